@@ -1,0 +1,51 @@
+// ADO field types and attributes with ADO's numbers.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/com/Variant.h"
+
+namespace ado {
+
+enum DataType : int32_t {
+  adEmpty = 0,
+  adSmallInt = 2,    // VT_I2
+  adInteger = 3,     // VT_I4
+  adSingle = 4,
+  adDouble = 5,      // VT_R8
+  adCurrency = 6,    // VT_CY
+  adDate = 7,        // VT_DATE
+  adBSTR = 8,
+  adBoolean = 11,
+  adVariant = 12,
+  adTinyInt = 16,
+  adUnsignedTinyInt = 17,
+  adBigInt = 20,
+  adDBTimeStamp = 135,
+  adChar = 129,
+  adWChar = 130,
+  adVarChar = 200,
+  adLongVarChar = 201,
+  adVarWChar = 202,
+  adLongVarWChar = 203,
+};
+
+enum FieldAttribute : int32_t {
+  adFldUpdatable = 0x4,
+  adFldUnknownUpdatable = 0x8,
+  adFldFixed = 0x10,
+  adFldIsNullable = 0x20,
+  adFldMayBeNull = 0x40,
+  adFldLong = 0x80,
+  adFldKeyColumn = 0x8000,
+};
+
+// The VT type a value of the field type is stored as (adVarWChar -> VT_BSTR, adSmallInt -> VT_I2,
+// adDBTimeStamp -> VT_DATE ...).
+com::VarType VarTypeOf(DataType type);
+// "adInteger" and so on, for messages and dumps.
+std::string_view DataTypeName(DataType type);
+bool IsTextType(DataType type);
+
+}  // namespace ado

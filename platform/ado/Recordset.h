@@ -1,0 +1,121 @@
+// An ADO recordset, disconnected and in memory: a list of fields (name, type, defined size,
+// attributes) and rows of values, with a cursor. It is a COM object (it travels in VT_DISPATCH
+// variants between screens and servers) and is held in com::ComPtr<ado::Recordset>.
+//
+// Errors are thrown as com::ComError with ADO's codes (com/HResult.h):
+//   ADO_E_ITEMNOTFOUND      no field of that name or index
+//   ADO_E_NOCURRENTRECORD   at BOF or EOF, or the current row was deleted
+//   ADO_E_OBJECTCLOSED      the recordset is not open
+//   ADO_E_OBJECTOPEN        fields appended after Open
+//   ADO_E_DATACONVERSION    a value that cannot be stored as the field's type (text in an
+//                           adInteger field, 40000 in an adSmallInt field, a text longer than
+//                           the defined size of a fixed-size text field ...)
+//   ADO_E_INVALIDARGUMENT   a malformed Find or Sort criterion
+// An operation that throws leaves the recordset as it was.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ado/DataType.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/Unknown.h"
+#include "platform/com/Variant.h"
+
+namespace ado {
+
+struct FieldInfo {
+  std::string name;
+  DataType type = adEmpty;
+  int32_t definedSize = 0;  // characters for text fields, bytes otherwise
+  int32_t attributes = adFldUpdatable | adFldIsNullable | adFldMayBeNull;
+};
+
+enum SearchDirection : int32_t { adSearchForward = 1, adSearchBackward = -1 };
+enum class Bookmark : int32_t { Current = 0, First = 1, Last = 2 };
+
+class Recordset;
+using RecordsetPtr = com::ComPtr<Recordset>;
+
+class Recordset : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{00000535-0000-0010-8000-00AA006D2EA4}");
+
+  // A new, closed recordset with no fields.
+  static RecordsetPtr Create();
+  // The recordset inside a VT_DISPATCH / VT_UNKNOWN variant, or null.
+  static RecordsetPtr FromVariant(const com::Variant& v);
+  com::Variant ToVariant();  // VT_DISPATCH
+
+  // Fields.Append before Open; ADO_E_OBJECTOPEN once open.
+  virtual void AppendField(const FieldInfo& field) = 0;
+  void AppendField(std::string name, DataType type, int32_t definedSize = 0,
+                   int32_t attributes = adFldUpdatable | adFldIsNullable | adFldMayBeNull) {
+    AppendField(FieldInfo{std::move(name), type, definedSize, attributes});
+  }
+  // Opens with the appended fields and no rows (cursor at EOF and BOF).
+  virtual void Open() = 0;
+  // Releases the rows; fields stay, so it can be opened again.
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+
+  virtual int32_t FieldCount() const = 0;
+  virtual const FieldInfo& Field(int32_t index) const = 0;  // ADO_E_ITEMNOTFOUND
+  // Case-insensitive lookup; -1 when there is no such field.
+  virtual int32_t FieldIndex(std::string_view name) const = 0;
+
+  // Cursor. RecordCount counts the rows not deleted.
+  virtual bool IsBOF() const = 0;
+  virtual bool IsEOF() const = 0;
+  virtual int32_t RecordCount() const = 0;
+  virtual void MoveFirst() = 0;
+  virtual void MoveLast() = 0;
+  virtual void MoveNext() = 0;      // ADO_E_NOCURRENTRECORD when already at EOF
+  virtual void MovePrevious() = 0;  // ADO_E_NOCURRENTRECORD when already at BOF
+  // 1-based position of the current row, or -1 (adPosUnknown) at BOF/EOF.
+  virtual int32_t AbsolutePosition() const = 0;
+  virtual void SetAbsolutePosition(int32_t position) = 0;
+
+  // Values of the current row. Reading a field never stored gives VT_NULL for a new row.
+  virtual com::Variant GetValue(std::string_view name) const = 0;
+  virtual com::Variant GetValue(int32_t index) const = 0;
+  // Stores the value converted to the field's type (EMPTY and NULL store NULL); ADO_E_DATACONVERSION
+  // when it does not convert or fit. Outside AddNew the change is kept until Update.
+  virtual void SetValue(std::string_view name, const com::Variant& value) = 0;
+  virtual void SetValue(int32_t index, const com::Variant& value) = 0;
+
+  // AddNew appends a row and makes it current; Update commits pending changes of the current row
+  // (AddNew+Update is one new row); CancelUpdate drops them (and an added row).
+  virtual void AddNew() = 0;
+  virtual void Update() = 0;
+  virtual void CancelUpdate() = 0;
+  // Marks the current row deleted; it stays current (reads fail) until the cursor moves.
+  virtual void Delete() = 0;
+
+  // A second cursor over the same rows: rows added, changed or deleted through either are seen
+  // by both. The clone starts at the first row.
+  virtual RecordsetPtr Clone() = 0;
+
+  // Find("Col=123", skip, direction, start): moves to the first row from the start (skipping
+  // `skip` rows) that matches; at EOF (forward) or BOF (backward) when none does. Criterion
+  // forms: `Col op value` with op one of = <> < > <= >= LIKE; value a number, a quoted text
+  // 'o''x' (quotes doubled) or #yyyy/mm/dd#; LIKE takes * or % at the end.
+  virtual void Find(std::string_view criterion, int32_t skip = 0,
+                    SearchDirection direction = adSearchForward,
+                    Bookmark start = Bookmark::Current) = 0;
+  // Sort = "Col1, Col2 DESC": orders the cursor's view of the rows (stable); "" restores the
+  // order of insertion. The cursor moves to the first row.
+  virtual void Sort(std::string_view order) = 0;
+  virtual std::string SortOrder() const = 0;
+
+  // Fixed-format trace of the fields and rows, for dumps and logs.
+  virtual std::string Dump() const = 0;
+};
+
+// An open recordset with the given fields and no rows.
+RecordsetPtr MakeRecordset(const std::vector<FieldInfo>& fields);
+
+}  // namespace ado

@@ -1,0 +1,74 @@
+// CURRENCY: a signed 64-bit count of ten-thousandths (1.2345 is stored as 12345), with the
+// OLE Automation rules. Every operation checks overflow; nothing ever wraps.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/com/HResult.h"
+
+namespace com {
+
+class Currency {
+ public:
+  static constexpr int64_t kScale = 10000;
+
+  constexpr Currency() = default;
+
+  // The stored value itself: FromRaw(12345) is 1.2345.
+  static constexpr Currency FromRaw(int64_t tenThousandths) { return Currency(tenThousandths); }
+  constexpr int64_t raw() const { return raw_; }
+
+  // Whole units; DISP_E_OVERFLOW when out of range.
+  static HRESULT FromInt(int64_t units, Currency& out);
+  // Rounded to four decimals, halves to even (VarCyFromR8); DISP_E_OVERFLOW for NaN or out of range.
+  static HRESULT FromDouble(double value, Currency& out);
+  // "-1234.5678", "12", "0.5": optional sign, digits, optional point and up to four decimals
+  // (more are rounded half to even); DISP_E_TYPEMISMATCH for any other text, DISP_E_OVERFLOW
+  // when out of range.
+  static HRESULT FromText(std::string_view text, Currency& out);
+
+  // Throwing forms of the above (ComError with the code).
+  static Currency Int(int64_t units);
+  static Currency Double(double value);
+  static Currency Text(std::string_view text);
+
+  double ToDouble() const;
+  // Whole units rounded half to even, as VarI4FromCy / VarI8FromCy.
+  int64_t ToInt64() const;
+  // DISP_E_OVERFLOW when the rounded value does not fit 32 bits.
+  HRESULT ToInt32(int32_t& out) const;
+  // "1234.5", "-0.0001", "12": no trailing zeros after the point, no point for whole values.
+  std::string ToText() const;
+
+  // Checked arithmetic (VarCyAdd, VarCySub, VarCyMul, VarCyDiv): the result or
+  // DISP_E_OVERFLOW / DISP_E_DIVBYZERO, `out` untouched on failure. Multiplication and
+  // division round the exact result to four decimals, halves to even.
+  static HRESULT Add(Currency a, Currency b, Currency& out);
+  static HRESULT Subtract(Currency a, Currency b, Currency& out);
+  static HRESULT Multiply(Currency a, Currency b, Currency& out);
+  static HRESULT Divide(Currency a, Currency b, Currency& out);
+  // Rounds to `decimals` (0 to 4) decimals, halves to even (VarCyRound); E_INVALIDARG otherwise.
+  static HRESULT Round(Currency a, int decimals, Currency& out);
+
+  // Throwing operators: ComError(DISP_E_OVERFLOW / DISP_E_DIVBYZERO).
+  friend Currency operator+(Currency a, Currency b);
+  friend Currency operator-(Currency a, Currency b);
+  friend Currency operator*(Currency a, Currency b);
+  friend Currency operator/(Currency a, Currency b);
+  Currency operator-() const;
+  Currency& operator+=(Currency b) { return *this = *this + b; }
+  Currency& operator-=(Currency b) { return *this = *this - b; }
+
+  friend constexpr bool operator==(Currency, Currency) = default;
+  friend constexpr auto operator<=>(Currency, Currency) = default;
+
+ private:
+  constexpr explicit Currency(int64_t raw) : raw_(raw) {}
+  int64_t raw_ = 0;
+};
+
+}  // namespace com

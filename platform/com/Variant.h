@@ -1,0 +1,147 @@
+// VARIANT: a value that carries its VT type exactly. An I2 stays an I2 (a short), an I4 an I4;
+// callers that care about the type (the Parts test VT_I2 versus VT_I4) read vt().
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/com/ComPtr.h"
+#include "platform/com/Currency.h"
+#include "platform/com/HResult.h"
+#include "platform/com/SafeArray.h"
+
+namespace com {
+
+enum VarType : uint16_t {
+  VT_EMPTY = 0,
+  VT_NULL = 1,
+  VT_I2 = 2,
+  VT_I4 = 3,
+  VT_R4 = 4,
+  VT_R8 = 5,
+  VT_CY = 6,
+  VT_DATE = 7,
+  VT_BSTR = 8,
+  VT_DISPATCH = 9,
+  VT_ERROR = 10,
+  VT_BOOL = 11,
+  VT_VARIANT = 12,
+  VT_UNKNOWN = 13,
+  VT_DECIMAL = 14,
+  VT_I1 = 16,
+  VT_UI1 = 17,
+  VT_UI2 = 18,
+  VT_UI4 = 19,
+  VT_I8 = 20,
+  VT_UI8 = 21,
+  VT_INT = 22,
+  VT_UINT = 23,
+  VT_ARRAY = 0x2000,
+  VT_BYREF = 0x4000,
+};
+
+constexpr int16_t VARIANT_TRUE = -1;
+constexpr int16_t VARIANT_FALSE = 0;
+
+class Variant {
+ public:
+  Variant() = default;  // VT_EMPTY
+  Variant(int16_t v);   // VT_I2
+  Variant(int32_t v);   // VT_I4
+  Variant(double v);    // VT_R8
+  Variant(Currency v);  // VT_CY
+  Variant(std::string v);        // VT_BSTR, UTF-8 inside
+  Variant(std::string_view v);   // VT_BSTR
+  Variant(const char* v);        // VT_BSTR
+  Variant(SafeArray v);          // VT_ARRAY | element type
+  // VT_DISPATCH (an automation object such as a recordset) or VT_UNKNOWN.
+  Variant(ComPtr<IDispatch> v);
+  Variant(ComPtr<IUnknown> v);
+
+  // The types that cannot be told apart by the C++ type.
+  static Variant Null();
+  static Variant Bool(bool v);           // VT_BOOL, stored as VARIANT_TRUE / VARIANT_FALSE
+  static Variant Date(double oleDate);   // VT_DATE: days since 1899-12-30, time as the fraction
+  static Variant Float(float v);         // VT_R4
+  static Variant Byte(uint8_t v);        // VT_UI1
+  static Variant Int64(int64_t v);       // VT_I8
+  static Variant Error(HRESULT scode);   // VT_ERROR (DISP_E_PARAMNOTFOUND marks a missing argument)
+
+  VarType vt() const { return vt_; }
+  bool IsEmpty() const { return vt_ == VT_EMPTY; }
+  bool IsNull() const { return vt_ == VT_NULL; }
+  bool IsArray() const { return (vt_ & VT_ARRAY) != 0; }
+  bool IsObject() const { return vt_ == VT_DISPATCH || vt_ == VT_UNKNOWN; }
+
+  // Direct reads: the stored value when vt() is exactly that type; ComError(DISP_E_TYPEMISMATCH)
+  // otherwise. Use ChangeType or the To… forms to convert.
+  int16_t i2() const;
+  int32_t i4() const;
+  double r8() const;     // VT_R8
+  double date() const;   // VT_DATE
+  Currency cy() const;
+  bool boolean() const;  // VT_BOOL
+  const std::string& bstr() const;
+  const SafeArray& array() const;
+  SafeArray& array();
+  ComPtr<IUnknown> unknown() const;  // VT_DISPATCH or VT_UNKNOWN
+  ComPtr<IDispatch> dispatch() const;  // VT_DISPATCH; VT_UNKNOWN answers through QueryInterface
+  HRESULT scode() const;  // VT_ERROR
+  // Any of VT_R4, VT_I1, VT_UI1, VT_UI2, VT_UI4, VT_I8, VT_UI8, VT_INT, VT_UINT as stored.
+  int64_t integer() const;
+
+  // VariantChangeType with the OLE rules:
+  // - EMPTY converts to 0, the empty text or FALSE; NULL converts to nothing (DISP_E_TYPEMISMATCH)
+  //   but NULL to NULL and anything to EMPTY (except objects) work;
+  // - numbers convert between each other rounding halves to even, with DISP_E_OVERFLOW when the
+  //   value does not fit the target (an I4 of 40000 to I2 overflows);
+  // - BOOL is -1 or 0 as a number, non-zero numbers become TRUE;
+  // - text to number parses decimal text with optional sign, blanks around, decimals and an
+  //   exponent ("12", " -3.5 ", "1e3"); other text is DISP_E_TYPEMISMATCH; "True"/"False" (any
+  //   case) and numbers convert to BOOL;
+  // - number to text gives the shortest text ("12", "-3.5", "0.0001"), BOOL to "True"/"False",
+  //   CY as Currency::ToText, DATE as "yyyy/mm/dd" or "yyyy/mm/dd hh:mm:ss";
+  // - DATE and R8 convert into each other by value; text converts to DATE from "yyyy/mm/dd",
+  //   "yyyy-mm-dd" and those followed by " hh:mm[:ss]";
+  // - objects convert only to themselves, DISPATCH <-> UNKNOWN, anything else DISP_E_TYPEMISMATCH;
+  // - arrays convert only to the same array type.
+  // `out` is left unchanged on failure.
+  HRESULT ChangeType(VarType target, Variant& out) const;
+  // Throwing form: ComError with the code above.
+  Variant ChangedTo(VarType target) const;
+
+  // Convenience conversions through ChangeType (throwing).
+  int16_t ToI2() const;
+  int32_t ToI4() const;
+  double ToR8() const;
+  Currency ToCy() const;
+  bool ToBool() const;
+  std::string ToText() const;
+
+  // Same type and equal value (arrays element by element, objects by identity). An I2 1 and an
+  // I4 1 are not identical; use VarCompare for value comparison.
+  friend bool operator==(const Variant& a, const Variant& b);
+
+  // A short description for traces and test failures: "VT_I4 12", "VT_BSTR \"ab\"", "VT_NULL".
+  std::string Describe() const;
+
+ private:
+  using Payload = std::variant<std::monostate, int64_t, double, Currency, std::string,
+                               std::shared_ptr<SafeArray>, ComPtr<IUnknown>>;
+  Variant(VarType vt, Payload payload) : vt_(vt), payload_(std::move(payload)) {}
+
+  VarType vt_ = VT_EMPTY;
+  Payload payload_;
+};
+
+// VarCompare for the comparable scalar types (numbers, CY, DATE, BOOL, BSTR, EMPTY, NULL):
+// the usual results are VARCMP_LT, VARCMP_EQ, VARCMP_GT, and VARCMP_NULL when either side is
+// NULL. Numbers compare by value across types; a text compares with a number as a number when
+// it parses and otherwise as greater; texts compare by code unit.
+enum VarCmp : int { VARCMP_LT = 0, VARCMP_EQ = 1, VARCMP_GT = 2, VARCMP_NULL = 3 };
+VarCmp VarCompare(const Variant& a, const Variant& b);
+
+}  // namespace com

@@ -1,0 +1,24 @@
+// The folders the system writes to. Everything lives under NUVO_HOME (environment variable;
+// default ~/.nuvo), so that each test can run in a fresh temporary home.
+#pragma once
+
+#include <string>
+
+namespace win {
+
+// <NUVO_HOME>, created when missing. Read from the environment on every call, so a test that
+// sets NUVO_HOME gets its own.
+std::string NuvoHome();
+// The user's "Documents" folder: <NUVO_HOME>/Documents (created when missing).
+std::string DocumentsFolder();
+// The temporary folder: <NUVO_HOME>/Temp (created when missing), as GetTempPath.
+std::string TempFolder();
+// Joins two path parts with one '/'.
+std::string JoinPath(const std::string& a, const std::string& b);
+
+// The computer name (the host name, upper-cased as Windows shows it; at most 15 characters).
+std::string ComputerName();
+// The account name of the process's user (login name), as GetUserName.
+std::string LoginAccountName();
+
+}  // namespace win

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the system, sets up a fresh site in NUVO_HOME (default: ./build/nuvo-home) and runs the
+# main job there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+export NUVO_HOME="${NUVO_HOME:-$PWD/build/nuvo-home}"
+rm -rf "$NUVO_HOME"
+./build/bin/nuvo-host setup --modules build/lib
+./build/bin/nuvo-host run
