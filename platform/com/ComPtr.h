@@ -15,7 +15,8 @@ class ComPtr {
   ComPtr(std::nullptr_t) {}
   // Takes a new reference to p.
   explicit ComPtr(T* p) : p_(p) {
-    if (p_) p_->AddRef();
+    if (p_)
+      p_->AddRef();
   }
   ComPtr(const ComPtr& o) : ComPtr(o.p_) {}
   ComPtr(ComPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -45,7 +46,8 @@ class ComPtr {
   T* Detach() { return std::exchange(p_, nullptr); }
 
   void reset() {
-    if (p_) std::exchange(p_, nullptr)->Release();
+    if (p_)
+      std::exchange(p_, nullptr)->Release();
   }
   void swap(ComPtr& o) noexcept { std::swap(p_, o.p_); }
 
@@ -68,12 +70,14 @@ class ComPtr {
   template <class U>
   ComPtr<U> As() const {
     ComPtr<U> r;
-    if (p_) p_->QueryInterface(U::kIid, r.put_void());
+    if (p_)
+      p_->QueryInterface(U::kIid, r.put_void());
     return r;
   }
   template <class U>
   HRESULT As(ComPtr<U>& out) const {
-    if (!p_) return E_POINTER;
+    if (!p_)
+      return E_POINTER;
     return p_->QueryInterface(U::kIid, out.put_void());
   }
 

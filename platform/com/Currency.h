@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ class Currency {
 
   // Whole units; DISP_E_OVERFLOW when out of range.
   static HRESULT FromInt(int64_t units, Currency& out);
-  // Rounded to four decimals, halves to even (VarCyFromR8); DISP_E_OVERFLOW for NaN or out of range.
+  // Rounded to four decimals, halves to even (VarCyFromR8); DISP_E_OVERFLOW for NaN or out of
+  // range.
   static HRESULT FromDouble(double value, Currency& out);
   // "-1234.5678", "12", "0.5": optional sign, digits, optional point and up to four decimals
   // (more are rounded half to even); DISP_E_TYPEMISMATCH for any other text, DISP_E_OVERFLOW
@@ -70,5 +72,8 @@ class Currency {
   constexpr explicit Currency(int64_t raw) : raw_(raw) {}
   int64_t raw_ = 0;
 };
+
+// Prints ToText(), so test failures show the amount.
+std::ostream& operator<<(std::ostream& os, Currency value);
 
 }  // namespace com

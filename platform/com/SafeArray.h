@@ -37,9 +37,15 @@ class SafeArray {
   Variant at(int32_t index) const;
   void set(int32_t index, const Variant& value);
 
+  // Same element type and size, elements equal as Variant's operator== says.
+  friend bool operator==(const SafeArray& a, const SafeArray& b);
+
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  HRESULT CheckIndex(int32_t index) const;
+
+  VarType elementType_;
+  std::unique_ptr<Impl> impl_;  // null only in a moved-from array, which reads as empty
 };
 
 }  // namespace com

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
@@ -43,12 +44,19 @@ template <class Derived, class First, class... Rest>
 class Object : public First, public Rest... {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (out == nullptr) return E_POINTER;
+    if (out == nullptr)
+      return E_POINTER;
     *out = nullptr;
     if (iid == IUnknown::kIid) {
       *out = static_cast<IUnknown*>(static_cast<First*>(this));
     } else if (!Find<First, Rest...>(iid, out)) {
-      return static_cast<Derived*>(this)->QueryExtraInterface(iid, out);
+      // The extra interface is handed out without a reference; the one reference for the
+      // caller is taken below, as for the listed interfaces.
+      const HRESULT hr = static_cast<Derived*>(this)->QueryExtraInterface(iid, out);
+      if (FAILED(hr) || *out == nullptr) {
+        *out = nullptr;
+        return FAILED(hr) ? hr : E_NOINTERFACE;
+      }
     }
     AddRef();
     return S_OK;
@@ -56,7 +64,8 @@ class Object : public First, public Rest... {
   uint32_t AddRef() override { return refs_.fetch_add(1, std::memory_order_relaxed) + 1; }
   uint32_t Release() override {
     const uint32_t left = refs_.fetch_sub(1, std::memory_order_acq_rel) - 1;
-    if (left == 0) delete static_cast<Derived*>(this);
+    if (left == 0)
+      delete static_cast<Derived*>(this);
     return left;
   }
 
@@ -80,7 +89,8 @@ class Object : public First, public Rest... {
         return true;
       }
     }
-    if constexpr (sizeof...(More) > 0) return Find<More...>(iid, out);
+    if constexpr (sizeof...(More) > 0)
+      return Find<More...>(iid, out);
     return false;
   }
 

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <iosfwd>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "platform/com/ComPtr.h"
@@ -46,29 +47,54 @@ enum VarType : uint16_t {
 constexpr int16_t VARIANT_TRUE = -1;
 constexpr int16_t VARIANT_FALSE = 0;
 
+namespace detail {
+// An interface pointer type other than the two the plain constructors take.
+template <class T>
+concept OtherInterface = std::is_convertible_v<T*, IUnknown*> && !std::is_same_v<T, IUnknown> &&
+                         !std::is_same_v<T, IDispatch>;
+}  // namespace detail
+
 class Variant {
  public:
-  Variant() = default;  // VT_EMPTY
-  Variant(int16_t v);   // VT_I2
-  Variant(int32_t v);   // VT_I4
-  Variant(double v);    // VT_R8
-  Variant(Currency v);  // VT_CY
-  Variant(std::string v);        // VT_BSTR, UTF-8 inside
-  Variant(std::string_view v);   // VT_BSTR
-  Variant(const char* v);        // VT_BSTR
-  Variant(SafeArray v);          // VT_ARRAY | element type
+  Variant() = default;          // VT_EMPTY
+  Variant(int16_t v);           // VT_I2
+  Variant(int32_t v);           // VT_I4
+  Variant(double v);            // VT_R8
+  Variant(Currency v);          // VT_CY
+  Variant(std::string v);       // VT_BSTR, UTF-8 inside
+  Variant(std::string_view v);  // VT_BSTR
+  Variant(const char* v);       // VT_BSTR
+  Variant(SafeArray v);         // VT_ARRAY | element type
   // VT_DISPATCH (an automation object such as a recordset) or VT_UNKNOWN.
   Variant(ComPtr<IDispatch> v);
   Variant(ComPtr<IUnknown> v);
+  // Any other interface pointer: VT_DISPATCH for an automation interface, else VT_UNKNOWN.
+  template <detail::OtherInterface T>
+  Variant(const ComPtr<T>& v) {
+    if constexpr (std::is_convertible_v<T*, IDispatch*>) {
+      *this = Variant(ComPtr<IDispatch>(v));
+    } else {
+      *this = Variant(ComPtr<IUnknown>(v));
+    }
+  }
+  // A bool would silently become VT_I4 1: use Variant::Bool.
+  Variant(bool) = delete;
+
+  // Copying deep-copies an array (VariantCopy). Assignment copies before it lets go of the old
+  // value, so a value taken from inside this one's array can be assigned to it.
+  Variant(const Variant&) = default;
+  Variant& operator=(const Variant& other);
+  Variant(Variant&&) noexcept = default;
+  Variant& operator=(Variant&&) noexcept = default;
 
   // The types that cannot be told apart by the C++ type.
   static Variant Null();
-  static Variant Bool(bool v);           // VT_BOOL, stored as VARIANT_TRUE / VARIANT_FALSE
-  static Variant Date(double oleDate);   // VT_DATE: days since 1899-12-30, time as the fraction
-  static Variant Float(float v);         // VT_R4
-  static Variant Byte(uint8_t v);        // VT_UI1
-  static Variant Int64(int64_t v);       // VT_I8
-  static Variant Error(HRESULT scode);   // VT_ERROR (DISP_E_PARAMNOTFOUND marks a missing argument)
+  static Variant Bool(bool v);          // VT_BOOL, stored as VARIANT_TRUE / VARIANT_FALSE
+  static Variant Date(double oleDate);  // VT_DATE: days since 1899-12-30, time as the fraction
+  static Variant Float(float v);        // VT_R4
+  static Variant Byte(uint8_t v);       // VT_UI1
+  static Variant Int64(int64_t v);      // VT_I8
+  static Variant Error(HRESULT scode);  // VT_ERROR (DISP_E_PARAMNOTFOUND marks a missing argument)
 
   VarType vt() const { return vt_; }
   bool IsEmpty() const { return vt_ == VT_EMPTY; }
@@ -80,17 +106,18 @@ class Variant {
   // otherwise. Use ChangeType or the To… forms to convert.
   int16_t i2() const;
   int32_t i4() const;
-  double r8() const;     // VT_R8
-  double date() const;   // VT_DATE
+  double r8() const;    // VT_R8
+  double date() const;  // VT_DATE
   Currency cy() const;
   bool boolean() const;  // VT_BOOL
   const std::string& bstr() const;
   const SafeArray& array() const;
   SafeArray& array();
-  ComPtr<IUnknown> unknown() const;  // VT_DISPATCH or VT_UNKNOWN
+  ComPtr<IUnknown> unknown() const;    // VT_DISPATCH or VT_UNKNOWN
   ComPtr<IDispatch> dispatch() const;  // VT_DISPATCH; VT_UNKNOWN answers through QueryInterface
-  HRESULT scode() const;  // VT_ERROR
-  // Any of VT_R4, VT_I1, VT_UI1, VT_UI2, VT_UI4, VT_I8, VT_UI8, VT_INT, VT_UINT as stored.
+  HRESULT scode() const;               // VT_ERROR
+  float r4() const;                    // VT_R4
+  // Any of VT_I1, VT_UI1, VT_UI2, VT_UI4, VT_I8, VT_INT, VT_UINT as stored.
   int64_t integer() const;
 
   // VariantChangeType with the OLE rules:
@@ -106,8 +133,12 @@ class Variant {
   //   CY as Currency::ToText, DATE as "yyyy/mm/dd" or "yyyy/mm/dd hh:mm:ss";
   // - DATE and R8 convert into each other by value; text converts to DATE from "yyyy/mm/dd",
   //   "yyyy-mm-dd" and those followed by " hh:mm[:ss]";
-  // - objects convert only to themselves, DISPATCH <-> UNKNOWN, anything else DISP_E_TYPEMISMATCH;
-  // - arrays convert only to the same array type.
+  // - objects convert only to themselves, DISPATCH <-> UNKNOWN (E_NOINTERFACE when the object
+  //   has no IDispatch), anything else DISP_E_TYPEMISMATCH;
+  // - arrays convert only to the same array type; ERROR only to itself and EMPTY;
+  // - DATE holds 0100/01/01 to 9999/12/31 (DISP_E_OVERFLOW outside); R8 shows 15 significant
+  //   digits and R4 7, as OLE does, so 0.1 + 0.2 shows "0.3";
+  // - a target that is no type above (VT_UI8, VT_DECIMAL, VT_BYREF ...) is DISP_E_BADVARTYPE.
   // `out` is left unchanged on failure.
   HRESULT ChangeType(VarType target, Variant& out) const;
   // Throwing form: ComError with the code above.
@@ -129,18 +160,29 @@ class Variant {
   std::string Describe() const;
 
  private:
-  using Payload = std::variant<std::monostate, int64_t, double, Currency, std::string,
-                               std::shared_ptr<SafeArray>, ComPtr<IUnknown>>;
+  friend struct VariantAccess;
+
+  // Integer types, ERROR and BOOL (-1 / 0) as int64_t; R4, R8 and DATE as double. The array is
+  // held by value, so copying a Variant copies it.
+  using Payload = std::variant<std::monostate, int64_t, double, Currency, std::string, SafeArray,
+                               ComPtr<IUnknown>>;
   Variant(VarType vt, Payload payload) : vt_(vt), payload_(std::move(payload)) {}
+  template <class T>
+  const T& Get(VarType expected) const;
 
   VarType vt_ = VT_EMPTY;
   Payload payload_;
 };
 
+// Prints Describe(), so test failures show the type and value.
+std::ostream& operator<<(std::ostream& os, const Variant& value);
+
 // VarCompare for the comparable scalar types (numbers, CY, DATE, BOOL, BSTR, EMPTY, NULL):
 // the usual results are VARCMP_LT, VARCMP_EQ, VARCMP_GT, and VARCMP_NULL when either side is
-// NULL. Numbers compare by value across types; a text compares with a number as a number when
-// it parses and otherwise as greater; texts compare by code unit.
+// NULL (or a NaN leaves the values unordered). Numbers compare by value across types; a text
+// compares with a number as a number when it parses and otherwise as greater; texts compare by
+// UTF-16 code unit; EMPTY is 0 beside a number and the empty text beside a text. Other types
+// (ERROR, objects, arrays) throw ComError(DISP_E_TYPEMISMATCH).
 enum VarCmp : int { VARCMP_LT = 0, VARCMP_EQ = 1, VARCMP_GT = 2, VARCMP_NULL = 3 };
 VarCmp VarCompare(const Variant& a, const Variant& b);
 

@@ -1,0 +1,25 @@
+#include "platform/com/ErrorInfo.h"
+
+#include <utility>
+
+namespace com {
+namespace {
+
+// One record per thread, as COM keeps it: a caller only ever sees the error its own call raised.
+thread_local std::optional<ErrorInfo> tCurrentError;
+
+}  // namespace
+
+void SetErrorInfo(std::optional<ErrorInfo> info) {
+  tCurrentError = std::move(info);
+}
+
+std::optional<ErrorInfo> GetErrorInfo() {
+  return std::exchange(tCurrentError, std::nullopt);
+}
+
+const std::optional<ErrorInfo>& PeekErrorInfo() {
+  return tCurrentError;
+}
+
+}  // namespace com

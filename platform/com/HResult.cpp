@@ -1,0 +1,73 @@
+#include "platform/com/HResult.h"
+
+#include <cstdio>
+#include <iterator>
+
+namespace com {
+namespace {
+
+struct KnownCode {
+  HRESULT hr;
+  const char* text;
+};
+
+constexpr KnownCode kKnownCodes[] = {
+    {S_OK, "Success."},
+    {S_FALSE, "Success (false)."},
+    {E_NOTIMPL, "Not implemented."},
+    {E_NOINTERFACE, "No such interface supported."},
+    {E_POINTER, "Invalid pointer."},
+    {E_ABORT, "Operation aborted."},
+    {E_FAIL, "Unspecified error."},
+    {E_UNEXPECTED, "Catastrophic failure."},
+    {E_ACCESSDENIED, "Access is denied."},
+    {E_OUTOFMEMORY, "Not enough memory."},
+    {E_INVALIDARG, "The parameter is incorrect."},
+    {CLASS_E_NOAGGREGATION, "Class does not support aggregation."},
+    {CLASS_E_CLASSNOTAVAILABLE, "Class is not available from this module."},
+    {REGDB_E_CLASSNOTREG, "Class not registered."},
+    {REGDB_E_READREGDB, "Could not read the registry."},
+    {REGDB_E_WRITEREGDB, "Could not write the registry."},
+    {CO_E_CLASSSTRING, "Invalid class string."},
+    {CO_E_DLLNOTFOUND, "The module of the class was not found."},
+    {CO_E_ERRORINDLL, "The module of the class could not be loaded."},
+    {SELFREG_E_CLASS, "The class could not be registered."},
+    {DISP_E_TYPEMISMATCH, "Type mismatch."},
+    {DISP_E_OVERFLOW, "Out of present range."},
+    {DISP_E_BADVARTYPE, "Bad variable type."},
+    {DISP_E_BADINDEX, "Invalid index."},
+    {DISP_E_DIVBYZERO, "Division by zero."},
+    {DISP_E_PARAMNOTFOUND, "Parameter not found."},
+    {DISP_E_ARRAYISLOCKED, "Memory is locked."},
+    {ADO_E_INVALIDARGUMENT,
+     "Arguments are of the wrong type, are out of acceptable range, or are in conflict with one "
+     "another."},
+    {ADO_E_NOCURRENTRECORD,
+     "Either BOF or EOF is True, or the current record has been deleted. Requested operation "
+     "requires a current record."},
+    {ADO_E_ILLEGALOPERATION, "Operation is not allowed in this context."},
+    {ADO_E_ITEMNOTFOUND,
+     "Item cannot be found in the collection corresponding to the requested "
+     "name or ordinal."},
+    {ADO_E_FEATURENOTAVAILABLE,
+     "Object or provider is not capable of performing requested "
+     "operation."},
+    {ADO_E_DATACONVERSION, "Application uses a value of the wrong type for the current operation."},
+    {ADO_E_OBJECTCLOSED, "Operation is not allowed when the object is closed."},
+    {ADO_E_OBJECTOPEN, "Operation is not allowed when the object is open."},
+    {ADO_E_FIELDSUPDATEFAILED, "The value does not fit the field."},
+};
+
+}  // namespace
+
+std::string ComError::DescribeHResult(HRESULT hr) {
+  for (const auto& known : kKnownCodes) {
+    if (known.hr == hr)
+      return known.text;
+  }
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "HRESULT 0x%08X", static_cast<unsigned>(hr));
+  return buffer;
+}
+
+}  // namespace com
