@@ -1,0 +1,93 @@
+#include "platform/win/Folders.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace win {
+namespace {
+
+std::string CreatedFolder(const std::string& path) {
+  std::filesystem::create_directories(path);  // throws filesystem_error when it cannot
+  return path;
+}
+
+std::string HomeOfUser() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+      found != nullptr && found->pw_dir != nullptr) {
+    return found->pw_dir;
+  }
+  return ".";
+}
+
+}  // namespace
+
+std::string NuvoHome() {
+  const char* home = std::getenv("NUVO_HOME");
+  if (home != nullptr && *home != '\0')
+    return CreatedFolder(home);
+  return CreatedFolder(JoinPath(HomeOfUser(), ".nuvo"));
+}
+
+std::string DocumentsFolder() {
+  return CreatedFolder(JoinPath(NuvoHome(), "Documents"));
+}
+
+std::string TempFolder() {
+  return CreatedFolder(JoinPath(NuvoHome(), "Temp"));
+}
+
+std::string JoinPath(const std::string& a, const std::string& b) {
+  if (a.empty())
+    return b;
+  if (b.empty())
+    return a;
+  size_t end = a.find_last_not_of('/');
+  std::string head = end == std::string::npos ? std::string("/") : a.substr(0, end + 1);
+  size_t start = b.find_first_not_of('/');
+  std::string tail = start == std::string::npos ? std::string() : b.substr(start);
+  if (head == "/")
+    return head + tail;
+  return tail.empty() ? head : head + "/" + tail;
+}
+
+std::string ComputerName() {
+  char buffer[256] = {};
+  if (::gethostname(buffer, sizeof buffer - 1) != 0)
+    return "LOCALHOST";
+  std::string name(buffer);
+  // The NetBIOS name is the first label of the host name.
+  name = name.substr(0, name.find('.'));
+  if (name.size() > 15)
+    name.resize(15);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  });
+  return name.empty() ? std::string("LOCALHOST") : name;
+}
+
+std::string LoginAccountName() {
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+      found != nullptr && found->pw_name != nullptr && found->pw_name[0] != '\0') {
+    return found->pw_name;
+  }
+  if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0')
+    return user;
+  // An account without a name (a container's bare uid) is still somebody.
+  return std::to_string(::geteuid());
+}
+
+}  // namespace win

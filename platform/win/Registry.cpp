@@ -1,0 +1,320 @@
+// The registry store: the tree of RegistryFile.h, cached from <NUVO_HOME>/registry.txt (whose
+// format RegistryFile.cpp describes), with the 32-bit view and the public calls.
+//
+// Sharing: see FileReplace.h. Writers lock the file, reread it, write a new file and rename it
+// over; readers reread the file when the path no longer names the file they last read (or its
+// size or modification time changed). Keeping the file read last open means its inode cannot be
+// reused, so "same inode" really means "same file".
+#include "platform/win/Registry.h"
+
+#include <sys/stat.h>
+
+#include <mutex>
+#include <system_error>
+
+#include "platform/win/FileReplace.h"
+#include "platform/win/Folders.h"
+#include "platform/win/RegistryFile.h"
+
+namespace win {
+namespace {
+
+using detail::EqualsIgnoreCase;
+using detail::HasControlCharacter;
+using Key = detail::RegistryKey;
+using Tree = detail::RegistryTree;
+
+constexpr std::string_view kWow64Node = "WOW6432Node";
+
+// A key's place: its root and the names below it, the view already applied.
+struct KeyPath {
+  RegistryRoot root;
+  std::vector<std::string> names;
+};
+
+KeyPath ResolveKey(RegistryRoot root, std::string_view key, RegistryView view) {
+  KeyPath path{root, {}};
+  size_t start = 0;
+  while (start <= key.size()) {
+    size_t end = key.find('\\', start);
+    if (end == std::string_view::npos)
+      end = key.size();
+    std::string_view name = key.substr(start, end - start);
+    if (!name.empty()) {
+      if (HasControlCharacter(name)) {
+        throw RegistryError(
+            "registry key name holds a control character: " + std::string(detail::RootName(root)) +
+            "\\" + std::string(key.substr(0, end)));
+      }
+      path.names.emplace_back(name);
+    }
+    start = end + 1;
+  }
+  // A 64-bit process's view is the 64-bit one.
+  if (view == RegistryView::View32 && root == RegistryRoot::LocalMachine && !path.names.empty() &&
+      EqualsIgnoreCase(path.names[0], "SOFTWARE") &&
+      !(path.names.size() > 1 && EqualsIgnoreCase(path.names[1], kWow64Node))) {
+    path.names.insert(path.names.begin() + 1, std::string(kWow64Node));
+  }
+  return path;
+}
+
+const Key* FindKey(const Tree& tree, const KeyPath& path) {
+  const Key* key = &tree.roots[static_cast<int>(path.root)];
+  for (const auto& name : path.names) {
+    key = key->Find(name);
+    if (key == nullptr)
+      return nullptr;
+  }
+  return key;
+}
+
+Key* FindKey(Tree& tree, const KeyPath& path) {
+  return const_cast<Key*>(FindKey(static_cast<const Tree&>(tree), path));
+}
+
+Key& FindOrAddKey(Tree& tree, const KeyPath& path) {
+  Key* key = &tree.roots[static_cast<int>(path.root)];
+  for (const auto& name : path.names)
+    key = &key->FindOrAdd(name);
+  return *key;
+}
+
+struct FileIdentity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+
+  static FileIdentity Of(const struct stat& st) {
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  }
+  bool operator==(const FileIdentity& o) const {
+    if (exists != o.exists)
+      return false;
+    return !exists ||
+           (device == o.device && inode == o.inode && size == o.size &&
+            modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec);
+  }
+};
+
+class Store {
+ public:
+  static Store& Instance() {
+    static Store store;
+    return store;
+  }
+
+  template <class F>
+  auto Read(F&& reader) {
+    std::lock_guard lock(mutex_);
+    Refresh(Registry::FilePath());
+    return reader(static_cast<const Tree&>(tree_));
+  }
+
+  // `writer` changes the tree and says whether it changed anything; only then is the file
+  // rewritten. REQUIRES: `writer` does not throw (validate arguments before).
+  template <class F>
+  bool Write(F&& writer) {
+    std::lock_guard lock(mutex_);
+    const std::string path = Registry::FilePath();
+    try {
+      detail::FileWriteLock fileLock(path);
+      Refresh(path);  // another process may have written since our last read
+      if (!writer(tree_))
+        return false;
+      // From here the tree may differ from the file until the rename succeeds.
+      loaded_ = false;
+      detail::UniqueFd written = detail::ReplaceFile(path, detail::RegistryText(tree_));
+      Remember(path, written);
+      return true;
+    } catch (const std::system_error& e) {
+      throw RegistryError(std::string("cannot write the registry store: ") + e.what());
+    }
+  }
+
+ private:
+  // REQUIRES: mutex_ held.
+  void Refresh(const std::string& path) {
+    if (loaded_ && path == path_) {
+      struct stat st {};
+      FileIdentity now;
+      if (::stat(path.c_str(), &st) == 0)
+        now = FileIdentity::Of(st);
+      if (now == identity_)
+        return;
+    }
+    loaded_ = false;
+    detail::UniqueFd fd;
+    std::optional<std::string> text;
+    try {
+      text = detail::ReadWholeFile(path, &fd);
+    } catch (const std::system_error& e) {
+      throw RegistryError(std::string("cannot read the registry store: ") + e.what());
+    }
+    tree_ = text ? detail::ParseRegistryText(*text, path) : Tree{};
+    if (text) {
+      Remember(path, fd);
+    } else {
+      path_ = path;
+      identity_ = FileIdentity{};
+      fd_.Reset();
+      loaded_ = true;
+    }
+  }
+
+  // REQUIRES: mutex_ held; `fd` is the file whose contents tree_ now holds.
+  void Remember(const std::string& path, detail::UniqueFd& fd) {
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+      return;  // stays unloaded: the next call rereads
+    path_ = path;
+    identity_ = FileIdentity::Of(st);
+    fd_ = std::move(fd);
+    loaded_ = true;
+  }
+
+  std::mutex mutex_;
+  // Guarded by mutex_: the tree as read from (or written to) the file `fd_` at `path_`. When
+  // loaded_ is false the tree is not to be trusted and the next call rereads the file.
+  bool loaded_ = false;
+  std::string path_;
+  FileIdentity identity_;
+  detail::UniqueFd fd_;
+  Tree tree_;
+};
+
+}  // namespace
+
+std::optional<uint32_t> Registry::GetDword(RegistryRoot root, std::string_view key,
+                                           std::string_view name, RegistryView view) {
+  KeyPath path = ResolveKey(root, key, view);
+  return Store::Instance().Read([&](const Tree& tree) -> std::optional<uint32_t> {
+    const Key* k = FindKey(tree, path);
+    const RegistryValue* v = k != nullptr ? k->FindValue(name) : nullptr;
+    if (v == nullptr || !v->isDword)
+      return std::nullopt;
+    return v->dword;
+  });
+}
+
+std::optional<std::string> Registry::GetString(RegistryRoot root, std::string_view key,
+                                               std::string_view name, RegistryView view) {
+  KeyPath path = ResolveKey(root, key, view);
+  return Store::Instance().Read([&](const Tree& tree) -> std::optional<std::string> {
+    const Key* k = FindKey(tree, path);
+    const RegistryValue* v = k != nullptr ? k->FindValue(name) : nullptr;
+    if (v == nullptr || v->isDword)
+      return std::nullopt;
+    return v->text;
+  });
+}
+
+uint32_t Registry::GetDwordOr(RegistryRoot root, std::string_view key, std::string_view name,
+                              uint32_t defaultValue, RegistryView view) {
+  return GetDword(root, key, name, view).value_or(defaultValue);
+}
+
+namespace {
+
+void SetValue(RegistryRoot root, std::string_view key, std::string_view name,
+              const RegistryValue& wanted, RegistryView view) {
+  KeyPath path = ResolveKey(root, key, view);
+  Store::Instance().Write([&](Tree& tree) {
+    Key& k = FindOrAddKey(tree, path);
+    RegistryValue* v = k.FindValue(name);
+    if (v == nullptr) {
+      k.values.push_back(wanted);
+      k.values.back().name = std::string(name);
+      return true;
+    }
+    if (v->isDword == wanted.isDword && v->dword == wanted.dword && v->text == wanted.text) {
+      return false;
+    }
+    v->isDword = wanted.isDword;
+    v->dword = wanted.dword;
+    v->text = wanted.text;
+    return true;
+  });
+}
+
+}  // namespace
+
+void Registry::SetDword(RegistryRoot root, std::string_view key, std::string_view name,
+                        uint32_t value, RegistryView view) {
+  SetValue(root, key, name, RegistryValue{"", true, value, ""}, view);
+}
+
+void Registry::SetString(RegistryRoot root, std::string_view key, std::string_view name,
+                         std::string_view value, RegistryView view) {
+  SetValue(root, key, name, RegistryValue{"", false, 0, std::string(value)}, view);
+}
+
+bool Registry::DeleteValue(RegistryRoot root, std::string_view key, std::string_view name,
+                           RegistryView view) {
+  KeyPath path = ResolveKey(root, key, view);
+  return Store::Instance().Write([&](Tree& tree) {
+    Key* k = FindKey(tree, path);
+    if (k == nullptr)
+      return false;
+    RegistryValue* v = k->FindValue(name);
+    if (v == nullptr)
+      return false;
+    k->values.erase(k->values.begin() + (v - k->values.data()));
+    return true;
+  });
+}
+
+bool Registry::DeleteKey(RegistryRoot root, std::string_view key, RegistryView view) {
+  KeyPath path = ResolveKey(root, key, view);
+  if (path.names.empty())
+    throw RegistryError("a root key cannot be deleted");
+  std::string last = path.names.back();
+  path.names.pop_back();
+  return Store::Instance().Write([&](Tree& tree) {
+    Key* parent = FindKey(tree, path);
+    if (parent == nullptr)
+      return false;
+    for (auto it = parent->subkeys.begin(); it != parent->subkeys.end(); ++it) {
+      if (EqualsIgnoreCase((*it)->name, last)) {
+        parent->subkeys.erase(it);
+        return true;
+      }
+    }
+    return false;
+  });
+}
+
+bool Registry::KeyExists(RegistryRoot root, std::string_view key, RegistryView view) {
+  KeyPath path = ResolveKey(root, key, view);
+  return Store::Instance().Read([&](const Tree& tree) { return FindKey(tree, path) != nullptr; });
+}
+
+std::vector<std::string> Registry::SubKeys(RegistryRoot root, std::string_view key,
+                                           RegistryView view) {
+  KeyPath path = ResolveKey(root, key, view);
+  return Store::Instance().Read([&](const Tree& tree) {
+    std::vector<std::string> names;
+    if (const Key* k = FindKey(tree, path)) {
+      for (const auto& sub : k->subkeys)
+        names.push_back(sub->name);
+    }
+    return names;
+  });
+}
+
+std::vector<RegistryValue> Registry::Values(RegistryRoot root, std::string_view key,
+                                            RegistryView view) {
+  KeyPath path = ResolveKey(root, key, view);
+  return Store::Instance().Read([&](const Tree& tree) {
+    const Key* k = FindKey(tree, path);
+    return k != nullptr ? k->values : std::vector<RegistryValue>{};
+  });
+}
+
+std::string Registry::FilePath() {
+  return JoinPath(NuvoHome(), "registry.txt");
+}
+
+}  // namespace win
