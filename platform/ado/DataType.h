@@ -10,12 +10,12 @@ namespace ado {
 
 enum DataType : int32_t {
   adEmpty = 0,
-  adSmallInt = 2,    // VT_I2
-  adInteger = 3,     // VT_I4
+  adSmallInt = 2,  // VT_I2
+  adInteger = 3,   // VT_I4
   adSingle = 4,
-  adDouble = 5,      // VT_R8
-  adCurrency = 6,    // VT_CY
-  adDate = 7,        // VT_DATE
+  adDouble = 5,    // VT_R8
+  adCurrency = 6,  // VT_CY
+  adDate = 7,      // VT_DATE
   adBSTR = 8,
   adBoolean = 11,
   adVariant = 12,
@@ -42,9 +42,10 @@ enum FieldAttribute : int32_t {
 };
 
 // The VT type a value of the field type is stored as (adVarWChar -> VT_BSTR, adSmallInt -> VT_I2,
-// adDBTimeStamp -> VT_DATE ...).
+// adDBTimeStamp -> VT_DATE, adVariant -> VT_VARIANT: any value as given ...); VT_EMPTY for
+// adEmpty and for types no value can be stored as.
 com::VarType VarTypeOf(DataType type);
-// "adInteger" and so on, for messages and dumps.
+// "adInteger" and so on, for messages and dumps; "adUnknown" for other numbers.
 std::string_view DataTypeName(DataType type);
 bool IsTextType(DataType type);
 

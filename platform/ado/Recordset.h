@@ -6,12 +6,17 @@
 //   ADO_E_ITEMNOTFOUND      no field of that name or index
 //   ADO_E_NOCURRENTRECORD   at BOF or EOF, or the current row was deleted
 //   ADO_E_OBJECTCLOSED      the recordset is not open
-//   ADO_E_OBJECTOPEN        fields appended after Open
+//   ADO_E_OBJECTOPEN        fields appended after Open, Open when open
 //   ADO_E_DATACONVERSION    a value that cannot be stored as the field's type (text in an
 //                           adInteger field, 40000 in an adSmallInt field, a text longer than
-//                           the defined size of a fixed-size text field ...)
-//   ADO_E_INVALIDARGUMENT   a malformed Find or Sort criterion
+//                           the defined size of a text field whose defined size is not 0 ...)
+//   ADO_E_INVALIDARGUMENT   a malformed Find or Sort criterion, a bad field definition, an
+//                           absolute position or lock type out of range
+//   ADO_E_FEATURENOTAVAILABLE  a change through a read-only clone
 // An operation that throws leaves the recordset as it was.
+//
+// A recordset and its clones belong to one thread at a time (as an apartment-threaded ADO
+// recordset does); nothing here locks.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +41,15 @@ struct FieldInfo {
 
 enum SearchDirection : int32_t { adSearchForward = 1, adSearchBackward = -1 };
 enum class Bookmark : int32_t { Current = 0, First = 1, Last = 2 };
+enum LockType : int32_t {
+  adLockUnspecified = -1,
+  adLockReadOnly = 1,
+  adLockPessimistic = 2,
+  adLockOptimistic = 3,
+  adLockBatchOptimistic = 4,
+};
+// AbsolutePosition when there is no current row.
+enum PositionEnum : int32_t { adPosUnknown = -1, adPosBOF = -2, adPosEOF = -3 };
 
 class Recordset;
 using RecordsetPtr = com::ComPtr<Recordset>;
@@ -58,56 +72,75 @@ class Recordset : public com::IDispatch {
   }
   // Opens with the appended fields and no rows (cursor at EOF and BOF).
   virtual void Open() = 0;
-  // Releases the rows; fields stay, so it can be opened again.
+  // Releases the rows (of this recordset: clones keep theirs) and drops a pending change and the
+  // sort; fields stay, so it can be opened again. ADO_E_OBJECTCLOSED when already closed.
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;
 
   virtual int32_t FieldCount() const = 0;
-  virtual const FieldInfo& Field(int32_t index) const = 0;  // ADO_E_ITEMNOTFOUND
+  // ADO_E_ITEMNOTFOUND out of range. The reference stays valid until the next AppendField.
+  virtual const FieldInfo& Field(int32_t index) const = 0;
   // Case-insensitive lookup; -1 when there is no such field.
   virtual int32_t FieldIndex(std::string_view name) const = 0;
 
-  // Cursor. RecordCount counts the rows not deleted.
+  // Cursor. RecordCount counts the rows not deleted (and a row added but not yet updated).
+  // BOF and EOF are both true when there is no row at all.
+  // Every move first commits a pending change (Update), as ADO does.
   virtual bool IsBOF() const = 0;
   virtual bool IsEOF() const = 0;
   virtual int32_t RecordCount() const = 0;
+  // With no rows these leave the cursor at BOF and EOF without error.
   virtual void MoveFirst() = 0;
   virtual void MoveLast() = 0;
   virtual void MoveNext() = 0;      // ADO_E_NOCURRENTRECORD when already at EOF
   virtual void MovePrevious() = 0;  // ADO_E_NOCURRENTRECORD when already at BOF
-  // 1-based position of the current row, or -1 (adPosUnknown) at BOF/EOF.
+  // 1-based position of the current row among the rows not deleted, in the sort order;
+  // adPosBOF / adPosEOF at BOF / EOF, adPosUnknown on a deleted current row.
   virtual int32_t AbsolutePosition() const = 0;
+  // ADO_E_INVALIDARGUMENT unless 1 <= position <= RecordCount.
   virtual void SetAbsolutePosition(int32_t position) = 0;
 
   // Values of the current row. Reading a field never stored gives VT_NULL for a new row.
   virtual com::Variant GetValue(std::string_view name) const = 0;
   virtual com::Variant GetValue(int32_t index) const = 0;
-  // Stores the value converted to the field's type (EMPTY and NULL store NULL); ADO_E_DATACONVERSION
-  // when it does not convert or fit. Outside AddNew the change is kept until Update.
+  // Stores the value converted to the field's type (EMPTY and NULL store NULL; an adVariant field
+  // stores the value as given); ADO_E_DATACONVERSION when it does not convert or fit, the row
+  // unchanged. Text lengths count UTF-16 units. Outside AddNew the change is kept until Update
+  // and seen only by this recordset; ADO_E_NOCURRENTRECORD without a current row.
   virtual void SetValue(std::string_view name, const com::Variant& value) = 0;
   virtual void SetValue(int32_t index, const com::Variant& value) = 0;
 
   // AddNew appends a row and makes it current; Update commits pending changes of the current row
-  // (AddNew+Update is one new row); CancelUpdate drops them (and an added row).
+  // (AddNew+Update is one new row, placed after the other rows); CancelUpdate drops them (and an
+  // added row, going back to the row current before AddNew). Update and CancelUpdate with
+  // nothing pending do nothing. Update fails with ADO_E_NOCURRENTRECORD, the change kept, when
+  // another clone deleted the row meanwhile.
   virtual void AddNew() = 0;
   virtual void Update() = 0;
   virtual void CancelUpdate() = 0;
-  // Marks the current row deleted; it stays current (reads fail) until the cursor moves.
+  // Marks the current row deleted, dropping its pending change; it stays current (reads fail)
+  // until the cursor moves. On a row added but not updated it is CancelUpdate.
   virtual void Delete() = 0;
 
   // A second cursor over the same rows: rows added, changed or deleted through either are seen
-  // by both. The clone starts at the first row.
-  virtual RecordsetPtr Clone() = 0;
+  // by both (changes once updated). The clone starts at the first row, unsorted; with
+  // adLockReadOnly it refuses changes (ADO_E_FEATURENOTAVAILABLE).
+  virtual RecordsetPtr Clone(LockType lockType = adLockUnspecified) = 0;
 
   // Find("Col=123", skip, direction, start): moves to the first row from the start (skipping
   // `skip` rows) that matches; at EOF (forward) or BOF (backward) when none does. Criterion
   // forms: `Col op value` with op one of = <> < > <= >= LIKE; value a number, a quoted text
-  // 'o''x' (quotes doubled) or #yyyy/mm/dd#; LIKE takes * or % at the end.
+  // 'o''x' (quotes doubled) or #yyyy/mm/dd#; LIKE takes * or % at the end (or at both ends).
+  // Texts compare ignoring the case of ASCII letters; NULL matches nothing (Criteria.h has the
+  // grammar). From BOF a forward search starts at the first row, from EOF a backward one at the
+  // last. ADO_E_INVALIDARGUMENT for a malformed criterion or a negative skip,
+  // ADO_E_ITEMNOTFOUND for an unknown field; the cursor then stays where it was.
   virtual void Find(std::string_view criterion, int32_t skip = 0,
                     SearchDirection direction = adSearchForward,
                     Bookmark start = Bookmark::Current) = 0;
-  // Sort = "Col1, Col2 DESC": orders the cursor's view of the rows (stable); "" restores the
-  // order of insertion. The cursor moves to the first row.
+  // Sort = "Col1, Col2 DESC": orders this cursor's view of the rows (stable; NULL first in
+  // ascending order; texts ignoring ASCII case); "" restores the order of insertion. Rows added
+  // later (here or through a clone) follow the sorted ones. The cursor moves to the first row.
   virtual void Sort(std::string_view order) = 0;
   virtual std::string SortOrder() const = 0;
 

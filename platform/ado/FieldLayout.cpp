@@ -1,0 +1,51 @@
+#include "platform/ado/FieldLayout.h"
+
+#include "platform/ado/ValueOrder.h"
+#include "platform/com/HResult.h"
+
+namespace ado {
+
+size_t FieldLayout::NameHash::operator()(std::string_view name) const noexcept {
+  // FNV-1a over the ASCII-lowered bytes, so that names equal but for case hash alike.
+  size_t h = 1469598103934665603ull;
+  for (char c : name) {
+    h ^= static_cast<unsigned char>(LowerAscii(c));
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool FieldLayout::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+  return EqualIgnoringCase(a, b);
+}
+
+void FieldLayout::Append(FieldInfo field) {
+  if (field.name.empty())
+    throw com::ComError(com::ADO_E_INVALIDARGUMENT, "Field without a name");
+  if (Find(field.name) >= 0) {
+    throw com::ComError(com::ADO_E_INVALIDARGUMENT, "Field \"" + field.name + "\" already exists");
+  }
+  const com::VarType vt = VarTypeOf(field.type);
+  if (vt == com::VT_EMPTY) {
+    throw com::ComError(com::ADO_E_INVALIDARGUMENT,
+                        "Field \"" + field.name + "\" has an unsupported type " +
+                            std::to_string(static_cast<int32_t>(field.type)));
+  }
+  if (field.definedSize < 0) {
+    throw com::ComError(com::ADO_E_INVALIDARGUMENT,
+                        "Field \"" + field.name + "\" has a negative defined size");
+  }
+  // Reserve first so that a failed allocation leaves the three containers in step.
+  fields_.reserve(fields_.size() + 1);
+  varTypes_.reserve(varTypes_.size() + 1);
+  index_.emplace(field.name, size());
+  fields_.push_back(std::move(field));
+  varTypes_.push_back(vt);
+}
+
+int32_t FieldLayout::Find(std::string_view name) const {
+  const auto it = index_.find(name);
+  return it == index_.end() ? -1 : it->second;
+}
+
+}  // namespace ado

@@ -1,0 +1,500 @@
+#include "platform/ado/MemoryRecordset.h"
+
+#include <algorithm>
+
+#include "platform/ado/Criteria.h"
+#include "platform/ado/FieldLayout.h"
+#include "platform/ado/RowStore.h"
+#include "platform/ado/ValueOrder.h"
+#include "platform/com/Text.h"
+
+namespace ado {
+namespace {
+
+[[noreturn]] void CannotHold(const FieldInfo& field, const com::Variant& value,
+                             std::string_view why) {
+  throw com::ComError(com::ADO_E_DATACONVERSION,
+                      "Field \"" + field.name + "\" (" + std::string(DataTypeName(field.type)) +
+                          ") cannot hold " + value.Describe() + std::string(why));
+}
+
+}  // namespace
+
+MemoryRecordset::MemoryRecordset() : layout_(std::make_shared<FieldLayout>()) {}
+
+void MemoryRecordset::AppendField(const FieldInfo& field) {
+  if (IsOpen()) {
+    throw com::ComError(com::ADO_E_OBJECTOPEN, "Fields cannot be appended to an open recordset");
+  }
+  if (layout_.use_count() > 1) {
+    // A clone made while open still shares the layout: give this recordset its own.
+    auto copy = std::make_shared<FieldLayout>(*layout_);
+    copy->Append(field);
+    layout_ = std::move(copy);
+  } else {
+    layout_->Append(field);
+  }
+}
+
+void MemoryRecordset::Open() {
+  if (IsOpen())
+    throw com::ComError(com::ADO_E_OBJECTOPEN, "The recordset is already open");
+  store_ = std::make_shared<RowStore>();
+  at_ = At::Eof;
+  pos_ = 0;
+}
+
+void MemoryRecordset::Close() {
+  RequireOpen();
+  DropPending();
+  store_.reset();
+  sorted_.clear();
+  sortedUpTo_ = 0;
+  sortOrder_.clear();
+  at_ = At::Eof;
+  pos_ = 0;
+}
+
+int32_t MemoryRecordset::FieldCount() const {
+  return layout_->size();
+}
+
+const FieldInfo& MemoryRecordset::Field(int32_t index) const {
+  RequireFieldIndex(index);
+  return layout_->at(index);
+}
+
+int32_t MemoryRecordset::FieldIndex(std::string_view name) const {
+  return layout_->Find(name);
+}
+
+bool MemoryRecordset::IsBOF() const {
+  RequireOpen();
+  if (edit_ == Edit::Adding)
+    return false;
+  return at_ == At::Bof || (at_ == At::Eof && store_->live == 0);
+}
+
+bool MemoryRecordset::IsEOF() const {
+  RequireOpen();
+  if (edit_ == Edit::Adding)
+    return false;
+  return at_ == At::Eof || (at_ == At::Bof && store_->live == 0);
+}
+
+int32_t MemoryRecordset::RecordCount() const {
+  RequireOpen();
+  return store_->live + (edit_ == Edit::Adding ? 1 : 0);
+}
+
+void MemoryRecordset::MoveFirst() {
+  RequireOpen();
+  CommitPending();
+  GoToFirst();
+}
+
+void MemoryRecordset::MoveLast() {
+  RequireOpen();
+  CommitPending();
+  GoTo(PreviousLive(ViewSize() - 1));
+}
+
+void MemoryRecordset::MoveNext() {
+  if (IsEOF())
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD, "MoveNext at EOF");
+  CommitPending();
+  GoTo(NextLive(at_ == At::Bof ? 0 : pos_ + 1));
+}
+
+void MemoryRecordset::MovePrevious() {
+  if (IsBOF())
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD, "MovePrevious at BOF");
+  CommitPending();
+  GoTo(PreviousLive(at_ == At::Eof ? ViewSize() - 1 : pos_ - 1));
+}
+
+int32_t MemoryRecordset::AbsolutePosition() const {
+  RequireOpen();
+  if (edit_ == Edit::Adding)
+    return store_->live + 1;
+  if (at_ == At::Bof)
+    return adPosBOF;
+  if (at_ == At::Eof)
+    return adPosEOF;
+  if (!IsLive(pos_))
+    return adPosUnknown;
+  // With no row deleted anywhere the view holds every row once, in place.
+  if (store_->live == static_cast<int32_t>(store_->rows.size()))
+    return pos_ + 1;
+  int32_t position = 1;
+  for (int32_t p = 0; p < pos_; ++p)
+    position += IsLive(p) ? 1 : 0;
+  return position;
+}
+
+void MemoryRecordset::SetAbsolutePosition(int32_t position) {
+  if (position < 1 || position > RecordCount()) {
+    throw com::ComError(com::ADO_E_INVALIDARGUMENT,
+                        "Absolute position " + std::to_string(position) + " out of range");
+  }
+  CommitPending();
+  if (store_->live == static_cast<int32_t>(store_->rows.size())) {
+    GoTo(position - 1);
+    return;
+  }
+  int32_t pos = NextLive(0);
+  for (int32_t left = position - 1; left > 0; --left)
+    pos = NextLive(pos + 1);
+  GoTo(pos);
+}
+
+com::Variant MemoryRecordset::GetValue(std::string_view name) const {
+  RequireOpen();
+  return GetValue(RequireField(name));
+}
+
+com::Variant MemoryRecordset::GetValue(int32_t index) const {
+  RequireOpen();
+  RequireFieldIndex(index);
+  if (edit_ == Edit::Adding)
+    return buffer_[index];
+  const int32_t row = CurrentRow();
+  if (edit_ == Edit::Changing && dirty_[index])
+    return buffer_[index];
+  return store_->rows[row].values[index];
+}
+
+void MemoryRecordset::SetValue(std::string_view name, const com::Variant& value) {
+  RequireOpen();
+  SetValue(RequireField(name), value);
+}
+
+void MemoryRecordset::SetValue(int32_t index, const com::Variant& value) {
+  RequireOpen();
+  RequireWritable();
+  RequireFieldIndex(index);
+  if (edit_ == Edit::Adding) {
+    buffer_[index] = Converted(index, value);
+    return;
+  }
+  CurrentRow();  // throws without a current row
+  com::Variant converted = Converted(index, value);
+  if (edit_ == Edit::None) {
+    std::vector<com::Variant> buffer(layout_->size());
+    std::vector<bool> dirty(layout_->size());
+    buffer_.swap(buffer);
+    dirty_.swap(dirty);
+    edit_ = Edit::Changing;
+  }
+  buffer_[index] = std::move(converted);
+  dirty_[index] = true;
+}
+
+void MemoryRecordset::AddNew() {
+  RequireOpen();
+  RequireWritable();
+  std::vector<com::Variant> buffer(layout_->size(), com::Variant::Null());
+  CommitPending();
+  buffer_.swap(buffer);
+  dirty_.clear();
+  edit_ = Edit::Adding;
+}
+
+void MemoryRecordset::Update() {
+  RequireOpen();
+  auto& rows = store_->rows;
+  switch (edit_) {
+    case Edit::None:
+      return;
+    case Edit::Adding: {
+      // Reserve first: the move into the store must not fail half-way and lose the row.
+      if (rows.size() == rows.capacity())
+        rows.reserve(rows.size() * 2 + 16);
+      rows.push_back(Row{std::move(buffer_), false});
+      ++store_->live;
+      DropPending();
+      const auto id = static_cast<int32_t>(rows.size()) - 1;
+      GoTo(static_cast<int32_t>(sorted_.size()) + (id - sortedUpTo_));
+      return;
+    }
+    case Edit::Changing: {
+      Row& row = rows[CurrentRow()];
+      for (size_t i = 0; i < dirty_.size(); ++i) {
+        if (dirty_[i])
+          row.values[i] = std::move(buffer_[i]);
+      }
+      DropPending();
+      return;
+    }
+  }
+}
+
+void MemoryRecordset::CancelUpdate() {
+  RequireOpen();
+  DropPending();
+}
+
+void MemoryRecordset::Delete() {
+  RequireOpen();
+  RequireWritable();
+  if (edit_ == Edit::Adding) {
+    DropPending();
+    return;
+  }
+  const int32_t row = CurrentRow();
+  DropPending();
+  store_->rows[row].deleted = true;
+  --store_->live;
+}
+
+RecordsetPtr MemoryRecordset::Clone(LockType lockType) {
+  RequireOpen();
+  switch (lockType) {
+    case adLockUnspecified:
+    case adLockReadOnly:
+    case adLockPessimistic:
+    case adLockOptimistic:
+    case adLockBatchOptimistic:
+      break;
+    default:
+      throw com::ComError(com::ADO_E_INVALIDARGUMENT,
+                          "Lock type " + std::to_string(static_cast<int32_t>(lockType)));
+  }
+  auto clone = com::MakeObject<MemoryRecordset>();
+  clone->layout_ = layout_;
+  clone->store_ = store_;
+  clone->readOnly_ = readOnly_ || lockType == adLockReadOnly;
+  clone->GoToFirst();
+  return clone;
+}
+
+void MemoryRecordset::Find(std::string_view criterion, int32_t skip, SearchDirection direction,
+                           Bookmark start) {
+  RequireOpen();
+  if (skip < 0) {
+    throw com::ComError(com::ADO_E_INVALIDARGUMENT, "Negative skip " + std::to_string(skip));
+  }
+  if (direction != adSearchForward && direction != adSearchBackward) {
+    throw com::ComError(com::ADO_E_INVALIDARGUMENT,
+                        "Search direction " + std::to_string(static_cast<int32_t>(direction)));
+  }
+  if (start != Bookmark::Current && start != Bookmark::First && start != Bookmark::Last) {
+    throw com::ComError(com::ADO_E_INVALIDARGUMENT,
+                        "Start bookmark " + std::to_string(static_cast<int32_t>(start)));
+  }
+  const FindCriterion match = FindCriterion::Parse(criterion, *layout_);
+  CommitPending();
+
+  const bool forward = direction == adSearchForward;
+  const int32_t size = ViewSize();
+  int32_t pos = 0;
+  if (start == Bookmark::First) {
+    pos = NextLive(0);
+  } else if (start == Bookmark::Last) {
+    pos = PreviousLive(size - 1);
+  } else if (at_ == At::Row) {
+    pos = pos_;
+  } else if (at_ == At::Bof) {
+    pos = forward ? NextLive(0) : -1;
+  } else {
+    pos = forward ? size : PreviousLive(size - 1);
+  }
+  for (int32_t k = 0; k < skip && pos >= 0 && pos < size; ++k) {
+    pos = forward ? NextLive(pos + 1) : PreviousLive(pos - 1);
+  }
+
+  const auto matches = [&](int32_t p) {
+    return match.Matches(store_->rows[RowAt(p)].values[match.field()]);
+  };
+  if (forward) {
+    for (pos = NextLive(std::max(pos, 0)); pos < size; pos = NextLive(pos + 1)) {
+      if (matches(pos))
+        return GoTo(pos);
+    }
+    at_ = At::Eof;
+  } else {
+    for (pos = PreviousLive(std::min(pos, size - 1)); pos >= 0; pos = PreviousLive(pos - 1)) {
+      if (matches(pos))
+        return GoTo(pos);
+    }
+    at_ = At::Bof;
+  }
+}
+
+void MemoryRecordset::Sort(std::string_view order) {
+  RequireOpen();
+  const std::vector<SortKey> keys = ParseSortOrder(order, *layout_);
+  CommitPending();
+
+  const auto& rows = store_->rows;
+  std::vector<int32_t> sorted;
+  if (!keys.empty()) {
+    sorted.reserve(store_->live);
+    for (size_t id = 0; id < rows.size(); ++id) {
+      if (!rows[id].deleted)
+        sorted.push_back(static_cast<int32_t>(id));
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [&](int32_t a, int32_t b) {
+      for (const SortKey& key : keys) {
+        int c = CompareValues(rows[a].values[key.field], rows[b].values[key.field]);
+        if (c != 0)
+          return key.descending ? c > 0 : c < 0;
+      }
+      return false;
+    });
+  }
+  std::string text = keys.empty() ? std::string() : std::string(order);
+  sorted_.swap(sorted);
+  sortedUpTo_ = keys.empty() ? 0 : static_cast<int32_t>(rows.size());
+  sortOrder_.swap(text);
+  GoToFirst();
+}
+
+std::string MemoryRecordset::Dump() const {
+  std::string out = "Recordset";
+  if (!IsOpen()) {
+    out += " closed";
+  } else {
+    out += " " + std::to_string(store_->live) + " records";
+    if (!sortOrder_.empty())
+      out += " sorted by \"" + sortOrder_ + "\"";
+  }
+  out += "\n fields:";
+  for (int32_t i = 0; i < layout_->size(); ++i) {
+    const FieldInfo& field = layout_->at(i);
+    out += (i == 0 ? " " : ", ") + field.name + " " + std::string(DataTypeName(field.type)) + "(" +
+           std::to_string(field.definedSize) + ")";
+  }
+  out += "\n";
+  if (!IsOpen())
+    return out;
+  int32_t position = 0;
+  for (int32_t pos = NextLive(0); pos < ViewSize(); pos = NextLive(pos + 1)) {
+    out += " " + std::to_string(++position) + ":";
+    const Row& row = store_->rows[RowAt(pos)];
+    for (size_t i = 0; i < row.values.size(); ++i) {
+      out += (i == 0 ? " " : " | ") + row.values[i].Describe();
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+void MemoryRecordset::RequireOpen() const {
+  if (!IsOpen())
+    throw com::ComError(com::ADO_E_OBJECTCLOSED, "The recordset is closed");
+}
+
+void MemoryRecordset::RequireWritable() const {
+  if (readOnly_) {
+    throw com::ComError(com::ADO_E_FEATURENOTAVAILABLE, "The recordset is read-only");
+  }
+}
+
+int32_t MemoryRecordset::RequireField(std::string_view name) const {
+  const int32_t index = layout_->Find(name);
+  if (index < 0) {
+    throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(name) + "\"");
+  }
+  return index;
+}
+
+void MemoryRecordset::RequireFieldIndex(int32_t index) const {
+  if (index < 0 || index >= layout_->size()) {
+    throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field number " + std::to_string(index));
+  }
+}
+
+int32_t MemoryRecordset::CurrentRow() const {
+  if (at_ != At::Row)
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
+  const int32_t row = RowAt(pos_);
+  if (store_->rows[row].deleted)
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
+  return row;
+}
+
+int32_t MemoryRecordset::ViewSize() const {
+  return static_cast<int32_t>(sorted_.size() + store_->rows.size()) - sortedUpTo_;
+}
+
+int32_t MemoryRecordset::RowAt(int32_t pos) const {
+  const auto sortedSize = static_cast<int32_t>(sorted_.size());
+  return pos < sortedSize ? sorted_[pos] : sortedUpTo_ + (pos - sortedSize);
+}
+
+bool MemoryRecordset::IsLive(int32_t pos) const {
+  return !store_->rows[RowAt(pos)].deleted;
+}
+
+int32_t MemoryRecordset::NextLive(int32_t pos) const {
+  const int32_t size = ViewSize();
+  while (pos < size && !IsLive(pos))
+    ++pos;
+  return std::min(pos, size);
+}
+
+int32_t MemoryRecordset::PreviousLive(int32_t pos) const {
+  while (pos >= 0 && !IsLive(pos))
+    --pos;
+  return std::max(pos, -1);
+}
+
+void MemoryRecordset::GoTo(int32_t pos) {
+  if (pos < 0) {
+    at_ = At::Bof;
+    pos_ = 0;
+  } else if (pos >= ViewSize()) {
+    at_ = At::Eof;
+    pos_ = 0;
+  } else {
+    at_ = At::Row;
+    pos_ = pos;
+  }
+}
+
+void MemoryRecordset::GoToFirst() {
+  GoTo(NextLive(0));
+}
+
+com::Variant MemoryRecordset::Converted(int32_t index, const com::Variant& value) const {
+  if (value.IsEmpty() || value.IsNull())
+    return com::Variant::Null();
+  const com::VarType type = layout_->varType(index);
+  if (type == com::VT_VARIANT)
+    return value;
+  const FieldInfo& field = layout_->at(index);
+  com::Variant out;
+  if (value.vt() == type) {
+    out = value;
+  } else if (com::FAILED(value.ChangeType(type, out))) {
+    CannotHold(field, value, "");
+  }
+  if (type == com::VT_BSTR && field.definedSize > 0) {
+    // Never cut a text to fit: a shortened name or code would be stored as if it were whole.
+    size_t units = 0;
+    try {
+      units = com::text::Utf16Length(out.bstr());
+    } catch (const com::text::TextError&) {
+      CannotHold(field, value, " (not valid UTF-8)");
+    }
+    if (units > static_cast<size_t>(field.definedSize)) {
+      CannotHold(field, value,
+                 " (longer than " + std::to_string(field.definedSize) + " characters)");
+    }
+  }
+  return out;
+}
+
+void MemoryRecordset::CommitPending() {
+  if (edit_ != Edit::None)
+    Update();
+}
+
+void MemoryRecordset::DropPending() {
+  edit_ = Edit::None;
+  buffer_.clear();
+  dirty_.clear();
+}
+
+}  // namespace ado

@@ -1,0 +1,117 @@
+// The in-memory, disconnected recordset behind ado::Recordset.
+//
+// The fields (FieldLayout) and the rows (RowStore) are shared with clones through shared_ptr;
+// each recordset owns its cursor, its sort view and its pending change.
+//
+// The cursor walks a view of row indexes: first the rows sorted by the last Sort (`sorted_`,
+// the rows that existed then), then every row added since (indexes `sortedUpTo_` onwards) in the
+// order they were added. Unsorted, the view is simply every row. Deleted rows stay in the view
+// and are stepped over.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+
+namespace ado {
+
+class FieldLayout;
+struct RowStore;
+
+class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
+ public:
+  MemoryRecordset();
+
+  void AppendField(const FieldInfo& field) override;
+  void Open() override;
+  void Close() override;
+  bool IsOpen() const override { return store_ != nullptr; }
+
+  int32_t FieldCount() const override;
+  const FieldInfo& Field(int32_t index) const override;
+  int32_t FieldIndex(std::string_view name) const override;
+
+  bool IsBOF() const override;
+  bool IsEOF() const override;
+  int32_t RecordCount() const override;
+  void MoveFirst() override;
+  void MoveLast() override;
+  void MoveNext() override;
+  void MovePrevious() override;
+  int32_t AbsolutePosition() const override;
+  void SetAbsolutePosition(int32_t position) override;
+
+  com::Variant GetValue(std::string_view name) const override;
+  com::Variant GetValue(int32_t index) const override;
+  void SetValue(std::string_view name, const com::Variant& value) override;
+  void SetValue(int32_t index, const com::Variant& value) override;
+
+  void AddNew() override;
+  void Update() override;
+  void CancelUpdate() override;
+  void Delete() override;
+
+  RecordsetPtr Clone(LockType lockType) override;
+
+  void Find(std::string_view criterion, int32_t skip, SearchDirection direction,
+            Bookmark start) override;
+  void Sort(std::string_view order) override;
+  std::string SortOrder() const override { return sortOrder_; }
+
+  std::string Dump() const override;
+
+ private:
+  // Where the cursor is. On a row, `pos_` is its place in the view. While a new row is being
+  // added the cursor is on it, and `at_`/`pos_` keep where AddNew left from, for CancelUpdate.
+  enum class At { Bof, Row, Eof };
+  enum class Edit { None, Changing, Adding };
+
+  void RequireOpen() const;
+  void RequireWritable() const;
+  int32_t RequireField(std::string_view name) const;
+  void RequireFieldIndex(int32_t index) const;
+  // The current stored row's index in the store; ADO_E_NOCURRENTRECORD at BOF/EOF or on a
+  // deleted row. REQUIRES: edit_ != Edit::Adding.
+  int32_t CurrentRow() const;
+
+  int32_t ViewSize() const;
+  int32_t RowAt(int32_t pos) const;
+  bool IsLive(int32_t pos) const;
+  // The first live place at or after `pos`, ViewSize() when there is none; the last at or
+  // before it, -1 when there is none.
+  int32_t NextLive(int32_t pos) const;
+  int32_t PreviousLive(int32_t pos) const;
+  void GoTo(int32_t pos);  // to the place, or EOF when it is past the end, BOF before it
+  void GoToFirst();
+
+  // The value converted for storing in field `index`; throws ADO_E_DATACONVERSION.
+  com::Variant Converted(int32_t index, const com::Variant& value) const;
+  // Update before a move, as ADO does.
+  void CommitPending();
+  void DropPending();
+
+  // Constant while open; replaced, never changed, while shared.
+  std::shared_ptr<FieldLayout> layout_;
+  // Null while closed.
+  std::shared_ptr<RowStore> store_;
+  bool readOnly_ = false;
+
+  At at_ = At::Eof;
+  int32_t pos_ = 0;
+
+  std::vector<int32_t> sorted_;
+  int32_t sortedUpTo_ = 0;
+  std::string sortOrder_;
+
+  Edit edit_ = Edit::None;
+  // Adding: every value of the new row. Changing: the new values where `dirty_` is set, so that
+  // Update writes only them and keeps what a clone changed in the other fields.
+  std::vector<com::Variant> buffer_;
+  std::vector<bool> dirty_;
+};
+
+}  // namespace ado

@@ -1,0 +1,30 @@
+#include "platform/ado/Recordset.h"
+
+#include "platform/ado/MemoryRecordset.h"
+
+namespace ado {
+
+RecordsetPtr Recordset::Create() {
+  return com::MakeObject<MemoryRecordset>();
+}
+
+RecordsetPtr Recordset::FromVariant(const com::Variant& v) {
+  if (!v.IsObject())
+    return nullptr;
+  const com::ComPtr<com::IUnknown> object = v.unknown();
+  return object.As<Recordset>();
+}
+
+com::Variant Recordset::ToVariant() {
+  return com::Variant(com::ComPtr<com::IDispatch>(this));
+}
+
+RecordsetPtr MakeRecordset(const std::vector<FieldInfo>& fields) {
+  RecordsetPtr recordset = Recordset::Create();
+  for (const FieldInfo& field : fields)
+    recordset->AppendField(field);
+  recordset->Open();
+  return recordset;
+}
+
+}  // namespace ado

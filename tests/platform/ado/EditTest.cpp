@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "AdoTestSupport.h"
+#include "platform/com/SafeArray.h"
+
+namespace ado_test {
+namespace {
+
+using RecordsetEdit = RecordsetTest;
+
+TEST_F(RecordsetEdit, AddNewThenUpdateStoresOneRowAfterTheOthers) {
+  AddIds({1, 2});
+  ado::RecordsetPtr other = rs->Clone();
+  rs->MoveFirst();
+
+  rs->AddNew();
+  EXPECT_EQ(rs->RecordCount(), 3);
+  EXPECT_EQ(rs->AbsolutePosition(), 3);
+  EXPECT_FALSE(rs->IsBOF());
+  EXPECT_FALSE(rs->IsEOF());
+  EXPECT_TRUE(rs->GetValue("Name").IsNull());  // never written
+  EXPECT_EQ(other->RecordCount(), 2);          // not stored yet
+  rs->SetValue("Id", 3);
+  rs->SetValue("Qty", int32_t{5});
+  rs->Update();
+
+  EXPECT_EQ(Where(*rs), "3");
+  EXPECT_EQ(rs->AbsolutePosition(), 3);
+  EXPECT_EQ(rs->GetValue("Qty"), com::Variant(int16_t{5}));
+  EXPECT_EQ(other->RecordCount(), 3);
+  EXPECT_EQ(Ids(*other), (std::vector<int32_t>{1, 2, 3}));
+}
+
+TEST_F(RecordsetEdit, CancelUpdateOrDeleteDropsTheNewRowAndReturnsToTheRowBefore) {
+  AddIds({1, 2, 3});
+  for (const bool byDelete : {false, true}) {
+    SCOPED_TRACE(byDelete ? "Delete" : "CancelUpdate");
+    GoToId(2);
+    rs->AddNew();
+    rs->SetValue("Id", 9);
+    if (byDelete) {
+      rs->Delete();
+    } else {
+      rs->CancelUpdate();
+    }
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_EQ(Where(*rs), "2");
+    EXPECT_EQ(Ids(*rs), (std::vector<int32_t>{1, 2, 3}));
+  }
+}
+
+TEST_F(RecordsetEdit, ChangeIsSeenElsewhereOnlyAfterUpdateAndKeepsOtherFieldsChanges) {
+  Add(1, "old", int16_t{1});
+  ado::RecordsetPtr other = rs->Clone();
+  rs->MoveFirst();
+
+  rs->SetValue("Name", "new");
+  EXPECT_EQ(rs->GetValue("Name"), com::Variant("new"));
+  EXPECT_EQ(other->GetValue("Name"), com::Variant("old"));
+  rs->CancelUpdate();
+  EXPECT_EQ(rs->GetValue("Name"), com::Variant("old"));
+
+  rs->SetValue("Name", "new");
+  other->SetValue("Qty", int16_t{9});
+  other->Update();
+  rs->Update();  // writes Name only: the clone's Qty stays
+  EXPECT_EQ(other->GetValue("Name"), com::Variant("new"));
+  EXPECT_EQ(rs->GetValue("Qty"), com::Variant(int16_t{9}));
+}
+
+TEST_F(RecordsetEdit, MovingOrAddingCommitsThePendingChange) {
+  AddIds({1, 2});
+  rs->MoveFirst();
+  rs->SetValue("Name", "moved");
+  rs->MoveNext();
+  rs->MovePrevious();
+  EXPECT_EQ(rs->GetValue("Name"), com::Variant("moved"));
+
+  rs->AddNew();
+  rs->SetValue("Id", 10);
+  rs->AddNew();
+  rs->SetValue("Id", 11);
+  rs->MoveFirst();
+  EXPECT_EQ(Ids(*rs), (std::vector<int32_t>{1, 2, 10, 11}));
+}
+
+TEST_F(RecordsetEdit, DeletedRowStaysCurrentUntilTheCursorMoves) {
+  AddIds({1, 2, 3});
+  ado::RecordsetPtr other = rs->Clone();
+  GoToId(2);
+  rs->SetValue("Name", "dropped");
+  rs->Delete();
+
+  EXPECT_EQ(Where(*rs), "deleted");
+  EXPECT_FALSE(rs->IsBOF());
+  EXPECT_EQ(rs->RecordCount(), 2);
+  EXPECT_EQ(ErrorOf([&] { rs->SetValue("Name", "x"); }), com::ADO_E_NOCURRENTRECORD);
+  EXPECT_EQ(ErrorOf([&] { rs->Delete(); }), com::ADO_E_NOCURRENTRECORD);
+  EXPECT_EQ(ErrorOf([&] { rs->Update(); }), com::S_OK);  // the pending change went with the row
+  rs->MoveNext();
+  EXPECT_EQ(Where(*rs), "3");
+  rs->MovePrevious();
+  EXPECT_EQ(Where(*rs), "1");
+  EXPECT_EQ(Ids(*other), (std::vector<int32_t>{1, 3}));
+}
+
+TEST_F(RecordsetEdit, UpdateOfARowAnotherCloneDeletedFailsAndKeepsTheChange) {
+  AddIds({1});
+  ado::RecordsetPtr other = rs->Clone();
+  rs->MoveFirst();
+  rs->SetValue("Name", "late");
+  other->Delete();
+  EXPECT_EQ(ErrorOf([&] { rs->Update(); }), com::ADO_E_NOCURRENTRECORD);
+  EXPECT_EQ(ErrorOf([&] { rs->MoveNext(); }), com::ADO_E_NOCURRENTRECORD);
+  rs->CancelUpdate();
+  rs->MoveNext();
+  EXPECT_EQ(Where(*rs), "BOF+EOF");
+}
+
+TEST_F(RecordsetEdit, WritesStoreTheValueConvertedToTheFieldType) {
+  struct Case {
+    const char* field;
+    com::Variant value;
+    com::Variant stored;
+  };
+  const std::vector<Case> cases = {
+      {"Id", "12", 12},
+      {"Id", int16_t{7}, 7},
+      {"Id", com::Variant::Null(), com::Variant::Null()},
+      {"Qty", 3.5, int16_t{4}},
+      {"Qty", 2.5, int16_t{2}},
+      {"Qty", -32768, int16_t{-32768}},
+      {"Price", "1234.5", Money("1234.5")},
+      {"Price", 3, Money("3")},
+      {"Day", "2024/01/31", Date("2024/01/31")},
+      {"Name", 42, "42"},
+      {"Name", "0123456789", "0123456789"},
+      {"Name", "あいうえおかきくけこ", "あいうえおかきくけこ"},  // 10 characters, 30 bytes
+      {"Name", com::Variant(), com::Variant::Null()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " <- " + c.value.Describe());
+    rs->AddNew();
+    rs->SetValue(c.field, c.value);
+    rs->Update();
+    EXPECT_EQ(rs->GetValue(c.field), c.stored) << rs->GetValue(c.field).Describe();
+  }
+}
+
+TEST_F(RecordsetEdit, WrongTypeWritesFailWithDataConversionAndLeaveTheRowUnchanged) {
+  Add(1, "keep", int16_t{1}, Money("1"), Date("2024/01/01"));
+  com::SafeArray array(com::VT_I4, 1);
+  struct Case {
+    const char* field;
+    com::Variant value;
+  };
+  const std::vector<Case> cases = {
+      {"Id", "abc"},
+      {"Id", "12x"},
+      {"Id", com::Variant(array)},
+      {"Id", rs->ToVariant()},
+      {"Qty", 40000},
+      {"Qty", -40000},
+      {"Qty", "40000"},
+      {"Price", "x"},
+      {"Day", "not a date"},
+      {"Name", "01234567890"},                                                   // 11 characters
+      {"Name", "あいうえおかきくけこさ"},                                        // 11 characters
+      {"Name", "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"},  // 12 units
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " <- " + c.value.Describe());
+    rs->MoveFirst();
+    const com::Variant before = rs->GetValue(c.field);
+    EXPECT_EQ(ErrorOf([&] { rs->SetValue(c.field, c.value); }), com::ADO_E_DATACONVERSION);
+    EXPECT_EQ(rs->GetValue(c.field), before);
+    rs->SetValue("Id", 2);  // a pending change of another field is kept
+    EXPECT_EQ(ErrorOf([&] { rs->SetValue(c.field, c.value); }), com::ADO_E_DATACONVERSION);
+    EXPECT_EQ(rs->GetValue("Id"), com::Variant(2));
+    rs->CancelUpdate();
+    EXPECT_EQ(rs->GetValue(c.field), before);
+
+    rs->AddNew();
+    EXPECT_EQ(ErrorOf([&] { rs->SetValue(c.field, c.value); }), com::ADO_E_DATACONVERSION);
+    EXPECT_TRUE(rs->GetValue(c.field).IsNull());
+    rs->CancelUpdate();
+    EXPECT_EQ(rs->RecordCount(), 1);
+  }
+}
+
+TEST(RecordsetValues, UnsizedTextAndVariantFieldsTakeAnyValue) {
+  ado::RecordsetPtr rs =
+      ado::MakeRecordset({{"Memo", ado::adLongVarWChar, 0}, {"Any", ado::adVariant}});
+  rs->AddNew();
+  const std::string longText(5000, 'x');
+  rs->SetValue("Memo", longText);
+  rs->SetValue("Any", int16_t{3});
+  EXPECT_EQ(rs->GetValue("Memo"), com::Variant(longText));
+  EXPECT_EQ(rs->GetValue("Any"), com::Variant(int16_t{3}));
+  rs->SetValue("Any", "text");
+  EXPECT_EQ(rs->GetValue("Any"), com::Variant("text"));
+  rs->SetValue("Any", com::Variant());
+  EXPECT_TRUE(rs->GetValue("Any").IsNull());
+}
+
+TEST_F(RecordsetEdit, UnknownFieldIsItemNotFound) {
+  AddIds({1});
+  rs->MoveFirst();
+  const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+      {"GetValue name", [&] { rs->GetValue("Nope"); }},
+      {"SetValue name", [&] { rs->SetValue("Nope", 1); }},
+      {"GetValue index", [&] { rs->GetValue(5); }},
+      {"SetValue index", [&] { rs->SetValue(-1, 1); }},
+      {"Find", [&] { rs->Find("Nope=1"); }},
+      {"Sort", [&] { rs->Sort("Id, Nope DESC"); }},
+  };
+  for (const auto& [name, call] : calls) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ErrorOf(call), com::ADO_E_ITEMNOTFOUND);
+    EXPECT_EQ(Where(*rs), "1");
+  }
+  EXPECT_EQ(rs->FieldIndex("Nope"), -1);
+  EXPECT_EQ(rs->GetValue("iD"), com::Variant(1));
+}
+
+}  // namespace
+}  // namespace ado_test
