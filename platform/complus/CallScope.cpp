@@ -1,0 +1,132 @@
+#include "platform/complus/CallScope.h"
+
+#include <vector>
+
+#include "platform/com/ErrorInfo.h"
+#include "platform/complus/ObjectContext.h"
+#include "platform/database/Database.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Session.h"
+#include "platform/database/Transaction.h"
+
+namespace complus {
+namespace {
+
+// The business call running on this thread. Touched only by this thread.
+struct CallState {
+  std::shared_ptr<database::Session> session;
+  std::unique_ptr<database::Transaction> transaction;  // ended before the session goes
+  std::string caller;
+  bool doomed = false;
+  std::vector<const CallScope*> scopes;  // open scopes, innermost last
+};
+
+std::unique_ptr<CallState>& Current() {
+  thread_local std::unique_ptr<CallState> state;
+  return state;
+}
+
+}  // namespace
+
+CallScope::CallScope(ObjectContext& context)
+    : context_(context), uncaughtAtEntry_(std::uncaught_exceptions()) {
+  std::unique_ptr<CallState>& state = Current();
+  std::unique_ptr<CallState> fresh;
+  if (state == nullptr) {
+    fresh = std::make_unique<CallState>();
+    fresh->session = database::Database::ThreadSession();
+    fresh->transaction = std::make_unique<database::Transaction>(*fresh->session);
+    fresh->caller = ObjectContext::CallerAccountName();
+  }
+  CallState& call = fresh ? *fresh : *state;
+  // Activation may fail; then the fresh transaction is rolled back by its destructor.
+  context_.Enter();
+  level_ = call.scopes.size();
+  call.scopes.push_back(this);
+  if (fresh)
+    state = std::move(fresh);
+}
+
+CallScope::~CallScope() noexcept(false) {
+  if (closed_)
+    return;
+  End();
+  // A failed commit must not pass unnoticed; while another exception unwinds, that one wins.
+  if (commitFailure_ && std::uncaught_exceptions() == uncaughtAtEntry_) {
+    std::rethrow_exception(commitFailure_);
+  }
+}
+
+com::HRESULT CallScope::Close() {
+  if (closed_)
+    return result_;
+  // The caller takes the outcome as a code (and the message as error information).
+  return End();
+}
+
+com::HRESULT CallScope::End() {
+  closed_ = true;
+  std::unique_ptr<CallState>& state = Current();
+  if (state == nullptr || state->scopes.size() <= level_ || state->scopes[level_] != this) {
+    // An outer scope of this call ended first and took the call (rolled back) with it.
+    context_.Leave();
+    return result_ = CONTEXT_E_ABORTED;
+  }
+  CallState& call = *state;
+
+  if (std::uncaught_exceptions() > uncaughtAtEntry_)
+    call.doomed = true;
+  // Scopes end innermost first: ending with inner scopes still open ends the call for them, and
+  // the call can no longer be vouched for.
+  if (call.scopes.size() != level_ + 1)
+    call.doomed = true;
+  if (context_.Leave() == Vote::Abort)
+    call.doomed = true;
+  call.scopes.resize(level_);
+  if (level_ > 0)
+    return result_ = com::S_OK;
+
+  // The outermost scope: the call ends here.
+  const std::unique_ptr<CallState> owned = std::move(state);
+  if (owned->doomed) {
+    try {
+      owned->transaction->Rollback();
+    } catch (const database::DatabaseError&) {
+      // Closing the session's transaction failed; the session discards it when it closes.
+    }
+    return result_ = CONTEXT_E_ABORTED;
+  }
+  try {
+    owned->transaction->Commit();
+    return result_ = com::S_OK;
+  } catch (const database::DatabaseError& error) {
+    com::SetErrorInfo(com::ErrorInfo{{}, "complus.CallScope", error.what()});
+    commitFailure_ = std::current_exception();
+    return result_ = error.hr();
+  }
+}
+
+bool CallScope::InCall() {
+  return Current() != nullptr;
+}
+
+bool CallScope::IsDoomed() {
+  return Current() != nullptr && Current()->doomed;
+}
+
+std::shared_ptr<database::Session> CallScope::CurrentSession() {
+  return Current() != nullptr ? Current()->session : nullptr;
+}
+
+ObjectContext* CallScope::CurrentContext() {
+  const std::unique_ptr<CallState>& state = Current();
+  return state != nullptr && !state->scopes.empty() ? &state->scopes.back()->context_ : nullptr;
+}
+
+std::optional<std::string> CallScope::CurrentCaller() {
+  if (Current() == nullptr)
+    return std::nullopt;
+  return Current()->caller;
+}
+
+}  // namespace complus

@@ -1,0 +1,73 @@
+#include "platform/complus/ObjectContext.h"
+
+#include <mutex>
+
+#include "platform/complus/CallScope.h"
+#include "platform/complus/ObjectControl.h"
+#include "platform/win/Folders.h"
+
+namespace complus {
+namespace {
+
+std::mutex callerMutex;
+std::optional<std::string> hostCaller;  // guarded by callerMutex
+
+}  // namespace
+
+ObjectContext::ObjectContext(ObjectControl* control) : control_(control) {}
+
+ObjectContext::~ObjectContext() {
+  if (active_ && control_ != nullptr)
+    control_->Deactivate();
+}
+
+ObjectContext* ObjectContext::Current() {
+  return CallScope::CurrentContext();
+}
+
+void ObjectContext::SetCallerAccountName(std::optional<std::string> name) {
+  std::lock_guard lock(callerMutex);
+  hostCaller = std::move(name);
+}
+
+std::string ObjectContext::CallerAccountName() {
+  {
+    std::lock_guard lock(callerMutex);
+    if (hostCaller)
+      return *hostCaller;
+  }
+  return win::LoginAccountName();
+}
+
+std::string ObjectContext::OriginalCallerName() const {
+  if (std::optional<std::string> caller = CallScope::CurrentCaller())
+    return *caller;
+  return CallerAccountName();
+}
+
+void ObjectContext::Enter() {
+  if (depth_ == 0) {
+    if (!active_) {
+      if (control_ != nullptr)
+        com::ThrowIfFailed(control_->Activate());
+      active_ = true;
+    }
+    vote_ = Vote::None;
+  }
+  ++depth_;
+}
+
+Vote ObjectContext::Leave() {
+  if (--depth_ > 0)
+    return Vote::None;
+  const Vote vote = vote_;
+  // Done with this call: the next call finds the object freshly activated.
+  if (vote != Vote::None && active_) {
+    active_ = false;
+    if (control_ != nullptr)
+      control_->Deactivate();
+  }
+  return vote;
+}
+
+}  // namespace complus

@@ -1,0 +1,54 @@
+// The column types of the schema, by their T-SQL names, and what each becomes outside the
+// database:
+//
+//   T-SQL          stored (SQLite)                  variant     ADO field
+//   smallint       integer                          VT_I2       adSmallInt
+//   int            integer                          VT_I4       adInteger
+//   money          integer, ten-thousandths         VT_CY       adCurrency
+//   float          real                             VT_R8       adDouble
+//   datetime       real, OLE date (days since       VT_DATE     adDate
+//                  1899-12-30, time as fraction)
+//   nvarchar(n)    text, UTF-8; n UTF-16 units      VT_BSTR     adVarWChar, defined size n
+//
+// money is kept as the 64-bit integer Currency holds, never as a floating-point number, so an
+// amount reads back exactly as it was written.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/ado/DataType.h"
+#include "platform/com/Variant.h"
+
+namespace database {
+
+enum class SqlType { SmallInt, Int, Money, Float, DateTime, NVarChar };
+
+struct ColumnType {
+  SqlType type = SqlType::Int;
+  int32_t size = 0;  // characters of an nvarchar; 0 for the other types
+
+  static constexpr ColumnType SmallInt() { return {SqlType::SmallInt, 0}; }
+  static constexpr ColumnType Int() { return {SqlType::Int, 0}; }
+  static constexpr ColumnType Money() { return {SqlType::Money, 0}; }
+  static constexpr ColumnType Float() { return {SqlType::Float, 0}; }
+  static constexpr ColumnType DateTime() { return {SqlType::DateTime, 0}; }
+  static constexpr ColumnType NVarChar(int32_t n) { return {SqlType::NVarChar, n}; }
+
+  // "smallint", "int", "money", "float", "datetime", "nvarchar(40)" (any letter case, blanks
+  // allowed around the size); "integer" reads as int. nullopt for anything else.
+  static std::optional<ColumnType> Parse(std::string_view tsql);
+  // The T-SQL name: "nvarchar(40)", "money" ...
+  std::string ToTSql() const;
+
+  com::VarType varType() const;
+  ado::DataType adoType() const;
+  // The ADO defined size: characters for nvarchar, the value's bytes otherwise.
+  int32_t adoSize() const;
+
+  friend constexpr bool operator==(const ColumnType&, const ColumnType&) = default;
+};
+
+}  // namespace database

@@ -1,0 +1,47 @@
+// A prepared statement of a backend: positional parameters bound as the storage classes every
+// backend has (null, 64-bit integer, double, UTF-8 text), and the columns of the current row read
+// back the same way. Statement puts the catalogue's types on top of it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/database/ColumnType.h"
+
+namespace database {
+
+enum class Storage { Null, Integer, Real, Text };
+
+class Cursor {
+ public:
+  virtual ~Cursor() = default;
+
+  virtual int ParameterCount() const = 0;
+  // 1-based parameters. A failing bind throws DatabaseError.
+  virtual void BindNull(int index) = 0;
+  virtual void BindInteger(int index, int64_t value) = 0;
+  virtual void BindReal(int index, double value) = 0;
+  virtual void BindText(int index, std::string_view utf8) = 0;
+
+  // Runs to the next row: true when a row is ready, false when the statement is done.
+  virtual bool Step() = 0;
+  // Ready to run again; bindings are cleared to NULL.
+  virtual void Reset() = 0;
+
+  // 0-based columns of the current row.
+  virtual int ColumnCount() const = 0;
+  virtual std::string ColumnName(int column) const = 0;
+  // The column's declared type when it is a table column whose declaration is a T-SQL type.
+  virtual std::optional<ColumnType> DeclaredType(int column) const = 0;
+  virtual Storage ColumnStorage(int column) const = 0;
+  virtual int64_t ColumnInteger(int column) const = 0;
+  virtual double ColumnReal(int column) const = 0;
+  virtual std::string ColumnText(int column) const = 0;
+
+  // The statement's text, for messages.
+  virtual std::string Sql() const = 0;
+};
+
+}  // namespace database

@@ -1,0 +1,34 @@
+// The SQL text a backend speaks. Everything outside platform/database builds statements through
+// this interface (or through TableWriter / TableQuery), so a second backend only adds a Dialect,
+// a Connection and a Cursor.
+//
+// Identifiers given to a dialect are catalogue names or names checked against the catalogue;
+// values never become SQL text, they are bound as parameters.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace database {
+
+struct TableDefinition;
+
+class Dialect {
+ public:
+  virtual ~Dialect() = default;
+
+  // "name" quoted as an identifier (quotes inside doubled).
+  virtual std::string QuoteIdentifier(std::string_view name) const = 0;
+  // The text of the 1-based parameter `index` ("?" / "$1").
+  virtual std::string Parameter(int index) const = 0;
+  // The column type as the backend declares it, from the T-SQL name.
+  virtual std::string ColumnDeclaration(const TableDefinition& table, size_t column) const = 0;
+  // CREATE TABLE / CREATE INDEX statements for the table, each a no-op when the object exists.
+  virtual std::vector<std::string> CreateTable(const TableDefinition& table) const = 0;
+  // An INSERT of the given columns (in order, parameters 1..n).
+  virtual std::string Insert(const TableDefinition& table,
+                             const std::vector<std::string>& columns) const = 0;
+};
+
+}  // namespace database

@@ -1,0 +1,185 @@
+#include "platform/database/SchemaCatalogue.h"
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Dialect.h"
+#include "platform/database/Names.h"
+#include "platform/database/SchemaSpec.h"
+#include "platform/database/Session.h"
+#include "platform/database/Transaction.h"
+
+namespace database {
+namespace {
+
+[[noreturn]] void ThrowUnknown(std::string_view what, std::string_view name) {
+  throw DatabaseError(DatabaseErrorKind::Schema,
+                      "No " + std::string(what) + " \"" + std::string(name) + "\" in the schema");
+}
+
+}  // namespace
+
+const Column* TableDefinition::FindColumn(std::string_view name) const {
+  const int i = ColumnIndex(name);
+  return i < 0 ? nullptr : &columns[static_cast<size_t>(i)];
+}
+
+int TableDefinition::ColumnIndex(std::string_view name) const {
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (SameName(columns[i].name, name))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+const SchemaCatalogue& SchemaCatalogue::Instance() {
+  static const SchemaCatalogue catalogue;
+  return catalogue;
+}
+
+// Builds the definitions from the declared data, resolving layout fields that refer to their
+// base table. A mistake in the data (a duplicate name, a field missing from its base, a key
+// that is no column) is a programming error caught by the first use in any test.
+SchemaCatalogue::SchemaCatalogue() {
+  const auto specs = schema::SchemaTables();
+  definitions_.reserve(specs.size());
+  for (const schema::TableSpec& spec : specs) {
+    TableDefinition def;
+    def.name = spec.name;
+    def.number = spec.number;
+    def.stored = spec.stored;
+    def.identity = spec.identity;
+    const TableDefinition* base = nullptr;
+    if (!spec.base.empty()) {
+      const auto it = byName_.find(LowerName(spec.base));
+      if (it == byName_.end())
+        ThrowUnknown("base table", spec.base);
+      base = &definitions_[it->second];
+    }
+    for (const schema::ColumnSpec& c : spec.columns) {
+      ColumnType type = c.type;
+      if (type == schema::kAsStored) {
+        const Column* stored = base != nullptr ? base->FindColumn(c.name) : nullptr;
+        if (stored == nullptr)
+          ThrowUnknown("stored column", c.name);
+        type = stored->type;
+      }
+      if (def.FindColumn(c.name) != nullptr) {
+        throw DatabaseError(
+            DatabaseErrorKind::Schema,
+            "Column \"" + std::string(c.name) + "\" declared twice in \"" + def.name + "\"");
+      }
+      def.columns.push_back({std::string(c.name), type});
+    }
+    for (std::string_view key : spec.keys) {
+      if (def.FindColumn(key) == nullptr)
+        ThrowUnknown("key column", key);
+      def.keys.emplace_back(key);
+    }
+    for (const schema::IndexSpec& index : spec.indexes) {
+      Index built{std::string(index.name), {}};
+      for (std::string_view column : index.columns) {
+        if (def.FindColumn(column) == nullptr)
+          ThrowUnknown("index column", column);
+        built.columns.emplace_back(column);
+      }
+      def.indexes.push_back(std::move(built));
+    }
+
+    const size_t position = definitions_.size();
+    if (!byName_.emplace(LowerName(def.name), position).second) {
+      throw DatabaseError(DatabaseErrorKind::Schema,
+                          "\"" + def.name + "\" declared twice in the schema");
+    }
+    if (def.number != 0)
+      byNumber_.emplace(def.number, position);
+    definitions_.push_back(std::move(def));
+  }
+
+  // Table columns first, so a layout field never hides a stored column's type.
+  for (const bool stored : {true, false}) {
+    for (const TableDefinition& def : definitions_) {
+      if (def.stored != stored)
+        continue;
+      for (const Column& c : def.columns)
+        columnTypes_.emplace(LowerName(c.name), c.type);
+    }
+  }
+}
+
+const TableDefinition* SchemaCatalogue::FindTable(std::string_view name) const {
+  const TableDefinition* def = FindLayout(name);
+  return def != nullptr && def->stored ? def : nullptr;
+}
+
+const TableDefinition* SchemaCatalogue::FindTable(int32_t number) const {
+  const auto it = byNumber_.find(number);
+  return it == byNumber_.end() ? nullptr : &definitions_[it->second];
+}
+
+const TableDefinition* SchemaCatalogue::FindLayout(std::string_view name) const {
+  const auto it = byName_.find(LowerName(name));
+  return it == byName_.end() ? nullptr : &definitions_[it->second];
+}
+
+const TableDefinition& SchemaCatalogue::Table(std::string_view name) const {
+  const TableDefinition* def = FindTable(name);
+  if (def == nullptr)
+    ThrowUnknown("table", name);
+  return *def;
+}
+
+const TableDefinition& SchemaCatalogue::Table(int32_t number) const {
+  const TableDefinition* def = FindTable(number);
+  if (def == nullptr)
+    ThrowUnknown("table number", std::to_string(number));
+  return *def;
+}
+
+const TableDefinition& SchemaCatalogue::Layout(std::string_view name) const {
+  const TableDefinition* def = FindLayout(name);
+  if (def == nullptr)
+    ThrowUnknown("layout", name);
+  return *def;
+}
+
+std::optional<ColumnType> SchemaCatalogue::TypeOfName(std::string_view column) const {
+  const auto it = columnTypes_.find(LowerName(column));
+  if (it == columnTypes_.end())
+    return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::string> SchemaCatalogue::CreateStatements(const Dialect& dialect) const {
+  std::vector<std::string> out;
+  for (const TableDefinition& def : definitions_) {
+    if (!def.stored)
+      continue;
+    for (std::string& sql : dialect.CreateTable(def))
+      out.push_back(std::move(sql));
+  }
+  return out;
+}
+
+void SchemaCatalogue::CreateSchema(Session& session) const {
+  Transaction transaction(session);
+  for (const std::string& sql : CreateStatements(session.dialect()))
+    session.Execute(sql);
+  transaction.Commit();
+}
+
+ado::FieldInfo SchemaCatalogue::Field(const std::string& name, ColumnType type) {
+  return {name, type.adoType(), type.adoSize(), kFieldAttributes};
+}
+
+std::vector<ado::FieldInfo> SchemaCatalogue::Fields(const TableDefinition& definition) {
+  std::vector<ado::FieldInfo> fields;
+  fields.reserve(definition.columns.size());
+  for (const Column& c : definition.columns)
+    fields.push_back(Field(c.name, c.type));
+  return fields;
+}
+
+ado::RecordsetPtr SchemaCatalogue::EmptyRecordset(std::string_view layout) const {
+  return ado::MakeRecordset(Fields(Layout(layout)));
+}
+
+}  // namespace database

@@ -1,0 +1,96 @@
+// The schema catalogue: every table of the database and every named recordset layout, with
+// T-SQL column types. The database is created from it, recordsets take their field types from
+// it, and statements read columns back typed by it. The data itself is in SchemaTables.cpp.
+//
+// Names compare case-insensitively, as the database and ADO compare them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/database/ColumnType.h"
+
+namespace database {
+
+class Dialect;
+class Session;
+
+struct Column {
+  std::string name;
+  ColumnType type;
+};
+
+struct Index {
+  std::string name;
+  std::vector<std::string> columns;
+};
+
+struct TableDefinition {
+  std::string name;
+  int32_t number = 0;  // the table number of the data components; 0 when it has none
+  bool stored = true;  // false: a named layout, not a table
+  std::vector<Column> columns;
+  std::vector<std::string> keys;  // the columns that name one row
+  std::string identity;           // the key column numbered by the database; "" when none
+  std::vector<Index> indexes;
+
+  // The column of that name, or nullptr.
+  const Column* FindColumn(std::string_view name) const;
+  // Its position, or -1.
+  int ColumnIndex(std::string_view name) const;
+};
+
+class SchemaCatalogue {
+ public:
+  // The catalogue of the system's schema (built once, then read-only and safe to share).
+  static const SchemaCatalogue& Instance();
+
+  // Tables only.
+  const TableDefinition* FindTable(std::string_view name) const;
+  const TableDefinition* FindTable(int32_t number) const;
+  // Tables and named layouts.
+  const TableDefinition* FindLayout(std::string_view name) const;
+  // The same, throwing DatabaseError (Schema) naming what was asked for when it is unknown.
+  const TableDefinition& Table(std::string_view name) const;
+  const TableDefinition& Table(int32_t number) const;
+  const TableDefinition& Layout(std::string_view name) const;
+
+  const std::vector<TableDefinition>& definitions() const { return definitions_; }
+
+  // The type of a column or layout field known by that name (table columns win over layout
+  // fields); nullopt when no table or layout has it.
+  std::optional<ColumnType> TypeOfName(std::string_view column) const;
+
+  // The statements that create every table and index in the dialect, each idempotent.
+  std::vector<std::string> CreateStatements(const Dialect& dialect) const;
+  // Creates what is missing of the schema in the session's database, in one transaction.
+  // Running it on a complete database changes nothing.
+  void CreateSchema(Session& session) const;
+
+  // The field attributes of catalogue layouts, as the schema library gives them: updatable and
+  // nullable.
+  static constexpr int32_t kFieldAttributes = ado::adFldUpdatable | ado::adFldIsNullable;
+  // The ADO field of a column (types as ColumnType.h maps them).
+  static ado::FieldInfo Field(const std::string& name, ColumnType type);
+  // The ADO fields of a table or layout, in column order.
+  static std::vector<ado::FieldInfo> Fields(const TableDefinition& definition);
+  // An empty open recordset with the fields of the table or layout; DatabaseError (Schema)
+  // when the name is unknown. The caller owns the recordset.
+  ado::RecordsetPtr EmptyRecordset(std::string_view layout) const;
+
+ private:
+  SchemaCatalogue();
+
+  std::vector<TableDefinition> definitions_;
+  // Lower-cased names to positions in definitions_ / to column types.
+  std::unordered_map<std::string, size_t> byName_;
+  std::unordered_map<int32_t, size_t> byNumber_;
+  std::unordered_map<std::string, ColumnType> columnTypes_;
+};
+
+}  // namespace database

@@ -1,0 +1,78 @@
+#include "platform/database/Session.h"
+
+#include "platform/database/Connection.h"
+#include "platform/database/Cursor.h"
+#include "platform/database/DatabaseError.h"
+
+namespace database {
+
+Session::Session(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
+
+Session::~Session() {
+  // A transaction still open here was abandoned by its owner; never commit it.
+  if (depth_ > 0) {
+    try {
+      connection_->Rollback();
+    } catch (const DatabaseError&) {
+      // Closing the connection discards the transaction anyway.
+    }
+  }
+}
+
+Statement Session::Prepare(std::string_view sql) {
+  return Statement(connection_->Prepare(sql));
+}
+
+void Session::Execute(std::string_view sql) {
+  Prepare(sql).Execute();
+}
+
+int64_t Session::ChangedRows() const {
+  return connection_->ChangedRows();
+}
+
+int64_t Session::LastInsertId() const {
+  return connection_->LastInsertId();
+}
+
+const Dialect& Session::dialect() const {
+  return connection_->dialect();
+}
+
+const std::string& Session::location() const {
+  return connection_->location();
+}
+
+int Session::OpenLevel() {
+  const int level = depth_ + 1;
+  if (level == 1) {
+    connection_->Begin();
+  } else {
+    connection_->BeginSavepoint(level - 1);
+  }
+  depth_ = level;
+  return level;
+}
+
+void Session::CloseLevel(int level, bool commit) {
+  if (level != depth_) {
+    throw DatabaseError(DatabaseErrorKind::Misuse, "Transaction level " + std::to_string(level) +
+                                                       " ended while level " +
+                                                       std::to_string(depth_) + " is open");
+  }
+  // The level is gone whatever the outcome: a failed commit has been rolled back.
+  depth_ = level - 1;
+  if (level == 1) {
+    if (commit) {
+      connection_->Commit();
+    } else {
+      connection_->Rollback();
+    }
+  } else if (commit) {
+    connection_->ReleaseSavepoint(level - 1);
+  } else {
+    connection_->RollbackToSavepoint(level - 1);
+  }
+}
+
+}  // namespace database

@@ -1,0 +1,54 @@
+// One connection to the database, used by one thread at a time. Statements prepared on a
+// session run inside whatever transaction the session has open (see Transaction, and
+// complus::CallScope, which opens one per business call on the thread's session).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/database/Statement.h"
+
+namespace database {
+
+class Connection;
+class Dialect;
+
+class Session {
+ public:
+  explicit Session(std::unique_ptr<Connection> connection);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Throws DatabaseError when the text does not compile or holds more than one statement.
+  Statement Prepare(std::string_view sql);
+  // Prepares and runs one statement that takes no parameters.
+  void Execute(std::string_view sql);
+
+  // Rows changed by the session's last INSERT, UPDATE or DELETE.
+  int64_t ChangedRows() const;
+  // The id given to the row of the session's last INSERT into a table with an id column.
+  int64_t LastInsertId() const;
+
+  const Dialect& dialect() const;
+  // The database the session is connected to (the file path).
+  const std::string& location() const;
+
+  // Open transactions and savepoints (0: none).
+  int transactionDepth() const { return depth_; }
+  bool InTransaction() const { return depth_ > 0; }
+
+ private:
+  friend class Transaction;
+  // Opens the next level (a transaction at 1, savepoints above) and returns it.
+  int OpenLevel();
+  // Ends `level`, which must be the innermost; commit or roll back.
+  void CloseLevel(int level, bool commit);
+
+  std::unique_ptr<Connection> connection_;
+  int depth_ = 0;
+};
+
+}  // namespace database

@@ -1,0 +1,146 @@
+#include "platform/database/SqliteCursor.h"
+
+#include <cctype>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/SqliteConnection.h"
+
+namespace database {
+namespace {
+
+bool OnlyBlanksOrComments(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const char c = s[i];
+    if (std::isspace(static_cast<unsigned char>(c)) || c == ';') {
+      ++i;
+    } else if (s.substr(i, 2) == "--") {
+      const size_t end = s.find('\n', i);
+      i = end == std::string_view::npos ? s.size() : end + 1;
+    } else if (s.substr(i, 2) == "/*") {
+      const size_t end = s.find("*/", i + 2);
+      i = end == std::string_view::npos ? s.size() : end + 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteCursor> SqliteCursor::Prepare(sqlite3* db, std::string_view sql) {
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    SqliteConnection::Throw(db, rc, "Cannot prepare \"" + std::string(sql) + "\"");
+  }
+  std::unique_ptr<SqliteCursor> cursor(new SqliteCursor(db, stmt));
+  if (stmt == nullptr) {
+    throw DatabaseError(DatabaseErrorKind::Misuse, "No statement in \"" + std::string(sql) + "\"");
+  }
+  const size_t used = static_cast<size_t>(tail - sql.data());
+  if (!OnlyBlanksOrComments(sql.substr(used))) {
+    throw DatabaseError(DatabaseErrorKind::Misuse,
+                        "More than one statement in \"" + std::string(sql) + "\"");
+  }
+  return cursor;
+}
+
+void SqliteCursor::Check(int rc, std::string_view what) const {
+  if (rc != SQLITE_OK) {
+    SqliteConnection::Throw(db_, rc, std::string(what) + " (" + Sql() + ")");
+  }
+}
+
+int SqliteCursor::ParameterCount() const {
+  return sqlite3_bind_parameter_count(stmt_.get());
+}
+
+void SqliteCursor::BindNull(int index) {
+  Check(sqlite3_bind_null(stmt_.get(), index), "Bind");
+}
+
+void SqliteCursor::BindInteger(int index, int64_t value) {
+  Check(sqlite3_bind_int64(stmt_.get(), index, value), "Bind");
+}
+
+void SqliteCursor::BindReal(int index, double value) {
+  Check(sqlite3_bind_double(stmt_.get(), index, value), "Bind");
+}
+
+void SqliteCursor::BindText(int index, std::string_view utf8) {
+  Check(sqlite3_bind_text64(stmt_.get(), index, utf8.data(), utf8.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8),
+        "Bind");
+}
+
+bool SqliteCursor::Step() {
+  const int rc = sqlite3_step(stmt_.get());
+  if (rc == SQLITE_ROW)
+    return true;
+  if (rc == SQLITE_DONE)
+    return false;
+  // Leave the statement reusable; the error stays with the connection for the message.
+  std::string message = sqlite3_errmsg(db_);
+  sqlite3_reset(stmt_.get());
+  throw DatabaseError(SqliteConnection::ErrorKind(rc), message + " (" + Sql() + ")");
+}
+
+void SqliteCursor::Reset() {
+  // The result of reset repeats the last step's error, which that step already reported.
+  sqlite3_reset(stmt_.get());
+  sqlite3_clear_bindings(stmt_.get());
+}
+
+int SqliteCursor::ColumnCount() const {
+  return sqlite3_column_count(stmt_.get());
+}
+
+std::string SqliteCursor::ColumnName(int column) const {
+  const char* name = sqlite3_column_name(stmt_.get(), column);
+  return name != nullptr ? name : "";
+}
+
+std::optional<ColumnType> SqliteCursor::DeclaredType(int column) const {
+  const char* declared = sqlite3_column_decltype(stmt_.get(), column);
+  if (declared == nullptr)
+    return std::nullopt;
+  return ColumnType::Parse(declared);
+}
+
+Storage SqliteCursor::ColumnStorage(int column) const {
+  switch (sqlite3_column_type(stmt_.get(), column)) {
+    case SQLITE_INTEGER:
+      return Storage::Integer;
+    case SQLITE_FLOAT:
+      return Storage::Real;
+    case SQLITE_NULL:
+      return Storage::Null;
+    default:  // text; a blob is read as its bytes
+      return Storage::Text;
+  }
+}
+
+int64_t SqliteCursor::ColumnInteger(int column) const {
+  return sqlite3_column_int64(stmt_.get(), column);
+}
+
+double SqliteCursor::ColumnReal(int column) const {
+  return sqlite3_column_double(stmt_.get(), column);
+}
+
+std::string SqliteCursor::ColumnText(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.get(), column));
+  const int bytes = sqlite3_column_bytes(stmt_.get(), column);
+  return text != nullptr ? std::string(text, static_cast<size_t>(bytes)) : std::string();
+}
+
+std::string SqliteCursor::Sql() const {
+  const char* sql = sqlite3_sql(stmt_.get());
+  return sql != nullptr ? sql : "";
+}
+
+}  // namespace database

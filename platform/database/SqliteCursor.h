@@ -1,0 +1,50 @@
+// A prepared SQLite statement (Cursor). Exactly one statement per text: a text with a second
+// statement after the first is refused, so no caller can run more than it prepared.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string_view>
+
+#include "platform/database/Cursor.h"
+
+namespace database {
+
+class SqliteCursor : public Cursor {
+ public:
+  // Throws DatabaseError when the text does not compile or holds more or less than one statement.
+  static std::unique_ptr<SqliteCursor> Prepare(sqlite3* db, std::string_view sql);
+
+  int ParameterCount() const override;
+  void BindNull(int index) override;
+  void BindInteger(int index, int64_t value) override;
+  void BindReal(int index, double value) override;
+  void BindText(int index, std::string_view utf8) override;
+
+  bool Step() override;
+  void Reset() override;
+
+  int ColumnCount() const override;
+  std::string ColumnName(int column) const override;
+  std::optional<ColumnType> DeclaredType(int column) const override;
+  Storage ColumnStorage(int column) const override;
+  int64_t ColumnInteger(int column) const override;
+  double ColumnReal(int column) const override;
+  std::string ColumnText(int column) const override;
+
+  std::string Sql() const override;
+
+ private:
+  struct Finalize {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+  };
+
+  SqliteCursor(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  void Check(int rc, std::string_view what) const;
+
+  sqlite3* db_;  // the connection's handle (not owned)
+  std::unique_ptr<sqlite3_stmt, Finalize> stmt_;
+};
+
+}  // namespace database

@@ -1,0 +1,87 @@
+#include "platform/database/SqliteDialect.h"
+
+#include "platform/database/Names.h"
+#include "platform/database/SchemaCatalogue.h"
+
+namespace database {
+
+std::string SqliteDialect::QuoteIdentifier(std::string_view name) const {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"')
+      out += '"';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+std::string SqliteDialect::Parameter(int index) const {
+  std::string text(1, '?');
+  text += std::to_string(index);
+  return text;
+}
+
+std::string SqliteDialect::ColumnDeclaration(const TableDefinition& table, size_t column) const {
+  const Column& c = table.columns.at(column);
+  if (!table.identity.empty() && SameName(c.name, table.identity)) {
+    return "INTEGER PRIMARY KEY AUTOINCREMENT";
+  }
+  return c.type.ToTSql();
+}
+
+std::vector<std::string> SqliteDialect::CreateTable(const TableDefinition& table) const {
+  std::vector<std::string> out;
+  std::string sql = "CREATE TABLE IF NOT EXISTS " + QuoteIdentifier(table.name) + " (";
+  for (size_t i = 0; i < table.columns.size(); ++i) {
+    if (i > 0)
+      sql += ", ";
+    sql += QuoteIdentifier(table.columns[i].name) + " " + ColumnDeclaration(table, i);
+  }
+  if (table.identity.empty() && !table.keys.empty()) {
+    sql += ", PRIMARY KEY (";
+    for (size_t i = 0; i < table.keys.size(); ++i) {
+      if (i > 0)
+        sql += ", ";
+      sql += QuoteIdentifier(table.keys[i]);
+    }
+    sql += ")";
+  }
+  sql += ")";
+  out.push_back(std::move(sql));
+
+  for (const Index& index : table.indexes) {
+    std::string ddl = "CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(index.name) + " ON " +
+                      QuoteIdentifier(table.name) + " (";
+    for (size_t i = 0; i < index.columns.size(); ++i) {
+      if (i > 0)
+        ddl += ", ";
+      ddl += QuoteIdentifier(index.columns[i]);
+    }
+    ddl += ")";
+    out.push_back(std::move(ddl));
+  }
+  return out;
+}
+
+std::string SqliteDialect::Insert(const TableDefinition& table,
+                                  const std::vector<std::string>& columns) const {
+  std::string sql = "INSERT INTO " + QuoteIdentifier(table.name) + " (";
+  std::string values;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) {
+      sql += ", ";
+      values += ", ";
+    }
+    sql += QuoteIdentifier(columns[i]);
+    values += Parameter(static_cast<int>(i) + 1);
+  }
+  if (columns.empty()) {
+    sql = "INSERT INTO " + QuoteIdentifier(table.name) + " DEFAULT VALUES";
+  } else {
+    sql += ") VALUES (" + values + ")";
+  }
+  return sql;
+}
+
+}  // namespace database

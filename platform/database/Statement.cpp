@@ -1,0 +1,259 @@
+#include "platform/database/Statement.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/database/Cursor.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/database/SchemaCatalogue.h"
+
+namespace database {
+namespace {
+
+[[noreturn]] void ThrowBadValue(const Cursor& cursor, int index, const com::Variant& value,
+                                std::string_view target) {
+  throw DatabaseError(DatabaseErrorKind::Schema,
+                      "Parameter " + std::to_string(index) + " cannot take " + value.Describe() +
+                          (target.empty() ? std::string() : " as " + std::string(target)) + " (" +
+                          cursor.Sql() + ")");
+}
+
+[[noreturn]] void ThrowBadColumn(const Cursor& cursor, int column, ColumnType type,
+                                 const std::string& stored) {
+  throw DatabaseError(DatabaseErrorKind::Schema, "Column " + cursor.ColumnName(column) + " holds " +
+                                                     stored + ", which is no " + type.ToTSql() +
+                                                     " (" + cursor.Sql() + ")");
+}
+
+template <class Int>
+com::Variant ReadInteger(const Cursor& cursor, int column, ColumnType type) {
+  int64_t value = 0;
+  switch (cursor.ColumnStorage(column)) {
+    case Storage::Integer:
+      value = cursor.ColumnInteger(column);
+      break;
+    default: {
+      // Stored as something else (written by hand): convert by the variant rules.
+      com::Variant converted;
+      const com::Variant text(cursor.ColumnText(column));
+      if (com::FAILED(text.ChangeType(type.varType(), converted))) {
+        ThrowBadColumn(cursor, column, type, text.Describe());
+      }
+      return converted;
+    }
+  }
+  if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) {
+    ThrowBadColumn(cursor, column, type, std::to_string(value));
+  }
+  return com::Variant(static_cast<Int>(value));
+}
+
+}  // namespace
+
+Statement::Statement(std::unique_ptr<Cursor> cursor) : cursor_(std::move(cursor)) {}
+Statement::Statement(Statement&&) noexcept = default;
+Statement& Statement::operator=(Statement&&) noexcept = default;
+Statement::~Statement() = default;
+
+int Statement::ParameterCount() const {
+  return cursor_->ParameterCount();
+}
+
+Statement& Statement::Bind(int index, const com::Variant& value) {
+  switch (value.vt()) {
+    case com::VT_EMPTY:
+    case com::VT_NULL:
+      cursor_->BindNull(index);
+      break;
+    case com::VT_I2:
+      cursor_->BindInteger(index, value.i2());
+      break;
+    case com::VT_I4:
+      cursor_->BindInteger(index, value.i4());
+      break;
+    case com::VT_BOOL:
+      cursor_->BindInteger(index, value.boolean() ? com::VARIANT_TRUE : com::VARIANT_FALSE);
+      break;
+    case com::VT_I1:
+    case com::VT_UI1:
+    case com::VT_UI2:
+    case com::VT_UI4:
+    case com::VT_I8:
+    case com::VT_INT:
+    case com::VT_UINT:
+      cursor_->BindInteger(index, value.integer());
+      break;
+    case com::VT_UI8: {
+      const int64_t v = value.integer();
+      if (v < 0)
+        ThrowBadValue(*cursor_, index, value, "");  // above the 64-bit signed range
+      cursor_->BindInteger(index, v);
+      break;
+    }
+    case com::VT_R4:
+      cursor_->BindReal(index, value.ToR8());
+      break;
+    case com::VT_R8:
+      cursor_->BindReal(index, value.r8());
+      break;
+    case com::VT_DATE:
+      cursor_->BindReal(index, value.date());
+      break;
+    case com::VT_CY:
+      cursor_->BindInteger(index, value.cy().raw());
+      break;
+    case com::VT_BSTR:
+      cursor_->BindText(index, value.bstr());
+      break;
+    default:
+      ThrowBadValue(*cursor_, index, value, "");
+  }
+  return *this;
+}
+
+Statement& Statement::Bind(int index, const com::Variant& value, ColumnType as) {
+  const com::VarType target = as.varType();
+  if (value.vt() == target || value.IsNull() || value.IsEmpty())
+    return Bind(index, value);
+  com::Variant converted;
+  if (com::FAILED(value.ChangeType(target, converted))) {
+    ThrowBadValue(*cursor_, index, value, as.ToTSql());
+  }
+  return Bind(index, converted);
+}
+
+bool Statement::Step() {
+  onRow_ = false;
+  onRow_ = cursor_->Step();
+  return onRow_;
+}
+
+void Statement::Execute() {
+  while (Step()) {
+  }
+}
+
+void Statement::Reset() {
+  onRow_ = false;
+  cursor_->Reset();
+}
+
+void Statement::CheckColumn(int column) const {
+  if (column < 0 || column >= cursor_->ColumnCount()) {
+    throw DatabaseError(DatabaseErrorKind::Misuse,
+                        "No column " + std::to_string(column) + " in " + cursor_->Sql());
+  }
+}
+
+int Statement::ColumnCount() const {
+  return cursor_->ColumnCount();
+}
+
+std::string Statement::ColumnName(int column) const {
+  CheckColumn(column);
+  return cursor_->ColumnName(column);
+}
+
+std::optional<ColumnType> Statement::TypeOf(int column) const {
+  CheckColumn(column);
+  if (types_.size() <= static_cast<size_t>(column)) {
+    types_.resize(static_cast<size_t>(cursor_->ColumnCount()));
+  }
+  auto& slot = types_.at(static_cast<size_t>(column));
+  if (!slot) {
+    std::optional<ColumnType> type = cursor_->DeclaredType(column);
+    if (!type)
+      type = SchemaCatalogue::Instance().TypeOfName(cursor_->ColumnName(column));
+    slot = type;
+  }
+  return *slot;
+}
+
+void Statement::SetType(int column, ColumnType type) {
+  CheckColumn(column);
+  if (types_.size() <= static_cast<size_t>(column)) {
+    types_.resize(static_cast<size_t>(cursor_->ColumnCount()));
+  }
+  types_.at(static_cast<size_t>(column)) = std::optional<ColumnType>(type);
+}
+
+com::Variant Statement::Get(int column) const {
+  CheckColumn(column);
+  if (!onRow_) {
+    throw DatabaseError(DatabaseErrorKind::Misuse, "No current row in " + cursor_->Sql());
+  }
+  const Storage storage = cursor_->ColumnStorage(column);
+  if (storage == Storage::Null)
+    return com::Variant::Null();
+  const std::optional<ColumnType> type = TypeOf(column);
+  if (!type) {
+    switch (storage) {
+      case Storage::Integer: {
+        const int64_t v = cursor_->ColumnInteger(column);
+        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+          return com::Variant(static_cast<int32_t>(v));
+        }
+        return com::Variant::Int64(v);
+      }
+      case Storage::Real:
+        return com::Variant(cursor_->ColumnReal(column));
+      default:
+        return com::Variant(cursor_->ColumnText(column));
+    }
+  }
+  switch (type->type) {
+    case SqlType::SmallInt:
+      return ReadInteger<int16_t>(*cursor_, column, *type);
+    case SqlType::Int:
+      return ReadInteger<int32_t>(*cursor_, column, *type);
+    case SqlType::Money:
+      switch (storage) {
+        case Storage::Integer:
+          return com::Variant(com::Currency::FromRaw(cursor_->ColumnInteger(column)));
+        case Storage::Real: {
+          // Arithmetic in SQL over money columns (AVG, a division) works on the stored
+          // ten-thousandths, so a real here counts ten-thousandths too; round half to even.
+          const double v = cursor_->ColumnReal(column);
+          const double raw = std::nearbyint(v);  // default rounding mode: half to even
+          if (!(raw >= -9223372036854775808.0 && raw < 9223372036854775808.0)) {
+            ThrowBadColumn(*cursor_, column, *type, std::to_string(v));
+          }
+          return com::Variant(com::Currency::FromRaw(static_cast<int64_t>(raw)));
+        }
+        default: {
+          const std::string text = cursor_->ColumnText(column);
+          int64_t raw = 0;
+          const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), raw);
+          if (ec != std::errc() || end != text.data() + text.size()) {
+            ThrowBadColumn(*cursor_, column, *type, "\"" + text + "\"");
+          }
+          return com::Variant(com::Currency::FromRaw(raw));
+        }
+      }
+    case SqlType::Float:
+    case SqlType::DateTime: {
+      double v = 0;
+      if (storage == Storage::Text) {
+        const com::Variant text(cursor_->ColumnText(column));
+        com::Variant converted;
+        if (com::FAILED(text.ChangeType(type->varType(), converted))) {
+          ThrowBadColumn(*cursor_, column, *type, text.Describe());
+        }
+        return converted;
+      }
+      v = storage == Storage::Integer ? static_cast<double>(cursor_->ColumnInteger(column))
+                                      : cursor_->ColumnReal(column);
+      return type->type == SqlType::Float ? com::Variant(v) : com::Variant::Date(v);
+    }
+    case SqlType::NVarChar:
+      return com::Variant(cursor_->ColumnText(column));
+  }
+  return com::Variant::Null();
+}
+
+std::string Statement::Sql() const {
+  return cursor_->Sql();
+}
+
+}  // namespace database

@@ -1,0 +1,72 @@
+// A prepared statement with bound parameters. Values go in as variants and come out as variants
+// typed by the catalogue (ColumnType.h): a money column reads as VT_CY, a smallint as VT_I2.
+// Nothing a caller passes as a value ever becomes SQL text.
+//
+// A statement belongs to the session (and thread) that prepared it and must not outlive it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/com/Variant.h"
+#include "platform/database/ColumnType.h"
+
+namespace database {
+
+class Cursor;
+
+class Statement {
+ public:
+  explicit Statement(std::unique_ptr<Cursor> cursor);
+  Statement(Statement&&) noexcept;
+  Statement& operator=(Statement&&) noexcept;
+  ~Statement();
+
+  int ParameterCount() const;
+
+  // Binds the 1-based parameter by the value's own type: EMPTY and NULL as NULL; I2, I4, BOOL
+  // (-1/0) and the other integers as integers; R4, R8 and DATE as reals; CY as its ten-thousandths
+  // (so it matches a money column); BSTR as text. Arrays and objects throw DatabaseError (Schema).
+  // Compare a money column only with a CY value or use the typed form.
+  Statement& Bind(int index, const com::Variant& value);
+  // Converts the value to the column type first (VariantChangeType rules), so a column only ever
+  // holds its own type: an I4 100 bound as money is stored as 100.0000. A value that does not
+  // convert throws DatabaseError (Schema) naming the parameter.
+  Statement& Bind(int index, const com::Variant& value, ColumnType as);
+
+  // Runs to the next row: true when a row is ready, false when done. Throws DatabaseError.
+  bool Step();
+  // Runs to the end, for statements that answer no rows.
+  void Execute();
+  // Ready to run again with new bindings (all parameters back to NULL).
+  void Reset();
+
+  int ColumnCount() const;
+  std::string ColumnName(int column) const;
+  // The column's catalogue type: its declared type when it is a table column, else the type of
+  // the catalogue column or layout field of the same name (an alias such as
+  // "SUM(NDfKingaku) AS NDfKingaku" reads as money), else nullopt.
+  std::optional<ColumnType> TypeOf(int column) const;
+  // Fixes the type a column is read as (for computed columns the catalogue does not name).
+  void SetType(int column, ColumnType type);
+
+  // The 0-based column of the current row (DatabaseError Misuse without a row or for a column
+  // that does not exist). NULL reads as VT_NULL; a column of unknown type reads
+  // as VT_I4 (VT_I8 when larger), VT_R8 or VT_BSTR by what is stored. A stored value that does
+  // not fit its column type (40000 in a smallint) throws DatabaseError (Schema).
+  com::Variant Get(int column) const;
+
+  std::string Sql() const;
+
+ private:
+  void CheckColumn(int column) const;
+
+  std::unique_ptr<Cursor> cursor_;
+  bool onRow_ = false;
+  // Per column: not yet looked up, or the type found (nullopt: unknown).
+  mutable std::vector<std::optional<std::optional<ColumnType>>> types_;
+};
+
+}  // namespace database

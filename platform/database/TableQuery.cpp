@@ -1,0 +1,134 @@
+#include "platform/database/TableQuery.h"
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Dialect.h"
+#include "platform/database/RecordsetLoader.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Session.h"
+
+namespace database {
+namespace {
+
+std::string_view OperatorText(TableQuery::Op op) {
+  switch (op) {
+    case TableQuery::Op::Equal:
+      return " = ";
+    case TableQuery::Op::NotEqual:
+      return " <> ";
+    case TableQuery::Op::Less:
+      return " < ";
+    case TableQuery::Op::LessOrEqual:
+      return " <= ";
+    case TableQuery::Op::Greater:
+      return " > ";
+    case TableQuery::Op::GreaterOrEqual:
+      return " >= ";
+  }
+  return " = ";
+}
+
+}  // namespace
+
+TableQuery::TableQuery(const TableDefinition& table) : table_(table) {
+  if (!table.stored) {
+    throw DatabaseError(DatabaseErrorKind::Schema,
+                        "\"" + table.name + "\" is a layout, not a table");
+  }
+}
+
+const Column& TableQuery::ColumnNamed(std::string_view name) const {
+  const Column* column = table_.FindColumn(name);
+  if (column == nullptr) {
+    throw DatabaseError(DatabaseErrorKind::Schema,
+                        "No column \"" + std::string(name) + "\" in table " + table_.name);
+  }
+  return *column;
+}
+
+TableQuery& TableQuery::Where(std::string_view column, Op op, com::Variant value) {
+  conditions_.push_back({&ColumnNamed(column), op, std::move(value)});
+  return *this;
+}
+
+TableQuery& TableQuery::Between(std::string_view column, com::Variant from, com::Variant to) {
+  Where(column, Op::GreaterOrEqual, std::move(from));
+  return Where(column, Op::LessOrEqual, std::move(to));
+}
+
+TableQuery& TableQuery::OrderBy(std::string_view column, bool descending) {
+  order_.push_back({&ColumnNamed(column), descending});
+  return *this;
+}
+
+std::string TableQuery::WhereClause(const Session& session,
+                                    std::vector<const Condition*>& bound) const {
+  const Dialect& dialect = session.dialect();
+  std::string sql;
+  for (const Condition& c : conditions_) {
+    sql += sql.empty() ? " WHERE " : " AND ";
+    sql += dialect.QuoteIdentifier(c.column->name);
+    const bool isNull = c.value.IsNull() || c.value.IsEmpty();
+    if (isNull && c.op == Op::Equal) {
+      sql += " IS NULL";
+    } else if (isNull && c.op == Op::NotEqual) {
+      sql += " IS NOT NULL";
+    } else {
+      bound.push_back(&c);
+      sql += std::string(OperatorText(c.op)) + dialect.Parameter(static_cast<int>(bound.size()));
+    }
+  }
+  return sql;
+}
+
+Statement TableQuery::PrepareWith(Session& session, const std::string& head, bool ordered) const {
+  const Dialect& dialect = session.dialect();
+  std::vector<const Condition*> bound;
+  std::string sql = head + WhereClause(session, bound);
+  if (ordered) {
+    for (size_t i = 0; i < order_.size(); ++i) {
+      sql += i == 0 ? " ORDER BY " : ", ";
+      sql += dialect.QuoteIdentifier(order_[i].column->name);
+      if (order_[i].descending)
+        sql += " DESC";
+    }
+  }
+  Statement statement = session.Prepare(sql);
+  for (size_t i = 0; i < bound.size(); ++i) {
+    statement.Bind(static_cast<int>(i) + 1, bound[i]->value, bound[i]->column->type);
+  }
+  return statement;
+}
+
+Statement TableQuery::Prepare(Session& session) const {
+  const Dialect& dialect = session.dialect();
+  std::string head = "SELECT ";
+  for (size_t i = 0; i < table_.columns.size(); ++i) {
+    if (i > 0)
+      head += ", ";
+    head += dialect.QuoteIdentifier(table_.columns[i].name);
+  }
+  head += " FROM " + dialect.QuoteIdentifier(table_.name);
+  return PrepareWith(session, head, true);
+}
+
+ado::RecordsetPtr TableQuery::Open(Session& session) const {
+  Statement rows = Prepare(session);
+  return RecordsetLoader::Load(rows, table_.name);
+}
+
+int64_t TableQuery::Count(Session& session) const {
+  Statement count = PrepareWith(
+      session, "SELECT COUNT(*) FROM " + session.dialect().QuoteIdentifier(table_.name), false);
+  count.Step();
+  const com::Variant n = count.Get(0);  // typeless: VT_I4, or VT_I8 when it is that large
+  return n.vt() == com::VT_I4 ? n.i4() : n.integer();
+}
+
+int64_t TableQuery::Delete(Session& session) const {
+  Statement erase =
+      PrepareWith(session, "DELETE FROM " + session.dialect().QuoteIdentifier(table_.name), false);
+  erase.Execute();
+  return session.ChangedRows();
+}
+
+}  // namespace database

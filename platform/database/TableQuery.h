@@ -1,0 +1,72 @@
+// A query on one catalogue table, built from conditions instead of SQL text: the way data
+// components read and delete rows without knowing the backend's SQL. Column names are checked
+// against the catalogue before they reach the text (an unknown name throws, never lands in SQL);
+// values are always bound parameters, converted to the column's type.
+//
+//   TableQuery query(catalogue.Table(2004));
+//   query.Where("NDfNHedID", com::Variant(id)).OrderBy("NDfEda");
+//   ado::RecordsetPtr lines = query.Open(session);
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "platform/database/Statement.h"
+
+namespace database {
+
+class Session;
+struct Column;
+struct TableDefinition;
+
+class TableQuery {
+ public:
+  enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+  // `table` must outlive the query (catalogue definitions live for the process).
+  explicit TableQuery(const TableDefinition& table);
+
+  // Conditions are joined with AND. A NULL value matches NULL with Equal and non-NULL with
+  // NotEqual. Unknown columns throw DatabaseError (Schema).
+  TableQuery& Where(std::string_view column, Op op, com::Variant value);
+  TableQuery& Where(std::string_view column, com::Variant value) {
+    return Where(column, Op::Equal, std::move(value));
+  }
+  // from <= column <= to.
+  TableQuery& Between(std::string_view column, com::Variant from, com::Variant to);
+  TableQuery& OrderBy(std::string_view column, bool descending = false);
+
+  // SELECT of every column of the table, ready to step.
+  Statement Prepare(Session& session) const;
+  // The matching rows in a new recordset of the table's layout.
+  ado::RecordsetPtr Open(Session& session) const;
+  // Number of matching rows.
+  int64_t Count(Session& session) const;
+  // Deletes the matching rows; returns how many.
+  int64_t Delete(Session& session) const;
+
+ private:
+  struct Condition {
+    const Column* column;
+    Op op;
+    com::Variant value;
+  };
+  struct Order {
+    const Column* column;
+    bool descending;
+  };
+
+  const Column& ColumnNamed(std::string_view name) const;
+  // " WHERE ..." (or "") with parameters numbered from 1, and the values to bind in order.
+  std::string WhereClause(const Session& session, std::vector<const Condition*>& bound) const;
+  Statement PrepareWith(Session& session, const std::string& head, bool ordered) const;
+
+  const TableDefinition& table_;
+  std::vector<Condition> conditions_;
+  std::vector<Order> order_;
+};
+
+}  // namespace database

@@ -1,0 +1,130 @@
+#include "platform/database/TableWriter.h"
+
+#include <limits>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Dialect.h"
+#include "platform/database/Names.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Session.h"
+
+namespace database {
+namespace {
+
+struct Binding {
+  const Column* column;
+  int32_t field;
+};
+
+bool IsKey(const TableDefinition& table, std::string_view name) {
+  for (const std::string& key : table.keys) {
+    if (SameName(key, name))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TableWriter::TableWriter(Session& session, const TableDefinition& table)
+    : session_(session), table_(table) {
+  if (!table.stored) {
+    throw DatabaseError(DatabaseErrorKind::Schema,
+                        "\"" + table.name + "\" is a layout, not a table");
+  }
+}
+
+std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids) {
+  const bool generate = ids == Ids::Generate && !table_.identity.empty();
+  std::vector<Binding> bindings;
+  std::vector<std::string> names;
+  for (const Column& column : table_.columns) {
+    if (generate && SameName(column.name, table_.identity))
+      continue;
+    const int32_t field = rows.FieldIndex(column.name);
+    if (field < 0)
+      continue;
+    bindings.push_back({&column, field});
+    names.push_back(column.name);
+  }
+  Statement insert = session_.Prepare(session_.dialect().Insert(table_, names));
+
+  std::vector<int32_t> newIds;
+  if (rows.IsBOF() && rows.IsEOF())
+    return newIds;
+  if (generate)
+    newIds.reserve(static_cast<size_t>(rows.RecordCount()));
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    for (size_t i = 0; i < bindings.size(); ++i) {
+      insert.Bind(static_cast<int>(i) + 1, rows.GetValue(bindings[i].field),
+                  bindings[i].column->type);
+    }
+    insert.Execute();
+    if (generate) {
+      const int64_t id = session_.LastInsertId();
+      if (id > std::numeric_limits<int32_t>::max()) {
+        throw DatabaseError(DatabaseErrorKind::Schema,
+                            "The ids of " + table_.name + " have run out of the int range");
+      }
+      newIds.push_back(static_cast<int32_t>(id));
+    }
+    insert.Reset();
+  }
+  rows.MoveFirst();
+  return newIds;
+}
+
+int64_t TableWriter::Update(const ado::Recordset& row) {
+  if (table_.keys.empty()) {
+    throw DatabaseError(DatabaseErrorKind::Schema, "Table " + table_.name + " has no key");
+  }
+  const Dialect& dialect = session_.dialect();
+  std::vector<Binding> sets;
+  std::vector<Binding> keys;
+  for (const Column& column : table_.columns) {
+    const int32_t field = row.FieldIndex(column.name);
+    if (IsKey(table_, column.name)) {
+      if (field < 0) {
+        throw DatabaseError(DatabaseErrorKind::Schema,
+                            "Key " + column.name + " of " + table_.name + " is not in the row");
+      }
+      keys.push_back({&column, field});
+    } else if (field >= 0) {
+      sets.push_back({&column, field});
+    }
+  }
+  if (sets.empty())
+    return 0;
+
+  std::string sql = "UPDATE " + dialect.QuoteIdentifier(table_.name) + " SET ";
+  int parameter = 0;
+  for (size_t i = 0; i < sets.size(); ++i) {
+    if (i > 0)
+      sql += ", ";
+    sql += dialect.QuoteIdentifier(sets[i].column->name) + " = " + dialect.Parameter(++parameter);
+  }
+  sql += " WHERE ";
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0)
+      sql += " AND ";
+    sql += dialect.QuoteIdentifier(keys[i].column->name) + " = " + dialect.Parameter(++parameter);
+  }
+
+  Statement update = session_.Prepare(sql);
+  parameter = 0;
+  for (const Binding& b : sets) {
+    update.Bind(++parameter, row.GetValue(b.field), b.column->type);
+  }
+  for (const Binding& b : keys) {
+    const com::Variant key = row.GetValue(b.field);
+    if (key.IsNull() || key.IsEmpty()) {
+      throw DatabaseError(DatabaseErrorKind::Schema,
+                          "Key " + b.column->name + " of " + table_.name + " is NULL");
+    }
+    update.Bind(++parameter, key, b.column->type);
+  }
+  update.Execute();
+  return session_.ChangedRows();
+}
+
+}  // namespace database

@@ -1,0 +1,46 @@
+// Writes recordset rows into a catalogue table: the insert and update path of the data
+// components' record writer. Columns and fields meet by name; every value is bound as a
+// parameter, converted to its column's type.
+//
+// Runs on the session's open transaction when there is one; otherwise each statement commits
+// on its own, so callers writing several rows open a Transaction (or a CallScope) first.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+
+namespace database {
+
+class Session;
+struct TableDefinition;
+
+class TableWriter {
+ public:
+  enum class Ids {
+    Generate,  // the database numbers the id column; the recordset's ids are ignored
+    Keep,      // the recordset's ids are stored as they are (copying rows with their ids)
+  };
+
+  // `table` must be a stored table of the catalogue; both must outlive the writer.
+  TableWriter(Session& session, const TableDefinition& table);
+
+  // Inserts every row of `rows` in row order, the cursor left on the first row. Fields that are
+  // no column of the table are ignored; columns without a field are stored NULL. Returns the
+  // new ids in row order (empty with Ids::Keep or when the table has no id column). Throws
+  // DatabaseError (a key taken: Constraint) or the recordset's ComError; the rows inserted
+  // before the failure stay in the open transaction, which the caller rolls back.
+  std::vector<int32_t> Insert(ado::Recordset& rows, Ids ids = Ids::Generate);
+
+  // Updates the stored row that the key columns of the current row name, with every other
+  // column present as a field. Returns the number of rows changed (0 when no row has that key).
+  // Throws DatabaseError (Schema) when a key field is missing or NULL.
+  int64_t Update(const ado::Recordset& row);
+
+ private:
+  Session& session_;
+  const TableDefinition& table_;
+};
+
+}  // namespace database

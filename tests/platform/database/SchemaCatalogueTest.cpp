@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Statement.h"
+#include "tests/platform/database/DatabaseFixture.h"
+
+namespace {
+
+using database::ColumnType;
+using database::DatabaseError;
+using database::DatabaseErrorKind;
+using database::SchemaCatalogue;
+
+class SchemaCatalogueTest : public nuvo_test::DatabaseFixture {};
+
+struct TableRow {
+  int32_t number;
+  const char* name;
+  size_t columns;
+  const char* firstColumn;
+};
+
+constexpr TableRow kTables[] = {
+    {2003, "NDen", 4, "NDenDkbn"},        {2004, "NDf", 79, "NDfID"},
+    {2005, "NDfh", 60, "NDfhID"},         {2009, "NJucd", 73, "NJucdID"},
+    {2010, "NJuch", 46, "NJuchID"},       {2014, "NMon", 11, "NMonKkbn"},
+    {2021, "NTaxRate", 8, "NTaxRateKbn"}, {2043, "NSykh", 46, "NSykhID"},
+    {2044, "NSykd", 74, "NSykdID"},
+};
+
+TEST(SchemaCatalogue, KnowsEveryTableByNumberAndName) {
+  const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
+  for (const TableRow& row : kTables) {
+    SCOPED_TRACE(row.name);
+    const database::TableDefinition& byNumber = catalogue.Table(row.number);
+    EXPECT_EQ(byNumber.name, row.name);
+    EXPECT_EQ(&catalogue.Table(row.name), &byNumber);
+    EXPECT_EQ(byNumber.columns.size(), row.columns);
+    EXPECT_EQ(byNumber.columns.front().name, row.firstColumn);
+    EXPECT_TRUE(byNumber.stored);
+  }
+  // Names compare as the database compares them; NSykdDkbn is written both ways.
+  EXPECT_EQ(catalogue.FindTable("ndfh"), catalogue.FindTable(2005));
+  EXPECT_NE(catalogue.Table("NSykd").FindColumn("NsykdDkbn"), nullptr);
+  // A layout is not a table.
+  EXPECT_EQ(catalogue.FindTable("HResult"), nullptr);
+  EXPECT_NE(catalogue.FindLayout("HResult"), nullptr);
+
+  for (auto lookup : {+[] { SchemaCatalogue::Instance().Table("NoSuchTable"); },
+                      +[] { SchemaCatalogue::Instance().Table(1999); },
+                      +[] { SchemaCatalogue::Instance().Layout("NoSuchLayout"); }}) {
+    try {
+      lookup();
+      ADD_FAILURE() << "no error for an unknown name";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.kind(), DatabaseErrorKind::Schema);
+    }
+  }
+}
+
+TEST(SchemaCatalogue, TypesFollowTheFieldTablesAndTheirStatedWidths) {
+  struct Row {
+    const char* table;
+    const char* column;
+    ColumnType type;
+  };
+  const Row rows[] = {
+      {"NDf", "NDfID", ColumnType::Int()},
+      {"NDf", "NDfEda", ColumnType::SmallInt()},
+      {"NDf", "NDfKingaku", ColumnType::Money()},
+      {"NDf", "NDfSuryo", ColumnType::Money()},
+      {"NDf", "NDfMei", ColumnType::NVarChar(40)},
+      {"NDf", "NDfUpdateTime", ColumnType::DateTime()},
+      {"NDf", "NDfTankaDT", ColumnType::DateTime()},
+      {"NDfh", "NDfhTanmei", ColumnType::NVarChar(30)},  // stated 28..30: the wider holds both
+      {"NDfh", "NDfhInputDateTime", ColumnType::DateTime()},
+      {"NMon", "NMonXuriz", ColumnType::Money()},
+      {"NTaxRate", "NTaxRateMei", ColumnType::NVarChar(10)},
+      {"NTaxRate", "NTaxRateUpdateTime", ColumnType::DateTime()},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.table) + "." + row.column);
+    const database::Column* column =
+        SchemaCatalogue::Instance().Table(row.table).FindColumn(row.column);
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->type, row.type);
+  }
+}
+
+TEST_F(SchemaCatalogueTest, CreatesEveryTableWithItsColumnsInARealFile) {
+  std::set<std::string> tables;
+  auto list = session().Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+  while (list.Step())
+    tables.insert(list.Get(0).bstr());
+  for (const TableRow& row : kTables) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(tables.count(row.name));
+    const database::TableDefinition& def = catalogue().Table(row.name);
+    // The stored columns, in order, with the declared T-SQL types.
+    auto info = session().Prepare(std::string("PRAGMA table_info(\"") + row.name + "\")");
+    size_t i = 0;
+    while (info.Step()) {
+      ASSERT_LT(i, def.columns.size());
+      EXPECT_EQ(info.Get(1).bstr(), def.columns[i].name);
+      if (def.columns[i].name != def.identity) {
+        EXPECT_EQ(ColumnType::Parse(info.Get(2).bstr()), def.columns[i].type);
+      }
+      ++i;
+    }
+    EXPECT_EQ(i, def.columns.size());
+  }
+}
+
+TEST_F(SchemaCatalogueTest, CreatingAgainKeepsTablesAndRows) {
+  session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (50, 0, 17)");
+  database::Database::CreateSchema();
+  database::Database::CreateSchema();
+  auto number = session().Prepare("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 50");
+  ASSERT_TRUE(number.Step());
+  EXPECT_EQ(number.Get(0), com::Variant(int32_t{17}));
+  EXPECT_FALSE(number.Step());
+}
+
+TEST(SchemaCatalogue, EmptyRecordsetOfATableHasTheCatalogueFieldTypes) {
+  const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
+  for (const TableRow& row : kTables) {
+    SCOPED_TRACE(row.name);
+    ado::RecordsetPtr rs = catalogue.EmptyRecordset(row.name);
+    ASSERT_TRUE(rs->IsOpen());
+    EXPECT_TRUE(rs->IsBOF() && rs->IsEOF());
+    const database::TableDefinition& def = catalogue.Table(row.name);
+    ASSERT_EQ(rs->FieldCount(), static_cast<int32_t>(def.columns.size()));
+    for (int32_t i = 0; i < rs->FieldCount(); ++i) {
+      const ado::FieldInfo& field = rs->Field(i);
+      EXPECT_EQ(field.name, def.columns[static_cast<size_t>(i)].name);
+      EXPECT_EQ(field.type, def.columns[static_cast<size_t>(i)].type.adoType());
+    }
+  }
+  struct FieldRow {
+    const char* layout;
+    const char* field;
+    ado::DataType type;
+    int32_t size;
+  };
+  const FieldRow fields[] = {
+      {"NDf", "NDfEda", ado::adSmallInt, 2},
+      {"NDf", "NDfNHedID", ado::adInteger, 4},
+      {"NDf", "NDfKingaku", ado::adCurrency, 8},
+      {"NDf", "NDfUpdateTime", ado::adDate, 8},
+      {"NDf", "NDfMei", ado::adVarWChar, 40},
+      {"HResult", "HResult", ado::adInteger, 4},
+      {"HResult", "Message", ado::adVarWChar, 1024},
+      // Layout fields that are stored columns take the table's type.
+      {"NDfhResult", "NDfhResult", ado::adInteger, 4},
+      {"NDfhResult", "NDfhPast", ado::adSmallInt, 2},
+      {"NDfhResult", "NDfhTax", ado::adSmallInt, 2},
+      {"NDfhResult", "NDfhKingaku1", ado::adCurrency, 8},
+      {"NDfhResult", "NDfhNTmsmTcd", ado::adVarWChar, 13},
+  };
+  for (const FieldRow& row : fields) {
+    SCOPED_TRACE(std::string(row.layout) + "." + row.field);
+    ado::RecordsetPtr rs = catalogue.EmptyRecordset(row.layout);
+    const int32_t index = rs->FieldIndex(row.field);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(rs->Field(index).type, row.type);
+    EXPECT_EQ(rs->Field(index).definedSize, row.size);
+  }
+  // A layout is named after its first field.
+  EXPECT_EQ(catalogue.EmptyRecordset("NDfhResult")->Field(0).name, "NDfhResult");
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/com/Currency.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Statement.h"
+#include "platform/database/TableQuery.h"
+#include "platform/database/TableWriter.h"
+#include "tests/platform/database/DatabaseFixture.h"
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+using database::DatabaseError;
+using database::DatabaseErrorKind;
+
+class StatementTest : public nuvo_test::DatabaseFixture {
+ protected:
+  // One NMon row keyed by `ym` holding `amount` in NMonXurig; read back through a new session.
+  Variant StoreAndReadMoney(int32_t ym, const Variant& amount) {
+    auto insert = session().Prepare(
+        "INSERT INTO NMon (NMonKkbn, NMonDkbn, NMonOldID, NMonOldID2, NMonYm, NMonXurig) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    insert.Bind(1, Variant(int16_t{2})).Bind(2, Variant(int16_t{10})).Bind(3, Variant(int32_t{1}));
+    insert.Bind(4, Variant(int32_t{0})).Bind(5, Variant(ym));
+    insert.Bind(6, amount, database::ColumnType::Money());
+    insert.Execute();
+    auto other = database::Database::Open();
+    auto select = other->Prepare("SELECT NMonXurig FROM NMon WHERE NMonYm = ?1");
+    select.Bind(1, Variant(ym));
+    EXPECT_TRUE(select.Step());
+    return select.Get(0);
+  }
+};
+
+TEST_F(StatementTest, MoneyRoundTripsExactly) {
+  struct Row {
+    const char* name;
+    Variant given;
+    int64_t raw;
+  };
+  const Row rows[] = {
+      {"max", Variant(Currency::Text("922337203685477.5807")), INT64_MAX},
+      {"min", Variant(Currency::FromRaw(INT64_MIN)), INT64_MIN},
+      {"smallest negative", Variant(Currency::Text("-0.0001")), -1},
+      {"smallest positive", Variant(Currency::Text("0.0001")), 1},
+      {"cents no double holds", Variant(Currency::Text("1234567890.1234")), 12345678901234},
+      {"zero", Variant(Currency::Int(0)), 0},
+      // Other types bound as money are converted to it, never stored as they came.
+      {"long", Variant(int32_t{-100}), -1000000},
+      {"text", Variant("12.5"), 125000},
+  };
+  int32_t ym = 200001;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Variant back = StoreAndReadMoney(ym++, row.given);
+    ASSERT_EQ(back.vt(), com::VT_CY);
+    EXPECT_EQ(back.cy().raw(), row.raw);
+  }
+  // Sums over money stay in ten-thousandths and come back as money under the column's name.
+  auto sum = session().Prepare(
+      "SELECT SUM(NMonXurig) AS NMonXurig FROM NMon WHERE NMonYm IN (200003, 200004, 200005)");
+  ASSERT_TRUE(sum.Step());
+  EXPECT_EQ(sum.Get(0), Variant(Currency::Text("1234567890.1234")));
+}
+
+TEST_F(StatementTest, VariantsBindAndReadBackTypedByTheCatalogue) {
+  auto insert = session().Prepare(
+      "INSERT INTO NDf (NDfEda, NDfNHedID, NDfKingaku, NDfTankaDT, NDfMei, NDfHyo) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  insert.Bind(1, Variant(int16_t{-3}));
+  insert.Bind(2, Variant(int32_t{2000000000}));
+  insert.Bind(3, Variant(Currency::Text("-12.3456")));
+  insert.Bind(4, Variant::Date(45000.75));
+  insert.Bind(5, Variant("品名 item"));
+  insert.Bind(6, Variant::Null());
+  insert.Execute();
+
+  auto select = session().Prepare(
+      "SELECT NDfEda, NDfNHedID, NDfKingaku, NDfTankaDT, NDfMei, NDfHyo, NDfID, "
+      "COUNT(*) OVER () AS RowsSeen FROM NDf");
+  ASSERT_TRUE(select.Step());
+  const Variant expected[] = {
+      Variant(int16_t{-3}),    Variant(int32_t{2000000000}), Variant(Currency::Text("-12.3456")),
+      Variant::Date(45000.75), Variant("品名 item"),         Variant::Null(),
+      Variant(int32_t{1}),     Variant(int32_t{1})};  // not in the catalogue: by its value
+  for (int c = 0; c < select.ColumnCount(); ++c) {
+    SCOPED_TRACE(select.ColumnName(c));
+    EXPECT_EQ(select.Get(c), expected[c]) << select.Get(c).Describe();
+  }
+  EXPECT_FALSE(select.Step());
+}
+
+TEST_F(StatementTest, TypedBindConvertsOrRefuses) {
+  auto insert = session().Prepare("INSERT INTO NDf (NDfEda) VALUES (?1)");
+  insert.Bind(1, Variant("12"), database::ColumnType::SmallInt()).Execute();
+  auto select = session().Prepare("SELECT NDfEda FROM NDf");
+  ASSERT_TRUE(select.Step());
+  EXPECT_EQ(select.Get(0), Variant(int16_t{12}));
+
+  for (const Variant& bad : {Variant("abc"), Variant(int32_t{40000})}) {
+    SCOPED_TRACE(bad.Describe());
+    insert.Reset();
+    try {
+      insert.Bind(1, bad, database::ColumnType::SmallInt());
+      ADD_FAILURE() << "bound";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.kind(), DatabaseErrorKind::Schema);
+    }
+  }
+}
+
+TEST_F(StatementTest, StoredValueThatDoesNotFitItsColumnIsAnError) {
+  // Written by hand, past the layer: a smallint column holding 40000.
+  session().Execute("INSERT INTO NDf (NDfEda) VALUES (40000)");
+  auto select = session().Prepare("SELECT NDfEda FROM NDf");
+  ASSERT_TRUE(select.Step());
+  try {
+    select.Get(0);
+    ADD_FAILURE() << "read 40000 as a smallint";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(e.kind(), DatabaseErrorKind::Schema);
+    EXPECT_NE(std::string(e.what()).find("NDfEda"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(StatementTest, ParametersWithQuotesPercentAndKeywordsAreStoredLiterally) {
+  const std::string texts[] = {
+      "O'Brien",
+      "100% ''quoted''",
+      "'); DROP TABLE NDf; --",
+      "%s%n%d",
+      "\" OR 1=1 --",
+      "?1 ?2 :name @p $1",
+      "行\n改行",
+      "",
+  };
+  const database::TableDefinition& ndf = catalogue().Table("NDf");
+  ado::RecordsetPtr rows = catalogue().EmptyRecordset("NDf");
+  int16_t eda = 1;
+  for (const std::string& text : texts) {
+    rows->AddNew();
+    rows->SetValue("NDfEda", Variant(eda++));
+    rows->SetValue("NDfMei", Variant(text));
+    rows->Update();
+  }
+  database::TableWriter(session(), ndf).Insert(*rows);
+
+  eda = 1;
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    // Found by the text as a bound value, and read back byte for byte.
+    database::TableQuery query(ndf);
+    query.Where("NDfMei", Variant(text));
+    ado::RecordsetPtr found = query.Open(session());
+    ASSERT_EQ(found->RecordCount(), 1);
+    EXPECT_EQ(found->GetValue("NDfEda"), Variant(eda++));
+    EXPECT_EQ(found->GetValue("NDfMei"), Variant(text));
+  }
+  EXPECT_EQ(CommittedRows("NDf"), static_cast<int64_t>(std::size(texts)));
+}
+
+TEST_F(StatementTest, ATextHoldsExactlyOneStatementAndReadsNeedARow) {
+  for (const char* sql : {"SELECT 1; DROP TABLE NDf", "", "  -- nothing\n"}) {
+    SCOPED_TRACE(sql);
+    try {
+      session().Prepare(sql);
+      ADD_FAILURE() << "prepared";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.kind(), DatabaseErrorKind::Misuse);
+    }
+  }
+  EXPECT_NO_THROW(session().Prepare("SELECT 1; -- a trailing comment"));
+
+  // Reading needs a current row and an existing column.
+  auto select = session().Prepare("SELECT 1");
+  EXPECT_THROW(select.Get(0), DatabaseError);
+  ASSERT_TRUE(select.Step());
+  EXPECT_THROW(select.Get(1), DatabaseError);
+  EXPECT_EQ(select.Get(0), Variant(int32_t{1}));
+  EXPECT_FALSE(select.Step());
+  EXPECT_THROW(select.Get(0), DatabaseError);
+  EXPECT_EQ(CommittedRows("NDf"), 0);  // the table is still there
+}
+
+}  // namespace

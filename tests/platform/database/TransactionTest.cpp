@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Transaction.h"
+#include "tests/platform/database/DatabaseFixture.h"
+
+namespace {
+
+using database::Transaction;
+
+class TransactionTest : public nuvo_test::DatabaseFixture {
+ protected:
+  void AddNumbering(int kind) {
+    session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (" +
+                      std::to_string(kind) + ", 0, 1)");
+  }
+  int64_t Rows() {
+    auto count = session().Prepare("SELECT COUNT(*) FROM NDen");
+    count.Step();
+    return count.Get(0).i4();
+  }
+};
+
+TEST_F(TransactionTest, NestedRollbackUndoesOnlyItsOwnWrites) {
+  Transaction outer(session());
+  AddNumbering(1);
+  {
+    Transaction inner(session());
+    AddNumbering(2);
+    inner.Rollback();
+  }
+  {
+    Transaction inner(session());
+    AddNumbering(3);
+    inner.Commit();
+  }
+  EXPECT_EQ(Rows(), 2);
+  EXPECT_EQ(CommittedRows("NDen"), 0);  // nothing is visible before the outer commit
+  outer.Commit();
+  EXPECT_EQ(CommittedRows("NDen"), 2);
+  EXPECT_FALSE(session().InTransaction());
+}
+
+TEST_F(TransactionTest, EndsOnceAndInnermostFirst) {
+  Transaction outer(session());
+  Transaction inner(session());
+  EXPECT_THROW(outer.Commit(), database::DatabaseError);
+  EXPECT_TRUE(outer.IsOpen());
+  inner.Commit();
+  EXPECT_THROW(inner.Commit(), database::DatabaseError);
+  outer.Rollback();
+  EXPECT_EQ(session().transactionDepth(), 0);
+}
+
+TEST_F(TransactionTest, AConstraintFailureLeavesTheTransactionUsable) {
+  Transaction transaction(session());
+  AddNumbering(1);
+  try {
+    AddNumbering(1);  // the key (NDenDkbn, NDenYearMonth) is taken
+    ADD_FAILURE() << "inserted a duplicate key";
+  } catch (const database::DatabaseError& e) {
+    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Constraint);
+  }
+  AddNumbering(2);
+  transaction.Commit();
+  EXPECT_EQ(CommittedRows("NDen"), 2);
+}
+
+}  // namespace
