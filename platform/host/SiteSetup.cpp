@@ -1,0 +1,52 @@
+#include "platform/host/SiteSetup.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/com/ClassRegistry.h"
+#include "platform/database/Database.h"
+#include "platform/win/Folders.h"
+
+namespace host {
+
+const std::vector<std::string>& ModuleNames() {
+  static const std::vector<std::string> names = {
+      "NuvNMon", "NuvNDfRegist", "NuvNJucRegist", "NuvNSykRegist", "NuvNSstMaking", "NuvHanTehai",
+      "NuvQGenHan", "J6360", "J5240", "J9460", "J6361", "J6390", "JX500", "NuvVer"};
+  return names;
+}
+
+SetupReport SetUpSite(const std::string& moduleFolder) {
+  SetupReport report;
+  report.home = win::NuvoHome();
+  win::DocumentsFolder();
+  win::TempFolder();
+
+  database::Database::CreateSchema();
+  report.databasePath = database::Database::Path();
+
+  namespace fs = std::filesystem;
+  for (const auto& name : ModuleNames()) {
+    std::string found;
+    for (const auto& candidate : {"lib" + name + ".so", name + ".so"}) {
+      const fs::path path = fs::absolute(fs::path(moduleFolder) / candidate);
+      if (fs::exists(path)) {
+        found = path.string();
+        break;
+      }
+    }
+    if (found.empty()) {
+      report.missingModules.push_back(name);
+      continue;
+    }
+    const com::HRESULT hr = com::RegisterModule(found);
+    if (com::FAILED(hr)) {
+      throw std::runtime_error("registering " + found + " failed: " +
+                               com::ComError::DescribeHResult(hr));
+    }
+    report.registeredModules.push_back(found);
+  }
+  return report;
+}
+
+}  // namespace host
