@@ -1,0 +1,30 @@
+#include "querygen/builder/ConditionReader.h"
+
+#include "platform/com/HResult.h"
+
+namespace qgen {
+
+ConditionReader::ConditionReader(ado::RecordsetPtr condition) : m_condition(std::move(condition)) {
+  if (!m_condition) {
+    throw com::ComError(com::E_POINTER, "no condition recordset");
+  }
+}
+
+int32_t ConditionReader::ReadConditionNumber(std::string_view field) const {
+  const com::Variant value = m_condition->GetValue(field);
+  switch (value.vt()) {
+    case com::VT_I2:
+      return value.i2();
+    case com::VT_I4:
+      return value.i4();
+    default:
+      return 0;
+  }
+}
+
+std::string ConditionReader::ReadConditionText(std::string_view field) const {
+  const com::Variant value = m_condition->GetValue(field);
+  return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
+}
+
+}  // namespace qgen

@@ -1,0 +1,34 @@
+// Reads the fields of a condition recordset's current row, the one place where the query
+// classes touch the recordset (the recordset library's wrapper can take its place later without
+// changing a caller). The recordset is neither moved nor changed.
+//
+// A number is only what the field holds as a 2- or 4-byte integer (VT_I2 widened with its sign,
+// VT_I4); every other type counts as 0, a text of digits included: nothing is converted. A text
+// is only what the field holds as VT_BSTR; every other type counts as the empty text. So a value
+// of the wrong type never reaches a statement; it leaves its condition open.
+//
+// Failures of the recordset are not caught: a missing field throws the recordset's ComError
+// (ADO_E_ITEMNOTFOUND), no current row ADO_E_NOCURRENTRECORD, out of the query method.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+
+namespace qgen {
+
+class ConditionReader {
+ public:
+  // Throws com::ComError(E_POINTER) for a null recordset.
+  explicit ConditionReader(ado::RecordsetPtr condition);
+
+  int32_t ReadConditionNumber(std::string_view field) const;
+  std::string ReadConditionText(std::string_view field) const;
+
+ private:
+  ado::RecordsetPtr m_condition;
+};
+
+}  // namespace qgen

@@ -1,0 +1,148 @@
+#include "querygen/builder/HanIFRSListQCraftman.h"
+
+#include "querygen/builder/NDfQCraftman.h"
+
+namespace qgen {
+namespace {
+
+struct ListColumns {
+  int16_t keyKind;
+  std::string_view code;   // empty: the slip builder's
+  std::string_view oldId;  // empty: the slip builder's
+};
+
+constexpr ListColumns kColumns[] = {
+    {14, "TEMPNDF.NDfBiko", "NULL"},
+    {22, "TEMPNDF.NDfhYmd1", "NULL"},
+    {27, {}, "NULL"},
+    {47, "TEMPNDF.NDfPj1ID", {}},
+    {48, "TEMPNDF.NDfPj2ID", {}},
+    {49, "TEMPNDF.NDfPj3ID", {}},
+    {52, "TEMPNDF.NDfhDenku", "NULL"},
+    {54, "DITL_NSMSM_H2GROUP.H2GroupCode", {}},
+    {55, "TEMPNDF.NDfTaxCode", "NULL"},
+};
+
+const ListColumns* FindColumns(int16_t keyKind) {
+  for (const ListColumns& c : kColumns) {
+    if (c.keyKind == keyKind)
+      return &c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CHanIFRSListQCraftman::CHanIFRSListQCraftman() : CSlipQCraftman(kFamilySales) {}
+
+CHanIFRSListQCraftman::~CHanIFRSListQCraftman() = default;
+
+void CHanIFRSListQCraftman::BuildJoinCatalogue() {
+  CSlipQCraftman::BuildJoinCatalogue();
+  const std::string& d = GetStdDateText();
+  // Entries 18, 49 and 65 to 67 stay empty; 71 and 72 keep the slip builder's texts. The product
+  // (39) and the OCD customer (9) are outer joins here.
+  SetJoinEntry(0, Format("INNER JOIN NTmsm HEAD_NTMSM_TCD ON  ( HEAD_NTMSM_TCD.NTmsmOldID = "
+                         "TEMPNDF.%s ) AND ( HEAD_NTMSM_TCD.NTmsmStartDate <= %s AND %s < "
+                         "HEAD_NTMSM_TCD.NTmsmEndDate ) ",
+                         "NDfhLink1OldID", d, d));
+  SetJoinEntry(9, Format("LEFT OUTER JOIN NTmsm HEAD_NTMSM_NTMSM_OCD ON  ( "
+                         "HEAD_NTMSM_NTMSM_OCD.NTmsmOldID = HEAD_NTMSM_TCD.NTmsmOcdOldID ) AND ( "
+                         "HEAD_NTMSM_NTMSM_OCD.NTmsmStartDate <= %s AND %s < "
+                         "HEAD_NTMSM_NTMSM_OCD.NTmsmEndDate ) ",
+                         d, d));
+  SetJoinEntry(36, Format("LEFT OUTER JOIN Employee HEAD_EMPLOYEE_TAN ON  ( "
+                          "HEAD_EMPLOYEE_TAN.EmployeeOldID = TEMPNDF.%s ) AND ( "
+                          "HEAD_EMPLOYEE_TAN.EmployeeStartDate <= %s AND %s < "
+                          "HEAD_EMPLOYEE_TAN.EmployeeEndDate ) ",
+                          "NDfhTanOldID", d, d));
+  SetJoinEntry(37, Format("LEFT OUTER JOIN Soshiki HEAD_SOSHIKI_BMN ON  ( "
+                          "HEAD_SOSHIKI_BMN.SoshikiOldID = TEMPNDF.%s ) AND ( "
+                          "HEAD_SOSHIKI_BMN.SoshikiStartDate <= %s AND %s < "
+                          "HEAD_SOSHIKI_BMN.SoshikiEndDate ) ",
+                          "NDfhBmnOldID", d, d));
+  SetJoinEntry(38, Format("LEFT OUTER JOIN NTmsm HEAD_NTMSM_CCD ON  ( HEAD_NTMSM_CCD.NTmsmOldID = "
+                          "TEMPNDF.%s ) AND ( HEAD_NTMSM_CCD.NTmsmStartDate <= %s AND %s < "
+                          "HEAD_NTMSM_CCD.NTmsmEndDate ) ",
+                          "NDfhCykOldID", d, d));
+  SetJoinEntry(39, Format("LEFT OUTER JOIN NSmsm DITL_NSMSM_SCD ON  ( DITL_NSMSM_SCD.NSmsmOldID = "
+                          "TEMPNDF.%s ) AND ( DITL_NSMSM_SCD.NSmsmStartDate <= %s AND %s < "
+                          "DITL_NSMSM_SCD.NSmsmEndDate ) ",
+                          "NDfNSmsmOldID", d, d));
+  SetJoinEntry(48, Format("LEFT OUTER JOIN NEms DITL_NEMS_SOKO ON  ( DITL_NEMS_SOKO.NEmsOldID = "
+                          "TEMPNDF.%s ) AND ( DITL_NEMS_SOKO.NEmsStartDate <= %s AND %s < "
+                          "DITL_NEMS_SOKO.NEmsEndDate ) ",
+                          "NDfNEmsSoOldID", d, d));
+  SetJoinEntry(68, Format("LEFT OUTER JOIN Pj DITL_PJ1_CODE ON (DITL_PJ1_CODE.PjID = TEMPNDF.%s ) ",
+                          "NDfPj1ID"));
+  SetJoinEntry(69, Format("LEFT OUTER JOIN Pj DITL_PJ2_CODE ON (DITL_PJ2_CODE.PjID = TEMPNDF.%s ) ",
+                          "NDfPj2ID"));
+  SetJoinEntry(70, Format("LEFT OUTER JOIN Pj DITL_PJ3_CODE ON (DITL_PJ3_CODE.PjID = TEMPNDF.%s ) ",
+                          "NDfPj3ID"));
+}
+
+std::string CHanIFRSListQCraftman::GetCodeColumn(int16_t keyKind) const {
+  const ListColumns* c = FindColumns(keyKind);
+  if (c != nullptr && !c->code.empty())
+    return std::string(c->code);
+  return CSlipQCraftman::GetCodeColumn(keyKind);
+}
+
+std::string CHanIFRSListQCraftman::GetOldIdColumn(int16_t keyKind) const {
+  const ListColumns* c = FindColumns(keyKind);
+  if (c != nullptr && !c->oldId.empty())
+    return std::string(c->oldId);
+  return CSlipQCraftman::GetOldIdColumn(keyKind);
+}
+
+void CHanIFRSListQCraftman::AddDenkuFlags(const std::array<int16_t, 9>& switches) {
+  static constexpr std::array<int16_t, 7> kClasses{0, 1, 2, 3, 4, 8, 9};
+  for (size_t i = 0; i < kClasses.size(); ++i) {
+    if (switches[i] != 0)
+      m_denku.push_back(kClasses[i]);
+  }
+}
+
+std::string CHanIFRSListQCraftman::MakeSlipKindCondition(int32_t onHeader,
+                                                         const std::vector<int16_t>& kinds) {
+  return CNDfQCraftman::MakeSlipKindCondition(onHeader, kinds);
+}
+
+const std::string& CHanIFRSListQCraftman::BuildSelectFrom(
+    std::string_view selectList, const std::vector<int16_t>& conditionClasses) {
+  StartSelect(selectList);
+  Append("FROM %s HEAD INNER JOIN %s DITL ");
+  Append(Format("ON  ( HEAD.%s = DITL.%s ) ", "NDfhID", "NDfNHedID"));
+  AppendConditionClasses("NDfConditionClass", "NDfhConditionClass", conditionClasses);
+  if (!GetSlipKinds().empty()) {
+    AppendLevelConditions(MakeSlipKindCondition(0, GetSlipKinds()),
+                          MakeSlipKindCondition(1, GetSlipKinds()));
+  }
+  if (!m_denku.empty()) {
+    AddQualifiedShortInList(kConnectorAnd, "HEAD", "NDfhDenku", m_denku);
+  }
+  return GetText();
+}
+
+const std::string& CHanIFRSListQCraftman::BuildSelectFromWork(
+    std::string_view selectList, const std::vector<int16_t>& /*conditionClasses*/) {
+  StartSelect(selectList);
+  Append("FROM ");
+  Append("%s TEMPNDF ");
+  return GetText();
+}
+
+std::string CHanIFRSListQCraftman::MakeStockJoins(int32_t withGroup) const {
+  std::string text = Format(
+      "LEFT OUTER JOIN NZkkn DITL_NZKKN ON (DITL_NZKKN.NZkknNSmsmOldID = TEMPNDF.%s AND "
+      "DITL_NZKKN.NZkknDkbn = 0) ",
+      "NDfNSmsmOldID");
+  if (withGroup == 1) {
+    text.append(
+        "LEFT OUTER JOIN H2Group DITL_NSMSM_H2GROUP ON\t( DITL_NSMSM_H2GROUP.H2GROUPCODE = "
+        "DITL_NSMSM_SCD.NSmsmGroupCode ) ");
+  }
+  return text;
+}
+
+}  // namespace qgen

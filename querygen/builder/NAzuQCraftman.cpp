@@ -1,0 +1,49 @@
+#include "querygen/builder/NAzuQCraftman.h"
+
+namespace qgen {
+namespace {
+
+constexpr KeyColumnOverride kOverrides[] = {
+    {47, "DITL", "NAzudPj1ID", false},
+    {48, "DITL", "NAzudPj2ID", false},
+    {49, "DITL", "NAzudPj3ID", false},
+};
+
+}  // namespace
+
+CNAzuQCraftman::CNAzuQCraftman() : CSlipQCraftman(kFamilyCustody) {}
+
+CNAzuQCraftman::~CNAzuQCraftman() = default;
+
+void CNAzuQCraftman::BuildJoinCatalogue() {
+  CSlipQCraftman::BuildJoinCatalogue();
+  FillFamilyEntries(
+      {.customer = "NAzuhNTmsmOldID", .projectCodes = {"NAzudPj1ID", "NAzudPj2ID", "NAzudPj3ID"}});
+}
+
+std::string CNAzuQCraftman::GetCodeColumn(int16_t keyKind) const {
+  if (const auto* o = FindOverride(kOverrides, keyKind))
+    return QualifyColumn(o->alias, o->column);
+  return CSlipQCraftman::GetCodeColumn(keyKind);
+}
+
+std::string CNAzuQCraftman::GetIdColumn(int16_t keyKind) const {
+  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
+    return "NULL";
+  return CSlipQCraftman::GetIdColumn(keyKind);
+}
+
+std::string CNAzuQCraftman::GetOldIdColumn(int16_t keyKind) const {
+  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
+    return "NULL";
+  return CSlipQCraftman::GetOldIdColumn(keyKind);
+}
+
+const std::string& CNAzuQCraftman::BuildSelectFrom(std::string_view selectList) {
+  StartSelect(selectList);
+  AppendHeadDetailFrom("NAzuh", "NAzud", "NAzuhID", "NAzudNAzuhID");
+  AppendSlipKindLists("NAzudDkbn", "NAzuhDkbn");
+  return GetText();
+}
+
+}  // namespace qgen

@@ -1,0 +1,19 @@
+// How a text from outside becomes the inside of a T-SQL string literal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qgen {
+
+// Every single quote written twice, the standard T-SQL form of a quote inside a literal.
+std::string DoubleQuotes(std::string_view value);
+
+// The caller's text is normalised in place (tools mode 1); the result is the value to put
+// between quotes: converted by the mode (8192 quoted value, 4096 LIKE pattern), then its quotes
+// doubled. Doubling comes last, after every conversion, so no conversion can bring back a lone
+// quote. An empty result means the value is blank.
+std::string PrepareQuotedValue(std::string& text, int16_t mode);
+
+}  // namespace qgen

@@ -1,0 +1,141 @@
+// CSlipQCraftman: the common base of the slip-family builders. A slip query selects from a slip
+// header table under the alias HEAD and its detail table under DITL and joins the masters that
+// the report's keys need. Those joins come from a prepared catalogue of 73 texts, each one master
+// under one fixed alias, formatted once for the reference date; UseJoin appends an entry at most
+// once per statement, so any number of keys may ask for the same master.
+//
+// Catalogue entries 0, 18, 36 to 39, 48, 49 and 65 to 70 hang on the family's own slip columns
+// and are filled by the family builder; the others are the base's (see BuildJoinCatalogue).
+//
+// Order of use per statement: reference date and side flags, BuildJoinCatalogue, the family's
+// FROM clause (which frees the used-join marks), UseJoin / AddKeyJoins, then the conditions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "querygen/builder/QCraftman.h"
+
+namespace qgen {
+
+// A key kind that is a column of a family's slip itself (a date, remarks, a project ID): its code
+// column is alias.column; its ID and OldID columns are "NULL" when nullIds is set, else the
+// slip builder's.
+struct KeyColumnOverride {
+  int16_t keyKind;
+  std::string_view alias;
+  std::string_view column;
+  bool nullIds;
+};
+
+class CSlipQCraftman : public CQCraftman {
+ public:
+  static constexpr int16_t kCatalogueSize = 73;
+
+  explicit CSlipQCraftman(int32_t family = 0);
+  ~CSlipQCraftman() override;
+
+  // Fills all 73 entries anew for the current reference date text. A family builder runs this
+  // one first and then fills its own entries.
+  virtual void BuildJoinCatalogue();
+  // "alias.column" of the key's master; "NULL" for key 21. A key without alias or column leaves
+  // the full stop standing alone at that end ("." for a key outside the key table).
+  virtual std::string GetCodeColumn(int16_t keyKind) const;
+  virtual std::string GetIdColumn(int16_t keyKind) const;
+  virtual std::string GetOldIdColumn(int16_t keyKind) const;
+
+  int32_t GetSlipFamily() const { return m_family; }
+  // The catalogue entry's text (empty for an entry the family leaves out). E_INVALIDARG outside
+  // 0 to 72.
+  const std::string& GetJoinEntry(int16_t index) const;
+
+  // Frees all 73 used-join marks.
+  void ResetUsedJoins();
+  // Appends the entry unless it was appended since the last ResetUsedJoins; an empty entry counts
+  // as used. Throws E_INVALIDARG for an index outside 0 to 72.
+  void UseJoin(int16_t index);
+
+  // ---- Key joins and key columns --------------------------------------------------------------
+
+  // The alias of the master that holds the key, by the side flags and the slip family; "NULL"
+  // for key 21; the empty text for a key outside the key table.
+  std::string GetKeyAlias(int16_t keyKind) const;
+  // Appends the catalogue entries the key needs. Prerequisites are the caller's to append first,
+  // except for key 3 (staff before department) and 17/18 on the OCD side (party before its OCD).
+  void AddKeyJoins(int16_t keyKind);
+
+  // ---- Date windows, project groups, slip kinds -----------------------------------------------
+
+  // Appends "AND " and a window on HEAD.column (onHeader not 0) or DITL.column with an exclusive
+  // start and an inclusive end: nothing when from is 0, "( Q > from ) " when to is 0,
+  // "( Q = from ) " when both are equal, else "( from < Q AND Q <= to ) ". The WHERE flag is
+  // neither read nor changed: the window continues the WHERE or ON clause the text holds.
+  // Throws E_UNEXPECTED when the text has no WHERE or ON clause for the "AND " to continue.
+  void AddDateWindow(int32_t onHeader, std::string_view column, int32_t from, int32_t to);
+  // 1 for the project group key kinds 47, 48, 49.
+  static int32_t IsProjectGroupKind(int16_t keyKind);
+  // "100", "200", "300" for projects/project groups 1, 2, 3 (44/47, 45/48, 46/49), else empty.
+  static std::string GetProjectClassCode(int16_t keyKind);
+  // "( column IN ( SELECT PjID ... ) ) ": the project in column belongs to a group of the class
+  // whose code lies in the range; the bounds are normalised in place. Open range or empty column:
+  // the empty text.
+  static std::string MakeProjectGroupCondition(std::string_view column, std::string_view classCode,
+                                               std::string& from, std::string& to);
+  // Adds the slip kind to the slip-kind list unless it is there.
+  void AddSlipKind(int16_t kind);
+  const std::vector<int16_t>& GetSlipKinds() const { return m_slipKinds; }
+  // The key kind for a selection code: 13..16 become 11..14, every other code stays.
+  static int32_t MapSelectKind(int32_t code);
+
+ protected:
+  static const KeyColumnOverride* FindOverride(std::span<const KeyColumnOverride> overrides,
+                                               int16_t keyKind);
+
+  // The columns of a family's slip tables on which its own catalogue entries hang; an empty
+  // column leaves its entries empty.
+  struct FamilyJoinColumns {
+    std::string_view customer = {};    // entry 0, HEAD_NTMSM_TCD
+    std::string_view supplier = {};    // entry 18, HEAD_NRMSM_RCD
+    std::string_view employee = {};    // entry 36, HEAD_EMPLOYEE_TAN
+    std::string_view department = {};  // entry 37, HEAD_SOSHIKI_BMN
+    std::string_view consignee = {};   // entry 38, HEAD_NTMSM_CCD
+    std::string_view product = {};     // entries 39 and 49, DITL_NSMSM_SCD and DITL_NZMS
+    std::string_view warehouse = {};   // entries 48 and 49, DITL_NEMS_SOKO and DITL_NZMS
+    std::array<std::string_view, 3> projects = {};      // entries 65 to 67, DITL_PJ1 to DITL_PJ3
+    std::array<std::string_view, 3> projectCodes = {};  // entries 68 to 70, DITL_PJ1_CODE ...
+  };
+  void FillFamilyEntries(const FamilyJoinColumns& columns);
+  // The family entry formats, with the reference date text where they are dated.
+  std::string FamilyEntry(int16_t index, std::string_view column,
+                          std::string_view secondColumn = {}) const;
+  void SetJoinEntry(int16_t index, std::string text);
+
+  // Starts a statement: the used joins and the WHERE flag reset, the text "SELECT " + list.
+  void StartSelect(std::string_view selectList);
+  // "AND " and the condition-class test of DITL.detailColumn, then of HEAD.headColumn: class 1
+  // for an empty list, the in-list of the classes otherwise.
+  void AppendConditionClasses(std::string_view detailColumn, std::string_view headColumn,
+                              const std::vector<int16_t>& classes);
+  // "AND " + detail condition + "AND " + header condition.
+  void AppendLevelConditions(std::string_view detailCondition, std::string_view headCondition);
+  // "FROM head HEAD INNER JOIN detail DITL ON  ( HEAD.headKey = DITL.detailLink ) ".
+  void AppendHeadDetailFrom(std::string_view head, std::string_view detail,
+                            std::string_view headKey, std::string_view detailLink);
+  // For a non-empty slip-kind list, the kinds as they are: "AND " and the in-list of
+  // DITL.detailColumn, "AND " and the in-list of HEAD.headColumn.
+  void AppendSlipKindLists(std::string_view detailColumn, std::string_view headColumn);
+
+ private:
+  static void CheckIndex(int16_t index);
+
+  int32_t m_family;
+  std::array<std::string, kCatalogueSize> m_catalogue;
+  std::array<int16_t, kCatalogueSize> m_usedJoins;
+  std::vector<int16_t> m_slipKinds;
+};
+
+}  // namespace qgen

@@ -1,0 +1,149 @@
+// Key joins and key columns of CSlipQCraftman: for each report key the master alias that holds
+// it and the catalogue entries that join that master. The answers follow the customer-side flag
+// (keys 3, 4), the OCD-side flag (keys 3 to 10, 17, 18, 28, 36) and the slip family (custody
+// slips carry product and warehouse in the header: keys 11 to 13, 15, 16, 20).
+#include "querygen/builder/SlipQCraftman.h"
+
+namespace qgen {
+namespace {
+
+struct KeyMaster {
+  std::string_view alias;
+  int16_t first = -1;  // catalogue entries in order of use; -1 none
+  int16_t second = -1;
+};
+
+KeyMaster PartyKey(int16_t keyKind, bool customer, bool ocd, bool custody) {
+  switch (keyKind) {
+    case 3:
+      if (customer) {
+        return ocd ? KeyMaster{"HEAD_NTMSM_NTMSM_SEENTRY_SOSHIKI_OBMN", 16, 17}
+                   : KeyMaster{"HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN", 7, 8};
+      }
+      return ocd ? KeyMaster{"HEAD_NRMSM_NRMSM_SEENTRY_SOSHIKI_OBMN", 34, 35}
+                 : KeyMaster{"HEAD_NRMSM_SEENTRY_SOSHIKI_SBMN", 25, 26};
+    case 4:
+      if (customer) {
+        return ocd ? KeyMaster{"HEAD_NTMAM_NTMSM_EMPLOYEE_OTAN", 15}
+                   : KeyMaster{"HEAD_NTMSM_EMPLOYEE_STAN", 6};
+      }
+      return ocd ? KeyMaster{"HEAD_NTMAM_NRMSM_EMPLOYEE_OTAN", 33}
+                 : KeyMaster{"HEAD_NRMSM_EMPLOYEE_STAN", 24};
+    case 5:
+    case 6:
+    case 7: {
+      static constexpr std::string_view kPlain[] = {
+          "HEAD_NTMSM_NEMS_TKBN1", "HEAD_NTMSM_NEMS_TKBN2", "HEAD_NTMSM_NEMS_TKBN3"};
+      static constexpr std::string_view kOcd[] = {"HEAD_NTMSM_NTMSM_NEMS_OKBN1",
+                                                  "HEAD_NTMSM_NTMSM_NEMS_OKBN2",
+                                                  "HEAD_NTMSM_NTMSM_NEMS_OKBN3"};
+      const int i = keyKind - 5;
+      return ocd ? KeyMaster{kOcd[i], static_cast<int16_t>(12 + i)}
+                 : KeyMaster{kPlain[i], static_cast<int16_t>(3 + i)};
+    }
+    case 8:
+    case 9:
+    case 10: {
+      static constexpr std::string_view kPlain[] = {
+          "HEAD_NRMSM_NEMS_RKBN1", "HEAD_NRMSM_NEMS_RKBN2", "HEAD_NRMSM_NEMS_RKBN3"};
+      static constexpr std::string_view kOcd[] = {"HEAD_NRMSM_NRMSM_NEMS_OKBN1",
+                                                  "HEAD_NRMSM_NRMSM_NEMS_OKBN2",
+                                                  "HEAD_NRMSM_NRMSM_NEMS_OKBN3"};
+      const int i = keyKind - 8;
+      return ocd ? KeyMaster{kOcd[i], static_cast<int16_t>(30 + i)}
+                 : KeyMaster{kPlain[i], static_cast<int16_t>(21 + i)};
+    }
+    case 11:
+    case 12:
+    case 13: {
+      static constexpr std::string_view kDetail[] = {
+          "DITL_NSMSM_NEMS_SKBN1", "DITL_NSMSM_NEMS_SKBN2", "DITL_NSMSM_NEMS_SKBN3"};
+      static constexpr std::string_view kHead[] = {"HEAD_NSMSM_NEMS_SKBN1", "HEAD_NSMSM_NEMS_SKBN2",
+                                                   "HEAD_NSMSM_NEMS_SKBN3"};
+      const int i = keyKind - 11;
+      return custody ? KeyMaster{kHead[i], static_cast<int16_t>(55 + i)}
+                     : KeyMaster{kDetail[i], static_cast<int16_t>(43 + i)};
+    }
+    default:
+      return {};
+  }
+}
+
+KeyMaster KeyMasterOf(int16_t keyKind, bool customer, bool ocd, bool custody) {
+  switch (keyKind) {
+    case 0:
+      return {"HEAD_SOSHIKI_BMN", 37};
+    case 1:
+      return {"HEAD_EMPLOYEE_TAN", 36};
+    case 15:
+      return custody ? KeyMaster{"HEAD_NEMS_SOKO", 60} : KeyMaster{"DITL_NEMS_SOKO", 48};
+    case 16:
+      // The joins name the product's supplier (47) while the alias is the stock row's supplier
+      // (50, on entry 49): a query keyed on 16 appends 49 and 50 itself.
+      return custody ? KeyMaster{"HEAD_NZMS_NRMSM_RCD", 62} : KeyMaster{"DITL_NZMS_NRMSM_RCD", 47};
+    case 17:
+      return ocd ? KeyMaster{"HEAD_NTMSM_NTMSM_OCD", 0, 9} : KeyMaster{"HEAD_NTMSM_TCD", 0};
+    case 18:
+      return ocd ? KeyMaster{"HEAD_NRMSM_NRMSM_OCD", 18, 27} : KeyMaster{"HEAD_NRMSM_RCD", 18};
+    case 20:
+      return custody ? KeyMaster{"HEAD_NSMSM_SCD", 51} : KeyMaster{"DITL_NSMSM_SCD", 39};
+    case 21:
+      return {"NULL"};
+    case 28:
+    case 36:
+      return {ocd ? "HEAD_NTMSM_NTMSM_OCD" : "HEAD_NTMSM_TCD"};
+    case 34:
+      return {"HEAD_NEMS_SYUKASOKO", 64};
+    case 35:
+      return {"HEAD_NEMS_NYUKASOKO", 63};
+    case 44:
+      return {"DITL_PJ1_CODE", 68};
+    case 45:
+      return {"DITL_PJ2_CODE", 69};
+    case 46:
+      return {"DITL_PJ3_CODE", 70};
+    case 53:
+      return {"HEAD_NTMSM_NTMSM_OCD"};
+    case 54:
+      return {"DITL_NSMSM_H2GROUP"};
+    default:
+      return PartyKey(keyKind, customer, ocd, custody);
+  }
+}
+
+}  // namespace
+
+std::string CSlipQCraftman::GetKeyAlias(int16_t keyKind) const {
+  return std::string(KeyMasterOf(keyKind, IsCustomerSide() != 0, IsOcdSide() != 0,
+                                 GetSlipFamily() == kFamilyCustody)
+                         .alias);
+}
+
+void CSlipQCraftman::AddKeyJoins(int16_t keyKind) {
+  const KeyMaster master = KeyMasterOf(keyKind, IsCustomerSide() != 0, IsOcdSide() != 0,
+                                       GetSlipFamily() == kFamilyCustody);
+  if (master.first >= 0)
+    UseJoin(master.first);
+  if (master.second >= 0)
+    UseJoin(master.second);
+}
+
+std::string CSlipQCraftman::GetCodeColumn(int16_t keyKind) const {
+  if (keyKind == key::kNone)
+    return "NULL";
+  return QualifyColumn(GetKeyAlias(keyKind), KeyCodeColumn(keyKind));
+}
+
+std::string CSlipQCraftman::GetIdColumn(int16_t keyKind) const {
+  if (keyKind == key::kNone)
+    return "NULL";
+  return QualifyColumn(GetKeyAlias(keyKind), KeyIdColumn(keyKind));
+}
+
+std::string CSlipQCraftman::GetOldIdColumn(int16_t keyKind) const {
+  if (keyKind == key::kNone)
+    return "NULL";
+  return QualifyColumn(GetKeyAlias(keyKind), KeyOldIdColumn(keyKind));
+}
+
+}  // namespace qgen
