@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/database/ColumnType.h"
 
@@ -13,6 +14,26 @@ namespace database::schema {
 // A layout field declared with this type takes the type of the base table's column of the
 // same name, so a layout never restates (and never drifts from) a stored column's type.
 inline constexpr ColumnType kAsStored{SqlType::Int, -1};
+
+// Shorthands for the data files.
+constexpr ColumnType SmallInt() {
+  return ColumnType::SmallInt();
+}
+constexpr ColumnType Int() {
+  return ColumnType::Int();
+}
+constexpr ColumnType Money() {
+  return ColumnType::Money();
+}
+constexpr ColumnType Float() {
+  return ColumnType::Float();
+}
+constexpr ColumnType DateTime() {
+  return ColumnType::DateTime();
+}
+constexpr ColumnType NVarChar(int32_t n) {
+  return ColumnType::NVarChar(n);
+}
 
 struct ColumnSpec {
   std::string_view name;
@@ -35,7 +56,17 @@ struct TableSpec {
   std::span<const IndexSpec> indexes = {};
 };
 
+// The groups, each declared in a data file of its own.
+std::span<const TableSpec> SlipTables();    // SchemaTables.cpp
+std::span<const TableSpec> MasterTables();  // SchemaMasters.cpp
+std::span<const TableSpec> NamedLayouts();  // SchemaLayouts.cpp
+
 // Every table and layout, tables first.
-std::span<const TableSpec> SchemaTables();
+inline std::vector<TableSpec> SchemaTables() {
+  std::vector<TableSpec> all;
+  for (const auto group : {SlipTables(), MasterTables(), NamedLayouts()})
+    all.insert(all.end(), group.begin(), group.end());
+  return all;
+}
 
 }  // namespace database::schema

@@ -1,30 +1,12 @@
-// The tables and named layouts of the schema, as data. Types are T-SQL names (see
+// The slip tables of the schema, as data. Types are T-SQL names (see
 // ColumnType.h); column order is the order of the servers' field tables, which is also the order
 // of the fields in a table's recordset layout.
 //
-// Adding a table: declare its columns, keys and indexes here and list it in kTables. Adding a
-// named layout: list its fields (kAsStored for a field that is a column of its base table).
+// Adding a table: declare its columns, keys and indexes here and list it in kTables.
 #include "platform/database/SchemaSpec.h"
 
 namespace database::schema {
 namespace {
-
-using T = ColumnType;
-constexpr T SmallInt() {
-  return T::SmallInt();
-}
-constexpr T Int() {
-  return T::Int();
-}
-constexpr T Money() {
-  return T::Money();
-}
-constexpr T DateTime() {
-  return T::DateTime();
-}
-constexpr T NVarChar(int32_t n) {
-  return T::NVarChar(n);
-}
 
 // ---- Tables ----
 
@@ -487,120 +469,6 @@ constexpr IndexSpec kNSykdIndexes[] = {{"NSykd_Header", kNSykdByHeader}};
 
 // ---- Named layouts (recordsets that are not tables; a layout is named after its first field) ----
 
-// The business result row.
-constexpr ColumnSpec kHResultFields[] = {
-    {"HResult", Int()},
-    {"Message", NVarChar(1024)},
-};
-
-// The sales slip header as the screens receive it: the stored header with the party, linked
-// slip, employee, department and project columns looked up, a result flag and the mode.
-constexpr ColumnSpec kNDfhResultFields[] = {
-    {"NDfhResult", Int()},
-    {"NDfhPast", SmallInt()},
-    {"NDfhID", kAsStored},
-    {"NDfhDkbn", kAsStored},
-    {"NDfhDenku", kAsStored},
-    {"NDfhKamoku", kAsStored},
-    {"NDfhYmd1", kAsStored},
-    {"NDfhYmd2", kAsStored},
-    {"NDfhDenno", kAsStored},
-    {"NDfhLink1OldID", kAsStored},
-    {"NDfhNTmsmTcd", NVarChar(13)},
-    {"NDfhMatchPersonLastName", NVarChar(40)},
-    {"NDfhMatchPerson1stName", NVarChar(20)},
-    {"NDfhContactZipCode", NVarChar(8)},
-    {"NDfhContactAddress1", NVarChar(70)},
-    {"NDfhContactTav", NVarChar(40)},
-    {"NDfhContactTel", NVarChar(51)},
-    {"NDfhContactFax", NVarChar(51)},
-    {"NDfhContactEMail", NVarChar(50)},
-    {"NDfhNTmsmKeisyo", NVarChar(6)},
-    {"NDfhNTmsmBno", SmallInt()},
-    {"NDfhNTmsmKake", SmallInt()},
-    {"NDfhNTmsmKan", SmallInt()},
-    {"NDfhNTmsmSmb", SmallInt()},
-    {"NDfhNTmsmHasu", SmallInt()},
-    {"NDfhTax", kAsStored},
-    {"NDfhNTmsmKai1", SmallInt()},
-    {"NDfhNTmsmKancyo", SmallInt()},
-    {"NDfhNTmsmNJisya", SmallInt()},
-    {"NDfhNTmsmNYosi", SmallInt()},
-    {"NDfhNTmsmOcdOldID", Int()},
-    {"NDfhNTmsmOcd", NVarChar(13)},
-    {"NDfhNTmsmDeliveryDays", Int()},
-    {"NDfhNSstTo", Int()},
-    {"NDfhNMithID", kAsStored},
-    {"NDfhNMithDenno", Int()},
-    {"NDfhNJuchID", kAsStored},
-    {"NDfhNJuchDenno", Int()},
-    {"NDfhNSykhID", kAsStored},
-    {"NDfhNSykhDenno", Int()},
-    {"NDfhTanmei", kAsStored},
-    {"NDfhTanOldID", kAsStored},
-    {"NDfhBmnOldID", kAsStored},
-    {"NDfhEmployeeCode", NVarChar(13)},
-    {"NDfhMatch2PersonName", NVarChar(61)},
-    {"NDfhSoshikiCode", NVarChar(6)},
-    {"NDfhSoshikiName", NVarChar(40)},
-    {"NDfhTekOldID", kAsStored},
-    {"NDfhCykOldID", kAsStored},
-    {"NDfhNTmsm3Tcd", NVarChar(13)},
-    {"NDfhMatch3PersonLastName", NVarChar(40)},
-    {"NDfhMatch3Person1stName", NVarChar(20)},
-    {"NDfhNTmsm3DeliveryDays", Int()},
-    {"NDfhTekmei", kAsStored},
-    {"NDfhKingaku1", kAsStored},
-    {"NDfhKingaku2", kAsStored},
-    {"NDfhKingaku3", kAsStored},
-    {"NDfhKingaku4", kAsStored},
-    {"NDfhBunrui", kAsStored},
-    {"NDfhDenkun", kAsStored},
-    {"NDfhKoza", kAsStored},
-    {"NDfhDfhID", kAsStored},
-    {"NDfhFusenFlag", kAsStored},
-    {"NDfhInputDate", kAsStored},
-    {"NDfhInputUserID", kAsStored},
-    {"NDfhAccountDate", kAsStored},
-    {"NDfhPrevID", kAsStored},
-    {"NDfhOldID", kAsStored},
-    {"NDfhInputDateTime", kAsStored},
-    {"NDfhConditionClass", kAsStored},
-    {"NDfhUpdateTime", kAsStored},
-    {"NDfhYunyu", kAsStored},
-    {"NDfhProgramClass", kAsStored},
-    {"NDfhMark", SmallInt()},
-    {"NDfhPj2ID", kAsStored},
-    {"NDfhPj2Code", NVarChar(16)},
-    {"NDfhPj2Name", NVarChar(40)},
-    {"NDfhPj3ID", kAsStored},
-    {"NDfhPj3Code", NVarChar(16)},
-    {"NDfhPj3Name", NVarChar(43)},
-    {"NDfhRequestFlg", kAsStored},
-    {"NDfhInt1", kAsStored},
-    {"NDfhInt2", kAsStored},
-    {"NDfhInt3", kAsStored},
-    {"NDfhInt4", kAsStored},
-    {"NDfhInt5", kAsStored},
-    {"NDfhMoney1", kAsStored},
-    {"NDfhMoney2", kAsStored},
-    {"NDfhMoney3", kAsStored},
-    {"NDfhMoney4", kAsStored},
-    {"NDfhMoney5", kAsStored},
-    {"NDfhChar1", kAsStored},
-    {"NDfhChar2", kAsStored},
-    {"NDfhChar3", kAsStored},
-    {"NDfhVendorType", kAsStored},
-    {"NDfhCheckDate", kAsStored},
-    {"NDfhCheckUserID", kAsStored},
-    {"NDfhHoho", kAsStored},
-    {"NDfhKijun", kAsStored},
-    {"NDfhYmd3", kAsStored},
-    {"NDfhDfhID2", kAsStored},
-    // The source slip's date whose tax rate a slip proposed from another slip takes.
-    {"NDfhMotoDenpYmd", Int()},
-};
-
 constexpr TableSpec kTables[] = {
     {.name = "NDen", .number = 2003, .columns = kNDenColumns, .keys = kNDenKeys},
     {.name = "NDf",
@@ -641,14 +509,11 @@ constexpr TableSpec kTables[] = {
      .keys = kNSykdKeys,
      .identity = "NSykdID",
      .indexes = kNSykdIndexes},
-
-    {.name = "HResult", .stored = false, .columns = kHResultFields},
-    {.name = "NDfhResult", .stored = false, .base = "NDfh", .columns = kNDfhResultFields},
 };
 
 }  // namespace
 
-std::span<const TableSpec> SchemaTables() {
+std::span<const TableSpec> SlipTables() {
   return kTables;
 }
 
