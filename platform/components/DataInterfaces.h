@@ -1,0 +1,130 @@
+// Interfaces of the outside data components: the table and master queries, their condition
+// objects and the record writer. Components are created by CLSID (ComponentIds.h) and report
+// every failure by HRESULT with error information; they never throw across the interface.
+//
+// Every data call takes the caller's user-context string first. Values are VARIANTs of the width
+// the caller states (VT_I2 for kinds and classes, VT_I4 for ids and dates, VT_BSTR for codes).
+// Text values are always bound as parameters: nothing a caller passes becomes SQL text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/Unknown.h"
+#include "platform/com/Variant.h"
+
+namespace components {
+
+using com::HRESULT;
+
+// The conditions of one query. Conditions on different columns must all hold; values added with
+// AddOrValue for one column are the list of values that column may take. Flags of bounds: -1 or 3
+// (inclusive) where callers pass them; 0 makes the bound exclusive.
+class IQueryConditions : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{459510D2-E19B-473C-A61D-82D4D0149AB3}");
+
+  virtual HRESULT Equal(const std::string& column, const com::Variant& value) = 0;
+  virtual HRESULT LowerBound(const std::string& column, const com::Variant& value,
+                             int32_t flag) = 0;
+  virtual HRESULT UpperBound(const std::string& column, const com::Variant& value,
+                             int32_t flag) = 0;
+  virtual HRESULT NotEqual(const std::string& column, const com::Variant& value) = 0;
+  virtual HRESULT Between(const std::string& column, const com::Variant& low,
+                          const com::Variant& high, int32_t flag) = 0;
+  virtual HRESULT AddOrValue(const std::string& column, const com::Variant& value,
+                             int32_t flag) = 0;
+  // Column compared with column; code 5 asks for equality.
+  virtual HRESULT AddColumnPair(const std::string& column, const std::string& otherColumn,
+                                int32_t code) = 0;
+  // History masters answer the row valid at this date (from <= date < to).
+  virtual HRESULT SetReferenceDate(int32_t yyyymmdd) = 0;
+  // Rows come back in ascending order of the columns, in the order added.
+  virtual HRESULT SortBy(const std::string& column) = 0;
+
+  // The same operations under the names some callers know them by.
+  HRESULT AddKey(const std::string& c, const com::Variant& v) { return Equal(c, v); }
+  HRESULT AddLowerBound(const std::string& c, const com::Variant& v, int32_t f) {
+    return LowerBound(c, v, f);
+  }
+  HRESULT AddUpperBound(const std::string& c, const com::Variant& v, int32_t f) {
+    return UpperBound(c, v, f);
+  }
+  HRESULT AddNotEqual(const std::string& c, const com::Variant& v) { return NotEqual(c, v); }
+  HRESULT AddRange(const std::string& c, const com::Variant& lo, const com::Variant& hi,
+                   int32_t f) {
+    return Between(c, lo, hi, f);
+  }
+  HRESULT AddAlternative(const std::string& c, const com::Variant& v, int32_t f) {
+    return AddOrValue(c, v, f);
+  }
+  HRESULT AddOrderBy(const std::string& c) { return SortBy(c); }
+};
+using QueryConditionsPtr = com::ComPtr<IQueryConditions>;
+
+// Row and count queries of numbered tables (2003 NDen, 2004 NDf, 2005 NDfh ...).
+class ITableQueryFactory : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{29A4F358-A02A-4DDA-AE02-CFF65753394E}");
+
+  // E_INVALIDARG for a table number this component does not serve.
+  virtual HRESULT GetRowQuery(int32_t tableNumber, QueryConditionsPtr& query) = 0;
+  // Its Open answers one row with the int column "RecordCount".
+  virtual HRESULT GetCountQuery(int32_t tableNumber, QueryConditionsPtr& query) = 0;
+  // The rows that meet the query's conditions, disconnected; the caller owns the recordset.
+  // The three numbers are passed as the callers give them (3, 3, 3 for rows read to be
+  // rewritten; 3, 3, 1 or 3, 0, 1 for plain reads) and do not change what is answered.
+  virtual HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,
+                       int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
+
+  HRESULT CreateQuery(int32_t n, QueryConditionsPtr& q) { return GetRowQuery(n, q); }
+  HRESULT CreateCountQuery(int32_t n, QueryConditionsPtr& q) { return GetCountQuery(n, q); }
+  HRESULT OpenRecordset(IQueryConditions* q, const std::string& ctx, int32_t a, int32_t b,
+                        int32_t c, ado::RecordsetPtr& rows) {
+    return Open(q, ctx, a, b, c, rows);
+  }
+};
+
+// Numbered master queries (19 company settings, 21 tax codes, 37 entry employees, 45 accounts,
+// 61 customers, 62 suppliers, 63 products, 86 projects ...).
+class IMasterQuery : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{8AE4B4B2-8C86-4ED3-BC4C-F472D491B788}");
+
+  virtual HRESULT GetQuery(int32_t queryNumber, QueryConditionsPtr& query) = 0;
+  virtual HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,
+                       int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
+
+  HRESULT CreateQuery(int32_t n, QueryConditionsPtr& q) { return GetQuery(n, q); }
+  HRESULT OpenRecordset(IQueryConditions* q, const std::string& ctx, int32_t a, int32_t b,
+                        int32_t c, ado::RecordsetPtr& rows) {
+    return Open(q, ctx, a, b, c, rows);
+  }
+};
+
+// Writes rows of one numbered table, inside the caller's transaction: a failing write leaves
+// what the call wrote before to the call's vote.
+class IRecordWriter : public com::IUnknown {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{7A0E8EC6-E320-4376-B6CC-1903F5B5C47C}");
+
+  // Inserts every row of `rows` (from its first row). The id column of each row is ignored and a
+  // new id is given; `newIds` (when not null) receives `count` ids in row order. `count` must be
+  // the number of rows (E_INVALIDARG otherwise). Mode 1 keeps the update-time column as given,
+  // mode 0 stamps it.
+  virtual HRESULT InsertRecords(const std::string& userContext, int32_t tableNumber,
+                                ado::Recordset* rows, int32_t mode, int32_t count,
+                                int32_t* newIds) = 0;
+  // Rewrites the stored row named by the row's key column with every column of the row; stamps
+  // the update time. E_FAIL (with error information) when no stored row has that key.
+  virtual HRESULT UpdateRecords(const std::string& userContext, int32_t tableNumber,
+                                ado::Recordset* row) = 0;
+  // Deletes the stored row named by the row's key column (the key columns of the table).
+  virtual HRESULT DeleteRecords(const std::string& userContext, int32_t tableNumber,
+                                ado::Recordset* row) = 0;
+};
+using RecordWriterPtr = com::ComPtr<IRecordWriter>;
+
+}  // namespace components
