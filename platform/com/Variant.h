@@ -1,5 +1,5 @@
 // VARIANT: a value that carries its VT type exactly. An I2 stays an I2 (a short), an I4 an I4;
-// callers that care about the type (the Parts test VT_I2 versus VT_I4) read vt().
+// callers that care about the type (VT_I2 versus VT_I4 matters to them) read vt().
 #pragma once
 
 #include <cstdint>

@@ -39,22 +39,22 @@ const SchemaCatalogue& SchemaCatalogue::Instance() {
 // base table. A mistake in the data (a duplicate name, a field missing from its base, a key
 // that is no column) is a programming error caught by the first use in any test.
 SchemaCatalogue::SchemaCatalogue() {
-  const auto specs = schema::SchemaTables();
-  definitions_.reserve(specs.size());
-  for (const schema::TableSpec& spec : specs) {
+  const auto declared = schema::SchemaTables();
+  definitions_.reserve(declared.size());
+  for (const schema::TableSpec& entry : declared) {
     TableDefinition def;
-    def.name = spec.name;
-    def.number = spec.number;
-    def.stored = spec.stored;
-    def.identity = spec.identity;
+    def.name = entry.name;
+    def.number = entry.number;
+    def.stored = entry.stored;
+    def.identity = entry.identity;
     const TableDefinition* base = nullptr;
-    if (!spec.base.empty()) {
-      const auto it = byName_.find(LowerName(spec.base));
+    if (!entry.base.empty()) {
+      const auto it = byName_.find(LowerName(entry.base));
       if (it == byName_.end())
-        ThrowUnknown("base table", spec.base);
+        ThrowUnknown("base table", entry.base);
       base = &definitions_[it->second];
     }
-    for (const schema::ColumnSpec& c : spec.columns) {
+    for (const schema::ColumnSpec& c : entry.columns) {
       ColumnType type = c.type;
       if (type == schema::kAsStored) {
         const Column* stored = base != nullptr ? base->FindColumn(c.name) : nullptr;
@@ -69,12 +69,12 @@ SchemaCatalogue::SchemaCatalogue() {
       }
       def.columns.push_back({std::string(c.name), type});
     }
-    for (std::string_view key : spec.keys) {
+    for (std::string_view key : entry.keys) {
       if (def.FindColumn(key) == nullptr)
         ThrowUnknown("key column", key);
       def.keys.emplace_back(key);
     }
-    for (const schema::IndexSpec& index : spec.indexes) {
+    for (const schema::IndexSpec& index : entry.indexes) {
       Index built{std::string(index.name), {}};
       for (std::string_view column : index.columns) {
         if (def.FindColumn(column) == nullptr)
