@@ -1,0 +1,102 @@
+// How a record and a recordset row meet: a record's field table lists, per column name, the
+// member that holds it. Reading a row fills each member from the column of its name; writing a
+// record appends a row with each column the record has. Internal to the schema library.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
+
+namespace nuvschema::detail {
+
+template <class R>
+using MemberOf =
+    std::variant<int16_t R::*, int32_t R::*, com::Currency R::*, double R::*, std::string R::*>;
+
+template <class R>
+struct RecordField {
+  std::string_view column;
+  MemberOf<R> member;
+};
+
+// The record becomes the current row of `row`: zeroed first, then every member whose column the
+// row has takes its value converted to the member's type (NULL and EMPTY give 0 or ""); members
+// whose column the row lacks stay zero. A value that does not convert throws com::ComError with
+// its code (DISP_E_OVERFLOW, DISP_E_TYPEMISMATCH) and the column named; ADO_E_NOCURRENTRECORD
+// without a current row.
+template <class R>
+void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordField<R>> fields) {
+  R filled{};
+  for (const RecordField<R>& field : fields) {
+    const int32_t index = row.FieldIndex(field.column);
+    if (index < 0)
+      continue;
+    const com::Variant value = row.GetValue(index);
+    if (value.IsNull() || value.IsEmpty())
+      continue;
+    try {
+      std::visit(
+          [&](auto member) {
+            using T = std::remove_reference_t<decltype(filled.*member)>;
+            if constexpr (std::is_same_v<T, int16_t>) {
+              filled.*member = value.ToI2();
+            } else if constexpr (std::is_same_v<T, int32_t>) {
+              filled.*member = value.ToI4();
+            } else if constexpr (std::is_same_v<T, com::Currency>) {
+              filled.*member = value.ToCy();
+            } else if constexpr (std::is_same_v<T, double>) {
+              filled.*member = value.ToR8();
+            } else {
+              filled.*member = value.ToText();
+            }
+          },
+          field.member);
+    } catch (const com::ComError& e) {
+      throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
+    }
+  }
+  record = std::move(filled);
+}
+
+// Appends one committed row holding the record: every column of `rows` that the record has takes
+// the member's value (dates as VT_DATE); the other columns stay NULL. A value the column cannot
+// hold throws com::ComError (ADO_E_DATACONVERSION, the column named) and adds no row.
+template <class R>
+void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields) {
+  rows.AddNew();
+  try {
+    for (const RecordField<R>& field : fields) {
+      if (rows.FieldIndex(field.column) < 0)
+        continue;
+      const com::Variant value = std::visit(
+          [&](auto member) -> com::Variant {
+            using T = std::remove_cvref_t<decltype(record.*member)>;
+            if constexpr (std::is_same_v<T, double>) {
+              return com::Variant::Date(record.*member);
+            } else {
+              return com::Variant(record.*member);
+            }
+          },
+          field.member);
+      try {
+        rows.SetValue(field.column, value);
+      } catch (const com::ComError& e) {
+        throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
+      }
+    }
+    rows.Update();
+  } catch (...) {
+    rows.CancelUpdate();
+    throw;
+  }
+}
+
+}  // namespace nuvschema::detail

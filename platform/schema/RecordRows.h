@@ -1,0 +1,57 @@
+// The schema library's record conversions: a fixed record filled from the current row of a
+// recordset, and records written as new rows.
+//
+// Filling: the record is zeroed, then every field takes the value of the row's column of the same
+// name converted to the field's type; NULL and EMPTY give 0 or "", and a field whose column the
+// row lacks stays zero. The row's cursor does not move. Failures are com::ComError:
+// ADO_E_NOCURRENTRECORD without a current row, DISP_E_OVERFLOW or DISP_E_TYPEMISMATCH (naming the
+// column) for a value that does not fit its field.
+//
+// Writing: each record becomes one new, committed row; the row's columns that the record has take
+// its values, the others stay NULL. A value the column cannot hold (a text longer than the column)
+// throws ADO_E_DATACONVERSION naming the column, and that record adds no row.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/schema/MasterRecords.h"
+#include "platform/schema/NMonRecord.h"
+#include "platform/schema/SlipRecords.h"
+#include "platform/tools/TaxCodeRecord.h"
+
+namespace nuvschema {
+
+// Slip records from slip rows.
+void FillNDfLineRecord(NDfLineRecord& record, const ado::Recordset& lineRow);
+void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& headerRow);
+void FillOrderLineRecord(OrderLineRecord& record, const ado::Recordset& orderLineRow);
+
+// Sales slip line rows from line records, in their order, appended to `lines` (an NDf layout).
+// When a record fails, the rows of the records before it stay; the caller's call fails and drops
+// the recordset.
+void AppendNDfRows(ado::Recordset& lines, std::span<const NDfLineRecord> records);
+// One header or order-line row from its record.
+void AppendNDfhRow(ado::Recordset& headers, const NDfhHeaderRecord& record);
+void AppendOrderLineRow(ado::Recordset& orderLines, const OrderLineRecord& record);
+
+// Monthly totals rows.
+void ReadNMonRecord(NMonRecord& record, const ado::Recordset& nmonRow);
+void AppendNMonRecord(ado::Recordset& nmonRows, const NMonRecord& record);
+
+// Master records from master rows.
+void FillCustomerRecord(CustomerRecord& record, const ado::Recordset& customerRow);
+void FillSupplierRecord(SupplierRecord& record, const ado::Recordset& supplierRow);
+void FillProductRecord(ProductRecord& record, const ado::Recordset& productRow);
+void FillEntryEmployeeRecord(EntryEmployeeRecord& record, const ado::Recordset& entryRow);
+
+// The tax code table: fills the records from the rows of the tax code master, from its first row
+// on, one record per row, until either runs out; answers the number filled. The cursor of `rows`
+// ends on its first row (or at EOF without rows).
+int32_t FillTaxCodeRecords(std::span<nuvtools::TaxCodeRecord> records, ado::Recordset& rows);
+// The same into a table sized to the rows.
+std::vector<nuvtools::TaxCodeRecord> ReadTaxCodeRecords(ado::Recordset& rows);
+
+}  // namespace nuvschema

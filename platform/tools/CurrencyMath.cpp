@@ -1,0 +1,54 @@
+#include "platform/tools/CurrencyMath.h"
+
+#include <string>
+
+namespace nuvtools {
+namespace {
+
+using Operation = com::HRESULT (*)(com::Currency, com::Currency, com::Currency&);
+
+com::Currency Checked(Operation operation, const char* name, com::Currency a, com::Currency b) {
+  com::Currency out;
+  const com::HRESULT hr = operation(a, b, out);
+  if (com::FAILED(hr)) {
+    throw com::ComError(hr, std::string(name) + " of " + a.ToText() + " and " + b.ToText() +
+                                " failed: " + com::ComError::DescribeHResult(hr));
+  }
+  return out;
+}
+
+}  // namespace
+
+com::HRESULT TryCurrencyAdd(com::Currency a, com::Currency b, com::Currency& out) {
+  return com::Currency::Add(a, b, out);
+}
+
+com::HRESULT TryCurrencySubtract(com::Currency a, com::Currency b, com::Currency& out) {
+  return com::Currency::Subtract(a, b, out);
+}
+
+com::HRESULT TryCurrencyMultiply(com::Currency a, com::Currency b, com::Currency& out) {
+  return com::Currency::Multiply(a, b, out);
+}
+
+com::HRESULT TryCurrencyDivide(com::Currency a, com::Currency b, com::Currency& out) {
+  return com::Currency::Divide(a, b, out);
+}
+
+com::Currency CurrencyAdd(com::Currency a, com::Currency b) {
+  return Checked(&TryCurrencyAdd, "Currency addition", a, b);
+}
+
+com::Currency CurrencySubtract(com::Currency a, com::Currency b) {
+  return Checked(&TryCurrencySubtract, "Currency subtraction", a, b);
+}
+
+com::Currency CurrencyMultiply(com::Currency a, com::Currency b) {
+  return Checked(&TryCurrencyMultiply, "Currency multiplication", a, b);
+}
+
+com::Currency CurrencyDivide(com::Currency a, com::Currency b) {
+  return Checked(&TryCurrencyDivide, "Currency division", a, b);
+}
+
+}  // namespace nuvtools

@@ -1,0 +1,115 @@
+#include "platform/tools/TaxCodes.h"
+
+#include "platform/com/Text.h"
+#include "platform/tools/Dates.h"
+
+namespace nuvtools {
+namespace {
+
+constexpr char kSale = '1';
+constexpr char kSaleReturn = '2';
+constexpr char kPurchase = '3';
+constexpr char kPurchaseReturn = '4';
+constexpr char kImport = '5';
+
+constexpr int16_t kImportTaxMethod = 5;
+
+constexpr com::Currency kRate3 = com::Currency::FromRaw(300);
+constexpr com::Currency kRate5 = com::Currency::FromRaw(500);
+constexpr com::Currency kRate8 = com::Currency::FromRaw(800);
+constexpr com::Currency kRate10 = com::Currency::FromRaw(1000);
+
+char RateClass(bool newScheme, com::Currency rate, bool reduced) {
+  if (newScheme) {
+    if (rate == kRate8)
+      return '5';
+    if (rate == kRate10)
+      return '4';
+    return reduced ? '5' : '4';
+  }
+  if (rate == kRate3)
+    return '1';
+  if (rate == kRate5)
+    return '2';
+  return '3';
+}
+
+bool NewSchemeOfRate(com::Currency rate, bool reduced) {
+  return reduced || rate == kRate10;
+}
+
+bool NewSchemeOf(int32_t referenceDate, com::Currency rate, bool reduced) {
+  if (IsValidDate(referenceDate))
+    return referenceDate >= kNewTaxSchemeDate;
+  return NewSchemeOfRate(rate, reduced);
+}
+
+bool IsReturn(int16_t lineClass) {
+  return lineClass == 1 || lineClass == 2;
+}
+
+bool IsPurchaseSide(int16_t slipKind) {
+  return slipKind == 10 || slipKind == 20 || slipKind == 85;
+}
+
+char PurchaseSide(int16_t taxMethod, bool isReturn) {
+  if (taxMethod == kImportTaxMethod)
+    return kImport;
+  return isReturn ? kPurchaseReturn : kPurchase;
+}
+
+// The code of a side at a rate; a line without tax has the one code "00".
+std::string Code(char side, bool newScheme, com::Currency rate, bool reduced) {
+  if (rate == com::Currency())
+    return std::string(kNoTaxCode);
+  return std::string{side, RateClass(newScheme, rate, reduced)};
+}
+
+int16_t KindOfForm(std::string_view code) {
+  if (code.size() != 2 || code[0] < kSale || code[0] > kImport)
+    return 0;
+  if (code[1] >= '1' && code[1] <= '3')
+    return 1;
+  if (code[1] == '4' || code[1] == '5')
+    return 2;
+  return 0;
+}
+
+}  // namespace
+
+std::string SalesTaxCode(int32_t referenceDate, int16_t /*taxMethod*/, com::Currency rate,
+                         int16_t /*lineKind*/, int16_t reduced, int16_t lineClass) {
+  const bool newScheme = NewSchemeOf(referenceDate, rate, reduced != 0);
+  return Code(IsReturn(lineClass) ? kSaleReturn : kSale, newScheme, rate, reduced != 0);
+}
+
+std::string PurchaseTaxCode(int32_t referenceDate, int16_t taxMethod, com::Currency rate,
+                            int16_t /*accountKind*/, int16_t /*lineKind*/, int16_t reduced,
+                            int16_t lineClass) {
+  const bool newScheme = NewSchemeOf(referenceDate, rate, reduced != 0);
+  return Code(PurchaseSide(taxMethod, IsReturn(lineClass)), newScheme, rate, reduced != 0);
+}
+
+std::string TaxLineTaxCode(int16_t slipKind, int16_t taxMethod, com::Currency rate, int16_t reduced,
+                           int16_t /*unused*/, int16_t negative) {
+  const bool newScheme = NewSchemeOfRate(rate, reduced != 0);
+  const char side = IsPurchaseSide(slipKind) ? PurchaseSide(taxMethod, negative != 0)
+                                             : (negative != 0 ? kSaleReturn : kSale);
+  return Code(side, newScheme, rate, reduced != 0);
+}
+
+int16_t TaxCodeKind(std::span<const TaxCodeRecord> records, std::string_view code) {
+  const std::string trimmed = com::text::TrimRightBlanks(code);
+  for (const TaxCodeRecord& record : records) {
+    if (com::text::TrimRightBlanks(record.TaxRateCode) == trimmed &&
+        (record.TaxRateCodeKbn == 1 || record.TaxRateCodeKbn == 2))
+      return record.TaxRateCodeKbn;
+  }
+  return KindOfForm(trimmed);
+}
+
+bool IsNewSchemeTaxCode(std::string_view code) {
+  return KindOfForm(com::text::TrimRightBlanks(code)) == 2;
+}
+
+}  // namespace nuvtools
