@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/com/Guid.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Unknown.h"
 
 namespace com {
 
@@ -20,5 +22,13 @@ void SetErrorInfo(std::optional<ErrorInfo> info);
 std::optional<ErrorInfo> GetErrorInfo();
 // Looks at the record without taking it.
 const std::optional<ErrorInfo>& PeekErrorInfo();
+
+// Answered by objects whose methods set error information: S_OK for an interface whose methods
+// do, S_FALSE for any other.
+class ISupportErrorInfo : public IUnknown {
+ public:
+  static constexpr IID kIid = MakeGuid("{DF0B3D60-548F-101B-8E65-08002B2BD119}");
+  virtual HRESULT InterfaceSupportsErrorInfo(const IID& iid) = 0;
+};
 
 }  // namespace com

@@ -22,9 +22,18 @@ int32_t ConditionReader::ReadConditionNumber(std::string_view field) const {
   }
 }
 
+int32_t ConditionReader::ReadConditionShort(std::string_view field) const {
+  const com::Variant value = m_condition->GetValue(field);
+  return value.vt() == com::VT_I2 ? value.i2() : 0;
+}
+
 std::string ConditionReader::ReadConditionText(std::string_view field) const {
   const com::Variant value = m_condition->GetValue(field);
   return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
+}
+
+com::Variant ConditionReader::ReadConditionValue(std::string_view field) const {
+  return m_condition->GetValue(field);
 }
 
 }  // namespace qgen

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
 
 namespace qgen {
 
@@ -25,7 +26,13 @@ class ConditionReader {
   explicit ConditionReader(ado::RecordsetPtr condition);
 
   int32_t ReadConditionNumber(std::string_view field) const;
+  // Only a 2-byte integer (VT_I2) gives its value; every other type, a 4-byte integer included,
+  // gives 0. For the flags that count only when they hold the 2-byte 1.
+  int32_t ReadConditionShort(std::string_view field) const;
   std::string ReadConditionText(std::string_view field) const;
+  // The field's value as it is, for the conditions that tell "no value" (VT_EMPTY, VT_NULL) from
+  // a value of any type.
+  com::Variant ReadConditionValue(std::string_view field) const;
 
  private:
   ado::RecordsetPtr m_condition;

@@ -43,7 +43,8 @@ class CQCraftman {
   // returns the previous reference date.
   int32_t SetStdDate(int32_t date);
   // Makes the reference date a column of the query ("HEAD.NDfhYmd1"): the date becomes 0 and the
-  // text the expression, so joins built afterwards from the catalogue meet each row's own date.
+  // text the expression, so dated joins built afterwards (catalogue entries, AddJoin) meet each
+  // row's own date.
   void SetStdDateColumn(std::string_view expression);
   int32_t GetStdDate() const { return m_stdDate; }
   const std::string& GetStdDateText() const { return m_stdDateText; }
@@ -184,8 +185,9 @@ class CQCraftman {
 
   // ---- Dated master joins and key-kind column maps --------------------------------------------
 
-  // The join text after its keyword: the master valid at the numeric reference date, or one of
-  // the undated stock and auxiliary forms ("NZkur", "NZms", "NTMS_HOJO1", "NRMS_HOJO1", "Hojo2").
+  // The join text after its keyword: the master valid at the reference date (the numeric date,
+  // or the column SetStdDateColumn named), or one of the undated stock and auxiliary forms
+  // ("NZkur", "NZms", "NTMS_HOJO1", "NRMS_HOJO1", "Hojo2").
   // Throws E_INVALIDARG for a table that is none of these and no dated master (its columns would
   // be missing from the text).
   std::string MakeDatedJoin(std::string_view table, std::string_view alias,

@@ -136,9 +136,12 @@ std::string CQCraftman::MakeDatedJoin(std::string_view table, std::string_view a
     // Without the master's columns the join condition would read "( X. = ... )".
     ThrowInvalidArgument(Format("no dated master table \"%s\" to join", table));
   }
-  return Format("%s %s ON  ( %s%s = %s%s ) AND ( %s%s <= %ld AND %ld < %s%s ) ", table, alias, a,
-                master->oldIdColumn, b, otherColumn, a, master->startColumn, m_stdDate, m_stdDate,
-                a, master->endColumn);
+  // The reference date as the joins write it: its decimal text, or the slip column that
+  // SetStdDateColumn named, so that each row meets the master row valid at its own date.
+  const std::string date = m_stdDateText.empty() ? Format("%ld", m_stdDate) : m_stdDateText;
+  return Format("%s %s ON  ( %s%s = %s%s ) AND ( %s%s <= %s AND %s < %s%s ) ", table, alias, a,
+                master->oldIdColumn, b, otherColumn, a, master->startColumn, date, date, a,
+                master->endColumn);
 }
 
 void CQCraftman::AddJoin(int32_t joinKind, std::string_view table, std::string_view alias,

@@ -1,5 +1,7 @@
 #include "querygen/builder/QuotedValue.h"
 
+#include "platform/com/HResult.h"
+#include "platform/com/Text.h"
 #include "platform/tools/TextNormalizer.h"
 
 namespace qgen {
@@ -22,6 +24,14 @@ std::string PrepareQuotedValue(std::string& text, int16_t mode) {
   std::string value = text;
   nuvtools::ConvertText(value, mode);
   return DoubleQuotes(value);
+}
+
+std::string QuoteLiteral(std::string_view text) {
+  const std::string_view value = text.substr(0, text.find('\0'));
+  if (!com::text::IsValidUtf8(value)) {
+    throw com::ComError(com::E_INVALIDARG, "a text to quote is not valid UTF-8");
+  }
+  return "'" + DoubleQuotes(value) + "'";
 }
 
 }  // namespace qgen

@@ -16,4 +16,12 @@ std::string DoubleQuotes(std::string_view value);
 // quote. An empty result means the value is blank.
 std::string PrepareQuotedValue(std::string& text, int16_t mode);
 
+// A caller's text as one T-SQL string literal, taken as it is (no normalising): between single
+// quotes, every quote inside doubled. A null text (an empty view) gives ''. The text ends at its
+// first NUL character, as a BSTR read as a C string does, so the statement never holds a NUL at
+// which a reader of C strings would stop before its WHERE clause. Throws
+// com::ComError(E_INVALIDARG) for a text that is not valid UTF-8: a BSTR always holds text, and a
+// malformed byte sequence next to the closing quote could be read as swallowing it.
+std::string QuoteLiteral(std::string_view text);
+
 }  // namespace qgen

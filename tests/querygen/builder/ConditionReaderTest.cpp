@@ -49,6 +49,17 @@ TEST(ConditionReader, NumbersAreOnlyTwoAndFourByteIntegers) {
   }
 }
 
+TEST(ConditionReader, ValueTellsNoValueFromAValueOfAnyType) {
+  EXPECT_EQ(qgen::ConditionReader(OneValue(com::Variant::Null())).ReadConditionValue("v").vt(),
+            com::VT_NULL);
+  EXPECT_EQ(qgen::ConditionReader(OneValue(com::Variant("3"))).ReadConditionValue("v").vt(),
+            com::VT_BSTR);
+  EXPECT_EQ(qgen::ConditionReader(OneValue(com::Variant(int16_t{0}))).ReadConditionValue("v").i2(),
+            0);
+  EXPECT_THROW(qgen::ConditionReader(OneValue(com::Variant())).ReadConditionValue("sh_missing"),
+               com::ComError);
+}
+
 TEST(ConditionReader, RecordsetFailuresPassThrough) {
   const qgen::ConditionReader reader(OneValue(com::Variant(int32_t{1})));
   try {

@@ -11,6 +11,7 @@
 #include "platform/com/Variant.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/NDfQCraftman.h"
+#include "querygen/builder/QuotedValue.h"
 #include "querygen/builder/StatementScan.h"
 
 namespace {
@@ -177,6 +178,39 @@ TEST(HostileValues, TableSlotsTakeOnlyTableNames) {
   for (const char* name : {"NDfh HEAD; DELETE FROM NDfh --", "NDfh'", "%s", ""}) {
     SCOPED_TRACE(name);
     EXPECT_THROW(qgen::FillTableSlots(q.GetText(), {name, "NDf"}), com::ComError);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A caller's text taken as it is (program classes, sticky notes): one literal whatever it holds.
+TEST(HostileValues, QuoteLiteralMakesOneLiteralOfAnyText) {
+  struct Row {
+    const char* name;
+    std::string text;
+    std::string literal;
+  };
+  static constexpr char kWithNul[] = "ab\0' OR 1=1 --";
+  const Row rows[] = {
+      {"plain", "J6360", "'J6360'"},
+      {"null text", std::string(), "''"},
+      {"quotes doubled", "it's 'x'", "'it''s ''x'''"},
+      {"format conversions stay text", "%s%n%%", "'%s%n%%'"},
+      {"blanks and controls kept, not normalised", " a\tb ", "' a\tb '"},
+      {"a NUL ends the text", std::string(kWithNul, sizeof(kWithNul) - 1), "'ab'"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(qgen::QuoteLiteral(row.text), row.literal);
+  }
+  EXPECT_EQ(qgen::QuoteLiteral(std::string_view()), "''");
+  try {
+    qgen::QuoteLiteral("late\xE3'");
+    ADD_FAILURE() << "a text that is not UTF-8 was quoted";
+  } catch (const com::ComError& e) {
+    EXPECT_EQ(e.hr(), com::E_INVALIDARG);
   }
 }
 
