@@ -39,12 +39,21 @@ CallScope::CallScope(ObjectContext& context)
     fresh->caller = ObjectContext::CallerAccountName();
   }
   CallState& call = fresh ? *fresh : *state;
-  // Activation may fail; then the fresh transaction is rolled back by its destructor.
-  context_.Enter();
   level_ = call.scopes.size();
   call.scopes.push_back(this);
   if (fresh)
     state = std::move(fresh);
+  try {
+    // Activation runs inside the call, so that the object already sees its context and caller.
+    context_.Enter();
+  } catch (...) {
+    // Nothing was entered: a fresh call's transaction rolls back as its state goes.
+    std::unique_ptr<CallState>& current = Current();
+    current->scopes.pop_back();
+    if (current->scopes.empty())
+      current.reset();
+    throw;
+  }
 }
 
 CallScope::~CallScope() noexcept(false) {

@@ -30,6 +30,7 @@ class CountingObject : public complus::ObjectControl {
  public:
   com::HRESULT Activate() override {
     ++activations;
+    contextAtActivation = ObjectContext::Current();
     return refuse;
   }
   void Deactivate() override { ++deactivations; }
@@ -38,6 +39,7 @@ class CountingObject : public complus::ObjectControl {
   int activations = 0;
   int deactivations = 0;
   com::HRESULT refuse = com::S_OK;
+  ObjectContext* contextAtActivation = nullptr;
 };
 
 TEST_F(ObjectContextTest, CurrentIsTheInnermostCallsContext) {
@@ -102,6 +104,17 @@ TEST_F(ObjectContextTest, ActivatesForACallAndDeactivatesAfterAVote) {
     EXPECT_EQ(object.activations, 2);
   }
   EXPECT_EQ(object.deactivations, 2);  // the still active object is deactivated with its context
+}
+
+// Activation happens inside the call: the object can ask for its context and caller there.
+TEST_F(ObjectContextTest, ActivationSeesItsOwnContext) {
+  CountingObject object;
+  ObjectContext context(&object);
+  {
+    CallScope call(context);
+    call.Close();
+  }
+  EXPECT_EQ(object.contextAtActivation, &context);
 }
 
 TEST_F(ObjectContextTest, RefusedActivationEntersNoCall) {
