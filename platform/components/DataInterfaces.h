@@ -20,8 +20,13 @@ namespace components {
 using com::HRESULT;
 
 // The conditions of one query. Conditions on different columns must all hold; values added with
-// AddOrValue for one column are the list of values that column may take. Flags of bounds: -1 or 3
-// (inclusive) where callers pass them; 0 makes the bound exclusive.
+// AddOrValue for one column are the list of values that column may take. Flags of bounds and
+// ranges: any value but 0 (callers pass -1 or 3) makes the bound inclusive, 0 exclusive.
+//
+// Column names are checked against the query's table when they are added: an unknown name
+// answers E_INVALIDARG with error information and never reaches SQL. A value that does not
+// convert to the column's type answers DISP_E_TYPEMISMATCH. A query object belongs to the
+// component that made it; opening it through another answers E_INVALIDARG.
 class IQueryConditions : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{459510D2-E19B-473C-A61D-82D4D0149AB3}");
@@ -36,12 +41,18 @@ class IQueryConditions : public com::IDispatch {
                           const com::Variant& high, int32_t flag) = 0;
   virtual HRESULT AddOrValue(const std::string& column, const com::Variant& value,
                              int32_t flag) = 0;
-  // Column compared with column; code 5 asks for equality.
+  // Column compared with column, by code: 0 equal, 1 not equal, 2 first <= second,
+  // 3 first >= second, 4 first > second, 5 first < second (a period whose start lies before
+  // its end). Other codes answer E_INVALIDARG.
   virtual HRESULT AddColumnPair(const std::string& column, const std::string& otherColumn,
                                 int32_t code) = 0;
-  // History masters answer the row valid at this date (from <= date < to).
+  // History masters answer the row valid at this date (from <= date < to, on the table's
+  // …RealStartDate/…RealEndDate pair, else its …StartDate/…EndDate pair). E_INVALIDARG for a
+  // table without a validity period.
   virtual HRESULT SetReferenceDate(int32_t yyyymmdd) = 0;
-  // Rows come back in ascending order of the columns, in the order added.
+  // Rows come back in ascending order of the columns, in the order added. `column` may also be
+  // a sort text of several columns, "NMonKkbn, NMonYm, NMonOldID", each optionally followed by
+  // ASC or DESC. Without a sort the rows come in the order of the table's key.
   virtual HRESULT SortBy(const std::string& column) = 0;
 
   // The same operations under the names some callers know them by.
@@ -110,18 +121,27 @@ class IRecordWriter : public com::IUnknown {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{7A0E8EC6-E320-4376-B6CC-1903F5B5C47C}");
 
-  // Inserts every row of `rows` (from its first row). The id column of each row is ignored and a
-  // new id is given; `newIds` (when not null) receives `count` ids in row order. `count` must be
-  // the number of rows (E_INVALIDARG otherwise). Mode 1 keeps the update-time column as given,
-  // mode 0 stamps it.
+  // Inserts every row of `rows` (from its first row; the cursor is left on the first row). The
+  // id column of each row is ignored and a new id is given; `newIds` (when not null) receives
+  // `count` ids in row order (0 for a table without an id column). `count` must be the number
+  // of rows (E_INVALIDARG otherwise). The update-time column is stamped with the current time.
+  // A slip header whose history id (NDfhOldID) is 0 or NULL starts a new history: it takes
+  // its own new id; a given history id is kept (a new version of a stored slip). `mode` (1 when
+  // the caller asks for the ids) changes nothing: the ids are written whenever `newIds` is
+  // given. All rows or none are written.
   virtual HRESULT InsertRecords(const std::string& userContext, int32_t tableNumber,
                                 ado::Recordset* rows, int32_t mode, int32_t count,
                                 int32_t* newIds) = 0;
-  // Rewrites the stored row named by the row's key column with every column of the row; stamps
-  // the update time. E_FAIL (with error information) when no stored row has that key.
+  // Rewrites the stored row named by the row's key column(s) with every other column the row
+  // has (columns the table lacks are ignored); stamps the update time. The recordset must hold
+  // exactly one row (E_INVALIDARG). E_FAIL (with error information) when no stored row has that
+  // key.
   virtual HRESULT UpdateRecords(const std::string& userContext, int32_t tableNumber,
                                 ado::Recordset* row) = 0;
-  // Deletes the stored row named by the row's key column (the key columns of the table).
+  // Deletes the stored row named by the row's key columns (NDfhID, NJucdID ...; for NMon the
+  // account kind, data kind, id and year-month; for NDen the kind and year-month). The
+  // recordset must hold exactly one row with every key column set (E_INVALIDARG). Deleting a
+  // key that has no row succeeds: the row is gone either way.
   virtual HRESULT DeleteRecords(const std::string& userContext, int32_t tableNumber,
                                 ado::Recordset* row) = 0;
 };

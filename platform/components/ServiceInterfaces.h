@@ -1,5 +1,13 @@
-// Interfaces of the outside service components: caller identity, the error log and the
-// program lock. Each reports failure by HRESULT with error information.
+// Interfaces of the outside service components: caller identity, the error log, the program and
+// record locks and the check before a slip is written. Each reports failure by HRESULT with
+// error information.
+//
+// Locks are kept in a lock store of their own beside the database (ServiceStore.h): a lock
+// request commits at once, on a connection of its own, so that other processes see it while
+// the caller's business call is still open and the call's rollback does not take it back. A
+// lock names its holder by host, boot, process id and process start time; a lock whose process
+// is gone (or whose process id now belongs to another process) is taken over by the next
+// request.
 #pragma once
 
 #include <cstdint>
@@ -19,14 +27,19 @@ class IUserIdentityLookup : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{6F440638-F86C-480E-A04F-6A78F552E931}");
 
-  // Rights of an account for a program number: bit 0 may change, bit 1 may approve.
+  // Rights of an account (a SysUserID) for a program number: bit 0 may change, bit 1 may
+  // approve; from UserAuthority (the program's row, else the row of program 0), 0 for an
+  // account without rights. `text` is accepted and not used.
   virtual HRESULT GetRights(const std::string& account, int32_t programNumber,
                             const std::string& text, int32_t& flags) = 0;
+  // "Account=<account>"; never empty. E_INVALIDARG for an empty account name.
   virtual HRESULT GetUserContext(const std::string& account, std::string& userContext) = 0;
 };
 
 // One entry of the error log per call: the code, its source, the system's message text for the
-// code, the description and the call context.
+// code, the description and the call context. The entry goes to the table ErrorLog of the
+// service store and, as a block of lines a person can read, to <NUVO_HOME>/Logs/error.log
+// (UTF-8; see ErrorLogWriter.h). A failure of either answers a failing HRESULT.
 class IErrorLogWriter : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{EB73975C-69D4-4243-B6BD-674D86ABFD48}");
@@ -35,26 +48,64 @@ class IErrorLogWriter : public com::IDispatch {
                            const std::string& description, const std::string& context) = 0;
 };
 
-// Program locks, held in the database so that every process sees them.
+// Program locks: one holder per program id at a time. The holder is a process and a user key;
+// the same holder asking again is granted another lock number (a body that locks the id it
+// already holds does not wait for itself).
 class IProgramLockService : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{9E1D1D40-EA61-4115-955D-1676DDD019EA}");
 
-  // answer: -1 granted (lockNumber = VT_I4 number above 0), 0 busy (held by another owner),
-  // anything else refused; holderInfo receives a recordset naming the holding program and user
-  // when the lock is held by another owner.
+  // answer: -1 granted (lockNumber = VT_I4 number above 0, holderInfo EMPTY), 0 busy (held by
+  // another owner: holderInfo = a recordset of one row, fields PlockProgramID, PlockUserKey,
+  // PlockComputerName (the holder's host), PlockProcessID, PlockTime (OLE date); lockNumber
+  // EMPTY).
+  // No other answer is given. E_INVALIDARG for an empty program id or one longer than 32
+  // characters; a lock store failure answers its HRESULT with error information.
   virtual HRESULT RequestLock(int32_t userKey, const std::string& programId,
                               const std::string& text, com::Variant& holderInfo,
                               com::Variant& lockNumber, int16_t& answer) = 0;
+  // Releases the lock of that number: S_OK; S_FALSE when no such lock is held (released
+  // before, or taken over after its holder died); E_ACCESSDENIED when the lock belongs to
+  // another live process.
   virtual HRESULT ReleaseLock(int32_t lockNumber) = 0;
 };
 
-// The 32-bit key of an account.
+// The 32-bit key of an account: the user's SysUserKey when the account is a system user with
+// a key above 0 (keys of the user master lie below 0x40000000), else a stable key made from the
+// account name, at or above 0x40000000. E_INVALIDARG for an empty name.
 class IUserKeyLookup : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{6F87503B-4CD9-489B-A667-B6A6EE9C1E19}");
 
   virtual HRESULT GetUserKey(const std::string& account, int32_t& key) = 0;
+};
+
+// Record locks that a screen holds on the slips it edits ("NDfh", "NJuch", "Dfh" rows). A
+// record is held by one holder (process, program id and computer name) at a time; the same
+// holder locking it again gets another number.
+class IRecordLockService : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{BBE6C3D5-0759-47E9-9DD9-E827B8F0B5DB}");
+
+  // result: 1 locked (lockNumber = VT_I4 above 0, lockInfo EMPTY); 0 held by someone else
+  // (lockInfo = a recordset of one row: RlockTable, RlockRecordID, RlockProgramID,
+  // RlockComputerName, RlockProcessID, RlockTime; lockNumber VT_I4 0). E_INVALIDARG for an
+  // empty table name or one longer than 32 characters.
+  virtual HRESULT LockRecord(const std::string& table, int32_t recordId,
+                             const std::string& programId, const std::string& computerName,
+                             com::Variant& lockInfo, com::Variant& lockNumber, int16_t& result) = 0;
+  // As IProgramLockService::ReleaseLock.
+  virtual HRESULT UnlockRecord(int32_t lockNumber) = 0;
+};
+
+// The check before a slip is written or deleted: S_OK when the company is set up for writing
+// slips (its settings row exists) and the caller has a user context; a failing HRESULT with
+// error information otherwise, which the caller passes on unchanged.
+class IPreWriteCheck : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{F4431B50-B8D6-43A5-B9CE-79CF9B794A0D}");
+
+  virtual HRESULT Check(const std::string& userContext) = 0;
 };
 
 }  // namespace components

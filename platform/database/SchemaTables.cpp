@@ -1,6 +1,7 @@
-// The slip tables of the schema, as data. Types are T-SQL names (see
-// ColumnType.h); column order is the order of the servers' field tables, which is also the order
-// of the fields in a table's recordset layout.
+// The slip tables of the schema (sales, order, shipment, estimate and arrangement slips, their
+// archives, numbering, monthly totals, journal slips, stock and statements), as data. Types are
+// T-SQL names (see ColumnType.h); column order is the order of the servers' field tables, which
+// is also the order of the fields in a table's recordset layout.
 //
 // Adding a table: declare its columns, keys and indexes here and list it in kTables.
 #include "platform/database/SchemaSpec.h"
@@ -438,6 +439,250 @@ constexpr ColumnSpec kNTaxRateColumns[] = {
     {"NTaxRateReducedTaxRate", Money()},
 };
 
+// Estimates are written by the estimate server outside this system; the sales side reads them
+// (table numbers 2013 and 2012).
+constexpr ColumnSpec kNMithColumns[] = {
+    {"NMithID", Int()},
+    {"NMithDkbn", SmallInt()},
+    {"NMithKamoku", SmallInt()},
+    {"NMithYmd1", Int()},
+    {"NMithYmd2", Int()},
+    {"NMithYmd3", Int()},
+    {"NMithDenno", Int()},
+    {"NMithNo", Int()},
+    {"NMithNTmsmOldID", Int()},
+    {"NMithTanmei", NVarChar(30)},
+    {"NMithTanOldID", Int()},
+    {"NMithBmnOldID", Int()},
+    {"NMithTekOldID", Int()},
+    {"NMithTek1OldID", Int()},
+    {"NMithTek2OldID", Int()},
+    {"NMithTek3OldID", Int()},
+    {"NMithTek4OldID", Int()},
+    {"NMithTek5OldID", Int()},
+    {"NMithTekmei1", NVarChar(38)},
+    {"NMithTekmei2", NVarChar(38)},
+    {"NMithTekmei3", NVarChar(38)},
+    {"NMithTekmei4", NVarChar(38)},
+    {"NMithTekmei5", NVarChar(38)},
+    {"NMithTekmei6", NVarChar(38)},
+    {"NMithKingaku1", Money()},
+    {"NMithKingaku2", Money()},
+    {"NMithKingaku3", Money()},
+    {"NMithKingaku4", Money()},
+    {"NMithTax", SmallInt()},
+    {"NMithFusenFlag", SmallInt()},
+    {"NMithInputDate", Int()},
+    {"NMithInputUserID", NVarChar(34)},
+    {"NMithConditionClass", SmallInt()},
+    {"NMithUpdateTime", DateTime()},
+    {"NMithProgramClass", NVarChar(7)},
+    {"NMithVendorType", SmallInt()},
+    {"NMithPj2ID", Int()},
+    {"NMithPj3ID", Int()},
+    {"NMithInt1", Int()},
+    {"NMithInt2", Int()},
+    {"NMithInt3", Int()},
+    {"NMithInt4", Int()},
+    {"NMithInt5", Int()},
+    {"NMithMoney1", Money()},
+    {"NMithMoney2", Money()},
+    {"NMithMoney3", Money()},
+    {"NMithMoney4", Money()},
+    {"NMithMoney5", Money()},
+    {"NMithChar1", NVarChar(64)},
+    {"NMithChar2", NVarChar(128)},
+    {"NMithChar3", NVarChar(256)},
+    {"NMithCheckDate", Int()},
+    {"NMithCheckUserID", NVarChar(34)},
+};
+
+constexpr ColumnSpec kNMitdColumns[] = {
+    {"NMitdID", Int()},
+    {"NMitdDkbn", SmallInt()},
+    {"NMitdNMithID", Int()},
+    {"NMitdEda", SmallInt()},
+    {"NMitdNSmsmOldID", Int()},
+    {"NMitdMkbn", SmallInt()},
+    {"NMitdTax", SmallInt()},
+    {"NMitdTaxRate", Money()},
+    {"NMitdKomi", SmallInt()},
+    {"NMitdTketa", SmallInt()},
+    {"NMitdSketa", SmallInt()},
+    {"NMitdMei", NVarChar(40)},
+    {"NMitdKikaku", NVarChar(36)},
+    {"NMitdColor", NVarChar(7)},
+    {"NMitdSize", NVarChar(7)},
+    {"NMitdNEmsSoOldID", Int()},
+    {"NMitdIri", SmallInt()},
+    {"NMitdHako", SmallInt()},
+    {"NMitdSuryo", Money()},
+    {"NMitdTani", NVarChar(8)},
+    {"NMitdTanka", Money()},
+    {"NMitdGentan", Money()},
+    {"NMitdKingaku", Money()},
+    {"NMitdGenka", Money()},
+    {"NMitdBiko", NVarChar(24)},
+    {"NMitdBaitan", Money()},
+    {"NMitdBaika", Money()},
+    {"NMitdMark", SmallInt()},
+    {"NMitdHyo", Money()},
+    {"NMitdHyo2", Money()},
+    {"NMitdArari", Money()},
+    {"NMitdSotozei", Money()},
+    {"NMitdUchizei", Money()},
+    {"NMitdHasu", Money()},
+    {"NMitdSyokei", SmallInt()},
+    {"NMitdFusenFlag", SmallInt()},
+    {"NMitdFusenString", NVarChar(32)},
+    {"NMitdInputDate", Int()},
+    {"NMitdConditionClass", SmallInt()},
+    {"NMitdUpdateTime", DateTime()},
+    {"NMitdProgramClass", NVarChar(7)},
+    {"NMitdVendorType", SmallInt()},
+    {"NMitdPj1ID", Int()},
+    {"NMitdPj2ID", Int()},
+    {"NMitdPj3ID", Int()},
+    {"NMitdInt1", Int()},
+    {"NMitdInt2", Int()},
+    {"NMitdInt3", Int()},
+    {"NMitdInt4", Int()},
+    {"NMitdInt5", Int()},
+    {"NMitdMoney1", Money()},
+    {"NMitdMoney2", Money()},
+    {"NMitdMoney3", Money()},
+    {"NMitdMoney4", Money()},
+    {"NMitdMoney5", Money()},
+    {"NMitdChar1", NVarChar(64)},
+    {"NMitdChar2", NVarChar(128)},
+    {"NMitdChar3", NVarChar(256)},
+    {"NMitdHanExphID", Int()},
+    {"NMitdSItem1", Money()},
+    {"NMitdSItem2", Money()},
+    {"NMitdSItem3", Money()},
+    {"NMitdUItem1", Money()},
+    {"NMitdUItem2", Money()},
+    {"NMitdUItem3", Money()},
+    {"NMitdTaxCode", NVarChar(4)},
+    {"NMitdTaxRateShi", Money()},
+};
+
+// Arrangement slips, in the order of the arrangement server's field table.
+constexpr ColumnSpec kHanTehaiColumns[] = {
+    {"HanTehaiID", Int()},
+    {"HanTehaiDkbn", SmallInt()},
+    {"HanTehaiYmd1", Int()},
+    {"HanTehaiYmd2", Int()},
+    {"HanTehaiDenno", Int()},
+    {"HanTehaiTanOldID", Int()},
+    {"HanTehaiBmnOldID", Int()},
+    {"HanTehaiPj1ID", Int()},
+    {"HanTehaiPj2ID", Int()},
+    {"HanTehaiPj3ID", Int()},
+    {"HanTehaiNSmsmOldID", Int()},
+    {"HanTehaiMei", NVarChar(40)},
+    {"HanTehaiSKeta", SmallInt()},
+    {"HanTehaiNEmsSoOldID", Int()},
+    {"HanTehaiSuryo", Money()},
+    {"HanTehaiTani", NVarChar(4)},
+    {"HanTehaiRuikei", Money()},
+    {"HanTehaiInputDate", Int()},
+    {"HanTehaiInputUserID", NVarChar(32)},
+    {"HanTehaiUpdateTime", DateTime()},
+    {"HanTehaiProgramClass", NVarChar(5)},
+    {"HanTehaiVendorType", SmallInt()},
+    {"HanTehaiCheckDate", Int()},
+    {"HanTehaiCheckUserID", NVarChar(32)},
+    {"HanTehaiInt1", Int()},
+    {"HanTehaiInt2", Int()},
+    {"HanTehaiInt3", Int()},
+    {"HanTehaiInt4", Int()},
+    {"HanTehaiInt5", Int()},
+    {"HanTehaiMoney1", Money()},
+    {"HanTehaiMoney2", Money()},
+    {"HanTehaiMoney3", Money()},
+    {"HanTehaiMoney4", Money()},
+    {"HanTehaiMoney5", Money()},
+    {"HanTehaiChar1", NVarChar(64)},
+    {"HanTehaiChar2", NVarChar(128)},
+    {"HanTehaiChar3", NVarChar(256)},
+};
+
+// Journal (accounting) slips linked from sales-side slips. The journal component keeps one
+// header per linked slip and its lines; the slip id and kind say which slip it belongs to.
+constexpr ColumnSpec kDfhColumns[] = {
+    {"DfhID", Int()},
+    {"DfhJournalDate", Int()},
+    {"DfhJournalNumberClass", SmallInt()},
+    {"DfhAdminClass", SmallInt()},
+    {"DfhAccStdType", SmallInt()},
+    {"DfhNDfhID", Int()},
+    {"DfhNDfhDkbn", SmallInt()},
+    {"DfhKingaku", Money()},
+    {"DfhInputUserID", NVarChar(32)},
+    {"DfhInputDate", Int()},
+    {"DfhCheckDate", Int()},
+    {"DfhCheckUserID", NVarChar(32)},
+    {"DfhConditionClass", SmallInt()},
+    {"DfhComputerName", NVarChar(15)},
+    {"DfhProgramClass", NVarChar(8)},
+    {"DfhVendorType", SmallInt()},
+    {"DfhUpdateTime", DateTime()},
+};
+
+constexpr ColumnSpec kDfColumns[] = {
+    {"DfID", Int()},
+    {"DfDfhID", Int()},
+    {"DfEda", SmallInt()},
+    {"DfJournalDate", Int()},
+    {"DfDrKmkOldID", Int()},
+    {"DfCrKmkOldID", Int()},
+    {"DfDrTaxKmkOldID", Int()},
+    {"DfCrTaxKmkOldID", Int()},
+    {"DfKingaku", Money()},
+    {"DfUpdateTime", DateTime()},
+};
+
+// Stock and order backlog per product and warehouse: stock (Zai), purchase-order backlog
+// (Hzan), order-received backlog (Jzan), and the arrangement figures (Zai2, Hzan2).
+constexpr ColumnSpec kNZmsColumns[] = {
+    {"NZmsNSmsmOldID", Int()},   {"NZmsNEmsSoOldID", Int()}, {"NZmsID", Int()},
+    {"NZmsZai", Money()},        {"NZmsHzan", Money()},      {"NZmsKzan", Money()},
+    {"NZmsJzan", Money()},       {"NZmsShip", Money()},      {"NZmsChu", Money()},
+    {"NZmsSai", Money()},        {"NZmsZai2", Money()},      {"NZmsHzan2", Money()},
+    {"NZmsHtan", Money()},       {"NZmsHkbn", SmallInt()},   {"NZmsNRmsmOldID", Int()},
+    {"NZmsLocno", NVarChar(10)}, {"NZmsNew", SmallInt()},    {"NZmsUpdateTime", DateTime()},
+};
+
+// Billing (NSstDkbn 2) and payment (0) statements per party and closing date.
+constexpr ColumnSpec kNSstColumns[] = {
+    {"NSstID", Int()},
+    {"NSstDkbn", SmallInt()},
+    {"NSstMstOldID", Int()},
+    {"NSstFrom", Int()},
+    {"NSstTo", Int()},
+    {"NSstKaibi", Int()},
+    {"NSstKai", SmallInt()},
+    {"NSstHakko", SmallInt()},
+    {"NSstKaisyu", Int()},
+    {"NSstSmb", SmallInt()},
+    {"NSstTax", SmallInt()},
+    {"NSstHasu", SmallInt()},
+    {"NSstKuri", Money()},
+    {"NSstNyu", Money()},
+    {"NSstNebiki", Money()},
+    {"NSstUri", Money()},
+    {"NSstZei", Money()},
+    {"NSstKomi", Money()},
+    {"NSstSei", Money()},
+    {"NSstZan", Money()},
+    {"NSstGonyu", Money()},
+    {"NSstMiuri", Money()},
+    {"NSstDen", Money()},
+    {"NSstUchi", Money()},
+    {"NSstUpdateTime", DateTime()},
+};
+
 // Keys. A table with an id column is keyed by it alone; the database numbers new rows.
 constexpr std::string_view kNDenKeys[] = {"NDenDkbn", "NDenYearMonth"};
 constexpr std::string_view kNDfhKeys[] = {"NDfhID"};
@@ -446,6 +691,14 @@ constexpr std::string_view kNJuchKeys[] = {"NJuchID"};
 constexpr std::string_view kNJucdKeys[] = {"NJucdID"};
 constexpr std::string_view kNSykhKeys[] = {"NSykhID"};
 constexpr std::string_view kNSykdKeys[] = {"NSykdID"};
+constexpr std::string_view kNMithKeys[] = {"NMithID"};
+constexpr std::string_view kNMitdKeys[] = {"NMitdID"};
+constexpr std::string_view kHanTehaiKeys[] = {"HanTehaiID"};
+constexpr std::string_view kDfhKeys[] = {"DfhID"};
+constexpr std::string_view kDfKeys[] = {"DfID"};
+constexpr std::string_view kNSstKeys[] = {"NSstID"};
+// One stock row per product and warehouse.
+constexpr std::string_view kNZmsKeys[] = {"NZmsNSmsmOldID", "NZmsNEmsSoOldID"};
 // NMonOldID2 (the billing partner) is not part of the monthly totals key.
 constexpr std::string_view kNMonKeys[] = {"NMonKkbn", "NMonDkbn", "NMonOldID", "NMonYm"};
 // A tax kind has one row per rate period.
@@ -467,7 +720,18 @@ constexpr IndexSpec kNSykhIndexes[] = {{"NSykh_Number", kNSykhByNumber}};
 constexpr std::string_view kNSykdByHeader[] = {"NSykdNHedID"};
 constexpr IndexSpec kNSykdIndexes[] = {{"NSykd_Header", kNSykdByHeader}};
 
-// ---- Named layouts (recordsets that are not tables; a layout is named after its first field) ----
+constexpr std::string_view kNMitdByHeader[] = {"NMitdNMithID"};
+constexpr IndexSpec kNMitdIndexes[] = {{"NMitd_Header", kNMitdByHeader}};
+constexpr std::string_view kDfByHeader[] = {"DfDfhID"};
+constexpr IndexSpec kDfIndexes[] = {{"Df_Header", kDfByHeader}};
+constexpr std::string_view kNSstByParty[] = {"NSstDkbn", "NSstMstOldID", "NSstTo"};
+constexpr IndexSpec kNSstIndexes[] = {{"NSst_Party", kNSstByParty}};
+// The archive tables keep the ids of the slips they took over: no numbering of their own.
+constexpr std::string_view kOldNDfhByOldID[] = {"NDfhOldID"};
+constexpr IndexSpec kOldNDfhIndexes[] = {{"OldNDfh_OldID", kOldNDfhByOldID}};
+constexpr IndexSpec kOldNDfIndexes[] = {{"OldNDf_Header", kNDfByHeader}};
+
+// ---- The tables, by number ----
 
 constexpr TableSpec kTables[] = {
     {.name = "NDen", .number = 2003, .columns = kNDenColumns, .keys = kNDenKeys},
@@ -495,8 +759,34 @@ constexpr TableSpec kTables[] = {
      .keys = kNJuchKeys,
      .identity = "NJuchID",
      .indexes = kNJuchIndexes},
+    {.name = "NMitd",
+     .number = 2012,
+     .columns = kNMitdColumns,
+     .keys = kNMitdKeys,
+     .identity = "NMitdID",
+     .indexes = kNMitdIndexes},
+    {.name = "NMith",
+     .number = 2013,
+     .columns = kNMithColumns,
+     .keys = kNMithKeys,
+     .identity = "NMithID"},
     {.name = "NMon", .number = 2014, .columns = kNMonColumns, .keys = kNMonKeys},
     {.name = "NTaxRate", .number = 2021, .columns = kNTaxRateColumns, .keys = kNTaxRateKeys},
+    {.name = "OldNDf",
+     .number = 2030,
+     .columns = kNDfColumns,
+     .keys = kNDfKeys,
+     .indexes = kOldNDfIndexes},
+    {.name = "OldNDfh",
+     .number = 2031,
+     .columns = kNDfhColumns,
+     .keys = kNDfhKeys,
+     .indexes = kOldNDfhIndexes},
+    {.name = "HanTehai",
+     .number = 2042,
+     .columns = kHanTehaiColumns,
+     .keys = kHanTehaiKeys,
+     .identity = "HanTehaiID"},
     {.name = "NSykh",
      .number = 2043,
      .columns = kNSykhColumns,
@@ -509,6 +799,18 @@ constexpr TableSpec kTables[] = {
      .keys = kNSykdKeys,
      .identity = "NSykdID",
      .indexes = kNSykdIndexes},
+    {.name = "Dfh", .columns = kDfhColumns, .keys = kDfhKeys, .identity = "DfhID"},
+    {.name = "Df",
+     .columns = kDfColumns,
+     .keys = kDfKeys,
+     .identity = "DfID",
+     .indexes = kDfIndexes},
+    {.name = "NZms", .columns = kNZmsColumns, .keys = kNZmsKeys},
+    {.name = "NSst",
+     .columns = kNSstColumns,
+     .keys = kNSstKeys,
+     .identity = "NSstID",
+     .indexes = kNSstIndexes},
 };
 
 }  // namespace

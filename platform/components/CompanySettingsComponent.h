@@ -1,0 +1,17 @@
+// The company settings row (master query 19, CompLast): one row, read without conditions.
+// Data only: the master query interface does the work.
+#pragma once
+
+#include "platform/components/ComponentIds.h"
+#include "platform/components/MasterQueries.h"
+
+namespace components {
+
+class CompanySettingsComponent
+    : public com::Object<CompanySettingsComponent, MasterQueries<CompanySettingsComponent>> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidCompanySettingsComponent, "CompanySettingsComponent"};
+  static constexpr MasterQuerySpec kQueries[] = {{19, "CompLast"}};
+};
+
+}  // namespace components

@@ -1,0 +1,18 @@
+// Departments (master query 32, Soshiki) and entry employees (master query 37, SEEntry).
+// Data only: the master query interface does the work.
+#pragma once
+
+#include "platform/components/ComponentIds.h"
+#include "platform/components/MasterQueries.h"
+
+namespace components {
+
+class DepartmentMasterComponent
+    : public com::Object<DepartmentMasterComponent, MasterQueries<DepartmentMasterComponent>> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidDepartmentMasterComponent,
+                                       "DepartmentMasterComponent"};
+  static constexpr MasterQuerySpec kQueries[] = {{32, "Soshiki"}, {37, "SEEntry"}};
+};
+
+}  // namespace components

@@ -1,0 +1,19 @@
+// The estimate slip tables (2013 headers NMith, 2012 lines NMitd), read only: estimates are
+// written by the estimate server outside this system.
+// Data only: the query factory does the work.
+#pragma once
+
+#include "platform/components/ComponentIds.h"
+#include "platform/components/TableQueries.h"
+
+namespace components {
+
+class EstimateSlipTableComponent
+    : public com::Object<EstimateSlipTableComponent, TableQueries<EstimateSlipTableComponent>> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidEstimateSlipTableComponent,
+                                       "EstimateSlipTableComponent"};
+  static constexpr int32_t kTables[] = {2012, 2013};
+};
+
+}  // namespace components

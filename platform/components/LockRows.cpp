@@ -1,0 +1,68 @@
+#include "platform/components/LockRows.h"
+
+#include "platform/components/ComponentCall.h"
+#include "platform/database/RecordsetLoader.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+#include "platform/database/TableQuery.h"
+#include "platform/database/TableWriter.h"
+
+namespace components {
+namespace {
+
+std::vector<ado::FieldInfo> FieldsOf(const database::TableDefinition& table,
+                                     const std::vector<std::string>& columns) {
+  std::vector<ado::FieldInfo> fields;
+  for (const std::string& name : columns) {
+    const database::Column* column = table.FindColumn(name);
+    if (column == nullptr)
+      ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table.name);
+    ado::FieldInfo field = database::SchemaCatalogue::Field(column->name, column->type);
+    // Host names and program ids are the caller's; the store keeps them whole.
+    field.definedSize = 0;
+    fields.push_back(field);
+  }
+  return fields;
+}
+
+}  // namespace
+
+ado::RecordsetPtr LockRows::Read(database::Session& store, const database::TableQuery& which) {
+  database::Statement rows = which.Prepare(store);
+  return database::RecordsetLoader::Load(rows);
+}
+
+int32_t LockRows::Insert(database::Session& store, const database::TableDefinition& table,
+                         const std::vector<Value>& values) {
+  std::vector<std::string> columns;
+  for (const Value& v : values)
+    columns.push_back(v.column);
+  ado::RecordsetPtr row = ado::MakeRecordset(FieldsOf(table, columns));
+  row->AddNew();
+  for (const Value& v : values)
+    row->SetValue(v.column, v.value);
+  row->Update();
+  const std::vector<int32_t> ids = database::TableWriter(store, table).Insert(*row);
+  return ids.at(0);
+}
+
+void LockRows::Delete(database::Session& store, const database::TableDefinition& table,
+                      int32_t id) {
+  database::TableQuery row(table);
+  row.Where(table.identity, com::Variant(id));
+  row.Delete(store);
+}
+
+ado::RecordsetPtr LockRows::Describe(const database::TableDefinition& table, ado::Recordset& rows,
+                                     const std::vector<std::string>& columns) {
+  ado::RecordsetPtr info = ado::MakeRecordset(FieldsOf(table, columns));
+  info->AddNew();
+  for (const std::string& name : columns)
+    info->SetValue(name, rows.GetValue(name));
+  info->Update();
+  info->MoveFirst();
+  return info;
+}
+
+}  // namespace components

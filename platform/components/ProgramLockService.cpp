@@ -1,0 +1,103 @@
+#include "platform/components/ProgramLockService.h"
+
+#include "platform/com/Text.h"
+#include "platform/components/LockRows.h"
+#include "platform/components/ProcessIdentity.h"
+#include "platform/components/ServiceStore.h"
+#include "platform/components/Stamp.h"
+#include "platform/database/Session.h"
+#include "platform/database/TableQuery.h"
+#include "platform/database/Transaction.h"
+
+namespace components {
+namespace {
+
+constexpr size_t kMaxProgramId = 32;
+
+ProcessIdentity HolderOf(ado::Recordset& rows) {
+  ProcessIdentity holder;
+  holder.host = rows.GetValue("PlockComputerName").ToText();
+  holder.bootId = rows.GetValue("PlockBootID").ToText();
+  holder.processId = rows.GetValue("PlockProcessID").ToI4();
+  holder.startToken = rows.GetValue("PlockStartToken").ToText();
+  return holder;
+}
+
+}  // namespace
+
+HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& programId,
+                                        const std::string& /*text*/, com::Variant& holderInfo,
+                                        com::Variant& lockNumber, int16_t& answer) {
+  holderInfo = com::Variant();
+  lockNumber = com::Variant();
+  answer = 0;
+  return ComponentCall::Run(kInfo, IProgramLockService::kIid, [&] {
+    if (programId.empty() || com::text::Utf16Length(programId) > kMaxProgramId)
+      ThrowFailure(com::E_INVALIDARG, "A program id is 1 to 32 characters");
+    const ProcessIdentity self = ProcessIdentity::Current();
+    const database::TableDefinition& table = ServiceStore::ProgramLocks();
+    auto store = ServiceStore::Open();
+    database::Transaction transaction(*store);
+
+    database::TableQuery held(table);
+    held.Where("PlockProgramID", com::Variant(programId));
+    ado::RecordsetPtr rows = LockRows::Read(*store, held);
+    ado::RecordsetPtr blocking;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      const ProcessIdentity holder = HolderOf(*rows);
+      if (holder.IsGone()) {
+        LockRows::Delete(*store, table, rows->GetValue("PlockID").ToI4());
+      } else if (!(holder.SameProcess(self) && rows->GetValue("PlockUserKey").ToI4() == userKey) &&
+                 !blocking) {
+        blocking = LockRows::Describe(
+            table, *rows,
+            {"PlockProgramID", "PlockUserKey", "PlockComputerName", "PlockProcessID", "PlockTime"});
+      }
+    }
+    if (blocking) {
+      transaction.Commit();  // keeps the sweep of dead holders
+      holderInfo = blocking->ToVariant();
+      answer = 0;
+      return com::S_OK;
+    }
+
+    const int32_t number =
+        LockRows::Insert(*store, table,
+                         {{"PlockProgramID", com::Variant(programId)},
+                          {"PlockUserKey", com::Variant(userKey)},
+                          {"PlockComputerName", com::Variant(self.host)},
+                          {"PlockBootID", com::Variant(self.bootId)},
+                          {"PlockProcessID", com::Variant(self.processId)},
+                          {"PlockStartToken", com::Variant(self.startToken)},
+                          {"PlockTime", com::Variant::Date(Stamp::NowOleDate())}});
+    transaction.Commit();
+    lockNumber = com::Variant(number);
+    answer = -1;
+    return com::S_OK;
+  });
+}
+
+HRESULT ProgramLockService::ReleaseLock(int32_t lockNumber) {
+  return ComponentCall::Run(kInfo, IProgramLockService::kIid, [&] {
+    const database::TableDefinition& table = ServiceStore::ProgramLocks();
+    auto store = ServiceStore::Open();
+    database::Transaction transaction(*store);
+    database::TableQuery lock(table);
+    lock.Where("PlockID", com::Variant(lockNumber));
+    ado::RecordsetPtr rows = LockRows::Read(*store, lock);
+    if (rows->IsBOF() && rows->IsEOF())
+      return com::S_FALSE;
+    rows->MoveFirst();
+    const ProcessIdentity holder = HolderOf(*rows);
+    if (!holder.SameProcess(ProcessIdentity::Current()) && !holder.IsGone()) {
+      ThrowFailure(com::E_ACCESSDENIED,
+                   "Program lock " + std::to_string(lockNumber) + " is held by process " +
+                       std::to_string(holder.processId) + " on " + holder.host);
+    }
+    LockRows::Delete(*store, table, lockNumber);
+    transaction.Commit();
+    return com::S_OK;
+  });
+}
+
+}  // namespace components

@@ -1,0 +1,111 @@
+#include "platform/components/RecordLockService.h"
+
+#include "platform/com/Text.h"
+#include "platform/components/LockRows.h"
+#include "platform/components/ProcessIdentity.h"
+#include "platform/components/ServiceStore.h"
+#include "platform/components/Stamp.h"
+#include "platform/database/Session.h"
+#include "platform/database/TableQuery.h"
+#include "platform/database/Transaction.h"
+
+namespace components {
+namespace {
+
+constexpr size_t kMaxName = 32;
+
+ProcessIdentity HolderOf(ado::Recordset& rows) {
+  ProcessIdentity holder;
+  holder.host = rows.GetValue("RlockHost").ToText();
+  holder.bootId = rows.GetValue("RlockBootID").ToText();
+  holder.processId = rows.GetValue("RlockProcessID").ToI4();
+  holder.startToken = rows.GetValue("RlockStartToken").ToText();
+  return holder;
+}
+
+}  // namespace
+
+HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t recordId,
+                                      const std::string& programId, const std::string& computerName,
+                                      com::Variant& lockInfo, com::Variant& lockNumber,
+                                      int16_t& result) {
+  lockInfo = com::Variant();
+  lockNumber = com::Variant(int32_t{0});
+  result = 0;
+  return ComponentCall::Run(kInfo, IRecordLockService::kIid, [&] {
+    if (tableName.empty() || com::text::Utf16Length(tableName) > kMaxName)
+      ThrowFailure(com::E_INVALIDARG, "A record lock's table name is 1 to 32 characters");
+    if (com::text::Utf16Length(programId) > kMaxName)
+      ThrowFailure(com::E_INVALIDARG, "A program id is at most 32 characters");
+    const ProcessIdentity self = ProcessIdentity::Current();
+    const database::TableDefinition& table = ServiceStore::RecordLocks();
+    auto store = ServiceStore::Open();
+    database::Transaction transaction(*store);
+
+    database::TableQuery held(table);
+    held.Where("RlockTable", com::Variant(tableName))
+        .Where("RlockRecordID", com::Variant(recordId));
+    ado::RecordsetPtr rows = LockRows::Read(*store, held);
+    ado::RecordsetPtr blocking;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      const ProcessIdentity holder = HolderOf(*rows);
+      const bool sameHolder = holder.SameProcess(self) &&
+                              rows->GetValue("RlockProgramID").ToText() == programId &&
+                              rows->GetValue("RlockComputerName").ToText() == computerName;
+      if (holder.IsGone()) {
+        LockRows::Delete(*store, table, rows->GetValue("RlockNo").ToI4());
+      } else if (!sameHolder && !blocking) {
+        blocking = LockRows::Describe(table, *rows,
+                                      {"RlockTable", "RlockRecordID", "RlockProgramID",
+                                       "RlockComputerName", "RlockProcessID", "RlockTime"});
+      }
+    }
+    if (blocking) {
+      transaction.Commit();  // keeps the sweep of dead holders
+      lockInfo = blocking->ToVariant();
+      result = 0;
+      return com::S_OK;
+    }
+
+    const int32_t number =
+        LockRows::Insert(*store, table,
+                         {{"RlockTable", com::Variant(tableName)},
+                          {"RlockRecordID", com::Variant(recordId)},
+                          {"RlockProgramID", com::Variant(programId)},
+                          {"RlockComputerName", com::Variant(computerName)},
+                          {"RlockHost", com::Variant(self.host)},
+                          {"RlockBootID", com::Variant(self.bootId)},
+                          {"RlockProcessID", com::Variant(self.processId)},
+                          {"RlockStartToken", com::Variant(self.startToken)},
+                          {"RlockTime", com::Variant::Date(Stamp::NowOleDate())}});
+    transaction.Commit();
+    lockNumber = com::Variant(number);
+    result = 1;
+    return com::S_OK;
+  });
+}
+
+HRESULT RecordLockService::UnlockRecord(int32_t lockNumber) {
+  return ComponentCall::Run(kInfo, IRecordLockService::kIid, [&] {
+    const database::TableDefinition& table = ServiceStore::RecordLocks();
+    auto store = ServiceStore::Open();
+    database::Transaction transaction(*store);
+    database::TableQuery lock(table);
+    lock.Where("RlockNo", com::Variant(lockNumber));
+    ado::RecordsetPtr rows = LockRows::Read(*store, lock);
+    if (rows->IsBOF() && rows->IsEOF())
+      return com::S_FALSE;
+    rows->MoveFirst();
+    const ProcessIdentity holder = HolderOf(*rows);
+    if (!holder.SameProcess(ProcessIdentity::Current()) && !holder.IsGone()) {
+      ThrowFailure(com::E_ACCESSDENIED,
+                   "Record lock " + std::to_string(lockNumber) + " is held by process " +
+                       std::to_string(holder.processId) + " on " + holder.host);
+    }
+    LockRows::Delete(*store, table, lockNumber);
+    transaction.Commit();
+    return com::S_OK;
+  });
+}
+
+}  // namespace components

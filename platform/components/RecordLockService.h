@@ -1,0 +1,24 @@
+// Record locks in the service store (ServiceStore.h): a record (table name and id) is held by
+// one holder, a process with a program id and a computer name, at a time. Requests and
+// releases commit at once on the store, apart from the caller's business call, so a screen's
+// lock outlives the call that took it; a lock whose process is gone is swept away by the next
+// request for the record.
+#pragma once
+
+#include "platform/components/ComponentCall.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/ServiceInterfaces.h"
+
+namespace components {
+
+class RecordLockService : public com::Object<RecordLockService, IRecordLockService> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidRecordLockService, "RecordLockService"};
+
+  HRESULT LockRecord(const std::string& table, int32_t recordId, const std::string& programId,
+                     const std::string& computerName, com::Variant& lockInfo,
+                     com::Variant& lockNumber, int16_t& result) override;
+  HRESULT UnlockRecord(int32_t lockNumber) override;
+};
+
+}  // namespace components

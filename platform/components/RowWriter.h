@@ -1,0 +1,64 @@
+// Writes rows of one catalogue table for the record writers and the slip stamps: every value is
+// bound as a parameter through the database layer (TableWriter, TableQuery). Each write runs in
+// a transaction of its own on the session, which inside a business call is a savepoint of the
+// call's transaction: a failing write leaves nothing of itself, and the call's vote decides on
+// the rest.
+//
+// Stamps: the table's update-time column (<table>UpdateTime) takes the current time on every
+// insert and update. A table with an id column and a history id column (<table>OldID, as NDfh)
+// gives a new row whose history id is 0 or NULL its own new id: a new history starts; a given
+// history id is kept.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+
+namespace database {
+class Session;
+class TableQuery;
+struct TableDefinition;
+}  // namespace database
+
+namespace components {
+
+class RowWriter {
+ public:
+  struct ColumnValue {
+    std::string column;
+    com::Variant value;
+  };
+
+  // Both must outlive the writer.
+  RowWriter(database::Session& session, const database::TableDefinition& table);
+
+  // Inserts every row in row order, the cursor left on the first row; the new ids in row order
+  // (0 for a table without an id column). Fields that are no column of the table are ignored;
+  // a value that does not fit its column (a text longer than the column) throws the recordset's
+  // ComError.
+  std::vector<int32_t> Insert(ado::Recordset& rows);
+  // Rewrites the stored row named by the key columns of the current row with every other column
+  // present. Throws E_INVALIDARG when a key column is missing or NULL, E_FAIL when no stored row
+  // has that key.
+  void Update(const ado::Recordset& row);
+  // Deletes the stored row named by the key columns of the current row (none there: nothing).
+  void Delete(const ado::Recordset& row);
+  // Sets `sets` on every row that `which` (a query on this table) selects; returns how many
+  // rows changed.
+  int64_t UpdateWhere(const database::TableQuery& which, const std::vector<ColumnValue>& sets);
+
+ private:
+  std::string UpdateTimeColumn() const;
+  std::string HistoryColumn() const;
+  // A one-row recordset of the named table columns (names checked against the catalogue).
+  ado::RecordsetPtr RowOf(const std::vector<std::string>& columns) const;
+  void CheckKeys(const ado::Recordset& row) const;
+
+  database::Session& session_;
+  const database::TableDefinition& table_;
+};
+
+}  // namespace components

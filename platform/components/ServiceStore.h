@@ -1,0 +1,43 @@
+// The service store: a database of its own beside the system's database, holding what must
+// commit apart from any business call: program locks, record locks and the error log.
+//
+// Why apart: a lock must be seen by other processes as soon as it is granted and must survive
+// the rollback of the call that took it; an error log entry is written exactly when a call is
+// failing and about to roll back. So each is written in a short transaction on a connection of
+// its own. On the system's database such a connection would wait for the write lock that the
+// caller's own business call holds (SQLite admits one writer per database file), so the store
+// is a second file: <database path>-service. Tests get a fresh one with their fresh NUVO_HOME.
+//
+// Tables (created on first use):
+//   ProgramLock  PlockID (lock number), PlockProgramID, PlockUserKey, PlockComputerName (host),
+//                PlockBootID, PlockProcessID, PlockStartToken, PlockTime
+//   RecordLock   RlockNo (lock number), RlockTable, RlockRecordID, RlockProgramID,
+//                RlockComputerName (as the caller names it), RlockHost, RlockBootID,
+//                RlockProcessID, RlockStartToken, RlockTime
+//   ErrorLog     ErrorLogID, ErrorLogTime, ErrorLogHResult, ErrorLogSource,
+//                ErrorLogSystemMessage, ErrorLogDescription, ErrorLogContext,
+//                ErrorLogProcessID, ErrorLogComputerName
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace database {
+class Session;
+struct TableDefinition;
+}  // namespace database
+
+namespace components {
+
+class ServiceStore {
+ public:
+  static std::string Path();
+  // A new session on the store (never the thread's session), its tables created.
+  static std::shared_ptr<database::Session> Open();
+
+  static const database::TableDefinition& ProgramLocks();
+  static const database::TableDefinition& RecordLocks();
+  static const database::TableDefinition& ErrorLog();
+};
+
+}  // namespace components

@@ -1,0 +1,20 @@
+// The shipment slip tables (2043 headers NSykh, 2044 lines NSykd).
+// Data only: the query factory and the record writer do the work.
+#pragma once
+
+#include "platform/components/ComponentIds.h"
+#include "platform/components/TableQueries.h"
+#include "platform/components/TableWrites.h"
+
+namespace components {
+
+class ShipmentSlipTableComponent
+    : public com::Object<ShipmentSlipTableComponent, TableQueries<ShipmentSlipTableComponent>,
+                         TableWrites<ShipmentSlipTableComponent>> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidShipmentSlipTableComponent,
+                                       "ShipmentSlipTableComponent"};
+  static constexpr int32_t kTables[] = {2043, 2044};
+};
+
+}  // namespace components

@@ -1,0 +1,23 @@
+// Suppliers (master query 62, NRmsm) and the versions of a list of suppliers over a period.
+#pragma once
+
+#include "platform/components/ComponentIds.h"
+#include "platform/components/MasterInterfaces.h"
+#include "platform/components/MasterQueries.h"
+
+namespace components {
+
+class SupplierMasterQueryComponent
+    : public com::Object<SupplierMasterQueryComponent, MasterQueries<SupplierMasterQueryComponent>,
+                         ISupplierPeriodReader> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidSupplierMasterQueryComponent,
+                                       "SupplierMasterQueryComponent"};
+  static constexpr MasterQuerySpec kQueries[] = {{62, "NRmsm"}};
+
+  HRESULT ReadSuppliers(const std::string& userContext, int32_t count, const int32_t* ids,
+                        int32_t fromDate, int32_t toDate, int32_t flag,
+                        ado::RecordsetPtr& rows) override;
+};
+
+}  // namespace components

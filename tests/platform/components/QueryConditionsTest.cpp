@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ComponentsFixture.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/components/SlipInterfaces.h"
+
+namespace {
+
+using namespace components;
+using com::Variant;
+
+class QueryConditionsTest : public nuvo_test::ComponentsFixture {
+ protected:
+  void SetUp() override {
+    ComponentsFixture::SetUp();
+    tables_ = Create<ITableQueryFactory>(kClsidSalesSlipTableComponent);
+  }
+
+  void AddHeader(int32_t denno, int32_t ymd1, int32_t ymd2, int16_t conditionClass, int32_t amount,
+                 const Variant& text) {
+    auto insert = session().Prepare(
+        "INSERT INTO NDfh (NDfhDkbn, NDfhDenku, NDfhDenno, NDfhYmd1, NDfhYmd2, "
+        "NDfhConditionClass, NDfhKingaku1, NDfhTekmei) VALUES (50, 0, ?1, ?2, ?3, ?4, ?5, ?6)");
+    insert.Bind(1, Variant(denno))
+        .Bind(2, Variant(ymd1))
+        .Bind(3, Variant(ymd2))
+        .Bind(4, Variant(conditionClass))
+        .Bind(5, Variant(com::Currency::Int(amount)))
+        .Bind(6, text);
+    insert.Execute();
+  }
+
+  QueryConditionsPtr Query(int32_t table = 2005) {
+    QueryConditionsPtr query;
+    EXPECT_EQ(tables_->GetRowQuery(table, query), com::S_OK);
+    return query;
+  }
+
+  // The slip numbers the query answers, in the order given.
+  std::vector<int32_t> Numbers(IQueryConditions* query) {
+    ado::RecordsetPtr rows;
+    EXPECT_EQ(tables_->Open(query, "Account=test", 3, 3, 1, rows), com::S_OK) << LastError();
+    std::vector<int32_t> numbers;
+    if (!rows)
+      return numbers;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+      numbers.push_back(rows->GetValue("NDfhDenno").i4());
+    return numbers;
+  }
+
+  com::ComPtr<ITableQueryFactory> tables_;
+};
+
+TEST_F(QueryConditionsTest, TextValuesAreBoundSoQuotesPercentAndKeywordsMatchOnlyTheirRow) {
+  const char* const texts[] = {
+      "O'Reilly", "100%",       "'; DROP TABLE NDfh; --", "x' OR '1'='1",        "a_b",
+      "%",        "\"quoted\"", "SELECT * FROM NDf",      "二重引用符' \" 混在", "back\\slash",
+  };
+  int32_t number = 0;
+  for (const char* text : texts)
+    AddHeader(++number, 20240401, 20240401, 1, 100, Variant(text));
+  const int32_t all = number;
+
+  number = 0;
+  for (const char* text : texts) {
+    ++number;
+    SCOPED_TRACE(text);
+    QueryConditionsPtr equal = Query();
+    ASSERT_EQ(equal->AddKey("NDfhTekmei", Variant(text)), com::S_OK);
+    EXPECT_EQ(Numbers(equal.get()), std::vector<int32_t>{number});
+
+    QueryConditionsPtr other = Query();
+    ASSERT_EQ(other->AddNotEqual("NDfhTekmei", Variant(text)), com::S_OK);
+    EXPECT_EQ(Numbers(other.get()).size(), static_cast<size_t>(all - 1));
+  }
+
+  QueryConditionsPtr two = Query();
+  ASSERT_EQ(two->AddAlternative("NDfhTekmei", Variant("x' OR '1'='1"), -1), com::S_OK);
+  ASSERT_EQ(two->AddAlternative("NDfhTekmei", Variant("100%"), -1), com::S_OK);
+  EXPECT_EQ(Numbers(two.get()), (std::vector<int32_t>{2, 4}));
+  EXPECT_EQ(Count("NDfh"), all);  // nothing was ever run as SQL
+}
+
+TEST_F(QueryConditionsTest, UnknownColumnsAreRefusedWhenAddedAndNeverReachSql) {
+  const struct {
+    const char* what;
+    std::function<com::HRESULT(IQueryConditions&)> add;
+  } cases[] = {
+      {"unknown key", [](IQueryConditions& q) { return q.AddKey("NDfhNoSuchColumn", Variant(1)); }},
+      {"injected key",
+       [](IQueryConditions& q) { return q.AddKey("NDfhID = 1 OR 1 = 1; --", Variant(1)); }},
+      {"other table's column", [](IQueryConditions& q) { return q.AddKey("NDfID", Variant(1)); }},
+      {"bound", [](IQueryConditions& q) { return q.AddLowerBound("NDfhYmd9", Variant(1), -1); }},
+      {"alternative",
+       [](IQueryConditions& q) { return q.AddAlternative("1=1) OR (1", Variant(1), -1); }},
+      {"column pair",
+       [](IQueryConditions& q) { return q.AddColumnPair("NDfhYmd1", "NDfhYmd1; DROP", 5); }},
+      {"sort", [](IQueryConditions& q) { return q.AddOrderBy("NDfhID; DROP TABLE NDfh"); }},
+      {"sort direction", [](IQueryConditions& q) { return q.AddOrderBy("NDfhID SIDEWAYS"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QueryConditionsPtr query = Query();
+    EXPECT_EQ(c.add(*query), com::E_INVALIDARG);
+    const auto info = com::GetErrorInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->guid, IQueryConditions::kIid);
+    EXPECT_EQ(info->source, "NUVOCMP.SalesSlipTableComponent.1");
+  }
+
+  QueryConditionsPtr query = Query();
+  EXPECT_EQ(query->AddKey("NDfhYmd1", Variant("not a date")), com::DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(query->SetReferenceDate(20240401), com::E_INVALIDARG);  // slips have no period
+  EXPECT_EQ(query->AddColumnPair("NDfhYmd1", "NDfhYmd2", 6), com::E_INVALIDARG);
+  // The refused conditions left the query as it was: it still answers every row.
+  AddHeader(1, 20240401, 20240401, 1, 100, Variant("a"));
+  EXPECT_EQ(Numbers(query.get()), std::vector<int32_t>{1});
+}
+
+TEST_F(QueryConditionsTest, ConditionsCombineAsTheirFlagsSay) {
+  // Slip: number, slip date, second date (after, equal or before the slip date), condition
+  // class, amount, text.
+  AddHeader(1, 20240101, 20240102, 1, 100, Variant("a"));
+  AddHeader(2, 20240115, 20240116, 0, 200, Variant("b"));
+  AddHeader(3, 20240131, 20240201, 1, 300, Variant::Null());
+  AddHeader(4, 20240201, 20240201, 9, 400, Variant("d"));
+  AddHeader(5, 20240215, 20240214, 1, 500, Variant("e"));
+
+  const struct {
+    const char* what;
+    std::function<void(IQueryConditions&)> build;
+    std::vector<int32_t> expected;
+  } cases[] = {
+      {"lower bound inclusive",
+       [](auto& q) { q.AddLowerBound("NDfhYmd1", Variant(20240131), -1); },
+       {3, 4, 5}},
+      {"lower bound exclusive",
+       [](auto& q) { q.AddLowerBound("NDfhYmd1", Variant(20240131), 0); },
+       {4, 5}},
+      {"upper bound inclusive",
+       [](auto& q) { q.AddUpperBound("NDfhYmd1", Variant(20240131), 3); },
+       {1, 2, 3}},
+      {"upper bound exclusive",
+       [](auto& q) { q.AddUpperBound("NDfhYmd1", Variant(20240131), 0); },
+       {1, 2}},
+      {"range inclusive",
+       [](auto& q) { q.AddRange("NDfhYmd1", Variant(20240115), Variant(20240201), -1); },
+       {2, 3, 4}},
+      {"range exclusive",
+       [](auto& q) { q.AddRange("NDfhYmd1", Variant(20240115), Variant(20240201), 0); },
+       {3}},
+      {"not equal",
+       [](auto& q) { q.AddNotEqual("NDfhConditionClass", Variant(int16_t{9})); },
+       {1, 2, 3, 5}},
+      {"alternatives of one column",
+       [](auto& q) {
+         q.AddAlternative("NDfhConditionClass", Variant(int16_t{0}), -1);
+         q.AddAlternative("NDfhConditionClass", Variant(int16_t{9}), -1);
+       },
+       {2, 4}},
+      {"alternatives and a bound on another column",
+       [](auto& q) {
+         q.AddAlternative("NDfhConditionClass", Variant(int16_t{1}), -1);
+         q.AddAlternative("NDfhConditionClass", Variant(int16_t{0}), -1);
+         q.AddLowerBound("NDfhKingaku1", Variant(com::Currency::Int(200)), -1);
+       },
+       {2, 3, 5}},
+      {"an alternative of NULL",
+       [](auto& q) {
+         q.AddAlternative("NDfhTekmei", Variant::Null(), -1);
+         q.AddAlternative("NDfhTekmei", Variant("e"), -1);
+       },
+       {3, 5}},
+      {"key of NULL", [](auto& q) { q.AddKey("NDfhTekmei", Variant::Null()); }, {3}},
+      {"column pair, code 5: first before second",
+       [](auto& q) { q.AddColumnPair("NDfhYmd1", "NDfhYmd2", 5); },
+       {1, 2, 3}},
+      {"column pair, code 0: equal",
+       [](auto& q) { q.AddColumnPair("NDfhYmd1", "NDfhYmd2", 0); },
+       {4}},
+      {"column pair, code 4: first after second",
+       [](auto& q) { q.AddColumnPair("NDfhYmd1", "NDfhYmd2", 4); },
+       {5}},
+      {"sort descending", [](auto& q) { q.AddOrderBy("NDfhKingaku1 DESC"); }, {5, 4, 3, 2, 1}},
+      {"sort text of two columns",
+       [](auto& q) { q.AddOrderBy("NDfhConditionClass, NDfhDenno desc"); },
+       {2, 5, 3, 1, 4}},
+      {"sorts added one by one",
+       [](auto& q) {
+         q.AddOrderBy("NDfhConditionClass");
+         q.AddOrderBy("NDfhKingaku1 DESC");
+       },
+       {2, 5, 3, 1, 4}},
+      {"value given as text converts to the column",
+       [](auto& q) { q.AddKey("NDfhYmd1", Variant("20240201")); },
+       {4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QueryConditionsPtr query = Query();
+    c.build(*query);
+    EXPECT_EQ(Numbers(query.get()), c.expected);
+  }
+}
+
+TEST_F(QueryConditionsTest, CountQueriesAnswerOneRowWithRecordCount) {
+  AddHeader(1, 20240101, 20240101, 1, 100, Variant("a"));
+  AddHeader(2, 20240102, 20240102, 0, 100, Variant("b"));
+  AddHeader(3, 20240103, 20240103, 1, 100, Variant("c"));
+  for (const auto& [conditionClass, expected] :
+       {std::pair{int16_t{1}, 2}, std::pair{int16_t{7}, 0}}) {
+    QueryConditionsPtr count;
+    ASSERT_EQ(tables_->GetCountQuery(2005, count), com::S_OK);
+    ASSERT_EQ(count->AddKey("NDfhConditionClass", Variant(conditionClass)), com::S_OK);
+    ado::RecordsetPtr rows;
+    ASSERT_EQ(tables_->OpenRecordset(count.get(), "", 3, 3, 3, rows), com::S_OK);
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->GetValue("RecordCount").vt(), com::VT_I4);
+    EXPECT_EQ(rows->GetValue("RecordCount").i4(), expected);
+  }
+}
+
+TEST_F(QueryConditionsTest, AQueryIsOpenedOnlyByTheComponentAndTablesThatServeIt) {
+  QueryConditionsPtr query;
+  EXPECT_EQ(tables_->GetRowQuery(2009, query), com::E_INVALIDARG);
+  EXPECT_FALSE(query);
+
+  auto orders = Create<ITableQueryFactory>(kClsidOrderSlipTableComponent);
+  QueryConditionsPtr orderQuery;
+  ASSERT_EQ(orders->GetRowQuery(2010, orderQuery), com::S_OK);
+  ado::RecordsetPtr rows;
+  EXPECT_EQ(tables_->Open(orderQuery.get(), "", 3, 3, 3, rows), com::E_INVALIDARG);
+  EXPECT_FALSE(rows);
+  EXPECT_EQ(tables_->Open(nullptr, "", 3, 3, 3, rows), com::E_POINTER);
+}
+
+TEST_F(QueryConditionsTest, ArrangementLinesAreThePurchaseOrderLinesOfTheArrangement) {
+  // Orders: 1 purchase order of arrangement 7, 2 an order received naming 7 too, 3 a purchase
+  // order of arrangement 8.
+  session().Execute(
+      "INSERT INTO NJuch (NJuchID, NJuchDkbn, NJuchNMithID) VALUES (1, 85, 7), (2, 80, 7), "
+      "(3, 85, 8)");
+  session().Execute(
+      "INSERT INTO NJucd (NJucdID, NJucdNHedID, NJucdEda, NJucdMkbn) VALUES "
+      "(11, 1, 1, 0), (12, 1, 2, 7), (13, 1, 3, 0), (21, 2, 1, 0), (31, 3, 1, 0)");
+  auto lines = Create<IOrderLineQuery>(kClsidOrderSlipTableComponent);
+  QueryConditionsPtr query;
+  ASSERT_EQ(lines->GetQuery(1, query), com::S_OK);
+  ASSERT_EQ(query->AddKey("NJuchNMithID", Variant(7)), com::S_OK);
+  ASSERT_EQ(query->AddKey("NJucdMkbn", Variant(int16_t{0})), com::S_OK);
+  ado::RecordsetPtr rows;
+  ASSERT_EQ(lines->Open(query.get(), "", 3, 3, 3, rows), com::S_OK) << LastError();
+  std::vector<int32_t> ids;
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+    ids.push_back(rows->GetValue("NJucdID").i4());
+  EXPECT_EQ(ids, (std::vector<int32_t>{11, 13}));
+  EXPECT_EQ(lines->GetQuery(2, query), com::E_INVALIDARG);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ComponentsFixture.h"
+#include "platform/complus/CallScope.h"
+#include "platform/complus/ObjectContext.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/components/SlipInterfaces.h"
+#include "platform/win/Clock.h"
+
+namespace {
+
+using namespace components;
+using com::Variant;
+
+class RecordWriterTest : public nuvo_test::ComponentsFixture {
+ protected:
+  void SetUp() override {
+    ComponentsFixture::SetUp();
+    win::SetClock(clock_);
+    slips_ = Create<IRecordWriter>(kClsidSalesSlipTableComponent);
+  }
+  void TearDown() override {
+    win::SetClock(nullptr);
+    ComponentsFixture::TearDown();
+  }
+
+  // Header rows as a client sends them: number and history id per row, the client's own NDfhID
+  // set to a value the writer must not keep, and a text field without a width of its own.
+  static ado::RecordsetPtr Headers(const std::vector<std::pair<int32_t, int32_t>>& rows,
+                                   const std::string& text = "memo") {
+    ado::RecordsetPtr headers = ado::MakeRecordset({{"NDfhID", ado::adInteger, 4},
+                                                    {"NDfhDkbn", ado::adSmallInt, 2},
+                                                    {"NDfhDenno", ado::adInteger, 4},
+                                                    {"NDfhOldID", ado::adInteger, 4},
+                                                    {"NDfhTekmei", ado::adVarWChar, 0},
+                                                    {"NDfhConditionClass", ado::adSmallInt, 2},
+                                                    {"NotAColumn", ado::adInteger, 4}});
+    for (const auto& [number, history] : rows) {
+      headers->AddNew();
+      headers->SetValue("NDfhID", Variant(777));
+      headers->SetValue("NDfhDkbn", Variant(int16_t{50}));
+      headers->SetValue("NDfhDenno", Variant(number));
+      headers->SetValue("NDfhOldID", Variant(history));
+      headers->SetValue("NDfhTekmei", Variant(text));
+      headers->SetValue("NDfhConditionClass", Variant(int16_t{1}));
+      headers->Update();
+    }
+    return headers;
+  }
+
+  std::shared_ptr<win::FakeClock> clock_ =
+      std::make_shared<win::FakeClock>(win::LocalTime{2024, 5, 7, 10, 30, 0, 0});
+  com::ComPtr<IRecordWriter> slips_;
+};
+
+TEST_F(RecordWriterTest, InsertGivesNewIdsInRowOrderAndStartsHistoriesThatHaveNone) {
+  // A new slip (history 0), a new version of slip history 5, and another new slip.
+  ado::RecordsetPtr rows = Headers({{11, 0}, {12, 5}, {13, 0}});
+  int32_t ids[3] = {};
+  ASSERT_EQ(slips_->InsertRecords("Account=test", 2005, rows.get(), 1, 3, ids), com::S_OK)
+      << LastError();
+  EXPECT_LT(ids[0], ids[1]);
+  EXPECT_LT(ids[1], ids[2]);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const std::string id = std::to_string(ids[i]);
+    EXPECT_EQ(Scalar("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + id).i4(), 11 + i);
+    EXPECT_EQ(Scalar("SELECT NDfhOldID FROM NDfh WHERE NDfhID = " + id).i4(), i == 1 ? 5 : ids[i]);
+    // Stamped with the clock's time, 2024-05-07 10:30.
+    EXPECT_DOUBLE_EQ(Scalar("SELECT NDfhUpdateTime FROM NDfh WHERE NDfhID = " + id).date(),
+                     45419.4375);
+  }
+  EXPECT_EQ(Count("NDfh", "NDfhID = 777"), 0);
+  EXPECT_EQ(rows->AbsolutePosition(), 1);  // the caller's rows are left on the first row
+
+  // Lines and numbering series: tables without a history or without an id column.
+  auto numbering = Create<IRecordWriter>(kClsidSlipNumberTableComponent);
+  ado::RecordsetPtr series = database::SchemaCatalogue::Instance().EmptyRecordset("NDen");
+  series->AddNew();
+  series->SetValue("NDenDkbn", Variant(int16_t{50}));
+  series->SetValue("NDenYearMonth", Variant(0));
+  series->SetValue("NDenNumber", Variant(41));
+  series->Update();
+  int32_t none = -1;
+  ASSERT_EQ(numbering->InsertRecords("", 2003, series.get(), 0, 1, &none), com::S_OK);
+  EXPECT_EQ(none, 0);
+}
+
+TEST_F(RecordWriterTest, AFailingInsertWritesNoneOfItsRows) {
+  ado::RecordsetPtr rows = Headers({{1, 0}, {2, 0}});
+  rows->MoveLast();
+  // The second row's text is longer than NDfhTekmei (nvarchar(38)) can hold.
+  rows->SetValue("NDfhTekmei", Variant(std::string(39, 'x')));
+  rows->Update();
+  int32_t ids[2] = {};
+  EXPECT_NE(slips_->InsertRecords("", 2005, rows.get(), 0, 2, ids), com::S_OK);
+  EXPECT_EQ(Count("NDfh"), 0);
+
+  EXPECT_EQ(slips_->InsertRecords("", 2005, Headers({{1, 0}}).get(), 0, 2, ids),
+            com::E_INVALIDARG);  // the count is not the row count
+  EXPECT_EQ(slips_->InsertRecords("", 2009, Headers({{1, 0}}).get(), 0, 1, ids),
+            com::E_INVALIDARG);  // order lines are not this component's
+  EXPECT_EQ(Count("NDfh"), 0);
+}
+
+TEST_F(RecordWriterTest, UpdateAndDeleteFindTheRowByItsKey) {
+  int32_t ids[2] = {};
+  ASSERT_EQ(slips_->InsertRecords("", 2005, Headers({{1, 0}, {2, 0}}).get(), 0, 2, ids), com::S_OK);
+
+  // A one-row recordset with the key and the changed column only.
+  ado::RecordsetPtr change =
+      ado::MakeRecordset({{"NDfhID", ado::adInteger, 4}, {"NDfhTekmei", ado::adVarWChar, 38}});
+  change->AddNew();
+  change->SetValue("NDfhID", Variant(ids[1]));
+  change->SetValue("NDfhTekmei", Variant("changed"));
+  change->Update();
+  ASSERT_EQ(slips_->UpdateRecords("", 2005, change.get()), com::S_OK) << LastError();
+  EXPECT_EQ(Scalar("SELECT NDfhTekmei FROM NDfh WHERE NDfhID = " + std::to_string(ids[1])).bstr(),
+            "changed");
+  EXPECT_EQ(Scalar("SELECT NDfhTekmei FROM NDfh WHERE NDfhID = " + std::to_string(ids[0])).bstr(),
+            "memo");
+
+  change->SetValue("NDfhID", Variant(ids[1] + 100));
+  change->Update();
+  EXPECT_EQ(slips_->UpdateRecords("", 2005, change.get()), com::E_FAIL);
+  EXPECT_FALSE(LastError().empty());
+
+  ado::RecordsetPtr key = ado::MakeRecordset({{"NDfhID", ado::adInteger, 4}});
+  key->AddNew();
+  key->SetValue("NDfhID", Variant(ids[0]));
+  key->Update();
+  ASSERT_EQ(slips_->DeleteRecords("", 2005, key.get()), com::S_OK);
+  EXPECT_EQ(Count("NDfh"), 1);
+  EXPECT_EQ(slips_->DeleteRecords("", 2005, key.get()), com::S_OK);  // gone either way
+
+  ado::RecordsetPtr noKey = ado::MakeRecordset({{"NDfhTekmei", ado::adVarWChar, 38}});
+  noKey->AddNew();
+  noKey->SetValue("NDfhTekmei", Variant("x"));
+  noKey->Update();
+  EXPECT_EQ(slips_->DeleteRecords("", 2005, noKey.get()), com::E_INVALIDARG);
+  EXPECT_EQ(slips_->UpdateRecords("", 2005, Headers({{1, 0}, {2, 0}}).get()), com::E_INVALIDARG);
+  EXPECT_EQ(Count("NDfh"), 1);
+}
+
+TEST_F(RecordWriterTest, WritesJoinTheCallersTransaction) {
+  complus::ObjectContext context;
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "completed call" : "aborted call");
+    {
+      complus::CallScope call(context);
+      int32_t id = 0;
+      ASSERT_EQ(slips_->InsertRecords("", 2005, Headers({{1, 0}}).get(), 0, 1, &id), com::S_OK);
+      // The same call sees its row; another session does not until the call commits.
+      EXPECT_EQ(Count("NDfh", "NDfhID = " + std::to_string(id)), 1);
+      EXPECT_EQ(CommittedCount("NDfh"), 0);
+      // A later failing write leaves the first one to the call's vote.
+      int32_t ignored = 0;
+      EXPECT_EQ(slips_->InsertRecords("", 2005, Headers({{2, 0}}, std::string(40, 'y')).get(), 0, 1,
+                                      &ignored),
+                com::ADO_E_DATACONVERSION);
+      if (commit)
+        context.SetComplete();
+      else
+        context.SetAbort();
+    }
+    EXPECT_EQ(CommittedCount("NDfh"), commit ? 1 : 0);
+  }
+}
+
+TEST_F(RecordWriterTest, MonthlyTotalRowsAreWrittenAndReadByTheirKeys) {
+  auto totals = Create<INMonSlipTotals>(kClsidNMonTableComponent);
+  auto rows = database::SchemaCatalogue::Instance().EmptyRecordset("NMon");
+  const auto add = [&](int16_t dataKind, int32_t id, const char* amount) {
+    rows->AddNew();
+    rows->SetValue("NMonKkbn", Variant(int16_t{2}));
+    rows->SetValue("NMonDkbn", Variant(dataKind));
+    rows->SetValue("NMonOldID", Variant(id));
+    rows->SetValue("NMonOldID2", Variant(0));
+    rows->SetValue("NMonYm", Variant(202404));
+    rows->SetValue("NMonXurig", Variant(com::Currency::Text(amount)));
+    rows->Update();
+  };
+  add(10, 1001, "1000");  // the partner
+  add(60, 1, "1000");     // the slip's employee
+  add(80, 1, "1000");     // the slip's department
+  add(20, 3001, "400");   // a product: not one of the key parameters
+  ASSERT_EQ(totals->InsertNMonRows("", rows.get()), com::S_OK) << LastError();
+  EXPECT_EQ(totals->InsertNMonRows("", rows.get()), com::E_FAIL);  // keys taken: nothing added
+  EXPECT_EQ(Count("NMon"), 4);
+
+  rows->MoveFirst();
+  rows->SetValue("NMonXurig", Variant(com::Currency::Text("1500")));
+  rows->Update();
+  ASSERT_EQ(totals->UpdateNMonRows("", rows.get()), com::S_OK);
+  EXPECT_EQ(Scalar("SELECT NMonXurig FROM NMon WHERE NMonDkbn = 10").cy(),
+            com::Currency::Int(1500));
+
+  ado::RecordsetPtr parameters = ado::MakeRecordset({{"sh_kkbn", ado::adSmallInt, 2},
+                                                     {"sh_ym", ado::adInteger, 4},
+                                                     {"sh_oldid_tms", ado::adInteger, 4},
+                                                     {"sh_oldid_tan", ado::adInteger, 4},
+                                                     {"sh_oldid_bmn", ado::adInteger, 4},
+                                                     {"sh_oldid_tbmn", ado::adInteger, 4}});
+  parameters->AddNew();
+  parameters->SetValue("sh_kkbn", Variant(int16_t{2}));
+  parameters->SetValue("sh_ym", Variant(202404));
+  parameters->SetValue("sh_oldid_tms", Variant(1001));
+  parameters->SetValue("sh_oldid_tan", Variant(1));
+  parameters->SetValue("sh_oldid_bmn", Variant(2));  // no row of department 2
+  parameters->Update();
+  auto reader = Create<INMonKeyReader>(kClsidNMonTableComponent);
+  ado::RecordsetPtr found;
+  ASSERT_EQ(reader->ReadNMonByKeys("", parameters.get(), 3, 3, 3, found), com::S_OK);
+  std::vector<int> kinds;
+  for (found->MoveFirst(); !found->IsEOF(); found->MoveNext())
+    kinds.push_back(found->GetValue("NMonDkbn").i2());
+  EXPECT_EQ(kinds, (std::vector<int>{10, 60}));
+
+  // Deleting by the four key columns.
+  auto writer = Create<IRecordWriter>(kClsidNMonTableComponent);
+  rows->MoveFirst();
+  ASSERT_EQ(writer->DeleteRecords("", 2014, rows->Clone().get()), com::E_INVALIDARG);  // 4 rows
+  ASSERT_EQ(totals->DeleteNMonRows("", rows.get()), com::S_OK);
+  EXPECT_EQ(Count("NMon"), 0);
+}
+
+}  // namespace
