@@ -1,0 +1,85 @@
+#include "server/framework/BOHanCommon.h"
+
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "platform/components/DataInterfaces.h"
+#include "server/framework/ComFailure.h"
+
+namespace framework {
+namespace {
+
+void RequireAll(const components::IRecordWriter* writer, const ado::Recordset* target,
+                const ado::Recordset* source) {
+  if (writer == nullptr || target == nullptr || source == nullptr)
+    throw com::ComError(com::E_POINTER);
+}
+
+bool IsEmpty(const ado::Recordset& recordset) {
+  return recordset.IsBOF() && recordset.IsEOF();
+}
+
+}  // namespace
+
+void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t tableNumber,
+                                       FieldTableGetter getFieldTable,
+                                       components::IRecordWriter* writer, ado::Recordset* target,
+                                       ado::Recordset* source, int32_t options, com::Variant* ids) {
+  RequireAll(writer, target, source);
+  if (!IsEmpty(*target))
+    throw com::ComError(com::E_FAIL);
+  if ((options & kWriteNoIds) != 0 && (options & kWriteReturnIds) != 0)
+    throw com::ComError(com::E_INVALIDARG);
+
+  const FieldTable fields = getFieldTable();
+  const int32_t count = source->RecordCount();
+  std::vector<int32_t> newIds(static_cast<size_t>(count));
+
+  source->MoveFirst();
+  while (!source->IsEOF()) {
+    target->AddNew();
+    for (const FieldTableEntry& entry : fields) {
+      if (entry.insertKind == kFixed) {
+        target->SetValue(entry.column, com::Variant(entry.fixedValue));
+      } else if (entry.insertKind == kCopy) {
+        CopyField(*target, *source, entry.column);
+      }
+    }
+    target->Update();
+    source->MoveNext();
+  }
+  source->MoveFirst();
+
+  const int32_t mode = (options & kWriteKeepStamp) != 0 ? 1 : 0;
+  CheckComResult(writer->InsertRecords(userContext, tableNumber, target, mode, count,
+                                       newIds.empty() ? nullptr : newIds.data()));
+  if ((options & kWriteReturnIds) != 0 && ids != nullptr)
+    *ids = PackLongArray(newIds);
+
+  target->MoveFirst();
+  target->MoveLast();
+}
+
+void CBOHanCommon::SetFieldsByTable(const std::string& userContext, int32_t tableNumber,
+                                    FieldTableGetter getFieldTable,
+                                    components::IRecordWriter* writer, ado::Recordset* target,
+                                    ado::Recordset* source) {
+  RequireAll(writer, target, source);
+  const FieldTable fields = getFieldTable();
+  if (IsEmpty(*target) || target->RecordCount() != 1)
+    throw com::ComError(com::E_FAIL);
+
+  bool changed = false;
+  for (const FieldTableEntry& entry : fields) {
+    if (entry.updateKind == kFixed) {
+      target->SetValue(entry.column, com::Variant(entry.fixedValue));
+    } else if (entry.updateKind == kCopy) {
+      CopyField(*target, *source, entry.column, &changed);
+    }
+  }
+  if (changed)
+    CheckComResult(writer->UpdateRecords(userContext, tableNumber, target));
+}
+
+}  // namespace framework

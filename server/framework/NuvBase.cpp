@@ -1,0 +1,154 @@
+#include "server/framework/NuvBase.h"
+
+#include <optional>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/SafeArray.h"
+#include "platform/complus/ObjectContext.h"
+
+namespace framework {
+namespace {
+
+using com::Variant;
+
+bool EmptyOrNull(const Variant& v) {
+  return v.IsEmpty() || v.IsNull();
+}
+
+// What CopyField writes for this source and target, if anything; `dateSeen` tells that the
+// source was a date (which marks a change even when equal).
+std::optional<Variant> ValueToWrite(const Variant& source, const Variant& target, bool& dateSeen) {
+  switch (source.vt()) {
+    case com::VT_BSTR: {
+      if (target.IsNull())
+        return source;
+      const std::string text =
+          target.IsEmpty() ? std::string() : target.ChangedTo(com::VT_BSTR).bstr();
+      return text != source.bstr() ? std::optional<Variant>(source) : std::nullopt;
+    }
+    case com::VT_I4:
+      if (EmptyOrNull(target) || target.ChangedTo(com::VT_I4).i4() != source.i4())
+        return source;
+      return std::nullopt;
+    case com::VT_I2:
+      if (EmptyOrNull(target) || target.ChangedTo(com::VT_I2).i2() != source.i2())
+        return source;
+      return std::nullopt;
+    case com::VT_CY:
+      if (EmptyOrNull(target) || target.ChangedTo(com::VT_CY).cy() != source.cy())
+        return source;
+      return std::nullopt;
+    case com::VT_DATE:
+      dateSeen = true;
+      if (EmptyOrNull(target) || target.ChangedTo(com::VT_DATE).date() != source.date())
+        return Variant(source.date());  // written as VT_R8
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+template <class Column>
+void CopyColumn(ado::Recordset& target, const ado::Recordset& source, Column column,
+                bool* changed) {
+  Variant value = target.GetValue(column);
+  bool copied = false;
+  if (CNuvBase::CopyValue(value, source.GetValue(column), &copied))
+    target.SetValue(column, value);  // may refuse the value; then nothing counts as changed
+  if (changed != nullptr && copied)
+    *changed = true;
+}
+
+}  // namespace
+
+com::HRESULT CNuvBase::Activate() {
+  return com::S_OK;
+}
+
+void CNuvBase::Deactivate() {}
+
+bool CNuvBase::CanBePooled() {
+  return true;
+}
+
+void CNuvBase::VoteTransaction(com::HRESULT hr) {
+  complus::ObjectContext* context = complus::ObjectContext::Current();
+  if (context == nullptr)
+    return;
+  if (com::FAILED(hr)) {
+    context->SetAbort();
+  } else {
+    context->SetComplete();
+  }
+}
+
+com::HRESULT CNuvBase::GetErrorCode(const com::ComError& error) {
+  return error.hr();
+}
+
+void CNuvBase::PublishErrorInfo(const com::GUID& guid, std::string_view source,
+                                std::string_view description) {
+  if (guid.IsNull() && source.empty() && description.empty())
+    return;
+  com::SetErrorInfo(com::ErrorInfo{guid, std::string(source), std::string(description)});
+}
+
+bool CNuvBase::CopyValue(com::Variant& target, const com::Variant& source, bool* changed) {
+  bool dateSeen = false;
+  std::optional<Variant> write = ValueToWrite(source, target, dateSeen);
+  if (changed != nullptr && (write || dateSeen))
+    *changed = true;
+  if (!write)
+    return false;
+  target = std::move(*write);
+  return true;
+}
+
+void CNuvBase::CopyField(ado::Recordset& target, const ado::Recordset& source,
+                         std::string_view column, bool* changed) {
+  CopyColumn(target, source, column, changed);
+}
+
+void CNuvBase::CopyFieldByOrdinal(ado::Recordset& target, const ado::Recordset& source,
+                                  int32_t ordinal, bool* changed) {
+  CopyColumn(target, source, ordinal, changed);
+}
+
+void CNuvBase::CopyRecord(ado::Recordset& target, const ado::Recordset& source, bool add) {
+  const int32_t count = source.FieldCount();
+  if (add)
+    target.AddNew();
+  for (int32_t i = 0; i < count; ++i)
+    CopyFieldByOrdinal(target, source, i);
+  if (add)
+    target.Update();
+}
+
+com::Variant CNuvBase::PackLongArray(std::span<const int32_t> values) {
+  com::SafeArray array(com::VT_VARIANT, static_cast<uint32_t>(values.size()));
+  for (size_t i = 0; i < values.size(); ++i)
+    array.set(static_cast<int32_t>(i), Variant(values[i]));
+  return Variant(std::move(array));
+}
+
+std::vector<int32_t> CNuvBase::UnpackLongArray(com::Variant& array, bool clear) {
+  const com::SafeArray& elements = array.array();
+  std::vector<int32_t> values;
+  values.reserve(elements.size());
+  for (int32_t i = elements.lowerBound(); i <= elements.upperBound(); ++i)
+    values.push_back(elements.at(i).ToI4());
+  if (clear)
+    array = Variant();
+  return values;
+}
+
+bool HasRecordsetField(const ado::Recordset& recordset, std::string_view name) {
+  for (int32_t i = 0; i < recordset.FieldCount(); ++i) {
+    if (recordset.Field(i).name == name)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace framework

@@ -1,0 +1,100 @@
+#include "server/framework/ProgramLock.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Variant.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/ServiceInterfaces.h"
+#include "platform/win/Clock.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ServerSettings.h"
+
+namespace framework {
+namespace {
+
+constexpr int16_t kGranted = -1;
+constexpr int16_t kBusy = 0;
+
+// The holder's details are not shown to anyone: a refusal reads the same to the client whoever
+// holds the lock.
+void CloseHolderInfo(const com::Variant& holderInfo) {
+  if (ado::RecordsetPtr holder = ado::Recordset::FromVariant(holderInfo);
+      holder && holder->IsOpen())
+    holder->Close();
+}
+
+}  // namespace
+
+CProgramLock::~CProgramLock() {
+  Unlock();
+}
+
+void CProgramLock::SetOwner(std::string userAccount, std::string programId) {
+  userAccount_ = std::move(userAccount);
+  programId_ = std::move(programId);
+}
+
+bool CProgramLock::Lock() noexcept {
+  Unlock();
+  try {
+    return RequestLock();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool CProgramLock::RequestLock() {
+  const uint64_t retryInterval = ReadServerDword("PlockRetryInterval", kDefaultRetryInterval);
+  const uint64_t retryNum = ReadServerDword("PlockRetryNum", kDefaultRetryNum);
+
+  com::ComPtr<components::IProgramLockService> service;
+  CheckComResult(com::CreateInstance(components::kClsidProgramLockService, service));
+  com::ComPtr<components::IUserKeyLookup> users;
+  CheckComResult(com::CreateInstance(components::kClsidUserKeyLookup, users));
+
+  int32_t userKey = 0;
+  CheckComResult(users->GetUserKey(userAccount_, userKey));
+
+  com::Variant holderInfo;
+  com::Variant lockNumber;
+  int16_t answer = kBusy;
+  uint64_t polls = 0;
+  do {
+    holderInfo = com::Variant();
+    CheckComResult(
+        service->RequestLock(userKey, programId_, std::string(), holderInfo, lockNumber, answer));
+    if (answer == kBusy)
+      win::Sleep(static_cast<uint32_t>(retryInterval));
+    ++polls;
+  } while (answer == kBusy && polls <= retryNum);
+
+  if (answer != kGranted) {
+    CloseHolderInfo(holderInfo);
+    return false;
+  }
+  lockNumber_ = lockNumber.ToI4();
+  return true;
+}
+
+void CProgramLock::Unlock() noexcept {
+  if (lockNumber_ <= 0)
+    return;
+  try {
+    com::ComPtr<components::IProgramLockService> service;
+    if (com::FAILED(com::CreateInstance(components::kClsidProgramLockService, service)) ||
+        !service || com::FAILED(service->ReleaseLock(lockNumber_))) {
+      // A failed release is silent (the saving body has nothing left to do about it); its error
+      // information must not be taken for a later call's.
+      com::GetErrorInfo();
+    }
+  } catch (const std::exception&) {
+  }
+  lockNumber_ = 0;
+}
+
+}  // namespace framework
