@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/com/ClassRegistry.h"
+#include "platform/components/SampleCompany.h"
 #include "platform/database/Database.h"
 #include "platform/win/Folders.h"
 
@@ -11,8 +12,9 @@ namespace host {
 
 const std::vector<std::string>& ModuleNames() {
   static const std::vector<std::string> names = {
-      "NuvNMon", "NuvNDfRegist", "NuvNJucRegist", "NuvNSykRegist", "NuvNSstMaking", "NuvHanTehai",
-      "NuvQGenHan", "J6360", "J5240", "J9460", "J6361", "J6390", "JX500", "NuvVer"};
+      "NuvoComponents", "NuvNMon",     "NuvNDfRegist", "NuvNJucRegist", "NuvNSykRegist",
+      "NuvNSstMaking",  "NuvHanTehai", "NuvQGenHan",   "J6360",         "J5240",
+      "J9460",          "J6361",       "J6390",        "JX500",         "NuvVer"};
   return names;
 }
 
@@ -23,6 +25,7 @@ SetupReport SetUpSite(const std::string& moduleFolder) {
   win::TempFolder();
 
   database::Database::CreateSchema();
+  components::LoadSampleCompany(*database::Database::ThreadSession());
   report.databasePath = database::Database::Path();
 
   namespace fs = std::filesystem;
@@ -41,8 +44,8 @@ SetupReport SetUpSite(const std::string& moduleFolder) {
     }
     const com::HRESULT hr = com::RegisterModule(found);
     if (com::FAILED(hr)) {
-      throw std::runtime_error("registering " + found + " failed: " +
-                               com::ComError::DescribeHResult(hr));
+      throw std::runtime_error("registering " + found +
+                               " failed: " + com::ComError::DescribeHResult(hr));
     }
     report.registeredModules.push_back(found);
   }

@@ -17,9 +17,9 @@ struct SetupReport {
   std::vector<std::string> missingModules;     // names not found in the module folder
 };
 
-// Creates NUVO_HOME and its folders, the database (idempotent) and registers every deliverable
-// found in `moduleFolder` (as lib<Name>.so or <Name>.so). Throws std::runtime_error naming the
-// step that failed.
+// Creates NUVO_HOME and its folders, the database (idempotent) with the sample company, and
+// registers every deliverable found in `moduleFolder` (as lib<Name>.so or <Name>.so). Throws
+// std::runtime_error naming the step that failed.
 SetupReport SetUpSite(const std::string& moduleFolder);
 
 }  // namespace host

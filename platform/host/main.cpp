@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "platform/com/ClassRegistry.h"
+#include "platform/host/MainJob.h"
 #include "platform/host/SiteSetup.h"
-#include "platform/win/Folders.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void PrintRegisteredClasses() {
   const auto classes = com::ListRegisteredClasses();
   std::printf("%zu registered classes\n", classes.size());
   for (const auto& c : classes) {
-    std::printf("  %s  %-32s %s\n", c.clsid.ToString().c_str(), c.progId.c_str(),
+    std::printf("  %s  %-36s %s\n", c.clsid.ToString().c_str(), c.progId.c_str(),
                 c.modulePath.c_str());
   }
 }
@@ -39,24 +39,22 @@ int Setup(int argc, char** argv) {
   const auto report = host::SetUpSite(modules);
   std::printf("NUVO_HOME: %s\n", report.home.c_str());
   std::printf("database:  %s\n", report.databasePath.c_str());
-  for (const auto& path : report.registeredModules) std::printf("registered %s\n", path.c_str());
-  return 0;
-}
-
-int Run() {
-  std::printf("NUVO_HOME: %s\n", win::NuvoHome().c_str());
-  PrintRegisteredClasses();
+  for (const auto& path : report.registeredModules)
+    std::printf("registered %s\n", path.c_str());
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
+  if (argc < 2)
+    return Usage();
   const std::string_view command = argv[1];
   try {
-    if (command == "setup") return Setup(argc, argv);
-    if (command == "run") return Run();
+    if (command == "setup")
+      return Setup(argc, argv);
+    if (command == "run")
+      return host::RunMainJob(stdout);
     if (command == "list") {
       PrintRegisteredClasses();
       return 0;
