@@ -1,12 +1,14 @@
 #include "platform/components/LockRows.h"
 
 #include "platform/components/ComponentCall.h"
+#include "platform/components/ServiceStore.h"
 #include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 #include "platform/database/TableQuery.h"
 #include "platform/database/TableWriter.h"
+#include "platform/database/Transaction.h"
 
 namespace components {
 namespace {
@@ -63,6 +65,36 @@ ado::RecordsetPtr LockRows::Describe(const database::TableDefinition& table, ado
   info->Update();
   info->MoveFirst();
   return info;
+}
+
+ProcessIdentity LockRows::HolderOf(ado::Recordset& rows, const HolderColumns& columns) {
+  ProcessIdentity holder;
+  holder.host = rows.GetValue(columns.host).ToText();
+  holder.bootId = rows.GetValue(columns.bootId).ToText();
+  holder.processId = rows.GetValue(columns.processId).ToI4();
+  holder.startToken = rows.GetValue(columns.startToken).ToText();
+  return holder;
+}
+
+com::HRESULT LockRows::Release(const database::TableDefinition& table, const std::string& idColumn,
+                               const HolderColumns& columns, int32_t number,
+                               const std::string& what) {
+  auto store = ServiceStore::Open();
+  database::Transaction transaction(*store);
+  database::TableQuery lock(table);
+  lock.Where(idColumn, com::Variant(number));
+  ado::RecordsetPtr rows = Read(*store, lock);
+  if (rows->IsBOF() && rows->IsEOF())
+    return com::S_FALSE;
+  rows->MoveFirst();
+  const ProcessIdentity holder = HolderOf(*rows, columns);
+  if (!holder.SameProcess(ProcessIdentity::Current()) && !holder.IsGone()) {
+    ThrowFailure(com::E_ACCESSDENIED, what + " " + std::to_string(number) + " is held by process " +
+                                          std::to_string(holder.processId) + " on " + holder.host);
+  }
+  Delete(*store, table, number);
+  transaction.Commit();
+  return com::S_OK;
 }
 
 }  // namespace components

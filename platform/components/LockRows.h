@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "platform/components/ProcessIdentity.h"
 
 namespace database {
 class Session;
@@ -23,6 +25,22 @@ class LockRows {
     std::string column;
     com::Variant value;
   };
+  // The columns of a lock table that name the holding process.
+  struct HolderColumns {
+    const char* host;
+    const char* bootId;
+    const char* processId;
+    const char* startToken;
+  };
+
+  // The process that holds the lock of the current row of `rows`.
+  static ProcessIdentity HolderOf(ado::Recordset& rows, const HolderColumns& columns);
+  // Deletes lock `number` (id column `idColumn`) in its own transaction of the service store.
+  // S_FALSE when there is no such lock; throws E_ACCESSDENIED, naming `what`, when another live
+  // process holds it: only the holder, or anyone once the holder is gone, may release a lock.
+  static com::HRESULT Release(const database::TableDefinition& table, const std::string& idColumn,
+                              const HolderColumns& columns, int32_t number,
+                              const std::string& what);
 
   // The rows `which` selects, in a disconnected recordset (empty: BOF and EOF).
   static ado::RecordsetPtr Read(database::Session& store, const database::TableQuery& which);

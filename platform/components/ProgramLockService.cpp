@@ -14,13 +14,11 @@ namespace {
 
 constexpr size_t kMaxProgramId = 32;
 
+constexpr LockRows::HolderColumns kHolder{"PlockComputerName", "PlockBootID", "PlockProcessID",
+                                          "PlockStartToken"};
+
 ProcessIdentity HolderOf(ado::Recordset& rows) {
-  ProcessIdentity holder;
-  holder.host = rows.GetValue("PlockComputerName").ToText();
-  holder.bootId = rows.GetValue("PlockBootID").ToText();
-  holder.processId = rows.GetValue("PlockProcessID").ToI4();
-  holder.startToken = rows.GetValue("PlockStartToken").ToText();
-  return holder;
+  return LockRows::HolderOf(rows, kHolder);
 }
 
 }  // namespace
@@ -79,24 +77,8 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
 
 HRESULT ProgramLockService::ReleaseLock(int32_t lockNumber) {
   return ComponentCall::Run(kInfo, IProgramLockService::kIid, [&] {
-    const database::TableDefinition& table = ServiceStore::ProgramLocks();
-    auto store = ServiceStore::Open();
-    database::Transaction transaction(*store);
-    database::TableQuery lock(table);
-    lock.Where("PlockID", com::Variant(lockNumber));
-    ado::RecordsetPtr rows = LockRows::Read(*store, lock);
-    if (rows->IsBOF() && rows->IsEOF())
-      return com::S_FALSE;
-    rows->MoveFirst();
-    const ProcessIdentity holder = HolderOf(*rows);
-    if (!holder.SameProcess(ProcessIdentity::Current()) && !holder.IsGone()) {
-      ThrowFailure(com::E_ACCESSDENIED,
-                   "Program lock " + std::to_string(lockNumber) + " is held by process " +
-                       std::to_string(holder.processId) + " on " + holder.host);
-    }
-    LockRows::Delete(*store, table, lockNumber);
-    transaction.Commit();
-    return com::S_OK;
+    return LockRows::Release(ServiceStore::ProgramLocks(), "PlockID", kHolder, lockNumber,
+                             "Program lock");
   });
 }
 

@@ -14,13 +14,11 @@ namespace {
 
 constexpr size_t kMaxName = 32;
 
+constexpr LockRows::HolderColumns kHolder{"RlockHost", "RlockBootID", "RlockProcessID",
+                                          "RlockStartToken"};
+
 ProcessIdentity HolderOf(ado::Recordset& rows) {
-  ProcessIdentity holder;
-  holder.host = rows.GetValue("RlockHost").ToText();
-  holder.bootId = rows.GetValue("RlockBootID").ToText();
-  holder.processId = rows.GetValue("RlockProcessID").ToI4();
-  holder.startToken = rows.GetValue("RlockStartToken").ToText();
-  return holder;
+  return LockRows::HolderOf(rows, kHolder);
 }
 
 }  // namespace
@@ -87,24 +85,8 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
 
 HRESULT RecordLockService::UnlockRecord(int32_t lockNumber) {
   return ComponentCall::Run(kInfo, IRecordLockService::kIid, [&] {
-    const database::TableDefinition& table = ServiceStore::RecordLocks();
-    auto store = ServiceStore::Open();
-    database::Transaction transaction(*store);
-    database::TableQuery lock(table);
-    lock.Where("RlockNo", com::Variant(lockNumber));
-    ado::RecordsetPtr rows = LockRows::Read(*store, lock);
-    if (rows->IsBOF() && rows->IsEOF())
-      return com::S_FALSE;
-    rows->MoveFirst();
-    const ProcessIdentity holder = HolderOf(*rows);
-    if (!holder.SameProcess(ProcessIdentity::Current()) && !holder.IsGone()) {
-      ThrowFailure(com::E_ACCESSDENIED,
-                   "Record lock " + std::to_string(lockNumber) + " is held by process " +
-                       std::to_string(holder.processId) + " on " + holder.host);
-    }
-    LockRows::Delete(*store, table, lockNumber);
-    transaction.Commit();
-    return com::S_OK;
+    return LockRows::Release(ServiceStore::RecordLocks(), "RlockNo", kHolder, lockNumber,
+                             "Record lock");
   });
 }
 
