@@ -149,35 +149,35 @@ void CheckRegistration(const ClassRegistration& c) {
   }
 }
 
-void WriteRegistration(const std::string& modulePath, const ClassRegistration& c) {
-  using win::Registry;
+void WriteRegistration(win::RegistryBatch& batch, const std::string& modulePath,
+                       const ClassRegistration& c) {
   const std::string clsidText = c.clsid.ToString();
   const std::string key = ClassKey(c.clsid);
   // Rewritten whole, so no subkey of an earlier registration lingers.
-  Registry::DeleteKey(kClassesRoot, key);
-  Registry::SetString(kClassesRoot, key, "", c.description);
-  Registry::SetString(kClassesRoot, key + "\\InprocServer32", "", modulePath);
+  batch.DeleteKey(kClassesRoot, key);
+  batch.SetString(kClassesRoot, key, "", c.description);
+  batch.SetString(kClassesRoot, key + "\\InprocServer32", "", modulePath);
   if (!c.threadingModel.empty()) {
-    Registry::SetString(kClassesRoot, key + "\\InprocServer32", "ThreadingModel", c.threadingModel);
+    batch.SetString(kClassesRoot, key + "\\InprocServer32", "ThreadingModel", c.threadingModel);
   }
   if (!c.progId.empty()) {
-    Registry::SetString(kClassesRoot, key + "\\ProgID", "", c.progId);
-    Registry::SetString(kClassesRoot, c.progId, "", c.description);
-    Registry::SetString(kClassesRoot, c.progId + "\\CLSID", "", clsidText);
+    batch.SetString(kClassesRoot, key + "\\ProgID", "", c.progId);
+    batch.SetString(kClassesRoot, c.progId, "", c.description);
+    batch.SetString(kClassesRoot, c.progId + "\\CLSID", "", clsidText);
   }
   if (!c.versionIndependentProgId.empty()) {
     const std::string& vi = c.versionIndependentProgId;
-    Registry::SetString(kClassesRoot, key + "\\VersionIndependentProgID", "", vi);
-    Registry::SetString(kClassesRoot, vi, "", c.description);
-    Registry::SetString(kClassesRoot, vi + "\\CLSID", "", clsidText);
-    Registry::SetString(kClassesRoot, vi + "\\CurVer", "", c.progId);
+    batch.SetString(kClassesRoot, key + "\\VersionIndependentProgID", "", vi);
+    batch.SetString(kClassesRoot, vi, "", c.description);
+    batch.SetString(kClassesRoot, vi + "\\CLSID", "", clsidText);
+    batch.SetString(kClassesRoot, vi + "\\CurVer", "", c.progId);
   }
   if (c.programmable) {
     // The store has no value-less keys: an empty default value stands for the empty key.
-    Registry::SetString(kClassesRoot, key + "\\Programmable", "", "");
+    batch.SetString(kClassesRoot, key + "\\Programmable", "", "");
   }
   if (!c.typeLib.IsNull()) {
-    Registry::SetString(kClassesRoot, key + "\\TypeLib", "", c.typeLib.ToString());
+    batch.SetString(kClassesRoot, key + "\\TypeLib", "", c.typeLib.ToString());
   }
 }
 
@@ -243,8 +243,10 @@ HRESULT RegisterClasses(const std::string& modulePath,
     // Check every entry before writing any, so a bad table leaves the store as it was.
     for (const auto& c : classes)
       CheckRegistration(c);
+    win::RegistryBatch batch;
     for (const auto& c : classes)
-      WriteRegistration(modulePath, c);
+      WriteRegistration(batch, modulePath, c);
+    batch.Commit();
     return S_OK;
   });
 }

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <mutex>
 #include <system_error>
 
@@ -218,15 +219,18 @@ uint32_t Registry::GetDwordOr(RegistryRoot root, std::string_view key, std::stri
 
 namespace {
 
-void SetValue(RegistryRoot root, std::string_view key, std::string_view name,
-              const RegistryValue& wanted, RegistryView view) {
-  KeyPath path = ResolveKey(root, key, view);
-  Store::Instance().Write([&](Tree& tree) {
+// One change of the tree; answers whether it changed anything. Arguments are checked when the
+// change is made (ResolveKey), so applying it never throws.
+using Change = std::function<bool(Tree&)>;
+
+Change SetValueChange(RegistryRoot root, std::string_view key, std::string_view name,
+                      RegistryValue wanted, RegistryView view) {
+  wanted.name = std::string(name);
+  return [path = ResolveKey(root, key, view), wanted = std::move(wanted)](Tree& tree) {
     Key& k = FindOrAddKey(tree, path);
-    RegistryValue* v = k.FindValue(name);
+    RegistryValue* v = k.FindValue(wanted.name);
     if (v == nullptr) {
       k.values.push_back(wanted);
-      k.values.back().name = std::string(name);
       return true;
     }
     if (v->isDword == wanted.isDword && v->dword == wanted.dword && v->text == wanted.text) {
@@ -236,7 +240,32 @@ void SetValue(RegistryRoot root, std::string_view key, std::string_view name,
     v->dword = wanted.dword;
     v->text = wanted.text;
     return true;
-  });
+  };
+}
+
+Change DeleteKeyChange(RegistryRoot root, std::string_view key, RegistryView view) {
+  KeyPath path = ResolveKey(root, key, view);
+  if (path.names.empty())
+    throw RegistryError("a root key cannot be deleted");
+  std::string last = path.names.back();
+  path.names.pop_back();
+  return [path = std::move(path), last = std::move(last)](Tree& tree) {
+    Key* parent = FindKey(tree, path);
+    if (parent == nullptr)
+      return false;
+    for (auto it = parent->subkeys.begin(); it != parent->subkeys.end(); ++it) {
+      if (EqualsIgnoreCase((*it)->name, last)) {
+        parent->subkeys.erase(it);
+        return true;
+      }
+    }
+    return false;
+  };
+}
+
+void SetValue(RegistryRoot root, std::string_view key, std::string_view name,
+              const RegistryValue& wanted, RegistryView view) {
+  Store::Instance().Write(SetValueChange(root, key, name, wanted, view));
 }
 
 }  // namespace
@@ -267,23 +296,42 @@ bool Registry::DeleteValue(RegistryRoot root, std::string_view key, std::string_
 }
 
 bool Registry::DeleteKey(RegistryRoot root, std::string_view key, RegistryView view) {
-  KeyPath path = ResolveKey(root, key, view);
-  if (path.names.empty())
-    throw RegistryError("a root key cannot be deleted");
-  std::string last = path.names.back();
-  path.names.pop_back();
-  return Store::Instance().Write([&](Tree& tree) {
-    Key* parent = FindKey(tree, path);
-    if (parent == nullptr)
-      return false;
-    for (auto it = parent->subkeys.begin(); it != parent->subkeys.end(); ++it) {
-      if (EqualsIgnoreCase((*it)->name, last)) {
-        parent->subkeys.erase(it);
-        return true;
-      }
-    }
-    return false;
+  return Store::Instance().Write(DeleteKeyChange(root, key, view));
+}
+
+struct RegistryBatch::Changes {
+  std::vector<Change> list;
+};
+
+RegistryBatch::RegistryBatch() : changes_(std::make_unique<Changes>()) {}
+RegistryBatch::~RegistryBatch() = default;
+
+void RegistryBatch::SetDword(RegistryRoot root, std::string_view key, std::string_view name,
+                             uint32_t value, RegistryView view) {
+  changes_->list.push_back(
+      SetValueChange(root, key, name, RegistryValue{"", true, value, ""}, view));
+}
+
+void RegistryBatch::SetString(RegistryRoot root, std::string_view key, std::string_view name,
+                              std::string_view value, RegistryView view) {
+  changes_->list.push_back(
+      SetValueChange(root, key, name, RegistryValue{"", false, 0, std::string(value)}, view));
+}
+
+void RegistryBatch::DeleteKey(RegistryRoot root, std::string_view key, RegistryView view) {
+  changes_->list.push_back(DeleteKeyChange(root, key, view));
+}
+
+void RegistryBatch::Commit() {
+  if (changes_->list.empty())
+    return;
+  Store::Instance().Write([&](Tree& tree) {
+    bool changed = false;
+    for (const Change& change : changes_->list)
+      changed = change(tree) || changed;
+    return changed;
   });
+  changes_->list.clear();
 }
 
 bool Registry::KeyExists(RegistryRoot root, std::string_view key, RegistryView view) {

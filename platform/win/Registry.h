@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -67,6 +68,31 @@ class Registry {
 
   // The file behind the store: <NUVO_HOME>/registry.txt.
   static std::string FilePath();
+};
+
+// Several changes written at once: one lock and one rewrite of the file, which is flushed to disk
+// on every rewrite (registering a module writes dozens of values). Each change is checked when it
+// is added (RegistryError); Commit applies them in order, all in one write. A batch that is not
+// committed changes nothing.
+class RegistryBatch {
+ public:
+  RegistryBatch();
+  ~RegistryBatch();
+  RegistryBatch(const RegistryBatch&) = delete;
+  RegistryBatch& operator=(const RegistryBatch&) = delete;
+
+  void SetDword(RegistryRoot root, std::string_view key, std::string_view name, uint32_t value,
+                RegistryView view = RegistryView::Default);
+  void SetString(RegistryRoot root, std::string_view key, std::string_view name,
+                 std::string_view value, RegistryView view = RegistryView::Default);
+  // Removes the key with its whole subtree.
+  void DeleteKey(RegistryRoot root, std::string_view key,
+                 RegistryView view = RegistryView::Default);
+  void Commit();
+
+ private:
+  struct Changes;
+  std::unique_ptr<Changes> changes_;
 };
 
 }  // namespace win

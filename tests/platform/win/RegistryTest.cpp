@@ -270,3 +270,30 @@ TEST(Registry, WritersInTwoProcessesLoseNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A batch lands whole in one rewrite of the file, and an abandoned one leaves nothing.
+TEST(RegistryBatch, AppliesEveryChangeInOneWriteOrNone) {
+  nuvo_test::TempHome home;
+  Registry::SetString(kMachine, "SOFTWARE\\Old\\Sub", "", "stale");
+  {
+    win::RegistryBatch abandoned;
+    abandoned.SetDword(kMachine, kServer, "TranRetryNum", 9);
+  }
+  EXPECT_FALSE(Registry::GetDword(kMachine, kServer, "TranRetryNum"));
+
+  const std::string before = ReadFile(Registry::FilePath());
+  win::RegistryBatch batch;
+  batch.DeleteKey(kMachine, "SOFTWARE\\Old");
+  batch.SetDword(kMachine, kServer, "TranRetryNum", 3);
+  batch.SetString(kMachine, kServer, "Database", "/data/nuvo.db");
+  EXPECT_THROW(batch.DeleteKey(kMachine, ""), RegistryError);  // refused when added
+  EXPECT_EQ(ReadFile(Registry::FilePath()), before);            // nothing written before Commit
+  batch.Commit();
+  EXPECT_FALSE(Registry::KeyExists(kMachine, "SOFTWARE\\Old"));
+  EXPECT_EQ(Registry::GetDword(kMachine, kServer, "TranRetryNum"), 3u);
+  EXPECT_EQ(Registry::GetString(kMachine, kServer, "Database"), "/data/nuvo.db");
+}
+
+}  // namespace
