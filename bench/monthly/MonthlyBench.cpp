@@ -1,0 +1,121 @@
+// Adding the monthly totals of one 200-line sales slip, in a fresh NUVO_HOME with the sample
+// company, through the NuvNMon module created by ProgID (each slip one business call):
+//   - MainRoad: WriteNMonFromDenpyoEX, the road of the sales slip server (the rows merged with
+//     the stored ones and written at once);
+//   - OlderRoad: WriteNMonFromDenpyo, one WriteNMonData per line.
+// The first slip inserts the month's rows; every later one adds to them, which is what the
+// timing shows. The reported time is per slip.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/complus/ObjectContext.h"
+#include "platform/components/SampleCompany.h"
+#include "platform/database/Database.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "server/monthly/NuvNMonInterfaces.h"
+#include "support/TempHome.h"
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+
+constexpr int kLines = 200;
+constexpr int32_t kProducts[] = {3001, 3002, 3003, 3004, 3005, 3006};
+
+struct Slip {
+  ado::RecordsetPtr header;
+  ado::RecordsetPtr detail;
+};
+
+Slip MakeSlip() {
+  const auto& catalogue = database::SchemaCatalogue::Instance();
+  Slip slip{catalogue.EmptyRecordset("NDfh"), catalogue.EmptyRecordset("NDf")};
+  Currency total;
+  for (int i = 0; i < kLines; ++i) {
+    const Currency amount = Currency::Int(100 + i);
+    slip.detail->AddNew();
+    slip.detail->SetValue("NDfEda", Variant(static_cast<int16_t>(i + 1)));
+    slip.detail->SetValue("NDfNSmsmOldID", Variant(kProducts[i % std::size(kProducts)]));
+    slip.detail->SetValue("NDfMkbn", Variant(int16_t{0}));
+    slip.detail->SetValue("NDfKu", Variant(int16_t{0}));
+    slip.detail->SetValue("NDfSuryo", Variant(Currency::Int(1 + i % 5)));
+    slip.detail->SetValue("NDfKingaku", Variant(amount));
+    slip.detail->SetValue("NDfArari", Variant(Currency::Int(30)));
+    slip.detail->SetValue("NDfUchizei", Variant(Currency::Int(9)));
+    slip.detail->Update();
+    total += amount;
+  }
+  slip.header->AddNew();
+  slip.header->SetValue("NDfhDkbn", Variant(int16_t{50}));
+  slip.header->SetValue("NDfhDenku", Variant(int16_t{0}));
+  slip.header->SetValue("NDfhYmd1", Variant(int32_t{20240515}));
+  slip.header->SetValue("NDfhLink1OldID", Variant(components::sample::kCustomerNagoya));
+  slip.header->SetValue("NDfhTanOldID", Variant(components::sample::kEmployeeYamada));
+  slip.header->SetValue("NDfhBmnOldID", Variant(components::sample::kDepartmentSales));
+  slip.header->SetValue("NDfhKingaku1", Variant(total));
+  slip.header->SetValue("NDfhKingaku3", Variant(Currency::Int(9 * kLines)));
+  slip.header->Update();
+  return slip;
+}
+
+// A fresh home with the sample company and both modules registered.
+class Site {
+ public:
+  Site() {
+    database::Database::CreateSchema();
+    if (com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH) != com::S_OK ||
+        com::RegisterModule(NUVO_NMON_MODULE_PATH) != com::S_OK) {
+      throw std::runtime_error("cannot register the modules");
+    }
+    components::LoadSampleCompany(*database::Database::ThreadSession());
+    complus::ObjectContext::SetCallerAccountName("bench");
+  }
+  ~Site() { database::Database::CloseThreadSession(); }
+
+ private:
+  nuvo_test::TempHome home_;
+};
+
+template <class Write>
+void RunSlips(benchmark::State& state, Write write) {
+  Site site;
+  const Slip slip = MakeSlip();
+  com::ComPtr<nuvnmon::INUVONMonRegistCollection> slips;
+  if (com::CreateInstance(nuvnmon::kProgIdNUVONMonRegist, slips) != com::S_OK) {
+    state.SkipWithError("cannot create NUVONMonRegist");
+    return;
+  }
+  for (auto _ : state) {
+    if (write(*slips, slip) != com::S_OK) {
+      state.SkipWithError("the slip's totals were refused");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["lines"] = kLines;
+}
+
+void MainRoad(benchmark::State& state) {
+  RunSlips(state, [](nuvnmon::INUVONMonRegistCollection& slips, const Slip& slip) {
+    return slips.WriteNMonFromDenpyoEX(50, slip.header.get(), slip.detail.get(), com::VARIANT_TRUE);
+  });
+}
+BENCHMARK(MainRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void OlderRoad(benchmark::State& state) {
+  RunSlips(state, [](nuvnmon::INUVONMonRegistCollection& slips, const Slip& slip) {
+    return slips.WriteNMonFromDenpyo(50, slip.header.get(), slip.detail.get(), com::VARIANT_TRUE);
+  });
+}
+BENCHMARK(OlderRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

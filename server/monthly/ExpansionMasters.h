@@ -1,0 +1,31 @@
+// The masters the slip expansion follows, read as of the slip date through the master query
+// interface: a partner and its billing partner (customers, query 61, for sales; suppliers, query
+// 62, for purchases) and the department of an employee (entry employees, query 37).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace nmon {
+
+// The partner-side ids of one slip.
+struct PartnerKeys {
+  int32_t billingId = 0;  // the billing partner's own id
+  std::array<int32_t, 3> partnerClasses{};
+  std::array<int32_t, 3> billingClasses{};
+  int32_t partnerEmployee = 0;
+  int32_t billingEmployee = 0;
+};
+
+// The keys of `partnerId` and its billing partner at `date`: customers when `sales`, suppliers
+// otherwise. Throws ComError E_INVALIDARG when either is not in its master then, and the
+// components' failures as ComFailure.
+PartnerKeys ReadPartnerKeys(bool sales, int32_t partnerId, int32_t date,
+                            const std::string& userContext);
+
+// The department of `employee` at `date`; 0 for no employee (no lookup is made). Throws ComError
+// E_INVALIDARG when a named employee has no entry at that date.
+int32_t DepartmentOf(int32_t employee, int32_t date, const std::string& userContext);
+
+}  // namespace nmon

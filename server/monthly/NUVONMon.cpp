@@ -1,0 +1,114 @@
+#include "server/monthly/NUVONMon.h"
+
+#include <string>
+
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "server/framework/ComFailure.h"
+#include "server/monthly/NMonQuery.h"
+#include "server/monthly/NMonSupport.h"
+
+namespace nmon {
+namespace {
+
+using com::HRESULT;
+using framework::CheckComResult;
+
+constexpr int32_t kCompanySettingsQuery = 19;
+
+}  // namespace
+
+HRESULT CNUVONMon::GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKkbn, int16_t sDkbn,
+                               int32_t lOldID, int32_t lStartYm, int32_t lEndYm,
+                               ado::RecordsetPtr* ppNMon) {
+  if (ppNMon == nullptr)
+    return com::E_POINTER;
+  *ppNMon = nullptr;
+  ado::RecordsetPtr rows;
+  const HRESULT hr = Call(kIdentity, "GetNMonData", [&] {
+    auto tables =
+        CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
+    const std::string userContext = StoredUserContext();
+    RequireUserContext(errorText(), userContext);
+    components::QueryConditionsPtr query;
+    CheckComResult(tables->CreateQuery(kNMonTable, query));
+    if (!query)
+      throw framework::ComFailure(com::E_POINTER, std::nullopt);
+    BuildNMonQuery(*query, enumKeyType, sKkbn, sDkbn, lOldID, lStartYm, lEndYm);
+    CheckComResult(tables->Open(query.get(), userContext, 3, 3, 3, rows));
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr))
+    *ppNMon = std::move(rows);
+  return hr;
+}
+
+HRESULT CNUVONMon::GetMonthlyDeadline(int16_t* psDate) {
+  if (psDate == nullptr)
+    return com::E_POINTER;
+  *psDate = 0;
+  int16_t closingDay = 0;
+  const HRESULT hr = Call(kIdentity, "GetMonthlyDeadline", [&] {
+    auto settings =
+        CreateComponent<components::IMasterQuery>(components::kClsidMasterQueryComponent);
+    const std::string userContext = StoredUserContext();
+    RequireUserContext(errorText(), userContext);
+    components::QueryConditionsPtr query;
+    CheckComResult(settings->CreateQuery(kCompanySettingsQuery, query));
+    ado::RecordsetPtr rows;
+    CheckComResult(settings->Open(query.get(), userContext, 3, 3, 1, rows));
+    if (!rows)
+      throw com::ComError(com::E_POINTER);
+    if (HasNoRows(*rows))
+      Refuse(errorText(), nuvnmon::NMON_E_NO_INFO, "情報の取得に失敗しました。");
+    if (rows->IsEOF())
+      rows->MoveFirst();
+    closingDay = rows->GetValue("CompLastShimekiriDate").ToI2();
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr))
+    *psDate = closingDay;
+  return hr;
+}
+
+HRESULT CNUVONMon::WriteNMonData(com::IDispatch* pNData, nuvnmon::NMonUpdateTypeEnum enumUpdateType,
+                                 nuvnmon::NMonExpandTypeEnum enumExpandType, com::IDispatch* pSiji,
+                                 nuvnmon::VariantBool vbClearInnerTax) {
+  return Call(kIdentity, "WriteNMonData", [&] {
+    auto regist = CreateComponent<nuvnmon::INUVONMonRegist>(nuvnmon::kClsidNUVONMonRegist);
+    return regist->WriteNMonData(pNData, enumUpdateType, enumExpandType, pSiji, vbClearInnerTax);
+  });
+}
+
+HRESULT CNUVONMon::DeleteNMonData(com::IDispatch* pSiji) {
+  return Call(kIdentity, "DeleteNMonData", [&] {
+    auto regist = CreateComponent<nuvnmon::INUVONMonRegist>(nuvnmon::kClsidNUVONMonRegist);
+    return regist->DeleteNMonData(pSiji);
+  });
+}
+
+HRESULT CNUVONMon::WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
+                                       com::IDispatch* pDetail,
+                                       nuvnmon::VariantBool bNormalUpdate) {
+  return Call(kIdentity, "WriteNMonFromDenpyo", [&] {
+    auto regist =
+        CreateComponent<nuvnmon::INUVONMonRegistCollection>(nuvnmon::kClsidNUVONMonRegist);
+    return regist->WriteNMonFromDenpyo(sDkbn, pHeader, pDetail, bNormalUpdate);
+  });
+}
+
+HRESULT CNUVONMon::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
+                                         com::IDispatch* pDetail,
+                                         nuvnmon::VariantBool bNormalUpdate) {
+  return Call(kIdentity, "WriteNMonFromDenpyoEX", [&] {
+    auto regist =
+        CreateComponent<nuvnmon::INUVONMonRegistCollection>(nuvnmon::kClsidNUVONMonRegist);
+    return regist->WriteNMonFromDenpyoEX(sDkbn, pHeader, pDetail, bNormalUpdate);
+  });
+}
+
+HRESULT CNUVONMon::InterfaceSupportsErrorInfo(const com::IID& iid) {
+  return iid == nuvnmon::INUVONMon::kIid ? com::S_OK : com::S_FALSE;
+}
+
+}  // namespace nmon

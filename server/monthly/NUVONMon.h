@@ -1,0 +1,40 @@
+// CNUVONMon (NUVONMon): the reading class of the monthly totals server and a forwarding front.
+// It answers GetNMonData and GetMonthlyDeadline itself and passes every write to a new
+// NUVONMonRegist, whose result it returns unchanged (the inner object has reported and voted).
+// It keeps nothing between calls but the user context its activation stores.
+#pragma once
+
+#include "platform/com/Unknown.h"
+#include "server/framework/BOCommon.h"
+#include "server/monthly/NMonObject.h"
+#include "server/monthly/NuvNMonInterfaces.h"
+
+namespace nmon {
+
+class CNUVONMon : public com::Object<CNUVONMon, nuvnmon::INUVONMon, nuvnmon::INUVONMonCollection,
+                                     com::ISupportErrorInfo>,
+                  public NMonObject {
+ public:
+  static constexpr framework::ComponentIdentity kIdentity{nuvnmon::kClsidNUVONMon,
+                                                          nuvnmon::kProgIdNUVONMon, "NUVONMon"};
+
+  com::HRESULT GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKkbn, int16_t sDkbn,
+                           int32_t lOldID, int32_t lStartYm, int32_t lEndYm,
+                           ado::RecordsetPtr* ppNMon) override;
+  com::HRESULT WriteNMonData(com::IDispatch* pNData, nuvnmon::NMonUpdateTypeEnum enumUpdateType,
+                             nuvnmon::NMonExpandTypeEnum enumExpandType, com::IDispatch* pSiji,
+                             nuvnmon::VariantBool vbClearInnerTax) override;
+  com::HRESULT DeleteNMonData(com::IDispatch* pSiji) override;
+  com::HRESULT GetMonthlyDeadline(int16_t* psDate) override;
+
+  com::HRESULT WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader, com::IDispatch* pDetail,
+                                   nuvnmon::VariantBool bNormalUpdate) override;
+  com::HRESULT WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
+                                     com::IDispatch* pDetail,
+                                     nuvnmon::VariantBool bNormalUpdate) override;
+
+  // S_OK for INUVONMon, S_FALSE for every other interface.
+  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
+};
+
+}  // namespace nmon

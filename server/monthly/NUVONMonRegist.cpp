@@ -1,0 +1,143 @@
+#include "server/monthly/NUVONMonRegist.h"
+
+#include "platform/components/ComponentIds.h"
+#include "platform/components/SlipInterfaces.h"
+#include "platform/schema/RecordRows.h"
+#include "platform/schema/SlipRecords.h"
+#include "server/framework/ComFailure.h"
+#include "server/monthly/NMonDeletion.h"
+#include "server/monthly/NMonExpand.h"
+#include "server/monthly/NMonRowWrite.h"
+#include "server/monthly/NMonSupport.h"
+#include "server/monthly/SlipFilter.h"
+#include "server/monthly/SlipTotalsRoad.h"
+
+namespace nmon {
+namespace {
+
+using com::HRESULT;
+using framework::CheckComResult;
+
+// The header and detail arguments of a slip, checked: E_POINTER when missing, E_INVALIDARG when
+// without rows. The header is left on its (first) row.
+struct SlipArguments {
+  ado::RecordsetPtr header;
+  ado::RecordsetPtr detail;
+};
+
+SlipArguments TakeSlip(com::IDispatch* pHeader, com::IDispatch* pDetail) {
+  SlipArguments slip{RecordsetArgument(pHeader), RecordsetArgument(pDetail)};
+  RequireRows(slip.header.get());
+  RequireRows(slip.detail.get());
+  if (slip.header->IsBOF() || slip.header->IsEOF())
+    slip.header->MoveFirst();
+  return slip;
+}
+
+bool IsSlipTotalled(int16_t slipKind, const ado::Recordset& header) {
+  return SlipCounts(slipKind, static_cast<int16_t>(LongOrZero(header.GetValue("NDfhDkbn"))),
+                    static_cast<int16_t>(LongOrZero(header.GetValue("NDfhDenku"))));
+}
+
+}  // namespace
+
+const std::string& CNUVONMonRegist::GetCallerContext() {
+  callerContext_ = GetUserContext();
+  RequireUserContext(errorText(), callerContext_);
+  return callerContext_;
+}
+
+HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
+                                               com::IDispatch* pDetail,
+                                               nuvnmon::VariantBool bNormalUpdate) {
+  return Call(kIdentity, "WriteNMonFromDenpyoEX", [&] {
+    SlipArguments slip = TakeSlip(pHeader, pDetail);
+    if (!IsSlipTotalled(sDkbn, *slip.header))
+      return com::S_OK;
+    CNMonExpand expansion(GetCallerContext());
+
+    nuvschema::NDfhHeaderRecord header;
+    nuvschema::FillNDfhHeaderRecord(header, *slip.header);
+    if (expansion.Begin(sDkbn, header) != 0)
+      return com::S_OK;
+    const int32_t headerWord = static_cast<uint16_t>(header.NDfhDenku);
+    bool anyCounted = false;
+    ado::Recordset& detail = *slip.detail;
+    for (detail.MoveFirst(); !detail.IsEOF(); detail.MoveNext()) {
+      nuvschema::NDfLineRecord line;
+      nuvschema::FillNDfLineRecord(line, detail);
+      if (expansion.AddLine(line, headerWord) == 0)
+        anyCounted = true;
+    }
+    if (!anyCounted)
+      return com::S_OK;
+
+    expansion.Finish();
+    auto totals =
+        CreateComponent<components::INMonSlipTotals>(components::kClsidNMonTableComponent);
+    const int32_t sign = bNormalUpdate != 0 ? 1 : -1;
+    ado::RecordsetPtr newRows;
+    ado::RecordsetPtr updatedRows;
+    expansion.Produce(newRows, updatedRows, sign);
+    if (!HasNoRows(*updatedRows))
+      CheckComResult(totals->UpdateNMonRows(callerContext_, updatedRows.get()));
+    if (!HasNoRows(*newRows))
+      CheckComResult(totals->InsertNMonRows(callerContext_, newRows.get()));
+    return com::S_OK;
+  });
+}
+
+HRESULT CNUVONMonRegist::WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
+                                             com::IDispatch* pDetail,
+                                             nuvnmon::VariantBool bNormalUpdate) {
+  return Call(kIdentity, "WriteNMonFromDenpyo", [&] {
+    SlipArguments slip = TakeSlip(pHeader, pDetail);
+    if (!IsSlipTotalled(sDkbn, *slip.header))
+      return com::S_OK;
+    ado::RecordsetPtr condition = MakeSlipCondition(*slip.header);
+    auto reader = CreateComponent<nuvnmon::INUVONMon>(nuvnmon::kClsidNUVONMon);
+    auto writer = CreateComponent<nuvnmon::INUVONMonRegist>(nuvnmon::kClsidNUVONMonRegist);
+    const std::string& userContext = GetCallerContext();
+
+    const SlipTotalsKey key = ReadSlipTotalsKey(userContext, *reader, sDkbn, *slip.header);
+    // Any true value adds, as on the other road: a caller's TRUE of 1 must not take a slip back.
+    const bool add = bNormalUpdate != 0;
+    const LineSums sums = WriteLineTotals(*writer, add, key, *slip.detail, *condition);
+    WriteHeaderTotals(*writer, add, key, *slip.header, *condition, sums);
+    return com::S_OK;
+  });
+}
+
+HRESULT CNUVONMonRegist::WriteNMonData(com::IDispatch* pNData,
+                                       nuvnmon::NMonUpdateTypeEnum enumUpdateType,
+                                       nuvnmon::NMonExpandTypeEnum enumExpandType,
+                                       com::IDispatch* pSiji,
+                                       nuvnmon::VariantBool vbClearInnerTax) {
+  return Call(kIdentity, "WriteNMonData", [&] {
+    ado::RecordsetPtr given = RecordsetArgument(pNData);
+    if (!given)
+      throw com::ComError(com::E_POINTER);
+    const std::string userContext = StoredUserContext();
+    RequireUserContext(errorText(), userContext);
+    ado::RecordsetPtr siji = RecordsetArgument(pSiji);
+    WriteNMonRow(userContext, given.get(), enumUpdateType, enumExpandType, siji.get(),
+                 vbClearInnerTax != 0, errorText());
+    return com::S_OK;
+  });
+}
+
+HRESULT CNUVONMonRegist::DeleteNMonData(com::IDispatch* pSiji) {
+  return Call(kIdentity, "DeleteNMonData", [&] {
+    ado::RecordsetPtr condition = RecordsetArgument(pSiji);
+    if (!condition)
+      throw com::ComError(com::E_POINTER);
+    DeleteNMonRows(StoredUserContext(), *condition, errorText());
+    return com::S_OK;
+  });
+}
+
+HRESULT CNUVONMonRegist::InterfaceSupportsErrorInfo(const com::IID& iid) {
+  return iid == nuvnmon::INUVONMonRegist::kIid ? com::S_OK : com::S_FALSE;
+}
+
+}  // namespace nmon

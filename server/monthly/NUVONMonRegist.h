@@ -1,0 +1,56 @@
+// CNUVONMonRegist (NUVONMonRegist): the writing class of the monthly totals server. The sales
+// slip server creates it on every save, change, delete and approval of a slip and calls
+// WriteNMonFromDenpyoEX inside its own business call, so the totals commit or roll back with the
+// slip. Each method is a short sequence of steps; the steps live in files of their own:
+//
+//   WriteNMonFromDenpyoEX   NMonExpand (the slip's rows merged with the stored ones)
+//   WriteNMonFromDenpyo     SlipTotalsRoad (row by row through WriteNMonData)
+//   WriteNMonData           NMonRowWrite, RelatedTotals
+//   DeleteNMonData          NMonDeletion
+//
+// Every method runs in the frame of NMonObject::Call with the component name "NUVONMonRegist":
+// refusals of its own (NMON_E_NO_USER_CONTEXT, NMON_E_INVALID_ROW) are published with its CLSID
+// and ProgID and not logged; COM errors (E_POINTER, E_INVALIDARG, components' failures) are
+// logged with the call context and published. Every method votes with its result.
+#pragma once
+
+#include <string>
+
+#include "platform/com/Unknown.h"
+#include "server/framework/BOCommon.h"
+#include "server/monthly/NMonObject.h"
+#include "server/monthly/NuvNMonInterfaces.h"
+
+namespace nmon {
+
+class CNUVONMonRegist
+    : public com::Object<CNUVONMonRegist, nuvnmon::INUVONMonRegist,
+                         nuvnmon::INUVONMonRegistCollection, com::ISupportErrorInfo>,
+      public NMonObject {
+ public:
+  static constexpr framework::ComponentIdentity kIdentity{
+      nuvnmon::kClsidNUVONMonRegist, nuvnmon::kProgIdNUVONMonRegist, "NUVONMonRegist"};
+
+  com::HRESULT WriteNMonData(com::IDispatch* pNData, nuvnmon::NMonUpdateTypeEnum enumUpdateType,
+                             nuvnmon::NMonExpandTypeEnum enumExpandType, com::IDispatch* pSiji,
+                             nuvnmon::VariantBool vbClearInnerTax) override;
+  com::HRESULT DeleteNMonData(com::IDispatch* pSiji) override;
+
+  com::HRESULT WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader, com::IDispatch* pDetail,
+                                   nuvnmon::VariantBool bNormalUpdate) override;
+  com::HRESULT WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
+                                     com::IDispatch* pDetail,
+                                     nuvnmon::VariantBool bNormalUpdate) override;
+
+  // S_OK for INUVONMonRegist, S_FALSE for every other interface.
+  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
+
+ private:
+  // The caller's user context asked afresh and kept; refuses with NMON_E_NO_USER_CONTEXT when it
+  // is empty.
+  const std::string& GetCallerContext();
+
+  std::string callerContext_;
+};
+
+}  // namespace nmon

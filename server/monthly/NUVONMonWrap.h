@@ -1,0 +1,66 @@
+// CNUVONMonWrap (NUVONMonWrap): the retrying front of the monthly totals server for clients
+// that want a failed write tried again. It reads and writes nothing itself and casts no vote:
+// each call goes to a new inner object (NUVONMon for the reads, NUVONMonRegist for the writes),
+// whose every attempt is a business call of its own.
+//
+//   method                   inner interface               attempts
+//   GetNMonData              INUVONMon                     one
+//   GetMonthlyDeadline       INUVONMon                     one
+//   WriteNMonData            INUVONMonRegist               TranRetryNum (at least one)
+//   DeleteNMonData           INUVONMonRegist               TranRetryNum (at least one)
+//   WriteNMonFromDenpyo      INUVONMonRegistCollection     TranRetryNum (at least one)
+//   WriteNMonFromDenpyoEX    INUVONMonRegistCollection     TranRetryNum (at least one)
+//
+// TranRetryNum (default 5) and TranRetryInterval (milliseconds between attempts, default 500)
+// are DWORDs under HKEY_LOCAL_MACHINE "SOFTWARE\Nuv\NUVO\SERVER", read afresh on every write.
+// All attempts go to the one inner object made for the call; the first success ends them and the
+// last failure is the result. A write's inner object that cannot be made gives the creation's
+// code without a report; a COM error on the reads' side or in the last attempt is reported with
+// the call context "…, コンポーネント名:NUVONMonWrap" (no method name).
+#pragma once
+
+#include <functional>
+
+#include "platform/com/Unknown.h"
+#include "server/framework/BOCommon.h"
+#include "server/monthly/NMonObject.h"
+#include "server/monthly/NuvNMonInterfaces.h"
+
+namespace nmon {
+
+class CNUVONMonWrap : public com::Object<CNUVONMonWrap, nuvnmon::INUVONMonWrap,
+                                         nuvnmon::INUVONMonCollectionWrap, com::ISupportErrorInfo>,
+                      public NMonObject {
+ public:
+  static constexpr framework::ComponentIdentity kIdentity{
+      nuvnmon::kClsidNUVONMonWrap, nuvnmon::kProgIdNUVONMonWrap, "NUVONMonWrap"};
+
+  com::HRESULT GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKkbn, int16_t sDkbn,
+                           int32_t lOldID, int32_t lStartYm, int32_t lEndYm,
+                           ado::RecordsetPtr* ppNMon) override;
+  com::HRESULT WriteNMonData(com::IDispatch* pNData, nuvnmon::NMonUpdateTypeEnum enumUpdateType,
+                             nuvnmon::NMonExpandTypeEnum enumExpandType, com::IDispatch* pSiji,
+                             nuvnmon::VariantBool vbClearInnerTax) override;
+  com::HRESULT DeleteNMonData(com::IDispatch* pSiji) override;
+  com::HRESULT GetMonthlyDeadline(int16_t* psDate) override;
+
+  com::HRESULT WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader, com::IDispatch* pDetail,
+                                   nuvnmon::VariantBool bNormalUpdate) override;
+  com::HRESULT WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
+                                     com::IDispatch* pDetail,
+                                     nuvnmon::VariantBool bNormalUpdate) override;
+
+  // S_OK for INUVONMonWrap, S_FALSE for every other interface.
+  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
+
+ private:
+  // The retrying road: `attempt` is one call on the inner object `Inner` of NUVONMonRegist.
+  template <class Inner>
+  com::HRESULT Retry(const std::function<com::HRESULT(Inner&)>& attempt);
+  // The reading road: one call on a new NUVONMon.
+  com::HRESULT ReadOnce(const std::function<com::HRESULT(nuvnmon::INUVONMon&)>& read);
+  // The call-context report of the front (component name only).
+  com::HRESULT Report(const com::ComError& error);
+};
+
+}  // namespace nmon

@@ -1,0 +1,145 @@
+#include "server/monthly/SlipTotalsRoad.h"
+
+#include "platform/com/Variant.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/Dates.h"
+#include "server/framework/ComFailure.h"
+#include "server/monthly/NMonSupport.h"
+#include "server/monthly/NuvNMonInterfaces.h"
+#include "server/monthly/SlipFilter.h"
+
+namespace nmon {
+namespace {
+
+using com::Currency;
+using com::Variant;
+using framework::CheckComResult;
+
+constexpr int32_t kCustomerQuery = 61;
+constexpr int32_t kSupplierQuery = 62;
+
+Currency Signed(Currency value, bool add) {
+  return add ? value : -value;
+}
+
+// A new one-row NMon recordset with the key columns set.
+ado::RecordsetPtr NMonRow(const SlipTotalsKey& key, int16_t dataKind, int32_t id, int32_t id2) {
+  ado::RecordsetPtr row = EmptyNMon();
+  row->AddNew();
+  row->SetValue("NMonKkbn", Variant(key.accountKind));
+  row->SetValue("NMonDkbn", Variant(dataKind));
+  row->SetValue("NMonOldID", Variant(id));
+  row->SetValue("NMonOldID2", Variant(id2));
+  row->SetValue("NMonYm", Variant(key.yearMonth));
+  return row;
+}
+
+void Write(nuvnmon::INUVONMonRegist& writer, ado::Recordset& row,
+           nuvnmon::NMonExpandTypeEnum expansion, ado::Recordset& condition) {
+  // Each write gets a cursor of its own over the condition row.
+  ado::RecordsetPtr clone = condition.Clone(ado::adLockUnspecified);
+  CheckComResult(writer.WriteNMonData(&row, nuvnmon::KEY_TYPE_UPDATE_ADDITION, expansion,
+                                      clone.get(), com::VARIANT_FALSE));
+}
+
+}  // namespace
+
+ado::RecordsetPtr MakeSlipCondition(const ado::Recordset& header) {
+  ado::RecordsetPtr condition;
+  CheckComResult(nuvschema::MakeEmptyRecordset("NMontBmnOldID", condition));
+  condition->AddNew();
+  condition->SetValue("NMontTanOldID", header.GetValue("NDfhTanOldID"));
+  condition->SetValue("NMontBmnOldID", header.GetValue("NDfhBmnOldID"));
+  condition->SetValue("NMontYmd1", header.GetValue("NDfhYmd1"));
+  condition->Update();
+  return condition;
+}
+
+SlipTotalsKey ReadSlipTotalsKey(const std::string& userContext, nuvnmon::INUVONMon& reader,
+                                int16_t slipKind, const ado::Recordset& header) {
+  SlipTotalsKey key;
+  key.accountKind =
+      AccountKindOf(slipKind, static_cast<int16_t>(LongOrZero(header.GetValue("NDfhKamoku"))));
+  key.partnerId = LongOrZero(header.GetValue("NDfhLink1OldID"));
+  const int32_t slipDate = LongOrZero(header.GetValue("NDfhYmd1"));
+
+  const bool sales = slipKind == kSalesSlip;
+  auto master = CreateComponent<components::IMasterQuery>(
+      sales ? components::kClsidCustomerMasterQueryComponent
+            : components::kClsidSupplierMasterQueryComponent);
+  components::QueryConditionsPtr query;
+  CheckComResult(master->CreateQuery(sales ? kCustomerQuery : kSupplierQuery, query));
+  if (!query)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  CheckComResult(query->Equal(sales ? "NTmsmOldID" : "NRmsmOldID", Variant(key.partnerId)));
+  CheckComResult(query->SetReferenceDate(slipDate));
+  ado::RecordsetPtr partner;
+  CheckComResult(master->Open(query.get(), userContext, 3, 0, 1, partner));
+  if (!partner || HasNoRows(*partner)) {
+    throw com::ComError(com::E_INVALIDARG, "Partner " + std::to_string(key.partnerId) +
+                                               " is not in its master at " +
+                                               std::to_string(slipDate));
+  }
+  partner->MoveFirst();
+  key.billingId = LongOrZero(partner->GetValue(sales ? "NTmsmOcdOldID" : "NRmsmOcdOldID"));
+
+  int16_t closingDay = 0;
+  CheckComResult(reader.GetMonthlyDeadline(&closingDay));
+  key.yearMonth = nuvtools::PeriodOfDate(closingDay, slipDate);
+  return key;
+}
+
+LineSums WriteLineTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipTotalsKey& key,
+                         ado::Recordset& detail, ado::Recordset& condition) {
+  LineSums sums;
+  detail.MoveLast();
+  detail.MoveFirst();
+  for (; !detail.IsEOF(); detail.MoveNext()) {
+    const int32_t lineKind = LongOrZero(detail.GetValue("NDfMkbn"));
+    if (lineKind < 0 || lineKind > 3)
+      continue;
+    const int32_t lineClass = LongOrZero(detail.GetValue("NDfKu"));
+    const Currency amount = AmountOf(detail.GetValue("NDfKingaku"));
+    const Currency innerTax = AmountOf(detail.GetValue("NDfUchizei"));
+
+    ado::RecordsetPtr row =
+        NMonRow(key, key.dataKind, LongOrZero(detail.GetValue("NDfNSmsmOldID")), 0);
+    const bool counted = lineKind == 0 && (lineClass == 0 || lineClass == 1);
+    const Currency quantity = counted ? AmountOf(detail.GetValue("NDfSuryo")) : Currency();
+    Currency grossProfit;
+    Currency netAmount;
+    if (key.accountKind == kSalesAccount && lineKind != 2) {
+      grossProfit = Signed(AmountOf(detail.GetValue("NDfArari")), add);
+      netAmount = Signed(amount - innerTax, add);
+    }
+    row->SetValue("NMonXuris", Variant(Signed(quantity, add)));
+    row->SetValue("NMonXurig", Variant(Signed(amount, add)));
+    row->SetValue("NMonXuria", Variant(grossProfit));
+    row->SetValue("NMonXurij", Variant(netAmount));
+    row->SetValue("NMonXuriz", Variant(Signed(innerTax, add)));
+    row->SetValue("NMonUpdateTime", Variant(0.0));
+    row->Update();
+    Write(writer, *row, nuvnmon::KEY_TYPE_EXPAND_SHOHIN, condition);
+    sums.grossProfit += grossProfit;
+    sums.netAmount += netAmount;
+  }
+  return sums;
+}
+
+void WriteHeaderTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipTotalsKey& key,
+                       const ado::Recordset& header, ado::Recordset& condition,
+                       const LineSums& sums) {
+  ado::RecordsetPtr row = NMonRow(key, 10, key.partnerId, key.billingId);
+  row->SetValue("NMonXuris", Variant(Currency()));
+  row->SetValue("NMonXurig", Variant(Signed(AmountOf(header.GetValue("NDfhKingaku1")), add)));
+  row->SetValue("NMonXuria", Variant(sums.grossProfit));
+  row->SetValue("NMonXurij", Variant(sums.netAmount));
+  row->SetValue("NMonXuriz", Variant(Signed(AmountOf(header.GetValue("NDfhKingaku3")), add)));
+  row->SetValue("NMonUpdateTime", Variant(0.0));
+  row->Update();
+  Write(writer, *row, nuvnmon::KEY_TYPE_EXPAND_TOKUI_ALL, condition);
+}
+
+}  // namespace nmon

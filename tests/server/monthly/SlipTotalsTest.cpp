@@ -1,0 +1,381 @@
+// Monthly totals from slips (WriteNMonFromDenpyoEX, the road of the sales slip server): the rows
+// each slip kind produces, adding and taking back, the filters, and all-or-nothing failures.
+#include <gtest/gtest.h>
+
+#include "MonthlyTestSupport.h"
+#include "platform/complus/CallScope.h"
+#include "platform/components/SlipInterfaces.h"
+#include "platform/database/Transaction.h"
+
+namespace monthly_test {
+namespace {
+
+using components::sample::kCustomerNagoya;
+using components::sample::kCustomerOsaka;
+using components::sample::kCustomerTokyo;
+using components::sample::kSupplierKobe;
+
+// A sales slip of 2024-05-15 for Nagoya (billed through Osaka): two lines of the juice, one of
+// the detergent whose quantity does not count (NDfKu 2) and a line of a kind that is skipped.
+Slip SalesSlip() {
+  Slip slip;
+  slip.amount = "1100";
+  slip.innerTax = "100";
+  slip.lines = {{3001, 0, 0, "10", "600", "200", "50"},
+                {3001, 0, 0, "5", "300", "100", "25"},
+                {3003, 0, 2, "2", "200", "50", "25"},
+                {0, 4, 0, "9", "999", "999", "999"}};
+  return slip;
+}
+
+// A purchase slip of 2024-05-20 from Kobe (paid through Kyushu) on account subject `kamoku`.
+Slip PurchaseSlip(int16_t kamoku) {
+  Slip slip;
+  slip.kind = 10;
+  slip.kamoku = kamoku;
+  slip.date = 20240520;
+  slip.partner = kSupplierKobe;
+  slip.amount = "500";
+  slip.lines = {{3005, 0, 0, "10", "500", "120", "0"}};
+  return slip;
+}
+
+// What a purchase slip gives under account kind `kkbn`: no gross profit or net amount anywhere.
+Totals PurchaseRows(int16_t kkbn) {
+  const char* z = "0";
+  return Expect(kkbn, 202405,
+                {{20, 3005, 0, "10", "500", z, z, z},
+                 {41, 303, 0, "10", "500", z, z, z},
+                 {42, 0, 0, "10", "500", z, z, z},
+                 {43, 0, 0, "10", "500", z, z, z},
+                 {10, 2003, 2002, z, "500", z, z, z},
+                 {0, 0, 0, z, "500", z, z, z},
+                 {31, 401, 0, z, "500", z, z, z},
+                 {34, 401, 0, z, "500", z, z, z},
+                 {51, 3, 0, z, "500", z, z, z},
+                 {52, 3, 0, z, "500", z, z, z},
+                 {60, 3, 0, z, "500", z, z, z},
+                 {71, 2, 0, z, "500", z, z, z},
+                 {72, 2, 0, z, "500", z, z, z},
+                 {80, 2, 0, z, "500", z, z, z}});
+}
+
+struct SlipCase {
+  const char* name;
+  Slip slip;
+  Totals rows;
+};
+
+std::vector<SlipCase> SlipCases() {
+  const char* z = "0";
+  // Every partner-side row carries the slip's amount, gross profit, net amount and inner tax.
+  auto partnerSide = [](int16_t dkbn, int32_t id, int32_t id2 = 0) {
+    return Row{dkbn, id, id2, "0", "1100", "350", "1000", "100"};
+  };
+  return {
+      {"sales slip", SalesSlip(),
+       Expect(2, 202405,
+              {{20, 3001, 0, "15", "900", "300", "825", "75"},
+               {20, 3003, 0, z, "200", "50", "175", "25"},
+               {41, 301, 0, "15", "900", "300", "825", "75"},
+               {41, 302, 0, z, "200", "50", "175", "25"},
+               {42, 311, 0, "15", "900", "300", "825", "75"},
+               {42, 312, 0, z, "200", "50", "175", "25"},
+               {43, 321, 0, "15", "1100", "350", "1000", "100"},
+               partnerSide(10, kCustomerNagoya, kCustomerOsaka),
+               partnerSide(0, 0),
+               partnerSide(31, 202),
+               partnerSide(32, 212),
+               partnerSide(33, 213),
+               partnerSide(34, 201),
+               partnerSide(35, 222),
+               partnerSide(36, 223),
+               partnerSide(51, 1),
+               partnerSide(52, 2),
+               partnerSide(60, 3),
+               partnerSide(71, 1),
+               partnerSide(72, 2),
+               partnerSide(80, 2)})},
+      {"purchase slip on account subject 0", PurchaseSlip(0), PurchaseRows(0)},
+      {"purchase slip on another account subject", PurchaseSlip(3), PurchaseRows(1)},
+  };
+}
+
+using SlipTotals = MonthlyTest;
+
+TEST_F(SlipTotals, EachSlipKindProducesTheRowsOfEveryDataKind) {
+  for (const SlipCase& c : SlipCases()) {
+    SCOPED_TRACE(c.name);
+    session().Execute("DELETE FROM NMon");
+    ASSERT_EQ(Post(c.slip), com::S_OK) << LastError();
+    EXPECT_EQ(ReadTotals(), c.rows);
+  }
+}
+
+TEST_F(SlipTotals, AddingAndTakingBackLeavesEveryAmountAsBefore) {
+  for (const SlipCase& c : SlipCases()) {
+    SCOPED_TRACE(c.name);
+    session().Execute("DELETE FROM NMon");
+    // Totals of earlier slips of the month under every key the slip touches.
+    ASSERT_EQ(Post(c.slip), com::S_OK) << LastError();
+    ASSERT_EQ(Post(SalesSlip()), com::S_OK) << LastError();
+    const Totals before = ReadTotals();
+
+    ASSERT_EQ(Post(c.slip, com::VARIANT_TRUE), com::S_OK) << LastError();
+    ASSERT_EQ(Post(c.slip, com::VARIANT_FALSE), com::S_OK) << LastError();
+    EXPECT_EQ(ReadTotals(), before);
+
+    // The other order, as a change of a slip takes the old version back before adding the new.
+    ASSERT_EQ(Post(c.slip, com::VARIANT_FALSE), com::S_OK) << LastError();
+    ASSERT_EQ(Post(c.slip, com::VARIANT_TRUE), com::S_OK) << LastError();
+    EXPECT_EQ(ReadTotals(), before);
+  }
+}
+
+TEST_F(SlipTotals, TakingBackASlipOnNoStoredRowsStoresItsNegatedAmounts) {
+  const SlipCase sales = SlipCases().front();
+  ASSERT_EQ(Post(sales.slip, com::VARIANT_FALSE), com::S_OK) << LastError();
+  Totals negated = sales.rows;
+  for (auto& [key, amounts] : negated) {
+    for (Currency* value : {&amounts.quantity, &amounts.amount, &amounts.grossProfit,
+                            &amounts.netAmount, &amounts.innerTax})
+      *value = -*value;
+  }
+  EXPECT_EQ(ReadTotals(), negated);
+
+  // Adding it afterwards brings every row to nothing, not to twice the slip.
+  ASSERT_EQ(Post(sales.slip), com::S_OK) << LastError();
+  for (const auto& [key, amounts] : ReadTotals()) {
+    Amounts zero;
+    zero.oldId2 = amounts.oldId2;
+    EXPECT_EQ(amounts, zero) << key;
+  }
+  EXPECT_EQ(ReadTotals().size(), sales.rows.size());
+}
+
+TEST_F(SlipTotals, SlipsOfOneMonthAddUpUnderSharedKeys) {
+  Slip tokyo;
+  tokyo.partner = kCustomerTokyo;
+  tokyo.amount = "300";
+  tokyo.lines = {{3001, 0, 0, "1", "300", "80", "0"}};
+  ASSERT_EQ(Post(SalesSlip()), com::S_OK) << LastError();
+  ASSERT_EQ(Post(tokyo), com::S_OK) << LastError();
+
+  const Totals totals = ReadTotals();
+  EXPECT_EQ(totals.at({2, 0, 0, 202405}),
+            (Amounts{0, Cy("0"), Cy("1400"), Cy("430"), Cy("1300"), Cy("100")}));
+  EXPECT_EQ(totals.at({2, 20, 3001, 202405}),
+            (Amounts{0, Cy("16"), Cy("1200"), Cy("380"), Cy("1125"), Cy("75")}));
+  EXPECT_EQ(totals.at({2, 10, kCustomerTokyo, 202405}).amount, Cy("300"));
+  EXPECT_EQ(totals.at({2, 10, kCustomerNagoya, 202405}).amount, Cy("1100"));
+}
+
+TEST_F(SlipTotals, MonthFollowsTheCompanysClosingDay) {
+  session().Execute("UPDATE CompLast SET CompLastShimekiriDate = 20");
+  Slip slip = SalesSlip();
+  slip.date = 20240521;  // after the 20th: the period of June
+  ASSERT_EQ(Post(slip), com::S_OK) << LastError();
+  for (const auto& [key, amounts] : ReadTotals())
+    EXPECT_EQ(key.ym, 202406) << key;
+}
+
+TEST_F(SlipTotals, PartnerWithoutEmployeeGetsNoEmployeeRows) {
+  session().Execute("UPDATE NTmsm SET NTmsmEmployeeOldID = 0 WHERE NTmsmOldID = 1003");
+  ASSERT_EQ(Post(SalesSlip()), com::S_OK) << LastError();
+  const Totals totals = ReadTotals();
+  EXPECT_FALSE(totals.contains({2, 51, 1, 202405}));
+  EXPECT_FALSE(totals.contains({2, 71, 1, 202405}));
+  EXPECT_FALSE(totals.contains({2, 51, 0, 202405}));
+  EXPECT_FALSE(totals.contains({2, 71, 0, 202405}));
+  // The billing partner's employee is still followed.
+  EXPECT_TRUE(totals.contains({2, 52, 2, 202405}));
+  EXPECT_TRUE(totals.contains({2, 72, 2, 202405}));
+  EXPECT_EQ(totals.size(), SlipCases().front().rows.size() - 2);
+}
+
+TEST_F(SlipTotals, MissingMasterRefusesTheSlipAndWritesNothing) {
+  struct MissingCase {
+    const char* name;
+    const char* sql;
+  } cases[] = {
+      {"partner", "DELETE FROM NTmsm WHERE NTmsmOldID = 1003"},
+      {"billing partner", "DELETE FROM NTmsm WHERE NTmsmOldID = 1002"},
+      {"named employee", "DELETE FROM SEEntry WHERE SEEntryEmployeeOldID = 1"},
+  };
+  ASSERT_EQ(Post(SalesSlip()), com::S_OK) << LastError();
+  const Totals before = ReadTotals();
+  for (const MissingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The master goes for this case only: the slip's call joins this transaction.
+    database::Transaction onlyThisCase(session());
+    session().Execute(c.sql);
+    EXPECT_EQ(Post(SalesSlip()), com::E_INVALIDARG);
+    EXPECT_EQ(ReadTotals(), before);
+    onlyThisCase.Rollback();
+  }
+}
+
+TEST_F(SlipTotals, OnlyCountedSlipsAndClassificationsWrite) {
+  struct FilterCase {
+    const char* name;
+    int16_t kind;        // sDkbn
+    int16_t headerKind;  // NDfhDkbn
+    int16_t denku;
+    bool purchase;
+    bool writes;
+  } cases[] = {
+      {"sales 0", 50, 50, 0, false, true},
+      {"sales 4", 50, 50, 4, false, true},
+      {"sales 5", 50, 50, 5, false, false},
+      {"sales 6", 50, 50, 6, false, false},
+      {"sales 7", 50, 50, 7, false, true},
+      {"sales 9", 50, 50, 9, false, true},
+      {"sales -1", 50, 50, -1, false, false},
+      {"purchase 5", 10, 10, 5, true, true},
+      {"purchase 6", 10, 10, 6, true, false},
+      {"purchase 7", 10, 10, 7, true, false},
+      {"purchase 9", 10, 10, 9, true, true},
+      {"kind 30", 30, 30, 0, false, false},
+      {"header of another kind", 50, 10, 0, false, false},
+  };
+  for (const FilterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    session().Execute("DELETE FROM NMon");
+    Slip slip = c.purchase ? PurchaseSlip(0) : SalesSlip();
+    slip.kind = c.headerKind;
+    slip.denku = c.denku;
+    const ado::RecordsetPtr header = slip.Header();
+    const ado::RecordsetPtr detail = slip.Detail();
+    EXPECT_EQ(Slips()->WriteNMonFromDenpyoEX(c.kind, header.get(), detail.get(), -1), com::S_OK)
+        << LastError();
+    EXPECT_EQ(!ReadTotals().empty(), c.writes);
+  }
+}
+
+TEST_F(SlipTotals, SlipWithoutCountedLinesWritesNothing) {
+  Slip slip = SalesSlip();
+  slip.lines = {{3001, 4, 0, "1", "100", "0", "0"}, {3001, 7, 0, "0", "10", "0", "10"}};
+  EXPECT_EQ(Post(slip), com::S_OK) << LastError();
+  EXPECT_TRUE(ReadTotals().empty());
+}
+
+TEST_F(SlipTotals, MissingOrEmptyRecordsetsAreRefused) {
+  const Slip slip = SalesSlip();
+  const ado::RecordsetPtr header = slip.Header();
+  const ado::RecordsetPtr detail = slip.Detail();
+  const ado::RecordsetPtr noRows = database::SchemaCatalogue::Instance().EmptyRecordset("NDf");
+  auto slips = Slips();
+  EXPECT_EQ(slips->WriteNMonFromDenpyoEX(50, nullptr, detail.get(), -1), com::E_POINTER);
+  EXPECT_EQ(slips->WriteNMonFromDenpyoEX(50, header.get(), nullptr, -1), com::E_POINTER);
+  EXPECT_EQ(slips->WriteNMonFromDenpyoEX(50, noRows.get(), detail.get(), -1), com::E_INVALIDARG);
+  EXPECT_EQ(slips->WriteNMonFromDenpyoEX(50, header.get(), noRows.get(), -1), com::E_INVALIDARG);
+  EXPECT_TRUE(ReadTotals().empty());
+}
+
+// Line amounts by line kind and the slip's classification, on the product row of one line.
+TEST_F(SlipTotals, LineKindsAndTaxLinesGiveTheirAmounts) {
+  struct LineCase {
+    const char* name;
+    int16_t denku;
+    Line line;
+    Row product;  // the data kind 20 row
+  } cases[] = {
+      {"goods",
+       0,
+       {3001, 0, 1, "3", "300", "90", "20"},
+       {20, 3001, 0, "3", "300", "90", "280", "20"}},
+      {"goods, quantity not counted",
+       0,
+       {3001, 0, 2, "3", "300", "90", "20"},
+       {20, 3001, 0, "0", "300", "90", "280", "20"}},
+      {"kind 1",
+       0,
+       {3001, 1, 0, "3", "300", "90", "20"},
+       {20, 3001, 0, "0", "300", "90", "280", "20"}},
+      {"kind 2",
+       0,
+       {3001, 2, 0, "3", "-50", "90", "-5"},
+       {20, 3001, 0, "0", "-50", "0", "0", "-5"}},
+      {"tax line of classification 7",
+       7,
+       {3001, 7, 0, "0", "30", "0", "30", "40", 1},
+       {20, 3001, 0, "0", "30", "-30", "-30", "30"}},
+      {"tax line of classification 0",
+       0,
+       {3001, 7, 0, "0", "30", "0", "30", "40", 1},
+       {20, 3001, 0, "0", "30", "-40", "-40", "40"}},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    session().Execute("DELETE FROM NMon");
+    Slip slip = SalesSlip();
+    slip.denku = c.denku;
+    slip.lines = {c.line};
+    ASSERT_EQ(Post(slip), com::S_OK) << LastError();
+    const Totals product = Expect(2, 202405, {c.product});
+    EXPECT_EQ(ReadTotals().at(product.begin()->first), product.begin()->second);
+  }
+}
+
+// The writes join the caller's business call: when the sales slip's call rolls back, so do the
+// totals.
+TEST_F(SlipTotals, TotalsFallWithTheCallersRollback) {
+  ASSERT_EQ(Post(SalesSlip()), com::S_OK) << LastError();
+  const Totals before = ReadTotals();
+  complus::ObjectContext caller;
+  {
+    complus::CallScope scope(caller);
+    ASSERT_EQ(Post(SalesSlip()), com::S_OK) << LastError();
+    ASSERT_EQ(Post(PurchaseSlip(0)), com::S_OK) << LastError();
+    caller.SetAbort();
+    EXPECT_EQ(scope.Close(), complus::CONTEXT_E_ABORTED);
+  }
+  EXPECT_EQ(ReadTotals(), before);
+}
+
+// The slip-totals writer of NMonTableComponent with a failing insert: the updates of the same
+// call were written first and are undone with it.
+class FailingInsert : public com::Object<FailingInsert, components::INMonSlipTotals> {
+ public:
+  explicit FailingInsert(com::ComPtr<components::INMonSlipTotals> real) : real_(std::move(real)) {}
+  HRESULT DeleteNMonRows(const std::string& c, ado::Recordset* rows) override {
+    return real_->DeleteNMonRows(c, rows);
+  }
+  HRESULT InsertNMonRows(const std::string&, ado::Recordset*) override {
+    com::SetErrorInfo(com::ErrorInfo{components::INMonSlipTotals::kIid, "test", "disk full"});
+    return com::E_FAIL;
+  }
+  HRESULT UpdateNMonRows(const std::string& c, ado::Recordset* rows) override {
+    ++updates;
+    return real_->UpdateNMonRows(c, rows);
+  }
+  int updates = 0;
+
+ private:
+  com::ComPtr<components::INMonSlipTotals> real_;
+};
+
+TEST_F(SlipTotals, FailedWriteLeavesTheTotalsAsTheyWere) {
+  ASSERT_EQ(Post(PurchaseSlip(0)), com::S_OK) << LastError();
+  const Totals before = ReadTotals();
+
+  com::ComPtr<com::IUnknown> real;
+  ASSERT_EQ(com::CreateInstance(components::kClsidNMonTableComponent, real), com::S_OK);
+  auto failing = com::MakeObject<FailingInsert>(real.As<components::INMonSlipTotals>());
+  com::ClassOverride override(components::kClsidNMonTableComponent,
+                              [&](const com::IID& iid, void** out) {
+                                if (iid == components::INMonSlipTotals::kIid)
+                                  return failing->QueryInterface(iid, out);
+                                return real->QueryInterface(iid, out);
+                              });
+  // The purchase slip's keys are stored (updated first); the sales slip's are new (inserted).
+  Slip both = PurchaseSlip(0);
+  both.lines.push_back({3001, 0, 0, "1", "100", "0", "0"});
+  EXPECT_EQ(Post(both), com::E_FAIL);
+  EXPECT_EQ(LastError(), "disk full");
+  EXPECT_EQ(failing->updates, 1);
+  EXPECT_EQ(ReadTotals(), before);
+}
+
+}  // namespace
+}  // namespace monthly_test
