@@ -1,0 +1,116 @@
+// Reading a stored sales slip through NUVOSVR.NUVONDfRead.1: one GetNDenpyo call per iteration
+// on a slip of N lines (products, warehouses, accounts and projects varying by line), in a fresh
+// home with the sample company.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/complus/ObjectContext.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/components/SampleCompany.h"
+#include "platform/database/Database.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "server/sales/NuvNDfRegistInterfaces.h"
+#include "support/TempHome.h"
+
+namespace {
+
+using com::Variant;
+namespace sample = components::sample;
+
+void Check(com::HRESULT hr, const char* what) {
+  if (com::FAILED(hr))
+    throw std::runtime_error(std::string(what) + " failed");
+}
+
+// Stores a sales slip of `count` lines and answers its history id.
+int32_t StoreSlip(int count) {
+  const auto& catalogue = database::SchemaCatalogue::Instance();
+  ado::RecordsetPtr header = catalogue.EmptyRecordset("NDfh");
+  header->AddNew();
+  const std::pair<std::string_view, Variant> headerValues[] = {
+      {"NDfhDkbn", Variant(int16_t{50})},
+      {"NDfhDenku", Variant(int16_t{0})},
+      {"NDfhYmd1", Variant(int32_t{20240415})},
+      {"NDfhDenno", Variant(int32_t{1})},
+      {"NDfhLink1OldID", Variant(sample::kCustomerNagoya)},
+      {"NDfhTanOldID", Variant(sample::kEmployeeSuzuki)},
+      {"NDfhBmnOldID", Variant(sample::kDepartmentSales)},
+      {"NDfhCykOldID", Variant(sample::kCustomerTokyo)},
+      {"NDfhPj2ID", Variant(sample::kProjectFair)},
+      {"NDfhConditionClass", Variant(int16_t{0})},
+      {"NDfhOldID", Variant(int32_t{0})}};
+  for (const auto& [column, value] : headerValues)
+    header->SetValue(column, value);
+  header->Update();
+
+  com::ComPtr<components::IRecordWriter> writer;
+  Check(com::CreateInstance(components::kClsidSalesSlipTableComponent, writer), "writer");
+  int32_t id = 0;
+  Check(writer->InsertRecords("", 2005, header.get(), 1, 1, &id), "header");
+
+  const int32_t products[] = {sample::kProductJuice,     sample::kProductTea,
+                              sample::kProductDetergent, sample::kProductTissue,
+                              sample::kProductPen,       sample::kProductNotebook};
+  const int32_t warehouses[] = {sample::kWarehouseMain, sample::kWarehouseOsaka, 555};
+  ado::RecordsetPtr lines = catalogue.EmptyRecordset("NDf");
+  for (int i = 0; i < count; ++i) {
+    lines->AddNew();
+    const std::pair<std::string_view, Variant> lineValues[] = {
+        {"NDfDkbn", Variant(int16_t{50})},
+        {"NDfNHedID", Variant(id)},
+        {"NDfEda", Variant(static_cast<int16_t>(i + 1))},
+        {"NDfNSmsmOldID", Variant(products[i % 6])},
+        {"NDfMkbn", Variant(int16_t{0})},
+        {"NDfMei", Variant("品名")},
+        {"NDfNEmsSoOldID", Variant(warehouses[i % 3])},
+        {"NDfSuryo", Variant(com::Currency::Text("3"))},
+        {"NDfTanka", Variant(com::Currency::Text("120"))},
+        {"NDfKingaku", Variant(com::Currency::Text("360"))},
+        {"NDfAccountOldID", Variant(int32_t{1 + i % 5})},
+        {"NDfTaxCode", Variant(i % 2 == 0 ? "10" : "18")},
+        {"NDfPj1ID", Variant(int32_t{1 + i % 3})}};
+    for (const auto& [column, value] : lineValues)
+      lines->SetValue(column, value);
+    lines->Update();
+  }
+  std::vector<int32_t> ids(static_cast<size_t>(count));
+  Check(writer->InsertRecords("", 2004, lines.get(), 1, count, ids.data()), "lines");
+  return id;
+}
+
+void BM_ReadStoredSalesSlip(benchmark::State& state) {
+  nuvo_test::TempHome home;
+  components::LoadSampleCompany(*database::Database::ThreadSession());
+  Check(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), "components module");
+  Check(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), "NuvNDfRegist module");
+  complus::ObjectContext::SetCallerAccountName("admin");
+  const int32_t oldId = StoreSlip(static_cast<int>(state.range(0)));
+
+  com::ComPtr<nuvndfregist::INUVONDfRead> reader;
+  Check(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRead, reader), "reader");
+  for (auto _ : state) {
+    Variant rights, words, journal, header, lines;
+    Check(reader->GetNDenpyo(oldId, 0, 50, &rights, &words, &journal, &header, &lines),
+          "GetNDenpyo");
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  complus::ObjectContext::SetCallerAccountName(std::nullopt);
+  database::Database::CloseThreadSession();
+}
+BENCHMARK(BM_ReadStoredSalesSlip)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,217 @@
+#include "server/sales/NDfRead.h"
+
+#include <optional>
+#include <utility>
+
+#include "platform/complus/CallScope.h"
+#include "server/framework/ComFailure.h"
+#include "server/sales/NDfReadCall.h"
+#include "server/sales/NDfReadSlip.h"
+
+namespace nuvndfregist {
+namespace {
+
+// The component name of the reader in the error log's call context.
+constexpr std::string_view kComponentName = "NuvNDfRead";
+
+// Out values of the lookups that are not built yet.
+void Clear(com::IDispatch** out) {
+  if (out != nullptr)
+    *out = nullptr;
+}
+void Clear(int32_t* out) {
+  if (out != nullptr)
+    *out = 0;
+}
+void Clear(int16_t* out) {
+  if (out != nullptr)
+    *out = 0;
+}
+void Clear(com::Variant* out) {
+  if (out != nullptr)
+    *out = com::Variant();
+}
+
+}  // namespace
+
+const framework::ComponentIdentity CNDfRead::kIdentity{kClsidNUVONDfRead, kProgIdNUVONDfRead,
+                                                       kComponentName};
+
+CNDfRead::CNDfRead() : context_(this) {}
+
+// The context deactivates the object while it is still whole.
+CNDfRead::~CNDfRead() = default;
+
+template <class Body>
+com::HRESULT CNDfRead::RunReader(std::string_view method, Body&& body) {
+  com::HRESULT hr = com::S_OK;
+  try {
+    complus::CallScope scope(context_);
+    hr = RunMethod(kIdentity, method, errorText_, [&] {
+      ReadCall call{GetUserContext(), errorText_, projects_, *this};
+      return body(call);
+    });
+    // A read commits nothing, but a transaction that cannot end is still the call's failure.
+    const com::HRESULT closed = scope.Close();
+    if (com::SUCCEEDED(hr) && com::FAILED(closed))
+      hr = closed;
+  } catch (const com::ComError& error) {
+    // The business call could not begin (the database cannot be opened).
+    hr = ReportMethodError(error, kIdentity, method);
+  } catch (...) {
+    hr = com::E_UNEXPECTED;
+  }
+  return hr;
+}
+
+com::HRESULT CNDfRead::GetNDenpyo(int32_t lNDfhOldID, int32_t lNDfhID, int16_t nNDfhDkbn,
+                                  com::Variant* pNDenpRight, com::Variant* pNDenpSts,
+                                  com::Variant* pSiwakeSts, com::Variant* pVarNDfhRegNDenpyo,
+                                  com::Variant* pVarNDfRegNDenpyo) {
+  com::Variant* outs[] = {pNDenpRight, pNDenpSts, pSiwakeSts, pVarNDfhRegNDenpyo,
+                          pVarNDfRegNDenpyo};
+  for (com::Variant* out : outs) {
+    if (out == nullptr)
+      return com::E_POINTER;
+  }
+  // What the caller passed in is not read.
+  for (com::Variant* out : outs)
+    *out = com::Variant();
+
+  std::optional<ReadSlipResult> read;
+  const com::HRESULT hr = RunReader("GetNDenpyo", [&](ReadCall& call) {
+    read = ReadSlip(call, lNDfhOldID, lNDfhID, nNDfhDkbn);
+    return com::S_OK;
+  });
+  if (com::FAILED(hr) || !read)
+    return hr;
+  *pNDenpRight = com::Variant(read->state.rights);
+  *pNDenpSts = com::Variant(read->state.state);
+  *pSiwakeSts = com::Variant(read->state.journal);
+  *pVarNDfhRegNDenpyo = read->header->ToVariant();
+  *pVarNDfRegNDenpyo = read->lines->ToVariant();
+  return hr;
+}
+
+// ---- The lookups: not built yet -------------------------------------------------------------
+
+com::HRESULT CNDfRead::GetNDfhNTmsm(int16_t, int32_t, int16_t, int16_t, int32_t,
+                                    com::IDispatch** ppNDfhNTmsm) {
+  Clear(ppNDfhNTmsm);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfNSmsm(int16_t, com::IDispatch*, int32_t, com::IDispatch** ppNDfNSmsm) {
+  Clear(ppNDfNSmsm);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfhLastOldID(int16_t, int32_t* plNDfhOldID) {
+  Clear(plNDfhOldID);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfhPrevOldID(int16_t, com::IDispatch*, int32_t* plNDfhOldID) {
+  Clear(plNDfhOldID);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfhNextOldID(int16_t, com::IDispatch*, int32_t* plNDfhOldID) {
+  Clear(plNDfhOldID);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfNTaxRate(com::IDispatch** ppNDfNTaxRate) {
+  Clear(ppNDfNTaxRate);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfDispPrice(int16_t, int32_t, int32_t, com::IDispatch** ppNDfDispPrice) {
+  Clear(ppNDfDispPrice);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfhLastYmd(int16_t, int32_t* plNDfhYmd1) {
+  Clear(plNDfhYmd1);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::CheckLimitAmount(com::IDispatch*, com::IDispatch** ppNDfLimitAmount) {
+  Clear(ppNDfLimitAmount);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfDispZaiko(int32_t, int32_t, int32_t, com::IDispatch** ppNDfDispZaiko) {
+  Clear(ppNDfDispZaiko);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetLatestNDfMst(com::IDispatch*, com::IDispatch*,
+                                       com::Variant* pVarNDfhRegNDenpyo,
+                                       com::Variant* pVarNDfRegNDenpyo) {
+  Clear(pVarNDfhRegNDenpyo);
+  Clear(pVarNDfRegNDenpyo);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::CheckDenno(int16_t, int16_t, int32_t, com::Variant* pVarResult) {
+  Clear(pVarResult);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfNMitNJuc(int16_t, int32_t, com::IDispatch*,
+                                      com::Variant* pVarNDfhRegNDenpyo,
+                                      com::Variant* pVarNDfRegNDenpyo) {
+  Clear(pVarNDfhRegNDenpyo);
+  Clear(pVarNDfRegNDenpyo);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfHKKEKmk(int32_t, int32_t, int32_t, com::IDispatch** ppNDfHKKEKmk) {
+  Clear(ppNDfHKKEKmk);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::GetNDfHKKEKmkEx(com::IDispatch*, int32_t, com::IDispatch** ppNDfHKKEKmk) {
+  Clear(ppNDfHKKEKmk);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::CheckHanyoDenno(int16_t, com::IDispatch*, int32_t,
+                                       com::Variant* pVarResult) {
+  Clear(pVarResult);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::CheckLimitAmount2(int16_t, com::IDispatch*, com::IDispatch*,
+                                         com::IDispatch** ppNDfLimitAmount) {
+  Clear(ppNDfLimitAmount);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::IsDeleteMeisai(int16_t, int32_t, int32_t, int16_t* pVarResult) {
+  Clear(pVarResult);
+  return com::E_NOTIMPL;
+}
+
+com::HRESULT CNDfRead::IsExistMotoDenp(int16_t, int32_t, int16_t* pVarResult) {
+  Clear(pVarResult);
+  return com::E_NOTIMPL;
+}
+
+ado::RecordsetPtr CNDfRead::RecordsetArgument(com::IDispatch* argument) {
+  ado::RecordsetPtr recordset;
+  if (argument == nullptr)
+    return recordset;
+  const com::HRESULT hr = argument->QueryInterface(ado::Recordset::kIid, recordset.put_void());
+  if (hr == com::E_NOINTERFACE)
+    return nullptr;
+  framework::CheckComResult(hr);
+  return recordset;
+}
+
+com::HRESULT CNDfRead::InterfaceSupportsErrorInfo(const com::IID& iid) {
+  return iid == INUVONDfRead::kIid ? com::S_OK : com::S_FALSE;
+}
+
+}  // namespace nuvndfregist

@@ -1,0 +1,130 @@
+// The sales slip reader NUVONDfRead of the module NuvNDfRegist: its identity and its interface
+// INUVONDfRead. Clients include NuvNDfRegistInterfaces.h, which includes this header.
+//
+// Every method returns an HRESULT and never throws. A failure leaves its out values as the
+// method's first step set them (null pointers, 0, VT_EMPTY), sets this thread's COM error
+// information and aborts the call's transaction; a success completes it. The module's own
+// refusals are codes of NDFREGHRESULTS (NDfRegistResults.h) with the class's CLSID as GUID, its
+// ProgID as source and a Japanese message as description, and are not logged; failures of the
+// outside components or the recordset layer return their own code and are also written to the
+// error log with the call context.
+//
+// Recordsets travel as com::IDispatch pointers of ado::Recordset objects (ado::Recordset::
+// FromVariant / ToVariant); a recordset handed out belongs to the caller.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Guid.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Unknown.h"
+#include "platform/com/Variant.h"
+
+namespace nuvndfregist {
+
+inline constexpr com::CLSID kClsidNUVONDfRead =
+    com::MakeGuid("{296E2F20-1A6F-49B5-8FEC-E67D20DED166}");
+inline constexpr char kProgIdNUVONDfRead[] = "NUVOSVR.NUVONDfRead.1";
+inline constexpr char kVersionIndependentProgIdNUVONDfRead[] = "NUVOSVR.NUVONDfRead";
+inline constexpr char kDescriptionNUVONDfRead[] = "NUVO NDfRead Class";
+
+// Bits of the rights word of GetNDenpyo.
+inline constexpr int32_t kRightView = 0x1;
+inline constexpr int32_t kRightChange = 0x2;   // update or delete the slip
+inline constexpr int32_t kRightApprove = 0x4;  // approve it or withdraw the approval
+
+// Bits of the slip state word of GetNDenpyo.
+inline constexpr int32_t kStateDeletedVersion = 0x1;  // condition class 9 or 10
+inline constexpr int32_t kStateNoChangeRight = 0x2;
+inline constexpr int32_t kStateJournalClosed = 0x8;  // slip date on or before the journal closing
+inline constexpr int32_t kStatePast = 0x10;          // read from the past tables
+inline constexpr int32_t kStateNoApproveRight = 0x40;
+inline constexpr int32_t kStateSlipClosed = 0x80;  // slip date on or before its kind's closing
+
+// Bits of the journal state word of GetNDenpyo, besides those the journal component reports
+// (0x1 deleted or corrected, 0x2 cleared, 0x4 approved in accounting).
+inline constexpr int32_t kJournalNone = 0x100;            // no linked journal slip
+inline constexpr int32_t kJournalSecondApproved = 0x200;  // kind 50: the second one approved
+
+// NDfhPast, the mode of the header row GetNDenpyo answers: why the slip may only be viewed.
+enum SlipMode : int16_t {
+  kModeChangeable = 0,
+  kModePast = 1,           // found in the past tables
+  kModeJournalClosed = 2,  // slip date on or before the journal closing date
+  kModeSlipClosed = 3,     // slip date on or before the closing date of its kind
+};
+
+// Dual interface of the reader (slots 7 to 26 in the type library's order). Short parameters are
+// kinds, long ones ids and dates (yyyymmdd).
+class INUVONDfRead : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{7A7A4E24-B5CB-4CDD-9879-9C97996B3A79}");
+
+  // Reads one stored sales-side slip: the current version of history `lNDfhOldID` of kind
+  // `nNDfhDkbn` (condition class 0 or 1), or with `lNDfhOldID` 0 the header row `lNDfhID` of that
+  // kind in any condition class; from the past tables when the current ones lack it. Kinds 10
+  // and 20 are supplier slips, 30, 50 and 60 customer slips, every other kind (70 ...) a
+  // warehouse slip whose lines are of kind 71 for kind 70.
+  //
+  // All five VARIANTs are set to VT_EMPTY first. On success: the rights word (kRight…, VT_I4),
+  // the state word (kState…, VT_I4), the journal state word (VT_I4), the header as one row of
+  // the layout "NDfhResult" (VT_DISPATCH) with its master columns as valid on the slip date and
+  // NDfhPast set (SlipMode), and the lines in line order in the layout "NDfID" (VT_DISPATCH).
+  //
+  // Refusals: NDFREG_E_RSCOUNT when no slip has that key, NDFREG_E_MST_NOT_EXIST when the
+  // slip's partner has no master row valid on the slip date, NDFREG_E_CREATE_IF when a
+  // component cannot be created, NDFREG_E_CREATE_SCHEMA when a result layout cannot be made.
+  // E_POINTER (nothing done) for a null VARIANT pointer.
+  virtual com::HRESULT GetNDenpyo(int32_t lNDfhOldID, int32_t lNDfhID, int16_t nNDfhDkbn,
+                                  com::Variant* pNDenpRight, com::Variant* pNDenpSts,
+                                  com::Variant* pSiwakeSts, com::Variant* pVarNDfhRegNDenpyo,
+                                  com::Variant* pVarNDfRegNDenpyo) = 0;
+
+  // The lookups of the entry screens. Not built yet: each answers E_NOTIMPL with its out values
+  // null, 0 or VT_EMPTY.
+  virtual com::HRESULT GetNDfhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
+                                    int16_t nBumon, int32_t lStdDate,
+                                    com::IDispatch** ppNDfhNTmsm) = 0;
+  virtual com::HRESULT GetNDfNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
+                                   com::IDispatch** ppNDfNSmsm) = 0;
+  virtual com::HRESULT GetNDfhLastOldID(int16_t nDkbn, int32_t* plNDfhOldID) = 0;
+  virtual com::HRESULT GetNDfhPrevOldID(int16_t nDkbn, com::IDispatch* pSiji,
+                                        int32_t* plNDfhOldID) = 0;
+  virtual com::HRESULT GetNDfhNextOldID(int16_t nDkbn, com::IDispatch* pSiji,
+                                        int32_t* plNDfhOldID) = 0;
+  virtual com::HRESULT GetNDfNTaxRate(com::IDispatch** ppNDfNTaxRate) = 0;
+  virtual com::HRESULT GetNDfDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
+                                       com::IDispatch** ppNDfDispPrice) = 0;
+  virtual com::HRESULT GetNDfhLastYmd(int16_t nDkbn, int32_t* plNDfhYmd1) = 0;
+  virtual com::HRESULT CheckLimitAmount(com::IDispatch* pNDfhRegNDenpyo,
+                                        com::IDispatch** ppNDfLimitAmount) = 0;
+  virtual com::HRESULT GetNDfDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
+                                       com::IDispatch** ppNDfDispZaiko) = 0;
+  virtual com::HRESULT GetLatestNDfMst(com::IDispatch* pNDfhRegNDenpyo,
+                                       com::IDispatch* pNDfRegNDenpyo,
+                                       com::Variant* pVarNDfhRegNDenpyo,
+                                       com::Variant* pVarNDfRegNDenpyo) = 0;
+  virtual com::HRESULT CheckDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno,
+                                  com::Variant* pVarResult) = 0;
+  // Builds a sales slip from an estimate, order-received, purchase-order or shipment slip.
+  virtual com::HRESULT GetNDfNMitNJuc(int16_t nDkbn, int32_t lNDfMJno,
+                                      com::IDispatch* pNDfhRegNDenpyo,
+                                      com::Variant* pVarNDfhRegNDenpyo,
+                                      com::Variant* pVarNDfRegNDenpyo) = 0;
+  virtual com::HRESULT GetNDfHKKEKmk(int32_t lHKKmkEntryKind, int32_t lHKKmkEntryPattern,
+                                     int32_t lStdDate, com::IDispatch** ppNDfHKKEKmk) = 0;
+  virtual com::HRESULT GetNDfHKKEKmkEx(com::IDispatch* pSiji, int32_t lStdDate,
+                                       com::IDispatch** ppNDfHKKEKmk) = 0;
+  virtual com::HRESULT CheckHanyoDenno(int16_t nDkbn, com::IDispatch* pNDfhRegNDenpyo,
+                                       int32_t lDenno, com::Variant* pVarResult) = 0;
+  virtual com::HRESULT CheckLimitAmount2(int16_t nDkbn, com::IDispatch* pNDfhRegNDenpyo,
+                                         com::IDispatch* pNDfRegNDenpyo,
+                                         com::IDispatch** ppNDfLimitAmount) = 0;
+  // VARIANT_BOOL answers (-1 true, 0 false).
+  virtual com::HRESULT IsDeleteMeisai(int16_t nDkbn, int32_t lNJuchID, int32_t lNSykhID,
+                                      int16_t* pVarResult) = 0;
+  virtual com::HRESULT IsExistMotoDenp(int16_t nDkbn, int32_t lNJuchID, int16_t* pVarResult) = 0;
+};
+
+}  // namespace nuvndfregist

@@ -1,0 +1,375 @@
+#include "server/sales/NDfRegist.h"
+
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "platform/com/ComPtr.h"
+#include "platform/complus/CallScope.h"
+#include "platform/tools/TextNormalizer.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/SalesFailures.h"
+
+namespace nuvndfregist {
+namespace {
+
+// A DISPATCH argument as the recordset it carries: null for a null argument and for an object
+// that is no recordset; any other failure of the question is the call's COM error.
+ado::RecordsetPtr AsRecordset(com::IDispatch* object) {
+  ado::RecordsetPtr recordset;
+  if (object == nullptr)
+    return recordset;
+  const com::HRESULT hr = object->QueryInterface(ado::Recordset::kIid, recordset.put_void());
+  if (hr == com::E_NOINTERFACE)
+    return nullptr;
+  framework::CheckComResult(hr);
+  return recordset;
+}
+
+template <class T>
+void RequireOut(T* out, std::string_view name) {
+  if (out == nullptr)
+    throw com::ComError(com::E_POINTER, "The out argument " + std::string(name) + " is null.");
+}
+
+void ClearOut(com::IDispatch** out) {
+  if (out != nullptr)
+    *out = nullptr;
+}
+
+}  // namespace
+
+CNDfRegist::CNDfRegist() = default;
+CNDfRegist::~CNDfRegist() = default;
+
+const framework::ComponentIdentity& CNDfRegist::Identity() {
+  static const framework::ComponentIdentity identity{kClsidNUVONDfRegist, kProgIdNUVONDfRegist,
+                                                     "NuvNDfRegist"};
+  return identity;
+}
+
+com::HRESULT CNDfRegist::InterfaceSupportsErrorInfo(const com::IID& iid) {
+  return iid == INUVONDfRegist::kIid ? com::S_OK : com::S_FALSE;
+}
+
+com::HRESULT CNDfRegist::SetErrorText(std::optional<std::string_view> text, com::HRESULT hr,
+                                      std::source_location where) {
+  return errorText_.Set(text, hr, SourceFileName(where), static_cast<int32_t>(where.line()));
+}
+
+void CNDfRegist::Fail(com::HRESULT hr, std::optional<std::string_view> text,
+                      std::source_location where) {
+  throw framework::StepFailure(SetErrorText(text, hr, where));
+}
+
+void CNDfRegist::RefreshUserContext() {
+  userContext_ = GetUserContext();
+}
+
+int16_t CNDfRegist::IsCodeChanged(int16_t mode, std::string_view code1,
+                                  std::string_view code2) const {
+  if (mode == 1)
+    return 1;
+  std::string first(code1);
+  std::string second(code2);
+  nuvtools::NormalizeInPlace(first, nuvtools::kNormalizeTrim);
+  nuvtools::NormalizeInPlace(second, nuvtools::kNormalizeTrim);
+  return first != second ? 1 : 0;
+}
+
+void CNDfRegist::NotBuiltYet(std::string_view method) {
+  Fail(com::E_NOTIMPL, std::string(method) + " is not available in this build.");
+}
+
+template <class Body>
+com::HRESULT CNDfRegist::RunFrame(std::string_view method, Body&& body) {
+  std::optional<complus::CallScope> scope;
+  try {
+    scope.emplace(context_);
+  } catch (const com::ComError& error) {
+    // No call began (the database could not be opened or stayed locked): nothing to vote on.
+    return ReportMethodError(error, Identity(), method);
+  } catch (const std::exception& error) {
+    return ReportMethodError(com::ComError(com::E_UNEXPECTED, error.what()), Identity(), method);
+  }
+  const com::HRESULT hr = RunMethod(Identity(), method, errorText_, [&]() -> com::HRESULT {
+    RefreshUserContext();
+    return body();
+  });
+  // A method that succeeded still fails when its call cannot commit (Close then sets the error
+  // information); a joined call answers S_OK here and leaves the outcome to its outermost scope.
+  const com::HRESULT closed = scope->Close();
+  if (com::FAILED(hr))
+    return hr;
+  return com::FAILED(closed) ? closed : hr;
+}
+
+// ---- Methods whose roads are not built yet ---------------------------------------------------
+
+com::HRESULT CNDfRegist::InsertNDenpyo(int16_t, com::IDispatch* pInsNDfhRegNDenpyo,
+                                       com::IDispatch* pInsNDfRegNDenpyo, int16_t, std::string_view,
+                                       int16_t, std::string_view, com::IDispatch** ppRetNDfh) {
+  ClearOut(ppRetNDfh);
+  return RunFrame("InsertNDenpyo", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr header = AsRecordset(pInsNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = AsRecordset(pInsNDfRegNDenpyo);
+    NotBuiltYet("InsertNDenpyo");
+  });
+}
+
+com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t, com::IDispatch* pInsNDfhRegNDenpyo,
+                                        com::IDispatch* pInsNDfRegNDenpyo, int16_t,
+                                        std::string_view, std::string_view, int16_t,
+                                        std::string_view, com::IDispatch** ppRetNDfh) {
+  ClearOut(ppRetNDfh);
+  return RunFrame("InsertNDenpyo2", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr header = AsRecordset(pInsNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = AsRecordset(pInsNDfRegNDenpyo);
+    NotBuiltYet("InsertNDenpyo2");
+  });
+}
+
+com::HRESULT CNDfRegist::UpdateNDenpyo(int32_t, int32_t, int16_t, com::IDispatch* pUpNDfhRegNDenpyo,
+                                       com::IDispatch* pUpNDfRegNDenpyo, std::string_view, int16_t,
+                                       std::string_view, com::IDispatch** ppRetNDfh) {
+  ClearOut(ppRetNDfh);
+  return RunFrame("UpdateNDenpyo", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr header = AsRecordset(pUpNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = AsRecordset(pUpNDfRegNDenpyo);
+    NotBuiltYet("UpdateNDenpyo");
+  });
+}
+
+com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t, int32_t, int16_t,
+                                        com::IDispatch* pUpNDfhRegNDenpyo,
+                                        com::IDispatch* pUpNDfRegNDenpyo, std::string_view,
+                                        std::string_view, int16_t, std::string_view,
+                                        com::IDispatch** ppRetNDfh) {
+  ClearOut(ppRetNDfh);
+  return RunFrame("UpdateNDenpyo2", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr header = AsRecordset(pUpNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = AsRecordset(pUpNDfRegNDenpyo);
+    NotBuiltYet("UpdateNDenpyo2");
+  });
+}
+
+com::HRESULT CNDfRegist::DeleteNDenpyo(int32_t, int32_t, int16_t, int16_t, std::string_view,
+                                       int16_t, std::string_view, int16_t) {
+  return RunFrame("DeleteNDenpyo", [&]() -> com::HRESULT { NotBuiltYet("DeleteNDenpyo"); });
+}
+
+com::HRESULT CNDfRegist::DeleteNDenpyo2(int32_t, int32_t, int16_t, int16_t, std::string_view,
+                                        std::string_view, int16_t, std::string_view, int16_t) {
+  return RunFrame("DeleteNDenpyo2", [&]() -> com::HRESULT { NotBuiltYet("DeleteNDenpyo2"); });
+}
+
+com::HRESULT CNDfRegist::InsertTaxAdjust(com::IDispatch* pInsTaxAdjust, std::string_view, int16_t,
+                                         std::string_view) {
+  return RunFrame("InsertTaxAdjust", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr adjustment = AsRecordset(pInsTaxAdjust);
+    NotBuiltYet("InsertTaxAdjust");
+  });
+}
+
+com::HRESULT CNDfRegist::InsertTaxAdjust2(com::IDispatch* pInsTaxAdjust, std::string_view,
+                                          std::string_view, int16_t, std::string_view) {
+  return RunFrame("InsertTaxAdjust2", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr adjustment = AsRecordset(pInsTaxAdjust);
+    NotBuiltYet("InsertTaxAdjust2");
+  });
+}
+
+com::HRESULT CNDfRegist::DeleteTaxAdjust(int16_t, int32_t, int32_t, int32_t, std::string_view,
+                                         int16_t, int16_t, std::string_view) {
+  return RunFrame("DeleteTaxAdjust", [&]() -> com::HRESULT { NotBuiltYet("DeleteTaxAdjust"); });
+}
+
+com::HRESULT CNDfRegist::DeleteTaxAdjust2(int16_t, int32_t, int32_t, int32_t, std::string_view,
+                                          std::string_view, int16_t, int16_t, std::string_view) {
+  return RunFrame("DeleteTaxAdjust2", [&]() -> com::HRESULT { NotBuiltYet("DeleteTaxAdjust2"); });
+}
+
+com::HRESULT CNDfRegist::ApproveDenpyo(std::string_view, int16_t, int16_t, int32_t,
+                                       std::string_view) {
+  return RunFrame("ApproveDenpyo", [&]() -> com::HRESULT { NotBuiltYet("ApproveDenpyo"); });
+}
+
+com::HRESULT CNDfRegist::ApproveDenpyo2(std::string_view, int16_t, int16_t, int32_t,
+                                        std::string_view, std::string_view, std::string_view,
+                                        int16_t) {
+  return RunFrame("ApproveDenpyo2", [&]() -> com::HRESULT { NotBuiltYet("ApproveDenpyo2"); });
+}
+
+com::HRESULT CNDfRegist::ApproveDenpyo3(std::string_view, int16_t, int16_t, int32_t,
+                                        std::string_view, std::string_view, std::string_view,
+                                        int16_t, com::IDispatch** ppBusinessResult) {
+  ClearOut(ppBusinessResult);
+  return RunFrame("ApproveDenpyo3", [&]() -> com::HRESULT { NotBuiltYet("ApproveDenpyo3"); });
+}
+
+com::HRESULT CNDfRegist::UpdateArrivalDate(int16_t, int32_t, int32_t, std::string_view,
+                                           std::string_view, int16_t, std::string_view,
+                                           com::IDispatch** ppBusinessResult) {
+  ClearOut(ppBusinessResult);
+  return RunFrame("UpdateArrivalDate", [&]() -> com::HRESULT { NotBuiltYet("UpdateArrivalDate"); });
+}
+
+// ---- Flags -----------------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateNFusen(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t nNDfEda,
+                                      int16_t nNDfFusenFlag, std::string_view bstrNDfFusenString,
+                                      std::string_view bstrNDfProgramClass, int16_t,
+                                      std::string_view) {
+  return RunFrame("UpdateNFusen", [&] {
+    return UpdateNFusenBody(lNDfhID, nNDfhDkbn, nNDfEda, nNDfFusenFlag,
+                            std::string(bstrNDfFusenString), std::string(bstrNDfProgramClass));
+  });
+}
+
+com::HRESULT CNDfRegist::UpdateNSumi(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t nNDfEda,
+                                     int16_t nNDfSumiFlg, std::string_view bstrNDfProgramClass,
+                                     int16_t, std::string_view, int32_t* plResult) {
+  int32_t result = 0;
+  const com::HRESULT hr = RunFrame("UpdateNSumi", [&] {
+    RequireOut(plResult, "plResult");
+    return UpdateNSumiBody(lNDfhID, nNDfhDkbn, nNDfEda, nNDfSumiFlg,
+                           std::string(bstrNDfProgramClass), result);
+  });
+  if (com::SUCCEEDED(hr))
+    *plResult = result;
+  return hr;
+}
+
+com::HRESULT CNDfRegist::UpdateRequestFlg(int32_t lNDfhID, int16_t nNDfhDkbn,
+                                          int16_t nNDfhRequestFlg,
+                                          std::string_view bstrNDfProgramClass,
+                                          int16_t nNDfhVendorType, std::string_view strIdentity) {
+  return RunFrame("UpdateRequestFlg", [&] {
+    return UpdateRequestFlgBody(lNDfhID, nNDfhDkbn, nNDfhRequestFlg,
+                                std::string(bstrNDfProgramClass), nNDfhVendorType,
+                                std::string(strIdentity));
+  });
+}
+
+com::HRESULT CNDfRegist::UpdateRequestFlgForRequest(
+    int16_t nKkbn, int32_t lNSstFrom, int32_t lNSstTo, int32_t lOldID, int16_t nRequestFlg,
+    std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType, std::string_view bstrIdentity) {
+  return RunFrame("UpdateRequestFlgForRequest", [&] {
+    return UpdateRequestFlgForRequestBody(nKkbn, lNSstFrom, lNSstTo, lOldID, nRequestFlg,
+                                          std::string(bstrNDfProgramClass), nNDfhVendorType,
+                                          std::string(bstrIdentity));
+  });
+}
+
+// ---- Record locks ----------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::LockNDfRecord(int32_t lJucID, int32_t lNDfID, int32_t lDfID,
+                                       std::string_view bstrProgramID,
+                                       std::string_view bstrComputerName,
+                                       com::Variant* pRlockingInfoJuc,
+                                       com::Variant* pRlockingInfoNDf, com::Variant* pnRlockJucId,
+                                       com::Variant* pnRlockNDfId, com::Variant* plRlocked) {
+  // The body works on copies; the caller's VARIANTs change only when the call succeeds.
+  com::Variant orderHolder, slipHolder, orderLock, slipLock, locked;
+  const com::HRESULT hr = RunFrame("LockNDfRecord", [&] {
+    RequireOut(pRlockingInfoJuc, "pRlockingInfoJuc");
+    RequireOut(pRlockingInfoNDf, "pRlockingInfoNDf");
+    RequireOut(pnRlockJucId, "pnRlockJucId");
+    RequireOut(pnRlockNDfId, "pnRlockNDfId");
+    RequireOut(plRlocked, "plRlocked");
+    orderHolder = *pRlockingInfoJuc;
+    slipHolder = *pRlockingInfoNDf;
+    return LockNDfRecordBody(lJucID, lNDfID, lDfID, 0, std::string(bstrProgramID),
+                             std::string(bstrComputerName), orderHolder, slipHolder, orderLock,
+                             slipLock, nullptr, locked);
+  });
+  if (com::SUCCEEDED(hr)) {
+    *pRlockingInfoJuc = std::move(orderHolder);
+    *pRlockingInfoNDf = std::move(slipHolder);
+    *pnRlockJucId = std::move(orderLock);
+    *pnRlockNDfId = std::move(slipLock);
+    *plRlocked = std::move(locked);
+  }
+  return hr;
+}
+
+com::HRESULT CNDfRegist::LockNDfRecord2(int32_t lJucID, int32_t lNDfID, int32_t lDfID,
+                                        int32_t lDfID2, std::string_view bstrProgramID,
+                                        std::string_view bstrComputerName,
+                                        com::Variant* pRlockingInfoJuc,
+                                        com::Variant* pRlockingInfoNDf, com::Variant* pnRlockJucId,
+                                        com::Variant* pnRlockNDfId, com::Variant* pnRlockNDfId2,
+                                        com::Variant* plRlocked) {
+  com::Variant orderHolder, slipHolder, orderLock, slipLock, journalLock2, locked;
+  const com::HRESULT hr = RunFrame("LockNDfRecord2", [&] {
+    RequireOut(pRlockingInfoJuc, "pRlockingInfoJuc");
+    RequireOut(pRlockingInfoNDf, "pRlockingInfoNDf");
+    RequireOut(pnRlockJucId, "pnRlockJucId");
+    RequireOut(pnRlockNDfId, "pnRlockNDfId");
+    RequireOut(pnRlockNDfId2, "pnRlockNDfId2");
+    RequireOut(plRlocked, "plRlocked");
+    orderHolder = *pRlockingInfoJuc;
+    slipHolder = *pRlockingInfoNDf;
+    journalLock2 = *pnRlockNDfId2;
+    return LockNDfRecordBody(lJucID, lNDfID, lDfID, lDfID2, std::string(bstrProgramID),
+                             std::string(bstrComputerName), orderHolder, slipHolder, orderLock,
+                             slipLock, &journalLock2, locked);
+  });
+  if (com::SUCCEEDED(hr)) {
+    *pRlockingInfoJuc = std::move(orderHolder);
+    *pRlockingInfoNDf = std::move(slipHolder);
+    *pnRlockJucId = std::move(orderLock);
+    *pnRlockNDfId = std::move(slipLock);
+    *pnRlockNDfId2 = std::move(journalLock2);
+    *plRlocked = std::move(locked);
+  }
+  return hr;
+}
+
+com::HRESULT CNDfRegist::UnlockNDfRecord(int32_t lRlockJucID, int32_t lRlockNDfID) {
+  return RunFrame("UnlockNDfRecord",
+                  [&] { return UnlockNDfRecordBody(lRlockJucID, lRlockNDfID, 0); });
+}
+
+com::HRESULT CNDfRegist::UnlockNDfRecord2(int32_t lRlockJucID, int32_t lRlockNDfID,
+                                          int32_t lRlockNDfID2) {
+  return RunFrame("UnlockNDfRecord2",
+                  [&] { return UnlockNDfRecordBody(lRlockJucID, lRlockNDfID, lRlockNDfID2); });
+}
+
+// ---- Slip numbers ----------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::GetNDenno(int16_t nDkbn, int16_t nDenku, int16_t vbUpdate,
+                                   int32_t* plDenno) {
+  int32_t number = 0;
+  const com::HRESULT hr = RunFrame("GetNDenno", [&] {
+    RequireOut(plDenno, "plDenno");
+    return GetNewDenno(nDkbn, nDenku, vbUpdate, number);
+  });
+  if (com::SUCCEEDED(hr))
+    *plDenno = number;
+  return hr;
+}
+
+com::HRESULT CNDfRegist::UpdateNDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno) {
+  return RunFrame("UpdateNDenno", [&] {
+    SaveNDenNumber(nDkbn, nDenku, lDenno);
+    return com::S_OK;
+  });
+}
+
+com::HRESULT CNDfRegist::GetNextUnusedDenno(int32_t lDenno, int16_t nDkbn, int16_t nDenku,
+                                            int16_t vbUpdate, int32_t* plDenno) {
+  int32_t number = 0;
+  const com::HRESULT hr = RunFrame("GetNextUnusedDenno", [&] {
+    RequireOut(plDenno, "plDenno");
+    return AssignDenno(lDenno, nDkbn, nDenku, vbUpdate, number);
+  });
+  if (com::SUCCEEDED(hr))
+    *plDenno = number;
+  return hr;
+}
+
+}  // namespace nuvndfregist

@@ -1,0 +1,205 @@
+// The currency arithmetic on the order-received and shipment rows linked to a sales slip: what
+// an order line still has outstanding (NJucdZan), what a shipment line still has in transit
+// (NSykdSekisouGaku), an order line's amounts after its quantity changed, and an order header's
+// totals. The operations read and update the current row they are given; they write no table.
+//
+// Rounding: round(x, d, s) is the tools library's rounding of x to d places by the mode of
+// fraction setting s (framework::CCalcBaika::GetRoundMode); an amount of a quantity at a unit
+// price is nuvtools::AmountOfQuantity under the setting itself.
+//
+// An amount in proportion to a quantity (amount × quantity ÷ reference quantity) is left
+// unscaled when the reference quantity is 0: a line that carries an amount without a quantity
+// keeps its amount, and no division by zero stops a registration.
+#include "platform/com/Currency.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/Rounding.h"
+#include "server/framework/CalcBaika.h"
+#include "server/sales/NDfRegist.h"
+
+namespace nuvndfregist {
+namespace {
+
+using com::Currency;
+using framework::CCalcBaika;
+
+constexpr int16_t kOrderReceived = 80;
+constexpr int16_t kPurchaseOrder = 85;
+constexpr int16_t kTaxLine = 7;
+constexpr int16_t kTaxPerLine = 3;
+
+Currency Money(const ado::Recordset& row, std::string_view column) {
+  return row.GetValue(column).ToCy();
+}
+
+int16_t Short(const ado::Recordset& row, std::string_view column) {
+  return row.GetValue(column).ToI2();
+}
+
+Currency Round(Currency value, int decimals, int16_t fractionSetting) {
+  return nuvtools::RoundCurrency(value, decimals, CCalcBaika::GetRoundMode(fractionSetting));
+}
+
+// amount × quantity ÷ divisor; the amount itself when the divisor is 0.
+Currency InProportion(Currency amount, Currency quantity, Currency divisor) {
+  if (divisor == Currency())
+    return amount;
+  return nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, quantity), divisor);
+}
+
+const Currency kAmountCap = Currency::Int(CNDfRegist::kMaxAmount);
+
+}  // namespace
+
+Currency CNDfRegist::CalcOrderLine(const ado::Recordset& orderLine) {
+  const int16_t orderKind = Short(orderLine, "NJucdDkbn");
+  const Currency sold = Money(orderLine, "NJucdRuikei");
+  const Currency shippedUnsold = Money(orderLine, "NJucdHaraiRuikei");
+  // An order received also counts what was shipped and not yet sold.
+  const Currency delivered = orderKind == kOrderReceived ? shippedUnsold + sold : sold;
+  if (delivered == Currency() || Short(orderLine, "NJucdMkbn") != 0)
+    return Short(orderLine, "NJucdSumiFlg") == 0 ? Money(orderLine, "NJucdKingaku") : Currency();
+
+  const Currency quantity = Money(orderLine, "NJucdSuryo");
+  const Currency remaining = quantity - delivered;
+  const int16_t setting = GetCompanyRounding(orderKind);
+  const Currency unitPrice = Money(orderLine, "NJucdTanka");
+  if (unitPrice == Currency())
+    return Round(InProportion(Money(orderLine, "NJucdKingaku"), remaining, quantity), 0, setting);
+  return nuvtools::AmountOfQuantity(remaining, unitPrice, setting);
+}
+
+Currency CNDfRegist::CalcShipmentLine(const ado::Recordset& shipmentLine) {
+  const Currency delivered =
+      Money(shipmentLine, "NSykdRuikei2") + Money(shipmentLine, "NSykdRuikei");
+  const Currency outerTax = Money(shipmentLine, "NSykdSotozei");
+  const Currency amount = Money(shipmentLine, "NSykdKingaku");
+  if (delivered == Currency() || Short(shipmentLine, "NSykdMkbn") != 0)
+    return Short(shipmentLine, "NSykdSumiFlg") == 0 ? outerTax + amount : Currency();
+
+  const Currency quantity = Money(shipmentLine, "NSykdSuryo");
+  const Currency remaining = quantity - delivered;
+  const int16_t setting = GetCompanyRounding(Short(shipmentLine, "NsykdDkbn"));
+  const Currency taxPart = Round(InProportion(outerTax, remaining, quantity), 0, setting);
+  const Currency unitPrice = Money(shipmentLine, "NSykdTanka");
+  const Currency goodsPart = unitPrice == Currency()
+                                 ? Round(InProportion(amount, remaining, quantity), 0, setting)
+                                 : nuvtools::AmountOfQuantity(remaining, unitPrice, setting);
+  return goodsPart + taxPart;
+}
+
+Currency CNDfRegist::CalcLineAmount(int16_t slipKind, Currency quantity, Currency unitPrice,
+                                    Currency referenceQuantity, Currency referenceAmount) {
+  const int16_t setting = GetCompanyRounding(slipKind);
+  const Currency amount = unitPrice == Currency()
+                              ? InProportion(referenceAmount, quantity, referenceQuantity)
+                              : nuvtools::AmountOfQuantity(quantity, unitPrice, setting);
+  const Currency rounded = Round(amount, 0, setting);
+  return rounded > kAmountCap ? kAmountCap : rounded;
+}
+
+com::HRESULT CNDfRegist::RecalcOrderAmounts(int16_t slipKind, Currency referenceQuantity,
+                                            int32_t referenceDate, ado::Recordset& orderHeader,
+                                            ado::Recordset& orderLine) {
+  const Currency quantity = Money(orderLine, "NJucdSuryo");
+  const auto rescale = [&](std::string_view priceColumn, std::string_view amountColumn) {
+    orderLine.SetValue(amountColumn, com::Variant(CalcLineAmount(
+                                         slipKind, quantity, Money(orderLine, priceColumn),
+                                         referenceQuantity, Money(orderLine, amountColumn))));
+  };
+  rescale("NJucdTanka", "NJucdKingaku");
+  if (slipKind != kOrderReceived) {
+    orderLine.Update();
+    return com::S_OK;
+  }
+  rescale("NJucdGentan", "NJucdGenka");
+  rescale("NJucdBaitan", "NJucdBaika");
+
+  const int16_t setting =
+      GetCustomerRounding(orderHeader.GetValue("NJuchLink1OldID").ToI4(), referenceDate);
+  const int16_t taxKind = Short(orderLine, "NJucdTax");
+  const int16_t included = Short(orderLine, "NJucdKomi");
+  const int16_t slipTax = Short(orderHeader, "NJuchTax");
+  const Currency amount = Money(orderLine, "NJucdKingaku");
+  const Currency tax =
+      CCalcBaika::CalcTax(taxKind, included, amount, Money(orderLine, "NJucdTaxRate"));
+  const Currency roundedTax = Round(tax, 0, setting);
+
+  Currency outer, inner, remainder;
+  if (included != 0) {
+    inner = roundedTax;
+  } else if (slipTax != 0) {
+    outer = roundedTax;
+    remainder = tax - roundedTax;
+  }
+  orderLine.SetValue("NJucdSotozei", com::Variant(outer));
+  orderLine.SetValue("NJucdUchizei", com::Variant(inner));
+  orderLine.SetValue("NJucdHasu", com::Variant(remainder));
+
+  // The profit of a tax-inclusive line is taken against its cost without the purchase tax.
+  const int16_t lineKind = Short(orderLine, "NJucdMkbn");
+  Currency cost = Money(orderLine, "NJucdGenka");
+  if (slipTax != 0 && (lineKind == 0 || lineKind == 1) && taxKind != 0 && included == 1) {
+    const int16_t priceDecimals = Short(orderLine, "NJucdTketa");
+    const int decimals = priceDecimals == 0 ? 0 : priceDecimals == 1 ? 1 : 2;
+    cost -= Round(CCalcBaika::CalcTax(taxKind, 1, cost, Money(orderLine, "NJucdTaxRateShi")),
+                  decimals, setting);
+  }
+  Currency profit;
+  if (lineKind == 0 || lineKind == 1) {
+    profit = amount - inner - cost;
+  } else if (lineKind == 3) {
+    profit = amount - inner;
+  }
+  orderLine.SetValue("NJucdArari", com::Variant(profit));
+  orderLine.Update();
+  return com::S_OK;
+}
+
+com::HRESULT CNDfRegist::CalcOrderTotals(ado::Recordset& orderHeader, ado::Recordset& orderLines) {
+  const int16_t orderKind = Short(orderHeader, "NJuchDkbn");
+  const int16_t slipTax = Short(orderHeader, "NJuchTax");
+  Currency goods, outer, inner;
+  for (orderLines.MoveFirst(); !orderLines.IsEOF(); orderLines.MoveNext()) {
+    const Currency amount = Money(orderLines, "NJucdKingaku");
+    if (orderKind == kPurchaseOrder || slipTax == 0) {
+      goods += amount;
+    } else if (slipTax == kTaxPerLine) {
+      if (Short(orderLines, "NJucdMkbn") == kTaxLine)
+        continue;
+      goods += amount;
+      if (Short(orderLines, "NJucdKomi") == 0) {
+        outer += Money(orderLines, "NJucdSotozei");
+      } else {
+        inner += Money(orderLines, "NJucdUchizei");
+      }
+    } else {
+      // Tax per slip: the outer tax is summed unrounded and rounded once below.
+      goods += amount;
+      if (Short(orderLines, "NJucdKomi") == 0) {
+        outer += CCalcBaika::CalcTax(Short(orderLines, "NJucdTax"), 0, amount,
+                                     Money(orderLines, "NJucdTaxRate"));
+      } else {
+        inner += Money(orderLines, "NJucdUchizei");
+      }
+    }
+  }
+  if (orderKind != kPurchaseOrder && slipTax != 0 && slipTax != kTaxPerLine) {
+    const int16_t setting = GetCustomerRounding(orderHeader.GetValue("NJuchLink1OldID").ToI4(),
+                                                orderHeader.GetValue("NJuchYmd1").ToI4());
+    outer = Round(outer, 0, setting);
+  }
+  const Currency total = goods + outer;
+  if (total > kAmountCap || total < -kAmountCap) {
+    goods = kAmountCap;
+    outer = Currency();
+    inner = Currency();
+  }
+  orderHeader.SetValue("NJuchKingaku1", com::Variant(goods));
+  orderHeader.SetValue("NJuchKingaku2", com::Variant(outer));
+  orderHeader.SetValue("NJuchKingaku3", com::Variant(inner));
+  orderHeader.Update();
+  orderLines.MoveFirst();
+  return com::S_OK;
+}
+
+}  // namespace nuvndfregist

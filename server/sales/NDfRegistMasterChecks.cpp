@@ -1,0 +1,254 @@
+// Whether the masters a slip header names exist and are valid at the slip's dates, and whether a
+// date still lies after the journal closing date. A master version holds a date d when
+// start <= d < end. The checks answer; their callers refuse. Only a component that cannot be
+// created and a sales slip dated before its shipment raise from here.
+#include <string>
+
+#include "platform/com/ComPtr.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/components/MasterInterfaces.h"
+#include "server/framework/ComFailure.h"
+#include "server/sales/NDfRegist.h"
+#include "server/sales/SalesComponents.h"
+#include "server/sales/SalesQuery.h"
+
+namespace nuvndfregist {
+namespace {
+
+constexpr int16_t kPurchaseKind = 10;
+constexpr int16_t kSalesKind = 50;
+constexpr int16_t kShipmentKind = 25;
+constexpr int16_t kPartnerOnlyClass = 7;  // checked for its partner alone
+constexpr int16_t kEmployeeRequest = 8;
+constexpr int32_t kDepartmentQuery = 32;
+constexpr int32_t kCompanySettingsQuery = 19;
+constexpr int32_t kShipmentHeaderTable = 2043;
+constexpr int32_t kWarehouseTable = 2006;
+
+// An id or date of a row; NULL names nothing (0).
+int32_t Long(const ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
+}
+
+bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
+  return Long(row, start) <= date && date < Long(row, end);
+}
+
+// A project column: only a 4-byte integer names a project; anything else counts as 0.
+int32_t ProjectId(const ado::Recordset& header, std::string_view column) {
+  const com::Variant value = header.GetValue(column);
+  return value.vt() == com::VT_I4 ? value.i4() : 0;
+}
+
+ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
+  if (!rows)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return rows;
+}
+
+ado::RecordsetPtr ReadCustomer(components::ICustomerLookup& customers, int32_t id, int32_t date) {
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(customers.ReadCustomer(id, date, rows));
+  return Checked(std::move(rows));
+}
+
+ado::RecordsetPtr ReadSupplier(components::ISupplierLookup& suppliers, int32_t id, int32_t date) {
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(suppliers.ReadSupplier(id, date, rows));
+  return Checked(std::move(rows));
+}
+
+ado::RecordsetPtr ReadEmployee(components::IEmployeeReader& employees, int32_t id, int32_t date) {
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(
+      employees.ReadEmployee(kEmployeeRequest, id, std::string(), date, rows));
+  return Checked(std::move(rows));
+}
+
+ado::RecordsetPtr ReadDepartment(components::IMasterQuery& departments, int32_t id, int32_t date,
+                                 const std::string& userContext) {
+  return SalesQuery::Master(departments, kDepartmentQuery)
+      .Equal("SoshikiOldID", com::Variant(id))
+      .ReferenceDate(date)
+      .Open(userContext, 3, 3, 1);
+}
+
+// The projects of the header's second and third project classifications: enabled for the
+// program, cached (so existing) and started by the slip date.
+bool ProjectsHold(const framework::CPJManager& projects, const ado::Recordset& header,
+                  int32_t slipDate) {
+  const std::pair<std::string_view, int32_t> columns[] = {{"NDfhPj2ID", 1}, {"NDfhPj3ID", 2}};
+  for (const auto& [column, classIndex] : columns) {
+    const int32_t id = ProjectId(header, column);
+    if (!projects.IsClassEnabled(id, classIndex))
+      return false;
+    const framework::ProjectRecord* project = projects.FindProject(id);
+    if (project == nullptr || project->startDate > slipDate)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CNDfRegist::CheckCustomerPeriod(const ado::Recordset& customer, int32_t date) {
+  if (!Holds(customer, "NTmsmKbnRealStartDate1", "NTmsmKbnRealEndDate1", date) ||
+      !Holds(customer, "NTmsmKbnRealStartDate2", "NTmsmKbnRealEndDate2", date) ||
+      !Holds(customer, "NTmsmKbnRealStartDate3", "NTmsmKbnRealEndDate3", date) ||
+      !Holds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date)) {
+    return false;
+  }
+  const auto employees = CreateComponent<components::IEmployeeReader>(
+      components::kClsidEmployeeReaderComponent, errorText_);
+  const ado::RecordsetPtr employee =
+      ReadEmployee(*employees, Long(customer, "NTmsmEmployeeOldID"), date);
+  return !employee->IsEOF() &&
+         Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+}
+
+bool CNDfRegist::CheckSupplierPeriod(const ado::Recordset& supplier, int32_t date) {
+  if (!Holds(supplier, "NRmsmKbnRealStartDate1", "NRmsmKbnRealEndDate1", date) ||
+      !Holds(supplier, "NRmsmKbnRealStartDate2", "NRmsmKbnRealEndDate2", date) ||
+      !Holds(supplier, "NRmsmKbnRealStartDate3", "NRmsmKbnRealEndDate3", date) ||
+      !Holds(supplier, "NRmsmEmpRealStartDate", "NRmsmEmpRealEndDate", date)) {
+    return false;
+  }
+  const auto employees = CreateComponent<components::IEmployeeReader>(
+      components::kClsidEmployeeReaderComponent, errorText_);
+  const ado::RecordsetPtr employee =
+      ReadEmployee(*employees, Long(supplier, "NRmsmEmployeeOldID"), date);
+  return !employee->IsEOF() &&
+         Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+}
+
+bool CNDfRegist::CheckCustomerHeader(ado::Recordset& header) {
+  const auto customers = CreateComponent<components::ICustomerLookup>(
+      components::kClsidCustomerLookupComponent, errorText_);
+  const auto employees = CreateComponent<components::IEmployeeReader>(
+      components::kClsidEmployeeReaderComponent, errorText_);
+  const auto departments = CreateComponent<components::IMasterQuery>(
+      components::kClsidDepartmentMasterComponent, errorText_);
+  header.MoveFirst();
+  const int16_t slipKind = header.GetValue("NDfhDkbn").ToI2();
+  const int32_t slipDate = Long(header, "NDfhYmd1");
+
+  // A sales slip may carry a second date, at which its partners must hold too.
+  bool secondDate = false;
+  int32_t secondDay = 0;
+  if (slipKind == kSalesKind) {
+    secondDay = Long(header, "NDfhYmd3");
+    secondDate = secondDay != 0 && secondDay != slipDate;
+    const int32_t shipmentId = Long(header, "NDfhNSykhID");
+    if (shipmentId != 0) {
+      const auto shipments = CreateComponent<components::ITableQueryFactory>(
+          components::kClsidShipmentSlipTableComponent, errorText_);
+      const ado::RecordsetPtr shipment = SalesQuery::Rows(*shipments, kShipmentHeaderTable)
+                                             .Equal("NSykhDkbn", com::Variant(kShipmentKind))
+                                             .Equal("NSykhID", com::Variant(shipmentId))
+                                             .Open(userContext_, 3, 3, 3);
+      if (!shipment->IsEOF() && slipDate < Long(*shipment, "NSykhYmd1"))
+        Fail(NDFREG_E_HEAD_INFO, "売上日が出荷日よりも前に指定されています。");
+    }
+  }
+
+  ado::RecordsetPtr partner = ReadCustomer(*customers, Long(header, "NDfhLink1OldID"), slipDate);
+  if (partner->IsEOF() || !CheckCustomerPeriod(*partner, slipDate))
+    return false;
+  if (slipKind == kSalesKind && Long(*partner, "NTmsmOcdOldID") != Long(*partner, "NTmsmOldID")) {
+    partner = ReadCustomer(*customers, Long(*partner, "NTmsmOcdOldID"), slipDate);
+    if (partner->IsEOF() || !CheckCustomerPeriod(*partner, slipDate))
+      return false;
+  }
+  // The partner read last (the billing customer when there is one) at the second date.
+  if (secondDate && !CheckCustomerPeriod(*partner, secondDay))
+    return false;
+  if (header.GetValue("NDfhDenku").ToI2() == kPartnerOnlyClass)
+    return true;
+
+  const ado::RecordsetPtr employee =
+      ReadEmployee(*employees, Long(header, "NDfhTanOldID"), slipDate);
+  if (employee->IsEOF() || (secondDate && !Holds(*employee, "EmployeeRealStartDate",
+                                                 "EmployeeRealEndDate", secondDay))) {
+    return false;
+  }
+  const ado::RecordsetPtr department =
+      ReadDepartment(*departments, Long(header, "NDfhBmnOldID"), slipDate, userContext_);
+  if (department->IsEOF() || (secondDate && !Holds(*department, "SoshikiRealStartDate",
+                                                   "SoshikiRealEndDate", secondDay))) {
+    return false;
+  }
+  const int32_t destinationId = Long(header, "NDfhCykOldID");
+  if (destinationId != 0) {
+    const ado::RecordsetPtr destination = ReadCustomer(*customers, destinationId, slipDate);
+    if (destination->IsEOF() ||
+        (secondDate && !Holds(*destination, "NTmsmRealStartDate", "NTmsmRealEndDate", secondDay))) {
+      return false;
+    }
+  }
+  return ProjectsHold(projects_, header, slipDate);
+}
+
+bool CNDfRegist::CheckSupplierHeader(ado::Recordset& header) {
+  const auto suppliers = CreateComponent<components::ISupplierLookup>(
+      components::kClsidSupplierLookupComponent, errorText_);
+  const auto employees = CreateComponent<components::IEmployeeReader>(
+      components::kClsidEmployeeReaderComponent, errorText_);
+  const auto departments = CreateComponent<components::IMasterQuery>(
+      components::kClsidDepartmentMasterComponent, errorText_);
+  header.MoveFirst();
+  const int16_t slipKind = header.GetValue("NDfhDkbn").ToI2();
+  const int32_t slipDate = Long(header, "NDfhYmd1");
+
+  const ado::RecordsetPtr supplier =
+      ReadSupplier(*suppliers, Long(header, "NDfhLink1OldID"), slipDate);
+  if (supplier->IsEOF() || !CheckSupplierPeriod(*supplier, slipDate))
+    return false;
+  if (slipKind == kPurchaseKind &&
+      Long(*supplier, "NRmsmOcdOldID") != Long(*supplier, "NRmsmOldID")) {
+    const ado::RecordsetPtr payee =
+        ReadSupplier(*suppliers, Long(*supplier, "NRmsmOcdOldID"), slipDate);
+    if (payee->IsEOF() || !CheckSupplierPeriod(*payee, slipDate))
+      return false;
+  }
+  if (header.GetValue("NDfhDenku").ToI2() == kPartnerOnlyClass)
+    return true;
+  if (ReadEmployee(*employees, Long(header, "NDfhTanOldID"), slipDate)->IsEOF())
+    return false;
+  if (ReadDepartment(*departments, Long(header, "NDfhBmnOldID"), slipDate, userContext_)->IsEOF())
+    return false;
+  return ProjectsHold(projects_, header, slipDate);
+}
+
+bool CNDfRegist::CheckWarehouse(ado::Recordset& header) {
+  const auto codes = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidClassificationCodeComponent, errorText_);
+  header.MoveFirst();
+  const int32_t slipDate = Long(header, "NDfhYmd1");
+  // A transfer slip names its issuing warehouse in NDfhNMithID and its receiving one in
+  // NDfhNJuchID.
+  for (const std::string_view column : {"NDfhNMithID", "NDfhNJuchID"}) {
+    const ado::RecordsetPtr warehouse = SalesQuery::Rows(*codes, kWarehouseTable)
+                                            .Equal("NEmsDkbn", com::Variant(int16_t{1}))
+                                            .Equal("NEmsSkbn", com::Variant(int16_t{41}))
+                                            .Equal("NEmsOldID", com::Variant(Long(header, column)))
+                                            .ReferenceDate(slipDate)
+                                            .Open(userContext_, 3, 3, 1);
+    if (warehouse->IsEOF())
+      return false;
+  }
+  return true;
+}
+
+bool CNDfRegist::CheckJournalCloseDate(int32_t date) {
+  const auto company = CreateComponent<components::IMasterQuery>(
+      components::kClsidCompanySettingsComponent, errorText_);
+  const ado::RecordsetPtr settings =
+      SalesQuery::Master(*company, kCompanySettingsQuery).Open(userContext_, 3, 3, 1);
+  // Without the company's settings row reading it fails as the recordset's error.
+  const int32_t closed = settings->GetValue("CompLastSiwakeCloseDate").ToI4();
+  return closed == 0 || date > closed;
+}
+
+}  // namespace nuvndfregist

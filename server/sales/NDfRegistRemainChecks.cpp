@@ -1,0 +1,212 @@
+// Whether a slip's lines still fit what its linked order or shipment has left. The checks read
+// only and answer; the caller refuses with the message of its slip kind. They refuse at once,
+// as a changed slip, when the slip they are given has no header or no lines.
+//
+// Quantities compare by absolute value (a return line of -5 needs 5 left), and only goods lines
+// (NDfMkbn 0) that name a linked line found among the linked slip's lines are compared.
+#include <cstdlib>
+#include <string>
+
+#include "platform/com/ComPtr.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/rs/CWrapRs.h"
+#include "server/framework/ComFailure.h"
+#include "server/sales/NDfRegist.h"
+#include "server/sales/SalesComponents.h"
+#include "server/sales/SalesQuery.h"
+
+namespace nuvndfregist {
+namespace {
+
+using com::Currency;
+
+constexpr int16_t kPurchaseKind = 10;
+constexpr int16_t kSalesKind = 50;
+constexpr int16_t kOrderReceived = 80;
+constexpr int16_t kPurchaseOrder = 85;
+constexpr int16_t kShipmentKind = 25;
+constexpr int32_t kOrderHeaderTable = 2010;
+constexpr int32_t kOrderLineTable = 2009;
+constexpr int32_t kShipmentHeaderTable = 2043;
+constexpr int32_t kShipmentLineTable = 2044;
+
+bool HasRows(const ado::Recordset* rows) {
+  return rows != nullptr && rows->RecordCount() > 0;
+}
+
+Currency Abs(Currency value) {
+  return value < Currency() ? -value : value;
+}
+
+int32_t Long(const ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
+}
+
+int16_t Short(const ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  return value.IsNull() || value.IsEmpty() ? int16_t{0} : value.ToI2();
+}
+
+Currency Money(const ado::Recordset& row, std::string_view column) {
+  return row.GetValue(column).ToCy();
+}
+
+int16_t OrderKindOf(int16_t slipKind) {
+  return slipKind == kPurchaseKind ? kPurchaseOrder : kOrderReceived;
+}
+
+// Walks the slip's goods lines that name a line of `linked` by `linkColumn`, with the linked
+// line current; stops and answers false as soon as `fits` does.
+template <class Fits>
+bool EveryLinkedLineFits(ado::Recordset& lines, std::string_view linkColumn, nuvrs::CWrapRs& linked,
+                         std::string_view keyColumn, Fits fits) {
+  bool all = true;
+  for (lines.MoveFirst(); all && !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t linkId = Long(lines, linkColumn);
+    if (linkId == 0 || Short(lines, "NDfMkbn") != 0)
+      continue;
+    if (linked.find(nuvrs::KeyCriterion(keyColumn, linkId)))
+      all = fits(lines, *linked.get());
+  }
+  lines.MoveFirst();
+  return all;
+}
+
+void HandBack(ado::RecordsetPtr rows, bool handBack, ado::RecordsetPtr* out) {
+  if (!handBack || out == nullptr)
+    return;
+  rows->MoveFirst();
+  *out = std::move(rows);
+}
+
+}  // namespace
+
+bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* details,
+                                  bool noQuantityTest, bool handBack,
+                                  ado::RecordsetPtr* orderLines) {
+  if (!HasRows(header) || !HasRows(details))
+    Fail(NDFREG_E_HEAD_INFO, "対象の伝票は既に修正・削除されています。");
+  header->MoveFirst();
+  const int16_t slipKind = Short(*header, "NDfhDkbn");
+  const int32_t orderId = Long(*header, "NDfhNJuchID");
+  if ((slipKind != kPurchaseKind && slipKind != kSalesKind) ||
+      Long(*header, "NDfhCheckDate") != 0 || orderId == 0) {
+    return true;
+  }
+  const int16_t orderKind = OrderKindOf(slipKind);
+  const auto orders = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidOrderSlipTableComponent, errorText_);
+
+  // Only an approved order holds the slip to its remainder.
+  components::QueryConditionsPtr approved;
+  framework::CheckComResult(orders->GetRowQuery(kOrderHeaderTable, approved));
+  framework::CheckComResult(approved->Equal("NJuchDkbn", com::Variant(orderKind)));
+  framework::CheckComResult(approved->Equal("NJuchID", com::Variant(orderId)));
+  framework::CheckComResult(approved->NotEqual("NJuchCheckDate", com::Variant(int32_t{0})));
+  ado::RecordsetPtr orderHeader;
+  framework::CheckComResult(orders->Open(approved.get(), userContext_, 3, 3, 3, orderHeader));
+  if (!orderHeader || orderHeader->IsEOF())
+    return true;
+
+  ado::RecordsetPtr lines = SalesQuery::Rows(*orders, kOrderLineTable)
+                                .Equal("NJucdDkbn", com::Variant(orderKind))
+                                .Equal("NJucdNHedID", com::Variant(orderId))
+                                .SortBy("NJucdEda")
+                                .Open(userContext_, 3, 3, 3);
+  if (lines->IsEOF())
+    return true;
+  nuvrs::CWrapRs linked(lines);
+  const bool fits = EveryLinkedLineFits(
+      *details, "NDfNJucdID", linked, "NJucdID",
+      [&](const ado::Recordset& line, const ado::Recordset& order) {
+        Currency remaining = Money(order, "NJucdSuryo") - Money(order, "NJucdRuikei");
+        if (orderKind == kOrderReceived)
+          remaining -= Money(order, "NJucdHaraiRuikei");
+        const Currency asked = noQuantityTest ? Currency() : Abs(Money(line, "NDfSuryo"));
+        return asked <= Abs(remaining);
+      });
+  if (!fits)
+    return false;
+  HandBack(std::move(lines), handBack, orderLines);
+  return true;
+}
+
+bool CNDfRegist::CheckUnreflectedOrderQty(ado::Recordset& header, ado::Recordset& details,
+                                          ado::Recordset* orderLines) {
+  header.MoveFirst();
+  const int16_t slipKind = Short(header, "NDfhDkbn");
+  const int32_t orderId = Long(header, "NDfhNJuchID");
+  if (Short(header, "NDfhConditionClass") != 0 || orderId == 0 ||
+      (slipKind != kPurchaseKind && slipKind != kSalesKind)) {
+    return true;
+  }
+  ado::RecordsetPtr lines(orderLines);
+  if (!lines) {
+    const auto orders = CreateComponent<components::ITableQueryFactory>(
+        components::kClsidOrderSlipTableComponent, errorText_);
+    // Approved or not: an unreflected slip never asks for more than was ordered.
+    lines = SalesQuery::Rows(*orders, kOrderLineTable)
+                .Equal("NJucdDkbn", com::Variant(OrderKindOf(slipKind)))
+                .Equal("NJucdNHedID", com::Variant(orderId))
+                .SortBy("NJucdEda")
+                .Open(userContext_, 3, 3, 3);
+  }
+  if (lines->RecordCount() < 1)
+    return true;
+  nuvrs::CWrapRs linked(lines);
+  const bool fits =
+      EveryLinkedLineFits(details, "NDfNJucdID", linked, "NJucdID",
+                          [&](const ado::Recordset& line, const ado::Recordset& order) {
+                            // Discount lines (NDfKu 2) and lines of NDfSiji 3 are not held to the
+                            // ordered quantity.
+                            if (Short(line, "NDfKu") == 2 || Short(line, "NDfSiji") == 3)
+                              return true;
+                            return Abs(Money(line, "NDfSuryo")) <= Abs(Money(order, "NJucdSuryo"));
+                          });
+  lines->MoveFirst();
+  return fits;
+}
+
+bool CNDfRegist::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* details,
+                                     bool noQuantityTest, bool handBack,
+                                     ado::RecordsetPtr* shipmentLines) {
+  if (!HasRows(header) || !HasRows(details))
+    Fail(NDFREG_E_HEAD_INFO, "対象の伝票は既に修正・削除されています。");
+  header->MoveFirst();
+  const int32_t shipmentId = Long(*header, "NDfhNSykhID");
+  // A reflected slip is held to the in-transit remainder when its lines are applied.
+  if (Short(*header, "NDfhDkbn") != kSalesKind || Long(*header, "NDfhCheckDate") != 0 ||
+      Short(*header, "NDfhConditionClass") == 1 || shipmentId == 0) {
+    return true;
+  }
+  const auto shipments = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidShipmentSlipTableComponent, errorText_);
+  const ado::RecordsetPtr shipment = SalesQuery::Rows(*shipments, kShipmentHeaderTable)
+                                         .Equal("NSykhDkbn", com::Variant(kShipmentKind))
+                                         .Equal("NSykhID", com::Variant(shipmentId))
+                                         .Open(userContext_, 3, 3, 3);
+  ado::RecordsetPtr lines = SalesQuery::Rows(*shipments, kShipmentLineTable)
+                                .Equal("NsykdDkbn", com::Variant(kShipmentKind))
+                                .Equal("NSykdNHedID", com::Variant(shipmentId))
+                                .SortBy("NSykdEda")
+                                .Open(userContext_, 3, 3, 3);
+  if (shipment->IsEOF() || lines->IsEOF())
+    return true;
+  nuvrs::CWrapRs linked(lines);
+  const bool fits = EveryLinkedLineFits(
+      *details, "NDfNSykdID", linked, "NSykdID",
+      [&](const ado::Recordset& line, const ado::Recordset& shipped) {
+        const Currency remaining = Money(shipped, "NSykdSuryo") - Money(shipped, "NSykdRuikei") -
+                                   Money(shipped, "NSykdRuikei2");
+        const Currency asked = noQuantityTest ? Currency() : Abs(Money(line, "NDfSuryo"));
+        return asked <= Abs(remaining);
+      });
+  if (!fits)
+    return false;
+  HandBack(std::move(lines), handBack, shipmentLines);
+  return true;
+}
+
+}  // namespace nuvndfregist

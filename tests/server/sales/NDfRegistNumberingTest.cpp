@@ -1,0 +1,324 @@
+// Slip numbers: the series of each slip kind and class, their wrap, the next unused number and
+// the key check; and that no two callers that take a number get the same one, from threads and
+// from processes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "NDfRegistFixture.h"
+#include "platform/complus/CallScope.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/SlipInterfaces.h"
+#include "server/framework/StepFailure.h"
+
+extern char** environ;
+
+namespace {
+
+using com::HRESULT;
+using ndfregist_test::I2;
+using ndfregist_test::I4;
+using namespace nuvndfregist;
+
+class SlipNumbering : public ndfregist_test::RegistTest {
+ protected:
+  void SetUp() override {
+    RegistTest::SetUp();
+    regist_ = CreateRegist();
+  }
+
+  // The stored number of a series, or -1 when it has no row.
+  static int32_t Series(int16_t seriesKind) {
+    const com::Variant n =
+        Value("SELECT NDenNumber FROM NDen WHERE NDenDkbn = " + std::to_string(seriesKind));
+    return n.IsEmpty() ? -1 : n.i4();
+  }
+  static void SetSeries(int16_t seriesKind, int32_t number) {
+    Insert("NDen", {{"NDenDkbn", I2(seriesKind)},
+                    {"NDenYearMonth", I4(0)},
+                    {"NDenNumber", I4(number)},
+                    {"NDenReserve", I4(0)}});
+  }
+
+  int32_t Next(int16_t kind, int16_t slipClass, int16_t update) {
+    int32_t number = -1;
+    EXPECT_EQ(regist_->GetNDenno(kind, slipClass, update, &number), com::S_OK);
+    return number;
+  }
+  int32_t Unused(int32_t from, int16_t kind, int16_t slipClass, int16_t update) {
+    int32_t number = -1;
+    EXPECT_EQ(regist_->GetNextUnusedDenno(from, kind, slipClass, update, &number), com::S_OK);
+    return number;
+  }
+
+  com::ComPtr<INUVONDfRegist> regist_;
+};
+
+TEST_F(SlipNumbering, EachKindAndClassTakesFromItsSeries) {
+  struct Row {
+    int16_t kind;
+    int16_t slipClass;
+    int16_t series;
+  };
+  const Row rows[] = {{50, 0, 50}, {50, 5, 56}, {50, 6, 55}, {50, 7, 50}, {10, 6, 16},
+                      {10, 0, 10}, {30, 5, 30}, {60, 6, 60}, {16, 0, 16}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.kind) + "/" + std::to_string(row.slipClass));
+    EXPECT_EQ(GetNumberingKind(row.kind, row.slipClass), row.series);
+    const int32_t before = Series(row.series);
+    EXPECT_EQ(Next(row.kind, row.slipClass, -1), before < 0 ? 1 : before + 1);
+    EXPECT_EQ(Series(row.series), before < 0 ? 1 : before + 1);
+  }
+  EXPECT_EQ(Count("NDen"), 7);  // 50, 56, 55, 16, 10, 30 and 60, each created on first use
+}
+
+TEST_F(SlipNumbering, SeriesAdvancesWrapsAndIsCreatedOnFirstUse) {
+  struct Row {
+    const char* name;
+    int32_t stored;  // -1: no series row
+    int16_t update;
+    int32_t next;
+    int32_t storedAfter;
+  };
+  const Row rows[] = {
+      {"missing row, peek", -1, 0, 1, -1},
+      {"missing row, take", -1, -1, 1, 1},
+      {"ordinary", 41, -1, 42, 42},
+      {"peek leaves it", 41, 0, 42, 41},
+      {"last number wraps", 99'999'999, -1, 1, 1},
+      {"beyond the range wraps", 123'456'789, -1, 1, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    session().Execute("DELETE FROM NDen");
+    if (row.stored >= 0)
+      SetSeries(50, row.stored);
+    EXPECT_EQ(Next(50, 0, row.update), row.next);
+    EXPECT_EQ(Series(50), row.storedAfter);
+  }
+}
+
+TEST_F(SlipNumbering, UpdateNDennoSetsTheSeriesTheNextNumberFollows) {
+  ASSERT_EQ(regist_->UpdateNDenno(50, 5, 123), com::S_OK);  // creates series 56
+  EXPECT_EQ(Series(56), 123);
+  EXPECT_EQ(Next(50, 5, -1), 124);
+  ASSERT_EQ(regist_->UpdateNDenno(56, 0, 7), com::S_OK);  // a series kind maps to itself
+  EXPECT_EQ(Series(56), 7);
+  EXPECT_EQ(Count("NDen"), 1);
+}
+
+TEST_F(SlipNumbering, NextUnusedNumberSkipsStoredSlipsAndRestartsOnceAfterTheLast) {
+  for (const int32_t number : {5, 6, 8, 99'999'999})
+    InsertHeader(number, 50, {{"NDfhDenku", I2(5)}});
+  InsertHeader(1, 50, {{"NDfhDenku", I2(0)}});  // another class does not count
+
+  EXPECT_EQ(Unused(5, 50, 5, 0), 7);
+  EXPECT_EQ(Series(56), -1);  // without the flag nothing is stored
+  EXPECT_EQ(Unused(1, 50, 5, 0), 1);
+  EXPECT_EQ(Unused(5, 50, 5, -1), 7);
+  EXPECT_EQ(Series(56), 7);
+  EXPECT_EQ(Unused(99'999'999, 50, 5, -1), 1);  // past the last: from 1 again, and stored
+  EXPECT_EQ(Series(56), 1);
+}
+
+// A number search that answers what the test says, for the answers a real table cannot give
+// without a hundred million slips.
+class ScriptedSearch : public com::Object<ScriptedSearch, components::ISlipNumberSearch> {
+ public:
+  explicit ScriptedSearch(std::vector<int32_t> answers) : answers_(std::move(answers)) {}
+  HRESULT FindUnusedNumber(const std::string&, int32_t start, int16_t kind, int16_t slipClass,
+                           int32_t, int32_t, int32_t, ado::RecordsetPtr& rows) override {
+    starts.push_back(start);
+    rows = ado::MakeRecordset({{"NDfhDenno", ado::adInteger},
+                               {"NDfhDkbn", ado::adSmallInt},
+                               {"NDfhDenku", ado::adSmallInt}});
+    const int32_t answer = answers_.at(starts.size() - 1);
+    if (answer > 0) {
+      rows->AddNew();
+      rows->SetValue("NDfhDenno", com::Variant(answer));
+      rows->SetValue("NDfhDkbn", com::Variant(kind));
+      rows->SetValue("NDfhDenku", com::Variant(slipClass));
+      rows->Update();
+      rows->MoveFirst();
+    }
+    return com::S_OK;
+  }
+  std::vector<int32_t> starts;
+
+ private:
+  std::vector<int32_t> answers_;  // 0: no row
+};
+
+TEST_F(SlipNumbering, NextUnusedNumberWithoutAnyFreeNumberIsRefused) {
+  struct Row {
+    const char* name;
+    std::vector<int32_t> answers;
+    HRESULT hr;
+    int32_t number;
+    std::vector<int32_t> starts;
+  };
+  const Row rows[] = {
+      {"no answer at all", {0}, com::S_OK, 0, {40}},
+      {"full after the restart", {100'000'000, 100'000'000}, NDFREG_E_GET_DENNO, -1, {40, 1}},
+      {"nothing after the restart", {100'000'000, 0}, NDFREG_E_GET_DENNO, -1, {40, 1}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto search = com::MakeObject<ScriptedSearch>(row.answers);
+    com::ClassOverride scripted(
+        components::kClsidSalesSlipTableComponent,
+        [&](const com::IID& iid, void** out) { return search->QueryInterface(iid, out); });
+    int32_t number = -1;
+    EXPECT_EQ(regist_->GetNextUnusedDenno(40, 50, 5, -1, &number), row.hr);
+    EXPECT_EQ(number, row.number);
+    EXPECT_EQ(search->starts, row.starts);
+    const auto info = com::GetErrorInfo();
+    if (com::FAILED(row.hr)) {
+      ASSERT_TRUE(info.has_value());
+      EXPECT_EQ(info->description, "伝票番号自動付番に失敗しました。");
+    }
+    EXPECT_EQ(Series(56), -1);
+  }
+}
+
+TEST_F(SlipNumbering, KeyCheckRefusesOnlyTakenKeysOfTheClassesWithTheirOwnSeries) {
+  InsertHeader(1, 50, {{"NDfhDenku", I2(0)}, {"NDfhDenno", I4(10)}});
+  InsertHeader(2, 50, {{"NDfhDenku", I2(5)}, {"NDfhDenno", I4(20)}});
+  InsertHeader(3, 50, {{"NDfhDenku", I2(6)}, {"NDfhDenno", I4(30)}, {"NDfhConditionClass", I2(0)}});
+  InsertHeader(4, 10, {{"NDfhDenku", I2(6)}, {"NDfhDenno", I4(40)}});
+  InsertHeader(5, 30, {{"NDfhDenku", I2(5)}, {"NDfhDenno", I4(50)}});
+  struct Row {
+    int16_t kind;
+    int16_t slipClass;
+    int32_t number;
+    bool refused;
+  };
+  const Row rows[] = {
+      {50, 0, 10, false},                      // class 0 keeps no unique keys
+      {50, 5, 20, true},  {50, 6, 20, false},  // another class, another key
+      {50, 6, 30, false},                      // the slip holding it is unreflected
+      {10, 6, 40, true},  {10, 0, 40, false}, {30, 5, 50, false},  // goods issue: unchecked
+      {50, 5, 21, false},
+  };
+  auto services = Services();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.kind) + "/" + std::to_string(row.slipClass) + "/" +
+                 std::to_string(row.number));
+    ado::RecordsetPtr header = ado::MakeRecordset({{"NDfhDkbn", ado::adSmallInt},
+                                                   {"NDfhDenku", ado::adSmallInt},
+                                                   {"NDfhDenno", ado::adInteger}});
+    header->AddNew();
+    header->SetValue("NDfhDkbn", I2(row.kind));
+    header->SetValue("NDfhDenku", I2(row.slipClass));
+    header->SetValue("NDfhDenno", I4(row.number));
+    header->Update();
+    try {
+      EXPECT_EQ(services->CheckDuplicateKey(*header), com::S_OK);
+      EXPECT_FALSE(row.refused);
+    } catch (const framework::StepFailure& failure) {
+      EXPECT_TRUE(row.refused);
+      EXPECT_EQ(failure.hr(), NDFREG_E_REPETITION_KEY);
+    }
+  }
+}
+
+TEST_F(SlipNumbering, NeverRepeatsUnderEightThreads) {
+  constexpr int kThreads = 8;
+  constexpr int kPerThread = 125;
+  std::vector<std::vector<int32_t>> taken(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&taken, t] {
+      com::ComPtr<INUVONDfRegist> regist;
+      if (com::CreateInstance("NUVOSVR.NUVONDfRegist.1", regist) != com::S_OK)
+        return;
+      for (int i = 0; i < kPerThread; ++i) {
+        int32_t number = 0;
+        if (regist->GetNDenno(50, 0, -1, &number) == com::S_OK)
+          taken[t].push_back(number);
+      }
+      database::Database::CloseThreadSession();
+    });
+  }
+  for (std::thread& thread : threads)
+    thread.join();
+  std::set<int32_t> numbers;
+  for (const auto& list : taken) {
+    EXPECT_EQ(list.size(), static_cast<size_t>(kPerThread));
+    numbers.insert(list.begin(), list.end());
+  }
+  EXPECT_EQ(numbers.size(), static_cast<size_t>(kThreads * kPerThread));
+  EXPECT_EQ(*numbers.begin(), 1);
+  EXPECT_EQ(*numbers.rbegin(), kThreads * kPerThread);
+  EXPECT_EQ(Series(50), kThreads * kPerThread);
+}
+
+// The other process of the next test: takes numbers in the home it inherits and writes them to
+// the file named by NDFREG_NUMBERS_OUT. Run only by that test.
+TEST(SlipNumberingChild, DISABLED_TakesNumbersForTheParent) {
+  const char* out = std::getenv("NDFREG_NUMBERS_OUT");
+  ASSERT_NE(out, nullptr);
+  complus::ObjectContext::SetCallerAccountName("tanaka");
+  com::ComPtr<INUVONDfRegist> regist;
+  ASSERT_EQ(com::CreateInstance("NUVOSVR.NUVONDfRegist.1", regist), com::S_OK);
+  std::ofstream file(out);
+  for (int i = 0; i < 200; ++i) {
+    int32_t number = 0;
+    ASSERT_EQ(regist->GetNDenno(50, 5, -1, &number), com::S_OK);
+    file << number << '\n';
+  }
+}
+
+TEST_F(SlipNumbering, NeverRepeatsAcrossTwoProcesses) {
+  std::vector<pid_t> children;
+  std::vector<std::string> outputs;
+  for (int i = 0; i < 2; ++i) {
+    outputs.push_back(home_.file("numbers" + std::to_string(i) + ".txt"));
+    const std::string variable = "NDFREG_NUMBERS_OUT=" + outputs.back();
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e)
+      env.push_back(*e);
+    env.push_back(const_cast<char*>(variable.c_str()));
+    env.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=SlipNumberingChild.DISABLED_TakesNumbersForTheParent";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
+    // The child's own test report would only clutter this one's.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0);
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::set<int32_t> numbers;
+  size_t total = 0;
+  for (const std::string& output : outputs) {
+    std::ifstream file(output);
+    for (int32_t number = 0; file >> number; ++total)
+      numbers.insert(number);
+  }
+  EXPECT_EQ(total, 400u);
+  EXPECT_EQ(numbers.size(), 400u);
+  EXPECT_EQ(Series(56), 400);
+}
+
+}  // namespace
