@@ -1,20 +1,12 @@
-// The count of live query objects of the module, which DllCanUnloadNow answers from: a live
-// object keeps the module loaded.
+// The count of live objects of the module, which DllCanUnloadNow answers from: a live object
+// keeps the module loaded. Every class of the module holds one ModuleObject as a member.
 #pragma once
 
-#include <cstdint>
+#include "platform/com/ModuleServer.h"
 
 namespace qgen {
 
-// Counts one object for its lifetime; every query class holds one as a member.
-class ModuleObject {
- public:
-  ModuleObject();
-  ~ModuleObject();
-  ModuleObject(const ModuleObject&) = delete;
-  ModuleObject& operator=(const ModuleObject&) = delete;
-
-  static int32_t Live();
-};
+struct NuvQGenHanModuleTag;
+using ModuleObject = com::ModuleObject<NuvQGenHanModuleTag>;
 
 }  // namespace qgen

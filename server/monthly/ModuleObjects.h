@@ -1,20 +1,12 @@
 // The count of live objects of the module, which DllCanUnloadNow answers from: a live object
-// keeps the module loaded.
+// keeps the module loaded. Every class of the module holds one ModuleObject as a member.
 #pragma once
 
-#include <cstdint>
+#include "platform/com/ModuleServer.h"
 
 namespace nmon {
 
-// Counts one object for its lifetime; every class of the module holds one as a member.
-class ModuleObject {
- public:
-  ModuleObject();
-  ~ModuleObject();
-  ModuleObject(const ModuleObject&) = delete;
-  ModuleObject& operator=(const ModuleObject&) = delete;
-
-  static int32_t Live();
-};
+struct NuvNMonModuleTag;
+using ModuleObject = com::ModuleObject<NuvNMonModuleTag>;
 
 }  // namespace nmon
