@@ -13,16 +13,19 @@
 // year-month (NMonYm, yyyymm), with five currency amounts: quantity NMonXuris, amount NMonXurig,
 // gross profit NMonXuria, amount less inner tax NMonXurij and inner tax NMonXuriz.
 //
-//   data kind   row of                                   data kind   row of
-//   0           the company (id 0)                       41-43       the product's classes 1-3
-//   10          the partner (NMonOldID2: its billing     51          the partner's employee
-//               partner)                                 52          the billing partner's employee
-//   20          a product                                60          the slip's employee
-//   31-33       the partner's classes 1-3                71          the partner employee's
-//   department 34-36       the billing partner's classes 1-3        72          the billing partner
-//   employee's
-//                                                                    department
-//                                                        80          the slip's department
+//   data kind  row of
+//   0          the company (id 0)
+//   10         the partner (NMonOldID2: its billing partner)
+//   20         a product
+//   31-33      the partner's classes 1-3
+//   34-36      the billing partner's classes 1-3
+//   41-43      the product's classes 1-3
+//   51         the partner's employee
+//   52         the billing partner's employee
+//   60         the slip's employee
+//   71         the partner employee's department
+//   72         the billing partner employee's department
+//   80         the slip's department
 //
 // Common contract of every method: it returns an HRESULT and never throws. A failure sets this
 // thread's COM error information. The business classes (NUVONMon, NUVONMonRegist) run each call
