@@ -1,10 +1,13 @@
 #include "server/monthly/NUVONMonRegist.h"
 
+#include <utility>
+
 #include "platform/components/ComponentIds.h"
 #include "platform/components/SlipInterfaces.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/schema/SlipRecords.h"
 #include "server/framework/ComFailure.h"
+#include "server/monthly/EmptiedTotals.h"
 #include "server/monthly/NMonDeletion.h"
 #include "server/monthly/NMonExpand.h"
 #include "server/monthly/NMonRowWrite.h"
@@ -79,8 +82,19 @@ HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pH
     ado::RecordsetPtr newRows;
     ado::RecordsetPtr updatedRows;
     expansion.Produce(newRows, updatedRows, sign);
+    ado::RecordsetPtr emptiedRows;
+    if (sign == -1) {
+      // A take-back removes the rows it leaves with nothing (EmptiedTotals.h) and writes no row
+      // of a key not stored that it would leave with nothing.
+      EmptiedSplit updated = SplitOffEmptied(*updatedRows);
+      updatedRows = std::move(updated.holding);
+      emptiedRows = std::move(updated.emptied);
+      newRows = SplitOffEmptied(*newRows).holding;
+    }
     if (!HasNoRows(*updatedRows))
       CheckComResult(totals->UpdateNMonRows(callerContext_, updatedRows.get()));
+    if (emptiedRows && !HasNoRows(*emptiedRows))
+      CheckComResult(totals->DeleteNMonRows(callerContext_, emptiedRows.get()));
     if (!HasNoRows(*newRows))
       CheckComResult(totals->InsertNMonRows(callerContext_, newRows.get()));
     return com::S_OK;
@@ -104,6 +118,8 @@ HRESULT CNUVONMonRegist::WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHea
     const bool add = bNormalUpdate != 0;
     const LineSums sums = WriteLineTotals(*writer, add, key, *slip.detail, *condition);
     WriteHeaderTotals(*writer, add, key, *slip.header, *condition, sums);
+    if (!add)
+      RemoveEmptiedSlipRows(userContext, key, *slip.detail, *condition);
     return com::S_OK;
   });
 }

@@ -3,8 +3,9 @@
 // WriteNMonFromDenpyoEX inside its own business call, so the totals commit or roll back with the
 // slip. Each method is a short sequence of steps; the steps live in files of their own:
 //
-//   WriteNMonFromDenpyoEX   NMonExpand (the slip's rows merged with the stored ones)
-//   WriteNMonFromDenpyo     SlipTotalsRoad (row by row through WriteNMonData)
+//   WriteNMonFromDenpyoEX   NMonExpand (the slip's rows merged with the stored ones),
+//                           EmptiedTotals (rows a take-back leaves empty are removed)
+//   WriteNMonFromDenpyo     SlipTotalsRoad (row by row through WriteNMonData), EmptiedTotals
 //   WriteNMonData           NMonRowWrite, RelatedTotals
 //   DeleteNMonData          NMonDeletion
 //

@@ -138,7 +138,9 @@ class INUVONMon : public com::IDispatch {
 // (sDkbn 10) as a header recordset (NDfh columns, on its one row) and a detail recordset (NDf
 // columns); any other kind, a header whose NDfhDkbn is not sDkbn, and a classification that does
 // not count (sales 5 and 6, purchases 6 and 7) are accepted and write nothing. bNormalUpdate
-// true adds the slip's amounts, false takes them back. E_POINTER for a missing recordset,
+// true adds the slip's amounts, false takes them back. A take-back removes each row it leaves
+// with every amount 0, in the same call as its other writes, so that a slip added and taken back
+// leaves NMon as it was; adding never removes a row. E_POINTER for a missing recordset,
 // E_INVALIDARG for one without rows.
 class INUVONMonCollection : public com::IDispatch {
  public:

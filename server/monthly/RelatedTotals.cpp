@@ -158,6 +158,20 @@ std::span<const int32_t> DerivedKinds(int32_t expandType) {
   }
 }
 
+std::vector<DerivedKey> DerivedKeys(std::span<const int32_t> kinds,
+                                    const ProductClassKeys& productClasses,
+                                    const RelatedKeys& related, const ado::Recordset& condition) {
+  std::vector<DerivedKey> keys;
+  for (const int32_t kind : kinds) {
+    if ((kind == 51 || kind == 71) && (related[3] == 0 || related[4] == 0))
+      continue;
+    if ((kind == 52 || kind == 72) && (related[9] == 0 || related[10] == 0))
+      continue;
+    keys.push_back({kind, IdOfKind(kind, productClasses, related, condition)});
+  }
+  return keys;
+}
+
 void CheckCondition(const ado::Recordset* condition, int32_t expandType) {
   if (expandType == nuvnmon::KEY_TYPE_EXPAND_NONE)
     return;
@@ -234,13 +248,7 @@ void WriteRelatedTotals(components::ITableQueryFactory& tables, components::IRec
                         ado::Recordset& condition, const ProductClassKeys& productClasses,
                         const RelatedKeys& related, bool clearInnerTax,
                         com::Currency clearedInnerTax, std::span<const int32_t> kinds) {
-  for (const int32_t kind : kinds) {
-    if ((kind == 51 || kind == 71) && (related[3] == 0 || related[4] == 0))
-      continue;
-    if ((kind == 52 || kind == 72) && (related[9] == 0 || related[10] == 0))
-      continue;
-    const int32_t id = IdOfKind(kind, productClasses, related, condition);
-
+  for (const auto& [kind, id] : DerivedKeys(kinds, productClasses, related, condition)) {
     components::QueryConditionsPtr query;
     CheckComResult(tables.CreateQuery(kNMonTable, query));
     if (!query)

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/com/Currency.h"
 
@@ -50,6 +51,16 @@ struct GivenRow {
 
 // The kinds written for an expand type (empty for KEY_TYPE_EXPAND_NONE and unknown types).
 std::span<const int32_t> DerivedKinds(int32_t expandType);
+
+// One derived row's data kind and master id.
+struct DerivedKey {
+  int32_t kind = 0;
+  int32_t id = 0;
+};
+// The derived rows of `kinds` that are written, in order, with their ids (rules above).
+std::vector<DerivedKey> DerivedKeys(std::span<const int32_t> kinds,
+                                    const ProductClassKeys& productClasses,
+                                    const RelatedKeys& related, const ado::Recordset& condition);
 
 // Nothing for KEY_TYPE_EXPAND_NONE; otherwise throws ComError E_INVALIDARG for a missing or empty
 // condition, and for TOKUI_ALL also when NMontBmnOldID or NMontTanOldID is empty or null.

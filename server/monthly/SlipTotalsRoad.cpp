@@ -1,13 +1,17 @@
 #include "server/monthly/SlipTotalsRoad.h"
 
+#include <set>
+
 #include "platform/com/Variant.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
 #include "server/framework/ComFailure.h"
+#include "server/monthly/EmptiedTotals.h"
 #include "server/monthly/NMonSupport.h"
 #include "server/monthly/NuvNMonInterfaces.h"
+#include "server/monthly/RelatedTotals.h"
 #include "server/monthly/SlipFilter.h"
 
 namespace nmon {
@@ -19,6 +23,12 @@ using framework::CheckComResult;
 
 constexpr int32_t kCustomerQuery = 61;
 constexpr int32_t kSupplierQuery = 62;
+
+// Line kinds 0 to 3 are written; the others are skipped.
+bool IsLineWritten(const ado::Recordset& detail) {
+  const int32_t lineKind = LongOrZero(detail.GetValue("NDfMkbn"));
+  return lineKind >= 0 && lineKind <= 3;
+}
 
 Currency Signed(Currency value, bool add) {
   return add ? value : -value;
@@ -97,9 +107,9 @@ LineSums WriteLineTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipT
   detail.MoveLast();
   detail.MoveFirst();
   for (; !detail.IsEOF(); detail.MoveNext()) {
-    const int32_t lineKind = LongOrZero(detail.GetValue("NDfMkbn"));
-    if (lineKind < 0 || lineKind > 3)
+    if (!IsLineWritten(detail))
       continue;
+    const int32_t lineKind = LongOrZero(detail.GetValue("NDfMkbn"));
     const int32_t lineClass = LongOrZero(detail.GetValue("NDfKu"));
     const Currency amount = AmountOf(detail.GetValue("NDfKingaku"));
     const Currency innerTax = AmountOf(detail.GetValue("NDfUchizei"));
@@ -140,6 +150,37 @@ void WriteHeaderTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipTot
   row->SetValue("NMonUpdateTime", Variant(0.0));
   row->Update();
   Write(writer, *row, nuvnmon::KEY_TYPE_EXPAND_TOKUI_ALL, condition);
+}
+
+void RemoveEmptiedSlipRows(const std::string& userContext, const SlipTotalsKey& key,
+                           ado::Recordset& detail, ado::Recordset& condition) {
+  // The keys as WriteNMonData derives them, from a cursor of its own over the condition row.
+  ado::RecordsetPtr at = condition.Clone(ado::adLockUnspecified);
+  at->MoveFirst();
+  KeysByKind keys;
+  auto addDerived = [&](nuvnmon::NMonExpandTypeEnum expansion,
+                        const ProductClassKeys& productClasses, const RelatedKeys& related) {
+    for (const DerivedKey& derived :
+         DerivedKeys(DerivedKinds(expansion), productClasses, related, *at))
+      keys[derived.kind].insert(derived.id);
+  };
+
+  std::set<int32_t> products;
+  detail.MoveFirst();
+  for (; !detail.IsEOF(); detail.MoveNext()) {
+    if (IsLineWritten(detail))
+      products.insert(LongOrZero(detail.GetValue("NDfNSmsmOldID")));
+  }
+  for (const int32_t product : products) {
+    keys[key.dataKind].insert(product);
+    addDerived(nuvnmon::KEY_TYPE_EXPAND_SHOHIN, ReadProductClassKeys(userContext, product, *at),
+               RelatedKeys{});
+  }
+  keys[10].insert(key.partnerId);
+  addDerived(nuvnmon::KEY_TYPE_EXPAND_TOKUI_ALL, ProductClassKeys{},
+             ReadRelatedKeys(userContext, key.accountKind, key.partnerId, *at));
+
+  RemoveEmptiedRows(userContext, key.accountKind, key.yearMonth, keys);
 }
 
 }  // namespace nmon

@@ -10,7 +10,9 @@
 //
 // Inner tax: the line's NDfUchizei, the header's NDfhKingaku3. Every amount is negated when the
 // slip is taken back. The condition row ("NMontBmnOldID" layout) carries the slip's employee,
-// department and date, so the related masters are read as of the slip date.
+// department and date, so the related masters are read as of the slip date. After a take-back
+// the rows of every key it wrote, derived ones included, that hold no amount are removed
+// (EmptiedTotals.h).
 #pragma once
 
 #include <cstdint>
@@ -55,5 +57,10 @@ LineSums WriteLineTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipT
 void WriteHeaderTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipTotalsKey& key,
                        const ado::Recordset& header, ado::Recordset& condition,
                        const LineSums& sums);
+// After a take-back: removes the rows the two writers above wrote (the products' and the
+// partner's, and the rows WriteNMonData derived from them, found from the same masters and
+// condition) that hold no amount now.
+void RemoveEmptiedSlipRows(const std::string& userContext, const SlipTotalsKey& key,
+                           ado::Recordset& detail, ado::Recordset& condition);
 
 }  // namespace nmon

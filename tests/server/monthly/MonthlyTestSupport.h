@@ -1,6 +1,6 @@
 // Helpers of the monthly totals tests: a fresh home with the schema, the sample company and both
 // modules registered; slips built as header and detail recordsets; NMon read back as a map of
-// keys to amounts; the server's classes created by ProgID.
+// keys to amounts or as whole rows; the server's classes created by ProgID.
 //
 // The sample's masters are made richer for these tests, so that a slip touches every data kind:
 //
@@ -16,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -238,6 +240,50 @@ class MonthlyTest : public ::testing::Test {
           cy("NMonXuriz")};
     }
     return totals;
+  }
+
+  // Every stored NMon row whole but for its update time, one text per row (each column's name,
+  // type and value), sorted: two reads are equal only when the table holds the same rows.
+  static std::vector<std::string> StoredRows() {
+    com::ComPtr<components::ITableQueryFactory> tables;
+    EXPECT_EQ(com::CreateInstance(components::kClsidNMonTableComponent, tables), com::S_OK);
+    components::QueryConditionsPtr query;
+    EXPECT_EQ(tables->CreateQuery(2014, query), com::S_OK);
+    ado::RecordsetPtr rows;
+    EXPECT_EQ(tables->OpenRecordset(query.get(), "", 3, 0, 1, rows), com::S_OK);
+    std::vector<std::string> texts;
+    if (!rows || (rows->IsBOF() && rows->IsEOF()))
+      return texts;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      std::string text;
+      for (int32_t i = 0; i < rows->FieldCount(); ++i) {
+        const std::string& name = rows->Field(i).name;
+        if (name != "NMonUpdateTime")
+          text += name + "=" + rows->GetValue(i).Describe() + " ";
+      }
+      texts.push_back(std::move(text));
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+  }
+
+  // One row written straight through WriteNMonData (added, no expansion).
+  static HRESULT WriteRow(int16_t kkbn, int32_t ym, const Row& row) {
+    ado::RecordsetPtr given = database::SchemaCatalogue::Instance().EmptyRecordset("NMon");
+    given->AddNew();
+    given->SetValue("NMonKkbn", Variant(kkbn));
+    given->SetValue("NMonDkbn", Variant(row.dkbn));
+    given->SetValue("NMonOldID", Variant(row.oldId));
+    given->SetValue("NMonOldID2", Variant(row.oldId2));
+    given->SetValue("NMonYm", Variant(ym));
+    given->SetValue("NMonXuris", Variant(Cy(row.quantity)));
+    given->SetValue("NMonXurig", Variant(Cy(row.amount)));
+    given->SetValue("NMonXuria", Variant(Cy(row.grossProfit)));
+    given->SetValue("NMonXurij", Variant(Cy(row.netAmount)));
+    given->SetValue("NMonXuriz", Variant(Cy(row.innerTax)));
+    given->Update();
+    return Regist()->WriteNMonData(given.get(), nuvnmon::KEY_TYPE_UPDATE_ADDITION,
+                                   nuvnmon::KEY_TYPE_EXPAND_NONE, nullptr, com::VARIANT_FALSE);
   }
 
   // The description the last failing call left (taken).

@@ -287,6 +287,24 @@ TEST_F(WriteNMonData, ProductExpansionWritesTheClassRowsAndAddsToThem) {
     EXPECT_EQ(amounts, twice) << key;
 }
 
+// Unlike a slip's take-back, a written row that adds up to nothing stays, derived rows too.
+TEST_F(WriteNMonData, RowsBroughtToNothingStay) {
+  ASSERT_EQ(Write(NRow{}, KEY_TYPE_UPDATE_ADDITION, KEY_TYPE_EXPAND_SHOHIN, Condition()), com::S_OK)
+      << LastError();
+  const NRow negated{.quantity = "-2",
+                     .amount = "-200",
+                     .grossProfit = "-60",
+                     .netAmount = "-180",
+                     .innerTax = "-20"};
+  ASSERT_EQ(Write(negated, KEY_TYPE_UPDATE_ADDITION, KEY_TYPE_EXPAND_SHOHIN, Condition()),
+            com::S_OK)
+      << LastError();
+  const Totals totals = ReadTotals();
+  EXPECT_EQ(totals.size(), 4u);
+  for (const auto& [key, amounts] : totals)
+    EXPECT_EQ(amounts, Amounts{}) << key;
+}
+
 TEST_F(WriteNMonData, PartnerExpansionWritesEveryRelatedRow) {
   const Amounts given{0, Cy("0"), Cy("200"), Cy("60"), Cy("180"), Cy("20")};
   struct ExpansionCase {

@@ -1,6 +1,12 @@
 // Monthly totals from slips (WriteNMonFromDenpyoEX, the road of the sales slip server): the rows
-// each slip kind produces, adding and taking back, the filters, and all-or-nothing failures.
+// each slip kind produces, adding and taking back (on both slip roads), the filters, and
+// all-or-nothing failures.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "MonthlyTestSupport.h"
 #include "platform/complus/CallScope.h"
@@ -101,7 +107,27 @@ std::vector<SlipCase> SlipCases() {
   };
 }
 
-using SlipTotals = MonthlyTest;
+// The two roads from a slip to its totals: the sales slip server's, and the older one that writes
+// through WriteNMonData.
+enum class Road { kMain, kOlder };
+struct RoadCase {
+  const char* name;
+  Road road;
+};
+constexpr RoadCase kRoads[] = {{"main road", Road::kMain}, {"older road", Road::kOlder}};
+
+class SlipTotals : public MonthlyTest {
+ protected:
+  // The slip added (true) or taken back (false) on `road`.
+  static HRESULT PostBy(Road road, const Slip& slip, bool add) {
+    const nuvnmon::VariantBool flag = add ? com::VARIANT_TRUE : com::VARIANT_FALSE;
+    if (road == Road::kMain)
+      return Post(slip, flag);
+    const ado::RecordsetPtr header = slip.Header();
+    const ado::RecordsetPtr detail = slip.Detail();
+    return Slips()->WriteNMonFromDenpyo(slip.kind, header.get(), detail.get(), flag);
+  }
+};
 
 TEST_F(SlipTotals, EachSlipKindProducesTheRowsOfEveryDataKind) {
   for (const SlipCase& c : SlipCases()) {
@@ -113,22 +139,83 @@ TEST_F(SlipTotals, EachSlipKindProducesTheRowsOfEveryDataKind) {
 }
 
 TEST_F(SlipTotals, AddingAndTakingBackLeavesEveryAmountAsBefore) {
-  for (const SlipCase& c : SlipCases()) {
-    SCOPED_TRACE(c.name);
-    session().Execute("DELETE FROM NMon");
-    // Totals of earlier slips of the month under every key the slip touches.
-    ASSERT_EQ(Post(c.slip), com::S_OK) << LastError();
-    ASSERT_EQ(Post(SalesSlip()), com::S_OK) << LastError();
-    const Totals before = ReadTotals();
+  for (const RoadCase& r : kRoads) {
+    for (const SlipCase& c : SlipCases()) {
+      SCOPED_TRACE(std::string(r.name) + ", " + c.name);
+      session().Execute("DELETE FROM NMon");
+      // Totals of earlier slips of the month under every key the slip touches on this road.
+      ASSERT_EQ(PostBy(r.road, c.slip, true), com::S_OK) << LastError();
+      ASSERT_EQ(PostBy(r.road, SalesSlip(), true), com::S_OK) << LastError();
+      const std::vector<std::string> before = StoredRows();
 
-    ASSERT_EQ(Post(c.slip, com::VARIANT_TRUE), com::S_OK) << LastError();
-    ASSERT_EQ(Post(c.slip, com::VARIANT_FALSE), com::S_OK) << LastError();
-    EXPECT_EQ(ReadTotals(), before);
+      ASSERT_EQ(PostBy(r.road, c.slip, true), com::S_OK) << LastError();
+      ASSERT_EQ(PostBy(r.road, c.slip, false), com::S_OK) << LastError();
+      EXPECT_EQ(StoredRows(), before);
 
-    // The other order, as a change of a slip takes the old version back before adding the new.
-    ASSERT_EQ(Post(c.slip, com::VARIANT_FALSE), com::S_OK) << LastError();
-    ASSERT_EQ(Post(c.slip, com::VARIANT_TRUE), com::S_OK) << LastError();
-    EXPECT_EQ(ReadTotals(), before);
+      // The other order, as a change of a slip takes the old version back before adding the new.
+      ASSERT_EQ(PostBy(r.road, c.slip, false), com::S_OK) << LastError();
+      ASSERT_EQ(PostBy(r.road, c.slip, true), com::S_OK) << LastError();
+      EXPECT_EQ(StoredRows(), before);
+    }
+  }
+}
+
+// From a table without the slip's rows, a slip added and taken back leaves no row behind: the
+// take-back removes each row it brings to nothing, of every data kind, and only those.
+TEST_F(SlipTotals, AddingAndTakingBackOnNoStoredRowsLeavesTheTableAsItWas) {
+  for (const RoadCase& r : kRoads) {
+    for (const SlipCase& c : SlipCases()) {
+      SCOPED_TRACE(std::string(r.name) + ", " + c.name);
+      session().Execute("DELETE FROM NMon");
+      const int16_t kkbn = c.rows.begin()->first.kkbn;
+      // Rows elsewhere: a key of the slip in the month before, and a row written with nothing in
+      // it under a key the slip does not touch.
+      ASSERT_EQ(WriteRow(kkbn, 202404, {0, 0, 0, "0", "70", "0", "0", "7"}), com::S_OK)
+          << LastError();
+      ASSERT_EQ(WriteRow(kkbn, 202405, {20, 3002, 0, "0", "0", "0", "0", "0"}), com::S_OK)
+          << LastError();
+      const std::vector<std::string> before = StoredRows();
+      ASSERT_EQ(before.size(), 2u);
+
+      ASSERT_EQ(PostBy(r.road, c.slip, true), com::S_OK) << LastError();
+      // Every row of the slip is there (the older road adds rows of partner classes without an
+      // id to them).
+      const Totals added = ReadTotals();
+      for (const auto& [key, amounts] : c.rows) {
+        const auto found = added.find(key);
+        ASSERT_NE(found, added.end()) << key;
+        EXPECT_EQ(found->second, amounts) << key;
+      }
+      ASSERT_EQ(PostBy(r.road, c.slip, false), com::S_OK) << LastError();
+      EXPECT_EQ(StoredRows(), before);
+    }
+  }
+}
+
+// A row the take-back leaves with any one amount other than 0 stays, with that amount.
+TEST_F(SlipTotals, TakingBackKeepsARowThatStillHoldsAnAmount) {
+  struct KeptCase {
+    const char* name;
+    Row row;  // stored before the slip
+  } cases[] = {
+      {"product's quantity", {20, 3001, 0, "7", "0", "0", "0", "0"}},
+      {"product's amount", {20, 3001, 0, "0", "7", "0", "0", "0"}},
+      {"product's gross profit", {20, 3001, 0, "0", "0", "7", "0", "0"}},
+      {"product's net amount", {20, 3001, 0, "0", "0", "0", "7", "0"}},
+      {"product's inner tax", {20, 3001, 0, "0", "0", "0", "0", "7"}},
+      {"company's inner tax", {0, 0, 0, "0", "0", "0", "0", "-7"}},
+      {"product class's amount", {43, 321, 0, "0", "-7", "0", "0", "0"}},
+  };
+  for (const RoadCase& r : kRoads) {
+    for (const KeptCase& c : cases) {
+      SCOPED_TRACE(std::string(r.name) + ", " + c.name);
+      session().Execute("DELETE FROM NMon");
+      ASSERT_EQ(WriteRow(2, 202405, c.row), com::S_OK) << LastError();
+      const std::vector<std::string> before = StoredRows();
+      ASSERT_EQ(PostBy(r.road, SalesSlip(), true), com::S_OK) << LastError();
+      ASSERT_EQ(PostBy(r.road, SalesSlip(), false), com::S_OK) << LastError();
+      EXPECT_EQ(StoredRows(), before);
+    }
   }
 }
 
@@ -333,48 +420,90 @@ TEST_F(SlipTotals, TotalsFallWithTheCallersRollback) {
   EXPECT_EQ(ReadTotals(), before);
 }
 
-// The slip-totals writer of NMonTableComponent with a failing insert: the updates of the same
-// call were written first and are undone with it.
-class FailingInsert : public com::Object<FailingInsert, components::INMonSlipTotals> {
+// The slip-totals writer of NMonTableComponent with a failing insert or delete: the writes of
+// the same call before it are undone with it.
+class FailingSlipTotals : public com::Object<FailingSlipTotals, components::INMonSlipTotals> {
  public:
-  explicit FailingInsert(com::ComPtr<components::INMonSlipTotals> real) : real_(std::move(real)) {}
+  enum class Fail { kInsert, kDelete };
+  FailingSlipTotals(com::ComPtr<components::INMonSlipTotals> real, Fail fail)
+      : real_(std::move(real)), fail_(fail) {}
   HRESULT DeleteNMonRows(const std::string& c, ado::Recordset* rows) override {
-    return real_->DeleteNMonRows(c, rows);
+    ++deletes;
+    return fail_ == Fail::kDelete ? Failure() : real_->DeleteNMonRows(c, rows);
   }
-  HRESULT InsertNMonRows(const std::string&, ado::Recordset*) override {
-    com::SetErrorInfo(com::ErrorInfo{components::INMonSlipTotals::kIid, "test", "disk full"});
-    return com::E_FAIL;
+  HRESULT InsertNMonRows(const std::string& c, ado::Recordset* rows) override {
+    return fail_ == Fail::kInsert ? Failure() : real_->InsertNMonRows(c, rows);
   }
   HRESULT UpdateNMonRows(const std::string& c, ado::Recordset* rows) override {
     ++updates;
     return real_->UpdateNMonRows(c, rows);
   }
   int updates = 0;
+  int deletes = 0;
 
  private:
+  static HRESULT Failure() {
+    com::SetErrorInfo(com::ErrorInfo{components::INMonSlipTotals::kIid, "test", "disk full"});
+    return com::E_FAIL;
+  }
+
   com::ComPtr<components::INMonSlipTotals> real_;
+  Fail fail_;
+};
+
+// NMonTableComponent with its slip-totals writer replaced for as long as it lives.
+class SlipTotalsOverride {
+ public:
+  explicit SlipTotalsOverride(FailingSlipTotals::Fail fail) {
+    EXPECT_EQ(com::CreateInstance(components::kClsidNMonTableComponent, real_), com::S_OK);
+    failing_ = com::MakeObject<FailingSlipTotals>(real_.As<components::INMonSlipTotals>(), fail);
+    override_.emplace(components::kClsidNMonTableComponent,
+                      [this](const com::IID& iid, void** out) {
+                        if (iid == components::INMonSlipTotals::kIid)
+                          return failing_->QueryInterface(iid, out);
+                        return real_->QueryInterface(iid, out);
+                      });
+  }
+  FailingSlipTotals& failing() { return *failing_; }
+
+ private:
+  com::ComPtr<com::IUnknown> real_;
+  com::ComPtr<FailingSlipTotals> failing_;
+  std::optional<com::ClassOverride> override_;
 };
 
 TEST_F(SlipTotals, FailedWriteLeavesTheTotalsAsTheyWere) {
   ASSERT_EQ(Post(PurchaseSlip(0)), com::S_OK) << LastError();
   const Totals before = ReadTotals();
 
-  com::ComPtr<com::IUnknown> real;
-  ASSERT_EQ(com::CreateInstance(components::kClsidNMonTableComponent, real), com::S_OK);
-  auto failing = com::MakeObject<FailingInsert>(real.As<components::INMonSlipTotals>());
-  com::ClassOverride override(components::kClsidNMonTableComponent,
-                              [&](const com::IID& iid, void** out) {
-                                if (iid == components::INMonSlipTotals::kIid)
-                                  return failing->QueryInterface(iid, out);
-                                return real->QueryInterface(iid, out);
-                              });
+  SlipTotalsOverride override(FailingSlipTotals::Fail::kInsert);
   // The purchase slip's keys are stored (updated first); the sales slip's are new (inserted).
   Slip both = PurchaseSlip(0);
   both.lines.push_back({3001, 0, 0, "1", "100", "0", "0"});
   EXPECT_EQ(Post(both), com::E_FAIL);
   EXPECT_EQ(LastError(), "disk full");
-  EXPECT_EQ(failing->updates, 1);
+  EXPECT_EQ(override.failing().updates, 1);
   EXPECT_EQ(ReadTotals(), before);
+}
+
+// A take-back whose removal of emptied rows fails writes nothing on either road: the rows it
+// brought down, and those it rewrote through WriteNMonData, are undone with the call.
+TEST_F(SlipTotals, FailedRemovalLeavesTheTotalsAsTheyWere) {
+  for (const RoadCase& r : kRoads) {
+    SCOPED_TRACE(r.name);
+    session().Execute("DELETE FROM NMon");
+    ASSERT_EQ(Post(PurchaseSlip(0)), com::S_OK) << LastError();
+    ASSERT_EQ(Post(PurchaseSlip(0)), com::S_OK) << LastError();
+    ASSERT_EQ(Post(SalesSlip()), com::S_OK) << LastError();
+    const std::vector<std::string> before = StoredRows();
+
+    SlipTotalsOverride override(FailingSlipTotals::Fail::kDelete);
+    // Taking the sales slip back empties its rows; the purchase rows are left alone.
+    EXPECT_EQ(PostBy(r.road, SalesSlip(), false), com::E_FAIL);
+    EXPECT_EQ(LastError(), "disk full");
+    EXPECT_EQ(override.failing().deletes, 1);
+    EXPECT_EQ(StoredRows(), before);
+  }
 }
 
 }  // namespace

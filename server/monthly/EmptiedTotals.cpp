@@ -1,0 +1,91 @@
+#include "server/monthly/EmptiedTotals.h"
+
+#include "platform/com/Variant.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/components/SlipInterfaces.h"
+#include "platform/schema/RecordRows.h"
+#include "server/framework/ComFailure.h"
+#include "server/monthly/NMonQuery.h"
+#include "server/monthly/NMonSupport.h"
+
+namespace nmon {
+namespace {
+
+using com::Variant;
+using framework::CheckComResult;
+
+constexpr int32_t kOrValue = 1;
+constexpr const char* kAmountColumns[] = {"NMonXuris", "NMonXurig", "NMonXuria", "NMonXurij",
+                                          "NMonXuriz"};
+
+void MoveToFirst(ado::Recordset& rows) {
+  if (!HasNoRows(rows))
+    rows.MoveFirst();
+}
+
+}  // namespace
+
+bool HoldsNoAmount(const ado::Recordset& row) {
+  for (const char* column : kAmountColumns) {
+    if (AmountOf(row.GetValue(column)) != com::Currency())
+      return false;
+  }
+  return true;
+}
+
+EmptiedSplit SplitOffEmptied(ado::Recordset& rows) {
+  EmptiedSplit split{EmptyNMon(), EmptyNMon()};
+  if (!HasNoRows(rows)) {
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+      nuvschema::NMonRecord record;
+      nuvschema::ReadNMonRecord(record, rows);
+      nuvschema::AppendNMonRecord(HoldsNoAmount(rows) ? *split.emptied : *split.holding, record);
+    }
+    rows.MoveFirst();
+  }
+  MoveToFirst(*split.holding);
+  MoveToFirst(*split.emptied);
+  return split;
+}
+
+void RemoveEmptiedRows(const std::string& userContext, int16_t accountKind, int32_t yearMonth,
+                       const KeysByKind& keys) {
+  auto tables =
+      CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
+  auto totals = CreateComponent<components::INMonSlipTotals>(components::kClsidNMonTableComponent);
+
+  ado::RecordsetPtr emptied = EmptyNMon();
+  for (const auto& [kind, ids] : keys) {
+    if (ids.empty())
+      continue;
+    components::QueryConditionsPtr query;
+    CheckComResult(tables->CreateQuery(kNMonTable, query));
+    if (!query)
+      throw framework::ComFailure(com::E_POINTER, std::nullopt);
+    CheckComResult(query->Equal("NMonKkbn", Variant(accountKind)));
+    CheckComResult(query->Equal("NMonDkbn", Variant(static_cast<int16_t>(kind))));
+    for (const int32_t id : ids)
+      CheckComResult(query->AddOrValue("NMonOldID", Variant(id), kOrValue));
+    CheckComResult(query->Equal("NMonYm", Variant(yearMonth)));
+    ado::RecordsetPtr stored;
+    CheckComResult(tables->Open(query.get(), userContext, 3, 3, 3, stored));
+    if (!stored)
+      throw framework::ComFailure(com::E_POINTER, std::nullopt);
+    if (HasNoRows(*stored))
+      continue;
+    for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
+      if (!HoldsNoAmount(*stored))
+        continue;
+      nuvschema::NMonRecord record;
+      nuvschema::ReadNMonRecord(record, *stored);
+      nuvschema::AppendNMonRecord(*emptied, record);
+    }
+  }
+  if (HasNoRows(*emptied))
+    return;
+  emptied->MoveFirst();
+  CheckComResult(totals->DeleteNMonRows(userContext, emptied.get()));
+}
+
+}  // namespace nmon
