@@ -22,9 +22,9 @@ QuerySource ServedQueries::Table(std::span<const int32_t> served, int32_t number
 }
 
 QuerySource ServedQueries::Master(std::span<const MasterQuerySpec> served, int32_t number) {
-  for (const MasterQuerySpec& spec : served) {
-    if (spec.number == number)
-      return QuerySource::ForTable(spec.table);
+  for (const MasterQuerySpec& query : served) {
+    if (query.number == number)
+      return QuerySource::ForTable(query.table);
   }
   ThrowNotServed("query number", number);
 }
