@@ -1,6 +1,9 @@
 #include "platform/components/JournalLinkComponent.h"
 
 #include "platform/components/JournalBook.h"
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Transaction.h"
 
 namespace components {
 
@@ -29,6 +32,10 @@ HRESULT JournalLinkComponent::MakeJournalSlips(
     if (header == nullptr)
       ThrowFailure(com::E_POINTER, "No slip header for the journal");
     const JournalBook::Stamps stamps{computerName, programClass, vendorType};
+    // Both journal slips are written or neither: a failure renewing the second must not leave
+    // the first made or renewed.
+    auto session = database::Database::ThreadSession();
+    database::Transaction transaction(*session);
     int32_t firstId = dfhId;
     if (firstId != 0)
       JournalBook::Renew(firstId, *header, stamps);
@@ -45,6 +52,7 @@ HRESULT JournalLinkComponent::MakeJournalSlips(
       second = JournalBook::Header(dfhId2);
       secondLines = JournalBook::Lines(dfhId2);
     }
+    transaction.Commit();
     return com::S_OK;
   });
 }

@@ -187,6 +187,44 @@ TEST_F(ServiceComponentsTest, JournalSlipsAreMadeRenewedApprovedAndDeleted) {
             com::E_INVALIDARG);
 }
 
+// A failing journal making writes nothing: neither a new journal slip nor a renewed first one
+// stays behind when the second cannot be renewed.
+TEST_F(ServiceComponentsTest, JournalMakingThatFailsLeavesNothingWritten) {
+  ado::RecordsetPtr header = database::SchemaCatalogue::Instance().EmptyRecordset("NDfh");
+  header->AddNew();
+  header->SetValue("NDfhDkbn", Variant(int16_t{50}));
+  header->SetValue("NDfhYmd1", Variant(20240415));
+  header->SetValue("NDfhKingaku1", Variant(com::Currency::Int(11000)));
+  header->SetValue("NDfhConditionClass", Variant(int16_t{1}));
+  header->Update();
+  ado::RecordsetPtr lines = database::SchemaCatalogue::Instance().EmptyRecordset("NDf");
+  auto link = Create<IJournalLink>(kClsidJournalLinkComponent);
+  ado::RecordsetPtr first, firstLines, second, secondLines;
+  ASSERT_EQ(link->MakeJournalSlips("", 2, 0, 0, header.get(), lines.get(), "PC-01", "J6360", 0,
+                                   first, firstLines, second, secondLines),
+            com::S_OK)
+      << LastError();
+  const int32_t dfhId = first->GetValue("DfhID").i4();
+  const int32_t missing = dfhId + 100;
+
+  header->SetValue("NDfhKingaku1", Variant(com::Currency::Int(22000)));
+  header->Update();
+  struct Case {
+    const char* name;
+    int32_t first;
+  };
+  for (const Case& c : {Case{"renew the first", dfhId}, Case{"make a new first", 0}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(link->MakeJournalSlips("", 2, c.first, missing, header.get(), lines.get(), "PC-01",
+                                     "J6360", 0, first, firstLines, second, secondLines),
+              com::E_FAIL);
+    EXPECT_EQ(CommittedCount("Dfh"), 1);
+    EXPECT_EQ(CommittedCount("Df"), 1);
+    EXPECT_EQ(Scalar("SELECT DfhKingaku FROM Dfh").cy(), com::Currency::Int(11000));
+    EXPECT_EQ(Scalar("SELECT DfKingaku FROM Df").cy(), com::Currency::Int(11000));
+  }
+}
+
 TEST_F(ServiceComponentsTest, StockFollowsReflectedSlipsBySwitch) {
   using namespace sample;
   const auto slip = [](int16_t conditionClass) {
