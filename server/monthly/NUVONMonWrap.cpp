@@ -78,12 +78,17 @@ HRESULT CNUVONMonWrap::ReadOnce(const std::function<HRESULT(nuvnmon::INUVONMon&)
 HRESULT CNUVONMonWrap::GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKkbn,
                                    int16_t sDkbn, int32_t lOldID, int32_t lStartYm, int32_t lEndYm,
                                    ado::RecordsetPtr* ppNMon) {
+  // The out value reads as none also when no reader can be made to set it.
+  if (ppNMon != nullptr)
+    *ppNMon = nullptr;
   return ReadOnce([&](nuvnmon::INUVONMon& reader) {
     return reader.GetNMonData(enumKeyType, sKkbn, sDkbn, lOldID, lStartYm, lEndYm, ppNMon);
   });
 }
 
 HRESULT CNUVONMonWrap::GetMonthlyDeadline(int16_t* psDate) {
+  if (psDate != nullptr)
+    *psDate = 0;
   return ReadOnce([&](nuvnmon::INUVONMon& reader) { return reader.GetMonthlyDeadline(psDate); });
 }
 

@@ -247,6 +247,21 @@ TEST_F(NMonWrap, ReadsAreCalledOnceEvenWhenTheyFail) {
   EXPECT_EQ(script.calls, 2);
 }
 
+TEST_F(NMonWrap, AReadWhoseReaderCannotBeMadeLeavesNoOldOutValue) {
+  Script script;
+  Inner<ScriptedReader> refused(nuvnmon::kClsidNUVONMon, script, com::E_OUTOFMEMORY);
+  auto wrap = Wrap();
+  Slip slip;
+  ado::RecordsetPtr rows = slip.Header();  // what the caller's variable held before
+  EXPECT_EQ(wrap->GetNMonData(nuvnmon::KEY_TYPE_NMON_ALL, 2, 10, 1003, 202405, 0, &rows),
+            com::E_OUTOFMEMORY);
+  EXPECT_FALSE(rows);
+  int16_t day = 77;
+  EXPECT_EQ(wrap->GetMonthlyDeadline(&day), com::E_OUTOFMEMORY);
+  EXPECT_EQ(day, 0);
+  EXPECT_EQ(script.calls, 0);
+}
+
 TEST_F(NMonWrap, ReachesTheRealServer) {
   auto wrap = Wrap();
   int16_t day = 0;
