@@ -190,7 +190,9 @@ com::HRESULT CNDfRegist::CalcOrderTotals(ado::Recordset& orderHeader, ado::Recor
   }
   const Currency total = goods + outer;
   if (total > kAmountCap || total < -kAmountCap) {
-    goods = kAmountCap;
+    // Out of range: the totals show the limit, keeping their sign (a large return must not read
+    // as a large sale).
+    goods = total < Currency() ? -kAmountCap : kAmountCap;
     outer = Currency();
     inner = Currency();
   }

@@ -271,7 +271,13 @@ TEST_F(Amounts, OrderTotals) {
        201,
        50},
       {"beyond the range", 80, 1, {{0, 9'999'999'999, 0, 0, 0}}, 9'999'999'999, 0, 0},
-      {"far below the range", 80, 0, {{0, -10'000'000'000, 0, 0, 0}}, 9'999'999'999, 0, 0},
+      {"far below the range keeps its sign",
+       80,
+       0,
+       {{0, -10'000'000'000, 0, 0, 0}},
+       -9'999'999'999,
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
