@@ -312,7 +312,9 @@ com::HRESULT CNDfRegist::LockNDfRecord2(int32_t lJucID, int32_t lNDfID, int32_t 
     RequireOut(plRlocked, "plRlocked");
     orderHolder = *pRlockingInfoJuc;
     slipHolder = *pRlockingInfoNDf;
-    journalLock2 = *pnRlockNDfId2;
+    // Like the other lock numbers it starts at 0: a number left over from an earlier call must
+    // not come back as if this call had taken the lock.
+    journalLock2 = com::Variant(int32_t{0});
     return LockNDfRecordBody(lJucID, lNDfID, lDfID, lDfID2, std::string(bstrProgramID),
                              std::string(bstrComputerName), orderHolder, slipHolder, orderLock,
                              slipLock, &journalLock2, locked);

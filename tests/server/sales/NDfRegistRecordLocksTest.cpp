@@ -61,9 +61,9 @@ class RecordLocks : public ndfregist_test::RegistTest {
   }
 
   Answer Lock(const char* computer, int32_t order, int32_t slip, int32_t journal,
-              int32_t journal2 = 0) {
+              int32_t journal2 = 0, Variant journalLock2 = Variant()) {
     Answer a;
-    Variant orderHolder, orderLock, slipLock, journalLock2, locked;
+    Variant orderHolder, orderLock, slipLock, locked;
     a.hr = regist_->LockNDfRecord2(order, slip, journal, journal2, "J6360", computer, &orderHolder,
                                    &a.slipHolder, &orderLock, &slipLock, &journalLock2, &locked);
     if (com::SUCCEEDED(a.hr)) {
@@ -122,8 +122,11 @@ TEST_F(RecordLocks, RefusedSecondJournalLockGivesBackTheFirstAndTheOrder) {
   EXPECT_EQ(refused.locked, 2);
   EXPECT_EQ(refused.orderLock, 0);
   EXPECT_EQ(refused.slipLock, 0);
-  const Answer other = Lock("PC2", 7, 1, 501);  // order 7 and journal 501 are free again
+  // Order 7 and journal 501 are free again; a second journal lock number left over from an
+  // earlier call does not come back as held.
+  const Answer other = Lock("PC2", 7, 1, 501, 0, Variant(int32_t{4242}));
   EXPECT_EQ(other.locked, 0);
+  EXPECT_EQ(other.journalLock2, 0);
 
   // Both journal slips held by one call, and released by one call.
   ASSERT_EQ(regist_->UnlockNDfRecord2(other.orderLock, other.slipLock, 0), com::S_OK);
