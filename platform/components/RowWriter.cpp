@@ -138,7 +138,8 @@ int64_t RowWriter::UpdateWhere(const database::TableQuery& query,
     ThrowFailure(com::E_INVALIDARG, "Table " + table_.name + " has no key");
 
   // The keys of the rows first, then one keyed update each: the select is done before the
-  // first write.
+  // first write, inside the same transaction so that no other writer changes the rows between.
+  database::Transaction transaction(session_);
   std::vector<std::vector<com::Variant>> keys;
   {
     database::Statement rows = query.Prepare(session_);
@@ -157,7 +158,6 @@ int64_t RowWriter::UpdateWhere(const database::TableQuery& query,
   if (!updateTime.empty())
     columns.push_back(updateTime);
 
-  database::Transaction transaction(session_);
   database::TableWriter writer(session_, table_);
   int64_t changed = 0;
   for (const std::vector<com::Variant>& key : keys) {
