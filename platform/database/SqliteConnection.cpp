@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SqliteCursor.h"
@@ -101,7 +102,15 @@ void SqliteConnection::Exec(const std::string& sql) {
 }
 
 std::unique_ptr<Cursor> SqliteConnection::Prepare(std::string_view sql) {
-  return SqliteCursor::Prepare(db_.get(), sql);
+  return SqliteCursor::Prepare(db_.get(), sql, inTransaction_);
+}
+
+void SqliteConnection::CheckTransactionAlive(sqlite3* db, bool inTransaction) {
+  if (inTransaction && sqlite3_get_autocommit(db) != 0) {
+    throw DatabaseError(DatabaseErrorKind::Other,
+                        "The transaction was rolled back by the database after an earlier "
+                        "failure; nothing more is written in it");
+  }
 }
 
 // IMMEDIATE takes the write lock at the start. A deferred transaction that reads and then writes
@@ -110,9 +119,13 @@ std::unique_ptr<Cursor> SqliteConnection::Prepare(std::string_view sql) {
 // timeout instead.
 void SqliteConnection::Begin() {
   Exec("BEGIN IMMEDIATE");
+  *inTransaction_ = true;
 }
 
 void SqliteConnection::Commit() {
+  // The transaction ends here whatever the outcome.
+  const bool wasOpen = std::exchange(*inTransaction_, false);
+  CheckTransactionAlive(db_.get(), wasOpen);
   const int rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK)
     return;
@@ -126,6 +139,7 @@ void SqliteConnection::Commit() {
 }
 
 void SqliteConnection::Rollback() {
+  *inTransaction_ = false;
   // Some failures (disk full, I/O errors) already rolled the transaction back.
   if (sqlite3_get_autocommit(db_.get()) != 0)
     return;
@@ -142,11 +156,15 @@ std::string SavepointName(int level) {
 
 }  // namespace
 
+// Outside a transaction SAVEPOINT would begin a new one of its own, so a transaction SQLite
+// has dropped is refused first.
 void SqliteConnection::BeginSavepoint(int level) {
+  CheckTransactionAlive(db_.get(), *inTransaction_);
   Exec("SAVEPOINT " + SavepointName(level));
 }
 
 void SqliteConnection::ReleaseSavepoint(int level) {
+  CheckTransactionAlive(db_.get(), *inTransaction_);
   Exec("RELEASE " + SavepointName(level));
 }
 

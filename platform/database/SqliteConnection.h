@@ -43,6 +43,11 @@ class SqliteConnection : public Connection {
   int64_t ChangedRows() const override;
   int64_t LastInsertId() const override;
 
+  // Throws when a transaction was begun here but SQLite has rolled it back on its own (after
+  // a disk-full or I/O error): a statement run now would commit by itself, outside the call's
+  // transaction, so nothing more may run until the transaction is ended.
+  static void CheckTransactionAlive(sqlite3* db, bool inTransaction);
+
   // Throws the DatabaseError for an SQLite result code, with the connection's message.
   [[noreturn]] static void Throw(sqlite3* db, int rc, std::string_view what);
   static DatabaseErrorKind ErrorKind(int rc);
@@ -57,6 +62,9 @@ class SqliteConnection : public Connection {
   void Exec(const std::string& sql);
 
   std::unique_ptr<sqlite3, Close> db_;
+  // Whether a transaction was begun and not yet ended here; shared with this connection's
+  // cursors, which refuse to run once SQLite has rolled that transaction back on its own.
+  std::shared_ptr<bool> inTransaction_ = std::make_shared<bool>(false);
   std::string path_;
   SqliteDialect dialect_;
 };

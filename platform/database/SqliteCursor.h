@@ -14,7 +14,9 @@ namespace database {
 class SqliteCursor : public Cursor {
  public:
   // Throws DatabaseError when the text does not compile or holds more or less than one statement.
-  static std::unique_ptr<SqliteCursor> Prepare(sqlite3* db, std::string_view sql);
+  // `inTransaction` is the connection's own record of an open transaction.
+  static std::unique_ptr<SqliteCursor> Prepare(sqlite3* db, std::string_view sql,
+                                               std::shared_ptr<const bool> inTransaction);
 
   int ParameterCount() const override;
   void BindNull(int index) override;
@@ -40,11 +42,13 @@ class SqliteCursor : public Cursor {
     void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
   };
 
-  SqliteCursor(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<const bool> inTransaction)
+      : db_(db), stmt_(stmt), inTransaction_(std::move(inTransaction)) {}
   void Check(int rc, std::string_view what) const;
 
   sqlite3* db_;  // the connection's handle (not owned)
   std::unique_ptr<sqlite3_stmt, Finalize> stmt_;
+  std::shared_ptr<const bool> inTransaction_;
 };
 
 }  // namespace database

@@ -67,3 +67,28 @@ TEST_F(TransactionTest, AConstraintFailureLeavesTheTransactionUsable) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a disk-full or I/O error SQLite may roll the whole transaction back by itself. Nothing
+// run afterwards may then commit on its own: the writes, the savepoints and the commit of the
+// call all fail, and the table keeps none of the call's rows. (The ROLLBACK below stands in for
+// SQLite dropping the transaction.)
+TEST_F(TransactionTest, ATransactionTheDatabaseDroppedTakesNoFurtherWrites) {
+  {
+    Transaction outer(session());
+    AddNumbering(1);
+    session().Execute("ROLLBACK");
+    EXPECT_THROW(AddNumbering(2), database::DatabaseError);
+    EXPECT_THROW(Transaction inner(session()), database::DatabaseError);
+    EXPECT_THROW(outer.Commit(), database::DatabaseError);
+  }
+  EXPECT_EQ(CommittedRows("NDen"), 0);
+  // The session is usable again for the next call.
+  Transaction next(session());
+  AddNumbering(3);
+  next.Commit();
+  EXPECT_EQ(CommittedRows("NDen"), 1);
+}
+
+}  // namespace
