@@ -84,123 +84,10 @@ const BaseRow kBaseRows[] = {
      "HEAD_NEMS_SYUKASOKO.NEmsEndDate ) "},
 };
 
-class JoinCatalogue : public ::testing::TestWithParam<const char*> {};
-
-// The same entries whether the reference date is a number or a column of each row.
-TEST_P(JoinCatalogue, BaseEntriesCarryTheReferenceDateText) {
-  qgen::CNDfQCraftman q;
-  const std::string date = GetParam();
-  if (date == "HEAD.NDfhYmd1") {
-    q.SetStdDateColumn(date);
-  } else {
-    q.SetStdDate(std::stoi(date));
-  }
-  q.BuildJoinCatalogue();
-  for (const BaseRow& row : kBaseRows) {
-    SCOPED_TRACE(row.entry);
-    const std::string format = row.format;
-    const bool dated = format.find("%s") != std::string::npos;
-    EXPECT_EQ(q.GetJoinEntry(row.entry), Fill(format, dated ? std::vector<std::string>{date, date}
-                                                            : std::vector<std::string>{}));
-  }
-}
-
-TEST_P(JoinCatalogue, SalesFamilyEntries) {
-  qgen::CNDfQCraftman q;
-  const std::string D = GetParam();
-  if (D == "HEAD.NDfhYmd1") {
-    q.SetStdDateColumn(D);
-  } else {
-    q.SetStdDate(std::stoi(D));
-  }
-  q.BuildJoinCatalogue();
-  ExpectEntries(
-      q,
-      {
-          {0,
-           "INNER JOIN NTmsm HEAD_NTMSM_TCD ON  ( HEAD_NTMSM_TCD.NTmsmOldID = HEAD.%s ) AND ( "
-           "HEAD_NTMSM_TCD.NTmsmStartDate <= %s AND %s < HEAD_NTMSM_TCD.NTmsmEndDate ) ",
-           {"NDfhLink1OldID", D, D}},
-          {18,
-           "INNER JOIN NRmsm HEAD_NRMSM_RCD ON  ( HEAD_NRMSM_RCD.NRmsmOldID = HEAD.%s ) AND ( "
-           "HEAD_NRMSM_RCD.NRmsmStartDate <= %s AND %s < HEAD_NRMSM_RCD.NRmsmEndDate ) ",
-           {"NDfhLink1OldID", D, D}},
-          {36,
-           "LEFT OUTER JOIN Employee HEAD_EMPLOYEE_TAN ON  ( HEAD_EMPLOYEE_TAN.EmployeeOldID = "
-           "HEAD.%s ) AND ( HEAD_EMPLOYEE_TAN.EmployeeStartDate <= %s AND %s < "
-           "HEAD_EMPLOYEE_TAN.EmployeeEndDate ) ",
-           {"NDfhTanOldID", D, D}},
-          {37,
-           "LEFT OUTER JOIN Soshiki HEAD_SOSHIKI_BMN ON  ( HEAD_SOSHIKI_BMN.SoshikiOldID = HEAD.%s "
-           ") AND ( HEAD_SOSHIKI_BMN.SoshikiStartDate <= %s AND %s < "
-           "HEAD_SOSHIKI_BMN.SoshikiEndDate ) ",
-           {"NDfhBmnOldID", D, D}},
-          {38,
-           "LEFT OUTER JOIN NTmsm HEAD_NTMSM_CCD ON  ( HEAD_NTMSM_CCD.NTmsmOldID = HEAD.%s ) AND ( "
-           "HEAD_NTMSM_CCD.NTmsmStartDate <= %s AND %s < HEAD_NTMSM_CCD.NTmsmEndDate ) ",
-           {"NDfhCykOldID", D, D}},
-          {39,
-           "INNER JOIN NSmsm DITL_NSMSM_SCD ON  ( DITL_NSMSM_SCD.NSmsmOldID = DITL.%s ) AND ( "
-           "DITL_NSMSM_SCD.NSmsmStartDate <= %s AND %s < DITL_NSMSM_SCD.NSmsmEndDate ) ",
-           {"NDfNSmsmOldID", D, D}},
-          {48,
-           "LEFT OUTER JOIN NEms DITL_NEMS_SOKO ON  ( DITL_NEMS_SOKO.NEmsOldID = DITL.%s ) AND ( "
-           "DITL_NEMS_SOKO.NEmsStartDate <= %s AND %s < DITL_NEMS_SOKO.NEmsEndDate ) ",
-           {"NDfNEmsSoOldID", D, D}},
-          {49,
-           "INNER JOIN NZms DITL_NZMS ON  ( DITL_NZMS.NZmsNEmsSoOldID = DITL.%s ) AND ( "
-           "DITL_NZMS.NZmsNSmsmOldID = DITL.%s ) ",
-           {"NDfNEmsSoOldID", "NDfNSmsmOldID"}},
-          {65, "LEFT OUTER JOIN Pj DITL_PJ1 ON ( DITL_PJ1.PjID = DITL.%s ) ", {"NDfPj1ID"}},
-          {66, "LEFT OUTER JOIN Pj DITL_PJ2 ON (DITL_PJ2.PjID = DITL.%s ) ", {"NDfPj2ID"}},
-          {67, "LEFT OUTER JOIN Pj DITL_PJ3 ON (DITL_PJ3.PjID = DITL.%s ) ", {"NDfPj3ID"}},
-          {68,
-           "LEFT OUTER JOIN Pj DITL_PJ1_CODE ON (DITL_PJ1_CODE.PjID = DITL.%s ) ",
-           {"NDfPj1ID"}},
-          {69,
-           "LEFT OUTER JOIN Pj DITL_PJ2_CODE ON (DITL_PJ2_CODE.PjID = DITL.%s ) ",
-           {"NDfPj2ID"}},
-          {70,
-           "LEFT OUTER JOIN Pj DITL_PJ3_CODE ON (DITL_PJ3_CODE.PjID = DITL.%s ) ",
-           {"NDfPj3ID"}},
-      });
-}
-
-// The family entries of the other slip builders: the sales formats on their own columns.
-TEST(JoinCatalogueFamilies, EachFamilyHangsItsEntriesOnItsOwnColumns) {
-  const std::string D = "20240401";
-  struct Family {
-    const char* name;
-    std::unique_ptr<CSlipQCraftman> builder;
-    std::vector<std::string> columns;  // entries 0, 18, 36, 37, 38, 39, 48; "" = left empty
-    std::string pj;                    // project ID column with %d for 1 to 3; "" = left empty
-    std::string pjCode;
-  };
-  std::vector<Family> families;
-  families.push_back({"order received",
-                      std::make_unique<qgen::CNJucQCraftman>(),
-                      {"NJuchLink1OldID", "NJuchLink1OldID", "NJuchTanOldID", "NJuchBmnOldID",
-                       "NJuchCykOldID", "NJucdNSmsmOldID", "NJucdNEmsSoOldID"},
-                      "NJucdPj%dID",
-                      "NJucdPj%dID"});
-  families.push_back({"estimate",
-                      std::make_unique<qgen::CNMitQCraftman>(),
-                      {"NMithNTmsmOldID", "", "NMithTanOldID", "NMithBmnOldID", "",
-                       "NMitdNSmsmOldID", "NMitdNEmsSoOldID"},
-                      "NMitdPj%dID",
-                      "NMitdPj%dID"});
-  families.push_back({"shipment",
-                      std::make_unique<qgen::CNSykQCraftman>(),
-                      {"NSykhLink1OldID", "", "NSykhTanOldID", "NSykhBmnOldID", "NSykhCykOldID",
-                       "NSykdNSmsmOldID", "NSykdNEmsSoOldID"},
-                      "NSykdPj%dID",
-                      "NSykdPj%dID"});
-  families.push_back({"custody",
-                      std::make_unique<qgen::CNAzuQCraftman>(),
-                      {"NAzuhNTmsmOldID", "", "", "", "", "", ""},
-                      "",
-                      "NAzudPj%dID"});
-  const std::vector<CatalogueRow> formats = {
+// The sales family's entries: the master joins on the sales columns, dated by `D` (the reference
+// date text), and the project joins. The other families hang the same formats on their columns.
+std::vector<CatalogueRow> SalesFamilyRows(const std::string& D) {
+  return {
       {0,
        "INNER JOIN NTmsm HEAD_NTMSM_TCD ON  ( HEAD_NTMSM_TCD.NTmsmOldID = HEAD.%s ) AND ( "
        "HEAD_NTMSM_TCD.NTmsmStartDate <= %s AND %s < HEAD_NTMSM_TCD.NTmsmEndDate ) ",
@@ -242,6 +129,76 @@ TEST(JoinCatalogueFamilies, EachFamilyHangsItsEntriesOnItsOwnColumns) {
       {69, "LEFT OUTER JOIN Pj DITL_PJ2_CODE ON (DITL_PJ2_CODE.PjID = DITL.%s ) ", {"NDfPj2ID"}},
       {70, "LEFT OUTER JOIN Pj DITL_PJ3_CODE ON (DITL_PJ3_CODE.PjID = DITL.%s ) ", {"NDfPj3ID"}},
   };
+}
+
+// The catalogue built with a reference date given as a number or as a column of each row.
+void BuildWithReferenceDate(CSlipQCraftman& q, const std::string& date) {
+  if (date == "HEAD.NDfhYmd1") {
+    q.SetStdDateColumn(date);
+  } else {
+    q.SetStdDate(std::stoi(date));
+  }
+  q.BuildJoinCatalogue();
+}
+
+class JoinCatalogue : public ::testing::TestWithParam<const char*> {};
+
+// The same entries whether the reference date is a number or a column of each row.
+TEST_P(JoinCatalogue, BaseEntriesCarryTheReferenceDateText) {
+  qgen::CNDfQCraftman q;
+  const std::string date = GetParam();
+  BuildWithReferenceDate(q, date);
+  for (const BaseRow& row : kBaseRows) {
+    SCOPED_TRACE(row.entry);
+    const std::string format = row.format;
+    const bool dated = format.find("%s") != std::string::npos;
+    EXPECT_EQ(q.GetJoinEntry(row.entry), Fill(format, dated ? std::vector<std::string>{date, date}
+                                                            : std::vector<std::string>{}));
+  }
+}
+
+TEST_P(JoinCatalogue, SalesFamilyEntries) {
+  qgen::CNDfQCraftman q;
+  const std::string D = GetParam();
+  BuildWithReferenceDate(q, D);
+  ExpectEntries(q, SalesFamilyRows(D));
+}
+
+// The family entries of the other slip builders: the sales formats on their own columns.
+TEST(JoinCatalogueFamilies, EachFamilyHangsItsEntriesOnItsOwnColumns) {
+  const std::string D = "20240401";
+  struct Family {
+    const char* name;
+    std::unique_ptr<CSlipQCraftman> builder;
+    std::vector<std::string> columns;  // entries 0, 18, 36, 37, 38, 39, 48; "" = left empty
+    std::string pj;                    // project ID column with %d for 1 to 3; "" = left empty
+    std::string pjCode;
+  };
+  std::vector<Family> families;
+  families.push_back({"order received",
+                      std::make_unique<qgen::CNJucQCraftman>(),
+                      {"NJuchLink1OldID", "NJuchLink1OldID", "NJuchTanOldID", "NJuchBmnOldID",
+                       "NJuchCykOldID", "NJucdNSmsmOldID", "NJucdNEmsSoOldID"},
+                      "NJucdPj%dID",
+                      "NJucdPj%dID"});
+  families.push_back({"estimate",
+                      std::make_unique<qgen::CNMitQCraftman>(),
+                      {"NMithNTmsmOldID", "", "NMithTanOldID", "NMithBmnOldID", "",
+                       "NMitdNSmsmOldID", "NMitdNEmsSoOldID"},
+                      "NMitdPj%dID",
+                      "NMitdPj%dID"});
+  families.push_back({"shipment",
+                      std::make_unique<qgen::CNSykQCraftman>(),
+                      {"NSykhLink1OldID", "", "NSykhTanOldID", "NSykhBmnOldID", "NSykhCykOldID",
+                       "NSykdNSmsmOldID", "NSykdNEmsSoOldID"},
+                      "NSykdPj%dID",
+                      "NSykdPj%dID"});
+  families.push_back({"custody",
+                      std::make_unique<qgen::CNAzuQCraftman>(),
+                      {"NAzuhNTmsmOldID", "", "", "", "", "", ""},
+                      "",
+                      "NAzudPj%dID"});
+  const std::vector<CatalogueRow> formats = SalesFamilyRows(D);
   for (Family& f : families) {
     SCOPED_TRACE(f.name);
     f.builder->SetStdDate(20240401);
