@@ -229,6 +229,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // The class, employee and department periods of a customer (supplier) row hold `date`.
   bool CheckCustomerPeriod(const ado::Recordset& customer, int32_t date);
   bool CheckSupplierPeriod(const ado::Recordset& supplier, int32_t date);
+  // The same for a partner whose master columns begin with `prefix` ("NTmsm", "NRmsm").
+  bool CheckPartnerPeriod(const ado::Recordset& partner, const std::string& prefix, int32_t date);
   // True when the journal closing date is unset (0) or `date` lies after it.
   bool CheckJournalCloseDate(int32_t date);
 

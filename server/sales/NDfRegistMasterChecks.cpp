@@ -3,6 +3,7 @@
 // start <= d < end. The checks answer; their callers refuse. Only a component that cannot be
 // created and a sales slip dated before its shipment raise from here.
 #include <string>
+#include <utility>
 
 #include "platform/com/ComPtr.h"
 #include "platform/components/ComponentIds.h"
@@ -10,6 +11,9 @@
 #include "platform/components/MasterInterfaces.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegist.h"
+
+#include <string>
+#include <utility>
 #include "server/sales/SalesComponents.h"
 #include "server/sales/SalesQuery.h"
 
@@ -93,34 +97,34 @@ bool ProjectsHold(const framework::CPJManager& projects, const ado::Recordset& h
 
 }  // namespace
 
-bool CNDfRegist::CheckCustomerPeriod(const ado::Recordset& customer, int32_t date) {
-  if (!Holds(customer, "NTmsmKbnRealStartDate1", "NTmsmKbnRealEndDate1", date) ||
-      !Holds(customer, "NTmsmKbnRealStartDate2", "NTmsmKbnRealEndDate2", date) ||
-      !Holds(customer, "NTmsmKbnRealStartDate3", "NTmsmKbnRealEndDate3", date) ||
-      !Holds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date)) {
-    return false;
+// A partner (customer or supplier) holds on `date` when its three classes and its employee do,
+// and the employee's department too. `prefix` is its master's column prefix.
+bool CNDfRegist::CheckPartnerPeriod(const ado::Recordset& partner, const std::string& prefix,
+                                    int32_t date) {
+  static constexpr std::pair<std::string_view, std::string_view> kPeriods[] = {
+      {"KbnRealStartDate1", "KbnRealEndDate1"},
+      {"KbnRealStartDate2", "KbnRealEndDate2"},
+      {"KbnRealStartDate3", "KbnRealEndDate3"},
+      {"EmpRealStartDate", "EmpRealEndDate"},
+  };
+  for (const auto& [start, end] : kPeriods) {
+    if (!Holds(partner, prefix + std::string(start), prefix + std::string(end), date))
+      return false;
   }
   const auto employees = CreateComponent<components::IEmployeeReader>(
       components::kClsidEmployeeReaderComponent, errorText_);
   const ado::RecordsetPtr employee =
-      ReadEmployee(*employees, Long(customer, "NTmsmEmployeeOldID"), date);
+      ReadEmployee(*employees, Long(partner, prefix + "EmployeeOldID"), date);
   return !employee->IsEOF() &&
          Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
 }
 
+bool CNDfRegist::CheckCustomerPeriod(const ado::Recordset& customer, int32_t date) {
+  return CheckPartnerPeriod(customer, "NTmsm", date);
+}
+
 bool CNDfRegist::CheckSupplierPeriod(const ado::Recordset& supplier, int32_t date) {
-  if (!Holds(supplier, "NRmsmKbnRealStartDate1", "NRmsmKbnRealEndDate1", date) ||
-      !Holds(supplier, "NRmsmKbnRealStartDate2", "NRmsmKbnRealEndDate2", date) ||
-      !Holds(supplier, "NRmsmKbnRealStartDate3", "NRmsmKbnRealEndDate3", date) ||
-      !Holds(supplier, "NRmsmEmpRealStartDate", "NRmsmEmpRealEndDate", date)) {
-    return false;
-  }
-  const auto employees = CreateComponent<components::IEmployeeReader>(
-      components::kClsidEmployeeReaderComponent, errorText_);
-  const ado::RecordsetPtr employee =
-      ReadEmployee(*employees, Long(supplier, "NRmsmEmployeeOldID"), date);
-  return !employee->IsEOF() &&
-         Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+  return CheckPartnerPeriod(supplier, "NRmsm", date);
 }
 
 bool CNDfRegist::CheckCustomerHeader(ado::Recordset& header) {
