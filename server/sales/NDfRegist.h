@@ -343,6 +343,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // Bodies of the flag and lock methods (NDfRegistFlags.cpp, NDfRegistRecordLocks.cpp).
   com::HRESULT UpdateNFusenBody(int32_t slipId, int16_t slipKind, int16_t lineNumber, int16_t flag,
                                 const std::string& text, const std::string& programClass);
+  // The stored header of a slip, read to be rewritten (empty when there is none).
+  ado::RecordsetPtr ReadStoredHeader(int32_t slipId, int16_t slipKind);
   com::HRESULT UpdateNSumiBody(int32_t slipId, int16_t slipKind, int16_t lineNumber, int16_t done,
                                const std::string& programClass, int32_t& result);
   com::HRESULT UpdateRequestFlgBody(int32_t slipId, int16_t slipKind, int16_t requestFlag,

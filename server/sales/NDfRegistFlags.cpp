@@ -45,17 +45,21 @@ com::HRESULT CNDfRegist::UpdateNFusenBody(int32_t slipId, int16_t slipKind, int1
   return hr;
 }
 
+ado::RecordsetPtr CNDfRegist::ReadStoredHeader(int32_t slipId, int16_t slipKind) {
+  const auto slips = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidSlipTableComponent, errorText_);
+  return SalesQuery::Rows(*slips, kHeaderTable)
+      .Equal("NDfhID", com::Variant(slipId))
+      .Equal("NDfhDkbn", com::Variant(slipKind))
+      .Open(userContext_, 3, 3, 3);
+}
+
 com::HRESULT CNDfRegist::UpdateNSumiBody(int32_t slipId, int16_t slipKind, int16_t lineNumber,
                                          int16_t done, const std::string& programClass,
                                          int32_t& result) {
   const auto state =
       CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText_);
-  const auto slips = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidSlipTableComponent, errorText_);
-  const ado::RecordsetPtr header = SalesQuery::Rows(*slips, kHeaderTable)
-                                       .Equal("NDfhID", com::Variant(slipId))
-                                       .Equal("NDfhDkbn", com::Variant(slipKind))
-                                       .Open(userContext_, 3, 3, 3);
+  const ado::RecordsetPtr header = ReadStoredHeader(slipId, slipKind);
   // No such header: reading its condition class fails as the recordset's error.
   if (header->GetValue("NDfhConditionClass").ToI2() == kDeletedAfterReflection) {
     result = 1;  // a retired version keeps its flags
@@ -73,12 +77,7 @@ com::HRESULT CNDfRegist::UpdateRequestFlgBody(int32_t slipId, int16_t slipKind, 
                                               const std::string& identity) {
   const auto state =
       CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText_);
-  const auto slips = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidSlipTableComponent, errorText_);
-  const ado::RecordsetPtr header = SalesQuery::Rows(*slips, kHeaderTable)
-                                       .Equal("NDfhID", com::Variant(slipId))
-                                       .Equal("NDfhDkbn", com::Variant(slipKind))
-                                       .Open(userContext_, 3, 3, 3);
+  const ado::RecordsetPtr header = ReadStoredHeader(slipId, slipKind);
   if (header->IsEOF())
     Fail(NDFREG_E_HEAD_INFO, kHeaderInfoMessage);
   if (requestFlag < 0 || requestFlag > 3)
