@@ -9,10 +9,16 @@ namespace com {
 
 using HRESULT = int32_t;
 
-constexpr HRESULT MakeHResult(uint32_t value) { return static_cast<HRESULT>(value); }
+constexpr HRESULT MakeHResult(uint32_t value) {
+  return static_cast<HRESULT>(value);
+}
 
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+constexpr bool SUCCEEDED(HRESULT hr) {
+  return hr >= 0;
+}
+constexpr bool FAILED(HRESULT hr) {
+  return hr < 0;
+}
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
@@ -45,15 +51,16 @@ constexpr HRESULT DISP_E_PARAMNOTFOUND = MakeHResult(0x80020004);
 constexpr HRESULT DISP_E_ARRAYISLOCKED = MakeHResult(0x8002000D);
 
 // ADO's errors (facility 0x0A, codes of ErrorValueEnum).
-constexpr HRESULT ADO_E_INVALIDARGUMENT = MakeHResult(0x800A0BB9);       // adErrInvalidArgument
-constexpr HRESULT ADO_E_NOCURRENTRECORD = MakeHResult(0x800A0BCD);       // adErrNoCurrentRecord
-constexpr HRESULT ADO_E_ILLEGALOPERATION = MakeHResult(0x800A0C93);      // adErrIllegalOperation
-constexpr HRESULT ADO_E_ITEMNOTFOUND = MakeHResult(0x800A0CC1);          // adErrItemNotFound
-constexpr HRESULT ADO_E_FEATURENOTAVAILABLE = MakeHResult(0x800A0CB3);   // adErrFeatureNotAvailable
-constexpr HRESULT ADO_E_DATACONVERSION = MakeHResult(0x800A0D5D);        // adErrDataConversion
-constexpr HRESULT ADO_E_OBJECTCLOSED = MakeHResult(0x800A0E78);          // adErrObjectClosed
-constexpr HRESULT ADO_E_OBJECTOPEN = MakeHResult(0x800A0E79);            // adErrObjectOpen
-constexpr HRESULT ADO_E_FIELDSUPDATEFAILED = MakeHResult(0x800A0CFB);    // value does not fit the field
+constexpr HRESULT ADO_E_INVALIDARGUMENT = MakeHResult(0x800A0BB9);      // adErrInvalidArgument
+constexpr HRESULT ADO_E_NOCURRENTRECORD = MakeHResult(0x800A0BCD);      // adErrNoCurrentRecord
+constexpr HRESULT ADO_E_ILLEGALOPERATION = MakeHResult(0x800A0C93);     // adErrIllegalOperation
+constexpr HRESULT ADO_E_ITEMNOTFOUND = MakeHResult(0x800A0CC1);         // adErrItemNotFound
+constexpr HRESULT ADO_E_FEATURENOTAVAILABLE = MakeHResult(0x800A0CB3);  // adErrFeatureNotAvailable
+constexpr HRESULT ADO_E_DATACONVERSION = MakeHResult(0x800A0D5D);       // adErrDataConversion
+constexpr HRESULT ADO_E_OBJECTCLOSED = MakeHResult(0x800A0E78);         // adErrObjectClosed
+constexpr HRESULT ADO_E_OBJECTOPEN = MakeHResult(0x800A0E79);           // adErrObjectOpen
+constexpr HRESULT ADO_E_FIELDSUPDATEFAILED =
+    MakeHResult(0x800A0CFB);  // value does not fit the field
 
 // The exception a failing step throws inside a module; the COM boundary turns it back into
 // the HRESULT and error information. `what()` is the description.
@@ -73,7 +80,8 @@ class ComError : public std::runtime_error {
 
 // Throws ComError(hr) when hr is a failure code.
 inline void ThrowIfFailed(HRESULT hr) {
-  if (FAILED(hr)) throw ComError(hr);
+  if (FAILED(hr))
+    throw ComError(hr);
 }
 
 }  // namespace com

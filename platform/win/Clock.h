@@ -29,9 +29,15 @@ Clock& CurrentClock();
 void SetClock(std::shared_ptr<Clock> clock);
 
 // Shorthands through CurrentClock().
-inline LocalTime Now() { return CurrentClock().Now(); }
-inline uint64_t GetTickCount() { return CurrentClock().TickCount(); }
-inline void Sleep(uint32_t milliseconds) { CurrentClock().Sleep(milliseconds); }
+inline LocalTime Now() {
+  return CurrentClock().Now();
+}
+inline uint64_t GetTickCount() {
+  return CurrentClock().TickCount();
+}
+inline void Sleep(uint32_t milliseconds) {
+  CurrentClock().Sleep(milliseconds);
+}
 
 // A clock for tests: starts at a given local time, Sleep advances it at once and records each
 // pause. Thread-safe.

@@ -1,9 +1,9 @@
 // The exports of the NuvQGenHan module: its class factories and its registration. Each query class
 // is one row of QueryClasses().
 #include "platform/com/ModuleServer.h"
-#include "querygen/reports/common/ModuleObjects.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
+#include "querygen/reports/common/ModuleObjects.h"
 
 using com::HRESULT;
 

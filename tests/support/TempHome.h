@@ -14,9 +14,11 @@ class TempHome {
  public:
   TempHome() {
     std::string pattern = (std::filesystem::temp_directory_path() / "nuvo-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
-    if (const char* old = std::getenv("NUVO_HOME")) previous_ = old;
+    if (const char* old = std::getenv("NUVO_HOME"))
+      previous_ = old;
     setenv("NUVO_HOME", path_.c_str(), 1);
   }
   ~TempHome() {

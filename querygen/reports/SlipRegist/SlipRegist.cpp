@@ -1,7 +1,6 @@
 #include "querygen/reports/SlipRegist/SlipRegist.h"
 
 #include "querygen/builder/ConditionReader.h"
-#include "querygen/reports/SlipRegist/proc/SlipProcQueries.h"
 #include "querygen/reports/SlipRegist/ArchiveChecks.h"
 #include "querygen/reports/SlipRegist/AutoMakingQuery.h"
 #include "querygen/reports/SlipRegist/CheckListQueries.h"
@@ -11,6 +10,7 @@
 #include "querygen/reports/SlipRegist/NextPrevSalesQueries.h"
 #include "querygen/reports/SlipRegist/SlipFlagStatements.h"
 #include "querygen/reports/SlipRegist/StockQueries.h"
+#include "querygen/reports/SlipRegist/proc/SlipProcQueries.h"
 
 namespace qgen {
 

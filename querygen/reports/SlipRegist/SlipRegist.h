@@ -11,8 +11,8 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Unknown.h"
-#include "querygen/reports/common/ModuleObjects.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/ModuleObjects.h"
 #include "querygen/reports/common/StoredQuery.h"
 
 namespace qgen {

@@ -289,7 +289,7 @@ TEST(RegistryBatch, AppliesEveryChangeInOneWriteOrNone) {
   batch.SetDword(kMachine, kServer, "TranRetryNum", 3);
   batch.SetString(kMachine, kServer, "Database", "/data/nuvo.db");
   EXPECT_THROW(batch.DeleteKey(kMachine, ""), RegistryError);  // refused when added
-  EXPECT_EQ(ReadFile(Registry::FilePath()), before);            // nothing written before Commit
+  EXPECT_EQ(ReadFile(Registry::FilePath()), before);           // nothing written before Commit
   batch.Commit();
   EXPECT_FALSE(Registry::KeyExists(kMachine, "SOFTWARE\\Old"));
   EXPECT_EQ(Registry::GetDword(kMachine, kServer, "TranRetryNum"), 3u);
