@@ -88,7 +88,7 @@ TEST_F(SlipRegistObject, ALiveObjectKeepsTheModuleLoaded) {
   const auto canUnload = reinterpret_cast<com::DllCanUnloadNowFn>(dlsym(handle, "DllCanUnloadNow"));
   ASSERT_NE(canUnload, nullptr);
   EXPECT_EQ(canUnload(), com::S_FALSE);
-  slip_.reset();
+  object_.reset();
   EXPECT_EQ(canUnload(), com::S_OK);
   dlclose(handle);
 }
