@@ -15,10 +15,12 @@
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/ObjectContext.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/components/SampleCompany.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "server/monthly/NuvNMonInterfaces.h"
+#include "support/SiteUser.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -75,7 +77,8 @@ class Site {
       throw std::runtime_error("cannot register the modules");
     }
     components::LoadSampleCompany(*database::Database::ThreadSession());
-    complus::ObjectContext::SetCallerAccountName("bench");
+    complus::testing::SetCallerAccountName("bench");
+    nuvo_test::AddSiteUser("bench");
   }
   ~Site() { database::Database::CloseThreadSession(); }
 

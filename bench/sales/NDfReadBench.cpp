@@ -15,6 +15,7 @@
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/ObjectContext.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SampleCompany.h"
@@ -94,7 +95,7 @@ void BM_ReadStoredSalesSlip(benchmark::State& state) {
   components::LoadSampleCompany(*database::Database::ThreadSession());
   Check(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), "components module");
   Check(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), "NuvNDfRegist module");
-  complus::ObjectContext::SetCallerAccountName("admin");
+  complus::testing::SetCallerAccountName("admin");
   const int32_t oldId = StoreSlip(static_cast<int>(state.range(0)));
 
   com::ComPtr<nuvndfregist::INUVONDfRead> reader;
@@ -106,7 +107,7 @@ void BM_ReadStoredSalesSlip(benchmark::State& state) {
     benchmark::DoNotOptimize(lines);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  complus::ObjectContext::SetCallerAccountName(std::nullopt);
+  complus::testing::SetCallerAccountName(std::nullopt);
   database::Database::CloseThreadSession();
 }
 BENCHMARK(BM_ReadStoredSalesSlip)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond);

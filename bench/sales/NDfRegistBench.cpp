@@ -10,8 +10,10 @@
 
 #include "platform/com/ClassRegistry.h"
 #include "platform/complus/ObjectContext.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
 #include "server/sales/NDfRegistInterface.h"
+#include "support/SiteUser.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -28,12 +30,13 @@ void SetUpHome(const benchmark::State&) {
   database::Database::CreateSchema();
   Check(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), "components module");
   Check(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), "NuvNDfRegist module");
-  complus::ObjectContext::SetCallerAccountName("admin");
+  complus::testing::SetCallerAccountName("admin");
+  nuvo_test::AddSiteUser("admin");
   database::Database::CloseThreadSession();
 }
 
 void TearDownHome(const benchmark::State&) {
-  complus::ObjectContext::SetCallerAccountName(std::nullopt);
+  complus::testing::SetCallerAccountName(std::nullopt);
   database::Database::CloseThreadSession();
   home.reset();
 }

@@ -1,5 +1,6 @@
 #include "platform/complus/CallScope.h"
 
+#include <atomic>
 #include <vector>
 
 #include "platform/com/ErrorInfo.h"
@@ -17,6 +18,8 @@ struct CallState {
   std::shared_ptr<database::Session> session;
   std::unique_ptr<database::Transaction> transaction;  // ended before the session goes
   std::string caller;
+  uint64_t id = 0;
+  Access access = Access::Write;
   bool doomed = false;
   std::vector<const CallScope*> scopes;  // open scopes, innermost last
 };
@@ -26,17 +29,32 @@ std::unique_ptr<CallState>& Current() {
   return state;
 }
 
+uint64_t NextCallId() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+database::TransactionMode ModeOf(Access access) {
+  return access == Access::Read ? database::TransactionMode::Read
+                                : database::TransactionMode::Write;
+}
+
 }  // namespace
 
-CallScope::CallScope(ObjectContext& context)
+CallScope::CallScope(ObjectContext& context, Access access)
     : context_(context), uncaughtAtEntry_(std::uncaught_exceptions()) {
   std::unique_ptr<CallState>& state = Current();
   std::unique_ptr<CallState> fresh;
   if (state == nullptr) {
     fresh = std::make_unique<CallState>();
     fresh->session = database::Database::ThreadSession();
-    fresh->transaction = std::make_unique<database::Transaction>(*fresh->session);
+    fresh->transaction = std::make_unique<database::Transaction>(*fresh->session, ModeOf(access));
     fresh->caller = ObjectContext::CallerAccountName();
+    fresh->id = NextCallId();
+    fresh->access = access;
+  } else if (access == Access::Write && state->access == Access::Read) {
+    state->session->ReserveWrites();
+    state->access = Access::Write;
   }
   CallState& call = fresh ? *fresh : *state;
   level_ = call.scopes.size();
@@ -136,6 +154,14 @@ std::optional<std::string> CallScope::CurrentCaller() {
   if (Current() == nullptr)
     return std::nullopt;
   return Current()->caller;
+}
+
+uint64_t CallScope::CurrentCallId() {
+  return Current() != nullptr ? Current()->id : 0;
+}
+
+bool CallScope::ReleaseForWait() {
+  return Current() == nullptr || Current()->session->ReleaseForWait();
 }
 
 }  // namespace complus

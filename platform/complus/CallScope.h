@@ -13,6 +13,24 @@
 //
 // The retrying fronts stay outside: each attempt opens its own outermost scope.
 //
+// The transaction and the database's write lock. The transaction starts at the call's first
+// statement, not when the scope opens (database/TransactionMode.h):
+//
+//   - a call opened with Access::Read reads a snapshot of committed data and takes no write lock:
+//     it never waits for a writer and no writer waits for it;
+//   - a call opened with Access::Write (the default) takes the write lock at its first statement
+//     and keeps it to the end, so business calls that write run one at a time across threads and
+//     processes, and a row read and then written (a number series) cannot change in between.
+//     While it waits for the lock it holds nothing;
+//   - a call never holds the write lock while it waits for something else (a program lock held by
+//     another process that may need the database to finish): before such a wait it asks
+//     ReleaseForWait, which gives up a transaction that has written nothing (to start again at
+//     its next statement) and answers false when writes were made, in which case the caller must
+//     not wait but fail, so that the retrying front tries the whole call again later;
+//   - a write that loses a race (the write lock busy past the timeout, or a Read call's snapshot
+//     overtaken by another commit) fails with database::DB_E_BUSY or DB_E_CONFLICT, which the
+//     retrying fronts retry (database::IsRetryable), each attempt a new transaction.
+//
 //   HRESULT CFoo::Method() {
 //     complus::CallScope scope(context_);
 //     HRESULT hr = Body();      // catches its own failures
@@ -37,13 +55,18 @@ namespace complus {
 
 class ObjectContext;
 
+// What a business method does with the database (see above).
+enum class Access { Read, Write };
+
 class CallScope {
  public:
   // Enters a call of `context`'s object (activating it when needed). The outermost scope opens
   // the thread's session and begins the transaction; that throws database::DatabaseError when
   // the database cannot be opened or the write lock stays busy past the timeout, and a failing
   // activation throws ComError with the object's code. Nothing is entered then.
-  explicit CallScope(ObjectContext& context);
+  // A Write scope inside a Read call makes the call's transaction a writing one: it takes the
+  // write lock at its first statement when none has run yet, else at its first write.
+  explicit CallScope(ObjectContext& context, Access access = Access::Write);
   // Ends the scope if Close was not called. When the outermost scope's commit fails and no
   // exception is already on its way, the commit's DatabaseError is thrown from here.
   ~CallScope() noexcept(false);
@@ -65,6 +88,14 @@ class CallScope {
   static ObjectContext* CurrentContext();
   // The call's original caller; nullopt outside a call.
   static std::optional<std::string> CurrentCaller();
+  // A number that names the business call running on this thread, unique in the process; 0
+  // outside a call. Locks taken in a call are held by the call chain this names.
+  static uint64_t CurrentCallId();
+
+  // Before the current call waits for something another process may need the database for:
+  // true when it may wait (it holds no write lock now, having given up an unwritten
+  // transaction), false when it holds writes and must fail instead. True outside a call.
+  static bool ReleaseForWait();
 
  private:
   com::HRESULT End();

@@ -4,13 +4,14 @@
 
 #include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectControl.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/win/Folders.h"
 
 namespace complus {
 namespace {
 
 std::mutex callerMutex;
-std::optional<std::string> hostCaller;  // guarded by callerMutex
+std::optional<std::string> testCaller;  // guarded by callerMutex
 
 }  // namespace
 
@@ -25,16 +26,16 @@ ObjectContext* ObjectContext::Current() {
   return CallScope::CurrentContext();
 }
 
-void ObjectContext::SetCallerAccountName(std::optional<std::string> name) {
+void testing::SetCallerAccountName(std::optional<std::string> name) {
   std::lock_guard lock(callerMutex);
-  hostCaller = std::move(name);
+  testCaller = std::move(name);
 }
 
 std::string ObjectContext::CallerAccountName() {
   {
     std::lock_guard lock(callerMutex);
-    if (hostCaller)
-      return *hostCaller;
+    if (testCaller)
+      return *testCaller;
   }
   return win::LoginAccountName();
 }

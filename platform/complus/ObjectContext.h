@@ -38,10 +38,10 @@ class ObjectContext {
   // The context of the innermost business call running on this thread; nullptr outside one.
   static ObjectContext* Current();
 
-  // The host names the account of the session's user; every later call's caller is that
-  // account. nullopt goes back to the process's login name.
-  static void SetCallerAccountName(std::optional<std::string> name);
-  // The account a call starting now would have as its caller.
+  // The account a call starting now has as its caller: the operating-system account the process
+  // runs as. No client names it; who may run a process over a site's files is the trust boundary
+  // (the site's file permissions), and the servers admit only accounts that are users of the
+  // company. Tests name other accounts through complus/TestCaller.h.
   static std::string CallerAccountName();
 
   // The account name of the caller at the start of the call chain this object serves; outside a

@@ -1,7 +1,9 @@
 #include "platform/components/LockRows.h"
 
 #include "platform/components/ComponentCall.h"
+#include "platform/components/LockLeases.h"
 #include "platform/components/ServiceStore.h"
+#include "platform/components/Stamp.h"
 #include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -76,6 +78,32 @@ ProcessIdentity LockRows::HolderOf(ado::Recordset& rows, const HolderColumns& co
   return holder;
 }
 
+bool LockRows::HolderIsGone(ado::Recordset& rows, const HolderColumns& columns) {
+  const ProcessIdentity holder = HolderOf(rows, columns);
+  if (holder.IsGone())
+    return true;
+  return holder.host != ProcessIdentity::Current().host &&
+         LockLeases::HasRunOut(rows.GetValue(columns.leaseUntil));
+}
+
+bool LockRows::HeldBy(ado::Recordset& rows, const HolderColumns& columns,
+                      const std::string& owner) {
+  return HolderOf(rows, columns).SameProcess(ProcessIdentity::Current()) &&
+         rows.GetValue(columns.owner).ToText() == owner;
+}
+
+std::vector<LockRows::Value> LockRows::NewHolder(const HolderColumns& columns,
+                                                 const std::string& owner) {
+  LockLeases::KeepRenewing();
+  const ProcessIdentity self = ProcessIdentity::Current();
+  return {{columns.host, com::Variant(self.host)},
+          {columns.bootId, com::Variant(self.bootId)},
+          {columns.processId, com::Variant(self.processId)},
+          {columns.startToken, com::Variant(self.startToken)},
+          {columns.owner, com::Variant(owner)},
+          {columns.leaseUntil, com::Variant::Date(LockLeases::Until())}};
+}
+
 com::HRESULT LockRows::Release(const database::TableDefinition& table, const std::string& idColumn,
                                const HolderColumns& columns, int32_t number,
                                const std::string& what) {
@@ -88,7 +116,7 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
     return com::S_FALSE;
   rows->MoveFirst();
   const ProcessIdentity holder = HolderOf(*rows, columns);
-  if (!holder.SameProcess(ProcessIdentity::Current()) && !holder.IsGone()) {
+  if (!holder.SameProcess(ProcessIdentity::Current()) && !HolderIsGone(*rows, columns)) {
     ThrowFailure(com::E_ACCESSDENIED, what + " " + std::to_string(number) + " is held by process " +
                                           std::to_string(holder.processId) + " on " + holder.host);
   }

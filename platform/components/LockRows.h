@@ -25,19 +25,30 @@ class LockRows {
     std::string column;
     com::Variant value;
   };
-  // The columns of a lock table that name the holding process.
+  // The columns of a lock table that name the holder.
   struct HolderColumns {
     const char* host;
     const char* bootId;
     const char* processId;
     const char* startToken;
+    const char* owner;
+    const char* leaseUntil;
   };
 
   // The process that holds the lock of the current row of `rows`.
   static ProcessIdentity HolderOf(ado::Recordset& rows, const HolderColumns& columns);
+  // Whether the holder of the current row's lock can hold it no longer: its process is gone (its
+  // own host tells), or it runs on another host and its lease has run out.
+  static bool HolderIsGone(ado::Recordset& rows, const HolderColumns& columns);
+  // Whether the current row's lock is held by the caller: this process and `owner`.
+  static bool HeldBy(ado::Recordset& rows, const HolderColumns& columns, const std::string& owner);
+  // The holder columns' values for a lock taken now by this process for `owner` (lease
+  // included), and starts the renewal of this process's leases.
+  static std::vector<Value> NewHolder(const HolderColumns& columns, const std::string& owner);
   // Deletes lock `number` (id column `idColumn`) in its own transaction of the service store.
   // S_FALSE when there is no such lock; throws E_ACCESSDENIED, naming `what`, when another live
-  // process holds it: only the holder, or anyone once the holder is gone, may release a lock.
+  // process holds it: the holding process (whoever in it has the number), or anyone once the
+  // holder is gone, may release a lock.
   static com::HRESULT Release(const database::TableDefinition& table, const std::string& idColumn,
                               const HolderColumns& columns, int32_t number,
                               const std::string& what);

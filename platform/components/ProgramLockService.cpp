@@ -1,6 +1,7 @@
 #include "platform/components/ProgramLockService.h"
 
 #include "platform/com/Text.h"
+#include "platform/components/LockOwner.h"
 #include "platform/components/LockRows.h"
 #include "platform/components/ProcessIdentity.h"
 #include "platform/components/ServiceStore.h"
@@ -15,11 +16,7 @@ namespace {
 constexpr size_t kMaxProgramId = 32;
 
 constexpr LockRows::HolderColumns kHolder{"PlockComputerName", "PlockBootID", "PlockProcessID",
-                                          "PlockStartToken"};
-
-ProcessIdentity HolderOf(ado::Recordset& rows) {
-  return LockRows::HolderOf(rows, kHolder);
-}
+                                          "PlockStartToken",   "PlockOwner",  "PlockLeaseUntil"};
 
 }  // namespace
 
@@ -32,7 +29,7 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
   return ComponentCall::Run(kInfo, IProgramLockService::kIid, [&] {
     if (programId.empty() || com::text::Utf16Length(programId) > kMaxProgramId)
       ThrowFailure(com::E_INVALIDARG, "A program id is 1 to 32 characters");
-    const ProcessIdentity self = ProcessIdentity::Current();
+    const std::string owner = LockOwner::Current(objectId_);
     const database::TableDefinition& table = ServiceStore::ProgramLocks();
     auto store = ServiceStore::Open();
     database::Transaction transaction(*store);
@@ -42,10 +39,10 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     ado::RecordsetPtr rows = LockRows::Read(*store, held);
     ado::RecordsetPtr blocking;
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      const ProcessIdentity holder = HolderOf(*rows);
-      if (holder.IsGone()) {
+      if (LockRows::HolderIsGone(*rows, kHolder)) {
         LockRows::Delete(*store, table, rows->GetValue("PlockID").ToI4());
-      } else if (!(holder.SameProcess(self) && rows->GetValue("PlockUserKey").ToI4() == userKey) &&
+      } else if (!(LockRows::HeldBy(*rows, kHolder, owner) &&
+                   rows->GetValue("PlockUserKey").ToI4() == userKey) &&
                  !blocking) {
         blocking = LockRows::Describe(
             table, *rows,
@@ -59,15 +56,11 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
       return com::S_OK;
     }
 
-    const int32_t number =
-        LockRows::Insert(*store, table,
-                         {{"PlockProgramID", com::Variant(programId)},
-                          {"PlockUserKey", com::Variant(userKey)},
-                          {"PlockComputerName", com::Variant(self.host)},
-                          {"PlockBootID", com::Variant(self.bootId)},
-                          {"PlockProcessID", com::Variant(self.processId)},
-                          {"PlockStartToken", com::Variant(self.startToken)},
-                          {"PlockTime", com::Variant::Date(Stamp::NowOleDate())}});
+    std::vector<LockRows::Value> values = LockRows::NewHolder(kHolder, owner);
+    values.push_back({"PlockProgramID", com::Variant(programId)});
+    values.push_back({"PlockUserKey", com::Variant(userKey)});
+    values.push_back({"PlockTime", com::Variant::Date(Stamp::NowOleDate())});
+    const int32_t number = LockRows::Insert(*store, table, values);
     transaction.Commit();
     lockNumber = com::Variant(number);
     answer = -1;

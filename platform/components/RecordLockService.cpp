@@ -14,12 +14,8 @@ namespace {
 
 constexpr size_t kMaxName = 32;
 
-constexpr LockRows::HolderColumns kHolder{"RlockHost", "RlockBootID", "RlockProcessID",
-                                          "RlockStartToken"};
-
-ProcessIdentity HolderOf(ado::Recordset& rows) {
-  return LockRows::HolderOf(rows, kHolder);
-}
+constexpr LockRows::HolderColumns kHolder{"RlockHost",       "RlockBootID", "RlockProcessID",
+                                          "RlockStartToken", "RlockOwner",  "RlockLeaseUntil"};
 
 }  // namespace
 
@@ -35,7 +31,7 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
       ThrowFailure(com::E_INVALIDARG, "A record lock's table name is 1 to 32 characters");
     if (com::text::Utf16Length(programId) > kMaxName)
       ThrowFailure(com::E_INVALIDARG, "A program id is at most 32 characters");
-    const ProcessIdentity self = ProcessIdentity::Current();
+    const std::string owner = LockOwner::Current(objectId_);
     const database::TableDefinition& table = ServiceStore::RecordLocks();
     auto store = ServiceStore::Open();
     database::Transaction transaction(*store);
@@ -46,11 +42,10 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
     ado::RecordsetPtr rows = LockRows::Read(*store, held);
     ado::RecordsetPtr blocking;
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      const ProcessIdentity holder = HolderOf(*rows);
-      const bool sameHolder = holder.SameProcess(self) &&
+      const bool sameHolder = LockRows::HeldBy(*rows, kHolder, owner) &&
                               rows->GetValue("RlockProgramID").ToText() == programId &&
                               rows->GetValue("RlockComputerName").ToText() == computerName;
-      if (holder.IsGone()) {
+      if (LockRows::HolderIsGone(*rows, kHolder)) {
         LockRows::Delete(*store, table, rows->GetValue("RlockNo").ToI4());
       } else if (!sameHolder && !blocking) {
         blocking = LockRows::Describe(table, *rows,
@@ -65,17 +60,13 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
       return com::S_OK;
     }
 
-    const int32_t number =
-        LockRows::Insert(*store, table,
-                         {{"RlockTable", com::Variant(tableName)},
-                          {"RlockRecordID", com::Variant(recordId)},
-                          {"RlockProgramID", com::Variant(programId)},
-                          {"RlockComputerName", com::Variant(computerName)},
-                          {"RlockHost", com::Variant(self.host)},
-                          {"RlockBootID", com::Variant(self.bootId)},
-                          {"RlockProcessID", com::Variant(self.processId)},
-                          {"RlockStartToken", com::Variant(self.startToken)},
-                          {"RlockTime", com::Variant::Date(Stamp::NowOleDate())}});
+    std::vector<LockRows::Value> values = LockRows::NewHolder(kHolder, owner);
+    values.push_back({"RlockTable", com::Variant(tableName)});
+    values.push_back({"RlockRecordID", com::Variant(recordId)});
+    values.push_back({"RlockProgramID", com::Variant(programId)});
+    values.push_back({"RlockComputerName", com::Variant(computerName)});
+    values.push_back({"RlockTime", com::Variant::Date(Stamp::NowOleDate())});
+    const int32_t number = LockRows::Insert(*store, table, values);
     transaction.Commit();
     lockNumber = com::Variant(number);
     result = 1;

@@ -9,6 +9,7 @@
 #include "platform/com/Variant.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
+#include "platform/database/Statement.h"
 #include "platform/database/TableQuery.h"
 #include "platform/database/TableWriter.h"
 #include "platform/database/Transaction.h"
@@ -550,6 +551,29 @@ void LoadSampleCompany(database::Session& session) {
   LoadProducts(rows);
   LoadProjectsAndAccounts(rows);
   LoadUsers(rows);
+  transaction.Commit();
+}
+
+void AddAdministrator(database::Session& session, const std::string& account) {
+  const auto& catalogue = database::SchemaCatalogue::Instance();
+  const database::TableDefinition& users = catalogue.Table("SysUser");
+  database::Transaction transaction(session);
+  database::TableQuery existing(users);
+  existing.Where("SysUserID", Variant(account));
+  if (existing.Count(session) > 0)
+    return;
+  int32_t key = 0;
+  database::Statement keys = session.Prepare("SELECT MAX(SysUserKey) FROM SysUser");
+  if (keys.Step())
+    key = keys.Get(0).IsNull() ? 0 : keys.Get(0).ToI4();
+  Rows rows(session);
+  rows.Add(
+      "SysUser",
+      {{"SysUserID", T(account)}, {"SysUserShortName", T(account)}, {"SysUserKey", L(key + 1)}});
+  rows.Add("UserAuthority", {{"UserAuthorityUserID", T(account)},
+                             {"UserAuthorityProgram", L(0)},
+                             {"UserAuthorityRights", L(3)},
+                             {"UserAuthorityArari", S(1)}});
   transaction.Commit();
 }
 

@@ -10,6 +10,8 @@
 //   - the slips are closed up to 2024-01-31; the terms run April to March, 2023 to 2026.
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 
 namespace database {
@@ -22,6 +24,11 @@ namespace components {
 // missing. Loads nothing when the database already has company settings, so it may run on every
 // setup. Throws DatabaseError; nothing is loaded then.
 void LoadSampleCompany(database::Session& session);
+
+// Makes `account` a user of the company with every right on every program (the site's
+// administrator: setup makes the account that runs it one), unless it is a user already. Throws
+// DatabaseError; nothing is added then.
+void AddAdministrator(database::Session& session, const std::string& account);
 
 // The history ids of the sample's masters, for tests and scripts.
 namespace sample {

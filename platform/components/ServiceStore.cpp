@@ -42,7 +42,9 @@ const TableDefinition& ServiceStore::ProgramLocks() {
               {"PlockBootID", ColumnType::NVarChar(40)},
               {"PlockProcessID", ColumnType::Int()},
               {"PlockStartToken", ColumnType::NVarChar(24)},
-              {"PlockTime", ColumnType::DateTime()}},
+              {"PlockOwner", ColumnType::NVarChar(40)},
+              {"PlockTime", ColumnType::DateTime()},
+              {"PlockLeaseUntil", ColumnType::DateTime()}},
              "PlockID", {{"ProgramLock_Program", {"PlockProgramID"}}});
   return table;
 }
@@ -59,7 +61,9 @@ const TableDefinition& ServiceStore::RecordLocks() {
               {"RlockBootID", ColumnType::NVarChar(40)},
               {"RlockProcessID", ColumnType::Int()},
               {"RlockStartToken", ColumnType::NVarChar(24)},
-              {"RlockTime", ColumnType::DateTime()}},
+              {"RlockOwner", ColumnType::NVarChar(40)},
+              {"RlockTime", ColumnType::DateTime()},
+              {"RlockLeaseUntil", ColumnType::DateTime()}},
              "RlockNo", {{"RecordLock_Record", {"RlockTable", "RlockRecordID"}}});
   return table;
 }

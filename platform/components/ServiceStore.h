@@ -10,10 +10,14 @@
 //
 // Tables (created on first use):
 //   ProgramLock  PlockID (lock number), PlockProgramID, PlockUserKey, PlockComputerName (host),
-//                PlockBootID, PlockProcessID, PlockStartToken, PlockTime
+//                PlockBootID, PlockProcessID, PlockStartToken, PlockOwner, PlockTime,
+//                PlockLeaseUntil
 //   RecordLock   RlockNo (lock number), RlockTable, RlockRecordID, RlockProgramID,
 //                RlockComputerName (as the caller names it), RlockHost, RlockBootID,
-//                RlockProcessID, RlockStartToken, RlockTime
+//                RlockProcessID, RlockStartToken, RlockOwner, RlockTime, RlockLeaseUntil
+//
+// A lock's holder is its process (host, boot, pid, start token: ProcessIdentity.h) and, inside
+// that process, its owner (LockOwner.h); its lease (LockLeases.h) frees it when its host is gone.
 //   ErrorLog     ErrorLogID, ErrorLogTime, ErrorLogHResult, ErrorLogSource,
 //                ErrorLogSystemMessage, ErrorLogDescription, ErrorLogContext,
 //                ErrorLogProcessID, ErrorLogComputerName

@@ -42,6 +42,15 @@ HRESULT UserIdentityLookup::GetUserContext(const std::string& account, std::stri
   return ComponentCall::Run(kInfo, IUserIdentityLookup::kIid, [&] {
     if (account.empty())
       ThrowFailure(com::E_INVALIDARG, "No account name for a user context");
+    // Only the company's users work in it: an account that is no user gets no context, and so
+    // no business call (every one begins with its user context).
+    database::TableQuery user(database::SchemaCatalogue::Instance().Table("SysUser"));
+    user.Where("SysUserID", com::Variant(account));
+    auto session = database::Database::ThreadSession();
+    if (!user.Prepare(*session).Step()) {
+      ThrowFailure(com::E_ACCESSDENIED,
+                   "ログインアカウント「" + account + "」は利用者として登録されていません。");
+    }
     userContext = "Account=" + account;
     return com::S_OK;
   });

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/database/TransactionMode.h"
+
 namespace database {
 
 class Cursor;
@@ -22,14 +24,29 @@ class Connection {
   // Throws DatabaseError when the text does not compile.
   virtual std::unique_ptr<Cursor> Prepare(std::string_view sql) = 0;
 
-  // Transaction control. Begin takes the write lock at once (see SqliteConnection);
-  // savepoints nest inside a transaction by level (1 is the first inside it).
-  virtual void Begin() = 0;
+  // Transaction control. Begin opens a transaction that starts at its first statement, in
+  // `mode` (TransactionMode.h); savepoints nest inside a transaction by level (1 is the first
+  // inside it).
+  virtual void Begin(TransactionMode mode) = 0;
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
   virtual void BeginSavepoint(int level) = 0;
   virtual void ReleaseSavepoint(int level) = 0;
   virtual void RollbackToSavepoint(int level) = 0;
+
+  // The open transaction will write: a transaction that has not started yet starts in Write
+  // mode; one that read without the write lock takes it now (throws DatabaseError Conflict when
+  // another session committed since its snapshot, Busy past the timeout).
+  virtual void ReserveWrites() = 0;
+  // Before the caller waits for something another session may need the database for (a program
+  // lock held by another process): a transaction that has written nothing gives up its lock and
+  // snapshot and starts afresh at its next statement; true then, and when nothing is held that
+  // blocks other writers. False when it holds the write lock with writes made, which cannot be
+  // given up without losing them. `savepointsOpen`: a savepoint inside the transaction is open,
+  // which a fresh start would lose, so the transaction is kept.
+  virtual bool ReleaseForWait(bool savepointsOpen) = 0;
+  // Whether the open transaction holds the write lock now.
+  virtual bool HoldsWriteLock() const = 0;
 
   // Rows changed by the last INSERT, UPDATE or DELETE.
   virtual int64_t ChangedRows() const = 0;

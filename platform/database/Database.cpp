@@ -59,6 +59,10 @@ void Database::CloseThreadSession() {
   slot.path.clear();
 }
 
+void Database::SetBusyTimeout(std::chrono::milliseconds timeout) {
+  SqliteConnection::SetBusyTimeout(timeout);
+}
+
 void Database::CreateSchema() {
   SchemaCatalogue::Instance().CreateSchema(*ThreadSession());
 }

@@ -5,6 +5,7 @@
 // (ThreadSession); SQLite serialises writers across sessions, threads and processes.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ class Database {
   static std::shared_ptr<Session> ThreadSession();
   // Closes the calling thread's session (rolling back a transaction left open on it).
   static void CloseThreadSession();
+
+  // How long a session waits for another session's write lock before failing with DB_E_BUSY,
+  // for every session of the process (default 30 s). Tests shorten it.
+  static void SetBusyTimeout(std::chrono::milliseconds timeout);
 
   // Creates what is missing of the catalogue's schema in Path() (idempotent).
   static void CreateSchema();

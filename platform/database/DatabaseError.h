@@ -1,5 +1,12 @@
-// The failure of a database step. It is a com::ComError (E_FAIL), so a business method's frame
-// reports it like any other failing step; `kind()` tells the causes a caller may act on apart.
+// The failure of a database step. It is a com::ComError, so a business method's frame reports it
+// like any other failing step; `kind()` tells the causes a caller may act on apart.
+//
+// Two kinds are a lost race, not a fault: the same call made again can succeed, and the retrying
+// fronts make it again. They carry codes of their own and a message a clerk can read:
+//   DB_E_BUSY      another session held the write lock past the busy timeout;
+//   DB_E_CONFLICT  another session committed between this transaction's first read and its first
+//                  write, so the data it read is no longer the data it would write over.
+// Every other kind is E_FAIL with the backend's own message.
 #pragma once
 
 #include <string>
@@ -8,10 +15,19 @@
 
 namespace database {
 
+inline constexpr com::HRESULT DB_E_BUSY = com::MakeHResult(0x8004E100);
+inline constexpr com::HRESULT DB_E_CONFLICT = com::MakeHResult(0x8004E101);
+
+// Whether `hr` reports a lost race that a new attempt, in a new transaction, may win.
+constexpr bool IsRetryable(com::HRESULT hr) {
+  return hr == DB_E_BUSY || hr == DB_E_CONFLICT;
+}
+
 enum class DatabaseErrorKind {
   NotADatabase,  // the file exists but is no database of this backend; it was not touched
   CannotOpen,    // the file or its folder cannot be opened or created
   Busy,          // another session held the lock past the busy timeout
+  Conflict,      // another session's commit came between this transaction's read and its write
   Constraint,    // a key or NOT NULL constraint refused the row
   Schema,        // a table, column or layout the catalogue does not know; a value of the wrong type
   Misuse,  // a call out of order (a statement stepped after its end, a transaction ended twice)
@@ -20,13 +36,17 @@ enum class DatabaseErrorKind {
 
 class DatabaseError : public com::ComError {
  public:
-  DatabaseError(DatabaseErrorKind kind, const std::string& message)
-      : com::ComError(com::E_FAIL, message), kind_(kind) {}
+  // Busy and Conflict take the clerk's message and keep `message` as detail(); every other kind
+  // has `message` as its text.
+  DatabaseError(DatabaseErrorKind kind, const std::string& message);
 
   DatabaseErrorKind kind() const { return kind_; }
+  // The backend's own account of the failure (the statement, the lock), for logs and tests.
+  const std::string& detail() const { return detail_; }
 
  private:
   DatabaseErrorKind kind_;
+  std::string detail_;
 };
 
 }  // namespace database

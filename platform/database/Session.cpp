@@ -43,10 +43,23 @@ const std::string& Session::location() const {
   return connection_->location();
 }
 
-int Session::OpenLevel() {
+void Session::ReserveWrites() {
+  if (depth_ > 0)
+    connection_->ReserveWrites();
+}
+
+bool Session::ReleaseForWait() {
+  return depth_ == 0 || connection_->ReleaseForWait(depth_ > 1);
+}
+
+bool Session::HoldsWriteLock() const {
+  return depth_ > 0 && connection_->HoldsWriteLock();
+}
+
+int Session::OpenLevel(TransactionMode mode) {
   const int level = depth_ + 1;
   if (level == 1) {
-    connection_->Begin();
+    connection_->Begin(mode);
   } else {
     connection_->BeginSavepoint(level - 1);
   }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/database/Statement.h"
+#include "platform/database/TransactionMode.h"
 
 namespace database {
 
@@ -40,10 +41,19 @@ class Session {
   int transactionDepth() const { return depth_; }
   bool InTransaction() const { return depth_ > 0; }
 
+  // The open transaction will write (Connection::ReserveWrites). Outside a transaction nothing.
+  void ReserveWrites();
+  // Before waiting on something another session may need the database for: true when this
+  // session holds nothing that keeps other writers out, having given up an unwritten
+  // transaction's lock and snapshot to start afresh at its next statement; false when it holds
+  // the write lock with writes made (Connection::ReleaseForWait).
+  bool ReleaseForWait();
+  bool HoldsWriteLock() const;
+
  private:
   friend class Transaction;
-  // Opens the next level (a transaction at 1, savepoints above) and returns it.
-  int OpenLevel();
+  // Opens the next level (a transaction at 1 in `mode`, savepoints above) and returns it.
+  int OpenLevel(TransactionMode mode);
   // Ends `level`, which must be the innermost; commit or roll back.
   void CloseLevel(int level, bool commit);
 

@@ -1,6 +1,8 @@
 #include "platform/database/SqliteConnection.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,10 +10,15 @@
 
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SqliteCursor.h"
+#include "platform/database/SqliteWriterWakeups.h"
 
 namespace database {
 
 DatabaseErrorKind SqliteConnection::ErrorKind(int rc) {
+  // A snapshot that another session's commit has overtaken cannot take the write lock however
+  // long it waits: the whole transaction must start again.
+  if (rc == SQLITE_BUSY_SNAPSHOT)
+    return DatabaseErrorKind::Conflict;
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -50,12 +57,40 @@ bool MayHoldDatabase(const std::string& path) {
          std::string_view(head.data(), head.size()) == kHeader;
 }
 
+std::atomic<int64_t> busyTimeoutMs{SqliteConnection::kDefaultBusyTimeout.count()};
+
+// A waiter rechecks at least this often, in case it missed a wake-up.
+constexpr std::chrono::microseconds kWaitCap{2000};
+
 [[noreturn]] void ThrowNotADatabase(const std::string& path) {
   throw DatabaseError(DatabaseErrorKind::NotADatabase,
                       "The file \"" + path + "\" is not a database.");
 }
 
 }  // namespace
+
+void SqliteConnection::SetBusyTimeout(std::chrono::milliseconds timeout) {
+  busyTimeoutMs.store(std::max<int64_t>(0, timeout.count()));
+}
+
+std::chrono::milliseconds SqliteConnection::BusyTimeout() {
+  return std::chrono::milliseconds(busyTimeoutMs.load());
+}
+
+int SqliteConnection::OnBusy(void* connection, int attempts) {
+  auto* self = static_cast<SqliteConnection*>(connection);
+  const auto now = std::chrono::steady_clock::now();
+  if (attempts == 0)
+    self->busySince_ = now;
+  const auto waited = now - self->busySince_;
+  const auto timeout = BusyTimeout();
+  if (waited >= timeout)
+    return 0;
+  const auto left = std::chrono::duration_cast<std::chrono::microseconds>(timeout - waited);
+  SqliteWriterWakeups& wakeups = self->transaction_->wakeups();
+  wakeups.Wait(wakeups.Generation(), std::min(left, kWaitCap));
+  return 1;
+}
 
 void SqliteConnection::Throw(sqlite3* db, int rc, std::string_view what) {
   std::string message(what);
@@ -79,7 +114,9 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
                             "\": " + (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
   }
   sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  connection->transaction_ =
+      std::make_shared<SqliteTransactionState>(raw, SqliteWriterWakeups::For(path));
+  sqlite3_busy_handler(raw, &SqliteConnection::OnBusy, connection.get());
 
   // Read before anything writes: a damaged or foreign file fails here, unchanged.
   const int check =
@@ -102,48 +139,31 @@ void SqliteConnection::Exec(const std::string& sql) {
 }
 
 std::unique_ptr<Cursor> SqliteConnection::Prepare(std::string_view sql) {
-  return SqliteCursor::Prepare(db_.get(), sql, inTransaction_);
+  return SqliteCursor::Prepare(db_.get(), sql, transaction_);
 }
 
-void SqliteConnection::CheckTransactionAlive(sqlite3* db, bool inTransaction) {
-  if (inTransaction && sqlite3_get_autocommit(db) != 0) {
-    throw DatabaseError(DatabaseErrorKind::Other,
-                        "The transaction was rolled back by the database after an earlier "
-                        "failure; nothing more is written in it");
-  }
-}
-
-// IMMEDIATE takes the write lock at the start. A deferred transaction that reads and then writes
-// can find another session's commit in between and fail without waiting (SQLite cannot upgrade
-// its snapshot); taking the lock first makes concurrent business calls queue on the busy
-// timeout instead.
-void SqliteConnection::Begin() {
-  Exec("BEGIN IMMEDIATE");
-  *inTransaction_ = true;
+void SqliteConnection::Begin(TransactionMode mode) {
+  transaction_->Open(mode);
 }
 
 void SqliteConnection::Commit() {
-  // The transaction ends here whatever the outcome.
-  const bool wasOpen = std::exchange(*inTransaction_, false);
-  CheckTransactionAlive(db_.get(), wasOpen);
-  const int rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK)
-    return;
-  // A failed COMMIT can leave the transaction open; end it so the session is usable again and
-  // the caller sees the failure, never a half-made commit.
-  std::string message = "COMMIT: ";
-  message += sqlite3_errmsg(db_.get());
-  if (sqlite3_get_autocommit(db_.get()) == 0)
-    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-  throw DatabaseError(ErrorKind(rc), message);
+  transaction_->Commit();
 }
 
 void SqliteConnection::Rollback() {
-  *inTransaction_ = false;
-  // Some failures (disk full, I/O errors) already rolled the transaction back.
-  if (sqlite3_get_autocommit(db_.get()) != 0)
-    return;
-  Exec("ROLLBACK");
+  transaction_->Rollback();
+}
+
+void SqliteConnection::ReserveWrites() {
+  transaction_->ReserveWrites();
+}
+
+bool SqliteConnection::ReleaseForWait(bool savepointsOpen) {
+  return transaction_->ReleaseForWait(savepointsOpen);
+}
+
+bool SqliteConnection::HoldsWriteLock() const {
+  return transaction_->HoldsWriteLock();
 }
 
 namespace {
@@ -156,15 +176,15 @@ std::string SavepointName(int level) {
 
 }  // namespace
 
-// Outside a transaction SAVEPOINT would begin a new one of its own, so a transaction SQLite
-// has dropped is refused first.
+// Outside a transaction SAVEPOINT would begin a new one of its own, so the transaction is
+// started first, and one SQLite has dropped is refused.
 void SqliteConnection::BeginSavepoint(int level) {
-  CheckTransactionAlive(db_.get(), *inTransaction_);
+  transaction_->BeforeStatement();
   Exec("SAVEPOINT " + SavepointName(level));
 }
 
 void SqliteConnection::ReleaseSavepoint(int level) {
-  CheckTransactionAlive(db_.get(), *inTransaction_);
+  transaction_->BeforeStatement();
   Exec("RELEASE " + SavepointName(level));
 }
 

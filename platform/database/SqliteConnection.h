@@ -2,7 +2,8 @@
 //
 //   journal_mode=WAL     readers never wait for the writer, the writer never waits for readers
 //   synchronous=FULL     a commit that returned is on disk, also after a power loss
-//   busy timeout         a session waits up to kBusyTimeoutMs for another session's write lock
+//   busy handler         a session waits up to the busy timeout for another session's write
+//                        lock, woken as soon as it is released (SqliteWriterWakeups)
 //   foreign_keys=ON      declared references hold
 //
 // Opening never writes to a file that is not an SQLite database: the header is checked first
@@ -11,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,12 +20,18 @@
 #include "platform/database/Connection.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SqliteDialect.h"
+#include "platform/database/SqliteTransactionState.h"
 
 namespace database {
 
 class SqliteConnection : public Connection {
  public:
-  static constexpr int kBusyTimeoutMs = 30000;
+  static constexpr std::chrono::milliseconds kDefaultBusyTimeout{30000};
+
+  // How long a session waits for another session's write lock before it fails with Busy, for
+  // every connection of the process from their next wait on. Tests shorten it.
+  static void SetBusyTimeout(std::chrono::milliseconds timeout);
+  static std::chrono::milliseconds BusyTimeout();
 
   // Opens the file, creating an empty database when it does not exist. Throws DatabaseError:
   // NotADatabase (the file is something else; it is left untouched), CannotOpen.
@@ -33,20 +41,18 @@ class SqliteConnection : public Connection {
   const std::string& location() const override { return path_; }
   std::unique_ptr<Cursor> Prepare(std::string_view sql) override;
 
-  void Begin() override;
+  void Begin(TransactionMode mode) override;
   void Commit() override;
   void Rollback() override;
   void BeginSavepoint(int level) override;
   void ReleaseSavepoint(int level) override;
   void RollbackToSavepoint(int level) override;
+  void ReserveWrites() override;
+  bool ReleaseForWait(bool savepointsOpen) override;
+  bool HoldsWriteLock() const override;
 
   int64_t ChangedRows() const override;
   int64_t LastInsertId() const override;
-
-  // Throws when a transaction was begun here but SQLite has rolled it back on its own (after
-  // a disk-full or I/O error): a statement run now would commit by itself, outside the call's
-  // transaction, so nothing more may run until the transaction is ended.
-  static void CheckTransactionAlive(sqlite3* db, bool inTransaction);
 
   // Throws the DatabaseError for an SQLite result code, with the connection's message.
   [[noreturn]] static void Throw(sqlite3* db, int rc, std::string_view what);
@@ -60,12 +66,15 @@ class SqliteConnection : public Connection {
 
   SqliteConnection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   void Exec(const std::string& sql);
+  // SQLite's busy handler: waits for the write lock until the busy timeout.
+  static int OnBusy(void* connection, int attempts);
 
   std::unique_ptr<sqlite3, Close> db_;
-  // Whether a transaction was begun and not yet ended here; shared with this connection's
-  // cursors, which refuse to run once SQLite has rolled that transaction back on its own.
-  std::shared_ptr<bool> inTransaction_ = std::make_shared<bool>(false);
   std::string path_;
+  // The open transaction, shared with this connection's cursors, which start it at their first
+  // step and refuse to run once SQLite has rolled it back on its own.
+  std::shared_ptr<SqliteTransactionState> transaction_;
+  std::chrono::steady_clock::time_point busySince_;
   SqliteDialect dialect_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SqliteConnection.h"
+#include "platform/database/SqliteTransactionState.h"
 
 namespace database {
 namespace {
@@ -29,8 +30,8 @@ bool OnlyBlanksOrComments(std::string_view s) {
 
 }  // namespace
 
-std::unique_ptr<SqliteCursor> SqliteCursor::Prepare(sqlite3* db, std::string_view sql,
-                                                    std::shared_ptr<const bool> inTransaction) {
+std::unique_ptr<SqliteCursor> SqliteCursor::Prepare(
+    sqlite3* db, std::string_view sql, std::shared_ptr<SqliteTransactionState> transaction) {
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
   const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
@@ -38,7 +39,7 @@ std::unique_ptr<SqliteCursor> SqliteCursor::Prepare(sqlite3* db, std::string_vie
     sqlite3_finalize(stmt);
     SqliteConnection::Throw(db, rc, "Cannot prepare \"" + std::string(sql) + "\"");
   }
-  std::unique_ptr<SqliteCursor> cursor(new SqliteCursor(db, stmt, std::move(inTransaction)));
+  std::unique_ptr<SqliteCursor> cursor(new SqliteCursor(db, stmt, std::move(transaction)));
   if (stmt == nullptr) {
     throw DatabaseError(DatabaseErrorKind::Misuse, "No statement in \"" + std::string(sql) + "\"");
   }
@@ -79,7 +80,7 @@ void SqliteCursor::BindText(int index, std::string_view utf8) {
 }
 
 bool SqliteCursor::Step() {
-  SqliteConnection::CheckTransactionAlive(db_, *inTransaction_);
+  transaction_->BeforeStatement();
   const int rc = sqlite3_step(stmt_.get());
   if (rc == SQLITE_ROW)
     return true;

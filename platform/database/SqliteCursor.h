@@ -11,12 +11,14 @@
 
 namespace database {
 
+class SqliteTransactionState;
+
 class SqliteCursor : public Cursor {
  public:
   // Throws DatabaseError when the text does not compile or holds more or less than one statement.
-  // `inTransaction` is the connection's own record of an open transaction.
+  // `transaction` is the connection's transaction, started by the first step that runs in it.
   static std::unique_ptr<SqliteCursor> Prepare(sqlite3* db, std::string_view sql,
-                                               std::shared_ptr<const bool> inTransaction);
+                                               std::shared_ptr<SqliteTransactionState> transaction);
 
   int ParameterCount() const override;
   void BindNull(int index) override;
@@ -42,13 +44,13 @@ class SqliteCursor : public Cursor {
     void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
   };
 
-  SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<const bool> inTransaction)
-      : db_(db), stmt_(stmt), inTransaction_(std::move(inTransaction)) {}
+  SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<SqliteTransactionState> transaction)
+      : db_(db), stmt_(stmt), transaction_(std::move(transaction)) {}
   void Check(int rc, std::string_view what) const;
 
   sqlite3* db_;  // the connection's handle (not owned)
   std::unique_ptr<sqlite3_stmt, Finalize> stmt_;
-  std::shared_ptr<const bool> inTransaction_;
+  std::shared_ptr<SqliteTransactionState> transaction_;
 };
 
 }  // namespace database

@@ -5,7 +5,8 @@
 
 namespace database {
 
-Transaction::Transaction(Session& session) : session_(session), level_(session.OpenLevel()) {}
+Transaction::Transaction(Session& session, TransactionMode mode)
+    : session_(session), level_(session.OpenLevel(mode)) {}
 
 Transaction::~Transaction() {
   if (!open_)

@@ -1,8 +1,11 @@
 // A transaction on a session, ended exactly once: Commit, Rollback, or the destructor, which
 // rolls back what was not committed. Inside an open transaction of the same session it is a
 // savepoint: its rollback undoes only its own writes, its commit keeps them for the outer one.
-// Transactions of one session end innermost first.
+// Transactions of one session end innermost first. A transaction starts at its first statement
+// (TransactionMode.h); a savepoint takes the mode of the transaction it is in.
 #pragma once
+
+#include "platform/database/TransactionMode.h"
 
 namespace database {
 
@@ -10,9 +13,9 @@ class Session;
 
 class Transaction {
  public:
-  // Begins; throws DatabaseError (Busy when another session holds the write lock past the busy
-  // timeout).
-  explicit Transaction(Session& session);
+  // Opens the transaction; it begins at the session's next statement, which throws DatabaseError
+  // Busy when another session holds the write lock past the busy timeout.
+  explicit Transaction(Session& session, TransactionMode mode = TransactionMode::Write);
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;

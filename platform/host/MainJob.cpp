@@ -125,8 +125,7 @@ int MonthlyTotals(std::FILE* out) {
 int RunMainJob(std::FILE* out) {
   std::fprintf(out, "NUVO_HOME: %s\n", win::NuvoHome().c_str());
   PrintRegisteredClasses(out);
-  // The work runs on behalf of the sample company's administrator.
-  complus::ObjectContext::SetCallerAccountName("admin");
+  // The work runs on behalf of the account that runs it, a user of the company since setup.
   if (const int failed = QueryTexts(out))
     return failed;
   return MonthlyTotals(out);

@@ -26,6 +26,8 @@ SetupReport SetUpSite(const std::string& moduleFolder) {
 
   database::Database::CreateSchema();
   components::LoadSampleCompany(*database::Database::ThreadSession());
+  // The account that sets the site up runs its main job, so it is a user of the company.
+  components::AddAdministrator(*database::Database::ThreadSession(), win::LoginAccountName());
   report.databasePath = database::Database::Path();
 
   namespace fs = std::filesystem;

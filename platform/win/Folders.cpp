@@ -84,9 +84,8 @@ std::string LoginAccountName() {
       found != nullptr && found->pw_name != nullptr && found->pw_name[0] != '\0') {
     return found->pw_name;
   }
-  if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0')
-    return user;
-  // An account without a name (a container's bare uid) is still somebody.
+  // Not $USER: the environment is the caller's to choose, the account is not. An account without
+  // a name (a container's bare uid) is still somebody.
   return std::to_string(::geteuid());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
+#include "platform/complus/CallScope.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/ServiceInterfaces.h"
 #include "platform/win/Clock.h"
@@ -68,6 +69,11 @@ bool CProgramLock::RequestLock() {
     holderInfo = com::Variant();
     CheckComResult(
         service->RequestLock(userKey, programId_, std::string(), holderInfo, lockNumber, answer));
+    // Never wait holding the write lock: the holder of the program lock may need the database
+    // to finish. A call that has already written cannot give the lock up, so it stops asking
+    // and fails; its retrying front makes the whole call again later.
+    if (answer == kBusy && !complus::CallScope::ReleaseForWait())
+      break;
     if (answer == kBusy)
       win::Sleep(static_cast<uint32_t>(retryInterval));
     ++polls;

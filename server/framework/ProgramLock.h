@@ -9,6 +9,10 @@
 // busy answer, the last included. Both are DWORDs under HKEY_LOCAL_MACHINE
 // "SOFTWARE\Nuv\NUVO\SERVER", read at every Lock (defaults 360 and 500: about three minutes).
 //
+// The wait holds no write lock of the database (complus::CallScope::ReleaseForWait): a call that
+// has written nothing gives its transaction up before it pauses and starts afresh afterwards; a
+// call that has written stops at the first busy answer instead of waiting.
+//
 // Service answers: -1 granted (the lock number comes back), 0 busy, anything else refused.
 #pragma once
 

@@ -26,9 +26,10 @@ class NMonObject : public framework::CBOHanCommon {
   // ends in the framework's frame (RunMethod: StepFailure published, COM errors logged with the
   // call context of `method`, the vote). When this is the outermost call, its commit decides:
   // a vote of abort elsewhere in the call gives CONTEXT_E_ABORTED, a failed commit its code.
+  // `access` Read for the methods that only read (they never wait for a writer).
   template <class Body>
   com::HRESULT Call(const framework::ComponentIdentity& identity, std::string_view method,
-                    Body&& body);
+                    Body&& body, complus::Access access = complus::Access::Write);
 
   // The user-context string activation stored, "" when none.
   std::string StoredUserContext() const { return userContext().value_or(std::string()); }
@@ -44,9 +45,9 @@ class NMonObject : public framework::CBOHanCommon {
 
 template <class Body>
 com::HRESULT NMonObject::Call(const framework::ComponentIdentity& identity, std::string_view method,
-                              Body&& body) {
+                              Body&& body, complus::Access access) {
   try {
-    complus::CallScope scope(context_);
+    complus::CallScope scope(context_, access);
     const com::HRESULT hr = RunMethod(identity, method, errorText_, std::forward<Body>(body));
     const com::HRESULT closed = scope.Close();
     return com::FAILED(hr) ? hr : closed;

@@ -25,19 +25,22 @@ HRESULT CNUVONMon::GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKk
     return com::E_POINTER;
   *ppNMon = nullptr;
   ado::RecordsetPtr rows;
-  const HRESULT hr = Call(kIdentity, "GetNMonData", [&] {
-    auto tables =
-        CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
-    const std::string userContext = StoredUserContext();
-    RequireUserContext(errorText(), userContext);
-    components::QueryConditionsPtr query;
-    CheckComResult(tables->CreateQuery(kNMonTable, query));
-    if (!query)
-      throw framework::ComFailure(com::E_POINTER, std::nullopt);
-    BuildNMonQuery(*query, enumKeyType, sKkbn, sDkbn, lOldID, lStartYm, lEndYm);
-    CheckComResult(tables->Open(query.get(), userContext, 3, 3, 3, rows));
-    return com::S_OK;
-  });
+  const HRESULT hr = Call(
+      kIdentity, "GetNMonData",
+      [&] {
+        auto tables =
+            CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
+        const std::string userContext = StoredUserContext();
+        RequireUserContext(errorText(), userContext);
+        components::QueryConditionsPtr query;
+        CheckComResult(tables->CreateQuery(kNMonTable, query));
+        if (!query)
+          throw framework::ComFailure(com::E_POINTER, std::nullopt);
+        BuildNMonQuery(*query, enumKeyType, sKkbn, sDkbn, lOldID, lStartYm, lEndYm);
+        CheckComResult(tables->Open(query.get(), userContext, 3, 3, 3, rows));
+        return com::S_OK;
+      },
+      complus::Access::Read);
   if (com::SUCCEEDED(hr))
     *ppNMon = std::move(rows);
   return hr;
@@ -48,24 +51,27 @@ HRESULT CNUVONMon::GetMonthlyDeadline(int16_t* psDate) {
     return com::E_POINTER;
   *psDate = 0;
   int16_t closingDay = 0;
-  const HRESULT hr = Call(kIdentity, "GetMonthlyDeadline", [&] {
-    auto settings =
-        CreateComponent<components::IMasterQuery>(components::kClsidMasterQueryComponent);
-    const std::string userContext = StoredUserContext();
-    RequireUserContext(errorText(), userContext);
-    components::QueryConditionsPtr query;
-    CheckComResult(settings->CreateQuery(kCompanySettingsQuery, query));
-    ado::RecordsetPtr rows;
-    CheckComResult(settings->Open(query.get(), userContext, 3, 3, 1, rows));
-    if (!rows)
-      throw com::ComError(com::E_POINTER);
-    if (HasNoRows(*rows))
-      Refuse(errorText(), nuvnmon::NMON_E_NO_INFO, "情報の取得に失敗しました。");
-    if (rows->IsEOF())
-      rows->MoveFirst();
-    closingDay = rows->GetValue("CompLastShimekiriDate").ToI2();
-    return com::S_OK;
-  });
+  const HRESULT hr = Call(
+      kIdentity, "GetMonthlyDeadline",
+      [&] {
+        auto settings =
+            CreateComponent<components::IMasterQuery>(components::kClsidMasterQueryComponent);
+        const std::string userContext = StoredUserContext();
+        RequireUserContext(errorText(), userContext);
+        components::QueryConditionsPtr query;
+        CheckComResult(settings->CreateQuery(kCompanySettingsQuery, query));
+        ado::RecordsetPtr rows;
+        CheckComResult(settings->Open(query.get(), userContext, 3, 3, 1, rows));
+        if (!rows)
+          throw com::ComError(com::E_POINTER);
+        if (HasNoRows(*rows))
+          Refuse(errorText(), nuvnmon::NMON_E_NO_INFO, "情報の取得に失敗しました。");
+        if (rows->IsEOF())
+          rows->MoveFirst();
+        closingDay = rows->GetValue("CompLastShimekiriDate").ToI2();
+        return com::S_OK;
+      },
+      complus::Access::Read);
   if (com::SUCCEEDED(hr))
     *psDate = closingDay;
   return hr;

@@ -46,7 +46,7 @@ template <class Body>
 com::HRESULT CNDfRead::RunReader(std::string_view method, Body&& body) {
   com::HRESULT hr = com::S_OK;
   try {
-    complus::CallScope scope(context_);
+    complus::CallScope scope(context_, complus::Access::Read);
     hr = RunMethod(kIdentity, method, errorText_, [&] {
       ReadCall call{GetUserContext(), errorText_, projects_, *this};
       return body(call);

@@ -5,6 +5,7 @@
 #include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/complus/ObjectControl.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
 #include "platform/win/Folders.h"
@@ -19,7 +20,7 @@ using complus::Vote;
 class ObjectContextTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    ObjectContext::SetCallerAccountName(std::nullopt);
+    complus::testing::SetCallerAccountName(std::nullopt);
     database::Database::CloseThreadSession();
   }
   nuvo_test::TempHome home_;
@@ -64,17 +65,17 @@ TEST_F(ObjectContextTest, CurrentIsTheInnermostCallsContext) {
 TEST_F(ObjectContextTest, CallerIsTheHostsAccountOrTheLogin) {
   ObjectContext context;
   EXPECT_EQ(context.OriginalCallerName(), win::LoginAccountName());
-  ObjectContext::SetCallerAccountName("clerk01");
+  complus::testing::SetCallerAccountName("clerk01");
   {
     CallScope scope(context);
     // The caller is fixed when the call starts: a change meanwhile concerns later calls.
-    ObjectContext::SetCallerAccountName("clerk02");
+    complus::testing::SetCallerAccountName("clerk02");
     ObjectContext created;
     CallScope nested(created);
     EXPECT_EQ(created.OriginalCallerName(), "clerk01");
   }
   EXPECT_EQ(context.OriginalCallerName(), "clerk02");
-  ObjectContext::SetCallerAccountName(std::nullopt);
+  complus::testing::SetCallerAccountName(std::nullopt);
   EXPECT_EQ(context.OriginalCallerName(), win::LoginAccountName());
 }
 

@@ -2,15 +2,21 @@
 
 #include <unistd.h>
 
+#include <memory>
+#include <optional>
+
 #include "ComponentsFixture.h"
 #include "LockHolderProcess.h"
 #include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/components/ComponentIds.h"
+#include "platform/components/LockLeases.h"
 #include "platform/components/ProcessIdentity.h"
 #include "platform/components/ServiceInterfaces.h"
 #include "platform/components/ServiceStore.h"
+#include "platform/components/Stamp.h"
 #include "platform/database/Session.h"
+#include "platform/win/Clock.h"
 
 namespace {
 
@@ -36,19 +42,22 @@ class ProgramLockTest : public nuvo_test::ComponentsFixture {
     a.hr = locks_->RequestLock(userKey, programId, "", a.holder, a.number, a.answer);
     return a;
   }
-  // A lock row as another process would have left it.
-  void PlantLock(const std::string& programId, const std::string& host, int32_t pid,
-                 const std::string& startToken) {
+  // A lock row as another process would have left it; `leaseDays` from now (none when null).
+  int32_t PlantLock(const std::string& programId, const std::string& host, int32_t pid,
+                    const std::string& startToken, std::optional<double> leaseDays = {}) {
     auto store = ServiceStore::Open();
     auto insert = store->Prepare(
         "INSERT INTO ProgramLock (PlockProgramID, PlockUserKey, PlockComputerName, PlockBootID, "
-        "PlockProcessID, PlockStartToken) VALUES (?1, 99, ?2, ?3, ?4, ?5)");
+        "PlockProcessID, PlockStartToken, PlockOwner, PlockLeaseUntil) "
+        "VALUES (?1, 99, ?2, ?3, ?4, ?5, 'object:1', ?6)");
     insert.Bind(1, Variant(programId))
         .Bind(2, Variant(host))
         .Bind(3, Variant(ProcessIdentity::Current().bootId))
         .Bind(4, Variant(pid))
-        .Bind(5, Variant(startToken));
+        .Bind(5, Variant(startToken))
+        .Bind(6, leaseDays ? Variant::Date(Stamp::NowOleDate() + *leaseDays) : Variant::Null());
     insert.Execute();
+    return static_cast<int32_t>(store->LastInsertId());
   }
 
   com::ComPtr<IProgramLockService> locks_;
@@ -110,12 +119,81 @@ TEST_F(ProgramLockTest, ALockWhoseProcessIsGoneIsTakenOver) {
   EXPECT_EQ(Request(1, "J6360T").answer, -1);
 
   // A row whose process id now belongs to another process (this one, started at another time)
-  // is gone too; a holder on another host cannot be judged from here and stays.
+  // is gone too.
   const ProcessIdentity self = ProcessIdentity::Current();
   PlantLock("J9460T", self.host, self.processId, "1");
   EXPECT_EQ(Request(1, "J9460T").answer, -1);
-  PlantLock("P5240T", "another-host", self.processId, "1");
-  EXPECT_EQ(Request(1, "P5240T").answer, 0);
+}
+
+TEST_F(ProgramLockTest, AHolderOnAnotherHostHoldsOnlyWhileItsLeaseRuns) {
+  // Another host cannot be asked whether its process still runs: its lease says so.
+  const ProcessIdentity self = ProcessIdentity::Current();
+  struct Row {
+    const char* program;
+    std::optional<double> leaseDays;
+    int16_t answer;
+  };
+  const Row rows[] = {{"P5240T", 1.0 / 24, 0}, {"P5241T", -1.0 / 86400, -1}, {"P5242T", {}, -1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.program);
+    PlantLock(row.program, "retired-client", self.processId, "1", row.leaseDays);
+    EXPECT_EQ(Request(1, row.program).answer, row.answer);
+  }
+  // Nor does a holder whose lease ran out keep anyone from releasing its lock.
+  const int32_t stale = PlantLock("P5243T", "retired-client", self.processId, "1", -1.0);
+  EXPECT_EQ(locks_->ReleaseLock(stale), com::S_OK);
+  const int32_t live = PlantLock("P5244T", "other-client", self.processId, "1", 1.0);
+  EXPECT_EQ(locks_->ReleaseLock(live), com::E_ACCESSDENIED);
+}
+
+TEST_F(ProgramLockTest, TheHoldingProcessRenewsItsLeases) {
+  auto clock = std::make_shared<win::FakeClock>();
+  win::SetClock(clock);
+  const Answer granted = Request(1, "J6360T");
+  ASSERT_EQ(granted.answer, -1);
+  auto leaseOf = [&] {
+    auto store = ServiceStore::Open();
+    auto read = store->Prepare("SELECT PlockLeaseUntil FROM ProgramLock WHERE PlockID = ?");
+    read.Bind(1, granted.number);
+    EXPECT_TRUE(read.Step());
+    return read.Get(0).ToR8();
+  };
+  const double first = leaseOf();
+  EXPECT_NEAR(first - Stamp::NowOleDate(), LockLeases::kDefaultSeconds / 86400.0, 1e-6);
+  clock->Advance(60'000);
+  LockLeases::RenewNow();
+  EXPECT_NEAR(leaseOf() - first, 60.0 / 86400.0, 1e-6);
+  win::SetClock(nullptr);
+}
+
+TEST_F(ProgramLockTest, TwoHoldersInOneProcessShutEachOtherOutButACallChainReenters) {
+  // Outside a call the holder is the lock service object; inside one, the call chain.
+  auto second = Create<IProgramLockService>(kClsidProgramLockService);
+  Answer mine = Request(1, "J6360T");
+  ASSERT_EQ(mine.answer, -1);
+  Answer theirs{};
+  ASSERT_EQ(second->RequestLock(1, "J6360T", "", theirs.holder, theirs.number, theirs.answer),
+            com::S_OK);
+  EXPECT_EQ(theirs.answer, 0);
+  EXPECT_EQ(locks_->ReleaseLock(mine.number.i4()), com::S_OK);
+
+  complus::ObjectContext context;
+  {
+    complus::CallScope call(context);
+    const Answer outer = Request(1, "J5240T");
+    ASSERT_EQ(outer.answer, -1);
+    Answer inner{};
+    ASSERT_EQ(second->RequestLock(1, "J5240T", "", inner.holder, inner.number, inner.answer),
+              com::S_OK);
+    EXPECT_EQ(inner.answer, -1);  // the same call chain, through another object
+    EXPECT_EQ(second->ReleaseLock(inner.number.i4()), com::S_OK);
+    mine = outer;
+  }
+  {
+    complus::CallScope another(context);
+    EXPECT_EQ(Request(1, "J5240T").answer, 0);  // the next call is another holder
+  }
+  EXPECT_EQ(locks_->ReleaseLock(mine.number.i4()), com::S_OK);
 }
 
 TEST_F(ProgramLockTest, ALockTakenInsideACallIsSeenAtOnceAndOutlivesTheCallsRollback) {
@@ -181,6 +259,35 @@ TEST_F(RecordLockTest, ARecordIsHeldByOneHolderAtATime) {
   EXPECT_EQ(later.ReadLine().rfind("held ", 0), 0u);
   later.Kill();
   EXPECT_EQ(Lock("NDfh", 5, "J6361", info, refused), 1);  // the dead holder's lock is gone
+}
+
+TEST_F(RecordLockTest, TwoEditorsInOneProcessCannotBothHoldASlip) {
+  // Two screens of one process, each with its lock object, both opening slip 88.
+  auto secondScreen = Create<IRecordLockService>(kClsidRecordLockService);
+  Variant info;
+  Variant mine;
+  ASSERT_EQ(Lock("NDfh", 88, "J6360", info, mine), 1);
+  Variant theirs;
+  int16_t result = -5;
+  ASSERT_EQ(secondScreen->LockRecord("NDfh", 88, "J6360", "PC-01", info, theirs, result),
+            com::S_OK);
+  EXPECT_EQ(result, 0);
+  // Two calls of a server locking for two clients are two holders as well.
+  EXPECT_EQ(locks_->UnlockRecord(mine.i4()), com::S_OK);
+  complus::ObjectContext context;
+  {
+    complus::CallScope first(context);
+    ASSERT_EQ(Lock("NDfh", 88, "J6360", info, mine), 1);
+    Variant again;
+    EXPECT_EQ(Lock("NDfh", 88, "J6360", info, again), 1);  // a body re-locking what it holds
+    EXPECT_EQ(locks_->UnlockRecord(again.i4()), com::S_OK);
+  }
+  {
+    complus::CallScope second(context);
+    Variant refused;
+    EXPECT_EQ(Lock("NDfh", 88, "J6360", info, refused), 0);
+  }
+  EXPECT_EQ(secondScreen->UnlockRecord(mine.i4()), com::S_OK);  // the process may release it
 }
 
 }  // namespace

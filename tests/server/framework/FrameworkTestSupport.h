@@ -11,9 +11,11 @@
 
 #include "platform/com/ClassRegistry.h"
 #include "platform/complus/ObjectContext.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
 #include "platform/win/Registry.h"
 #include "server/framework/BOHanCommon.h"
+#include "support/SiteUser.h"
 #include "support/TempHome.h"
 
 namespace framework_test {
@@ -34,10 +36,11 @@ class FrameworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     database::Database::CreateSchema();
-    complus::ObjectContext::SetCallerAccountName("tanaka");
+    complus::testing::SetCallerAccountName("tanaka");
+    nuvo_test::AddSiteUser("tanaka");
   }
   void TearDown() override {
-    complus::ObjectContext::SetCallerAccountName(std::nullopt);
+    complus::testing::SetCallerAccountName(std::nullopt);
     database::Database::CloseThreadSession();
   }
 

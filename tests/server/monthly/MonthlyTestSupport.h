@@ -31,6 +31,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/ObjectContext.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SampleCompany.h"
@@ -39,6 +40,7 @@
 #include "platform/database/Session.h"
 #include "platform/win/Registry.h"
 #include "server/monthly/NuvNMonInterfaces.h"
+#include "support/SiteUser.h"
 #include "support/TempHome.h"
 
 namespace monthly_test {
@@ -171,7 +173,8 @@ class MonthlyTest : public ::testing::Test {
     ASSERT_EQ(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), com::S_OK);
     ASSERT_EQ(com::RegisterModule(NUVO_NMON_MODULE_PATH), com::S_OK);
     components::LoadSampleCompany(session());
-    complus::ObjectContext::SetCallerAccountName("tanaka");
+    complus::testing::SetCallerAccountName("tanaka");
+    nuvo_test::AddSiteUser("tanaka");
     // The sample's masters, made to reach every data kind (header comment).
     session().Execute(
         "UPDATE NTmsm SET NTmsmNEmsT2OldID = 212, NTmsmNEmsT3OldID = 213, "
@@ -184,7 +187,7 @@ class MonthlyTest : public ::testing::Test {
         "UPDATE NSmsm SET NSmsmNEmsS2OldID = 312, NSmsmNEmsS3OldID = 321 WHERE NSmsmOldID = 3003");
   }
   void TearDown() override {
-    complus::ObjectContext::SetCallerAccountName(std::nullopt);
+    complus::testing::SetCallerAccountName(std::nullopt);
     database::Database::CloseThreadSession();
   }
 

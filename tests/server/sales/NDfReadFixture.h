@@ -18,6 +18,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/ObjectContext.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SampleCompany.h"
@@ -29,6 +30,7 @@
 #include "platform/database/TableWriter.h"
 #include "platform/win/Registry.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"
+#include "support/SiteUser.h"
 #include "support/TempHome.h"
 
 namespace ndfread_test {
@@ -68,10 +70,10 @@ class NDfReadTest : public ::testing::Test {
     components::LoadSampleCompany(session());
     ASSERT_EQ(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), com::S_OK);
     ASSERT_EQ(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), com::S_OK);
-    complus::ObjectContext::SetCallerAccountName("admin");
+    complus::testing::SetCallerAccountName("admin");
   }
   void TearDown() override {
-    complus::ObjectContext::SetCallerAccountName(std::nullopt);
+    complus::testing::SetCallerAccountName(std::nullopt);
     database::Database::CloseThreadSession();
   }
 

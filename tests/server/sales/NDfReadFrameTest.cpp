@@ -2,11 +2,14 @@
 // code, error information, error log, transaction vote).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 
 #include "NDfReadFixture.h"
 #include "platform/complus/CallScope.h"
+#include "platform/database/Database.h"
 #include "server/sales/NDfRead.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -140,6 +143,23 @@ TEST_F(ReaderFrame, FailedReadDoomsTheCallersTransaction) {
     EXPECT_EQ(ReadByOldId(row.oldId, 50).hr, row.read);
     EXPECT_EQ(call.Close(), row.call);
   }
+}
+
+TEST_F(ReaderFrame, AReadCompletesWhileAnotherProcessHoldsAWriteCall) {
+  auto header = NewHeader(50, 20240215, sample::kCustomerOsaka);
+  auto lines = NewLines();
+  const int32_t oldId = WriteSlip(*header, *lines);
+  database::Database::CloseThreadSession();
+  nuvo_test::ChildProcess writer(NUVO_TEST_CHILD_PATH, {"hold-write"});
+  ASSERT_EQ(writer.ReadLine(), "holding");
+  // Had the read to wait for the writer, it would fail at once.
+  database::Database::SetBusyTimeout(std::chrono::milliseconds(0));
+  const ReadBack back = ReadByOldId(oldId, 50);
+  database::Database::SetBusyTimeout(std::chrono::seconds(30));
+  EXPECT_EQ(back.hr, com::S_OK);
+  writer.WriteLine("go");
+  EXPECT_EQ(writer.ReadLine(), "released");
+  EXPECT_EQ(writer.Finish(), 0);
 }
 
 TEST_F(ReaderFrame, MissingOutPointerIsRefusedBeforeAnything) {

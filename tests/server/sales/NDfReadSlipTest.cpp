@@ -131,7 +131,8 @@ TEST_F(SlipStates, RightsFollowTheCallerAndTheKindsProgram) {
     auto header = NewHeader(row.kind, 20240215, PartnerOf(row.kind));
     auto lines = NewLines();
     const int32_t oldId = WriteSlip(*header, *lines);
-    complus::ObjectContext::SetCallerAccountName(row.caller);
+    nuvo_test::AddSiteUser(row.caller);
+    complus::testing::SetCallerAccountName(row.caller);
     const ReadBack back = ReadByOldId(oldId, row.kind);
     ASSERT_EQ(back.hr, com::S_OK);
     EXPECT_EQ(back.rights, L(row.rights));

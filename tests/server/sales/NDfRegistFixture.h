@@ -18,12 +18,14 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/complus/ObjectContext.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 #include "platform/win/Registry.h"
 #include "server/sales/NDfRegist.h"
 #include "server/sales/NDfRegistInterface.h"
+#include "support/SiteUser.h"
 #include "support/TempHome.h"
 
 namespace ndfregist_test {
@@ -46,11 +48,12 @@ class RegistTest : public ::testing::Test {
     database::Database::CreateSchema();
     ASSERT_EQ(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), com::S_OK);
     ASSERT_EQ(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), com::S_OK);
-    complus::ObjectContext::SetCallerAccountName("tanaka");
+    complus::testing::SetCallerAccountName("tanaka");
+    nuvo_test::AddSiteUser("tanaka");
     com::GetErrorInfo();
   }
   void TearDown() override {
-    complus::ObjectContext::SetCallerAccountName(std::nullopt);
+    complus::testing::SetCallerAccountName(std::nullopt);
     database::Database::CloseThreadSession();
   }
 

@@ -1,15 +1,13 @@
 // Slip numbers: the series of each slip kind and class, their wrap, the next unused number and
 // the key check; and that no two callers that take a number get the same one, from threads and
 // from processes.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -17,11 +15,11 @@
 
 #include "NDfRegistFixture.h"
 #include "platform/complus/CallScope.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/SlipInterfaces.h"
 #include "server/framework/StepFailure.h"
-
-extern char** environ;
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -263,62 +261,39 @@ TEST_F(SlipNumbering, NeverRepeatsUnderEightThreads) {
   EXPECT_EQ(Series(50), kThreads * kPerThread);
 }
 
-// The other process of the next test: takes numbers in the home it inherits and writes them to
-// the file named by NDFREG_NUMBERS_OUT. Run only by that test.
-TEST(SlipNumberingChild, DISABLED_TakesNumbersForTheParent) {
-  const char* out = std::getenv("NDFREG_NUMBERS_OUT");
-  ASSERT_NE(out, nullptr);
-  complus::ObjectContext::SetCallerAccountName("tanaka");
-  com::ComPtr<INUVONDfRegist> regist;
-  ASSERT_EQ(com::CreateInstance("NUVOSVR.NUVONDfRegist.1", regist), com::S_OK);
-  std::ofstream file(out);
-  for (int i = 0; i < 200; ++i) {
-    int32_t number = 0;
-    ASSERT_EQ(regist->GetNDenno(50, 5, -1, &number), com::S_OK);
-    file << number << '\n';
-  }
-}
-
-TEST_F(SlipNumbering, NeverRepeatsAcrossTwoProcesses) {
-  std::vector<pid_t> children;
-  std::vector<std::string> outputs;
+TEST_F(SlipNumbering, TwoProcessesTakingNumbersAtOnceTakeTurnsAndNeverShareOne) {
+  // Both processes are ready before either takes a number (the start barrier), so they contend
+  // for the whole run; a waiting writer is woken when the other commits, so they take turns.
+  constexpr int kEach = 300;
+  std::vector<std::unique_ptr<nuvo_test::ChildProcess>> children;
   for (int i = 0; i < 2; ++i) {
-    outputs.push_back(home_.file("numbers" + std::to_string(i) + ".txt"));
-    const std::string variable = "NDFREG_NUMBERS_OUT=" + outputs.back();
-    std::vector<char*> env;
-    for (char** e = environ; *e != nullptr; ++e)
-      env.push_back(*e);
-    env.push_back(const_cast<char*>(variable.c_str()));
-    env.push_back(nullptr);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=SlipNumberingChild.DISABLED_TakesNumbersForTheParent";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
-    // The child's own test report would only clutter this one's.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_EQ(spawned, 0);
-    children.push_back(pid);
+    children.push_back(std::make_unique<nuvo_test::ChildProcess>(
+        NUVO_TEST_CHILD_PATH,
+        std::vector<std::string>{"take-numbers", "tanaka", std::to_string(kEach)}));
   }
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (auto& child : children)
+    ASSERT_EQ(child->ReadLine(), "ready");
+  for (auto& child : children)
+    child->WriteLine("go");
+
+  std::map<int32_t, int> takenBy;  // number -> process
+  for (int i = 0; i < 2; ++i) {
+    for (std::string line = children[i]->ReadLine(); line != "done";
+         line = children[i]->ReadLine()) {
+      ASSERT_FALSE(line.empty() || line.rfind("failed", 0) == 0) << "process " << i << ": " << line;
+      EXPECT_TRUE(takenBy.emplace(std::stoi(line), i).second) << "number " << line << " twice";
+    }
+    EXPECT_EQ(children[i]->Finish(), 0);
   }
-  std::set<int32_t> numbers;
-  size_t total = 0;
-  for (const std::string& output : outputs) {
-    std::ifstream file(output);
-    for (int32_t number = 0; file >> number; ++total)
-      numbers.insert(number);
-  }
-  EXPECT_EQ(total, 400u);
-  EXPECT_EQ(numbers.size(), 400u);
-  EXPECT_EQ(Series(56), 400);
+  EXPECT_EQ(takenBy.size(), static_cast<size_t>(2 * kEach));
+  EXPECT_EQ(takenBy.begin()->first, 1);
+  EXPECT_EQ(takenBy.rbegin()->first, 2 * kEach);
+  EXPECT_EQ(Series(56), 2 * kEach);
+  // In number order, how often the taker changes: once if one process ran before the other.
+  int turns = 0;
+  for (auto it = std::next(takenBy.begin()); it != takenBy.end(); ++it)
+    turns += it->second != std::prev(it)->second ? 1 : 0;
+  EXPECT_GE(turns, 20) << "the two processes did not take turns";
 }
 
 }  // namespace

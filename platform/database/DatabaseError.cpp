@@ -1,0 +1,38 @@
+#include "platform/database/DatabaseError.h"
+
+namespace database {
+namespace {
+
+constexpr char kBusyMessage[] =
+    "データベースが他の処理で使用中です。しばらく待ってから処理を実行してください。";
+constexpr char kConflictMessage[] =
+    "他の処理が同時にデータを更新したため、処理を完了できませんでした。もう一度実行してください。";
+
+com::HRESULT CodeOf(DatabaseErrorKind kind) {
+  switch (kind) {
+    case DatabaseErrorKind::Busy:
+      return DB_E_BUSY;
+    case DatabaseErrorKind::Conflict:
+      return DB_E_CONFLICT;
+    default:
+      return com::E_FAIL;
+  }
+}
+
+std::string TextOf(DatabaseErrorKind kind, const std::string& message) {
+  switch (kind) {
+    case DatabaseErrorKind::Busy:
+      return kBusyMessage;
+    case DatabaseErrorKind::Conflict:
+      return kConflictMessage;
+    default:
+      return message;
+  }
+}
+
+}  // namespace
+
+DatabaseError::DatabaseError(DatabaseErrorKind kind, const std::string& message)
+    : com::ComError(CodeOf(kind), TextOf(kind, message)), kind_(kind), detail_(message) {}
+
+}  // namespace database

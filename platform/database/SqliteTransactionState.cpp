@@ -1,0 +1,106 @@
+#include "platform/database/SqliteTransactionState.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/SqliteConnection.h"
+#include "platform/database/SqliteWriterWakeups.h"
+
+namespace database {
+
+SqliteTransactionState::SqliteTransactionState(sqlite3* db,
+                                               std::shared_ptr<SqliteWriterWakeups> wakeups)
+    : db_(db), wakeups_(std::move(wakeups)) {}
+
+void SqliteTransactionState::Open(TransactionMode mode) {
+  if (phase_ != Phase::None)
+    throw DatabaseError(DatabaseErrorKind::Misuse, "A transaction is already open");
+  mode_ = mode;
+  phase_ = Phase::Pending;
+}
+
+void SqliteTransactionState::BeforeStatement() {
+  if (phase_ == Phase::Pending) {
+    const char* begin = mode_ == TransactionMode::Write ? "BEGIN IMMEDIATE" : "BEGIN";
+    const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+      SqliteConnection::Throw(db_, rc, begin);
+    changesAtStart_ = sqlite3_total_changes64(db_);
+    phase_ = Phase::Open;
+    return;
+  }
+  if (phase_ == Phase::Open && sqlite3_get_autocommit(db_) != 0) {
+    throw DatabaseError(DatabaseErrorKind::Other,
+                        "The transaction was rolled back by the database after an earlier "
+                        "failure; nothing more is written in it");
+  }
+}
+
+int SqliteTransactionState::End(const char* sql) {
+  const bool heldWriteLock = HoldsWriteLock();
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (heldWriteLock && sqlite3_get_autocommit(db_) != 0)
+    wakeups_->Notify();
+  return rc;
+}
+
+void SqliteTransactionState::Commit() {
+  // The transaction ends here whatever the outcome.
+  const Phase phase = std::exchange(phase_, Phase::None);
+  if (phase != Phase::Open)
+    return;
+  if (sqlite3_get_autocommit(db_) != 0) {
+    throw DatabaseError(DatabaseErrorKind::Other,
+                        "The transaction was rolled back by the database after an earlier "
+                        "failure; nothing more is written in it");
+  }
+  const int rc = End("COMMIT");
+  if (rc == SQLITE_OK)
+    return;
+  // A failed COMMIT can leave the transaction open; end it so the session is usable again and
+  // the caller sees the failure, never a half-made commit.
+  std::string message = "COMMIT: ";
+  message += sqlite3_errmsg(db_);
+  if (sqlite3_get_autocommit(db_) == 0)
+    End("ROLLBACK");
+  throw DatabaseError(SqliteConnection::ErrorKind(rc), message);
+}
+
+void SqliteTransactionState::Rollback() {
+  const Phase phase = std::exchange(phase_, Phase::None);
+  // Some failures (disk full, I/O errors) already rolled the transaction back.
+  if (phase != Phase::Open || sqlite3_get_autocommit(db_) != 0)
+    return;
+  const int rc = End("ROLLBACK");
+  if (rc != SQLITE_OK)
+    SqliteConnection::Throw(db_, rc, "ROLLBACK");
+}
+
+void SqliteTransactionState::ReserveWrites() {
+  // A started Read transaction keeps its snapshot: its first write takes the lock, and fails
+  // with Conflict when the snapshot is stale, which is exactly the protection a read-then-write
+  // step needs.
+  if (phase_ == Phase::Pending)
+    mode_ = TransactionMode::Write;
+}
+
+bool SqliteTransactionState::ReleaseForWait(bool savepointsOpen) {
+  if (phase_ != Phase::Open || sqlite3_get_autocommit(db_) != 0)
+    return true;
+  const bool unwritten = sqlite3_total_changes64(db_) == changesAtStart_;
+  if (unwritten && !savepointsOpen) {
+    const int rc = End("ROLLBACK");
+    if (rc != SQLITE_OK)
+      SqliteConnection::Throw(db_, rc, "ROLLBACK");
+    phase_ = Phase::Pending;
+    return true;
+  }
+  return !HoldsWriteLock();
+}
+
+bool SqliteTransactionState::HoldsWriteLock() const {
+  return sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE;
+}
+
+}  // namespace database

@@ -1,0 +1,136 @@
+// When a transaction takes the write lock: at its first statement, in Read mode never, and what
+// a transaction that waits or loses a race holds and reports.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/database/Database.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Transaction.h"
+#include "tests/platform/database/DatabaseFixture.h"
+
+namespace {
+
+using database::DatabaseError;
+using database::DatabaseErrorKind;
+using database::Transaction;
+using database::TransactionMode;
+
+class WriteLockTest : public nuvo_test::DatabaseFixture {
+ protected:
+  void SetUp() override {
+    DatabaseFixture::SetUp();
+    other_ = database::Database::Open();
+    // A lost race must show at once, not after the default half minute.
+    database::Database::SetBusyTimeout(std::chrono::milliseconds(0));
+  }
+  void TearDown() override {
+    database::Database::SetBusyTimeout(std::chrono::seconds(30));
+    other_.reset();
+    DatabaseFixture::TearDown();
+  }
+
+  static void AddSeries(database::Session& on, int kind, int number) {
+    on.Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (" +
+               std::to_string(kind) + ", 0, " + std::to_string(number) + ")");
+  }
+  static int Series(database::Session& on, int kind) {
+    auto read = on.Prepare("SELECT NDenNumber FROM NDen WHERE NDenDkbn = " + std::to_string(kind));
+    return read.Step() ? read.Get(0).i4() : -1;
+  }
+
+  std::shared_ptr<database::Session> other_;  // a second session, as another process would have
+};
+
+TEST_F(WriteLockTest, AWriteTransactionTakesTheLockAtItsFirstStatementNotWhenOpened) {
+  Transaction mine(session(), TransactionMode::Write);
+  EXPECT_FALSE(session().HoldsWriteLock());
+  AddSeries(*other_, 1, 1);  // another session writes freely meanwhile
+  EXPECT_EQ(Series(session(), 1), 1);
+  EXPECT_TRUE(session().HoldsWriteLock());
+  try {
+    AddSeries(*other_, 2, 1);
+    ADD_FAILURE() << "wrote while another session held the write lock";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(e.kind(), DatabaseErrorKind::Busy);
+    EXPECT_EQ(e.hr(), database::DB_E_BUSY);
+    EXPECT_TRUE(database::IsRetryable(e.hr()));
+    EXPECT_EQ(std::string(e.what()),
+              "データベースが他の処理で使用中です。しばらく待ってから処理を実行してください。");
+    EXPECT_NE(e.detail().find("locked"), std::string::npos) << e.detail();
+  }
+  mine.Commit();
+  AddSeries(*other_, 2, 1);
+}
+
+TEST_F(WriteLockTest, AReadTransactionNeverWaitsForAWriterAndSeesItsSnapshot) {
+  AddSeries(session(), 1, 5);
+  Transaction writer(*other_, TransactionMode::Write);
+  other_->Execute("UPDATE NDen SET NDenNumber = 6 WHERE NDenDkbn = 1");
+  {
+    Transaction reader(session(), TransactionMode::Read);
+    EXPECT_EQ(Series(session(), 1), 5);  // the writer's change is not committed yet
+    EXPECT_FALSE(session().HoldsWriteLock());
+    reader.Commit();
+  }
+  writer.Commit();
+  Transaction reader(session(), TransactionMode::Read);
+  EXPECT_EQ(Series(session(), 1), 6);
+}
+
+TEST_F(WriteLockTest, AReadThatWritesAfterAnotherCommitLosesWithARetryableConflict) {
+  AddSeries(session(), 1, 5);
+  Transaction reader(session(), TransactionMode::Read);
+  EXPECT_EQ(Series(session(), 1), 5);
+  other_->Execute("UPDATE NDen SET NDenNumber = 6 WHERE NDenDkbn = 1");
+  try {
+    session().Execute("UPDATE NDen SET NDenNumber = 6 WHERE NDenDkbn = 1");
+    ADD_FAILURE() << "wrote over a value it never saw";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(e.kind(), DatabaseErrorKind::Conflict);
+    EXPECT_EQ(e.hr(), database::DB_E_CONFLICT);
+    EXPECT_TRUE(database::IsRetryable(e.hr()));
+  }
+  reader.Rollback();
+  EXPECT_EQ(Series(session(), 1), 6);
+}
+
+TEST_F(WriteLockTest, WaitingGivesUpAnUnwrittenTransactionButNeverWrites) {
+  AddSeries(session(), 1, 5);
+  {
+    Transaction call(session(), TransactionMode::Write);
+    EXPECT_EQ(Series(session(), 1), 5);
+    ASSERT_TRUE(session().HoldsWriteLock());
+    EXPECT_TRUE(session().ReleaseForWait());  // nothing written: the lock is given up
+    EXPECT_FALSE(session().HoldsWriteLock());
+    AddSeries(*other_, 2, 1);            // so another session can write while we wait
+    EXPECT_EQ(Series(session(), 2), 1);  // and the call starts afresh, seeing it
+    session().Execute("UPDATE NDen SET NDenNumber = 7 WHERE NDenDkbn = 1");
+    EXPECT_FALSE(session().ReleaseForWait());  // written: it keeps the lock and its writes
+    EXPECT_TRUE(session().HoldsWriteLock());
+    call.Commit();
+  }
+  EXPECT_EQ(Series(*other_, 1), 7);
+  {
+    // A savepoint inside would be lost by a fresh start, so an open one keeps the transaction.
+    Transaction call(session(), TransactionMode::Write);
+    EXPECT_EQ(Series(session(), 1), 7);
+    Transaction inner(session());
+    EXPECT_FALSE(session().ReleaseForWait());
+    inner.Commit();
+    call.Commit();
+  }
+}
+
+TEST_F(WriteLockTest, ATransactionThatNeverRanAStatementEndsWithoutTouchingTheDatabase) {
+  {
+    Transaction unused(session(), TransactionMode::Write);
+    unused.Commit();
+  }
+  { Transaction unused(session(), TransactionMode::Write); }  // rolled back by its destructor
+  EXPECT_FALSE(session().InTransaction());
+  AddSeries(*other_, 1, 1);
+}
+
+}  // namespace
