@@ -85,6 +85,10 @@ class CSlipQCraftman : public CQCraftman {
   // the empty text.
   static std::string MakeProjectGroupCondition(std::string_view column, std::string_view classCode,
                                                std::string& from, std::string& to);
+  // The sub-select of MakeProjectGroupCondition around a range condition on PjGroupCode that the
+  // caller made (a builder condition, its values already quoted).
+  static std::string MakeProjectGroupSubselect(std::string_view column, std::string_view classCode,
+                                               std::string_view range);
   // Adds the slip kind to the slip-kind list unless it is there.
   void AddSlipKind(int16_t kind);
   const std::vector<int16_t>& GetSlipKinds() const { return m_slipKinds; }

@@ -68,6 +68,12 @@ std::string CSlipQCraftman::MakeProjectGroupCondition(std::string_view column,
   } else {
     range = Format("( %s BETWEEN '%s' AND '%s' ) ", "PjGroupCode", f, t);
   }
+  return MakeProjectGroupSubselect(column, classCode, range);
+}
+
+std::string CSlipQCraftman::MakeProjectGroupSubselect(std::string_view column,
+                                                      std::string_view classCode,
+                                                      std::string_view range) {
   // The class code stands between quotes too; the callers' codes have no quote to double.
   const std::string code = DoubleQuotes(classCode);
   std::string text = Format("( %s IN ( ", column);

@@ -36,16 +36,13 @@ size_t FindQuoteOrPercent(std::string_view text, size_t from) {
   return std::string_view::npos;
 }
 
-}  // namespace
-
-std::string FillTableSlots(std::string_view statement, std::span<const std::string_view> tables) {
-  for (const std::string_view table : tables) {
-    if (!IsTableName(table)) {
-      ThrowInvalidArgument(Format("table slot name \"%s\" is not a table name", table));
-    }
-  }
+// Fills each "%s" outside the literals with the next text, which is copied as it is.
+std::string FillSlots(std::string_view statement, std::span<const std::string_view> fills) {
   std::string out;
-  out.reserve(statement.size() + 16 * tables.size());
+  size_t fillSize = 0;
+  for (const std::string_view fill : fills)
+    fillSize += fill.size();
+  out.reserve(statement.size() + fillSize);
   size_t next = 0;
   bool inLiteral = false;
   size_t i = 0;
@@ -64,11 +61,11 @@ std::string FillTableSlots(std::string_view statement, std::span<const std::stri
       out += kQuote;
       ++i;
     } else if (i + 1 < statement.size() && statement[i + 1] == 's') {
-      if (next == tables.size()) {
+      if (next == fills.size()) {
         ThrowInvalidArgument(Format("statement template has more than %d table slots",
-                                    static_cast<int32_t>(tables.size())));
+                                    static_cast<int32_t>(fills.size())));
       }
-      out.append(tables[next++]);
+      out.append(fills[next++]);
       i += 2;
     } else {
       out += '%';
@@ -78,11 +75,35 @@ std::string FillTableSlots(std::string_view statement, std::span<const std::stri
   if (inLiteral) {
     ThrowInvalidArgument("statement template ends inside a quoted literal");
   }
-  if (next != tables.size()) {
+  if (next != fills.size()) {
     ThrowInvalidArgument(Format("statement template has %d table slots for %d names",
-                                static_cast<int32_t>(next), static_cast<int32_t>(tables.size())));
+                                static_cast<int32_t>(next), static_cast<int32_t>(fills.size())));
   }
   return out;
+}
+
+// True when the text closes every literal it opens.
+bool ClosesItsLiterals(std::string_view text) {
+  return std::count(text.begin(), text.end(), kQuote) % 2 == 0;
+}
+
+}  // namespace
+
+std::string FillTableSlots(std::string_view statement, std::span<const std::string_view> tables) {
+  for (const std::string_view table : tables) {
+    if (!IsTableName(table)) {
+      ThrowInvalidArgument(Format("table slot name \"%s\" is not a table name", table));
+    }
+  }
+  return FillSlots(statement, tables);
+}
+
+std::string FillStatementSlot(std::string_view statement, std::string_view nested) {
+  if (!ClosesItsLiterals(nested)) {
+    ThrowInvalidArgument("nested statement ends inside a quoted literal");
+  }
+  const std::string_view fills[] = {nested};
+  return FillSlots(statement, fills);
 }
 
 std::string FillTableSlots(std::string_view statement,

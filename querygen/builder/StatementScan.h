@@ -20,6 +20,13 @@ std::string FillTableSlots(std::string_view statement, std::span<const std::stri
 std::string FillTableSlots(std::string_view statement,
                            std::initializer_list<std::string_view> tables);
 
+// Fills the one slot "%s" outside the literals of a finished statement with a nested statement
+// (a derived table), copied as it is; nothing else is read as a slot. Throws
+// com::ComError(E_INVALIDARG) when the template has no slot or more than one, ends inside a
+// literal, or the nested statement leaves a literal open (its closing quote would swallow the rest
+// of the statement).
+std::string FillStatementSlot(std::string_view statement, std::string_view nested);
+
 // True when the word (ASCII, any letter case) stands outside the literals as a word of its own.
 bool HasKeyword(std::string_view statement, std::string_view word);
 

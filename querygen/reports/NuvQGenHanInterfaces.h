@@ -50,3 +50,4 @@ using com::ISupportErrorInfo;
 
 // The query classes, one interface header each.
 #include "querygen/reports/interfaces/NUVOSlipRegistInterface.h"
+#include "querygen/reports/interfaces/NUVOSummaryListInterface.h"

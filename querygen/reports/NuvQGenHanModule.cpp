@@ -3,6 +3,7 @@
 #include "platform/com/ModuleServer.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
+#include "querygen/reports/SummaryList/SummaryList.h"
 #include "querygen/reports/common/ModuleObjects.h"
 
 using com::HRESULT;
@@ -18,6 +19,12 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOSlipRegist,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CSlipRegist>},
+      {{.clsid = kClsidNUVOSummaryList,
+        .progId = kProgIdNUVOSummaryList,
+        .description = kDescriptionNUVOSummaryList,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOSummaryList,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CSummaryList>},
   };
 }
 

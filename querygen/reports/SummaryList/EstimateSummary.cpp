@@ -1,0 +1,78 @@
+#include "querygen/reports/SummaryList/EstimateSummary.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "querygen/builder/NMitQCraftman.h"
+#include "querygen/reports/SummaryList/SummaryFrame.h"
+
+namespace qgen::summary {
+namespace {
+
+constexpr char kKeyList[] = "sh_betuitiran_type";
+
+constexpr char kRows[] =
+    "%s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS Key3ID, %s AS Key3Code, "
+    "HEAD.NMithID, HEAD.NMithDenno, HEAD.NMithYmd1, HEAD.NMithKamoku, HEAD.NMithYmd2, "
+    "HEAD.NMithNTmsmOldID, HEAD_NTMSM_TCD.NTmsmTcd AS NMithTmsmCode, HEAD.NMithTekmei6, "
+    "HEAD.NMithKingaku1, HEAD.NMithKingaku2 ";
+// An open estimate counts by its estimate date, an agreed or cancelled one by its second date.
+constexpr char kStateDate[] =
+    "CASE HEAD.NMithKamoku WHEN 0 THEN HEAD.NMithYmd1 ELSE HEAD.NMithYmd2 END ";
+constexpr char kOrderByDate[] =
+    "ORDER BY Key1Code, Key2Code, Key3Code, HEAD.NMithYmd1, HEAD.NMithDenno ";
+constexpr char kOrderByNumber[] =
+    "ORDER BY Key1Code, Key2Code, Key3Code, HEAD.NMithDenno, NMithTmsmCode ";
+
+constexpr int16_t kCustomerJoin = 0;
+
+std::vector<int16_t> ReadStates(const ConditionReader& condition) {
+  static constexpr const char* kSwitches[] = {"sh_item_estimatezan", "sh_item_agreement",
+                                              "sh_item_cancel"};
+  std::vector<int16_t> states;
+  for (int16_t state = 0; state < 3; ++state) {
+    if (condition.ReadConditionNumber(kSwitches[state]) == 1)
+      states.push_back(state);
+  }
+  return states;
+}
+
+}  // namespace
+
+std::string MakeEstimateSummaryQuery(const ConditionReader& condition) {
+  CNMitQCraftman builder;
+  builder.SetCustomerSide(1);
+  builder.SetStdDate(condition.ReadConditionNumber(kEndDate));
+  builder.BuildJoinCatalogue();
+  const KeyColumns k1 = ReadKeyColumns(builder, condition, kKey1);
+  const KeyColumns k2 = ReadKeyColumns(builder, condition, kKey2);
+  const KeyColumns k3 = ReadKeyColumns(builder, condition, kKeyList);
+  const std::string selectList =
+      CQCraftman::Format(kRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code);
+  const std::vector<int16_t> states = ReadStates(condition);
+
+  builder.BuildSelectHead(selectList);
+  builder.UseJoin(kCustomerJoin);
+  AddKeyJoinsOf(builder, condition,
+                {kKey1, kKey2, kKeyList, kRangeKind1, kRangeKind2, kRangeKind3});
+  builder.AppendCondition(
+      1, CQCraftman::MakeQualifiedShortCompare(kOpEqual, "HEAD", "NMithConditionClass", 1));
+  builder.AppendCondition(1,
+                          CQCraftman::MakeQualifiedShortCompare(kOpEqual, "HEAD", "NMithDkbn", 90));
+  builder.AppendCondition(1, CQCraftman::MakeQualifiedShortInList("HEAD", "NMithKamoku", states));
+  const int32_t start = condition.ReadConditionNumber(kStartDate);
+  const int32_t end = condition.ReadConditionNumber(kEndDate);
+  builder.AppendCondition(1, CQCraftman::MakeRange(kStateDate, start, end));
+  const int32_t firstNumber = condition.ReadConditionNumber("sh_denpstart");
+  const int32_t lastNumber = condition.ReadConditionNumber("sh_denpend");
+  builder.AppendCondition(
+      1, CQCraftman::MakeQualifiedRange("HEAD", "NMithDenno", firstNumber, lastNumber));
+  AppendRangeConditions(builder, condition,
+                        {.projectGroups = false, .equalityForEqualBounds = false});
+
+  std::string text = builder.GetText();
+  text.append(ReadKeyKind(condition, kKeyList) == key::kCustomer ? kOrderByDate : kOrderByNumber);
+  return text;
+}
+
+}  // namespace qgen::summary

@@ -1,0 +1,45 @@
+#include "querygen/reports/SummaryList/ShipmentSummary.h"
+
+#include "querygen/builder/NDfQCraftman.h"
+#include "querygen/reports/SummaryList/SummaryFrame.h"
+
+namespace qgen::summary {
+namespace {
+
+constexpr char kRows[] =
+    "%s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS Key3ID, %s AS Key3Code, "
+    "DITL.NDfSketa AS sketa, DITL.NDfSuryo AS suryo, DITL.NDfKingaku AS kingaku ";
+constexpr char kTotals[] =
+    "SELECT DATA.Key1ID, DATA.Key1Code, DATA.Key2ID, DATA.Key2Code, DATA.Key3ID, DATA.Key3Code, "
+    "MAX( DATA.sketa ) AS sketa, SUM( DATA.suryo ) AS suryo, SUM( DATA.kingaku ) AS kingaku FROM "
+    "(";
+
+}  // namespace
+
+std::string MakeShipmentSummaryQuery(const ConditionReader& condition) {
+  CNDfQCraftman builder;
+  builder.SetCustomerSide(1);
+  builder.SetStdDate(condition.ReadConditionNumber(kEndDate));
+  builder.BuildJoinCatalogue();
+  builder.AddSlipKind(30);
+  const KeyColumns k1 = ReadKeyColumns(builder, condition, kKey1);
+  const KeyColumns k2 = ReadKeyColumns(builder, condition, kKey2);
+  const KeyColumns k3 = ReadKeyColumns(builder, condition, kKey3);
+  const std::string selectList =
+      CQCraftman::Format(kRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code);
+
+  builder.BuildSelectFrom(selectList, 0, {1});
+  AddSlipDateWindow(builder, condition, "NDfhYmd1");
+  builder.AddKeyJoins(key::kCustomer);
+  builder.AddKeyJoins(key::kProduct);
+  AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kKey3, kRangeKind1, kRangeKind2, kRangeKind3});
+  AppendRangeConditions(builder, condition, kSalesSlipRanges);
+
+  std::string text = kTotals;
+  text.append(UnionOverSalesTables(builder.GetText()));
+  text.append(") DATA ");
+  text.append(kKeyGrouping);
+  return text;
+}
+
+}  // namespace qgen::summary
