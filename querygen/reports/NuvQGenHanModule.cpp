@@ -2,6 +2,7 @@
 // is one row of QueryClasses().
 #include "platform/com/ModuleServer.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/RankingList/RankingList.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
 #include "querygen/reports/common/ModuleObjects.h"
 
@@ -18,6 +19,12 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOSlipRegist,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CSlipRegist>},
+      {{.clsid = kClsidNUVORankingList,
+        .progId = kProgIdNUVORankingList,
+        .description = kDescriptionNUVORankingList,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVORankingList,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CRankingList>},
   };
 }
 
