@@ -50,4 +50,5 @@ using com::ISupportErrorInfo;
 
 // The query classes, one interface header each.
 #include "querygen/reports/interfaces/NUVORankingListInterface.h"
+#include "querygen/reports/interfaces/NUVOReceiptInterface.h"
 #include "querygen/reports/interfaces/NUVOSlipRegistInterface.h"

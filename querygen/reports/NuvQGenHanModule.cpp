@@ -3,6 +3,7 @@
 #include "platform/com/ModuleServer.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/RankingList/RankingList.h"
+#include "querygen/reports/Receipt/Receipt.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
 #include "querygen/reports/common/ModuleObjects.h"
 
@@ -25,6 +26,12 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVORankingList,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CRankingList>},
+      {{.clsid = kClsidNUVOReceipt,
+        .progId = kProgIdNUVOReceipt,
+        .description = kDescriptionNUVOReceipt,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOReceipt,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CReceipt>},
   };
 }
 
