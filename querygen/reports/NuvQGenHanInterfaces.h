@@ -49,6 +49,7 @@ using com::ISupportErrorInfo;
 }  // namespace nuvqgenhan
 
 // The query classes, one interface header each.
+#include "querygen/reports/interfaces/NUVOActualInterface.h"
 #include "querygen/reports/interfaces/NUVORankingListInterface.h"
 #include "querygen/reports/interfaces/NUVOReceiptInterface.h"
 #include "querygen/reports/interfaces/NUVOSlipRegistInterface.h"

@@ -1,6 +1,7 @@
 // The exports of the NuvQGenHan module: its class factories and its registration. Each query class
 // is one row of QueryClasses().
 #include "platform/com/ModuleServer.h"
+#include "querygen/reports/Actual/Actual.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/RankingList/RankingList.h"
 #include "querygen/reports/Receipt/Receipt.h"
@@ -32,6 +33,12 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOReceipt,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CReceipt>},
+      {{.clsid = kClsidNUVOActual,
+        .progId = kProgIdNUVOActual,
+        .description = kDescriptionNUVOActual,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOActual,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CActual>},
   };
 }
 
