@@ -2,6 +2,7 @@
 // is one row of QueryClasses().
 #include "platform/com/ModuleServer.h"
 #include "querygen/reports/Actual/Actual.h"
+#include "querygen/reports/Address/Address.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/RankingList/RankingList.h"
 #include "querygen/reports/Receipt/Receipt.h"
@@ -39,6 +40,12 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOActual,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CActual>},
+      {{.clsid = kClsidNUVOAddress,
+        .progId = kProgIdNUVOAddress,
+        .description = kDescriptionNUVOAddress,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOAddress,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CAddress>},
   };
 }
 
