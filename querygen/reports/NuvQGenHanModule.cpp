@@ -3,6 +3,7 @@
 #include "platform/com/ModuleServer.h"
 #include "querygen/reports/Actual/Actual.h"
 #include "querygen/reports/Address/Address.h"
+#include "querygen/reports/Balance/Balance.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/RankingList/RankingList.h"
 #include "querygen/reports/Receipt/Receipt.h"
@@ -46,6 +47,12 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOAddress,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CAddress>},
+      {{.clsid = kClsidNUVOBalance,
+        .progId = kProgIdNUVOBalance,
+        .description = kDescriptionNUVOBalance,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOBalance,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CBalance>},
   };
 }
 
