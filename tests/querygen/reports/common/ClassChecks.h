@@ -23,7 +23,7 @@ namespace qgen_test {
 
 struct ClassIdentity {
   com::CLSID clsid;
-  const char* clsidText;  // as the Part writes it
+  const char* clsidText;  // as the registration script writes it
   const char* progId;
   const char* versionIndependentProgId;
   const char* description;
