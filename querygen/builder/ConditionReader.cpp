@@ -27,6 +27,11 @@ int32_t ConditionReader::ReadConditionShort(std::string_view field) const {
   return value.vt() == com::VT_I2 ? value.i2() : 0;
 }
 
+int16_t ConditionReader::ReadConditionLowShort(std::string_view field) const {
+  // Conversion to a narrower signed type keeps the low 16 bits (modular since C++20).
+  return static_cast<int16_t>(ReadConditionNumber(field));
+}
+
 std::string ConditionReader::ReadConditionText(std::string_view field) const {
   const com::Variant value = m_condition->GetValue(field);
   return value.vt() == com::VT_BSTR ? value.bstr() : std::string();

@@ -29,6 +29,9 @@ class ConditionReader {
   // Only a 2-byte integer (VT_I2) gives its value; every other type, a 4-byte integer included,
   // gives 0. For the flags that count only when they hold the 2-byte 1.
   int32_t ReadConditionShort(std::string_view field) const;
+  // A field that the report programs define as a short (key kinds, switches): a 2-byte integer as
+  // it is, a 4-byte integer cut to its low 16 bits, every other type 0.
+  int16_t ReadConditionLowShort(std::string_view field) const;
   std::string ReadConditionText(std::string_view field) const;
   // The field's value as it is, for the conditions that tell "no value" (VT_EMPTY, VT_NULL) from
   // a value of any type.

@@ -49,5 +49,10 @@ using com::ISupportErrorInfo;
 }  // namespace nuvqgenhan
 
 // The query classes, one interface header each.
+#include "querygen/reports/interfaces/NUVOActualInterface.h"
+#include "querygen/reports/interfaces/NUVOAddressInterface.h"
+#include "querygen/reports/interfaces/NUVOBalanceInterface.h"
+#include "querygen/reports/interfaces/NUVORankingListInterface.h"
+#include "querygen/reports/interfaces/NUVOReceiptInterface.h"
 #include "querygen/reports/interfaces/NUVOSlipRegistInterface.h"
 #include "querygen/reports/interfaces/NUVOSummaryListInterface.h"

@@ -1,7 +1,12 @@
 // The exports of the NuvQGenHan module: its class factories and its registration. Each query class
 // is one row of QueryClasses().
 #include "platform/com/ModuleServer.h"
+#include "querygen/reports/Actual/Actual.h"
+#include "querygen/reports/Address/Address.h"
+#include "querygen/reports/Balance/Balance.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/RankingList/RankingList.h"
+#include "querygen/reports/Receipt/Receipt.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
 #include "querygen/reports/SummaryList/SummaryList.h"
 #include "querygen/reports/common/ModuleObjects.h"
@@ -25,6 +30,36 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOSummaryList,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CSummaryList>},
+      {{.clsid = kClsidNUVORankingList,
+        .progId = kProgIdNUVORankingList,
+        .description = kDescriptionNUVORankingList,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVORankingList,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CRankingList>},
+      {{.clsid = kClsidNUVOReceipt,
+        .progId = kProgIdNUVOReceipt,
+        .description = kDescriptionNUVOReceipt,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOReceipt,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CReceipt>},
+      {{.clsid = kClsidNUVOActual,
+        .progId = kProgIdNUVOActual,
+        .description = kDescriptionNUVOActual,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOActual,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CActual>},
+      {{.clsid = kClsidNUVOAddress,
+        .progId = kProgIdNUVOAddress,
+        .description = kDescriptionNUVOAddress,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOAddress,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CAddress>},
+      {{.clsid = kClsidNUVOBalance,
+        .progId = kProgIdNUVOBalance,
+        .description = kDescriptionNUVOBalance,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOBalance,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CBalance>},
   };
 }
 

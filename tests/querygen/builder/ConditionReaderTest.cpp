@@ -49,6 +49,27 @@ TEST(ConditionReader, NumbersAreOnlyTwoAndFourByteIntegers) {
   }
 }
 
+TEST(ConditionReader, LowShortKeepsTheLow16BitsOfAFourByteInteger) {
+  struct Row {
+    const char* name;
+    com::Variant value;
+    int16_t number;
+  };
+  const Row rows[] = {
+      {"VT_I2 -2", com::Variant(int16_t{-2}), -2},
+      {"VT_I4 17", com::Variant(int32_t{17}), 17},
+      {"VT_I4 65537 wraps to 1", com::Variant(int32_t{65537}), 1},
+      {"VT_I4 40000 wraps to a negative", com::Variant(int32_t{40000}), -25536},
+      {"VT_I4 -1", com::Variant(int32_t{-1}), -1},
+      {"VT_BSTR of digits", com::Variant("3"), 0},
+      {"VT_R8", com::Variant(3.0), 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(qgen::ConditionReader(OneValue(row.value)).ReadConditionLowShort("v"), row.number);
+  }
+}
+
 TEST(ConditionReader, ValueTellsNoValueFromAValueOfAnyType) {
   EXPECT_EQ(qgen::ConditionReader(OneValue(com::Variant::Null())).ReadConditionValue("v").vt(),
             com::VT_NULL);
