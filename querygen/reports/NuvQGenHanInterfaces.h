@@ -49,4 +49,11 @@ using com::ISupportErrorInfo;
 }  // namespace nuvqgenhan
 
 // The query classes, one interface header each.
+#include "querygen/reports/interfaces/NUVOClaimGlowInterface.h"
+#include "querygen/reports/interfaces/NUVOClaimListInterface.h"
+#include "querygen/reports/interfaces/NUVODailyListInterface.h"
+#include "querygen/reports/interfaces/NUVOLedgerInterface.h"
+#include "querygen/reports/interfaces/NUVONZanRegistInterface.h"
+#include "querygen/reports/interfaces/NUVORequestInterface.h"
+#include "querygen/reports/interfaces/NUVOScheduleInterface.h"
 #include "querygen/reports/interfaces/NUVOSlipRegistInterface.h"

@@ -1,7 +1,14 @@
 // The exports of the NuvQGenHan module: its class factories and its registration. Each query class
 // is one row of QueryClasses().
 #include "platform/com/ModuleServer.h"
+#include "querygen/reports/ClaimGlow/ClaimGlow.h"
+#include "querygen/reports/ClaimList/ClaimList.h"
+#include "querygen/reports/DailyList/DailyList.h"
+#include "querygen/reports/Ledger/Ledger.h"
+#include "querygen/reports/NZanRegist/NZanRegist.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/Request/Request.h"
+#include "querygen/reports/Schedule/Schedule.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
 #include "querygen/reports/common/ModuleObjects.h"
 
@@ -18,6 +25,48 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOSlipRegist,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CSlipRegist>},
+      {{.clsid = kClsidNUVOClaimGlow,
+        .progId = kProgIdNUVOClaimGlow,
+        .description = kDescriptionNUVOClaimGlow,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOClaimGlow,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CClaimGlow>},
+      {{.clsid = kClsidNUVOClaimList,
+        .progId = kProgIdNUVOClaimList,
+        .description = kDescriptionNUVOClaimList,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOClaimList,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CClaimList>},
+      {{.clsid = kClsidNUVORequest,
+        .progId = kProgIdNUVORequest,
+        .description = kDescriptionNUVORequest,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVORequest,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CRequest>},
+      {{.clsid = kClsidNUVOLedger,
+        .progId = kProgIdNUVOLedger,
+        .description = kDescriptionNUVOLedger,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOLedger,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CLedger>},
+      {{.clsid = kClsidNUVONZanRegist,
+        .progId = kProgIdNUVONZanRegist,
+        .description = kDescriptionNUVONZanRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONZanRegist,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNZanRegist>},
+      {{.clsid = kClsidNUVODailyList,
+        .progId = kProgIdNUVODailyList,
+        .description = kDescriptionNUVODailyList,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVODailyList,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CDailyList>},
+      {{.clsid = kClsidNUVOSchedule,
+        .progId = kProgIdNUVOSchedule,
+        .description = kDescriptionNUVOSchedule,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOSchedule,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CSchedule>},
   };
 }
 
