@@ -1,6 +1,5 @@
 #include "querygen/reports/ClaimGlow/ClaimGlowQuery.h"
 
-#include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
