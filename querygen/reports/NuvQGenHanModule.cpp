@@ -4,9 +4,16 @@
 #include "querygen/reports/Actual/Actual.h"
 #include "querygen/reports/Address/Address.h"
 #include "querygen/reports/Balance/Balance.h"
+#include "querygen/reports/ClaimGlow/ClaimGlow.h"
+#include "querygen/reports/ClaimList/ClaimList.h"
+#include "querygen/reports/DailyList/DailyList.h"
+#include "querygen/reports/Ledger/Ledger.h"
+#include "querygen/reports/NZanRegist/NZanRegist.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/RankingList/RankingList.h"
 #include "querygen/reports/Receipt/Receipt.h"
+#include "querygen/reports/Request/Request.h"
+#include "querygen/reports/Schedule/Schedule.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
 #include "querygen/reports/SummaryList/SummaryList.h"
 #include "querygen/reports/common/ModuleObjects.h"
@@ -60,6 +67,48 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOBalance,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CBalance>},
+      {{.clsid = kClsidNUVOClaimGlow,
+        .progId = kProgIdNUVOClaimGlow,
+        .description = kDescriptionNUVOClaimGlow,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOClaimGlow,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CClaimGlow>},
+      {{.clsid = kClsidNUVOClaimList,
+        .progId = kProgIdNUVOClaimList,
+        .description = kDescriptionNUVOClaimList,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOClaimList,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CClaimList>},
+      {{.clsid = kClsidNUVORequest,
+        .progId = kProgIdNUVORequest,
+        .description = kDescriptionNUVORequest,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVORequest,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CRequest>},
+      {{.clsid = kClsidNUVOLedger,
+        .progId = kProgIdNUVOLedger,
+        .description = kDescriptionNUVOLedger,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOLedger,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CLedger>},
+      {{.clsid = kClsidNUVONZanRegist,
+        .progId = kProgIdNUVONZanRegist,
+        .description = kDescriptionNUVONZanRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONZanRegist,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNZanRegist>},
+      {{.clsid = kClsidNUVODailyList,
+        .progId = kProgIdNUVODailyList,
+        .description = kDescriptionNUVODailyList,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVODailyList,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CDailyList>},
+      {{.clsid = kClsidNUVOSchedule,
+        .progId = kProgIdNUVOSchedule,
+        .description = kDescriptionNUVOSchedule,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOSchedule,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CSchedule>},
   };
 }
 

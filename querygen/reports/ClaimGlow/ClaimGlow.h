@@ -1,0 +1,23 @@
+// CClaimGlow: the query class NUVODA.NUVOClaimGlow of the billing history report. SetCondition
+// builds the text afresh (ClaimGlowQuery.h), replaces the stored text with it and returns S_OK; a
+// failure returns its HRESULT with error information and keeps the stored text.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/QueryClassShell.h"
+
+namespace qgen {
+
+class CClaimGlow : public QueryClassShell<CClaimGlow, nuvqgenhan::INUVOClaimGlow> {
+ public:
+  CClaimGlow();
+  ~CClaimGlow() override;
+
+  // INUVOClaimGlow (see its interface header).
+  com::HRESULT SetCondition(ado::Recordset* pCondition, int32_t lStdDate) override;
+};
+
+}  // namespace qgen

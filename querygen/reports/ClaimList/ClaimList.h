@@ -1,0 +1,23 @@
+// CClaimList: the query class NUVODA.NUVOClaimList of the statement list report. SetCondition
+// builds the text afresh (ClaimListQuery.h), replaces the stored text with it and returns S_OK; a
+// failure returns its HRESULT with error information and keeps the stored text.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/QueryClassShell.h"
+
+namespace qgen {
+
+class CClaimList : public QueryClassShell<CClaimList, nuvqgenhan::INUVOClaimList> {
+ public:
+  CClaimList();
+  ~CClaimList() override;
+
+  // INUVOClaimList (see its interface header).
+  com::HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) override;
+};
+
+}  // namespace qgen

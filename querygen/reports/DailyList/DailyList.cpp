@@ -1,0 +1,17 @@
+#include "querygen/reports/DailyList/DailyList.h"
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/DailyList/DailyListQuery.h"
+
+namespace qgen {
+
+CDailyList::CDailyList() : QueryClassShell(nuvqgenhan::kProgIdNUVODailyList) {}
+
+CDailyList::~CDailyList() = default;
+
+com::HRESULT CDailyList::SetCondition(int16_t nKkbn, ado::Recordset* pCondition) {
+  return Replace(
+      [&] { return MakeDailyListQuery(nKkbn, ConditionReader(ado::RecordsetPtr(pCondition))); });
+}
+
+}  // namespace qgen

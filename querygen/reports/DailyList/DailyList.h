@@ -1,0 +1,23 @@
+// CDailyList: the query class NuvDA.NUVODailyList of the daily list. SetCondition builds the text
+// afresh (DailyListQuery.h), replaces the stored text with it and returns S_OK; a failure returns
+// its HRESULT with error information and keeps the stored text.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/QueryClassShell.h"
+
+namespace qgen {
+
+class CDailyList : public QueryClassShell<CDailyList, nuvqgenhan::INUVODailyList> {
+ public:
+  CDailyList();
+  ~CDailyList() override;
+
+  // INUVODailyList (see its interface header).
+  com::HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition) override;
+};
+
+}  // namespace qgen

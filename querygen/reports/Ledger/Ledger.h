@@ -1,0 +1,23 @@
+// CLedger: the query class NUVODA.NUVOLedger of the customer and supplier ledgers. Each
+// Set…Condition method builds its text afresh (LedgerDetailQuery.h, LedgerBalanceQuery.h),
+// replaces the stored text with it and returns S_OK; a failure returns its HRESULT with error
+// information and keeps the stored text.
+#pragma once
+
+#include "platform/ado/Recordset.h"
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/QueryClassShell.h"
+
+namespace qgen {
+
+class CLedger : public QueryClassShell<CLedger, nuvqgenhan::INUVOLedger> {
+ public:
+  CLedger();
+  ~CLedger() override;
+
+  // INUVOLedger (see its interface header).
+  com::HRESULT SetDitlCondition(ado::Recordset* pCondition) override;
+  com::HRESULT SetBalanceCondition(ado::Recordset* pCondition) override;
+};
+
+}  // namespace qgen

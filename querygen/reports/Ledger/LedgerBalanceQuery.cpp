@@ -1,0 +1,161 @@
+#include "querygen/reports/Ledger/LedgerBalanceQuery.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/tools/Dates.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/QCraftman.h"
+#include "querygen/reports/Ledger/LedgerSide.h"
+#include "querygen/reports/common/BillingPartyTexts.h"
+
+namespace qgen {
+namespace {
+
+// The slip classes of the period window: 0, one class per switch that holds exactly 1, and 7
+// always. sh_denku3 is not a switch of this text.
+std::vector<int16_t> PeriodClasses(const ConditionReader& condition) {
+  struct Switch {
+    const char* field;
+    int16_t slipClass;
+  };
+  static constexpr std::array<Switch, 6> kSwitches{{{"sh_denku0", 1},
+                                                    {"sh_denku1", 2},
+                                                    {"sh_denku2", 3},
+                                                    {"sh_denku4", 4},
+                                                    {"sh_denku5", 8},
+                                                    {"sh_denku6", 9}}};
+  std::vector<int16_t> classes{0};
+  for (const Switch& s : kSwitches) {
+    if (condition.ReadConditionNumber(s.field) == 1)
+      classes.push_back(s.slipClass);
+  }
+  classes.push_back(7);
+  return classes;
+}
+
+// The derived table MASTER: the billing parties valid at R with their parties' balances on the
+// carry-over date, chosen by OldID or code range (customers: master kinds 0 and 1 only).
+void AddBillingParties(CQCraftman& q, const ConditionReader& condition, const LedgerSide& side,
+                       int32_t stdDate, int32_t carryOver) {
+  if (side.customers) {
+    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesCustomers, stdDate, stdDate);
+  } else {
+    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesSuppliers, stdDate, stdDate);
+  }
+  // Continues the ON of the balance join: a party without a balance on that date still counts.
+  q.AddCompare(kConnectorAnd, kOpEqual, "NZAN_BASE.NZanDate", carryOver);
+  if (side.customers) {
+    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesWhereCustomers, stdDate, stdDate);
+    billing::AddBillingPartyChoice(q, condition, "NTMSM_BASE.NTmsmOldID", "NTMSM_BASE.NTmsmTcd");
+    q.AddShortInList(kConnectorAnd, "NTMSM_BASE.NTmsmMkbn", {0, 1});
+    q.Append(billing::kBillingPartiesGroupByCustomers);
+  } else {
+    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesWhereSuppliers, stdDate, stdDate);
+    billing::AddBillingPartyChoice(q, condition, "NRMSM_BASE.NRmsmOldID", "NRMSM_BASE.NRmsmRcd");
+    q.Append(billing::kBillingPartiesGroupBySuppliers);
+  }
+}
+
+}  // namespace
+
+std::string MakeLedgerBalanceQuery(const ConditionReader& condition) {
+  const auto dkbn = static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn"));
+  const LedgerSide side = LedgerSideOf(dkbn);
+  const int32_t carryOver = condition.ReadConditionNumber("sh_contangodate");
+  const int32_t startDate = condition.ReadConditionNumber("sh_startdate");
+  const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
+  const std::vector<int16_t> periodClasses = PeriodClasses(condition);
+  static const std::vector<int16_t> kCarryOverClasses{0, 7};
+  // Without a period end the masters are taken as they stood on the day before the period
+  // starts, when the carry-over movement ends (0 for a start date that is no calendar day).
+  const int32_t stdDate = endDate != 0 ? endDate : nuvtools::AddDays(startDate, -1);
+  const int32_t trade = side.tradeKind;
+  const int32_t settlement = side.settlementKind;
+  const std::string_view ocdLink = side.customers ? "NTmsmOcdOldID" : "NRmsmOcdOldID";
+  const std::string_view partyTable = side.customers ? "NTmsm" : "NRmsm";
+
+  CQCraftman q;
+  q.SetStdDate(stdDate);
+  q.Append(
+      "SELECT MASTER.MasterID, MASTER.MasterOldID, MASTER.MasterCode, ISNULL( MASTER.NZanZan1, "
+      "0 ) AS NZanZan1, ISNULL( MASTER.NZanZan2, 0 ) AS NZanZan2, NTMSM_NDFH.KurikoshiUriage, "
+      "NTMSM_NDFH.KurikoshiSotozei, NTMSM_NDFH.KurikoshiUchizei, "
+      "NTMSM_NDFH.KurikoshiUriageKensuu, NTMSM_NDFH.KurikoshiNyukin, "
+      "NTMSM_NDFH.KurikoshiNyukinKensuu, NTMSM_NDFH.KikannaiUriage, "
+      "NTMSM_NDFH.KikannaiSotozei, NTMSM_NDFH.KikannaiUchizei, "
+      "NTMSM_NDFH.KikannaiUriageKensuu, NTMSM_NDFH.KikannaiNyukin, "
+      "NTMSM_NDFH.KikannaiNyukinKensuu FROM ( ");
+  AddBillingParties(q, condition, side, stdDate, carryOver);
+  q.Append(") MASTER LEFT OUTER JOIN ( ");
+  // The counted slips split at the period start: before it carry-over movement, from it on the
+  // period's figures.
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT NDFH.MasterOldID, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < "
+      "%ld /* 作成期間 From */ ) THEN NDFH.NDfhKingaku1 ELSE 0 END ) AS KurikoshiUriage, SUM( CASE "
+      "WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN "
+      "NDFH.NDfhKingaku2 ELSE 0 END ) AS KurikoshiSotozei, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d "
+      ") AND ( NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN NDFH.NDfhKingaku3 ELSE 0 END ) AS "
+      "KurikoshiUchizei, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < %ld /* "
+      "作成期間 From */ ) THEN 1 ELSE 0 END ) AS KurikoshiUriageKensuu, SUM( CASE WHEN ( "
+      "NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN NDFH.NDfhKingaku1 "
+      "ELSE 0 END ) AS KurikoshiNyukin, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( "
+      "NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN 1 ELSE 0 END ) AS KurikoshiNyukinKensuu, "
+      "SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN "
+      "NDFH.NDfhKingaku1 ELSE 0 END ) AS KikannaiUriage, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) "
+      "AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN NDFH.NDfhKingaku2 ELSE 0 END ) AS "
+      "KikannaiSotozei, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= "
+      "NDFH.NDfhYmd1 ) THEN NDFH.NDfhKingaku3 ELSE 0 END ) AS KikannaiUchizei, SUM( CASE WHEN "
+      "( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN 1 ELSE 0 END ) "
+      "AS KikannaiUriageKensuu, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From "
+      "*/ <= NDFH.NDfhYmd1 ) THEN NDFH.NDfhKingaku1 ELSE 0 END ) AS KikannaiNyukin, SUM( CASE "
+      "WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN 1 ELSE 0 "
+      "END ) AS KikannaiNyukinKensuu FROM ( ",
+      trade, startDate, trade, startDate, trade, startDate, trade, startDate, settlement, startDate,
+      settlement, startDate, trade, startDate, trade, startDate, trade, startDate, trade, startDate,
+      settlement, startDate, settlement, startDate);
+  // Each slip header under the billing party of its party's row valid at R.
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, NDFH_BASE.NDfhDkbn, NDFH_BASE.NDfhDenku, "
+      "NDFH_BASE.NDfhKamoku, NDFH_BASE.NDfhYmd1, NDFH_BASE.NDfhKingaku1, "
+      "NDFH_BASE.NDfhKingaku2, NDFH_BASE.NDfhKingaku3 FROM ( SELECT * FROM NDfh WHERE ( "
+      "NDfhConditionClass = 1 ) ) NDFH_BASE ",
+      ocdLink);
+  q.AddJoin(kInnerJoin, partyTable, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID");
+  q.Append("UNION ALL ");
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, OLDNDFH_BASE.NDfhDkbn, "
+      "OLDNDFH_BASE.NDfhDenku, OLDNDFH_BASE.NDfhKamoku, OLDNDFH_BASE.NDfhYmd1, "
+      "OLDNDFH_BASE.NDfhKingaku1, OLDNDFH_BASE.NDfhKingaku2, OLDNDFH_BASE.NDfhKingaku3 FROM ( "
+      "SELECT * FROM OldNDfh WHERE ( NDfhConditionClass = 1 ) ) OLDNDFH_BASE ",
+      ocdLink);
+  q.AddJoin(kInnerJoin, partyTable, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID");
+  q.Append(") NDFH ");
+
+  // The carry-over window (after C, before S, classes 0 and 7) and, with a period end, the period
+  // window (S to E, the period classes).
+  q.AddCondition(kConnectorWhere, "( ");
+  q.Append("( ");
+  q.AddCompare(kConnectorNone, kOpGreater, "NDFH.NDfhYmd1", carryOver);
+  q.AddCompare(kConnectorAnd, kOpLess, "NDFH.NDfhYmd1", startDate);
+  q.AddShortInList(kConnectorAnd, "NDFH.NDfhDenku", kCarryOverClasses);
+  q.Append(") ");
+  if (endDate != 0) {
+    q.AddCondition(kConnectorOr, "( ");
+    q.AddRange(kConnectorNone, "NDFH.NDfhYmd1", startDate, endDate);
+    q.AddShortInList(kConnectorAnd, "NDFH.NDfhDenku", periodClasses);
+    q.Append(") ");
+  }
+  q.Append(") ");
+  if (side.bySubject)
+    q.AddShortCompare(kConnectorAnd, kOpEqual, "NDFH.NDfhKamoku", dkbn);
+  q.Append("GROUP BY NDFH.MasterOldID ");
+  q.AddConditionFormat(kConnectorNone, billing::kSlipSumsOfBillingParties, stdDate, stdDate);
+  return q.GetText();
+}
+
+}  // namespace qgen

@@ -1,0 +1,141 @@
+#include "querygen/reports/Request/StatementHeadQuery.h"
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/QCraftman.h"
+#include "querygen/reports/Request/BillingPartySelection.h"
+#include "querygen/reports/Request/RequestSide.h"
+#include "querygen/reports/common/BillingPartyTexts.h"
+
+namespace qgen {
+namespace {
+
+struct Dates {
+  int32_t stdDate;
+  int32_t carryOver;
+  int32_t start;
+  int32_t end;
+  int32_t endEx;
+};
+
+// The derived table MASTER: the billing parties chosen, each with its members valid at the period
+// end and their balances on the carry-over date.
+void AddBillingParties(CQCraftman& q, const ConditionReader& condition, const RequestSide& side,
+                       const Dates& dates, int16_t requestDay) {
+  if (side.sales) {
+    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesCustomers, dates.end, dates.end);
+  } else {
+    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesSuppliers, dates.end, dates.end);
+  }
+  // Continues the ON of the balance join: a billing party without balances on that date keeps
+  // its row.
+  q.AddCompare(kConnectorAnd, kOpEqual, "NZAN_BASE.NZanDate",
+               condition.ReadConditionNumber("sh_contangodate"));
+  if (side.sales) {
+    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesWhereCustomers, dates.end,
+                         dates.end);
+    AddBillingPartySelection(q, condition,
+                             {"NTMSM_BASE.NTmsmOldID", "NTMSM_BASE.NTmsmTcd", "NTMSM_BASE.NTmsmSmb",
+                              "NTMSM_BASE.NTmsmSYosi"},
+                             requestDay);
+    q.Append(billing::kBillingPartiesGroupByCustomers);
+  } else {
+    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesWhereSuppliers, dates.end,
+                         dates.end);
+    AddBillingPartySelection(
+        q, condition, {"NRMSM_BASE.NRmsmOldID", "NRMSM_BASE.NRmsmRcd", "NRMSM_BASE.NRmsmSmb", ""},
+        requestDay);
+    q.Append(billing::kBillingPartiesGroupBySuppliers);
+  }
+}
+
+// The slip sums NTMSM_NDFH per billing party. A slip's date is NDfhYmd2 for the trade kind and
+// NDfhYmd1 for the money kind; the inner NDfhYmd2 holds a trade slip's NDfhYmd1 and 0 for money.
+void AddSlipSums(CQCraftman& q, const RequestSide& side, const Dates& dates) {
+  const int32_t trade = side.tradeKind;
+  const int32_t money = side.moneyKind;
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT NDFH.MasterOldID, SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhDenku "
+      "IN ( 0, 7 ) ) AND ( NDFH.NDfhYmd < %ld ) ) THEN NDFH.NDfhKingaku1 + NDFH.NDfhKingaku2 "
+      "ELSE 0 END ) AS tbl_seikin00, SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d ) AND ( "
+      "NDFH.NDfhDenku IN ( 0, 7 ) ) AND ( NDFH.NDfhYmd2 <= %ld ) ) THEN NDFH.NDfhKingaku1 + "
+      "NDFH.NDfhKingaku2 ELSE 0 END ) AS tbl_seikin01, SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d ) "
+      "AND ( %ld < NDFH.NDfhYmd ) AND ( NDFH.NDfhYmd < %ld ) ) THEN NDFH.NDfhKingaku1 ELSE 0 "
+      "END ) AS tbl_seikin0, SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd "
+      "BETWEEN %ld AND %ld ) ) THEN NDFH.NDfhKingaku1 ELSE 0 END ) AS tbl_seikin1, SUM( CASE "
+      "WHEN ( ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhDenku = 0 ) AND ( NDFH.NDfhYmd BETWEEN %ld "
+      "AND %ld ) ) THEN NDFH.NDfhKingaku1 + NDFH.NDfhKingaku2 ELSE 0 END ) AS tbl_seikin2, "
+      "SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd > %ld ) ) THEN "
+      "NDFH.NDfhKingaku1 ELSE 0 END ) AS tbl_seikin3, SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d ) "
+      "AND ( NDFH.NDfhDenku IN ( 0, 7 ) ) AND ( NDFH.NDfhYmd > %ld ) ) THEN NDFH.NDfhKingaku1 "
+      "+ NDFH.NDfhKingaku2 ELSE 0 END ) AS tbl_seikin4, SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d "
+      ") AND ( NDFH.NDfhDenku = 0 ) AND ( NDFH.NDfhYmd BETWEEN %ld AND %ld ) ) THEN "
+      "NDFH.NDfhKingaku3 ELSE 0 END ) AS tbl_uchi, SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d ) AND "
+      "( NDFH.NDfhDenku = 0 ) AND ( NDFH.NDfhYmd BETWEEN %ld AND %ld ) ) THEN 1 ELSE 0 END ) "
+      "AS tbl_den FROM ( ",
+      trade, dates.start, trade, dates.carryOver, money, dates.carryOver, dates.start, money,
+      dates.start, dates.end, trade, dates.start, dates.end, money, dates.end, trade, dates.end,
+      trade, dates.start, dates.end, trade, dates.start, dates.end);
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, NDFH_BASE.NDfhDkbn, NDFH_BASE.NDfhDenku, "
+      "CASE NDFH_BASE.NDfhDkbn WHEN %d THEN NDFH_BASE.NDfhYmd1 WHEN %d THEN NDFH_BASE.NDfhYmd2 "
+      "ELSE 0 END AS NDfhYmd, CASE NDFH_BASE.NDfhDkbn WHEN %d THEN 0 WHEN %d THEN "
+      "NDFH_BASE.NDfhYmd1 ELSE 0 END AS NDfhYmd2, NDFH_BASE.NDfhKingaku1, "
+      "NDFH_BASE.NDfhKingaku2, NDFH_BASE.NDfhKingaku3 FROM ( SELECT * FROM NDfh WHERE ( "
+      "NDfhConditionClass = 1 ) ) NDFH_BASE ",
+      side.ocdLink, money, trade, money, trade);
+  q.AddJoin(kInnerJoin, side.partyTable, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID");
+  q.Append("UNION ALL ");
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, OLDNDFH_BASE.NDfhDkbn, "
+      "OLDNDFH_BASE.NDfhDenku, CASE OLDNDFH_BASE.NDfhDkbn WHEN %d THEN OLDNDFH_BASE.NDfhYmd1 "
+      "WHEN %d THEN OLDNDFH_BASE.NDfhYmd2 ELSE 0 END AS NDfhYmd, CASE OLDNDFH_BASE.NDfhDkbn "
+      "WHEN %d THEN 0 WHEN %d THEN OLDNDFH_BASE.NDfhYmd1 ELSE 0 END AS NDfhYmd2, "
+      "OLDNDFH_BASE.NDfhKingaku1, OLDNDFH_BASE.NDfhKingaku2, OLDNDFH_BASE.NDfhKingaku3 FROM ( "
+      "SELECT * FROM OldNDfh WHERE ( NDfhConditionClass = 1 ) ) OLDNDFH_BASE ",
+      side.ocdLink, money, trade, money, trade);
+  q.AddJoin(kInnerJoin, side.partyTable, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID");
+  q.Append(") NDFH ");
+  q.AddCompare(kConnectorWhere, kOpGreater, "NDFH.NDfhYmd", dates.carryOver);
+  q.AddCompare(kConnectorAnd, kOpLessEqual, "NDFH.NDfhYmd", dates.endEx);
+  q.Append("GROUP BY NDFH.MasterOldID ");
+}
+
+}  // namespace
+
+std::string MakeStatementHeadQuery(const ConditionReader& condition) {
+  const RequestSide side =
+      RequestSideOf(static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn")));
+  Dates dates{};
+  dates.stdDate = condition.ReadConditionNumber("sh_stddate");
+  const auto requestDay = static_cast<int16_t>(condition.ReadConditionNumber("sh_requestday"));
+  dates.carryOver = condition.ReadConditionNumber("sh_contangodate");
+  dates.start = condition.ReadConditionNumber("sh_startdate");
+  dates.end = condition.ReadConditionNumber("sh_enddate");
+  dates.endEx = condition.ReadConditionNumber("sh_enddateex");
+
+  CQCraftman q;
+  q.SetStdDate(dates.stdDate);
+  q.Append(
+      "SELECT MASTER.MasterID, MASTER.MasterOldID, MASTER.MasterCode, MASTER.MasterKeisyo, "
+      "MASTER.MasterMkbn, MASTER.MasterKancyo, MASTER.MasterSmb, MASTER.MasterHasu, "
+      "MASTER.MasterTax, MASTER.MasterKai1, MASTER.MasterKaik, MASTER.MasterKai2, "
+      "MASTER.MasterKaib, MASTER.MasterKaih, MASTER.MasterSJisya, ISNULL( MASTER.NZanZan1, 0 ) "
+      "AS NZanZan1, ISNULL( MASTER.NZanZan2, 0 ) AS NZanZan2, ISNULL( NTMSM_NDFH.tbl_seikin00, "
+      "0 ) AS tbl_seikin00, ISNULL( NTMSM_NDFH.tbl_seikin01, 0 ) AS tbl_seikin01, ISNULL( "
+      "NTMSM_NDFH.tbl_seikin0, 0 ) AS tbl_seikin0, ISNULL( NTMSM_NDFH.tbl_seikin1, 0 ) AS "
+      "tbl_seikin1, ISNULL( NTMSM_NDFH.tbl_seikin2, 0 ) AS tbl_seikin2, ISNULL( "
+      "NTMSM_NDFH.tbl_seikin3, 0 ) AS tbl_seikin3, ISNULL( NTMSM_NDFH.tbl_seikin4, 0 ) AS "
+      "tbl_seikin4, ISNULL( NTMSM_NDFH.tbl_uchi, 0 ) AS tbl_uchi, ISNULL( NTMSM_NDFH.tbl_den, "
+      "0 ) AS tbl_den FROM ( ");
+  AddBillingParties(q, condition, side, dates, requestDay);
+  q.Append(") MASTER LEFT OUTER JOIN ( ");
+  AddSlipSums(q, side, dates);
+  q.AddConditionFormat(kConnectorNone, billing::kSlipSumsOfBillingParties, dates.stdDate,
+                       dates.stdDate);
+  return q.GetText();
+}
+
+}  // namespace qgen

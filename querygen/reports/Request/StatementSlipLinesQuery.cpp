@@ -1,0 +1,108 @@
+#include "querygen/reports/Request/StatementSlipLinesQuery.h"
+
+#include <string_view>
+
+#include "querygen/builder/ArchiveUnion.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/NDfQCraftman.h"
+#include "querygen/reports/Request/BillingPartySelection.h"
+#include "querygen/reports/Request/RequestSide.h"
+#include "querygen/reports/common/BillingPartyTexts.h"
+
+namespace qgen {
+namespace {
+
+// Catalogue entries of the party (on HEAD.NDfhLink1OldID) and of its billing party.
+constexpr int16_t kCustomerJoin = 0;
+constexpr int16_t kCustomerOcdJoin = 9;
+constexpr int16_t kSupplierJoin = 18;
+constexpr int16_t kSupplierOcdJoin = 27;
+
+struct PartyAliases {
+  std::string_view party;
+  std::string_view billingParty;
+  std::string_view id;
+  std::string_view oldId;
+  std::string_view code;
+  std::string_view day;
+};
+
+constexpr PartyAliases kCustomerAliases{
+    "HEAD_NTMSM_TCD", "HEAD_NTMSM_NTMSM_OCD", "NTmsmTcdID", "NTmsmOldID", "NTmsmTcd", "NTmsmSmb"};
+constexpr PartyAliases kSupplierAliases{
+    "HEAD_NRMSM_RCD", "HEAD_NRMSM_NRMSM_OCD", "NRmsmRcdID", "NRmsmOldID", "NRmsmRcd", "NRmsmSmb"};
+
+}  // namespace
+
+std::string MakeStatementSlipLinesQuery(const ConditionReader& condition) {
+  CNDfQCraftman q;
+  const RequestSide side =
+      RequestSideOf(static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn")));
+  const int32_t stdDate = condition.ReadConditionNumber("sh_stddate");
+  const auto requestDay = static_cast<int16_t>(condition.ReadConditionNumber("sh_requestday"));
+  const int32_t startDate = condition.ReadConditionNumber("sh_startdate");
+  const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
+  const PartyAliases& a = side.sales ? kCustomerAliases : kSupplierAliases;
+
+  q.SetCustomerSide(side.sales ? 1 : 0);
+  q.SetStdDate(stdDate);
+  q.BuildJoinCatalogue();
+
+  const std::string billingOldId = CQCraftman::QualifyColumn(a.billingParty, a.oldId);
+  const std::string billingCode = CQCraftman::QualifyColumn(a.billingParty, a.code);
+  const int32_t trade = side.tradeKind;
+  const int32_t money = side.moneyKind;
+  const std::string selectList = CQCraftman::Format(
+      "%s AS MasterID, %s AS MasterOldID, %s AS MasterCode, %s AS MasterOcdID, %s AS "
+      "MasterOcdOldID, %s AS MasterOcdCode, CASE HEAD.NDfhDkbn WHEN %d THEN HEAD.NDfhYmd2 WHEN "
+      "%d THEN HEAD.NDfhYmd1 ELSE 0 END AS NDfKey1, HEAD.NDfhDkbn AS NDfKey2, HEAD.NDfhDenno "
+      "AS NDfKey3, HEAD.NDfhYmd1 AS NDfKey4, CASE HEAD.NDfhDkbn WHEN %d THEN DITL.NDfEda WHEN "
+      "%d THEN (CASE DITL.NDfKu WHEN 7 THEN 9 WHEN 8 THEN 2 WHEN 9 THEN 2 WHEN 10 THEN 7 WHEN "
+      "11 THEN 8 ELSE DITL.NDfKu END) ELSE 0 END AS NDfKey5, NDfhID, NDfhYmd1, NDfhYmd2, "
+      "NDfhDenno, NDfhCykOldID, NDfhTekmei, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3, "
+      "NDfhOldID, NDfhCheckDate, NDfhCheckUserID, NDfID, NDfDkbn, NDfNHedID, NDfEda, "
+      "NDfNSmsmOldID, ISNULL( NSmsmScd, ' ') AS NDfNSmsmCode, NDfMkbn, NDfTaxRate, NDfKomi, "
+      "NDfTketa, NDfSketa, NDfMei, NDfKu, NDfSuryo, NDfTani, NDfTanka, NDfKingaku, NDfArari, "
+      "NDfSotozei, NDfNJucdID, NDfUchizei, NDfTax, NDfTaxCode, NDfKikaku, NDfColor, NDfSize, "
+      "NDfBiko, NDfSItem1, NDfSItem2, NDfSItem3, NDfUItem1, NDfUItem2, NDfUItem3, NDfPj1ID, "
+      "NDfPj2ID, NDfPj3ID, NDfhInt1, NDfhInt2, NDfhInt3, NDfhInt4, NDfhInt5, NDfhMoney1, "
+      "NDfhMoney2, NDfhMoney3, NDfhMoney4, NDfhMoney5, NDfhChar1, NDfhChar2, NDfhChar3, "
+      "NDfInt1, NDfInt2, NDfInt3, NDfInt4, NDfInt5, NDfMoney1, NDfMoney2, NDfMoney3, "
+      "NDfMoney4, NDfMoney5, NDfChar1, NDfChar2, NDfChar3, NDfBaitan ",
+      CQCraftman::QualifyColumn(a.party, a.id), CQCraftman::QualifyColumn(a.party, a.oldId),
+      CQCraftman::QualifyColumn(a.party, a.code), CQCraftman::QualifyColumn(a.billingParty, a.id),
+      billingOldId, billingCode, trade, money, trade, money);
+  // The table names stay as the two slots of the FROM clause, filled once for the current and
+  // once for the archived tables below.
+  q.BuildSelectFrom(selectList, 0, {1});
+  q.UseJoin(side.sales ? kCustomerJoin : kSupplierJoin);
+  q.UseJoin(side.sales ? kCustomerOcdJoin : kSupplierOcdJoin);
+  // The product master under its own table name, which the select list reads NSmsmScd from; a
+  // line without one shows a blank product code.
+  q.AddJoin(kLeftOuterJoin, "NSmsm", "", "DITL", "NDfNSmsmOldID");
+
+  q.AddCondition(kConnectorWhere, "( ");
+  q.AddCondition(kConnectorNone, "( ");
+  q.AddQualifiedShortCompare(kConnectorNone, kOpEqual, "HEAD", "NDfhDkbn", side.tradeKind);
+  q.AddQualifiedShortCompare(kConnectorAnd, kOpEqual, "HEAD", "NDfhDenku", 0);
+  q.AddQualifiedRange(kConnectorAnd, "HEAD", "NDfhYmd2", startDate, endDate);
+  q.AddCondition(kConnectorNone, ") ");
+  if (condition.ReadConditionNumber("sh_nkn") == 1) {
+    q.AddCondition(kConnectorOr, "( ");
+    q.AddQualifiedShortCompare(kConnectorNone, kOpEqual, "HEAD", "NDfhDkbn", side.moneyKind);
+    q.AddQualifiedRange(kConnectorAnd, "HEAD", "NDfhYmd1", startDate, endDate);
+    q.AddCondition(kConnectorNone, ") ");
+  }
+  q.Append(") ");
+  AddBillingPartySelection(
+      q, condition,
+      {billingOldId, billingCode, CQCraftman::QualifyColumn(a.billingParty, a.day),
+       side.sales ? CQCraftman::QualifyColumn("HEAD_NTMSM_NTMSM_OCD", "NTmsmSYosi") : ""},
+      requestDay);
+
+  WrapArchiveUnion(q);
+  billing::AppendLineOrder(q, condition.ReadConditionNumber("sh_order"));
+  return q.GetText();
+}
+
+}  // namespace qgen

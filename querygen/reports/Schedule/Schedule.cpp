@@ -1,0 +1,17 @@
+#include "querygen/reports/Schedule/Schedule.h"
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/Schedule/ScheduleQuery.h"
+
+namespace qgen {
+
+CSchedule::CSchedule() : QueryClassShell(nuvqgenhan::kProgIdNUVOSchedule) {}
+
+CSchedule::~CSchedule() = default;
+
+com::HRESULT CSchedule::SetCondition(ado::Recordset* pCondition, int16_t nDkbn) {
+  return Replace(
+      [&] { return MakeScheduleQuery(ConditionReader(ado::RecordsetPtr(pCondition)), nDkbn); });
+}
+
+}  // namespace qgen

@@ -1,0 +1,23 @@
+// CSchedule: the query class NUVODA.NUVOSchedule of the collection and payment schedules.
+// SetCondition builds the text afresh (ScheduleQuery.h), replaces the stored text with it and
+// returns S_OK; a failure returns its HRESULT with error information and keeps the stored text.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/QueryClassShell.h"
+
+namespace qgen {
+
+class CSchedule : public QueryClassShell<CSchedule, nuvqgenhan::INUVOSchedule> {
+ public:
+  CSchedule();
+  ~CSchedule() override;
+
+  // INUVOSchedule (see its interface header).
+  com::HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) override;
+};
+
+}  // namespace qgen

@@ -1,0 +1,75 @@
+#include "querygen/reports/Schedule/ScheduleKeys.h"
+
+#include "querygen/builder/QCraftman.h"
+
+namespace qgen {
+namespace {
+
+constexpr int16_t kCustomers = 2;
+constexpr int16_t kSuppliers = 0;
+
+bool IsKey(int16_t keyKind) {
+  return keyKind >= 3 && keyKind <= 10;
+}
+
+// The party master's column the key hangs on.
+std::string_view HangingColumn(int16_t keyKind, int16_t statementKind) {
+  static constexpr std::string_view kClassColumns[] = {"NTmsmNEmsT1OldID", "NTmsmNEmsT2OldID",
+                                                       "NTmsmNEmsT3OldID", "NRmsmNEmsR1OldID",
+                                                       "NRmsmNEmsR2OldID", "NRmsmNEmsR3OldID"};
+  if (keyKind >= 5)
+    return kClassColumns[keyKind - 5];
+  return statementKind == kCustomers ? "NTmsmEmployeeOldID" : "NRmsmEmployeeOldID";
+}
+
+}  // namespace
+
+std::string AddScheduleKeyColumns(CQCraftman& q, int number, int16_t keyKind) {
+  const std::string_view alias = number == 1 ? "KEY1" : "KEY2";
+  if (!IsKey(keyKind)) {
+    q.Append(number == 1 ? "NULL AS Key1Code, NULL AS Key1ID, NULL AS Key1OldID, "
+                         : "NULL AS Key2Code, NULL AS Key2ID, NULL AS Key2OldID, ");
+    return {};
+  }
+  const std::string code = CQCraftman::KeyCodeColumn(keyKind);
+  const std::string id = CQCraftman::KeyIdColumn(keyKind);
+  const std::string oldId = CQCraftman::KeyOldIdColumn(keyKind);
+  if (number == 1) {
+    q.AddConditionFormat(kConnectorNone,
+                         "KEY1.%s AS Key1Code, KEY1.%s AS Key1ID, KEY1.%s AS Key1OldID, ", code, id,
+                         oldId);
+  } else {
+    q.AddConditionFormat(kConnectorNone,
+                         "KEY2.%s AS Key2Code, KEY2.%s AS Key2ID, KEY2.%s AS Key2OldID, ", code, id,
+                         oldId);
+  }
+  return CQCraftman::Format("%s.%s", alias, code);
+}
+
+void AddScheduleKeyJoin(CQCraftman& q, int number, int16_t keyKind, int16_t statementKind,
+                        int32_t date) {
+  const std::string_view a = number == 1 ? "KEY1" : "KEY2";
+  const bool hasParty = statementKind == kCustomers || statementKind == kSuppliers;
+  if (keyKind == 3 && hasParty) {
+    q.AddConditionFormat(
+        kConnectorNone,
+        "LEFT OUTER JOIN SEEntry BMN_LINK ON  ( BMN_LINK.SEEntryEmployeeOldID = MST_BASE.%s ) "
+        "AND ( BMN_LINK.SEEntryStartDate <= %ld AND %ld < BMN_LINK.SEEntryEndDate ) INNER JOIN "
+        "Soshiki %s ON  ( %s.SoshikiOldID = BMN_LINK.SEEntrySoshikiOldID ) AND ( "
+        "%s.SoshikiStartDate <= %ld AND %ld < %s.SoshikiEndDate ) ",
+        HangingColumn(keyKind, statementKind), date, date, a, a, a, date, date, a);
+  } else if (keyKind == 4 && hasParty) {
+    q.AddConditionFormat(kConnectorNone,
+                         "INNER JOIN Employee %s ON  ( %s.EmployeeOldID = MST_BASE.%s ) AND ( "
+                         "%s.EmployeeStartDate <= %ld AND %ld < %s.EmployeeEndDate ) ",
+                         a, a, HangingColumn(keyKind, statementKind), a, date, date, a);
+  } else if (keyKind >= 5 && keyKind <= 10) {
+    q.AddConditionFormat(
+        kConnectorNone,
+        "INNER JOIN NEms %s ON  ( %s.NEmsOldID = MST_BASE.%s ) AND ( %s.NEmsStartDate <= %ld AND "
+        "%ld < %s.NEmsEndDate ) ",
+        a, a, HangingColumn(keyKind, statementKind), a, date, date, a);
+  }
+}
+
+}  // namespace qgen

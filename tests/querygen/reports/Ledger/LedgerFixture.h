@@ -1,0 +1,49 @@
+// The harness of the ledger tests: NUVODA.NUVOLedger.1 created by ProgID in a fresh NUVO_HOME.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/com/ErrorInfo.h"
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "tests/querygen/reports/common/QueryClassTest.h"
+
+namespace qreports_test {
+
+using qgen_test::ConditionRow;
+
+class LedgerTest : public qgen_test::QueryClassTest<nuvqgenhan::INUVOLedger> {
+ protected:
+  LedgerTest() : QueryClassTest(nuvqgenhan::kProgIdNUVOLedger) {}
+
+  std::string Detail(const ConditionRow& row) {
+    const ado::RecordsetPtr rs = row.Build();
+    EXPECT_EQ(query()->SetDitlCondition(rs.get()), com::S_OK);
+    return Text();
+  }
+  std::string Balance(const ConditionRow& row) {
+    const ado::RecordsetPtr rs = row.Build();
+    EXPECT_EQ(query()->SetBalanceCondition(rs.get()), com::S_OK);
+    return Text();
+  }
+
+  // Both methods fail with hr for the row (nullopt: a null recordset), set the class's error
+  // information and keep the text stored before.
+  void ExpectFailureKeepsText(bool balance, const std::optional<ConditionRow>& row,
+                              com::HRESULT hr) {
+    const std::string stored = Text();
+    com::SetErrorInfo(std::nullopt);
+    const ado::RecordsetPtr rs = row ? row->Build() : nullptr;
+    EXPECT_EQ(
+        balance ? query()->SetBalanceCondition(rs.get()) : query()->SetDitlCondition(rs.get()), hr);
+    EXPECT_EQ(Text(), stored);
+    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->guid, nuvqgenhan::INUVOLedger::kIid);
+    EXPECT_EQ(info->source, "NUVODA.NUVOLedger.1");
+  }
+};
+
+}  // namespace qreports_test
