@@ -49,4 +49,10 @@ using com::ISupportErrorInfo;
 }  // namespace nuvqgenhan
 
 // The query classes, one interface header each.
+#include "querygen/reports/interfaces/NUVOBudgetInterface.h"
+#include "querygen/reports/interfaces/NUVOComparisonInterface.h"
+#include "querygen/reports/interfaces/NUVOMonthlyInterface.h"
+#include "querygen/reports/interfaces/NUVONMonRegistInterface.h"
+#include "querygen/reports/interfaces/NUVONYsnRegistInterface.h"
 #include "querygen/reports/interfaces/NUVOSlipRegistInterface.h"
+#include "querygen/reports/interfaces/NUVOThisMonthInterface.h"

@@ -1,8 +1,14 @@
 // The exports of the NuvQGenHan module: its class factories and its registration. Each query class
 // is one row of QueryClasses().
 #include "platform/com/ModuleServer.h"
+#include "querygen/reports/Budget/Budget.h"
+#include "querygen/reports/Comparison/Comparison.h"
+#include "querygen/reports/Monthly/Monthly.h"
+#include "querygen/reports/NMonRegist/NMonRegist.h"
+#include "querygen/reports/NYsnRegist/NYsnRegist.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
+#include "querygen/reports/ThisMonth/ThisMonth.h"
 #include "querygen/reports/common/ModuleObjects.h"
 
 using com::HRESULT;
@@ -18,6 +24,42 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOSlipRegist,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CSlipRegist>},
+      {{.clsid = kClsidNUVOMonthly,
+        .progId = kProgIdNUVOMonthly,
+        .description = kDescriptionNUVOMonthly,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOMonthly,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CMonthly>},
+      {{.clsid = kClsidNUVOComparison,
+        .progId = kProgIdNUVOComparison,
+        .description = kDescriptionNUVOComparison,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOComparison,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CComparison>},
+      {{.clsid = kClsidNUVOBudget,
+        .progId = kProgIdNUVOBudget,
+        .description = kDescriptionNUVOBudget,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOBudget,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CBudget>},
+      {{.clsid = kClsidNUVONMonRegist,
+        .progId = kProgIdNUVONMonRegist,
+        .description = kDescriptionNUVONMonRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONMonRegist,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNMonRegist>},
+      {{.clsid = kClsidNUVONYsnRegist,
+        .progId = kProgIdNUVONYsnRegist,
+        .description = kDescriptionNUVONYsnRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONYsnRegist,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNYsnRegist>},
+      {{.clsid = kClsidNUVOThisMonth,
+        .progId = kProgIdNUVOThisMonth,
+        .description = kDescriptionNUVOThisMonth,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOThisMonth,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CThisMonth>},
   };
 }
 
