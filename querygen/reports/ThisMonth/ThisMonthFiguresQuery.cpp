@@ -1,6 +1,7 @@
 #include "querygen/reports/ThisMonth/ThisMonthFiguresQuery.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "querygen/builder/ConditionReader.h"

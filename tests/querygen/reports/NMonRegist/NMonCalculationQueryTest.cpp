@@ -4,6 +4,7 @@
 
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/NMonRegist/NMonRegistFixture.h"
+#include "tests/querygen/reports/common/HostileTexts.h"
 
 namespace qnmonregist_test {
 namespace {
@@ -225,6 +226,18 @@ TEST_F(NMonCalculation, ThePeriodComesFromTheExtendedDatesWhenEitherHoldsAValue)
     const ado::RecordsetPtr rs = c.condition.Build();
     ASSERT_EQ(regist()->SetCalculationCondition(rs.get()), com::S_OK);
     EXPECT_EQ(Text(), c.text);
+  }
+}
+
+TEST_F(NMonCalculation, TextsInItsNumberFieldsCountAsZero) {
+  // The class quotes no text: a value of any other type than a 2- or 4-byte integer is 0.
+  ASSERT_EQ(regist()->SetCalculationCondition(Calc(2, 0).Build().get()), com::S_OK);
+  const std::string allSlips = Text();
+  for (const qgen_test::HostileText& h : qgen_test::HostileTexts()) {
+    SCOPED_TRACE(h.name);
+    const ado::RecordsetPtr rs = Calc(2, 10).Text("sh_dkbn", h.value).Build();
+    ASSERT_EQ(regist()->SetCalculationCondition(rs.get()), com::S_OK);
+    EXPECT_EQ(Text(), allSlips);
   }
 }
 
