@@ -4,10 +4,15 @@
 #include "querygen/reports/Actual/Actual.h"
 #include "querygen/reports/Address/Address.h"
 #include "querygen/reports/Balance/Balance.h"
+#include "querygen/reports/Budget/Budget.h"
 #include "querygen/reports/ClaimGlow/ClaimGlow.h"
 #include "querygen/reports/ClaimList/ClaimList.h"
+#include "querygen/reports/Comparison/Comparison.h"
 #include "querygen/reports/DailyList/DailyList.h"
 #include "querygen/reports/Ledger/Ledger.h"
+#include "querygen/reports/Monthly/Monthly.h"
+#include "querygen/reports/NMonRegist/NMonRegist.h"
+#include "querygen/reports/NYsnRegist/NYsnRegist.h"
 #include "querygen/reports/NZanRegist/NZanRegist.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/RankingList/RankingList.h"
@@ -16,6 +21,7 @@
 #include "querygen/reports/Schedule/Schedule.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
 #include "querygen/reports/SummaryList/SummaryList.h"
+#include "querygen/reports/ThisMonth/ThisMonth.h"
 #include "querygen/reports/common/ModuleObjects.h"
 
 using com::HRESULT;
@@ -109,6 +115,42 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOSchedule,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CSchedule>},
+      {{.clsid = kClsidNUVOMonthly,
+        .progId = kProgIdNUVOMonthly,
+        .description = kDescriptionNUVOMonthly,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOMonthly,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CMonthly>},
+      {{.clsid = kClsidNUVOComparison,
+        .progId = kProgIdNUVOComparison,
+        .description = kDescriptionNUVOComparison,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOComparison,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CComparison>},
+      {{.clsid = kClsidNUVOBudget,
+        .progId = kProgIdNUVOBudget,
+        .description = kDescriptionNUVOBudget,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOBudget,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CBudget>},
+      {{.clsid = kClsidNUVONMonRegist,
+        .progId = kProgIdNUVONMonRegist,
+        .description = kDescriptionNUVONMonRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONMonRegist,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNMonRegist>},
+      {{.clsid = kClsidNUVONYsnRegist,
+        .progId = kProgIdNUVONYsnRegist,
+        .description = kDescriptionNUVONYsnRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONYsnRegist,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNYsnRegist>},
+      {{.clsid = kClsidNUVOThisMonth,
+        .progId = kProgIdNUVOThisMonth,
+        .description = kDescriptionNUVOThisMonth,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOThisMonth,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CThisMonth>},
   };
 }
 

@@ -1,0 +1,107 @@
+#include "querygen/reports/Comparison/PeriodComparisonQuery.h"
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/NMonQCraftman.h"
+
+namespace qgen {
+namespace {
+
+constexpr int16_t kSalesSide = 2;
+
+}  // namespace
+
+std::string MakePeriodComparisonQuery(int16_t side, const ConditionReader& condition) {
+  const bool sales = side == kSalesSide;
+  const ConditionReader& c = condition;
+  CNMonQCraftman q;
+  const int16_t accountKind =
+      sales ? kSalesSide : static_cast<int16_t>(c.ReadConditionNumber("sh_kmk"));
+  const int32_t startA = c.ReadConditionNumber("sh_startym_a");
+  const int32_t startB = c.ReadConditionNumber("sh_startym_b");
+  const int32_t endA = c.ReadConditionNumber("sh_endym_a");
+  const int32_t endB = c.ReadConditionNumber("sh_endym_b");
+  q.SetStdDate(c.ReadConditionNumber("sh_endmasterdate"));
+  const int32_t billing =
+      c.ReadConditionNumber(sales ? "sh_customertotal" : "sh_vendortotal") == 1 ? 1 : 0;
+  const int16_t key3 = static_cast<int16_t>(c.ReadConditionNumber("sh_betusyukei_type"));
+  const int16_t key1 = static_cast<int16_t>(c.ReadConditionNumber("sh_goto_type"));
+  const int16_t key2 = static_cast<int16_t>(c.ReadConditionNumber("sh_betu_type"));
+  const int16_t dataKind = CNMonQCraftman::GetDataKind(billing, key3);
+  const std::string key1Id = q.GetKeyColumn(1, key1);
+  const std::string key2Id = q.GetKeyColumn(1, key2);
+  const std::string key3Id = q.GetKeyColumn(1, key3);
+  const std::string key1Code = q.GetKeyColumn(0, key1);
+  const std::string key2Code = q.GetKeyColumn(0, key2);
+  const std::string key3Code = q.GetKeyColumn(0, key3);
+  const std::string places = key3 == 20 ? "NSMSM_BASE.NSmsmSketa" : "0";
+  const std::string amount = c.ReadConditionNumber("sh_intaxout") == 1
+                                 ? "NMON_BASE.NMonXurig - NMON_BASE.NMonXuriz"
+                                 : "NMON_BASE.NMonXurig";
+
+  if (sales) {
+    q.Append(
+        "SELECT NMON.Key1ID, MIN( NMON.Key1Code ) AS Key1Code, NMON.Key2ID, MIN( NMON.Key2Code ) "
+        "AS Key2Code, NMON.Key3ID, MIN( NMON.Key3Code ) AS Key3Code, MAX( NMON.Sketa ) AS Sketa, "
+        "SUM( NMON.Suryo1 ) AS Suryo1, SUM( NMON.Kingaku1 ) AS Kingaku1, SUM( NMON.Juri1 ) AS "
+        "Juri1, SUM( NMON.Arari1 ) AS Arari1, SUM( NMON.Suryo2 ) AS Suryo2, SUM( NMON.Kingaku2 ) "
+        "AS Kingaku2, SUM( NMON.Juri2 ) AS Juri2, SUM( NMON.Arari2 ) AS Arari2 FROM ( ");
+    q.AddConditionFormat(
+        kConnectorNone,
+        "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS Key3ID, %s AS "
+        "Key3Code, %s AS Sketa, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN "
+        "NMON_BASE.NMonXuris ELSE 0 END AS Suryo1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND "
+        "%ld THEN %s ELSE 0 END AS Kingaku1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN "
+        "NMON_BASE.NMonXurij ELSE 0 END AS Juri1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld "
+        "THEN NMON_BASE.NMonXuria ELSE 0 END AS Arari1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld "
+        "AND %ld THEN NMON_BASE.NMonXuris ELSE 0 END AS Suryo2, CASE WHEN NMON_BASE.NMonYm "
+        "BETWEEN %ld AND %ld THEN %s ELSE 0 END AS Kingaku2, CASE WHEN NMON_BASE.NMonYm BETWEEN "
+        "%ld AND %ld THEN NMON_BASE.NMonXurij ELSE 0 END AS Juri2, CASE WHEN NMON_BASE.NMonYm "
+        "BETWEEN %ld AND %ld THEN NMON_BASE.NMonXuria ELSE 0 END AS Arari2 ",
+        key1Id, key1Code, key2Id, key2Code, key3Id, key3Code, places, startA, endA, startA, endA,
+        amount, startA, endA, startA, endA, startB, endB, startB, endB, amount, startB, endB,
+        startB, endB);
+  } else {
+    q.Append(
+        "SELECT NMON.Key1ID, MIN( NMON.Key1Code ) AS Key1Code, NMON.Key2ID, MIN( NMON.Key2Code ) "
+        "AS Key2Code, NMON.Key3ID, MIN( NMON.Key3Code ) AS Key3Code, MAX( NMON.Sketa ) AS Sketa, "
+        "SUM( NMON.Suryo1 ) AS Suryo1, SUM( NMON.Kingaku1 ) AS Kingaku1, SUM( NMON.Suryo2 ) AS "
+        "Suryo2, SUM( NMON.Kingaku2 ) AS Kingaku2 FROM ( ");
+    q.AddConditionFormat(
+        kConnectorNone,
+        "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS Key3ID, %s AS "
+        "Key3Code, %s AS Sketa, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN "
+        "NMON_BASE.NMonXuris ELSE 0 END AS Suryo1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND "
+        "%ld THEN %s ELSE 0 END AS Kingaku1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN "
+        "NMON_BASE.NMonXuris ELSE 0 END AS Suryo2, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND "
+        "%ld THEN %s ELSE 0 END AS Kingaku2 ",
+        key1Id, key1Code, key2Id, key2Code, key3Id, key3Code, places, startA, endA, startA, endA,
+        amount, startB, endB, startB, endB, amount);
+  }
+  q.Append("FROM NMon NMON_BASE ");
+  q.AddNMonKeyJoins(billing, key3);
+  q.AddShortCompare(kConnectorWhere, kOpEqual, "NMON_BASE.NMonKkbn", accountKind);
+  q.AddShortCompare(kConnectorAnd, kOpEqual, "NMON_BASE.NMonDkbn", dataKind);
+
+  q.AddCondition(kConnectorAnd, "( ");
+  const int32_t periodEndA = c.ReadConditionNumber("sh_endym_a");
+  const int32_t periodStartA = c.ReadConditionNumber("sh_startym_a");
+  const int32_t periodEndB = c.ReadConditionNumber("sh_endym_b");
+  const int32_t periodStartB = c.ReadConditionNumber("sh_startym_b");
+  q.AddRange(kConnectorNone, "NMON_BASE.NMonYm", periodStartA, periodEndA);
+  q.AddRange(kConnectorOr, "NMON_BASE.NMonYm", periodStartB, periodEndB);
+  q.Append(") ");
+
+  std::string to = c.ReadConditionText("sh_hani1to_type");
+  std::string from = c.ReadConditionText("sh_hani1from_type");
+  q.AddTextRange(kConnectorAnd, key1Code, from, to);
+  to = c.ReadConditionText("sh_hani2to_type");
+  from = c.ReadConditionText("sh_hani2from_type");
+  q.AddTextRange(kConnectorAnd, key2Code, from, to);
+
+  q.Append(
+      ") NMON GROUP BY NMON.Key1ID, NMON.Key2ID, NMON.Key3ID ORDER BY Key1Code, Key2Code, "
+      "Key3Code ");
+  return q.GetText();
+}
+
+}  // namespace qgen

@@ -1,0 +1,100 @@
+#include "querygen/reports/Monthly/MonthlyTrendQuery.h"
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/NMonQCraftman.h"
+
+namespace qgen {
+namespace {
+
+constexpr int16_t kSalesSide = 2;
+
+bool IsProductKey(int16_t key) {
+  return key == 11 || key == 12 || key == 13 || key == 20;
+}
+
+}  // namespace
+
+std::string MakeMonthlyTrendQuery(int16_t side, ado::RecordsetPtr condition,
+                                  ado::RecordsetPtr settings) {
+  const bool sales = side == kSalesSide;
+  // Each reader is made where its recordset is first read, so a null one fails at that read.
+  auto selection = [&] { return ConditionReader(condition); };
+  auto items = [&] { return ConditionReader(settings); };
+
+  CNMonQCraftman q;
+  const int16_t accountKind =
+      sales ? kSalesSide : static_cast<int16_t>(selection().ReadConditionNumber("sh_kmk"));
+  // A 4-byte value counts by its low 16 bits.
+  const int16_t sideRatio = static_cast<int16_t>(
+      items().ReadConditionNumber(sales ? "sh_item_proceeedratio" : "sh_item_moneyratio"));
+  const ConditionReader c = selection();
+  q.SetStdDate(c.ReadConditionNumber("sh_endmasterdate"));
+  const int32_t billing =
+      c.ReadConditionNumber(sales ? "sh_customertotal" : "sh_vendortotal") == 1 ? 1 : 0;
+  const int16_t key3 = static_cast<int16_t>(c.ReadConditionNumber("sh_betusyukei_type"));
+  const int16_t dataKind = CNMonQCraftman::GetDataKind(billing, key3);
+  bool comparison = sideRatio == 1;
+  if (IsProductKey(key3)) {
+    const bool quantityRatio = items().ReadConditionNumber("sh_item_suuratio") == 1;
+    comparison = comparison || quantityRatio;
+  }
+  const int16_t key1 = static_cast<int16_t>(c.ReadConditionNumber("sh_goto_type"));
+  const int16_t key2 = static_cast<int16_t>(c.ReadConditionNumber("sh_betu_type"));
+  const std::string key1Id = q.GetKeyColumn(1, key1);
+  const std::string key2Id = q.GetKeyColumn(1, key2);
+  const std::string key3Id = q.GetKeyColumn(1, key3);
+  const std::string key1Code = q.GetKeyColumn(0, key1);
+  const std::string key2Code = q.GetKeyColumn(0, key2);
+  const std::string key3Code = q.GetKeyColumn(0, key3);
+
+  q.Append(
+      "SELECT NMON.Key1ID, NMON.Key1Code, NMON.Key2ID, NMON.Key2Code, NMON.Key3ID, "
+      "NMON.Key3Code, NMON.sketa, NMON.Ym, NMON.Uris, NMON.Urig, NMON.Uria, NMON.Urij, NMON.Uriz "
+      "FROM ( ");
+  if (billing != 0) {
+    q.Append(
+        "SELECT NMON_SUM.Key1ID, MIN( NMON_SUM.Key1Code ) AS Key1Code, NMON_SUM.Key2ID, MIN( "
+        "NMON_SUM.Key2Code ) AS Key2Code, NMON_SUM.Key3ID, MIN( NMON_SUM.Key3Code ) AS Key3Code, "
+        "NMON_SUM.Ym, MAX( sketa ) AS sketa, SUM( NMON_SUM.Uris ) AS Uris, SUM( NMON_SUM.Urig ) "
+        "AS Urig, SUM( NMON_SUM.Uria ) AS Uria, SUM( NMON_SUM.Urij ) AS Urij, SUM( NMON_SUM.Uriz "
+        ") AS Uriz FROM ( ");
+  }
+  const std::string places = key3 == 20 ? "NSMSM_BASE.NSmsmSketa" : "0";
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS Key3ID, %s AS "
+      "Key3Code, NMON_BASE.NMonYm AS Ym, %s AS sketa, NMON_BASE.NMonXuris AS Uris, "
+      "NMON_BASE.NMonXurig AS Urig, NMON_BASE.NMonXuria AS Uria, NMON_BASE.NMonXurij AS Urij, "
+      "NMON_BASE.NMonXuriz AS Uriz FROM NMon NMON_BASE ",
+      key1Id, key1Code, key2Id, key2Code, key3Id, key3Code, places);
+  q.AddNMonKeyJoins(billing, key3);
+  q.AddShortCompare(kConnectorWhere, kOpEqual, "NMON_BASE.NMonKkbn", accountKind);
+  q.AddShortCompare(kConnectorAnd, kOpEqual, "NMON_BASE.NMonDkbn", dataKind);
+
+  const int32_t endYm = c.ReadConditionNumber("sh_endym");
+  const int32_t startYm = c.ReadConditionNumber("sh_startym");
+  if (comparison) {
+    const int32_t endYmEx = c.ReadConditionNumber("sh_endymex");
+    const int32_t startYmEx = c.ReadConditionNumber("sh_startymex");
+    q.Append("AND ( ");
+    q.AddRange(kConnectorNone, "NMON_BASE.NMonYm", startYm, endYm);
+    q.AddRange(kConnectorOr, "NMON_BASE.NMonYm", startYmEx, endYmEx);
+    q.Append(") ");
+  } else {
+    q.AddRange(kConnectorAnd, "NMON_BASE.NMonYm", startYm, endYm);
+  }
+
+  std::string to = c.ReadConditionText("sh_hani1to_type");
+  std::string from = c.ReadConditionText("sh_hani1from_type");
+  q.AddTextRange(kConnectorAnd, key1Code, from, to);
+  to = c.ReadConditionText("sh_hani2to_type");
+  from = c.ReadConditionText("sh_hani2from_type");
+  q.AddTextRange(kConnectorAnd, key2Code, from, to);
+
+  if (billing != 0)
+    q.Append(") NMON_SUM GROUP BY NMON_SUM.Key1ID, NMON_SUM.Key2ID, NMON_SUM.Key3ID, NMON_SUM.Ym ");
+  q.Append(") NMON ORDER BY NMON.Key1Code, NMON.Key2Code, NMON.Key3Code, NMON.Ym ");
+  return q.GetText();
+}
+
+}  // namespace qgen

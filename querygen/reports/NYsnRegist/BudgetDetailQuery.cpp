@@ -1,0 +1,55 @@
+#include "querygen/reports/NYsnRegist/BudgetDetailQuery.h"
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/QCraftman.h"
+#include "querygen/reports/NYsnRegist/BudgetCondition.h"
+#include "querygen/reports/NYsnRegist/BudgetDetailPieces.h"
+
+namespace qgen {
+
+std::string MakeBudgetDetailQuery(const ConditionReader& condition) {
+  CQCraftman q;
+  const BudgetCondition b = ReadBudgetCondition(condition);
+  const DetailKindPieces pieces = DetailPiecesOf(b.dataKind);
+
+  q.Append("SELECT ");
+  q.Append(pieces.key);
+  q.Append(pieces.figures);
+  q.Append("FROM ");
+  q.Append(pieces.master);
+  if (b.dataKind != 0)
+    q.Append("LEFT OUTER JOIN ");
+  q.AddCondition(kConnectorNone, DerivedBudgetTable(b));
+  q.Append(pieces.on);
+  q.Append("LEFT OUTER JOIN ");
+  q.Append(
+      "NYsnInfo NYSNINFO ON  ( NYsnInfoNYsnHDID = NYsnKey1 ) AND\t( NYsnInfoKkbn = NYsnKey2 ) "
+      "AND\t( NYsnInfoDkbn = NYsnKey3 ) AND\t( NYsnInfoOldID = NYsnKey4 ) ");
+  q.AddCondition(kConnectorNone, NameJoins(b));
+  q.AddCondition(kConnectorNone, MasterFilter(b, condition));
+  if (condition.ReadConditionNumber("NYsnEntry") != 0)
+    q.Append("AND\t( NYSNINFO.NYsnInfoHaibunClass1 IS NULL ) ");
+
+  static constexpr const char* kRanges[][3] = {
+      {"NYsnKmk1", "NYsnHaniTo1", "NYsnHaniFrom1"},
+      {"NYsnKmk2", "NYsnHaniTo2", "NYsnHaniFrom2"},
+      {"NYsnKmk3", "NYsnHaniTo3", "NYsnHaniFrom3"},
+      {"NYsnKmk4", "NYsnHaniTo4", "NYsnHaniFrom4"},
+  };
+  for (const auto& range : kRanges) {
+    const std::string_view column =
+        RangeColumn(static_cast<int16_t>(condition.ReadConditionNumber(range[0])));
+    if (column.empty())
+      continue;  // its bounds are not read
+    std::string to = condition.ReadConditionText(range[1]);
+    std::string from = condition.ReadConditionText(range[2]);
+    q.AddTextRange(kConnectorAnd, column, from, to);
+  }
+
+  q.Append("ORDER BY ");
+  q.Append(pieces.sort);
+  q.Append("NYsnYm ");
+  return q.GetText();
+}
+
+}  // namespace qgen

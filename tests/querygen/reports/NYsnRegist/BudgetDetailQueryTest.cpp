@@ -1,0 +1,182 @@
+// The budget detail text.
+#include <string>
+#include <vector>
+
+#include "querygen/builder/StatementScan.h"
+#include "tests/querygen/reports/NYsnRegist/NYsnRegistFixture.h"
+#include "tests/querygen/reports/common/HostileTexts.h"
+
+namespace qnysnregist_test {
+namespace {
+
+using BudgetDetail = NYsnRegistTest;
+
+// Budget() with NYsnEntry and four code ranges of no data kind.
+ConditionRow DetailOf(int16_t dataKind, int32_t entry, int16_t productChoice = 0) {
+  ConditionRow row = Budget(dataKind, productChoice);
+  row.Long("NYsnEntry", entry);
+  for (int n = 1; n <= 4; ++n)
+    row.Short("NYsnKmk" + std::to_string(n), 0);
+  return row;
+}
+
+// "ON  ( <alias>.<column> = MONHYSNH.OldID ) ".
+std::string On(const std::string& column) {
+  return "ON  ( " + column + " = MONHYSNH.OldID ) ";
+}
+
+std::string ClassKey(const std::string& alias) {
+  return "NYsnOldID = " + alias + ".NEmsOldID, NYsnCode = " + alias +
+         ".NEmsCode, NYsnMei1 = " + alias + ".NEmsMei, ";
+}
+
+std::string ClassFilter(const std::string& alias, const std::string& codeKind) {
+  std::string filter = kClassFilter;
+  for (size_t at = filter.find("TKBN1"); at != std::string::npos; at = filter.find("TKBN1", at))
+    filter.replace(at, 5, alias);
+  std::vector<std::string> numbers = {codeKind};
+  for (const std::string& n : Validity(1))
+    numbers.push_back(n);
+  return Fill(filter, numbers);
+}
+
+const std::string kTail = "LEFT OUTER JOIN " + std::string(kInfoJoin);
+
+struct Case {
+  const char* name;
+  ConditionRow condition;
+  std::string text;
+};
+
+TEST_F(BudgetDetail, ListsEveryMasterOfTheDataKindBesideTheBudget) {
+  const std::vector<Case> cases = {
+      {"customers of the fiscal year, settings of their own count, four ranges",
+       DetailOf(10, 0)
+           .Short("NYsnKmk1", 10)
+           .Text("NYsnHaniTo1", "C100")
+           .Text("NYsnHaniFrom1", "C001")
+           .Short("NYsnKmk2", 51)
+           .Text("NYsnHaniFrom2", "0001")
+           .Text("NYsnHaniTo2", "")
+           .Short("NYsnKmk4", 20)
+           .Text("NYsnHaniTo4", "P9")
+           .Text("NYsnHaniFrom4", ""),
+       "SELECT " + std::string(kCustomerKey) + kFiguresWithoutQuantities + "FROM NTmsm TMS " +
+           "LEFT OUTER JOIN " + Fill(kDerivedWithOldId, Months(10)) + On("TMS.NTmsmOldID") + kTail +
+           Fill(kCustomerChain, Validity(7)) + kCustomerFilterEntry0 +
+           Fill(kCustomerValidity, Validity(1)) +
+           "AND ( TMS.NTmsmTcd BETWEEN 'C001' AND 'C100' ) AND ( TAN.EmployeeCode >= '0001' ) "
+           "AND ( SMS.NSmsmScd <= 'P9' ) ORDER BY NTmsmTcd, NYsnYm "},
+      {"customers without settings of their own", DetailOf(10, 1),
+       "SELECT " + std::string(kCustomerKey) + kFiguresWithoutQuantities + "FROM NTmsm TMS " +
+           "LEFT OUTER JOIN " + Fill(kDerivedWithOldId, Months(10)) + On("TMS.NTmsmOldID") + kTail +
+           Fill(kCustomerChain, Validity(7)) + kCustomerFilter +
+           Fill(kCustomerValidity, Validity(1)) + kNoInfoRow + "ORDER BY NTmsmTcd, NYsnYm "},
+      {"products of choice 0", DetailOf(20, 0, 0),
+       "SELECT " + std::string(kProductKey) + kFiguresWithQuantities + "FROM NSmsm SMS " +
+           "LEFT OUTER JOIN " + Fill(kDerivedWithQuantities, Months(20)) + On("SMS.NSmsmOldID") +
+           kTail + Fill(kProductChain, Validity(4)) + kProduct0Entry0 +
+           Fill(kProductValidity, Validity(1)) + "ORDER BY SMS.NSmsmScd, NYsnYm "},
+      {"products of choice 1", DetailOf(20, 0, 1),
+       "SELECT " + std::string(kProductKey) + kFiguresWithQuantities + "FROM NSmsm SMS " +
+           "LEFT OUTER JOIN " + Fill(kDerivedWithQuantities, Months(20)) + On("SMS.NSmsmOldID") +
+           kTail + Fill(kProductChain, Validity(4)) + kProduct1Entry0 +
+           Fill(kProductValidity, Validity(1)) + "ORDER BY SMS.NSmsmScd, NYsnYm "},
+      {"products of choice 2 without settings", DetailOf(20, 7, 2),
+       "SELECT " + std::string(kProductKey) + kFiguresWithQuantities + "FROM NSmsm SMS " +
+           "LEFT OUTER JOIN " + Fill(kDerivedWithQuantities, Months(20)) + On("SMS.NSmsmOldID") +
+           kTail + Fill(kProductChain, Validity(4)) + kProduct2 +
+           Fill(kProductValidity, Validity(1)) + kNoInfoRow + "ORDER BY SMS.NSmsmScd, NYsnYm "},
+      {"products of choice 3: no WHERE, the validity joins the last name join", DetailOf(20, 0, 3),
+       "SELECT " + std::string(kProductKey) + kFiguresWithQuantities + "FROM NSmsm SMS " +
+           "LEFT OUTER JOIN " + Fill(kDerivedWithQuantities, Months(20)) + On("SMS.NSmsmOldID") +
+           kTail + Fill(kProductChain, Validity(4)) + Fill(kProductValidity, Validity(1)) +
+           "ORDER BY SMS.NSmsmScd, NYsnYm "},
+      {"customer class 2", DetailOf(32, 0),
+       "SELECT " + ClassKey("TKBN2") + kFiguresWithoutQuantities + "FROM NEms TKBN2 " +
+           "LEFT OUTER JOIN " + Fill(kDerivedWithOldId, Months(32)) + On("TKBN2.NEmsOldID") +
+           kTail + ClassFilter("TKBN2", "12") + "ORDER BY TKBN2.NEmsCode, NYsnYm "},
+      {"product class 3", DetailOf(43, 0),
+       "SELECT " + ClassKey("SKBN3") + kFiguresWithQuantities + "FROM NEms SKBN3 " +
+           "LEFT OUTER JOIN " + Fill(kDerivedWithQuantities, Months(43)) + On("SKBN3.NEmsOldID") +
+           kTail + ClassFilter("SKBN3", "23") + "ORDER BY SKBN3.NEmsCode, NYsnYm "},
+      {"the party's staff member", DetailOf(51, 0),
+       "SELECT NYsnOldID = TAN.EmployeeOldID, NYsnCode = TAN.EmployeeCode, NYsnMei1 = "
+       "MATCH_TANMEI.MatchPersonLastName, NYsnMei2 = MATCH_TANMEI.MatchPerson1stName, " +
+           std::string(kFiguresWithoutQuantities) + "FROM Employee TAN " + "LEFT OUTER JOIN " +
+           Fill(kDerivedWithOldId, Months(51)) + On("TAN.EmployeeOldID") + kTail +
+           Fill(kStaffName, Validity(1)) + Fill(kStaffFilter, Validity(1)) +
+           "ORDER BY TAN.EmployeeCode, NYsnYm "},
+      {"the department of the party's staff member", DetailOf(71, 0),
+       "SELECT NYsnOldID = BMN.SoshikiOldID, NYsnCode = BMN.SoshikiCode, NYsnMei1 = "
+       "BMN.SoshikiName, " +
+           std::string(kFiguresWithoutQuantities) + "FROM Soshiki BMN " + "LEFT OUTER JOIN " +
+           Fill(kDerivedWithOldId, Months(71)) + On("BMN.SoshikiOldID") + kTail +
+           Fill(kDepartmentFilter, Validity(1)) + "ORDER BY BMN.SoshikiCode, NYsnYm "},
+      {"all masters together; the entry and a range join the NYsnInfo join",
+       DetailOf(0, 1).Short("NYsnKmk3", 71).Text("NYsnHaniFrom3", "1").Text("NYsnHaniTo3", "1"),
+       "SELECT " + std::string(kFiguresWithoutQuantities) + "FROM " +
+           Fill(kDerivedAllMasters, Months(0)) + kTail + kNoInfoRow +
+           "AND ( BMN.SoshikiCode = '1' ) ORDER BY NYsnYm "},
+      {"a data kind without pieces", DetailOf(60, 0),
+       "SELECT FROM LEFT OUTER JOIN " + kTail + "ORDER BY NYsnYm "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const int32_t header : {0, 17, -1}) {
+      ASSERT_EQ(Detail(c.condition, header), com::S_OK);
+      EXPECT_EQ(Text(), c.text) << "lNYsnHDID " << header;
+    }
+  }
+}
+
+TEST_F(BudgetDetail, ReadsTheBoundsOfARangeOnlyForADataKindWithACode) {
+  ASSERT_EQ(Detail(DetailOf(31, 0)), com::S_OK);
+  const std::string kept = Text();
+  struct Failure {
+    const char* name;
+    ConditionRow condition;
+  };
+  const Failure failures[] = {
+      {"NYsnMasterTo", DetailOf(31, 0).Without("NYsnMasterTo")},
+      {"NYsnEntry", DetailOf(0, 0).Without("NYsnEntry")},
+      {"NYsnKmk4", DetailOf(31, 0).Without("NYsnKmk4")},
+      {"the upper bound of a range of kind 31", DetailOf(31, 0).Short("NYsnKmk2", 31)},
+  };
+  for (const Failure& f : failures) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(Detail(f.condition), com::ADO_E_ITEMNOTFOUND);
+    EXPECT_EQ(Text(), kept);
+  }
+  EXPECT_EQ(query()->SetDetailCondition(0, nullptr), com::E_POINTER);
+  EXPECT_EQ(Text(), kept);
+  // A range of kind 60 has no column: its bounds need not exist.
+  EXPECT_EQ(Detail(DetailOf(31, 0).Short("NYsnKmk2", 60)), com::S_OK);
+}
+
+TEST_F(BudgetDetail, CodeBoundsStayLiterals) {
+  auto withBound = [](const std::string& value) {
+    return DetailOf(10, 0)
+        .Short("NYsnKmk1", 10)
+        .Text("NYsnHaniTo1", "")
+        .Text("NYsnHaniFrom1", value);
+  };
+  ASSERT_EQ(Detail(withBound("x")), com::S_OK);
+  const std::string benign = qgen::StatementShape(Text());
+  for (const qgen_test::HostileText& h : qgen_test::HostileTexts()) {
+    SCOPED_TRACE(h.name);
+    if (!h.literal) {
+      const std::string kept = Text();
+      EXPECT_EQ(Detail(withBound(h.value)), com::E_INVALIDARG);
+      EXPECT_EQ(Text(), kept);
+      continue;
+    }
+    ASSERT_EQ(Detail(withBound(h.value)), com::S_OK);
+    EXPECT_EQ(qgen::StatementShape(Text()), benign);
+    EXPECT_NE(Text().find("AND ( TMS.NTmsmTcd >= '" + *h.literal + "' ) ORDER BY NTmsmTcd"),
+              std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace qnysnregist_test
