@@ -49,4 +49,12 @@ using com::ISupportErrorInfo;
 }  // namespace nuvqgenhan
 
 // The query classes, one interface header each.
+#include "querygen/reports/interfaces/NUVONZkknTotalInterface.h"
+#include "querygen/reports/interfaces/NUVONZmsCalculationInterface.h"
+#include "querygen/reports/interfaces/NUVONZmsLedgerInterface.h"
+#include "querygen/reports/interfaces/NUVONZmsRegistInterface.h"
 #include "querygen/reports/interfaces/NUVOSlipRegistInterface.h"
+#include "querygen/reports/interfaces/NUVOStockCountInterface.h"
+#include "querygen/reports/interfaces/NUVOStockRankingInterface.h"
+#include "querygen/reports/interfaces/NUVOStockSummaryInterface.h"
+#include "querygen/reports/interfaces/NUVOStocktakingInterface.h"

@@ -1,8 +1,16 @@
 // The exports of the NuvQGenHan module: its class factories and its registration. Each query class
 // is one row of QueryClasses().
 #include "platform/com/ModuleServer.h"
+#include "querygen/reports/NZkknTotal/NZkknTotal.h"
+#include "querygen/reports/NZmsCalculation/NZmsCalculation.h"
+#include "querygen/reports/NZmsLedger/NZmsLedger.h"
+#include "querygen/reports/NZmsRegist/NZmsRegist.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
+#include "querygen/reports/StockCount/StockCount.h"
+#include "querygen/reports/StockRanking/StockRanking.h"
+#include "querygen/reports/StockSummary/StockSummary.h"
+#include "querygen/reports/Stocktaking/Stocktaking.h"
 #include "querygen/reports/common/ModuleObjects.h"
 
 using com::HRESULT;
@@ -18,6 +26,54 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOSlipRegist,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CSlipRegist>},
+      {{.clsid = kClsidNUVONZkknTotal,
+        .progId = kProgIdNUVONZkknTotal,
+        .description = kDescriptionNUVONZkknTotal,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONZkknTotal,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNZkknTotal>},
+      {{.clsid = kClsidNUVONZmsCalculation,
+        .progId = kProgIdNUVONZmsCalculation,
+        .description = kDescriptionNUVONZmsCalculation,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONZmsCalculation,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNZmsCalculation>},
+      {{.clsid = kClsidNUVONZmsLedger,
+        .progId = kProgIdNUVONZmsLedger,
+        .description = kDescriptionNUVONZmsLedger,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONZmsLedger,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNZmsLedger>},
+      {{.clsid = kClsidNUVONZmsRegist,
+        .progId = kProgIdNUVONZmsRegist,
+        .description = kDescriptionNUVONZmsRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONZmsRegist,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNZmsRegist>},
+      {{.clsid = kClsidNUVOStockCount,
+        .progId = kProgIdNUVOStockCount,
+        .description = kDescriptionNUVOStockCount,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOStockCount,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CStockCount>},
+      {{.clsid = kClsidNUVOStockRanking,
+        .progId = kProgIdNUVOStockRanking,
+        .description = kDescriptionNUVOStockRanking,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOStockRanking,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CStockRanking>},
+      {{.clsid = kClsidNUVOStockSummary,
+        .progId = kProgIdNUVOStockSummary,
+        .description = kDescriptionNUVOStockSummary,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOStockSummary,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CStockSummary>},
+      {{.clsid = kClsidNUVOStocktaking,
+        .progId = kProgIdNUVOStocktaking,
+        .description = kDescriptionNUVOStocktaking,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOStocktaking,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CStocktaking>},
   };
 }
 
