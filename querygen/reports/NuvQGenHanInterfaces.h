@@ -49,6 +49,11 @@ using com::ISupportErrorInfo;
 }  // namespace nuvqgenhan
 
 // The query classes, one interface header each.
+#include "querygen/reports/interfaces/NUVOHanPartsInterface.h"
+#include "querygen/reports/interfaces/NUVOKakeLedgerInterface.h"
+#include "querygen/reports/interfaces/NUVOKakeRegistInterface.h"
+#include "querygen/reports/interfaces/NUVONPmsLedgerInterface.h"
+#include "querygen/reports/interfaces/NUVONPmsRegistInterface.h"
 #include "querygen/reports/interfaces/NUVONZkknTotalInterface.h"
 #include "querygen/reports/interfaces/NUVONZmsCalculationInterface.h"
 #include "querygen/reports/interfaces/NUVONZmsLedgerInterface.h"

@@ -1,6 +1,11 @@
 // The exports of the NuvQGenHan module: its class factories and its registration. Each query class
 // is one row of QueryClasses().
 #include "platform/com/ModuleServer.h"
+#include "querygen/reports/HanParts/HanParts.h"
+#include "querygen/reports/KakeLedger/KakeLedger.h"
+#include "querygen/reports/KakeRegist/KakeRegist.h"
+#include "querygen/reports/NPmsLedger/NPmsLedger.h"
+#include "querygen/reports/NPmsRegist/NPmsRegist.h"
 #include "querygen/reports/NZkknTotal/NZkknTotal.h"
 #include "querygen/reports/NZmsCalculation/NZmsCalculation.h"
 #include "querygen/reports/NZmsLedger/NZmsLedger.h"
@@ -74,6 +79,39 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOStocktaking,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CStocktaking>},
+      {{.clsid = kClsidNUVOHanParts,
+        .progId = kProgIdNUVOHanParts,
+        .description = kDescriptionNUVOHanParts,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOHanParts,
+        .typeLib = kLibIdNuvQGenHan,
+        .programmable = true},
+       &com::GetFactoryFor<qgen::CHanParts>},
+      {{.clsid = kClsidNUVOKakeLedger,
+        .progId = kProgIdNUVOKakeLedger,
+        .description = kDescriptionNUVOKakeLedger,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOKakeLedger,
+        .typeLib = kLibIdNuvQGenHan,
+        .programmable = true},
+       &com::GetFactoryFor<qgen::CKakeLedger>},
+      {{.clsid = kClsidNUVOKakeRegist,
+        .progId = kProgIdNUVOKakeRegist,
+        .description = kDescriptionNUVOKakeRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOKakeRegist,
+        .typeLib = kLibIdNuvQGenHan,
+        .programmable = true},
+       &com::GetFactoryFor<qgen::CKakeRegist>},
+      {{.clsid = kClsidNUVONPmsLedger,
+        .progId = kProgIdNUVONPmsLedger,
+        .description = kDescriptionNUVONPmsLedger,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONPmsLedger,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNPmsLedger>},
+      {{.clsid = kClsidNUVONPmsRegist,
+        .progId = kProgIdNUVONPmsRegist,
+        .description = kDescriptionNUVONPmsRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONPmsRegist,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNPmsRegist>},
   };
 }
 

@@ -1,4 +1,5 @@
 // The stock ledger list.
+#include <array>
 #include <string>
 
 #include "tests/querygen/reports/common/HostileTexts.h"
@@ -57,7 +58,7 @@ constexpr char kSelect[] =
 
 // The conditions one case adds, each as the text writes it (with its connector); empty: none.
 struct Ledger {
-  std::string classConditions[3]{};
+  std::array<std::string, 3> classConditions{};
   std::string name{};
   std::string warehouseRange{};
   std::string warehouseId{};
@@ -189,8 +190,7 @@ TEST_F(NZmsLedger, HostileTextsStayLiterals) {
                       .Text("sh_shiireto", h.value)),
               com::S_OK);
     EXPECT_EQ(Text(),
-              LedgerText({.classConditions = {"", "", ""},
-                          .name = "AND ( ObjectName1 LIKE '%" + h.like + "%' ) ",
+              LedgerText({.name = "AND ( ObjectName1 LIKE '%" + h.like + "%' ) ",
                           .supplier = "AND ( Shiire.NRmsmRcd <= '" + h.quoted + "' ) ",
                           .productConditions = "AND ( Shohin.NSmsmScd >= '" + h.quoted + "' ) "}));
   }
