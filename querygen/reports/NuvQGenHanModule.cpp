@@ -9,17 +9,30 @@
 #include "querygen/reports/ClaimList/ClaimList.h"
 #include "querygen/reports/Comparison/Comparison.h"
 #include "querygen/reports/DailyList/DailyList.h"
+#include "querygen/reports/HanParts/HanParts.h"
+#include "querygen/reports/KakeLedger/KakeLedger.h"
+#include "querygen/reports/KakeRegist/KakeRegist.h"
 #include "querygen/reports/Ledger/Ledger.h"
 #include "querygen/reports/Monthly/Monthly.h"
 #include "querygen/reports/NMonRegist/NMonRegist.h"
+#include "querygen/reports/NPmsLedger/NPmsLedger.h"
+#include "querygen/reports/NPmsRegist/NPmsRegist.h"
 #include "querygen/reports/NYsnRegist/NYsnRegist.h"
 #include "querygen/reports/NZanRegist/NZanRegist.h"
+#include "querygen/reports/NZkknTotal/NZkknTotal.h"
+#include "querygen/reports/NZmsCalculation/NZmsCalculation.h"
+#include "querygen/reports/NZmsLedger/NZmsLedger.h"
+#include "querygen/reports/NZmsRegist/NZmsRegist.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/RankingList/RankingList.h"
 #include "querygen/reports/Receipt/Receipt.h"
 #include "querygen/reports/Request/Request.h"
 #include "querygen/reports/Schedule/Schedule.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
+#include "querygen/reports/StockCount/StockCount.h"
+#include "querygen/reports/StockRanking/StockRanking.h"
+#include "querygen/reports/StockSummary/StockSummary.h"
+#include "querygen/reports/Stocktaking/Stocktaking.h"
 #include "querygen/reports/SummaryList/SummaryList.h"
 #include "querygen/reports/ThisMonth/ThisMonth.h"
 #include "querygen/reports/common/ModuleObjects.h"
@@ -151,6 +164,87 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOThisMonth,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CThisMonth>},
+      {{.clsid = kClsidNUVONZkknTotal,
+        .progId = kProgIdNUVONZkknTotal,
+        .description = kDescriptionNUVONZkknTotal,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONZkknTotal,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNZkknTotal>},
+      {{.clsid = kClsidNUVONZmsCalculation,
+        .progId = kProgIdNUVONZmsCalculation,
+        .description = kDescriptionNUVONZmsCalculation,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONZmsCalculation,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNZmsCalculation>},
+      {{.clsid = kClsidNUVONZmsLedger,
+        .progId = kProgIdNUVONZmsLedger,
+        .description = kDescriptionNUVONZmsLedger,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONZmsLedger,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNZmsLedger>},
+      {{.clsid = kClsidNUVONZmsRegist,
+        .progId = kProgIdNUVONZmsRegist,
+        .description = kDescriptionNUVONZmsRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONZmsRegist,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNZmsRegist>},
+      {{.clsid = kClsidNUVOStockCount,
+        .progId = kProgIdNUVOStockCount,
+        .description = kDescriptionNUVOStockCount,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOStockCount,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CStockCount>},
+      {{.clsid = kClsidNUVOStockRanking,
+        .progId = kProgIdNUVOStockRanking,
+        .description = kDescriptionNUVOStockRanking,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOStockRanking,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CStockRanking>},
+      {{.clsid = kClsidNUVOStockSummary,
+        .progId = kProgIdNUVOStockSummary,
+        .description = kDescriptionNUVOStockSummary,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOStockSummary,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CStockSummary>},
+      {{.clsid = kClsidNUVOStocktaking,
+        .progId = kProgIdNUVOStocktaking,
+        .description = kDescriptionNUVOStocktaking,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOStocktaking,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CStocktaking>},
+      {{.clsid = kClsidNUVOHanParts,
+        .progId = kProgIdNUVOHanParts,
+        .description = kDescriptionNUVOHanParts,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOHanParts,
+        .typeLib = kLibIdNuvQGenHan,
+        .programmable = true},
+       &com::GetFactoryFor<qgen::CHanParts>},
+      {{.clsid = kClsidNUVOKakeLedger,
+        .progId = kProgIdNUVOKakeLedger,
+        .description = kDescriptionNUVOKakeLedger,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOKakeLedger,
+        .typeLib = kLibIdNuvQGenHan,
+        .programmable = true},
+       &com::GetFactoryFor<qgen::CKakeLedger>},
+      {{.clsid = kClsidNUVOKakeRegist,
+        .progId = kProgIdNUVOKakeRegist,
+        .description = kDescriptionNUVOKakeRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVOKakeRegist,
+        .typeLib = kLibIdNuvQGenHan,
+        .programmable = true},
+       &com::GetFactoryFor<qgen::CKakeRegist>},
+      {{.clsid = kClsidNUVONPmsLedger,
+        .progId = kProgIdNUVONPmsLedger,
+        .description = kDescriptionNUVONPmsLedger,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONPmsLedger,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNPmsLedger>},
+      {{.clsid = kClsidNUVONPmsRegist,
+        .progId = kProgIdNUVONPmsRegist,
+        .description = kDescriptionNUVONPmsRegist,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONPmsRegist,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CNPmsRegist>},
   };
 }
 

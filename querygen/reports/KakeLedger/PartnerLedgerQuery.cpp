@@ -1,0 +1,57 @@
+#include "querygen/reports/KakeLedger/PartnerLedgerQuery.h"
+
+#include <cstdint>
+
+#include "querygen/builder/BuilderError.h"
+
+namespace qgen {
+namespace {
+
+constexpr int32_t kSupplierSide = 0;
+constexpr int32_t kCustomerSide = 2;
+
+}  // namespace
+
+std::string MakePartnerLedgerQuery(const PartnerLedger& ledger, const ConditionReader& condition) {
+  CQCraftman q;
+  const int32_t date = condition.ReadConditionNumber("sh_stddate");
+  q.SetStdDate(date);
+  q.Append(ledger.selectList);
+  const int32_t side = condition.ReadConditionNumber("sh_kkbn");
+  if (side == kSupplierSide) {
+    ledger.supplierTrade(condition, q);
+  } else if (side == kCustomerSide) {
+    ledger.customerTrade(condition, q);
+  } else {
+    // The parentheses after "INNER JOIN ( " would stay empty: no query.
+    ThrowInvalidArgument(
+        CQCraftman::Format("sh_kkbn %d is no side (0 suppliers, 2 customers)", side));
+  }
+  q.Append(ledger.tradeJoin);
+  ledger.secondTable(condition, q);
+  q.Append(ledger.secondJoin);
+
+  // The side and the row's two validity windows; the windows end without a blank.
+  q.AddShortCompare(kConnectorWhere, kOpEqual, CQCraftman::Format("%sDkbn", ledger.table),
+                    static_cast<int16_t>(side));
+  q.AddConditionFormat(kConnectorAnd, "( %sStartDate <= %ld AND %ld < %sEndDate )", ledger.table,
+                       date, date, ledger.table);
+  q.AddConditionFormat(kConnectorAnd, "( %sRealStartDate <= %ld AND %ld < %sRealEndDate )",
+                       ledger.table, date, date, ledger.table);
+
+  switch (condition.ReadConditionNumber("sh_prtorder")) {
+    case 0:
+      q.AddConditionFormat(kConnectorNone, "ORDER BY %s ASC, %s ASC ", ledger.tradeCode,
+                           ledger.secondCode);
+      break;
+    case 1:
+      q.AddConditionFormat(kConnectorNone, "ORDER BY %s ASC, %s ASC ", ledger.secondCode,
+                           ledger.tradeCode);
+      break;
+    default:
+      break;
+  }
+  return q.GetText();
+}
+
+}  // namespace qgen

@@ -1,0 +1,68 @@
+// The plan the rate and price registration lists share. A list holds one master fixed
+// (sh_mstoldid) and runs over the masters of the other kind; its text is one select over two
+// derived tables joined on the listed master's OldID:
+//
+//   SELECT [TOP n ]<columns> FROM (<master list JYUN>) JYUN LEFT OUTER JOIN (<rows BETU>) BETU ON
+//   ( JYUN.KeyOldID = BETU.KeyOldID ) [WHERE <page start>] [ORDER BY JYUN.<code> ASC|DESC]
+//
+// (or, listing only the masters with a row, the rows first, INNER JOIN, the master list).
+// pCondition2 holds the list state (sh_stddate, sh_dkbn, sh_mstoldid, sh_direction, sh_maxcount,
+// sh_fromcode), pCondition the filters (SH_Sort, SH_Code_*, SH_Mei, SH_Kbn*_*, the join switch).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/QCraftman.h"
+
+namespace qgen {
+
+// The masters of a list, by their QueryKeyKind codes.
+namespace registration {
+constexpr int16_t kCustomer = 17;
+constexpr int16_t kSupplier = 18;
+constexpr int16_t kProduct = 20;
+constexpr int16_t kNone = 21;
+constexpr int16_t kRateGroup = 50;
+}  // namespace registration
+
+// The listed master's columns that the range conditions compare; an empty class column has none.
+struct RangeColumns {
+  std::string_view code;
+  std::string_view name;
+  std::string_view classes[3];
+};
+
+// "AND " and each condition the filters set, in the order code range, name (containment), class
+// ranges 1 to 3; the empty text when none is set. Reads all nine filter fields.
+std::string BuildRangeCondition(const ConditionReader& filters, const RangeColumns& columns);
+
+// The suppliers or customers valid at the date (customers only with NTmsmMkbn below 2): `columns`
+// is the select list up to its FROM; a class is joined only when its range has a bound; the name
+// record (Hojo1, Match valid at the date) always, or only when SH_Mei is not blank.
+std::string MakePartnerMasterList(const ConditionReader& filters, int32_t date, bool customer,
+                                  std::string_view columns, bool nameJoinAlways);
+
+// "INNER JOIN NEms <alias> ON ... " for each class whose range has a bound: the aliases are
+// <prefix>1 to 3, the key columns <keyPrefix>1OldID to 3.
+std::string MakeClassJoins(const ConditionReader& filters, int32_t date, std::string_view prefix,
+                           std::string_view keyPrefix);
+
+// The two derived tables after the select list: every listed master (everyMaster) with its row
+// or none, or only the rows with their master.
+void AppendDerivedTables(CQCraftman& q, bool everyMaster, const std::string& masters,
+                         const std::string& rows);
+
+// "TOP n " for a page (sh_direction 1 to 7, n = sh_maxcount, 0 and negative included), else "".
+std::string RowLimit(const ConditionReader& state);
+
+// The page start (sh_direction 1 to 5: sh_fromcode compared with the code column after "WHERE ")
+// and the order by the code column (directions 0 to 7).
+void AddPageAndOrder(CQCraftman& q, const ConditionReader& state, std::string_view codeColumn);
+
+// Throws E_INVALIDARG: the inputs choose no list, so there is no query to give.
+[[noreturn]] void ThrowNoList(std::string_view why, int32_t value);
+
+}  // namespace qgen

@@ -1,0 +1,63 @@
+#include "querygen/reports/NZkknTotal/NZkknTotal.h"
+
+#include <vector>
+
+#include "platform/com/HResult.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/NZkknTotal/ValuationPriceQueries.h"
+#include "querygen/reports/NZkknTotal/ValuationQuantityQueries.h"
+
+namespace qgen {
+namespace {
+
+ConditionReader Reader(ado::Recordset* condition) {
+  return ConditionReader(ado::RecordsetPtr(condition));
+}
+
+// The caller's product ids, copied in their order; none for a count of 0 or less.
+std::vector<int32_t> ProductIds(int32_t nCount, const int32_t* pnId) {
+  if (nCount <= 0)
+    return {};
+  if (pnId == nullptr)
+    throw com::ComError(com::E_POINTER, "no product id array for the ids asked for");
+  return std::vector<int32_t>(pnId, pnId + nCount);
+}
+
+}  // namespace
+
+CNZkknTotal::CNZkknTotal() : QueryClassFrame(nuvqgenhan::kProgIdNUVONZkknTotal) {}
+
+CNZkknTotal::~CNZkknTotal() = default;
+
+com::HRESULT CNZkknTotal::SetDataCondition(ado::Recordset* pCondition) {
+  return Store([&] { return MakeValuationDataQuery(Reader(pCondition)); });
+}
+
+com::HRESULT CNZkknTotal::SetListCondition(ado::Recordset* pCondition) {
+  return Store([&] { return MakeValuationListQuery(Reader(pCondition)); });
+}
+
+com::HRESULT CNZkknTotal::SetLastPriceCondition(ado::Recordset* pCondition, int32_t nCount,
+                                                const int32_t* pnId) {
+  return Store([&] {
+    const ConditionReader condition = Reader(pCondition);
+    const ValuationPeriod period = ReadValuationPeriod(condition);
+    return MakeLastPriceQuery(period, ProductIds(nCount, pnId));
+  });
+}
+
+com::HRESULT CNZkknTotal::SetAveragePriceCondition(ado::Recordset* pCondition, int32_t nCount,
+                                                   const int32_t* pnId) {
+  return Store([&] {
+    const ConditionReader condition = Reader(pCondition);
+    const ValuationPeriod period = ReadValuationPeriod(condition);
+    return MakeAveragePriceQuery(period, ProductIds(nCount, pnId));
+  });
+}
+
+com::HRESULT CNZkknTotal::SetMAveragePriceCondition(ado::Recordset* pCondition) {
+  return Store(
+      [&] { return MakeMovingAveragePriceQuery(ReadValuationPeriod(Reader(pCondition))); });
+}
+
+}  // namespace qgen

@@ -1,0 +1,29 @@
+// CNZkknTotal: the query class NUVODA.NUVONZkknTotal, the texts of the stock valuation run: the
+// moved quantities and the list of products to value (ValuationQuantityQueries.h), and the
+// last, average and moving-average prices (ValuationPriceQueries.h).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/QueryClassFrame.h"
+
+namespace qgen {
+
+class CNZkknTotal : public QueryClassFrame<CNZkknTotal, nuvqgenhan::INUVONZkknTotal> {
+ public:
+  CNZkknTotal();
+  ~CNZkknTotal() override;
+
+  // INUVONZkknTotal (see its interface header).
+  com::HRESULT SetDataCondition(ado::Recordset* pCondition) override;
+  com::HRESULT SetListCondition(ado::Recordset* pCondition) override;
+  com::HRESULT SetLastPriceCondition(ado::Recordset* pCondition, int32_t nCount,
+                                     const int32_t* pnId) override;
+  com::HRESULT SetAveragePriceCondition(ado::Recordset* pCondition, int32_t nCount,
+                                        const int32_t* pnId) override;
+  com::HRESULT SetMAveragePriceCondition(ado::Recordset* pCondition) override;
+};
+
+}  // namespace qgen

@@ -1,0 +1,23 @@
+// CNZmsCalculation: the query class NUVODA.NUVONZmsCalculation, the two texts of a stock
+// recalculation run (RecalculationQueries.h). Neither reads a recordset.
+#pragma once
+
+#include <cstdint>
+
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/QueryClassFrame.h"
+
+namespace qgen {
+
+class CNZmsCalculation
+    : public QueryClassFrame<CNZmsCalculation, nuvqgenhan::INUVONZmsCalculation> {
+ public:
+  CNZmsCalculation();
+  ~CNZmsCalculation() override;
+
+  // INUVONZmsCalculation (see its interface header).
+  com::HRESULT SetCondition(int32_t lZSmb) override;
+  com::HRESULT SetNZkurCalculationCondition(int32_t lZkurDate) override;
+};
+
+}  // namespace qgen

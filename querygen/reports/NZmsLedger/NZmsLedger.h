@@ -1,0 +1,20 @@
+// CNZmsLedger: the query class NUVODA.NUVONZmsLedger, the stock ledger list
+// (StockLedgerQuery.h).
+#pragma once
+
+#include "platform/ado/Recordset.h"
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/QueryClassFrame.h"
+
+namespace qgen {
+
+class CNZmsLedger : public QueryClassFrame<CNZmsLedger, nuvqgenhan::INUVONZmsLedger> {
+ public:
+  CNZmsLedger();
+  ~CNZmsLedger() override;
+
+  // INUVONZmsLedger (see its interface header).
+  com::HRESULT SetCondition(ado::Recordset* pCondition) override;
+};
+
+}  // namespace qgen

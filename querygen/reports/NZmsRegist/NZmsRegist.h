@@ -1,0 +1,41 @@
+// CNZmsRegist: the query class NUVODA.NUVONZmsRegist. SetCondition builds the stock registration
+// list in one of its two arrangements (ProductStockList.cpp, WarehouseStockList.cpp, with the
+// pieces both share in StockListParts.h); the SetUpdate… methods select stock, valuation and
+// carried-over rows for update (StockUpdateSelections.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/QueryClassFrame.h"
+
+namespace qgen {
+
+class CNZmsRegist : public QueryClassFrame<CNZmsRegist, nuvqgenhan::INUVONZmsRegist> {
+ public:
+  CNZmsRegist();
+  ~CNZmsRegist() override;
+
+  // INUVONZmsRegist (see its interface header).
+  com::HRESULT SetCondition(int32_t bRecord, ado::Recordset* pCondition) override;
+  com::HRESULT SetUpdateNZkknCondition(int32_t nCount, const int32_t* pnNZkknNSmsmOldID,
+                                       const int32_t* pnNZkknNEmsSoOldID) override;
+  com::HRESULT SetUpdateNZkurCondition(int32_t nCount, const int32_t* pnNZkurNSmsmOldID,
+                                       const int32_t* pnNZkurNEmsSoOldID) override;
+  com::HRESULT SetUpdateNZmsCondition(int32_t nCount, const int32_t* pnNZkknNSmsmOldID,
+                                      const int32_t* pnNZkknNEmsSoOldID) override;
+
+ private:
+  // Every product that passes the product filters, paired with its stock row in the warehouse
+  // sh_oldid. bRecord 0 counts the rows instead (no row limit, page start or order).
+  static std::string BuildProductStockListQuery(int32_t bRecord, const ConditionReader& condition);
+  // Every warehouse that passes the warehouse filters, paired with its stock row of the product
+  // sh_oldid.
+  static std::string BuildWarehouseStockListQuery(int32_t bRecord,
+                                                  const ConditionReader& condition);
+};
+
+}  // namespace qgen

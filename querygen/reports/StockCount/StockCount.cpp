@@ -1,0 +1,18 @@
+#include "querygen/reports/StockCount/StockCount.h"
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/StockCount/StockCountQuery.h"
+
+namespace qgen {
+
+CStockCount::CStockCount() : QueryClassFrame(nuvqgenhan::kProgIdNUVOStockCount) {}
+
+CStockCount::~CStockCount() = default;
+
+com::HRESULT CStockCount::SetCondition(ado::Recordset* pCondition, int32_t lStdDate) {
+  return Store([&] {
+    return MakeStockCountQuery(ConditionReader(ado::RecordsetPtr(pCondition)), lStdDate);
+  });
+}
+
+}  // namespace qgen

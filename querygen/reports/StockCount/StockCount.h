@@ -1,0 +1,21 @@
+// CStockCount: the query class NUVODA.NUVOStockCount, the stock count list (StockCountQuery.h).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/common/QueryClassFrame.h"
+
+namespace qgen {
+
+class CStockCount : public QueryClassFrame<CStockCount, nuvqgenhan::INUVOStockCount> {
+ public:
+  CStockCount();
+  ~CStockCount() override;
+
+  // INUVOStockCount (see its interface header).
+  com::HRESULT SetCondition(ado::Recordset* pCondition, int32_t lStdDate) override;
+};
+
+}  // namespace qgen
