@@ -85,6 +85,9 @@ class CSlipQCraftman : public CQCraftman {
   // the empty text.
   static std::string MakeProjectGroupCondition(std::string_view column, std::string_view classCode,
                                                std::string& from, std::string& to);
+  // The same sub-select around a condition on PjGroupCode that the caller made.
+  static std::string WrapProjectGroupRange(std::string_view column, std::string_view classCode,
+                                           std::string_view groupCodeRange);
   // Adds the slip kind to the slip-kind list unless it is there.
   void AddSlipKind(int16_t kind);
   const std::vector<int16_t>& GetSlipKinds() const { return m_slipKinds; }

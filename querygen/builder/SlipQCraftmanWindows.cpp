@@ -68,6 +68,14 @@ std::string CSlipQCraftman::MakeProjectGroupCondition(std::string_view column,
   } else {
     range = Format("( %s BETWEEN '%s' AND '%s' ) ", "PjGroupCode", f, t);
   }
+  return WrapProjectGroupRange(column, classCode, range);
+}
+
+std::string CSlipQCraftman::WrapProjectGroupRange(std::string_view column,
+                                                  std::string_view classCode,
+                                                  std::string_view groupCodeRange) {
+  if (column.empty() || groupCodeRange.empty())
+    return {};
   // The class code stands between quotes too; the callers' codes have no quote to double.
   const std::string code = DoubleQuotes(classCode);
   std::string text = Format("( %s IN ( ", column);
@@ -75,7 +83,7 @@ std::string CSlipQCraftman::MakeProjectGroupCondition(std::string_view column,
                "SELECT PjID FROM Pj INNER JOIN PjGroupEntry ON (PjGroupEntryPjID = PjID) INNER "
                "JOIN PjGroup ON (PjGroupID = PjGroupEntryPjGroupID) WHERE (PjPjClassCode = '%s') "
                "AND (PjGroupEntryPjClassCode = '%s') AND (PjGroupPjClassCode = '%s') AND %s ",
-               code, code, code, range);
+               code, code, code, groupCodeRange);
   text.append(" ) ) ");
   return text;
 }

@@ -49,4 +49,5 @@ using com::ISupportErrorInfo;
 }  // namespace nuvqgenhan
 
 // The query classes, one interface header each.
+#include "querygen/reports/interfaces/NUVODetaileListInterface.h"
 #include "querygen/reports/interfaces/NUVOSlipRegistInterface.h"

@@ -1,6 +1,7 @@
 // The exports of the NuvQGenHan module: its class factories and its registration. Each query class
 // is one row of QueryClasses().
 #include "platform/com/ModuleServer.h"
+#include "querygen/reports/DetaileList/DetaileList.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/SlipRegist/SlipRegist.h"
 #include "querygen/reports/common/ModuleObjects.h"
@@ -18,6 +19,12 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVOSlipRegist,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CSlipRegist>},
+      {{.clsid = kClsidNUVODetaileList,
+        .progId = kProgIdNUVODetaileList,
+        .description = kDescriptionNUVODetaileList,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVODetaileList,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CDetaileList>},
   };
 }
 

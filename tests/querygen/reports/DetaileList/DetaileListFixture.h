@@ -1,0 +1,106 @@
+// The harness of the detail list tests: the built NuvQGenHan module registered in a fresh
+// NUVO_HOME, NUVODA.NUVODetaileList.1 created by ProgID, one-row condition recordsets, and the
+// join texts the lists append, written as the statements show them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "tests/querygen/reports/common/QueryClassTest.h"
+
+namespace qdetail_test {
+
+using qgen_test::ConditionRow;
+using qgen_test::kModulePath;
+
+class DetaileListTest : public qgen_test::QueryClassTest<nuvqgenhan::INUVODetaileList> {
+ protected:
+  DetaileListTest() : QueryClassTest(nuvqgenhan::kProgIdNUVODetaileList) {}
+
+  nuvqgenhan::INUVODetaileList* list() { return query(); }
+
+  // Stores a known text (the customer accounts list of fixed dates), so that a failing call can
+  // be shown to keep it.
+  std::string StoreMarker() {
+    const ado::RecordsetPtr c =
+        ConditionRow().Long("sh_stockday", 20240331).Long("sh_contangodate", 20240229).Build();
+    EXPECT_EQ(list()->SetAccountsCondition(2, c.get()), com::S_OK);
+    return Text();
+  }
+};
+
+// How often `part` stands in `text`.
+inline size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+// The range fields of the lists, every kind 21 (no key) and every bound empty, on top of `row`.
+inline ConditionRow& WithoutRanges(ConditionRow& row, int count = 3) {
+  for (int n = 1; n <= count; ++n) {
+    const std::string i = std::to_string(n);
+    row.Short("sh_koumoku" + i + "_type", 21)
+        .Text("sh_hani" + i + "from_type", "")
+        .Text("sh_hani" + i + "to_type", "");
+  }
+  return row;
+}
+
+// The catalogue joins of the sales slip builder with the reference date d, as appended.
+struct SalesJoins {
+  explicit SalesJoins(const std::string& d)
+      : customer(
+            "INNER JOIN NTmsm HEAD_NTMSM_TCD ON  ( HEAD_NTMSM_TCD.NTmsmOldID = "
+            "HEAD.NDfhLink1OldID ) AND ( HEAD_NTMSM_TCD.NTmsmStartDate <= " +
+            d + " AND " + d + " < HEAD_NTMSM_TCD.NTmsmEndDate ) "),
+        supplier(
+            "INNER JOIN NRmsm HEAD_NRMSM_RCD ON  ( HEAD_NRMSM_RCD.NRmsmOldID = "
+            "HEAD.NDfhLink1OldID ) AND ( HEAD_NRMSM_RCD.NRmsmStartDate <= " +
+            d + " AND " + d + " < HEAD_NRMSM_RCD.NRmsmEndDate ) "),
+        staff(
+            "LEFT OUTER JOIN Employee HEAD_EMPLOYEE_TAN ON  ( HEAD_EMPLOYEE_TAN.EmployeeOldID = "
+            "HEAD.NDfhTanOldID ) AND ( HEAD_EMPLOYEE_TAN.EmployeeStartDate <= " +
+            d + " AND " + d + " < HEAD_EMPLOYEE_TAN.EmployeeEndDate ) "),
+        staffEntry(
+            "LEFT OUTER JOIN Hojo1 HEAD_EMPLOYEE_HOJO1_TANMEI ON\t( "
+            "HEAD_EMPLOYEE_HOJO1_TANMEI.Hojo1H1GroupCode = "
+            "HEAD_EMPLOYEE_TAN.EmployeeGroupCode ) AND ( "
+            "HEAD_EMPLOYEE_HOJO1_TANMEI.Hojo1MasterOldID = HEAD_EMPLOYEE_TAN.EmployeeOldID "
+            ") "),
+        staffName(
+            "LEFT OUTER JOIN Match HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI ON\t( "
+            "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchOldID = "
+            "HEAD_EMPLOYEE_HOJO1_TANMEI.Hojo1MatchOldID ) AND ( "
+            "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchStartDate <= " +
+            d + " AND " + d + " < HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchEndDate ) "),
+        department(
+            "LEFT OUTER JOIN Soshiki HEAD_SOSHIKI_BMN ON  ( HEAD_SOSHIKI_BMN.SoshikiOldID "
+            "= HEAD.NDfhBmnOldID ) AND ( HEAD_SOSHIKI_BMN.SoshikiStartDate <= " +
+            d + " AND " + d + " < HEAD_SOSHIKI_BMN.SoshikiEndDate ) "),
+        consignee(
+            "LEFT OUTER JOIN NTmsm HEAD_NTMSM_CCD ON  ( HEAD_NTMSM_CCD.NTmsmOldID = "
+            "HEAD.NDfhCykOldID ) AND ( HEAD_NTMSM_CCD.NTmsmStartDate <= " +
+            d + " AND " + d + " < HEAD_NTMSM_CCD.NTmsmEndDate ) "),
+        product(
+            "INNER JOIN NSmsm DITL_NSMSM_SCD ON  ( DITL_NSMSM_SCD.NSmsmOldID = "
+            "DITL.NDfNSmsmOldID ) AND ( DITL_NSMSM_SCD.NSmsmStartDate <= " +
+            d + " AND " + d + " < DITL_NSMSM_SCD.NSmsmEndDate ) "),
+        warehouse(
+            "LEFT OUTER JOIN NEms DITL_NEMS_SOKO ON  ( DITL_NEMS_SOKO.NEmsOldID = "
+            "DITL.NDfNEmsSoOldID ) AND ( DITL_NEMS_SOKO.NEmsStartDate <= " +
+            d + " AND " + d + " < DITL_NEMS_SOKO.NEmsEndDate ) "),
+        projects(
+            "LEFT OUTER JOIN Pj DITL_PJ1 ON ( DITL_PJ1.PjID = DITL.NDfPj1ID ) LEFT OUTER JOIN "
+            "Pj DITL_PJ2 ON (DITL_PJ2.PjID = DITL.NDfPj2ID ) LEFT OUTER JOIN Pj DITL_PJ3 ON "
+            "(DITL_PJ3.PjID = DITL.NDfPj3ID ) ") {}
+
+  std::string customer, supplier, staff, staffEntry, staffName, department, consignee, product,
+      warehouse, projects;
+};
+
+}  // namespace qdetail_test
