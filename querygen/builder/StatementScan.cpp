@@ -36,16 +36,14 @@ size_t FindQuoteOrPercent(std::string_view text, size_t from) {
   return std::string_view::npos;
 }
 
-}  // namespace
-
-std::string FillTableSlots(std::string_view statement, std::span<const std::string_view> tables) {
-  for (const std::string_view table : tables) {
-    if (!IsTableName(table)) {
-      ThrowInvalidArgument(Format("table slot name \"%s\" is not a table name", table));
-    }
-  }
+// Fills the slots outside the literals, in order, with the values; every other character is
+// copied unchanged. The values are checked by the callers.
+std::string FillSlots(std::string_view statement, std::span<const std::string_view> values) {
+  size_t extra = 0;
+  for (const std::string_view value : values)
+    extra += value.size();
   std::string out;
-  out.reserve(statement.size() + 16 * tables.size());
+  out.reserve(statement.size() + extra);
   size_t next = 0;
   bool inLiteral = false;
   size_t i = 0;
@@ -64,11 +62,11 @@ std::string FillTableSlots(std::string_view statement, std::span<const std::stri
       out += kQuote;
       ++i;
     } else if (i + 1 < statement.size() && statement[i + 1] == 's') {
-      if (next == tables.size()) {
+      if (next == values.size()) {
         ThrowInvalidArgument(Format("statement template has more than %d table slots",
-                                    static_cast<int32_t>(tables.size())));
+                                    static_cast<int32_t>(values.size())));
       }
-      out.append(tables[next++]);
+      out.append(values[next++]);
       i += 2;
     } else {
       out += '%';
@@ -78,11 +76,37 @@ std::string FillTableSlots(std::string_view statement, std::span<const std::stri
   if (inLiteral) {
     ThrowInvalidArgument("statement template ends inside a quoted literal");
   }
-  if (next != tables.size()) {
+  if (next != values.size()) {
     ThrowInvalidArgument(Format("statement template has %d table slots for %d names",
-                                static_cast<int32_t>(next), static_cast<int32_t>(tables.size())));
+                                static_cast<int32_t>(next), static_cast<int32_t>(values.size())));
   }
   return out;
+}
+
+// True when the text ends outside a literal: every quote it opens it also closes.
+bool ClosesItsLiterals(std::string_view text) {
+  return std::count(text.begin(), text.end(), kQuote) % 2 == 0;
+}
+
+}  // namespace
+
+std::string FillTableSlots(std::string_view statement, std::span<const std::string_view> tables) {
+  for (const std::string_view table : tables) {
+    if (!IsTableName(table)) {
+      ThrowInvalidArgument(Format("table slot name \"%s\" is not a table name", table));
+    }
+  }
+  return FillSlots(statement, tables);
+}
+
+std::string FillStatementSlot(std::string_view statement, std::string_view nested) {
+  // A nested text that left a literal open would turn the rest of the outer statement into a
+  // value; the builders' texts never do.
+  if (!ClosesItsLiterals(nested)) {
+    ThrowInvalidArgument("nested statement ends inside a quoted literal");
+  }
+  const std::string_view values[] = {nested};
+  return FillSlots(statement, values);
 }
 
 std::string FillTableSlots(std::string_view statement,

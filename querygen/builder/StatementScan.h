@@ -20,6 +20,12 @@ std::string FillTableSlots(std::string_view statement, std::span<const std::stri
 std::string FillTableSlots(std::string_view statement,
                            std::initializer_list<std::string_view> tables);
 
+// Fills the one slot "%s" outside the literals of a statement template with a whole nested
+// statement (a derived table), as FillTableSlots fills table names. Throws
+// com::ComError(E_INVALIDARG) when the template has not exactly one slot, ends inside a literal,
+// or the nested text leaves a literal open.
+std::string FillStatementSlot(std::string_view statement, std::string_view nested);
+
 // True when the word (ASCII, any letter case) stands outside the literals as a word of its own.
 bool HasKeyword(std::string_view statement, std::string_view word);
 

@@ -36,13 +36,9 @@ std::string MakeCustodyArticleDetailList(int16_t slipKind, const ConditionReader
                         condition.ReadConditionNumber("sh_enddate"));
   // The slip's customer, product and warehouse (inner joins: a slip without a master row valid
   // at the end date is not listed).
-  for (const int16_t entry : {0, 51, 60}) {
-    q.UseJoin(entry);
-  }
-  for (const std::string_view field :
-       {"sh_goto_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"}) {
-    q.AddKeyJoins(detail_list::ReadKind(condition, field));
-  }
+  detail_list::UseJoins(q, {0, 51, 60});
+  detail_list::AddKeyJoinsOf(
+      q, condition, {"sh_goto_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"});
   detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
 
   std::string text = q.GetText();

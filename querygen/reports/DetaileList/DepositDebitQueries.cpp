@@ -103,12 +103,8 @@ std::string MakeMoneyDetailList(const MoneyList& list, const ConditionReader& co
   const std::vector<int16_t> classes = detail_list::ReadConditionClasses(condition);
   q.BuildSelectFrom(select, 0, classes);
 
-  const int32_t end = condition.ReadConditionNumber("sh_enddate");
-  const int32_t start = condition.ReadConditionNumber("sh_startdate");
-  q.AddQualifiedRange(kConnectorAnd, "HEAD", "NDfhYmd1", start, end);
-  const int32_t lastNumber = condition.ReadConditionNumber("sh_denpend");
-  const int32_t firstNumber = condition.ReadConditionNumber("sh_denpstart");
-  q.AddQualifiedRange(kConnectorAnd, "HEAD", "NDfhDenno", firstNumber, lastNumber);
+  detail_list::AddWindow(q, condition, "HEAD", "NDfhYmd1", "sh_startdate", "sh_enddate");
+  detail_list::AddWindow(q, condition, "HEAD", "NDfhDenno", "sh_denpstart", "sh_denpend");
   detail_list::AddApproval(q, condition, "HEAD", "NDfhCheckDate");
 
   const bool wholeSlips = IsOn(condition, "sh_dispfukusyu");
@@ -123,14 +119,9 @@ std::string MakeMoneyDetailList(const MoneyList& list, const ConditionReader& co
     q.AddCondition(kConnectorAnd, kindCondition);
   }
 
-  q.UseJoin(list.partyJoin);
-  for (const int16_t entry : {65, 66, 67}) {
-    q.UseJoin(entry);
-  }
-  for (const std::string_view field :
-       {"sh_goto_type", "sh_betu_type", "sh_koumoku1_type", "sh_koumoku2_type"}) {
-    q.AddKeyJoins(detail_list::ReadKind(condition, field));
-  }
+  detail_list::UseJoins(q, {list.partyJoin, 65, 66, 67});
+  detail_list::AddKeyJoinsOf(
+      q, condition, {"sh_goto_type", "sh_betu_type", "sh_koumoku1_type", "sh_koumoku2_type"});
   detail_list::AppendRanges(q, condition, 2, detail_list::RangeForm::kProjectGroups);
 
   std::string text = "( ";

@@ -88,6 +88,25 @@ void AddApproval(CQCraftman& query, const ConditionReader& condition, std::strin
   }
 }
 
+void AddWindow(CQCraftman& query, const ConditionReader& condition, std::string_view alias,
+               std::string_view column, std::string_view fromField, std::string_view toField) {
+  const int32_t to = condition.ReadConditionNumber(toField);
+  const int32_t from = condition.ReadConditionNumber(fromField);
+  query.AddQualifiedRange(kConnectorAnd, alias, column, from, to);
+}
+
+void UseJoins(CSlipQCraftman& query, std::initializer_list<int16_t> entries) {
+  for (const int16_t entry : entries) {
+    query.UseJoin(entry);
+  }
+}
+
+void AppendLineKinds(CQCraftman& query, std::string_view column,
+                     const std::vector<int16_t>& kinds) {
+  query.AppendCondition(
+      1, CQCraftman::MakeShortInList(CQCraftman::QualifyColumn("DITL", column), kinds));
+}
+
 std::vector<int16_t> ReadLineKinds(const ConditionReader& condition,
                                    std::initializer_list<int16_t> first, bool withTax) {
   std::vector<int16_t> kinds(first);

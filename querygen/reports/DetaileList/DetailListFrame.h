@@ -49,6 +49,28 @@ void AddApproval(CQCraftman& query, const ConditionReader& condition, std::strin
 std::vector<int16_t> ReadLineKinds(const ConditionReader& condition,
                                    std::initializer_list<int16_t> first, bool withTax);
 
+// "AND " and the range on alias.column from the number in fromField to the one in toField (the
+// upper read first); nothing when both are 0 (CQCraftman::AddQualifiedRange).
+void AddWindow(CQCraftman& query, const ConditionReader& condition, std::string_view alias,
+               std::string_view column, std::string_view fromField, std::string_view toField);
+
+// The catalogue entries, in order, each at most once.
+void UseJoins(CSlipQCraftman& query, std::initializer_list<int16_t> entries);
+
+// The key joins of the kinds in the fields, in order. A template so that the list builders with
+// key joins of their own (arrangement, completion) use theirs.
+template <class Builder>
+void AddKeyJoinsOf(Builder& query, const ConditionReader& condition,
+                   std::initializer_list<std::string_view> fields) {
+  for (const std::string_view field : fields) {
+    query.AddKeyJoins(ReadKind(condition, field));
+  }
+}
+
+// The line-kind condition on DITL.column, appended with AppendCondition: as the first condition
+// after the joins it opens the WHERE clause.
+void AppendLineKinds(CQCraftman& query, std::string_view column, const std::vector<int16_t>& kinds);
+
 // How a list writes a range whose kind is a project group (47, 48, 49).
 enum class RangeForm {
   kProjectGroups,  // the project-group sub-select on the line's project column

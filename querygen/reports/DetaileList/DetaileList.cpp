@@ -1,11 +1,19 @@
 #include "querygen/reports/DetaileList/DetaileList.h"
 
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/DetaileList/AcceptanceQueries.h"
 #include "querygen/reports/DetaileList/AccountsQuery.h"
+#include "querygen/reports/DetaileList/CrossQuery.h"
 #include "querygen/reports/DetaileList/CustodyArticleQuery.h"
 #include "querygen/reports/DetaileList/DepositDebitQueries.h"
+#include "querygen/reports/DetaileList/EstimateQuery.h"
+#include "querygen/reports/DetaileList/HShipmentQuery.h"
+#include "querygen/reports/DetaileList/HanIFRSListQuery.h"
+#include "querygen/reports/DetaileList/KanseiQuery.h"
+#include "querygen/reports/DetaileList/OrderQueries.h"
 #include "querygen/reports/DetaileList/SalesPurchaseQueries.h"
 #include "querygen/reports/DetaileList/ShipmentQuery.h"
+#include "querygen/reports/DetaileList/TehaiQuery.h"
 
 namespace qgen {
 
@@ -66,52 +74,52 @@ HRESULT CDetaileList::SetAccountsCondition(int16_t nKamoku, ado::Recordset* pCon
   return m_query.Replace([&] { return MakeAccountsDetailList(nKamoku, Reader(pCondition)); });
 }
 
+HRESULT CDetaileList::SetCrossCondition(ado::Recordset* pCondition) {
+  return m_query.Replace([&] { return MakeCrossDetailList(Reader(pCondition)); });
+}
+
+HRESULT CDetaileList::SetAcceptanceReceivableCondition(ado::Recordset* pCondition) {
+  return m_query.Replace([&] { return MakeAcceptanceReceivableDetailList(Reader(pCondition)); });
+}
+
+HRESULT CDetaileList::SetAcceptancePayableCondition(ado::Recordset* pCondition) {
+  return m_query.Replace([&] { return MakeAcceptancePayableDetailList(Reader(pCondition)); });
+}
+
+HRESULT CDetaileList::SetKanseiCondition(ado::Recordset* pCondition) {
+  return m_query.Replace([&] { return MakeKanseiDetailList(Reader(pCondition)); });
+}
+
+HRESULT CDetaileList::SetHanIFRSListCondition(int32_t lKeyType, ado::Recordset* pCondition) {
+  return m_query.Replace([&] { return MakeHanIFRSDetailList(lKeyType, Reader(pCondition)); });
+}
+
+// ---- Order, estimate, arrangement and shipment slips --------------------------------------------
+
+HRESULT CDetaileList::SetReceiveCondition(ado::Recordset* pCondition) {
+  return m_query.Replace([&] { return MakeReceiveDetailList(Reader(pCondition)); });
+}
+
+HRESULT CDetaileList::SetOrderCondition(ado::Recordset* pCondition) {
+  return m_query.Replace([&] { return MakeOrderDetailList(Reader(pCondition)); });
+}
+
+HRESULT CDetaileList::SetEstimateCondition(ado::Recordset* pCondition) {
+  return m_query.Replace([&] { return MakeEstimateDetailList(Reader(pCondition)); });
+}
+
+HRESULT CDetaileList::SetTehaiCondition(ado::Recordset* pCondition) {
+  return m_query.Replace([&] { return MakeTehaiDetailList(Reader(pCondition)); });
+}
+
+HRESULT CDetaileList::SetHShipmentCondition(ado::Recordset* pCondition) {
+  return m_query.Replace([&] { return MakeHShipmentDetailList(Reader(pCondition)); });
+}
+
 // ---- Custody slips ------------------------------------------------------------------------------
 
 HRESULT CDetaileList::SetCustodyArticleCondition(int16_t nDkbn, ado::Recordset* pCondition) {
   return m_query.Replace([&] { return MakeCustodyArticleDetailList(nDkbn, Reader(pCondition)); });
-}
-
-// ---- Not built yet ------------------------------------------------------------------------------
-
-HRESULT CDetaileList::SetReceiveCondition(ado::Recordset*) {
-  return com::E_NOTIMPL;
-}
-
-HRESULT CDetaileList::SetOrderCondition(ado::Recordset*) {
-  return com::E_NOTIMPL;
-}
-
-HRESULT CDetaileList::SetCrossCondition(ado::Recordset*) {
-  return com::E_NOTIMPL;
-}
-
-HRESULT CDetaileList::SetAcceptanceReceivableCondition(ado::Recordset*) {
-  return com::E_NOTIMPL;
-}
-
-HRESULT CDetaileList::SetAcceptancePayableCondition(ado::Recordset*) {
-  return com::E_NOTIMPL;
-}
-
-HRESULT CDetaileList::SetEstimateCondition(ado::Recordset*) {
-  return com::E_NOTIMPL;
-}
-
-HRESULT CDetaileList::SetTehaiCondition(ado::Recordset*) {
-  return com::E_NOTIMPL;
-}
-
-HRESULT CDetaileList::SetKanseiCondition(ado::Recordset*) {
-  return com::E_NOTIMPL;
-}
-
-HRESULT CDetaileList::SetHShipmentCondition(ado::Recordset*) {
-  return com::E_NOTIMPL;
-}
-
-HRESULT CDetaileList::SetHanIFRSListCondition(int32_t, ado::Recordset*) {
-  return com::E_NOTIMPL;
 }
 
 }  // namespace qgen

@@ -129,9 +129,7 @@ std::string MakeSlipDetailList(const SlipList& list, const ConditionReader& cond
   const std::string select = list.sales ? SalesSelect(keys) : PurchaseSelect(keys);
   q.BuildSelectFrom(select, 0, detail_list::ReadConditionClasses(condition));
 
-  const int32_t end = condition.ReadConditionNumber("sh_enddate");
-  const int32_t start = condition.ReadConditionNumber("sh_startdate");
-  q.AddQualifiedRange(kConnectorAnd, "HEAD", "NDfhYmd1", start, end);
+  detail_list::AddWindow(q, condition, "HEAD", "NDfhYmd1", "sh_startdate", "sh_enddate");
   if (!list.sales) {
     // The long compare: an account number is never cut to 16 bits.
     q.AddQualifiedCompare(kConnectorAnd, kOpEqual, "HEAD", "NDfhKamoku",
@@ -146,13 +144,11 @@ std::string MakeSlipDetailList(const SlipList& list, const ConditionReader& cond
   for (const int16_t entry : list.joins) {
     q.UseJoin(entry);
   }
-  for (const std::string_view field : {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type",
-                                       "sh_koumoku2_type", "sh_koumoku3_type"}) {
-    q.AddKeyJoins(detail_list::ReadKind(condition, field));
-  }
+  detail_list::AddKeyJoinsOf(q, condition,
+                             {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type",
+                              "sh_koumoku2_type", "sh_koumoku3_type"});
   if (list.sales) {
-    q.AppendCondition(
-        1, CQCraftman::MakeShortInList(CQCraftman::QualifyColumn("DITL", "NDfMkbn"), lineKinds));
+    detail_list::AppendLineKinds(q, "NDfMkbn", lineKinds);
   }
   detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
 

@@ -50,23 +50,15 @@ std::string MakeShipmentDetailList(const ConditionReader& condition) {
       detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betumeisai_type");
   q.BuildSelectFrom(ShipmentSelect(keys), 0, detail_list::ReadConditionClasses(condition));
 
-  const int32_t start = condition.ReadConditionNumber("sh_startdate");
-  const int32_t end = condition.ReadConditionNumber("sh_enddate");
-  q.AddQualifiedRange(kConnectorAnd, "HEAD", "NDfhYmd1", start, end);
-  const int32_t lastNumber = condition.ReadConditionNumber("sh_denpend");
-  const int32_t firstNumber = condition.ReadConditionNumber("sh_denpstart");
-  q.AddQualifiedRange(kConnectorAnd, "HEAD", "NDfhDenno", firstNumber, lastNumber);
+  detail_list::AddWindow(q, condition, "HEAD", "NDfhYmd1", "sh_startdate", "sh_enddate");
+  detail_list::AddWindow(q, condition, "HEAD", "NDfhDenno", "sh_denpstart", "sh_denpend");
   detail_list::AddApproval(q, condition, "HEAD", "NDfhCheckDate");
 
-  for (const int16_t entry : {0, 36, 71, 72, 37, 39, 48, 65, 66, 67}) {
-    q.UseJoin(entry);
-  }
-  for (const std::string_view field : {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type",
-                                       "sh_koumoku2_type", "sh_koumoku3_type"}) {
-    q.AddKeyJoins(detail_list::ReadKind(condition, field));
-  }
-  q.AppendCondition(
-      1, CQCraftman::MakeShortInList(CQCraftman::QualifyColumn("DITL", "NDfMkbn"), lineKinds));
+  detail_list::UseJoins(q, {0, 36, 71, 72, 37, 39, 48, 65, 66, 67});
+  detail_list::AddKeyJoinsOf(q, condition,
+                             {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type",
+                              "sh_koumoku2_type", "sh_koumoku3_type"});
+  detail_list::AppendLineKinds(q, "NDfMkbn", lineKinds);
   detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
 
   std::string text = "( ";

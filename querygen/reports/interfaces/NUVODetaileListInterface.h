@@ -66,6 +66,8 @@ class INUVODetaileList : public com::IUnknown {
   // Purchase-order lines made from arrangement slips.
   virtual HRESULT SetTehaiCondition(ado::Recordset* pCondition) = 0;
   // Completion detail lines, each completion and detail slip current or archived.
+  // sh_betumeisai_type is the list kind: 50 by completed product, 51 by detail product; any
+  // other kind has no order, and the call fails with E_INVALIDARG and keeps the stored text.
   virtual HRESULT SetKanseiCondition(ado::Recordset* pCondition) = 0;
   // Shipment slip lines (NSykh/NSykd, kind 25).
   virtual HRESULT SetHShipmentCondition(ado::Recordset* pCondition) = 0;

@@ -120,12 +120,6 @@ TEST_F(DepositDebitList, WholeSlipsSelectTheSlipsThatHaveAChosenKind) {
 }
 
 TEST_F(DepositDebitList, DepositConditionsBecomeTheirFragments) {
-  struct Fragment {
-    const char* name;
-    std::function<void(ConditionRow&)> change;
-    std::string fragment;
-    size_t count;
-  };
   const Fragment rows[] = {
       {"no kind: no kind condition", [](ConditionRow& r) { r.Short("sh_dispcash", 0); }, "( NDfKu",
        0},

@@ -114,4 +114,69 @@ inline ConditionRow AllEmptyRow(std::initializer_list<const char*> numbers, int 
   return row;
 }
 
+inline ConditionRow ReceiveEmptyRow() {
+  return AllEmptyRow({"sh_enddate", "sh_startdate", "sh_denpstart", "sh_denpend", "sh_goto_type",
+                      "sh_betumeisai_type", "sh_gettaxmeisai", "sh_regist_type", "sh_deliveryflg",
+                      "sh_orderdispmode", "sh_approvaltype"},
+                     3);
+}
+
+inline ConditionRow OrderEmptyRow() {
+  ConditionRow row = ReceiveEmptyRow();
+  row.Without("sh_gettaxmeisai")
+      .Short("sh_kobetuorder", 0)
+      .Short("sh_hikiateorder", 0)
+      .Short("sh_zaikoorder", 0)
+      .Short("sh_tehaiorder", 0);
+  return row;
+}
+
+// Keys the receiving warehouse (35) and the product, one range on the shipping warehouse,
+// condition classes 0 and 1, approved slips, March 2024, sorted by product first.
+inline ConditionRow CrossRow() {
+  ConditionRow row;
+  row.Long("sh_enddate", 20240331)
+      .Long("sh_startdate", 20240301)
+      .Short("sh_goto_type", 35)
+      .Short("sh_betu_type", 20)
+      .Short("sh_regist_type", 0)
+      .Short("sh_approvaltype", 1)
+      .Short("sh_jyun_type", 32);
+  WithoutRanges(row);
+  row.Short("sh_koumoku1_type", 34).Text("sh_hani1from_type", "S1").Text("sh_hani1to_type", "S2");
+  return row;
+}
+
+inline ConditionRow BillEmptyRow() {
+  return AllEmptyRow({"sh_enddate", "sh_startdate", "sh_goto_type", "sh_betu_type", "sh_draftflg",
+                      "sh_betumeisai_type"},
+                     1)
+      .Without("sh_koumoku1_type");
+}
+
+inline ConditionRow EstimateEmptyRow() {
+  return AllEmptyRow({"sh_enddate", "sh_startdate", "sh_item_estimatezan", "sh_item_agreement",
+                      "sh_item_cancel", "sh_betumeisai_type", "sh_goto_type", "sh_gettaxmeisai",
+                      "sh_regist_type", "sh_denpstart", "sh_denpend", "sh_approvaltype"},
+                     3);
+}
+
+inline ConditionRow ShipmentSlipEmptyRow() {
+  return AllEmptyRow({"sh_enddate", "sh_startdate", "sh_denpstart", "sh_denpend", "sh_goto_type",
+                      "sh_betumeisai_type", "sh_gettaxmeisai", "sh_regist_type", "sh_shipdispmode",
+                      "sh_approvaltype"},
+                     3);
+}
+
+inline ConditionRow TehaiEmptyRow() {
+  return AllEmptyRow({"sh_betumeisai_type", "sh_enddate", "sh_goto_type", "sh_startdate"}, 3);
+}
+
+inline ConditionRow KanseiEmptyRow() {
+  ConditionRow row =
+      AllEmptyRow({"sh_betumeisai_type", "sh_enddate", "sh_goto_type", "sh_startdate"}, 3);
+  row.Short("sh_betumeisai_type", 50);
+  return row;
+}
+
 }  // namespace qdetail_test

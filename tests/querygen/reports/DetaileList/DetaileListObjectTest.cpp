@@ -132,6 +132,30 @@ std::vector<ConditionMethod> ConditionMethods() {
        [](INUVODetaileList* l, ado::Recordset* c) { return l->SetAccountsCondition(0, c); }},
       {"SetAccountsCondition 2",
        [](INUVODetaileList* l, ado::Recordset* c) { return l->SetAccountsCondition(2, c); }},
+      {"SetReceiveCondition",
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetReceiveCondition(c); }},
+      {"SetOrderCondition",
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetOrderCondition(c); }},
+      {"SetCrossCondition",
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetCrossCondition(c); }},
+      {"SetAcceptanceReceivableCondition",
+       [](INUVODetaileList* l, ado::Recordset* c) {
+         return l->SetAcceptanceReceivableCondition(c);
+       }},
+      {"SetAcceptancePayableCondition",
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetAcceptancePayableCondition(c); }},
+      {"SetEstimateCondition",
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetEstimateCondition(c); }},
+      {"SetTehaiCondition",
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetTehaiCondition(c); }},
+      {"SetKanseiCondition",
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetKanseiCondition(c); }},
+      {"SetHShipmentCondition",
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetHShipmentCondition(c); }},
+      {"SetHanIFRSListCondition 0",
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetHanIFRSListCondition(0, c); }},
+      {"SetHanIFRSListCondition 1",
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetHanIFRSListCondition(1, c); }},
       {"SetCustodyArticleCondition",
        [](INUVODetaileList* l, ado::Recordset* c) { return l->SetCustodyArticleCondition(1, c); }},
   };
@@ -180,14 +204,6 @@ TEST_F(DetaileListObject, AFieldMissingAtTheLastStepStillKeepsTheText) {
   const ado::RecordsetPtr c = row.Build();
   EXPECT_EQ(list()->SetShipmentCondition(c.get()), com::ADO_E_ITEMNOTFOUND);
   EXPECT_NE(com::GetErrorInfo()->description.find("sh_hani3to_type"), std::string::npos);
-  EXPECT_EQ(Text(), marker);
-}
-
-TEST_F(DetaileListObject, MethodsOfTheSecondPartAreNotAvailableYet) {
-  const std::string marker = StoreMarker();
-  const ado::RecordsetPtr c = ConditionRow().Long("sh_enddate", 1).Build();
-  EXPECT_EQ(list()->SetReceiveCondition(c.get()), com::E_NOTIMPL);
-  EXPECT_EQ(list()->SetHanIFRSListCondition(0, c.get()), com::E_NOTIMPL);
   EXPECT_EQ(Text(), marker);
 }
 

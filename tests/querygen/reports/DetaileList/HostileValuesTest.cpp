@@ -1,6 +1,7 @@
 // Range bounds are the detail lists' only texts from outside: whatever they hold, they reach the
 // statement as one quoted literal with every quote doubled, never cut, and the statement keeps
 // the shape it has for a plain value.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,42 +16,84 @@ namespace {
 using com::HRESULT;
 using nuvqgenhan::INUVODetaileList;
 
-// A list, its neutral row, and the product code column its range of kind 20 tests.
+// A list, its neutral row, the key kind of its product and the code column a range of it tests.
 struct ListCase {
   const char* name;
   std::function<ConditionRow()> row;
   std::function<HRESULT(INUVODetaileList*, ado::Recordset*)> call;
+  int16_t productKind;
   std::string column;
   size_t halves;
 };
 
-std::vector<ListCase> Lists() {
-  return {
-      {"sales", SalesRow,
-       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetSalesCondition(c); },
-       "DITL_NSMSM_SCD.NSmsmScd", 2},
-      {"purchase", PurchaseRow,
-       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetPurchaseCondition(c); },
-       "DITL_NSMSM_SCD.NSmsmScd", 2},
-      {"deposit", MoneyRow,
-       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetDepositCondition(c); },
-       "DITL_NSMSM_SCD.NSmsmScd", 2},
-      {"debit", MoneyRow,
-       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetDebitCondition(c); },
-       "DITL_NSMSM_SCD.NSmsmScd", 2},
-      {"shipment", ShipmentRow,
-       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetShipmentCondition(c); },
-       "DITL_NSMSM_SCD.NSmsmScd", 2},
-      {"custody", CustodyRow,
-       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetCustodyArticleCondition(1, c); },
-       "HEAD_NSMSM_SCD.NSmsmScd", 1},
+// The bill lists test their one range on the first key's code: the product here.
+std::function<ConditionRow()> KeyedOnProduct(ConditionRow (*row)()) {
+  return [row] {
+    ConditionRow keyed = row();
+    keyed.Short("sh_goto_type", 20);
+    return keyed;
   };
 }
 
-// The lower bound of range 1 on the product, the upper bound open.
+std::vector<ListCase> Lists() {
+  return {
+      {"sales", SalesRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetSalesCondition(c); }, 20,
+       "DITL_NSMSM_SCD.NSmsmScd", 2},
+      {"purchase", PurchaseRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetPurchaseCondition(c); }, 20,
+       "DITL_NSMSM_SCD.NSmsmScd", 2},
+      {"deposit", MoneyRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetDepositCondition(c); }, 20,
+       "DITL_NSMSM_SCD.NSmsmScd", 2},
+      {"debit", MoneyRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetDebitCondition(c); }, 20,
+       "DITL_NSMSM_SCD.NSmsmScd", 2},
+      {"shipment", ShipmentRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetShipmentCondition(c); }, 20,
+       "DITL_NSMSM_SCD.NSmsmScd", 2},
+      {"order received", ReceiveEmptyRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetReceiveCondition(c); }, 20,
+       "DITL_NSMSM_SCD.NSmsmScd", 1},
+      {"purchase order", OrderEmptyRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetOrderCondition(c); }, 20,
+       "DITL_NSMSM_SCD.NSmsmScd", 1},
+      {"cross", CrossRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetCrossCondition(c); }, 20,
+       "DITL_NSMSM_SCD.NSmsmScd", 2},
+      {"bills received", KeyedOnProduct(BillEmptyRow),
+       [](INUVODetaileList* l, ado::Recordset* c) {
+         return l->SetAcceptanceReceivableCondition(c);
+       },
+       20, "DITL_NSMSM_SCD.NSmsmScd", 2},
+      {"bills issued", KeyedOnProduct(BillEmptyRow),
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetAcceptancePayableCondition(c); },
+       20, "DITL_NSMSM_SCD.NSmsmScd", 2},
+      {"estimate", EstimateEmptyRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetEstimateCondition(c); }, 20,
+       "DITL_NSMSM_SCD.NSmsmScd", 1},
+      {"arrangement", TehaiEmptyRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetTehaiCondition(c); }, 51,
+       "DITL_NSMSM_SCD.NSmsmScd", 1},
+      {"completion", KanseiEmptyRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetKanseiCondition(c); }, 51,
+       "DITL_NSMSM_SCD.NSmsmScd", 4},
+      {"shipment slip", ShipmentSlipEmptyRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetHShipmentCondition(c); }, 20,
+       "DITL_NSMSM_SCD.NSmsmScd", 1},
+      {"custody", CustodyRow,
+       [](INUVODetaileList* l, ado::Recordset* c) { return l->SetCustodyArticleCondition(1, c); },
+       20, "HEAD_NSMSM_SCD.NSmsmScd", 1},
+  };
+}
+
+// The lower bound of range 1 on the product, the upper bound open (the bill lists read it too,
+// for their range on the first key).
 ado::RecordsetPtr WithBound(const ListCase& list, const std::string& bound) {
   ConditionRow row = list.row();
-  row.Short("sh_koumoku1_type", 20).Text("sh_hani1from_type", bound).Text("sh_hani1to_type", "");
+  row.Short("sh_koumoku1_type", list.productKind)
+      .Text("sh_hani1from_type", bound)
+      .Text("sh_hani1to_type", "");
   return row.Build();
 }
 

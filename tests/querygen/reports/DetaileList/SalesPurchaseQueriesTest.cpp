@@ -116,15 +116,6 @@ TEST_F(SalesPurchaseList, ThePurchaseTwinHasTheAccountAndLineKindsInItsOnClause)
                         kOrderWithDate);
 }
 
-// Each row changes the sample condition and names a fragment the sales text must hold in each
-// half (count 2) or once (the sort), or must not hold (count 0).
-struct Fragment {
-  const char* name;
-  std::function<void(ConditionRow&)> change;
-  std::string fragment;
-  size_t count;
-};
-
 TEST_F(SalesPurchaseList, SalesConditionsBecomeTheirFragments) {
   const Fragment rows[] = {
       {"no slip class switch: no slip class condition",

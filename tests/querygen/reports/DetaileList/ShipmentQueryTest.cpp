@@ -66,12 +66,6 @@ TEST_F(ShipmentList, AnAllEmptyRowListsEveryLine) {
 }
 
 TEST_F(ShipmentList, ConditionsBecomeTheirFragments) {
-  struct Fragment {
-    const char* name;
-    std::function<void(ConditionRow&)> change;
-    std::string fragment;
-    size_t count;
-  };
   const Fragment rows[] = {
       {"second key not the product: kind 4 listed",
        [](ConditionRow& r) { r.Short("sh_betumeisai_type", 21); },
