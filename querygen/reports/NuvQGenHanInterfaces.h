@@ -57,6 +57,7 @@ using com::ISupportErrorInfo;
 #include "querygen/reports/interfaces/NUVOClaimListInterface.h"
 #include "querygen/reports/interfaces/NUVOComparisonInterface.h"
 #include "querygen/reports/interfaces/NUVODailyListInterface.h"
+#include "querygen/reports/interfaces/NUVODetaileListInterface.h"
 #include "querygen/reports/interfaces/NUVOHanPartsInterface.h"
 #include "querygen/reports/interfaces/NUVOKakeLedgerInterface.h"
 #include "querygen/reports/interfaces/NUVOKakeRegistInterface.h"

@@ -9,6 +9,7 @@
 #include "querygen/reports/ClaimList/ClaimList.h"
 #include "querygen/reports/Comparison/Comparison.h"
 #include "querygen/reports/DailyList/DailyList.h"
+#include "querygen/reports/DetaileList/DetaileList.h"
 #include "querygen/reports/HanParts/HanParts.h"
 #include "querygen/reports/KakeLedger/KakeLedger.h"
 #include "querygen/reports/KakeRegist/KakeRegist.h"
@@ -245,6 +246,12 @@ std::vector<com::ModuleClass> QueryClasses() {
         .versionIndependentProgId = kVersionIndependentProgIdNUVONPmsRegist,
         .typeLib = kLibIdNuvQGenHan},
        &com::GetFactoryFor<qgen::CNPmsRegist>},
+      {{.clsid = kClsidNUVODetaileList,
+        .progId = kProgIdNUVODetaileList,
+        .description = kDescriptionNUVODetaileList,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVODetaileList,
+        .typeLib = kLibIdNuvQGenHan},
+       &com::GetFactoryFor<qgen::CDetaileList>},
   };
 }
 

@@ -1,0 +1,103 @@
+#include "querygen/reports/DetaileList/AcceptanceQueries.h"
+
+#include <cstdint>
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/NDfQCraftman.h"
+#include "querygen/builder/QueryCodes.h"
+#include "querygen/builder/TextFormat.h"
+#include "querygen/reports/DetaileList/DetailListFrame.h"
+
+namespace qgen {
+namespace {
+
+using detail_list::KeyColumns;
+
+std::string ReceivableSelect(const KeyColumns& k) {
+  return Format(
+      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
+      "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD.NDfhLink1OldID, "
+      "HEAD_NTMSM_TCD.NTmsmTcd AS NDfhLink1Code, HEAD.NDfhTekmei, HEAD.NDfhInt1, HEAD.NDfhInt2, "
+      "HEAD.NDfhInt3, HEAD.NDfhInt4, HEAD.NDfhInt5, HEAD.NDfhMoney1, HEAD.NDfhMoney2, "
+      "HEAD.NDfhMoney3, HEAD.NDfhMoney4, HEAD.NDfhMoney5, HEAD.NDfhChar1, HEAD.NDfhChar2, "
+      "HEAD.NDfhChar3, DITL.NDfMei, DITL.NDfNJucdID, DITL.NDfKingaku, DITL.NDfInt1, DITL.NDfInt2, "
+      "DITL.NDfInt3, DITL.NDfInt4, DITL.NDfInt5, DITL.NDfMoney1, DITL.NDfMoney2, DITL.NDfMoney3, "
+      "DITL.NDfMoney4, DITL.NDfMoney5, DITL.NDfChar1, DITL.NDfChar2, DITL.NDfChar3 ",
+      k.id1, k.code1, k.id2, k.code2);
+}
+
+std::string PayableSelect(const KeyColumns& k) {
+  return Format(
+      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
+      "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhKamoku, HEAD.NDfhYmd1, HEAD.NDfhDenno, "
+      "HEAD.NDfhLink1OldID, HEAD_NRMSM_RCD.NRmsmRcd AS NDfhLink1Code, HEAD.NDfhTekmei, "
+      "HEAD.NDfhInt1, HEAD.NDfhInt2, HEAD.NDfhInt3, HEAD.NDfhInt4, HEAD.NDfhInt5, HEAD.NDfhMoney1, "
+      "HEAD.NDfhMoney2, HEAD.NDfhMoney3, HEAD.NDfhMoney4, HEAD.NDfhMoney5, HEAD.NDfhChar1, "
+      "HEAD.NDfhChar2, HEAD.NDfhChar3, DITL.NDfMei, DITL.NDfNJucdID, DITL.NDfKingaku, "
+      "DITL.NDfInt1, DITL.NDfInt2, DITL.NDfInt3, DITL.NDfInt4, DITL.NDfInt5, DITL.NDfMoney1, "
+      "DITL.NDfMoney2, DITL.NDfMoney3, DITL.NDfMoney4, DITL.NDfMoney5, DITL.NDfChar1, "
+      "DITL.NDfChar2, DITL.NDfChar3 ",
+      k.id1, k.code1, k.id2, k.code2);
+}
+
+constexpr int16_t kBillLine = 3;
+
+std::string MakeAcceptanceList(bool receivable, const ConditionReader& condition) {
+  CNDfQCraftman q;
+  q.SetCustomerSide(receivable ? 1 : 0);
+  q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
+  q.BuildJoinCatalogue();
+  q.AddSlipKind(receivable ? 60 : 20);
+
+  const KeyColumns keys = detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betu_type");
+  // The caller chooses no condition class: registered slips only.
+  q.BuildSelectFrom(receivable ? ReceivableSelect(keys) : PayableSelect(keys), 0, {1});
+  q.AddQualifiedShortCompare(kConnectorAnd, kOpEqual, "DITL", "NDfKu", kBillLine);
+  detail_list::AddWindow(q, condition, "HEAD", "NDfhYmd1", "sh_startdate", "sh_enddate");
+  if (condition.ReadConditionNumber("sh_draftflg") == 1) {
+    detail_list::AddWindow(q, condition, "DITL", "NDfNJucdID", "sh_draftdatefrom",
+                           "sh_draftdateto");
+  }
+
+  q.UseJoin(receivable ? 0 : 18);
+  detail_list::UseJoins(q, {65, 66, 67});
+  detail_list::AddKeyJoinsOf(q, condition, {"sh_goto_type", "sh_betu_type"});
+  if (receivable) {
+    // Customers of the master kinds 0 and 1 only.
+    q.AppendCondition(1, CQCraftman::MakeShortInList("NTmsmMkbn", {0, 1}));
+  }
+  detail_list::AppendTextRange(q, condition,
+                               q.GetCodeColumn(detail_list::ReadKind(condition, "sh_goto_type")),
+                               "sh_hani1from_type", "sh_hani1to_type");
+
+  std::string text = "( ";
+  text.append(detail_list::UnionOfHalves(q.GetText(), {"NDfh", "NDf"}, {"OldNDfh", "OldNDf"}));
+  text.append(") ");
+  const int16_t second = detail_list::ReadKind(condition, "sh_betumeisai_type");
+  // Ordered by the party first when the report asks for it (17 received, 41 issued).
+  if (receivable) {
+    text.append(second == key::kCustomer
+                    ? "ORDER BY Key1Code, Key2Code, NDfhLink1Code, NDfNJucdID, NDfhYmd1, NDfMei, "
+                      "NDfhDenno "
+                    : "ORDER BY Key1Code, Key2Code, DITL.NDfNJucdID, HEAD.NDfhYmd1, "
+                      "NDfhLink1Code, DITL.NDfMei, HEAD.NDfhDenno ");
+  } else {
+    text.append(second == 41 ? "ORDER BY Key1Code, Key2Code, NDfhLink1Code, NDfNJucdID, "
+                               "NDfhYmd1, NDfMei, NDfhKamoku, NDfhDenno "
+                             : "ORDER BY Key1Code, Key2Code, DITL.NDfNJucdID, HEAD.NDfhYmd1, "
+                               "NDfhLink1Code, DITL.NDfMei, HEAD.NDfhKamoku, HEAD.NDfhDenno ");
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string MakeAcceptanceReceivableDetailList(const ConditionReader& condition) {
+  return MakeAcceptanceList(true, condition);
+}
+
+std::string MakeAcceptancePayableDetailList(const ConditionReader& condition) {
+  return MakeAcceptanceList(false, condition);
+}
+
+}  // namespace qgen

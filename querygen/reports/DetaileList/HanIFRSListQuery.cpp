@@ -1,0 +1,206 @@
+#include "querygen/reports/DetaileList/HanIFRSListQuery.h"
+
+#include <array>
+#include <string_view>
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/HanIFRSListQCraftman.h"
+#include "querygen/builder/QueryCodes.h"
+#include "querygen/builder/StatementScan.h"
+#include "querygen/builder/TextFormat.h"
+#include "querygen/reports/DetaileList/DetailListFrame.h"
+
+namespace qgen {
+namespace {
+
+using detail_list::KeyColumns;
+
+std::string SlipSelect(const KeyColumns& k) {
+  return Format(
+      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
+      "'') AS Key2Code, TEMPNDF.NDfhID, TEMPNDF.NDfhLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd, "
+      "HEAD_NTMSM_TCD.NTmsmOcdOldID, HEAD_NTMSM_NTMSM_OCD.NTmsmTcd AS NTmsmOcd, TEMPNDF.NDfhYmd1, "
+      "TEMPNDF.NDfhYmd2, TEMPNDF.NDfhYmd3, TEMPNDF.NDfhDenno, TEMPNDF.NDfhDenku, "
+      "TEMPNDF.NDfhNMithID, TEMPNDF.NDfhNJuchID, TEMPNDF.NDfhNSykhID, TEMPNDF.NDfhBmnOldID, "
+      "HEAD_SOSHIKI_BMN.SoshikiCode, HEAD_SOSHIKI_BMN.SoshikiName, TEMPNDF.NDfhTanOldID, "
+      "HEAD_EMPLOYEE_TAN.EmployeeCode, "
+      "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName, '') AS NDfhTanLastName, "
+      "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName, '') AS NDfhTan1stName, "
+      "TEMPNDF.NDfhTekmei, TEMPNDF.NDfhBunrui, TEMPNDF.NDfhDenkun, TEMPNDF.NDfhCykOldID, "
+      "ISNULL(HEAD_NTMSM_CCD.NTmsmTcd, '') AS NTmsmCcd, SUM( CASE TEMPNDF.NDfKu WHEN 1 THEN 0 ELSE "
+      "(CASE TEMPNDF.NDfMkbn WHEN 3 THEN 0 ELSE (CASE TEMPNDF.NDfKomi WHEN 0 THEN "
+      "TEMPNDF.NDfKingaku ELSE TEMPNDF.NDfKingaku - TEMPNDF.NDfUchizei END ) END ) END ) AS "
+      "Kingaku1, SUM( CASE TEMPNDF.NDfKu WHEN 1 THEN (CASE TEMPNDF.NDfKomi WHEN 0 THEN "
+      "TEMPNDF.NDfKingaku ELSE  TEMPNDF.NDfKingaku - TEMPNDF.NDfUchizei END) ELSE 0 END ) AS "
+      "Kingaku2, SUM( CASE TEMPNDF.NDfMkbn WHEN 3 THEN TEMPNDF.NDfKingaku - TEMPNDF.NDfUchizei "
+      "ELSE 0 END ) AS Kingaku3, MAX( TEMPNDF.NDfhKingaku2 ) + MAX( TEMPNDF.NDfhKingaku3 ) AS "
+      "Kingaku4, MAX( TEMPNDF.NDfhKingaku1 ) - MAX( TEMPNDF.NDfhKingaku3 ) AS Kingaku5, SUM( "
+      "TEMPNDF.NDfArari ) AS TotalArari, ( MAX( TEMPNDF.NDfhKingaku1 ) - MAX( TEMPNDF.NDfhKingaku3 "
+      ") - SUM(CASE TEMPNDF.NDfMkbn WHEN 2 THEN TEMPNDF.NDfKingaku ELSE 0 END)) AS Ritu_Uriage, "
+      "SUM( TEMPNDF.NDfSItem1) AS SItem1, SUM( TEMPNDF.NDfSItem2) AS SItem2, SUM( "
+      "TEMPNDF.NDfSItem3) AS SItem3, SUM( TEMPNDF.NDfUItem1) AS UItem1, SUM( TEMPNDF.NDfUItem2) AS "
+      "UItem2, SUM( TEMPNDF.NDfUItem3) AS UItem3 ",
+      k.id1, k.code1, k.id2, k.code2);
+}
+
+std::string LineSelect(const KeyColumns& k) {
+  return Format(
+      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
+      "'') AS Key2Code, TEMPNDF.NDfhID, TEMPNDF.NDfhYmd1, TEMPNDF.NDfhYmd2, TEMPNDF.NDfhYmd3, "
+      "TEMPNDF.NDfhDenno, TEMPNDF.NDfID, TEMPNDF.NDfEda, TEMPNDF.NDfhDenku, TEMPNDF.NDfMkbn, "
+      "TEMPNDF.NDfhLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd, TEMPNDF.NDfhNMithID, TEMPNDF.NDfhNJuchID, "
+      "TEMPNDF.NDfhNSykhID, TEMPNDF.NDfhBunrui, TEMPNDF.NDfhDenkun, HEAD_SOSHIKI_BMN.SoshikiCode, "
+      "HEAD_SOSHIKI_BMN.SoshikiName, HEAD_EMPLOYEE_TAN.EmployeeCode, "
+      "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName, '') AS NDfhTanLastName, "
+      "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName, '') AS NDfhTan1stName, "
+      "DITL_NEMS_SOKO.NEmsCode, ISNULL(HEAD_NTMSM_CCD.NTmsmTcd, '') AS NTmsmCcd, "
+      "TEMPNDF.NDfNSmsmOldID, DITL_NSMSM_SCD.NSmsmScd, SUM( TEMPNDF.NDfArari ) AS NDfDtArari, MAX( "
+      "TEMPNDF.NDfKingaku ) - MAX( TEMPNDF.NDfUchizei ) - SUM(CASE TEMPNDF.NDfMkbn WHEN 2 THEN "
+      "TEMPNDF.NDfKingaku ELSE 0 END) AS NDfDtUriage, ( CASE TEMPNDF.NDfMkbn WHEN 2 THEN 0 ELSE "
+      "MAX( TEMPNDF.NDfKingaku ) - MAX( TEMPNDF.NDfUchizei ) END ) AS Ritu_Uriage, ISNULL( ( CASE "
+      "DITL_NSMSM_SCD.NSmsmHyoka WHEN 0 THEN DITL_NZKKN.NZkknStan WHEN 1 THEN DITL_NZKKN.NZkknSou "
+      "WHEN 2 THEN DITL_NSMSM_SCD.NSmsmStan WHEN 3 THEN DITL_NZKKN.NZkknMAtan END ), 0) AS "
+      "NDfDtHyokaTanka, ISNULL( ( CASE DITL_NSMSM_SCD.NSmsmHyoka WHEN 0 THEN (DITL_NZKKN.NZkknStan "
+      "* TEMPNDF.NDfSuryo) WHEN 1 THEN (DITL_NZKKN.NZkknSou * TEMPNDF.NDfSuryo) WHEN 2 THEN "
+      "(DITL_NSMSM_SCD.NSmsmStan * TEMPNDF.NDfSuryo) WHEN 3 THEN (DITL_NZKKN.NZkknMAtan * "
+      "TEMPNDF.NDfSuryo) END ), 0) AS NDfDtHyokagaku, ISNULL(DITL_PJ1_CODE.PjCode, '') AS "
+      "NDfPj1Code, ISNULL(DITL_PJ1_CODE.PjName, '') AS NDfPj1Name, ISNULL(DITL_PJ2_CODE.PjCode, "
+      "'') AS NDfPj2Code, ISNULL(DITL_PJ2_CODE.PjName, '') AS NDfPj2Name, "
+      "ISNULL(DITL_PJ3_CODE.PjCode, '') AS NDfPj3Code, ISNULL(DITL_PJ3_CODE.PjName, '') AS "
+      "NDfPj3Name, TEMPNDF.NDfSItem1 AS SItem1, TEMPNDF.NDfSItem2 AS SItem2, TEMPNDF.NDfSItem3 AS "
+      "SItem3, TEMPNDF.NDfUItem1 AS UItem1, TEMPNDF.NDfUItem2 AS UItem2, TEMPNDF.NDfUItem3 AS "
+      "UItem3 ",
+      k.id1, k.code1, k.id2, k.code2);
+}
+
+std::string SlipGroupBy(const std::string& keyColumns) {
+  return Format(
+      "GROUP BY %s TEMPNDF.NDfhID, TEMPNDF.NDfhLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd, "
+      "HEAD_NTMSM_TCD.NTmsmOcdOldID, HEAD_NTMSM_NTMSM_OCD.NTmsmTcd, TEMPNDF.NDfhYmd1, "
+      "TEMPNDF.NDfhYmd2, TEMPNDF.NDfhYmd3, TEMPNDF.NDfhDenno, TEMPNDF.NDfhDenku, "
+      "TEMPNDF.NDfhNMithID, TEMPNDF.NDfhNJuchID, TEMPNDF.NDfhNSykhID, TEMPNDF.NDfhTanOldID, "
+      "TEMPNDF.NDfhBmnOldID, HEAD_EMPLOYEE_TAN.EmployeeCode, "
+      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName, "
+      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName, HEAD_SOSHIKI_BMN.SoshikiCode, "
+      "HEAD_SOSHIKI_BMN.SoshikiName, TEMPNDF.NDfhTekmei, TEMPNDF.NDfhBunrui, TEMPNDF.NDfhDenkun, "
+      "TEMPNDF.NDfhCykOldID, HEAD_NTMSM_CCD.NTmsmTcd ",
+      keyColumns);
+}
+
+std::string LineGroupBy(const std::string& keyColumns) {
+  return Format(
+      "GROUP BY %s TEMPNDF.NDfhID, TEMPNDF.NDfhYmd1, TEMPNDF.NDfhYmd2, TEMPNDF.NDfhYmd3, "
+      "TEMPNDF.NDfhDenno, TEMPNDF.NDfID, TEMPNDF.NDfEda, TEMPNDF.NDfhDenku, TEMPNDF.NDfMkbn, "
+      "TEMPNDF.NDfhLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd, TEMPNDF.NDfhNMithID, TEMPNDF.NDfhNJuchID, "
+      "TEMPNDF.NDfhNSykhID, TEMPNDF.NDfhBunrui, TEMPNDF.NDfhDenkun, HEAD_SOSHIKI_BMN.SoshikiCode, "
+      "HEAD_SOSHIKI_BMN.SoshikiName, HEAD_EMPLOYEE_TAN.EmployeeCode, "
+      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName, "
+      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName, DITL_NEMS_SOKO.NEmsCode, "
+      "HEAD_NTMSM_CCD.NTmsmTcd, TEMPNDF.NDfNSmsmOldID, DITL_NSMSM_SCD.NSmsmScd, "
+      "DITL_NSMSM_SCD.NSmsmHyoka, DITL_NZKKN.NZkknStan, DITL_NZKKN.NZkknSou, "
+      "DITL_NSMSM_SCD.NSmsmStan, DITL_NZKKN.NZkknMAtan, TEMPNDF.NDfSuryo, DITL_PJ1_CODE.PjCode, "
+      "DITL_PJ1_CODE.PjName, DITL_PJ2_CODE.PjCode, DITL_PJ2_CODE.PjName, DITL_PJ3_CODE.PjCode, "
+      "DITL_PJ3_CODE.PjName, TEMPNDF.NDfSItem1, TEMPNDF.NDfSItem2, TEMPNDF.NDfSItem3, "
+      "TEMPNDF.NDfUItem1, TEMPNDF.NDfUItem2, TEMPNDF.NDfUItem3 ",
+      keyColumns);
+}
+
+// Slips referring to a first accounting document, and to no second one, that is found among the
+// current or the archived documents of standard type 1.
+constexpr std::string_view kAccountingLink =
+    "AND NDfhDfhID != 0 AND NDfhDfhID2 = 0 LEFT OUTER JOIN Dfh DFHCURRENT ON ( NDfhDfhID = "
+    "DFHCURRENT.DfhID ) AND DFHCURRENT.DfhAccStdType = 1 LEFT OUTER JOIN OldDfh DFHOLD ON ( "
+    "NDfhDfhID = DFHOLD.DfhID ) AND DFHOLD.DfhAccStdType = 1 WHERE DFHCURRENT.DfhID IS NOT NULL "
+    "OR DFHOLD.DfhID IS NOT NULL ";
+
+// The slip-class switches, in the order of the classes 0, 1, 2, 3, 4, 8, 9.
+constexpr std::array<std::string_view, 7> kSlipClassSwitches{
+    "sh_dispkakeproceeds", "sh_dispcashincome", "sh_dispcard",    "sh_dispothers",
+    "sh_dispothers2",      "sh_dispothers3",    "sh_dispothers4",
+};
+
+// The sales slips and lines of the list, current and archived: "( " <current> "UNION ALL "
+// <archived> ") ".
+std::string MakeSource(const ConditionReader& condition) {
+  CHanIFRSListQCraftman q;
+  q.SetCustomerSide(1);
+  q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
+  q.AddSlipKind(50);
+  // A switch counts by its 16 bits, as the slip-class switches of this list always have.
+  std::array<int16_t, 9> switches{};
+  for (size_t i = 0; i < kSlipClassSwitches.size(); ++i) {
+    switches[i] = static_cast<int16_t>(condition.ReadConditionNumber(kSlipClassSwitches[i]));
+  }
+  q.AddDenkuFlags(switches);
+  q.BuildSelectFrom("HEAD.*, DITL.* ", {1});
+
+  // No line kinds 4 and 7.
+  q.AddShortCompare(kConnectorAnd, kOpNotEqual, "NDfMkbn", 4);
+  q.AddShortCompare(kConnectorAnd, kOpNotEqual, "NDfMkbn", 7);
+  // The slip date within the period: both bounds written, 0 included.
+  q.AddCondition(kConnectorAnd, "( ");
+  q.AddCompare(kConnectorNone, kOpGreaterEqual, "NDfhYmd1",
+               condition.ReadConditionNumber("sh_startdate"));
+  q.AddCompare(kConnectorAnd, kOpLessEqual, "NDfhYmd1",
+               condition.ReadConditionNumber("sh_enddate"));
+  q.Append(") ");
+  q.AddShortInList(kConnectorAnd, "NDfhKijun", {1, 2});
+  // The third date after the period, or not set.
+  q.AddCondition(kConnectorAnd, "( ");
+  q.AddCompare(kConnectorNone, kOpGreater, "NDfhYmd3", condition.ReadConditionNumber("sh_enddate"));
+  q.AddCompare(kConnectorOr, kOpEqual, "NDfhYmd3", 0);
+  q.Append(") ");
+
+  std::string source = q.GetText();
+  if (condition.ReadConditionNumber("sh_uriagedispmode") == 1) {
+    source.append(kAccountingLink);
+  }
+  std::string text = "( ";
+  text.append(detail_list::UnionOfHalves(source, {"NDfh", "NDf"}, {"OldNDfh", "OldNDf"}));
+  text.append(") ");
+  return text;
+}
+
+// The key expressions that group the rows: each one but "NULL", followed by ",".
+std::string KeyGrouping(const KeyColumns& keys) {
+  std::string grouping;
+  for (const std::string* column : {&keys.id1, &keys.code1, &keys.id2, &keys.code2}) {
+    if (*column != "NULL") {
+      grouping.append(*column);
+      grouping.append(",");
+    }
+  }
+  return grouping;
+}
+
+}  // namespace
+
+std::string MakeHanIFRSDetailList(int32_t keyType, const ConditionReader& condition) {
+  const std::string source = MakeSource(condition);
+
+  const bool slips = keyType == 0;
+  CHanIFRSListQCraftman q;
+  q.SetCustomerSide(1);
+  q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
+  q.BuildJoinCatalogue();
+  const std::string_view key1 =
+      slips ? "sh_goto_denpyo_type_customer" : "sh_goto_meisai_type_goods";
+  const std::string_view key2 = slips ? "sh_betumeisai_type_customer" : "sh_betumeisai_type_goods";
+  const KeyColumns keys = detail_list::ReadKeyColumns(q, condition, key1, key2);
+  q.BuildSelectFromWork(slips ? SlipSelect(keys) : LineSelect(keys), {});
+
+  detail_list::UseJoins(q, {0, 36, 71, 72, 37, 38, 9});
+  if (!slips) {
+    detail_list::UseJoins(q, {48, 39, 68, 69, 70});
+  }
+  detail_list::AddKeyJoinsOf(q, condition, {key1, key2});
+
+  std::string list = q.GetText();
+  list.append(q.MakeStockJoins(keyType));
+  list.append(slips ? SlipGroupBy(KeyGrouping(keys)) : LineGroupBy(KeyGrouping(keys)));
+  std::string text = FillStatementSlot(list, source);
+  text.append("ORDER BY Key1Code, Key2Code ");
+  return text;
+}
+
+}  // namespace qgen

@@ -1,0 +1,172 @@
+#include "querygen/reports/DetaileList/SalesPurchaseQueries.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/NDfQCraftman.h"
+#include "querygen/builder/QueryCodes.h"
+#include "querygen/reports/DetaileList/DetailListFrame.h"
+
+namespace qgen {
+namespace {
+
+using detail_list::KeyColumns;
+
+// The select lists; the fifth slot keeps "%s" for CurOldType, which each half fills with its
+// table names.
+std::string SalesSelect(const KeyColumns& k) {
+  return Format(
+      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
+      "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhDenku, HEAD.NDfhYmd1, HEAD.NDfhDenno, "
+      "HEAD_NTMSM_TCD.NTmsmTcd AS NDfhLink1Code, HEAD_EMPLOYEE_TAN.EmployeeCode AS NDfhTanCode, "
+      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName  AS NDfhTanLastName, "
+      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName  AS NDfhTan1stName, "
+      "HEAD_SOSHIKI_BMN.SoshikiCode AS NDfhBmnCode, HEAD_SOSHIKI_BMN.SoshikiName AS NDfhBmnName, "
+      "HEAD_NTMSM_CCD.NTmsmTcd AS NDfhCykCode, DITL.NDfID, DITL.NDfEda, DITL_NSMSM_SCD.NSmsmScd "
+      "AS NDfNSmsmCode, DITL_NEMS_SOKO.NEmsCode AS NDfNEmsSoCode, ISNULL(DITL_PJ1.PjCode, '') AS "
+      "NDfPj1Code, ISNULL(DITL_PJ1.PjName, '') AS NDfPj1Name, ISNULL(DITL_PJ2.PjCode, '') AS "
+      "NDfPj2Code, ISNULL(DITL_PJ2.PjName, '') AS NDfPj2Name, ISNULL(DITL_PJ3.PjCode, '') AS "
+      "NDfPj3Code, ISNULL(DITL_PJ3.PjName, '') AS NDfPj3Name, %s AS CurOldType ",
+      k.id1, k.code1, k.id2, k.code2, std::string_view("%s"));
+}
+
+std::string PurchaseSelect(const KeyColumns& k) {
+  return Format(
+      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
+      "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhDenku, HEAD.NDfhKamoku, HEAD.NDfhYmd1, "
+      "HEAD.NDfhDenno, HEAD_NRMSM_RCD.NRmsmRcd AS NDfhLink1Code, HEAD_EMPLOYEE_TAN.EmployeeCode AS "
+      "NDfhTanCode, HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName  AS NDfhTanLastName, "
+      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName  AS NDfhTan1stName, "
+      "HEAD_SOSHIKI_BMN.SoshikiCode AS NDfhBmnCode, HEAD_SOSHIKI_BMN.SoshikiName AS NDfhBmnName, "
+      "DITL.NDfID, DITL.NDfEda, DITL_NSMSM_SCD.NSmsmScd AS NDfNSmsmCode, DITL_NEMS_SOKO.NEmsCode "
+      "AS NDfNEmsSoCode, ISNULL(DITL_PJ1.PjCode, '') AS NDfPj1Code, ISNULL(DITL_PJ1.PjName, '') "
+      "AS NDfPj1Name, ISNULL(DITL_PJ2.PjCode, '') AS NDfPj2Code, ISNULL(DITL_PJ2.PjName, '') AS "
+      "NDfPj2Name, ISNULL(DITL_PJ3.PjCode, '') AS NDfPj3Code, ISNULL(DITL_PJ3.PjName, '') AS "
+      "NDfPj3Name, %s AS CurOldType ",
+      k.id1, k.code1, k.id2, k.code2, std::string_view("%s"));
+}
+
+constexpr std::string_view kOrderWithDate =
+    "ORDER BY Key1Code, Key2Code, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD.NDfhDenku, HEAD.NDfhID, "
+    "DITL.NDfEda ";
+constexpr std::string_view kOrderWithoutDate =
+    "ORDER BY Key1Code, Key2Code, HEAD.NDfhDenno, HEAD.NDfhDenku, HEAD.NDfhID, DITL.NDfEda ";
+
+// What sets the two lists apart; everything else is one algorithm.
+struct SlipList {
+  bool sales;
+  int16_t slipKind;
+  // The nine slip-class switches, in the order of the classes 0, 1, 2, 3, 5, 6, 4, 8, 9.
+  std::array<std::string_view, 9> switches;
+  std::span<const int16_t> joins;
+  // The key kind of the slip date under which the sort leaves the date out (it is Key1Code).
+  int16_t dateKey;
+};
+
+constexpr int16_t kSalesJoins[] = {0, 36, 71, 72, 37, 38, 39, 48, 65, 66, 67};
+constexpr int16_t kPurchaseJoins[] = {18, 36, 71, 72, 37, 39, 48, 65, 66, 67};
+
+constexpr SlipList kSales{
+    true,
+    50,
+    {"sh_dispkakeproceeds", "sh_dispcashincome", "sh_dispcard", "sh_dispothers",
+     "sh_dispdummydelivery", "sh_dispcontract", "sh_dispothers2", "sh_dispothers3",
+     "sh_dispothers4"},
+    kSalesJoins,
+    22,
+};
+
+constexpr SlipList kPurchase{
+    false,
+    10,
+    {"sh_dispkakekai", "sh_dispcash", "sh_dispcard", "sh_dispothers", "sh_dispinsideproject",
+     "sh_dispcontract", "sh_dispothers2", "sh_dispothers3", "sh_dispothers4"},
+    kPurchaseJoins,
+    23,
+};
+
+// sh_shipment 1: slips on the arrival basis arrived within the window; 2: not yet arrived.
+void AddArrivalFilter(CNDfQCraftman& q, const ConditionReader& condition) {
+  switch (condition.ReadConditionNumber("sh_shipment")) {
+    case 1: {
+      q.AddShortInList(kConnectorAnd, "NDfhKijun", {1, 2});
+      const int32_t to = condition.ReadConditionNumber("sh_shipmentto");
+      const int32_t from = condition.ReadConditionNumber("sh_shipmentfrom");
+      q.AddRange(kConnectorAnd, "NDfhYmd3", from, to);
+      break;
+    }
+    case 2:
+      q.AddShortInList(kConnectorAnd, "NDfhKijun", {1, 2});
+      q.AddCompare(kConnectorAnd, kOpEqual, "NDfhYmd3", 0);
+      break;
+    default:
+      break;
+  }
+}
+
+std::string MakeSlipDetailList(const SlipList& list, const ConditionReader& condition) {
+  CNDfQCraftman q;
+  q.SetCustomerSide(list.sales ? 1 : 0);
+  q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
+  q.BuildJoinCatalogue();
+  q.AddSlipKind(list.slipKind);
+
+  // A switch counts as on whatever its value but 0, a 4-byte one too.
+  std::array<int16_t, 9> switches{};
+  for (size_t i = 0; i < switches.size(); ++i) {
+    switches[i] = condition.ReadConditionNumber(list.switches[i]) != 0 ? 1 : 0;
+  }
+  q.AddDenkuFlags(switches);
+
+  const std::vector<int16_t> lineKinds =
+      detail_list::ReadLineKinds(condition, {0, 1, 2, 3}, /*withTax=*/true);
+  const KeyColumns keys =
+      detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betumeisai_type");
+  const std::string select = list.sales ? SalesSelect(keys) : PurchaseSelect(keys);
+  q.BuildSelectFrom(select, 0, detail_list::ReadConditionClasses(condition));
+
+  detail_list::AddWindow(q, condition, "HEAD", "NDfhYmd1", "sh_startdate", "sh_enddate");
+  if (!list.sales) {
+    // The long compare: an account number is never cut to 16 bits.
+    q.AddQualifiedCompare(kConnectorAnd, kOpEqual, "HEAD", "NDfhKamoku",
+                          condition.ReadConditionNumber("sh_kmk"));
+    q.AddQualifiedShortInList(kConnectorAnd, "DITL", "NDfMkbn", lineKinds);
+  }
+  detail_list::AddApproval(q, condition, "HEAD", "NDfhCheckDate");
+  if (list.sales) {
+    AddArrivalFilter(q, condition);
+  }
+
+  for (const int16_t entry : list.joins) {
+    q.UseJoin(entry);
+  }
+  detail_list::AddKeyJoinsOf(q, condition,
+                             {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type",
+                              "sh_koumoku2_type", "sh_koumoku3_type"});
+  if (list.sales) {
+    detail_list::AppendLineKinds(q, "NDfMkbn", lineKinds);
+  }
+  detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
+
+  std::string text =
+      detail_list::UnionOfHalves(q.GetText(), {"1", "NDfh", "NDf"}, {"0", "OldNDfh", "OldNDf"});
+  text.append(detail_list::ReadKind(condition, "sh_goto_type") == list.dateKey ? kOrderWithoutDate
+                                                                               : kOrderWithDate);
+  return text;
+}
+
+}  // namespace
+
+std::string MakeSalesDetailList(const ConditionReader& condition) {
+  return MakeSlipDetailList(kSales, condition);
+}
+
+std::string MakePurchaseDetailList(const ConditionReader& condition) {
+  return MakeSlipDetailList(kPurchase, condition);
+}
+
+}  // namespace qgen
