@@ -56,7 +56,10 @@ using RecordsetPtr = com::ComPtr<Recordset>;
 
 class Recordset : public com::IDispatch {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{00000535-0000-0010-8000-00AA006D2EA4}");
+  // ADO's _Recordset interface, which callers ask a VT_DISPATCH argument for. The recordset
+  // class's own id, {00000535-0000-0010-8000-00AA006D2EA4}, names the class to create and is no
+  // interface: a query for it is refused like any other unknown id.
+  static constexpr com::IID kIid = com::MakeGuid("{00000556-0000-0010-8000-00AA006D2EA4}");
 
   // A new, closed recordset with no fields.
   static RecordsetPtr Create();

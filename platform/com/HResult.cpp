@@ -6,6 +6,17 @@
 namespace com {
 namespace {
 
+// Interface-defined codes from 0x0200 on belong to the servers (each numbers its result codes
+// from there, and two servers use the same value for different faults), so the system knows no
+// text for them.
+constexpr uint32_t kFirstServerCode = 0x80040200;
+constexpr uint32_t kLastServerCode = 0x8004FFFF;
+
+constexpr bool IsServerCode(HRESULT hr) {
+  const auto code = static_cast<uint32_t>(hr);
+  return code >= kFirstServerCode && code <= kLastServerCode;
+}
+
 struct KnownCode {
   HRESULT hr;
   const char* text;
@@ -31,7 +42,6 @@ constexpr KnownCode kKnownCodes[] = {
     {CO_E_CLASSSTRING, "Invalid class string."},
     {CO_E_DLLNOTFOUND, "The module of the class was not found."},
     {CO_E_ERRORINDLL, "The module of the class could not be loaded."},
-    {SELFREG_E_CLASS, "The class could not be registered."},
     {DISP_E_TYPEMISMATCH, "Type mismatch."},
     {DISP_E_OVERFLOW, "Out of present range."},
     {DISP_E_BADVARTYPE, "Bad variable type."},
@@ -58,6 +68,15 @@ constexpr KnownCode kKnownCodes[] = {
     {ADO_E_FIELDSUPDATEFAILED, "The value does not fit the field."},
 };
 
+constexpr bool NoTextForAServerCode() {
+  for (const auto& known : kKnownCodes) {
+    if (IsServerCode(known.hr))
+      return false;
+  }
+  return true;
+}
+static_assert(NoTextForAServerCode(), "a server's own code must not get a system text");
+
 }  // namespace
 
 std::string ComError::DescribeHResult(HRESULT hr) {
@@ -65,8 +84,13 @@ std::string ComError::DescribeHResult(HRESULT hr) {
     if (known.hr == hr)
       return known.text;
   }
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "HRESULT 0x%08X", static_cast<unsigned>(hr));
+  const auto code = static_cast<uint32_t>(hr);
+  char buffer[48];
+  if (IsServerCode(hr) && code != kFirstServerCode) {
+    std::snprintf(buffer, sizeof buffer, "IDispatch error #%u", code - kFirstServerCode);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "Unknown error 0x%X", code);
+  }
   return buffer;
 }
 

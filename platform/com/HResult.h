@@ -40,7 +40,6 @@ constexpr HRESULT REGDB_E_WRITEREGDB = MakeHResult(0x80040151);
 constexpr HRESULT CO_E_CLASSSTRING = MakeHResult(0x800401F3);
 constexpr HRESULT CO_E_DLLNOTFOUND = MakeHResult(0x8004015F);
 constexpr HRESULT CO_E_ERRORINDLL = MakeHResult(0x800401F9);
-constexpr HRESULT SELFREG_E_CLASS = MakeHResult(0x80040201);
 
 constexpr HRESULT DISP_E_TYPEMISMATCH = MakeHResult(0x80020005);
 constexpr HRESULT DISP_E_OVERFLOW = MakeHResult(0x8002000A);
@@ -63,19 +62,29 @@ constexpr HRESULT ADO_E_FIELDSUPDATEFAILED =
     MakeHResult(0x800A0CFB);  // value does not fit the field
 
 // The exception a failing step throws inside a module; the COM boundary turns it back into
-// the HRESULT and error information. `what()` is the description.
+// the HRESULT and error information. `what()` is the description, or, for an error raised with
+// its code alone, the code's system message text.
 class ComError : public std::runtime_error {
  public:
-  ComError(HRESULT hr, const std::string& description) : std::runtime_error(description), hr_(hr) {}
-  explicit ComError(HRESULT hr) : ComError(hr, DescribeHResult(hr)) {}
+  ComError(HRESULT hr, const std::string& description)
+      : std::runtime_error(description), hr_(hr), described_(true) {}
+  // An error without a description of its own, as COM raises a bare code.
+  explicit ComError(HRESULT hr)
+      : std::runtime_error(DescribeHResult(hr)), hr_(hr), described_(false) {}
 
   HRESULT hr() const { return hr_; }
+  // False for an error raised with its code alone: what() is then only the system's text.
+  bool HasDescription() const { return described_; }
 
-  // A fixed English text for the standard codes above, "HRESULT 0x…" for the others.
+  // The system message text of a code, as the standard COM error object composes it: a fixed
+  // English text for the standard codes above; "IDispatch error #n" for 0x80040201 to 0x8004FFFF
+  // (n = the code minus 0x80040200), the range where the servers number their own result codes,
+  // which the system has no text for; "Unknown error 0x…" (hex, no leading zeros) otherwise.
   static std::string DescribeHResult(HRESULT hr);
 
  private:
   HRESULT hr_;
+  bool described_;
 };
 
 // Throws ComError(hr) when hr is a failure code.

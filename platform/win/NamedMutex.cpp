@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
@@ -28,10 +29,12 @@ struct NamedMutex::Shared {
 
   std::mutex mutex;
   // Guarded by mutex: the owning thread and its nesting depth. While depth > 0 this process
-  // holds LOCK_EX on `lock`.
+  // holds LOCK_EX on `lock` and the file holds the ownership mark. `ownership` numbers the
+  // ownerships taken in this process.
   detail::UniqueFd lock;
   std::thread::id owner;
   uint32_t depth = 0;
+  uint64_t ownership = 0;
 
   // Guarded by the name table's mutex: the objects open on this name.
   int objects = 0;
@@ -61,6 +64,91 @@ bool Flock(int fd, int operation, const std::string& path) {
       return false;
     ThrowErrno("cannot lock", path);
   }
+}
+
+// The first byte of a lock file: set while an owner holds the mutex, so that the next owner can
+// tell that one ended without releasing it.
+constexpr char kOwnedMark = '1';
+constexpr char kFreeMark = '0';
+
+// Marks the lock file owned; true when it was marked already (the last owner never released).
+// REQUIRES: LOCK_EX held on `fd`.
+bool MarkOwned(int fd, const std::string& path) {
+  char mark = kFreeMark;
+  const ssize_t got = ::pread(fd, &mark, 1, 0);
+  if (got < 0)
+    ThrowErrno("cannot read", path);
+  if (::pwrite(fd, &kOwnedMark, 1, 0) != 1)
+    ThrowErrno("cannot mark", path);
+  return got == 1 && mark == kOwnedMark;
+}
+
+// REQUIRES: LOCK_EX held on `fd`. A failure is ignored on purpose: the release goes ahead, and
+// the worst it costs is that the next owner is told of an abandonment that did not happen.
+void MarkFree(int fd) {
+  (void)::pwrite(fd, &kFreeMark, 1, 0);
+}
+
+// The mutexes the calling thread took ownership of. When the thread ends, each one it still
+// owns is abandoned: freed with its ownership mark left in place.
+class ThreadOwnership {
+ public:
+  ThreadOwnership() = default;
+  ThreadOwnership(const ThreadOwnership&) = delete;
+  ThreadOwnership& operator=(const ThreadOwnership&) = delete;
+
+  ~ThreadOwnership() {
+    // A child made by fork holds a copy of the forking thread's list, naming the parent's
+    // ownerships (and sharing its open lock files): never abandon those.
+    if (pid_ != ::getpid())
+      return;
+    for (const auto& entry : owned_) {
+      if (const auto shared = entry.lock())
+        Abandon(*shared);
+    }
+  }
+
+  void Add(const std::shared_ptr<NamedMutex::Shared>& shared) {
+    if (pid_ != ::getpid()) {
+      owned_.clear();
+      pid_ = ::getpid();
+    }
+    std::erase_if(owned_,
+                  [&](const auto& entry) { return entry.expired() || entry.lock() == shared; });
+    owned_.push_back(shared);
+  }
+
+  void Remove(const NamedMutex::Shared* shared) {
+    std::erase_if(
+        owned_, [&](const auto& entry) { return entry.expired() || entry.lock().get() == shared; });
+  }
+
+ private:
+  static void Abandon(NamedMutex::Shared& shared) {
+    std::lock_guard lock(shared.mutex);
+    // Released since, or closed by another thread and taken by someone else.
+    if (shared.depth == 0 || shared.owner != std::this_thread::get_id())
+      return;
+    shared.depth = 0;
+    shared.owner = {};
+    ::flock(shared.lock.get(), LOCK_UN);
+  }
+
+  pid_t pid_ = ::getpid();
+  std::vector<std::weak_ptr<NamedMutex::Shared>> owned_;
+};
+
+ThreadOwnership& OwnedByThisThread() {
+  thread_local ThreadOwnership owned;
+  return owned;
+}
+
+// Frees a mutex its owner releases (or closes): the mark goes, then the lock.
+// REQUIRES: shared.mutex held; shared.depth just reached 0.
+void ReleaseOwnership(NamedMutex::Shared& shared) {
+  MarkFree(shared.lock.get());
+  ::flock(shared.lock.get(), LOCK_UN);
+  shared.owner = {};
 }
 
 // A file name for any mutex name: letters, digits, '.', '_' and '-' stay, other bytes become
@@ -139,6 +227,10 @@ NamedMutex::NamedMutex(std::string_view name, bool initialOwner) : name_(name) {
         detail::UniqueFd guard = OpenLockFile(guardPath);
         Flock(guard.get(), LOCK_EX, guardPath);
         existed_ = !Flock(shared->presence.get(), LOCK_EX | LOCK_NB, presencePath);
+        // No process has the name open, so no one holds the lock: the mutex starts afresh, and
+        // the mark of an owner that ended with the last handle is history.
+        if (!existed_ && ::ftruncate(shared->lock.get(), 0) != 0)
+          ThrowErrno("cannot reset", lockPath);
         Flock(shared->presence.get(), LOCK_SH, presencePath);
       }
       names.byPath.emplace(lockPath, shared);
@@ -153,12 +245,10 @@ NamedMutex::NamedMutex(std::string_view name, bool initialOwner) : name_(name) {
 NamedMutex::~NamedMutex() {
   {
     std::lock_guard lock(shared_->mutex);
-    if (held_ > 0 && shared_->depth > 0) {
+    if (held_ > 0 && heldOwnership_ == shared_->ownership && shared_->depth > 0) {
       shared_->depth -= std::min(held_, shared_->depth);
-      if (shared_->depth == 0) {
-        ::flock(shared_->lock.get(), LOCK_UN);
-        shared_->owner = {};
-      }
+      if (shared_->depth == 0)
+        ReleaseOwnership(*shared_);
     }
   }
   NameTable& names = Names();
@@ -170,7 +260,15 @@ NamedMutex::~NamedMutex() {
   }
 }
 
-bool NamedMutex::Lock(uint32_t timeoutMs) {
+void NamedMutex::CountHeld() {
+  if (heldOwnership_ != shared_->ownership) {
+    held_ = 0;
+    heldOwnership_ = shared_->ownership;
+  }
+  ++held_;
+}
+
+NamedMutex::WaitResult NamedMutex::Wait(uint32_t timeoutMs) {
   Clock& clock = CurrentClock();
   const uint64_t start = clock.TickCount();
   const std::thread::id me = std::this_thread::get_id();
@@ -180,14 +278,23 @@ bool NamedMutex::Lock(uint32_t timeoutMs) {
       std::lock_guard lock(shared_->mutex);
       if (shared_->depth > 0 && shared_->owner == me) {
         ++shared_->depth;
-        ++held_;
-        return true;
+        CountHeld();
+        return WAIT_OBJECT_0;
       }
       if (shared_->depth == 0 && Flock(shared_->lock.get(), LOCK_EX | LOCK_NB, shared_->lockPath)) {
+        bool abandoned = false;
+        try {
+          abandoned = MarkOwned(shared_->lock.get(), shared_->lockPath);
+        } catch (...) {
+          ::flock(shared_->lock.get(), LOCK_UN);
+          throw;
+        }
         shared_->owner = me;
         shared_->depth = 1;
-        ++held_;
-        return true;
+        ++shared_->ownership;
+        CountHeld();
+        OwnedByThisThread().Add(shared_);
+        return abandoned ? WAIT_ABANDONED : WAIT_OBJECT_0;
       }
     }
     // flock has no timeout, so the wait is a poll: short pauses first for a quick hand-over,
@@ -195,7 +302,7 @@ bool NamedMutex::Lock(uint32_t timeoutMs) {
     if (timeoutMs != kInfinite) {
       const uint64_t elapsed = clock.TickCount() - start;
       if (elapsed >= timeoutMs)
-        return false;
+        return WAIT_TIMEOUT;
       pause = static_cast<uint32_t>(std::min<uint64_t>(pause, timeoutMs - elapsed));
     }
     clock.Sleep(pause);
@@ -208,11 +315,11 @@ bool NamedMutex::Release() {
   if (shared_->depth == 0 || shared_->owner != std::this_thread::get_id())
     return false;
   --shared_->depth;
-  if (held_ > 0)
+  if (held_ > 0 && heldOwnership_ == shared_->ownership)
     --held_;
   if (shared_->depth == 0) {
-    ::flock(shared_->lock.get(), LOCK_UN);
-    shared_->owner = {};
+    ReleaseOwnership(*shared_);
+    OwnedByThisThread().Remove(shared_.get());
   }
   return true;
 }

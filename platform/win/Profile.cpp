@@ -38,7 +38,9 @@ bool IsAscii(std::string_view s) {
 struct Line {
   std::string bytes;   // CP932, without the line end
   std::string ending;  // "\r\n", "\n", or "" for a last line without one
-  std::string text;    // UTF-8
+  // UTF-8; nullopt for a line that is not CP932 text: no read sees it (only its own key is lost)
+  // and every write keeps it byte for byte.
+  std::optional<std::string> text;
 };
 
 std::optional<std::string_view> SectionName(std::string_view text) {
@@ -49,6 +51,26 @@ std::optional<std::string_view> SectionName(std::string_view text) {
   if (close == std::string_view::npos)
     return std::nullopt;
   return Trim(t.substr(1, close - 1));
+}
+
+// The name of a section header line; nullopt for any other line and for a header that is not
+// CP932 text, whose name matches no section.
+std::optional<std::string_view> SectionName(const Line& line) {
+  return line.text ? SectionName(*line.text) : std::nullopt;
+}
+
+// Whether the line starts a section. A line that is not CP932 text still does when its first
+// non-blank byte is '[' (that byte always starts a character) and a ']' follows, so that the keys
+// below an unreadable header are not taken for the previous section's.
+bool IsSectionHeader(const Line& line) {
+  if (line.text)
+    return SectionName(*line.text).has_value();
+  std::string_view t = Trim(line.bytes);
+  return !t.empty() && t[0] == '[' && t.find(']') != std::string_view::npos;
+}
+
+bool IsBlank(const Line& line) {
+  return Trim(line.bytes).empty();
 }
 
 struct Entry {
@@ -67,6 +89,10 @@ std::optional<Entry> KeyLine(std::string_view text) {
   if (key.empty())
     return std::nullopt;
   return Entry{key, Trim(t.substr(eq + 1))};
+}
+
+std::optional<Entry> KeyLine(const Line& line) {
+  return line.text ? KeyLine(*line.text) : std::nullopt;
 }
 
 class ProfileFile {
@@ -102,7 +128,7 @@ class ProfileFile {
       }
       if (file.lines_.empty() && (line.ending == "\n" || line.ending == "\r\n"))
         file.newline_ = line.ending;
-      line.text = Decode(line.bytes, path, file.lines_.size() + 1);
+      line.text = Decode(line.bytes);
       file.lines_.push_back(std::move(line));
     }
     return file;
@@ -111,7 +137,7 @@ class ProfileFile {
   // Index of the header line of the first section named `section`.
   std::optional<size_t> FindSection(std::string_view section) const {
     for (size_t i = 0; i < lines_.size(); ++i) {
-      auto name = SectionName(lines_[i].text);
+      auto name = SectionName(lines_[i]);
       if (name && EqualsIgnoreCase(*name, section))
         return i;
     }
@@ -121,7 +147,7 @@ class ProfileFile {
   // Index one past the last line of the section whose header is at `header`.
   size_t SectionEnd(size_t header) const {
     size_t i = header + 1;
-    while (i < lines_.size() && !SectionName(lines_[i].text))
+    while (i < lines_.size() && !IsSectionHeader(lines_[i]))
       ++i;
     return i;
   }
@@ -131,7 +157,7 @@ class ProfileFile {
     if (!header)
       return std::nullopt;
     for (size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i) {
-      auto entry = KeyLine(lines_[i].text);
+      auto entry = KeyLine(lines_[i]);
       if (entry && EqualsIgnoreCase(entry->key, key))
         return std::string(entry->value);
     }
@@ -142,7 +168,7 @@ class ProfileFile {
     std::vector<std::string> keys;
     if (auto header = FindSection(section)) {
       for (size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i) {
-        if (auto entry = KeyLine(lines_[i].text))
+        if (auto entry = KeyLine(lines_[i]))
           keys.emplace_back(entry->key);
       }
     }
@@ -152,7 +178,7 @@ class ProfileFile {
   std::vector<std::string> Sections() const {
     std::vector<std::string> names;
     for (const auto& line : lines_) {
-      if (auto name = SectionName(line.text))
+      if (auto name = SectionName(line))
         names.emplace_back(*name);
     }
     return names;
@@ -172,7 +198,7 @@ class ProfileFile {
     size_t end = SectionEnd(*header);
     bool changed = false;
     for (size_t i = *header + 1; i < end; ++i) {
-      auto entry = KeyLine(lines_[i].text);
+      auto entry = KeyLine(lines_[i]);
       if (!entry || !EqualsIgnoreCase(entry->key, key))
         continue;
       if (!value) {
@@ -195,7 +221,7 @@ class ProfileFile {
       return changed;
     // After the section's last non-blank line, so a blank line between sections stays there.
     size_t at = end;
-    while (at > *header + 1 && Trim(lines_[at - 1].text).empty())
+    while (at > *header + 1 && IsBlank(lines_[at - 1]))
       --at;
     if (at == lines_.size())
       EndLastLine();
@@ -212,14 +238,14 @@ class ProfileFile {
   }
 
  private:
-  static std::string Decode(const std::string& bytes, const std::string& path, size_t lineNumber) {
+  // Decoded line by line, so that one damaged line costs its own key and not the whole file.
+  static std::optional<std::string> Decode(const std::string& bytes) {
     if (IsAscii(bytes))
       return bytes;
     try {
       return com::text::FromCp932(bytes);
-    } catch (const com::text::TextError& e) {
-      throw ProfileError("profile file " + path + " line " + std::to_string(lineNumber) +
-                         " is not CP932 text: " + e.what());
+    } catch (const com::text::TextError&) {
+      return std::nullopt;
     }
   }
 

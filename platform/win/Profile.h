@@ -7,10 +7,12 @@
 // non-blank character is ';' is a comment. When a section or key appears twice, the first wins.
 //
 // Files are CP932 (Shift-JIS) on disk, as the Windows code page writes them; text passed in and
-// out is UTF-8. A relative file name is taken in NUVO_HOME, as Windows takes it in the Windows
-// folder. Writers replace the whole file (a lock, a temporary and a rename; see FileReplace.h),
-// so a reader in any process sees the file before or after a write, never half of it, and
-// concurrent writers lose no update.
+// out is UTF-8. A line that is not CP932 text (a damaged file, a file saved in another code page)
+// is skipped by every read, so only its own key is lost; as a header it still ends the section
+// before it. Writes keep it byte for byte. A relative file name is taken in NUVO_HOME, as Windows
+// takes it in the Windows folder. Writers replace the whole file (a lock, a temporary and a rename;
+// see FileReplace.h), so a reader in any process sees the file before or after a write, never half
+// of it, and concurrent writers lose no update.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +24,8 @@
 
 namespace win {
 
-// A profile file that cannot be read or written: an I/O failure, a line that is not CP932 text,
-// or a name or value that cannot be written (see WritePrivateProfileString). The message names
-// the file (and the line).
+// A profile file that cannot be read or written: an I/O failure, or a name or value that cannot
+// be written (see WritePrivateProfileString). The message names the file.
 class ProfileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

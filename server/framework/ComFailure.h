@@ -30,9 +30,10 @@ inline void CheckComResult(com::HRESULT hr) {
     RaiseComError(hr);
 }
 
-// The error information a caught COM error carries: a ComFailure's own (possibly none); for any
-// other com::ComError (the recordset's, the database's: errors raised with their message) no
-// GUID, no source and its message as description.
+// The error information a caught COM error carries: a ComFailure's own (possibly none); none
+// for a com::ComError raised with its code alone (com::ComError(hr)); for any other
+// com::ComError (the recordset's, the database's: errors raised with their message) no GUID, no
+// source and its message as description.
 std::optional<com::ErrorInfo> ErrorInfoOf(const com::ComError& error);
 
 }  // namespace framework

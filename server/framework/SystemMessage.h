@@ -7,9 +7,10 @@
 
 namespace framework {
 
-// The standard text of a code the system knows; otherwise "IDispatch error #n" for the codes
-// 0x80040201 to 0x8004FFFF (n = the code's offset from 0x80040200, as servers number their own
-// result codes from there), and "Unknown error 0x…" with the code in hex for any other code.
+// The text com::ComError::DescribeHResult gives: the standard text of a code the system knows;
+// "IDispatch error #n" for 0x80040201 to 0x8004FFFF (n = the code's offset from 0x80040200), where
+// the servers number their own codes and the system has no text, so a server's code is never
+// described as an unrelated system error of the same value; "Unknown error 0x…" otherwise.
 std::string SystemMessageText(com::HRESULT hr);
 
 }  // namespace framework

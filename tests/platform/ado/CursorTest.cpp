@@ -171,6 +171,30 @@ TEST_F(RecordsetCursor, TravelsInAVariantAndComesBack) {
   EXPECT_FALSE(ado::Recordset::FromVariant(com::Variant()));
 }
 
+TEST_F(RecordsetCursor, AnswersTheRecordsetInterfaceIdAndNotTheClassId) {
+  struct Row {
+    const char* name;
+    com::IID iid;
+    com::HRESULT hr;
+  };
+  const Row rows[] = {
+      {"_Recordset", com::MakeGuid("{00000556-0000-0010-8000-00AA006D2EA4}"), com::S_OK},
+      {"IDispatch", com::MakeGuid("{00020400-0000-0000-C000-000000000046}"), com::S_OK},
+      {"IUnknown", com::MakeGuid("{00000000-0000-0000-C000-000000000046}"), com::S_OK},
+      {"the recordset class id", com::MakeGuid("{00000535-0000-0010-8000-00AA006D2EA4}"),
+       com::E_NOINTERFACE},
+  };
+  const com::ComPtr<com::IUnknown> object = rs->ToVariant().unknown();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    void* out = nullptr;
+    EXPECT_EQ(object->QueryInterface(row.iid, &out), row.hr);
+    EXPECT_EQ(out != nullptr, row.hr == com::S_OK);
+    if (out != nullptr)
+      static_cast<com::IUnknown*>(out)->Release();
+  }
+}
+
 TEST_F(RecordsetCursor, DumpListsFieldsAndRowsInViewOrder) {
   Add(1, "a", int16_t{2});
   Add(2);

@@ -14,11 +14,27 @@ TEST(HResult, TopBitMarksFailure) {
 }
 
 TEST(HResult, DescribesKnownCodesAndNamesOthers) {
-  EXPECT_EQ(ComError::DescribeHResult(DISP_E_OVERFLOW), "Out of present range.");
-  EXPECT_EQ(ComError::DescribeHResult(DISP_E_TYPEMISMATCH), "Type mismatch.");
-  EXPECT_EQ(ComError::DescribeHResult(REGDB_E_CLASSNOTREG), "Class not registered.");
-  EXPECT_EQ(ComError::DescribeHResult(MakeHResult(0x80041234)), "HRESULT 0x80041234");
-  EXPECT_EQ(ComError::DescribeHResult(7), "HRESULT 0x00000007");
+  struct Row {
+    uint32_t code;
+    const char* text;
+  };
+  const Row rows[] = {
+      {0x8002000A, "Out of present range."},
+      {0x80020005, "Type mismatch."},
+      {0x80040154, "Class not registered."},
+      {0x800401F9, "The module of the class could not be loaded."},
+      // The servers' own codes: no system text, whatever the system calls the same value.
+      {0x80040201, "IDispatch error #1"},
+      {0x80041234, "IDispatch error #4148"},
+      {0x8004FFFF, "IDispatch error #65023"},
+      {0x80040200, "Unknown error 0x80040200"},
+      {0x80050000, "Unknown error 0x80050000"},
+      {7, "Unknown error 0x7"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(ComError::DescribeHResult(MakeHResult(row.code)), row.text);
+  }
 }
 
 TEST(HResult, ThrowIfFailedThrowsOnlyFailures) {
@@ -33,6 +49,10 @@ TEST(HResult, ThrowIfFailedThrowsOnlyFailures) {
   }
   const ComError withText(E_FAIL, "the slip is locked");
   EXPECT_STREQ(withText.what(), "the slip is locked");
+  EXPECT_TRUE(withText.HasDescription());
+  const ComError bare(MakeHResult(0x80040207));
+  EXPECT_STREQ(bare.what(), "IDispatch error #7");  // the code's system text
+  EXPECT_FALSE(bare.HasDescription());
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <future>
+#include <memory>
 #include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/win/Clock.h"
 #include "support/TempHome.h"
@@ -115,6 +120,115 @@ TEST_F(NamedMutexTest, ExcludesAnotherProcessAndFreesWhenTheOwnerEnds) {
             }),
             0);
   EXPECT_TRUE(mine.Lock(0));
+}
+
+// However its owner lets go of it, the next owner learns whether it was released or abandoned;
+// an abandoned mutex is owned by the one told so, and abandonment is told once.
+TEST_F(NamedMutexTest, OwnerThatEndsWithoutReleasingAbandonsIt) {
+  // Each owner runs on a thread, or in a process, of its own and ends. The objects of thread
+  // owners stay open, as a screen's mutex objects outlive the worker thread that locks them.
+  std::vector<std::unique_ptr<NamedMutex>> objects;
+  struct Row {
+    const char* name;
+    std::function<void(const std::string&)> owner;
+    bool waiterInOtherProcess;
+    NamedMutex::WaitResult expected;
+  };
+  auto threadEnds = [&objects](bool release, int times) {
+    return [&objects, release, times](const std::string& name) {
+      objects.push_back(std::make_unique<NamedMutex>(name));
+      NamedMutex* owner = objects.back().get();
+      std::thread([&] {
+        for (int i = 0; i < times; ++i)
+          ASSERT_TRUE(owner->Lock(0));
+        for (int i = 0; release && i < times; ++i)
+          ASSERT_TRUE(owner->Release());
+      }).join();
+    };
+  };
+  auto processEnds = [](bool release) {
+    return [release](const std::string& name) {
+      ASSERT_EQ(InChild([&] {
+                  static NamedMutex owner(name);
+                  if (!owner.Lock(0))
+                    return 1;
+                  return release && !owner.Release() ? 1 : 0;
+                }),
+                0);
+    };
+  };
+  const Row rows[] = {
+      {"thread released before it ended", threadEnds(true, 1), false, NamedMutex::WAIT_OBJECT_0},
+      {"thread ended holding it", threadEnds(false, 1), false, NamedMutex::WAIT_ABANDONED},
+      {"thread ended holding it twice", threadEnds(false, 2), false, NamedMutex::WAIT_ABANDONED},
+      {"thread ended holding it, waiter elsewhere", threadEnds(false, 1), true,
+       NamedMutex::WAIT_ABANDONED},
+      {"thread closed its object before it ended",
+       [](const std::string& name) {
+         std::thread([&] {
+           NamedMutex owner(name);
+           ASSERT_TRUE(owner.Lock(0));
+         }).join();
+       },
+       false, NamedMutex::WAIT_OBJECT_0},
+      {"process ended holding it", processEnds(false), false, NamedMutex::WAIT_ABANDONED},
+      {"process released before it ended", processEnds(true), false, NamedMutex::WAIT_OBJECT_0},
+  };
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string name = "J6360Run" + std::to_string(++n);
+    NamedMutex waiter(name);  // open throughout, so the mutex lives on when its owner goes
+    row.owner(name);
+    if (row.waiterInOtherProcess) {
+      EXPECT_EQ(InChild([&] { return static_cast<int>(NamedMutex(name).Wait(0)); }),
+                static_cast<int>(row.expected));
+      continue;
+    }
+    EXPECT_EQ(waiter.Wait(0), row.expected);
+    EXPECT_EQ(OnOtherThread([&] { return NamedMutex(name).Wait(0); }), NamedMutex::WAIT_TIMEOUT);
+    EXPECT_EQ(waiter.Wait(0), NamedMutex::WAIT_OBJECT_0);  // nested, not abandoned again
+    EXPECT_TRUE(waiter.Release());
+    EXPECT_TRUE(waiter.Release());
+    EXPECT_EQ(OnOtherThread([&] {
+                NamedMutex next(name);
+                const auto result = next.Wait(0);
+                next.Release();
+                return result;
+              }),
+              NamedMutex::WAIT_OBJECT_0);
+  }
+}
+
+TEST_F(NamedMutexTest, WaiterBlockedWhenTheOwnerThreadEndsGetsItAbandoned) {
+  NamedMutex waiter("J5240Queue");
+  NamedMutex mine("J5240Queue");  // stays open: only its thread ends
+  std::promise<void> owned, end;
+  std::thread owner([&] {
+    ASSERT_TRUE(mine.Lock(0));
+    owned.set_value();
+    end.get_future().wait();
+  });
+  owned.get_future().wait();
+  auto waiting = std::async(std::launch::async, [&] { return waiter.Wait(); });
+  while (clock_->Sleeps().empty())
+    std::this_thread::yield();
+  end.set_value();
+  owner.join();
+  EXPECT_EQ(waiting.get(), NamedMutex::WAIT_ABANDONED);
+}
+
+// Windows destroys a mutex with its last handle: a name no process holds open starts afresh,
+// whatever its last owner did.
+TEST_F(NamedMutexTest, MutexOpenedAfreshIsNotAbandoned) {
+  EXPECT_EQ(InChild([] {
+              static NamedMutex owner("P5240Run");
+              return owner.Lock(0) ? 0 : 1;
+            }),
+            0);
+  NamedMutex opened("P5240Run");
+  ASSERT_FALSE(opened.AlreadyExisted());
+  EXPECT_EQ(opened.Wait(0), NamedMutex::WAIT_OBJECT_0);
 }
 
 TEST_F(NamedMutexTest, InitialOwnerOwnsOnlyAMutexItCreated) {

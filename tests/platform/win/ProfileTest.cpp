@@ -168,15 +168,46 @@ TEST(Profile, RefusesWritesThatWouldBreakTheFile) {
   }
 }
 
-TEST(Profile, LineThatIsNotCp932IsReportedWithItsNumber) {
+TEST(Profile, LineThatIsNotCp932LosesOnlyItsOwnKey) {
   nuvo_test::TempHome home;
-  WriteFile(home.file("NUVO.CFG"), "[A]\nB=1\nC=\x81\n");
-  try {
-    GetPrivateProfileString("A", "B", "", "NUVO.CFG");
-    ADD_FAILURE() << "no error";
-  } catch (const ProfileError& e) {
-    EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+  const std::string path = home.file("NUVO.CFG");
+  const std::string damaged =
+      "[A]\r\n"
+      "B=1\r\n"
+      "C=\x81\r\n"      // a lead byte without its second byte
+      "D=\x97\x6C\r\n"  // 様, readable
+      "\x80X=3\r\n"     // a byte CP932 does not define, in the key
+      "[\xFF]\r\n"      // an unreadable section: its keys are nobody's
+      "E=4\r\n"
+      "[F]\r\n"
+      "G=\x85\x40\r\n"  // an unassigned double-byte code
+      "H=5\r\n";
+  WriteFile(path, damaged);
+  struct Row {
+    const char* section;
+    const char* key;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"A", "B", "1"},    {"A", "C", "lost"}, {"A", "D", "様"},   {"A", "E", "lost"},
+      {"F", "G", "lost"}, {"F", "H", "5"},    {"F", "E", "lost"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.section) + "/" + row.key);
+    EXPECT_EQ(GetPrivateProfileString(row.section, row.key, "lost", "NUVO.CFG"), row.text);
   }
+  EXPECT_EQ(GetPrivateProfileInt("F", "H", 0, "NUVO.CFG"), 5);
+  EXPECT_EQ(GetPrivateProfileKeys("A", "NUVO.CFG"), (std::vector<std::string>{"B", "D"}));
+  EXPECT_EQ(win::GetPrivateProfileSectionNames("NUVO.CFG"), (std::vector<std::string>{"A", "F"}));
+
+  // A write keeps the damaged lines byte for byte; the lost key, written again, reads back.
+  WritePrivateProfileString("A", "C", "9", "NUVO.CFG");
+  WritePrivateProfileString("F", "H", "6", "NUVO.CFG");
+  std::string expected = damaged;
+  expected.replace(expected.find("[\xFF]"), 0, "C=9\r\n");
+  expected.replace(expected.find("H=5"), 3, "H=6");
+  EXPECT_EQ(ReadFile(path), expected);
+  EXPECT_EQ(GetPrivateProfileString("A", "C", "", "NUVO.CFG"), "9");
 }
 
 TEST(Profile, RelativeNamesLiveInNuvoHomeAndAbsoluteOnesWhereTheySay) {

@@ -1,6 +1,7 @@
 #include "platform/win/Registry.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
+#include "platform/win/FileReplace.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -267,6 +271,98 @@ TEST(Registry, WritersInTwoProcessesLoseNothing) {
     EXPECT_EQ(Registry::GetDword(kMachine, kServer, "child" + std::to_string(i)), uint32_t(i));
     EXPECT_EQ(Registry::GetDword(kMachine, kServer, "parent" + std::to_string(i)), uint32_t(i));
   }
+}
+
+// A writer of the store in a process of its own, stopped between writing its temporary and
+// renaming it, until it is killed or told to give up (its temporary then goes with it).
+class StoppedWriter {
+ public:
+  explicit StoppedWriter(const std::string& store) {
+    int ready[2];
+    int go[2];
+    if (::pipe(ready) != 0 || ::pipe(go) != 0)
+      throw std::runtime_error("no pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      ::close(go[1]);
+      {
+        win::detail::ReplacementFile temp(store);
+        temp.Write("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Ha");
+        const std::string line = temp.TemporaryPath() + "\n";
+        if (::write(ready[1], line.data(), line.size()) < 0)
+          _exit(1);
+        char c;
+        while (::read(go[0], &c, 1) > 0) {
+        }
+      }
+      _exit(0);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    go_ = go[1];
+    char c;
+    while (::read(ready[0], &c, 1) == 1 && c != '\n')
+      temporary_ += c;
+    ::close(ready[0]);
+  }
+  ~StoppedWriter() { GiveUp(); }
+
+  const std::string& temporary() const { return temporary_; }
+  void Kill() {
+    ::kill(pid_, SIGKILL);
+    GiveUp();
+  }
+  void GiveUp() {
+    if (go_ >= 0)
+      ::close(std::exchange(go_, -1));
+    if (pid_ > 0)
+      ::waitpid(std::exchange(pid_, -1), nullptr, 0);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int go_ = -1;
+  std::string temporary_;
+};
+
+// The next writer, holding the store's lock, removes what writers that are gone left behind and
+// nothing else: not a live writer's temporary, not a file that only looks like one.
+TEST(Registry, NextWriterRemovesOnlyTemporariesOfWritersThatAreGone) {
+  nuvo_test::TempHome home;
+  Registry::SetDword(kMachine, kServer, "Before", 1);
+  const std::string store = Registry::FilePath();
+  StoppedWriter killed(store);
+  killed.Kill();
+  StoppedWriter live(store);
+  struct Row {
+    const char* name;
+    std::string path;
+    bool made;  // made here, as a plain file
+    bool removed;
+  };
+  const Row rows[] = {
+      {"writer killed mid-write", killed.temporary(), false, true},
+      {"writer still writing", live.temporary(), false, false},
+      {"left by a writer of an earlier run", store + ".tmp.1.0", true, true},
+      {"no writer's number", store + ".tmp.backup", true, false},
+      {"one number only", store + ".tmp.12", true, false},
+      {"another file's temporary", home.file("other.txt.tmp.5.0"), true, false},
+  };
+  for (const Row& row : rows) {
+    if (row.made)
+      WriteFile(row.path, "x");
+    ASSERT_TRUE(std::filesystem::exists(row.path)) << row.name;
+  }
+  Registry::SetDword(kMachine, kServer, "After", 2);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(std::filesystem::exists(row.path), !row.removed);
+  }
+  live.GiveUp();
+  EXPECT_FALSE(std::filesystem::exists(live.temporary()));
+  EXPECT_EQ(Registry::GetDword(kMachine, kServer, "Before"), 1u);
+  EXPECT_EQ(Registry::GetDword(kMachine, kServer, "After"), 2u);
 }
 
 }  // namespace

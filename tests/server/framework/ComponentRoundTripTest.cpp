@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -338,6 +339,66 @@ TEST_F(CallerAndLog, ErrorWithoutInformationIsLoggedWithEmptySourceAndDescriptio
   EXPECT_EQ(entries[0][2], "  System message: IDispatch error #5");
   EXPECT_EQ(entries[0][3], "  Description: ");
   EXPECT_EQ(entries[0][4], "  Context: ");
+}
+
+// A server's own code has no system text (the system's text of an unrelated code of the same
+// value would mislead), and an error raised with its code alone reaches the caller with the
+// code's system text.
+TEST_F(CallerAndLog, CodesWithoutInformationGetTheirSystemTextAndNoOtherCodesText) {
+  struct Row {
+    const char* name;
+    std::function<void()> raise;
+    com::HRESULT hr;
+    const char* systemMessage;
+    const char* loggedDescription;
+    const char* publishedDescription;
+  };
+  auto bare = [](uint32_t code) {
+    return [code] { throw framework::ComFailure(com::MakeHResult(code), std::nullopt); };
+  };
+  const com::HRESULT kCreateIf = com::MakeHResult(0x80040201);
+  const com::HRESULT kNoUserContext = com::MakeHResult(0x80040206);
+  const com::HRESULT kSameJournalUser = com::MakeHResult(0x80040222);
+  const com::HRESULT kFirst = com::MakeHResult(0x80040200);
+  const com::HRESULT kInvalidRow = com::MakeHResult(0x80040207);
+  const Row rows[] = {
+      {"interface not obtained", bare(0x80040201), kCreateIf, "IDispatch error #1", "",
+       "IDispatch error #1"},
+      {"slip number (sales) or no user context (monthly)", bare(0x80040206), kNoUserContext,
+       "IDispatch error #6", "", "IDispatch error #6"},
+      {"undeclared approval code", bare(0x80040222), kSameJournalUser, "IDispatch error #34", "",
+       "IDispatch error #34"},
+      {"first server code", bare(0x80040200), kFirst, "Unknown error 0x80040200", "",
+       "Unknown error 0x80040200"},
+      {"plain ComError of a server code", [&] { throw com::ComError(kInvalidRow); }, kInvalidRow,
+       "IDispatch error #7", "", "IDispatch error #7"},
+      {"plain ComError of a system code", [] { throw com::ComError(com::E_OUTOFMEMORY); },
+       com::E_OUTOFMEMORY, "Not enough memory.", "", "Not enough memory."},
+      {"ComError with its own text", [] { throw com::ComError(com::E_FAIL, "locked"); },
+       com::E_FAIL, "Unspecified error.", "locked", "locked"},
+  };
+  TestObject object;
+  size_t logged = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    com::SetErrorInfo(std::nullopt);
+    try {
+      row.raise();
+    } catch (const com::ComError& error) {
+      EXPECT_EQ(object.ReportError(error, ""), row.hr);
+    }
+    const auto info = com::GetErrorInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_TRUE(info->guid.IsNull());
+    EXPECT_EQ(info->source, "");
+    EXPECT_EQ(info->description, row.publishedDescription);
+
+    const auto entries = LogEntries();
+    ASSERT_EQ(entries.size(), ++logged);
+    ASSERT_EQ(entries.back().size(), 5u);
+    EXPECT_EQ(entries.back()[2], std::string("  System message: ") + row.systemMessage);
+    EXPECT_EQ(entries.back()[3], std::string("  Description: ") + row.loggedDescription);
+  }
 }
 
 TEST_F(CallerAndLog, StepFailureIsNotLogged) {

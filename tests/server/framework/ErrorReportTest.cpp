@@ -37,6 +37,7 @@ TEST(SystemMessage, TextsOfKnownUnknownAndServerCodes) {
   const Row rows[] = {
       {0x80004005, "Unspecified error."},       {0x80070057, "The parameter is incorrect."},
       {0x80040205, "IDispatch error #5"},       {0x8004FFFF, "IDispatch error #65023"},
+      {0x80040201, "IDispatch error #1"},  // a server's code, not the system's code of that value
       {0x80040200, "Unknown error 0x80040200"},  // the first server code has no offset
       {0x80050000, "Unknown error 0x80050000"}, {0x80070002, "Unknown error 0x80070002"},
   };
