@@ -5,6 +5,7 @@
 
 #include "platform/components/ComponentIds.h"
 #include "platform/components/TableQueries.h"
+#include "platform/database/TableNumbers.h"
 
 namespace components {
 
@@ -13,7 +14,7 @@ class ArrangementTableComponent
  public:
   static constexpr ComponentInfo kInfo{kClsidArrangementTableComponent,
                                        "ArrangementTableComponent"};
-  static constexpr int32_t kTables[] = {2042};
+  static constexpr int32_t kTables[] = {database::kTableHanTehai};
 };
 
 }  // namespace components

@@ -4,6 +4,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/MasterInterfaces.h"
 #include "platform/components/TableQueries.h"
+#include "platform/database/TableNumbers.h"
 
 namespace components {
 
@@ -13,7 +14,7 @@ class ClassificationCodeComponent
  public:
   static constexpr ComponentInfo kInfo{kClsidClassificationCodeComponent,
                                        "ClassificationCodeComponent"};
-  static constexpr int32_t kTables[] = {2006};
+  static constexpr int32_t kTables[] = {database::kTableNEms};
 
   HRESULT ReadWarehouses(const std::string& userContext, int32_t count, const int32_t* ids,
                          int32_t fromDate, int32_t toDate, int32_t flag,

@@ -5,6 +5,7 @@
 
 #include "platform/components/ComponentIds.h"
 #include "platform/components/TableQueries.h"
+#include "platform/database/TableNumbers.h"
 
 namespace components {
 
@@ -13,7 +14,7 @@ class EstimateSlipTableComponent
  public:
   static constexpr ComponentInfo kInfo{kClsidEstimateSlipTableComponent,
                                        "EstimateSlipTableComponent"};
-  static constexpr int32_t kTables[] = {2012, 2013};
+  static constexpr int32_t kTables[] = {database::kTableNMitd, database::kTableNMith};
 };
 
 }  // namespace components

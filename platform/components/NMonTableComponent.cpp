@@ -5,6 +5,7 @@
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/database/TableQuery.h"
 #include "platform/database/Transaction.h"
 
@@ -24,7 +25,7 @@ constexpr KeyParameter kKeyParameters[] = {
 };
 
 const database::TableDefinition& NMonTable() {
-  return database::SchemaCatalogue::Instance().Table(2014);
+  return database::SchemaCatalogue::Instance().Table(database::kTableNMon);
 }
 
 // Walks every row of `rows` (left on its first row), writing each through `write` in one

@@ -6,6 +6,7 @@
 #include "platform/components/SlipInterfaces.h"
 #include "platform/components/TableQueries.h"
 #include "platform/components/TableWrites.h"
+#include "platform/database/TableNumbers.h"
 
 namespace components {
 
@@ -14,7 +15,7 @@ class NMonTableComponent
                          TableWrites<NMonTableComponent>, INMonSlipTotals, INMonKeyReader> {
  public:
   static constexpr ComponentInfo kInfo{kClsidNMonTableComponent, "NMonTableComponent"};
-  static constexpr int32_t kTables[] = {2014};
+  static constexpr int32_t kTables[] = {database::kTableNMon};
 
   HRESULT DeleteNMonRows(const std::string& userContext, ado::Recordset* rows) override;
   HRESULT InsertNMonRows(const std::string& userContext, ado::Recordset* rows) override;

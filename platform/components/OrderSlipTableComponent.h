@@ -6,6 +6,7 @@
 #include "platform/components/SlipInterfaces.h"
 #include "platform/components/TableQueries.h"
 #include "platform/components/TableWrites.h"
+#include "platform/database/TableNumbers.h"
 
 namespace components {
 
@@ -14,7 +15,7 @@ class OrderSlipTableComponent
                          TableWrites<OrderSlipTableComponent>, IOrderLineQuery> {
  public:
   static constexpr ComponentInfo kInfo{kClsidOrderSlipTableComponent, "OrderSlipTableComponent"};
-  static constexpr int32_t kTables[] = {2009, 2010};
+  static constexpr int32_t kTables[] = {database::kTableNJucd, database::kTableNJuch};
 
   HRESULT GetQuery(int32_t queryNumber, QueryConditionsPtr& query) override;
   HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,

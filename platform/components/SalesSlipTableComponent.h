@@ -6,6 +6,7 @@
 #include "platform/components/SlipInterfaces.h"
 #include "platform/components/TableQueries.h"
 #include "platform/components/TableWrites.h"
+#include "platform/database/TableNumbers.h"
 
 namespace components {
 
@@ -14,7 +15,8 @@ class SalesSlipTableComponent
                          TableWrites<SalesSlipTableComponent>, ISlipState, ISlipNumberSearch> {
  public:
   static constexpr ComponentInfo kInfo{kClsidSalesSlipTableComponent, "SalesSlipTableComponent"};
-  static constexpr int32_t kTables[] = {2004, 2005, 2030, 2031};
+  static constexpr int32_t kTables[] = {database::kTableNDf, database::kTableNDfh,
+                                        database::kTableOldNDf, database::kTableOldNDfh};
 
   // ISlipState
   HRESULT SetStickyNote(const std::string& userContext, int16_t lineKind, int32_t slipId,

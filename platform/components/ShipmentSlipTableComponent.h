@@ -5,6 +5,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/TableQueries.h"
 #include "platform/components/TableWrites.h"
+#include "platform/database/TableNumbers.h"
 
 namespace components {
 
@@ -14,7 +15,7 @@ class ShipmentSlipTableComponent
  public:
   static constexpr ComponentInfo kInfo{kClsidShipmentSlipTableComponent,
                                        "ShipmentSlipTableComponent"};
-  static constexpr int32_t kTables[] = {2043, 2044};
+  static constexpr int32_t kTables[] = {database::kTableNSykh, database::kTableNSykd};
 };
 
 }  // namespace components

@@ -5,6 +5,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/TableQueries.h"
 #include "platform/components/TableWrites.h"
+#include "platform/database/TableNumbers.h"
 
 namespace components {
 
@@ -13,7 +14,7 @@ class SlipNumberTableComponent
                          TableWrites<SlipNumberTableComponent>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidSlipNumberTableComponent, "SlipNumberTableComponent"};
-  static constexpr int32_t kTables[] = {2003};
+  static constexpr int32_t kTables[] = {database::kTableNDen};
 };
 
 }  // namespace components

@@ -5,6 +5,7 @@
 
 #include "platform/components/ComponentIds.h"
 #include "platform/components/TableQueries.h"
+#include "platform/database/TableNumbers.h"
 
 namespace components {
 
@@ -12,7 +13,7 @@ class TaxRatePeriodComponent
     : public com::Object<TaxRatePeriodComponent, TableQueries<TaxRatePeriodComponent>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidTaxRatePeriodComponent, "TaxRatePeriodComponent"};
-  static constexpr int32_t kTables[] = {2021};
+  static constexpr int32_t kTables[] = {database::kTableNTaxRate};
 };
 
 }  // namespace components

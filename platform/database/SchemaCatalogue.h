@@ -1,6 +1,7 @@
 // The schema catalogue: every table of the database and every named recordset layout, with
 // T-SQL column types. The database is created from it, recordsets take their field types from
-// it, and statements read columns back typed by it. The data itself is in SchemaTables.cpp.
+// it, and statements read columns back typed by it. The data itself is declared in the files
+// under platform/database/schema, from which the build generates it.
 //
 // Names compare case-insensitively, as the database and ADO compare them.
 #pragma once

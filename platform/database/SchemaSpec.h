@@ -1,11 +1,11 @@
-// The schema as constant data: what SchemaTables.cpp declares and SchemaCatalogue reads once.
-// Kept apart from the catalogue's public face so that adding a table touches one data file.
+// The schema as constant data, the shape SchemaCatalogue reads once. The data is generated from
+// the files under platform/database/schema (see schemagen/SchemaSource.h) into
+// schemagen/SchemaData.cpp; adding a table or a column touches one data file.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "platform/database/ColumnType.h"
 
@@ -15,7 +15,7 @@ namespace database::schema {
 // same name, so a layout never restates (and never drifts from) a stored column's type.
 inline constexpr ColumnType kAsStored{SqlType::Int, -1};
 
-// Shorthands for the data files.
+// Shorthands for the generated data.
 constexpr ColumnType SmallInt() {
   return ColumnType::SmallInt();
 }
@@ -56,17 +56,7 @@ struct TableSpec {
   std::span<const IndexSpec> indexes = {};
 };
 
-// The groups, each declared in a data file of its own.
-std::span<const TableSpec> SlipTables();    // SchemaTables.cpp
-std::span<const TableSpec> MasterTables();  // SchemaMasters.cpp
-std::span<const TableSpec> NamedLayouts();  // SchemaLayouts.cpp
-
-// Every table and layout, tables first.
-inline std::vector<TableSpec> SchemaTables() {
-  std::vector<TableSpec> all;
-  for (const auto group : {SlipTables(), MasterTables(), NamedLayouts()})
-    all.insert(all.end(), group.begin(), group.end());
-  return all;
-}
+// Every table and layout, tables first (generated: schemagen/SchemaData.cpp).
+std::span<const TableSpec> SchemaTables();
 
 }  // namespace database::schema

@@ -1,6 +1,6 @@
 // The schema library's empty recordsets: open, without rows, with the fields of a table or of a
-// named layout of the schema catalogue (platform/database/SchemaLayouts.cpp), or of a definition
-// table the caller gives. The caller owns the recordset it gets.
+// named layout of the schema catalogue (platform/database/schema/layouts.schema), or of a
+// definition table the caller gives. The caller owns the recordset it gets.
 //
 // Every maker answers S_OK with the recordset in `out`, or a negative code with `out` null when
 // the layout cannot be made; the callers raise their own refusal then ("空スキーマの作成に

@@ -4,6 +4,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SlipInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
@@ -60,7 +61,7 @@ void RemoveEmptiedRows(const std::string& userContext, int16_t accountKind, int3
     if (ids.empty())
       continue;
     components::QueryConditionsPtr query;
-    CheckComResult(tables->CreateQuery(kNMonTable, query));
+    CheckComResult(tables->CreateQuery(database::kTableNMon, query));
     if (!query)
       throw framework::ComFailure(com::E_POINTER, std::nullopt);
     CheckComResult(query->Equal("NMonKkbn", Variant(accountKind)));

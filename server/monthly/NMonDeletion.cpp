@@ -7,6 +7,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SlipInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
 #include "server/monthly/NMonSupport.h"
@@ -63,7 +64,7 @@ void DeleteNMonRows(const std::string& userContext, ado::Recordset& condition,
   RequireUserContext(errorText, userContext);
 
   components::QueryConditionsPtr query;
-  CheckComResult(tables->CreateQuery(kNMonTable, query));
+  CheckComResult(tables->CreateQuery(database::kTableNMon, query));
   if (!query)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   CheckComResult(query->Equal("NMonKkbn", accountKind));

@@ -6,6 +6,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SlipInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/schema/SlipRecords.h"
@@ -275,7 +276,7 @@ void CNMonExpand::MergeKind(int32_t code, const RecordMap& entries, int32_t sign
   auto tables =
       CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
   components::QueryConditionsPtr query;
-  CheckComResult(tables->CreateQuery(kNMonTable, query));
+  CheckComResult(tables->CreateQuery(database::kTableNMon, query));
   if (!query)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   CheckComResult(query->Equal("NMonKkbn", Variant(accountKind_)));

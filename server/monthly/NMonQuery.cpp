@@ -9,29 +9,10 @@
 namespace nmon {
 namespace {
 
-using framework::FieldTableEntry;
-using framework::kCopy;
-using framework::kLeave;
-using framework::kOtherColumn;
-
 constexpr int32_t kKeyAll = 1;
 constexpr int32_t kKeyOldId = 2;
 constexpr int32_t kKeyBilling = 4;
 constexpr int32_t kInclusive = -1;
-
-constexpr FieldTableEntry kNMonFieldTable[] = {
-    {"NMonKkbn", kCopy, kCopy, kOtherColumn, 0},
-    {"NMonDkbn", kCopy, kCopy, kOtherColumn, 0},
-    {"NMonOldID", kCopy, kCopy, kOtherColumn, 0},
-    {"NMonOldID2", kCopy, kCopy, kOtherColumn, 0},
-    {"NMonYm", kCopy, kCopy, kOtherColumn, 0},
-    {"NMonXuris", kCopy, kCopy, kOtherColumn, 0},
-    {"NMonXurig", kCopy, kCopy, kOtherColumn, 0},
-    {"NMonXuria", kCopy, kCopy, kOtherColumn, 0},
-    {"NMonXurij", kCopy, kCopy, kOtherColumn, 0},
-    {"NMonXuriz", kCopy, kCopy, kOtherColumn, 0},
-    {"NMonUpdateTime", kLeave, kLeave, kOtherColumn, 0},
-};
 
 }  // namespace
 
@@ -72,10 +53,6 @@ void BuildNMonQuery(components::IQueryConditions& query, int32_t keyType, int32_
   }
   CheckComResult(query.SortBy((keyType & kKeyOldId) != 0 ? "NMonKkbn, NMonYm, NMonOldID2"
                                                          : "NMonKkbn, NMonYm, NMonOldID"));
-}
-
-framework::FieldTable GetNMonFieldTable() {
-  return kNMonFieldTable;
 }
 
 }  // namespace nmon

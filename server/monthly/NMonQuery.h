@@ -16,15 +16,13 @@
 
 #include <cstdint>
 
-#include "server/framework/FieldTableEntry.h"
+#include "server/framework/FieldTables.h"
 
 namespace components {
 class IQueryConditions;
 }
 
 namespace nmon {
-
-inline constexpr int32_t kNMonTable = 2014;
 
 // The data kinds of NMon: 0, 10, 20, 31-36, 41-43, 51, 52, 60, 71, 72, 80.
 bool IsDataKind(int32_t dataKind);
@@ -35,8 +33,9 @@ bool HasMasterId(int32_t dataKind);
 void BuildNMonQuery(components::IQueryConditions& query, int32_t keyType, int32_t accountKind,
                     int32_t dataKind, int32_t id, int32_t firstYm, int32_t lastYm);
 
-// The field table of NMon for the field-table writers: the key columns and the five amounts are
-// copied on insert and update; NMonUpdateTime is left to the table component.
-framework::FieldTable GetNMonFieldTable();
+// The field table of NMon for the field-table writers (generated with the schema): the key
+// columns and the five amounts are copied on insert and update; NMonUpdateTime is left to the
+// table component.
+using framework::GetNMonFieldTable;
 
 }  // namespace nmon

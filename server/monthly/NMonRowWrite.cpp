@@ -3,6 +3,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ErrorText.h"
@@ -95,7 +96,7 @@ MergeOutcome MergeWithExisting(components::ITableQueryFactory& tables,
   CheckExpansion(dataKind, updateType, expandType, errorText);
 
   components::QueryConditionsPtr query;
-  CheckComResult(tables.CreateQuery(kNMonTable, query));
+  CheckComResult(tables.CreateQuery(database::kTableNMon, query));
   if (!query)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   const int16_t accountKind = copy.GetValue("NMonKkbn").i2();
@@ -149,11 +150,11 @@ void WriteNMonRow(const std::string& userContext, ado::Recordset* given, int32_t
   const GivenRow givenRow = GivenOf(*given);
   if (merged.isNew) {
     ado::RecordsetPtr target = EmptyNMon();
-    framework::CBOHanCommon::WriteRecordsByTable(userContext, kNMonTable, GetNMonFieldTable,
-                                                 writer.get(), target.get(), copy.get(),
-                                                 framework::CBOHanCommon::kWriteNoIds, nullptr);
+    framework::CBOHanCommon::WriteRecordsByTable(
+        userContext, database::kTableNMon, GetNMonFieldTable, writer.get(), target.get(),
+        copy.get(), framework::CBOHanCommon::kWriteNoIds, nullptr);
   } else {
-    framework::CBOHanCommon::SetFieldsByTable(userContext, kNMonTable, GetNMonFieldTable,
+    framework::CBOHanCommon::SetFieldsByTable(userContext, database::kTableNMon, GetNMonFieldTable,
                                               writer.get(), merged.stored.get(), copy.get());
   }
 

@@ -4,6 +4,7 @@
 
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
 #include "server/monthly/NMonSupport.h"
@@ -33,7 +34,7 @@ HRESULT CNUVONMon::GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKk
         const std::string userContext = StoredUserContext();
         RequireUserContext(errorText(), userContext);
         components::QueryConditionsPtr query;
-        CheckComResult(tables->CreateQuery(kNMonTable, query));
+        CheckComResult(tables->CreateQuery(database::kTableNMon, query));
         if (!query)
           throw framework::ComFailure(com::E_POINTER, std::nullopt);
         BuildNMonQuery(*query, enumKeyType, sKkbn, sDkbn, lOldID, lStartYm, lEndYm);

@@ -9,6 +9,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/Dates.h"
 #include "server/framework/BOHanCommon.h"
@@ -250,7 +251,7 @@ void WriteRelatedTotals(components::ITableQueryFactory& tables, components::IRec
                         com::Currency clearedInnerTax, std::span<const int32_t> kinds) {
   for (const auto& [kind, id] : DerivedKeys(kinds, productClasses, related, condition)) {
     components::QueryConditionsPtr query;
-    CheckComResult(tables.CreateQuery(kNMonTable, query));
+    CheckComResult(tables.CreateQuery(database::kTableNMon, query));
     if (!query)
       throw framework::ComFailure(com::E_POINTER, std::nullopt);
     BuildNMonQuery(*query, kByOldId, given.accountKind, kind, id, given.yearMonth, 0);
@@ -272,9 +273,9 @@ void WriteRelatedTotals(components::ITableQueryFactory& tables, components::IRec
                  given.grossProfit, given.netAmount, clearInnerTax ? Currency() : given.innerTax);
       record->Update();
       ado::RecordsetPtr target = EmptyNMon();
-      framework::CBOHanCommon::WriteRecordsByTable(userContext, kNMonTable, GetNMonFieldTable,
-                                                   &writer, target.get(), record.get(),
-                                                   framework::CBOHanCommon::kWriteNoIds, nullptr);
+      framework::CBOHanCommon::WriteRecordsByTable(
+          userContext, database::kTableNMon, GetNMonFieldTable, &writer, target.get(), record.get(),
+          framework::CBOHanCommon::kWriteNoIds, nullptr);
       continue;
     }
     stored->MoveFirst();
@@ -292,8 +293,8 @@ void WriteRelatedTotals(components::ITableQueryFactory& tables, components::IRec
                  given.innerTax);
     }
     record->Update();
-    framework::CBOHanCommon::SetFieldsByTable(userContext, kNMonTable, GetNMonFieldTable, &writer,
-                                              stored.get(), record.get());
+    framework::CBOHanCommon::SetFieldsByTable(userContext, database::kTableNMon, GetNMonFieldTable,
+                                              &writer, stored.get(), record.get());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/components/CompanyInterfaces.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/MasterInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/NDfReadCall.h"
@@ -73,7 +74,8 @@ int32_t OrderSlipNumber(ReadCall& call, int32_t orderId) {
     return 0;
   auto orders = CreateComponent<components::ITableQueryFactory>(
       components::kClsidOrderSlipTableComponent, call.errorText);
-  return NumberIn(call, *orders, 2010, "NJuchID", orderId, "NJuchDenno").value_or(0);
+  return NumberIn(call, *orders, database::kTableNJuch, "NJuchID", orderId, "NJuchDenno")
+      .value_or(0);
 }
 
 int32_t ShipmentSlipNumber(ReadCall& call, int32_t shipmentId) {
@@ -81,7 +83,8 @@ int32_t ShipmentSlipNumber(ReadCall& call, int32_t shipmentId) {
     return 0;
   auto shipments = CreateComponent<components::ITableQueryFactory>(
       components::kClsidShipmentSlipTableComponent, call.errorText);
-  return NumberIn(call, *shipments, 2043, "NSykhID", shipmentId, "NSykhDenno").value_or(0);
+  return NumberIn(call, *shipments, database::kTableNSykh, "NSykhID", shipmentId, "NSykhDenno")
+      .value_or(0);
 }
 
 int32_t SalesSideSlipNumber(ReadCall& call, int32_t slipId) {
@@ -90,9 +93,10 @@ int32_t SalesSideSlipNumber(ReadCall& call, int32_t slipId) {
   auto slips =
       TryCreateComponent<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
   // A slip that was moved to the past headers keeps its id there.
-  std::optional<int32_t> number = NumberIn(call, Use(slips), 2005, "NDfhID", slipId, "NDfhDenno");
+  std::optional<int32_t> number =
+      NumberIn(call, Use(slips), database::kTableNDfh, "NDfhID", slipId, "NDfhDenno");
   if (!number)
-    number = NumberIn(call, Use(slips), 2031, "NDfhID", slipId, "NDfhDenno");
+    number = NumberIn(call, Use(slips), database::kTableOldNDfh, "NDfhID", slipId, "NDfhDenno");
   return number.value_or(0);
 }
 
@@ -101,7 +105,8 @@ int32_t EstimateSlipNumber(ReadCall& call, int32_t estimateId) {
     return 0;
   auto estimates = TryCreateComponent<components::ITableQueryFactory>(
       components::kClsidEstimateSlipTableComponent);
-  return NumberIn(call, Use(estimates), 2013, "NMithID", estimateId, "NMithDenno").value_or(0);
+  return NumberIn(call, Use(estimates), database::kTableNMith, "NMithID", estimateId, "NMithDenno")
+      .value_or(0);
 }
 
 int32_t ArrangementSlipNumber(ReadCall& call, int32_t arrangementId) {
@@ -109,7 +114,8 @@ int32_t ArrangementSlipNumber(ReadCall& call, int32_t arrangementId) {
     return 0;
   auto arrangements = TryCreateComponent<components::ITableQueryFactory>(
       components::kClsidArrangementTableComponent);
-  return NumberIn(call, Use(arrangements), 2042, "HanTehaiID", arrangementId, "HanTehaiDenno")
+  return NumberIn(call, Use(arrangements), database::kTableHanTehai, "HanTehaiID", arrangementId,
+                  "HanTehaiDenno")
       .value_or(0);
 }
 
@@ -176,7 +182,7 @@ std::optional<OrderHeader> GetOrderHeader(ReadCall& call, int32_t orderId) {
     return std::nullopt;
   auto orders = CreateComponent<components::ITableQueryFactory>(
       components::kClsidOrderSlipTableComponent, call.errorText);
-  ado::RecordsetPtr order = SalesQuery::Rows(*orders, 2010)
+  ado::RecordsetPtr order = SalesQuery::Rows(*orders, database::kTableNJuch)
                                 .Equal("NJuchID", com::Variant(orderId))
                                 .Open(call.userContext, 3, 0, 1);
   if (order->RecordCount() == 0)

@@ -6,6 +6,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
@@ -229,7 +230,7 @@ void SlipLineReader::WriteWarehouse(ado::Recordset& result, const ado::Recordset
 
 const WarehouseRow& SlipLineReader::DefaultWarehouse(int32_t date) {
   if (!defaultWarehouse_) {
-    ado::RecordsetPtr row = SalesQuery::Rows(*codes_, 2006)
+    ado::RecordsetPtr row = SalesQuery::Rows(*codes_, database::kTableNEms)
                                 .Equal("NEmsDkbn", Variant(int16_t{1}))
                                 .Equal("NEmsCode", Variant("0000"))
                                 .Equal("NEmsSkbn", Variant(int16_t{41}))

@@ -7,6 +7,7 @@
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/JournalInterfaces.h"
 #include "platform/components/ServiceInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/sales/NDfReadCall.h"
 #include "server/sales/NDfReadCustomerHeader.h"
@@ -23,11 +24,6 @@ namespace nuvndfregist {
 namespace {
 
 using com::Variant;
-
-constexpr int32_t kCurrentHeaders = 2005;
-constexpr int32_t kPastHeaders = 2031;
-constexpr int32_t kCurrentLines = 2004;
-constexpr int32_t kPastLines = 2030;
 
 ado::RecordsetPtr FindHeader(ReadCall& call, components::ITableQueryFactory& slips, int32_t table,
                              int32_t oldId, int32_t id, int16_t kind) {
@@ -81,10 +77,10 @@ ReadSlipResult ReadSlip(ReadCall& call, int32_t oldId, int32_t id, int16_t kind)
   const SlipKindRules rules = RulesOf(kind);
 
   bool past = false;
-  ado::RecordsetPtr header = FindHeader(call, *slips, kCurrentHeaders, oldId, id, kind);
+  ado::RecordsetPtr header = FindHeader(call, *slips, database::kTableNDfh, oldId, id, kind);
   if (header->RecordCount() == 0) {
     past = true;
-    header = FindHeader(call, *slips, kPastHeaders, oldId, id, kind);
+    header = FindHeader(call, *slips, database::kTableOldNDfh, oldId, id, kind);
   }
   // The state words and everything after them read the header's first row: a slip that is
   // in neither table is refused here rather than read past the empty answer.
@@ -94,9 +90,9 @@ ReadSlipResult ReadSlip(ReadCall& call, int32_t oldId, int32_t id, int16_t kind)
 
   const int32_t headerId = LongValue(*header, "NDfhID");
   // Lines may have been moved to the past table apart from their header.
-  ado::RecordsetPtr lines = FindLines(call, *slips, kCurrentLines, rules.lineKind, headerId);
+  ado::RecordsetPtr lines = FindLines(call, *slips, database::kTableNDf, rules.lineKind, headerId);
   if (lines->RecordCount() == 0)
-    lines = FindLines(call, *slips, kPastLines, rules.lineKind, headerId);
+    lines = FindLines(call, *slips, database::kTableOldNDf, rules.lineKind, headerId);
 
   ReadSlipResult read;
   read.state = JudgeSlipState(call, *header, kind, past, *identity, *journal);

@@ -6,6 +6,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "server/sales/NDfReadCall.h"
 #include "server/sales/NDfReadHeaderParts.h"
 #include "server/sales/SalesComponents.h"
@@ -48,7 +49,7 @@ constexpr std::string_view kStoredColumns[] = {"NDfhTax",      "NDfhNMithID",  "
 void WriteWarehouse(ReadCall& call, components::ITableQueryFactory& codes, ado::Recordset& result,
                     int32_t warehouseOldId, int32_t date, std::string_view codeColumn,
                     std::string_view nameColumn) {
-  ado::RecordsetPtr warehouse = SalesQuery::Rows(codes, 2006)
+  ado::RecordsetPtr warehouse = SalesQuery::Rows(codes, database::kTableNEms)
                                     .Equal("NEmsDkbn", Variant(int16_t{1}))
                                     .Equal("NEmsSkbn", Variant(int16_t{41}))
                                     .Equal("NEmsOldID", Variant(warehouseOldId))

@@ -8,6 +8,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/SlipInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/StepFailure.h"
@@ -19,7 +20,6 @@
 namespace nuvndfregist {
 namespace {
 
-constexpr int32_t kHeaderTable = 2005;
 constexpr int16_t kTransferKind = 70;
 constexpr int16_t kTransferReceivingLineKind = 71;
 constexpr int16_t kDeletedAfterReflection = 9;
@@ -48,7 +48,7 @@ com::HRESULT CNDfRegist::UpdateNFusenBody(int32_t slipId, int16_t slipKind, int1
 ado::RecordsetPtr CNDfRegist::ReadStoredHeader(int32_t slipId, int16_t slipKind) {
   const auto slips = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSlipTableComponent, errorText_);
-  return SalesQuery::Rows(*slips, kHeaderTable)
+  return SalesQuery::Rows(*slips, database::kTableNDfh)
       .Equal("NDfhID", com::Variant(slipId))
       .Equal("NDfhDkbn", com::Variant(slipKind))
       .Open(userContext_, 3, 3, 3);

@@ -9,6 +9,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegist.h"
 
@@ -27,8 +28,6 @@ constexpr int16_t kPartnerOnlyClass = 7;  // checked for its partner alone
 constexpr int16_t kEmployeeRequest = 8;
 constexpr int32_t kDepartmentQuery = 32;
 constexpr int32_t kCompanySettingsQuery = 19;
-constexpr int32_t kShipmentHeaderTable = 2043;
-constexpr int32_t kWarehouseTable = 2006;
 
 // An id or date of a row; NULL names nothing (0).
 int32_t Long(const ado::Recordset& row, std::string_view column) {
@@ -148,7 +147,7 @@ bool CNDfRegist::CheckCustomerHeader(ado::Recordset& header) {
     if (shipmentId != 0) {
       const auto shipments = CreateComponent<components::ITableQueryFactory>(
           components::kClsidShipmentSlipTableComponent, errorText_);
-      const ado::RecordsetPtr shipment = SalesQuery::Rows(*shipments, kShipmentHeaderTable)
+      const ado::RecordsetPtr shipment = SalesQuery::Rows(*shipments, database::kTableNSykh)
                                              .Equal("NSykhDkbn", com::Variant(kShipmentKind))
                                              .Equal("NSykhID", com::Variant(shipmentId))
                                              .Open(userContext_, 3, 3, 3);
@@ -233,7 +232,7 @@ bool CNDfRegist::CheckWarehouse(ado::Recordset& header) {
   // A transfer slip names its issuing warehouse in NDfhNMithID and its receiving one in
   // NDfhNJuchID.
   for (const std::string_view column : {"NDfhNMithID", "NDfhNJuchID"}) {
-    const ado::RecordsetPtr warehouse = SalesQuery::Rows(*codes, kWarehouseTable)
+    const ado::RecordsetPtr warehouse = SalesQuery::Rows(*codes, database::kTableNEms)
                                             .Equal("NEmsDkbn", com::Variant(int16_t{1}))
                                             .Equal("NEmsSkbn", com::Variant(int16_t{41}))
                                             .Equal("NEmsOldID", com::Variant(Long(header, column)))

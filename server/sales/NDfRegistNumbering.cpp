@@ -19,6 +19,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SlipInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegist.h"
@@ -29,8 +30,6 @@
 namespace nuvndfregist {
 namespace {
 
-constexpr int32_t kSeriesTable = 2003;
-constexpr int32_t kHeaderTable = 2005;
 constexpr int16_t kReflected = 1;
 
 }  // namespace
@@ -48,7 +47,7 @@ int16_t GetNumberingKind(int16_t slipKind, int16_t slipClass) {
 std::optional<int32_t> CNDfRegist::ReadSeriesNumber(int16_t seriesKind) {
   const auto series = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSlipNumberTableComponent, errorText_);
-  const ado::RecordsetPtr rows = SalesQuery::Rows(*series, kSeriesTable)
+  const ado::RecordsetPtr rows = SalesQuery::Rows(*series, database::kTableNDen)
                                      .Equal("NDenDkbn", com::Variant(seriesKind))
                                      .Open(userContext_, 3, 3, 3);
   if (rows->IsEOF())
@@ -69,10 +68,10 @@ void CNDfRegist::WriteSeriesRow(int16_t seriesKind, int32_t number, bool exists)
   row->SetValue("NDenReserve", com::Variant(int32_t{0}));
   row->Update();
   if (exists) {
-    framework::CheckComResult(writer->UpdateRecords(userContext_, kSeriesTable, row.get()));
+    framework::CheckComResult(writer->UpdateRecords(userContext_, database::kTableNDen, row.get()));
   } else {
     framework::CheckComResult(
-        writer->InsertRecords(userContext_, kSeriesTable, row.get(), 0, 1, nullptr));
+        writer->InsertRecords(userContext_, database::kTableNDen, row.get(), 0, 1, nullptr));
   }
 }
 
@@ -137,7 +136,7 @@ com::HRESULT CNDfRegist::SlipKeyExists(int16_t slipKind, int16_t slipClass, int3
                                        int32_t& found) {
   const auto slips = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSalesSlipTableComponent, errorText_);
-  const ado::RecordsetPtr rows = SalesQuery::Rows(*slips, kHeaderTable)
+  const ado::RecordsetPtr rows = SalesQuery::Rows(*slips, database::kTableNDfh)
                                      .Equal("NDfhDkbn", com::Variant(slipKind))
                                      .Equal("NDfhDenku", com::Variant(slipClass))
                                      .Equal("NDfhDenno", com::Variant(number))

@@ -10,6 +10,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/rs/CWrapRs.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegist.h"
@@ -26,10 +27,6 @@ constexpr int16_t kSalesKind = 50;
 constexpr int16_t kOrderReceived = 80;
 constexpr int16_t kPurchaseOrder = 85;
 constexpr int16_t kShipmentKind = 25;
-constexpr int32_t kOrderHeaderTable = 2010;
-constexpr int32_t kOrderLineTable = 2009;
-constexpr int32_t kShipmentHeaderTable = 2043;
-constexpr int32_t kShipmentLineTable = 2044;
 
 bool HasRows(const ado::Recordset* rows) {
   return rows != nullptr && rows->RecordCount() > 0;
@@ -101,7 +98,7 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
 
   // Only an approved order holds the slip to its remainder.
   components::QueryConditionsPtr approved;
-  framework::CheckComResult(orders->GetRowQuery(kOrderHeaderTable, approved));
+  framework::CheckComResult(orders->GetRowQuery(database::kTableNJuch, approved));
   framework::CheckComResult(approved->Equal("NJuchDkbn", com::Variant(orderKind)));
   framework::CheckComResult(approved->Equal("NJuchID", com::Variant(orderId)));
   framework::CheckComResult(approved->NotEqual("NJuchCheckDate", com::Variant(int32_t{0})));
@@ -110,7 +107,7 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
   if (!orderHeader || orderHeader->IsEOF())
     return true;
 
-  ado::RecordsetPtr lines = SalesQuery::Rows(*orders, kOrderLineTable)
+  ado::RecordsetPtr lines = SalesQuery::Rows(*orders, database::kTableNJucd)
                                 .Equal("NJucdDkbn", com::Variant(orderKind))
                                 .Equal("NJucdNHedID", com::Variant(orderId))
                                 .SortBy("NJucdEda")
@@ -147,7 +144,7 @@ bool CNDfRegist::CheckUnreflectedOrderQty(ado::Recordset& header, ado::Recordset
     const auto orders = CreateComponent<components::ITableQueryFactory>(
         components::kClsidOrderSlipTableComponent, errorText_);
     // Approved or not: an unreflected slip never asks for more than was ordered.
-    lines = SalesQuery::Rows(*orders, kOrderLineTable)
+    lines = SalesQuery::Rows(*orders, database::kTableNJucd)
                 .Equal("NJucdDkbn", com::Variant(OrderKindOf(slipKind)))
                 .Equal("NJucdNHedID", com::Variant(orderId))
                 .SortBy("NJucdEda")
@@ -183,11 +180,11 @@ bool CNDfRegist::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* det
   }
   const auto shipments = CreateComponent<components::ITableQueryFactory>(
       components::kClsidShipmentSlipTableComponent, errorText_);
-  const ado::RecordsetPtr shipment = SalesQuery::Rows(*shipments, kShipmentHeaderTable)
+  const ado::RecordsetPtr shipment = SalesQuery::Rows(*shipments, database::kTableNSykh)
                                          .Equal("NSykhDkbn", com::Variant(kShipmentKind))
                                          .Equal("NSykhID", com::Variant(shipmentId))
                                          .Open(userContext_, 3, 3, 3);
-  ado::RecordsetPtr lines = SalesQuery::Rows(*shipments, kShipmentLineTable)
+  ado::RecordsetPtr lines = SalesQuery::Rows(*shipments, database::kTableNSykd)
                                 .Equal("NsykdDkbn", com::Variant(kShipmentKind))
                                 .Equal("NSykdNHedID", com::Variant(shipmentId))
                                 .SortBy("NSykdEda")

@@ -8,6 +8,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/StockInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/FieldTables.h"
@@ -19,8 +20,6 @@
 namespace nuvndfregist {
 namespace {
 
-constexpr int32_t kHeaderTable = 2005;
-constexpr int32_t kLineTable = 2004;
 constexpr int32_t kHeaderWriteOptions = 9;  // the new ids handed back, the stamp kept
 constexpr int32_t kLineWriteOptions = 1;
 constexpr int16_t kRelatedDataSlipCode = 2;
@@ -49,8 +48,8 @@ void CNDfRegist::InsertHeaderRecord(ado::Recordset* header, ado::Recordset* deta
 
   header->MoveFirst();
   com::Variant ids;
-  WriteRecordsByTable(userContext_, kHeaderTable, &framework::GetNDfhFieldTable, writer.get(),
-                      layout.get(), header, kHeaderWriteOptions, &ids);
+  WriteRecordsByTable(userContext_, database::kTableNDfh, &framework::GetNDfhFieldTable,
+                      writer.get(), layout.get(), header, kHeaderWriteOptions, &ids);
   const std::vector<int32_t> newIds = UnpackLongArray(ids, true);
   if (newIds.empty())
     throw com::ComError(com::E_FAIL, "The slip table gave no id for the new header.");
@@ -77,7 +76,7 @@ void CNDfRegist::InsertDetailRecords(ado::Recordset* details) {
     Fail(NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
   details->MoveFirst();
   com::Variant ids;
-  WriteRecordsByTable(userContext_, kLineTable, &framework::GetNDfFieldTable, writer.get(),
+  WriteRecordsByTable(userContext_, database::kTableNDf, &framework::GetNDfFieldTable, writer.get(),
                       layout.get(), details, kLineWriteOptions, &ids);
 }
 

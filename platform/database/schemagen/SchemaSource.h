@@ -1,0 +1,109 @@
+// The schema data as the generator reads it: the files under platform/database/schema, one per
+// group of tables (slips, totals, company, masters, layouts). Every column of the database is
+// declared there once; the generator writes from them the catalogue's data, the table numbers,
+// the record structs with their member tables and the servers' field tables.
+//
+// A file is a list of lines; words are separated by blanks, `#` starts a comment to the end of
+// the line, indentation is for the reader only.
+//
+//   line                                      meaning
+//   table NAME [attr=value ...]               a stored table; attributes:
+//                                               number=N     its table number (kTableNAME = N)
+//                                               keys=A,B     the columns that name one row
+//                                               identity=A   the key column the database numbers
+//                                               like=TWIN    the columns of TWIN (an archive)
+//                                               fields=GET   a field table, reached by GET()
+//   layout NAME [base=TABLE]                  a named recordset layout that is not a table
+//   index NAME COLUMN [COLUMN ...]            an index of the table above
+//   record NAME [namespace=NS]                a record struct of the table above (namespace
+//                                             nuvschema unless given); the comment lines right
+//                                             above it and its own comment describe the struct
+//   COLUMN TYPE [attr=value ...]              a column of the table or field of the layout above;
+//                                             TYPE is smallint, int, money, float, datetime or
+//                                             nvarchar(N); in a layout also `stored`: the type of
+//                                             the base table's column of that name. Attributes:
+//                                               insert=copy|leave|fixed  field-table treatment on
+//                                               update=copy|leave|fixed  insert and update (copy)
+//                                               class=program|vendor     field-table column class
+//                                               in=REC[,REC]  a member of these records only
+//                                             The column's comment describes the record member.
+//
+// A record without members marked `in=` holds every column of its table, in column order; a
+// record named by `in=` holds the marked columns, in column order. A `like` table declares no
+// columns of its own. Names compare without regard to letter case, as the database compares
+// them; a mistake in the data is refused with its file and line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/ColumnType.h"
+
+namespace schemagen {
+
+class SchemaSourceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Treatment { kCopy, kLeave, kFixed };
+enum class ColumnRole { kOther, kProgramClass, kVendorType };
+
+struct SourceColumn {
+  std::string name;
+  database::ColumnType type;  // for a `stored` layout field, the base column's type
+  bool asStored = false;      // declared `stored`
+  Treatment insert = Treatment::kCopy;
+  Treatment update = Treatment::kCopy;
+  ColumnRole role = ColumnRole::kOther;
+  std::vector<std::string> records;  // the records it is marked `in=`
+  std::string comment;
+};
+
+struct SourceIndex {
+  std::string name;
+  std::vector<std::string> columns;
+};
+
+struct SourceRecord {
+  std::string name;
+  std::string ns = "nuvschema";
+  std::vector<std::string> comment;  // lines, without the `#`
+};
+
+struct SourceTable {
+  std::string name;
+  std::string group;  // the stem of the file that declares it
+  std::string comment;
+  bool stored = true;  // a table; false for a layout
+  int32_t number = 0;
+  std::string base;  // layouts: the table `stored` fields refer to
+  std::string like;  // tables: the twin whose columns it has
+  std::vector<std::string> keys;
+  std::string identity;
+  std::string fieldTable;             // the getter's name, or ""
+  std::vector<SourceColumn> columns;  // a `like` table's are its twin's
+  std::vector<SourceIndex> indexes;
+  std::vector<SourceRecord> records;
+
+  // The columns a record of this table holds, in column order.
+  std::vector<const SourceColumn*> Members(const SourceRecord& record) const;
+};
+
+struct SchemaSource {
+  std::vector<std::string> groups;  // file stems, in the order read
+  std::vector<SourceTable> tables;  // tables and layouts, in the order declared
+
+  const SourceTable* Find(std::string_view name) const;
+};
+
+// Reads and checks the files in order. Throws SchemaSourceError naming the file and line of the
+// first mistake (an unknown word or type, a name declared twice, a key, index column, base
+// column or twin that does not exist, a record or field-table attribute out of place).
+SchemaSource ReadSchemaSource(const std::vector<std::filesystem::path>& files);
+
+}  // namespace schemagen
