@@ -27,6 +27,12 @@ std::string SqliteDialect::ColumnDeclaration(const TableDefinition& table, size_
   if (!table.identity.empty() && SameName(c.name, table.identity)) {
     return "INTEGER PRIMARY KEY AUTOINCREMENT";
   }
+  // Texts compare as the database the system was written for compares them: trailing blanks
+  // do not count, so a code typed with a blank after it is the same code (and a key with a
+  // blank after it is the same key). Letter case counts: SQLite folds only ASCII, and a
+  // collation of our own would make the file unreadable to every other tool.
+  if (c.type.type == SqlType::NVarChar)
+    return c.type.ToTSql() + " COLLATE RTRIM";
   return c.type.ToTSql();
 }
 

@@ -175,3 +175,37 @@ TEST_F(TableAccessTest, QueryRowsLoadIntoARecordsetTypedByTheStatement) {
 }
 
 }  // namespace
+
+namespace {
+
+class TextComparison : public nuvo_test::DatabaseFixture {};
+
+TEST_F(TextComparison, TrailingBlanksDoNotCountButLetterCaseDoes) {
+  const database::TableDefinition& users = catalogue().Table("SysUser");
+  database::TableWriter writer(session(), users);
+  auto add = [&](const std::string& id) {
+    ado::RecordsetPtr row = catalogue().EmptyRecordset("SysUser");
+    row->AddNew();
+    row->SetValue("SysUserID", com::Variant(id));
+    row->SetValue("SysUserKey", com::Variant(int32_t{1}));
+    row->Update();
+    writer.Insert(*row);
+  };
+  add("A001");
+  struct Row {
+    const char* lookedUp;
+    int64_t found;
+  };
+  const Row rows[] = {{"A001", 1}, {"A001  ", 1}, {"A001\t", 0}, {"a001", 0}, {" A001", 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string("\"") + row.lookedUp + "\"");
+    database::TableQuery query(users);
+    query.Where("SysUserID", com::Variant(std::string(row.lookedUp)));
+    EXPECT_EQ(query.Count(session()), row.found);
+  }
+  // The same key with a blank after it is the same key.
+  EXPECT_THROW(add("A001 "), database::DatabaseError);
+  add("a001");
+}
+
+}  // namespace
