@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/components/SampleCompany.h"

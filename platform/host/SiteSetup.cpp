@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/components/SampleCompany.h"
 #include "platform/database/Database.h"
 #include "platform/win/Folders.h"

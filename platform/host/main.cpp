@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/host/MainJob.h"
 #include "platform/host/SiteSetup.h"
 

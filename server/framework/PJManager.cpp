@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"

@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/win/Clock.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ServerSettings.h"

@@ -1,6 +1,6 @@
 // The exports of the NuvNDfRegist module: its class factories and its registration. Each COM
 // class of the module is one row of ServerClasses().
-#include "platform/com/ModuleServer.h"
+#include "platform/classes/ModuleServer.h"
 #include "server/sales/NDfRead.h"
 #include "server/sales/NDfRegist.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"

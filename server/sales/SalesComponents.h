@@ -6,7 +6,7 @@
 #include <optional>
 #include <source_location>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
 #include "server/framework/ComFailure.h"

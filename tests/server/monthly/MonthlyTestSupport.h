@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"

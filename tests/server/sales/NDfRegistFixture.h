@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/complus/ObjectContext.h"

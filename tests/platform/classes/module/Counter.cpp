@@ -1,4 +1,4 @@
-#include "tests/platform/com/module/Counter.h"
+#include "tests/platform/classes/module/Counter.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 
 #include <atomic>
 #include <filesystem>
@@ -15,7 +15,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/win/Registry.h"
 #include "support/TempHome.h"
-#include "tests/platform/com/module/TestModuleInterfaces.h"
+#include "tests/platform/classes/module/TestModuleInterfaces.h"
 
 namespace {
 

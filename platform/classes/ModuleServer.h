@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/HResult.h"
 
 namespace com {

@@ -1,4 +1,4 @@
-#include "platform/com/ModuleServer.h"
+#include "platform/classes/ModuleServer.h"
 
 namespace com {
 namespace {

@@ -1,6 +1,6 @@
-#include "tests/platform/com/module/Census.h"
+#include "tests/platform/classes/module/Census.h"
 
-#include "tests/platform/com/module/Counter.h"
+#include "tests/platform/classes/module/Counter.h"
 
 namespace nuvo_test_module {
 

@@ -1,10 +1,10 @@
 // The exports of the test module, as every module has them.
 #include <vector>
 
-#include "platform/com/ClassRegistry.h"
-#include "tests/platform/com/module/Census.h"
-#include "tests/platform/com/module/Counter.h"
-#include "tests/platform/com/module/TestModuleInterfaces.h"
+#include "platform/classes/ClassRegistry.h"
+#include "tests/platform/classes/module/Census.h"
+#include "tests/platform/classes/module/Counter.h"
+#include "tests/platform/classes/module/TestModuleInterfaces.h"
 
 using com::HRESULT;
 

@@ -142,4 +142,4 @@ HRESULT GetFactoryFor(const IID& iid, void** out);
 
 }  // namespace com
 
-#include "platform/com/ClassFactory.inl"
+#include "platform/classes/ClassFactory.inl"

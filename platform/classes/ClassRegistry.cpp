@@ -1,4 +1,4 @@
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "platform/com/ErrorInfo.h"
-#include "platform/com/ModuleLoader.h"
+#include "platform/classes/ModuleLoader.h"
 #include "platform/win/Registry.h"
 
 namespace com {

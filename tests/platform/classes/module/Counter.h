@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/com/Unknown.h"
-#include "tests/platform/com/module/TestModuleInterfaces.h"
+#include "tests/platform/classes/module/TestModuleInterfaces.h"
 
 namespace nuvo_test_module {
 

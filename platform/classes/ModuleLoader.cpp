@@ -1,4 +1,4 @@
-#include "platform/com/ModuleLoader.h"
+#include "platform/classes/ModuleLoader.h"
 
 #include <dlfcn.h>
 
