@@ -5,6 +5,7 @@
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SlipInterfaces.h"
 #include "platform/schema/RecordRows.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
 #include "server/monthly/NMonSupport.h"
@@ -28,7 +29,7 @@ void MoveToFirst(ado::Recordset& rows) {
 
 bool HoldsNoAmount(const ado::Recordset& row) {
   for (const char* column : kAmountColumns) {
-    if (AmountOf(row.GetValue(column)) != com::Currency())
+    if (nuvtools::AmountValue(row, column) != com::Currency())
       return false;
   }
   return true;

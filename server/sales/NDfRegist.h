@@ -267,7 +267,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // Writes the lines (table 2004). NDFREG_E_RSCOUNT without rows.
   void InsertDetailRecords(ado::Recordset* details);
   // The issuing lines of a transfer slip: each line copied into a fresh NDf recordset as line
-  // kind 72 on the issuing warehouse (NDfhNMithID) with cases, quantity and amount negated.
+  // kind 72 on the issuing warehouse (NDfhNMithID) with cases, quantity and amount negated (0
+  // where the line left them NULL).
   // Nothing is written. The caller owns the recordset.
   ado::RecordsetPtr MakeTransferIssueLines(ado::Recordset& header, ado::Recordset& details);
   // The related-data component's answer for the header (flag -1 added, 0 taken back).

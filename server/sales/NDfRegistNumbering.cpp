@@ -20,6 +20,7 @@
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SlipInterfaces.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegist.h"
 #include "server/sales/SalesComponents.h"
@@ -53,7 +54,7 @@ std::optional<int32_t> CNDfRegist::ReadSeriesNumber(int16_t seriesKind) {
                                      .Open(userContext_, 3, 3, 3);
   if (rows->IsEOF())
     return std::nullopt;
-  return rows->GetValue("NDenNumber").ToI4();
+  return nuvtools::LongValue(*rows, "NDenNumber");
 }
 
 void CNDfRegist::WriteSeriesRow(int16_t seriesKind, int32_t number, bool exists) {
@@ -111,8 +112,8 @@ com::HRESULT CNDfRegist::AssignDenno(int32_t start, int16_t slipKind, int16_t sl
       throw framework::ComFailure(com::E_POINTER, std::nullopt);
     if (rows->IsEOF())
       return std::nullopt;
-    return Found{rows->GetValue("NDfhDenno").ToI4(), rows->GetValue("NDfhDkbn").ToI2(),
-                 rows->GetValue("NDfhDenku").ToI2()};
+    return Found{nuvtools::LongValue(*rows, "NDfhDenno"), nuvtools::ShortValue(*rows, "NDfhDkbn"),
+                 nuvtools::ShortValue(*rows, "NDfhDenku")};
   };
 
   std::optional<Found> found = find(start);
@@ -148,15 +149,15 @@ com::HRESULT CNDfRegist::SlipKeyExists(int16_t slipKind, int16_t slipClass, int3
 }
 
 com::HRESULT CNDfRegist::CheckDuplicateKey(ado::Recordset& header) {
-  const int16_t slipKind = header.GetValue("NDfhDkbn").ToI2();
+  const int16_t slipKind = nuvtools::ShortValue(header, "NDfhDkbn");
   if (slipKind != 10 && slipKind != 50)
     return com::S_OK;
   // Only the classes numbered by a series of their own keep their keys unique.
-  const int16_t slipClass = header.GetValue("NDfhDenku").ToI2();
+  const int16_t slipClass = nuvtools::ShortValue(header, "NDfhDenku");
   if (GetNumberingKind(slipKind, slipClass) == slipKind)
     return com::S_OK;
   int32_t found = 0;
-  SlipKeyExists(slipKind, slipClass, header.GetValue("NDfhDenno").ToI4(), found);
+  SlipKeyExists(slipKind, slipClass, nuvtools::LongValue(header, "NDfhDenno"), found);
   if (found == 1)
     Fail(NDFREG_E_REPETITION_KEY, "このキーを持つ伝票は登録済です。");
   return com::S_OK;
