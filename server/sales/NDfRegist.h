@@ -317,7 +317,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
 
   // ---- Remaining quantities (NDfRegistRemainChecks.cpp) ------------------------------------
   // A header or line recordset that is null or empty raises NDFREG_E_HEAD_INFO (the slip was
-  // changed meanwhile). Quantities compare by absolute value; only goods lines (NDfMkbn 0)
+  // changed meanwhile). Quantities compare by absolute value against what the linked line has
+  // left, which is nothing once it was delivered beyond its quantity; only goods lines (NDfMkbn 0)
   // count. A handed-back recordset belongs to the caller, on its first row.
 
   // Kinds 10 and 50, not approved, linked to an approved order: each line fits the order line's

@@ -3,7 +3,10 @@
 // as a changed slip, when the slip they are given has no header or no lines.
 //
 // Quantities compare by absolute value (a return line of -5 needs 5 left), and only goods lines
-// (NDfMkbn 0) that name a linked line found among the linked slip's lines are compared.
+// (NDfMkbn 0) that name a linked line found among the linked slip's lines are compared. What a
+// linked line has left is its remainder while that keeps the sign of the line's quantity (a
+// return order of -10 with -3 delivered has 7 left); a line delivered beyond its quantity has
+// nothing left (10 ordered and 15 delivered leaves nothing, not 5).
 #include <cstdlib>
 #include <string>
 
@@ -41,6 +44,13 @@ bool HasRows(const ado::Recordset* rows) {
 
 Currency Abs(Currency value) {
   return value < Currency() ? -value : value;
+}
+
+// What is left of a linked line's `quantity` given `remaining` (quantity minus delivered).
+Currency Left(Currency quantity, Currency remaining) {
+  const bool overDelivered =
+      quantity < Currency() ? remaining > Currency() : remaining < Currency();
+  return overDelivered ? Currency() : Abs(remaining);
 }
 
 int16_t OrderKindOf(int16_t slipKind) {
@@ -111,11 +121,12 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
   const bool fits = EveryLinkedLineFits(
       *details, "NDfNJucdID", linked, "NJucdID",
       [&](const ado::Recordset& line, const ado::Recordset& order) {
-        Currency remaining = AmountValue(order, "NJucdSuryo") - AmountValue(order, "NJucdRuikei");
+        const Currency ordered = AmountValue(order, "NJucdSuryo");
+        Currency remaining = ordered - AmountValue(order, "NJucdRuikei");
         if (orderKind == kOrderReceived)
           remaining -= AmountValue(order, "NJucdHaraiRuikei");
         const Currency asked = noQuantityTest ? Currency() : Abs(AmountValue(line, "NDfSuryo"));
-        return asked <= Abs(remaining);
+        return asked <= Left(ordered, remaining);
       });
   if (!fits)
     return false;
@@ -188,11 +199,11 @@ bool CNDfRegist::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* det
   const bool fits = EveryLinkedLineFits(
       *details, "NDfNSykdID", linked, "NSykdID",
       [&](const ado::Recordset& line, const ado::Recordset& shipped) {
-        const Currency remaining = AmountValue(shipped, "NSykdSuryo") -
-                                   AmountValue(shipped, "NSykdRuikei") -
-                                   AmountValue(shipped, "NSykdRuikei2");
+        const Currency quantity = AmountValue(shipped, "NSykdSuryo");
+        const Currency remaining =
+            quantity - AmountValue(shipped, "NSykdRuikei") - AmountValue(shipped, "NSykdRuikei2");
         const Currency asked = noQuantityTest ? Currency() : Abs(AmountValue(line, "NDfSuryo"));
-        return asked <= Abs(remaining);
+        return asked <= Left(quantity, remaining);
       });
   if (!fits)
     return false;
