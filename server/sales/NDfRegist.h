@@ -240,16 +240,20 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // stored in one call cannot be read by another call before that one ends.
 
   // The number after the stored one of the series of (kind, class), 1 after kMaxDenno (and for
-  // a series without a row yet); with `store` not 0 the series is set to it (its row created when
-  // missing). Answers S_OK.
+  // a series without a row yet, or one holding a number below 0); with `store` not 0 the series
+  // is set to it (its row created when missing). Answers S_OK.
   com::HRESULT GetNewDenno(int16_t slipKind, int16_t slipClass, int16_t store, int32_t& number);
-  // Sets the series of (kind, class) to `number`, creating its row when missing.
+  // Moves the series of (kind, class) up to `number`, creating its row when missing. A number at
+  // or below the stored one changes nothing: every number up to the stored one may have been
+  // handed out already, and setting the series back would hand them out again.
+  // NDFREG_E_GET_DENNO for a number outside 1 .. kMaxDenno (nothing changed);
   // NDFREG_E_CREATE_SCHEMA when the NDen layout cannot be made.
   void SaveNDenNumber(int16_t slipKind, int16_t slipClass, int32_t number);
   // The first number from `start` that no stored slip of (kind, class) carries; 0 (nothing
   // stored) when the search answers no row. A number above kMaxDenno restarts the search at 1
   // once; NDFREG_E_GET_DENNO when that too finds none up to kMaxDenno. With `store` not 0 and a
-  // number above 0 the series of the found row's kind and class is set to it. Answers S_OK.
+  // number above 0 the series of the found row's kind and class is moved up to it
+  // (SaveNDenNumber: a number found after the restart leaves it). Answers S_OK.
   com::HRESULT AssignDenno(int32_t start, int16_t slipKind, int16_t slipClass, int16_t store,
                            int32_t& number);
   // found: 1 when a reflected header (condition class 1) has the key (kind, class, number).

@@ -12,6 +12,11 @@
 // the next number runs whole before any other call reads that series, in this process or another:
 // no two advancing calls get the same number. A series without its row starts at 0; storing a
 // number into it creates the row.
+//
+// A series only moves forward, except where it wraps from kMaxDenno to 1 as it hands out the
+// next number. A number set by hand (UpdateNDenno) or found free (GetNextUnusedDenno) moves it
+// up and never back: every number up to the stored one may be out on a slip not saved yet, and
+// setting the series back would hand those out a second time.
 #include <optional>
 #include <string>
 
@@ -82,7 +87,8 @@ com::HRESULT CNDfRegist::GetNewDenno(int16_t slipKind, int16_t slipClass, int16_
   const int16_t seriesKind = GetNumberingKind(slipKind, slipClass);
   const std::optional<int32_t> last = ReadSeriesNumber(seriesKind);
   const int32_t current = last.value_or(0);
-  const int32_t next = current >= kMaxDenno ? 1 : current + 1;
+  // A stored number outside the range (from an older build) starts the series afresh at 1.
+  const int32_t next = current < 0 || current >= kMaxDenno ? 1 : current + 1;
   if (store != 0)
     WriteSeriesRow(seriesKind, next, last.has_value());
   number = next;
@@ -90,9 +96,14 @@ com::HRESULT CNDfRegist::GetNewDenno(int16_t slipKind, int16_t slipClass, int16_
 }
 
 void CNDfRegist::SaveNDenNumber(int16_t slipKind, int16_t slipClass, int32_t number) {
+  if (number < 1 || number > kMaxDenno)
+    Fail(NDFREG_E_GET_DENNO, "伝票番号は1から99999999までの範囲で指定してください。");
   // A series kind given as the slip kind maps to itself.
   const int16_t seriesKind = GetNumberingKind(slipKind, slipClass);
-  WriteSeriesRow(seriesKind, number, ReadSeriesNumber(seriesKind).has_value());
+  const std::optional<int32_t> stored = ReadSeriesNumber(seriesKind);
+  if (stored && *stored >= number)
+    return;
+  WriteSeriesRow(seriesKind, number, stored.has_value());
 }
 
 com::HRESULT CNDfRegist::AssignDenno(int32_t start, int16_t slipKind, int16_t slipClass,
