@@ -226,7 +226,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   bool CheckSupplierHeader(ado::Recordset& header);
   // Transfer slip: both warehouses (NDfhNMithID issuing, NDfhNJuchID receiving) at NDfhYmd1.
   bool CheckWarehouse(ado::Recordset& header);
-  // The class, employee and department periods of a customer (supplier) row hold `date`.
+  // The class periods of a customer (supplier) row hold `date`, and so do its employee and the
+  // employee's department when it names one (a partner without an employee is legal).
   bool CheckCustomerPeriod(const ado::Recordset& customer, int32_t date);
   bool CheckSupplierPeriod(const ado::Recordset& supplier, int32_t date);
   // The same for a partner whose master columns begin with `prefix` ("NTmsm", "NRmsm").

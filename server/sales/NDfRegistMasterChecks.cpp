@@ -92,24 +92,29 @@ bool ProjectsHold(const framework::CPJManager& projects, const ado::Recordset& h
 
 }  // namespace
 
-// A partner (customer or supplier) holds on `date` when its three classes and its employee do,
-// and the employee's department too. `prefix` is its master's column prefix.
+// A partner (customer or supplier) holds on `date` when its three classes do and, when it names
+// an employee, that employee and the employee's department do too. A partner without an employee
+// is legal: the monthly totals leave out its employee rows, and its slips pass here. `prefix` is
+// its master's column prefix.
 bool CNDfRegist::CheckPartnerPeriod(const ado::Recordset& partner, const std::string& prefix,
                                     int32_t date) {
-  static constexpr std::pair<std::string_view, std::string_view> kPeriods[] = {
+  static constexpr std::pair<std::string_view, std::string_view> kClassPeriods[] = {
       {"KbnRealStartDate1", "KbnRealEndDate1"},
       {"KbnRealStartDate2", "KbnRealEndDate2"},
       {"KbnRealStartDate3", "KbnRealEndDate3"},
-      {"EmpRealStartDate", "EmpRealEndDate"},
   };
-  for (const auto& [start, end] : kPeriods) {
+  for (const auto& [start, end] : kClassPeriods) {
     if (!Holds(partner, prefix + std::string(start), prefix + std::string(end), date))
       return false;
   }
+  const int32_t employeeId = LongValue(partner, prefix + "EmployeeOldID");
+  if (employeeId == 0)
+    return true;
+  if (!Holds(partner, prefix + "EmpRealStartDate", prefix + "EmpRealEndDate", date))
+    return false;
   const auto employees = CreateComponent<components::IEmployeeReader>(
       components::kClsidEmployeeReaderComponent, errorText_);
-  const ado::RecordsetPtr employee =
-      ReadEmployee(*employees, LongValue(partner, prefix + "EmployeeOldID"), date);
+  const ado::RecordsetPtr employee = ReadEmployee(*employees, employeeId, date);
   return !employee->IsEOF() &&
          Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
 }
