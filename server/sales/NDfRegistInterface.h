@@ -99,6 +99,7 @@ class INUVONDfRegist : public com::IDispatch {
   virtual HRESULT UnlockNDfRecord(int32_t lRlockJucID, int32_t lRlockNDfID) = 0;
   // Sets the done flag of line nNDfEda of slip lNDfhID unless the stored slip is a deleted
   // version (condition class 9): *plResult 1 when nothing was written, else 0.
+  // NDFREG_E_HEAD_INFO when there is no such slip.
   virtual HRESULT UpdateNSumi(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t nNDfEda,
                               int16_t nNDfSumiFlg, std::string_view bstrNDfProgramClass,
                               int16_t nNDfhVendorType, std::string_view bstrIdentity,
