@@ -63,7 +63,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
  public:
   // Slip numbers run from 1 to this; the number after it is 1.
   static constexpr int32_t kMaxDenno = 99'999'999;
-  // Line amounts are capped here (CalcLineAmount); order totals beyond ± this are stored as it.
+  // Line amounts are held within ± this (CalcLineAmount); order totals beyond ± this are stored
+  // as it.
   static constexpr int64_t kMaxAmount = 9'999'999'999;
 
   CNDfRegist();
@@ -308,8 +309,9 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // The in-transit amount of a shipment line row, outer tax included (NSykdSekisouGaku).
   com::Currency CalcShipmentLine(const ado::Recordset& shipmentLine);
   // The amount of `quantity` at `unitPrice`, or the reference amount scaled by quantity /
-  // reference quantity when the price is 0, rounded by the company setting of the kind and
-  // capped at kMaxAmount.
+  // reference quantity when the price is 0; with neither a price nor a reference quantity, the
+  // reference amount's size with the quantity's sign (as it is for a quantity of 0). Rounded by
+  // the company setting of the kind and held within -kMaxAmount .. kMaxAmount.
   com::Currency CalcLineAmount(int16_t slipKind, com::Currency quantity, com::Currency unitPrice,
                                com::Currency referenceQuantity, com::Currency referenceAmount);
   // Recomputes the order line row's amount (and for kind 80 cost, selling amount, tax and

@@ -9,7 +9,10 @@
 //
 // An amount in proportion to a quantity (amount × quantity ÷ reference quantity) is left
 // unscaled when the reference quantity is 0: a line that carries an amount without a quantity
-// keeps its amount, and no division by zero stops a registration.
+// keeps its amount, and no division by zero stops a registration. A new line amount so taken
+// over still follows its quantity's sign (CalcLineAmount).
+#include <algorithm>
+
 #include "platform/com/Currency.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
@@ -87,11 +90,18 @@ Currency CNDfRegist::CalcShipmentLine(const ado::Recordset& shipmentLine) {
 Currency CNDfRegist::CalcLineAmount(int16_t slipKind, Currency quantity, Currency unitPrice,
                                     Currency referenceQuantity, Currency referenceAmount) {
   const int16_t setting = GetCompanyRounding(slipKind);
-  const Currency amount = unitPrice == Currency()
-                              ? InProportion(referenceAmount, quantity, referenceQuantity)
-                              : nuvtools::AmountOfQuantity(quantity, unitPrice, setting);
-  const Currency rounded = Round(amount, 0, setting);
-  return rounded > kAmountCap ? kAmountCap : rounded;
+  Currency amount;
+  if (unitPrice != Currency()) {
+    amount = nuvtools::AmountOfQuantity(quantity, unitPrice, setting);
+  } else if (referenceQuantity != Currency()) {
+    amount = InProportion(referenceAmount, quantity, referenceQuantity);
+  } else {
+    // Nothing to scale by: the reference amount as it is, but in the quantity's direction, so
+    // that a return line is never booked as a sale.
+    const Currency size = referenceAmount < Currency() ? -referenceAmount : referenceAmount;
+    amount = quantity < Currency() ? -size : quantity > Currency() ? size : referenceAmount;
+  }
+  return std::clamp(Round(amount, 0, setting), -kAmountCap, kAmountCap);
 }
 
 com::HRESULT CNDfRegist::RecalcOrderAmounts(int16_t slipKind, Currency referenceQuantity,
