@@ -1,6 +1,8 @@
 #include "platform/components/SampleCompany.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "platform/database/TableQuery.h"
 #include "platform/database/TableWriter.h"
 #include "platform/database/Transaction.h"
+#include "platform/tools/RegistrySettings.h"
+#include "platform/win/Registry.h"
 
 namespace components {
 namespace {
@@ -466,19 +470,19 @@ void LoadProjectsAndAccounts(Rows& rows) {
   rows.Add("Pj", {{"PjID", L(kProjectNewShop)},
                   {"PjCode", T("PJ-001")},
                   {"PjName", T("新店舗開設")},
-                  {"PjPjClassCode", T("1")},
+                  {"PjPjClassCode", T(kProjectClassCodes[0])},
                   {"PjStartDate", L(20240101)},
                   {"PjEndDate", L(20241231)}});
   rows.Add("Pj", {{"PjID", L(kProjectFair)},
                   {"PjCode", T("PJ-002")},
                   {"PjName", T("秋の展示会")},
-                  {"PjPjClassCode", T("2")},
+                  {"PjPjClassCode", T(kProjectClassCodes[1])},
                   {"PjStartDate", L(20240401)},
                   {"PjEndDate", L(20250331)}});
   rows.Add("Pj", {{"PjID", L(kProjectInternal)},
                   {"PjCode", T("PJ-003")},
                   {"PjName", T("社内業務")},
-                  {"PjPjClassCode", T("3")},
+                  {"PjPjClassCode", T(kProjectClassCodes[2])},
                   {"PjStartDate", L(20190401)},
                   {"PjEndDate", L(kOpen)}});
 
@@ -535,12 +539,12 @@ void LoadUsers(Rows& rows) {
 
 }  // namespace
 
-void LoadSampleCompany(database::Session& session) {
+bool LoadSampleCompany(database::Session& session) {
   const auto& catalogue = database::SchemaCatalogue::Instance();
   catalogue.CreateSchema(session);
   database::Transaction transaction(session);
   if (database::TableQuery(catalogue.Table("CompLast")).Count(session) > 0)
-    return;  // a company is set up already; the transaction ends without a change
+    return false;  // a company is set up already; the transaction ends without a change
   Rows rows(session);
   LoadCompany(rows);
   LoadTaxes(rows);
@@ -552,6 +556,24 @@ void LoadSampleCompany(database::Session& session) {
   LoadProjectsAndAccounts(rows);
   LoadUsers(rows);
   transaction.Commit();
+  return true;
+}
+
+void EnableSampleProjectClasses() {
+  constexpr std::string_view kClassificationKeys[] = {"100", "200", "300"};
+  constexpr uint32_t kEnabled = 0;
+  win::RegistryBatch switches;
+  for (const std::string_view code : sample::kProjectClassCodes) {
+    const std::string key = std::string(nuvtools::kClientKey) + "\\" + std::string(code);
+    const auto stored = win::Registry::Values(win::RegistryRoot::LocalMachine, key);
+    for (const std::string_view name : kClassificationKeys) {
+      const bool present = std::any_of(stored.begin(), stored.end(),
+                                       [&](const win::RegistryValue& v) { return v.name == name; });
+      if (!present)
+        switches.SetDword(win::RegistryRoot::LocalMachine, key, name, kEnabled);
+    }
+  }
+  switches.Commit();
 }
 
 void AddAdministrator(database::Session& session, const std::string& account) {

@@ -10,9 +10,9 @@
 //   - the slips are closed up to 2024-01-31; the terms run April to March, 2023 to 2026.
 #pragma once
 
-#include <string>
-
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace database {
 class Session;
@@ -22,8 +22,16 @@ namespace components {
 
 // Loads the sample company into the session's database, creating the schema first when it is
 // missing. Loads nothing when the database already has company settings, so it may run on every
-// setup. Throws DatabaseError; nothing is loaded then.
-void LoadSampleCompany(database::Session& session);
+// setup. True when it loaded the company. Throws DatabaseError; nothing is loaded then.
+bool LoadSampleCompany(database::Session& session);
+
+// Switches the sample's project classes on for every program: the client switch of each class
+// code of the sample's projects (HKEY_LOCAL_MACHINE\SOFTWARE\Nuv\NUVO\CLIENT\<code>, values
+// "100", "200" and "300", one per project classification) set to 0, enabled. An absent switch
+// counts as not enabled, so without them a slip naming a sample project is refused. A switch
+// already there is kept: setup never undoes a site's own choice. Throws win::RegistryError when
+// the registry store cannot be written; nothing is written then.
+void EnableSampleProjectClasses();
 
 // Makes `account` a user of the company with every right on every program (the site's
 // administrator: setup makes the account that runs it one), unless it is a user already. Throws
@@ -61,6 +69,8 @@ inline constexpr int32_t kProductNotebook = 3006;   // P006
 inline constexpr int32_t kProjectNewShop = 1;   // PJ-001, 2024
 inline constexpr int32_t kProjectFair = 2;      // PJ-002, 2024-04 to 2025-03
 inline constexpr int32_t kProjectInternal = 3;  // PJ-003, open
+// The project class codes of PJ-001, PJ-002 and PJ-003.
+inline constexpr std::string_view kProjectClassCodes[] = {"1", "2", "3"};
 
 }  // namespace sample
 

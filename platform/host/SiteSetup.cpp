@@ -25,7 +25,9 @@ SetupReport SetUpSite(const std::string& moduleFolder) {
   win::TempFolder();
 
   database::Database::CreateSchema();
-  components::LoadSampleCompany(*database::Database::ThreadSession());
+  // The sample's project classes are switched on with it; a site's own company keeps its switches.
+  if (components::LoadSampleCompany(*database::Database::ThreadSession()))
+    components::EnableSampleProjectClasses();
   // The account that sets the site up runs its main job, so it is a user of the company.
   components::AddAdministrator(*database::Database::ThreadSession(), win::LoginAccountName());
   report.databasePath = database::Database::Path();

@@ -17,7 +17,8 @@ struct SetupReport {
   std::vector<std::string> missingModules;     // names not found in the module folder
 };
 
-// Creates NUVO_HOME and its folders, the database (idempotent) with the sample company, and
+// Creates NUVO_HOME and its folders, the database (idempotent) with the sample company (and,
+// when it loads it, the client switches that enable its project classes), and
 // registers every deliverable found in `moduleFolder` (as lib<Name>.so or <Name>.so). Throws
 // std::runtime_error naming the step that failed.
 SetupReport SetUpSite(const std::string& moduleFolder);

@@ -9,6 +9,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/tools/NumericValues.h"
 #include "platform/tools/RegistrySettings.h"
 #include "server/framework/ComFailure.h"
 
@@ -23,11 +24,6 @@ std::string TrimmedText(const ado::Recordset& rows, std::string_view column, siz
   if (value.IsNull() || value.IsEmpty())
     return std::string();
   return com::text::Left(com::text::TrimRightBlanks(value.ToText()), width);
-}
-
-int32_t Number(const ado::Recordset& rows, std::string_view column) {
-  const com::Variant value = rows.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
 }
 
 // The client's per-program switch of a project class code under a key text: 0 enables the
@@ -61,11 +57,11 @@ void CPJManager::CheckProjectPeriod(const std::string& userContext,
     if (rows) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         ProjectRecord record;
-        record.id = Number(*rows, "PjID");
+        record.id = nuvtools::LongValue(*rows, "PjID");
         record.code = TrimmedText(*rows, "PjCode", ProjectRecord::kCodeLength);
         record.name = TrimmedText(*rows, "PjName", ProjectRecord::kNameLength);
         record.classCode = TrimmedText(*rows, "PjPjClassCode", ProjectRecord::kClassCodeLength);
-        record.startDate = Number(*rows, "PjStartDate");
+        record.startDate = nuvtools::LongValue(*rows, "PjStartDate");
         loaded.insert_or_assign(record.id, std::move(record));
       }
     }

@@ -70,12 +70,4 @@ ado::RecordsetPtr EmptyNMon() {
   return rows;
 }
 
-com::Currency AmountOf(const com::Variant& value) {
-  return IsMissing(value) ? com::Currency() : value.ToCy();
-}
-
-int32_t LongOrZero(const com::Variant& value) {
-  return IsMissing(value) ? 0 : value.ToI4();
-}
-
 }  // namespace nmon

@@ -55,11 +55,6 @@ ado::RecordsetPtr CopyRecordset(ado::Recordset& source);
 // An empty recordset of the NMon layout; throws the schema library's code.
 ado::RecordsetPtr EmptyNMon();
 
-// An amount: EMPTY and NULL count as 0; anything else converts to currency (ComError when it
-// cannot).
-com::Currency AmountOf(const com::Variant& value);
-// A 32-bit value: EMPTY and NULL count as 0.
-int32_t LongOrZero(const com::Variant& value);
 inline bool IsMissing(const com::Variant& value) {
   return value.IsEmpty() || value.IsNull();
 }

@@ -5,6 +5,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
 #include "server/monthly/NMonSupport.h"
@@ -69,7 +70,7 @@ HRESULT CNUVONMon::GetMonthlyDeadline(int16_t* psDate) {
           Refuse(errorText(), nuvnmon::NMON_E_NO_INFO, "情報の取得に失敗しました。");
         if (rows->IsEOF())
           rows->MoveFirst();
-        closingDay = rows->GetValue("CompLastShimekiriDate").ToI2();
+        closingDay = nuvtools::ShortValue(*rows, "CompLastShimekiriDate");
         return com::S_OK;
       },
       complus::Access::Read);

@@ -6,6 +6,7 @@
 #include "platform/components/SlipInterfaces.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/schema/SlipRecords.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/EmptiedTotals.h"
 #include "server/monthly/NMonDeletion.h"
@@ -38,8 +39,8 @@ SlipArguments TakeSlip(com::IDispatch* pHeader, com::IDispatch* pDetail) {
 }
 
 bool IsSlipTotalled(int16_t slipKind, const ado::Recordset& header) {
-  return SlipCounts(slipKind, static_cast<int16_t>(LongOrZero(header.GetValue("NDfhDkbn"))),
-                    static_cast<int16_t>(LongOrZero(header.GetValue("NDfhDenku"))));
+  return SlipCounts(slipKind, static_cast<int16_t>(nuvtools::LongValue(header, "NDfhDkbn")),
+                    static_cast<int16_t>(nuvtools::LongValue(header, "NDfhDenku")));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "server/sales/NDfRead.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/complus/CallScope.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfReadCall.h"
 #include "server/sales/NDfReadSlip.h"
+#include "server/sales/SalesFailures.h"
 
 namespace nuvndfregist {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 // The component name of the reader in the error log's call context.
 constexpr std::string_view kComponentName = "NuvNDfRead";
 
-// Out values of the lookups that are not built yet.
+// Out values of the lookups that are not built yet: cleared whatever the call answers.
 void Clear(com::IDispatch** out) {
   if (out != nullptr)
     *out = nullptr;
@@ -95,55 +97,62 @@ com::HRESULT CNDfRead::GetNDenpyo(int32_t lNDfhOldID, int32_t lNDfhID, int16_t n
 
 // ---- The lookups: not built yet -------------------------------------------------------------
 
+com::HRESULT CNDfRead::NotBuiltYet(std::string_view method) {
+  return RunReader(method, [&](ReadCall& call) -> com::HRESULT {
+    RaiseStep(call.errorText, com::E_NOTIMPL,
+              std::string(method) + " is not available in this build.");
+  });
+}
+
 com::HRESULT CNDfRead::GetNDfhNTmsm(int16_t, int32_t, int16_t, int16_t, int32_t,
                                     com::IDispatch** ppNDfhNTmsm) {
   Clear(ppNDfhNTmsm);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfhNTmsm");
 }
 
 com::HRESULT CNDfRead::GetNDfNSmsm(int16_t, com::IDispatch*, int32_t, com::IDispatch** ppNDfNSmsm) {
   Clear(ppNDfNSmsm);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfNSmsm");
 }
 
 com::HRESULT CNDfRead::GetNDfhLastOldID(int16_t, int32_t* plNDfhOldID) {
   Clear(plNDfhOldID);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfhLastOldID");
 }
 
 com::HRESULT CNDfRead::GetNDfhPrevOldID(int16_t, com::IDispatch*, int32_t* plNDfhOldID) {
   Clear(plNDfhOldID);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfhPrevOldID");
 }
 
 com::HRESULT CNDfRead::GetNDfhNextOldID(int16_t, com::IDispatch*, int32_t* plNDfhOldID) {
   Clear(plNDfhOldID);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfhNextOldID");
 }
 
 com::HRESULT CNDfRead::GetNDfNTaxRate(com::IDispatch** ppNDfNTaxRate) {
   Clear(ppNDfNTaxRate);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfNTaxRate");
 }
 
 com::HRESULT CNDfRead::GetNDfDispPrice(int16_t, int32_t, int32_t, com::IDispatch** ppNDfDispPrice) {
   Clear(ppNDfDispPrice);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfDispPrice");
 }
 
 com::HRESULT CNDfRead::GetNDfhLastYmd(int16_t, int32_t* plNDfhYmd1) {
   Clear(plNDfhYmd1);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfhLastYmd");
 }
 
 com::HRESULT CNDfRead::CheckLimitAmount(com::IDispatch*, com::IDispatch** ppNDfLimitAmount) {
   Clear(ppNDfLimitAmount);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("CheckLimitAmount");
 }
 
 com::HRESULT CNDfRead::GetNDfDispZaiko(int32_t, int32_t, int32_t, com::IDispatch** ppNDfDispZaiko) {
   Clear(ppNDfDispZaiko);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfDispZaiko");
 }
 
 com::HRESULT CNDfRead::GetLatestNDfMst(com::IDispatch*, com::IDispatch*,
@@ -151,12 +160,12 @@ com::HRESULT CNDfRead::GetLatestNDfMst(com::IDispatch*, com::IDispatch*,
                                        com::Variant* pVarNDfRegNDenpyo) {
   Clear(pVarNDfhRegNDenpyo);
   Clear(pVarNDfRegNDenpyo);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetLatestNDfMst");
 }
 
 com::HRESULT CNDfRead::CheckDenno(int16_t, int16_t, int32_t, com::Variant* pVarResult) {
   Clear(pVarResult);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("CheckDenno");
 }
 
 com::HRESULT CNDfRead::GetNDfNMitNJuc(int16_t, int32_t, com::IDispatch*,
@@ -164,39 +173,39 @@ com::HRESULT CNDfRead::GetNDfNMitNJuc(int16_t, int32_t, com::IDispatch*,
                                       com::Variant* pVarNDfRegNDenpyo) {
   Clear(pVarNDfhRegNDenpyo);
   Clear(pVarNDfRegNDenpyo);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfNMitNJuc");
 }
 
 com::HRESULT CNDfRead::GetNDfHKKEKmk(int32_t, int32_t, int32_t, com::IDispatch** ppNDfHKKEKmk) {
   Clear(ppNDfHKKEKmk);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfHKKEKmk");
 }
 
 com::HRESULT CNDfRead::GetNDfHKKEKmkEx(com::IDispatch*, int32_t, com::IDispatch** ppNDfHKKEKmk) {
   Clear(ppNDfHKKEKmk);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("GetNDfHKKEKmkEx");
 }
 
 com::HRESULT CNDfRead::CheckHanyoDenno(int16_t, com::IDispatch*, int32_t,
                                        com::Variant* pVarResult) {
   Clear(pVarResult);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("CheckHanyoDenno");
 }
 
 com::HRESULT CNDfRead::CheckLimitAmount2(int16_t, com::IDispatch*, com::IDispatch*,
                                          com::IDispatch** ppNDfLimitAmount) {
   Clear(ppNDfLimitAmount);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("CheckLimitAmount2");
 }
 
 com::HRESULT CNDfRead::IsDeleteMeisai(int16_t, int32_t, int32_t, int16_t* pVarResult) {
   Clear(pVarResult);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("IsDeleteMeisai");
 }
 
 com::HRESULT CNDfRead::IsExistMotoDenp(int16_t, int32_t, int16_t* pVarResult) {
   Clear(pVarResult);
-  return com::E_NOTIMPL;
+  return NotBuiltYet("IsExistMotoDenp");
 }
 
 ado::RecordsetPtr CNDfRead::RecordsetArgument(com::IDispatch* argument) {

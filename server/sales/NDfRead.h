@@ -93,6 +93,9 @@ class CNDfRead : public com::Object<CNDfRead, INUVONDfRead, com::ISupportErrorIn
   // The frame of one method: `body(ReadCall&)` returns the method's HRESULT.
   template <class Body>
   com::HRESULT RunReader(std::string_view method, Body&& body);
+  // The body of a lookup whose road is not built yet, run in the frame: E_NOTIMPL with the
+  // method's name in the error information, a vote to abort, nothing read.
+  com::HRESULT NotBuiltYet(std::string_view method);
 
   complus::ObjectContext context_;
   framework::ErrorText errorText_;

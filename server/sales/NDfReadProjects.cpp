@@ -7,6 +7,7 @@
 #include "platform/com/Variant.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/NDfReadCall.h"
+#include "server/sales/SalesRowValues.h"
 
 namespace nuvndfregist {
 namespace {
@@ -59,9 +60,8 @@ std::vector<int32_t> SlipProjectIds(ado::Recordset& header, ado::Recordset& line
 void CheckSlipProjects(ReadCall& call, ado::Recordset& header, ado::Recordset& lines,
                        int16_t family, int32_t endDate) {
   const FamilyColumns& columns = ColumnsOf(family);
-  const com::Variant date = header.GetValue(columns.date);
   const std::vector<int32_t> ids = SlipProjectIds(header, lines, family);
-  call.projects.CheckProjectPeriod(call.userContext, ids, date.IsNull() ? 0 : date.ToI4(), endDate);
+  call.projects.CheckProjectPeriod(call.userContext, ids, LongValue(header, columns.date), endDate);
 }
 
 }  // namespace nuvndfregist

@@ -80,8 +80,7 @@ SlipState JudgeSlipState(ReadCall& call, const ado::Recordset& header, int16_t k
       slip.mode = kModeSlipClosed;
   }
 
-  const com::Variant conditionClass = header.GetValue("NDfhConditionClass");
-  if (!conditionClass.IsNull() && IsDeletedVersion(conditionClass.ToI2())) {
+  if (IsDeletedVersion(ShortValue(header, "NDfhConditionClass"))) {
     slip.state |= kStateDeletedVersion;
     slip.rights = kRightView;
   }

@@ -63,7 +63,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
  public:
   // Slip numbers run from 1 to this; the number after it is 1.
   static constexpr int32_t kMaxDenno = 99'999'999;
-  // Line amounts are capped here (CalcLineAmount); order totals beyond ± this are stored as it.
+  // Line amounts are held within ± this (CalcLineAmount); order totals beyond ± this are stored
+  // as it.
   static constexpr int64_t kMaxAmount = 9'999'999'999;
 
   CNDfRegist();
@@ -226,7 +227,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   bool CheckSupplierHeader(ado::Recordset& header);
   // Transfer slip: both warehouses (NDfhNMithID issuing, NDfhNJuchID receiving) at NDfhYmd1.
   bool CheckWarehouse(ado::Recordset& header);
-  // The class, employee and department periods of a customer (supplier) row hold `date`.
+  // The class periods of a customer (supplier) row hold `date`, and so do its employee and the
+  // employee's department when it names one (a partner without an employee is legal).
   bool CheckCustomerPeriod(const ado::Recordset& customer, int32_t date);
   bool CheckSupplierPeriod(const ado::Recordset& supplier, int32_t date);
   // The same for a partner whose master columns begin with `prefix` ("NTmsm", "NRmsm").
@@ -240,16 +242,20 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // stored in one call cannot be read by another call before that one ends.
 
   // The number after the stored one of the series of (kind, class), 1 after kMaxDenno (and for
-  // a series without a row yet); with `store` not 0 the series is set to it (its row created when
-  // missing). Answers S_OK.
+  // a series without a row yet, or one holding a number below 0); with `store` not 0 the series
+  // is set to it (its row created when missing). Answers S_OK.
   com::HRESULT GetNewDenno(int16_t slipKind, int16_t slipClass, int16_t store, int32_t& number);
-  // Sets the series of (kind, class) to `number`, creating its row when missing.
+  // Moves the series of (kind, class) up to `number`, creating its row when missing. A number at
+  // or below the stored one changes nothing: every number up to the stored one may have been
+  // handed out already, and setting the series back would hand them out again.
+  // NDFREG_E_GET_DENNO for a number outside 1 .. kMaxDenno (nothing changed);
   // NDFREG_E_CREATE_SCHEMA when the NDen layout cannot be made.
   void SaveNDenNumber(int16_t slipKind, int16_t slipClass, int32_t number);
   // The first number from `start` that no stored slip of (kind, class) carries; 0 (nothing
   // stored) when the search answers no row. A number above kMaxDenno restarts the search at 1
   // once; NDFREG_E_GET_DENNO when that too finds none up to kMaxDenno. With `store` not 0 and a
-  // number above 0 the series of the found row's kind and class is set to it. Answers S_OK.
+  // number above 0 the series of the found row's kind and class is moved up to it
+  // (SaveNDenNumber: a number found after the restart leaves it). Answers S_OK.
   com::HRESULT AssignDenno(int32_t start, int16_t slipKind, int16_t slipClass, int16_t store,
                            int32_t& number);
   // found: 1 when a reflected header (condition class 1) has the key (kind, class, number).
@@ -267,7 +273,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // Writes the lines (table 2004). NDFREG_E_RSCOUNT without rows.
   void InsertDetailRecords(ado::Recordset* details);
   // The issuing lines of a transfer slip: each line copied into a fresh NDf recordset as line
-  // kind 72 on the issuing warehouse (NDfhNMithID) with cases, quantity and amount negated.
+  // kind 72 on the issuing warehouse (NDfhNMithID) with cases, quantity and amount negated (0
+  // where the line left them NULL).
   // Nothing is written. The caller owns the recordset.
   ado::RecordsetPtr MakeTransferIssueLines(ado::Recordset& header, ado::Recordset& details);
   // The related-data component's answer for the header (flag -1 added, 0 taken back).
@@ -302,8 +309,9 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // The in-transit amount of a shipment line row, outer tax included (NSykdSekisouGaku).
   com::Currency CalcShipmentLine(const ado::Recordset& shipmentLine);
   // The amount of `quantity` at `unitPrice`, or the reference amount scaled by quantity /
-  // reference quantity when the price is 0, rounded by the company setting of the kind and
-  // capped at kMaxAmount.
+  // reference quantity when the price is 0; with neither a price nor a reference quantity, the
+  // reference amount's size with the quantity's sign (as it is for a quantity of 0). Rounded by
+  // the company setting of the kind and held within -kMaxAmount .. kMaxAmount.
   com::Currency CalcLineAmount(int16_t slipKind, com::Currency quantity, com::Currency unitPrice,
                                com::Currency referenceQuantity, com::Currency referenceAmount);
   // Recomputes the order line row's amount (and for kind 80 cost, selling amount, tax and
@@ -316,7 +324,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
 
   // ---- Remaining quantities (NDfRegistRemainChecks.cpp) ------------------------------------
   // A header or line recordset that is null or empty raises NDFREG_E_HEAD_INFO (the slip was
-  // changed meanwhile). Quantities compare by absolute value; only goods lines (NDfMkbn 0)
+  // changed meanwhile). Quantities compare by absolute value against what the linked line has
+  // left, which is nothing once it was delivered beyond its quantity; only goods lines (NDfMkbn 0)
   // count. A handed-back recordset belongs to the caller, on its first row.
 
   // Kinds 10 and 50, not approved, linked to an approved order: each line fits the order line's

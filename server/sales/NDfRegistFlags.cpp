@@ -10,6 +10,7 @@
 #include "platform/components/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/NDfRegist.h"
@@ -60,8 +61,10 @@ com::HRESULT CNDfRegist::UpdateNSumiBody(int32_t slipId, int16_t slipKind, int16
   const auto state =
       CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText_);
   const ado::RecordsetPtr header = ReadStoredHeader(slipId, slipKind);
-  // No such header: reading its condition class fails as the recordset's error.
-  if (header->GetValue("NDfhConditionClass").ToI2() == kDeletedAfterReflection) {
+  // A slip that is gone is a refusal, as for the request flag, not a failing component.
+  if (header->IsEOF())
+    Fail(NDFREG_E_HEAD_INFO, kHeaderInfoMessage);
+  if (nuvtools::ShortValue(*header, "NDfhConditionClass") == kDeletedAfterReflection) {
     result = 1;  // a retired version keeps its flags
     return com::S_OK;
   }

@@ -9,9 +9,13 @@
 //
 // An amount in proportion to a quantity (amount × quantity ÷ reference quantity) is left
 // unscaled when the reference quantity is 0: a line that carries an amount without a quantity
-// keeps its amount, and no division by zero stops a registration.
+// keeps its amount, and no division by zero stops a registration. A new line amount so taken
+// over still follows its quantity's sign (CalcLineAmount).
+#include <algorithm>
+
 #include "platform/com/Currency.h"
 #include "platform/tools/CurrencyMath.h"
+#include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "server/framework/CalcBaika.h"
 #include "server/sales/NDfRegist.h"
@@ -21,19 +25,13 @@ namespace {
 
 using com::Currency;
 using framework::CCalcBaika;
+using nuvtools::AmountValue;
+using nuvtools::ShortValue;
 
 constexpr int16_t kOrderReceived = 80;
 constexpr int16_t kPurchaseOrder = 85;
 constexpr int16_t kTaxLine = 7;
 constexpr int16_t kTaxPerLine = 3;
-
-Currency Money(const ado::Recordset& row, std::string_view column) {
-  return row.GetValue(column).ToCy();
-}
-
-int16_t Short(const ado::Recordset& row, std::string_view column) {
-  return row.GetValue(column).ToI2();
-}
 
 Currency Round(Currency value, int decimals, int16_t fractionSetting) {
   return nuvtools::RoundCurrency(value, decimals, CCalcBaika::GetRoundMode(fractionSetting));
@@ -51,36 +49,38 @@ const Currency kAmountCap = Currency::Int(CNDfRegist::kMaxAmount);
 }  // namespace
 
 Currency CNDfRegist::CalcOrderLine(const ado::Recordset& orderLine) {
-  const int16_t orderKind = Short(orderLine, "NJucdDkbn");
-  const Currency sold = Money(orderLine, "NJucdRuikei");
-  const Currency shippedUnsold = Money(orderLine, "NJucdHaraiRuikei");
+  const int16_t orderKind = ShortValue(orderLine, "NJucdDkbn");
+  const Currency sold = AmountValue(orderLine, "NJucdRuikei");
+  const Currency shippedUnsold = AmountValue(orderLine, "NJucdHaraiRuikei");
   // An order received also counts what was shipped and not yet sold.
   const Currency delivered = orderKind == kOrderReceived ? shippedUnsold + sold : sold;
-  if (delivered == Currency() || Short(orderLine, "NJucdMkbn") != 0)
-    return Short(orderLine, "NJucdSumiFlg") == 0 ? Money(orderLine, "NJucdKingaku") : Currency();
+  if (delivered == Currency() || ShortValue(orderLine, "NJucdMkbn") != 0)
+    return ShortValue(orderLine, "NJucdSumiFlg") == 0 ? AmountValue(orderLine, "NJucdKingaku")
+                                                      : Currency();
 
-  const Currency quantity = Money(orderLine, "NJucdSuryo");
+  const Currency quantity = AmountValue(orderLine, "NJucdSuryo");
   const Currency remaining = quantity - delivered;
   const int16_t setting = GetCompanyRounding(orderKind);
-  const Currency unitPrice = Money(orderLine, "NJucdTanka");
+  const Currency unitPrice = AmountValue(orderLine, "NJucdTanka");
   if (unitPrice == Currency())
-    return Round(InProportion(Money(orderLine, "NJucdKingaku"), remaining, quantity), 0, setting);
+    return Round(InProportion(AmountValue(orderLine, "NJucdKingaku"), remaining, quantity), 0,
+                 setting);
   return nuvtools::AmountOfQuantity(remaining, unitPrice, setting);
 }
 
 Currency CNDfRegist::CalcShipmentLine(const ado::Recordset& shipmentLine) {
   const Currency delivered =
-      Money(shipmentLine, "NSykdRuikei2") + Money(shipmentLine, "NSykdRuikei");
-  const Currency outerTax = Money(shipmentLine, "NSykdSotozei");
-  const Currency amount = Money(shipmentLine, "NSykdKingaku");
-  if (delivered == Currency() || Short(shipmentLine, "NSykdMkbn") != 0)
-    return Short(shipmentLine, "NSykdSumiFlg") == 0 ? outerTax + amount : Currency();
+      AmountValue(shipmentLine, "NSykdRuikei2") + AmountValue(shipmentLine, "NSykdRuikei");
+  const Currency outerTax = AmountValue(shipmentLine, "NSykdSotozei");
+  const Currency amount = AmountValue(shipmentLine, "NSykdKingaku");
+  if (delivered == Currency() || ShortValue(shipmentLine, "NSykdMkbn") != 0)
+    return ShortValue(shipmentLine, "NSykdSumiFlg") == 0 ? outerTax + amount : Currency();
 
-  const Currency quantity = Money(shipmentLine, "NSykdSuryo");
+  const Currency quantity = AmountValue(shipmentLine, "NSykdSuryo");
   const Currency remaining = quantity - delivered;
-  const int16_t setting = GetCompanyRounding(Short(shipmentLine, "NsykdDkbn"));
+  const int16_t setting = GetCompanyRounding(ShortValue(shipmentLine, "NsykdDkbn"));
   const Currency taxPart = Round(InProportion(outerTax, remaining, quantity), 0, setting);
-  const Currency unitPrice = Money(shipmentLine, "NSykdTanka");
+  const Currency unitPrice = AmountValue(shipmentLine, "NSykdTanka");
   const Currency goodsPart = unitPrice == Currency()
                                  ? Round(InProportion(amount, remaining, quantity), 0, setting)
                                  : nuvtools::AmountOfQuantity(remaining, unitPrice, setting);
@@ -90,21 +90,28 @@ Currency CNDfRegist::CalcShipmentLine(const ado::Recordset& shipmentLine) {
 Currency CNDfRegist::CalcLineAmount(int16_t slipKind, Currency quantity, Currency unitPrice,
                                     Currency referenceQuantity, Currency referenceAmount) {
   const int16_t setting = GetCompanyRounding(slipKind);
-  const Currency amount = unitPrice == Currency()
-                              ? InProportion(referenceAmount, quantity, referenceQuantity)
-                              : nuvtools::AmountOfQuantity(quantity, unitPrice, setting);
-  const Currency rounded = Round(amount, 0, setting);
-  return rounded > kAmountCap ? kAmountCap : rounded;
+  Currency amount;
+  if (unitPrice != Currency()) {
+    amount = nuvtools::AmountOfQuantity(quantity, unitPrice, setting);
+  } else if (referenceQuantity != Currency()) {
+    amount = InProportion(referenceAmount, quantity, referenceQuantity);
+  } else {
+    // Nothing to scale by: the reference amount as it is, but in the quantity's direction, so
+    // that a return line is never booked as a sale.
+    const Currency size = referenceAmount < Currency() ? -referenceAmount : referenceAmount;
+    amount = quantity < Currency() ? -size : quantity > Currency() ? size : referenceAmount;
+  }
+  return std::clamp(Round(amount, 0, setting), -kAmountCap, kAmountCap);
 }
 
 com::HRESULT CNDfRegist::RecalcOrderAmounts(int16_t slipKind, Currency referenceQuantity,
                                             int32_t referenceDate, ado::Recordset& orderHeader,
                                             ado::Recordset& orderLine) {
-  const Currency quantity = Money(orderLine, "NJucdSuryo");
+  const Currency quantity = AmountValue(orderLine, "NJucdSuryo");
   const auto rescale = [&](std::string_view priceColumn, std::string_view amountColumn) {
     orderLine.SetValue(amountColumn, com::Variant(CalcLineAmount(
-                                         slipKind, quantity, Money(orderLine, priceColumn),
-                                         referenceQuantity, Money(orderLine, amountColumn))));
+                                         slipKind, quantity, AmountValue(orderLine, priceColumn),
+                                         referenceQuantity, AmountValue(orderLine, amountColumn))));
   };
   rescale("NJucdTanka", "NJucdKingaku");
   if (slipKind != kOrderReceived) {
@@ -115,13 +122,13 @@ com::HRESULT CNDfRegist::RecalcOrderAmounts(int16_t slipKind, Currency reference
   rescale("NJucdBaitan", "NJucdBaika");
 
   const int16_t setting =
-      GetCustomerRounding(orderHeader.GetValue("NJuchLink1OldID").ToI4(), referenceDate);
-  const int16_t taxKind = Short(orderLine, "NJucdTax");
-  const int16_t included = Short(orderLine, "NJucdKomi");
-  const int16_t slipTax = Short(orderHeader, "NJuchTax");
-  const Currency amount = Money(orderLine, "NJucdKingaku");
+      GetCustomerRounding(nuvtools::LongValue(orderHeader, "NJuchLink1OldID"), referenceDate);
+  const int16_t taxKind = ShortValue(orderLine, "NJucdTax");
+  const int16_t included = ShortValue(orderLine, "NJucdKomi");
+  const int16_t slipTax = ShortValue(orderHeader, "NJuchTax");
+  const Currency amount = AmountValue(orderLine, "NJucdKingaku");
   const Currency tax =
-      CCalcBaika::CalcTax(taxKind, included, amount, Money(orderLine, "NJucdTaxRate"));
+      CCalcBaika::CalcTax(taxKind, included, amount, AmountValue(orderLine, "NJucdTaxRate"));
   const Currency roundedTax = Round(tax, 0, setting);
 
   Currency outer, inner, remainder;
@@ -136,12 +143,12 @@ com::HRESULT CNDfRegist::RecalcOrderAmounts(int16_t slipKind, Currency reference
   orderLine.SetValue("NJucdHasu", com::Variant(remainder));
 
   // The profit of a tax-inclusive line is taken against its cost without the purchase tax.
-  const int16_t lineKind = Short(orderLine, "NJucdMkbn");
-  Currency cost = Money(orderLine, "NJucdGenka");
+  const int16_t lineKind = ShortValue(orderLine, "NJucdMkbn");
+  Currency cost = AmountValue(orderLine, "NJucdGenka");
   if (slipTax != 0 && (lineKind == 0 || lineKind == 1) && taxKind != 0 && included == 1) {
-    const int16_t priceDecimals = Short(orderLine, "NJucdTketa");
+    const int16_t priceDecimals = ShortValue(orderLine, "NJucdTketa");
     const int decimals = priceDecimals == 0 ? 0 : priceDecimals == 1 ? 1 : 2;
-    cost -= Round(CCalcBaika::CalcTax(taxKind, 1, cost, Money(orderLine, "NJucdTaxRateShi")),
+    cost -= Round(CCalcBaika::CalcTax(taxKind, 1, cost, AmountValue(orderLine, "NJucdTaxRateShi")),
                   decimals, setting);
   }
   Currency profit;
@@ -156,36 +163,36 @@ com::HRESULT CNDfRegist::RecalcOrderAmounts(int16_t slipKind, Currency reference
 }
 
 com::HRESULT CNDfRegist::CalcOrderTotals(ado::Recordset& orderHeader, ado::Recordset& orderLines) {
-  const int16_t orderKind = Short(orderHeader, "NJuchDkbn");
-  const int16_t slipTax = Short(orderHeader, "NJuchTax");
+  const int16_t orderKind = ShortValue(orderHeader, "NJuchDkbn");
+  const int16_t slipTax = ShortValue(orderHeader, "NJuchTax");
   Currency goods, outer, inner;
   for (orderLines.MoveFirst(); !orderLines.IsEOF(); orderLines.MoveNext()) {
-    const Currency amount = Money(orderLines, "NJucdKingaku");
+    const Currency amount = AmountValue(orderLines, "NJucdKingaku");
     if (orderKind == kPurchaseOrder || slipTax == 0) {
       goods += amount;
     } else if (slipTax == kTaxPerLine) {
-      if (Short(orderLines, "NJucdMkbn") == kTaxLine)
+      if (ShortValue(orderLines, "NJucdMkbn") == kTaxLine)
         continue;
       goods += amount;
-      if (Short(orderLines, "NJucdKomi") == 0) {
-        outer += Money(orderLines, "NJucdSotozei");
+      if (ShortValue(orderLines, "NJucdKomi") == 0) {
+        outer += AmountValue(orderLines, "NJucdSotozei");
       } else {
-        inner += Money(orderLines, "NJucdUchizei");
+        inner += AmountValue(orderLines, "NJucdUchizei");
       }
     } else {
       // Tax per slip: the outer tax is summed unrounded and rounded once below.
       goods += amount;
-      if (Short(orderLines, "NJucdKomi") == 0) {
-        outer += CCalcBaika::CalcTax(Short(orderLines, "NJucdTax"), 0, amount,
-                                     Money(orderLines, "NJucdTaxRate"));
+      if (ShortValue(orderLines, "NJucdKomi") == 0) {
+        outer += CCalcBaika::CalcTax(ShortValue(orderLines, "NJucdTax"), 0, amount,
+                                     AmountValue(orderLines, "NJucdTaxRate"));
       } else {
-        inner += Money(orderLines, "NJucdUchizei");
+        inner += AmountValue(orderLines, "NJucdUchizei");
       }
     }
   }
   if (orderKind != kPurchaseOrder && slipTax != 0 && slipTax != kTaxPerLine) {
-    const int16_t setting = GetCustomerRounding(orderHeader.GetValue("NJuchLink1OldID").ToI4(),
-                                                orderHeader.GetValue("NJuchYmd1").ToI4());
+    const int16_t setting = GetCustomerRounding(nuvtools::LongValue(orderHeader, "NJuchLink1OldID"),
+                                                nuvtools::LongValue(orderHeader, "NJuchYmd1"));
     outer = Round(outer, 0, setting);
   }
   const Currency total = goods + outer;

@@ -10,16 +10,17 @@
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegist.h"
-
-#include <string>
-#include <utility>
 #include "server/sales/SalesComponents.h"
 #include "server/sales/SalesQuery.h"
 
 namespace nuvndfregist {
 namespace {
+
+// An id or date NULL names nothing (0).
+using nuvtools::LongValue;
 
 constexpr int16_t kPurchaseKind = 10;
 constexpr int16_t kSalesKind = 50;
@@ -29,14 +30,8 @@ constexpr int16_t kEmployeeRequest = 8;
 constexpr int32_t kDepartmentQuery = 32;
 constexpr int32_t kCompanySettingsQuery = 19;
 
-// An id or date of a row; NULL names nothing (0).
-int32_t Long(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
-}
-
 bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
-  return Long(row, start) <= date && date < Long(row, end);
+  return LongValue(row, start) <= date && date < LongValue(row, end);
 }
 
 // A project column: only a 4-byte integer names a project; anything else counts as 0.
@@ -96,24 +91,29 @@ bool ProjectsHold(const framework::CPJManager& projects, const ado::Recordset& h
 
 }  // namespace
 
-// A partner (customer or supplier) holds on `date` when its three classes and its employee do,
-// and the employee's department too. `prefix` is its master's column prefix.
+// A partner (customer or supplier) holds on `date` when its three classes do and, when it names
+// an employee, that employee and the employee's department do too. A partner without an employee
+// is legal: the monthly totals leave out its employee rows, and its slips pass here. `prefix` is
+// its master's column prefix.
 bool CNDfRegist::CheckPartnerPeriod(const ado::Recordset& partner, const std::string& prefix,
                                     int32_t date) {
-  static constexpr std::pair<std::string_view, std::string_view> kPeriods[] = {
+  static constexpr std::pair<std::string_view, std::string_view> kClassPeriods[] = {
       {"KbnRealStartDate1", "KbnRealEndDate1"},
       {"KbnRealStartDate2", "KbnRealEndDate2"},
       {"KbnRealStartDate3", "KbnRealEndDate3"},
-      {"EmpRealStartDate", "EmpRealEndDate"},
   };
-  for (const auto& [start, end] : kPeriods) {
+  for (const auto& [start, end] : kClassPeriods) {
     if (!Holds(partner, prefix + std::string(start), prefix + std::string(end), date))
       return false;
   }
+  const int32_t employeeId = LongValue(partner, prefix + "EmployeeOldID");
+  if (employeeId == 0)
+    return true;
+  if (!Holds(partner, prefix + "EmpRealStartDate", prefix + "EmpRealEndDate", date))
+    return false;
   const auto employees = CreateComponent<components::IEmployeeReader>(
       components::kClsidEmployeeReaderComponent, errorText_);
-  const ado::RecordsetPtr employee =
-      ReadEmployee(*employees, Long(partner, prefix + "EmployeeOldID"), date);
+  const ado::RecordsetPtr employee = ReadEmployee(*employees, employeeId, date);
   return !employee->IsEOF() &&
          Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
 }
@@ -134,16 +134,16 @@ bool CNDfRegist::CheckCustomerHeader(ado::Recordset& header) {
   const auto departments = CreateComponent<components::IMasterQuery>(
       components::kClsidDepartmentMasterComponent, errorText_);
   header.MoveFirst();
-  const int16_t slipKind = header.GetValue("NDfhDkbn").ToI2();
-  const int32_t slipDate = Long(header, "NDfhYmd1");
+  const int16_t slipKind = nuvtools::ShortValue(header, "NDfhDkbn");
+  const int32_t slipDate = LongValue(header, "NDfhYmd1");
 
   // A sales slip may carry a second date, at which its partners must hold too.
   bool secondDate = false;
   int32_t secondDay = 0;
   if (slipKind == kSalesKind) {
-    secondDay = Long(header, "NDfhYmd3");
+    secondDay = LongValue(header, "NDfhYmd3");
     secondDate = secondDay != 0 && secondDay != slipDate;
-    const int32_t shipmentId = Long(header, "NDfhNSykhID");
+    const int32_t shipmentId = LongValue(header, "NDfhNSykhID");
     if (shipmentId != 0) {
       const auto shipments = CreateComponent<components::ITableQueryFactory>(
           components::kClsidShipmentSlipTableComponent, errorText_);
@@ -151,38 +151,40 @@ bool CNDfRegist::CheckCustomerHeader(ado::Recordset& header) {
                                              .Equal("NSykhDkbn", com::Variant(kShipmentKind))
                                              .Equal("NSykhID", com::Variant(shipmentId))
                                              .Open(userContext_, 3, 3, 3);
-      if (!shipment->IsEOF() && slipDate < Long(*shipment, "NSykhYmd1"))
+      if (!shipment->IsEOF() && slipDate < LongValue(*shipment, "NSykhYmd1"))
         Fail(NDFREG_E_HEAD_INFO, "売上日が出荷日よりも前に指定されています。");
     }
   }
 
-  ado::RecordsetPtr partner = ReadCustomer(*customers, Long(header, "NDfhLink1OldID"), slipDate);
+  ado::RecordsetPtr partner =
+      ReadCustomer(*customers, LongValue(header, "NDfhLink1OldID"), slipDate);
   if (partner->IsEOF() || !CheckCustomerPeriod(*partner, slipDate))
     return false;
-  if (slipKind == kSalesKind && Long(*partner, "NTmsmOcdOldID") != Long(*partner, "NTmsmOldID")) {
-    partner = ReadCustomer(*customers, Long(*partner, "NTmsmOcdOldID"), slipDate);
+  if (slipKind == kSalesKind &&
+      LongValue(*partner, "NTmsmOcdOldID") != LongValue(*partner, "NTmsmOldID")) {
+    partner = ReadCustomer(*customers, LongValue(*partner, "NTmsmOcdOldID"), slipDate);
     if (partner->IsEOF() || !CheckCustomerPeriod(*partner, slipDate))
       return false;
   }
   // The partner read last (the billing customer when there is one) at the second date.
   if (secondDate && !CheckCustomerPeriod(*partner, secondDay))
     return false;
-  if (header.GetValue("NDfhDenku").ToI2() == kPartnerOnlyClass)
+  if (nuvtools::ShortValue(header, "NDfhDenku") == kPartnerOnlyClass)
     return true;
 
   const ado::RecordsetPtr employee =
-      ReadEmployee(*employees, Long(header, "NDfhTanOldID"), slipDate);
+      ReadEmployee(*employees, LongValue(header, "NDfhTanOldID"), slipDate);
   if (employee->IsEOF() || (secondDate && !Holds(*employee, "EmployeeRealStartDate",
                                                  "EmployeeRealEndDate", secondDay))) {
     return false;
   }
   const ado::RecordsetPtr department =
-      ReadDepartment(*departments, Long(header, "NDfhBmnOldID"), slipDate, userContext_);
+      ReadDepartment(*departments, LongValue(header, "NDfhBmnOldID"), slipDate, userContext_);
   if (department->IsEOF() || (secondDate && !Holds(*department, "SoshikiRealStartDate",
                                                    "SoshikiRealEndDate", secondDay))) {
     return false;
   }
-  const int32_t destinationId = Long(header, "NDfhCykOldID");
+  const int32_t destinationId = LongValue(header, "NDfhCykOldID");
   if (destinationId != 0) {
     const ado::RecordsetPtr destination = ReadCustomer(*customers, destinationId, slipDate);
     if (destination->IsEOF() ||
@@ -201,25 +203,26 @@ bool CNDfRegist::CheckSupplierHeader(ado::Recordset& header) {
   const auto departments = CreateComponent<components::IMasterQuery>(
       components::kClsidDepartmentMasterComponent, errorText_);
   header.MoveFirst();
-  const int16_t slipKind = header.GetValue("NDfhDkbn").ToI2();
-  const int32_t slipDate = Long(header, "NDfhYmd1");
+  const int16_t slipKind = nuvtools::ShortValue(header, "NDfhDkbn");
+  const int32_t slipDate = LongValue(header, "NDfhYmd1");
 
   const ado::RecordsetPtr supplier =
-      ReadSupplier(*suppliers, Long(header, "NDfhLink1OldID"), slipDate);
+      ReadSupplier(*suppliers, LongValue(header, "NDfhLink1OldID"), slipDate);
   if (supplier->IsEOF() || !CheckSupplierPeriod(*supplier, slipDate))
     return false;
   if (slipKind == kPurchaseKind &&
-      Long(*supplier, "NRmsmOcdOldID") != Long(*supplier, "NRmsmOldID")) {
+      LongValue(*supplier, "NRmsmOcdOldID") != LongValue(*supplier, "NRmsmOldID")) {
     const ado::RecordsetPtr payee =
-        ReadSupplier(*suppliers, Long(*supplier, "NRmsmOcdOldID"), slipDate);
+        ReadSupplier(*suppliers, LongValue(*supplier, "NRmsmOcdOldID"), slipDate);
     if (payee->IsEOF() || !CheckSupplierPeriod(*payee, slipDate))
       return false;
   }
-  if (header.GetValue("NDfhDenku").ToI2() == kPartnerOnlyClass)
+  if (nuvtools::ShortValue(header, "NDfhDenku") == kPartnerOnlyClass)
     return true;
-  if (ReadEmployee(*employees, Long(header, "NDfhTanOldID"), slipDate)->IsEOF())
+  if (ReadEmployee(*employees, LongValue(header, "NDfhTanOldID"), slipDate)->IsEOF())
     return false;
-  if (ReadDepartment(*departments, Long(header, "NDfhBmnOldID"), slipDate, userContext_)->IsEOF())
+  if (ReadDepartment(*departments, LongValue(header, "NDfhBmnOldID"), slipDate, userContext_)
+          ->IsEOF())
     return false;
   return ProjectsHold(projects_, header, slipDate);
 }
@@ -228,14 +231,14 @@ bool CNDfRegist::CheckWarehouse(ado::Recordset& header) {
   const auto codes = CreateComponent<components::ITableQueryFactory>(
       components::kClsidClassificationCodeComponent, errorText_);
   header.MoveFirst();
-  const int32_t slipDate = Long(header, "NDfhYmd1");
+  const int32_t slipDate = LongValue(header, "NDfhYmd1");
   // A transfer slip names its issuing warehouse in NDfhNMithID and its receiving one in
   // NDfhNJuchID.
   for (const std::string_view column : {"NDfhNMithID", "NDfhNJuchID"}) {
     const ado::RecordsetPtr warehouse = SalesQuery::Rows(*codes, database::kTableNEms)
                                             .Equal("NEmsDkbn", com::Variant(int16_t{1}))
                                             .Equal("NEmsSkbn", com::Variant(int16_t{41}))
-                                            .Equal("NEmsOldID", com::Variant(Long(header, column)))
+                                            .Equal("NEmsOldID", com::Variant(LongValue(header, column)))
                                             .ReferenceDate(slipDate)
                                             .Open(userContext_, 3, 3, 1);
     if (warehouse->IsEOF())
@@ -250,7 +253,7 @@ bool CNDfRegist::CheckJournalCloseDate(int32_t date) {
   const ado::RecordsetPtr settings =
       SalesQuery::Master(*company, kCompanySettingsQuery).Open(userContext_, 3, 3, 1);
   // Without the company's settings row reading it fails as the recordset's error.
-  const int32_t closed = settings->GetValue("CompLastSiwakeCloseDate").ToI4();
+  const int32_t closed = nuvtools::LongValue(*settings, "CompLastSiwakeCloseDate");
   return closed == 0 || date > closed;
 }
 

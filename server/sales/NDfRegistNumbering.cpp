@@ -12,6 +12,11 @@
 // the next number runs whole before any other call reads that series, in this process or another:
 // no two advancing calls get the same number. A series without its row starts at 0; storing a
 // number into it creates the row.
+//
+// A series only moves forward, except where it wraps from kMaxDenno to 1 as it hands out the
+// next number. A number set by hand (UpdateNDenno) or found free (GetNextUnusedDenno) moves it
+// up and never back: every number up to the stored one may be out on a slip not saved yet, and
+// setting the series back would hand those out a second time.
 #include <optional>
 #include <string>
 
@@ -21,6 +26,7 @@
 #include "platform/components/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegist.h"
 #include "server/sales/SalesComponents.h"
@@ -52,7 +58,7 @@ std::optional<int32_t> CNDfRegist::ReadSeriesNumber(int16_t seriesKind) {
                                      .Open(userContext_, 3, 3, 3);
   if (rows->IsEOF())
     return std::nullopt;
-  return rows->GetValue("NDenNumber").ToI4();
+  return nuvtools::LongValue(*rows, "NDenNumber");
 }
 
 void CNDfRegist::WriteSeriesRow(int16_t seriesKind, int32_t number, bool exists) {
@@ -80,7 +86,8 @@ com::HRESULT CNDfRegist::GetNewDenno(int16_t slipKind, int16_t slipClass, int16_
   const int16_t seriesKind = GetNumberingKind(slipKind, slipClass);
   const std::optional<int32_t> last = ReadSeriesNumber(seriesKind);
   const int32_t current = last.value_or(0);
-  const int32_t next = current >= kMaxDenno ? 1 : current + 1;
+  // A stored number outside the range (from an older build) starts the series afresh at 1.
+  const int32_t next = current < 0 || current >= kMaxDenno ? 1 : current + 1;
   if (store != 0)
     WriteSeriesRow(seriesKind, next, last.has_value());
   number = next;
@@ -88,9 +95,14 @@ com::HRESULT CNDfRegist::GetNewDenno(int16_t slipKind, int16_t slipClass, int16_
 }
 
 void CNDfRegist::SaveNDenNumber(int16_t slipKind, int16_t slipClass, int32_t number) {
+  if (number < 1 || number > kMaxDenno)
+    Fail(NDFREG_E_GET_DENNO, "伝票番号は1から99999999までの範囲で指定してください。");
   // A series kind given as the slip kind maps to itself.
   const int16_t seriesKind = GetNumberingKind(slipKind, slipClass);
-  WriteSeriesRow(seriesKind, number, ReadSeriesNumber(seriesKind).has_value());
+  const std::optional<int32_t> stored = ReadSeriesNumber(seriesKind);
+  if (stored && *stored >= number)
+    return;
+  WriteSeriesRow(seriesKind, number, stored.has_value());
 }
 
 com::HRESULT CNDfRegist::AssignDenno(int32_t start, int16_t slipKind, int16_t slipClass,
@@ -110,8 +122,8 @@ com::HRESULT CNDfRegist::AssignDenno(int32_t start, int16_t slipKind, int16_t sl
       throw framework::ComFailure(com::E_POINTER, std::nullopt);
     if (rows->IsEOF())
       return std::nullopt;
-    return Found{rows->GetValue("NDfhDenno").ToI4(), rows->GetValue("NDfhDkbn").ToI2(),
-                 rows->GetValue("NDfhDenku").ToI2()};
+    return Found{nuvtools::LongValue(*rows, "NDfhDenno"), nuvtools::ShortValue(*rows, "NDfhDkbn"),
+                 nuvtools::ShortValue(*rows, "NDfhDenku")};
   };
 
   std::optional<Found> found = find(start);
@@ -147,15 +159,15 @@ com::HRESULT CNDfRegist::SlipKeyExists(int16_t slipKind, int16_t slipClass, int3
 }
 
 com::HRESULT CNDfRegist::CheckDuplicateKey(ado::Recordset& header) {
-  const int16_t slipKind = header.GetValue("NDfhDkbn").ToI2();
+  const int16_t slipKind = nuvtools::ShortValue(header, "NDfhDkbn");
   if (slipKind != 10 && slipKind != 50)
     return com::S_OK;
   // Only the classes numbered by a series of their own keep their keys unique.
-  const int16_t slipClass = header.GetValue("NDfhDenku").ToI2();
+  const int16_t slipClass = nuvtools::ShortValue(header, "NDfhDenku");
   if (GetNumberingKind(slipKind, slipClass) == slipKind)
     return com::S_OK;
   int32_t found = 0;
-  SlipKeyExists(slipKind, slipClass, header.GetValue("NDfhDenno").ToI4(), found);
+  SlipKeyExists(slipKind, slipClass, nuvtools::LongValue(header, "NDfhDenno"), found);
   if (found == 1)
     Fail(NDFREG_E_REPETITION_KEY, "このキーを持つ伝票は登録済です。");
   return com::S_OK;

@@ -8,6 +8,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/ServiceInterfaces.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegist.h"
 #include "server/sales/SalesComponents.h"
@@ -20,7 +21,7 @@ constexpr int32_t kOrderHeldElsewhere = 1;
 constexpr int32_t kSlipHeldElsewhere = 2;
 
 int32_t LockNumber(const com::Variant& lock) {
-  return lock.IsEmpty() || lock.IsNull() ? 0 : lock.ToI4();
+  return nuvtools::LongValue(lock);
 }
 
 // The locks one request took. Unless the request hands them to its caller (Keep), they are

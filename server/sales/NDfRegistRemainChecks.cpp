@@ -3,7 +3,10 @@
 // as a changed slip, when the slip they are given has no header or no lines.
 //
 // Quantities compare by absolute value (a return line of -5 needs 5 left), and only goods lines
-// (NDfMkbn 0) that name a linked line found among the linked slip's lines are compared.
+// (NDfMkbn 0) that name a linked line found among the linked slip's lines are compared. What a
+// linked line has left is its remainder while that keeps the sign of the line's quantity (a
+// return order of -10 with -3 delivered has 7 left); a line delivered beyond its quantity has
+// nothing left (10 ordered and 15 delivered leaves nothing, not 5).
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +15,7 @@
 #include "platform/components/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/rs/CWrapRs.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegist.h"
 #include "server/sales/SalesComponents.h"
@@ -21,6 +25,9 @@ namespace nuvndfregist {
 namespace {
 
 using com::Currency;
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
 
 constexpr int16_t kPurchaseKind = 10;
 constexpr int16_t kSalesKind = 50;
@@ -36,18 +43,11 @@ Currency Abs(Currency value) {
   return value < Currency() ? -value : value;
 }
 
-int32_t Long(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
-}
-
-int16_t Short(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? int16_t{0} : value.ToI2();
-}
-
-Currency Money(const ado::Recordset& row, std::string_view column) {
-  return row.GetValue(column).ToCy();
+// What is left of a linked line's `quantity` given `remaining` (quantity minus delivered).
+Currency Left(Currency quantity, Currency remaining) {
+  const bool overDelivered =
+      quantity < Currency() ? remaining > Currency() : remaining < Currency();
+  return overDelivered ? Currency() : Abs(remaining);
 }
 
 int16_t OrderKindOf(int16_t slipKind) {
@@ -61,8 +61,8 @@ bool EveryLinkedLineFits(ado::Recordset& lines, std::string_view linkColumn, nuv
                          std::string_view keyColumn, Fits fits) {
   bool all = true;
   for (lines.MoveFirst(); all && !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t linkId = Long(lines, linkColumn);
-    if (linkId == 0 || Short(lines, "NDfMkbn") != 0)
+    const int32_t linkId = LongValue(lines, linkColumn);
+    if (linkId == 0 || ShortValue(lines, "NDfMkbn") != 0)
       continue;
     if (linked.find(nuvrs::KeyCriterion(keyColumn, linkId)))
       all = fits(lines, *linked.get());
@@ -86,10 +86,10 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
   if (!HasRows(header) || !HasRows(details))
     Fail(NDFREG_E_HEAD_INFO, "対象の伝票は既に修正・削除されています。");
   header->MoveFirst();
-  const int16_t slipKind = Short(*header, "NDfhDkbn");
-  const int32_t orderId = Long(*header, "NDfhNJuchID");
+  const int16_t slipKind = ShortValue(*header, "NDfhDkbn");
+  const int32_t orderId = LongValue(*header, "NDfhNJuchID");
   if ((slipKind != kPurchaseKind && slipKind != kSalesKind) ||
-      Long(*header, "NDfhCheckDate") != 0 || orderId == 0) {
+      LongValue(*header, "NDfhCheckDate") != 0 || orderId == 0) {
     return true;
   }
   const int16_t orderKind = OrderKindOf(slipKind);
@@ -118,11 +118,12 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
   const bool fits = EveryLinkedLineFits(
       *details, "NDfNJucdID", linked, "NJucdID",
       [&](const ado::Recordset& line, const ado::Recordset& order) {
-        Currency remaining = Money(order, "NJucdSuryo") - Money(order, "NJucdRuikei");
+        const Currency ordered = AmountValue(order, "NJucdSuryo");
+        Currency remaining = ordered - AmountValue(order, "NJucdRuikei");
         if (orderKind == kOrderReceived)
-          remaining -= Money(order, "NJucdHaraiRuikei");
-        const Currency asked = noQuantityTest ? Currency() : Abs(Money(line, "NDfSuryo"));
-        return asked <= Abs(remaining);
+          remaining -= AmountValue(order, "NJucdHaraiRuikei");
+        const Currency asked = noQuantityTest ? Currency() : Abs(AmountValue(line, "NDfSuryo"));
+        return asked <= Left(ordered, remaining);
       });
   if (!fits)
     return false;
@@ -133,9 +134,9 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
 bool CNDfRegist::CheckUnreflectedOrderQty(ado::Recordset& header, ado::Recordset& details,
                                           ado::Recordset* orderLines) {
   header.MoveFirst();
-  const int16_t slipKind = Short(header, "NDfhDkbn");
-  const int32_t orderId = Long(header, "NDfhNJuchID");
-  if (Short(header, "NDfhConditionClass") != 0 || orderId == 0 ||
+  const int16_t slipKind = ShortValue(header, "NDfhDkbn");
+  const int32_t orderId = LongValue(header, "NDfhNJuchID");
+  if (ShortValue(header, "NDfhConditionClass") != 0 || orderId == 0 ||
       (slipKind != kPurchaseKind && slipKind != kSalesKind)) {
     return true;
   }
@@ -153,15 +154,15 @@ bool CNDfRegist::CheckUnreflectedOrderQty(ado::Recordset& header, ado::Recordset
   if (lines->RecordCount() < 1)
     return true;
   nuvrs::CWrapRs linked(lines);
-  const bool fits =
-      EveryLinkedLineFits(details, "NDfNJucdID", linked, "NJucdID",
-                          [&](const ado::Recordset& line, const ado::Recordset& order) {
-                            // Discount lines (NDfKu 2) and lines of NDfSiji 3 are not held to the
-                            // ordered quantity.
-                            if (Short(line, "NDfKu") == 2 || Short(line, "NDfSiji") == 3)
-                              return true;
-                            return Abs(Money(line, "NDfSuryo")) <= Abs(Money(order, "NJucdSuryo"));
-                          });
+  const bool fits = EveryLinkedLineFits(
+      details, "NDfNJucdID", linked, "NJucdID",
+      [&](const ado::Recordset& line, const ado::Recordset& order) {
+        // Discount lines (NDfKu 2) and lines of NDfSiji 3 are not held to the
+        // ordered quantity.
+        if (ShortValue(line, "NDfKu") == 2 || ShortValue(line, "NDfSiji") == 3)
+          return true;
+        return Abs(AmountValue(line, "NDfSuryo")) <= Abs(AmountValue(order, "NJucdSuryo"));
+      });
   lines->MoveFirst();
   return fits;
 }
@@ -172,10 +173,10 @@ bool CNDfRegist::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* det
   if (!HasRows(header) || !HasRows(details))
     Fail(NDFREG_E_HEAD_INFO, "対象の伝票は既に修正・削除されています。");
   header->MoveFirst();
-  const int32_t shipmentId = Long(*header, "NDfhNSykhID");
+  const int32_t shipmentId = LongValue(*header, "NDfhNSykhID");
   // A reflected slip is held to the in-transit remainder when its lines are applied.
-  if (Short(*header, "NDfhDkbn") != kSalesKind || Long(*header, "NDfhCheckDate") != 0 ||
-      Short(*header, "NDfhConditionClass") == 1 || shipmentId == 0) {
+  if (ShortValue(*header, "NDfhDkbn") != kSalesKind || LongValue(*header, "NDfhCheckDate") != 0 ||
+      ShortValue(*header, "NDfhConditionClass") == 1 || shipmentId == 0) {
     return true;
   }
   const auto shipments = CreateComponent<components::ITableQueryFactory>(
@@ -195,10 +196,11 @@ bool CNDfRegist::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* det
   const bool fits = EveryLinkedLineFits(
       *details, "NDfNSykdID", linked, "NSykdID",
       [&](const ado::Recordset& line, const ado::Recordset& shipped) {
-        const Currency remaining = Money(shipped, "NSykdSuryo") - Money(shipped, "NSykdRuikei") -
-                                   Money(shipped, "NSykdRuikei2");
-        const Currency asked = noQuantityTest ? Currency() : Abs(Money(line, "NDfSuryo"));
-        return asked <= Abs(remaining);
+        const Currency quantity = AmountValue(shipped, "NSykdSuryo");
+        const Currency remaining =
+            quantity - AmountValue(shipped, "NSykdRuikei") - AmountValue(shipped, "NSykdRuikei2");
+        const Currency asked = noQuantityTest ? Currency() : Abs(AmountValue(line, "NDfSuryo"));
+        return asked <= Left(quantity, remaining);
       });
   if (!fits)
     return false;

@@ -6,6 +6,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterInterfaces.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegist.h"
 #include "server/sales/SalesComponents.h"
@@ -28,12 +29,12 @@ int16_t PartnerRounding(Read read, int32_t partnerId, std::string_view hasuColum
   const ado::RecordsetPtr partner = read(partnerId);
   if (partner->IsEOF())
     return 0;
-  const int16_t own = partner->GetValue(hasuColumn).ToI2();
-  const int32_t billing = partner->GetValue(billingColumn).ToI4();
-  if (billing == partner->GetValue(idColumn).ToI4())
+  const int16_t own = nuvtools::ShortValue(*partner, hasuColumn);
+  const int32_t billing = nuvtools::LongValue(*partner, billingColumn);
+  if (billing == nuvtools::LongValue(*partner, idColumn))
     return own;
   const ado::RecordsetPtr billed = read(billing);
-  return billed->IsEOF() ? own : billed->GetValue(hasuColumn).ToI2();
+  return billed->IsEOF() ? own : nuvtools::ShortValue(*billed, hasuColumn);
 }
 
 ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
@@ -49,10 +50,8 @@ int16_t CNDfRegist::GetCompanyRounding(int16_t slipKind) {
       components::kClsidCompanySettingsComponent, errorText_);
   const ado::RecordsetPtr settings =
       SalesQuery::Master(*company, kCompanySettingsQuery).Open(userContext_, 3, 3, 1);
-  const int16_t stored =
-      settings
-          ->GetValue(IsSalesSide(slipKind) ? "CompLastHasuuWayHanbai" : "CompLastHasuuWayShiire")
-          .ToI2();
+  const int16_t stored = nuvtools::ShortValue(
+      *settings, IsSalesSide(slipKind) ? "CompLastHasuuWayHanbai" : "CompLastHasuuWayShiire");
   // The company stores down and up the other way round from the partners.
   if (stored == 0)
     return 1;

@@ -10,6 +10,7 @@
 #include "platform/components/StockInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/FieldTables.h"
 #include "server/monthly/NuvNMonInterfaces.h"
@@ -94,11 +95,11 @@ ado::RecordsetPtr CNDfRegist::MakeTransferIssueLines(ado::Recordset& header,
       CopyField(*issue, details, entry.column);
     issue->SetValue("NDfDkbn", com::Variant(kTransferIssueLineKind));
     issue->SetValue("NDfNEmsSoOldID", issuingWarehouse);
-    const int16_t cases = issue->GetValue("NDfHako").ToI2();
-    if (cases != 0)
-      issue->SetValue("NDfHako", com::Variant(static_cast<int16_t>(-cases)));
-    issue->SetValue("NDfSuryo", com::Variant(-issue->GetValue("NDfSuryo").ToCy()));
-    issue->SetValue("NDfKingaku", com::Variant(-issue->GetValue("NDfKingaku").ToCy()));
+    // What the line left unset goes out as 0.
+    const int16_t cases = nuvtools::ShortValue(*issue, "NDfHako");
+    issue->SetValue("NDfHako", com::Variant(static_cast<int16_t>(-cases)));
+    issue->SetValue("NDfSuryo", com::Variant(-nuvtools::AmountValue(*issue, "NDfSuryo")));
+    issue->SetValue("NDfKingaku", com::Variant(-nuvtools::AmountValue(*issue, "NDfKingaku")));
     issue->Update();
   }
   details.MoveFirst();

@@ -9,9 +9,6 @@
 namespace nuvndfregist {
 namespace {
 
-constexpr auto Long = LongValue;
-constexpr auto Short = ShortValue;
-
 std::string Text(const ado::Recordset& row, std::string_view column) {
   const com::Variant value = row.GetValue(column);
   return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
@@ -21,31 +18,31 @@ std::string Text(const ado::Recordset& row, std::string_view column) {
 
 ProductRow ReadProductRow(const ado::Recordset& master) {
   ProductRow row;
-  row.oldId = Long(master, "NSmsmOldID");
+  row.oldId = LongValue(master, "NSmsmOldID");
   row.code = Text(master, "NSmsmScd");
-  row.classStart1 = Long(master, "NSmsmKbnRealStartDate1");
-  row.classEnd1 = Long(master, "NSmsmKbnRealEndDate1");
-  row.classStart2 = Long(master, "NSmsmKbnRealStartDate2");
-  row.classEnd2 = Long(master, "NSmsmKbnRealEndDate2");
-  row.classStart3 = Long(master, "NSmsmKbnRealStartDate3");
-  row.classEnd3 = Long(master, "NSmsmKbnRealEndDate3");
-  row.warehouseOldId = Long(master, "NSmsmNEmsSoOldID");
+  row.classStart1 = LongValue(master, "NSmsmKbnRealStartDate1");
+  row.classEnd1 = LongValue(master, "NSmsmKbnRealEndDate1");
+  row.classStart2 = LongValue(master, "NSmsmKbnRealStartDate2");
+  row.classEnd2 = LongValue(master, "NSmsmKbnRealEndDate2");
+  row.classStart3 = LongValue(master, "NSmsmKbnRealStartDate3");
+  row.classEnd3 = LongValue(master, "NSmsmKbnRealEndDate3");
+  row.warehouseOldId = LongValue(master, "NSmsmNEmsSoOldID");
   row.warehouseCode = Text(master, "NSmsmSoukoCode");
-  row.systemKind = Short(master, "NSmsmSyskbn");
-  row.lineKind = Short(master, "NSmsmMkbn");
-  row.taxClass = Short(master, "NSmsmZkbn");
-  row.accountKind = Short(master, "NSmsmKo");
-  row.realStart = Long(master, "NSmsmRealStartDate");
-  row.realEnd = Long(master, "NSmsmRealEndDate");
-  row.taxIncluded = Short(master, "NSmsmKomi");
-  row.taxKind = Short(master, "NSmsmTax");
-  row.reducedSales = Short(master, "NSmsmReducedTaxHan");
-  row.reducedPurchase = Short(master, "NSmsmReducedTaxShi");
+  row.systemKind = ShortValue(master, "NSmsmSyskbn");
+  row.lineKind = ShortValue(master, "NSmsmMkbn");
+  row.taxClass = ShortValue(master, "NSmsmZkbn");
+  row.accountKind = ShortValue(master, "NSmsmKo");
+  row.realStart = LongValue(master, "NSmsmRealStartDate");
+  row.realEnd = LongValue(master, "NSmsmRealEndDate");
+  row.taxIncluded = ShortValue(master, "NSmsmKomi");
+  row.taxKind = ShortValue(master, "NSmsmTax");
+  row.reducedSales = ShortValue(master, "NSmsmReducedTaxHan");
+  row.reducedPurchase = ShortValue(master, "NSmsmReducedTaxShi");
   return row;
 }
 
 WarehouseRow ReadWarehouseRow(const ado::Recordset& master) {
-  return {Long(master, "NEmsOldID"), Text(master, "NEmsCode")};
+  return {LongValue(master, "NEmsOldID"), Text(master, "NEmsCode")};
 }
 
 }  // namespace nuvndfregist

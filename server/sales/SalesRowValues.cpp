@@ -50,16 +50,6 @@ std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
   return text;
 }
 
-int32_t LongValue(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return IsBlank(value) ? 0 : value.ToI4();
-}
-
-int16_t ShortValue(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return IsBlank(value) ? int16_t{0} : value.ToI2();
-}
-
 int32_t ProjectIdValue(const ado::Recordset& row, std::string_view column) {
   const com::Variant value = row.GetValue(column);
   return value.vt() == com::VT_I4 ? value.i4() : 0;

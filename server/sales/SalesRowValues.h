@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/tools/NumericValues.h"
+
 namespace ado {
 class Recordset;
 }
@@ -37,10 +39,9 @@ class ColumnCopy {
 
 // A text value without its trailing blanks; NULL and EMPTY give "".
 std::string TrimmedText(const ado::Recordset& row, std::string_view column);
-// A value as a 32-bit number; NULL and EMPTY give 0.
-int32_t LongValue(const ado::Recordset& row, std::string_view column);
-// A value as a 16-bit number; NULL and EMPTY give 0.
-int16_t ShortValue(const ado::Recordset& row, std::string_view column);
+// Numbers: NULL and EMPTY give 0, as in every server (platform/tools/NumericValues.h).
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
 // A project id as the readers take it: a 4-byte integer, any other value 0.
 int32_t ProjectIdValue(const ado::Recordset& row, std::string_view column);
 

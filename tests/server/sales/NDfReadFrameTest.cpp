@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <regex>
+#include <string>
 
 #include "NDfReadFixture.h"
 #include "platform/complus/CallScope.h"
@@ -160,6 +162,88 @@ TEST_F(ReaderFrame, AReadCompletesWhileAnotherProcessHoldsAWriteCall) {
   writer.WriteLine("go");
   EXPECT_EQ(writer.ReadLine(), "released");
   EXPECT_EQ(writer.Finish(), 0);
+}
+
+TEST_F(ReaderFrame, LookupsNotBuiltYetAnswerThroughTheFrame) {
+  auto reader = CreateReader();
+  INUVONDfRead& r = *reader;
+  ado::RecordsetPtr lines = NewLines();
+  com::IDispatch* disp = lines.get();
+  // The out values, set before each call to something the call must clear.
+  com::IDispatch* object = nullptr;
+  int32_t number = 0;
+  int16_t flag = 0;
+  Variant first, second;
+  enum class Out { Object, Number, Flag, Variant, Variants };
+  struct Row {
+    const char* method;
+    Out out;
+    std::function<com::HRESULT()> call;
+  };
+  const Row rows[] = {
+      {"GetNDfhNTmsm", Out::Object,
+       [&] { return r.GetNDfhNTmsm(50, 1001, 1, 1, 20240215, &object); }},
+      {"GetNDfNSmsm", Out::Object, [&] { return r.GetNDfNSmsm(50, disp, 20240215, &object); }},
+      {"GetNDfhLastOldID", Out::Number, [&] { return r.GetNDfhLastOldID(50, &number); }},
+      {"GetNDfhPrevOldID", Out::Number, [&] { return r.GetNDfhPrevOldID(50, disp, &number); }},
+      {"GetNDfhNextOldID", Out::Number, [&] { return r.GetNDfhNextOldID(50, disp, &number); }},
+      {"GetNDfNTaxRate", Out::Object, [&] { return r.GetNDfNTaxRate(&object); }},
+      {"GetNDfDispPrice", Out::Object, [&] { return r.GetNDfDispPrice(50, 1001, 3001, &object); }},
+      {"GetNDfhLastYmd", Out::Number, [&] { return r.GetNDfhLastYmd(50, &number); }},
+      {"CheckLimitAmount", Out::Object, [&] { return r.CheckLimitAmount(disp, &object); }},
+      {"GetNDfDispZaiko", Out::Object,
+       [&] { return r.GetNDfDispZaiko(3001, 101, 20240215, &object); }},
+      {"GetLatestNDfMst", Out::Variants,
+       [&] { return r.GetLatestNDfMst(disp, disp, &first, &second); }},
+      {"CheckDenno", Out::Variant, [&] { return r.CheckDenno(50, 0, 12, &first); }},
+      {"GetNDfNMitNJuc", Out::Variants,
+       [&] { return r.GetNDfNMitNJuc(50, 1, disp, &first, &second); }},
+      {"GetNDfHKKEKmk", Out::Object, [&] { return r.GetNDfHKKEKmk(1, 1, 20240215, &object); }},
+      {"GetNDfHKKEKmkEx", Out::Object, [&] { return r.GetNDfHKKEKmkEx(disp, 20240215, &object); }},
+      {"CheckHanyoDenno", Out::Variant, [&] { return r.CheckHanyoDenno(50, disp, 12, &first); }},
+      {"CheckLimitAmount2", Out::Object,
+       [&] { return r.CheckLimitAmount2(50, disp, disp, &object); }},
+      {"IsDeleteMeisai", Out::Flag, [&] { return r.IsDeleteMeisai(50, 1, 1, &flag); }},
+      {"IsExistMotoDenp", Out::Flag, [&] { return r.IsExistMotoDenp(50, 1, &flag); }},
+  };
+  const int64_t logged = ErrorLogCount();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.method);
+    object = disp;
+    number = 7;
+    flag = 7;
+    first = L(7);
+    second = L(7);
+    // Called inside a caller's business call, the lookup's vote dooms that call.
+    complus::ObjectContext caller;
+    complus::CallScope call(caller);
+    EXPECT_EQ(row.call(), com::E_NOTIMPL);
+    EXPECT_TRUE(complus::CallScope::IsDoomed());
+    EXPECT_EQ(call.Close(), complus::CONTEXT_E_ABORTED);
+    const auto info = com::GetErrorInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->guid, kClsidNUVONDfRead);
+    EXPECT_EQ(info->source, kProgIdNUVONDfRead);
+    EXPECT_EQ(info->description, std::string(row.method) + " is not available in this build.");
+    switch (row.out) {
+      case Out::Object:
+        EXPECT_EQ(object, nullptr);
+        break;
+      case Out::Number:
+        EXPECT_EQ(number, 0);
+        break;
+      case Out::Flag:
+        EXPECT_EQ(flag, 0);
+        break;
+      case Out::Variants:
+        EXPECT_TRUE(second.IsEmpty());
+        [[fallthrough]];
+      case Out::Variant:
+        EXPECT_TRUE(first.IsEmpty());
+        break;
+    }
+  }
+  EXPECT_EQ(ErrorLogCount(), logged);  // a refusal of the class's own is not logged
 }
 
 TEST_F(ReaderFrame, MissingOutPointerIsRefusedBeforeAnything) {

@@ -174,9 +174,16 @@ TEST_F(Amounts, LineAmountOfAQuantity) {
       {"at the unit price, cut", 50, 3, 333.5, 4, 1001, 1000},
       {"in proportion, rounded up", 10, 3, 0, 4, 1001, 751},
       {"zero reference quantity keeps the amount", 50, 2, 0, 0, 500, 500},
+      {"zero reference quantity, a return takes the amount back", 50, -2, 0, 0, 500, -500},
+      {"zero reference quantity, a return of a negative amount", 50, -2, 0, 0, -500, -500},
+      {"zero reference quantity, a sale of a negative amount", 50, 2, 0, 0, -500, 500},
+      {"no quantity at all keeps the amount as it is", 50, 0, 0, 0, -500, -500},
+      {"zero reference quantity, capped", 50, 1, 0, 0, 12'000'000'000, 9'999'999'999},
+      {"zero reference quantity, a return capped", 50, -1, 0, 0, 12'000'000'000, -9'999'999'999},
       {"just below the cap", 50, 1, 9'999'999'999, 0, 0, 9'999'999'999},
       {"at the cap", 50, 1, 10'000'000'000, 0, 0, 9'999'999'999},
-      {"a negative amount is not capped", 50, -1, 10'000'000'000, 0, 0, -10'000'000'000},
+      {"just above the negative cap", 50, -1, 9'999'999'999, 0, 0, -9'999'999'999},
+      {"a negative amount is capped too", 50, -1, 10'000'000'000, 0, 0, -9'999'999'999},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 // names.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "NDfRegistFixture.h"
@@ -65,6 +66,34 @@ TEST_F(SlipFlags, DoneFlagChangesOnlyTheNamedLineUnlessTheSlipIsRetired) {
   EXPECT_EQ(regist_->UpdateNSumi(1, 50, 2, 1, "J6360", 0, "", &result), com::S_OK);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Ids("NDf", "NDfID", "NDfSumiFlg <> 0"), "21");  // nothing written
+}
+
+TEST_F(SlipFlags, FlagOfASlipThatIsGoneIsRefusedAsAChangedHeaderWithoutALogEntry) {
+  struct Row {
+    const char* name;
+    std::function<com::HRESULT(int32_t* result)> call;
+  };
+  INUVONDfRegist& r = *regist_;
+  const Row rows[] = {
+      {"done flag, no such slip",
+       [&](int32_t* result) { return r.UpdateNSumi(9, 50, 1, 1, "J6360", 0, "", result); }},
+      {"done flag, a slip of another kind",
+       [&](int32_t* result) { return r.UpdateNSumi(1, 60, 1, 1, "J6360", 0, "", result); }},
+      {"request flag, no such slip",
+       [&](int32_t*) { return r.UpdateRequestFlg(9, 50, 1, "J6360", 0, ""); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    int32_t result = -1;
+    EXPECT_EQ(row.call(&result), NDFREG_E_HEAD_INFO);
+    EXPECT_EQ(result, -1);
+    const auto info = com::GetErrorInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->source, "NUVOSVR.NUVONDfRegist.1");
+    EXPECT_EQ(info->description, "ヘッダー情報の取得に失敗しました。");
+  }
+  EXPECT_EQ(ErrorLog(), "");
+  EXPECT_EQ(Ids("NDf", "NDfID", "NDfSumiFlg <> 0"), "");
 }
 
 TEST_F(SlipFlags, RequestFlagOfOneSlipIsCheckedThenSet) {

@@ -9,6 +9,7 @@
 #include "NDfRegistFixture.h"
 #include "platform/complus/CallScope.h"
 #include "platform/components/ComponentIds.h"
+#include "platform/components/ServiceInterfaces.h"
 
 namespace {
 
@@ -75,20 +76,40 @@ TEST_F(RegistFrame, DebugMessageAddsTheSourcePositionToTheText) {
       << info->description;
 }
 
+// A record lock service whose release fails with error information of its own, as a lock table
+// that cannot be written would make it; the real service cannot be made to fail so.
+class FailingLockService : public com::Object<FailingLockService, components::IRecordLockService> {
+ public:
+  HRESULT LockRecord(const std::string&, int32_t, const std::string&, const std::string&,
+                     com::Variant&, com::Variant&, int16_t&) override {
+    return com::E_NOTIMPL;
+  }
+  HRESULT UnlockRecord(int32_t) override {
+    com::SetErrorInfo(com::ErrorInfo{components::kClsidRecordLockService,
+                                     "NUVOCMP.RecordLockService.1",
+                                     "The lock table cannot be written."});
+    return com::E_FAIL;
+  }
+};
+
 TEST_F(RegistFrame, ComErrorIsLoggedWithTheCallContextAndReturnedWithItsCode) {
+  auto service = com::MakeObject<FailingLockService>();
+  com::ClassOverride failing(
+      components::kClsidRecordLockService,
+      [&](const com::IID& iid, void** out) { return service->QueryInterface(iid, out); });
   auto regist = CreateRegist();
-  int32_t result = -1;
-  // No header 999: reading its condition class fails in the recordset layer.
-  EXPECT_EQ(regist->UpdateNSumi(999, 50, 1, 1, "J6360", 0, "", &result),
-            com::ADO_E_NOCURRENTRECORD);
-  EXPECT_EQ(result, -1);  // out values stay unwritten on failure
+  EXPECT_EQ(regist->UnlockNDfRecord(0, 5), com::E_FAIL);
+  // What the component said reaches the caller as it said it.
   const auto info = com::GetErrorInfo();
   ASSERT_TRUE(info.has_value());
-  EXPECT_FALSE(info->description.empty());
+  EXPECT_EQ(info->guid, components::kClsidRecordLockService);
+  EXPECT_EQ(info->source, "NUVOCMP.RecordLockService.1");
+  EXPECT_EQ(info->description, "The lock table cannot be written.");
   const std::string log = ErrorLog();
-  EXPECT_NE(log.find("HRESULT 0x800A0BCD"), std::string::npos) << log;
+  EXPECT_NE(log.find("HRESULT 0x80004005"), std::string::npos) << log;
+  EXPECT_NE(log.find("The lock table cannot be written."), std::string::npos) << log;
   EXPECT_NE(log.find("Context: 呼び出しユーザーID:tanaka, コンポーネント名:NuvNDfRegist, "
-                     "メソッド名:UpdateNSumi"),
+                     "メソッド名:UnlockNDfRecord"),
             std::string::npos)
       << log;
 }

@@ -38,12 +38,26 @@ class MasterChecks : public ndfregist_test::RegistTest {
     Customer(1006, {{"NTmsmEmpRealEndDate", I4(kSlipDate)}});
     Customer(1007, {{"NTmsmEmployeeOldID", I4(2)}});
     Customer(1008, {{"NTmsmRealEndDate", I4(20240520)}});
+    // Customers without an employee: 1009 with its employee period 0 to 0, 1010 with it NULL,
+    // 1011 billed through 1009; 1012 names an employee that does not exist.
+    Customer(1009, {{"NTmsmEmployeeOldID", I4(0)},
+                    {"NTmsmEmpRealStartDate", I4(0)},
+                    {"NTmsmEmpRealEndDate", I4(0)}});
+    Customer(1010, {{"NTmsmEmployeeOldID", com::Variant::Null()},
+                    {"NTmsmEmpRealStartDate", com::Variant::Null()},
+                    {"NTmsmEmpRealEndDate", com::Variant::Null()}});
+    Customer(1011, {{"NTmsmOcdOldID", I4(1009)}});
+    Customer(1012, {{"NTmsmEmployeeOldID", I4(98)}});
     // Suppliers: 2001 ordinary; 2002 paid through 2003, which starts the day after the slip
     // date; 2004 whose third class period ends on the slip date.
     Supplier(2001, {});
     Supplier(2002, {{"NRmsmOcdOldID", I4(2003)}});
     Supplier(2003, {{"NRmsmRealStartDate", I4(kSlipDate + 1)}});
     Supplier(2004, {{"NRmsmKbnRealEndDate3", I4(kSlipDate)}});
+    // 2005 without an employee.
+    Supplier(2005, {{"NRmsmEmployeeOldID", I4(0)},
+                    {"NRmsmEmpRealStartDate", I4(0)},
+                    {"NRmsmEmpRealEndDate", I4(0)}});
     // Employees: 1 ordinary; 2 whose department period ends on the slip date; 3 who leaves on
     // 2024-05-20.
     Employee(1, {});
@@ -184,6 +198,16 @@ TEST_F(MasterChecks, CustomerSideSlips) {
       {"class period ends the day after", {{"NDfhLink1OldID", I4(1005)}}, 1},
       {"customer's employee period ends on it", {{"NDfhLink1OldID", I4(1006)}}, 0},
       {"customer's employee's department ends on it", {{"NDfhLink1OldID", I4(1007)}}, 0},
+      {"customer without an employee", {{"NDfhLink1OldID", I4(1009)}}, 1},
+      {"customer without an employee, its columns NULL", {{"NDfhLink1OldID", I4(1010)}}, 1},
+      {"billed through a customer without an employee", {{"NDfhLink1OldID", I4(1011)}}, 1},
+      {"customer without an employee, at a second date",
+       {{"NDfhLink1OldID", I4(1009)}, {"NDfhYmd3", I4(20240519)}},
+       1},
+      {"customer without an employee, kind 60",
+       {{"NDfhDkbn", I2(60)}, {"NDfhLink1OldID", I4(1010)}},
+       1},
+      {"customer naming an employee that does not exist", {{"NDfhLink1OldID", I4(1012)}}, 0},
       {"unknown employee", {{"NDfhTanOldID", I4(99)}}, 0},
       {"unknown department", {{"NDfhBmnOldID", I4(999)}}, 0},
       {"class 7 needs only its customer",
@@ -239,6 +263,7 @@ TEST_F(MasterChecks, SupplierSideSlips) {
   const std::vector<Case> cases = {
       {"ordinary purchase slip", {{"NDfhDkbn", I2(10)}, {"NDfhLink1OldID", I4(2001)}}, 1},
       {"unknown supplier", {{"NDfhDkbn", I2(10)}, {"NDfhLink1OldID", I4(2999)}}, 0},
+      {"supplier without an employee", {{"NDfhDkbn", I2(10)}, {"NDfhLink1OldID", I4(2005)}}, 1},
       {"payee not yet valid", {{"NDfhDkbn", I2(10)}, {"NDfhLink1OldID", I4(2002)}}, 0},
       {"kind 20 does not look at the payee",
        {{"NDfhDkbn", I2(20)}, {"NDfhLink1OldID", I4(2002)}},

@@ -83,36 +83,100 @@ TEST_F(SlipNumbering, EachKindAndClassTakesFromItsSeries) {
 TEST_F(SlipNumbering, SeriesAdvancesWrapsAndIsCreatedOnFirstUse) {
   struct Row {
     const char* name;
-    int32_t stored;  // -1: no series row
+    bool hasRow;
+    int32_t stored;
     int16_t update;
     int32_t next;
-    int32_t storedAfter;
+    int32_t storedAfter;  // -1: no series row
   };
   const Row rows[] = {
-      {"missing row, peek", -1, 0, 1, -1},
-      {"missing row, take", -1, -1, 1, 1},
-      {"ordinary", 41, -1, 42, 42},
-      {"peek leaves it", 41, 0, 42, 41},
-      {"last number wraps", 99'999'999, -1, 1, 1},
-      {"beyond the range wraps", 123'456'789, -1, 1, 1},
+      {"missing row, peek", false, 0, 0, 1, -1},
+      {"missing row, take", false, 0, -1, 1, 1},
+      {"ordinary", true, 41, -1, 42, 42},
+      {"peek leaves it", true, 41, 0, 42, 41},
+      {"last number wraps", true, 99'999'999, -1, 1, 1},
+      {"beyond the range wraps", true, 123'456'789, -1, 1, 1},
+      {"below the range starts afresh", true, -1, -1, 1, 1},
+      {"far below it too", true, -10, -1, 1, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     session().Execute("DELETE FROM NDen");
-    if (row.stored >= 0)
+    if (row.hasRow)
       SetSeries(50, row.stored);
     EXPECT_EQ(Next(50, 0, row.update), row.next);
     EXPECT_EQ(Series(50), row.storedAfter);
   }
 }
 
-TEST_F(SlipNumbering, UpdateNDennoSetsTheSeriesTheNextNumberFollows) {
-  ASSERT_EQ(regist_->UpdateNDenno(50, 5, 123), com::S_OK);  // creates series 56
-  EXPECT_EQ(Series(56), 123);
-  EXPECT_EQ(Next(50, 5, -1), 124);
+TEST_F(SlipNumbering, ManualNumberMovesTheSeriesOnlyForwardAndOnlyWithinTheRange) {
+  struct Row {
+    const char* name;
+    bool hasRow;
+    int32_t stored;
+    int32_t given;
+    com::HRESULT hr;
+    int32_t storedAfter;  // -1: no series row
+  };
+  const Row rows[] = {
+      {"creates the series", false, 0, 123, com::S_OK, 123},
+      {"moves it forward", true, 41, 123, com::S_OK, 123},
+      {"up to the last number", true, 41, 99'999'999, com::S_OK, 99'999'999},
+      {"a number already out leaves it", true, 123, 7, com::S_OK, 123},
+      {"the stored number leaves it", true, 123, 123, com::S_OK, 123},
+      {"over a number below the range", true, -1, 5, com::S_OK, 5},
+      {"-1 is refused", true, 41, -1, NDFREG_E_GET_DENNO, 41},
+      {"0 is refused", true, 41, 0, NDFREG_E_GET_DENNO, 41},
+      {"-10 is refused", false, 0, -10, NDFREG_E_GET_DENNO, -1},
+      {"above the range is refused", true, 41, 100'000'000, NDFREG_E_GET_DENNO, 41},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    session().Execute("DELETE FROM NDen");
+    if (row.hasRow)
+      SetSeries(56, row.stored);
+    EXPECT_EQ(regist_->UpdateNDenno(50, 5, row.given), row.hr);
+    const auto info = com::GetErrorInfo();
+    if (com::FAILED(row.hr)) {
+      ASSERT_TRUE(info.has_value());
+      EXPECT_EQ(info->description, "伝票番号は1から99999999までの範囲で指定してください。");
+    }
+    EXPECT_EQ(Series(56), row.storedAfter);
+  }
+  session().Execute("DELETE FROM NDen");
   ASSERT_EQ(regist_->UpdateNDenno(56, 0, 7), com::S_OK);  // a series kind maps to itself
-  EXPECT_EQ(Series(56), 7);
+  EXPECT_EQ(Next(50, 5, -1), 8);
   EXPECT_EQ(Count("NDen"), 1);
+}
+
+TEST_F(SlipNumbering, SettingTheSeriesByHandNeverHandsANumberOutTwice) {
+  // A day at the counter: numbers taken for new slips, most saved at once and two held by
+  // screens still open; a clerk types the number of an old slip; a screen asks for the next
+  // unused number from 1 (which, among saved slips, is one of the two still open).
+  std::set<int32_t> handedOut;
+  std::vector<int32_t> repeats;
+  const auto take = [&](bool save) {
+    const int32_t number = Next(50, 0, -1);
+    if (!handedOut.insert(number).second)
+      repeats.push_back(number);
+    if (save)
+      InsertHeader(1000 + number, 50, {{"NDfhDenno", I4(number)}});
+  };
+  for (int i = 0; i < 3; ++i)
+    take(true);
+  take(false);
+  take(false);
+  EXPECT_EQ(regist_->UpdateNDenno(50, 0, 2), com::S_OK);
+  take(true);
+  EXPECT_EQ(Unused(1, 50, 0, -1), 4);
+  for (int i = 0; i < 3; ++i)
+    take(true);
+  EXPECT_EQ(regist_->UpdateNDenno(50, 0, 12), com::S_OK);
+  take(true);
+
+  EXPECT_EQ(repeats, std::vector<int32_t>{});
+  EXPECT_EQ(handedOut, (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 13}));
+  EXPECT_EQ(Series(50), 13);
 }
 
 TEST_F(SlipNumbering, NextUnusedNumberSkipsStoredSlipsAndRestartsOnceAfterTheLast) {
@@ -125,8 +189,9 @@ TEST_F(SlipNumbering, NextUnusedNumberSkipsStoredSlipsAndRestartsOnceAfterTheLas
   EXPECT_EQ(Unused(1, 50, 5, 0), 1);
   EXPECT_EQ(Unused(5, 50, 5, -1), 7);
   EXPECT_EQ(Series(56), 7);
-  EXPECT_EQ(Unused(99'999'999, 50, 5, -1), 1);  // past the last: from 1 again, and stored
-  EXPECT_EQ(Series(56), 1);
+  // Past the last: from 1 again; the series, at 7, is not set back to it.
+  EXPECT_EQ(Unused(99'999'999, 50, 5, -1), 1);
+  EXPECT_EQ(Series(56), 7);
 }
 
 // A number search that answers what the test says, for the answers a real table cannot give

@@ -3,7 +3,11 @@
 // Orders: 1 an approved order received (line 11: 10 ordered, 3 sold, 2 shipped unsold, so 5
 // left; line 12: 4 left), 2 an order received not approved (line 21: 10 ordered, 9 sold),
 // 3 an approved purchase order (line 31: 10 ordered, 3 bought; what was shipped does not count
-// for it, so 7 left). Shipment 7: line 71 (10 shipped, 4 and 2 sold, so 4 left).
+// for it, so 7 left), 4 an approved return order received (line 41: -10 ordered, -3 sold, so 7
+// left; line 42: -10 ordered, -12 sold, so nothing left), 5 an approved order received (line 51:
+// 4 ordered, its delivered columns NULL, so 4 left; line 52: 10 ordered, 12 sold and 3 shipped,
+// so nothing left). Shipment 7: line 71 (10 shipped, 4 and 2 sold, so 4 left). Shipment 9: line
+// 91 (10 shipped, 8 and 4 sold, so nothing left), line 92 (3 shipped, its sold columns NULL).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +46,16 @@ class RemainChecks : public ndfregist_test::RegistTest {
     OrderLine(21, 2, 80, 1, 10, 9, 0);
     OrderHeader(3, 85, 20240501);
     OrderLine(31, 3, 85, 1, 10, 3, 2);
+    OrderHeader(4, 80, 20240501);
+    OrderLine(41, 4, 80, 1, -10, -3, 0);
+    OrderLine(42, 4, 80, 2, -10, -12, 0);
+    OrderHeader(5, 80, 20240501);
+    Insert("NJucd", {{"NJucdID", I4(51)},
+                     {"NJucdNHedID", I4(5)},
+                     {"NJucdDkbn", I2(80)},
+                     {"NJucdEda", I2(1)},
+                     {"NJucdSuryo", Cy(4)}});
+    OrderLine(52, 5, 80, 2, 10, 12, 3);
     Insert("NSykh", {{"NSykhID", I4(7)}, {"NSykhDkbn", I2(25)}, {"NSykhYmd1", I4(20240501)}});
     Insert("NSykd", {{"NSykdID", I4(71)},
                      {"NSykdNHedID", I4(7)},
@@ -50,6 +64,19 @@ class RemainChecks : public ndfregist_test::RegistTest {
                      {"NSykdSuryo", Cy(10)},
                      {"NSykdRuikei", Cy(4)},
                      {"NSykdRuikei2", Cy(2)}});
+    Insert("NSykh", {{"NSykhID", I4(9)}, {"NSykhDkbn", I2(25)}, {"NSykhYmd1", I4(20240501)}});
+    Insert("NSykd", {{"NSykdID", I4(91)},
+                     {"NSykdNHedID", I4(9)},
+                     {"NSykdDkbn", I2(25)},
+                     {"NSykdEda", I2(1)},
+                     {"NSykdSuryo", Cy(10)},
+                     {"NSykdRuikei", Cy(8)},
+                     {"NSykdRuikei2", Cy(4)}});
+    Insert("NSykd", {{"NSykdID", I4(92)},
+                     {"NSykdNHedID", I4(9)},
+                     {"NSykdDkbn", I2(25)},
+                     {"NSykdEda", I2(2)},
+                     {"NSykdSuryo", Cy(3)}});
     services_ = Services();
   }
 
@@ -114,6 +141,8 @@ class RemainChecks : public ndfregist_test::RegistTest {
 
 TEST_F(RemainChecks, OrderRemainder) {
   const std::vector<Column> order1 = {{"NDfhNJuchID", I4(1)}};
+  const std::vector<Column> order4 = {{"NDfhNJuchID", I4(4)}};
+  const std::vector<Column> order5 = {{"NDfhNJuchID", I4(5)}};
   const std::vector<Case> cases = {
       {"within the remainder", order1, {{.orderLine = 11, .quantity = 5}}, false, true, 2},
       {"above it", order1, {{.orderLine = 11, .quantity = 6}}, false, false, -1},
@@ -167,6 +196,30 @@ TEST_F(RemainChecks, OrderRemainder) {
        {{.orderLine = 11, .quantity = 99}},
        false,
        true,
+       -1},
+      {"a line delivered beyond its quantity has nothing left",
+       order5,
+       {{.orderLine = 52, .quantity = 5}},
+       false,
+       false,
+       -1},
+      {"not even for a return", order5, {{.orderLine = 52, .quantity = -1}}, false, false, -1},
+      {"a line asking nothing of it", order5, {{.orderLine = 52, .quantity = 0}}, false, true, 2},
+      {"NULL delivered counts as none", order5, {{.orderLine = 51, .quantity = 4}}, false, true, 2},
+      {"and holds the line to its quantity",
+       order5,
+       {{.orderLine = 51, .quantity = 5}},
+       false,
+       false,
+       -1},
+      {"a return order's remainder", order4, {{.orderLine = 41, .quantity = -7}}, false, true, 2},
+      {"counts by its size", order4, {{.orderLine = 41, .quantity = 7}}, false, true, 2},
+      {"above it", order4, {{.orderLine = 41, .quantity = -8}}, false, false, -1},
+      {"a return order returned beyond its quantity",
+       order4,
+       {{.orderLine = 42, .quantity = -1}},
+       false,
+       false,
        -1},
   };
   for (const Case& c : cases) {
@@ -227,6 +280,7 @@ TEST_F(RemainChecks, UnreflectedSlipAgainstTheOrderedQuantity) {
 
 TEST_F(RemainChecks, ShipmentRemainder) {
   const std::vector<Column> shipment7 = {{"NDfhNSykhID", I4(7)}};
+  const std::vector<Column> shipment9 = {{"NDfhNSykhID", I4(9)}};
   const std::vector<Case> cases = {
       {"within the in-transit remainder",
        shipment7,
@@ -266,6 +320,24 @@ TEST_F(RemainChecks, ShipmentRemainder) {
        {{.shipmentLine = 71, .quantity = 50}},
        false,
        true,
+       -1},
+      {"a line sold beyond its quantity has nothing left",
+       shipment9,
+       {{.shipmentLine = 91, .quantity = 2}},
+       false,
+       false,
+       -1},
+      {"NULL sold counts as none",
+       shipment9,
+       {{.shipmentLine = 92, .quantity = 3}},
+       false,
+       true,
+       2},
+      {"and holds the line to its quantity",
+       shipment9,
+       {{.shipmentLine = 92, .quantity = -4}},
+       false,
+       false,
        -1},
   };
   for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include "platform/complus/CallScope.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/database/SchemaCatalogue.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/StepFailure.h"
 #include "server/monthly/NuvNMonInterfaces.h"
@@ -145,6 +146,46 @@ TEST_F(RowWrites, TransferSlipIssuingLinesMirrorItsLinesWithoutWriting) {
   EXPECT_EQ(lines->GetValue("NDfDkbn").i2(), 71);  // the client's lines stay as sent
   EXPECT_EQ(lines->GetValue("NDfSuryo").cy(), com::Currency::Int(10));
   EXPECT_EQ(Count("NDf"), 0);
+}
+
+TEST_F(RowWrites, AmountsLeftNullAreStoredAndTakenOverAsZero) {
+  ado::RecordsetPtr header = ClientHeader();
+  ado::RecordsetPtr lines = ClientLines(2);
+  // The second line leaves its quantity and amount unset, as the header leaves its totals.
+  lines->MoveLast();
+  lines->SetValue("NDfSuryo", com::Variant::Null());
+  lines->SetValue("NDfKingaku", com::Variant::Null());
+  lines->SetValue("NDfHako", com::Variant::Null());
+  lines->Update();
+
+  const ado::RecordsetPtr issue = services_->MakeTransferIssueLines(*header, *lines);
+  issue->MoveLast();
+  EXPECT_EQ(issue->GetValue("NDfSuryo"), Cy(0));
+  EXPECT_EQ(issue->GetValue("NDfKingaku"), Cy(0));
+  EXPECT_EQ(issue->GetValue("NDfHako"), I2(0));
+
+  complus::ObjectContext caller;
+  {
+    complus::CallScope scope(caller);
+    services_->InsertHeaderRecord(header.get(), lines.get());
+    services_->InsertDetailRecords(lines.get());
+    ASSERT_EQ(scope.Close(), com::S_OK);
+  }
+  // Every money column of the stored rows: the quantities, amounts, prices and totals.
+  const auto nullMoney = [&](const std::string& table) {
+    const auto& definition = database::SchemaCatalogue::Instance().Table(table);
+    std::string condition;
+    for (const auto& column : definition.columns) {
+      if (database::SchemaCatalogue::Field(column.name, column.type).type == ado::adCurrency)
+        condition += (condition.empty() ? "" : " OR ") + column.name + " IS NULL";
+    }
+    EXPECT_FALSE(condition.empty()) << table;
+    return Count(table, condition);
+  };
+  EXPECT_EQ(Count("NDf"), 2);
+  EXPECT_EQ(nullMoney("NDf"), 0);
+  EXPECT_EQ(nullMoney("NDfh"), 0);
+  EXPECT_EQ(Count("NDf", "NDfEda = 2 AND NDfSuryo = 0 AND NDfKingaku = 0"), 1);
 }
 
 TEST_F(RowWrites, BusinessResultRaisesOrReports) {
