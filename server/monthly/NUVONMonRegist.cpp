@@ -46,15 +46,14 @@ bool IsSlipTotalled(int16_t slipKind, const ado::Recordset& header) {
 }  // namespace
 
 const std::string& CNUVONMonRegist::GetCallerContext() {
-  callerContext_ = GetUserContext();
-  RequireUserContext(errorText(), callerContext_);
-  return callerContext_;
+  RequireUserContext(errorText(), callerContext());
+  return callerContext();
 }
 
 HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
                                                com::IDispatch* pDetail,
                                                nuvnmon::VariantBool bNormalUpdate) {
-  return Call(kIdentity, "WriteNMonFromDenpyoEX", [&] {
+  return RunCall("WriteNMonFromDenpyoEX", complus::Access::Write, [&] {
     SlipArguments slip = TakeSlip(pHeader, pDetail);
     if (!IsSlipTotalled(sDkbn, *slip.header))
       return com::S_OK;
@@ -93,11 +92,11 @@ HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pH
       newRows = SplitOffEmptied(*newRows).holding;
     }
     if (!HasNoRows(*updatedRows))
-      CheckComResult(totals->UpdateNMonRows(callerContext_, updatedRows.get()));
+      CheckComResult(totals->UpdateNMonRows(callerContext(), updatedRows.get()));
     if (emptiedRows && !HasNoRows(*emptiedRows))
-      CheckComResult(totals->DeleteNMonRows(callerContext_, emptiedRows.get()));
+      CheckComResult(totals->DeleteNMonRows(callerContext(), emptiedRows.get()));
     if (!HasNoRows(*newRows))
-      CheckComResult(totals->InsertNMonRows(callerContext_, newRows.get()));
+      CheckComResult(totals->InsertNMonRows(callerContext(), newRows.get()));
     return com::S_OK;
   });
 }
@@ -105,7 +104,7 @@ HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pH
 HRESULT CNUVONMonRegist::WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
                                              com::IDispatch* pDetail,
                                              nuvnmon::VariantBool bNormalUpdate) {
-  return Call(kIdentity, "WriteNMonFromDenpyo", [&] {
+  return RunCall("WriteNMonFromDenpyo", complus::Access::Write, [&] {
     SlipArguments slip = TakeSlip(pHeader, pDetail);
     if (!IsSlipTotalled(sDkbn, *slip.header))
       return com::S_OK;
@@ -130,11 +129,11 @@ HRESULT CNUVONMonRegist::WriteNMonData(com::IDispatch* pNData,
                                        nuvnmon::NMonExpandTypeEnum enumExpandType,
                                        com::IDispatch* pSiji,
                                        nuvnmon::VariantBool vbClearInnerTax) {
-  return Call(kIdentity, "WriteNMonData", [&] {
+  return RunCall("WriteNMonData", complus::Access::Write, [&] {
     ado::RecordsetPtr given = RecordsetArgument(pNData);
     if (!given)
       throw com::ComError(com::E_POINTER);
-    const std::string userContext = StoredUserContext();
+    const std::string userContext = callerContext();
     RequireUserContext(errorText(), userContext);
     ado::RecordsetPtr siji = RecordsetArgument(pSiji);
     WriteNMonRow(userContext, given.get(), enumUpdateType, enumExpandType, siji.get(),
@@ -144,11 +143,11 @@ HRESULT CNUVONMonRegist::WriteNMonData(com::IDispatch* pNData,
 }
 
 HRESULT CNUVONMonRegist::DeleteNMonData(com::IDispatch* pSiji) {
-  return Call(kIdentity, "DeleteNMonData", [&] {
+  return RunCall("DeleteNMonData", complus::Access::Write, [&] {
     ado::RecordsetPtr condition = RecordsetArgument(pSiji);
     if (!condition)
       throw com::ComError(com::E_POINTER);
-    DeleteNMonRows(StoredUserContext(), *condition, errorText());
+    DeleteNMonRows(callerContext(), *condition, errorText());
     return com::S_OK;
   });
 }

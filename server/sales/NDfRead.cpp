@@ -39,31 +39,17 @@ void Clear(com::Variant* out) {
 const framework::ComponentIdentity CNDfRead::kIdentity{kClsidNUVONDfRead, kProgIdNUVONDfRead,
                                                        kComponentName};
 
-CNDfRead::CNDfRead() : context_(this) {}
+CNDfRead::CNDfRead() : CBusinessObject(kIdentity) {}
 
 // The context deactivates the object while it is still whole.
 CNDfRead::~CNDfRead() = default;
 
 template <class Body>
 com::HRESULT CNDfRead::RunReader(std::string_view method, Body&& body) {
-  com::HRESULT hr = com::S_OK;
-  try {
-    complus::CallScope scope(context_, complus::Access::Read);
-    hr = RunMethod(kIdentity, method, errorText_, [&] {
-      ReadCall call{GetUserContext(), errorText_, projects_, *this};
-      return body(call);
-    });
-    // A read commits nothing, but a transaction that cannot end is still the call's failure.
-    const com::HRESULT closed = scope.Close();
-    if (com::SUCCEEDED(hr) && com::FAILED(closed))
-      hr = closed;
-  } catch (const com::ComError& error) {
-    // The business call could not begin (the database cannot be opened).
-    hr = ReportMethodError(error, kIdentity, method);
-  } catch (...) {
-    hr = com::E_UNEXPECTED;
-  }
-  return hr;
+  return RunCall(method, complus::Access::Read, [&] {
+    ReadCall call{callerContext(), errorText(), projects_, *this};
+    return body(call);
+  });
 }
 
 com::HRESULT CNDfRead::GetNDenpyo(int32_t lNDfhOldID, int32_t lNDfhID, int16_t nNDfhDkbn,

@@ -2,13 +2,11 @@
 // sales-side slips and (in a later build) the lookups of the entry screens. Its interface and
 // contracts are in NDfReadInterface.h.
 //
-// Every method runs in the reader's frame: it opens a business call on the object's context
-// (complus::CallScope, so the call reads inside one transaction), takes the caller's user
-// context, runs its body, turns a failure into the method's result and COM error information
-// (framework::CBOCommon::RunMethod: a refusal of the body's own is published with the stored
-// message and not logged; a COM error is logged with the call context "呼び出しユーザーID:…,
-// コンポーネント名:NuvNDfRead, メソッド名:…"), votes by the sign of the result and returns it.
-// Out values are written only when the call succeeded.
+// Every method runs in the framework's frame (framework::CBusinessObject::RunCall) as a reading
+// call: it never takes the database's write lock nor waits for a writer. The caller's user
+// context is required; a refusal of the body's own is published with the stored message and not
+// logged; a COM error is logged with the call context "呼び出しユーザーID:…,
+// コンポーネント名:NuvNDfRead, メソッド名:…". Out values are written only when the call succeeded.
 //
 // One object serves one call at a time: the error text and the project cache are per object
 // and unguarded, as for every business object.
@@ -20,7 +18,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Unknown.h"
 #include "platform/complus/ObjectContext.h"
-#include "server/framework/BOHanCommon.h"
+#include "server/framework/BusinessObject.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/NDfReadInterface.h"
@@ -30,7 +28,7 @@ namespace nuvndfregist {
 struct ReadCall;
 
 class CNDfRead : public com::Object<CNDfRead, INUVONDfRead, com::ISupportErrorInfo>,
-                 public framework::CBOHanCommon {
+                 public framework::CBusinessObject {
  public:
   // The class as its COM error information and its log entries name it.
   static const framework::ComponentIdentity kIdentity;
@@ -97,8 +95,6 @@ class CNDfRead : public com::Object<CNDfRead, INUVONDfRead, com::ISupportErrorIn
   // method's name in the error information, a vote to abort, nothing read.
   com::HRESULT NotBuiltYet(std::string_view method);
 
-  complus::ObjectContext context_;
-  framework::ErrorText errorText_;
   framework::CPJManager projects_;
 };
 

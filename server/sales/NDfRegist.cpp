@@ -41,7 +41,7 @@ void ClearOut(com::IDispatch** out) {
 
 }  // namespace
 
-CNDfRegist::CNDfRegist() = default;
+CNDfRegist::CNDfRegist() : CBusinessObject(Identity()) {}
 CNDfRegist::~CNDfRegist() = default;
 
 const framework::ComponentIdentity& CNDfRegist::Identity() {
@@ -56,16 +56,12 @@ com::HRESULT CNDfRegist::InterfaceSupportsErrorInfo(const com::IID& iid) {
 
 com::HRESULT CNDfRegist::SetErrorText(std::optional<std::string_view> text, com::HRESULT hr,
                                       std::source_location where) {
-  return errorText_.Set(text, hr, SourceFileName(where), static_cast<int32_t>(where.line()));
+  return errorText().Set(text, hr, SourceFileName(where), static_cast<int32_t>(where.line()));
 }
 
 void CNDfRegist::Fail(com::HRESULT hr, std::optional<std::string_view> text,
                       std::source_location where) {
   throw framework::StepFailure(SetErrorText(text, hr, where));
-}
-
-void CNDfRegist::RefreshUserContext() {
-  userContext_ = GetUserContext();
 }
 
 int16_t CNDfRegist::IsCodeChanged(int16_t mode, std::string_view code1,
@@ -85,25 +81,7 @@ void CNDfRegist::NotBuiltYet(std::string_view method) {
 
 template <class Body>
 com::HRESULT CNDfRegist::RunFrame(std::string_view method, Body&& body) {
-  std::optional<complus::CallScope> scope;
-  try {
-    scope.emplace(context_);
-  } catch (const com::ComError& error) {
-    // No call began (the database could not be opened or stayed locked): nothing to vote on.
-    return ReportMethodError(error, Identity(), method);
-  } catch (const std::exception& error) {
-    return ReportMethodError(com::ComError(com::E_UNEXPECTED, error.what()), Identity(), method);
-  }
-  const com::HRESULT hr = RunMethod(Identity(), method, errorText_, [&]() -> com::HRESULT {
-    RefreshUserContext();
-    return body();
-  });
-  // A method that succeeded still fails when its call cannot commit (Close then sets the error
-  // information); a joined call answers S_OK here and leaves the outcome to its outermost scope.
-  const com::HRESULT closed = scope->Close();
-  if (com::FAILED(hr))
-    return hr;
-  return com::FAILED(closed) ? closed : hr;
+  return RunCall(method, complus::Access::Write, std::forward<Body>(body));
 }
 
 // ---- Methods whose roads are not built yet ---------------------------------------------------

@@ -1,7 +1,8 @@
 // CNDfRegist: the registering class NUVOSVR.NUVONDfRegist of the sales slip server. Its COM
-// methods (NDfRegistInterface.h) each run one frame around a body (NDfRegist.cpp): a business
-// call on the object's context, the caller's user context refreshed, the body run, a refusal or
-// a COM error turned into the method's result with error information, and the vote. The
+// methods (NDfRegistInterface.h) each run the framework's frame around a body (NDfRegist.cpp,
+// framework::CBusinessObject::RunCall): a writing business call on the object's context, the
+// caller's user context asked for afresh, the body run, a refusal or a COM error turned into the
+// method's result with error information, and the vote. The
 // services the insert, update, delete and approval bodies share are members too, each defined
 // in the source file of its concept:
 //
@@ -41,7 +42,7 @@
 #include "platform/complus/ObjectContext.h"
 #include "platform/schema/SlipRecords.h"
 #include "platform/tools/TaxCodeRecord.h"
-#include "server/framework/BOHanCommon.h"
+#include "server/framework/BusinessObject.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/NDfRegistInterface.h"
@@ -59,7 +60,7 @@ using OrderLineMap = std::map<int32_t, nuvschema::OrderLineRecord>;
 int16_t GetNumberingKind(int16_t slipKind, int16_t slipClass);
 
 class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportErrorInfo>,
-                   public framework::CBOHanCommon {
+                   public framework::CBusinessObject {
  public:
   // Slip numbers run from 1 to this; the number after it is 1.
   static constexpr int32_t kMaxDenno = 99'999'999;
@@ -174,12 +175,6 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // SetErrorText, then throws framework::StepFailure(hr).
   [[noreturn]] void Fail(com::HRESULT hr, std::optional<std::string_view> text,
                          std::source_location where = std::source_location::current());
-
-  // The caller's user-context string as the running method stored it; the first argument of
-  // every data-component call.
-  const std::string& userContextText() const { return userContext_; }
-  // Asks for the caller's user context anew and stores it (the frame does this first).
-  void RefreshUserContext();
 
   // 1 when `mode` is 1; otherwise whether the two codes differ once both are normalised (blanks
   // and control characters trimmed): 0 means the same code.
@@ -342,8 +337,8 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
                            bool handBack, ado::RecordsetPtr* shipmentLines);
 
  private:
-  // The frame of every method: runs `body` (answering the method's HRESULT) in a business call
-  // on this object's context, after refreshing the user context.
+  // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business
+  // call on this object's context (framework::CBusinessObject::RunCall).
   template <class Body>
   com::HRESULT RunFrame(std::string_view method, Body&& body);
   // The body of a method whose road is not built yet: E_NOTIMPL with its text, nothing written.
@@ -376,10 +371,7 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // Writes the series row, inserting it when `exists` is false.
   void WriteSeriesRow(int16_t seriesKind, int32_t number, bool exists);
 
-  complus::ObjectContext context_{this};
-  std::string userContext_;         // the caller's, set at the start of every method
-  framework::ErrorText errorText_;  // the failing step's text; cleared at every method's start
-  ProductCache productCache_;       // masters of the insert and update roads' checks
+  ProductCache productCache_;  // masters of the insert and update roads' checks
   WarehouseCache warehouseCache_;
   OrderLineMap orderLineMap_;                          // emptied at the start of every insert
   framework::CPJManager projects_;                     // rebuilt by every CheckSlipProjects

@@ -37,29 +37,29 @@ com::HRESULT CNDfRegist::UpdateNFusenBody(int32_t slipId, int16_t slipKind, int1
                                           int16_t flag, const std::string& text,
                                           const std::string& programClass) {
   const auto state =
-      CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText_);
+      CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText());
   // A transfer slip's own lines are the receiving lines of kind 71.
   const int16_t lineKind = slipKind == kTransferKind ? kTransferReceivingLineKind : slipKind;
   const com::HRESULT hr =
-      state->SetStickyNote(userContext_, lineKind, slipId, lineNumber, flag, text, programClass);
+      state->SetStickyNote(callerContext(), lineKind, slipId, lineNumber, flag, text, programClass);
   CheckStamp(hr);
   return hr;
 }
 
 ado::RecordsetPtr CNDfRegist::ReadStoredHeader(int32_t slipId, int16_t slipKind) {
   const auto slips = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidSlipTableComponent, errorText_);
+      components::kClsidSlipTableComponent, errorText());
   return SalesQuery::Rows(*slips, database::kTableNDfh)
       .Equal("NDfhID", com::Variant(slipId))
       .Equal("NDfhDkbn", com::Variant(slipKind))
-      .Open(userContext_, 3, 3, 3);
+      .Open(callerContext(), 3, 3, 3);
 }
 
 com::HRESULT CNDfRegist::UpdateNSumiBody(int32_t slipId, int16_t slipKind, int16_t lineNumber,
                                          int16_t done, const std::string& programClass,
                                          int32_t& result) {
   const auto state =
-      CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText_);
+      CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText());
   const ado::RecordsetPtr header = ReadStoredHeader(slipId, slipKind);
   // A slip that is gone is a refusal, as for the request flag, not a failing component.
   if (header->IsEOF())
@@ -70,7 +70,7 @@ com::HRESULT CNDfRegist::UpdateNSumiBody(int32_t slipId, int16_t slipKind, int16
   }
   result = 0;
   const com::HRESULT hr =
-      state->SetLineDone(userContext_, slipKind, slipId, lineNumber, done, programClass);
+      state->SetLineDone(callerContext(), slipKind, slipId, lineNumber, done, programClass);
   CheckStamp(hr);
   return hr;
 }
@@ -79,13 +79,13 @@ com::HRESULT CNDfRegist::UpdateRequestFlgBody(int32_t slipId, int16_t slipKind, 
                                               const std::string& programClass, int16_t vendorType,
                                               const std::string& identity) {
   const auto state =
-      CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText_);
+      CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText());
   const ado::RecordsetPtr header = ReadStoredHeader(slipId, slipKind);
   if (header->IsEOF())
     Fail(NDFREG_E_HEAD_INFO, kHeaderInfoMessage);
   if (requestFlag < 0 || requestFlag > 3)
     Fail(NDFREG_E_REQUESTFLG, "不正な請求状態フラグが入力されました。");
-  const com::HRESULT hr = state->SetRequestFlag(userContext_, slipKind, slipId, requestFlag,
+  const com::HRESULT hr = state->SetRequestFlag(callerContext(), slipKind, slipId, requestFlag,
                                                 programClass, vendorType, identity);
   CheckStamp(hr);
   return hr;
@@ -106,10 +106,10 @@ com::HRESULT CNDfRegist::UpdateRequestFlgForRequestBody(int16_t side, int32_t fr
   period->Update();
 
   const auto state =
-      CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText_);
+      CreateComponent<components::ISlipState>(components::kClsidSlipTableComponent, errorText());
   // Unlike UpdateRequestFlg, the period form passes any flag on: stored slips carry flags beyond
   // 0 to 3 (4 for the classes that are not billed).
-  const com::HRESULT hr = state->SetRequestFlagByPeriod(userContext_, period.get(), requestFlag,
+  const com::HRESULT hr = state->SetRequestFlagByPeriod(callerContext(), period.get(), requestFlag,
                                                         programClass, vendorType, identity);
   CheckStamp(hr);
   return hr;

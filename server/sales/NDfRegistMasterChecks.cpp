@@ -112,7 +112,7 @@ bool CNDfRegist::CheckPartnerPeriod(const ado::Recordset& partner, const std::st
   if (!Holds(partner, prefix + "EmpRealStartDate", prefix + "EmpRealEndDate", date))
     return false;
   const auto employees = CreateComponent<components::IEmployeeReader>(
-      components::kClsidEmployeeReaderComponent, errorText_);
+      components::kClsidEmployeeReaderComponent, errorText());
   const ado::RecordsetPtr employee = ReadEmployee(*employees, employeeId, date);
   return !employee->IsEOF() &&
          Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
@@ -128,11 +128,11 @@ bool CNDfRegist::CheckSupplierPeriod(const ado::Recordset& supplier, int32_t dat
 
 bool CNDfRegist::CheckCustomerHeader(ado::Recordset& header) {
   const auto customers = CreateComponent<components::ICustomerLookup>(
-      components::kClsidCustomerLookupComponent, errorText_);
+      components::kClsidCustomerLookupComponent, errorText());
   const auto employees = CreateComponent<components::IEmployeeReader>(
-      components::kClsidEmployeeReaderComponent, errorText_);
+      components::kClsidEmployeeReaderComponent, errorText());
   const auto departments = CreateComponent<components::IMasterQuery>(
-      components::kClsidDepartmentMasterComponent, errorText_);
+      components::kClsidDepartmentMasterComponent, errorText());
   header.MoveFirst();
   const int16_t slipKind = nuvtools::ShortValue(header, "NDfhDkbn");
   const int32_t slipDate = LongValue(header, "NDfhYmd1");
@@ -146,11 +146,11 @@ bool CNDfRegist::CheckCustomerHeader(ado::Recordset& header) {
     const int32_t shipmentId = LongValue(header, "NDfhNSykhID");
     if (shipmentId != 0) {
       const auto shipments = CreateComponent<components::ITableQueryFactory>(
-          components::kClsidShipmentSlipTableComponent, errorText_);
+          components::kClsidShipmentSlipTableComponent, errorText());
       const ado::RecordsetPtr shipment = SalesQuery::Rows(*shipments, database::kTableNSykh)
                                              .Equal("NSykhDkbn", com::Variant(kShipmentKind))
                                              .Equal("NSykhID", com::Variant(shipmentId))
-                                             .Open(userContext_, 3, 3, 3);
+                                             .Open(callerContext(), 3, 3, 3);
       if (!shipment->IsEOF() && slipDate < LongValue(*shipment, "NSykhYmd1"))
         Fail(NDFREG_E_HEAD_INFO, "売上日が出荷日よりも前に指定されています。");
     }
@@ -179,7 +179,7 @@ bool CNDfRegist::CheckCustomerHeader(ado::Recordset& header) {
     return false;
   }
   const ado::RecordsetPtr department =
-      ReadDepartment(*departments, LongValue(header, "NDfhBmnOldID"), slipDate, userContext_);
+      ReadDepartment(*departments, LongValue(header, "NDfhBmnOldID"), slipDate, callerContext());
   if (department->IsEOF() || (secondDate && !Holds(*department, "SoshikiRealStartDate",
                                                    "SoshikiRealEndDate", secondDay))) {
     return false;
@@ -197,11 +197,11 @@ bool CNDfRegist::CheckCustomerHeader(ado::Recordset& header) {
 
 bool CNDfRegist::CheckSupplierHeader(ado::Recordset& header) {
   const auto suppliers = CreateComponent<components::ISupplierLookup>(
-      components::kClsidSupplierLookupComponent, errorText_);
+      components::kClsidSupplierLookupComponent, errorText());
   const auto employees = CreateComponent<components::IEmployeeReader>(
-      components::kClsidEmployeeReaderComponent, errorText_);
+      components::kClsidEmployeeReaderComponent, errorText());
   const auto departments = CreateComponent<components::IMasterQuery>(
-      components::kClsidDepartmentMasterComponent, errorText_);
+      components::kClsidDepartmentMasterComponent, errorText());
   header.MoveFirst();
   const int16_t slipKind = nuvtools::ShortValue(header, "NDfhDkbn");
   const int32_t slipDate = LongValue(header, "NDfhYmd1");
@@ -221,7 +221,7 @@ bool CNDfRegist::CheckSupplierHeader(ado::Recordset& header) {
     return true;
   if (ReadEmployee(*employees, LongValue(header, "NDfhTanOldID"), slipDate)->IsEOF())
     return false;
-  if (ReadDepartment(*departments, LongValue(header, "NDfhBmnOldID"), slipDate, userContext_)
+  if (ReadDepartment(*departments, LongValue(header, "NDfhBmnOldID"), slipDate, callerContext())
           ->IsEOF())
     return false;
   return ProjectsHold(projects_, header, slipDate);
@@ -229,18 +229,19 @@ bool CNDfRegist::CheckSupplierHeader(ado::Recordset& header) {
 
 bool CNDfRegist::CheckWarehouse(ado::Recordset& header) {
   const auto codes = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidClassificationCodeComponent, errorText_);
+      components::kClsidClassificationCodeComponent, errorText());
   header.MoveFirst();
   const int32_t slipDate = LongValue(header, "NDfhYmd1");
   // A transfer slip names its issuing warehouse in NDfhNMithID and its receiving one in
   // NDfhNJuchID.
   for (const std::string_view column : {"NDfhNMithID", "NDfhNJuchID"}) {
-    const ado::RecordsetPtr warehouse = SalesQuery::Rows(*codes, database::kTableNEms)
-                                            .Equal("NEmsDkbn", com::Variant(int16_t{1}))
-                                            .Equal("NEmsSkbn", com::Variant(int16_t{41}))
-                                            .Equal("NEmsOldID", com::Variant(LongValue(header, column)))
-                                            .ReferenceDate(slipDate)
-                                            .Open(userContext_, 3, 3, 1);
+    const ado::RecordsetPtr warehouse =
+        SalesQuery::Rows(*codes, database::kTableNEms)
+            .Equal("NEmsDkbn", com::Variant(int16_t{1}))
+            .Equal("NEmsSkbn", com::Variant(int16_t{41}))
+            .Equal("NEmsOldID", com::Variant(LongValue(header, column)))
+            .ReferenceDate(slipDate)
+            .Open(callerContext(), 3, 3, 1);
     if (warehouse->IsEOF())
       return false;
   }
@@ -249,9 +250,9 @@ bool CNDfRegist::CheckWarehouse(ado::Recordset& header) {
 
 bool CNDfRegist::CheckJournalCloseDate(int32_t date) {
   const auto company = CreateComponent<components::IMasterQuery>(
-      components::kClsidCompanySettingsComponent, errorText_);
+      components::kClsidCompanySettingsComponent, errorText());
   const ado::RecordsetPtr settings =
-      SalesQuery::Master(*company, kCompanySettingsQuery).Open(userContext_, 3, 3, 1);
+      SalesQuery::Master(*company, kCompanySettingsQuery).Open(callerContext(), 3, 3, 1);
   // Without the company's settings row reading it fails as the recordset's error.
   const int32_t closed = nuvtools::LongValue(*settings, "CompLastSiwakeCloseDate");
   return closed == 0 || date > closed;

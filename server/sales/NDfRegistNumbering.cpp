@@ -52,10 +52,10 @@ int16_t GetNumberingKind(int16_t slipKind, int16_t slipClass) {
 
 std::optional<int32_t> CNDfRegist::ReadSeriesNumber(int16_t seriesKind) {
   const auto series = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidSlipNumberTableComponent, errorText_);
+      components::kClsidSlipNumberTableComponent, errorText());
   const ado::RecordsetPtr rows = SalesQuery::Rows(*series, database::kTableNDen)
                                      .Equal("NDenDkbn", com::Variant(seriesKind))
-                                     .Open(userContext_, 3, 3, 3);
+                                     .Open(callerContext(), 3, 3, 3);
   if (rows->IsEOF())
     return std::nullopt;
   return nuvtools::LongValue(*rows, "NDenNumber");
@@ -63,7 +63,7 @@ std::optional<int32_t> CNDfRegist::ReadSeriesNumber(int16_t seriesKind) {
 
 void CNDfRegist::WriteSeriesRow(int16_t seriesKind, int32_t number, bool exists) {
   const auto writer = CreateComponent<components::IRecordWriter>(
-      components::kClsidSlipNumberTableComponent, errorText_);
+      components::kClsidSlipNumberTableComponent, errorText());
   ado::RecordsetPtr row;
   if (com::FAILED(nuvschema::MakeNDenRecordset(row)) || !row)
     Fail(NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
@@ -74,10 +74,11 @@ void CNDfRegist::WriteSeriesRow(int16_t seriesKind, int32_t number, bool exists)
   row->SetValue("NDenReserve", com::Variant(int32_t{0}));
   row->Update();
   if (exists) {
-    framework::CheckComResult(writer->UpdateRecords(userContext_, database::kTableNDen, row.get()));
+    framework::CheckComResult(
+        writer->UpdateRecords(callerContext(), database::kTableNDen, row.get()));
   } else {
     framework::CheckComResult(
-        writer->InsertRecords(userContext_, database::kTableNDen, row.get(), 0, 1, nullptr));
+        writer->InsertRecords(callerContext(), database::kTableNDen, row.get(), 0, 1, nullptr));
   }
 }
 
@@ -108,7 +109,7 @@ void CNDfRegist::SaveNDenNumber(int16_t slipKind, int16_t slipClass, int32_t num
 com::HRESULT CNDfRegist::AssignDenno(int32_t start, int16_t slipKind, int16_t slipClass,
                                      int16_t store, int32_t& number) {
   const auto search = CreateComponent<components::ISlipNumberSearch>(
-      components::kClsidSalesSlipTableComponent, errorText_);
+      components::kClsidSalesSlipTableComponent, errorText());
   struct Found {
     int32_t number;
     int16_t kind;
@@ -117,7 +118,7 @@ com::HRESULT CNDfRegist::AssignDenno(int32_t start, int16_t slipKind, int16_t sl
   const auto find = [&](int32_t from) -> std::optional<Found> {
     ado::RecordsetPtr rows;
     framework::CheckComResult(
-        search->FindUnusedNumber(userContext_, from, slipKind, slipClass, 3, 0, 1, rows));
+        search->FindUnusedNumber(callerContext(), from, slipKind, slipClass, 3, 0, 1, rows));
     if (!rows)
       throw framework::ComFailure(com::E_POINTER, std::nullopt);
     if (rows->IsEOF())
@@ -147,13 +148,13 @@ com::HRESULT CNDfRegist::AssignDenno(int32_t start, int16_t slipKind, int16_t sl
 com::HRESULT CNDfRegist::SlipKeyExists(int16_t slipKind, int16_t slipClass, int32_t number,
                                        int32_t& found) {
   const auto slips = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidSalesSlipTableComponent, errorText_);
+      components::kClsidSalesSlipTableComponent, errorText());
   const ado::RecordsetPtr rows = SalesQuery::Rows(*slips, database::kTableNDfh)
                                      .Equal("NDfhDkbn", com::Variant(slipKind))
                                      .Equal("NDfhDenku", com::Variant(slipClass))
                                      .Equal("NDfhDenno", com::Variant(number))
                                      .Equal("NDfhConditionClass", com::Variant(kReflected))
-                                     .Open(userContext_, 3, 3, 1);
+                                     .Open(callerContext(), 3, 3, 1);
   found = rows->IsEOF() ? 0 : 1;
   return com::S_OK;
 }

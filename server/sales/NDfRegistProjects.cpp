@@ -38,9 +38,9 @@ void CollectProjects(ado::Recordset* rows, std::initializer_list<std::string_vie
 
 void CNDfRegist::LoadProducts(const std::vector<int32_t>& productOldIds, int32_t date) {
   const auto products = CreateComponent<components::IProductReader>(
-      components::kClsidProductMasterComponent, errorText_);
+      components::kClsidProductMasterComponent, errorText());
   ado::RecordsetPtr rows;
-  framework::CheckComResult(products->ReadProducts(userContext_,
+  framework::CheckComResult(products->ReadProducts(callerContext(),
                                                    static_cast<int32_t>(productOldIds.size()),
                                                    productOldIds.data(), date, date, 1, rows));
   if (!rows)
@@ -56,7 +56,7 @@ void CNDfRegist::CheckSlipProjects(ado::Recordset* header, ado::Recordset* detai
   std::vector<int32_t> ids;
   CollectProjects(header, {"NDfhPj2ID", "NDfhPj3ID"}, ids);
   CollectProjects(details, {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"}, ids);
-  projects_.CheckProjectPeriod(userContext_, ids, 0, endDateBound);
+  projects_.CheckProjectPeriod(callerContext(), ids, 0, endDateBound);
 }
 
 void CNDfRegist::GetTaxRateTable(std::vector<nuvtools::TaxCodeRecord>& out) {

@@ -77,7 +77,7 @@ com::HRESULT CNDfRegist::LockNDfRecordBody(int32_t orderId, int32_t slipId, int3
   slipLock = com::Variant(int32_t{0});
   int32_t answer = kAllLocked;
   const auto service = CreateComponent<components::IRecordLockService>(
-      components::kClsidRecordLockService, errorText_);
+      components::kClsidRecordLockService, errorText());
   TakenLocks taken(*service);
 
   if (orderId != 0 &&
@@ -109,7 +109,7 @@ com::HRESULT CNDfRegist::LockNDfRecordBody(int32_t orderId, int32_t slipId, int3
 com::HRESULT CNDfRegist::UnlockNDfRecordBody(int32_t orderLock, int32_t slipLock,
                                              int32_t journalLock2) {
   const auto service = CreateComponent<components::IRecordLockService>(
-      components::kClsidRecordLockService, errorText_);
+      components::kClsidRecordLockService, errorText());
   if (orderLock != 0)
     framework::CheckComResult(service->UnlockRecord(orderLock));
   framework::CheckComResult(service->UnlockRecord(slipLock));

@@ -94,7 +94,7 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
   }
   const int16_t orderKind = OrderKindOf(slipKind);
   const auto orders = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidOrderSlipTableComponent, errorText_);
+      components::kClsidOrderSlipTableComponent, errorText());
 
   // Only an approved order holds the slip to its remainder.
   components::QueryConditionsPtr approved;
@@ -103,7 +103,7 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
   framework::CheckComResult(approved->Equal("NJuchID", com::Variant(orderId)));
   framework::CheckComResult(approved->NotEqual("NJuchCheckDate", com::Variant(int32_t{0})));
   ado::RecordsetPtr orderHeader;
-  framework::CheckComResult(orders->Open(approved.get(), userContext_, 3, 3, 3, orderHeader));
+  framework::CheckComResult(orders->Open(approved.get(), callerContext(), 3, 3, 3, orderHeader));
   if (!orderHeader || orderHeader->IsEOF())
     return true;
 
@@ -111,7 +111,7 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
                                 .Equal("NJucdDkbn", com::Variant(orderKind))
                                 .Equal("NJucdNHedID", com::Variant(orderId))
                                 .SortBy("NJucdEda")
-                                .Open(userContext_, 3, 3, 3);
+                                .Open(callerContext(), 3, 3, 3);
   if (lines->IsEOF())
     return true;
   nuvrs::CWrapRs linked(lines);
@@ -143,13 +143,13 @@ bool CNDfRegist::CheckUnreflectedOrderQty(ado::Recordset& header, ado::Recordset
   ado::RecordsetPtr lines(orderLines);
   if (!lines) {
     const auto orders = CreateComponent<components::ITableQueryFactory>(
-        components::kClsidOrderSlipTableComponent, errorText_);
+        components::kClsidOrderSlipTableComponent, errorText());
     // Approved or not: an unreflected slip never asks for more than was ordered.
     lines = SalesQuery::Rows(*orders, database::kTableNJucd)
                 .Equal("NJucdDkbn", com::Variant(OrderKindOf(slipKind)))
                 .Equal("NJucdNHedID", com::Variant(orderId))
                 .SortBy("NJucdEda")
-                .Open(userContext_, 3, 3, 3);
+                .Open(callerContext(), 3, 3, 3);
   }
   if (lines->RecordCount() < 1)
     return true;
@@ -180,16 +180,16 @@ bool CNDfRegist::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* det
     return true;
   }
   const auto shipments = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidShipmentSlipTableComponent, errorText_);
+      components::kClsidShipmentSlipTableComponent, errorText());
   const ado::RecordsetPtr shipment = SalesQuery::Rows(*shipments, database::kTableNSykh)
                                          .Equal("NSykhDkbn", com::Variant(kShipmentKind))
                                          .Equal("NSykhID", com::Variant(shipmentId))
-                                         .Open(userContext_, 3, 3, 3);
+                                         .Open(callerContext(), 3, 3, 3);
   ado::RecordsetPtr lines = SalesQuery::Rows(*shipments, database::kTableNSykd)
                                 .Equal("NsykdDkbn", com::Variant(kShipmentKind))
                                 .Equal("NSykdNHedID", com::Variant(shipmentId))
                                 .SortBy("NSykdEda")
-                                .Open(userContext_, 3, 3, 3);
+                                .Open(callerContext(), 3, 3, 3);
   if (shipment->IsEOF() || lines->IsEOF())
     return true;
   nuvrs::CWrapRs linked(lines);

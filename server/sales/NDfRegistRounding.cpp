@@ -47,9 +47,9 @@ ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
 
 int16_t CNDfRegist::GetCompanyRounding(int16_t slipKind) {
   const auto company = CreateComponent<components::IMasterQuery>(
-      components::kClsidCompanySettingsComponent, errorText_);
+      components::kClsidCompanySettingsComponent, errorText());
   const ado::RecordsetPtr settings =
-      SalesQuery::Master(*company, kCompanySettingsQuery).Open(userContext_, 3, 3, 1);
+      SalesQuery::Master(*company, kCompanySettingsQuery).Open(callerContext(), 3, 3, 1);
   const int16_t stored = nuvtools::ShortValue(
       *settings, IsSalesSide(slipKind) ? "CompLastHasuuWayHanbai" : "CompLastHasuuWayShiire");
   // The company stores down and up the other way round from the partners.
@@ -62,7 +62,7 @@ int16_t CNDfRegist::GetCompanyRounding(int16_t slipKind) {
 
 int16_t CNDfRegist::GetCustomerRounding(int32_t customerOldId, int32_t date) {
   const auto customers = CreateComponent<components::ICustomerLookup>(
-      components::kClsidCustomerLookupComponent, errorText_);
+      components::kClsidCustomerLookupComponent, errorText());
   const auto read = [&](int32_t id) {
     ado::RecordsetPtr rows;
     framework::CheckComResult(customers->ReadCustomer(id, date, rows));
@@ -73,7 +73,7 @@ int16_t CNDfRegist::GetCustomerRounding(int32_t customerOldId, int32_t date) {
 
 int16_t CNDfRegist::GetSupplierRounding(int32_t supplierOldId, int32_t date) {
   const auto suppliers = CreateComponent<components::ISupplierLookup>(
-      components::kClsidSupplierLookupComponent, errorText_);
+      components::kClsidSupplierLookupComponent, errorText());
   const auto read = [&](int32_t id) {
     ado::RecordsetPtr rows;
     framework::CheckComResult(suppliers->ReadSupplier(id, date, rows));

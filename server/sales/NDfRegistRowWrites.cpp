@@ -42,14 +42,14 @@ void CNDfRegist::InsertHeaderRecord(ado::Recordset* header, ado::Recordset* deta
   if (!HasRows(header))
     Fail(NDFREG_E_RSCOUNT, kNoRecordsMessage);
   const auto writer = CreateComponent<components::IRecordWriter>(
-      components::kClsidSalesSlipTableComponent, errorText_);
+      components::kClsidSalesSlipTableComponent, errorText());
   ado::RecordsetPtr layout;
   if (com::FAILED(nuvschema::MakeNDfhRecordset(layout)) || !layout)
     Fail(NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
 
   header->MoveFirst();
   com::Variant ids;
-  WriteRecordsByTable(userContext_, database::kTableNDfh, &framework::GetNDfhFieldTable,
+  WriteRecordsByTable(callerContext(), database::kTableNDfh, &framework::GetNDfhFieldTable,
                       writer.get(), layout.get(), header, kHeaderWriteOptions, &ids);
   const std::vector<int32_t> newIds = UnpackLongArray(ids, true);
   if (newIds.empty())
@@ -71,14 +71,14 @@ void CNDfRegist::InsertDetailRecords(ado::Recordset* details) {
   if (!HasRows(details))
     Fail(NDFREG_E_RSCOUNT, kNoRecordsMessage);
   const auto writer = CreateComponent<components::IRecordWriter>(
-      components::kClsidSalesSlipTableComponent, errorText_);
+      components::kClsidSalesSlipTableComponent, errorText());
   ado::RecordsetPtr layout;
   if (com::FAILED(nuvschema::MakeNDfRecordset(layout)) || !layout)
     Fail(NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
   details->MoveFirst();
   com::Variant ids;
-  WriteRecordsByTable(userContext_, database::kTableNDf, &framework::GetNDfFieldTable, writer.get(),
-                      layout.get(), details, kLineWriteOptions, &ids);
+  WriteRecordsByTable(callerContext(), database::kTableNDf, &framework::GetNDfFieldTable,
+                      writer.get(), layout.get(), details, kLineWriteOptions, &ids);
 }
 
 ado::RecordsetPtr CNDfRegist::MakeTransferIssueLines(ado::Recordset& header,
@@ -108,15 +108,15 @@ ado::RecordsetPtr CNDfRegist::MakeTransferIssueLines(ado::Recordset& header,
 }
 
 com::HRESULT CNDfRegist::UpdateRelatedData(ado::Recordset* header, int32_t flag) {
-  const auto related =
-      CreateComponent<components::IRelatedData>(components::kClsidRelatedDataComponent, errorText_);
+  const auto related = CreateComponent<components::IRelatedData>(
+      components::kClsidRelatedDataComponent, errorText());
   return related->UpdateRelatedData(kRelatedDataSlipCode, flag, header);
 }
 
 com::HRESULT CNDfRegist::WriteMonthlyTotals(int16_t slipKind, ado::Recordset* header,
                                             ado::Recordset* details, int16_t normalUpdate) {
   const auto totals = CreateComponent<nuvnmon::INUVONMonRegistCollection>(
-      nuvnmon::kClsidNUVONMonRegist, errorText_);
+      nuvnmon::kClsidNUVONMonRegist, errorText());
   return totals->WriteNMonFromDenpyoEX(slipKind, header, details, normalUpdate);
 }
 
