@@ -14,6 +14,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Splitter.h"
 #include "platform/ui/View.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -189,6 +190,46 @@ TEST_F(DocumentTest, ClosingTheFrameClosesItsDocumentAndDeletesBothLater) {
   EXPECT_EQ(ui::CWnd::FromHandle(frameHandle), nullptr);
   ProcessEvents();
   EXPECT_EQ(ui::CWnd::FromHandle(viewHandle), nullptr);
+}
+
+// A frame whose client area is two panes, as the checklist screens lay theirs out.
+class SplitFrame : public ui::CFrameWnd {
+ public:
+  bool OnCreateClient(ui::CCreateContext* context) override {
+    return splitter.CreateStatic(this, 2, 1) &&
+           splitter.CreateView(0, 0, kViewClass, {}, context) &&
+           splitter.CreateView(1, 0, kViewClass, {}, context);
+  }
+  ui::CSplitterWnd splitter;
+};
+
+constexpr ui::FrameClass kSplitFrameClass =
+    ui::RuntimeClassOf<SplitFrame, ui::CFrameWnd>("SplitFrame");
+
+TEST(Splitter, PanesAreViewsOfOneDocumentThatOutliveAReplacedPane) {
+  ui::CMultiDocTemplate docTemplate{Resources(), kMenuId, kDocClass, kSplitFrameClass, kViewClass};
+  ui::CDocument* document = docTemplate.OpenDocumentFile();
+  ASSERT_NE(document, nullptr);
+  ASSERT_EQ(document->GetViews().size(), 2u);
+  auto* frame = static_cast<SplitFrame*>(document->GetFirstView()->GetParentFrame());
+  ui::CSplitterWnd& splitter = frame->splitter;
+  EXPECT_EQ(splitter.GetPane(0, 0), document->GetViews()[0]);
+  EXPECT_EQ(splitter.GetPane(1, 0)->GetParent(), &splitter);
+  EXPECT_EQ(splitter.GetPane(2, 0), nullptr);
+  EXPECT_EQ(frame->GetActiveView(), splitter.GetPane(0, 0));
+  splitter.SetActivePane(1, 0);
+  EXPECT_EQ(frame->GetActiveView(), splitter.GetPane(1, 0));
+
+  // Replacing a pane: the old view goes, the document stays open with the other.
+  ASSERT_TRUE(splitter.DeleteView(1, 0));
+  EXPECT_EQ(splitter.GetPane(1, 0), nullptr);
+  EXPECT_EQ(document->GetViews().size(), 1u);
+  EXPECT_EQ(frame->GetActiveView(), nullptr);
+  ASSERT_TRUE(splitter.CreateView(1, 0, kViewClass, {}, nullptr));
+  EXPECT_EQ(docTemplate.GetDocuments().size(), 1u);
+  docTemplate.CloseAllDocuments(false);
+  ProcessEvents();
+  EXPECT_TRUE(docTemplate.GetDocuments().empty());
 }
 
 }  // namespace
