@@ -20,6 +20,10 @@ namespace {
 
 Application* theApplication = nullptr;
 
+}  // namespace
+
+namespace detail {
+
 // Key input passes the windows' PreTranslateMessage, from the window it is for up through its
 // parents, before Qt delivers it; notify() sees each event once, where an event filter would see
 // it again for every parent it propagates to.
@@ -49,10 +53,10 @@ class NuvoApplication : public QApplication {
   }
 };
 
-}  // namespace
+}  // namespace detail
 
 struct Application::Impl {
-  std::unique_ptr<NuvoApplication> qt;
+  std::unique_ptr<detail::NuvoApplication> qt;
   std::unique_ptr<detail::MessagePump> pump;
   std::string fontFamily;
 };
@@ -61,7 +65,7 @@ Application::Application(int& argc, char** argv, std::string_view name)
     : impl_(std::make_unique<Impl>()) {
   if (theApplication != nullptr || QCoreApplication::instance() != nullptr)
     throw std::logic_error("ui::Application: one per process");
-  impl_->qt = std::make_unique<NuvoApplication>(argc, argv);
+  impl_->qt = std::make_unique<detail::NuvoApplication>(argc, argv);
   QApplication::setApplicationName(detail::ToQString(name));
   QApplication::setApplicationDisplayName(detail::ToQString(name));
   impl_->pump = std::make_unique<detail::MessagePump>();
