@@ -6,6 +6,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/SampleCompany.h"
 #include "platform/database/Database.h"
+#include "platform/host/ScreenSetup.h"
 #include "platform/win/Folders.h"
 
 namespace host {
@@ -44,6 +45,12 @@ SetupReport SetUpSite(const std::string& moduleFolder) {
     }
     if (found.empty()) {
       report.missingModules.push_back(name);
+      continue;
+    }
+    // Screen plug-ins are registered by program id for the client host, not as COM servers.
+    if (IsScreenLibrary(name)) {
+      RegisterScreenLibrary(name, found);
+      report.registeredModules.push_back(found);
       continue;
     }
     const com::HRESULT hr = com::RegisterModule(found);

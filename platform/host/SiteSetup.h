@@ -18,8 +18,9 @@ struct SetupReport {
 };
 
 // Creates NUVO_HOME and its folders, the database (idempotent) with the sample company (and,
-// when it loads it, the client switches that enable its project classes), and
-// registers every deliverable found in `moduleFolder` (as lib<Name>.so or <Name>.so). Throws
+// when it loads it, the client switches that enable its project classes), and registers every
+// deliverable found in `moduleFolder` (as lib<Name>.so or <Name>.so): COM servers through their
+// DllRegisterServer, screen plug-ins by their program ids (ScreenSetup.h). Throws
 // std::runtime_error naming the step that failed.
 SetupReport SetUpSite(const std::string& moduleFolder);
 
