@@ -1,0 +1,103 @@
+#include "platform/tools/DateText.h"
+
+#include <cstdio>
+
+#include "platform/tools/Dates.h"
+
+namespace nuvtools {
+namespace {
+
+constexpr Era kEras[] = {
+    {"明治", 'M', 18680908}, {"大正", 'T', 19120730}, {"昭和", 'S', 19261225},
+    {"平成", 'H', 19890108}, {"令和", 'R', 20190501},
+};
+
+std::string Number(int32_t value, int width) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%0*d", width, static_cast<int>(value));
+  return buffer;
+}
+
+}  // namespace
+
+std::optional<EraYear> EraOf(int32_t yyyymmdd) {
+  if (!IsValidDate(yyyymmdd))
+    return std::nullopt;
+  for (auto it = std::rbegin(kEras); it != std::rend(kEras); ++it) {
+    if (yyyymmdd >= it->firstDay)
+      return EraYear{&*it, yyyymmdd / 10000 - it->firstDay / 10000 + 1};
+  }
+  return std::nullopt;
+}
+
+const Era* FindEra(std::string_view nameOrLetter) {
+  for (const Era& era : kEras) {
+    if (era.name == nameOrLetter)
+      return &era;
+    if (nameOrLetter.size() == 1 &&
+        (nameOrLetter[0] == era.letter || nameOrLetter[0] == era.letter + ('a' - 'A')))
+      return &era;
+  }
+  return nullptr;
+}
+
+int32_t WesternYear(const Era& era, int32_t eraYear) {
+  return era.firstDay / 10000 + eraYear - 1;
+}
+
+std::string FormatDate(std::string_view pattern, int32_t yyyymmdd) {
+  if (!IsValidDate(yyyymmdd))
+    return {};
+  const int32_t y = yyyymmdd / 10000;
+  const int32_t m = yyyymmdd / 100 % 100;
+  const int32_t d = yyyymmdd % 100;
+  const std::optional<EraYear> era = EraOf(yyyymmdd);
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%' || i + 1 == pattern.size()) {
+      out += pattern[i];
+      continue;
+    }
+    switch (pattern[++i]) {
+      case 'Y':
+        out += Number(y, 4);
+        break;
+      case 'y':
+        out += Number(y % 100, 2);
+        break;
+      case 'M':
+        out += std::to_string(m);
+        break;
+      case 'm':
+        out += Number(m, 2);
+        break;
+      case 'D':
+        out += std::to_string(d);
+        break;
+      case 'd':
+        out += Number(d, 2);
+        break;
+      case 'N':
+        if (era)
+          out += era->era->name;
+        break;
+      case 'e':
+        if (era)
+          out += era->era->letter;
+        break;
+      case 'n':
+        out += std::to_string(era ? era->year : y);
+        break;
+      case '%':
+        out += '%';
+        break;
+      default:
+        out += '%';
+        out += pattern[i];
+        break;
+    }
+  }
+  return out;
+}
+
+}  // namespace nuvtools
