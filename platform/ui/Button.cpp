@@ -33,6 +33,7 @@ bool CButton::Create(std::string_view text, uint32_t style, const CRect& rect, C
     }
   }
   AttachWidget(button, parent, id);
+  SetStyle(style);
   QObject::connect(button, &QAbstractButton::clicked, button, [this] { NotifyParent(0); });
   SetWindowText(text);
   if (!rect.IsRectEmpty())

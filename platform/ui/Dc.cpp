@@ -20,12 +20,7 @@ using detail::ToQColor;
 using detail::ToQRect;
 using detail::ToQString;
 
-namespace {
-
-constexpr int32_t kSimpleRegion = 2;
-constexpr int32_t kNullRegion = 1;
-
-}  // namespace
+namespace {}  // namespace
 
 struct CDC::Impl {
   struct State {
@@ -37,6 +32,7 @@ struct CDC::Impl {
     int32_t bkMode;
     uint32_t textAlign;
     CPoint position;
+    CPoint windowOrg;
   };
 
   QPainter* painter = nullptr;
@@ -45,8 +41,15 @@ struct CDC::Impl {
   bool memory = false;
   CBitmap* bitmap = nullptr;
 
-  State state{CFont(LOGFONT{}),   CPen(), CBrush(RGB(255, 255, 255)), RGB(0, 0, 0),
-              RGB(255, 255, 255), OPAQUE, TA_LEFT | TA_TOP,           CPoint{}};
+  State state{CFont(LOGFONT{}),
+              CPen(),
+              CBrush(RGB(255, 255, 255)),
+              RGB(0, 0, 0),
+              RGB(255, 255, 255),
+              OPAQUE,
+              TA_LEFT | TA_TOP,
+              CPoint{},
+              CPoint{}};
   std::vector<State> saved;
 
   QFont Font() const { return MakeQFont(state.font.logFont(), device); }
@@ -130,6 +133,8 @@ bool CDC::SelectObject(CBitmap& bitmap) {
   impl_->bitmap = &bitmap;
   bitmap.selectedInto_ = this;
   AttachPainter(impl_->ownPainter.get(), bitmap.image());
+  const CPoint org = impl_->state.windowOrg;
+  impl_->ownPainter->translate(-org.x, -org.y);
   return true;
 }
 
@@ -151,6 +156,9 @@ COLORREF CDC::GetBkColor() const {
 }
 int32_t CDC::SetBkMode(int32_t mode) {
   return std::exchange(impl_->state.bkMode, mode);
+}
+int32_t CDC::GetBkMode() const {
+  return impl_->state.bkMode;
 }
 uint32_t CDC::SetTextAlign(uint32_t align) {
   return std::exchange(impl_->state.textAlign, align);
@@ -353,14 +361,43 @@ int32_t CDC::IntersectClipRect(const CRect& rect) {
     return 0;
   QPainter& p = *impl_->painter;
   p.setClipRect(ToQRect(rect), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-  return rect.IsRectEmpty() ? kNullRegion : kSimpleRegion;
+  return rect.IsRectEmpty() ? NULLREGION : SIMPLEREGION;
 }
 
 int32_t CDC::SelectClipRgn(std::nullptr_t) {
   if (!impl_->CanDraw())
     return 0;
   impl_->painter->setClipping(false);
-  return kSimpleRegion;
+  return SIMPLEREGION;
+}
+
+int32_t CDC::GetClipBox(CRect* rect) const {
+  if (rect == nullptr)
+    return 0;
+  *rect = CRect{};
+  if (!impl_->CanDraw())
+    return NULLREGION;
+  const QPainter& p = *impl_->painter;
+  QRect box;
+  if (p.hasClipping()) {
+    box = p.clipBoundingRect().toAlignedRect();
+  } else {
+    const CPoint org = impl_->state.windowOrg;
+    box = QRect(org.x, org.y, impl_->device->width(), impl_->device->height());
+  }
+  *rect = detail::FromQRect(box);
+  return rect->IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+CPoint CDC::SetWindowOrg(int32_t x, int32_t y) {
+  const CPoint old = std::exchange(impl_->state.windowOrg, CPoint{x, y});
+  if (impl_->CanDraw())
+    impl_->painter->translate(old.x - x, old.y - y);
+  return old;
+}
+
+CPoint CDC::GetWindowOrg() const {
+  return impl_->state.windowOrg;
 }
 
 int32_t CDC::SaveDC() {
@@ -393,8 +430,40 @@ bool CDC::StretchBlt(int32_t x, int32_t y, int32_t w, int32_t h, CDC* source, in
                      int32_t sy, int32_t sw, int32_t sh, uint32_t rop) {
   if (rop != SRCCOPY || source == nullptr || source->impl_->bitmap == nullptr || !impl_->CanDraw())
     return false;
+  const CPoint origin = source->impl_->state.windowOrg;
   impl_->painter->drawImage(QRect(x, y, w, h), *source->impl_->bitmap->image(),
-                            QRect(sx, sy, sw, sh));
+                            QRect(sx - origin.x, sy - origin.y, sw, sh));
+  return true;
+}
+
+bool CDC::PlgBlt(const CPoint (&points)[3], CDC* source, int32_t sx, int32_t sy, int32_t w,
+                 int32_t h) {
+  if (source == nullptr || w <= 0 || h <= 0 || !impl_->CanDraw())
+    return false;
+  const QImage* image = nullptr;
+  if (source->impl_->bitmap != nullptr) {
+    image = source->impl_->bitmap->image();
+  } else if (source->impl_->device != nullptr &&
+             source->impl_->device->devType() == QInternal::Image) {
+    image = static_cast<const QImage*>(source->impl_->device);
+  }
+  if (image == nullptr)
+    return false;
+  // The source block in the source's logical coordinates is read from its pixels.
+  const CPoint origin = source->impl_->state.windowOrg;
+  const QRect from(sx - origin.x, sy - origin.y, w, h);
+  const QImage block = image->copy(from);
+  // The affine map of the block's corners (0,0), (w,0), (0,h) onto the three points.
+  const double m11 = (points[1].x - points[0].x) / static_cast<double>(w);
+  const double m12 = (points[1].y - points[0].y) / static_cast<double>(w);
+  const double m21 = (points[2].x - points[0].x) / static_cast<double>(h);
+  const double m22 = (points[2].y - points[0].y) / static_cast<double>(h);
+  QPainter& p = *impl_->painter;
+  p.save();
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.setTransform(QTransform(m11, m12, m21, m22, points[0].x, points[0].y), true);
+  p.drawImage(QPoint(0, 0), block);
+  p.restore();
   return true;
 }
 

@@ -64,6 +64,10 @@ constexpr int32_t PHYSICALOFFSETY = 113;
 
 constexpr uint32_t SRCCOPY = 0x00CC0020;
 
+// Region kinds answered by the clipping calls.
+constexpr int32_t NULLREGION = 1;
+constexpr int32_t SIMPLEREGION = 2;
+
 struct TEXTMETRIC {
   int32_t tmHeight = 0;
   int32_t tmAscent = 0;
@@ -99,6 +103,7 @@ class CDC {
   COLORREF SetBkColor(COLORREF color);
   COLORREF GetBkColor() const;
   int32_t SetBkMode(int32_t mode);
+  int32_t GetBkMode() const;
   uint32_t SetTextAlign(uint32_t align);
 
   // Text at (x, y): by default (x, y) is the top left of the text's cell. A font with an
@@ -125,6 +130,13 @@ class CDC {
   // Clipping narrows to the rectangle; SelectClipRgn(nullptr) removes it.
   int32_t IntersectClipRect(const CRect& rect);
   int32_t SelectClipRgn(std::nullptr_t);
+  // The smallest rectangle around what may be drawn (the clipping, else the whole surface), in
+  // logical coordinates; answers NULLREGION when it is empty.
+  int32_t GetClipBox(CRect* rect) const;
+
+  // The logical point shown at the surface's top left corner (MM_TEXT: one unit a pixel).
+  CPoint SetWindowOrg(int32_t x, int32_t y);
+  CPoint GetWindowOrg() const;
   // Saves colours, modes, selections and clipping; RestoreDC(-1) brings back the last saved.
   int32_t SaveDC();
   bool RestoreDC(int32_t saved);
@@ -134,6 +146,12 @@ class CDC {
               uint32_t rop = SRCCOPY);
   bool StretchBlt(int32_t x, int32_t y, int32_t w, int32_t h, CDC* source, int32_t sx, int32_t sy,
                   int32_t sw, int32_t sh, uint32_t rop = SRCCOPY);
+
+  // Copies the w×h block of `source` at (sx, sy) onto the parallelogram whose corners are
+  // points[0] (the block's top left), points[1] (its top right) and points[2] (its bottom left):
+  // a quarter turn maps pixels exactly. The source is a memory context, or a context drawing
+  // into an image; false for any other.
+  bool PlgBlt(const CPoint (&points)[3], CDC* source, int32_t sx, int32_t sy, int32_t w, int32_t h);
 
   int32_t GetDeviceCaps(int32_t index) const;
 

@@ -17,6 +17,7 @@ bool CEdit::Create(uint32_t style, const CRect& rect, CWnd* parent, int32_t id) 
     auto* edit = new detail::WindowWidget<QPlainTextEdit>(this, parentWidget);
     edit->setReadOnly((style & ES_READONLY) != 0);
     AttachWidget(edit, parent, id);
+    SetStyle(style);
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { NotifyParent(EN_CHANGE); });
   } else {
     auto* edit = new detail::WindowWidget<QLineEdit>(this, parentWidget);
@@ -32,6 +33,7 @@ bool CEdit::Create(uint32_t style, const CRect& rect, CWnd* parent, int32_t id) 
       edit->setAlignment(Qt::AlignRight);
     }
     AttachWidget(edit, parent, id);
+    SetStyle(style);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { NotifyParent(EN_CHANGE); });
   }
   if (!rect.IsRectEmpty())
@@ -47,6 +49,7 @@ void CEdit::SetLimitText(int32_t maxChars) {
 }
 
 void CEdit::SetReadOnly(bool readOnly) {
+  ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0);
   if (auto* edit = qobject_cast<QLineEdit*>(widget()))
     edit->setReadOnly(readOnly);
   if (auto* plain = qobject_cast<QPlainTextEdit*>(widget()))

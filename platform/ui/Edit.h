@@ -21,6 +21,7 @@ class CEdit : public CWnd {
 
   // At most `maxChars` characters (UTF-16 units); 0 lifts the limit.
   void SetLimitText(int32_t maxChars);
+  // Also sets or clears ES_READONLY in the style.
   void SetReadOnly(bool readOnly = true);
   bool IsReadOnly() const;
   // Selects characters [start, end); (0, -1) selects all.

@@ -11,8 +11,18 @@ class StaticWidget : public detail::WindowWidget<QLabel> {
  public:
   StaticWidget(CWnd* owner, QWidget* parent, bool notify)
       : WindowWidget<QLabel>(owner, parent), notify_(notify) {}
+  void SetDrawsItself(bool on) {
+    drawsItself_ = on;
+    update();
+  }
 
  protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!drawsItself_)
+      return WindowWidget<QLabel>::paintEvent(e);
+    if (owner_ != nullptr)
+      detail::WindowEvents::Paint(*owner_, *this, *e);
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
     WindowWidget<QLabel>::mouseReleaseEvent(e);
     if (notify_ && owner_ != nullptr && e->button() == Qt::LeftButton)
@@ -23,6 +33,7 @@ class StaticWidget : public detail::WindowWidget<QLabel> {
 
  private:
   bool notify_;
+  bool drawsItself_ = false;
 };
 
 }  // namespace
@@ -36,16 +47,9 @@ bool CStatic::Create(std::string_view text, uint32_t style, const CRect& rect, C
   label->setTextFormat(Qt::PlainText);
   if (style & SS_NOPREFIX)
     label->setProperty("nuvoNoPrefix", true);
-  if ((style & 0x3) == SS_CENTER) {
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  } else if ((style & 0x3) == SS_RIGHT) {
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  } else {
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  }
-  if (style & SS_SUNKEN)
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   AttachWidget(label, parent, id);
+  SetStyle(style);
+  ApplyStyle();
   SetWindowText(text);
   if (!rect.IsRectEmpty())
     MoveWindow(rect);
@@ -53,5 +57,42 @@ bool CStatic::Create(std::string_view text, uint32_t style, const CRect& rect, C
     label->show();
   return true;
 }
+
+void CStatic::ApplyStyle() {
+  auto* label = dynamic_cast<StaticWidget*>(widget());
+  if (label == nullptr)
+    return;
+  const uint32_t style = GetStyle();
+  if ((style & 0x3) == SS_CENTER) {
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  } else if ((style & 0x3) == SS_RIGHT) {
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  } else {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  label->setFrameStyle((style & SS_SUNKEN) ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  const bool ownerDraw = (style & SS_TYPEMASK) == SS_OWNERDRAW;
+  label->SetDrawsItself(ownerDraw || drawsItself_);
+  SetPaintsItself(ownerDraw || drawsItself_);
+}
+
+void CStatic::OnStyleChanged(uint32_t) {
+  ApplyStyle();
+}
+
+void CStatic::SetDrawsItself(bool on) {
+  drawsItself_ = on;
+  ApplyStyle();
+}
+
+void CStatic::OnPaint(CDC& dc) {
+  if ((GetStyle() & SS_TYPEMASK) != SS_OWNERDRAW)
+    return;
+  CRect client;
+  GetClientRect(&client);
+  DrawItem(dc, client);
+}
+
+void CStatic::DrawItem(CDC&, const CRect&) {}
 
 }  // namespace ui

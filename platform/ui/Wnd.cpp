@@ -23,6 +23,7 @@
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/WindowWidget.h"
+#include "platform/ui/controls/MakerControls.h"
 
 namespace ui {
 
@@ -98,6 +99,7 @@ void CWnd::WidgetGone() {
   detail::UnregisterWindow(hwnd_);
   hwnd_ = {};
   widget_ = nullptr;
+  control_ = nullptr;
   timers_.clear();
 }
 
@@ -151,6 +153,10 @@ void CWnd::SetWindowText(std::string_view text) {
   QWidget* w = widget_;
   if (w == nullptr)
     return;
+  if (control_ != nullptr) {
+    control_->SetText(text);
+    return;
+  }
   const QString s = ToQString(text);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     edit->setText(s);
@@ -179,6 +185,8 @@ std::string CWnd::GetWindowText() const {
   const QWidget* w = widget_;
   if (w == nullptr)
     return {};
+  if (control_ != nullptr)
+    return control_->GetText();
   if (auto* edit = qobject_cast<const QLineEdit*>(w))
     return FromQString(edit->text());
   if (auto* button = qobject_cast<const QAbstractButton*>(w))
@@ -330,6 +338,18 @@ void CWnd::SetColors(COLORREF text, COLORREF background) {
   widget_->setAutoFillBackground(true);
 }
 
+void CWnd::SetWindowCursor(int32_t cursorId) {
+  if (widget_ == nullptr)
+    return;
+  if (cursorId == IDC_ARROW) {
+    widget_->setCursor(Qt::ArrowCursor);
+  } else if (cursorId == IDC_IBEAM) {
+    widget_->setCursor(Qt::IBeamCursor);
+  } else {
+    widget_->unsetCursor();
+  }
+}
+
 void CWnd::Invalidate(bool) {
   if (widget_ != nullptr)
     widget_->update();
@@ -386,6 +406,7 @@ bool CWnd::DestroyWindow() {
   detail::UnregisterWindow(hwnd_);
   hwnd_ = {};
   widget_ = nullptr;
+  control_ = nullptr;
   if (auto* base = dynamic_cast<detail::WindowWidgetBase*>(widget))
     base->Detach();
   widget->hide();
@@ -428,6 +449,15 @@ void CWnd::SetTabOrder(const std::vector<CWnd*>& order) {
       QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
   }
 }
+
+void CWnd::ModifyStyle(uint32_t remove, uint32_t add) {
+  const uint32_t old = style_;
+  style_ = (style_ & ~remove) | add;
+  if (style_ != old)
+    OnStyleChanged(old);
+}
+
+void CWnd::OnStyleChanged(uint32_t) {}
 
 void CWnd::OnMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler) {
   messages_[message] = std::move(handler);

@@ -18,11 +18,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/com/Guid.h"
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/EventSink.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Types.h"
@@ -35,6 +39,19 @@ namespace ui {
 class CDC;
 class CDataExchange;
 class CFrameWnd;
+class IMakerControl;
+
+constexpr int32_t IDC_ARROW = 32512;
+constexpr int32_t IDC_IBEAM = 32513;
+
+// Window styles, as far as the layer keeps them (GetStyle/ModifyStyle): a control's own style
+// bits (SS_, ES_, BS_) live in the low word.
+constexpr uint32_t WS_TABSTOP = 0x00010000;
+constexpr uint32_t WS_GROUP = 0x00020000;
+constexpr uint32_t WS_BORDER = 0x00800000;
+constexpr uint32_t WS_DISABLED = 0x08000000;
+constexpr uint32_t WS_VISIBLE = 0x10000000;
+constexpr uint32_t WS_CHILD = 0x40000000;
 
 namespace detail {
 struct WindowEvents;
@@ -101,6 +118,9 @@ class CWnd : public CCmdTarget {
   // Text and background colour of the window (a control's text and face).
   void SetColors(COLORREF text, COLORREF background);
 
+  // The mouse cursor over the window: IDC_ARROW, IDC_IBEAM, or 0 for the window's own.
+  void SetWindowCursor(int32_t cursorId);
+
   void Invalidate(bool erase = true);
   void UpdateWindow();
 
@@ -129,6 +149,23 @@ class CWnd : public CCmdTarget {
   // The keyboard focus moves through `order` with Tab.
   static void SetTabOrder(const std::vector<CWnd*>& order);
 
+  // The style bits the window was made with, changed by ModifyStyle. The layer keeps them for
+  // the controls that read them (alignment, read-only, owner draw); WS_VISIBLE and WS_DISABLED
+  // are not tracked here (IsWindowVisible, IsWindowEnabled).
+  uint32_t GetStyle() const { return style_; }
+  // Removes, then adds style bits; a control that draws by its style applies the change.
+  void ModifyStyle(uint32_t remove, uint32_t add);
+
+  // One of the maker's controls (MakerControls.h) made as this window by its CLSID, as a
+  // control placed on a dialog template; false for an unknown CLSID or when the window exists.
+  bool CreateControl(const com::GUID& clsid, std::string_view text, uint32_t style,
+                     const CRect& rect, CWnd* parent, int32_t id);
+  // The control behind this window (null for other windows), through which its wrapper calls.
+  IMakerControl* GetControlUnknown() const { return control_; }
+
+  // The events of the controls on this window, by control id and event number.
+  EventSinkMap& GetEventSinkMap() { return eventSinks_; }
+
   // The Qt widget (the layer, and tests that drive a screen); null without a window.
   QWidget* widget() const { return widget_; }
 
@@ -146,6 +183,22 @@ class CWnd : public CCmdTarget {
               [this, fn](WPARAM w, LPARAM l) { return (static_cast<T*>(this)->*fn)(w, l); });
   }
   bool HasMessageHandler(UINT message) const;
+  void RemoveMessageHandler(UINT message) { messages_.erase(message); }
+
+  // An entry of the event sink map: event `Event` of control `controlId` runs `fn`.
+  template <class Event, class T, class... Args>
+  void OnEvent(int32_t controlId, bool (T::*fn)(Args...)) {
+    eventSinks_.Add<Event>(controlId, typename Event::Handler([this, fn](Args... args) {
+                             return (static_cast<T*>(this)->*fn)(std::forward<Args>(args)...);
+                           }));
+  }
+  template <class Event>
+  void OnEvent(int32_t controlId, typename Event::Handler handler) {
+    eventSinks_.Add<Event>(controlId, std::move(handler));
+  }
+  // Called by ModifyStyle after the bits changed.
+  virtual void OnStyleChanged(uint32_t oldStyle);
+  void SetStyle(uint32_t style) { style_ = style; }
 
   // The member-control pairs of UpdateData; the base has none.
   virtual void DoDataExchange(CDataExchange* dx);
@@ -183,9 +236,22 @@ class CWnd : public CCmdTarget {
   std::vector<CWnd*> children_;
   bool paintsItself_ = false;
   CFont font_;  // not created: the default UI font
+  uint32_t style_ = 0;
+  IMakerControl* control_ = nullptr;  // owned by the widget; null when it is not a control
+  EventSinkMap eventSinks_;
   std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> messages_;
   std::map<uintptr_t, int> timers_;  // our id -> Qt's timer id
 };
+
+// Raises event `Event` of `control` to the window it lies on (its parent's event sink map):
+// nullopt when nobody handles it, else the handler's answer.
+template <class Event, class... A>
+std::optional<bool> FireControlEvent(CWnd& control, A&&... args) {
+  CWnd* parent = control.GetParent();
+  if (parent == nullptr)
+    return std::nullopt;
+  return parent->GetEventSinkMap().Fire<Event>(control.GetDlgCtrlID(), std::forward<A>(args)...);
+}
 
 // Key state as GetKeyState answers it: negative while VK_SHIFT, VK_CONTROL or VK_MENU is down.
 int16_t GetKeyState(uint32_t virtualKey);
