@@ -1,0 +1,98 @@
+#include "platform/ui/controls/FileControl.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "platform/ui/Interaction.h"
+#include "platform/ui/controls/ControlWidgets.h"
+
+namespace ui::detail {
+namespace {
+
+// "desc\0pattern\0...\0" as Qt's filter: "desc (p1 p2);;...".
+std::string QtFilterOf(std::string_view filter) {
+  std::vector<std::string_view> parts;
+  while (!filter.empty()) {
+    const size_t nul = filter.find('\0');
+    const std::string_view part = filter.substr(0, nul);
+    if (part.empty())
+      break;
+    parts.push_back(part);
+    if (nul == std::string_view::npos)
+      break;
+    filter.remove_prefix(nul + 1);
+  }
+  std::string out;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::string patterns(parts[i + 1]);
+    for (char& c : patterns)
+      c = c == ';' ? ' ' : c;
+    if (!out.empty())
+      out += ";;";
+    out += std::string(parts[i]) + " (" + patterns + ")";
+  }
+  return out;
+}
+
+class FileWidget : public MakerControlWidget<QWidget, INuvFileControl> {
+ public:
+  FileWidget(CWnd* owner, QWidget* parent) : MakerControlWidget(owner, parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    caption_ = new QLabel(this);
+    name_ = new QLineEdit(this);
+    browse_ = new QToolButton(this);
+    browse_->setText(QStringLiteral("..."));
+    caption_->setBuddy(name_);
+    layout->addWidget(caption_);
+    layout->addWidget(name_, 1);
+    layout->addWidget(browse_);
+    setFocusProxy(name_);
+    setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(browse_, &QToolButton::clicked, this, [this] { Browse(); });
+  }
+
+  std::string GetText() const override { return FromQString(name_->text()); }
+  void SetText(std::string_view text) override { name_->setText(ToQString(text)); }
+  std::string GetCaption() const override { return caption_text_; }
+  void SetCaption(std::string_view caption) override {
+    caption_text_ = std::string(caption);
+    caption_->setText(ToQString(caption));
+  }
+  void SetFilter(std::string_view filter) override { filter_ = std::string(filter); }
+  std::string GetFilter() const override { return filter_; }
+  void SetMode(int32_t mode) override { mode_ = mode; }
+  int32_t GetMode() const override { return mode_; }
+  bool Browse() override {
+    FileDialogRequest request;
+    request.owner = Owner() ? Owner()->GetSafeHwnd() : HWND{};
+    request.save = mode_ != kOpenFile;
+    request.title = caption_text_;
+    request.initialPath = GetText();
+    request.filter = QtFilterOf(filter_);
+    const auto chosen = CurrentInteraction().FileDialog(request);
+    if (!chosen)
+      return false;
+    SetText(*chosen);
+    return true;
+  }
+
+ private:
+  QLabel* caption_;
+  QLineEdit* name_;
+  QToolButton* browse_;
+  std::string caption_text_;
+  std::string filter_;
+  int32_t mode_ = kSaveFile;
+};
+
+}  // namespace
+
+MadeControl MakeFileControl(CWnd* owner, QWidget* parent) {
+  auto* widget = new FileWidget(owner, parent);
+  return {widget, widget};
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,192 @@
+// Drawing the grid: header, body rows and footer, each cell with its colours, lines, frame,
+// text or icon and reference button, the selected rows and the current cell.
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/ui/controls/GridWidget.h"
+
+namespace ui::detail {
+namespace {
+
+constexpr int32_t kPaintRefButtonWidth = 16;
+constexpr int32_t kTextMargin = 2;
+
+bool IsNone(const com::Variant& border) {
+  return border.vt() == com::VT_BSTR && border.bstr() == "BS_NON";
+}
+
+}  // namespace
+
+void GridWidget::RefreshColors() {
+  colors_.clear();
+}
+
+QColor GridWidget::ColorOf(const com::Variant& attr, const QColor& fallback) const {
+  if (attr.vt() == com::VT_I4)
+    return ToQColor(static_cast<COLORREF>(attr.i4()) & 0xFFFFFF);
+  if (attr.vt() != com::VT_BSTR || attr.bstr().empty() || attr.bstr() == "0")
+    return fallback;
+  const std::string& keyword = attr.bstr();
+  if (const auto it = colors_.find(keyword); it != colors_.end())
+    return it->second;
+  const auto color = ColorOfKeyword(keyword);
+  const QColor resolved = color ? ToQColor(*color) : fallback;
+  colors_.emplace(keyword, resolved);
+  return resolved;
+}
+
+void GridWidget::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().color(QPalette::Base));
+  if (model_.IsLoaded()) {
+    const QRect body = BodyRect();
+    // The screen fills the rows it is asked for before they are drawn.
+    if (Owner() != nullptr) {
+      inGetData_ = true;
+      const int32_t last = std::min(model_.RowCount(), model_.TopRow() + GetVisibleRows() + 1);
+      for (int32_t row = model_.TopRow(); row < last && Owner() != nullptr; ++row)
+        FireControlEvent<GridEvents::GetData>(*Owner(), static_cast<int32_t>(kAreaBody), row);
+      inGetData_ = false;
+    }
+    if (const int32_t h = HeaderHeight(); h > 0)
+      PaintArea(p, kAreaHeader, 0, h, 0, 1, QRect(0, 0, body.width(), h));
+    const int32_t rows =
+        std::max(0, std::min(model_.RowCount() - model_.TopRow(), GetVisibleRows() + 1));
+    PaintArea(p, kAreaBody, body.top(), BodyRowHeight(), model_.TopRow(), rows, body);
+    if (const int32_t h = FooterHeight(); h > 0)
+      PaintArea(p, kAreaFooter, body.bottom() + 1, h, 0, 1,
+                QRect(0, body.bottom() + 1, body.width(), h));
+  }
+  p.setClipping(false);
+  p.setPen(palette().color(QPalette::Dark));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  (void)e;
+}
+
+void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHeight,
+                           int32_t firstRow, int32_t rows, const QRect& clip) {
+  const auto spans = Spans(area);
+  const int32_t locked = LockedWidth(spans);
+  const int32_t lockedColumns = model_.table().lockedColumns;
+  const auto cells = model_.Cells(area);
+  for (int32_t i = 0; i < rows; ++i) {
+    const int32_t row = firstRow + i;
+    const int32_t rowTop = top + i * rowHeight;
+    for (const GridCellRef& ref : cells) {
+      const GridColumnSpan& span = spans[static_cast<size_t>(ref.column)];
+      if (!span.visible)
+        continue;
+      CRect cell = model_.CellRectInRow(ref, row, Metrics(), spans);
+      cell.OffsetRect(0, rowTop);
+      QRect area_clip = clip;
+      if (ref.column >= lockedColumns)
+        area_clip.setLeft(std::max(clip.left(), locked));
+      p.setClipRect(area_clip);
+      PaintCell(p, ref, row, ToQRect(cell), cell.bottom >= rowTop + rowHeight);
+    }
+    // The current cell.
+    const auto& current = model_.Current();
+    if (area == kAreaBody && current && current->row == row) {
+      CRect cell = model_.CellRectInRow(current->ref, row, Metrics(), spans);
+      cell.OffsetRect(0, rowTop);
+      p.setClipRect(clip);
+      QPen pen(focusWithin_ ? palette().color(QPalette::Highlight)
+                            : palette().color(QPalette::Dark));
+      pen.setWidth(2);
+      if (!focusWithin_)
+        pen.setStyle(Qt::DotLine);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(ToQRect(cell).adjusted(1, 1, -1, -1));
+    }
+  }
+}
+
+void GridWidget::PaintCell(QPainter& p, const GridCellRef& ref, int32_t row, const QRect& rect,
+                           bool atRowBottom) {
+  if (rect.isEmpty())
+    return;
+  const uint32_t style = model_.Style(ref, row);
+  const bool body = ref.area == kAreaBody;
+  const bool second = body && model_.HasStyle(TS_ROWCOLORMARBLE) && row % 2 == 1;
+  const int32_t base = second ? kAttrTextColor2 : kAttrTextColor1;
+  QColor text = ColorOf(model_.GetAttr(ref, base, row), palette().color(QPalette::WindowText));
+  QColor back = ColorOf(model_.GetAttr(ref, base + 1, row),
+                        palette().color(body ? QPalette::Base : QPalette::Button));
+  const QColor line = ColorOf(model_.GetAttr(ref, base + 2, row), palette().color(QPalette::Mid));
+  if (body && model_.Selection().count(row) != 0)
+    back = ToQColor(ColorOfOle(selectColor_));
+  if (!isEnabled())
+    text = palette().color(QPalette::Disabled, QPalette::Text);
+
+  p.fillRect(rect, back);
+  const QColor light = palette().color(QPalette::Light);
+  const QColor dark = palette().color(QPalette::Dark);
+  if (style & (CS_3DFRAME | CS_3DCTRL)) {
+    const bool raised = (style & CS_3DFRAME) != 0;
+    p.setPen(raised ? light : dark);
+    p.drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
+    p.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
+    p.setPen(raised ? dark : light);
+    p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+  }
+  p.setPen(line);
+  if (!IsNone(model_.GetAttr(ref, kAttrRightBorder, row)))
+    p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+  const bool rowFrame = !(body && atRowBottom && model_.HasStyle(TS_NOROWFRAME));
+  if (rowFrame && !IsNone(model_.GetAttr(ref, kAttrBottomBorder, row)))
+    p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+
+  QRect inner = rect.adjusted(kTextMargin, 1, -kTextMargin - 1, -1);
+  if (style & CS_REFBUTTON) {
+    const int32_t w = std::min(kPaintRefButtonWidth, rect.height());
+    const QRect button(rect.right() - w, rect.top() + 1, w, rect.height() - 2);
+    p.fillRect(button, palette().color(QPalette::Button));
+    p.setPen(light);
+    p.drawLine(button.topLeft(), button.topRight());
+    p.drawLine(button.topLeft(), button.bottomLeft());
+    p.setPen(dark);
+    p.drawLine(button.bottomLeft(), button.bottomRight());
+    p.drawLine(button.topRight(), button.bottomRight());
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.drawText(button, Qt::AlignCenter, QStringLiteral("…"));
+    inner.setRight(button.left() - kTextMargin);
+  }
+  if (editing_ && editing_->ref == ref && editing_->row == row)
+    return;  // the editor stands over it
+
+  const GridCellDef& def = model_.Def(ref);
+  const com::Variant value = model_.GetValue(ref, row);
+  if (def.type == GridCellType::kIcon) {
+    com::Variant handle;
+    if (!value.IsEmpty() && com::SUCCEEDED(value.ChangeType(com::VT_I4, handle))) {
+      const QIcon icon = IconOf(static_cast<HICON>(static_cast<uintptr_t>(handle.i4())));
+      const int32_t side = std::min({16, inner.width(), inner.height()});
+      if (!icon.isNull() && side > 0)
+        icon.paint(&p,
+                   QRect(inner.center().x() - side / 2, inner.center().y() - side / 2, side, side));
+    }
+    return;
+  }
+  std::string shown;
+  const std::string fixed = model_.Text(ref, kAttrFixedText, row);
+  if ((!body || (style & CS_FIXTEXT)) && !fixed.empty()) {
+    shown = fixed;
+  } else {
+    shown = CellDisplayText(FormatOf(ref, row), value);
+  }
+  if (shown.empty())
+    return;
+  int flags = Qt::TextSingleLine;
+  flags |= (style & CS_CENTER)  ? Qt::AlignHCenter
+           : (style & CS_RIGHT) ? Qt::AlignRight
+                                : Qt::AlignLeft;
+  flags |= (style & CS_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
+  p.setPen(text);
+  const QString s = ToQString(shown);
+  p.drawText(inner, flags, p.fontMetrics().elidedText(s, Qt::ElideNone, inner.width()));
+}
+
+}  // namespace ui::detail

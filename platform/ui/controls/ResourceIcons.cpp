@@ -1,0 +1,90 @@
+#include "platform/ui/controls/ResourceIcons.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+
+#include <map>
+#include <vector>
+
+#include "platform/ui/controls/ControlWidgets.h"
+
+namespace ui {
+namespace {
+
+struct IconEntry {
+  int32_t number;
+  QStyle::StandardPixmap standard;
+  QColor mark;  // drawn when the style has no icon of its own
+};
+
+constexpr int32_t kStickyNote = 1400;
+
+const IconEntry kIcons[] = {
+    {143, QStyle::SP_FileDialogContentsView, QColor(40, 90, 170)},
+    {144, QStyle::SP_DialogCancelButton, QColor(190, 40, 40)},
+    {148, QStyle::SP_DialogOkButton, QColor(40, 140, 60)},
+    {149, QStyle::SP_DialogCloseButton, QColor(120, 120, 120)},
+    {151, QStyle::SP_DialogSaveButton, QColor(40, 90, 170)},
+    {181, QStyle::SP_DirHomeIcon, QColor(150, 110, 40)},
+    {182, QStyle::SP_FileDialogDetailedView, QColor(90, 90, 90)},
+    {kStickyNote, QStyle::SP_CustomBase, QColor(250, 220, 60)},
+};
+
+// A plain mark of the icon's colour: a square with a darker edge.
+QIcon MarkIcon(const QColor& color) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setPen(color.darker(160));
+  p.setBrush(color);
+  p.drawRect(2, 2, 11, 11);
+  return QIcon(pixmap);
+}
+
+struct IconTable {
+  std::map<int32_t, HICON> byNumber;
+  std::vector<QIcon> icons;  // handle n is icons[n - 1]
+};
+
+IconTable& Icons() {
+  static IconTable table;
+  return table;
+}
+
+}  // namespace
+
+HICON LoadResourceIcon(int32_t number) {
+  IconTable& table = Icons();
+  if (const auto it = table.byNumber.find(number); it != table.byNumber.end())
+    return it->second;
+  for (const IconEntry& entry : kIcons) {
+    if (entry.number != number)
+      continue;
+    QIcon icon;
+    if (entry.standard != QStyle::SP_CustomBase && QApplication::style() != nullptr)
+      icon = QApplication::style()->standardIcon(entry.standard);
+    if (icon.isNull())
+      icon = MarkIcon(entry.mark);
+    table.icons.push_back(icon);
+    const auto handle = static_cast<HICON>(table.icons.size());
+    table.byNumber[number] = handle;
+    return handle;
+  }
+  return HICON{};
+}
+
+namespace detail {
+
+QIcon IconOf(HICON icon) {
+  const auto index = static_cast<uintptr_t>(icon);
+  const IconTable& table = Icons();
+  if (index == 0 || index > table.icons.size())
+    return QIcon();
+  return table.icons[index - 1];
+}
+
+}  // namespace detail
+}  // namespace ui
