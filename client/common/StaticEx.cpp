@@ -1,0 +1,56 @@
+#include "client/common/StaticEx.h"
+
+#include "client/common/ControlMessages.h"
+#include "platform/ui/SysColors.h"
+
+namespace nuvclient {
+
+bool CStaticEx::Create(uint32_t style, const ui::CRect& rect, ui::CWnd* parent, int32_t id) {
+  if (!CEdit::Create(style, rect, parent, id))
+    return false;
+  ApplyBehaviour();
+  return true;
+}
+
+void CStaticEx::SetMode(int32_t mode) {
+  mode_ = mode;
+  ApplyBehaviour();
+}
+
+void CStaticEx::OnStyleChanged(uint32_t oldStyle) {
+  CEdit::OnStyleChanged(oldStyle);
+  ApplyBehaviour();
+}
+
+void CStaticEx::ApplyBehaviour() {
+  if (GetSafeHwnd() == ui::HWND{})
+    return;
+  // Mode 1: the window background; otherwise a read-only field shows the face colour.
+  const ui::COLORREF text = ui::GetSysColor(ui::COLOR_WINDOWTEXT);
+  if (mode_ == 1) {
+    SetColors(text, ui::GetSysColor(ui::COLOR_WINDOW));
+  } else if (IsReadOnlyStyle()) {
+    SetColors(text, ui::GetSysColor(ui::COLOR_3DFACE));
+  } else {
+    SetColors(text, ui::GetSysColor(ui::COLOR_WINDOW));
+  }
+  if (!IsReadOnlyStyle()) {
+    RemoveMessageHandler(ui::WM_LBUTTONDOWN);
+    RemoveMessageHandler(ui::WM_CONTEXTMENU);
+    SetWindowCursor(ui::IDC_IBEAM);
+    return;
+  }
+  SetWindowCursor(ui::IDC_ARROW);
+  OnMessage(ui::WM_LBUTTONDOWN, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+    if (!IsWindowEnabled() || GetParent() == nullptr)
+      return 0;
+    return GetParent()->SendMessage(NUVM_FIELDCLICK, ui::ToWParam(GetSafeHwnd()), 0);
+  });
+  OnMessage(ui::WM_CONTEXTMENU, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+    if (GetParent() != nullptr)
+      GetParent()->SendMessage(NUVM_FIELDMENU, 0, 0);
+    return 0;
+  });
+}
+
+}  // namespace nuvclient
