@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "platform/classes/ClassRegistry.h"
-#include "platform/components/SampleCompany.h"
 #include "platform/database/Database.h"
 #include "platform/host/ScreenSetup.h"
+#include "platform/sample/SampleCompany.h"
 #include "platform/win/Folders.h"
 
 namespace host {

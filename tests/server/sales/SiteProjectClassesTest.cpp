@@ -8,9 +8,9 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/complus/TestCaller.h"
-#include "platform/components/SampleCompany.h"
 #include "platform/database/Database.h"
 #include "platform/host/SiteSetup.h"
+#include "platform/sample/SampleCompany.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/RegistrySettings.h"
 #include "platform/win/Registry.h"

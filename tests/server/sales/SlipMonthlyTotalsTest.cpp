@@ -12,7 +12,7 @@
 #include "platform/complus/CallScope.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
-#include "platform/components/SampleCompany.h"
+#include "platform/sample/SampleCompany.h"
 #include "platform/schema/EmptyLayouts.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/components/SampleCompany.h"
+#include "platform/sample/SampleCompany.h"
 
 #include <algorithm>
 #include <initializer_list>
