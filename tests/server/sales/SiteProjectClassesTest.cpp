@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
-#include "platform/host/SiteSetup.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/RegistrySettings.h"

@@ -1,4 +1,4 @@
-#include "platform/host/MainJob.h"
+#include "host/MainJob.h"
 
 #include <string>
 

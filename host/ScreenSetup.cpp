@@ -1,4 +1,4 @@
-#include "platform/host/ScreenSetup.h"
+#include "host/ScreenSetup.h"
 
 #include <stdexcept>
 

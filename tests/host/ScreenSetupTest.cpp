@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/host/ScreenSetup.h"
-#include "platform/host/SiteSetup.h"
+#include "host/ScreenSetup.h"
+#include "host/SiteSetup.h"
 #include "platform/ui/ScreenPrograms.h"
 #include "tests/support/TempHome.h"
 

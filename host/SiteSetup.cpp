@@ -1,11 +1,11 @@
-#include "platform/host/SiteSetup.h"
+#include "host/SiteSetup.h"
 
 #include <filesystem>
 #include <stdexcept>
 
+#include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/database/Database.h"
-#include "platform/host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Folders.h"
 

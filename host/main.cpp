@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "host/MainJob.h"
+#include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
-#include "platform/host/MainJob.h"
-#include "platform/host/SiteSetup.h"
 
 namespace {
 
