@@ -16,7 +16,7 @@ constexpr TradeLedgerFields kRateLedgerFields{"Kake",
 
 }  // namespace
 
-CKakeLedger::CKakeLedger() : QueryClassFrame(nuvqgenhan::kProgIdNUVOKakeLedger) {}
+CKakeLedger::CKakeLedger() : QueryClass(nuvqgenhan::kProgIdNUVOKakeLedger) {}
 
 CKakeLedger::~CKakeLedger() = default;
 
@@ -37,7 +37,7 @@ com::HRESULT CKakeLedger::SetCondition(ado::Recordset* pCondition) {
       .secondCode = "KakeGroupCode",
   };
   return Store([&] {
-    return MakePartnerLedgerQuery(kRateLedger, ConditionReader(ado::RecordsetPtr(pCondition)));
+    return MakePartnerLedgerQuery(kRateLedger, Condition(pCondition));
   });
 }
 

@@ -17,7 +17,7 @@ constexpr TradeLedgerFields kPriceLedgerFields{"NPms",
 
 }  // namespace
 
-CNPmsLedger::CNPmsLedger() : QueryClassFrame(nuvqgenhan::kProgIdNUVONPmsLedger) {}
+CNPmsLedger::CNPmsLedger() : QueryClass(nuvqgenhan::kProgIdNUVONPmsLedger) {}
 
 CNPmsLedger::~CNPmsLedger() = default;
 
@@ -39,7 +39,7 @@ com::HRESULT CNPmsLedger::SetCondition(ado::Recordset* pCondition) {
       .secondCode = "NPmsNSmsmCode",
   };
   return Store([&] {
-    return MakePartnerLedgerQuery(kPriceLedger, ConditionReader(ado::RecordsetPtr(pCondition)));
+    return MakePartnerLedgerQuery(kPriceLedger, Condition(pCondition));
   });
 }
 
