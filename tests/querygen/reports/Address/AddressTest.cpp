@@ -6,7 +6,8 @@
 
 #include "querygen/builder/StatementScan.h"
 #include "tests/querygen/reports/common/ClassChecks.h"
-#include "tests/querygen/reports/common/ExpectedTexts.h"
+#include "tests/querygen/reports/common/DatedJoinText.h"
+#include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace {

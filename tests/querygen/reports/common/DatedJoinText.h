@@ -1,32 +1,34 @@
 // The dated join of a history master as the texts write it, built here from the master's own
-// column names so that a golden text does not borrow the builder's: "<keyword>T A ON  ( A.T…OldID
-// = H.column ) AND ( A.T…StartDate <= D AND D < A.T…EndDate ) ". An empty alias writes the
-// columns bare.
+// column names so that a golden text does not borrow the builder's:
+//   "<keyword> T A ON  ( A.key = on ) AND ( A.TStartDate <= D AND D < A.TEndDate ) "
+// The key is the master's OldID column; the staff member's department entry (SEEntry) is found
+// by the member's OldID. An empty alias writes the columns bare.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "tests/querygen/builder/GoldenText.h"
-
 namespace qgen_test {
 
-inline std::string DatedJoin(std::string_view keyword, const std::string& table,
-                             const std::string& alias, const std::string& hangAlias,
-                             const std::string& hangColumn, const std::string& date) {
-  // The staff member's department entry is found by the member's OldID.
-  const std::string oldId = table == "SEEntry" ? "SEEntryEmployeeOldID" : table + "OldID";
-  const std::string a = alias.empty() ? "" : alias + ".";
-  return std::string(keyword) +
-         Fill("%s %s ON  ( %s%s = %s%s ) AND ( %s%s <= %ld AND %ld < %s%s ) ",
-              {table, alias, a, oldId, hangAlias + ".", hangColumn, a, table + "StartDate", date,
-               date, a, table + "EndDate"});
+inline std::string DatedJoin(std::string_view keyword, std::string_view table,
+                             std::string_view alias, std::string_view on, std::string_view date) {
+  const std::string t(table);
+  const std::string d(date);
+  const std::string key = t == "SEEntry" ? "SEEntryEmployeeOldID" : t + "OldID";
+  const std::string a = alias.empty() ? "" : std::string(alias) + ".";
+  return std::string(keyword) + " " + t + " " + std::string(alias) + " ON  ( " + a + key + " = " +
+         std::string(on) + " ) AND ( " + a + t + "StartDate <= " + d + " AND " + d + " < " + a + t +
+         "EndDate ) ";
 }
 
-inline std::string InnerJoin(const std::string& table, const std::string& alias,
-                             const std::string& hangAlias, const std::string& hangColumn,
-                             const std::string& date) {
-  return DatedJoin("INNER JOIN ", table, alias, hangAlias, hangColumn, date);
+inline std::string InnerJoin(std::string_view table, std::string_view alias, std::string_view on,
+                             std::string_view date) {
+  return DatedJoin("INNER JOIN", table, alias, on, date);
+}
+
+inline std::string LeftJoin(std::string_view table, std::string_view alias, std::string_view on,
+                            std::string_view date) {
+  return DatedJoin("LEFT OUTER JOIN", table, alias, on, date);
 }
 
 }  // namespace qgen_test
