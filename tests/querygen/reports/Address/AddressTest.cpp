@@ -5,8 +5,8 @@
 #include <string>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/reports/common/ClassChecks.h"
-#include "tests/querygen/reports/common/DatedJoinText.h"
 #include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 

@@ -5,9 +5,9 @@
 
 #include "platform/com/ErrorInfo.h"
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/common/ClassChecks.h"
-#include "tests/querygen/reports/common/DatedJoinText.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace qreports_test {

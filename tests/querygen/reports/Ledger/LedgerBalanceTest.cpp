@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Ledger/LedgerFixture.h"
-#include "tests/querygen/reports/common/DatedJoinText.h"
 
 namespace qreports_test {
 namespace {

@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Request/RequestFixture.h"
-#include "tests/querygen/reports/common/DatedJoinText.h"
 
 namespace qreports_test {
 namespace {

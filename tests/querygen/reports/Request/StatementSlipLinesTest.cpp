@@ -4,9 +4,9 @@
 #include <string>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Request/RequestFixture.h"
-#include "tests/querygen/reports/common/DatedJoinText.h"
 #include "tests/querygen/reports/common/SalesCatalogueText.h"
 
 namespace qreports_test {
