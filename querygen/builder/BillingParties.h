@@ -6,9 +6,9 @@
 //
 // Formats: each "%d" and "%ld" is a date (yyyymmdd) at which the rows must be valid.
 //   kBillingParties…   derived table MASTER: each billing party with its members valid at the
-//                      date and the sum of their NZan balances; the caller adds the balance date
-//                      (continuing the outer join's ON), kBillingPartiesWhere…, its own
-//                      selection and kBillingPartiesGroupBy…
+//                      date and the sum of their NZan balances; AddBillingParties adds the
+//                      balance date (continuing the outer join's ON), kBillingPartiesWhere…, the
+//                      caller's selection and kBillingPartiesGroupBy…
 //   kSlipSumsOfBillingParties   closes the slip sums NTMSM_NDFH, left-joined to MASTER, keeping
 //                      the billing parties valid at the date, in code order
 //   kPartiesWithBillingParty…   each party row with its billing party valid at the date
@@ -97,34 +97,37 @@ inline constexpr char kPartyOfLine[] =
     ") MASTER ON  ( MASTER.MasterOldID = NDFH_NDF.NDfhLink1OldID ) AND ( "
     "MASTER.MasterStartDate <= %ld AND %ld < MASTER.MasterEndDate ) ";
 
+// The derived table MASTER of the billing parties valid at date (yyyymmdd), their members'
+// balances on the carry-over date summed: a billing party without balances on that date keeps its
+// row. select(q) appends the caller's choice of billing parties, each condition after "AND ".
+template <class Select>
+void AddBillingParties(CQCraftman& q, bool customers, int32_t date, int32_t carryOver,
+                       Select&& select) {
+  if (customers) {
+    q.AddConditionFormat(kConnectorNone, kBillingPartiesCustomers, date, date);
+  } else {
+    q.AddConditionFormat(kConnectorNone, kBillingPartiesSuppliers, date, date);
+  }
+  q.AddCompare(kConnectorAnd, kOpEqual, "NZAN_BASE.NZanDate", carryOver);
+  if (customers) {
+    q.AddConditionFormat(kConnectorNone, kBillingPartiesWhereCustomers, date, date);
+  } else {
+    q.AddConditionFormat(kConnectorNone, kBillingPartiesWhereSuppliers, date, date);
+  }
+  select(q);
+  q.Append(customers ? kBillingPartiesGroupByCustomers : kBillingPartiesGroupBySuppliers);
+}
+
 // One billing party by its OldID (sh_ocdoldid not 0), or else the range of billing-party codes
 // sh_requestcode_from to sh_requestcode_to, each after "AND ". The code bounds are read only when
 // sh_ocdoldid is 0 (upper bound first), so a condition naming one billing party needs no code
 // fields.
-inline void AddBillingPartyChoice(CQCraftman& q, const ConditionReader& condition,
-                                  std::string_view oldIdColumn, std::string_view codeColumn) {
-  const int32_t ocdOldId = condition.ReadConditionNumber("sh_ocdoldid");
-  if (ocdOldId != 0) {
-    q.AddCompare(kConnectorAnd, kOpEqual, oldIdColumn, ocdOldId);
-    return;
-  }
-  std::string to = condition.ReadConditionText("sh_requestcode_to");
-  std::string from = condition.ReadConditionText("sh_requestcode_from");
-  q.AddTextRange(kConnectorAnd, codeColumn, from, to);
-}
+void AddBillingPartyChoice(CQCraftman& q, const ConditionReader& condition,
+                           std::string_view oldIdColumn, std::string_view codeColumn);
 
 // "ORDER BY MasterOcdCode, " and then, by the order code, 0: the party, date, slip kind, slip
 // number, slip class, slip and line; 1: date, slip kind and slip number before the party. Any
 // other code leaves the list unfinished, and the caller's statement fails when it runs.
-inline void AppendLineOrder(CQCraftman& q, int32_t order) {
-  q.Append("ORDER BY MasterOcdCode, ");
-  if (order == 0) {
-    q.Append(
-        "MasterCode, NDfKey1, NDfKey2, NDfKey3, NDfKey4, NDfhOldID, NDfKey5 OPTION (FAST 100) ");
-  } else if (order == 1) {
-    q.Append(
-        "NDfKey1, NDfKey2, NDfKey3, MasterCode, NDfKey4, NDfhOldID, NDfKey5 OPTION (FAST 100) ");
-  }
-}
+void AppendLineOrder(CQCraftman& q, int32_t order);
 
 }  // namespace qgen::billing
