@@ -13,7 +13,7 @@ class CustomerMasterQueryComponent
  public:
   static constexpr ComponentInfo kInfo{kClsidCustomerMasterQueryComponent,
                                        "CustomerMasterQueryComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{61, "NTmsm"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQueryCustomers, "NTmsm"}};
 
   HRESULT ReadCustomers(const std::string& userContext, int32_t count, const int32_t* ids,
                         int32_t fromDate, int32_t toDate, int32_t flag,

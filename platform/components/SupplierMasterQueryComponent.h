@@ -13,7 +13,7 @@ class SupplierMasterQueryComponent
  public:
   static constexpr ComponentInfo kInfo{kClsidSupplierMasterQueryComponent,
                                        "SupplierMasterQueryComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{62, "NRmsm"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQuerySuppliers, "NRmsm"}};
 
   HRESULT ReadSuppliers(const std::string& userContext, int32_t count, const int32_t* ids,
                         int32_t fromDate, int32_t toDate, int32_t flag,
