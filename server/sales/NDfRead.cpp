@@ -8,7 +8,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfReadCall.h"
 #include "server/sales/NDfReadSlip.h"
-#include "server/sales/SalesFailures.h"
+#include "server/sales/common/SalesFailures.h"
 
 namespace nuvndfregist {
 namespace {

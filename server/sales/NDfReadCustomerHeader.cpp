@@ -11,7 +11,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfReadCall.h"
 #include "server/sales/NDfReadHeaderParts.h"
-#include "server/sales/SalesComponents.h"
+#include "server/sales/common/SalesComponents.h"
 
 namespace nuvndfregist {
 namespace {

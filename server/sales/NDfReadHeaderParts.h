@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "server/sales/SalesRowValues.h"
+#include "server/sales/common/SalesRowValues.h"
 
 namespace ado {
 class Recordset;

@@ -12,8 +12,8 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/NDfReadCall.h"
-#include "server/sales/SalesComponents.h"
-#include "server/sales/SalesQuery.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesQuery.h"
 
 namespace nuvndfregist {
 namespace {

@@ -35,8 +35,8 @@
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
-#include "server/sales/SalesMasterRows.h"
-#include "server/sales/SalesRowValues.h"
+#include "server/sales/common/SalesMasterRows.h"
+#include "server/sales/common/SalesRowValues.h"
 
 namespace ado {
 class Recordset;

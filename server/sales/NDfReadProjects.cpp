@@ -7,7 +7,7 @@
 #include "platform/com/Variant.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/NDfReadCall.h"
-#include "server/sales/SalesRowValues.h"
+#include "server/sales/common/SalesRowValues.h"
 
 namespace nuvndfregist {
 namespace {

@@ -17,8 +17,8 @@
 #include "server/sales/NDfReadSupplierHeader.h"
 #include "server/sales/NDfReadWarehouseHeader.h"
 #include "server/sales/NDfRegistResults.h"
-#include "server/sales/SalesComponents.h"
-#include "server/sales/SalesQuery.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesQuery.h"
 
 namespace nuvndfregist {
 namespace {

@@ -10,8 +10,8 @@
 #include "server/sales/NDfReadCall.h"
 #include "server/sales/NDfReadHeaderParts.h"
 #include "server/sales/NDfReadInterface.h"
-#include "server/sales/SalesComponents.h"
-#include "server/sales/SalesQuery.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesQuery.h"
 
 namespace nuvndfregist {
 namespace {

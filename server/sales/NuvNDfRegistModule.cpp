@@ -2,8 +2,8 @@
 // class of the module is one row of ServerClasses().
 #include "platform/classes/ModuleServer.h"
 #include "server/sales/NDfRead.h"
-#include "server/sales/NDfRegist.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"
+#include "server/sales/regist/NDfRegist.h"
 
 using com::HRESULT;
 

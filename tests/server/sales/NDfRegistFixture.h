@@ -23,8 +23,8 @@
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 #include "platform/win/Registry.h"
-#include "server/sales/NDfRegist.h"
 #include "server/sales/NDfRegistInterface.h"
+#include "server/sales/regist/NDfRegist.h"
 #include "support/SiteUser.h"
 #include "support/TempHome.h"
 

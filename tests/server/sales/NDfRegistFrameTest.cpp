@@ -70,9 +70,9 @@ TEST_F(RegistFrame, DebugMessageAddsTheSourcePositionToTheText) {
   EXPECT_EQ(regist->UpdateRequestFlg(1, 50, 9, "J6360", 0, ""), NDFREG_E_REQUESTFLG);
   const auto info = com::GetErrorInfo();
   ASSERT_TRUE(info.has_value());
-  EXPECT_TRUE(std::regex_match(info->description,
-                               std::regex("不正な請求状態フラグが入力されました。  file = "
-                                          "server/sales/NDfRegistFlags\\.cpp line = [0-9]+")))
+  EXPECT_TRUE(std::regex_match(
+      info->description, std::regex("不正な請求状態フラグが入力されました。  file = "
+                                    "server/sales/regist/NDfRegistFlags\\.cpp line = [0-9]+")))
       << info->description;
 }
 

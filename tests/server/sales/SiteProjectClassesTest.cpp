@@ -14,7 +14,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/RegistrySettings.h"
 #include "platform/win/Registry.h"
-#include "server/sales/NDfRegist.h"
+#include "server/sales/regist/NDfRegist.h"
 #include "support/TempHome.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/StepFailure.h"
-#include "server/sales/NDfRegist.h"
-#include "server/sales/SalesComponents.h"
-#include "server/sales/SalesFailures.h"
-#include "server/sales/SalesQuery.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesQuery.h"
+#include "server/sales/regist/NDfRegist.h"
 
 namespace nuvndfregist {
 namespace {

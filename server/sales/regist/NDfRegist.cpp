@@ -1,4 +1,4 @@
-#include "server/sales/NDfRegist.h"
+#include "server/sales/regist/NDfRegist.h"
 
 #include <exception>
 #include <new>
@@ -10,7 +10,7 @@
 #include "platform/tools/TextNormalizer.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/StepFailure.h"
-#include "server/sales/SalesFailures.h"
+#include "server/sales/common/SalesFailures.h"
 
 namespace nuvndfregist {
 namespace {

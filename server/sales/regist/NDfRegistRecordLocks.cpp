@@ -10,8 +10,8 @@
 #include "platform/components/ServiceInterfaces.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
-#include "server/sales/NDfRegist.h"
-#include "server/sales/SalesComponents.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/regist/NDfRegist.h"
 
 namespace nuvndfregist {
 namespace {

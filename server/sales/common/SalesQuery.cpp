@@ -1,4 +1,4 @@
-#include "server/sales/SalesQuery.h"
+#include "server/sales/common/SalesQuery.h"
 
 #include <utility>
 

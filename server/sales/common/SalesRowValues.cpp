@@ -1,4 +1,4 @@
-#include "server/sales/SalesRowValues.h"
+#include "server/sales/common/SalesRowValues.h"
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"

@@ -12,9 +12,9 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
-#include "server/sales/NDfRegist.h"
-#include "server/sales/SalesComponents.h"
-#include "server/sales/SalesQuery.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesQuery.h"
+#include "server/sales/regist/NDfRegist.h"
 
 namespace nuvndfregist {
 namespace {

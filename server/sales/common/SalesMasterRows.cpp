@@ -1,10 +1,10 @@
-#include "server/sales/SalesMasterRows.h"
+#include "server/sales/common/SalesMasterRows.h"
 
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
-#include "server/sales/SalesRowValues.h"
+#include "server/sales/common/SalesRowValues.h"
 
 namespace nuvndfregist {
 namespace {

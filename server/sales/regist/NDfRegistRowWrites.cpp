@@ -14,9 +14,9 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/FieldTables.h"
 #include "server/monthly/NuvNMonInterfaces.h"
-#include "server/sales/NDfRegist.h"
-#include "server/sales/SalesComponents.h"
-#include "server/sales/SalesFailures.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/regist/NDfRegist.h"
 
 namespace nuvndfregist {
 namespace {

@@ -9,9 +9,9 @@
 #include "platform/components/MasterInterfaces.h"
 #include "platform/schema/RecordRows.h"
 #include "server/framework/ComFailure.h"
-#include "server/sales/NDfRegist.h"
-#include "server/sales/SalesComponents.h"
-#include "server/sales/SalesQuery.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesQuery.h"
+#include "server/sales/regist/NDfRegist.h"
 
 namespace nuvndfregist {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/sales/SalesFailures.h"
+#include "server/sales/common/SalesFailures.h"
 
 #include "server/framework/ErrorText.h"
 #include "server/framework/StepFailure.h"

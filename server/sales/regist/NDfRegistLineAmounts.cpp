@@ -18,7 +18,7 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "server/framework/CalcBaika.h"
-#include "server/sales/NDfRegist.h"
+#include "server/sales/regist/NDfRegist.h"
 
 namespace nuvndfregist {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfRegistResults.h"
-#include "server/sales/SalesFailures.h"
+#include "server/sales/common/SalesFailures.h"
 
 namespace nuvndfregist {
 

@@ -46,7 +46,7 @@
 #include "server/framework/ErrorText.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/NDfRegistInterface.h"
-#include "server/sales/SalesMasterRows.h"
+#include "server/sales/common/SalesMasterRows.h"
 
 namespace nuvndfregist {
 

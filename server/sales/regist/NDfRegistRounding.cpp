@@ -8,9 +8,9 @@
 #include "platform/components/MasterInterfaces.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
-#include "server/sales/NDfRegist.h"
-#include "server/sales/SalesComponents.h"
-#include "server/sales/SalesQuery.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesQuery.h"
+#include "server/sales/regist/NDfRegist.h"
 
 namespace nuvndfregist {
 namespace {
