@@ -24,6 +24,8 @@ inline constexpr std::string_view kHeaderInfoMessage = "ヘッダー情報の取
 inline constexpr std::string_view kDetailInfoMessage = "明細情報の取得に失敗しました。";
 inline constexpr std::string_view kCreateSchemaMessage = "空スキーマの作成に失敗しました。";
 inline constexpr std::string_view kNoRecordsMessage = "レコードセットにレコードがありません。";
+// The slip a step was given no longer holds what the caller read (NDFREG_E_HEAD_INFO).
+inline constexpr std::string_view kSlipChangedMessage = "対象の伝票は既に修正・削除されています。";
 
 // Stores `message` in `errorText` and throws framework::StepFailure(hr). The position named
 // under DebugMessage is the raising line's file, relative to the source tree

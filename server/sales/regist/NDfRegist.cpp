@@ -7,26 +7,16 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/complus/CallScope.h"
-#include "platform/tools/TextNormalizer.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/MethodArguments.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistFlags.h"
+#include "server/sales/regist/NDfRegistRecordLocks.h"
 
 namespace nuvndfregist {
 namespace {
-
-// A DISPATCH argument as the recordset it carries: null for a null argument and for an object
-// that is no recordset; any other failure of the question is the call's COM error.
-ado::RecordsetPtr AsRecordset(com::IDispatch* object) {
-  ado::RecordsetPtr recordset;
-  if (object == nullptr)
-    return recordset;
-  const com::HRESULT hr = object->QueryInterface(ado::Recordset::kIid, recordset.put_void());
-  if (hr == com::E_NOINTERFACE)
-    return nullptr;
-  framework::CheckComResult(hr);
-  return recordset;
-}
 
 template <class T>
 void RequireOut(T* out, std::string_view name) {
@@ -54,27 +44,6 @@ com::HRESULT CNDfRegist::InterfaceSupportsErrorInfo(const com::IID& iid) {
   return iid == INUVONDfRegist::kIid ? com::S_OK : com::S_FALSE;
 }
 
-com::HRESULT CNDfRegist::SetErrorText(std::optional<std::string_view> text, com::HRESULT hr,
-                                      std::source_location where) {
-  return errorText().Set(text, hr, SourceFileName(where), static_cast<int32_t>(where.line()));
-}
-
-void CNDfRegist::Fail(com::HRESULT hr, std::optional<std::string_view> text,
-                      std::source_location where) {
-  throw framework::StepFailure(SetErrorText(text, hr, where));
-}
-
-int16_t CNDfRegist::IsCodeChanged(int16_t mode, std::string_view code1,
-                                  std::string_view code2) const {
-  if (mode == 1)
-    return 1;
-  std::string first(code1);
-  std::string second(code2);
-  nuvtools::NormalizeInPlace(first, nuvtools::kNormalizeTrim);
-  nuvtools::NormalizeInPlace(second, nuvtools::kNormalizeTrim);
-  return first != second ? 1 : 0;
-}
-
 void CNDfRegist::NotBuiltYet(std::string_view method) {
   Fail(com::E_NOTIMPL, std::string(method) + " is not available in this build.");
 }
@@ -91,8 +60,8 @@ com::HRESULT CNDfRegist::InsertNDenpyo(int16_t, com::IDispatch* pInsNDfhRegNDenp
                                        int16_t, std::string_view, com::IDispatch** ppRetNDfh) {
   ClearOut(ppRetNDfh);
   return RunFrame("InsertNDenpyo", [&]() -> com::HRESULT {
-    const ado::RecordsetPtr header = AsRecordset(pInsNDfhRegNDenpyo);
-    const ado::RecordsetPtr details = AsRecordset(pInsNDfRegNDenpyo);
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = framework::RecordsetArgument(pInsNDfRegNDenpyo);
     NotBuiltYet("InsertNDenpyo");
   });
 }
@@ -103,8 +72,8 @@ com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t, com::IDispatch* pInsNDfhRegNDen
                                         std::string_view, com::IDispatch** ppRetNDfh) {
   ClearOut(ppRetNDfh);
   return RunFrame("InsertNDenpyo2", [&]() -> com::HRESULT {
-    const ado::RecordsetPtr header = AsRecordset(pInsNDfhRegNDenpyo);
-    const ado::RecordsetPtr details = AsRecordset(pInsNDfRegNDenpyo);
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = framework::RecordsetArgument(pInsNDfRegNDenpyo);
     NotBuiltYet("InsertNDenpyo2");
   });
 }
@@ -114,8 +83,8 @@ com::HRESULT CNDfRegist::UpdateNDenpyo(int32_t, int32_t, int16_t, com::IDispatch
                                        std::string_view, com::IDispatch** ppRetNDfh) {
   ClearOut(ppRetNDfh);
   return RunFrame("UpdateNDenpyo", [&]() -> com::HRESULT {
-    const ado::RecordsetPtr header = AsRecordset(pUpNDfhRegNDenpyo);
-    const ado::RecordsetPtr details = AsRecordset(pUpNDfRegNDenpyo);
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = framework::RecordsetArgument(pUpNDfRegNDenpyo);
     NotBuiltYet("UpdateNDenpyo");
   });
 }
@@ -127,8 +96,8 @@ com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t, int32_t, int16_t,
                                         com::IDispatch** ppRetNDfh) {
   ClearOut(ppRetNDfh);
   return RunFrame("UpdateNDenpyo2", [&]() -> com::HRESULT {
-    const ado::RecordsetPtr header = AsRecordset(pUpNDfhRegNDenpyo);
-    const ado::RecordsetPtr details = AsRecordset(pUpNDfRegNDenpyo);
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = framework::RecordsetArgument(pUpNDfRegNDenpyo);
     NotBuiltYet("UpdateNDenpyo2");
   });
 }
@@ -146,7 +115,7 @@ com::HRESULT CNDfRegist::DeleteNDenpyo2(int32_t, int32_t, int16_t, int16_t, std:
 com::HRESULT CNDfRegist::InsertTaxAdjust(com::IDispatch* pInsTaxAdjust, std::string_view, int16_t,
                                          std::string_view) {
   return RunFrame("InsertTaxAdjust", [&]() -> com::HRESULT {
-    const ado::RecordsetPtr adjustment = AsRecordset(pInsTaxAdjust);
+    const ado::RecordsetPtr adjustment = framework::RecordsetArgument(pInsTaxAdjust);
     NotBuiltYet("InsertTaxAdjust");
   });
 }
@@ -154,7 +123,7 @@ com::HRESULT CNDfRegist::InsertTaxAdjust(com::IDispatch* pInsTaxAdjust, std::str
 com::HRESULT CNDfRegist::InsertTaxAdjust2(com::IDispatch* pInsTaxAdjust, std::string_view,
                                           std::string_view, int16_t, std::string_view) {
   return RunFrame("InsertTaxAdjust2", [&]() -> com::HRESULT {
-    const ado::RecordsetPtr adjustment = AsRecordset(pInsTaxAdjust);
+    const ado::RecordsetPtr adjustment = framework::RecordsetArgument(pInsTaxAdjust);
     NotBuiltYet("InsertTaxAdjust2");
   });
 }
@@ -201,8 +170,8 @@ com::HRESULT CNDfRegist::UpdateNFusen(int32_t lNDfhID, int16_t nNDfhDkbn, int16_
                                       std::string_view bstrNDfProgramClass, int16_t,
                                       std::string_view) {
   return RunFrame("UpdateNFusen", [&] {
-    return UpdateNFusenBody(lNDfhID, nNDfhDkbn, nNDfEda, nNDfFusenFlag,
-                            std::string(bstrNDfFusenString), std::string(bstrNDfProgramClass));
+    return regist::UpdateNFusen(Call(), lNDfhID, nNDfhDkbn, nNDfEda, nNDfFusenFlag,
+                                std::string(bstrNDfFusenString), std::string(bstrNDfProgramClass));
   });
 }
 
@@ -212,8 +181,8 @@ com::HRESULT CNDfRegist::UpdateNSumi(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t
   int32_t result = 0;
   const com::HRESULT hr = RunFrame("UpdateNSumi", [&] {
     RequireOut(plResult, "plResult");
-    return UpdateNSumiBody(lNDfhID, nNDfhDkbn, nNDfEda, nNDfSumiFlg,
-                           std::string(bstrNDfProgramClass), result);
+    return regist::UpdateNSumi(Call(), lNDfhID, nNDfhDkbn, nNDfEda, nNDfSumiFlg,
+                               std::string(bstrNDfProgramClass), result);
   });
   if (com::SUCCEEDED(hr))
     *plResult = result;
@@ -225,9 +194,9 @@ com::HRESULT CNDfRegist::UpdateRequestFlg(int32_t lNDfhID, int16_t nNDfhDkbn,
                                           std::string_view bstrNDfProgramClass,
                                           int16_t nNDfhVendorType, std::string_view strIdentity) {
   return RunFrame("UpdateRequestFlg", [&] {
-    return UpdateRequestFlgBody(lNDfhID, nNDfhDkbn, nNDfhRequestFlg,
-                                std::string(bstrNDfProgramClass), nNDfhVendorType,
-                                std::string(strIdentity));
+    return regist::UpdateRequestFlg(Call(), lNDfhID, nNDfhDkbn, nNDfhRequestFlg,
+                                    std::string(bstrNDfProgramClass), nNDfhVendorType,
+                                    std::string(strIdentity));
   });
 }
 
@@ -235,9 +204,9 @@ com::HRESULT CNDfRegist::UpdateRequestFlgForRequest(
     int16_t nKkbn, int32_t lNSstFrom, int32_t lNSstTo, int32_t lOldID, int16_t nRequestFlg,
     std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType, std::string_view bstrIdentity) {
   return RunFrame("UpdateRequestFlgForRequest", [&] {
-    return UpdateRequestFlgForRequestBody(nKkbn, lNSstFrom, lNSstTo, lOldID, nRequestFlg,
-                                          std::string(bstrNDfProgramClass), nNDfhVendorType,
-                                          std::string(bstrIdentity));
+    return regist::UpdateRequestFlgForRequest(Call(), nKkbn, lNSstFrom, lNSstTo, lOldID,
+                                              nRequestFlg, std::string(bstrNDfProgramClass),
+                                              nNDfhVendorType, std::string(bstrIdentity));
   });
 }
 
@@ -259,9 +228,9 @@ com::HRESULT CNDfRegist::LockNDfRecord(int32_t lJucID, int32_t lNDfID, int32_t l
     RequireOut(plRlocked, "plRlocked");
     orderHolder = *pRlockingInfoJuc;
     slipHolder = *pRlockingInfoNDf;
-    return LockNDfRecordBody(lJucID, lNDfID, lDfID, 0, std::string(bstrProgramID),
-                             std::string(bstrComputerName), orderHolder, slipHolder, orderLock,
-                             slipLock, nullptr, locked);
+    return regist::LockNDfRecord(Call(), lJucID, lNDfID, lDfID, 0, std::string(bstrProgramID),
+                                 std::string(bstrComputerName), orderHolder, slipHolder, orderLock,
+                                 slipLock, nullptr, locked);
   });
   if (com::SUCCEEDED(hr)) {
     *pRlockingInfoJuc = std::move(orderHolder);
@@ -293,9 +262,9 @@ com::HRESULT CNDfRegist::LockNDfRecord2(int32_t lJucID, int32_t lNDfID, int32_t 
     // Like the other lock numbers it starts at 0: a number left over from an earlier call must
     // not come back as if this call had taken the lock.
     journalLock2 = com::Variant(int32_t{0});
-    return LockNDfRecordBody(lJucID, lNDfID, lDfID, lDfID2, std::string(bstrProgramID),
-                             std::string(bstrComputerName), orderHolder, slipHolder, orderLock,
-                             slipLock, &journalLock2, locked);
+    return regist::LockNDfRecord(Call(), lJucID, lNDfID, lDfID, lDfID2, std::string(bstrProgramID),
+                                 std::string(bstrComputerName), orderHolder, slipHolder, orderLock,
+                                 slipLock, &journalLock2, locked);
   });
   if (com::SUCCEEDED(hr)) {
     *pRlockingInfoJuc = std::move(orderHolder);
@@ -310,13 +279,14 @@ com::HRESULT CNDfRegist::LockNDfRecord2(int32_t lJucID, int32_t lNDfID, int32_t 
 
 com::HRESULT CNDfRegist::UnlockNDfRecord(int32_t lRlockJucID, int32_t lRlockNDfID) {
   return RunFrame("UnlockNDfRecord",
-                  [&] { return UnlockNDfRecordBody(lRlockJucID, lRlockNDfID, 0); });
+                  [&] { return regist::UnlockNDfRecord(Call(), lRlockJucID, lRlockNDfID, 0); });
 }
 
 com::HRESULT CNDfRegist::UnlockNDfRecord2(int32_t lRlockJucID, int32_t lRlockNDfID,
                                           int32_t lRlockNDfID2) {
-  return RunFrame("UnlockNDfRecord2",
-                  [&] { return UnlockNDfRecordBody(lRlockJucID, lRlockNDfID, lRlockNDfID2); });
+  return RunFrame("UnlockNDfRecord2", [&] {
+    return regist::UnlockNDfRecord(Call(), lRlockJucID, lRlockNDfID, lRlockNDfID2);
+  });
 }
 
 // ---- Slip numbers ----------------------------------------------------------------------------

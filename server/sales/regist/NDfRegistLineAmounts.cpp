@@ -11,16 +11,23 @@
 // unscaled when the reference quantity is 0: a line that carries an amount without a quantity
 // keeps its amount, and no division by zero stops a registration. A new line amount so taken
 // over still follows its quantity's sign (CalcLineAmount).
-#include <algorithm>
+#include "server/sales/regist/NDfRegistLineAmounts.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "server/framework/CalcBaika.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/framework/PartnerSide.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistRounding.h"
 
-namespace nuvndfregist {
+namespace nuvndfregist::regist {
 namespace {
 
 using com::Currency;
@@ -28,8 +35,6 @@ using framework::CCalcBaika;
 using nuvtools::AmountValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kOrderReceived = 80;
-constexpr int16_t kPurchaseOrder = 85;
 constexpr int16_t kTaxLine = 7;
 constexpr int16_t kTaxPerLine = 3;
 
@@ -44,23 +49,23 @@ Currency InProportion(Currency amount, Currency quantity, Currency divisor) {
   return nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, quantity), divisor);
 }
 
-const Currency kAmountCap = Currency::Int(CNDfRegist::kMaxAmount);
+const Currency kAmountCap = Currency::Int(kMaxAmount);
 
 }  // namespace
 
-Currency CNDfRegist::CalcOrderLine(const ado::Recordset& orderLine) {
+Currency CalcOrderLine(const RegistCall& call, const ado::Recordset& orderLine) {
   const int16_t orderKind = ShortValue(orderLine, "NJucdDkbn");
   const Currency sold = AmountValue(orderLine, "NJucdRuikei");
   const Currency shippedUnsold = AmountValue(orderLine, "NJucdHaraiRuikei");
   // An order received also counts what was shipped and not yet sold.
-  const Currency delivered = orderKind == kOrderReceived ? shippedUnsold + sold : sold;
+  const Currency delivered = orderKind == kOrderReceivedSlip ? shippedUnsold + sold : sold;
   if (delivered == Currency() || ShortValue(orderLine, "NJucdMkbn") != 0)
     return ShortValue(orderLine, "NJucdSumiFlg") == 0 ? AmountValue(orderLine, "NJucdKingaku")
                                                       : Currency();
 
   const Currency quantity = AmountValue(orderLine, "NJucdSuryo");
   const Currency remaining = quantity - delivered;
-  const int16_t setting = GetCompanyRounding(orderKind);
+  const int16_t setting = GetCompanyRounding(call, orderKind);
   const Currency unitPrice = AmountValue(orderLine, "NJucdTanka");
   if (unitPrice == Currency())
     return Round(InProportion(AmountValue(orderLine, "NJucdKingaku"), remaining, quantity), 0,
@@ -68,7 +73,7 @@ Currency CNDfRegist::CalcOrderLine(const ado::Recordset& orderLine) {
   return nuvtools::AmountOfQuantity(remaining, unitPrice, setting);
 }
 
-Currency CNDfRegist::CalcShipmentLine(const ado::Recordset& shipmentLine) {
+Currency CalcShipmentLine(const RegistCall& call, const ado::Recordset& shipmentLine) {
   const Currency delivered =
       AmountValue(shipmentLine, "NSykdRuikei2") + AmountValue(shipmentLine, "NSykdRuikei");
   const Currency outerTax = AmountValue(shipmentLine, "NSykdSotozei");
@@ -78,7 +83,7 @@ Currency CNDfRegist::CalcShipmentLine(const ado::Recordset& shipmentLine) {
 
   const Currency quantity = AmountValue(shipmentLine, "NSykdSuryo");
   const Currency remaining = quantity - delivered;
-  const int16_t setting = GetCompanyRounding(ShortValue(shipmentLine, "NsykdDkbn"));
+  const int16_t setting = GetCompanyRounding(call, ShortValue(shipmentLine, "NsykdDkbn"));
   const Currency taxPart = Round(InProportion(outerTax, remaining, quantity), 0, setting);
   const Currency unitPrice = AmountValue(shipmentLine, "NSykdTanka");
   const Currency goodsPart = unitPrice == Currency()
@@ -87,9 +92,9 @@ Currency CNDfRegist::CalcShipmentLine(const ado::Recordset& shipmentLine) {
   return goodsPart + taxPart;
 }
 
-Currency CNDfRegist::CalcLineAmount(int16_t slipKind, Currency quantity, Currency unitPrice,
-                                    Currency referenceQuantity, Currency referenceAmount) {
-  const int16_t setting = GetCompanyRounding(slipKind);
+Currency CalcLineAmount(const RegistCall& call, int16_t slipKind, Currency quantity,
+                        Currency unitPrice, Currency referenceQuantity, Currency referenceAmount) {
+  const int16_t setting = GetCompanyRounding(call, slipKind);
   Currency amount;
   if (unitPrice != Currency()) {
     amount = nuvtools::AmountOfQuantity(quantity, unitPrice, setting);
@@ -104,25 +109,27 @@ Currency CNDfRegist::CalcLineAmount(int16_t slipKind, Currency quantity, Currenc
   return std::clamp(Round(amount, 0, setting), -kAmountCap, kAmountCap);
 }
 
-com::HRESULT CNDfRegist::RecalcOrderAmounts(int16_t slipKind, Currency referenceQuantity,
-                                            int32_t referenceDate, ado::Recordset& orderHeader,
-                                            ado::Recordset& orderLine) {
+void RecalcOrderAmounts(const RegistCall& call, int16_t slipKind, Currency referenceQuantity,
+                        int32_t referenceDate, ado::Recordset& orderHeader,
+                        ado::Recordset& orderLine) {
   const Currency quantity = AmountValue(orderLine, "NJucdSuryo");
   const auto rescale = [&](std::string_view priceColumn, std::string_view amountColumn) {
-    orderLine.SetValue(amountColumn, com::Variant(CalcLineAmount(
-                                         slipKind, quantity, AmountValue(orderLine, priceColumn),
-                                         referenceQuantity, AmountValue(orderLine, amountColumn))));
+    orderLine.SetValue(
+        amountColumn,
+        com::Variant(CalcLineAmount(call, slipKind, quantity, AmountValue(orderLine, priceColumn),
+                                    referenceQuantity, AmountValue(orderLine, amountColumn))));
   };
   rescale("NJucdTanka", "NJucdKingaku");
-  if (slipKind != kOrderReceived) {
+  if (slipKind != kOrderReceivedSlip) {
     orderLine.Update();
-    return com::S_OK;
+    return;
   }
   rescale("NJucdGentan", "NJucdGenka");
   rescale("NJucdBaitan", "NJucdBaika");
 
   const int16_t setting =
-      GetCustomerRounding(nuvtools::LongValue(orderHeader, "NJuchLink1OldID"), referenceDate);
+      GetPartnerRounding(call, framework::kCustomerSide,
+                         nuvtools::LongValue(orderHeader, "NJuchLink1OldID"), referenceDate);
   const int16_t taxKind = ShortValue(orderLine, "NJucdTax");
   const int16_t included = ShortValue(orderLine, "NJucdKomi");
   const int16_t slipTax = ShortValue(orderHeader, "NJuchTax");
@@ -159,16 +166,16 @@ com::HRESULT CNDfRegist::RecalcOrderAmounts(int16_t slipKind, Currency reference
   }
   orderLine.SetValue("NJucdArari", com::Variant(profit));
   orderLine.Update();
-  return com::S_OK;
 }
 
-com::HRESULT CNDfRegist::CalcOrderTotals(ado::Recordset& orderHeader, ado::Recordset& orderLines) {
+void CalcOrderTotals(const RegistCall& call, ado::Recordset& orderHeader,
+                     ado::Recordset& orderLines) {
   const int16_t orderKind = ShortValue(orderHeader, "NJuchDkbn");
   const int16_t slipTax = ShortValue(orderHeader, "NJuchTax");
   Currency goods, outer, inner;
   for (orderLines.MoveFirst(); !orderLines.IsEOF(); orderLines.MoveNext()) {
     const Currency amount = AmountValue(orderLines, "NJucdKingaku");
-    if (orderKind == kPurchaseOrder || slipTax == 0) {
+    if (orderKind == kPurchaseOrderSlip || slipTax == 0) {
       goods += amount;
     } else if (slipTax == kTaxPerLine) {
       if (ShortValue(orderLines, "NJucdMkbn") == kTaxLine)
@@ -190,9 +197,10 @@ com::HRESULT CNDfRegist::CalcOrderTotals(ado::Recordset& orderHeader, ado::Recor
       }
     }
   }
-  if (orderKind != kPurchaseOrder && slipTax != 0 && slipTax != kTaxPerLine) {
-    const int16_t setting = GetCustomerRounding(nuvtools::LongValue(orderHeader, "NJuchLink1OldID"),
-                                                nuvtools::LongValue(orderHeader, "NJuchYmd1"));
+  if (orderKind != kPurchaseOrderSlip && slipTax != 0 && slipTax != kTaxPerLine) {
+    const int16_t setting = GetPartnerRounding(call, framework::kCustomerSide,
+                                               nuvtools::LongValue(orderHeader, "NJuchLink1OldID"),
+                                               nuvtools::LongValue(orderHeader, "NJuchYmd1"));
     outer = Round(outer, 0, setting);
   }
   const Currency total = goods + outer;
@@ -208,7 +216,6 @@ com::HRESULT CNDfRegist::CalcOrderTotals(ado::Recordset& orderHeader, ado::Recor
   orderHeader.SetValue("NJuchKingaku3", com::Variant(inner));
   orderHeader.Update();
   orderLines.MoveFirst();
-  return com::S_OK;
 }
 
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -1,34 +1,34 @@
-// Whether the masters a slip header names exist and are valid at the slip's dates, and whether a
-// date still lies after the journal closing date. A master version holds a date d when
-// start <= d < end. The checks answer; their callers refuse. Only a component that cannot be
-// created and a sales slip dated before its shipment raise from here.
+#include "server/sales/regist/NDfRegistMasterChecks.h"
+
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterInterfaces.h"
+#include "platform/components/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesPartners.h"
 #include "server/sales/common/SalesQuery.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/common/SalesRowValues.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLinkedSlips.h"
 
-namespace nuvndfregist {
+namespace nuvndfregist::regist {
 namespace {
 
-// An id or date NULL names nothing (0).
-using nuvtools::LongValue;
+using framework::PartnerSide;
 
-constexpr int16_t kPurchaseKind = 10;
-constexpr int16_t kSalesKind = 50;
-constexpr int16_t kShipmentKind = 25;
 constexpr int16_t kPartnerOnlyClass = 7;  // checked for its partner alone
 constexpr int16_t kEmployeeRequest = 8;
-constexpr int32_t kDepartmentQuery = 32;
-constexpr int32_t kCompanySettingsQuery = 19;
 
 bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
   return LongValue(row, start) <= date && date < LongValue(row, end);
@@ -40,37 +40,13 @@ int32_t ProjectId(const ado::Recordset& header, std::string_view column) {
   return value.vt() == com::VT_I4 ? value.i4() : 0;
 }
 
-ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
-
-ado::RecordsetPtr ReadCustomer(components::ICustomerLookup& customers, int32_t id, int32_t date) {
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(customers.ReadCustomer(id, date, rows));
-  return Checked(std::move(rows));
-}
-
-ado::RecordsetPtr ReadSupplier(components::ISupplierLookup& suppliers, int32_t id, int32_t date) {
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(suppliers.ReadSupplier(id, date, rows));
-  return Checked(std::move(rows));
-}
-
 ado::RecordsetPtr ReadEmployee(components::IEmployeeReader& employees, int32_t id, int32_t date) {
   ado::RecordsetPtr rows;
   framework::CheckComResult(
       employees.ReadEmployee(kEmployeeRequest, id, std::string(), date, rows));
-  return Checked(std::move(rows));
-}
-
-ado::RecordsetPtr ReadDepartment(components::IMasterQuery& departments, int32_t id, int32_t date,
-                                 const std::string& userContext) {
-  return SalesQuery::Master(departments, kDepartmentQuery)
-      .Equal("SoshikiOldID", com::Variant(id))
-      .ReferenceDate(date)
-      .Open(userContext, 3, 3, 1);
+  if (!rows)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return rows;
 }
 
 // The projects of the header's second and third project classifications: enabled for the
@@ -89,147 +65,137 @@ bool ProjectsHold(const framework::CPJManager& projects, const ado::Recordset& h
   return true;
 }
 
+// The header checks both sides share, over the components they create at their start.
+class PartnerHeaderCheck {
+ public:
+  PartnerHeaderCheck(const RegistCall& call, const PartnerSide& side)
+      : call_(call),
+        partners_(side, call.errorText),
+        employees_(CreateComponent<components::IEmployeeReader>(
+            components::kClsidEmployeeReaderComponent, call.errorText)),
+        departments_(CreateComponent<components::IMasterQuery>(
+            components::kClsidDepartmentMasterComponent, call.errorText)) {}
+
+  // The partner (NDfhLink1OldID) at the slip date and, on a slip of `billedKind` billed through
+  // another partner, that billing partner too; the partner read last also at `secondDay` when
+  // it is not 0. Then, unless the slip is of the partner-only class: its employee and department
+  // (also at `secondDay`), with `destination` its direct-delivery destination (a customer,
+  // NDfhCykOldID, when it names one; the customer side only), and its projects.
+  bool Check(ado::Recordset& header, int16_t billedKind, int32_t secondDay, bool destination) {
+    const PartnerSide& side = partners_.side();
+    const int16_t slipKind = ShortValue(header, "NDfhDkbn");
+    const int32_t slipDate = LongValue(header, "NDfhYmd1");
+    const bool secondDate = secondDay != 0;
+
+    ado::RecordsetPtr partner = partners_.Rows(LongValue(header, "NDfhLink1OldID"), slipDate);
+    if (partner->IsEOF() || !CheckPartnerPeriod(call_, *partner, side, slipDate))
+      return false;
+    if (slipKind == billedKind &&
+        LongValue(*partner, side.billingColumn) != LongValue(*partner, side.oldIdColumn)) {
+      partner = partners_.Rows(LongValue(*partner, side.billingColumn), slipDate);
+      if (partner->IsEOF() || !CheckPartnerPeriod(call_, *partner, side, slipDate))
+        return false;
+    }
+    // The partner read last (the billing partner when there is one) at the second date.
+    if (secondDate && !CheckPartnerPeriod(call_, *partner, side, secondDay))
+      return false;
+    if (ShortValue(header, "NDfhDenku") == kPartnerOnlyClass)
+      return true;
+
+    const ado::RecordsetPtr employee =
+        ReadEmployee(*employees_, LongValue(header, "NDfhTanOldID"), slipDate);
+    if (employee->IsEOF() || (secondDate && !Holds(*employee, "EmployeeRealStartDate",
+                                                   "EmployeeRealEndDate", secondDay))) {
+      return false;
+    }
+    const ado::RecordsetPtr department =
+        SalesQuery::Master(*departments_, components::kQueryDepartments)
+            .Equal("SoshikiOldID", com::Variant(LongValue(header, "NDfhBmnOldID")))
+            .ReferenceDate(slipDate)
+            .Open(call_.userContext, 3, 3, 1);
+    if (department->IsEOF() || (secondDate && !Holds(*department, "SoshikiRealStartDate",
+                                                     "SoshikiRealEndDate", secondDay))) {
+      return false;
+    }
+    const int32_t destinationId = destination ? LongValue(header, "NDfhCykOldID") : 0;
+    if (destinationId != 0) {
+      const ado::RecordsetPtr row = partners_.Rows(destinationId, slipDate);
+      if (row->IsEOF() ||
+          (secondDate && !Holds(*row, "NTmsmRealStartDate", "NTmsmRealEndDate", secondDay))) {
+        return false;
+      }
+    }
+    return ProjectsHold(call_.projects, header, slipDate);
+  }
+
+ private:
+  const RegistCall& call_;
+  PartnerLookup partners_;
+  com::ComPtr<components::IEmployeeReader> employees_;
+  com::ComPtr<components::IMasterQuery> departments_;
+};
+
 }  // namespace
 
-// A partner (customer or supplier) holds on `date` when its three classes do and, when it names
-// an employee, that employee and the employee's department do too. A partner without an employee
-// is legal: the monthly totals leave out its employee rows, and its slips pass here. `prefix` is
-// its master's column prefix.
-bool CNDfRegist::CheckPartnerPeriod(const ado::Recordset& partner, const std::string& prefix,
-                                    int32_t date) {
+// A partner holds on `date` when its three classes do and, when it names an employee, that
+// employee and the employee's department do too. A partner without an employee is legal: the
+// monthly totals leave out its employee rows, and its slips pass here.
+bool CheckPartnerPeriod(const RegistCall& call, const ado::Recordset& partner,
+                        const PartnerSide& side, int32_t date) {
   static constexpr std::pair<std::string_view, std::string_view> kClassPeriods[] = {
       {"KbnRealStartDate1", "KbnRealEndDate1"},
       {"KbnRealStartDate2", "KbnRealEndDate2"},
       {"KbnRealStartDate3", "KbnRealEndDate3"},
   };
+  const std::string prefix(side.table);
   for (const auto& [start, end] : kClassPeriods) {
     if (!Holds(partner, prefix + std::string(start), prefix + std::string(end), date))
       return false;
   }
-  const int32_t employeeId = LongValue(partner, prefix + "EmployeeOldID");
+  const int32_t employeeId = LongValue(partner, side.employeeColumn);
   if (employeeId == 0)
     return true;
   if (!Holds(partner, prefix + "EmpRealStartDate", prefix + "EmpRealEndDate", date))
     return false;
   const auto employees = CreateComponent<components::IEmployeeReader>(
-      components::kClsidEmployeeReaderComponent, errorText());
+      components::kClsidEmployeeReaderComponent, call.errorText);
   const ado::RecordsetPtr employee = ReadEmployee(*employees, employeeId, date);
   return !employee->IsEOF() &&
          Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
 }
 
-bool CNDfRegist::CheckCustomerPeriod(const ado::Recordset& customer, int32_t date) {
-  return CheckPartnerPeriod(customer, "NTmsm", date);
-}
-
-bool CNDfRegist::CheckSupplierPeriod(const ado::Recordset& supplier, int32_t date) {
-  return CheckPartnerPeriod(supplier, "NRmsm", date);
-}
-
-bool CNDfRegist::CheckCustomerHeader(ado::Recordset& header) {
-  const auto customers = CreateComponent<components::ICustomerLookup>(
-      components::kClsidCustomerLookupComponent, errorText());
-  const auto employees = CreateComponent<components::IEmployeeReader>(
-      components::kClsidEmployeeReaderComponent, errorText());
-  const auto departments = CreateComponent<components::IMasterQuery>(
-      components::kClsidDepartmentMasterComponent, errorText());
+bool CheckCustomerHeader(const RegistCall& call, ado::Recordset& header) {
+  PartnerHeaderCheck check(call, framework::kCustomerSide);
   header.MoveFirst();
-  const int16_t slipKind = nuvtools::ShortValue(header, "NDfhDkbn");
   const int32_t slipDate = LongValue(header, "NDfhYmd1");
 
   // A sales slip may carry a second date, at which its partners must hold too.
-  bool secondDate = false;
   int32_t secondDay = 0;
-  if (slipKind == kSalesKind) {
-    secondDay = LongValue(header, "NDfhYmd3");
-    secondDate = secondDay != 0 && secondDay != slipDate;
+  if (ShortValue(header, "NDfhDkbn") == kSalesSlip) {
+    const int32_t second = LongValue(header, "NDfhYmd3");
+    secondDay = second != slipDate ? second : 0;
     const int32_t shipmentId = LongValue(header, "NDfhNSykhID");
     if (shipmentId != 0) {
       const auto shipments = CreateComponent<components::ITableQueryFactory>(
-          components::kClsidShipmentSlipTableComponent, errorText());
-      const ado::RecordsetPtr shipment = SalesQuery::Rows(*shipments, database::kTableNSykh)
-                                             .Equal("NSykhDkbn", com::Variant(kShipmentKind))
-                                             .Equal("NSykhID", com::Variant(shipmentId))
-                                             .Open(callerContext(), 3, 3, 3);
-      if (!shipment->IsEOF() && slipDate < LongValue(*shipment, "NSykhYmd1"))
-        Fail(NDFREG_E_HEAD_INFO, "売上日が出荷日よりも前に指定されています。");
+          components::kClsidShipmentSlipTableComponent, call.errorText);
+      const ado::RecordsetPtr shipment = ReadShipmentHeader(call, *shipments, shipmentId);
+      if (!shipment->IsEOF() && slipDate < LongValue(*shipment, "NSykhYmd1")) {
+        RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, "売上日が出荷日よりも前に指定されています。");
+      }
     }
   }
-
-  ado::RecordsetPtr partner =
-      ReadCustomer(*customers, LongValue(header, "NDfhLink1OldID"), slipDate);
-  if (partner->IsEOF() || !CheckCustomerPeriod(*partner, slipDate))
-    return false;
-  if (slipKind == kSalesKind &&
-      LongValue(*partner, "NTmsmOcdOldID") != LongValue(*partner, "NTmsmOldID")) {
-    partner = ReadCustomer(*customers, LongValue(*partner, "NTmsmOcdOldID"), slipDate);
-    if (partner->IsEOF() || !CheckCustomerPeriod(*partner, slipDate))
-      return false;
-  }
-  // The partner read last (the billing customer when there is one) at the second date.
-  if (secondDate && !CheckCustomerPeriod(*partner, secondDay))
-    return false;
-  if (nuvtools::ShortValue(header, "NDfhDenku") == kPartnerOnlyClass)
-    return true;
-
-  const ado::RecordsetPtr employee =
-      ReadEmployee(*employees, LongValue(header, "NDfhTanOldID"), slipDate);
-  if (employee->IsEOF() || (secondDate && !Holds(*employee, "EmployeeRealStartDate",
-                                                 "EmployeeRealEndDate", secondDay))) {
-    return false;
-  }
-  const ado::RecordsetPtr department =
-      ReadDepartment(*departments, LongValue(header, "NDfhBmnOldID"), slipDate, callerContext());
-  if (department->IsEOF() || (secondDate && !Holds(*department, "SoshikiRealStartDate",
-                                                   "SoshikiRealEndDate", secondDay))) {
-    return false;
-  }
-  const int32_t destinationId = LongValue(header, "NDfhCykOldID");
-  if (destinationId != 0) {
-    const ado::RecordsetPtr destination = ReadCustomer(*customers, destinationId, slipDate);
-    if (destination->IsEOF() ||
-        (secondDate && !Holds(*destination, "NTmsmRealStartDate", "NTmsmRealEndDate", secondDay))) {
-      return false;
-    }
-  }
-  return ProjectsHold(projects_, header, slipDate);
+  return check.Check(header, kSalesSlip, secondDay, true);
 }
 
-bool CNDfRegist::CheckSupplierHeader(ado::Recordset& header) {
-  const auto suppliers = CreateComponent<components::ISupplierLookup>(
-      components::kClsidSupplierLookupComponent, errorText());
-  const auto employees = CreateComponent<components::IEmployeeReader>(
-      components::kClsidEmployeeReaderComponent, errorText());
-  const auto departments = CreateComponent<components::IMasterQuery>(
-      components::kClsidDepartmentMasterComponent, errorText());
+bool CheckSupplierHeader(const RegistCall& call, ado::Recordset& header) {
+  PartnerHeaderCheck check(call, framework::kSupplierSide);
   header.MoveFirst();
-  const int16_t slipKind = nuvtools::ShortValue(header, "NDfhDkbn");
-  const int32_t slipDate = LongValue(header, "NDfhYmd1");
-
-  const ado::RecordsetPtr supplier =
-      ReadSupplier(*suppliers, LongValue(header, "NDfhLink1OldID"), slipDate);
-  if (supplier->IsEOF() || !CheckSupplierPeriod(*supplier, slipDate))
-    return false;
-  if (slipKind == kPurchaseKind &&
-      LongValue(*supplier, "NRmsmOcdOldID") != LongValue(*supplier, "NRmsmOldID")) {
-    const ado::RecordsetPtr payee =
-        ReadSupplier(*suppliers, LongValue(*supplier, "NRmsmOcdOldID"), slipDate);
-    if (payee->IsEOF() || !CheckSupplierPeriod(*payee, slipDate))
-      return false;
-  }
-  if (nuvtools::ShortValue(header, "NDfhDenku") == kPartnerOnlyClass)
-    return true;
-  if (ReadEmployee(*employees, LongValue(header, "NDfhTanOldID"), slipDate)->IsEOF())
-    return false;
-  if (ReadDepartment(*departments, LongValue(header, "NDfhBmnOldID"), slipDate, callerContext())
-          ->IsEOF())
-    return false;
-  return ProjectsHold(projects_, header, slipDate);
+  return check.Check(header, kPurchaseSlip, 0, false);
 }
 
-bool CNDfRegist::CheckWarehouse(ado::Recordset& header) {
+bool CheckWarehouse(const RegistCall& call, ado::Recordset& header) {
   const auto codes = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidClassificationCodeComponent, errorText());
+      components::kClsidClassificationCodeComponent, call.errorText);
   header.MoveFirst();
   const int32_t slipDate = LongValue(header, "NDfhYmd1");
   // A transfer slip names its issuing warehouse in NDfhNMithID and its receiving one in
@@ -241,21 +207,21 @@ bool CNDfRegist::CheckWarehouse(ado::Recordset& header) {
             .Equal("NEmsSkbn", com::Variant(int16_t{41}))
             .Equal("NEmsOldID", com::Variant(LongValue(header, column)))
             .ReferenceDate(slipDate)
-            .Open(callerContext(), 3, 3, 1);
+            .Open(call.userContext, 3, 3, 1);
     if (warehouse->IsEOF())
       return false;
   }
   return true;
 }
 
-bool CNDfRegist::CheckJournalCloseDate(int32_t date) {
+bool CheckJournalCloseDate(const RegistCall& call, int32_t date) {
   const auto company = CreateComponent<components::IMasterQuery>(
-      components::kClsidCompanySettingsComponent, errorText());
-  const ado::RecordsetPtr settings =
-      SalesQuery::Master(*company, kCompanySettingsQuery).Open(callerContext(), 3, 3, 1);
+      components::kClsidCompanySettingsComponent, call.errorText);
+  const ado::RecordsetPtr settings = SalesQuery::Master(*company, components::kQueryCompanySettings)
+                                         .Open(call.userContext, 3, 3, 1);
   // Without the company's settings row reading it fails as the recordset's error.
-  const int32_t closed = nuvtools::LongValue(*settings, "CompLastSiwakeCloseDate");
+  const int32_t closed = LongValue(*settings, "CompLastSiwakeCloseDate");
   return closed == 0 || date > closed;
 }
 
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -1,22 +1,25 @@
-// What the saving roads load before they check or compute a slip: the products it names, the
-// projects it names into the object's project cache (the master checks read it), and the tax
-// code table, read once per object.
-#include <vector>
+#include "server/sales/regist/NDfRegistProjects.h"
 
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterInterfaces.h"
+#include "platform/components/MasterQueryNumbers.h"
 #include "platform/schema/RecordRows.h"
+#include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesQuery.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCall.h"
 
-namespace nuvndfregist {
+namespace nuvndfregist::regist {
 namespace {
-
-constexpr int32_t kTaxCodeQuery = 21;
 
 // Appends the columns' project ids of every row. Only a 4-byte integer above 0 names a project:
 // NULL, 0 and values of any other type mean none.
@@ -36,42 +39,42 @@ void CollectProjects(ado::Recordset* rows, std::initializer_list<std::string_vie
 
 }  // namespace
 
-void CNDfRegist::LoadProducts(const std::vector<int32_t>& productOldIds, int32_t date) {
-  const auto products = CreateComponent<components::IProductReader>(
-      components::kClsidProductMasterComponent, errorText());
+void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOldIds, int32_t date,
+                  ProductCache& products) {
+  const auto master = CreateComponent<components::IProductReader>(
+      components::kClsidProductMasterComponent, call.errorText);
   ado::RecordsetPtr rows;
-  framework::CheckComResult(products->ReadProducts(callerContext(),
-                                                   static_cast<int32_t>(productOldIds.size()),
-                                                   productOldIds.data(), date, date, 1, rows));
+  framework::CheckComResult(master->ReadProducts(call.userContext,
+                                                 static_cast<int32_t>(productOldIds.size()),
+                                                 productOldIds.data(), date, date, 1, rows));
   if (!rows)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     ProductRow product = ReadProductRow(*rows);
-    productCache_.insert_or_assign(product.oldId, std::move(product));
+    products.insert_or_assign(product.oldId, std::move(product));
   }
 }
 
-void CNDfRegist::CheckSlipProjects(ado::Recordset* header, ado::Recordset* details,
-                                   int16_t /*slipTables*/, int32_t endDateBound) {
+void CheckSlipProjects(const RegistCall& call, ado::Recordset* header, ado::Recordset* details,
+                       int32_t endDateBound) {
   std::vector<int32_t> ids;
   CollectProjects(header, {"NDfhPj2ID", "NDfhPj3ID"}, ids);
   CollectProjects(details, {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"}, ids);
-  projects_.CheckProjectPeriod(callerContext(), ids, 0, endDateBound);
+  call.projects.CheckProjectPeriod(call.userContext, ids, 0, endDateBound);
 }
 
-void CNDfRegist::GetTaxRateTable(std::vector<nuvtools::TaxCodeRecord>& out) {
-  if (taxRateTable_.empty()) {
-    const auto master =
-        CreateComponentOrRaise<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
-    // The table is read with the caller's user context as it is now.
-    const ado::RecordsetPtr rows =
-        SalesQuery::Master(Use(master), kTaxCodeQuery).Open(GetUserContext(), 3, 3, 3);
-    if (rows->RecordCount() > 0) {
-      rows->MoveFirst();
-      taxRateTable_ = nuvschema::ReadTaxCodeRecords(*rows);
-    }
+void GetTaxRateTable(const RegistCall& call, std::vector<nuvtools::TaxCodeRecord>& table) {
+  if (!table.empty())
+    return;
+  const auto master =
+      CreateComponentOrRaise<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
+  // The table is read with the caller's user context as it is now.
+  const ado::RecordsetPtr rows = SalesQuery::Master(Use(master), components::kQueryTaxCodes)
+                                     .Open(call.object.GetUserContext(), 3, 3, 3);
+  if (rows->RecordCount() > 0) {
+    rows->MoveFirst();
+    table = nuvschema::ReadTaxCodeRecords(*rows);
   }
-  out = taxRateTable_;
 }
 
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -1,8 +1,5 @@
-// The record locks a screen holds while a slip is open for editing: the order-received slip it
-// was made from ("NJuch"), the sales slip ("NDfh") or, for a slip with journal slips, those
-// ("Dfh"). The lock service commits each lock at once, apart from the business call, so a lock
-// outlives the call that took it; a refused lock is an answer, not a failure.
-#include <string>
+#include "server/sales/regist/NDfRegistRecordLocks.h"
+
 #include <vector>
 
 #include "platform/com/ComPtr.h"
@@ -11,9 +8,9 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/common/SalesComponents.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCall.h"
 
-namespace nuvndfregist {
+namespace nuvndfregist::regist {
 namespace {
 
 constexpr int32_t kAllLocked = 0;
@@ -65,19 +62,23 @@ class TakenLocks {
   std::vector<int32_t> numbers_;
 };
 
+com::ComPtr<components::IRecordLockService> LockService(const RegistCall& call) {
+  return CreateComponent<components::IRecordLockService>(components::kClsidRecordLockService,
+                                                         call.errorText);
+}
+
 }  // namespace
 
-com::HRESULT CNDfRegist::LockNDfRecordBody(int32_t orderId, int32_t slipId, int32_t journalId,
-                                           int32_t journalId2, const std::string& programId,
-                                           const std::string& computerName,
-                                           com::Variant& orderHolder, com::Variant& slipHolder,
-                                           com::Variant& orderLock, com::Variant& slipLock,
-                                           com::Variant* journalLock2, com::Variant& locked) {
+com::HRESULT LockNDfRecord(const RegistCall& call, int32_t orderId, int32_t slipId,
+                           int32_t journalId, int32_t journalId2, const std::string& programId,
+                           const std::string& computerName, com::Variant& orderHolder,
+                           com::Variant& slipHolder, com::Variant& orderLock,
+                           com::Variant& slipLock, com::Variant* journalLock2,
+                           com::Variant& locked) {
   orderLock = com::Variant(int32_t{0});
   slipLock = com::Variant(int32_t{0});
   int32_t answer = kAllLocked;
-  const auto service = CreateComponent<components::IRecordLockService>(
-      components::kClsidRecordLockService, errorText());
+  const auto service = LockService(call);
   TakenLocks taken(*service);
 
   if (orderId != 0 &&
@@ -106,10 +107,9 @@ com::HRESULT CNDfRegist::LockNDfRecordBody(int32_t orderId, int32_t slipId, int3
   return com::S_OK;
 }
 
-com::HRESULT CNDfRegist::UnlockNDfRecordBody(int32_t orderLock, int32_t slipLock,
-                                             int32_t journalLock2) {
-  const auto service = CreateComponent<components::IRecordLockService>(
-      components::kClsidRecordLockService, errorText());
+com::HRESULT UnlockNDfRecord(const RegistCall& call, int32_t orderLock, int32_t slipLock,
+                             int32_t journalLock2) {
+  const auto service = LockService(call);
   if (orderLock != 0)
     framework::CheckComResult(service->UnlockRecord(orderLock));
   framework::CheckComResult(service->UnlockRecord(slipLock));
@@ -118,4 +118,4 @@ com::HRESULT CNDfRegist::UnlockNDfRecordBody(int32_t orderLock, int32_t slipLock
   return com::S_OK;
 }
 
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

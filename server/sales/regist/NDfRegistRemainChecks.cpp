@@ -7,8 +7,10 @@
 // linked line has left is its remainder while that keeps the sign of the line's quantity (a
 // return order of -10 with -3 delivered has 7 left); a line delivered beyond its quantity has
 // nothing left (10 ordered and 15 delivered leaves nothing, not 5).
-#include <cstdlib>
-#include <string>
+#include "server/sales/regist/NDfRegistRemainChecks.h"
+
+#include <string_view>
+#include <utility>
 
 #include "platform/com/ComPtr.h"
 #include "platform/components/ComponentIds.h"
@@ -18,22 +20,19 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesQuery.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLinkedSlips.h"
 
-namespace nuvndfregist {
+namespace nuvndfregist::regist {
 namespace {
 
 using com::Currency;
 using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
-
-constexpr int16_t kPurchaseKind = 10;
-constexpr int16_t kSalesKind = 50;
-constexpr int16_t kOrderReceived = 80;
-constexpr int16_t kPurchaseOrder = 85;
-constexpr int16_t kShipmentKind = 25;
 
 bool HasRows(const ado::Recordset* rows) {
   return rows != nullptr && rows->RecordCount() > 0;
@@ -48,10 +47,6 @@ Currency Left(Currency quantity, Currency remaining) {
   const bool overDelivered =
       quantity < Currency() ? remaining > Currency() : remaining < Currency();
   return overDelivered ? Currency() : Abs(remaining);
-}
-
-int16_t OrderKindOf(int16_t slipKind) {
-  return slipKind == kPurchaseKind ? kPurchaseOrder : kOrderReceived;
 }
 
 // Walks the slip's goods lines that name a line of `linked` by `linkColumn`, with the linked
@@ -80,21 +75,20 @@ void HandBack(ado::RecordsetPtr rows, bool handBack, ado::RecordsetPtr* out) {
 
 }  // namespace
 
-bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* details,
-                                  bool noQuantityTest, bool handBack,
-                                  ado::RecordsetPtr* orderLines) {
+bool CheckOrderRemain(const RegistCall& call, ado::Recordset* header, ado::Recordset* details,
+                      bool noQuantityTest, bool handBack, ado::RecordsetPtr* orderLines) {
   if (!HasRows(header) || !HasRows(details))
-    Fail(NDFREG_E_HEAD_INFO, "対象の伝票は既に修正・削除されています。");
+    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   header->MoveFirst();
   const int16_t slipKind = ShortValue(*header, "NDfhDkbn");
   const int32_t orderId = LongValue(*header, "NDfhNJuchID");
-  if ((slipKind != kPurchaseKind && slipKind != kSalesKind) ||
+  if ((slipKind != kPurchaseSlip && slipKind != kSalesSlip) ||
       LongValue(*header, "NDfhCheckDate") != 0 || orderId == 0) {
     return true;
   }
   const int16_t orderKind = OrderKindOf(slipKind);
   const auto orders = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidOrderSlipTableComponent, errorText());
+      components::kClsidOrderSlipTableComponent, call.errorText);
 
   // Only an approved order holds the slip to its remainder.
   components::QueryConditionsPtr approved;
@@ -103,15 +97,11 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
   framework::CheckComResult(approved->Equal("NJuchID", com::Variant(orderId)));
   framework::CheckComResult(approved->NotEqual("NJuchCheckDate", com::Variant(int32_t{0})));
   ado::RecordsetPtr orderHeader;
-  framework::CheckComResult(orders->Open(approved.get(), callerContext(), 3, 3, 3, orderHeader));
+  framework::CheckComResult(orders->Open(approved.get(), call.userContext, 3, 3, 3, orderHeader));
   if (!orderHeader || orderHeader->IsEOF())
     return true;
 
-  ado::RecordsetPtr lines = SalesQuery::Rows(*orders, database::kTableNJucd)
-                                .Equal("NJucdDkbn", com::Variant(orderKind))
-                                .Equal("NJucdNHedID", com::Variant(orderId))
-                                .SortBy("NJucdEda")
-                                .Open(callerContext(), 3, 3, 3);
+  ado::RecordsetPtr lines = ReadOrderLines(call, *orders, orderKind, orderId);
   if (lines->IsEOF())
     return true;
   nuvrs::CWrapRs linked(lines);
@@ -120,7 +110,7 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
       [&](const ado::Recordset& line, const ado::Recordset& order) {
         const Currency ordered = AmountValue(order, "NJucdSuryo");
         Currency remaining = ordered - AmountValue(order, "NJucdRuikei");
-        if (orderKind == kOrderReceived)
+        if (orderKind == kOrderReceivedSlip)
           remaining -= AmountValue(order, "NJucdHaraiRuikei");
         const Currency asked = noQuantityTest ? Currency() : Abs(AmountValue(line, "NDfSuryo"));
         return asked <= Left(ordered, remaining);
@@ -131,25 +121,21 @@ bool CNDfRegist::CheckOrderRemain(ado::Recordset* header, ado::Recordset* detail
   return true;
 }
 
-bool CNDfRegist::CheckUnreflectedOrderQty(ado::Recordset& header, ado::Recordset& details,
-                                          ado::Recordset* orderLines) {
+bool CheckUnreflectedOrderQty(const RegistCall& call, ado::Recordset& header,
+                              ado::Recordset& details, ado::Recordset* orderLines) {
   header.MoveFirst();
   const int16_t slipKind = ShortValue(header, "NDfhDkbn");
   const int32_t orderId = LongValue(header, "NDfhNJuchID");
   if (ShortValue(header, "NDfhConditionClass") != 0 || orderId == 0 ||
-      (slipKind != kPurchaseKind && slipKind != kSalesKind)) {
+      (slipKind != kPurchaseSlip && slipKind != kSalesSlip)) {
     return true;
   }
   ado::RecordsetPtr lines(orderLines);
   if (!lines) {
     const auto orders = CreateComponent<components::ITableQueryFactory>(
-        components::kClsidOrderSlipTableComponent, errorText());
+        components::kClsidOrderSlipTableComponent, call.errorText);
     // Approved or not: an unreflected slip never asks for more than was ordered.
-    lines = SalesQuery::Rows(*orders, database::kTableNJucd)
-                .Equal("NJucdDkbn", com::Variant(OrderKindOf(slipKind)))
-                .Equal("NJucdNHedID", com::Variant(orderId))
-                .SortBy("NJucdEda")
-                .Open(callerContext(), 3, 3, 3);
+    lines = ReadOrderLines(call, *orders, OrderKindOf(slipKind), orderId);
   }
   if (lines->RecordCount() < 1)
     return true;
@@ -167,29 +153,21 @@ bool CNDfRegist::CheckUnreflectedOrderQty(ado::Recordset& header, ado::Recordset
   return fits;
 }
 
-bool CNDfRegist::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* details,
-                                     bool noQuantityTest, bool handBack,
-                                     ado::RecordsetPtr* shipmentLines) {
+bool CheckShipmentRemain(const RegistCall& call, ado::Recordset* header, ado::Recordset* details,
+                         bool noQuantityTest, bool handBack, ado::RecordsetPtr* shipmentLines) {
   if (!HasRows(header) || !HasRows(details))
-    Fail(NDFREG_E_HEAD_INFO, "対象の伝票は既に修正・削除されています。");
+    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   header->MoveFirst();
   const int32_t shipmentId = LongValue(*header, "NDfhNSykhID");
   // A reflected slip is held to the in-transit remainder when its lines are applied.
-  if (ShortValue(*header, "NDfhDkbn") != kSalesKind || LongValue(*header, "NDfhCheckDate") != 0 ||
+  if (ShortValue(*header, "NDfhDkbn") != kSalesSlip || LongValue(*header, "NDfhCheckDate") != 0 ||
       ShortValue(*header, "NDfhConditionClass") == 1 || shipmentId == 0) {
     return true;
   }
   const auto shipments = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidShipmentSlipTableComponent, errorText());
-  const ado::RecordsetPtr shipment = SalesQuery::Rows(*shipments, database::kTableNSykh)
-                                         .Equal("NSykhDkbn", com::Variant(kShipmentKind))
-                                         .Equal("NSykhID", com::Variant(shipmentId))
-                                         .Open(callerContext(), 3, 3, 3);
-  ado::RecordsetPtr lines = SalesQuery::Rows(*shipments, database::kTableNSykd)
-                                .Equal("NsykdDkbn", com::Variant(kShipmentKind))
-                                .Equal("NSykdNHedID", com::Variant(shipmentId))
-                                .SortBy("NSykdEda")
-                                .Open(callerContext(), 3, 3, 3);
+      components::kClsidShipmentSlipTableComponent, call.errorText);
+  const ado::RecordsetPtr shipment = ReadShipmentHeader(call, *shipments, shipmentId);
+  ado::RecordsetPtr lines = ReadShipmentLines(call, *shipments, shipmentId);
   if (shipment->IsEOF() || lines->IsEOF())
     return true;
   nuvrs::CWrapRs linked(lines);
@@ -208,4 +186,4 @@ bool CNDfRegist::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* det
   return true;
 }
 
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

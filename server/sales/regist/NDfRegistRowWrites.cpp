@@ -1,9 +1,10 @@
-// Writing a slip's rows and telling the neighbouring stores about it. The client's recordsets
-// are never written as they stand: each row goes through the table's field table into a fresh
-// recordset of the table's layout (framework::CBOHanCommon::WriteRecordsByTable), so the ids,
-// history id and update stamps are the table component's to give.
+#include "server/sales/regist/NDfRegistRowWrites.h"
+
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/ado/AppendRow.h"
 #include "platform/com/ComPtr.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
@@ -11,20 +12,23 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
+#include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/FieldTables.h"
 #include "server/monthly/NuvNMonInterfaces.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
 
-namespace nuvndfregist {
+namespace nuvndfregist::regist {
 namespace {
+
+using framework::CBOHanCommon;
 
 constexpr int32_t kHeaderWriteOptions = 9;  // the new ids handed back, the stamp kept
 constexpr int32_t kLineWriteOptions = 1;
 constexpr int16_t kRelatedDataSlipCode = 2;
-constexpr int16_t kTransferIssueLineKind = 72;
 
 bool HasRows(const ado::Recordset* rows) {
   return rows != nullptr && !(rows->IsBOF() && rows->IsEOF()) && rows->RecordCount() >= 1;
@@ -36,22 +40,40 @@ ado::Recordset& Require(ado::Recordset* rows, std::string_view what) {
   return *rows;
 }
 
+// An empty recordset made by `make` (an EmptyLayouts maker); NDFREG_E_CREATE_SCHEMA when it
+// cannot be made.
+template <class Make>
+ado::RecordsetPtr EmptyLayout(const RegistCall& call, Make make) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(make(layout)) || !layout)
+    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
+
+// Writes every row of `rows` into table `tableNumber` through its field table, into an empty
+// recordset made by `make`; answers the new ids. NDFREG_E_RSCOUNT when `rows` has none.
+template <class Make>
+std::vector<int32_t> WriteRows(const RegistCall& call, int32_t tableNumber,
+                               framework::FieldTableGetter fieldTable, Make make,
+                               ado::Recordset* rows, int32_t options) {
+  if (!HasRows(rows))
+    RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kNoRecordsMessage);
+  const auto writer = CreateComponent<components::IRecordWriter>(
+      components::kClsidSalesSlipTableComponent, call.errorText);
+  const ado::RecordsetPtr layout = EmptyLayout(call, make);
+  rows->MoveFirst();
+  com::Variant ids;
+  CBOHanCommon::WriteRecordsByTable(call.userContext, tableNumber, fieldTable, writer.get(),
+                                    layout.get(), rows, options, &ids);
+  return CBOHanCommon::UnpackLongArray(ids, true);
+}
+
 }  // namespace
 
-void CNDfRegist::InsertHeaderRecord(ado::Recordset* header, ado::Recordset* details) {
-  if (!HasRows(header))
-    Fail(NDFREG_E_RSCOUNT, kNoRecordsMessage);
-  const auto writer = CreateComponent<components::IRecordWriter>(
-      components::kClsidSalesSlipTableComponent, errorText());
-  ado::RecordsetPtr layout;
-  if (com::FAILED(nuvschema::MakeNDfhRecordset(layout)) || !layout)
-    Fail(NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-
-  header->MoveFirst();
-  com::Variant ids;
-  WriteRecordsByTable(callerContext(), database::kTableNDfh, &framework::GetNDfhFieldTable,
-                      writer.get(), layout.get(), header, kHeaderWriteOptions, &ids);
-  const std::vector<int32_t> newIds = UnpackLongArray(ids, true);
+void InsertHeaderRecord(const RegistCall& call, ado::Recordset* header, ado::Recordset* details) {
+  const std::vector<int32_t> newIds =
+      WriteRows(call, database::kTableNDfh, &framework::GetNDfhFieldTable,
+                nuvschema::MakeNDfhRecordset, header, kHeaderWriteOptions);
   if (newIds.empty())
     throw com::ComError(com::E_FAIL, "The slip table gave no id for the new header.");
   // The header stays on its first row: the row just written.
@@ -67,76 +89,64 @@ void CNDfRegist::InsertHeaderRecord(ado::Recordset* header, ado::Recordset* deta
   lines.MoveFirst();
 }
 
-void CNDfRegist::InsertDetailRecords(ado::Recordset* details) {
-  if (!HasRows(details))
-    Fail(NDFREG_E_RSCOUNT, kNoRecordsMessage);
-  const auto writer = CreateComponent<components::IRecordWriter>(
-      components::kClsidSalesSlipTableComponent, errorText());
-  ado::RecordsetPtr layout;
-  if (com::FAILED(nuvschema::MakeNDfRecordset(layout)) || !layout)
-    Fail(NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  details->MoveFirst();
-  com::Variant ids;
-  WriteRecordsByTable(callerContext(), database::kTableNDf, &framework::GetNDfFieldTable,
-                      writer.get(), layout.get(), details, kLineWriteOptions, &ids);
+void InsertDetailRecords(const RegistCall& call, ado::Recordset* details) {
+  WriteRows(call, database::kTableNDf, &framework::GetNDfFieldTable, nuvschema::MakeNDfRecordset,
+            details, kLineWriteOptions);
 }
 
-ado::RecordsetPtr CNDfRegist::MakeTransferIssueLines(ado::Recordset& header,
-                                                     ado::Recordset& details) {
-  ado::RecordsetPtr issue;
-  if (com::FAILED(nuvschema::MakeNDfRecordset(issue)) || !issue)
-    Fail(NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+ado::RecordsetPtr MakeTransferIssueLines(const RegistCall& call, ado::Recordset& header,
+                                         ado::Recordset& details) {
+  const ado::RecordsetPtr issue = EmptyLayout(call, nuvschema::MakeNDfRecordset);
   header.MoveFirst();
   const com::Variant issuingWarehouse = header.GetValue("NDfhNMithID");
   // Each line leaves the issuing warehouse as much as it enters the receiving one.
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
-    issue->AddNew();
-    for (const framework::FieldTableEntry& entry : framework::GetNDfFieldTable())
-      CopyField(*issue, details, entry.column);
-    issue->SetValue("NDfDkbn", com::Variant(kTransferIssueLineKind));
-    issue->SetValue("NDfNEmsSoOldID", issuingWarehouse);
-    // What the line left unset goes out as 0.
-    const int16_t cases = nuvtools::ShortValue(*issue, "NDfHako");
-    issue->SetValue("NDfHako", com::Variant(static_cast<int16_t>(-cases)));
-    issue->SetValue("NDfSuryo", com::Variant(-nuvtools::AmountValue(*issue, "NDfSuryo")));
-    issue->SetValue("NDfKingaku", com::Variant(-nuvtools::AmountValue(*issue, "NDfKingaku")));
-    issue->Update();
+    ado::AppendRow(*issue, [&](ado::Recordset& line) {
+      for (const framework::FieldTableEntry& entry : framework::GetNDfFieldTable())
+        CBOHanCommon::CopyField(line, details, entry.column);
+      line.SetValue("NDfDkbn", com::Variant(kTransferIssuingLine));
+      line.SetValue("NDfNEmsSoOldID", issuingWarehouse);
+      // What the line left unset goes out as 0.
+      const int16_t cases = nuvtools::ShortValue(line, "NDfHako");
+      line.SetValue("NDfHako", com::Variant(static_cast<int16_t>(-cases)));
+      line.SetValue("NDfSuryo", com::Variant(-nuvtools::AmountValue(line, "NDfSuryo")));
+      line.SetValue("NDfKingaku", com::Variant(-nuvtools::AmountValue(line, "NDfKingaku")));
+    });
   }
   details.MoveFirst();
   issue->MoveFirst();
   return issue;
 }
 
-com::HRESULT CNDfRegist::UpdateRelatedData(ado::Recordset* header, int32_t flag) {
+com::HRESULT UpdateRelatedData(const RegistCall& call, ado::Recordset* header, int32_t flag) {
   const auto related = CreateComponent<components::IRelatedData>(
-      components::kClsidRelatedDataComponent, errorText());
+      components::kClsidRelatedDataComponent, call.errorText);
   return related->UpdateRelatedData(kRelatedDataSlipCode, flag, header);
 }
 
-com::HRESULT CNDfRegist::WriteMonthlyTotals(int16_t slipKind, ado::Recordset* header,
-                                            ado::Recordset* details, int16_t normalUpdate) {
+com::HRESULT WriteMonthlyTotals(const RegistCall& call, int16_t slipKind, ado::Recordset* header,
+                                ado::Recordset* details, int16_t normalUpdate) {
   const auto totals = CreateComponent<nuvnmon::INUVONMonRegistCollection>(
-      nuvnmon::kClsidNUVONMonRegist, errorText());
+      nuvnmon::kClsidNUVONMonRegist, call.errorText);
   return totals->WriteNMonFromDenpyoEX(slipKind, header, details, normalUpdate);
 }
 
-com::HRESULT CNDfRegist::MakeBusinessResult(bool raise, std::string_view text, com::HRESULT hr,
-                                            ado::RecordsetPtr* result, std::source_location where) {
+com::HRESULT MakeBusinessResult(const RegistCall& call, bool raise, std::string_view text,
+                                com::HRESULT hr, ado::RecordsetPtr* result,
+                                std::source_location where) {
   if (raise) {
     if (hr == com::S_OK)
       return com::S_OK;
-    Fail(hr, text, where);
+    RaiseStep(call.errorText, hr, text, where);
   }
-  ado::RecordsetPtr business;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("HResult", business)) || !business)
-    Fail(NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  business->AddNew();
-  business->SetValue("HResult", com::Variant(static_cast<int32_t>(hr)));
-  business->SetValue("Message", com::Variant(text));
-  business->Update();
+  ado::RecordsetPtr business = EmptyLayout(call, [](ado::RecordsetPtr& layout) {
+    return nuvschema::MakeEmptyRecordset("HResult", layout);
+  });
+  ado::AppendRow(*business, {{"HResult", com::Variant(static_cast<int32_t>(hr))},
+                             {"Message", com::Variant(text)}});
   if (result != nullptr)
     *result = std::move(business);
   return hr;
 }
 
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist
