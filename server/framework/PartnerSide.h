@@ -1,6 +1,7 @@
 // The two partner sides of a slip, customers (sales side) and suppliers (purchase side), as one
 // descriptor: a server that works on either side takes the side's descriptor and reads the same
-// facts from it, instead of a customer copy and a supplier copy of its code.
+// facts from it, instead of a customer copy and a supplier copy of its code. The master's table,
+// history id and query number are the components' (components::PartnerMaster).
 //
 //   field            customer side                       supplier side
 //   name             "得意先"                            "仕入先"
@@ -22,7 +23,7 @@
 
 #include "platform/com/Guid.h"
 #include "platform/components/ComponentIds.h"
-#include "platform/components/MasterQueryNumbers.h"
+#include "platform/components/PartnerMasters.h"
 
 namespace framework {
 
@@ -46,8 +47,8 @@ struct PartnerSide {
 inline constexpr PartnerSide kCustomerSide{
     .party = PartnerSide::Party::Customer,
     .name = "得意先",
-    .table = "NTmsm",
-    .oldIdColumn = "NTmsmOldID",
+    .table = components::kCustomerMaster.table,
+    .oldIdColumn = components::kCustomerMaster.oldIdColumn,
     .codeColumn = "NTmsmTcd",
     .billingColumn = "NTmsmOcdOldID",
     .roundingColumn = "NTmsmHasu",
@@ -55,14 +56,14 @@ inline constexpr PartnerSide kCustomerSide{
     .classColumns = {"NTmsmNEmsT1OldID", "NTmsmNEmsT2OldID", "NTmsmNEmsT3OldID"},
     .lookup = components::kClsidCustomerLookupComponent,
     .masterQuery = components::kClsidCustomerMasterQueryComponent,
-    .masterQueryNumber = components::kQueryCustomers,
+    .masterQueryNumber = components::kCustomerMaster.queryNumber,
 };
 
 inline constexpr PartnerSide kSupplierSide{
     .party = PartnerSide::Party::Supplier,
     .name = "仕入先",
-    .table = "NRmsm",
-    .oldIdColumn = "NRmsmOldID",
+    .table = components::kSupplierMaster.table,
+    .oldIdColumn = components::kSupplierMaster.oldIdColumn,
     .codeColumn = "NRmsmRcd",
     .billingColumn = "NRmsmOcdOldID",
     .roundingColumn = "NRmsmHasu",
@@ -70,7 +71,7 @@ inline constexpr PartnerSide kSupplierSide{
     .classColumns = {"NRmsmNEmsR1OldID", "NRmsmNEmsR2OldID", "NRmsmNEmsR3OldID"},
     .lookup = components::kClsidSupplierLookupComponent,
     .masterQuery = components::kClsidSupplierMasterQueryComponent,
-    .masterQueryNumber = components::kQuerySuppliers,
+    .masterQueryNumber = components::kSupplierMaster.queryNumber,
 };
 
 }  // namespace framework
