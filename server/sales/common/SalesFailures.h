@@ -29,7 +29,7 @@ inline constexpr std::string_view kSlipChangedMessage = "対象の伝票は既�
 
 // Stores `message` in `errorText` and throws framework::StepFailure(hr). The position named
 // under DebugMessage is the raising line's file, relative to the source tree
-// ("server/sales/NDfReadLines.cpp").
+// ("server/sales/read/NDfReadLines.cpp").
 [[noreturn]] void RaiseStep(framework::ErrorText& errorText, com::HRESULT hr,
                             std::string_view message,
                             std::source_location where = std::source_location::current());

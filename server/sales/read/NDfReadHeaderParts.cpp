@@ -1,4 +1,4 @@
-#include "server/sales/NDfReadHeaderParts.h"
+#include "server/sales/read/NDfReadHeaderParts.h"
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
@@ -8,9 +8,9 @@
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/PJManager.h"
-#include "server/sales/NDfReadCall.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesQuery.h"
+#include "server/sales/read/NDfReadCall.h"
 
 namespace nuvndfregist {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/sales/NDfReadWarehouseHeader.h"
+#include "server/sales/read/NDfReadWarehouseHeader.h"
 
 #include <string_view>
 
@@ -7,10 +7,10 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "server/sales/NDfReadCall.h"
-#include "server/sales/NDfReadHeaderParts.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesQuery.h"
+#include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadHeaderParts.h"
 
 namespace nuvndfregist {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/sales/NDfReadSupplierHeader.h"
+#include "server/sales/read/NDfReadSupplierHeader.h"
 
 #include <span>
 #include <string_view>
@@ -10,9 +10,9 @@
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterInterfaces.h"
 #include "server/framework/ComFailure.h"
-#include "server/sales/NDfReadCall.h"
-#include "server/sales/NDfReadHeaderParts.h"
 #include "server/sales/common/SalesComponents.h"
+#include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadHeaderParts.h"
 
 namespace nuvndfregist {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/sales/NDfReadSlip.h"
+#include "server/sales/read/NDfReadSlip.h"
 
 #include <string>
 
@@ -9,16 +9,16 @@
 #include "platform/components/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
-#include "server/sales/NDfReadCall.h"
-#include "server/sales/NDfReadCustomerHeader.h"
-#include "server/sales/NDfReadHeaderParts.h"
-#include "server/sales/NDfReadLines.h"
-#include "server/sales/NDfReadProjects.h"
-#include "server/sales/NDfReadSupplierHeader.h"
-#include "server/sales/NDfReadWarehouseHeader.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesQuery.h"
+#include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadCustomerHeader.h"
+#include "server/sales/read/NDfReadHeaderParts.h"
+#include "server/sales/read/NDfReadLines.h"
+#include "server/sales/read/NDfReadProjects.h"
+#include "server/sales/read/NDfReadSupplierHeader.h"
+#include "server/sales/read/NDfReadWarehouseHeader.h"
 
 namespace nuvndfregist {
 namespace {

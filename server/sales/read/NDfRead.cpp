@@ -1,4 +1,4 @@
-#include "server/sales/NDfRead.h"
+#include "server/sales/read/NDfRead.h"
 
 #include <optional>
 #include <string>
@@ -6,9 +6,9 @@
 
 #include "platform/complus/CallScope.h"
 #include "server/framework/ComFailure.h"
-#include "server/sales/NDfReadCall.h"
-#include "server/sales/NDfReadSlip.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadSlip.h"
 
 namespace nuvndfregist {
 namespace {

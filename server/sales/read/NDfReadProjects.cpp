@@ -1,4 +1,4 @@
-#include "server/sales/NDfReadProjects.h"
+#include "server/sales/read/NDfReadProjects.h"
 
 #include <array>
 #include <string_view>
@@ -6,8 +6,8 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "server/framework/PJManager.h"
-#include "server/sales/NDfReadCall.h"
 #include "server/sales/common/SalesRowValues.h"
+#include "server/sales/read/NDfReadCall.h"
 
 namespace nuvndfregist {
 namespace {

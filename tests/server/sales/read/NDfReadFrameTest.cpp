@@ -10,7 +10,7 @@
 #include "NDfReadFixture.h"
 #include "platform/complus/CallScope.h"
 #include "platform/database/Database.h"
-#include "server/sales/NDfRead.h"
+#include "server/sales/read/NDfRead.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -66,9 +66,10 @@ TEST_F(ReaderFrame, DebugMessageNamesTheRaisingLine) {
   const ReadBack back = ReadByOldId(1, 50);
   EXPECT_EQ(back.hr, NDFREG_E_RSCOUNT);
   ASSERT_TRUE(back.error.has_value());
-  EXPECT_TRUE(std::regex_match(back.error->description,
-                               std::regex("伝票が見つかりません。\\(伝票区分:50, OldID:1\\)"
-                                          "  file = server/sales/NDfReadSlip\\.cpp line = [0-9]+")))
+  EXPECT_TRUE(
+      std::regex_match(back.error->description,
+                       std::regex("伝票が見つかりません。\\(伝票区分:50, OldID:1\\)"
+                                  "  file = server/sales/read/NDfReadSlip\\.cpp line = [0-9]+")))
       << back.error->description;
 }
 

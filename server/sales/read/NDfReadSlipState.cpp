@@ -1,4 +1,4 @@
-#include "server/sales/NDfReadSlipState.h"
+#include "server/sales/read/NDfReadSlipState.h"
 
 #include "platform/ado/Recordset.h"
 #include "platform/components/ComponentIds.h"
@@ -7,11 +7,11 @@
 #include "platform/components/ServiceInterfaces.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
-#include "server/sales/NDfReadCall.h"
-#include "server/sales/NDfReadHeaderParts.h"
 #include "server/sales/NDfReadInterface.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesQuery.h"
+#include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadHeaderParts.h"
 
 namespace nuvndfregist {
 namespace {

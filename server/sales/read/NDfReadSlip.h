@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
-#include "server/sales/NDfReadSlipState.h"
+#include "server/sales/read/NDfReadSlipState.h"
 
 namespace nuvndfregist {
 

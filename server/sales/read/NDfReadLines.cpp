@@ -1,4 +1,4 @@
-#include "server/sales/NDfReadLines.h"
+#include "server/sales/read/NDfReadLines.h"
 
 #include <string_view>
 
@@ -11,9 +11,9 @@
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/PJManager.h"
-#include "server/sales/NDfReadCall.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesQuery.h"
+#include "server/sales/read/NDfReadCall.h"
 
 namespace nuvndfregist {
 namespace {
