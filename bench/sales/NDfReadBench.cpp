@@ -18,9 +18,9 @@
 #include "platform/complus/TestCaller.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
-#include "platform/components/SampleCompany.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/sample/SampleCompany.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"
 #include "support/TempHome.h"
 

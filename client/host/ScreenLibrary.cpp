@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/com/HResult.h"
 #include "platform/classes/ModuleLoader.h"
+#include "platform/com/HResult.h"
 #include "platform/com/Text.h"
 
 namespace host {

@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/com/ErrorInfo.h"
 #include "platform/classes/ModuleLoader.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/win/Registry.h"
 
 namespace com {
