@@ -1,0 +1,341 @@
+// The grid wrapper over the grid laid out by the screens' TABLE layouts: layouts that load and
+// layouts that are refused, and a clerk editing cells.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/common/NuvTbl2.h"
+#include "platform/com/Currency.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/controls/GridLayout.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace nuvo_test {
+void AddScreenTables(ui::ResourceModule& module);
+}
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+const ui::ResourceModule& ScreenTables() {
+  static const auto module = [] {
+    auto m = std::make_unique<ui::ResourceModule>("screen");
+    nuvo_test::AddScreenTables(*m);
+    return m;
+  }();
+  return *module;
+}
+
+size_t CellCount(const ui::GridTableDef& table, ui::GridArea area) {
+  size_t n = 0;
+  for (const auto& column : table.areas[area])
+    n += column.cells.size();
+  return n;
+}
+
+bool HasCell(const ui::GridTableDef& table, ui::GridArea area, const std::string& id) {
+  for (const auto& column : table.areas[area])
+    for (const auto& cell : column.cells)
+      if (cell.id == id)
+        return true;
+  return false;
+}
+
+TEST(GridLayouts, EveryScreenLayoutParsesWithItsStyleRowsAndCells) {
+  using namespace ui;
+  constexpr uint32_t kDetail2 =
+      TS_AUTOROWCOUNT | TS_NNFOOT | TS_EDITMODE | TS_ROWCOLORMARBLE | TS_FULLROWSELECT;
+  constexpr uint32_t kDetail3 =
+      TS_AUTOROWCOUNT | TS_EDITMODE | TS_ROWCOLORMARBLE | TS_NOFOOT | TS_FULLROWSELECT;
+  constexpr uint32_t kMatch = TS_EDITMODE | TS_NOFOOT | TS_NOROWFRAME;
+  struct Row {
+    const char* name;
+    uint32_t style;
+    int32_t bodyLines;  // body row height in lines
+    const char* bodyCell;
+    const char* headerCell;  // "" for a table without a header
+  };
+  const Row rows[] = {
+      {"IDR_TABLE2", kDetail2, 2, "SCODE", "H_SCODE"},
+      {"IDR_TABLE2E", kDetail2, 3, "UITEM3", "H_UITEM3"},
+      {"IDR_TABLE3", kDetail3, 3, "KIKAKU", "H_KIKAKU"},
+      {"IDR_TABLE3E", kDetail3, 4, "SITEM1", "H_SITEM1"},
+      {"IDR_TABLE3P", kDetail2, 3, "PROJECT", "H_PROJECT"},
+      {"IDR_TABLE3PE", kDetail2, 4, "PROJECT", "H_PROJECT"},
+      {"IDR_TABLE4P", kDetail3, 4, "SIZE", "H_SIZE"},
+      {"IDR_TABLE4PE", kDetail3, 5, "COLOR", "H_COLOR"},
+      {"IDR_TBL_AITE", TS_NOHEAD | TS_NOFOOT, 6, "SEIKYU", ""},
+      {"IDR_TBL_CHOK", TS_NOHEAD | TS_NOFOOT, 2, "NAME2", ""},
+      {"IDR_TBL_DISPPRICE", TS_NOFOOT, 1, "URIBI", "HURIBI"},
+      {"IDR_TBL_LA", TS_NOHEAD | TS_NOFOOT, 4, "AMOUNT", ""},
+      {"IDR_TBL_MATCH", kMatch, 3, "KANA2", "KANA"},
+      {"IDR_TBL_ADDRESS", kMatch, 4, "NAME3", "NAME"},
+      {"IDR_TBL_MATCHEMP", kMatch, 4, "KANA3", "TITLE"},
+      {"IDR_TBL_ZAI", TS_NOHEAD | TS_NOFOOT, 10, "KZAN", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string* text = ScreenTables().FindText(row.name);
+    ASSERT_NE(text, nullptr);
+    const GridTableDef table = ParseGridLayout(*text, row.name);
+    EXPECT_EQ(table.style, row.style);
+    EXPECT_EQ(table.bodyHeight.unit, SizeExpr::Unit::kLineHeight);
+    EXPECT_EQ(table.bodyHeight.Eval(10, 20, 0), row.bodyLines * 20);
+    EXPECT_TRUE(HasCell(table, kAreaBody, row.bodyCell));
+    if (*row.headerCell != '\0')
+      EXPECT_TRUE(HasCell(table, kAreaHeader, row.headerCell));
+    else
+      EXPECT_EQ(CellCount(table, kAreaHeader), 0u);
+    // The view renames the item captions of the "E" variants after loading.
+    if (std::string_view(row.name).starts_with("IDR_TABLE") &&
+        std::string_view(row.name).ends_with("E"))
+      for (const char* item : {"SITEM1", "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3"}) {
+        EXPECT_TRUE(HasCell(table, kAreaBody, item)) << item;
+        EXPECT_TRUE(HasCell(table, kAreaHeader, std::string("H_") + item)) << item;
+      }
+  }
+  // The stock dialog's table in full: ten label and ten value cells in one 22W column.
+  const GridTableDef zai = ParseGridLayout(*ScreenTables().FindText("IDR_TBL_ZAI"), "IDR_TBL_ZAI");
+  ASSERT_EQ(zai.areas[kAreaBody].size(), 1u);
+  EXPECT_EQ(CellCount(zai, kAreaBody), 20u);
+  EXPECT_EQ(zai.areas[kAreaBody][0].width->Eval(10, 20, 0), 220);
+}
+
+TEST(GridLayouts, SizeExpressionsOfTheLayouts) {
+  struct Row {
+    const char* text;
+    int32_t pixels;  // with a character 12 wide, a line 20 high, a column 300 wide
+  };
+  const Row rows[] = {{"0", 0},       {"8W", 96},       {"3/2W", 18},  {"11/4W", 33},
+                      {"61/6W", 122}, {"61*2/6W", 244}, {"11W/2", 66}, {"9W/2", 54},
+                      {"L", 20},      {"10L", 200},     {"0L", 0},     {"C", 300}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    const auto size = ui::SizeExpr::Parse(row.text, true);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->Eval(12, 20, 300), row.pixels);
+  }
+  EXPECT_FALSE(ui::SizeExpr::Parse("C", false).has_value());
+  EXPECT_FALSE(ui::SizeExpr::Parse("3/0W", true).has_value());
+  EXPECT_FALSE(ui::SizeExpr::Parse("W8", true).has_value());
+}
+
+TEST(GridLayouts, CommentsBlanksAroundBarsAndAMissingLastLineEndAreAccepted) {
+  const std::string text =
+      "// table\r\n"
+      "TS_AUTOROWCOUNT | TS_NNFOOT\t0\t0\t1\tL\tL\t0\t\t\r\n"
+      "HEAD_COL\tC0\t0\t0\t\r\n"
+      "HEAD_CELL\tH_A\tstring\t0\tCS_FIXTEXT\t0\t0\t\t0\t0\tC\tL\r\n"
+      "BODY_COL\tC0\t0\t0\t0\r\n"
+      "// between the cells of a column\r\n"
+      "BODY_CELL\tA\tstring\t5\tCS_EDITABLE|CS_VCENTER\t0\t1\t\t0\t0\tC\tL\r\n"
+      "BODY_CELL\tDUMMY\tstring\t0\t0\t0\t0\t\t0\t0\t1W\tL\r\n"
+      "BODY_CELL\tDUMMY\tstring\t0\t0\t0\t0\t\t0\t0\t1W\tL\t\t\t";
+  const ui::GridTableDef table = ui::ParseGridLayout(text, "T");
+  EXPECT_EQ(table.style, ui::TS_AUTOROWCOUNT | ui::TS_NOFOOT);
+  EXPECT_EQ(CellCount(table, ui::kAreaBody), 3u);
+  EXPECT_EQ(CellCount(table, ui::kAreaHeader), 1u);
+}
+
+TEST(GridLayouts, MalformedLayoutsAreRefusedNamingTheLine) {
+  const std::string table = "TS_NOHEAD|TS_NOFOOT\t1\t0\t0\t0\tL\t0\r\n";
+  const std::string column = "BODY_COL\tC0\t0\t0\t8W\r\n";
+  const std::string cell = "BODY_CELL\tA\tstring\t0\t0\t0\t0\t\t0\t0\t8W\tL\r\n";
+  struct Row {
+    const char* what;
+    std::string text;
+    const char* line;
+  };
+  const Row rows[] = {
+      {"unknown table keyword", "TS_NOSUCH\t1\t0\t0\t0\tL\t0\r\n", "line 1"},
+      {"cell before any column", table + cell, "line 2"},
+      {"repeated cell id", table + column + cell + cell, "line 4"},
+      {"bad height", table + column + "BODY_CELL\tB\tstring\t0\t0\t0\t0\t\t0\t0\t8W\t2X\r\n",
+       "line 3"},
+      {"missing fields", table + column + "BODY_CELL\tB\tstring\t0\r\n", "line 3"},
+      {"unknown cell type", table + column + "BODY_CELL\tB\tpicture\t0\t0\t0\t0\t\t0\t0\t8W\tL\r\n",
+       "line 3"},
+      {"unknown style keyword",
+       table + column + "BODY_CELL\tB\tstring\t0\tCS_BLINK\t0\t0\t\t0\t0\t8W\tL\r\n", "line 3"},
+      {"unknown line kind", table + column + "SIDE_CELL\tB\tstring\r\n", "line 3"},
+      {"hit partner that is no cell",
+       table + column + "BODY_CELL\tB\tstring\t0\t0\t0\t0\tNONE\t0\t0\t8W\tL\r\n", "line 3"},
+      {"empty layout", "// only a comment\r\n", "line"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    try {
+      ui::ParseGridLayout(row.text, "IDR_BAD");
+      ADD_FAILURE() << "accepted";
+    } catch (const ui::GridLayoutError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("IDR_BAD"), std::string::npos) << message;
+      EXPECT_NE(message.find(row.line), std::string::npos) << message;
+    }
+  }
+}
+
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(form.Create(nullptr, 1, {0, 0, 600, 400}));
+    form.ShowWindow(ui::SW_SHOW);
+    form.widget()->activateWindow();
+    ASSERT_TRUE(grid.Create("", 0, {10, 10, 400, 300}, &form, 19000));
+    ProcessEvents();
+  }
+  // Types as a keyboard does: each key goes to the widget that has the focus by then (the first
+  // key opens the cell's editor, the next ones go to it).
+  static void Type(const std::string& text) {
+    const QString s = QString::fromStdString(text);
+    for (const QChar c : s) {
+      nuvo_test::TypeText(QApplication::focusWidget(), QString(c).toStdString());
+      ProcessEvents();
+    }
+  }
+  void Key(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    ProcessEvents();
+  }
+  ui::CWnd form;
+  nuvclient::CNuvTbl2 grid;
+};
+
+TEST_F(GridTest, AClerkEditsACellAndTheFormHearsTheChangeAndTheCommit) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TBL_ZAI"));
+  grid.put_RowCount(1);
+  std::vector<std::string> events;
+  form.GetEventSinkMap().Add<ui::GridEvents::CellMoved>(
+      19000, [&](int32_t area, const std::string& key, int32_t row) {
+        events.push_back("moved " + key);
+        return area == 0 && row == 0;
+      });
+  form.GetEventSinkMap().Add<ui::GridEvents::CellChanged>(
+      19000, [&](int32_t, const std::string& key, int32_t, com::Variant* before,
+                 com::Variant* after, int32_t, int32_t) {
+        events.push_back("changed " + key + " " + std::to_string(before->vt()) + "->" +
+                         std::to_string(after->vt()));
+        return true;
+      });
+  form.GetEventSinkMap().Add<ui::GridEvents::CellCommitted>(
+      19000, [&](int32_t, const std::string& key, int32_t) {
+        events.push_back("committed " + key);
+        return true;
+      });
+  grid.SetFocus();
+  ASSERT_TRUE(grid.SetCurCell(0, "ZAI2", 0));
+  ProcessEvents();
+  Type("12");
+  EXPECT_EQ(grid.GetCellValue(0, "ZAI2", 0).vt(), com::VT_EMPTY) << "read only outside edit mode";
+  // The stock dialog's style while its allocation cells are edited.
+  grid.SetAreaAttr(0, com::Variant(int32_t{54}));
+  Type("12");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(grid.GetCellValue(0, "ZAI2", 0).vt(), com::VT_CY) << ::testing::PrintToString(events);
+  EXPECT_EQ(grid.GetCellValue(0, "ZAI2", 0).cy(), com::Currency::Int(12));
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0], "changed ZAI2 0->6");
+  EXPECT_EQ(events[1], "committed ZAI2");
+  int32_t row = -1, area = -1;
+  EXPECT_EQ(grid.GetCurCell(&row, &area), "HZAN2") << "Enter goes on to the next editable cell";
+  EXPECT_EQ(events.back(), "moved HZAN2");
+
+  // Escape drops an edit: the cell keeps its value.
+  Type("345");
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(grid.GetCellValue(0, "HZAN2", 0).vt(), com::VT_EMPTY);
+  EXPECT_FALSE(grid.SetCurCell(0, "NOSUCH", 0));
+}
+
+TEST_F(GridTest, ABeforeMoveHandlerMayRefuseTheCell) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TBL_ZAI"));
+  grid.put_RowCount(1);
+  ASSERT_TRUE(grid.SetCurCell(0, "ZAI2", 0));
+  grid.SetFocus();
+  ProcessEvents();
+  std::vector<std::string> asked;
+  form.GetEventSinkMap().Add<ui::GridEvents::BeforeCellMove>(
+      19000, [&](int32_t, const std::string& key, int32_t, bool* cancel) {
+        asked.push_back(key);
+        *cancel = true;
+        return true;
+      });
+  Key(Qt::Key_Tab);
+  int32_t row = -1, area = -1;
+  EXPECT_EQ(grid.GetCurCell(&row, &area), "ZAI2");
+  EXPECT_EQ(asked, (std::vector<std::string>{"HZAN2"}));
+}
+
+TEST_F(GridTest, CellAttributesForAColumnOrOneCellAndTheAreaStyle) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_MaxRows(200);
+  grid.put_RowCount(200);
+  grid.SetCellAttr(0, "SCODE", ui::kAttrLimit, -1, com::Variant("9"));
+  grid.SetCellAttr(0, "SCODE", ui::kAttrBackColor1, 3, com::Variant("COLOR_3DFACE"));
+  EXPECT_EQ(grid.GetCellAttr(0, "SCODE", ui::kAttrLimit, 0).i4(), 9);
+  EXPECT_EQ(grid.GetCellAttr(0, "SCODE", ui::kAttrLimit, 199).i4(), 9);
+  EXPECT_EQ(grid.GetCellAttr(0, "SCODE", ui::kAttrBackColor1, 3).bstr(), "COLOR_3DFACE");
+  EXPECT_NE(grid.GetCellAttr(0, "SCODE", ui::kAttrBackColor1, 4).bstr(), "COLOR_3DFACE");
+  EXPECT_THROW(grid.SetCellAttr(0, "SCODE", ui::kAttrTextColor1, 0, com::Variant("COLOR_NONE")),
+               ui::COleDispatchException);
+  EXPECT_THROW((void)grid.GetCellValue(0, "SCODE", 200), ui::COleDispatchException);
+
+  grid.SetCellAttr(1, "H_SCODE", ui::kAttrFixedText, -1, com::Variant("品番"));
+  EXPECT_EQ(grid.GetCellAttr(1, "H_SCODE", ui::kAttrFixedText, 0).bstr(), "品番");
+  grid.SetAreaAttr(0, com::Variant(int32_t{325}));
+  EXPECT_EQ(grid.GetAreaAttr(0).i4(), 325);
+}
+
+TEST_F(GridTest, AReloadKeepsTheTopRowWhenTheScreenPutsItBack) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_MaxRows(200);
+  grid.put_RowCount(200);
+  grid.SetCellValue(0, "SCODE", 5, com::Variant("4901234567890"));
+  grid.put_TopRow(40);
+  EXPECT_EQ(grid.get_TopRow(), 40);
+  const int32_t top = grid.get_TopRow();
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE3"));
+  EXPECT_EQ(grid.get_RowCount(), 0) << "a layout starts without rows";
+  grid.put_RowCount(0);
+  grid.put_RowCount(200);
+  EXPECT_EQ(grid.GetCellValue(0, "SCODE", 5).vt(), com::VT_EMPTY);
+  grid.put_TopRow(top);
+  EXPECT_EQ(grid.get_TopRow(), 40);
+  EXPECT_GT(grid.get_VisibleRows(), 0);
+
+  EXPECT_TRUE(grid.SelectRange(-1, -1, 3, 7));
+  int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
+  EXPECT_TRUE(grid.GetSelectRange(&c1, &c2, &r1, &r2));
+  EXPECT_EQ(r1, 3);
+  EXPECT_EQ(r2, 7);
+  EXPECT_TRUE(grid.SelectRange(-1, 0, 0, 0));
+  EXPECT_FALSE(grid.GetSelectRange(&c1, &c2, &r1, &r2));
+}
+
+TEST_F(GridTest, AMissingOrBrokenLayoutIsRefusedAndTheGridKeepsItsOwn) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TBL_LA"));
+  com::GetErrorInfo();
+  EXPECT_FALSE(grid.LoadTable(&ScreenTables(), "IDR_NOSUCH"));
+  ASSERT_TRUE(com::GetErrorInfo().has_value());
+
+  ui::ResourceModule broken("broken");
+  broken.AddText("IDR_BROKEN", "TS_NOHEAD\t1\t0\t0\t0\tL\t0\r\nBODY_CELL\tA\tstring\r\n");
+  EXPECT_FALSE(grid.LoadTable(&broken, "IDR_BROKEN"));
+  const auto error = com::GetErrorInfo();
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->description.find("line 2"), std::string::npos) << error->description;
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  grid.put_RowCount(1);
+  EXPECT_TRUE(grid.GetCellRect(0, "AMOUNT", 0, &left, &top, &right, &bottom));
+  EXPECT_LT(left, right);
+}
+
+}  // namespace
