@@ -12,8 +12,10 @@
 #include "client/common/NuvButton.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
+#include "client/common/NuvFileSet.h"
 #include "client/common/NuvNumSet.h"
 #include "platform/com/Currency.h"
+#include "platform/ui/Interaction.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -238,6 +240,32 @@ TEST_F(FormTest, NumberRangeAcceptsOneTo99999999InBothParts) {
   Key(range, Qt::Key_Tab);
   EXPECT_EQ(range.get_Value(1), com::Currency::Int(12345678));
   EXPECT_EQ(range.get_Value(0), com::Currency::Int(5));
+}
+
+TEST_F(FormTest, FileNameFieldBrowsesThroughTheFileDialogAndKeepsItsNameWhenCancelled) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scoped(answers);
+  nuvclient::CNuvFileSet file;
+  ASSERT_TRUE(file.Create("", 0, {10, 10, 400, 34}, &form, 11));
+  file.put_Caption("取込ファイル");
+  file.put_Filter(std::string("CSV\0*.csv\0\0", 11));
+  file.put_Mode(3);
+  file.put_Text("/data/old.csv");
+
+  answers.fileAnswer = "/data/uriage.csv";
+  EXPECT_TRUE(file.Browse());
+  EXPECT_EQ(file.get_Text(), "/data/uriage.csv");
+  ASSERT_EQ(answers.fileRequests.size(), 1u);
+  EXPECT_FALSE(answers.fileRequests[0].save) << "mode 3 opens an existing file";
+  EXPECT_EQ(answers.fileRequests[0].title, "取込ファイル");
+  EXPECT_EQ(answers.fileRequests[0].initialPath, "/data/old.csv");
+  EXPECT_NE(answers.fileRequests[0].filter.find("*.csv"), std::string::npos);
+
+  answers.fileAnswer.reset();
+  file.put_Mode(0);
+  EXPECT_FALSE(file.Browse());
+  EXPECT_TRUE(answers.fileRequests[1].save);
+  EXPECT_EQ(file.get_Text(), "/data/uriage.csv");
 }
 
 }  // namespace

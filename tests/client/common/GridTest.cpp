@@ -338,4 +338,38 @@ TEST_F(GridTest, AMissingOrBrokenLayoutIsRefusedAndTheGridKeepsItsOwn) {
   EXPECT_LT(left, right);
 }
 
+TEST_F(GridTest, AKeyHandlerMaySwallowKeysAndRowsAskForTheirDataWhenDrawn) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_MaxRows(200);
+  grid.put_RowCount(200);
+  std::vector<int32_t> asked;
+  form.GetEventSinkMap().Add<ui::GridEvents::GetData>(19000, [&](int32_t area, int32_t row) {
+    if (area == 0) {
+      asked.push_back(row);
+      grid.SetCellValue(0, "GYONO", row, com::Variant(row + 1));
+    }
+    return true;
+  });
+  form.GetEventSinkMap().Add<ui::GridEvents::KeyDown>(
+      19000, [&](int32_t vk, int32_t, int32_t, bool* go) {
+        if (vk == static_cast<int32_t>(ui::VK_F1 + 7))
+          *go = false;  // F8 opens the reference search instead
+        return true;
+      });
+  (void)grid.widget()->grab();  // draws the rows in view
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), 0);
+  EXPECT_EQ(grid.GetCellValue(0, "GYONO", 0).i4(), 1);
+
+  ASSERT_TRUE(grid.SetCurCell(0, "SCODE", 0));
+  grid.SetFocus();
+  ProcessEvents();
+  Key(Qt::Key_F8);
+  int32_t row = -1, area = -1;
+  EXPECT_EQ(grid.GetCurCell(&row, &area), "SCODE");
+  Key(Qt::Key_Down);
+  EXPECT_EQ(grid.GetCurCell(&row, &area), "SCODE");
+  EXPECT_EQ(row, 1);
+}
+
 }  // namespace
