@@ -93,6 +93,8 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
     const auto key = NavigationKeyOf(*e, atStart, atEnd);
     if (!key || Owner() == nullptr)
       return MakerControlWidget::keyPressEvent(e);
+    // Read before the commit shows the date again and so moves the caret to the end.
+    const int32_t part = PartAtCursor();
     if (!Commit()) {
       Refuse();
       return;
@@ -102,7 +104,7 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
     if (key->vk == VK_TAB || key->vk == VK_RETURN) {
       focusNextPrevChild(key->forward);
     } else if (key->vk == VK_UP || key->vk == VK_DOWN) {
-      StepPart(key->vk == VK_UP ? 1 : -1);
+      StepPart(part, key->vk == VK_UP ? 1 : -1);
     } else {
       MakerControlWidget::keyPressEvent(e);
     }
@@ -186,10 +188,9 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
     const int end = static_cast<int>(t.indexOf(u'/', start));
     setSelection(start, (end < 0 ? static_cast<int>(t.size()) : end) - start);
   }
-  void StepPart(int32_t step) {
+  void StepPart(int32_t part, int32_t step) {
     if (date_ == 0)
       return;
-    const int32_t part = PartAtCursor();
     int32_t y = date_ / 10000;
     int32_t m = date_ / 100 % 100;
     int32_t d = date_ % 100;
