@@ -22,6 +22,12 @@ namespace {
 
 using nuvo_test::ProcessEvents;
 
+// A window whose message map a test fills.
+class OpenForm : public ui::CWnd {
+ public:
+  using ui::CWnd::OnMessage;
+};
+
 // A form with an event log: every control event it handles is written as "id:event".
 class FormTest : public ::testing::Test {
  protected:
@@ -52,7 +58,7 @@ class FormTest : public ::testing::Test {
     ProcessEvents();
   }
 
-  ui::CWnd form;
+  OpenForm form;
   std::vector<std::string> log;
 };
 
@@ -266,6 +272,38 @@ TEST_F(FormTest, FileNameFieldBrowsesThroughTheFileDialogAndKeepsItsNameWhenCanc
   EXPECT_FALSE(file.Browse());
   EXPECT_TRUE(answers.fileRequests[1].save);
   EXPECT_EQ(file.get_Text(), "/data/uriage.csv");
+}
+
+TEST_F(FormTest, ArrowKeysStepTheDatePartUnderTheCaretAndNavigationIsOfferedToTheForm) {
+  nuvclient::CNuvDateTimeCtrl date;
+  nuvclient::CNuvEdit next;
+  ASSERT_TRUE(date.Create("", 0, {10, 10, 200, 30}, &form, 12));
+  ASSERT_TRUE(next.Create("", 0, {10, 40, 200, 60}, &form, 13));
+  date.put_DateStyle(2);
+  EXPECT_TRUE(date.SetRange(19890108, 40001231));
+  date.put_Date(20240131);
+  EXPECT_TRUE(date.SetFocusPart(4));
+  ProcessEvents();
+  auto* field = static_cast<QLineEdit*>(date.widget());
+  // The navigation keys reach the form first; it takes Up and leaves the others.
+  std::vector<uint32_t> offered;
+  form.OnMessage(ui::NUVM_KEYNAVIGATE, [&](ui::WPARAM, ui::LPARAM l) -> ui::LRESULT {
+    const auto vk = static_cast<uint32_t>(ui::HIWORD(l));
+    offered.push_back(vk);
+    return vk == ui::VK_UP && offered.size() == 1 ? 1 : 0;
+  });
+  field->setCursorPosition(6);  // in the month of "2024/01/31"
+  Key(date, Qt::Key_Up);        // taken by the form
+  EXPECT_EQ(date.get_Date(), 20240131);
+  field->setCursorPosition(6);
+  Key(date, Qt::Key_Up);  // a month on: the day becomes the month's last
+  EXPECT_EQ(date.get_Date(), 20240229);
+  field->setCursorPosition(9);  // the day
+  Key(date, Qt::Key_Down);
+  EXPECT_EQ(date.get_Date(), 20240228);
+  Key(date, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), next.widget());
+  EXPECT_EQ(offered, (std::vector<uint32_t>{ui::VK_UP, ui::VK_UP, ui::VK_DOWN, ui::VK_RETURN}));
 }
 
 }  // namespace
