@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -263,10 +264,18 @@ TEST_F(SubclassTest, AReadOnlyStaticExPassesClicksToTheFormAnEditableOneDoesNot)
   EXPECT_EQ(form.got[0].wParam, ui::ToWParam(readOnly.GetSafeHwnd()));
   EXPECT_EQ(readOnly.widget()->cursor().shape(), Qt::ArrowCursor);
 
+  // A context-menu request on the read-only field asks the form for its menu.
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(15, 15));
+  QApplication::sendEvent(readOnly.widget(), &menu);
+  ProcessEvents();
+  ASSERT_EQ(form.got.size(), 2u);
+  EXPECT_EQ(form.got[1].message, nuvclient::NUVM_FIELDMENU);
+  EXPECT_EQ(form.got[1].wParam, ui::WPARAM{0});
+
   readOnly.EnableWindow(false);
   QTest::mouseClick(readOnly.widget(), Qt::LeftButton);
   ProcessEvents();
-  EXPECT_EQ(form.got.size(), 1u) << "a disabled field stays silent";
+  EXPECT_EQ(form.got.size(), 2u) << "a disabled field stays silent";
 }
 
 TEST_F(SubclassTest, CaptionsAlignByStyleAndFollowSystemColoursUntilGivenTheirOwn) {
