@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ado/AppendRow.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Statement.h"
 
@@ -16,15 +17,10 @@ int32_t RecordsetLoader::Append(Statement& rows, ado::Recordset& target) {
   }
   int32_t count = 0;
   for (bool more = rows.Step(); more; more = rows.Step()) {
-    target.AddNew();
-    try {
+    ado::AppendRow(target, [&](ado::Recordset& row) {
       for (const auto& [column, field] : map)
-        target.SetValue(field, rows.Get(column));
-      target.Update();
-    } catch (...) {
-      target.CancelUpdate();
-      throw;
-    }
+        row.SetValue(field, rows.Get(column));
+    });
     ++count;
   }
   if (target.RecordCount() > 0)

@@ -10,6 +10,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/ado/AppendRow.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
@@ -71,10 +72,9 @@ void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordFie
 // hold throws com::ComError (ADO_E_DATACONVERSION, the column named) and adds no row.
 template <class R>
 void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields) {
-  rows.AddNew();
-  try {
+  ado::AppendRow(rows, [&](ado::Recordset& row) {
     for (const RecordField<R>& field : fields) {
-      if (rows.FieldIndex(field.column) < 0)
+      if (row.FieldIndex(field.column) < 0)
         continue;
       const com::Variant value = std::visit(
           [&](auto member) -> com::Variant {
@@ -87,16 +87,12 @@ void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordFi
           },
           field.member);
       try {
-        rows.SetValue(field.column, value);
+        row.SetValue(field.column, value);
       } catch (const com::ComError& e) {
         throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
       }
     }
-    rows.Update();
-  } catch (...) {
-    rows.CancelUpdate();
-    throw;
-  }
+  });
 }
 
 }  // namespace nuvschema::detail

@@ -9,6 +9,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/components/MasterQueryNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/RegistrySettings.h"
 #include "server/framework/ComFailure.h"
@@ -16,7 +17,6 @@
 namespace framework {
 namespace {
 
-constexpr int32_t kProjectQuery = 86;
 constexpr int32_t kInclusive = -1;
 
 std::string TrimmedText(const ado::Recordset& rows, std::string_view column, size_t width) {
@@ -46,7 +46,7 @@ void CPJManager::CheckProjectPeriod(const std::string& userContext,
     if (!master)
       throw ComFailure(com::E_POINTER, std::nullopt);
     components::QueryConditionsPtr query;
-    CheckComResult(master->CreateQuery(kProjectQuery, query));
+    CheckComResult(master->CreateQuery(components::kQueryProjects, query));
     for (const int32_t id : ids)
       CheckComResult(query->AddAlternative("PjID", com::Variant(id), kInclusive));
     if (endDateBound != 0)

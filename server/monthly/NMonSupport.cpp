@@ -27,17 +27,6 @@ void RequireUserContext(framework::ErrorText& errorText, const std::string& user
   Refuse(errorText, nuvnmon::NMON_E_NO_USER_CONTEXT, text);
 }
 
-ado::RecordsetPtr RecordsetArgument(com::IDispatch* argument) {
-  if (argument == nullptr)
-    return nullptr;
-  ado::RecordsetPtr recordset;
-  const com::HRESULT hr = argument->QueryInterface(ado::Recordset::kIid, recordset.put_void());
-  if (hr == com::E_NOINTERFACE)
-    return nullptr;
-  framework::CheckComResult(hr);
-  return recordset;
-}
-
 void RequireRows(const ado::Recordset* recordset) {
   if (recordset == nullptr)
     throw com::ComError(com::E_POINTER);

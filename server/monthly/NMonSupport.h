@@ -20,6 +20,7 @@
 #include "platform/com/Variant.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/MethodArguments.h"
 
 namespace nmon {
 
@@ -40,9 +41,8 @@ com::ComPtr<T> CreateComponent(const com::CLSID& clsid) {
   return object;
 }
 
-// The recordset behind a recordset argument; null for a null argument and for an object that is
-// no recordset (E_NOINTERFACE). Any other failure of the query is thrown as ComFailure.
-ado::RecordsetPtr RecordsetArgument(com::IDispatch* argument);
+// The recordset behind a recordset argument (framework/MethodArguments.h).
+using framework::RecordsetArgument;
 // Throws ComError E_POINTER for a null recordset and E_INVALIDARG for one without rows.
 void RequireRows(const ado::Recordset* recordset);
 inline bool HasNoRows(const ado::Recordset& recordset) {

@@ -4,6 +4,7 @@
 
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/components/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
@@ -15,8 +16,6 @@ namespace {
 
 using com::HRESULT;
 using framework::CheckComResult;
-
-constexpr int32_t kCompanySettingsQuery = 19;
 
 }  // namespace
 
@@ -56,7 +55,7 @@ HRESULT CNUVONMon::GetMonthlyDeadline(int16_t* psDate) {
     const std::string userContext = callerContext();
     RequireUserContext(errorText(), userContext);
     components::QueryConditionsPtr query;
-    CheckComResult(settings->CreateQuery(kCompanySettingsQuery, query));
+    CheckComResult(settings->CreateQuery(components::kQueryCompanySettings, query));
     ado::RecordsetPtr rows;
     CheckComResult(settings->Open(query.get(), userContext, 3, 3, 1, rows));
     if (!rows)

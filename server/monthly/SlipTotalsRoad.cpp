@@ -9,7 +9,9 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/PartnerSide.h"
 #include "server/monthly/EmptiedTotals.h"
+#include "server/monthly/ExpansionMasters.h"
 #include "server/monthly/NMonSupport.h"
 #include "server/monthly/NuvNMonInterfaces.h"
 #include "server/monthly/RelatedTotals.h"
@@ -21,9 +23,6 @@ namespace {
 using com::Currency;
 using com::Variant;
 using framework::CheckComResult;
-
-constexpr int32_t kCustomerQuery = 61;
-constexpr int32_t kSupplierQuery = 62;
 
 // Line kinds 0 to 3 are written; the others are skipped.
 bool IsLineWritten(const ado::Recordset& detail) {
@@ -76,25 +75,10 @@ SlipTotalsKey ReadSlipTotalsKey(const std::string& userContext, nuvnmon::INUVONM
   key.partnerId = nuvtools::LongValue(header, "NDfhLink1OldID");
   const int32_t slipDate = nuvtools::LongValue(header, "NDfhYmd1");
 
-  const bool sales = slipKind == kSalesSlip;
-  auto master = CreateComponent<components::IMasterQuery>(
-      sales ? components::kClsidCustomerMasterQueryComponent
-            : components::kClsidSupplierMasterQueryComponent);
-  components::QueryConditionsPtr query;
-  CheckComResult(master->CreateQuery(sales ? kCustomerQuery : kSupplierQuery, query));
-  if (!query)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  CheckComResult(query->Equal(sales ? "NTmsmOldID" : "NRmsmOldID", Variant(key.partnerId)));
-  CheckComResult(query->SetReferenceDate(slipDate));
-  ado::RecordsetPtr partner;
-  CheckComResult(master->Open(query.get(), userContext, 3, 0, 1, partner));
-  if (!partner || HasNoRows(*partner)) {
-    throw com::ComError(com::E_INVALIDARG, "Partner " + std::to_string(key.partnerId) +
-                                               " is not in its master at " +
-                                               std::to_string(slipDate));
-  }
-  partner->MoveFirst();
-  key.billingId = nuvtools::LongValue(*partner, sales ? "NTmsmOcdOldID" : "NRmsmOcdOldID");
+  const framework::PartnerSide& side =
+      slipKind == kSalesSlip ? framework::kCustomerSide : framework::kSupplierSide;
+  const ado::RecordsetPtr partner = ReadPartnerRow(side, key.partnerId, slipDate, userContext);
+  key.billingId = nuvtools::LongValue(*partner, side.billingColumn);
 
   int16_t closingDay = 0;
   CheckComResult(reader.GetMonthlyDeadline(&closingDay));

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "NDfRegistFixture.h"
 #include "platform/complus/CallScope.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "regist/NDfRegistFixture.h"
 
 namespace {
 
