@@ -4,9 +4,9 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterQueryNumbers.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesPartners.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/regist/NDfRegistCall.h"
 
@@ -22,8 +22,9 @@ bool IsSalesSide(int16_t slipKind) {
 int16_t GetCompanyRounding(const RegistCall& call, int16_t slipKind) {
   const auto company = CreateComponent<components::IMasterQuery>(
       components::kClsidCompanySettingsComponent, call.errorText);
-  const ado::RecordsetPtr settings = SalesQuery::Master(*company, components::kQueryCompanySettings)
-                                         .Open(call.userContext, 3, 3, 1);
+  const ado::RecordsetPtr settings =
+      framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
+          .Open(call.userContext, 3, 3, 1);
   const int16_t stored = ShortValue(
       *settings, IsSalesSide(slipKind) ? "CompLastHasuuWayHanbai" : "CompLastHasuuWayShiire");
   // The company stores down and up the other way round from the partners.
