@@ -8,6 +8,7 @@
 //   NJucRegist.cpp            the frame and the eleven methods
 //   NJucRegistNumbering       GetNDenno, UpdateNDenno bodies: the numbering series of a kind
 //   NJucRegistNotes           UpdateNFusen body: a line's sticky note
+//   NJucRegistRounding        the rounding mode and code of a slip kind (for the line writes)
 //
 // Inserting, updating, deleting, approving and closing are not built yet: they answer E_NOTIMPL
 // through the frame.
