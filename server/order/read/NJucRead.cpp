@@ -57,41 +57,54 @@ com::HRESULT CNJucRead::Answer(std::string_view method, T* out, Body&& body) {
   return hr;
 }
 
+template <class Body>
+com::HRESULT CNJucRead::AnswerRows(std::string_view method, com::IDispatch** out, Body&& body) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  *out = nullptr;
+  // Held until the call has ended well: a call that fails late hands nothing out.
+  com::ComPtr<com::IDispatch> rows;
+  const com::HRESULT hr = Answer(method, &rows, std::forward<Body>(body));
+  if (com::SUCCEEDED(hr))
+    *out = rows.Detach();
+  return hr;
+}
+
 // ---- Lookups forwarded to the sales slip reader -----------------------------------------------
 
 com::HRESULT CNJucRead::GetNJuchNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
                                       int16_t nBumon, int32_t lStdDate,
                                       com::IDispatch** ppNJuchNTmsm) {
-  return Answer("GetNJuchNTmsm", ppNJuchNTmsm, [&](const OrderCall& call) {
-    return read::GetPartnerRows(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate).Detach();
+  return AnswerRows("GetNJuchNTmsm", ppNJuchNTmsm, [&](const OrderCall& call) {
+    return read::GetPartnerRows(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
   });
 }
 
 com::HRESULT CNJucRead::GetNJucdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
                                       com::IDispatch** ppNJucdNSmsm) {
-  return Answer("GetNJucdNSmsm", ppNJucdNSmsm, [&](const OrderCall& call) {
+  return AnswerRows("GetNJucdNSmsm", ppNJucdNSmsm, [&](const OrderCall& call) {
     // Only a recordset is passed on; any other object reaches the sales reader as none.
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetProductRows(call, nDkbn, conditions.get(), lStdDate).Detach();
+    return read::GetProductRows(call, nDkbn, conditions.get(), lStdDate);
   });
 }
 
 com::HRESULT CNJucRead::GetNJucNTaxRate(com::IDispatch** ppNJucNTaxRate) {
-  return Answer("GetNJucNTaxRate", ppNJucNTaxRate,
-                [&](const OrderCall& call) { return read::GetTaxRates(call).Detach(); });
+  return AnswerRows("GetNJucNTaxRate", ppNJucNTaxRate,
+                    [&](const OrderCall& call) { return read::GetTaxRates(call); });
 }
 
 com::HRESULT CNJucRead::GetNJucDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
                                          com::IDispatch** ppNJucDispPrice) {
-  return Answer("GetNJucDispPrice", ppNJucDispPrice, [&](const OrderCall& call) {
-    return read::GetDisplayPrices(call, nDkbn, lNTmsmOldID, lNSmsmOldID).Detach();
+  return AnswerRows("GetNJucDispPrice", ppNJucDispPrice, [&](const OrderCall& call) {
+    return read::GetDisplayPrices(call, nDkbn, lNTmsmOldID, lNSmsmOldID);
   });
 }
 
 com::HRESULT CNJucRead::GetNJucDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID,
                                          int32_t lStdDate, com::IDispatch** ppNJucDispZaiko) {
-  return Answer("GetNJucDispZaiko", ppNJucDispZaiko, [&](const OrderCall& call) {
-    return read::GetDisplayStock(call, lNSmsmOldID, lNEmsSoOldID, lStdDate).Detach();
+  return AnswerRows("GetNJucDispZaiko", ppNJucDispZaiko, [&](const OrderCall& call) {
+    return read::GetDisplayStock(call, lNSmsmOldID, lNEmsSoOldID, lStdDate);
   });
 }
 

@@ -76,6 +76,10 @@ class CNJucRead : public com::Object<CNJucRead, INUVONJucRead, com::ISupportErro
   // A method answering a value: E_POINTER for a null `out`; `out` written on success only.
   template <class T, class Body>
   com::HRESULT Answer(std::string_view method, T* out, Body&& body);
+  // The same for a recordset handed out as DISPATCH: `body` answers it held (a ComPtr); the
+  // caller gets its reference only when the call succeeded, null otherwise.
+  template <class Body>
+  com::HRESULT AnswerRows(std::string_view method, com::IDispatch** out, Body&& body);
 };
 
 }  // namespace nuvnjucregist

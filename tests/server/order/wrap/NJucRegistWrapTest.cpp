@@ -292,6 +292,14 @@ TEST_F(OrderWrap, AFailingReadIsCalledOnce) {
   EXPECT_EQ(wrap->GetNJucNTaxRate(&out), com::E_NOTIMPL);
   EXPECT_EQ(LastError(), "GetNDfNTaxRate is not available in this build.");
   EXPECT_TRUE(clock_->Sleeps().empty());
+  // Logged by the order slip reader with its call context, and once more by the front.
+  const std::string log = ErrorLog();
+  size_t entries = 0;
+  for (size_t at = log.find("GetNDfNTaxRate is not available"); at != std::string::npos;
+       at = log.find("GetNDfNTaxRate is not available", at + 1)) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 2u) << log;
 
   com::ClassOverride missing(kClsidNUVONJucRead, [](const com::IID&, void** out) {
     *out = nullptr;
