@@ -87,6 +87,43 @@ class IOrderLineQuery : public com::IDispatch {
                        int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
 };
 
+// The sticky notes of stored order slip lines (OrderSlipTableComponent).
+class IOrderSlipNotes : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{5C0F2D53-7B1E-4C8A-9E64-2F1B7A3D9C41}");
+
+  // NJucdFusenFlag, NJucdFusenString and NJucdProgramClass of the line NJucdNHedID = slipId,
+  // NJucdEda = lineNumber, NJucdDkbn = kind, as given; stamps its update time. E_FAIL when no
+  // such line exists.
+  virtual HRESULT SetStickyNote(const std::string& userContext, int16_t kind, int32_t slipId,
+                                int16_t lineNumber, int16_t flag, const std::string& text,
+                                const std::string& programClass) = 0;
+};
+
+// Moving between the stored order slips of a kind (OrderSlipTableComponent), in NJuchID order.
+// Each answers header rows (NJuch layout), the nearest first; no row when there is none. The
+// three numbers change nothing.
+class IOrderSlipNavigation : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{A4E7C1B9-3D52-4F86-8B0E-6C9D2E5F7A13}");
+
+  // The slips of `kind`, the last (highest NJuchID) first.
+  virtual HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor,
+                              int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
+  // The slips of `kind` before (after) the slip NJuchID of `conditions` (a row of the NJuchID
+  // layout) that meet its search conditions; a field left EMPTY (or NULL) sets none, an NJuchID
+  // of 0 starts from the end (the beginning). The ranges NJuchYmd1F/T, NJuchDennoF/T and
+  // NJuchInputDateF/T are inclusive; NJuchInputUserID and NJuchConditionClass must equal. The
+  // code and name conditions (NTmsmTcd, NJuchTmei, NSmsmScd, NJucdMei) are not served: a row
+  // that sets one answers E_INVALIDARG. E_POINTER without a row.
+  virtual HRESULT GetPreviousSlip(const std::string& userContext, int16_t kind,
+                                  ado::Recordset* conditions, int32_t cursor, int32_t lock,
+                                  int32_t options, ado::RecordsetPtr& rows) = 0;
+  virtual HRESULT GetNextSlip(const std::string& userContext, int16_t kind,
+                              ado::Recordset* conditions, int32_t cursor, int32_t lock,
+                              int32_t options, ado::RecordsetPtr& rows) = 0;
+};
+
 // Writing monthly total rows (NMonTableComponent). Rows are in the NMon layout; each method
 // writes all rows or none and stamps NMonUpdateTime.
 class INMonSlipTotals : public com::IDispatch {

@@ -1,6 +1,9 @@
 #include "server/framework/BusinessObject.h"
 
+#include <string>
+
 #include "platform/com/ErrorInfo.h"
+#include "server/framework/ErrorText.h"
 
 namespace framework {
 
@@ -17,6 +20,12 @@ void CBusinessObject::RefreshCallerContext() {
     // be taken for that refusal's.
     com::GetErrorInfo();
   }
+}
+
+com::HRESULT CBusinessObject::NotBuiltYet(std::string_view method, complus::Access access) {
+  return RunCall(method, access, [&]() -> com::HRESULT {
+    RaiseStep(errorText_, com::E_NOTIMPL, std::string(method) + " is not available in this build.");
+  });
 }
 
 }  // namespace framework

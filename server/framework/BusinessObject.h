@@ -47,6 +47,10 @@ class CBusinessObject : public CBOHanCommon {
   template <class Body>
   com::HRESULT RunCall(std::string_view method, complus::Access access, Body&& body);
 
+  // The answer of a method not built yet, through the frame: E_NOTIMPL with the error
+  // information "<method> is not available in this build.", not logged, vote abort.
+  com::HRESULT NotBuiltYet(std::string_view method, complus::Access access);
+
   complus::ObjectContext& context() { return context_; }
   ErrorText& errorText() { return errorText_; }
   // The user context the running method's frame asked for ("" when Optional and none).

@@ -2,6 +2,7 @@
 
 #include "platform/com/Text.h"
 #include "server/framework/ServerSettings.h"
+#include "server/framework/StepFailure.h"
 
 namespace framework {
 namespace {
@@ -36,6 +37,22 @@ com::HRESULT ErrorText::Set(std::optional<std::string_view> message, com::HRESUL
 
 std::string ErrorText::Description() const {
   return text_ ? *text_ : std::string(kUnknownError);
+}
+
+void RaiseStep(ErrorText& errorText, com::HRESULT hr, std::string_view message,
+               std::source_location where) {
+  throw StepFailure(
+      errorText.Set(message, hr, SourceFileName(where), static_cast<int32_t>(where.line())));
+}
+
+std::string SourceFileName(const std::source_location& where) {
+  const std::string_view path = where.file_name();
+  // The build names sources by absolute path; the message names them as the tree does.
+  const size_t tree = path.rfind("server/");
+  if (tree != std::string_view::npos)
+    return std::string(path.substr(tree));
+  const size_t slash = path.find_last_of("/\\");
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace framework

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,14 @@ class ErrorText {
  private:
   std::optional<std::string> text_;
 };
+
+// The one way a step refuses: stores `message` in `errorText` (naming the raising line's file and
+// line under DebugMessage) and throws StepFailure(hr).
+[[noreturn]] void RaiseStep(ErrorText& errorText, com::HRESULT hr, std::string_view message,
+                            std::source_location where = std::source_location::current());
+
+// The file of a source position as the messages name it: from its "server/" folder on
+// ("server/sales/read/NDfReadLines.cpp"), or its plain name when the path has no such folder.
+std::string SourceFileName(const std::source_location& where);
 
 }  // namespace framework

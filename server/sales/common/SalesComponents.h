@@ -10,6 +10,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentCreation.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesFailures.h"
 
@@ -22,12 +23,7 @@ namespace nuvndfregist {
 template <class T>
 com::ComPtr<T> CreateComponent(const com::CLSID& clsid, framework::ErrorText& errorText,
                                std::source_location where = std::source_location::current()) {
-  com::ComPtr<T> component;
-  if (com::FAILED(com::CreateInstance(clsid, component)) || !component) {
-    com::GetErrorInfo();
-    RaiseStep(errorText, NDFREG_E_CREATE_IF, kCreateInterfaceMessage, where);
-  }
-  return component;
+  return framework::CreateComponent<T>(clsid, errorText, NDFREG_E_CREATE_IF, where);
 }
 
 // For the components whose creation a step does not test: null when it cannot be created, and

@@ -10,16 +10,13 @@
 #include <string_view>
 
 #include "platform/com/HResult.h"
-
-namespace framework {
-class ErrorText;
-}
+#include "server/framework/ComponentCreation.h"
+#include "server/framework/ErrorText.h"
 
 namespace nuvndfregist {
 
 // The texts that go with the result codes (NDfRegistResults.h).
-inline constexpr std::string_view kCreateInterfaceMessage =
-    "インターフェースの取得に失敗しました。";
+using framework::kCreateInterfaceMessage;
 inline constexpr std::string_view kHeaderInfoMessage = "ヘッダー情報の取得に失敗しました。";
 inline constexpr std::string_view kDetailInfoMessage = "明細情報の取得に失敗しました。";
 inline constexpr std::string_view kCreateSchemaMessage = "空スキーマの作成に失敗しました。";
@@ -27,15 +24,8 @@ inline constexpr std::string_view kNoRecordsMessage = "レコードセットに�
 // The slip a step was given no longer holds what the caller read (NDFREG_E_HEAD_INFO).
 inline constexpr std::string_view kSlipChangedMessage = "対象の伝票は既に修正・削除されています。";
 
-// Stores `message` in `errorText` and throws framework::StepFailure(hr). The position named
-// under DebugMessage is the raising line's file, relative to the source tree
-// ("server/sales/read/NDfReadLines.cpp").
-[[noreturn]] void RaiseStep(framework::ErrorText& errorText, com::HRESULT hr,
-                            std::string_view message,
-                            std::source_location where = std::source_location::current());
-
-// The file of a source position as the messages name it: from its "server/" folder on, or its
-// plain name when the path has no such folder.
-std::string SourceFileName(const std::source_location& where);
+// The one way a step refuses and the file a message names (framework/ErrorText.h).
+using framework::RaiseStep;
+using framework::SourceFileName;
 
 }  // namespace nuvndfregist

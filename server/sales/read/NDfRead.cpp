@@ -84,10 +84,7 @@ com::HRESULT CNDfRead::GetNDenpyo(int32_t lNDfhOldID, int32_t lNDfhID, int16_t n
 // ---- The lookups: not built yet -------------------------------------------------------------
 
 com::HRESULT CNDfRead::NotBuiltYet(std::string_view method) {
-  return RunReader(method, [&](ReadCall& call) -> com::HRESULT {
-    RaiseStep(call.errorText, com::E_NOTIMPL,
-              std::string(method) + " is not available in this build.");
-  });
+  return CBusinessObject::NotBuiltYet(method, complus::Access::Read);
 }
 
 com::HRESULT CNDfRead::GetNDfhNTmsm(int16_t, int32_t, int16_t, int16_t, int32_t,

@@ -7,9 +7,9 @@
 #include "platform/components/MasterInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/read/NDfReadCall.h"
 
 namespace nuvndfregist {
@@ -34,7 +34,7 @@ constexpr std::string_view kTailColumns[] = {
 std::optional<int32_t> NumberIn(ReadCall& call, components::ITableQueryFactory& slips,
                                 int32_t tableNumber, std::string_view idColumn, int32_t id,
                                 std::string_view numberColumn) {
-  ado::RecordsetPtr rows = SalesQuery::Rows(slips, tableNumber)
+  ado::RecordsetPtr rows = framework::ComponentQuery::Rows(slips, tableNumber)
                                .Equal(idColumn, com::Variant(id))
                                .Open(call.userContext, 3, 3, 3);
   if (rows->RecordCount() == 0)
@@ -137,7 +137,7 @@ void WriteEmployee(components::IEmployeeReader& employees, ado::Recordset& resul
 
 void WriteDepartment(ReadCall& call, components::IMasterQuery& departments, ado::Recordset& result,
                      int32_t departmentOldId, int32_t date) {
-  ado::RecordsetPtr department = SalesQuery::Master(departments, 32)
+  ado::RecordsetPtr department = framework::ComponentQuery::Master(departments, 32)
                                      .Equal("SoshikiOldID", com::Variant(departmentOldId))
                                      .ReferenceDate(date)
                                      .Open(call.userContext, 3, 3, 1);
@@ -182,7 +182,7 @@ std::optional<OrderHeader> GetOrderHeader(ReadCall& call, int32_t orderId) {
     return std::nullopt;
   auto orders = CreateComponent<components::ITableQueryFactory>(
       components::kClsidOrderSlipTableComponent, call.errorText);
-  ado::RecordsetPtr order = SalesQuery::Rows(*orders, database::kTableNJuch)
+  ado::RecordsetPtr order = framework::ComponentQuery::Rows(*orders, database::kTableNJuch)
                                 .Equal("NJuchID", com::Variant(orderId))
                                 .Open(call.userContext, 3, 0, 1);
   if (order->RecordCount() == 0)

@@ -10,9 +10,9 @@
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/read/NDfReadCall.h"
 
 namespace nuvndfregist {
@@ -157,7 +157,8 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
   if (HasTaxCodes(kind)) {
     auto taxMaster =
         CreateComponentOrRaise<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
-    ado::RecordsetPtr codes = SalesQuery::Master(*taxMaster, 21).Open(call_.userContext, 3, 3, 3);
+    ado::RecordsetPtr codes =
+        framework::ComponentQuery::Master(*taxMaster, 21).Open(call_.userContext, 3, 3, 3);
     if (codes->RecordCount() > 0)
       taxCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
   }
@@ -230,7 +231,7 @@ void SlipLineReader::WriteWarehouse(ado::Recordset& result, const ado::Recordset
 
 const WarehouseRow& SlipLineReader::DefaultWarehouse(int32_t date) {
   if (!defaultWarehouse_) {
-    ado::RecordsetPtr row = SalesQuery::Rows(*codes_, database::kTableNEms)
+    ado::RecordsetPtr row = framework::ComponentQuery::Rows(*codes_, database::kTableNEms)
                                 .Equal("NEmsDkbn", Variant(int16_t{1}))
                                 .Equal("NEmsCode", Variant("0000"))
                                 .Equal("NEmsSkbn", Variant(int16_t{41}))
@@ -257,7 +258,7 @@ void SlipLineReader::WriteAccount(ado::Recordset& result, int32_t accountOldId, 
       accountMaster_ = CreateComponent<components::IMasterQuery>(
           components::kClsidAccountMasterComponent, call_.errorText);
     }
-    ado::RecordsetPtr row = SalesQuery::Master(*accountMaster_, 45)
+    ado::RecordsetPtr row = framework::ComponentQuery::Master(*accountMaster_, 45)
                                 .Equal("AccountOldID", Variant(accountOldId))
                                 .ReferenceDate(date)
                                 .Open(call_.userContext, 3, 3, 1);

@@ -9,9 +9,9 @@
 #include "platform/components/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesComponents.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadCustomerHeader.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
@@ -27,7 +27,7 @@ using com::Variant;
 
 ado::RecordsetPtr FindHeader(ReadCall& call, components::ITableQueryFactory& slips, int32_t table,
                              int32_t oldId, int32_t id, int16_t kind) {
-  SalesQuery query = SalesQuery::Rows(slips, table);
+  framework::ComponentQuery query = framework::ComponentQuery::Rows(slips, table);
   if (oldId != 0) {
     // The slip's current version: deleted and corrected versions are left out.
     query.Equal("NDfhOldID", Variant(oldId))
@@ -41,7 +41,7 @@ ado::RecordsetPtr FindHeader(ReadCall& call, components::ITableQueryFactory& sli
 
 ado::RecordsetPtr FindLines(ReadCall& call, components::ITableQueryFactory& slips, int32_t table,
                             int16_t lineKind, int32_t headerId) {
-  return SalesQuery::Rows(slips, table)
+  return framework::ComponentQuery::Rows(slips, table)
       .Equal("NDfDkbn", Variant(lineKind))
       .Equal("NDfNHedID", Variant(headerId))
       .SortBy("NDfEda")

@@ -7,9 +7,9 @@
 #include "platform/components/ServiceInterfaces.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/sales/NDfReadInterface.h"
 #include "server/sales/common/SalesComponents.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
 
@@ -20,7 +20,8 @@ namespace {
 ado::RecordsetPtr CompanySettings(ReadCall& call) {
   auto company = CreateComponent<components::IMasterQuery>(
       components::kClsidCompanySettingsComponent, call.errorText);
-  ado::RecordsetPtr settings = SalesQuery::Master(*company, 19).Open(call.userContext, 3, 3, 1);
+  ado::RecordsetPtr settings =
+      framework::ComponentQuery::Master(*company, 19).Open(call.userContext, 3, 3, 1);
   settings->MoveFirst();
   return settings;
 }

@@ -7,8 +7,8 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
 
@@ -49,7 +49,7 @@ constexpr std::string_view kStoredColumns[] = {"NDfhTax",      "NDfhNMithID",  "
 void WriteWarehouse(ReadCall& call, components::ITableQueryFactory& codes, ado::Recordset& result,
                     int32_t warehouseOldId, int32_t date, std::string_view codeColumn,
                     std::string_view nameColumn) {
-  ado::RecordsetPtr warehouse = SalesQuery::Rows(codes, database::kTableNEms)
+  ado::RecordsetPtr warehouse = framework::ComponentQuery::Rows(codes, database::kTableNEms)
                                     .Equal("NEmsDkbn", Variant(int16_t{1}))
                                     .Equal("NEmsSkbn", Variant(int16_t{41}))
                                     .Equal("NEmsOldID", Variant(warehouseOldId))

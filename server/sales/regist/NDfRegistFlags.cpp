@@ -8,10 +8,10 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
@@ -37,7 +37,7 @@ com::ComPtr<components::ISlipState> SlipState(const RegistCall& call) {
 ado::RecordsetPtr ReadStoredHeader(const RegistCall& call, int32_t slipId, int16_t slipKind) {
   const auto slips = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSlipTableComponent, call.errorText);
-  return SalesQuery::Rows(*slips, database::kTableNDfh)
+  return framework::ComponentQuery::Rows(*slips, database::kTableNDfh)
       .Equal("NDfhID", com::Variant(slipId))
       .Equal("NDfhDkbn", com::Variant(slipKind))
       .Open(call.userContext, 3, 3, 3);

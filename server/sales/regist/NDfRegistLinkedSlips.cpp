@@ -3,7 +3,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "server/sales/common/SalesQuery.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 
@@ -11,7 +11,7 @@ namespace nuvndfregist::regist {
 
 ado::RecordsetPtr ReadOrderLines(const RegistCall& call, components::ITableQueryFactory& orders,
                                  int16_t orderKind, int32_t orderId) {
-  return SalesQuery::Rows(orders, database::kTableNJucd)
+  return framework::ComponentQuery::Rows(orders, database::kTableNJucd)
       .Equal("NJucdDkbn", com::Variant(orderKind))
       .Equal("NJucdNHedID", com::Variant(orderId))
       .SortBy("NJucdEda")
@@ -21,7 +21,7 @@ ado::RecordsetPtr ReadOrderLines(const RegistCall& call, components::ITableQuery
 ado::RecordsetPtr ReadShipmentHeader(const RegistCall& call,
                                      components::ITableQueryFactory& shipments,
                                      int32_t shipmentId) {
-  return SalesQuery::Rows(shipments, database::kTableNSykh)
+  return framework::ComponentQuery::Rows(shipments, database::kTableNSykh)
       .Equal("NSykhDkbn", com::Variant(kShipmentSlip))
       .Equal("NSykhID", com::Variant(shipmentId))
       .Open(call.userContext, 3, 3, 3);
@@ -29,7 +29,7 @@ ado::RecordsetPtr ReadShipmentHeader(const RegistCall& call,
 
 ado::RecordsetPtr ReadShipmentLines(const RegistCall& call,
                                     components::ITableQueryFactory& shipments, int32_t shipmentId) {
-  return SalesQuery::Rows(shipments, database::kTableNSykd)
+  return framework::ComponentQuery::Rows(shipments, database::kTableNSykd)
       .Equal("NsykdDkbn", com::Variant(kShipmentSlip))
       .Equal("NSykdNHedID", com::Variant(shipmentId))
       .SortBy("NSykdEda")

@@ -12,11 +12,11 @@
 #include "platform/components/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesPartners.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
@@ -109,7 +109,7 @@ class PartnerHeaderCheck {
       return false;
     }
     const ado::RecordsetPtr department =
-        SalesQuery::Master(*departments_, components::kQueryDepartments)
+        framework::ComponentQuery::Master(*departments_, components::kQueryDepartments)
             .Equal("SoshikiOldID", com::Variant(LongValue(header, "NDfhBmnOldID")))
             .ReferenceDate(slipDate)
             .Open(call_.userContext, 3, 3, 1);
@@ -202,7 +202,7 @@ bool CheckWarehouse(const RegistCall& call, ado::Recordset& header) {
   // NDfhNJuchID.
   for (const std::string_view column : {"NDfhNMithID", "NDfhNJuchID"}) {
     const ado::RecordsetPtr warehouse =
-        SalesQuery::Rows(*codes, database::kTableNEms)
+        framework::ComponentQuery::Rows(*codes, database::kTableNEms)
             .Equal("NEmsDkbn", com::Variant(int16_t{1}))
             .Equal("NEmsSkbn", com::Variant(int16_t{41}))
             .Equal("NEmsOldID", com::Variant(LongValue(header, column)))
@@ -217,8 +217,9 @@ bool CheckWarehouse(const RegistCall& call, ado::Recordset& header) {
 bool CheckJournalCloseDate(const RegistCall& call, int32_t date) {
   const auto company = CreateComponent<components::IMasterQuery>(
       components::kClsidCompanySettingsComponent, call.errorText);
-  const ado::RecordsetPtr settings = SalesQuery::Master(*company, components::kQueryCompanySettings)
-                                         .Open(call.userContext, 3, 3, 1);
+  const ado::RecordsetPtr settings =
+      framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
+          .Open(call.userContext, 3, 3, 1);
   // Without the company's settings row reading it fails as the recordset's error.
   const int32_t closed = LongValue(*settings, "CompLastSiwakeCloseDate");
   return closed == 0 || date > closed;

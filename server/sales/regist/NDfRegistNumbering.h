@@ -1,11 +1,13 @@
 // Slip numbers: the numbering series of the slip kinds (table 2003, NDen; its model and why a
-// number cannot repeat are in NDfRegistNumbering.cpp), the next unused number and the key check.
+// number cannot repeat are in framework/NumberSeries.h), the next unused number and the key check.
 // Every read and write of a series runs in the calling method's transaction, which the database
 // serialises (it takes its write lock when the call begins): a number read and stored in one call
 // cannot be read by another call before that one ends.
 #pragma once
 
 #include <cstdint>
+
+#include "server/framework/NumberSeries.h"
 
 namespace ado {
 class Recordset;
@@ -23,7 +25,7 @@ int16_t GetNumberingKind(int16_t slipKind, int16_t slipClass);
 namespace regist {
 
 // Slip numbers run from 1 to this; the number after it is 1.
-inline constexpr int32_t kMaxDenno = 99'999'999;
+inline constexpr int32_t kMaxDenno = framework::kMaxSlipNumber;
 
 // The number after the stored one of the series of (kind, class), 1 after kMaxDenno (and for a
 // series without a row yet, or one holding a number below 0); with `store` not 0 the series is

@@ -13,9 +13,9 @@
 #include "platform/schema/RecordRows.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/regist/NDfRegistCall.h"
 
 namespace nuvndfregist::regist {
@@ -69,8 +69,9 @@ void GetTaxRateTable(const RegistCall& call, std::vector<nuvtools::TaxCodeRecord
   const auto master =
       CreateComponentOrRaise<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
   // The table is read with the caller's user context as it is now.
-  const ado::RecordsetPtr rows = SalesQuery::Master(Use(master), components::kQueryTaxCodes)
-                                     .Open(call.object.GetUserContext(), 3, 3, 3);
+  const ado::RecordsetPtr rows =
+      framework::ComponentQuery::Master(Use(master), components::kQueryTaxCodes)
+          .Open(call.object.GetUserContext(), 3, 3, 3);
   if (rows->RecordCount() > 0) {
     rows->MoveFirst();
     table = nuvschema::ReadTaxCodeRecords(*rows);

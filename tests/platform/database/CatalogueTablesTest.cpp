@@ -66,7 +66,7 @@ const std::vector<TableCase>& Cases() {
       {"OldNDfh", 2031, 60, kExtensions | kStamp, {{"NDfhOldID", kInt}}, "NDfh"},
       {"OldNDf", 2030, 79, kExtensions | kStamp, {{"NDfNHedID", kInt}}, "NDf"},
       {"NJuch", 2010, 46, kExtensions | kStamp, {{"NJuchCloseDate", kInt}}},
-      {"NJucd", 2009, 73, kExtensions | kStamp, {{"NJucdHaraiRuikei", kMoney}}},
+      {"NJucd", 2009, 74, kExtensions | kStamp, {{"NJucdHaraiRuikei", kMoney}}},
       {"NMith", 2013, 53, kExtensions | kStamp, {{"NMithTekmei6", Text(38)}}},
       {"NMitd", 2012, 67, kExtensions | kStamp, {{"NMitdNMithID", kInt}}},
       {"NSykh", 2043, 46, kExtensions | kStamp, {{"NSykhNJuchID", kInt}}},

@@ -25,7 +25,7 @@ struct TableRow {
 
 constexpr TableRow kTables[] = {
     {2003, "NDen", 4, "NDenDkbn"},        {2004, "NDf", 79, "NDfID"},
-    {2005, "NDfh", 60, "NDfhID"},         {2009, "NJucd", 73, "NJucdID"},
+    {2005, "NDfh", 60, "NDfhID"},         {2009, "NJucd", 74, "NJucdID"},
     {2010, "NJuch", 46, "NJuchID"},       {2014, "NMon", 11, "NMonKkbn"},
     {2021, "NTaxRate", 8, "NTaxRateKbn"}, {2043, "NSykh", 46, "NSykhID"},
     {2044, "NSykd", 74, "NSykdID"},

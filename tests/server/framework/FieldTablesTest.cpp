@@ -20,7 +20,7 @@ TEST(FieldTables, MatchTheirTablesColumnByColumn) {
   };
   const Row rows[] = {
       {2005, GetNDfhFieldTable, 60, "NDfhOldID"}, {2004, GetNDfFieldTable, 79, ""},
-      {2010, GetNJuchFieldTable, 46, ""},         {2009, GetNJucdFieldTable, 73, ""},
+      {2010, GetNJuchFieldTable, 46, ""},         {2009, GetNJucdFieldTable, 74, ""},
       {2043, GetNSykhFieldTable, 46, ""},
   };
   const auto& catalogue = database::SchemaCatalogue::Instance();

@@ -9,6 +9,8 @@
 //       creates the sales slip registering class, says "ready", waits for a line (the start
 //       barrier), takes <count> sales slip numbers of class 5 one call each, saying each number
 //       as it gets it, then "done". A failed call says "failed <hr>".
+//   nuvo_test_child take-order-numbers <caller> <count>
+//       the same with the order slip registering class and order-received slip numbers (kind 80).
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
 #include "platform/database/Transaction.h"
+#include "server/order/NJucRegistInterface.h"
 #include "server/sales/NDfRegistInterface.h"
 
 namespace {
@@ -35,10 +38,13 @@ int HoldWrite() {
   return 0;
 }
 
-int TakeNumbers(const std::string& caller, int count) {
+// Creates the registering class `progId` as T, says "ready", waits for the start line and takes
+// `count` numbers with `take` (which answers the call's HRESULT and sets the number).
+template <class T, class Take>
+int TakeNumbers(const std::string& caller, const char* progId, int count, Take take) {
   complus::testing::SetCallerAccountName(caller);
-  com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
-  if (com::FAILED(com::CreateInstance("NUVOSVR.NUVONDfRegist.1", regist)) || !regist) {
+  com::ComPtr<T> regist;
+  if (com::FAILED(com::CreateInstance(progId, regist)) || !regist) {
     std::cout << "cannot create" << std::endl;
     return 1;
   }
@@ -47,7 +53,7 @@ int TakeNumbers(const std::string& caller, int count) {
   std::getline(std::cin, line);
   for (int i = 0; i < count; ++i) {
     int32_t number = 0;
-    const com::HRESULT hr = regist->GetNDenno(50, 5, -1, &number);
+    const com::HRESULT hr = take(*regist, number);
     if (com::FAILED(hr)) {
       std::cout << "failed " << hr << std::endl;
       return 1;
@@ -64,8 +70,21 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "hold-write" && argc == 2)
     return HoldWrite();
-  if (command == "take-numbers" && argc == 4)
-    return TakeNumbers(argv[2], std::stoi(argv[3]));
-  std::cerr << "usage: nuvo_test_child hold-write | take-numbers <caller> <count>\n";
+  if (command == "take-numbers" && argc == 4) {
+    return TakeNumbers<nuvndfregist::INUVONDfRegist>(
+        argv[2], "NUVOSVR.NUVONDfRegist.1", std::stoi(argv[3]),
+        [](nuvndfregist::INUVONDfRegist& regist, int32_t& number) {
+          return regist.GetNDenno(50, 5, -1, &number);
+        });
+  }
+  if (command == "take-order-numbers" && argc == 4) {
+    return TakeNumbers<nuvnjucregist::INUVONJucRegist>(
+        argv[2], "NUVOSVR.NUVONJucRegist.1", std::stoi(argv[3]),
+        [](nuvnjucregist::INUVONJucRegist& regist, int32_t& number) {
+          return regist.GetNDenno(80, -1, &number);
+        });
+  }
+  std::cerr << "usage: nuvo_test_child hold-write | take-numbers <caller> <count> | "
+               "take-order-numbers <caller> <count>\n";
   return 2;
 }

@@ -1,0 +1,57 @@
+// The numbering series of the slip servers (table 2003, NDen): the last slip number handed out
+// for a series kind, one row per kind.
+//
+//   column          type    meaning
+//   NDenDkbn        short   series kind (the slip kind, or a kind the server derives from it)
+//   NDenYearMonth   long    always 0: numbers do not restart by month
+//   NDenNumber      long    the last number handed out
+//   NDenReserve     long    always 0
+//
+// A series is read and written inside the calling method's business call. The database begins
+// every writing call with its write lock (platform/database), so a call that reads a series and
+// stores the next number runs whole before any other call reads that series, in this process or
+// another: no two advancing calls get the same number. A series without its row starts at 0;
+// storing a number into it creates the row.
+//
+// A series only moves forward, except where it wraps from kMaxSlipNumber to 1 as it hands out the
+// next number. A number set by hand moves it up and never back: every number up to the stored one
+// may be out on a slip not saved yet, and setting the series back would hand those out again.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/com/HResult.h"
+#include "server/framework/ErrorText.h"
+
+namespace framework {
+
+// Slip numbers run from 1 to this; the number after it is 1.
+inline constexpr int32_t kMaxSlipNumber = 99'999'999;
+
+// What a series step needs of the calling method: the caller's context, the error text and the
+// server module's codes for its refusals.
+struct NumberSeriesCall {
+  const std::string& userContext;
+  ErrorText& errorText;
+  com::HRESULT createRefusal;  // the numbering component cannot be created
+  com::HRESULT schemaRefusal;  // the empty NDen row cannot be made
+  com::HRESULT rangeRefusal;   // a number set by hand lies outside the range
+};
+
+// The stored number of the series, or nullopt when it has no row.
+std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind);
+
+// The number after the stored one, 1 after kMaxSlipNumber (and for a series without a row yet or
+// holding a number below 0); with `store` the series is set to it (its row created when missing).
+int32_t NextSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind, bool store);
+
+// Moves the series up to `number`, creating its row when missing; a number at or below the stored
+// one changes nothing. A number outside `lowest` .. kMaxSlipNumber is refused (rangeRefusal with
+// `rangeMessage`), nothing changed.
+void RaiseSeriesTo(const NumberSeriesCall& call, int16_t seriesKind, int32_t number, int32_t lowest,
+                   std::string_view rangeMessage);
+
+}  // namespace framework

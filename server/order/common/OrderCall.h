@@ -1,0 +1,35 @@
+// What the steps of the order slip server's classes share with their method: the caller's user
+// context (the first argument of every data-component call) and the error text a refusing step
+// leaves. Steps refuse with framework::RaiseStep and the module's codes (NJucRegistResults.h);
+// failures of outside components travel as COM errors.
+#pragma once
+
+#include <source_location>
+#include <string>
+
+#include "platform/com/ComPtr.h"
+#include "server/framework/ComponentCreation.h"
+#include "server/framework/ErrorText.h"
+#include "server/order/NJucRegistResults.h"
+
+namespace nuvnjucregist {
+
+// Slip kinds of the order slip tables.
+inline constexpr int16_t kOrderReceived = 80;
+inline constexpr int16_t kPurchaseOrder = 85;
+inline constexpr int16_t kPurchaseOrder2 = 86;
+
+struct OrderCall {
+  const std::string& userContext;
+  framework::ErrorText& errorText;
+
+  // Component `clsid` as interface T, created for the step; NJUCREG_E_CREATE_IF with
+  // "インターフェースの取得に失敗しました。" when it cannot be created.
+  template <class T>
+  com::ComPtr<T> Create(const com::CLSID& clsid,
+                        std::source_location where = std::source_location::current()) const {
+    return framework::CreateComponent<T>(clsid, errorText, NJUCREG_E_CREATE_IF, where);
+  }
+};
+
+}  // namespace nuvnjucregist

@@ -1,0 +1,184 @@
+#include "server/order/read/NJucRead.h"
+
+#include <utility>
+
+#include "platform/complus/CallScope.h"
+#include "server/framework/MethodArguments.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/read/NJucReadLineChecks.h"
+#include "server/order/read/NJucReadLookups.h"
+#include "server/order/read/NJucReadNavigation.h"
+
+namespace nuvnjucregist {
+namespace {
+
+// In-out VARIANTs read as empty whatever the caller passed in, and stay so after a failure.
+void ClearAll(std::initializer_list<com::Variant*> outs) {
+  for (com::Variant* out : outs) {
+    if (out != nullptr)
+      *out = com::Variant();
+  }
+}
+
+}  // namespace
+
+CNJucRead::CNJucRead() : CBusinessObject(Identity()) {}
+CNJucRead::~CNJucRead() = default;
+
+const framework::ComponentIdentity& CNJucRead::Identity() {
+  static const framework::ComponentIdentity identity{kClsidNUVONJucRead, kProgIdNUVONJucRead,
+                                                     "NuvNJucRead"};
+  return identity;
+}
+
+com::HRESULT CNJucRead::InterfaceSupportsErrorInfo(const com::IID& iid) {
+  return iid == INUVONJucRead::kIid ? com::S_OK : com::S_FALSE;
+}
+
+template <class Body>
+com::HRESULT CNJucRead::RunReader(std::string_view method, Body&& body) {
+  return RunCall(method, complus::Access::Read, [&] {
+    const OrderCall call{callerContext(), errorText()};
+    return std::forward<Body>(body)(call);
+  });
+}
+
+template <class T, class Body>
+com::HRESULT CNJucRead::Answer(std::string_view method, T* out, Body&& body) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  T answer{};
+  const com::HRESULT hr = RunReader(method, [&](const OrderCall& call) {
+    answer = std::forward<Body>(body)(call);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr))
+    *out = std::move(answer);
+  return hr;
+}
+
+template <class Body>
+com::HRESULT CNJucRead::AnswerRows(std::string_view method, com::IDispatch** out, Body&& body) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  *out = nullptr;
+  // Held until the call has ended well: a call that fails late hands nothing out.
+  com::ComPtr<com::IDispatch> rows;
+  const com::HRESULT hr = Answer(method, &rows, std::forward<Body>(body));
+  if (com::SUCCEEDED(hr))
+    *out = rows.Detach();
+  return hr;
+}
+
+// ---- Lookups forwarded to the sales slip reader -----------------------------------------------
+
+com::HRESULT CNJucRead::GetNJuchNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
+                                      int16_t nBumon, int32_t lStdDate,
+                                      com::IDispatch** ppNJuchNTmsm) {
+  return AnswerRows("GetNJuchNTmsm", ppNJuchNTmsm, [&](const OrderCall& call) {
+    return read::GetPartnerRows(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
+  });
+}
+
+com::HRESULT CNJucRead::GetNJucdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
+                                      com::IDispatch** ppNJucdNSmsm) {
+  return AnswerRows("GetNJucdNSmsm", ppNJucdNSmsm, [&](const OrderCall& call) {
+    // Only a recordset is passed on; any other object reaches the sales reader as none.
+    const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
+    return read::GetProductRows(call, nDkbn, conditions.get(), lStdDate);
+  });
+}
+
+com::HRESULT CNJucRead::GetNJucNTaxRate(com::IDispatch** ppNJucNTaxRate) {
+  return AnswerRows("GetNJucNTaxRate", ppNJucNTaxRate,
+                    [&](const OrderCall& call) { return read::GetTaxRates(call); });
+}
+
+com::HRESULT CNJucRead::GetNJucDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
+                                         com::IDispatch** ppNJucDispPrice) {
+  return AnswerRows("GetNJucDispPrice", ppNJucDispPrice, [&](const OrderCall& call) {
+    return read::GetDisplayPrices(call, nDkbn, lNTmsmOldID, lNSmsmOldID);
+  });
+}
+
+com::HRESULT CNJucRead::GetNJucDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID,
+                                         int32_t lStdDate, com::IDispatch** ppNJucDispZaiko) {
+  return AnswerRows("GetNJucDispZaiko", ppNJucDispZaiko, [&](const OrderCall& call) {
+    return read::GetDisplayStock(call, lNSmsmOldID, lNEmsSoOldID, lStdDate);
+  });
+}
+
+// ---- Navigation and checks ----------------------------------------------------------------------
+
+com::HRESULT CNJucRead::GetNJuchLastID(int16_t nDkbn, int32_t* plNJuchID) {
+  return Answer("GetNJuchLastID", plNJuchID,
+                [&](const OrderCall& call) { return read::GetLastSlipId(call, nDkbn); });
+}
+
+com::HRESULT CNJucRead::GetNJuchPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) {
+  return Answer("GetNJuchPrevID", plNJuchID, [&](const OrderCall& call) {
+    const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
+    return read::GetPreviousSlipId(call, nDkbn, conditions.get());
+  });
+}
+
+com::HRESULT CNJucRead::GetNJuchNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) {
+  return Answer("GetNJuchNextID", plNJuchID, [&](const OrderCall& call) {
+    const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
+    return read::GetNextSlipId(call, nDkbn, conditions.get());
+  });
+}
+
+com::HRESULT CNJucRead::GetNJuchLastYmd(int16_t nDkbn, int32_t* plNJuchYmd1) {
+  return Answer("GetNJuchLastYmd", plNJuchYmd1,
+                [&](const OrderCall& call) { return read::GetLastSlipDate(call, nDkbn); });
+}
+
+com::HRESULT CNJucRead::CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) {
+  ClearAll({pVarResult});
+  // The log's call context names this check as the screens knew it.
+  return Answer("CheckDenno", pVarResult, [&](const OrderCall& call) {
+    return com::Variant(int32_t{read::SlipNumberTaken(call, nDkbn, lDenno) ? 1 : 0});
+  });
+}
+
+com::HRESULT CNJucRead::IsDeleteMeisai(int16_t nDkbn, const com::SafeArray* psaId,
+                                       int16_t* pVarResult) {
+  return Answer("IsDeleteMeisai", pVarResult, [&](const OrderCall& call) {
+    return static_cast<int16_t>(read::LinesMayBeDeleted(call, nDkbn, psaId) ? -1 : 0);
+  });
+}
+
+// ---- Roads not built yet
+// -------------------------------------------------------------------------
+
+com::HRESULT CNJucRead::GetNDenpyo(int32_t, int16_t, com::Variant* pNJucRight,
+                                   com::Variant* pNJucSts, com::Variant* pVarNJuchRegNDenpyo,
+                                   com::Variant* pVarNJucdRegNDenpyo) {
+  for (const com::Variant* out : {pNJucRight, pNJucSts, pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo}) {
+    if (out == nullptr)
+      return com::E_POINTER;
+  }
+  ClearAll({pNJucRight, pNJucSts, pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
+  return NotBuiltYet("GetNDenpyo", complus::Access::Read);
+}
+
+com::HRESULT CNJucRead::GetLatestNJucMst(com::IDispatch*, com::IDispatch*,
+                                         com::Variant* pVarNJuchRegNDenpyo,
+                                         com::Variant* pVarNJucdRegNDenpyo) {
+  if (pVarNJuchRegNDenpyo == nullptr || pVarNJucdRegNDenpyo == nullptr)
+    return com::E_POINTER;
+  ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
+  return NotBuiltYet("GetLatestNJucMst", complus::Access::Read);
+}
+
+com::HRESULT CNJucRead::GetNJucNMit(int16_t, int32_t, com::IDispatch*,
+                                    com::Variant* pVarNJuchRegNDenpyo,
+                                    com::Variant* pVarNJucdRegNDenpyo) {
+  if (pVarNJuchRegNDenpyo == nullptr || pVarNJucdRegNDenpyo == nullptr)
+    return com::E_POINTER;
+  ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
+  return NotBuiltYet("GetNJucNMit", complus::Access::Read);
+}
+
+}  // namespace nuvnjucregist

@@ -1,0 +1,131 @@
+#include "server/order/regist/NJucRegist.h"
+
+#include <utility>
+
+#include "platform/complus/CallScope.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistNotes.h"
+#include "server/order/regist/NJucRegistNumbering.h"
+
+namespace nuvnjucregist {
+namespace {
+
+void ClearOut(com::IDispatch** out) {
+  if (out != nullptr)
+    *out = nullptr;
+}
+
+}  // namespace
+
+CNJucRegist::CNJucRegist() : CBusinessObject(Identity()) {}
+CNJucRegist::~CNJucRegist() = default;
+
+const framework::ComponentIdentity& CNJucRegist::Identity() {
+  static const framework::ComponentIdentity identity{kClsidNUVONJucRegist, kProgIdNUVONJucRegist,
+                                                     "NuvNJucRegist"};
+  return identity;
+}
+
+com::HRESULT CNJucRegist::InterfaceSupportsErrorInfo(const com::IID& iid) {
+  return iid == INUVONJucRegist::kIid ? com::S_OK : com::S_FALSE;
+}
+
+template <class Body>
+com::HRESULT CNJucRegist::RunRegist(std::string_view method, Body&& body) {
+  return RunCall(method, complus::Access::Write, [&] {
+    const OrderCall call{callerContext(), errorText()};
+    return std::forward<Body>(body)(call);
+  });
+}
+
+// ---- Numbering and sticky notes ----------------------------------------------------------------
+
+com::HRESULT CNJucRegist::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) {
+  if (plDenno == nullptr)
+    return com::E_POINTER;
+  int32_t number = 0;
+  const com::HRESULT hr = RunRegist("GetNDenno", [&](const OrderCall& call) {
+    number = regist::GetNewDenno(call, nDkbn, vbUpdate != 0);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr))
+    *plDenno = number;
+  return hr;
+}
+
+com::HRESULT CNJucRegist::UpdateNDenno(int16_t nDkbn, int32_t lDenno) {
+  return RunRegist("UpdateNDenno", [&](const OrderCall& call) {
+    regist::SaveDenno(call, nDkbn, lDenno);
+    return com::S_OK;
+  });
+}
+
+com::HRESULT CNJucRegist::UpdateNFusen(int32_t lNJuchID, int16_t nNJuchDkbn, int16_t nNJucdEda,
+                                       int16_t nNJucdFusenFlag,
+                                       std::string_view bstrNJucdFusenString,
+                                       std::string_view bstrNJucdProgramClass,
+                                       int16_t /*nNJucdVendorType*/,
+                                       std::string_view /*bstrIdentity*/) {
+  return RunRegist("UpdateNFusen", [&](const OrderCall& call) {
+    return regist::SetStickyNote(call, lNJuchID, nNJuchDkbn, nNJucdEda, nNJucdFusenFlag,
+                                 bstrNJucdFusenString, bstrNJucdProgramClass);
+  });
+}
+
+// ---- Methods whose roads are not built yet -----------------------------------------------------
+
+com::HRESULT CNJucRegist::InsertNDenpyo(int16_t, com::IDispatch*, com::IDispatch*, int16_t,
+                                        std::string_view, int16_t, std::string_view,
+                                        com::IDispatch** ppRetNJuch) {
+  if (ppRetNJuch == nullptr)
+    return com::E_POINTER;
+  *ppRetNJuch = nullptr;
+  return NotBuiltYet("InsertNDenpyo", complus::Access::Write);
+}
+
+com::HRESULT CNJucRegist::DeleteNDenpyo(int32_t, int16_t, std::string_view, int16_t,
+                                        std::string_view) {
+  return NotBuiltYet("DeleteNDenpyo", complus::Access::Write);
+}
+
+com::HRESULT CNJucRegist::UpdateNDenpyo(int32_t, int16_t, com::IDispatch*, com::IDispatch*,
+                                        std::string_view, int16_t, std::string_view) {
+  return NotBuiltYet("UpdateNDenpyo", complus::Access::Write);
+}
+
+com::HRESULT CNJucRegist::ApproveDenpyo(std::string_view, int16_t, int16_t, int32_t,
+                                        const com::Variant&, std::string_view) {
+  return NotBuiltYet("ApproveDenpyo", complus::Access::Write);
+}
+
+com::HRESULT CNJucRegist::DeleteNDenpyo2(int32_t, int16_t, std::string_view, int16_t,
+                                         std::string_view, int16_t) {
+  return NotBuiltYet("DeleteNDenpyo2", complus::Access::Write);
+}
+
+com::HRESULT CNJucRegist::ApproveDenpyo2(std::string_view, int16_t, int16_t, int32_t,
+                                         const com::Variant&, std::string_view, std::string_view,
+                                         std::string_view, int16_t,
+                                         com::IDispatch** ppBusinessResult) {
+  if (ppBusinessResult == nullptr)
+    return com::E_POINTER;
+  ClearOut(ppBusinessResult);
+  return NotBuiltYet("ApproveDenpyo2", complus::Access::Write);
+}
+
+com::HRESULT CNJucRegist::CloseDenpyo(std::string_view, int16_t, int16_t, int32_t,
+                                      const com::Variant&, std::string_view, std::string_view,
+                                      std::string_view, int16_t,
+                                      com::IDispatch** ppBusinessResult) {
+  if (ppBusinessResult == nullptr)
+    return com::E_POINTER;
+  ClearOut(ppBusinessResult);
+  return NotBuiltYet("CloseDenpyo", complus::Access::Write);
+}
+
+com::HRESULT CNJucRegist::DeleteNDenpyo3(int32_t, int16_t, std::string_view, int16_t,
+                                         std::string_view, int16_t, int16_t) {
+  return NotBuiltYet("DeleteNDenpyo3", complus::Access::Write);
+}
+
+}  // namespace nuvnjucregist

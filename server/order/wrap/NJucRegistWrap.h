@@ -1,0 +1,122 @@
+// CNJucRegistWrap (NUVOSVR.NUVONJucRegistWrap): the retrying front of the order slip server, the
+// class the screens call (NJucRegistWrapInterface.h). It reads and writes nothing itself and
+// casts no vote: every call goes to a new inner object, NUVONJucRegist for the writing and
+// numbering methods, NUVONJucRead for the reading ones, through the framework's retrying front
+// (framework::RetryingFront):
+//
+//   writing and numbering   TranRetryNum attempts (at least one), each on a new inner object;
+//                           a refusal that cannot change is answered at once (Retryable)
+//   reading                 one attempt
+//
+// A failing inner method is taken as its COM error (its code and the error information it set)
+// and, when it ends the call, reported once more with no call context; ApproveDenpyo2 and
+// CloseDenpyo answer their failures as they are.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/com/Unknown.h"
+#include "server/framework/BusinessObject.h"
+#include "server/order/NJucReadInterface.h"
+#include "server/order/NJucRegistInterface.h"
+#include "server/order/NJucRegistWrapInterface.h"
+
+namespace nuvnjucregist {
+
+class CNJucRegistWrap
+    : public com::Object<CNJucRegistWrap, INUVONJucRegistWrap, com::ISupportErrorInfo>,
+      public framework::CBusinessObject {
+ public:
+  CNJucRegistWrap();
+  ~CNJucRegistWrap() override;
+
+  static const framework::ComponentIdentity& Identity();
+
+  // Whether a failed write is worth another attempt: not for the module's refusals (but the
+  // program lock held elsewhere), E_NOTIMPL, E_POINTER and E_INVALIDARG.
+  static bool Retryable(com::HRESULT hr);
+
+  // ISupportErrorInfo: S_OK for INUVONJucRegistWrap, S_FALSE for any other interface.
+  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
+
+  // INUVONJucRegistWrap (NJucRegistWrapInterface.h).
+  com::HRESULT InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pInsNJuchRegNDenpyo,
+                             com::IDispatch* pInsNJucdRegNDenpyo, int16_t vbUpdateJournalNum,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             std::string_view bstrIdentity, com::IDispatch** ppRetNJuch) override;
+  com::HRESULT DeleteNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             std::string_view bstrIdentity) override;
+  com::HRESULT UpdateNFusen(int32_t lNJuchID, int16_t nNJuchDkbn, int16_t nNJucdEda,
+                            int16_t nNJucdFusenFlag, std::string_view bstrNJucdFusenString,
+                            std::string_view bstrNJucdProgramClass, int16_t nNJucdVendorType,
+                            std::string_view bstrIdentity) override;
+  com::HRESULT UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
+                             com::IDispatch* pUpNJuchRegNDenpyo, com::IDispatch* pUpNJucdRegNDenpyo,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             std::string_view bstrIdentity) override;
+  com::HRESULT GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) override;
+  com::HRESULT UpdateNDenno(int16_t nDkbn, int32_t lDenno) override;
+  com::HRESULT GetNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn, com::Variant* pNJucRight,
+                          com::Variant* pNJucSts, com::Variant* pVarNJuchRegNDenpyo,
+                          com::Variant* pVarNJucdRegNDenpyo) override;
+  com::HRESULT GetNJuchNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan, int16_t nBumon,
+                             int32_t lStdDate, com::IDispatch** ppNJuchNTmsm) override;
+  com::HRESULT GetNJucdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
+                             com::IDispatch** ppNJucdNSmsm) override;
+  com::HRESULT GetNJuchLastID(int16_t nDkbn, int32_t* plNJuchID) override;
+  com::HRESULT GetNJuchPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) override;
+  com::HRESULT GetNJuchNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) override;
+  com::HRESULT GetNJucNTaxRate(com::IDispatch** ppNJucNTaxRate) override;
+  com::HRESULT GetNJucDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
+                                com::IDispatch** ppNJucDispPrice) override;
+  com::HRESULT GetNJuchLastYmd(int16_t nDkbn, int32_t* plNJuchYmd1) override;
+  com::HRESULT GetNJucDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
+                                com::IDispatch** ppNJucDispZaiko) override;
+  com::HRESULT GetLatestNJucMst(com::IDispatch* pNJuchRegNDenpyo, com::IDispatch* pNJucdRegNDenpyo,
+                                com::Variant* pVarNJuchRegNDenpyo,
+                                com::Variant* pVarNJucdRegNDenpyo) override;
+  com::HRESULT GetNJucNMit(int16_t nDkbn, int32_t lMno, com::IDispatch* pNJuchRegNDenpyo,
+                           com::Variant* pVarNJuchRegNDenpyo,
+                           com::Variant* pVarNJucdRegNDenpyo) override;
+  com::HRESULT CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) override;
+  com::HRESULT ApproveDenpyo(std::string_view bstrIndentity, int16_t nNJuchDkbn, int16_t vbApprove,
+                             int32_t lNJuchID, const com::Variant& vUpdateTime,
+                             std::string_view bstrUserID) override;
+  com::HRESULT DeleteNDenpyo2(int32_t lNJuchID, int16_t nNJuchDkbn,
+                              std::string_view bstrProgramClass, int16_t nVendorType,
+                              std::string_view bstrIdentity, int16_t vbIgnoreApprovalType) override;
+  com::HRESULT IsDeleteMeisai(int16_t nDkbn, const com::SafeArray* psaId,
+                              int16_t* pVarResult) override;
+  com::HRESULT ApproveDenpyo2(std::string_view bstrIndentity, int16_t nNJuchDkbn, int16_t vbApprove,
+                              int32_t lNJuchID, const com::Variant& vUpdateTime,
+                              std::string_view bstrUserID, std::string_view bstrComputerName,
+                              std::string_view bstrProgramClass, int16_t nVendorType,
+                              com::IDispatch** ppBusinessResult) override;
+  com::HRESULT CloseDenpyo(std::string_view bstrIndentity, int16_t nNJuchDkbn, int16_t vbClose,
+                           int32_t lNJuchID, const com::Variant& vUpdateTime,
+                           std::string_view bstrUserID, std::string_view bstrComputerName,
+                           std::string_view bstrProgramClass, int16_t nVendorType,
+                           com::IDispatch** ppBusinessResult) override;
+  com::HRESULT DeleteNDenpyo3(int32_t lNJuchID, int16_t nNJuchDkbn,
+                              std::string_view bstrProgramClass, int16_t nVendorType,
+                              std::string_view bstrIdentity, int16_t vbIgnoreApprovalType,
+                              int16_t vbIgnoreCloseType) override;
+
+ private:
+  using Write = std::function<com::HRESULT(INUVONJucRegist&)>;
+  using Read = std::function<com::HRESULT(INUVONJucRead&)>;
+
+  // The attempts of a write through the typed layer: a failing attempt is its COM error.
+  com::HRESULT Retry(const Write& write);
+  // The attempts of ApproveDenpyo2 and CloseDenpyo: a failing attempt is its bare code.
+  com::HRESULT RetryRaw(const Write& write);
+  // One read on a new NUVONJucRead; a failure is its COM error.
+  com::HRESULT ReadOnce(const Read& read);
+  // The front's report of a COM error that ends a call: logged with no call context.
+  com::HRESULT Report(const com::ComError& error);
+};
+
+}  // namespace nuvnjucregist
