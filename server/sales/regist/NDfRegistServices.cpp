@@ -8,8 +8,11 @@
 #include "server/framework/PartnerSide.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/regist/NDfRegistAccountingLink.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistHeaderRow.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 #include "server/sales/regist/NDfRegistProjects.h"
@@ -86,6 +89,39 @@ bool CNDfRegist::CheckSupplierPeriod(const ado::Recordset& supplier, int32_t dat
 
 bool CNDfRegist::CheckJournalCloseDate(int32_t date) {
   return regist::CheckJournalCloseDate(Call(), date);
+}
+
+bool CNDfRegist::CheckMasters(ado::Recordset& header, ado::Recordset& details) {
+  return regist::CheckMasters(Call(), header, details, productCache_, warehouseCache_);
+}
+
+bool CNDfRegist::CheckLineMasters(ado::Recordset& details, int32_t slipDate, int32_t arrivalDate) {
+  return regist::CheckLineMasters(Call(), details, slipDate, arrivalDate, productCache_,
+                                  warehouseCache_);
+}
+
+bool CNDfRegist::CheckAccountingLink(ado::Recordset& header, ado::Recordset& details) {
+  return regist::CheckAccountingLink(Call(), header, details);
+}
+
+// ---- Header row --------------------------------------------------------------------------------
+
+ado::RecordsetPtr CNDfRegist::BuildHeaderRow(int16_t nNDfhDkbn, ado::Recordset& clientHeader,
+                                             int16_t vbUpdateJournalNum,
+                                             std::string_view bstrProgramClass, int16_t nVendorType,
+                                             int16_t approvalMode) {
+  const regist::HeaderRowInput input{nNDfhDkbn, vbUpdateJournalNum, bstrProgramClass, nVendorType,
+                                     approvalMode};
+  return regist::BuildHeaderRow(Call(), input, clientHeader);
+}
+
+com::Variant CNDfRegist::FillNullValue(const com::Variant& source, com::VarType type) {
+  return regist::FillNullValue(source, type);
+}
+
+com::HRESULT CNDfRegist::CreateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header,
+                                          ado::Recordset& details) {
+  return regist::CreateOffsetSlip(Call(), nNDfhDkbn, header, details);
 }
 
 // ---- Numbering ---------------------------------------------------------------------------------
