@@ -28,6 +28,9 @@
 //                              row with its number, the counter slip of an offset line
 //   NDfRegistLineMasters       CheckMasters, CheckLineMasters: every master a slip names
 //   NDfRegistAccountingLink    CheckAccountingLink: the accounts' journal link settings
+//   NDfRegistDetailRecords     BuildDetailRecords: the line records of a slip's detail rows
+//   NDfRegistTaxLines          AddMissingTaxLines, InsertOrderTaxLines: tax lines per rate
+//   NDfRegistIncludedTax       MakeAddedDetailLines: the included-tax lines of a sales slip
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -231,6 +234,23 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
                                    int16_t nVendorType, int16_t approvalMode);
   static com::Variant FillNullValue(const com::Variant& source, com::VarType type);
   com::HRESULT CreateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details);
+
+  // ---- Detail records and tax lines (NDfRegistDetailRecords, NDfRegistTaxLines,
+  // NDfRegistIncludedTax) ----------------------------------------------------------------------
+
+  std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(int16_t nNDfhDkbn,
+                                                           ado::Recordset& header,
+                                                           ado::Recordset& details,
+                                                           std::string_view bstrProgramClass,
+                                                           int16_t nVendorType);
+  // Answers the count the detail records' sizing takes off its skipped lines.
+  int32_t AddMissingTaxLines(ado::Recordset& header, ado::Recordset& details);
+  com::HRESULT InsertOrderTaxLines(std::string_view bstrProgramClass, int16_t nVendorType,
+                                   ado::Recordset& orderHeader, ado::Recordset& orderLines);
+  int32_t MakeAddedDetailLines(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details,
+                               ado::RecordsetPtr& added,
+                               const std::vector<nuvtools::TaxCodeRecord>& taxRateTable,
+                               std::string_view bstrProgramClass, int16_t nVendorType);
 
   // ---- Numbering (NDfRegistNumbering) --------------------------------------------------------
   // Those answering an HRESULT answer S_OK; the number comes back in `number` (`found`: 1 when

@@ -4,13 +4,17 @@
 
 #include <string>
 
+#include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
 #include "server/framework/PartnerSide.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistAccountingLink.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistDetailRecords.h"
 #include "server/sales/regist/NDfRegistHeaderRow.h"
+#include "server/sales/regist/NDfRegistIncludedTax.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
@@ -19,6 +23,7 @@
 #include "server/sales/regist/NDfRegistRemainChecks.h"
 #include "server/sales/regist/NDfRegistRounding.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistTaxLines.h"
 
 namespace nuvndfregist {
 
@@ -122,6 +127,44 @@ com::Variant CNDfRegist::FillNullValue(const com::Variant& source, com::VarType 
 com::HRESULT CNDfRegist::CreateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header,
                                           ado::Recordset& details) {
   return regist::CreateOffsetSlip(Call(), nNDfhDkbn, header, details);
+}
+
+// ---- Detail records and tax lines --------------------------------------------------------------
+
+std::vector<nuvschema::NDfLineRecord> CNDfRegist::BuildDetailRecords(
+    int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details,
+    std::string_view bstrProgramClass, int16_t nVendorType) {
+  // The tax code table is read for sales and purchase slips only.
+  std::vector<nuvtools::TaxCodeRecord> taxCodes;
+  header.MoveFirst();
+  const int16_t headerKind = nuvtools::ShortValue(header, "NDfhDkbn");
+  if (headerKind == kSalesSlip || headerKind == kPurchaseSlip)
+    GetTaxRateTable(taxCodes);
+  return regist::BuildDetailRecords(Call(), taxCodes, nNDfhDkbn, header, details, bstrProgramClass,
+                                    nVendorType);
+}
+
+int32_t CNDfRegist::AddMissingTaxLines(ado::Recordset& header, ado::Recordset& details) {
+  std::vector<nuvtools::TaxCodeRecord> taxCodes;
+  GetTaxRateTable(taxCodes);
+  return regist::AddMissingTaxLines(Call(), taxCodes, header, details);
+}
+
+com::HRESULT CNDfRegist::InsertOrderTaxLines(std::string_view bstrProgramClass, int16_t nVendorType,
+                                             ado::Recordset& orderHeader,
+                                             ado::Recordset& orderLines) {
+  std::vector<nuvtools::TaxCodeRecord> taxCodes;
+  GetTaxRateTable(taxCodes);
+  return regist::InsertOrderTaxLines(Call(), taxCodes, bstrProgramClass, nVendorType, orderHeader,
+                                     orderLines);
+}
+
+int32_t CNDfRegist::MakeAddedDetailLines(int16_t nNDfhDkbn, ado::Recordset& header,
+                                         ado::Recordset& details, ado::RecordsetPtr& added,
+                                         const std::vector<nuvtools::TaxCodeRecord>& taxRateTable,
+                                         std::string_view bstrProgramClass, int16_t nVendorType) {
+  return regist::MakeAddedDetailLines(Call(), nNDfhDkbn, header, details, added, taxRateTable,
+                                      bstrProgramClass, nVendorType);
 }
 
 // ---- Numbering ---------------------------------------------------------------------------------
