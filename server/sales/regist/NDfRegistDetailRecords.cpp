@@ -40,6 +40,8 @@ constexpr int32_t kFirstTaxLineNumber = 10'001;
 constexpr std::string_view kImportTaxMessage =
     "輸入で消費税を入力する場合、国税と地方消費税の両方を入力してください。";
 constexpr std::string_view kMemoryMessage = "メモリの確保に失敗しました。";
+constexpr std::string_view kSettlementClassMessage =
+    "入金・支払伝票の明細に使えない区分が指定されています。";
 
 struct RatePresence {
   Currency rate;
@@ -187,6 +189,10 @@ class IncludedTaxOfCode {
 
 }  // namespace
 
+bool IsSettlementLineClass(int16_t lineClass) {
+  return lineClass >= 0 && lineClass <= kLastSettlementLineClass;
+}
+
 std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
     const RegistCall& call, std::span<const nuvtools::TaxCodeRecord> taxCodes, int16_t slipKind,
     ado::Recordset& header, ado::Recordset& details, std::string_view programClass,
@@ -215,6 +221,10 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
             (AmountValue(details, "NDfSotozei") == Currency())) {
       RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kImportTaxMessage);
     }
+    // The slip writer places settlement lines by their class; a class it does not know would be
+    // written as a zero-filled line.
+    if (IsSettlementSlip(slipKind) && !IsSettlementLineClass(ShortValue(details, "NDfKu")))
+      RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kSettlementClassMessage);
     const Currency rate = AmountValue(details, "NDfTaxRate");
     if (ShortValue(details, "NDfMkbn") == kTaxLine) {
       if (IsEmptyTaxLine(details)) {

@@ -24,12 +24,17 @@ struct RegistCall;
 
 namespace regist {
 
+// The line classes (NDfKu) a payment or deposit slip's lines may carry: 0 to this.
+inline constexpr int16_t kLastSettlementLineClass = 11;
+bool IsSettlementLineClass(int16_t lineClass);
+
 // The records of the slip's lines, in order (see the file comment). `taxCodes` is the tax code
 // table for a header of kind 50 or 10 and empty otherwise. The client's detail recordset is
 // extended (missing tax lines) and written back (NDfTaxCodeKbn, the representative NDfTaxCode
 // and NDfNSmsmOldID of tax lines) and its cursor moved; the header's NDfhKingaku3 becomes the
 // slip's included tax on a sales slip. Refusals: NDFREG_E_RSCOUNT for lines without rows or an
-// import line with only one of its two taxes; NDFREG_E_CREATE_IF without the tax code rate
+// import line with only one of its two taxes; NDFREG_E_DITL_INFO for a payment or deposit line
+// of a class outside 0 to kLastSettlementLineClass; NDFREG_E_CREATE_IF without the tax code rate
 // component; those of the tax-line steps pass through.
 std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
     const RegistCall& call, std::span<const nuvtools::TaxCodeRecord> taxCodes, int16_t slipKind,

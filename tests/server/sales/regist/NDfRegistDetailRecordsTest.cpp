@@ -516,13 +516,17 @@ TEST_F(DetailRecords, RefusalsOfTheLines) {
     int16_t kind;
     std::vector<Column> header;
     std::vector<Line> lines;
+    com::HRESULT hr;
   };
   const Case cases[] = {
-      {"no lines", 50, {}, {}},
+      {"no lines", 50, {}, {}, NDFREG_E_RSCOUNT},
+      {"a deposit line of class 12", 60, {}, {{.code = "", .lineClass = 12}}, NDFREG_E_DITL_INFO},
+      {"a payment line of class -1", 20, {}, {{.code = "", .lineClass = -1}}, NDFREG_E_DITL_INFO},
       {"an import line with only one of its two taxes",
        10,
        {{"NDfhTax", I2(5)}},
-       {{.code = "", .outside = 8, .product = 1}}},
+       {{.code = "", .outside = 8, .product = 1}},
+       NDFREG_E_RSCOUNT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -534,7 +538,7 @@ TEST_F(DetailRecords, RefusalsOfTheLines) {
       services_->BuildDetailRecords(c.kind, *header, *lines, "J6360", 0);
       ADD_FAILURE() << "not refused";
     } catch (const framework::StepFailure& failure) {
-      EXPECT_EQ(failure.hr(), NDFREG_E_RSCOUNT);
+      EXPECT_EQ(failure.hr(), c.hr);
     }
     caller.SetAbort();
     scope.Close();
