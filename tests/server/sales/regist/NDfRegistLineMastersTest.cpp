@@ -31,11 +31,16 @@ class LineMasters : public ndfregist_test::RegistTest {
     Product(503, {{"NSmsmKbnRealEndDate2", I4(kSlipDate)}});
     Product(504, {{"NSmsmKbnRealEndDate2", I4(kSlipDate)}, {"NSmsmMkbn", I2(4)}});
     Product(505, {{"NSmsmRealStartDate", I4(kSlipDate + 1)}});
+    // 506 whose version and classes start on the slip date.
+    Product(506, {{"NSmsmRealStartDate", I4(kSlipDate)},
+                  {"NSmsmKbnRealStartDate1", I4(kSlipDate)},
+                  {"NSmsmKbnRealStartDate2", I4(kSlipDate)},
+                  {"NSmsmKbnRealStartDate3", I4(kSlipDate)}});
     // Warehouses: 101 ordinary; 103 closed on 2024-05-15; 105 opened on 2024-05-08.
     Warehouse(101, 20200101, kOpen);
     Warehouse(103, 20200101, 20240515);
     Warehouse(105, 20240508, kOpen);
-    // Accounts: 301 ordinary, 302 closed on the slip date.
+    // Accounts: 301 ordinary, 302 closed on the slip date, 303 opened on it.
     Insert("Account", {{"AccountID", I4(1)},
                        {"AccountOldID", I4(301)},
                        {"AccountRealStartDate", I4(20200101)},
@@ -44,6 +49,10 @@ class LineMasters : public ndfregist_test::RegistTest {
                        {"AccountOldID", I4(302)},
                        {"AccountRealStartDate", I4(20200101)},
                        {"AccountRealEndDate", I4(kSlipDate)}});
+    Insert("Account", {{"AccountID", I4(3)},
+                       {"AccountOldID", I4(303)},
+                       {"AccountRealStartDate", I4(kSlipDate)},
+                       {"AccountRealEndDate", I4(kOpen)}});
     // Partners without an employee: customer 1001 and supplier 2001.
     Partner("NTmsm", 1001);
     Partner("NRmsm", 2001);
@@ -153,6 +162,7 @@ TEST_F(LineMasters, LinesAtTheEdgesOfTheirMasters) {
       {"ordinary sales line", {}, 0, true},
       {"unknown product", {.product = 599}, 0, false},
       {"product starting the day after", {.product = 505}, 0, false},
+      {"product and classes starting on the slip date", {.product = 506}, 0, true},
       {"class period ends on the slip date", {.product = 503}, 0, false},
       {"product line kind 4 has no class periods", {.product = 504}, 0, true},
       {"tax line skips the product", {.lineKind = 7, .product = 599}, 0, true},
@@ -162,6 +172,7 @@ TEST_F(LineMasters, LinesAtTheEdgesOfTheirMasters) {
        false},
       {"account valid", {.account = 301}, 0, true},
       {"unknown account", {.account = 399}, 0, false},
+      {"account opened on the slip date", {.account = 303}, 0, true},
       {"line kind 2 skips the warehouse", {.lineKind = 2, .warehouse = 199}, 0, true},
       {"goods line needs its warehouse", {.warehouse = 199}, 0, false},
       {"payment line has no product", {.kind = 20, .product = 599}, 0, true},
