@@ -13,8 +13,6 @@ namespace {
 
 using vexlink::CHKDENINFO;
 
-constexpr int16_t kPaymentSlip = 20;
-constexpr int16_t kDepositSlip = 60;
 constexpr int16_t kOffsetLine = 4;
 constexpr int32_t kNone = -1;
 

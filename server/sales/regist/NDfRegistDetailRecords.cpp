@@ -1,6 +1,8 @@
 #include "server/sales/regist/NDfRegistDetailRecords.h"
 
+#include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "platform/ado/Recordset.h"
@@ -30,10 +32,6 @@ namespace {
 using com::Currency;
 using nuvtools::AmountValue;
 
-constexpr int16_t kPaymentSlip = 20;
-constexpr int16_t kGoodsIssueSlip = 30;
-constexpr int16_t kDepositSlip = 60;
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kOwnNumberClass = 7;
 constexpr int32_t kFirstTaxLineNumber = 10'001;
 
@@ -68,7 +66,7 @@ const RatePresence* FindPresence(const std::vector<RatePresence>& list, Currency
 }
 
 bool IsEmptyTaxLine(const ado::Recordset& line) {
-  return ShortValue(line, "NDfMkbn") == kTaxLine && ShortValue(line, "NDfKomi") == 0 &&
+  return ShortValue(line, "NDfMkbn") == kConsumptionTaxLine && ShortValue(line, "NDfKomi") == 0 &&
          AmountValue(line, "NDfArari") == Currency() &&
          AmountValue(line, "NDfSotozei") == Currency() &&
          AmountValue(line, "NDfHasu") == Currency();
@@ -119,7 +117,8 @@ Representative ChooseRepresentative(ado::Recordset& details, const ado::Recordse
     const ado::Recordset& line = *cursor;
     if (fallback == 0)
       fallback = LongValue(line, "NDfNSmsmOldID");
-    if (ShortValue(line, "NDfMkbn") == kTaxLine || AmountValue(line, "NDfTaxRate") != rate)
+    if (ShortValue(line, "NDfMkbn") == kConsumptionTaxLine ||
+        AmountValue(line, "NDfTaxRate") != rate)
       continue;
     const std::string code = TrimmedText(line, "NDfTaxCode");
     if (nuvtools::TaxCodeKind(taxCodes, code) != kind)
@@ -226,7 +225,7 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
     if (IsSettlementSlip(slipKind) && !IsSettlementLineClass(ShortValue(details, "NDfKu")))
       RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kSettlementClassMessage);
     const Currency rate = AmountValue(details, "NDfTaxRate");
-    if (ShortValue(details, "NDfMkbn") == kTaxLine) {
+    if (ShortValue(details, "NDfMkbn") == kConsumptionTaxLine) {
       if (IsEmptyTaxLine(details)) {
         ++skipped;
         continue;
@@ -281,7 +280,7 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
       SetIfPresent(details, "NDfTaxCodeKbn", com::Variant(codeKind));
       details.Update();
     }
-    const bool taxLine = lineKind == kTaxLine;
+    const bool taxLine = lineKind == kConsumptionTaxLine;
     const int16_t included = ShortValue(details, "NDfKomi");
     if (IsEmptyTaxLine(details)) {
       const RatePresence* entry =

@@ -25,9 +25,6 @@
 namespace nuvndfregist::regist {
 namespace {
 
-constexpr int16_t kPaymentSlip = 20;
-constexpr int16_t kGoodsIssueSlip = 30;
-constexpr int16_t kDepositSlip = 60;
 constexpr int16_t kOwnNumberClass = 7;  // keeps the client's number, input user, reflected
 constexpr int16_t kOffsetLine = 4;      // NDfKu of an offset line
 constexpr int16_t kRequested = 4;       // NDfhRequestFlg of a slip of any class but 0
@@ -65,7 +62,7 @@ double NowOleDate() {
   return static_cast<double>((day - epoch).count()) + seconds / 86400.0;
 }
 
-ado::RecordsetPtr EmptyNDfLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
+ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
   ado::RecordsetPtr layout;
   if (com::FAILED(make(layout)) || !layout)
     RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
@@ -121,7 +118,7 @@ com::Variant FillNullValue(const com::Variant& source, com::VarType type) {
 
 ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& input,
                                  ado::Recordset& client) {
-  ado::RecordsetPtr built = EmptyNDfLayout(call, nuvschema::MakeNDfhRecordset);
+  ado::RecordsetPtr built = EmptyLayout(call, nuvschema::MakeNDfhRecordset);
   ado::Recordset& row = *built;
   row.AddNew();
   row.SetValue("NDfhID", com::Variant(int32_t{0}));
@@ -211,7 +208,7 @@ com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Rec
   const int16_t counterKind = slipKind == kDepositSlip ? kPaymentSlip : kDepositSlip;
   const bool counterPays = counterKind == kPaymentSlip;
   header.MoveFirst();
-  ado::RecordsetPtr counter = EmptyNDfLayout(call, nuvschema::MakeNDfhRecordset);
+  ado::RecordsetPtr counter = EmptyLayout(call, nuvschema::MakeNDfhRecordset);
   counter->AddNew();
   CopyWholeRow(*counter, header);
   counter->SetValue("NDfhDkbn", com::Variant(counterKind));
@@ -230,7 +227,7 @@ com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Rec
   counter->SetValue("NDfhTax", com::Variant(ShortValue(*partner, std::string(side.table) + "Tax")));
   counter->Update();
 
-  ado::RecordsetPtr line = EmptyNDfLayout(call, nuvschema::MakeNDfRecordset);
+  ado::RecordsetPtr line = EmptyLayout(call, nuvschema::MakeNDfRecordset);
   line->AddNew();
   CopyWholeRow(*line, details);
   line->SetValue("NDfDkbn", com::Variant(counterKind));

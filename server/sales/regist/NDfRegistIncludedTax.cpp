@@ -27,7 +27,6 @@ namespace {
 using com::Currency;
 using nuvtools::AmountValue;
 
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kTaxLineClass = 9;
 
 struct Group {
@@ -113,7 +112,7 @@ int32_t MakeAddedDetailLines(const RegistCall& call, int16_t slipKind, ado::Reco
       const ado::Recordset& line = *cursor;
       const int16_t lineKind = ShortValue(line, "NDfMkbn");
       const int16_t included = ShortValue(line, "NDfKomi");
-      if (lineKind == kTaxLine && included == 1) {
+      if (lineKind == kConsumptionTaxLine && included == 1) {
         if (keepsOwnLines)
           total = nuvtools::CurrencyAdd(total, AmountValue(line, "NDfUchizei"));
         else
@@ -149,7 +148,7 @@ int32_t MakeAddedDetailLines(const RegistCall& call, int16_t slipKind, ado::Reco
                                  .lineTax = lineTax,
                                  .remainder = fraction});
         }
-      } else if (included == 0 && lineKind == kTaxLine) {
+      } else if (included == 0 && lineKind == kConsumptionTaxLine) {
         outside.push_back(Group{.rate = rate,
                                 .kind = kind,
                                 .outsideTax = AmountValue(line, "NDfSotozei"),
@@ -194,7 +193,8 @@ int32_t MakeAddedDetailLines(const RegistCall& call, int16_t slipKind, ado::Reco
     if (details.RecordCount() > 0) {
       for (cursor->MoveFirst(); !cursor->IsEOF(); cursor->MoveNext()) {
         const ado::Recordset& line = *cursor;
-        if (ShortValue(line, "NDfKomi") != 1 || ShortValue(line, "NDfMkbn") == kTaxLine ||
+        if (ShortValue(line, "NDfKomi") != 1 ||
+            ShortValue(line, "NDfMkbn") == kConsumptionTaxLine ||
             AmountValue(line, "NDfTaxRate") != group.rate ||
             nuvtools::TaxCodeKind(taxCodes, TrimmedText(line, "NDfTaxCode")) != group.kind) {
           continue;
@@ -233,7 +233,7 @@ int32_t MakeAddedDetailLines(const RegistCall& call, int16_t slipKind, ado::Reco
     row.SetValue("NDfM", com::Variant(month));
     row.SetValue("NDfD", com::Variant(day));
     row.SetValue("NDfNSmsmOldID", com::Variant(group.product));
-    row.SetValue("NDfMkbn", com::Variant(kTaxLine));
+    row.SetValue("NDfMkbn", com::Variant(kConsumptionTaxLine));
     row.SetValue("NDfKomi", com::Variant(int16_t{1}));
     row.SetValue("NDfKu", com::Variant(kTaxLineClass));
     for (const std::string_view column :

@@ -25,12 +25,8 @@
 namespace nuvndfregist::regist {
 namespace {
 
-constexpr int16_t kPaymentSlip = 20;
-constexpr int16_t kGoodsIssueSlip = 30;
-constexpr int16_t kDepositSlip = 60;
 constexpr int16_t kGoodsLine = 0;       // NDfMkbn of a line that moves stock
 constexpr int16_t kCostLine = 4;        // NDfMkbn 4: no class periods, no first project
-constexpr int16_t kTaxLine = 7;         // NDfMkbn of a consumption-tax line
 constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product without class periods
 
 bool Holds(int32_t from, int32_t to, int32_t date) {
@@ -78,7 +74,7 @@ class LineCheck {
     const int16_t lineKind = ShortValue(line, "NDfMkbn");
     const bool arrivalCheck = kind == kSalesSlip && arrivalDate_ != 0 && arrivalDate_ != slipDate_;
     if (MovesStock(kind)) {
-      if (lineKind != kTaxLine) {
+      if (lineKind != kConsumptionTaxLine) {
         const ProductRow* product = Product(line);
         if (product == nullptr)
           return false;

@@ -28,7 +28,6 @@ namespace {
 
 using com::Currency;
 
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kTaxLineClass = 9;  // NDfKu of a tax line
 constexpr int32_t kFirstTaxLineNumber = 10'001;
 
@@ -91,7 +90,7 @@ void Survey(RateEntry& entry, ado::Recordset& lines, const LineColumns& columns,
         nuvtools::TaxCodeKind(taxCodes, TrimmedText(line, columns.code)) != entry.periodKind) {
       continue;
     }
-    if (ShortValue(line, columns.lineKind) == kTaxLine) {
+    if (ShortValue(line, columns.lineKind) == kConsumptionTaxLine) {
       entry.hasTaxLine = true;
       continue;
     }
@@ -186,7 +185,7 @@ int32_t AddMissingTaxLines(const RegistCall& call,
     const int16_t accountKind = negative ? entry.negativeAccountKind : entry.positiveAccountKind;
     SetIfPresent(details, "NDfKo",
                  com::Variant(slipKind == kPurchaseSlip ? accountKind : int16_t{0}));
-    SetIfPresent(details, "NDfMkbn", com::Variant(kTaxLine));
+    SetIfPresent(details, "NDfMkbn", com::Variant(kConsumptionTaxLine));
     SetIfPresent(details, "NDfKu", com::Variant(kTaxLineClass));
     SetIfPresent(details, "NDfTaxRate", com::Variant(entry.rate));
     SetAll(details,
@@ -249,7 +248,7 @@ com::HRESULT InsertOrderTaxLines(const RegistCall& call,
     line.SetValue("NJucdDkbn", orderHeader.GetValue("NJuchDkbn"));
     line.SetValue("NJucdNHedID", orderHeader.GetValue("NJuchID"));
     line.SetValue("NJucdEda", com::Variant(static_cast<int16_t>(number++)));
-    line.SetValue("NJucdMkbn", com::Variant(kTaxLine));
+    line.SetValue("NJucdMkbn", com::Variant(kConsumptionTaxLine));
     line.SetValue("NJucdNSmsmOldID",
                   com::Variant(negative ? entry.negativeProduct : entry.positiveProduct));
     line.SetValue("NJucdTaxCode", com::Variant(negative ? entry.negativeCode : entry.positiveCode));
