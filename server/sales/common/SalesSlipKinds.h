@@ -7,13 +7,19 @@
 namespace nuvndfregist {
 
 inline constexpr int16_t kPurchaseSlip = 10;           // purchase (supplier side)
+inline constexpr int16_t kPaymentSlip = 20;            // payment (supplier side)
 inline constexpr int16_t kShipmentSlip = 25;           // shipment (NSykhDkbn, NsykdDkbn)
+inline constexpr int16_t kGoodsIssueSlip = 30;         // goods issue (customer side)
 inline constexpr int16_t kSalesSlip = 50;              // sales (customer side)
+inline constexpr int16_t kDepositSlip = 60;            // deposit (customer side)
 inline constexpr int16_t kTransferSlip = 70;           // transfer between warehouses
 inline constexpr int16_t kTransferReceivingLine = 71;  // a transfer slip's own lines
 inline constexpr int16_t kTransferIssuingLine = 72;    // the issuing lines made from them
 inline constexpr int16_t kOrderReceivedSlip = 80;      // order received (NJuchDkbn, NJucdDkbn)
 inline constexpr int16_t kPurchaseOrderSlip = 85;      // purchase order
+
+// The line kind (NDfMkbn, NJucdMkbn) of a consumption-tax line.
+inline constexpr int16_t kConsumptionTaxLine = 7;
 
 // The order kind a purchase or sales slip is made from.
 constexpr int16_t OrderKindOf(int16_t slipKind) {

@@ -24,6 +24,13 @@
 //                              RecalcOrderAmounts, CalcOrderTotals
 //   NDfRegistRemainChecks      CheckOrderRemain, CheckUnreflectedOrderQty, CheckShipmentRemain
 //   NDfRegistLinkedSlips       the linked order and shipment rows these steps read
+//   NDfRegistHeaderRow         BuildHeaderRow, FillNullValue, CreateOffsetSlip: the new header
+//                              row with its number, the counter slip of an offset line
+//   NDfRegistLineMasters       CheckMasters, CheckLineMasters: every master a slip names
+//   NDfRegistAccountingLink    CheckAccountingLink: the accounts' journal link settings
+//   NDfRegistDetailRecords     BuildDetailRecords: the line records of a slip's detail rows
+//   NDfRegistTaxLines          AddMissingTaxLines, InsertOrderTaxLines: tax lines per rate
+//   NDfRegistIncludedTax       MakeAddedDetailLines: the included-tax lines of a sales slip
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -211,6 +218,39 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   bool CheckCustomerPeriod(const ado::Recordset& customer, int32_t date);
   bool CheckSupplierPeriod(const ado::Recordset& supplier, int32_t date);
   bool CheckJournalCloseDate(int32_t date);
+
+  // The header check of the slip's side, then CheckLineMasters at NDfhYmd1 and NDfhYmd3;
+  // refills the product and warehouse caches (NDfRegistLineMasters.h).
+  bool CheckMasters(ado::Recordset& header, ado::Recordset& details);
+  bool CheckLineMasters(ado::Recordset& details, int32_t slipDate, int32_t arrivalDate);
+  // Whether the slip's accounts are set up for the journal link (NDfRegistAccountingLink.h).
+  bool CheckAccountingLink(ado::Recordset& header, ado::Recordset& details);
+
+  // ---- Header row (NDfRegistHeaderRow) -------------------------------------------------------
+
+  // The new header row built from the client's (NDfRegistHeaderRow.h); the caller owns it.
+  ado::RecordsetPtr BuildHeaderRow(int16_t nNDfhDkbn, ado::Recordset& clientHeader,
+                                   int16_t vbUpdateJournalNum, std::string_view bstrProgramClass,
+                                   int16_t nVendorType, int16_t approvalMode);
+  static com::Variant FillNullValue(const com::Variant& source, com::VarType type);
+  com::HRESULT CreateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details);
+
+  // ---- Detail records and tax lines (NDfRegistDetailRecords, NDfRegistTaxLines,
+  // NDfRegistIncludedTax) ----------------------------------------------------------------------
+
+  std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(int16_t nNDfhDkbn,
+                                                           ado::Recordset& header,
+                                                           ado::Recordset& details,
+                                                           std::string_view bstrProgramClass,
+                                                           int16_t nVendorType);
+  // Answers the count the detail records' sizing takes off its skipped lines.
+  int32_t AddMissingTaxLines(ado::Recordset& header, ado::Recordset& details);
+  com::HRESULT InsertOrderTaxLines(std::string_view bstrProgramClass, int16_t nVendorType,
+                                   ado::Recordset& orderHeader, ado::Recordset& orderLines);
+  int32_t MakeAddedDetailLines(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details,
+                               ado::RecordsetPtr& added,
+                               const std::vector<nuvtools::TaxCodeRecord>& taxRateTable,
+                               std::string_view bstrProgramClass, int16_t nVendorType);
 
   // ---- Numbering (NDfRegistNumbering) --------------------------------------------------------
   // Those answering an HRESULT answer S_OK; the number comes back in `number` (`found`: 1 when

@@ -49,6 +49,9 @@ void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOld
                                                  productOldIds.data(), date, date, 1, rows));
   if (!rows)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  // An answer replaces what the cache held; none leaves it as it was.
+  if (rows->RecordCount() > 0)
+    products.clear();
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     ProductRow product = ReadProductRow(*rows);
     products.insert_or_assign(product.oldId, std::move(product));

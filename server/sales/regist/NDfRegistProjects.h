@@ -20,7 +20,8 @@ struct RegistCall;
 namespace regist {
 
 // Reads the products valid at `date` through the product master (NDFREG_E_CREATE_IF when it
-// cannot be created) and stores each row in `products`, replacing a row of the same id.
+// cannot be created); when any comes back, `products` is emptied and holds those rows (a later
+// row of an id replacing an earlier one), otherwise it is left as it was.
 void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOldIds, int32_t date,
                   ProductCache& products);
 

@@ -4,18 +4,26 @@
 
 #include <string>
 
+#include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
 #include "server/framework/PartnerSide.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistAccountingLink.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistDetailRecords.h"
+#include "server/sales/regist/NDfRegistHeaderRow.h"
+#include "server/sales/regist/NDfRegistIncludedTax.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 #include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRemainChecks.h"
 #include "server/sales/regist/NDfRegistRounding.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistTaxLines.h"
 
 namespace nuvndfregist {
 
@@ -86,6 +94,77 @@ bool CNDfRegist::CheckSupplierPeriod(const ado::Recordset& supplier, int32_t dat
 
 bool CNDfRegist::CheckJournalCloseDate(int32_t date) {
   return regist::CheckJournalCloseDate(Call(), date);
+}
+
+bool CNDfRegist::CheckMasters(ado::Recordset& header, ado::Recordset& details) {
+  return regist::CheckMasters(Call(), header, details, productCache_, warehouseCache_);
+}
+
+bool CNDfRegist::CheckLineMasters(ado::Recordset& details, int32_t slipDate, int32_t arrivalDate) {
+  return regist::CheckLineMasters(Call(), details, slipDate, arrivalDate, productCache_,
+                                  warehouseCache_);
+}
+
+bool CNDfRegist::CheckAccountingLink(ado::Recordset& header, ado::Recordset& details) {
+  return regist::CheckAccountingLink(Call(), header, details);
+}
+
+// ---- Header row --------------------------------------------------------------------------------
+
+ado::RecordsetPtr CNDfRegist::BuildHeaderRow(int16_t nNDfhDkbn, ado::Recordset& clientHeader,
+                                             int16_t vbUpdateJournalNum,
+                                             std::string_view bstrProgramClass, int16_t nVendorType,
+                                             int16_t approvalMode) {
+  const regist::HeaderRowInput input{nNDfhDkbn, vbUpdateJournalNum, bstrProgramClass, nVendorType,
+                                     approvalMode};
+  return regist::BuildHeaderRow(Call(), input, clientHeader);
+}
+
+com::Variant CNDfRegist::FillNullValue(const com::Variant& source, com::VarType type) {
+  return regist::FillNullValue(source, type);
+}
+
+com::HRESULT CNDfRegist::CreateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header,
+                                          ado::Recordset& details) {
+  return regist::CreateOffsetSlip(Call(), nNDfhDkbn, header, details);
+}
+
+// ---- Detail records and tax lines --------------------------------------------------------------
+
+std::vector<nuvschema::NDfLineRecord> CNDfRegist::BuildDetailRecords(
+    int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details,
+    std::string_view bstrProgramClass, int16_t nVendorType) {
+  // The tax code table is read for sales and purchase slips only.
+  std::vector<nuvtools::TaxCodeRecord> taxCodes;
+  header.MoveFirst();
+  const int16_t headerKind = nuvtools::ShortValue(header, "NDfhDkbn");
+  if (headerKind == kSalesSlip || headerKind == kPurchaseSlip)
+    GetTaxRateTable(taxCodes);
+  return regist::BuildDetailRecords(Call(), taxCodes, nNDfhDkbn, header, details, bstrProgramClass,
+                                    nVendorType);
+}
+
+int32_t CNDfRegist::AddMissingTaxLines(ado::Recordset& header, ado::Recordset& details) {
+  std::vector<nuvtools::TaxCodeRecord> taxCodes;
+  GetTaxRateTable(taxCodes);
+  return regist::AddMissingTaxLines(Call(), taxCodes, header, details);
+}
+
+com::HRESULT CNDfRegist::InsertOrderTaxLines(std::string_view bstrProgramClass, int16_t nVendorType,
+                                             ado::Recordset& orderHeader,
+                                             ado::Recordset& orderLines) {
+  std::vector<nuvtools::TaxCodeRecord> taxCodes;
+  GetTaxRateTable(taxCodes);
+  return regist::InsertOrderTaxLines(Call(), taxCodes, bstrProgramClass, nVendorType, orderHeader,
+                                     orderLines);
+}
+
+int32_t CNDfRegist::MakeAddedDetailLines(int16_t nNDfhDkbn, ado::Recordset& header,
+                                         ado::Recordset& details, ado::RecordsetPtr& added,
+                                         const std::vector<nuvtools::TaxCodeRecord>& taxRateTable,
+                                         std::string_view bstrProgramClass, int16_t nVendorType) {
+  return regist::MakeAddedDetailLines(Call(), nNDfhDkbn, header, details, added, taxRateTable,
+                                      bstrProgramClass, nVendorType);
 }
 
 // ---- Numbering ---------------------------------------------------------------------------------

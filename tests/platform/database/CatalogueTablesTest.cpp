@@ -154,7 +154,7 @@ const std::vector<TableCase>& Cases() {
       {"NTaxRate", 2021, 8, kStamp, {{"NTaxRateKbn", kSmall}, {"NTaxRateRate", kMoney}}},
       // Company settings and system tables.
       {"CompLast", 0, 31, kStamp, {{"CompLastShimekiriDate", kSmall}}},
-      {"CompTerm", 0, 4, 0, {{"CompTermEndDate", kInt}}},
+      {"CompTerm", 0, 5, 0, {{"CompTermEndDate", kInt}}},
       {"MyComp", 0, 11, 0, {{"MyCompName1", Text(64)}}},
       {"TaxRate", 0, 8, 0, {{"TaxRateCode", Text(4)}, {"TaxRateRate", kMoney}}},
       {"HHistory", 0, 4, 0, {{"HHistoryClass", kSmall}, {"HHistoryGroupCode", Text(8)}}},

@@ -130,8 +130,11 @@ TEST_F(SlipMasters, ProductsValidAtTheDateFillTheProductCache) {
                      {"NSmsmRealStartDate", I4(start)},
                      {"NSmsmRealEndDate", I4(end)}});
   }
-  services_->LoadProducts({3001, 3002, 3999}, 20240510);
   ProductCache& products = services_->productCache();
+  products[4000].code = "earlier";
+  services_->LoadProducts({3999}, 20240510);  // nothing read: the cache stays
+  EXPECT_EQ(products.count(4000), 1u);
+  services_->LoadProducts({3001, 3002, 3999}, 20240510);
   ASSERT_EQ(products.size(), 2u);
   EXPECT_EQ(products.at(3001).code, "P001");
   EXPECT_EQ(products.at(3002).code, "P002");

@@ -1,0 +1,357 @@
+#include "server/sales/regist/NDfRegistDetailRecords.h"
+
+#include <algorithm>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/Currency.h"
+#include "platform/components/CompanyInterfaces.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/schema/RecordRows.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/Rounding.h"
+#include "platform/tools/TaxCodes.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/PartnerSide.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistIncludedTax.h"
+#include "server/sales/regist/NDfRegistRounding.h"
+#include "server/sales/regist/NDfRegistTaxLines.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using com::Currency;
+using nuvtools::AmountValue;
+
+constexpr int16_t kOwnNumberClass = 7;
+constexpr int32_t kFirstTaxLineNumber = 10'001;
+
+constexpr std::string_view kImportTaxMessage =
+    "輸入で消費税を入力する場合、国税と地方消費税の両方を入力してください。";
+constexpr std::string_view kMemoryMessage = "メモリの確保に失敗しました。";
+constexpr std::string_view kSettlementClassMessage =
+    "入金・支払伝票の明細に使えない区分が指定されています。";
+
+struct RatePresence {
+  Currency rate;
+  int16_t kind = 0;
+  bool hasTaxedLines = false;
+  bool hasTaxLine = false;
+};
+
+RatePresence& Presence(std::vector<RatePresence>& list, Currency rate, int16_t kind) {
+  for (RatePresence& entry : list) {
+    if (entry.rate == rate && entry.kind == kind)
+      return entry;
+  }
+  return list.emplace_back(RatePresence{.rate = rate, .kind = kind});
+}
+
+const RatePresence* FindPresence(const std::vector<RatePresence>& list, Currency rate,
+                                 int16_t kind) {
+  for (const RatePresence& entry : list) {
+    if (entry.rate == rate && entry.kind == kind)
+      return &entry;
+  }
+  return nullptr;
+}
+
+bool IsEmptyTaxLine(const ado::Recordset& line) {
+  return ShortValue(line, "NDfMkbn") == kConsumptionTaxLine && ShortValue(line, "NDfKomi") == 0 &&
+         AmountValue(line, "NDfArari") == Currency() &&
+         AmountValue(line, "NDfSotozei") == Currency() &&
+         AmountValue(line, "NDfHasu") == Currency();
+}
+
+bool TakesOverLinkedLines(int16_t slipKind) {
+  return slipKind == kSalesSlip || slipKind == kPurchaseSlip;
+}
+
+bool IsSettlementSlip(int16_t slipKind) {
+  return slipKind == kDepositSlip || slipKind == kPaymentSlip;
+}
+
+bool HasProjects(int16_t slipKind) {
+  return slipKind == kPurchaseSlip || slipKind == kPaymentSlip || slipKind == kGoodsIssueSlip ||
+         slipKind == kSalesSlip || slipKind == kDepositSlip;
+}
+
+bool HasLineDate(int16_t slipKind) {
+  return slipKind == kPurchaseSlip || slipKind == kPaymentSlip || slipKind == kSalesSlip ||
+         slipKind == kDepositSlip;
+}
+
+void SetIfPresent(ado::Recordset& row, std::string_view column, const com::Variant& value) {
+  if (row.FieldIndex(column) >= 0)
+    row.SetValue(column, value);
+}
+
+// The product and tax code a tax line is filed under: those of the line of its rate and kind
+// with the largest tax (the smallest for a negative tax line), or with the largest (smallest)
+// amount when their taxes are all 0; without one, the slip's first product and the code the
+// tools make for the rate.
+struct Representative {
+  int32_t product = 0;
+  std::string taxCode;
+};
+
+Representative ChooseRepresentative(ado::Recordset& details, const ado::Recordset& header,
+                                    std::span<const nuvtools::TaxCodeRecord> taxCodes, Currency tax,
+                                    Currency rate, int16_t kind, int16_t taxCodeKind) {
+  const bool negative = tax < Currency();
+  Representative choice;
+  int32_t fallback = 0;
+  Currency bestTax;
+  Currency bestAmount;
+  const ado::RecordsetPtr cursor = details.Clone();
+  for (cursor->MoveFirst(); !cursor->IsEOF(); cursor->MoveNext()) {
+    const ado::Recordset& line = *cursor;
+    if (fallback == 0)
+      fallback = LongValue(line, "NDfNSmsmOldID");
+    if (ShortValue(line, "NDfMkbn") == kConsumptionTaxLine ||
+        AmountValue(line, "NDfTaxRate") != rate)
+      continue;
+    const std::string code = TrimmedText(line, "NDfTaxCode");
+    if (nuvtools::TaxCodeKind(taxCodes, code) != kind)
+      continue;
+    const Currency lineTax = AmountValue(line, "NDfSotozei");
+    const Currency amount = AmountValue(line, "NDfKingaku");
+    if (choice.product == 0) {
+      choice = {LongValue(line, "NDfNSmsmOldID"), code};
+      bestTax = lineTax;
+      bestAmount = amount;
+    } else if ((!negative && lineTax > bestTax) || (negative && lineTax < bestTax)) {
+      choice = {LongValue(line, "NDfNSmsmOldID"), code};
+      bestTax = lineTax;
+    } else if (bestTax == Currency() &&
+               ((!negative && amount > bestAmount) || (negative && amount < bestAmount))) {
+      choice = {LongValue(line, "NDfNSmsmOldID"), code};
+      bestAmount = amount;
+    }
+  }
+  if (choice.product != 0)
+    return choice;
+  const int16_t reduced =
+      rate == Currency::FromRaw(800) && taxCodeKind == 2 ? int16_t{1} : int16_t{0};
+  return {fallback,
+          nuvtools::TaxLineTaxCode(ShortValue(header, "NDfhDkbn"), ShortValue(header, "NDfhTax"),
+                                   rate, reduced, 0, negative ? int16_t{1} : int16_t{0})};
+}
+
+// The tax included in a settlement line's amount at its tax code's rate, rounded by the
+// partner's fraction setting; nullopt when the code has no rate.
+class IncludedTaxOfCode {
+ public:
+  IncludedTaxOfCode(const RegistCall& call, int16_t slipKind, const ado::Recordset& header)
+      : call_(call), slipKind_(slipKind), header_(header) {}
+
+  std::optional<Currency> Of(const std::string& taxCode, Currency amount) {
+    if (!rates_) {
+      rates_ = CreateComponent<components::ITaxCodeRate>(components::kClsidTaxCodeRateComponent,
+                                                         call_.errorText);
+    }
+    ado::RecordsetPtr rows;
+    framework::CheckComResult(rates_->GetTaxCodeRate(taxCode, "", -1, 0, -1, -1, -1, rows));
+    if (!rows || rows->RecordCount() < 1)
+      return std::nullopt;
+    rows->MoveFirst();
+    const Currency rate = AmountValue(*rows, "TaxRateRate");
+    if (rate == Currency())
+      return std::nullopt;
+    if (!mode_) {
+      const framework::PartnerSide& side =
+          slipKind_ == kDepositSlip ? framework::kCustomerSide : framework::kSupplierSide;
+      mode_ = nuvtools::RoundModeForFraction(GetPartnerRounding(
+          call_, side, LongValue(header_, "NDfhLink1OldID"), LongValue(header_, "NDfhYmd1")));
+    }
+    const Currency inner = nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, rate),
+                                                    nuvtools::CurrencyAdd(rate, Currency::Int(1)));
+    return nuvtools::RoundCurrency(inner, 0, *mode_);
+  }
+
+ private:
+  const RegistCall& call_;
+  const int16_t slipKind_;
+  const ado::Recordset& header_;
+  com::ComPtr<components::ITaxCodeRate> rates_;
+  std::optional<int> mode_;
+};
+
+}  // namespace
+
+bool IsSettlementLineClass(int16_t lineClass) {
+  return lineClass >= 0 && lineClass <= kLastSettlementLineClass;
+}
+
+std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
+    const RegistCall& call, std::span<const nuvtools::TaxCodeRecord> taxCodes, int16_t slipKind,
+    ado::Recordset& header, ado::Recordset& details, std::string_view programClass,
+    int16_t vendorType) {
+  int32_t taxLineNumber = kFirstTaxLineNumber;
+  if (details.RecordCount() < 1)
+    RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kNoRecordsMessage);
+  header.MoveFirst();
+  const int16_t headerKind = ShortValue(header, "NDfhDkbn");
+  const int16_t taxMethod = ShortValue(header, "NDfhTax");
+  const bool newSlip = LongValue(header, "NDfhOldID") == 0;
+  const bool taxCodeKinds = headerKind == kSalesSlip || headerKind == kPurchaseSlip;
+  auto kindOf = [&](const ado::Recordset& line) {
+    return nuvtools::TaxCodeKind(taxCodes, TrimmedText(line, "NDfTaxCode"));
+  };
+
+  // Counting pass: the rates in use, and the account the settlement lines carry.
+  std::vector<RatePresence> presence;
+  int32_t skipped = 0;
+  int32_t rememberedAccount = 0;
+  const int32_t clientCount = details.RecordCount();
+  details.MoveFirst();
+  for (int32_t i = 0; i < clientCount; ++i, details.MoveNext()) {
+    if (slipKind == kPurchaseSlip && taxMethod == 5 &&
+        (AmountValue(details, "NDfArari") == Currency()) !=
+            (AmountValue(details, "NDfSotozei") == Currency())) {
+      RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kImportTaxMessage);
+    }
+    // The slip writer places settlement lines by their class; a class it does not know would be
+    // written as a zero-filled line.
+    if (IsSettlementSlip(slipKind) && !IsSettlementLineClass(ShortValue(details, "NDfKu")))
+      RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kSettlementClassMessage);
+    const Currency rate = AmountValue(details, "NDfTaxRate");
+    if (ShortValue(details, "NDfMkbn") == kConsumptionTaxLine) {
+      if (IsEmptyTaxLine(details)) {
+        ++skipped;
+        continue;
+      }
+      Presence(presence, rate, kindOf(details)).hasTaxLine = true;
+    } else if (AmountValue(details, "NDfSotozei") != Currency() ||
+               AmountValue(details, "NDfHasu") != Currency()) {
+      Presence(presence, rate, kindOf(details)).hasTaxedLines = true;
+    }
+    if (TakesOverLinkedLines(slipKind) && newSlip && LongValue(details, "NDfNJucdID") != 0 &&
+        ShortValue(details, "NDfSiji") == 0) {
+      ++skipped;
+    }
+    if (IsSettlementSlip(slipKind)) {
+      const int16_t lineClass = ShortValue(details, "NDfKu");
+      if (lineClass == 2 || lineClass == 8 || lineClass == 9)
+        rememberedAccount = LongValue(details, "NDfAccountOldID");
+    }
+  }
+
+  if (TakesOverLinkedLines(slipKind)) {
+    for (const RatePresence& entry : presence) {
+      if (entry.hasTaxedLines && !entry.hasTaxLine) {
+        skipped -= AddMissingTaxLines(call, taxCodes, header, details);
+        break;
+      }
+    }
+  }
+
+  ado::RecordsetPtr added;
+  const int32_t addedCount = MakeAddedDetailLines(call, slipKind, header, details, added, taxCodes,
+                                                  programClass, vendorType);
+
+  std::vector<nuvschema::NDfLineRecord> records;
+  try {
+    // The counts only size the array: the passes below may keep more.
+    records.reserve(static_cast<size_t>(
+        std::max<int64_t>(0, int64_t{details.RecordCount()} - skipped + addedCount)));
+  } catch (const std::bad_alloc&) {
+    RaiseStep(call.errorText, NDFREG_E_MEMORY_ALLOC, kMemoryMessage);
+  }
+
+  const int32_t slipDate = LongValue(header, "NDfhYmd1");
+  const int16_t conditionClass = ShortValue(header, "NDfhConditionClass");
+  const int32_t today = nuvtools::Today();
+  IncludedTaxOfCode includedTax(call, slipKind, header);
+
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    const int16_t lineKind = ShortValue(details, "NDfMkbn");
+    const int16_t codeKind = kindOf(details);
+    if (taxCodeKinds) {
+      SetIfPresent(details, "NDfTaxCodeKbn", com::Variant(codeKind));
+      details.Update();
+    }
+    const bool taxLine = lineKind == kConsumptionTaxLine;
+    const int16_t included = ShortValue(details, "NDfKomi");
+    if (IsEmptyTaxLine(details)) {
+      const RatePresence* entry =
+          FindPresence(presence, AmountValue(details, "NDfTaxRate"), codeKind);
+      if (entry == nullptr || !(entry->hasTaxedLines || entry->hasTaxLine))
+        continue;
+    }
+    if (taxLine && included == 0 && ShortValue(header, "NDfhDenku") != kOwnNumberClass) {
+      const Representative choice =
+          ChooseRepresentative(details, header, taxCodes, AmountValue(details, "NDfSotozei"),
+                               AmountValue(details, "NDfTaxRate"), codeKind, codeKind);
+      details.SetValue("NDfTaxCode", com::Variant(choice.taxCode));
+      details.SetValue("NDfNSmsmOldID", com::Variant(choice.product));
+      details.Update();
+    }
+    if (taxLine && included == 1 && !KeepsIncludedTaxLines(programClass))
+      continue;
+    if (TakesOverLinkedLines(slipKind) && newSlip && ShortValue(details, "NDfSiji") == 0 &&
+        (LongValue(details, "NDfNJucdID") != 0 || LongValue(details, "NDfNSykdID") != 0)) {
+      continue;
+    }
+
+    nuvschema::NDfLineRecord record;
+    nuvschema::FillNDfLineRecord(record, details);
+    record.NDfID = 0;
+    record.NDfDkbn = slipKind == kTransferSlip ? kTransferReceivingLine : slipKind;
+    record.NDfNHedID = 0;
+    const bool dated = HasLineDate(slipKind);
+    record.NDfY = dated ? static_cast<int16_t>(slipDate / 10000) : int16_t{0};
+    record.NDfM = dated ? static_cast<int16_t>(slipDate / 100 % 100) : int16_t{0};
+    record.NDfD = dated ? static_cast<int16_t>(slipDate % 100) : int16_t{0};
+    record.NDfEda =
+        taxLine ? static_cast<int16_t>(taxLineNumber++) : static_cast<int16_t>(records.size());
+    if (slipKind == kTransferSlip)
+      record.NDfNEmsSoOldID = LongValue(header, "NDfhNJuchID");
+    record.NDfInputDate = today;
+    record.NDfTankaDT = 0.0;
+    record.NDfConditionClass = conditionClass;
+    record.NDfUpdateTime = 0.0;
+    record.NDfProgramClass = std::string(programClass);
+    const bool projects = HasProjects(slipKind) && !taxLine;
+    record.NDfPj1ID = projects ? ProjectIdValue(details, "NDfPj1ID") : 0;
+    record.NDfPj2ID = projects ? ProjectIdValue(details, "NDfPj2ID") : 0;
+    record.NDfPj3ID = projects ? ProjectIdValue(details, "NDfPj3ID") : 0;
+    record.NDfVendorType = vendorType;
+    if (slipKind != kSalesSlip)
+      record.NDfTaxRateShi = Currency();
+    if (IsSettlementSlip(slipKind)) {
+      if (record.NDfKu == 7)
+        record.NDfAccountOldID = rememberedAccount;
+      if (!record.NDfTaxCode.empty()) {
+        if (const auto tax = includedTax.Of(record.NDfTaxCode, record.NDfKingaku))
+          record.NDfUchizei = *tax;
+      }
+    }
+    records.push_back(std::move(record));
+  }
+
+  if (added && added->RecordCount() > 0) {
+    for (added->MoveFirst(); !added->IsEOF(); added->MoveNext()) {
+      nuvschema::NDfLineRecord record;
+      nuvschema::FillNDfLineRecord(record, *added);
+      record.NDfEda = static_cast<int16_t>(taxLineNumber++);
+      record.NDfUpdateTime = 0.0;
+      if (slipKind != kSalesSlip)
+        record.NDfTaxRateShi = Currency();
+      records.push_back(std::move(record));
+    }
+  }
+  details.MoveFirst();
+  return records;
+}
+
+}  // namespace nuvndfregist::regist

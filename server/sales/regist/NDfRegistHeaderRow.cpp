@@ -1,0 +1,251 @@
+#include "server/sales/regist/NDfRegistHeaderRow.h"
+
+#include <chrono>
+#include <string>
+
+#include "platform/com/ComPtr.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/Dates.h"
+#include "platform/win/Clock.h"
+#include "server/framework/BOCommon.h"
+#include "server/framework/PartnerSide.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesPartners.h"
+#include "server/sales/common/SalesQuery.h"
+#include "server/sales/common/SalesRowValues.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistNumbering.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+constexpr int16_t kOwnNumberClass = 7;  // keeps the client's number, input user, reflected
+constexpr int16_t kOffsetLine = 4;      // NDfKu of an offset line
+constexpr int16_t kRequested = 4;       // NDfhRequestFlg of a slip of any class but 0
+
+constexpr std::string_view kGetDennoMessage = "伝票番号自動付番に失敗しました。";
+constexpr std::string_view kMasterMissingMessage = "存在しないマスターが入力されました。";
+
+// The columns copied from the client as they stand, in the order they are written.
+constexpr std::string_view kCopiedFirst[] = {
+    "NDfhKamoku",  "NDfhYmd1",     "NDfhYmd2",     "NDfhDenno",    "NDfhLink1OldID", "NDfhNMithID",
+    "NDfhNJuchID", "NDfhTanmei",   "NDfhTanOldID", "NDfhBmnOldID", "NDfhTekOldID",   "NDfhCykOldID",
+    "NDfhTekmei",  "NDfhKingaku1", "NDfhKingaku2", "NDfhKingaku3", "NDfhKingaku4",   "NDfhTax",
+    "NDfhBunrui",  "NDfhDenkun",   "NDfhKoza",     "NDfhDfhID",    "NDfhFusenFlag"};
+constexpr std::string_view kCopiedAfterInputDate[] = {"NDfhNSykhID", "NDfhKijun", "NDfhYmd3",
+                                                      "NDfhDfhID2"};
+constexpr std::string_view kIntColumns[] = {"NDfhInt1", "NDfhInt2", "NDfhInt3", "NDfhInt4",
+                                            "NDfhInt5"};
+constexpr std::string_view kMoneyColumns[] = {"NDfhMoney1", "NDfhMoney2", "NDfhMoney3",
+                                              "NDfhMoney4", "NDfhMoney5"};
+constexpr std::string_view kCharColumns[] = {"NDfhChar1", "NDfhChar2", "NDfhChar3"};
+
+bool HasProjects(int16_t slipKind) {
+  return slipKind == kPurchaseSlip || slipKind == kPaymentSlip || slipKind == kGoodsIssueSlip ||
+         slipKind == kSalesSlip || slipKind == kDepositSlip;
+}
+
+// The local time now as an OLE date (days since 1899-12-30, the time of day as the fraction).
+double NowOleDate() {
+  using namespace std::chrono;
+  const win::LocalTime t = win::Now();
+  const sys_days day = year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)},
+                                      std::chrono::day{static_cast<unsigned>(t.day)}};
+  const sys_days epoch = year{1899} / December / 30;
+  const double seconds = ((t.hour * 60.0 + t.minute) * 60.0 + t.second) + t.millisecond / 1000.0;
+  return static_cast<double>((day - epoch).count()) + seconds / 86400.0;
+}
+
+ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(make(layout)) || !layout)
+    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
+
+// Copies every column of `target`'s layout from the source's current row (both the same table).
+void CopyWholeRow(ado::Recordset& target, const ado::Recordset& source) {
+  for (int32_t i = 0; i < target.FieldCount(); ++i)
+    target.SetValue(i, source.GetValue(target.Field(i).name));
+}
+
+// The approval stamp of the stored version `headerId` replaces: (0, "") when there is none.
+std::pair<com::Variant, com::Variant> StoredApproval(const RegistCall& call, int32_t headerId) {
+  std::pair<com::Variant, com::Variant> stamp{com::Variant(int32_t{0}), com::Variant("")};
+  if (headerId == 0)
+    return stamp;
+  const auto slips = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidSalesSlipTableComponent, call.errorText);
+  const ado::RecordsetPtr stored = SalesQuery::Rows(*slips, database::kTableNDfh)
+                                       .Equal("NDfhID", com::Variant(headerId))
+                                       .Open(call.userContext, 3, 3, 1);
+  if (!stored->IsEOF()) {
+    stamp.first = com::Variant(LongValue(*stored, "NDfhCheckDate"));
+    stamp.second = com::Variant(TrimmedText(*stored, "NDfhCheckUserID"));
+  }
+  return stamp;
+}
+
+int32_t NewNumber(const RegistCall& call, int16_t slipKind, int16_t slipClass) {
+  const int32_t number = GetNewDenno(call, slipKind, slipClass, 1);
+  if (number < 0)
+    RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kGetDennoMessage);
+  return number;
+}
+
+}  // namespace
+
+com::Variant FillNullValue(const com::Variant& source, com::VarType type) {
+  if (!source.IsEmpty() && !source.IsNull())
+    return source;
+  switch (type) {
+    case com::VT_I4:
+      return com::Variant(int32_t{0});
+    case com::VT_CY:
+      return com::Variant(com::Currency());
+    case com::VT_BSTR:
+      return com::Variant("");
+    default:
+      return com::Variant();
+  }
+}
+
+ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& input,
+                                 ado::Recordset& client) {
+  ado::RecordsetPtr built = EmptyLayout(call, nuvschema::MakeNDfhRecordset);
+  ado::Recordset& row = *built;
+  row.AddNew();
+  row.SetValue("NDfhID", com::Variant(int32_t{0}));
+  CopyColumn(row, client, "NDfhDkbn");
+  CopyColumn(row, client, "NDfhDenku");
+  const int16_t slipClass = ShortValue(row, "NDfhDenku");
+
+  CopyColumns(row, client, kCopiedFirst);
+  row.SetValue("NDfhInputDate", com::Variant(nuvtools::Today()));
+  CopyColumns(row, client, kCopiedAfterInputDate);
+  if (slipClass == kOwnNumberClass)
+    CopyColumn(row, client, "NDfhInputUserID");
+  else
+    row.SetValue("NDfhInputUserID", com::Variant(call.object.GetOriginalCallerName()));
+  row.SetValue("NDfhAccountDate",
+               input.slipKind == kGoodsIssueSlip || input.slipKind == kTransferSlip
+                   ? com::Variant(int32_t{0})
+                   : row.GetValue("NDfhInputDate"));
+  row.SetValue("NDfhPrevID", com::Variant(int32_t{0}));
+  row.SetValue("NDfhInputDateTime",
+               input.slipKind == kSalesSlip ? com::Variant::Date(NowOleDate()) : com::Variant(0.0));
+  const bool awaitsApproval = input.approvalMode == 1 && slipClass != kOwnNumberClass;
+  row.SetValue("NDfhConditionClass", com::Variant(static_cast<int16_t>(awaitsApproval ? 0 : 1)));
+
+  // The approval stamp is the server's: a client could otherwise send one it never made. A new
+  // version keeps what the version it replaces carried.
+  const auto [checkDate, checkUser] = StoredApproval(call, LongValue(client, "NDfhID"));
+  row.SetValue("NDfhCheckDate", checkDate);
+  row.SetValue("NDfhCheckUserID", checkUser);
+
+  row.SetValue("NDfhUpdateTime", com::Variant(0.0));
+  row.SetValue("NDfhYunyu", com::Variant(int16_t{0}));
+  row.SetValue("NDfhProgramClass", com::Variant(input.programClass));
+  CopyColumn(row, client, "NDfhHoho");
+
+  if (slipClass != kOwnNumberClass) {
+    const int32_t given = LongValue(row, "NDfhDenno");
+    if (given <= 0) {
+      int32_t number = NewNumber(call, input.slipKind, slipClass);
+      if (slipClass == 5 || slipClass == 6) {
+        number = AssignDenno(call, number, input.slipKind, slipClass, input.updateJournalNumber);
+        if (number < 0)
+          RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kGetDennoMessage);
+      }
+      row.SetValue("NDfhDenno", com::Variant(number));
+    } else if (input.updateJournalNumber != 0) {
+      SaveNDenNumber(call, input.slipKind, slipClass, given);
+    }
+  }
+
+  for (const std::string_view column :
+       {std::string_view("NDfhPj2ID"), std::string_view("NDfhPj3ID")}) {
+    const com::Variant value = client.GetValue(column);
+    const bool named = HasProjects(input.slipKind) && value.vt() == com::VT_I4;
+    row.SetValue(column, com::Variant(named ? value.i4() : int32_t{0}));
+  }
+  row.SetValue("NDfhRequestFlg", com::Variant(slipClass != 0 ? kRequested : int16_t{0}));
+  for (const std::string_view column : kIntColumns)
+    row.SetValue(column, FillNullValue(client.GetValue(column), com::VT_I4));
+  for (const std::string_view column : kMoneyColumns)
+    row.SetValue(column, FillNullValue(client.GetValue(column), com::VT_CY));
+  for (const std::string_view column : kCharColumns)
+    row.SetValue(column, FillNullValue(client.GetValue(column), com::VT_BSTR));
+  row.SetValue("NDfhVendorType", com::Variant(input.vendorType));
+  row.Update();
+  return built;
+}
+
+com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
+                              ado::Recordset& details) {
+  if (slipKind != kPaymentSlip && slipKind != kDepositSlip)
+    return com::S_OK;
+  bool found = false;
+  if (details.RecordCount() > 0) {
+    for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+      if (ShortValue(details, "NDfKu") == kOffsetLine) {
+        found = true;
+        break;
+      }
+    }
+  }
+  if (!found)
+    return com::S_OK;
+
+  // A deposit's offset settles against a supplier (a counter payment slip), a payment's against
+  // a customer (a counter deposit slip).
+  const int16_t counterKind = slipKind == kDepositSlip ? kPaymentSlip : kDepositSlip;
+  const bool counterPays = counterKind == kPaymentSlip;
+  header.MoveFirst();
+  ado::RecordsetPtr counter = EmptyLayout(call, nuvschema::MakeNDfhRecordset);
+  counter->AddNew();
+  CopyWholeRow(*counter, header);
+  counter->SetValue("NDfhDkbn", com::Variant(counterKind));
+  if (counterPays)
+    counter->SetValue("NDfhKamoku", details.GetValue("NDfKo"));
+  counter->SetValue("NDfhDenno", com::Variant(NewNumber(call, counterKind, 0)));
+  const int32_t counterPartner = LongValue(details, "NDfLink1OldID");
+  counter->SetValue("NDfhLink1OldID", com::Variant(counterPartner));
+  counter->SetValue("NDfhKingaku1", details.GetValue("NDfKingaku"));
+  const framework::PartnerSide& side =
+      counterPays ? framework::kSupplierSide : framework::kCustomerSide;
+  PartnerLookup partners(side, call.errorText);
+  const ado::RecordsetPtr partner = partners.At(counterPartner, LongValue(*counter, "NDfhYmd1"));
+  if (!partner)
+    RaiseStep(call.errorText, NDFREG_E_MST_NOT_EXIST, kMasterMissingMessage);
+  counter->SetValue("NDfhTax", com::Variant(ShortValue(*partner, std::string(side.table) + "Tax")));
+  counter->Update();
+
+  ado::RecordsetPtr line = EmptyLayout(call, nuvschema::MakeNDfRecordset);
+  line->AddNew();
+  CopyWholeRow(*line, details);
+  line->SetValue("NDfDkbn", com::Variant(counterKind));
+  line->SetValue("NDfEda", com::Variant(int16_t{0}));
+  line->SetValue("NDfLink1OldID", com::Variant(LongValue(header, "NDfhLink1OldID")));
+  if (counterPays)
+    line->SetValue("NDfKo", com::Variant(int16_t{0}));
+  line->Update();
+
+  InsertHeaderRecord(call, counter.get(), line.get());
+  InsertDetailRecords(call, line.get());
+  com::HRESULT result = com::S_OK;
+  if (ShortValue(*counter, "NDfhConditionClass") == 1)
+    result = UpdateRelatedData(call, counter.get(), -1);
+  counter->MoveFirst();
+  header.SetValue("NDfhNMithID", com::Variant(LongValue(*counter, "NDfhID")));
+  header.Update();
+  return result;
+}
+
+}  // namespace nuvndfregist::regist

@@ -1,0 +1,54 @@
+// The header row a saving road writes and the counter slip of an offset line. The client's header
+// is never written as it stands: a fresh one-row NDfh recordset takes the client's columns and
+// the columns the server owns (input date and user, account date, condition class, approval
+// stamp, request flag, program class, vendor type), and the slip its number from the numbering
+// series (NDfRegistNumbering).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
+
+namespace nuvndfregist {
+
+struct RegistCall;
+
+namespace regist {
+
+// What a saving road passes on to the header it builds.
+struct HeaderRowInput {
+  int16_t slipKind = 0;             // the method's nNDfhDkbn
+  int16_t updateJournalNumber = 0;  // vbUpdateJournalNum: a client's number moves the series
+  std::string_view programClass;    // NDfhProgramClass
+  int16_t vendorType = 0;           // NDfhVendorType
+  int16_t approvalMode = 0;         // the company's approval mode of the slip kind
+};
+
+// The new header: one committed row of the NDfh layout built from the client header's current
+// row. Class 7 keeps the client's number and input user and is always reflected; any other class
+// numbered 0 or below takes the next number of its series (classes 5 and 6 then the first unused
+// one from there), and a number the client chose moves the series up to it when
+// `updateJournalNumber` is set. The approval stamp (NDfhCheckDate, NDfhCheckUserID) is never the
+// client's: a header naming a stored version (NDfhID not 0) keeps that version's stamp, any other
+// gets none. NDFREG_E_CREATE_SCHEMA without the layout, NDFREG_E_GET_DENNO when numbering fails;
+// a column the client header lacks is the recordset's COM error.
+ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& input,
+                                 ado::Recordset& clientHeader);
+
+// `source` unless it is EMPTY or NULL; then the zero of `type` (VT_I4 0, VT_CY 0, VT_BSTR ""), or
+// EMPTY for any other type.
+com::Variant FillNullValue(const com::Variant& source, com::VarType type);
+
+// On a payment (20) or deposit (60) slip, the first offset line (NDfKu 4) becomes a counter slip
+// of the other kind for the line's partner, written with its one line; the new header's
+// NDfhNMithID then names it (committed). Answers S_OK when nothing was made (other kinds, no
+// offset line), else the related-data component's answer for a reflected counter slip, else S_OK.
+// The counter partner must exist at the slip date (NDFREG_E_MST_NOT_EXIST otherwise).
+com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
+                              ado::Recordset& details);
+
+}  // namespace regist
+}  // namespace nuvndfregist

@@ -1,0 +1,272 @@
+#include "server/sales/regist/NDfRegistIncludedTax.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/com/ComPtr.h"
+#include "platform/com/Currency.h"
+#include "platform/components/CompanyInterfaces.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/Rounding.h"
+#include "platform/tools/TaxCodes.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/MethodArguments.h"
+#include "server/sales/NDfReadInterface.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using com::Currency;
+using nuvtools::AmountValue;
+
+constexpr int16_t kTaxLineClass = 9;
+
+struct Group {
+  int32_t product = 0;
+  std::string taxCode;
+  Currency rate;
+  int16_t kind = 0;
+  Currency amount, tax, lineTax, outsideTax, remainder, bestAmount;
+};
+
+Group* Find(std::vector<Group>& groups, Currency rate, int16_t kind) {
+  for (Group& group : groups) {
+    if (group.rate == rate && group.kind == kind)
+      return &group;
+  }
+  return nullptr;
+}
+
+// The slip's tax method as the customer's tax setting and the company's rule settle it.
+int16_t SettledMethod(int16_t headerMethod, int16_t customerMethod, int16_t companyRule,
+                      int16_t slipClass) {
+  int16_t method = 0;
+  if (companyRule == 0)
+    method = customerMethod != 4 && customerMethod != 0 ? int16_t{3} : customerMethod;
+  else
+    method = customerMethod == 1 || customerMethod == 2 ? headerMethod : customerMethod;
+  const bool perSlipClass = slipClass == 1 || slipClass == 2 || slipClass == 3 || slipClass == 4 ||
+                            slipClass == 8 || slipClass == 9;
+  if (method == 1 && perSlipClass)
+    method = 2;
+  return method;
+}
+
+}  // namespace
+
+bool KeepsIncludedTaxLines(std::string_view programClass) {
+  return programClass == "J7420" || programClass == "P7420";
+}
+
+int32_t MakeAddedDetailLines(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
+                             ado::Recordset& details, ado::RecordsetPtr& added,
+                             std::span<const nuvtools::TaxCodeRecord> taxCodes,
+                             std::string_view programClass, int16_t vendorType) {
+  header.MoveFirst();
+  const int16_t headerMethod = ShortValue(header, "NDfhTax");
+  if (slipKind != kSalesSlip)
+    return 0;
+  const int32_t slipDate = LongValue(header, "NDfhYmd1");
+
+  com::ComPtr<INUVONDfRead> reader;
+  framework::CheckComResult(com::CreateInstance(kClsidNUVONDfRead, reader));
+  com::IDispatch* customerRow = nullptr;
+  framework::CheckComResult(reader->GetNDfhNTmsm(kSalesSlip, LongValue(header, "NDfhLink1OldID"), 1,
+                                                 1, slipDate, &customerRow));
+  const com::ComPtr<com::IDispatch> held = com::ComPtr<com::IDispatch>::Attach(customerRow);
+  const ado::RecordsetPtr customer = framework::RecordsetArgument(held.get());
+  if (!customer)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  const auto company = CreateComponent<components::ICompanyInfo>(
+      components::kClsidCompanyInfoComponent, call.errorText);
+  ado::RecordsetPtr companyRow;
+  framework::CheckComResult(company->GetCompanyInfo(companyRow));
+  if (!companyRow)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+
+  const int16_t method = SettledMethod(headerMethod, ShortValue(*customer, "NTmsmTax"),
+                                       ShortValue(*companyRow, "CompLastUriageUchizeiTax"),
+                                       ShortValue(header, "NDfhDenku"));
+  if (method == 4 || method == 0)
+    return 0;
+  const int roundMode = nuvtools::RoundModeForFraction(ShortValue(*customer, "NTmsmHasu"));
+  const bool newSlip = LongValue(header, "NDfhOldID") == 0;
+  const bool keepsOwnLines = KeepsIncludedTaxLines(programClass);
+
+  // First pass: the groups of the included-tax lines and the slip's outside-tax lines.
+  std::vector<Group> groups;
+  std::vector<Group> outside;
+  Currency total;
+  int32_t dropped = 0;
+  const ado::RecordsetPtr cursor = details.Clone();
+  if (details.RecordCount() > 0) {
+    for (cursor->MoveFirst(); !cursor->IsEOF(); cursor->MoveNext()) {
+      const ado::Recordset& line = *cursor;
+      const int16_t lineKind = ShortValue(line, "NDfMkbn");
+      const int16_t included = ShortValue(line, "NDfKomi");
+      if (lineKind == kConsumptionTaxLine && included == 1) {
+        if (keepsOwnLines)
+          total = nuvtools::CurrencyAdd(total, AmountValue(line, "NDfUchizei"));
+        else
+          --dropped;
+        continue;
+      }
+      const bool untaken =
+          newSlip && (LongValue(line, "NDfNJucdID") != 0 || LongValue(line, "NDfNSykdID") != 0) &&
+          ShortValue(line, "NDfSiji") == 0;
+      if (untaken)
+        continue;
+      const Currency rate = AmountValue(line, "NDfTaxRate");
+      const std::string code = TrimmedText(line, "NDfTaxCode");
+      const int16_t kind = nuvtools::TaxCodeKind(taxCodes, code);
+      const Currency amount = AmountValue(line, "NDfKingaku");
+      const Currency lineTax = AmountValue(line, "NDfUchizei");
+      const Currency fraction = AmountValue(line, "NDfHasu");
+      const bool member =
+          included == 1 && rate != Currency() &&
+          !(amount == Currency() && lineTax == Currency() && fraction == Currency()) &&
+          lineKind >= 0 && lineKind <= 3;
+      if (member) {
+        if (Group* group = Find(groups, rate, kind)) {
+          group->amount = nuvtools::CurrencyAdd(group->amount, amount);
+          group->lineTax = nuvtools::CurrencyAdd(group->lineTax, lineTax);
+        } else {
+          groups.push_back(Group{.product = LongValue(line, "NDfNSmsmOldID"),
+                                 .taxCode = code,
+                                 .rate = rate,
+                                 .kind = kind,
+                                 .amount = amount,
+                                 .tax = lineTax,
+                                 .lineTax = lineTax,
+                                 .remainder = fraction});
+        }
+      } else if (included == 0 && lineKind == kConsumptionTaxLine) {
+        outside.push_back(Group{.rate = rate,
+                                .kind = kind,
+                                .outsideTax = AmountValue(line, "NDfSotozei"),
+                                .remainder = fraction});
+      }
+    }
+  }
+
+  // Second pass: each group's tax, then its representative line.
+  const Currency one = Currency::Int(1);
+  for (Group& group : groups) {
+    const Currency inner =
+        nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(group.amount, group.rate),
+                                 nuvtools::CurrencyAdd(one, group.rate));
+    auto byInner = [&] {
+      group.tax = nuvtools::RoundCurrency(inner, 0, roundMode);
+      group.remainder = nuvtools::CurrencySubtract(inner, group.tax);
+    };
+    if (method == 1) {
+      byInner();
+    } else if (method == 2) {
+      bool matched = false;
+      for (const Group& entry : outside) {
+        if (entry.rate != group.rate || entry.kind != group.kind)
+          continue;
+        matched = true;
+        const Currency combined =
+            nuvtools::CurrencyAdd(nuvtools::CurrencyAdd(entry.outsideTax, entry.remainder), inner);
+        const Currency rounded = nuvtools::RoundCurrency(combined, 0, roundMode);
+        group.tax = nuvtools::CurrencySubtract(rounded, entry.outsideTax);
+        group.remainder =
+            nuvtools::CurrencyAdd(nuvtools::CurrencySubtract(rounded, combined), entry.remainder);
+      }
+      if (!matched)
+        byInner();
+    } else if (method == 3) {
+      group.tax = nuvtools::RoundCurrency(group.lineTax, 0, roundMode);
+      group.remainder = nuvtools::CurrencySubtract(group.lineTax, group.tax);
+    }
+
+    bool chosen = false;
+    if (details.RecordCount() > 0) {
+      for (cursor->MoveFirst(); !cursor->IsEOF(); cursor->MoveNext()) {
+        const ado::Recordset& line = *cursor;
+        if (ShortValue(line, "NDfKomi") != 1 ||
+            ShortValue(line, "NDfMkbn") == kConsumptionTaxLine ||
+            AmountValue(line, "NDfTaxRate") != group.rate ||
+            nuvtools::TaxCodeKind(taxCodes, TrimmedText(line, "NDfTaxCode")) != group.kind) {
+          continue;
+        }
+        const Currency amount = AmountValue(line, "NDfKingaku");
+        const bool takesOver = !chosen || (group.tax > Currency() && amount > group.bestAmount) ||
+                               (group.tax <= Currency() && amount < group.bestAmount);
+        if (takesOver) {
+          chosen = true;
+          group.product = LongValue(line, "NDfNSmsmOldID");
+          group.taxCode = TrimmedText(line, "NDfTaxCode");
+          group.bestAmount = amount;
+        }
+      }
+    }
+  }
+
+  if (com::FAILED(nuvschema::MakeNDfRecordset(added)) || !added)
+    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  const int16_t year = static_cast<int16_t>(slipDate / 10000);
+  const int16_t month = static_cast<int16_t>(slipDate / 100 % 100);
+  const int16_t day = static_cast<int16_t>(slipDate % 100);
+  for (const Group& group : groups) {
+    if (group.tax == Currency() && group.remainder == Currency())
+      continue;
+    ado::Recordset& row = *added;
+    row.AddNew();
+    row.SetValue("NDfDkbn", com::Variant(kSalesSlip));
+    for (const std::string_view column :
+         {"NDfNHedID", "NDfEda", "NDfNEmsSoOldID", "NDfNJucdID", "NDfNSykdID", "NDfDfID",
+          "NDfAccountOldID", "NDfLink1OldID", "NDfPj1ID", "NDfPj2ID", "NDfPj3ID", "NDfInt1",
+          "NDfInt2", "NDfInt3", "NDfInt4", "NDfInt5"}) {
+      row.SetValue(column, com::Variant(int32_t{0}));
+    }
+    row.SetValue("NDfY", com::Variant(year));
+    row.SetValue("NDfM", com::Variant(month));
+    row.SetValue("NDfD", com::Variant(day));
+    row.SetValue("NDfNSmsmOldID", com::Variant(group.product));
+    row.SetValue("NDfMkbn", com::Variant(kConsumptionTaxLine));
+    row.SetValue("NDfKomi", com::Variant(int16_t{1}));
+    row.SetValue("NDfKu", com::Variant(kTaxLineClass));
+    for (const std::string_view column :
+         {"NDfTax", "NDfTketa", "NDfSketa", "NDfIri", "NDfHako", "NDfMark", "NDfSumiFlg", "NDfKo",
+          "NDfFusenFlag", "NDfSiji"}) {
+      row.SetValue(column, com::Variant(int16_t{0}));
+    }
+    row.SetValue("NDfTaxRate", com::Variant(group.rate));
+    row.SetValue("NDfUchizei", com::Variant(group.tax));
+    total = nuvtools::CurrencyAdd(total, group.tax);
+    row.SetValue("NDfHasu", com::Variant(group.remainder));
+    row.SetValue("NDfBaitan", com::Variant(nuvtools::CurrencySubtract(group.tax, group.lineTax)));
+    for (const std::string_view column :
+         {"NDfSuryo", "NDfTanka", "NDfGentan", "NDfKingaku", "NDfGenka", "NDfBaika", "NDfHyo",
+          "NDfHyo2", "NDfArari", "NDfSotozei", "NDfMoney1", "NDfMoney2", "NDfMoney3", "NDfMoney4",
+          "NDfMoney5", "NDfTaxRateShi"}) {
+      row.SetValue(column, com::Variant(Currency()));
+    }
+    for (const std::string_view column :
+         {"NDfMei", "NDfKikaku", "NDfColor", "NDfSize", "NDfTani", "NDfBiko", "NDfFusenString",
+          "NDfChar1", "NDfChar2", "NDfChar3"}) {
+      row.SetValue(column, com::Variant(""));
+    }
+    row.SetValue("NDfTaxCode", com::Variant(group.taxCode));
+    row.SetValue("NDfInputDate", com::Variant(nuvtools::Today()));
+    row.SetValue("NDfTankaDT", com::Variant(0.0));
+    row.SetValue("NDfConditionClass", header.GetValue("NDfhConditionClass"));
+    row.SetValue("NDfProgramClass", com::Variant(programClass));
+    row.SetValue("NDfVendorType", com::Variant(vendorType));
+    row.Update();
+  }
+  header.SetValue("NDfhKingaku3", com::Variant(total));
+  return added->RecordCount() + dropped;
+}
+
+}  // namespace nuvndfregist::regist

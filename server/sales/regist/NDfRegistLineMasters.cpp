@@ -1,0 +1,231 @@
+#include "server/sales/regist/NDfRegistLineMasters.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/components/MasterInterfaces.h"
+#include "platform/components/MasterQueryNumbers.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/PJManager.h"
+#include "server/framework/PartnerSide.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesPartners.h"
+#include "server/sales/common/SalesQuery.h"
+#include "server/sales/common/SalesRowValues.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistMasterChecks.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+constexpr int16_t kGoodsLine = 0;       // NDfMkbn of a line that moves stock
+constexpr int16_t kCostLine = 4;        // NDfMkbn 4: no class periods, no first project
+constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product without class periods
+
+bool Holds(int32_t from, int32_t to, int32_t date) {
+  return from <= date && date < to;
+}
+
+bool ClassPeriodsHold(const ProductRow& product, int32_t date) {
+  return Holds(product.classStart1, product.classEnd1, date) &&
+         Holds(product.classStart2, product.classEnd2, date) &&
+         Holds(product.classStart3, product.classEnd3, date);
+}
+
+bool MovesStock(int16_t kind) {
+  return kind == kPurchaseSlip || kind == kGoodsIssueSlip || kind == kSalesSlip;
+}
+
+ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
+  if (!rows)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return rows;
+}
+
+// The product and warehouse ids of every line, one entry per line.
+void CollectIds(ado::Recordset& details, bool warehousesToo, std::vector<int32_t>& products,
+                std::vector<int32_t>& warehouses) {
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    products.push_back(LongValue(details, "NDfNSmsmOldID"));
+    if (warehousesToo)
+      warehouses.push_back(LongValue(details, "NDfNEmsSoOldID"));
+  }
+}
+
+class LineCheck {
+ public:
+  LineCheck(const RegistCall& call, int32_t slipDate, int32_t arrivalDate,
+            const ProductCache& products, const WarehouseCache& warehouses)
+      : call_(call),
+        slipDate_(slipDate),
+        arrivalDate_(arrivalDate),
+        products_(products),
+        warehouses_(warehouses) {}
+
+  bool Line(const ado::Recordset& line) {
+    const int16_t kind = ShortValue(line, "NDfDkbn");
+    const int16_t lineKind = ShortValue(line, "NDfMkbn");
+    const bool arrivalCheck = kind == kSalesSlip && arrivalDate_ != 0 && arrivalDate_ != slipDate_;
+    if (MovesStock(kind)) {
+      if (lineKind != kConsumptionTaxLine) {
+        const ProductRow* product = Product(line);
+        if (product == nullptr)
+          return false;
+        if (arrivalCheck && !Holds(product->realStart, product->realEnd, arrivalDate_))
+          return false;
+        if (product->lineKind != kNoClassPeriods &&
+            (!ClassPeriodsHold(*product, slipDate_) ||
+             (arrivalCheck && !ClassPeriodsHold(*product, arrivalDate_)))) {
+          return false;
+        }
+        if (lineKind == kGoodsLine && !warehouses_.contains(LongValue(line, "NDfNEmsSoOldID")))
+          return false;
+      }
+    } else if (kind != kPaymentSlip && kind != kDepositSlip) {
+      const ProductRow* product = Product(line);
+      if (product == nullptr ||
+          (product->lineKind != kNoClassPeriods && !ClassPeriodsHold(*product, slipDate_))) {
+        return false;
+      }
+    }
+    if (!AccountHolds(LongValue(line, "NDfAccountOldID")))
+      return false;
+    if (!LinePartnerHolds(kind, LongValue(line, "NDfLink1OldID")))
+      return false;
+    if ((kind == kPurchaseSlip || kind == kSalesSlip) && lineKind == kCostLine &&
+        ProjectIdValue(line, "NDfPj1ID") >= 1) {
+      return false;
+    }
+    if (MovesStock(kind) || kind == kPaymentSlip || kind == kDepositSlip) {
+      const std::pair<std::string_view, int32_t> columns[] = {
+          {"NDfPj1ID", 0}, {"NDfPj2ID", 1}, {"NDfPj3ID", 2}};
+      for (const auto& [column, classIndex] : columns) {
+        const int32_t id = ProjectIdValue(line, column);
+        if (!call_.projects.IsClassEnabled(id, classIndex))
+          return false;
+        const framework::ProjectRecord* project = call_.projects.FindProject(id);
+        if (project == nullptr || project->startDate > slipDate_)
+          return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  const ProductRow* Product(const ado::Recordset& line) const {
+    const auto found = products_.find(LongValue(line, "NDfNSmsmOldID"));
+    return found == products_.end() ? nullptr : &found->second;
+  }
+
+  bool AccountHolds(int32_t account) {
+    if (account == 0)
+      return true;
+    const auto accounts = CreateComponent<components::IMasterQuery>(
+        components::kClsidAccountMasterComponent, call_.errorText);
+    const ado::RecordsetPtr rows = SalesQuery::Master(*accounts, components::kQueryAccounts)
+                                       .Equal("AccountOldID", com::Variant(account))
+                                       .ReferenceDate(slipDate_)
+                                       .Open(call_.userContext, 3, 3, 1);
+    return !rows->IsEOF();
+  }
+
+  // An offset line of a payment slip names a customer, one of a deposit slip a supplier.
+  bool LinePartnerHolds(int16_t kind, int32_t partnerId) {
+    if (partnerId == 0 || (kind != kPaymentSlip && kind != kDepositSlip))
+      return true;
+    const framework::PartnerSide& side =
+        kind == kPaymentSlip ? framework::kCustomerSide : framework::kSupplierSide;
+    PartnerLookup partners(side, call_.errorText);
+    const ado::RecordsetPtr partner = partners.At(partnerId, slipDate_);
+    return partner && CheckPartnerPeriod(call_, *partner, side, slipDate_);
+  }
+
+  const RegistCall& call_;
+  const int32_t slipDate_;
+  const int32_t arrivalDate_;
+  const ProductCache& products_;
+  const WarehouseCache& warehouses_;
+};
+
+}  // namespace
+
+bool CheckMasters(const RegistCall& call, ado::Recordset& header, ado::Recordset& details,
+                  ProductCache& products, WarehouseCache& warehouses) {
+  header.MoveFirst();
+  const int16_t kind = ShortValue(header, "NDfhDkbn");
+  bool valid = false;
+  if (kind == kPurchaseSlip || kind == kPaymentSlip)
+    valid = CheckSupplierHeader(call, header);
+  else if (kind == kGoodsIssueSlip || kind == kSalesSlip || kind == kDepositSlip)
+    valid = CheckCustomerHeader(call, header);
+  else
+    valid = CheckWarehouse(call, header);
+  if (!valid)
+    return false;
+  header.MoveFirst();
+  return CheckLineMasters(call, details, LongValue(header, "NDfhYmd1"),
+                          LongValue(header, "NDfhYmd3"), products, warehouses);
+}
+
+bool CheckLineMasters(const RegistCall& call, ado::Recordset& details, int32_t slipDate,
+                      int32_t arrivalDate, ProductCache& products, WarehouseCache& warehouses) {
+  products.clear();
+  warehouses.clear();
+  const auto productMaster = CreateComponent<components::IProductReader>(
+      components::kClsidProductMasterComponent, call.errorText);
+  const auto warehouseMaster = CreateComponent<components::IWarehouseReader>(
+      components::kClsidWarehouseMasterComponent, call.errorText);
+  if (details.RecordCount() < 1)
+    return true;
+
+  details.MoveFirst();
+  // The first line's kind stands for the whole slip here.
+  const int16_t slipKind = ShortValue(details, "NDfDkbn");
+  const int16_t firstKind = slipKind;
+  if (slipKind != kPaymentSlip && slipKind != kDepositSlip) {
+    std::vector<int32_t> productIds;
+    std::vector<int32_t> warehouseIds;
+    CollectIds(details, MovesStock(slipKind), productIds, warehouseIds);
+    ado::RecordsetPtr rows;
+    framework::CheckComResult(
+        productMaster->ReadProducts(call.userContext, static_cast<int32_t>(productIds.size()),
+                                    productIds.data(), slipDate, slipDate, 1, rows));
+    for (Checked(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      ProductRow product = ReadProductRow(*rows);
+      products.insert_or_assign(product.oldId, std::move(product));
+    }
+    if (MovesStock(slipKind)) {
+      ado::RecordsetPtr stores;
+      framework::CheckComResult(warehouseMaster->ReadWarehouses(
+          call.userContext, static_cast<int32_t>(warehouseIds.size()), warehouseIds.data(),
+          slipDate, slipDate, 1, stores));
+      for (Checked(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext()) {
+        // A warehouse closed by the arrival date is out of use; so, on a sales slip that names
+        // an arrival date, is one opened after it.
+        const bool closed = LongValue(*stores, "NEmsRealEndDate") <= arrivalDate;
+        const bool notYetOpen = firstKind == kSalesSlip && arrivalDate != 0 &&
+                                LongValue(*stores, "NEmsRealStartDate") > arrivalDate;
+        if (closed || notYetOpen)
+          continue;
+        WarehouseRow warehouse = ReadWarehouseRow(*stores);
+        warehouses.insert_or_assign(warehouse.oldId, std::move(warehouse));
+      }
+    }
+  }
+
+  LineCheck check(call, slipDate, arrivalDate, products, warehouses);
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    if (!check.Line(details))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace nuvndfregist::regist
