@@ -11,11 +11,11 @@
 #include "platform/tools/Dates.h"
 #include "platform/win/Clock.h"
 #include "server/framework/BOCommon.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/framework/PartnerSide.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesPartners.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
@@ -82,7 +82,7 @@ std::pair<com::Variant, com::Variant> StoredApproval(const RegistCall& call, int
     return stamp;
   const auto slips = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSalesSlipTableComponent, call.errorText);
-  const ado::RecordsetPtr stored = SalesQuery::Rows(*slips, database::kTableNDfh)
+  const ado::RecordsetPtr stored = framework::ComponentQuery::Rows(*slips, database::kTableNDfh)
                                        .Equal("NDfhID", com::Variant(headerId))
                                        .Open(call.userContext, 3, 3, 1);
   if (!stored->IsEOF()) {

@@ -12,11 +12,11 @@
 #include "platform/components/MasterInterfaces.h"
 #include "platform/components/MasterQueryNumbers.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/PartnerSide.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesPartners.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
@@ -129,10 +129,11 @@ class LineCheck {
       return true;
     const auto accounts = CreateComponent<components::IMasterQuery>(
         components::kClsidAccountMasterComponent, call_.errorText);
-    const ado::RecordsetPtr rows = SalesQuery::Master(*accounts, components::kQueryAccounts)
-                                       .Equal("AccountOldID", com::Variant(account))
-                                       .ReferenceDate(slipDate_)
-                                       .Open(call_.userContext, 3, 3, 1);
+    const ado::RecordsetPtr rows =
+        framework::ComponentQuery::Master(*accounts, components::kQueryAccounts)
+            .Equal("AccountOldID", com::Variant(account))
+            .ReferenceDate(slipDate_)
+            .Open(call_.userContext, 3, 3, 1);
     return !rows->IsEOF();
   }
 

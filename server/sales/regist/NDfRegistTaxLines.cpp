@@ -15,10 +15,10 @@
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/BOHanCommon.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
-#include "server/sales/common/SalesQuery.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
@@ -57,8 +57,8 @@ struct RateEntry {
 std::vector<RateEntry> ReadRateEntries(const RegistCall& call) {
   const auto periods = CreateComponent<components::ITableQueryFactory>(
       components::kClsidTaxRatePeriodComponent, call.errorText);
-  const ado::RecordsetPtr rows =
-      SalesQuery::Rows(*periods, database::kTableNTaxRate).Open(call.userContext, 3, 3, 1);
+  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*periods, database::kTableNTaxRate)
+                                     .Open(call.userContext, 3, 3, 1);
   std::vector<RateEntry> entries;
   if (rows->RecordCount() < 1)
     return entries;
