@@ -20,6 +20,13 @@ SalesQuery SalesQuery::Rows(components::ITableQueryFactory& factory, int32_t tab
                     std::move(query));
 }
 
+SalesQuery SalesQuery::Count(components::ITableQueryFactory& factory, int32_t tableNumber) {
+  components::QueryConditionsPtr query;
+  CheckComResult(factory.GetCountQuery(tableNumber, query));
+  return SalesQuery(com::ComPtr<components::ITableQueryFactory>(&factory), nullptr,
+                    std::move(query));
+}
+
 SalesQuery SalesQuery::Master(components::IMasterQuery& master, int32_t queryNumber) {
   components::QueryConditionsPtr query;
   CheckComResult(master.GetQuery(queryNumber, query));
@@ -28,6 +35,22 @@ SalesQuery SalesQuery::Master(components::IMasterQuery& master, int32_t queryNum
 
 SalesQuery& SalesQuery::Equal(std::string_view column, const com::Variant& value) {
   CheckComResult(query_->Equal(std::string(column), value));
+  return *this;
+}
+
+SalesQuery& SalesQuery::NotEqual(std::string_view column, const com::Variant& value) {
+  CheckComResult(query_->NotEqual(std::string(column), value));
+  return *this;
+}
+
+SalesQuery& SalesQuery::LowerBound(std::string_view column, const com::Variant& value,
+                                   int32_t flag) {
+  CheckComResult(query_->LowerBound(std::string(column), value, flag));
+  return *this;
+}
+
+SalesQuery& SalesQuery::OneOf(std::string_view column, const com::Variant& value) {
+  CheckComResult(query_->AddOrValue(std::string(column), value, 1));
   return *this;
 }
 
@@ -58,6 +81,15 @@ ado::RecordsetPtr SalesQuery::Open(const std::string& userContext, int32_t curso
   if (!rows)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   return rows;
+}
+
+int32_t SalesQuery::OpenCount(const std::string& userContext, int32_t cursor, int32_t lock,
+                              int32_t options) {
+  ado::RecordsetPtr count = Open(userContext, cursor, lock, options);
+  if (count->IsBOF() && count->IsEOF())
+    return 0;
+  count->MoveFirst();
+  return count->GetValue("RecordCount").ToI4();
 }
 
 }  // namespace nuvndfregist

@@ -23,9 +23,16 @@ namespace nuvndfregist {
 class SalesQuery {
  public:
   static SalesQuery Rows(components::ITableQueryFactory& factory, int32_t tableNumber);
+  // A counting query: its Open answers one row with the int column "RecordCount".
+  static SalesQuery Count(components::ITableQueryFactory& factory, int32_t tableNumber);
   static SalesQuery Master(components::IMasterQuery& master, int32_t queryNumber);
 
   SalesQuery& Equal(std::string_view column, const com::Variant& value);
+  SalesQuery& NotEqual(std::string_view column, const com::Variant& value);
+  // column >= value (`flag` not 0) or column > value (`flag` 0).
+  SalesQuery& LowerBound(std::string_view column, const com::Variant& value, int32_t flag);
+  // One more value the column may take (conditions of this kind on one column are alternatives).
+  SalesQuery& OneOf(std::string_view column, const com::Variant& value);
   SalesQuery& Between(std::string_view column, const com::Variant& low, const com::Variant& high,
                       int32_t flag);
   SalesQuery& ReferenceDate(int32_t yyyymmdd);
@@ -34,6 +41,8 @@ class SalesQuery {
   // The rows that meet the conditions; the caller owns the recordset.
   ado::RecordsetPtr Open(const std::string& userContext, int32_t cursor, int32_t lock,
                          int32_t options);
+  // A counting query's answer: its row's RecordCount, 0 when it answered no row.
+  int32_t OpenCount(const std::string& userContext, int32_t cursor, int32_t lock, int32_t options);
 
  private:
   SalesQuery(com::ComPtr<components::ITableQueryFactory> factory,
