@@ -97,8 +97,38 @@ bool HasLine(const ado::Recordset& header, bool past,
   return false;
 }
 
+// A transfer slip keeps its shipping warehouse in NDfhNMithID and its receiving one in
+// NDfhNJuchID; the code compared is the warehouse's valid at the slip date.
+HeaderTest WarehouseRange(std::string_view column, std::string from, std::string to) {
+  return [column, from = std::move(from), to = std::move(to)](const ado::Recordset& header) {
+    TableQuery query(database::SchemaCatalogue::Instance().Table("NEms"));
+    const int32_t date = header.GetValue("NDfhYmd1").ToI4();
+    query.Where("NEmsDkbn", Variant(int16_t{1}))
+        .Where("NEmsSkbn", Variant(int16_t{41}))
+        .Where("NEmsOldID", Variant(header.GetValue(column).ToI4()))
+        .Where("NEmsRealStartDate", Op::LessOrEqual, Variant(date))
+        .Where("NEmsRealEndDate", Op::Greater, Variant(date));
+    ado::RecordsetPtr warehouses = query.Open(*database::Database::ThreadSession());
+    for (warehouses->MoveFirst(); !warehouses->IsEOF(); warehouses->MoveNext()) {
+      const std::string code = warehouses->GetValue("NEmsCode").ToText();
+      if ((from.empty() || code >= from) && (to.empty() || code <= to))
+        return true;
+    }
+    return false;
+  };
+}
+
 std::vector<HeaderTest> PartyAndLineTests(int16_t kind, const ado::Recordset& row, bool past) {
   std::vector<HeaderTest> tests;
+  if (kind == 70) {
+    std::string from = Text(row, "NDfhSSoukoF"), to = Text(row, "NDfhSSoukoT");
+    if (!from.empty() || !to.empty())
+      tests.push_back(WarehouseRange("NDfhNMithID", std::move(from), std::move(to)));
+    from = Text(row, "NDfhNSoukoF");
+    to = Text(row, "NdfhNSoukoT");
+    if (!from.empty() || !to.empty())
+      tests.push_back(WarehouseRange("NDfhNJuchID", std::move(from), std::move(to)));
+  }
   const bool supplier = kind == 10 || kind == 20;
   const std::string_view master = supplier ? "NRmsm" : "NTmsm";
   const std::string_view idColumn = supplier ? "NRmsmOldID" : "NTmsmOldID";

@@ -18,6 +18,10 @@
 //   NSmsmScd (kinds 10, 30, 50,    a line's product code equal
 //   70)
 //   NDfMei                         a line's name contains the text
+//   NDfhSSoukoF/T (kind 70)        the shipping warehouse's code (NEmsCode of NDfhNMithID at
+//                                  the slip date) within the bounds (texts, inclusive)
+//   NDfhNSoukoF, NdfhNSoukoT       the same for the receiving warehouse (NDfhNJuchID)
+//   (kind 70)
 //
 // Every value is bound or compared in memory: no text of the row becomes SQL text.
 #pragma once

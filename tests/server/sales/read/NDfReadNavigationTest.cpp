@@ -136,6 +136,38 @@ TEST_F(SlipNavigation, PagesThroughOldThenCurrentSlipsAmongTheMatchingOnes) {
   EXPECT_EQ(Last(), c);
 }
 
+TEST_F(SlipNavigation, TransfersAreFoundByTheirWarehouses) {
+  // Transfers: main (0000) to Osaka (0001), then Osaka to main.
+  auto transfer = [](int32_t from, int32_t to) {
+    auto header = NewHeader(70, 20240215, 0, {{"NDfhNMithID", L(from)}, {"NDfhNJuchID", L(to)}});
+    auto lines = NewLines();
+    AddLine(*lines, 70, sample::kProductPen);
+    return WriteSlip(*header, *lines);
+  };
+  const int32_t toOsaka = transfer(sample::kWarehouseMain, sample::kWarehouseOsaka);
+  const int32_t toMain = transfer(sample::kWarehouseOsaka, sample::kWarehouseMain);
+  struct Row {
+    const char* name;
+    Values conditions;
+    int32_t answer;
+  };
+  const Row rows[] = {
+      {"no range", {}, toMain},
+      {"shipped from 0000", {{"NDfhSSoukoF", T("0000")}, {"NDfhSSoukoT", T("0000")}}, toOsaka},
+      {"shipped from 0001 on", {{"NDfhSSoukoF", T("0001")}}, toMain},
+      {"received up to 0000", {{"NdfhNSoukoT", T("0000")}}, toMain},
+      {"received at 0001", {{"NDfhNSoukoF", T("0001")}, {"NdfhNSoukoT", T("0001")}}, toOsaka},
+      {"no such warehouse", {{"NDfhSSoukoF", T("9")}}, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto condition = Condition(std::numeric_limits<int32_t>::max(), row.conditions);
+    int32_t answer = -7;
+    EXPECT_EQ(CreateReader()->GetNDfhPrevOldID(70, condition.get(), &answer), com::S_OK);
+    EXPECT_EQ(answer, row.answer);
+  }
+}
+
 TEST_F(SlipNavigation, AWrapRewritesTheConditionsStart) {
   Old(9001, 20230110, sample::kCustomerOsaka, 11);
   const int32_t a = Current(20240201, sample::kCustomerOsaka, 21, 1);
