@@ -121,7 +121,7 @@ com::HRESULT CNDfRead::Lookup(std::string_view method, Out* out, Body&& body) {
   return hr;
 }
 
-// ---- The lookups not built yet --------------------------------------------------------------
+// ---- The lookups: each forwards to its step file; those not built yet refuse ----------------
 
 com::HRESULT CNDfRead::NotBuiltYet(std::string_view method) {
   return RunReader(method, [&](ReadCall& call) -> com::HRESULT {
