@@ -1,5 +1,6 @@
 #include "platform/components/ComponentCatalog.h"
 
+#include "platform/components/AccountEntryComponent.h"
 #include "platform/components/AccountMasterComponent.h"
 #include "platform/components/ArrangementTableComponent.h"
 #include "platform/components/BillingStatementComponent.h"
@@ -22,6 +23,7 @@
 #include "platform/components/NMonTableComponent.h"
 #include "platform/components/OrderSlipTableComponent.h"
 #include "platform/components/PreWriteCheck.h"
+#include "platform/components/ProductLookupComponent.h"
 #include "platform/components/ProductMasterComponent.h"
 #include "platform/components/ProgramLockService.h"
 #include "platform/components/ProjectMasterComponent.h"
@@ -31,6 +33,7 @@
 #include "platform/components/ShipmentSlipTableComponent.h"
 #include "platform/components/SlipNumberTableComponent.h"
 #include "platform/components/StockBalanceComponent.h"
+#include "platform/components/StockMasterComponent.h"
 #include "platform/components/SupplierLookupComponent.h"
 #include "platform/components/SupplierMasterQueryComponent.h"
 #include "platform/components/SystemUserComponent.h"
@@ -71,6 +74,8 @@ constexpr CatalogEntry kEntries[] = {
     Entry<CustomerLookupComponent>(),
     Entry<SupplierLookupComponent>(),
     Entry<ProductMasterComponent>(),
+    Entry<ProductLookupComponent>(),
+    Entry<AccountEntryComponent>(),
     Entry<ClassificationCodeComponent>(),
     Entry<DepartmentMasterComponent>(),
     Entry<EmployeeQueryComponent>(),
@@ -87,6 +92,7 @@ constexpr CatalogEntry kEntries[] = {
     Entry<JournalApprovalComponent>(),
     Entry<JournalApprovalExComponent>(),
     Entry<StockBalanceComponent>(),
+    Entry<StockMasterComponent>(),
     Entry<RelatedDataComponent>(),
 };
 

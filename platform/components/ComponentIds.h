@@ -55,6 +55,10 @@ constexpr CLSID kClsidCustomerLookupComponent =
     MakeGuid("{E5378388-4586-46DF-A475-E4C51BEBE706}");  // customer reader
 constexpr CLSID kClsidSupplierLookupComponent =
     MakeGuid("{F83BF828-471E-4F18-9642-2297259E44B8}");  // supplier reader
+constexpr CLSID kClsidProductLookupComponent =
+    MakeGuid("{B31CAC00-8816-4876-AA2C-081BFD717767}");  // product lookup reader
+constexpr CLSID kClsidAccountEntryComponent =
+    MakeGuid("{C983F404-36AC-47B6-A911-5FCA0099CC40}");  // HKKmkEntry, account item entry reader
 constexpr CLSID kClsidProductMasterComponent =
     MakeGuid("{07CF996B-F252-4BE2-A1AC-0FE87B3A4A89}");  // query 63, product reader
 constexpr CLSID kClsidClassificationCodeComponent =
@@ -83,6 +87,8 @@ constexpr CLSID kClsidJournalSlipQueryComponent =
 constexpr CLSID kClsidJournalApprovalComponent = MakeGuid("{4639A51F-85F4-4912-9F50-C0A4E8588C2D}");
 constexpr CLSID kClsidJournalApprovalExComponent =
     MakeGuid("{1FDFE194-CD7B-4B35-9558-DB6CE948BD9A}");
+constexpr CLSID kClsidStockMasterComponent =
+    MakeGuid("{C0A82BBD-1882-4A7D-873C-9A29A3285774}");  // NZms, stock master reader
 constexpr CLSID kClsidStockBalanceComponent = MakeGuid("{AF8036C8-52F7-4020-9278-B1D0CD5AD316}");
 constexpr CLSID kClsidRelatedDataComponent = MakeGuid("{C82F6F8D-A630-4515-9267-E4FC4192A294}");
 

@@ -10,4 +10,9 @@ HRESULT CustomerLookupComponent::ReadCustomer(int32_t customerOldId, int32_t dat
                              date, rows);
 }
 
+HRESULT CustomerLookupComponent::ReadCustomerByCode(const std::string& code, int32_t date,
+                                                    ado::RecordsetPtr& rows) {
+  return ReadPartnerByCode(kInfo, ICustomerLookup::kIid, kCustomerMaster, code, date, rows);
+}
+
 }  // namespace components

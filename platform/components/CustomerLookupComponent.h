@@ -12,6 +12,8 @@ class CustomerLookupComponent : public com::Object<CustomerLookupComponent, ICus
   static constexpr ComponentInfo kInfo{kClsidCustomerLookupComponent, "CustomerLookupComponent"};
 
   HRESULT ReadCustomer(int32_t customerOldId, int32_t date, ado::RecordsetPtr& rows) override;
+  HRESULT ReadCustomerByCode(const std::string& code, int32_t date,
+                             ado::RecordsetPtr& rows) override;
 };
 
 }  // namespace components

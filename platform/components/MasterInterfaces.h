@@ -22,6 +22,10 @@ class ICustomerLookup : public com::IDispatch {
 
   // Zero or one NTmsm row: NTmsmOldID = customerOldId, valid at `date`.
   virtual HRESULT ReadCustomer(int32_t customerOldId, int32_t date, ado::RecordsetPtr& rows) = 0;
+  // The NTmsm rows whose code NTmsmTcd is exactly `code`, valid at `date` (zero or one on a
+  // sound master). The code is a bound value: any text is only compared.
+  virtual HRESULT ReadCustomerByCode(const std::string& code, int32_t date,
+                                     ado::RecordsetPtr& rows) = 0;
 };
 
 // The supplier version valid at a date (SupplierLookupComponent).
@@ -30,6 +34,9 @@ class ISupplierLookup : public com::IDispatch {
   static constexpr com::IID kIid = com::MakeGuid("{5353ADC6-2C41-44FA-8FA0-96EA138B03DA}");
 
   virtual HRESULT ReadSupplier(int32_t supplierOldId, int32_t date, ado::RecordsetPtr& rows) = 0;
+  // The NRmsm rows whose code NRmsmRcd is exactly `code`, valid at `date`.
+  virtual HRESULT ReadSupplierByCode(const std::string& code, int32_t date,
+                                     ado::RecordsetPtr& rows) = 0;
 };
 
 // The employee version valid at a date (EmployeeReaderComponent).
@@ -71,6 +78,34 @@ class IProductReader : public com::IDispatch {
   virtual HRESULT ReadProducts(const std::string& userContext, int32_t count, const int32_t* ids,
                                int32_t fromDate, int32_t toDate, int32_t flag,
                                ado::RecordsetPtr& rows) = 0;
+};
+
+// One product as of a date (ProductLookupComponent), NSmsm rows.
+class IProductLookup : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{AF44EE2D-B543-4A7B-989F-91E490EFC35B}");
+
+  static constexpr int16_t kByCode = 4;   // NSmsmScd = code
+  static constexpr int16_t kByOldId = 8;  // NSmsmOldID = productOldId
+
+  // The product version valid at `date`, found by `kind`; zero or one row. The argument the
+  // kind does not use is ignored. E_INVALIDARG for any other kind.
+  virtual HRESULT ReadProduct(int16_t kind, int32_t productOldId, const std::string& code,
+                              int32_t date, ado::RecordsetPtr& rows) = 0;
+};
+
+// The account item entry settings (AccountEntryComponent): which account item (its history id
+// HKKmkEntryKmkOldID) is entered for an entry kind and pattern, generally (target -1, target id
+// 0) or for one target. HKKmkEntry rows.
+class IAccountEntryReader : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{63237FF4-0CC4-471C-9071-62E999BDAC03}");
+
+  // The settings of exactly that target, target id, kind and pattern valid at `date`. `reserved`,
+  // `code` and `flag` (0, "" and -1 at every call) are accepted and not used.
+  virtual HRESULT ReadEntries(int32_t reserved, int32_t target, const std::string& code,
+                              int32_t targetId, int32_t kind, int32_t pattern, int32_t flag,
+                              int32_t date, ado::RecordsetPtr& rows) = 0;
 };
 
 // Warehouses (ClassificationCodeComponent): NEms rows of NEmsDkbn 1, NEmsSkbn 41.

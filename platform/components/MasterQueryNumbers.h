@@ -10,6 +10,7 @@ namespace components {
 inline constexpr int32_t kQueryEmployees = 0;         // EmployeeQueryComponent, Employee
 inline constexpr int32_t kQueryCompanySettings = 19;  // CompanySettingsComponent, CompLast
 inline constexpr int32_t kQueryTaxCodes = 21;         // TaxCodeMasterComponent, TaxRate
+inline constexpr int32_t kQueryAccountItems = 23;     // TaxCodeMasterComponent, Kmk
 inline constexpr int32_t kQueryDepartments = 32;      // DepartmentMasterComponent, Soshiki
 inline constexpr int32_t kQueryEntryEmployees = 37;   // DepartmentMasterComponent, SEEntry
 inline constexpr int32_t kQueryJournalSlips = 38;     // JournalSlipQueryComponent, Dfh

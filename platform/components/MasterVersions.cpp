@@ -36,4 +36,15 @@ ado::RecordsetPtr MasterVersions::Read(const ComponentInfo& who, std::string_vie
   return query->Open(*database::Database::ThreadSession());
 }
 
+ado::RecordsetPtr MasterVersions::ReadAt(const ComponentInfo& who, std::string_view table,
+                                         const std::vector<QuerySource::Fixed>& equal, int32_t date,
+                                         std::string_view sortColumns) {
+  const auto query = com::MakeObject<QueryConditions>(who, QuerySource::ForTable(table), false);
+  for (const QuerySource::Fixed& condition : equal)
+    ComponentCall::Check(query->Equal(condition.column, condition.value));
+  ComponentCall::Check(query->SetReferenceDate(date));
+  ComponentCall::Check(query->SortBy(std::string(sortColumns)));
+  return query->Open(*database::Database::ThreadSession());
+}
+
 }  // namespace components

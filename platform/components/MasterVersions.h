@@ -24,6 +24,12 @@ class MasterVersions {
                                 std::string_view idColumn, int32_t count, const int32_t* ids,
                                 int32_t fromDate, int32_t toDate,
                                 const std::vector<QuerySource::Fixed>& fixed = {});
+
+  // Rows of `table` where every column of `equal` holds its value (bound, compared only),
+  // valid at `date`, in the order of `sortColumns`.
+  static ado::RecordsetPtr ReadAt(const ComponentInfo& who, std::string_view table,
+                                  const std::vector<QuerySource::Fixed>& equal, int32_t date,
+                                  std::string_view sortColumns);
 };
 
 }  // namespace components

@@ -14,10 +14,11 @@ namespace components {
 struct PartnerMaster {
   std::string_view table;        // the master table, also its columns' prefix
   std::string_view oldIdColumn;  // the history id
+  std::string_view codeColumn;   // the code a clerk types
   int32_t queryNumber;           // the master query that reads it
 };
 
-inline constexpr PartnerMaster kCustomerMaster{"NTmsm", "NTmsmOldID", kQueryCustomers};
-inline constexpr PartnerMaster kSupplierMaster{"NRmsm", "NRmsmOldID", kQuerySuppliers};
+inline constexpr PartnerMaster kCustomerMaster{"NTmsm", "NTmsmOldID", "NTmsmTcd", kQueryCustomers};
+inline constexpr PartnerMaster kSupplierMaster{"NRmsm", "NRmsmOldID", "NRmsmRcd", kQuerySuppliers};
 
 }  // namespace components

@@ -15,4 +15,16 @@ com::HRESULT ReadPartnerVersions(const ComponentInfo& info, const com::IID& iid,
   });
 }
 
+com::HRESULT ReadPartnerByCode(const ComponentInfo& info, const com::IID& iid,
+                               const PartnerMaster& master, const std::string& code, int32_t date,
+                               ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(info, iid, [&] {
+    rows = MasterVersions::ReadAt(info, master.table,
+                                  {{std::string(master.codeColumn), com::Variant(code)}}, date,
+                                  master.oldIdColumn);
+    return com::S_OK;
+  });
+}
+
 }  // namespace components

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
@@ -17,5 +18,11 @@ namespace components {
 com::HRESULT ReadPartnerVersions(const ComponentInfo& info, const com::IID& iid,
                                  const PartnerMaster& master, int32_t count, const int32_t* ids,
                                  int32_t fromDate, int32_t toDate, ado::RecordsetPtr& rows);
+
+// The versions of `master` whose code is `code`, valid at `date`, read as ReadPartnerVersions
+// reads.
+com::HRESULT ReadPartnerByCode(const ComponentInfo& info, const com::IID& iid,
+                               const PartnerMaster& master, const std::string& code, int32_t date,
+                               ado::RecordsetPtr& rows);
 
 }  // namespace components

@@ -4,6 +4,8 @@
 
 #include "platform/components/MasterVersions.h"
 #include "platform/components/RowWriter.h"
+#include "platform/components/SlipLineHistory.h"
+#include "platform/components/SlipNavigation.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
@@ -252,6 +254,52 @@ HRESULT SalesSlipTableComponent::FindUnusedNumber(const std::string& /*userConte
     answer->Update();
     answer->MoveFirst();
     rows = answer;
+    return com::S_OK;
+  });
+}
+
+HRESULT SalesSlipTableComponent::ReadPartyProductLines(const std::string& /*userContext*/,
+                                                       int16_t side, int32_t partyOldId,
+                                                       int32_t productOldId, int32_t /*selection*/,
+                                                       int32_t lineCount, int32_t, int32_t, int32_t,
+                                                       ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, ISlipNumberSearch::kIid, [&] {
+    rows = SlipLineHistory::Read(side, partyOldId, productOldId, lineCount);
+    return com::S_OK;
+  });
+}
+
+HRESULT SalesSlipTableComponent::ReadNewestSlip(const std::string& /*userContext*/, int16_t kind,
+                                                int32_t past, int32_t, int32_t, int32_t,
+                                                ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, ISlipNumberSearch::kIid, [&] {
+    rows = SlipNavigation::Newest(kind, past != 0);
+    return com::S_OK;
+  });
+}
+
+HRESULT SalesSlipTableComponent::ReadNextSlip(const std::string& /*userContext*/, int16_t kind,
+                                              ado::Recordset* condition, int32_t past, int32_t,
+                                              int32_t, int32_t, ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, ISlipNumberSearch::kIid, [&] {
+    if (condition == nullptr)
+      ThrowFailure(com::E_POINTER, "No search condition");
+    rows = SlipNavigation::Neighbour(kind, *condition, past != 0, true);
+    return com::S_OK;
+  });
+}
+
+HRESULT SalesSlipTableComponent::ReadPreviousSlip(const std::string& /*userContext*/, int16_t kind,
+                                                  ado::Recordset* condition, int32_t past, int32_t,
+                                                  int32_t, int32_t, ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, ISlipNumberSearch::kIid, [&] {
+    if (condition == nullptr)
+      ThrowFailure(com::E_POINTER, "No search condition");
+    rows = SlipNavigation::Neighbour(kind, *condition, past != 0, false);
     return com::S_OK;
   });
 }

@@ -1,5 +1,7 @@
 // The sales slip tables (2005 headers NDfh, 2004 lines NDf, and the past tables 2031 OldNDfh,
-// 2030 OldNDf): query factory, record writer, the slip-state stamps and the number search.
+// 2030 OldNDf): query factory, record writer, the slip-state stamps and the slip searches
+// (the number search here; the navigation in SlipNavigation.h, the earlier lines in
+// SlipLineHistory.h).
 #pragma once
 
 #include "platform/components/ComponentIds.h"
@@ -41,6 +43,18 @@ class SalesSlipTableComponent
   // ISlipNumberSearch
   HRESULT FindUnusedNumber(const std::string& userContext, int32_t start, int16_t kind,
                            int16_t slipClass, int32_t cursor, int32_t lock, int32_t options,
+                           ado::RecordsetPtr& rows) override;
+  HRESULT ReadPartyProductLines(const std::string& userContext, int16_t side, int32_t partyOldId,
+                                int32_t productOldId, int32_t selection, int32_t lineCount,
+                                int32_t cursor, int32_t lock, int32_t options,
+                                ado::RecordsetPtr& rows) override;
+  HRESULT ReadNewestSlip(const std::string& userContext, int16_t kind, int32_t past, int32_t cursor,
+                         int32_t lock, int32_t options, ado::RecordsetPtr& rows) override;
+  HRESULT ReadNextSlip(const std::string& userContext, int16_t kind, ado::Recordset* condition,
+                       int32_t past, int32_t cursor, int32_t lock, int32_t options,
+                       ado::RecordsetPtr& rows) override;
+  HRESULT ReadPreviousSlip(const std::string& userContext, int16_t kind, ado::Recordset* condition,
+                           int32_t past, int32_t cursor, int32_t lock, int32_t options,
                            ado::RecordsetPtr& rows) override;
 };
 

@@ -61,7 +61,15 @@ class ISlipState : public com::IDispatch {
                                    int16_t conditionClass) = 0;
 };
 
-// The next slip number that no stored slip uses (SalesSlipTableComponent).
+// The slip searches of the sales slip tables (SalesSlipTableComponent): the next slip number
+// that no stored slip uses, the newest, next and previous slip of a kind, and a party's earlier
+// lines of a product. Only FindUnusedNumber must be answered by every implementation; the
+// others answer E_NOTIMPL unless overridden, so that a stand-in for the number search need not
+// answer them.
+//
+// The slip searches read one group of slips: `past` 0 the current tables (2005, 2004), 1 the
+// past tables (2031, 2030). Within a group a slip is its current version (NDfhConditionClass 0
+// or 1) and slips are ordered by NDfhOldID. Rows come in the NDfh layout.
 class ISlipNumberSearch : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{F5881E2C-2A7C-49A6-A2EB-16EFF9E0F68E}");
@@ -72,6 +80,44 @@ class ISlipNumberSearch : public com::IDispatch {
   virtual HRESULT FindUnusedNumber(const std::string& userContext, int32_t start, int16_t kind,
                                    int16_t slipClass, int32_t cursor, int32_t lock, int32_t options,
                                    ado::RecordsetPtr& rows) = 0;
+
+  // A party's earlier lines of a product: the lines of kind `side` (10 purchase, 50 sales) with
+  // NDfNSmsmOldID = productOldId of the current slips of kind `side` whose NDfhLink1OldID is
+  // partyOldId, the latest slips first (slip date, then slip id, descending; lines by number),
+  // at most `lineCount`. Each row has the NDf columns and the slip's NDfhYmd1. `selection` (1
+  // at every call) is accepted and not used. E_INVALIDARG for a negative count.
+  virtual HRESULT ReadPartyProductLines(const std::string& /*userContext*/, int16_t /*side*/,
+                                        int32_t /*partyOldId*/, int32_t /*productOldId*/,
+                                        int32_t /*selection*/, int32_t /*lineCount*/, int32_t,
+                                        int32_t, int32_t, ado::RecordsetPtr& rows) {
+    rows = nullptr;
+    return com::E_NOTIMPL;
+  }
+  // The newest slip of `kind` in the group: zero or one row.
+  virtual HRESULT ReadNewestSlip(const std::string& /*userContext*/, int16_t /*kind*/,
+                                 int32_t /*past*/, int32_t, int32_t, int32_t,
+                                 ado::RecordsetPtr& rows) {
+    rows = nullptr;
+    return com::E_NOTIMPL;
+  }
+  // The slip of `kind` in the group with the smallest NDfhOldID above (ReadNextSlip) or the
+  // greatest below (ReadPreviousSlip) the NDfhOldID of `condition`'s current row, among those
+  // that meet the row's search conditions (the layout "NDfhOldID"; a condition left NULL, 0, an
+  // empty text, or -1 for NDfhDenku narrows nothing): zero or one row. Texts are compared only:
+  // the codes exactly, the party name and the line text as parts of the stored names. E_POINTER
+  // for a null `condition`.
+  virtual HRESULT ReadNextSlip(const std::string& /*userContext*/, int16_t /*kind*/,
+                               ado::Recordset* /*condition*/, int32_t /*past*/, int32_t, int32_t,
+                               int32_t, ado::RecordsetPtr& rows) {
+    rows = nullptr;
+    return com::E_NOTIMPL;
+  }
+  virtual HRESULT ReadPreviousSlip(const std::string& /*userContext*/, int16_t /*kind*/,
+                                   ado::Recordset* /*condition*/, int32_t /*past*/, int32_t,
+                                   int32_t, int32_t, ado::RecordsetPtr& rows) {
+    rows = nullptr;
+    return com::E_NOTIMPL;
+  }
 };
 
 // The order table's second query interface (OrderSlipTableComponent).

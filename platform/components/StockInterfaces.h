@@ -43,6 +43,17 @@ class IStockBalanceDelta : public com::IDispatch {
   virtual HRESULT ApplyDelta(ado::Recordset* row, int32_t reserved, int16_t stockSwitch) = 0;
 };
 
+// The stock row of a product in a warehouse (StockMasterComponent).
+class IStockMasterReader : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{0B52B8EC-524C-40CA-BE33-2147DEEFAF17}");
+
+  // Zero or one NZms row: NZmsNSmsmOldID = productOldId, NZmsNEmsSoOldID = warehouseOldId.
+  // `kind` 0 (the only one) reads the stored row; E_INVALIDARG for others.
+  virtual HRESULT ReadStock(int32_t kind, int32_t productOldId, int32_t warehouseOldId,
+                            ado::RecordsetPtr& rows) = 0;
+};
+
 // Related data of a slip (RelatedDataComponent). This system keeps no related data of its own:
 // the call checks its arguments (a header recordset with a current row) and changes nothing.
 class IRelatedData : public com::IDispatch {

@@ -10,4 +10,9 @@ HRESULT SupplierLookupComponent::ReadSupplier(int32_t supplierOldId, int32_t dat
                              date, rows);
 }
 
+HRESULT SupplierLookupComponent::ReadSupplierByCode(const std::string& code, int32_t date,
+                                                    ado::RecordsetPtr& rows) {
+  return ReadPartnerByCode(kInfo, ISupplierLookup::kIid, kSupplierMaster, code, date, rows);
+}
+
 }  // namespace components

@@ -12,6 +12,8 @@ class SupplierLookupComponent : public com::Object<SupplierLookupComponent, ISup
   static constexpr ComponentInfo kInfo{kClsidSupplierLookupComponent, "SupplierLookupComponent"};
 
   HRESULT ReadSupplier(int32_t supplierOldId, int32_t date, ado::RecordsetPtr& rows) override;
+  HRESULT ReadSupplierByCode(const std::string& code, int32_t date,
+                             ado::RecordsetPtr& rows) override;
 };
 
 }  // namespace components

@@ -1,4 +1,5 @@
-// Tax codes with their rates (master query 21, TaxRate).
+// Tax codes with their rates (master query 21, TaxRate) and the account items with their
+// attribute and tax code (master query 23, Kmk, by history id and reference date).
 // Data only: the master query interface does the work.
 #pragma once
 
@@ -11,7 +12,8 @@ class TaxCodeMasterComponent
     : public com::Object<TaxCodeMasterComponent, MasterQueries<TaxCodeMasterComponent>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidTaxCodeMasterComponent, "TaxCodeMasterComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{kQueryTaxCodes, "TaxRate"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQueryTaxCodes, "TaxRate"},
+                                                 {kQueryAccountItems, "Kmk"}};
 };
 
 }  // namespace components

@@ -51,4 +51,14 @@ com::Currency CurrencyDivide(com::Currency a, com::Currency b) {
   return Checked(&TryCurrencyDivide, "Currency division", a, b);
 }
 
+int CurrencyDecimalPlaces(com::Currency value) {
+  int64_t fraction = value.raw() % com::Currency::kScale;
+  int places = 4;
+  while (places > 0 && fraction % 10 == 0) {
+    fraction /= 10;
+    --places;
+  }
+  return places;
+}
+
 }  // namespace nuvtools

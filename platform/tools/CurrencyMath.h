@@ -27,4 +27,7 @@ com::Currency CurrencySubtract(com::Currency a, com::Currency b);
 com::Currency CurrencyMultiply(com::Currency a, com::Currency b);
 com::Currency CurrencyDivide(com::Currency a, com::Currency b);
 
+// The decimal places a value carries, 0 to 4: 1.5 has 1, 2.0 has 0, 0.0125 has 4.
+int CurrencyDecimalPlaces(com::Currency value);
+
 }  // namespace nuvtools

@@ -43,6 +43,17 @@ ComponentQuery& ComponentQuery::Between(std::string_view column, const com::Vari
   return *this;
 }
 
+ComponentQuery& ComponentQuery::NotEqual(std::string_view column, const com::Variant& value) {
+  CheckComResult(query_->NotEqual(std::string(column), value));
+  return *this;
+}
+
+ComponentQuery& ComponentQuery::LowerBound(std::string_view column, const com::Variant& value,
+                                           int32_t flag) {
+  CheckComResult(query_->LowerBound(std::string(column), value, flag));
+  return *this;
+}
+
 ComponentQuery& ComponentQuery::OneOf(std::string_view column, const com::Variant& value) {
   // Inclusive: the flag of a list value only says the value itself counts.
   CheckComResult(query_->AddOrValue(std::string(column), value, -1));
@@ -70,6 +81,15 @@ ado::RecordsetPtr ComponentQuery::Open(const std::string& userContext, int32_t c
   if (!rows)
     throw ComFailure(com::E_POINTER, std::nullopt);
   return rows;
+}
+
+int32_t ComponentQuery::OpenCount(const std::string& userContext, int32_t cursor, int32_t lock,
+                                  int32_t options) {
+  ado::RecordsetPtr count = Open(userContext, cursor, lock, options);
+  if (count->IsBOF() && count->IsEOF())
+    return 0;
+  count->MoveFirst();
+  return count->GetValue("RecordCount").ToI4();
 }
 
 }  // namespace framework

@@ -28,6 +28,9 @@ class ComponentQuery {
   static ComponentQuery Master(components::IMasterQuery& master, int32_t queryNumber);
 
   ComponentQuery& Equal(std::string_view column, const com::Variant& value);
+  ComponentQuery& NotEqual(std::string_view column, const com::Variant& value);
+  // column >= value (`flag` not 0) or column > value (`flag` 0).
+  ComponentQuery& LowerBound(std::string_view column, const com::Variant& value, int32_t flag);
   ComponentQuery& Between(std::string_view column, const com::Variant& low,
                           const com::Variant& high, int32_t flag);
   // One more value `column` may take (a list parameter: its values are alternatives).
@@ -39,6 +42,8 @@ class ComponentQuery {
   // recordset. The three numbers are the callers' open settings, passed on unchanged.
   ado::RecordsetPtr Open(const std::string& userContext, int32_t cursor, int32_t lock,
                          int32_t options);
+  // A count query's answer: its row's RecordCount, 0 when it answered no row.
+  int32_t OpenCount(const std::string& userContext, int32_t cursor, int32_t lock, int32_t options);
 
  private:
   ComponentQuery(com::ComPtr<components::ITableQueryFactory> factory,

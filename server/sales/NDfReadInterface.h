@@ -81,30 +81,50 @@ class INUVONDfRead : public com::IDispatch {
                                   com::Variant* pSiwakeSts, com::Variant* pVarNDfhRegNDenpyo,
                                   com::Variant* pVarNDfRegNDenpyo) = 0;
 
-  // The lookups of the entry screens. Not built yet: each answers E_NOTIMPL with its out values
-  // null, 0 or VT_EMPTY, error information of the class naming the method, and a vote to abort.
+  // The lookups of the entry screens. Each runs in the frame above: on a failure its out value
+  // stays as its first step set it (null, 0, VT_EMPTY); a null out pointer answers E_POINTER
+  // and runs nothing. Those not built yet (GetNDfhNTmsm, GetNDfNSmsm, CheckLimitAmount,
+  // GetLatestNDfMst, CheckLimitAmount2) answer E_NOTIMPL with error information of the class
+  // naming the method, and a vote to abort. NDFREG_E_CREATE_IF when a component cannot be
+  // created, NDFREG_E_CREATE_SCHEMA when a result layout cannot be made; E_POINTER (logged as a
+  // COM error) for a missing recordset argument a lookup reads.
   virtual com::HRESULT GetNDfhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
                                     int16_t nBumon, int32_t lStdDate,
                                     com::IDispatch** ppNDfhNTmsm) = 0;
   virtual com::HRESULT GetNDfNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
                                    com::IDispatch** ppNDfNSmsm) = 0;
+
+  // Paging through the stored slips of kind `nDkbn`. Old (past) slips come before current
+  // ones, each group in NDfhOldID order. GetNDfhLastOldID: the newest current slip, without any
+  // the newest old one, 0 when none. GetNDfhPrevOldID / GetNDfhNextOldID: the neighbour of the
+  // slip named by `pSiji`'s NDfhOldID (layout "NDfhOldID") among the slips that meet its search
+  // conditions, wrapping once between the groups, 0 when none; a wrap rewrites that NDfhOldID.
+  // GetNDfhLastYmd: the slip date of the newest current slip, -1 when there is none.
   virtual com::HRESULT GetNDfhLastOldID(int16_t nDkbn, int32_t* plNDfhOldID) = 0;
   virtual com::HRESULT GetNDfhPrevOldID(int16_t nDkbn, com::IDispatch* pSiji,
                                         int32_t* plNDfhOldID) = 0;
   virtual com::HRESULT GetNDfhNextOldID(int16_t nDkbn, com::IDispatch* pSiji,
                                         int32_t* plNDfhOldID) = 0;
+  // The whole consumption-tax rate table (NTaxRate) by tax kind, then start date.
   virtual com::HRESULT GetNDfNTaxRate(com::IDispatch** ppNDfNTaxRate) = 0;
+  // The party's latest earlier lines of the product (at most five, layout "PriceUribi") on
+  // slips of the screen's side (kinds 25, 50, 80, 90 sales, others purchase). S_FALSE and no
+  // recordset when there is no earlier line.
   virtual com::HRESULT GetNDfDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
                                        com::IDispatch** ppNDfDispPrice) = 0;
   virtual com::HRESULT GetNDfhLastYmd(int16_t nDkbn, int32_t* plNDfhYmd1) = 0;
   virtual com::HRESULT CheckLimitAmount(com::IDispatch* pNDfhRegNDenpyo,
                                         com::IDispatch** ppNDfLimitAmount) = 0;
+  // The product's stock figures in the warehouse and the decimals to show them with (one row
+  // of layout "ZaikoSketa"; zeros without a stock row).
   virtual com::HRESULT GetNDfDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
                                        com::IDispatch** ppNDfDispZaiko) = 0;
   virtual com::HRESULT GetLatestNDfMst(com::IDispatch* pNDfhRegNDenpyo,
                                        com::IDispatch* pNDfRegNDenpyo,
                                        com::Variant* pVarNDfhRegNDenpyo,
                                        com::Variant* pVarNDfRegNDenpyo) = 0;
+  // VT_I4 1 when a reflected slip (condition class 1) of the kind and number class carries the
+  // number, 0 when none does.
   virtual com::HRESULT CheckDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno,
                                   com::Variant* pVarResult) = 0;
   // Builds a sales slip from an estimate, order-received, purchase-order or shipment slip.
@@ -112,16 +132,27 @@ class INUVONDfRead : public com::IDispatch {
                                       com::IDispatch* pNDfhRegNDenpyo,
                                       com::Variant* pVarNDfhRegNDenpyo,
                                       com::Variant* pVarNDfRegNDenpyo) = 0;
+  // The account item of an entry setting: one row of layout "HKKEKmkKAttribID" with its
+  // attribute and debit-side tax code, 0 and "" when no setting or account item exists at the
+  // date. GetNDfHKKEKmk reads the general setting of the kind and pattern; GetNDfHKKEKmkEx the
+  // setting of `pSiji`'s target (HKKmkEntryTarget, HKKmkEntryTargetID, HKKmkEntryKind,
+  // HKKmkEntryPattern), else the general one.
   virtual com::HRESULT GetNDfHKKEKmk(int32_t lHKKmkEntryKind, int32_t lHKKmkEntryPattern,
                                      int32_t lStdDate, com::IDispatch** ppNDfHKKEKmk) = 0;
   virtual com::HRESULT GetNDfHKKEKmkEx(com::IDispatch* pSiji, int32_t lStdDate,
                                        com::IDispatch** ppNDfHKKEKmk) = 0;
+  // VT_I4 1 when a slip of the kind (condition class 0 or 1) carries the number within what the
+  // kind narrows to (the header's party by its code NDfhNTmsmTcd, slip date, account item and
+  // number class; read/NDfReadNumberChecks.h), 0 when none does.
   virtual com::HRESULT CheckHanyoDenno(int16_t nDkbn, com::IDispatch* pNDfhRegNDenpyo,
                                        int32_t lDenno, com::Variant* pVarResult) = 0;
   virtual com::HRESULT CheckLimitAmount2(int16_t nDkbn, com::IDispatch* pNDfhRegNDenpyo,
                                          com::IDispatch* pNDfRegNDenpyo,
                                          com::IDispatch** ppNDfLimitAmount) = 0;
-  // VARIANT_BOOL answers (-1 true, 0 false).
+  // VARIANT_BOOL answers (-1 true, 0 false), S_OK whatever the answer. IsDeleteMeisai: may
+  // lines of a sales (50) or purchase (10) slip be deleted, that is its order slip is not closed
+  // and (sales only) its shipment slip not ended? IsExistMotoDenp: does the source slip exist
+  // (kind 25 a shipment slip, any other kind an order slip of that kind)?
   virtual com::HRESULT IsDeleteMeisai(int16_t nDkbn, int32_t lNJuchID, int32_t lNSykhID,
                                       int16_t* pVarResult) = 0;
   virtual com::HRESULT IsExistMotoDenp(int16_t nDkbn, int32_t lNJuchID, int16_t* pVarResult) = 0;

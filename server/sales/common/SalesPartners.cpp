@@ -40,4 +40,14 @@ ado::RecordsetPtr PartnerLookup::At(int32_t oldId, int32_t date) {
   return rows;
 }
 
+ado::RecordsetPtr PartnerLookup::AtCode(const std::string& code, int32_t date) {
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(customers_ ? customers_->ReadCustomerByCode(code, date, rows)
+                                       : suppliers_->ReadSupplierByCode(code, date, rows));
+  if (!rows || rows->RecordCount() == 0)
+    return nullptr;
+  rows->MoveFirst();
+  return rows;
+}
+
 }  // namespace nuvndfregist

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <source_location>
+#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
@@ -31,6 +32,9 @@ class PartnerLookup {
   // The partner valid at `date`, on its first row; null when it has no version then (or the
   // lookup answered no recordset). A failing lookup is raised as its COM error.
   ado::RecordsetPtr At(int32_t oldId, int32_t date);
+  // The partner whose code is `code` at `date`, on its first row; null when none. The code is
+  // only compared, whatever it holds. A failing lookup is raised as its COM error.
+  ado::RecordsetPtr AtCode(const std::string& code, int32_t date);
 
  private:
   // The lookup's answer as it stands (null when it gave none); a failure raised.

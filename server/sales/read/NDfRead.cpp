@@ -8,7 +8,14 @@
 #include "server/framework/ComFailure.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadEntryAccounts.h"
+#include "server/sales/read/NDfReadNavigation.h"
+#include "server/sales/read/NDfReadNumberChecks.h"
+#include "server/sales/read/NDfReadPrices.h"
 #include "server/sales/read/NDfReadSlip.h"
+#include "server/sales/read/NDfReadSourceSlips.h"
+#include "server/sales/read/NDfReadStock.h"
+#include "server/sales/read/NDfReadTaxRates.h"
 
 namespace nuvndfregist {
 namespace {
@@ -16,7 +23,25 @@ namespace {
 // The component name of the reader in the error log's call context.
 constexpr std::string_view kComponentName = "NuvNDfRead";
 
-// Out values of the lookups that are not built yet: cleared whatever the call answers.
+// OLE booleans.
+constexpr int16_t kTrue = -1;
+constexpr int16_t kFalse = 0;
+
+// Handing a lookup's answer out.
+void HandOut(com::IDispatch** out, ado::RecordsetPtr answer) {
+  *out = answer.Detach();
+}
+void HandOut(int32_t* out, int32_t answer) {
+  *out = answer;
+}
+void HandOut(int16_t* out, int16_t answer) {
+  *out = answer;
+}
+void HandOut(com::Variant* out, com::Variant answer) {
+  *out = std::move(answer);
+}
+
+// Out values of the lookups: cleared before the call whatever it answers.
 void Clear(com::IDispatch** out) {
   if (out != nullptr)
     *out = nullptr;
@@ -81,7 +106,22 @@ com::HRESULT CNDfRead::GetNDenpyo(int32_t lNDfhOldID, int32_t lNDfhID, int16_t n
   return hr;
 }
 
-// ---- The lookups: not built yet -------------------------------------------------------------
+template <class Out, class Body>
+com::HRESULT CNDfRead::Lookup(std::string_view method, Out* out, Body&& body) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  Clear(out);
+  std::optional<decltype(body(std::declval<ReadCall&>()))> answer;
+  const com::HRESULT hr = RunReader(method, [&](ReadCall& call) {
+    answer = body(call);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr) && answer)
+    HandOut(out, std::move(*answer));
+  return hr;
+}
+
+// ---- The lookups: each forwards to its step file; those not built yet refuse ----------------
 
 com::HRESULT CNDfRead::NotBuiltYet(std::string_view method) {
   return CBusinessObject::NotBuiltYet(method, complus::Access::Read);
@@ -98,34 +138,42 @@ com::HRESULT CNDfRead::GetNDfNSmsm(int16_t, com::IDispatch*, int32_t, com::IDisp
   return NotBuiltYet("GetNDfNSmsm");
 }
 
-com::HRESULT CNDfRead::GetNDfhLastOldID(int16_t, int32_t* plNDfhOldID) {
-  Clear(plNDfhOldID);
-  return NotBuiltYet("GetNDfhLastOldID");
+com::HRESULT CNDfRead::GetNDfhLastOldID(int16_t nDkbn, int32_t* plNDfhOldID) {
+  return Lookup("GetNDfhLastOldID", plNDfhOldID,
+                [&](ReadCall& call) { return LastSlipOldId(call, nDkbn); });
 }
 
-com::HRESULT CNDfRead::GetNDfhPrevOldID(int16_t, com::IDispatch*, int32_t* plNDfhOldID) {
-  Clear(plNDfhOldID);
-  return NotBuiltYet("GetNDfhPrevOldID");
+com::HRESULT CNDfRead::GetNDfhPrevOldID(int16_t nDkbn, com::IDispatch* pSiji,
+                                        int32_t* plNDfhOldID) {
+  return Lookup("GetNDfhPrevOldID", plNDfhOldID, [&](ReadCall& call) {
+    return PreviousSlipOldId(call, nDkbn, RecordsetArgument(pSiji));
+  });
 }
 
-com::HRESULT CNDfRead::GetNDfhNextOldID(int16_t, com::IDispatch*, int32_t* plNDfhOldID) {
-  Clear(plNDfhOldID);
-  return NotBuiltYet("GetNDfhNextOldID");
+com::HRESULT CNDfRead::GetNDfhNextOldID(int16_t nDkbn, com::IDispatch* pSiji,
+                                        int32_t* plNDfhOldID) {
+  return Lookup("GetNDfhNextOldID", plNDfhOldID, [&](ReadCall& call) {
+    return NextSlipOldId(call, nDkbn, RecordsetArgument(pSiji));
+  });
 }
 
 com::HRESULT CNDfRead::GetNDfNTaxRate(com::IDispatch** ppNDfNTaxRate) {
-  Clear(ppNDfNTaxRate);
-  return NotBuiltYet("GetNDfNTaxRate");
+  return Lookup("GetNDfNTaxRate", ppNDfNTaxRate,
+                [&](ReadCall& call) { return ReadTaxRates(call); });
 }
 
-com::HRESULT CNDfRead::GetNDfDispPrice(int16_t, int32_t, int32_t, com::IDispatch** ppNDfDispPrice) {
-  Clear(ppNDfDispPrice);
-  return NotBuiltYet("GetNDfDispPrice");
+com::HRESULT CNDfRead::GetNDfDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
+                                       com::IDispatch** ppNDfDispPrice) {
+  const com::HRESULT hr = Lookup("GetNDfDispPrice", ppNDfDispPrice, [&](ReadCall& call) {
+    return ReadPreviousPrices(call, nDkbn, lNTmsmOldID, lNSmsmOldID);
+  });
+  // No earlier line is an answer of its own: no recordset and S_FALSE.
+  return hr == com::S_OK && *ppNDfDispPrice == nullptr ? com::S_FALSE : hr;
 }
 
-com::HRESULT CNDfRead::GetNDfhLastYmd(int16_t, int32_t* plNDfhYmd1) {
-  Clear(plNDfhYmd1);
-  return NotBuiltYet("GetNDfhLastYmd");
+com::HRESULT CNDfRead::GetNDfhLastYmd(int16_t nDkbn, int32_t* plNDfhYmd1) {
+  return Lookup("GetNDfhLastYmd", plNDfhYmd1,
+                [&](ReadCall& call) { return LastSlipDate(call, nDkbn); });
 }
 
 com::HRESULT CNDfRead::CheckLimitAmount(com::IDispatch*, com::IDispatch** ppNDfLimitAmount) {
@@ -133,9 +181,11 @@ com::HRESULT CNDfRead::CheckLimitAmount(com::IDispatch*, com::IDispatch** ppNDfL
   return NotBuiltYet("CheckLimitAmount");
 }
 
-com::HRESULT CNDfRead::GetNDfDispZaiko(int32_t, int32_t, int32_t, com::IDispatch** ppNDfDispZaiko) {
-  Clear(ppNDfDispZaiko);
-  return NotBuiltYet("GetNDfDispZaiko");
+com::HRESULT CNDfRead::GetNDfDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
+                                       com::IDispatch** ppNDfDispZaiko) {
+  return Lookup("GetNDfDispZaiko", ppNDfDispZaiko, [&](ReadCall& call) {
+    return ReadStockFigures(call, lNSmsmOldID, lNEmsSoOldID, lStdDate);
+  });
 }
 
 com::HRESULT CNDfRead::GetLatestNDfMst(com::IDispatch*, com::IDispatch*,
@@ -146,9 +196,11 @@ com::HRESULT CNDfRead::GetLatestNDfMst(com::IDispatch*, com::IDispatch*,
   return NotBuiltYet("GetLatestNDfMst");
 }
 
-com::HRESULT CNDfRead::CheckDenno(int16_t, int16_t, int32_t, com::Variant* pVarResult) {
-  Clear(pVarResult);
-  return NotBuiltYet("CheckDenno");
+com::HRESULT CNDfRead::CheckDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno,
+                                  com::Variant* pVarResult) {
+  return Lookup("CheckDenno", pVarResult, [&](ReadCall& call) {
+    return com::Variant(CheckSlipNumber(call, nDkbn, nDenku, lDenno));
+  });
 }
 
 com::HRESULT CNDfRead::GetNDfNMitNJuc(int16_t, int32_t, com::IDispatch*,
@@ -159,20 +211,26 @@ com::HRESULT CNDfRead::GetNDfNMitNJuc(int16_t, int32_t, com::IDispatch*,
   return NotBuiltYet("GetNDfNMitNJuc");
 }
 
-com::HRESULT CNDfRead::GetNDfHKKEKmk(int32_t, int32_t, int32_t, com::IDispatch** ppNDfHKKEKmk) {
-  Clear(ppNDfHKKEKmk);
-  return NotBuiltYet("GetNDfHKKEKmk");
+com::HRESULT CNDfRead::GetNDfHKKEKmk(int32_t lHKKmkEntryKind, int32_t lHKKmkEntryPattern,
+                                     int32_t lStdDate, com::IDispatch** ppNDfHKKEKmk) {
+  return Lookup("GetNDfHKKEKmk", ppNDfHKKEKmk, [&](ReadCall& call) {
+    return ReadEntryAccount(call, lHKKmkEntryKind, lHKKmkEntryPattern, lStdDate);
+  });
 }
 
-com::HRESULT CNDfRead::GetNDfHKKEKmkEx(com::IDispatch*, int32_t, com::IDispatch** ppNDfHKKEKmk) {
-  Clear(ppNDfHKKEKmk);
-  return NotBuiltYet("GetNDfHKKEKmkEx");
+com::HRESULT CNDfRead::GetNDfHKKEKmkEx(com::IDispatch* pSiji, int32_t lStdDate,
+                                       com::IDispatch** ppNDfHKKEKmk) {
+  return Lookup("GetNDfHKKEKmkEx", ppNDfHKKEKmk, [&](ReadCall& call) {
+    return ReadEntryAccountFor(call, RecordsetArgument(pSiji), lStdDate);
+  });
 }
 
-com::HRESULT CNDfRead::CheckHanyoDenno(int16_t, com::IDispatch*, int32_t,
-                                       com::Variant* pVarResult) {
-  Clear(pVarResult);
-  return NotBuiltYet("CheckHanyoDenno");
+com::HRESULT CNDfRead::CheckHanyoDenno(int16_t nDkbn, com::IDispatch* pNDfhRegNDenpyo,
+                                       int32_t lDenno, com::Variant* pVarResult) {
+  return Lookup("CheckHanyoDenno", pVarResult, [&](ReadCall& call) {
+    return com::Variant(
+        CheckSlipNumberFor(call, nDkbn, RecordsetArgument(pNDfhRegNDenpyo), lDenno));
+  });
 }
 
 com::HRESULT CNDfRead::CheckLimitAmount2(int16_t, com::IDispatch*, com::IDispatch*,
@@ -181,14 +239,17 @@ com::HRESULT CNDfRead::CheckLimitAmount2(int16_t, com::IDispatch*, com::IDispatc
   return NotBuiltYet("CheckLimitAmount2");
 }
 
-com::HRESULT CNDfRead::IsDeleteMeisai(int16_t, int32_t, int32_t, int16_t* pVarResult) {
-  Clear(pVarResult);
-  return NotBuiltYet("IsDeleteMeisai");
+com::HRESULT CNDfRead::IsDeleteMeisai(int16_t nDkbn, int32_t lNJuchID, int32_t lNSykhID,
+                                      int16_t* pVarResult) {
+  return Lookup("IsDeleteMeisai", pVarResult, [&](ReadCall& call) {
+    return MayDeleteLines(call, nDkbn, lNJuchID, lNSykhID) ? kTrue : kFalse;
+  });
 }
 
-com::HRESULT CNDfRead::IsExistMotoDenp(int16_t, int32_t, int16_t* pVarResult) {
-  Clear(pVarResult);
-  return NotBuiltYet("IsExistMotoDenp");
+com::HRESULT CNDfRead::IsExistMotoDenp(int16_t nDkbn, int32_t lNJuchID, int16_t* pVarResult) {
+  return Lookup("IsExistMotoDenp", pVarResult, [&](ReadCall& call) {
+    return SourceSlipExists(call, nDkbn, lNJuchID) ? kTrue : kFalse;
+  });
 }
 
 ado::RecordsetPtr CNDfRead::RecordsetArgument(com::IDispatch* argument) {

@@ -1,6 +1,8 @@
 // CNDfRead, the COM class NUVOSVR.NUVONDfRead.1 of the sales slip server: the reader of stored
-// sales-side slips and (in a later build) the lookups of the entry screens. Its interface and
-// contracts are in NDfReadInterface.h.
+// sales-side slips and the lookups of the entry screens, each a thin forward to its step file
+// (NDfReadNavigation, NDfReadNumberChecks, NDfReadPrices, NDfReadStock, NDfReadTaxRates,
+// NDfReadEntryAccounts, NDfReadSourceSlips). Its interface and contracts are in
+// NDfReadInterface.h.
 //
 // Every method runs in the framework's frame (framework::CBusinessObject::RunCall) as a reading
 // call: it never takes the database's write lock nor waits for a writer. The caller's user
@@ -91,6 +93,10 @@ class CNDfRead : public com::Object<CNDfRead, INUVONDfRead, com::ISupportErrorIn
   // The frame of one method: `body(ReadCall&)` returns the method's HRESULT.
   template <class Body>
   com::HRESULT RunReader(std::string_view method, Body&& body);
+  // A lookup in the frame: `out` null answers E_POINTER and runs nothing; else it is cleared,
+  // `body(ReadCall&)` gives the answer, and the answer is handed out only on success.
+  template <class Out, class Body>
+  com::HRESULT Lookup(std::string_view method, Out* out, Body&& body);
   // The body of a lookup whose road is not built yet, run in the frame: E_NOTIMPL with the
   // method's name in the error information, a vote to abort, nothing read.
   com::HRESULT NotBuiltYet(std::string_view method);

@@ -16,6 +16,7 @@
 #include "server/sales/read/NDfReadCustomerHeader.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadLines.h"
+#include "server/sales/read/NDfReadLookupParts.h"
 #include "server/sales/read/NDfReadProjects.h"
 #include "server/sales/read/NDfReadSupplierHeader.h"
 #include "server/sales/read/NDfReadWarehouseHeader.h"
@@ -56,13 +57,6 @@ ado::RecordsetPtr FindLines(ReadCall& call, components::ITableQueryFactory& slip
   message += std::to_string(oldId != 0 ? oldId : id);
   message += ")";
   RaiseStep(call.errorText, NDFREG_E_RSCOUNT, message);
-}
-
-ado::RecordsetPtr EmptyLayout(ReadCall& call, std::string_view layout) {
-  ado::RecordsetPtr empty;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(layout, empty)) || !empty)
-    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return empty;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/sales/NDfReadInterface.h"
+#include "server/sales/NDfRegistResults.h"
 
 namespace {
 
@@ -344,15 +345,22 @@ TEST_F(OrderRead, LookupsAreForwardedToTheSalesSlipReaderAndItsRecordsetHandedOu
 }
 
 TEST_F(OrderRead, AFailingForwardedLookupIsTheSalesReadersErrorLoggedUnderTheOrderReader) {
-  // The real sales slip reader answers its tax-rate lookup E_NOTIMPL with its own information.
+  // The sales slip reader cannot make its tax-rate component: its refusal and its information
+  // come back unchanged.
   auto reader = Reader();
   com::IDispatch* out = nullptr;
-  EXPECT_EQ(reader->GetNJucNTaxRate(&out), com::E_NOTIMPL);
+  {
+    com::ClassOverride noRates(components::kClsidTaxRatePeriodComponent,
+                               [](const com::IID&, void** made) {
+                                 *made = nullptr;
+                                 return com::REGDB_E_CLASSNOTREG;
+                               });
+    EXPECT_EQ(reader->GetNJucNTaxRate(&out), nuvndfregist::NDFREG_E_CREATE_IF);
+  }
   EXPECT_EQ(out, nullptr);
   const auto info = com::GetErrorInfo();
   ASSERT_TRUE(info.has_value());
   EXPECT_EQ(info->guid, nuvndfregist::kClsidNUVONDfRead);
-  EXPECT_EQ(info->description, "GetNDfNTaxRate is not available in this build.");
   const std::string log = ErrorLog();
   EXPECT_NE(log.find("コンポーネント名:NuvNJucRead, メソッド名:GetNJucNTaxRate"), std::string::npos)
       << log;

@@ -12,8 +12,10 @@
 
 #include "../OrderFixture.h"
 #include "platform/com/SafeArray.h"
+#include "platform/components/ComponentIds.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/win/Clock.h"
+#include "server/sales/NDfRegistResults.h"
 
 namespace {
 
@@ -288,17 +290,23 @@ TEST_F(OrderWrap, AFailingReadIsCalledOnce) {
   SetServerDword("TranRetryNum", 9);
   auto wrap = Wrap();
   com::IDispatch* out = nullptr;
-  // The sales slip reader's tax-rate lookup is not built yet: the failure comes back once.
-  EXPECT_EQ(wrap->GetNJucNTaxRate(&out), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "GetNDfNTaxRate is not available in this build.");
+  // The sales slip reader cannot make its tax-rate component: the failure comes back once.
+  {
+    com::ClassOverride noRates(components::kClsidTaxRatePeriodComponent,
+                               [](const com::IID&, void** made) {
+                                 *made = nullptr;
+                                 return com::REGDB_E_CLASSNOTREG;
+                               });
+    EXPECT_EQ(wrap->GetNJucNTaxRate(&out), nuvndfregist::NDFREG_E_CREATE_IF);
+  }
+  const std::string failure = LastError();
+  ASSERT_FALSE(failure.empty());
   EXPECT_TRUE(clock_->Sleeps().empty());
   // Logged by the order slip reader with its call context, and once more by the front.
   const std::string log = ErrorLog();
   size_t entries = 0;
-  for (size_t at = log.find("GetNDfNTaxRate is not available"); at != std::string::npos;
-       at = log.find("GetNDfNTaxRate is not available", at + 1)) {
+  for (size_t at = log.find(failure); at != std::string::npos; at = log.find(failure, at + 1))
     ++entries;
-  }
   EXPECT_EQ(entries, 2u) << log;
 
   com::ClassOverride missing(kClsidNUVONJucRead, [](const com::IID&, void** out) {

@@ -230,6 +230,11 @@ class NDfReadTest : public ::testing::Test {
                             value);
   }
 
+  // A recordset a lookup handed out through an IDispatch** (its reference is the caller's).
+  static ado::RecordsetPtr Adopt(com::IDispatch* out) {
+    return ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+  }
+
   static com::ComPtr<nuvndfregist::INUVONDfRead> CreateReader() {
     com::ComPtr<nuvndfregist::INUVONDfRead> reader;
     EXPECT_EQ(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRead, reader), com::S_OK);

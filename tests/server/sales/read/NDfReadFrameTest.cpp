@@ -185,27 +185,13 @@ TEST_F(ReaderFrame, LookupsNotBuiltYetAnswerThroughTheFrame) {
       {"GetNDfhNTmsm", Out::Object,
        [&] { return r.GetNDfhNTmsm(50, 1001, 1, 1, 20240215, &object); }},
       {"GetNDfNSmsm", Out::Object, [&] { return r.GetNDfNSmsm(50, disp, 20240215, &object); }},
-      {"GetNDfhLastOldID", Out::Number, [&] { return r.GetNDfhLastOldID(50, &number); }},
-      {"GetNDfhPrevOldID", Out::Number, [&] { return r.GetNDfhPrevOldID(50, disp, &number); }},
-      {"GetNDfhNextOldID", Out::Number, [&] { return r.GetNDfhNextOldID(50, disp, &number); }},
-      {"GetNDfNTaxRate", Out::Object, [&] { return r.GetNDfNTaxRate(&object); }},
-      {"GetNDfDispPrice", Out::Object, [&] { return r.GetNDfDispPrice(50, 1001, 3001, &object); }},
-      {"GetNDfhLastYmd", Out::Number, [&] { return r.GetNDfhLastYmd(50, &number); }},
       {"CheckLimitAmount", Out::Object, [&] { return r.CheckLimitAmount(disp, &object); }},
-      {"GetNDfDispZaiko", Out::Object,
-       [&] { return r.GetNDfDispZaiko(3001, 101, 20240215, &object); }},
       {"GetLatestNDfMst", Out::Variants,
        [&] { return r.GetLatestNDfMst(disp, disp, &first, &second); }},
-      {"CheckDenno", Out::Variant, [&] { return r.CheckDenno(50, 0, 12, &first); }},
       {"GetNDfNMitNJuc", Out::Variants,
        [&] { return r.GetNDfNMitNJuc(50, 1, disp, &first, &second); }},
-      {"GetNDfHKKEKmk", Out::Object, [&] { return r.GetNDfHKKEKmk(1, 1, 20240215, &object); }},
-      {"GetNDfHKKEKmkEx", Out::Object, [&] { return r.GetNDfHKKEKmkEx(disp, 20240215, &object); }},
-      {"CheckHanyoDenno", Out::Variant, [&] { return r.CheckHanyoDenno(50, disp, 12, &first); }},
       {"CheckLimitAmount2", Out::Object,
        [&] { return r.CheckLimitAmount2(50, disp, disp, &object); }},
-      {"IsDeleteMeisai", Out::Flag, [&] { return r.IsDeleteMeisai(50, 1, 1, &flag); }},
-      {"IsExistMotoDenp", Out::Flag, [&] { return r.IsExistMotoDenp(50, 1, &flag); }},
   };
   const int64_t logged = ErrorLogCount();
   for (const Row& row : rows) {
@@ -245,6 +231,88 @@ TEST_F(ReaderFrame, LookupsNotBuiltYetAnswerThroughTheFrame) {
     }
   }
   EXPECT_EQ(ErrorLogCount(), logged);  // a refusal of the class's own is not logged
+}
+
+TEST_F(ReaderFrame, LookupsRefuseWhenAComponentCannotBeCreated) {
+  auto reader = CreateReader();
+  INUVONDfRead& r = *reader;
+  ado::RecordsetPtr condition = database::SchemaCatalogue::Instance().EmptyRecordset("NDfhOldID");
+  condition->AddNew();
+  condition->SetValue("NDfhOldID", L(1));
+  condition->Update();
+  ado::RecordsetPtr header = database::SchemaCatalogue::Instance().EmptyRecordset("NDfhResult");
+  header->AddNew();
+  header->SetValue("NDfhNTmsmTcd", T("C002"));
+  header->Update();
+  com::IDispatch* object = nullptr;
+  int32_t number = 0;
+  int16_t flag = 0;
+  Variant answer;
+  struct Row {
+    const char* name;
+    com::CLSID clsid;
+    std::function<com::HRESULT()> call;
+    std::function<bool()> cleared;
+  };
+  const auto noObject = [&] { return object == nullptr; };
+  const auto zero = [&] { return number == 0; };
+  const Row rows[] = {
+      {"last slip", components::kClsidSalesSlipTableComponent,
+       [&] { return r.GetNDfhLastOldID(50, &number); }, zero},
+      {"previous slip", components::kClsidSalesSlipTableComponent,
+       [&] { return r.GetNDfhPrevOldID(50, condition.get(), &number); }, zero},
+      {"last date", components::kClsidSalesSlipTableComponent,
+       [&] { return r.GetNDfhLastYmd(50, &number); }, zero},
+      {"tax rates", components::kClsidTaxRatePeriodComponent,
+       [&] { return r.GetNDfNTaxRate(&object); }, noObject},
+      {"previous prices", components::kClsidSalesSlipTableComponent,
+       [&] { return r.GetNDfDispPrice(50, 1002, 3001, &object); }, noObject},
+      {"stock: product", components::kClsidProductLookupComponent,
+       [&] { return r.GetNDfDispZaiko(3001, 101, 20240215, &object); }, noObject},
+      {"stock: stock rows", components::kClsidStockMasterComponent,
+       [&] { return r.GetNDfDispZaiko(3001, 101, 20240215, &object); }, noObject},
+      {"number check", components::kClsidSalesSlipTableComponent,
+       [&] { return r.CheckDenno(50, 0, 1, &answer); }, [&] { return answer.IsEmpty(); }},
+      {"number check: customers", components::kClsidCustomerLookupComponent,
+       [&] { return r.CheckHanyoDenno(50, header.get(), 1, &answer); },
+       [&] { return answer.IsEmpty(); }},
+      {"entry account: settings", components::kClsidAccountEntryComponent,
+       [&] { return r.GetNDfHKKEKmk(3, 1, 20240215, &object); }, noObject},
+      {"entry account: account items", components::kClsidTaxCodeMasterComponent,
+       [&] { return r.GetNDfHKKEKmk(3, 1, 20240215, &object); }, noObject},
+      {"source slip", components::kClsidShipmentSlipTableComponent,
+       [&] { return r.IsExistMotoDenp(25, 1, &flag); }, [&] { return flag == 0; }},
+  };
+  const int64_t logged = ErrorLogCount();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    object = condition.get();
+    number = 7;
+    flag = 7;
+    answer = L(7);
+    Unavailable unavailable(row.clsid);
+    EXPECT_EQ(row.call(), NDFREG_E_CREATE_IF);
+    const auto info = com::GetErrorInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->description, "インターフェースの取得に失敗しました。");
+    EXPECT_EQ(info->source, kProgIdNUVONDfRead);
+    EXPECT_TRUE(row.cleared());
+  }
+  EXPECT_EQ(ErrorLogCount(), logged);
+}
+
+TEST_F(ReaderFrame, ALookupsRecordsetFailureIsLoggedUnderItsMethod) {
+  // A condition row without the column the navigation starts from.
+  ado::RecordsetPtr condition = ado::MakeRecordset({{"Other", ado::adInteger}});
+  condition->AddNew();
+  condition->Update();
+  const int64_t logged = ErrorLogCount();
+  int32_t number = 7;
+  EXPECT_TRUE(com::FAILED(CreateReader()->GetNDfhPrevOldID(50, condition.get(), &number)));
+  EXPECT_EQ(number, 0);
+  EXPECT_EQ(ErrorLogCount(), logged + 1);
+  EXPECT_EQ(LastLogContext(),
+            "呼び出しユーザーID:admin, コンポーネント名:NuvNDfRead, メソッド名:GetNDfhPrevOldID");
 }
 
 TEST_F(ReaderFrame, MissingOutPointerIsRefusedBeforeAnything) {
