@@ -1,15 +1,5 @@
-// What a module's four exports do, the same for every module: the module lists its classes once
-// and forwards each export here.
-//
-//   std::vector<com::ModuleClass> Classes() { return {{{.clsid = ..., .progId = ...},
-//                                                      &com::GetFactoryFor<CFoo>}}; }
-//   const char kAnchor = 0;  // internal linkage: an address that is surely inside this module
-//   extern "C" [[gnu::visibility("default")]] HRESULT DllGetClassObject(
-//       const CLSID& clsid, const IID& iid, void** out) {
-//     return com::ModuleGetClassObject(Classes, clsid, iid, out);
-//   }
-//   ... DllCanUnloadNow: FooModuleObject::CanUnloadNow(); DllRegisterServer:
-//   com::ModuleRegister(Classes, &kAnchor); DllUnregisterServer: com::ModuleUnregister(Classes).
+// What a module's four exports do, the same for every module. A module lists its classes once
+// and gets its exports from ModuleExports.h, which forwards each here.
 //
 // The table is made by a function so that building it (which allocates) happens inside the
 // guarded calls; nothing thrown ever crosses the C boundary.

@@ -1,6 +1,6 @@
 // The exports of the NuvQGenHan module: its class factories and its registration. Each query class
 // is one row of QueryClasses().
-#include "platform/classes/ModuleServer.h"
+#include "platform/classes/ModuleExports.h"
 #include "querygen/reports/Actual/Actual.h"
 #include "querygen/reports/Address/Address.h"
 #include "querygen/reports/Balance/Balance.h"
@@ -38,11 +38,9 @@
 #include "querygen/reports/ThisMonth/ThisMonth.h"
 #include "querygen/reports/common/ModuleObjects.h"
 
-using com::HRESULT;
-
 namespace {
 
-std::vector<com::ModuleClass> QueryClasses() {
+std::vector<com::ModuleClass> ModuleClasses() {
   using namespace nuvqgenhan;
   return {
       {{.clsid = kClsidNUVOSlipRegist,
@@ -255,29 +253,9 @@ std::vector<com::ModuleClass> QueryClasses() {
   };
 }
 
-// An address inside this library for ModulePathOf. Internal linkage on purpose: an exported name
-// could be bound to a definition in another file loaded before us.
-const char kAnchor = 0;
-
-}  // namespace
-
-extern "C" {
-
-[[gnu::visibility("default")]] HRESULT DllGetClassObject(const com::CLSID& clsid,
-                                                         const com::IID& iid, void** out) {
-  return com::ModuleGetClassObject(QueryClasses, clsid, iid, out);
-}
-
-[[gnu::visibility("default")]] HRESULT DllCanUnloadNow() {
+// S_OK once no object of the module lives.
+com::HRESULT ModuleCanUnloadNow() {
   return qgen::ModuleObject::CanUnloadNow();
 }
 
-[[gnu::visibility("default")]] HRESULT DllRegisterServer() {
-  return com::ModuleRegister(QueryClasses, &kAnchor);
-}
-
-[[gnu::visibility("default")]] HRESULT DllUnregisterServer() {
-  return com::ModuleUnregister(QueryClasses);
-}
-
-}  // extern "C"
+}  // namespace

@@ -1,13 +1,11 @@
 // The exports of the NuvNMon module: the class factories of its three classes and their
 // registration under the ProgIDs and CLSIDs of its type library.
-#include "platform/classes/ModuleServer.h"
+#include "platform/classes/ModuleExports.h"
 #include "server/monthly/ModuleObjects.h"
 #include "server/monthly/NUVONMon.h"
 #include "server/monthly/NUVONMonRegist.h"
 #include "server/monthly/NUVONMonWrap.h"
 #include "server/monthly/NuvNMonInterfaces.h"
-
-using com::HRESULT;
 
 namespace {
 
@@ -38,29 +36,9 @@ std::vector<com::ModuleClass> ModuleClasses() {
   };
 }
 
-// An address inside this library for ModulePathOf. Internal linkage on purpose: an exported name
-// could be bound to a definition in another file loaded before us.
-const char kAnchor = 0;
-
-}  // namespace
-
-extern "C" {
-
-[[gnu::visibility("default")]] HRESULT DllGetClassObject(const com::CLSID& clsid,
-                                                         const com::IID& iid, void** out) {
-  return com::ModuleGetClassObject(ModuleClasses, clsid, iid, out);
-}
-
-[[gnu::visibility("default")]] HRESULT DllCanUnloadNow() {
+// S_OK once no object of the module lives.
+com::HRESULT ModuleCanUnloadNow() {
   return nmon::ModuleObject::CanUnloadNow();
 }
 
-[[gnu::visibility("default")]] HRESULT DllRegisterServer() {
-  return com::ModuleRegister(ModuleClasses, &kAnchor);
-}
-
-[[gnu::visibility("default")]] HRESULT DllUnregisterServer() {
-  return com::ModuleUnregister(ModuleClasses);
-}
-
-}  // extern "C"
+}  // namespace
