@@ -14,17 +14,15 @@ int32_t RecordsetLoader::Append(Statement& rows, ado::Recordset& target) {
     if (field >= 0)
       map.emplace_back(c, field);
   }
+  // Each value is read once into the row and moved into the recordset (AppendRow).
+  const auto fields = static_cast<size_t>(target.FieldCount());
+  std::vector<com::Variant> row;
   int32_t count = 0;
   for (bool more = rows.Step(); more; more = rows.Step()) {
-    target.AddNew();
-    try {
-      for (const auto& [column, field] : map)
-        target.SetValue(field, rows.Get(column));
-      target.Update();
-    } catch (...) {
-      target.CancelUpdate();
-      throw;
-    }
+    row.assign(fields, com::Variant::Null());
+    for (const auto& [column, field] : map)
+      row[static_cast<size_t>(field)] = rows.Get(column);
+    target.AppendRow(row);
     ++count;
   }
   if (target.RecordCount() > 0)

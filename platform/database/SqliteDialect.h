@@ -14,6 +14,9 @@ class SqliteDialect : public Dialect {
  public:
   std::string QuoteIdentifier(std::string_view name) const override;
   std::string Parameter(int index) const override;
+  // The list is a JSON array read by json_each: "SELECT value FROM json_each(?1)", "[1,2,3]".
+  std::string IntegerList(int index) const override;
+  std::string IntegerListValue(std::span<const int64_t> values) const override;
   std::string ColumnDeclaration(const TableDefinition& table, size_t column) const override;
   std::vector<std::string> CreateTable(const TableDefinition& table) const override;
   std::string Insert(const TableDefinition& table,

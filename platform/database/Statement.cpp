@@ -7,6 +7,7 @@
 #include "platform/database/Cursor.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/database/StatementCache.h"
 
 namespace database {
 namespace {
@@ -52,9 +53,37 @@ com::Variant ReadInteger(const Cursor& cursor, int column, ColumnType type) {
 }  // namespace
 
 Statement::Statement(std::unique_ptr<Cursor> cursor) : cursor_(std::move(cursor)) {}
+
+Statement::Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache,
+                     std::string sql)
+    : cursor_(std::move(cursor)), cache_(std::move(cache)), cacheKey_(std::move(sql)) {}
+
 Statement::Statement(Statement&&) noexcept = default;
-Statement& Statement::operator=(Statement&&) noexcept = default;
-Statement::~Statement() = default;
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    Release();
+    cursor_ = std::move(other.cursor_);
+    cache_ = std::move(other.cache_);
+    cacheKey_ = std::move(other.cacheKey_);
+    onRow_ = other.onRow_;
+    types_ = std::move(other.types_);
+  }
+  return *this;
+}
+
+Statement::~Statement() {
+  Release();
+}
+
+void Statement::Release() noexcept {
+  if (!cursor_)
+    return;
+  if (const std::shared_ptr<StatementCache> cache = cache_.lock()) {
+    cache->Give(std::move(cacheKey_), std::move(cursor_));
+  }
+  cursor_.reset();
+}
 
 int Statement::ParameterCount() const {
   return cursor_->ParameterCount();
