@@ -528,11 +528,14 @@ void MemoryRecordset::CheckLength(int32_t index, const com::Variant& text,
   if (field.definedSize <= 0)
     return;
   // Never cut a text to fit: a shortened name or code would be stored as if it were whole.
-  size_t units = 0;
-  try {
-    units = com::text::Utf16Length(text.bstr());
-  } catch (const com::text::TextError&) {
-    CannotHold(field, given, " (not valid UTF-8)");
+  const std::string& utf8 = text.bstr();
+  size_t units = utf8.size();  // ASCII: a byte is a unit, and always valid
+  if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) != 0; })) {
+    try {
+      units = com::text::Utf16Length(utf8);
+    } catch (const com::text::TextError&) {
+      CannotHold(field, given, " (not valid UTF-8)");
+    }
   }
   if (units > static_cast<size_t>(field.definedSize)) {
     CannotHold(field, given, " (longer than " + std::to_string(field.definedSize) + " characters)");

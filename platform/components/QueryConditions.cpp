@@ -379,10 +379,8 @@ ado::RecordsetPtr QueryConditions::Open(database::Session& session) const {
     sql = "SELECT COUNT(*) FROM " + dialect.QuoteIdentifier(table.name) +
           WhereClause(session, bindings);
   } else {
-    sql = "SELECT ";
-    for (size_t i = 0; i < table.columns.size(); ++i)
-      sql += (i == 0 ? "" : ", ") + dialect.QuoteIdentifier(table.columns[i].name);
-    sql += " FROM " + dialect.QuoteIdentifier(table.name) + WhereClause(session, bindings);
+    sql = "SELECT " + dialect.ColumnList(table) + " FROM " + dialect.QuoteIdentifier(table.name) +
+          WhereClause(session, bindings);
     std::string order;
     for (const Order& o : order_) {
       order += (order.empty() ? "" : ", ") + dialect.QuoteIdentifier(o.column->name) +

@@ -55,27 +55,35 @@ void RowWriter::CheckKeys(const ado::Recordset& row) const {
 
 std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
   // The caller's rows are copied into the table's own layout: column widths and types are
-  // enforced there, and the stamps never touch the caller's recordset.
+  // enforced there, and the stamps never touch the caller's recordset. The layout is the
+  // table's columns in order, so a column's position is its field's; the caller's fields are
+  // found by name once, not per row.
   const std::string updateTime = UpdateTimeColumn();
   const std::string history = HistoryColumn();
-  ado::RecordsetPtr copy = database::SchemaCatalogue::Instance().EmptyRecordset(table_.name);
+  const int updateTimeAt = updateTime.empty() ? -1 : table_.ColumnIndex(updateTime);
+  const int historyAt = history.empty() ? -1 : table_.ColumnIndex(history);
+  ado::RecordsetPtr copy = database::SchemaCatalogue::Instance().EmptyRecordset(table_);
+  std::vector<std::pair<size_t, int32_t>> fields;  // column -> the caller's field
+  for (size_t c = 0; c < table_.columns.size(); ++c) {
+    const int32_t field = rows.FieldIndex(table_.columns[c].name);
+    if (field >= 0)
+      fields.emplace_back(c, field);
+  }
   std::vector<bool> newHistory;
   const double now = Stamp::NowOleDate();
   if (!(rows.IsBOF() && rows.IsEOF())) {
+    std::vector<com::Variant> values;
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-      copy->AddNew();
-      for (const database::Column& column : table_.columns) {
-        const int32_t field = rows.FieldIndex(column.name);
-        if (field >= 0)
-          copy->SetValue(column.name, rows.GetValue(field));
-      }
-      if (!updateTime.empty())
-        copy->SetValue(updateTime, com::Variant::Date(now));
-      if (!history.empty()) {
-        const com::Variant given = copy->GetValue(history);
+      values.assign(table_.columns.size(), com::Variant::Null());
+      for (const auto& [column, field] : fields)
+        values[column] = rows.GetValue(field);
+      if (updateTimeAt >= 0)
+        values[static_cast<size_t>(updateTimeAt)] = com::Variant::Date(now);
+      copy->AppendRow(values);
+      if (historyAt >= 0) {
+        const com::Variant given = copy->GetValue(historyAt);
         newHistory.push_back(given.IsNull() || given.IsEmpty() || given.ToI4() == 0);
       }
-      copy->Update();
     }
     rows.MoveFirst();
   }

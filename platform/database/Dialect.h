@@ -31,6 +31,9 @@ class Dialect {
   // statement's text, and its compiling, grow with every value.
   virtual std::string IntegerList(int index) const = 0;
   virtual std::string IntegerListValue(std::span<const int64_t> values) const = 0;
+  // Every column of the table, quoted, in catalogue order and separated by ", " (a SELECT
+  // list). The reference stays valid as long as the dialect.
+  virtual const std::string& ColumnList(const TableDefinition& table) const = 0;
   // The column type as the backend declares it, from the T-SQL name.
   virtual std::string ColumnDeclaration(const TableDefinition& table, size_t column) const = 0;
   // CREATE TABLE / CREATE INDEX statements for the table, each a no-op when the object exists.

@@ -67,6 +67,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     cache_ = std::move(other.cache_);
     cacheKey_ = std::move(other.cacheKey_);
     onRow_ = other.onRow_;
+    columnCount_ = other.columnCount_;
     types_ = std::move(other.types_);
   }
   return *this;
@@ -155,6 +156,9 @@ Statement& Statement::Bind(int index, const com::Variant& value, ColumnType as) 
 bool Statement::Step() {
   onRow_ = false;
   onRow_ = cursor_->Step();
+  // The columns are fixed from the first step on (a statement prepared again after a schema
+  // change is so before its first row): counted once per row, not per value read.
+  columnCount_ = onRow_ ? cursor_->ColumnCount() : -1;
   return onRow_;
 }
 
@@ -165,11 +169,13 @@ void Statement::Execute() {
 
 void Statement::Reset() {
   onRow_ = false;
+  columnCount_ = -1;
   cursor_->Reset();
 }
 
 void Statement::CheckColumn(int column) const {
-  if (column < 0 || column >= cursor_->ColumnCount()) {
+  const int count = columnCount_ >= 0 ? columnCount_ : cursor_->ColumnCount();
+  if (column < 0 || column >= count) {
     throw DatabaseError(DatabaseErrorKind::Misuse,
                         "No column " + std::to_string(column) + " in " + cursor_->Sql());
   }
@@ -186,6 +192,10 @@ std::string Statement::ColumnName(int column) const {
 
 std::optional<ColumnType> Statement::TypeOf(int column) const {
   CheckColumn(column);
+  return TypeAt(column);
+}
+
+std::optional<ColumnType> Statement::TypeAt(int column) const {
   if (types_.size() <= static_cast<size_t>(column)) {
     types_.resize(static_cast<size_t>(cursor_->ColumnCount()));
   }
@@ -215,7 +225,7 @@ com::Variant Statement::Get(int column) const {
   const Storage storage = cursor_->ColumnStorage(column);
   if (storage == Storage::Null)
     return com::Variant::Null();
-  const std::optional<ColumnType> type = TypeOf(column);
+  const std::optional<ColumnType> type = TypeAt(column);
   if (!type) {
     switch (storage) {
       case Storage::Integer: {

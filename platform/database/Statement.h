@@ -67,6 +67,8 @@ class Statement {
 
  private:
   void CheckColumn(int column) const;
+  // TypeOf for a column already checked.
+  std::optional<ColumnType> TypeAt(int column) const;
   // Gives the cursor back to the cache it came from, or finalizes it.
   void Release() noexcept;
 
@@ -74,6 +76,7 @@ class Statement {
   std::weak_ptr<StatementCache> cache_;
   std::string cacheKey_;
   bool onRow_ = false;
+  int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
   // Per column: not yet looked up, or the type found (nullopt: unknown).
   mutable std::vector<std::optional<std::optional<ColumnType>>> types_;
 };

@@ -97,11 +97,15 @@ bool IsBlank(const Variant& value) {
 
 int32_t LongAt(const ado::Recordset& stored, const Column& column) {
   const Variant value = stored.GetValue(static_cast<int32_t>(At(column)));
+  if (value.vt() == com::VT_I4)
+    return value.i4();
   return IsBlank(value) ? 0 : value.ToI4();
 }
 
 int16_t ShortAt(const ado::Recordset& stored, const Column& column) {
   const Variant value = stored.GetValue(static_cast<int32_t>(At(column)));
+  if (value.vt() == com::VT_I2)
+    return value.i2();
   return IsBlank(value) ? int16_t{0} : value.ToI2();
 }
 
@@ -124,20 +128,31 @@ void Put(std::vector<Variant>& row, const Column& column, Variant value) {
 }
 
 // As SetText: a text cut to the column's width.
+Variant Fitted(const Column& column, std::string_view text) {
+  if (column.width > 0 && com::text::Utf16Length(text) > static_cast<size_t>(column.width))
+    return Variant(com::text::Left(text, static_cast<size_t>(column.width)));
+  return Variant(text);
+}
+
 void PutText(std::vector<Variant>& row, const Column& column, std::string_view text) {
-  const size_t at = At(column);
-  if (column.width > 0 && com::text::Utf16Length(text) > static_cast<size_t>(column.width)) {
-    row[at] = Variant(com::text::Left(text, static_cast<size_t>(column.width)));
-  } else {
-    row[at] = Variant(text);
-  }
+  row[At(column)] = Fitted(column, text);
+}
+
+// The texts as the columns show them (an EMPTY value as ""), for a cache of a master's texts.
+template <size_t N>
+std::array<Variant, N> FittedTexts(const std::array<Column, N>& columns,
+                                   const std::array<Variant, N>& values) {
+  std::array<Variant, N> fitted;
+  for (size_t i = 0; i < N; ++i)
+    fitted[i] = Fitted(columns[i], values[i].IsEmpty() ? std::string() : values[i].ToText());
+  return fitted;
 }
 
 template <size_t N>
-void PutTexts(std::vector<Variant>& row, const std::array<Column, N>& columns,
-              const std::array<Variant, N>& values) {
+void PutAll(std::vector<Variant>& row, const std::array<Column, N>& columns,
+            const std::array<Variant, N>& fitted) {
   for (size_t i = 0; i < N; ++i)
-    PutText(row, columns[i], values[i].IsEmpty() ? std::string() : values[i].ToText());
+    row[At(columns[i])] = fitted[i];
 }
 
 template <size_t N>
@@ -224,6 +239,8 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
   defaultWarehouse_.reset();
   accounts_.clear();
   parties_.clear();
+  for (auto& texts : projectTexts_)
+    texts.clear();
 
   auto productMaster = CreateComponent<components::IProductReader>(
       components::kClsidProductMasterComponent, call_.errorText);
@@ -239,10 +256,12 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
   std::vector<int32_t> productIds;
   std::vector<int32_t> warehouseIds;
   if (stored.RecordCount() > 0) {
+    const Column product = Find(stored, "NDfNSmsmOldID");
+    const Column warehouse = Find(stored, "NDfNEmsSoOldID");
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
-      productIds.push_back(LongValue(stored, "NDfNSmsmOldID"));
+      productIds.push_back(LongAt(stored, product));
       if (kind != 70)
-        warehouseIds.push_back(LongValue(stored, "NDfNEmsSoOldID"));
+        warehouseIds.push_back(LongAt(stored, warehouse));
     }
   }
 
@@ -363,7 +382,7 @@ const WarehouseRow& SlipLineReader::DefaultWarehouse(int32_t date) {
 
 void SlipLineReader::WriteAccount(Row& row, int32_t accountOldId, int32_t date) {
   if (accountOldId == 0) {
-    PutTexts(row, columns_->account, {});
+    PutAll(row, columns_->account, FittedTexts(columns_->account, {}));
     return;
   }
   auto found = accounts_.find(accountOldId);
@@ -381,16 +400,16 @@ void SlipLineReader::WriteAccount(Row& row, int32_t accountOldId, int32_t date) 
       master->MoveFirst();
       texts = Texts<3>(*master, {"AccountCode", "AccountShortName", "AccountName"});
     }
-    found = accounts_.emplace(accountOldId, std::move(texts)).first;
+    found = accounts_.emplace(accountOldId, FittedTexts(columns_->account, texts)).first;
   }
-  PutTexts(row, columns_->account, found->second);
+  PutAll(row, columns_->account, found->second);
 }
 
 void SlipLineReader::WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, int32_t date) {
   // Only payments and receipts name a party on their lines: a payment slip a customer, a
   // receipt slip a supplier. Other kinds leave the columns unwritten.
   if (partyOldId == 0) {
-    PutTexts(row, columns_->party, {});
+    PutAll(row, columns_->party, FittedTexts(columns_->party, {}));
     return;
   }
   if (!IsMoneySlip(kind))
@@ -422,20 +441,30 @@ void SlipLineReader::WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, 
             *master, {"NRmsmRcd", "NRmsmShortName", "NRmsmPersonLastName", "NRmsmPerson1stName"});
       }
     }
-    found = parties_.emplace(partyOldId, std::move(texts)).first;
+    found = parties_.emplace(partyOldId, FittedTexts(columns_->party, texts)).first;
   }
-  PutTexts(row, columns_->party, found->second);
+  PutAll(row, columns_->party, found->second);
 }
 
 void SlipLineReader::WriteProjects(Row& row, const ado::Recordset& stored, int16_t kind) {
   const Columns& c = *columns_;
   for (size_t p = 0; p < 3; ++p) {
-    const framework::ProjectRecord* project =
-        HasLineProjects(kind) ? call_.projects.FindProject(ProjectIdAt(stored, c.storedProjects[p]))
-                              : nullptr;
-    Put(row, c.projects[p][0], Variant(project != nullptr ? project->id : int32_t{0}));
-    PutText(row, c.projects[p][1], project != nullptr ? project->code : std::string());
-    PutText(row, c.projects[p][2], project != nullptr ? project->name : std::string());
+    const int32_t id = HasLineProjects(kind) ? ProjectIdAt(stored, c.storedProjects[p]) : 0;
+    auto found = projectTexts_[p].find(id);
+    if (found == projectTexts_[p].end()) {
+      const framework::ProjectRecord* project =
+          HasLineProjects(kind) ? call_.projects.FindProject(id) : nullptr;
+      found =
+          projectTexts_[p]
+              .emplace(
+                  id,
+                  std::array<Variant, 3>{
+                      Variant(project != nullptr ? project->id : int32_t{0}),
+                      Fitted(c.projects[p][1], project != nullptr ? project->code : std::string()),
+                      Fitted(c.projects[p][2], project != nullptr ? project->name : std::string())})
+              .first;
+    }
+    PutAll(row, c.projects[p], found->second);
   }
 }
 

@@ -95,11 +95,13 @@ class SlipLineReader {
   com::ComPtr<components::IMasterQuery> accountMaster_;
   com::ComPtr<components::ICustomerLookup> customers_;
   com::ComPtr<components::ISupplierLookup> suppliers_;
-  // Read once per call: the default warehouse, and the texts of accounts and link parties by
-  // id (empty texts for an id without a row on the slip date).
+  // Read once per call: the default warehouse, and the texts of accounts, link parties and the
+  // lines' projects by id, as the result's columns show them (empty texts for an id without a
+  // row on the slip date).
   std::optional<WarehouseRow> defaultWarehouse_;
   std::map<int32_t, std::array<com::Variant, 3>> accounts_;
   std::map<int32_t, std::array<com::Variant, 4>> parties_;
+  std::array<std::map<int32_t, std::array<com::Variant, 3>>, 3> projectTexts_;  // id, code, name
   // The runs of stored columns each line copies, in the order they are written.
   std::array<ColumnCopy, 5> copies_;
   // Where the other columns a line reads and writes are (found by name once per Read).
