@@ -19,6 +19,13 @@ void FillNDfLineRecord(NDfLineRecord& record, const ado::Recordset& lineRow) {
   detail::FillFromRow(record, lineRow, Fields(detail::kNDfLineRecordFields));
 }
 
+NDfLineRows::NDfLineRows(const ado::Recordset& lines)
+    : positions_(detail::FieldPositions(lines, Fields(detail::kNDfLineRecordFields))) {}
+
+void NDfLineRows::Fill(NDfLineRecord& record, const ado::Recordset& lines) const {
+  detail::FillFromRow(record, lines, Fields(detail::kNDfLineRecordFields), positions_);
+}
+
 void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& headerRow) {
   detail::FillFromRow(record, headerRow, Fields(detail::kNDfhHeaderRecordFields));
 }

@@ -27,6 +27,17 @@ namespace nuvschema {
 // Slip records from slip rows.
 void FillNDfLineRecord(NDfLineRecord& record, const ado::Recordset& lineRow);
 void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& headerRow);
+
+// FillNDfLineRecord for every row of one recordset: its columns are found once, not per row.
+class NDfLineRows {
+ public:
+  explicit NDfLineRows(const ado::Recordset& lines);
+  // REQUIRES: `lines` is the recordset the reader was made for (or one of the same fields).
+  void Fill(NDfLineRecord& record, const ado::Recordset& lines) const;
+
+ private:
+  std::vector<int32_t> positions_;
+};
 void FillOrderLineRecord(OrderLineRecord& record, const ado::Recordset& orderLineRow);
 
 // Sales slip line rows from line records, in their order, appended to `lines` (an NDf layout).

@@ -66,9 +66,10 @@ HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pH
     const int32_t headerWord = static_cast<uint16_t>(header.NDfhDenku);
     bool anyCounted = false;
     ado::Recordset& detail = *slip.detail;
+    const nuvschema::NDfLineRows lines(detail);
     for (detail.MoveFirst(); !detail.IsEOF(); detail.MoveNext()) {
       nuvschema::NDfLineRecord line;
-      nuvschema::FillNDfLineRecord(line, detail);
+      lines.Fill(line, detail);
       if (expansion.AddLine(line, headerWord) == 0)
         anyCounted = true;
     }
