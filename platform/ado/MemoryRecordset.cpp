@@ -159,14 +159,26 @@ com::Variant MemoryRecordset::GetValue(std::string_view name) const {
 }
 
 com::Variant MemoryRecordset::GetValue(int32_t index) const {
-  RequireOpen();
-  RequireFieldIndex(index);
+  return ValueRef(index);
+}
+
+const com::Variant& MemoryRecordset::ValueRef(int32_t index) const {
+  // The checks of RequireOpen, RequireFieldIndex and CurrentRow, written out: this is the read
+  // of every value of every row.
+  if (store_ == nullptr)
+    RequireOpen();
+  if (index < 0 || index >= layout_->size())
+    RequireFieldIndex(index);
   if (edit_ == Edit::Adding)
-    return buffer_[index];
-  const int32_t row = CurrentRow();
-  if (edit_ == Edit::Changing && dirty_[index])
-    return buffer_[index];
-  return store_->rows[row].values[index];
+    return buffer_[static_cast<size_t>(index)];
+  if (at_ != At::Row)
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
+  const Row& row = store_->rows[static_cast<size_t>(RowAt(pos_))];
+  if (row.deleted)
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
+  if (edit_ == Edit::Changing && dirty_[static_cast<size_t>(index)])
+    return buffer_[static_cast<size_t>(index)];
+  return row.values[static_cast<size_t>(index)];
 }
 
 void MemoryRecordset::SetValue(std::string_view name, const com::Variant& value) {

@@ -49,6 +49,7 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
 
   com::Variant GetValue(std::string_view name) const override;
   com::Variant GetValue(int32_t index) const override;
+  const com::Variant& ValueRef(int32_t index) const override;
   void SetValue(std::string_view name, const com::Variant& value) override;
   void SetValue(int32_t index, const com::Variant& value) override;
 

@@ -106,6 +106,9 @@ class Recordset : public com::IDispatch {
   // Values of the current row. Reading a field never stored gives VT_NULL for a new row.
   virtual com::Variant GetValue(std::string_view name) const = 0;
   virtual com::Variant GetValue(int32_t index) const = 0;
+  // GetValue without the copy, for reading many values: the reference holds until the
+  // recordset is next changed, moved or closed (by it or a clone). Throws as GetValue does.
+  virtual const com::Variant& ValueRef(int32_t index) const = 0;
   // Stores the value converted to the field's type (EMPTY and NULL store NULL; an adVariant field
   // stores the value as given); ADO_E_DATACONVERSION when it does not convert or fit, the row
   // unchanged. Text lengths count UTF-16 units. Outside AddNew the change is kept until Update

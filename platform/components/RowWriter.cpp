@@ -63,20 +63,19 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
   const int updateTimeAt = updateTime.empty() ? -1 : table_.ColumnIndex(updateTime);
   const int historyAt = history.empty() ? -1 : table_.ColumnIndex(history);
   ado::RecordsetPtr copy = database::SchemaCatalogue::Instance().EmptyRecordset(table_);
-  std::vector<std::pair<size_t, int32_t>> fields;  // column -> the caller's field
-  for (size_t c = 0; c < table_.columns.size(); ++c) {
-    const int32_t field = rows.FieldIndex(table_.columns[c].name);
-    if (field >= 0)
-      fields.emplace_back(c, field);
-  }
+  std::vector<int32_t> fields;  // per column: the caller's field, or -1
+  fields.reserve(table_.columns.size());
+  for (const database::Column& column : table_.columns)
+    fields.push_back(rows.FieldIndex(column.name));
   std::vector<bool> newHistory;
   const double now = Stamp::NowOleDate();
   if (!(rows.IsBOF() && rows.IsEOF())) {
     std::vector<com::Variant> values;
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-      values.assign(table_.columns.size(), com::Variant::Null());
-      for (const auto& [column, field] : fields)
-        values[column] = rows.GetValue(field);
+      values.clear();
+      values.reserve(fields.size());
+      for (const int32_t field : fields)
+        values.push_back(field >= 0 ? rows.ValueRef(field) : com::Variant::Null());
       if (updateTimeAt >= 0)
         values[static_cast<size_t>(updateTimeAt)] = com::Variant::Date(now);
       copy->AppendRow(values);

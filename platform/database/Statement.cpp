@@ -173,6 +173,12 @@ void Statement::Reset() {
   cursor_->Reset();
 }
 
+void Statement::Rewind() {
+  onRow_ = false;
+  columnCount_ = -1;
+  cursor_->Rewind();
+}
+
 void Statement::CheckColumn(int column) const {
   const int count = columnCount_ >= 0 ? columnCount_ : cursor_->ColumnCount();
   if (column < 0 || column >= count) {

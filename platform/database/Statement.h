@@ -47,6 +47,9 @@ class Statement {
   void Execute();
   // Ready to run again with new bindings (all parameters back to NULL).
   void Reset();
+  // Ready to run again keeping the bindings: for running a statement row after row where every
+  // parameter is bound anew each time.
+  void Rewind();
 
   int ColumnCount() const;
   std::string ColumnName(int column) const;

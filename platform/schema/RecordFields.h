@@ -42,7 +42,7 @@ void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordFie
     const int32_t index = positions[f];
     if (index < 0)
       continue;
-    const com::Variant value = row.GetValue(index);
+    const com::Variant& value = row.ValueRef(index);
     if (value.IsNull() || value.IsEmpty())
       continue;
     try {

@@ -96,21 +96,21 @@ bool IsBlank(const Variant& value) {
 }
 
 int32_t LongAt(const ado::Recordset& stored, const Column& column) {
-  const Variant value = stored.GetValue(static_cast<int32_t>(At(column)));
+  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
   if (value.vt() == com::VT_I4)
     return value.i4();
   return IsBlank(value) ? 0 : value.ToI4();
 }
 
 int16_t ShortAt(const ado::Recordset& stored, const Column& column) {
-  const Variant value = stored.GetValue(static_cast<int32_t>(At(column)));
+  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
   if (value.vt() == com::VT_I2)
     return value.i2();
   return IsBlank(value) ? int16_t{0} : value.ToI2();
 }
 
 std::string TrimmedAt(const ado::Recordset& stored, const Column& column) {
-  const Variant value = stored.GetValue(static_cast<int32_t>(At(column)));
+  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
   if (IsBlank(value))
     return std::string();
   std::string text = value.ToText();
@@ -119,7 +119,7 @@ std::string TrimmedAt(const ado::Recordset& stored, const Column& column) {
 }
 
 int32_t ProjectIdAt(const ado::Recordset& stored, const Column& column) {
-  const Variant value = stored.GetValue(static_cast<int32_t>(At(column)));
+  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
   return value.vt() == com::VT_I4 ? value.i4() : 0;
 }
 

@@ -43,7 +43,7 @@ void ColumnCopy::Copy(ado::Recordset& target, const ado::Recordset& source) cons
 
 void ColumnCopy::CopyInto(std::vector<com::Variant>& row, const ado::Recordset& source) const {
   for (const auto& [to, from] : ordinals_)
-    row[static_cast<size_t>(to)] = source.GetValue(from);
+    row[static_cast<size_t>(to)] = source.ValueRef(from);
 }
 
 std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
