@@ -1,5 +1,7 @@
 #include "platform/components/RowWriter.h"
 
+#include <optional>
+
 #include "platform/components/ComponentCall.h"
 #include "platform/components/Stamp.h"
 #include "platform/database/Names.h"
@@ -12,8 +14,9 @@
 
 namespace components {
 
-RowWriter::RowWriter(database::Session& session, const database::TableDefinition& table)
-    : session_(session), table_(table) {}
+RowWriter::RowWriter(database::Session& session, const database::TableDefinition& table,
+                     Scope scope)
+    : session_(session), table_(table), scope_(scope) {}
 
 std::string RowWriter::UpdateTimeColumn() const {
   const database::Column* column = table_.FindColumn(table_.name + "UpdateTime");
@@ -28,16 +31,19 @@ std::string RowWriter::HistoryColumn() const {
 }
 
 ado::RecordsetPtr RowWriter::RowOf(const std::vector<std::string>& columns) const {
-  std::vector<ado::FieldInfo> fields;
-  for (const std::string& name : columns) {
-    const database::Column* column = table_.FindColumn(name);
-    if (column == nullptr)
-      ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table_.name);
-    fields.push_back(database::SchemaCatalogue::Field(column->name, column->type));
+  // A writer writes row after row of the same columns: their fields are made once.
+  if (!rowFields_ || columns != rowColumns_) {
+    std::vector<ado::FieldInfo> fields;
+    for (const std::string& name : columns) {
+      const database::Column* column = table_.FindColumn(name);
+      if (column == nullptr)
+        ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table_.name);
+      fields.push_back(database::SchemaCatalogue::Field(column->name, column->type));
+    }
+    rowFields_ = ado::MakeFields(fields);
+    rowColumns_ = columns;
   }
-  ado::RecordsetPtr row = ado::MakeRecordset(fields);
-  row->AddNew();
-  return row;
+  return ado::MakeRecordset(rowFields_);
 }
 
 void RowWriter::CheckKeys(const ado::Recordset& row) const {
@@ -87,7 +93,9 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
     rows.MoveFirst();
   }
 
-  database::Transaction transaction(session_);
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
   std::vector<int32_t> ids = database::TableWriter(session_, table_).Insert(*copy);
   if (ids.empty())
     ids.assign(static_cast<size_t>(copy->RecordCount()), 0);
@@ -98,35 +106,44 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
     row.Where(table_.identity, com::Variant(ids[i]));
     UpdateWhere(row, {{history, com::Variant(ids[i])}});
   }
-  transaction.Commit();
+  if (transaction)
+    transaction->Commit();
   return ids;
 }
 
 void RowWriter::Update(const ado::Recordset& row) {
   CheckKeys(row);
-  std::vector<std::string> columns;
-  for (const database::Column& column : table_.columns) {
-    if (row.FieldIndex(column.name) >= 0)
-      columns.push_back(column.name);
-  }
+  // The row's columns, each with the row's field (-1: the update time, stamped now).
   const std::string updateTime = UpdateTimeColumn();
-  if (!updateTime.empty() && row.FieldIndex(updateTime) < 0)
-    columns.push_back(updateTime);
-  ado::RecordsetPtr copy = RowOf(columns);
-  for (const std::string& name : columns) {
-    if (database::SameName(name, updateTime))
-      copy->SetValue(name, com::Variant::Date(Stamp::NowOleDate()));
-    else
-      copy->SetValue(name, row.GetValue(name));
+  std::vector<std::string> columns;
+  std::vector<int32_t> sources;
+  for (const database::Column& column : table_.columns) {
+    const int32_t field = row.FieldIndex(column.name);
+    if (field >= 0) {
+      columns.push_back(column.name);
+      sources.push_back(database::SameName(column.name, updateTime) ? -1 : field);
+    }
   }
-  copy->Update();
-  copy->MoveFirst();
+  if (!updateTime.empty() && row.FieldIndex(updateTime) < 0) {
+    columns.push_back(updateTime);
+    sources.push_back(-1);
+  }
+  ado::RecordsetPtr copy = RowOf(columns);
+  std::vector<com::Variant> values;
+  values.reserve(sources.size());
+  for (const int32_t source : sources) {
+    values.push_back(source >= 0 ? row.ValueRef(source) : com::Variant::Date(Stamp::NowOleDate()));
+  }
+  copy->AppendRow(values);
 
-  database::Transaction transaction(session_);
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
   if (database::TableWriter(session_, table_).Update(*copy) == 0) {
     ThrowFailure(com::E_FAIL, "No row of " + table_.name + " has the key of the row to update");
   }
-  transaction.Commit();
+  if (transaction)
+    transaction->Commit();
 }
 
 void RowWriter::Delete(const ado::Recordset& row) {
@@ -134,9 +151,12 @@ void RowWriter::Delete(const ado::Recordset& row) {
   database::TableQuery query(table_);
   for (const std::string& key : table_.keys)
     query.Where(key, row.GetValue(key));
-  database::Transaction transaction(session_);
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
   query.Delete(session_);
-  transaction.Commit();
+  if (transaction)
+    transaction->Commit();
 }
 
 int64_t RowWriter::UpdateWhere(const database::TableQuery& query,
@@ -169,6 +189,7 @@ int64_t RowWriter::UpdateWhere(const database::TableQuery& query,
   int64_t changed = 0;
   for (const std::vector<com::Variant>& key : keys) {
     ado::RecordsetPtr row = RowOf(columns);
+    row->AddNew();
     for (size_t i = 0; i < key.size(); ++i)
       row->SetValue(static_cast<int32_t>(i), key[i]);
     for (const ColumnValue& set : sets)

@@ -95,7 +95,8 @@ void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordFi
   rows.AddNew();
   try {
     for (const RecordField<R>& field : fields) {
-      if (rows.FieldIndex(field.column) < 0)
+      const int32_t index = rows.FieldIndex(field.column);
+      if (index < 0)
         continue;
       const com::Variant value = std::visit(
           [&](auto member) -> com::Variant {
@@ -108,7 +109,7 @@ void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordFi
           },
           field.member);
       try {
-        rows.SetValue(field.column, value);
+        rows.SetValue(index, value);
       } catch (const com::ComError& e) {
         throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
       }
