@@ -1,6 +1,8 @@
 #include "platform/components/RowWriter.h"
 
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/components/ComponentCall.h"
 #include "platform/components/Stamp.h"
@@ -13,6 +15,11 @@
 #include "platform/database/Transaction.h"
 
 namespace components {
+namespace {
+
+constexpr size_t kMadeFieldsLimit = 256;
+
+}  // namespace
 
 RowWriter::RowWriter(database::Session& session, const database::TableDefinition& table,
                      Scope scope)
@@ -31,8 +38,13 @@ std::string RowWriter::HistoryColumn() const {
 }
 
 ado::RecordsetPtr RowWriter::RowOf(const std::vector<std::string>& columns) const {
-  // A writer writes row after row of the same columns: their fields are made once.
-  if (!rowFields_ || columns != rowColumns_) {
+  // Writers are made per call and write a row or a few, of the same columns call after call:
+  // the fields of each set of columns are made once per thread (a bounded cache).
+  using Key = std::pair<const database::TableDefinition*, std::vector<std::string>>;
+  thread_local std::map<Key, ado::SharedFields> made;
+  Key key(&table_, columns);
+  auto found = made.find(key);
+  if (found == made.end()) {
     std::vector<ado::FieldInfo> fields;
     for (const std::string& name : columns) {
       const database::Column* column = table_.FindColumn(name);
@@ -40,10 +52,11 @@ ado::RecordsetPtr RowWriter::RowOf(const std::vector<std::string>& columns) cons
         ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table_.name);
       fields.push_back(database::SchemaCatalogue::Field(column->name, column->type));
     }
-    rowFields_ = ado::MakeFields(fields);
-    rowColumns_ = columns;
+    if (made.size() >= kMadeFieldsLimit)
+      made.clear();
+    found = made.emplace(std::move(key), ado::MakeFields(fields)).first;
   }
-  return ado::MakeRecordset(rowFields_);
+  return ado::MakeRecordset(found->second);
 }
 
 void RowWriter::CheckKeys(const ado::Recordset& row) const {

@@ -68,9 +68,6 @@ class RowWriter {
   database::Session& session_;
   const database::TableDefinition& table_;
   Scope scope_;
-  // The fields RowOf made last, for the columns named.
-  mutable std::vector<std::string> rowColumns_;
-  mutable ado::SharedFields rowFields_;
 };
 
 }  // namespace components

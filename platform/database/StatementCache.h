@@ -23,9 +23,9 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace database {
+#include "platform/database/Cursor.h"
 
-class Cursor;
+namespace database {
 
 class StatementCache {
  public:
