@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -29,9 +30,11 @@ void FillNDfLineRecord(NDfLineRecord& record, const ado::Recordset& lineRow);
 void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& headerRow);
 
 // FillNDfLineRecord for every row of one recordset: its columns are found once, not per row.
+// Given `only`, just those columns are read (the other members stay zero), for a caller that
+// needs a few of a line's hundreds of columns.
 class NDfLineRows {
  public:
-  explicit NDfLineRows(const ado::Recordset& lines);
+  explicit NDfLineRows(const ado::Recordset& lines, std::span<const std::string_view> only = {});
   // REQUIRES: `lines` is the recordset the reader was made for (or one of the same fields).
   void Fill(NDfLineRecord& record, const ado::Recordset& lines) const;
 
