@@ -15,7 +15,7 @@
 
 #include "RawReplay.h"
 #include "SideBySide.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"

@@ -12,7 +12,7 @@
 
 #include "RawReplay.h"
 #include "SideBySide.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"

@@ -11,7 +11,7 @@ class AccountMasterComponent
     : public com::Object<AccountMasterComponent, MasterQueries<AccountMasterComponent>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidAccountMasterComponent, "AccountMasterComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{45, "Account"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQueryAccounts, "Account"}};
 };
 
 }  // namespace components

@@ -11,7 +11,7 @@ class CompanySettingsComponent
     : public com::Object<CompanySettingsComponent, MasterQueries<CompanySettingsComponent>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidCompanySettingsComponent, "CompanySettingsComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{19, "CompLast"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQueryCompanySettings, "CompLast"}};
 };
 
 }  // namespace components

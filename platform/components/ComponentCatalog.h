@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/components/ComponentCall.h"
 
 namespace components {

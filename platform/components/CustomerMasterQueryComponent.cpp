@@ -1,6 +1,6 @@
 #include "platform/components/CustomerMasterQueryComponent.h"
 
-#include "platform/components/MasterVersions.h"
+#include "platform/components/PartnerVersions.h"
 
 namespace components {
 
@@ -8,11 +8,8 @@ HRESULT CustomerMasterQueryComponent::ReadCustomers(const std::string& /*userCon
                                                     int32_t count, const int32_t* ids,
                                                     int32_t fromDate, int32_t toDate,
                                                     int32_t /*flag*/, ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, ICustomerPeriodReader::kIid, [&] {
-    rows = MasterVersions::Read(kInfo, "NTmsm", "NTmsmOldID", count, ids, fromDate, toDate);
-    return com::S_OK;
-  });
+  return ReadPartnerVersions(kInfo, ICustomerPeriodReader::kIid, kCustomerMaster, count, ids,
+                             fromDate, toDate, rows);
 }
 
 }  // namespace components

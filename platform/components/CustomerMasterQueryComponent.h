@@ -4,6 +4,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/MasterInterfaces.h"
 #include "platform/components/MasterQueries.h"
+#include "platform/components/PartnerMasters.h"
 
 namespace components {
 
@@ -13,7 +14,8 @@ class CustomerMasterQueryComponent
  public:
   static constexpr ComponentInfo kInfo{kClsidCustomerMasterQueryComponent,
                                        "CustomerMasterQueryComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{61, "NTmsm"}};
+  static constexpr MasterQuerySpec kQueries[] = {
+      {kCustomerMaster.queryNumber, kCustomerMaster.table}};
 
   HRESULT ReadCustomers(const std::string& userContext, int32_t count, const int32_t* ids,
                         int32_t fromDate, int32_t toDate, int32_t flag,

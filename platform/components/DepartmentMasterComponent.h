@@ -12,7 +12,8 @@ class DepartmentMasterComponent
  public:
   static constexpr ComponentInfo kInfo{kClsidDepartmentMasterComponent,
                                        "DepartmentMasterComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{32, "Soshiki"}, {37, "SEEntry"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQueryDepartments, "Soshiki"},
+                                                 {kQueryEntryEmployees, "SEEntry"}};
 };
 
 }  // namespace components

@@ -14,7 +14,7 @@ class EmployeeQueryComponent
                          IEmployeeQuery> {
  public:
   static constexpr ComponentInfo kInfo{kClsidEmployeeQueryComponent, "EmployeeQueryComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{0, "Employee"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQueryEmployees, "Employee"}};
 
   using MasterQueries<EmployeeQueryComponent>::GetQuery;
   HRESULT GetQuery(int32_t kind, int32_t referenceDate, QueryConditionsPtr& query) override;

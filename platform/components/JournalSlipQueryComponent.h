@@ -12,7 +12,7 @@ class JournalSlipQueryComponent
  public:
   static constexpr ComponentInfo kInfo{kClsidJournalSlipQueryComponent,
                                        "JournalSlipQueryComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{38, "Dfh"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQueryJournalSlips, "Dfh"}};
 };
 
 }  // namespace components

@@ -5,6 +5,7 @@
 
 #include "platform/components/ComponentCall.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/components/MasterQueryNumbers.h"
 #include "platform/components/QueryConditions.h"
 #include "platform/components/ServedQueries.h"
 #include "platform/database/Database.h"

@@ -1,6 +1,6 @@
 // The exports of the NuvoComponents module: the four entry points of every COM server, over
 // the component catalog.
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/components/ComponentCatalog.h"
 
 using com::HRESULT;

@@ -12,7 +12,7 @@ class ProductMasterComponent
                          IProductReader> {
  public:
   static constexpr ComponentInfo kInfo{kClsidProductMasterComponent, "ProductMasterComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{63, "NSmsm"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQueryProducts, "NSmsm"}};
 
   HRESULT ReadProducts(const std::string& userContext, int32_t count, const int32_t* ids,
                        int32_t fromDate, int32_t toDate, int32_t flag,

@@ -11,7 +11,7 @@ class ProjectMasterComponent
     : public com::Object<ProjectMasterComponent, MasterQueries<ProjectMasterComponent>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidProjectMasterComponent, "ProjectMasterComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{86, "Pj"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQueryProjects, "Pj"}};
 };
 
 }  // namespace components

@@ -4,6 +4,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
 #include "platform/database/Transaction.h"
+#include "platform/tools/NumericValues.h"
 
 namespace components {
 namespace {
@@ -44,10 +45,6 @@ int SignOfSwitch(int16_t stockSwitch) {
   return stockSwitch == -1 ? +1 : -1;
 }
 
-int32_t IdOr0(const com::Variant& value) {
-  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
-}
-
 }  // namespace
 
 HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* header,
@@ -77,7 +74,7 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
     if (!(lines->IsBOF() && lines->IsEOF())) {
       for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
         const com::Variant lineKind = lines->GetValue(prefix + "Mkbn");
-        const int32_t product = IdOr0(lines->GetValue(prefix + "NSmsmOldID"));
+        const int32_t product = nuvtools::LongValue(lines->GetValue(prefix + "NSmsmOldID"));
         if ((!lineKind.IsNull() && lineKind.ToI2() != 0) || product == 0)
           continue;
         const com::Variant quantity = lines->GetValue(prefix + "Suryo");
@@ -86,7 +83,7 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
         com::Currency amount = quantity.ToCy();
         if (effect.sign * direction < 0)
           amount = -amount;
-        StockBook::Add(product, IdOr0(lines->GetValue(prefix + "NEmsSoOldID")),
+        StockBook::Add(product, nuvtools::LongValue(lines->GetValue(prefix + "NEmsSoOldID")),
                        {{effect.figure, amount}});
       }
       lines->MoveFirst();
@@ -114,8 +111,8 @@ HRESULT StockBalanceComponent::ApplyDelta(ado::Recordset* row, int32_t reserved,
       const com::Currency amount = value.ToCy();
       changes.push_back({figure, direction > 0 ? amount : -amount});
     }
-    StockBook::Add(IdOr0(row->GetValue("NZmsNSmsmOldID")), IdOr0(row->GetValue("NZmsNEmsSoOldID")),
-                   changes);
+    StockBook::Add(nuvtools::LongValue(row->GetValue("NZmsNSmsmOldID")),
+                   nuvtools::LongValue(row->GetValue("NZmsNEmsSoOldID")), changes);
     return com::S_OK;
   });
 }

@@ -1,16 +1,13 @@
 #include "platform/components/SupplierLookupComponent.h"
 
-#include "platform/components/MasterVersions.h"
+#include "platform/components/PartnerVersions.h"
 
 namespace components {
 
 HRESULT SupplierLookupComponent::ReadSupplier(int32_t supplierOldId, int32_t date,
                                               ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, ISupplierLookup::kIid, [&] {
-    rows = MasterVersions::Read(kInfo, "NRmsm", "NRmsmOldID", 1, &supplierOldId, date, date);
-    return com::S_OK;
-  });
+  return ReadPartnerVersions(kInfo, ISupplierLookup::kIid, kSupplierMaster, 1, &supplierOldId, date,
+                             date, rows);
 }
 
 }  // namespace components

@@ -11,7 +11,7 @@ class TaxCodeMasterComponent
     : public com::Object<TaxCodeMasterComponent, MasterQueries<TaxCodeMasterComponent>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidTaxCodeMasterComponent, "TaxCodeMasterComponent"};
-  static constexpr MasterQuerySpec kQueries[] = {{21, "TaxRate"}};
+  static constexpr MasterQuerySpec kQueries[] = {{kQueryTaxCodes, "TaxRate"}};
 };
 
 }  // namespace components

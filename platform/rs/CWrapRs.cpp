@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/ado/AppendRow.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Text.h"
 
@@ -124,15 +125,10 @@ void CWrapRs::add_1record(ado::Recordset& other) {
     if (source >= 0)
       values.emplace_back(i, other.GetValue(source));
   }
-  target.AddNew();
-  try {
+  ado::AppendRow(target, [&](ado::Recordset& row) {
     for (const auto& [index, value] : values)
-      target.SetValue(index, value);
-    target.Update();
-  } catch (...) {
-    target.CancelUpdate();
-    throw;
-  }
+      row.SetValue(index, value);
+  });
 }
 
 void CWrapRs::dump() const {

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ado/AppendRow.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
@@ -92,10 +93,9 @@ void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordFie
 // hold throws com::ComError (ADO_E_DATACONVERSION, the column named) and adds no row.
 template <class R>
 void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields) {
-  rows.AddNew();
-  try {
+  ado::AppendRow(rows, [&](ado::Recordset& row) {
     for (const RecordField<R>& field : fields) {
-      const int32_t index = rows.FieldIndex(field.column);
+      const int32_t index = row.FieldIndex(field.column);
       if (index < 0)
         continue;
       const com::Variant value = std::visit(
@@ -109,16 +109,12 @@ void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordFi
           },
           field.member);
       try {
-        rows.SetValue(index, value);
+        row.SetValue(index, value);
       } catch (const com::ComError& e) {
         throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
       }
     }
-    rows.Update();
-  } catch (...) {
-    rows.CancelUpdate();
-    throw;
-  }
+  });
 }
 
 }  // namespace nuvschema::detail

@@ -1,21 +1,28 @@
 #include "querygen/builder/ArchiveUnion.h"
 
-#include <string>
-
 #include "querygen/builder/QCraftman.h"
 #include "querygen/builder/StatementScan.h"
 
 namespace qgen {
 
+std::string ArchiveUnionOf(std::string_view statement,
+                           std::initializer_list<std::string_view> current,
+                           std::initializer_list<std::string_view> archived) {
+  std::string text = FillTableSlots(statement, current);
+  text.append("UNION ALL ");
+  text.append(FillTableSlots(statement, archived));
+  return text;
+}
+
+std::string SalesArchiveUnionOf(std::string_view statement) {
+  return ArchiveUnionOf(statement, {"NDfh", "NDf"}, {"OldNDfh", "OldNDf"});
+}
+
 void WrapArchiveUnion(CQCraftman& query) {
-  const std::string statement = query.GetText();
-  const std::string current = FillTableSlots(statement, {"NDfh", "NDf"});
-  const std::string archived = FillTableSlots(statement, {"OldNDfh", "OldNDf"});
+  const std::string both = SalesArchiveUnionOf(query.GetText());
   query.Init();
   query.Append("( ");
-  query.Append(current);
-  query.Append("UNION ALL ");
-  query.Append(archived);
+  query.Append(both);
   query.Append(") ");
 }
 

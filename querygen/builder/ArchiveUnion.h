@@ -1,15 +1,27 @@
-// The union of current and archived sales slips that the sales selections and check lists read.
+// The union of current and archived slips that the reports over the slip tables read: one
+// statement template whose FROM clause names its tables by slots "%s" (header first), written
+// once over the current tables and once over the archived ones, joined by "UNION ALL ". Only the
+// slots are filled (FillTableSlots): every other character, values from the condition included,
+// stays as it is, and a template whose slots do not match the names throws E_INVALIDARG.
 #pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace qgen {
 
 class CQCraftman;
 
-// The statement built so far is a template over the sales tables: its FROM clause holds two
-// table-name slots "%s", header first. It becomes "( " + the template over NDfh/NDf +
-// "UNION ALL " + the template over OldNDfh/OldNDf + ") ", so one statement reads current and
-// archived slips. Only the slots are filled: every other character, values from the condition
-// included, stays as it is. Throws E_INVALIDARG when the text does not hold exactly two slots.
+// The template filled with `current`, "UNION ALL ", the template filled with `archived`.
+std::string ArchiveUnionOf(std::string_view statement,
+                           std::initializer_list<std::string_view> current,
+                           std::initializer_list<std::string_view> archived);
+// The same over the sales slip tables: NDfh/NDf, then OldNDfh/OldNDf.
+std::string SalesArchiveUnionOf(std::string_view statement);
+
+// The statement built so far becomes "( " + SalesArchiveUnionOf(statement) + ") ", so one
+// statement reads current and archived sales slips.
 void WrapArchiveUnion(CQCraftman& query);
 
 }  // namespace qgen

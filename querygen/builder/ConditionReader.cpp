@@ -37,6 +37,13 @@ std::string ConditionReader::ReadConditionText(std::string_view field) const {
   return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
 }
 
+ConditionReader::TextBounds ConditionReader::ReadConditionTextRange(
+    std::string_view fromField, std::string_view toField) const {
+  std::string to = ReadConditionText(toField);
+  std::string from = ReadConditionText(fromField);
+  return {std::move(from), std::move(to)};
+}
+
 com::Variant ConditionReader::ReadConditionValue(std::string_view field) const {
   return m_condition->GetValue(field);
 }

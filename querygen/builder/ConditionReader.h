@@ -33,6 +33,13 @@ class ConditionReader {
   // it is, a 4-byte integer cut to its low 16 bits, every other type 0.
   int16_t ReadConditionLowShort(std::string_view field) const;
   std::string ReadConditionText(std::string_view field) const;
+  // The bounds of a text range, each as ReadConditionText; the upper bound (toField) is read
+  // first, as the report programs read them.
+  struct TextBounds {
+    std::string from;
+    std::string to;
+  };
+  TextBounds ReadConditionTextRange(std::string_view fromField, std::string_view toField) const;
   // The field's value as it is, for the conditions that tell "no value" (VT_EMPTY, VT_NULL) from
   // a value of any type.
   com::Variant ReadConditionValue(std::string_view field) const;

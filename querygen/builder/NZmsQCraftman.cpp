@@ -45,11 +45,6 @@ void AppendZeroWhenMissing(std::string& text, std::string_view alias,
     AppendFormat(text, "ISNULL(%s.%s, 0) AS %s, ", alias, column, column);
 }
 
-int16_t ReadKind(const ConditionReader& condition, std::string_view field) {
-  // A kind is a short: a 4-byte field keeps its low 16 bits.
-  return static_cast<int16_t>(condition.ReadConditionNumber(field));
-}
-
 // Sales of kind 50 delivered after the closing date and up to the reference date whose arrival
 // date is not yet reached, per product and warehouse, from one pair of sales tables.
 std::string UndeliveredSales(std::string_view detail, std::string_view header, int32_t closingDate,
@@ -231,12 +226,12 @@ void CNZmsQCraftman::AddAmountExpression(int16_t rounding, std::string_view alia
 
 std::string CNZmsQCraftman::GetKeyCodeColumn(const ConditionReader& condition,
                                              std::string_view field) {
-  return KeyCodeColumnOf(ReadKind(condition, field));
+  return KeyCodeColumnOf(condition.ReadConditionLowShort(field));
 }
 
 std::string CNZmsQCraftman::GetKeyIdColumn(const ConditionReader& condition,
                                            std::string_view field) {
-  return KeyIdColumnOf(ReadKind(condition, field));
+  return KeyIdColumnOf(condition.ReadConditionLowShort(field));
 }
 
 std::string CNZmsQCraftman::KeyCodeColumnOf(int16_t keyKind) {
@@ -258,10 +253,9 @@ void CNZmsQCraftman::AddKeyRangeCondition(std::string& productSide, std::string&
                                           const ConditionReader& condition,
                                           std::string_view kindField, std::string_view fromField,
                                           std::string_view toField) {
-  const std::string column = KeyRangeColumnOf(ReadKind(condition, kindField));
-  std::string to = condition.ReadConditionText(toField);
-  std::string from = condition.ReadConditionText(fromField);
-  AddKeyRange(productSide, stockSide, ReadKind(condition, kindField), column, from, to);
+  const std::string column = KeyRangeColumnOf(condition.ReadConditionLowShort(kindField));
+  auto [from, to] = condition.ReadConditionTextRange(fromField, toField);
+  AddKeyRange(productSide, stockSide, condition.ReadConditionLowShort(kindField), column, from, to);
 }
 
 void CNZmsQCraftman::AddKeyRangeConditions(std::string& productSide, std::string& stockSide,

@@ -47,6 +47,13 @@ enum SlipFamily : int32_t {
   kFamilyShipment = 6,
 };
 
+// The party side of a report's side field (sh_dkbn, nDkbn, nKkbn ...): 2 the customers and the
+// sales side, 0 the suppliers and the purchase side.
+namespace side {
+constexpr int16_t kSuppliers = 0;
+constexpr int16_t kCustomers = 2;
+}  // namespace side
+
 // QueryKeyKind: the grouping, sort or range key of a report (16-bit). The codes the builders map.
 namespace key {
 constexpr int16_t kDepartment = 0;

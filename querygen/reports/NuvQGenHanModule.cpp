@@ -1,6 +1,6 @@
 // The exports of the NuvQGenHan module: its class factories and its registration. Each query class
 // is one row of QueryClasses().
-#include "platform/com/ModuleServer.h"
+#include "platform/classes/ModuleServer.h"
 #include "querygen/reports/Actual/Actual.h"
 #include "querygen/reports/Address/Address.h"
 #include "querygen/reports/Balance/Balance.h"

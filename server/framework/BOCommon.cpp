@@ -1,6 +1,6 @@
 #include "server/framework/BOCommon.h"
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"

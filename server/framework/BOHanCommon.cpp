@@ -20,6 +20,19 @@ bool IsEmpty(const ado::Recordset& recordset) {
   return recordset.IsBOF() && recordset.IsEOF();
 }
 
+// An amount or quantity is stored as 0, never NULL: every reader counts NULL as 0
+// (platform/tools/NumericValues.h), and a stored 0 keeps the database's own sums and comparisons
+// in step with them.
+void ZeroMissingAmounts(ado::Recordset& row) {
+  for (int32_t i = 0; i < row.FieldCount(); ++i) {
+    if (row.Field(i).type != ado::adCurrency)
+      continue;
+    const com::Variant value = row.GetValue(i);
+    if (value.IsNull() || value.IsEmpty())
+      row.SetValue(i, com::Variant(com::Currency()));
+  }
+}
+
 }  // namespace
 
 void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t tableNumber,
@@ -46,6 +59,7 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
         CopyField(*target, *source, entry.column);
       }
     }
+    ZeroMissingAmounts(*target);
     target->Update();
     source->MoveNext();
   }

@@ -33,7 +33,8 @@ class CBOHanCommon : public CBOCommon {
 
   // Inserts every row of `source` into table `tableNumber` through `writer`, in one writer call.
   // `target` is an empty recordset of the table's layout; each source row becomes a target row
-  // filled by the insert kinds of the field table (kCopy by CNuvBase::CopyField). With
+  // filled by the insert kinds of the field table (kCopy by CNuvBase::CopyField); a currency
+  // column (an amount or quantity) still NULL then is written as 0. With
   // kWriteReturnIds and `ids` not null, *ids receives the new ids as CNuvBase::PackLongArray
   // makes them, in row order. Afterwards the source is on its first row and the target on its
   // last.

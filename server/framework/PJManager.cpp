@@ -3,19 +3,20 @@
 #include <algorithm>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/components/MasterQueryNumbers.h"
+#include "platform/tools/NumericValues.h"
 #include "platform/tools/RegistrySettings.h"
 #include "server/framework/ComFailure.h"
 
 namespace framework {
 namespace {
 
-constexpr int32_t kProjectQuery = 86;
 constexpr int32_t kInclusive = -1;
 
 std::string TrimmedText(const ado::Recordset& rows, std::string_view column, size_t width) {
@@ -23,11 +24,6 @@ std::string TrimmedText(const ado::Recordset& rows, std::string_view column, siz
   if (value.IsNull() || value.IsEmpty())
     return std::string();
   return com::text::Left(com::text::TrimRightBlanks(value.ToText()), width);
-}
-
-int32_t Number(const ado::Recordset& rows, std::string_view column) {
-  const com::Variant value = rows.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
 }
 
 // The client's per-program switch of a project class code under a key text: 0 enables the
@@ -50,7 +46,7 @@ void CPJManager::CheckProjectPeriod(const std::string& userContext,
     if (!master)
       throw ComFailure(com::E_POINTER, std::nullopt);
     components::QueryConditionsPtr query;
-    CheckComResult(master->CreateQuery(kProjectQuery, query));
+    CheckComResult(master->CreateQuery(components::kQueryProjects, query));
     for (const int32_t id : ids)
       CheckComResult(query->AddAlternative("PjID", com::Variant(id), kInclusive));
     if (endDateBound != 0)
@@ -61,11 +57,11 @@ void CPJManager::CheckProjectPeriod(const std::string& userContext,
     if (rows) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         ProjectRecord record;
-        record.id = Number(*rows, "PjID");
+        record.id = nuvtools::LongValue(*rows, "PjID");
         record.code = TrimmedText(*rows, "PjCode", ProjectRecord::kCodeLength);
         record.name = TrimmedText(*rows, "PjName", ProjectRecord::kNameLength);
         record.classCode = TrimmedText(*rows, "PjPjClassCode", ProjectRecord::kClassCodeLength);
-        record.startDate = Number(*rows, "PjStartDate");
+        record.startDate = nuvtools::LongValue(*rows, "PjStartDate");
         loaded.insert_or_assign(record.id, std::move(record));
       }
     }

@@ -6,6 +6,7 @@
 #include "platform/components/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
 #include "server/monthly/NMonSupport.h"
@@ -29,7 +30,7 @@ void MoveToFirst(ado::Recordset& rows) {
 
 bool HoldsNoAmount(const ado::Recordset& row) {
   for (const char* column : kAmountColumns) {
-    if (AmountOf(row.GetValue(column)) != com::Currency())
+    if (nuvtools::AmountValue(row, column) != com::Currency())
       return false;
   }
   return true;

@@ -1,11 +1,15 @@
-// The masters the slip expansion follows, read as of the slip date through the master query
-// interface: a partner and its billing partner (customers, query 61, for sales; suppliers, query
-// 62, for purchases) and the department of an employee (entry employees, query 37).
+// The masters the slip expansion and the slip totals road follow, read as of the slip date
+// through the master query interface: a partner and its billing partner (the side's master
+// query, framework/PartnerSide.h: customers for sales, suppliers for purchases) and the
+// department of an employee (entry employees, query 37).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "platform/ado/Recordset.h"
+#include "server/framework/PartnerSide.h"
 
 namespace nmon {
 
@@ -18,10 +22,15 @@ struct PartnerKeys {
   int32_t billingEmployee = 0;
 };
 
-// The keys of `partnerId` and its billing partner at `date`: customers when `sales`, suppliers
-// otherwise. Throws ComError E_INVALIDARG when either is not in its master then, and the
-// components' failures as ComFailure.
-PartnerKeys ReadPartnerKeys(bool sales, int32_t partnerId, int32_t date,
+// The partner `partnerId` of `side` at `date` through the side's master query, on its first row.
+// Throws ComError E_INVALIDARG when it is not in its master then, and the components' failures
+// as ComFailure.
+ado::RecordsetPtr ReadPartnerRow(const framework::PartnerSide& side, int32_t partnerId,
+                                 int32_t date, const std::string& userContext);
+
+// The keys of `partnerId` of `side` and its billing partner at `date`. Throws as ReadPartnerRow
+// when either is not in its master then.
+PartnerKeys ReadPartnerKeys(const framework::PartnerSide& side, int32_t partnerId, int32_t date,
                             const std::string& userContext);
 
 // The department of `employee` at `date`; 0 for no employee (no lookup is made). Throws ComError

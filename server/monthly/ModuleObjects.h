@@ -2,7 +2,7 @@
 // keeps the module loaded. Every class of the module holds one ModuleObject as a member.
 #pragma once
 
-#include "platform/com/ModuleServer.h"
+#include "platform/classes/ModuleServer.h"
 
 namespace nmon {
 

@@ -8,6 +8,7 @@
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
 #include "server/monthly/NMonSupport.h"
@@ -53,8 +54,8 @@ void DeleteNMonRows(const std::string& userContext, ado::Recordset& condition,
   const Variant accountKind = RequiredKey(condition, "NMontKkbn");
   const Variant dataKind = RequiredKey(condition, "NMontDkbn");
   const Variant oldId = RequiredKey(condition, "NMontOldID");
-  const MonthSpan months = MonthsToDelete(LongOrZero(condition.GetValue("NMontYm1")),
-                                          LongOrZero(condition.GetValue("NMontYm2")));
+  const MonthSpan months = MonthsToDelete(nuvtools::LongValue(condition, "NMontYm1"),
+                                          nuvtools::LongValue(condition, "NMontYm2"));
 
   auto tables =
       CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
@@ -79,7 +80,7 @@ void DeleteNMonRows(const std::string& userContext, ado::Recordset& condition,
   ado::RecordsetPtr keys = EmptyNMon();
   if (!HasNoRows(*stored)) {
     for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
-      const int32_t yearMonth = stored->GetValue("NMonYm").ToI4();
+      const int32_t yearMonth = nuvtools::LongValue(*stored, "NMonYm");
       if (!IsRealMonth(yearMonth))
         continue;
       keys->AddNew();

@@ -5,6 +5,7 @@
 
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/components/MasterQueryNumbers.h"
 #include "platform/components/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
@@ -26,7 +27,6 @@ using com::Variant;
 using framework::CheckComResult;
 using nuvschema::NMonRecord;
 
-constexpr int32_t kProductQuery = 63;
 constexpr int32_t kOrValue = 1;
 
 // The parameter of the stored-row read that carries the id of each partner-side data kind.
@@ -201,8 +201,9 @@ void CNMonExpand::Finish() {
 
 void CNMonExpand::ExpandPartner() {
   NMonRecord& partner = kinds_.at(10);
-  const PartnerKeys keys =
-      ReadPartnerKeys(accountKind_ == kSalesAccount, partner.NMonOldID, slipDate_, userContext_);
+  const PartnerKeys keys = ReadPartnerKeys(
+      accountKind_ == kSalesAccount ? framework::kCustomerSide : framework::kSupplierSide,
+      partner.NMonOldID, slipDate_, userContext_);
   const int32_t partnerDepartment = DepartmentOf(keys.partnerEmployee, slipDate_, userContext_);
   const int32_t billingDepartment = DepartmentOf(keys.billingEmployee, slipDate_, userContext_);
 
@@ -229,7 +230,7 @@ void CNMonExpand::ExpandProductClasses() {
     return;
   auto master = CreateComponent<components::IMasterQuery>(components::kClsidProductMasterComponent);
   components::QueryConditionsPtr query;
-  CheckComResult(master->CreateQuery(kProductQuery, query));
+  CheckComResult(master->CreateQuery(components::kQueryProducts, query));
   if (!query)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   for (const auto& entry : products_)

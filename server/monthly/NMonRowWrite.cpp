@@ -4,6 +4,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ErrorText.h"
@@ -73,11 +74,11 @@ GivenRow GivenOf(const ado::Recordset& row) {
   GivenRow given;
   given.accountKind = row.GetValue("NMonKkbn").i2();
   given.yearMonth = row.GetValue("NMonYm").i4();
-  given.quantity = AmountOf(row.GetValue("NMonXuris"));
-  given.amount = AmountOf(row.GetValue("NMonXurig"));
-  given.grossProfit = AmountOf(row.GetValue("NMonXuria"));
-  given.netAmount = AmountOf(row.GetValue("NMonXurij"));
-  given.innerTax = AmountOf(row.GetValue("NMonXuriz"));
+  given.quantity = nuvtools::AmountValue(row, "NMonXuris");
+  given.amount = nuvtools::AmountValue(row, "NMonXurig");
+  given.grossProfit = nuvtools::AmountValue(row, "NMonXuria");
+  given.netAmount = nuvtools::AmountValue(row, "NMonXurij");
+  given.innerTax = nuvtools::AmountValue(row, "NMonXuriz");
   return given;
 }
 
@@ -113,7 +114,8 @@ MergeOutcome MergeWithExisting(components::ITableQueryFactory& tables,
   stored->MoveFirst();
   if (updateType == nuvnmon::KEY_TYPE_UPDATE_ADDITION) {
     auto add = [&](const char* column) {
-      const Currency sum = AmountOf(stored->GetValue(column)) + AmountOf(copy.GetValue(column));
+      const Currency sum =
+          nuvtools::AmountValue(*stored, column) + nuvtools::AmountValue(copy, column);
       copy.SetValue(column, Variant(sum));
       return sum;
     };

@@ -27,17 +27,6 @@ void RequireUserContext(framework::ErrorText& errorText, const std::string& user
   Refuse(errorText, nuvnmon::NMON_E_NO_USER_CONTEXT, text);
 }
 
-ado::RecordsetPtr RecordsetArgument(com::IDispatch* argument) {
-  if (argument == nullptr)
-    return nullptr;
-  ado::RecordsetPtr recordset;
-  const com::HRESULT hr = argument->QueryInterface(ado::Recordset::kIid, recordset.put_void());
-  if (hr == com::E_NOINTERFACE)
-    return nullptr;
-  framework::CheckComResult(hr);
-  return recordset;
-}
-
 void RequireRows(const ado::Recordset* recordset) {
   if (recordset == nullptr)
     throw com::ComError(com::E_POINTER);
@@ -68,14 +57,6 @@ ado::RecordsetPtr EmptyNMon() {
   ado::RecordsetPtr rows;
   framework::CheckComResult(nuvschema::MakeNMonRecordset(rows));
   return rows;
-}
-
-com::Currency AmountOf(const com::Variant& value) {
-  return IsMissing(value) ? com::Currency() : value.ToCy();
-}
-
-int32_t LongOrZero(const com::Variant& value) {
-  return IsMissing(value) ? 0 : value.ToI4();
 }
 
 }  // namespace nmon

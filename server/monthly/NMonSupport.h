@@ -13,13 +13,14 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/MethodArguments.h"
 
 namespace nmon {
 
@@ -40,9 +41,8 @@ com::ComPtr<T> CreateComponent(const com::CLSID& clsid) {
   return object;
 }
 
-// The recordset behind a recordset argument; null for a null argument and for an object that is
-// no recordset (E_NOINTERFACE). Any other failure of the query is thrown as ComFailure.
-ado::RecordsetPtr RecordsetArgument(com::IDispatch* argument);
+// The recordset behind a recordset argument (framework/MethodArguments.h).
+using framework::RecordsetArgument;
 // Throws ComError E_POINTER for a null recordset and E_INVALIDARG for one without rows.
 void RequireRows(const ado::Recordset* recordset);
 inline bool HasNoRows(const ado::Recordset& recordset) {
@@ -55,11 +55,6 @@ ado::RecordsetPtr CopyRecordset(ado::Recordset& source);
 // An empty recordset of the NMon layout; throws the schema library's code.
 ado::RecordsetPtr EmptyNMon();
 
-// An amount: EMPTY and NULL count as 0; anything else converts to currency (ComError when it
-// cannot).
-com::Currency AmountOf(const com::Variant& value);
-// A 32-bit value: EMPTY and NULL count as 0.
-int32_t LongOrZero(const com::Variant& value);
 inline bool IsMissing(const com::Variant& value) {
   return value.IsEmpty() || value.IsNull();
 }

@@ -4,7 +4,9 @@
 
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
+#include "platform/components/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
 #include "server/monthly/NMonSupport.h"
@@ -15,8 +17,6 @@ namespace {
 using com::HRESULT;
 using framework::CheckComResult;
 
-constexpr int32_t kCompanySettingsQuery = 19;
-
 }  // namespace
 
 HRESULT CNUVONMon::GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKkbn, int16_t sDkbn,
@@ -26,22 +26,19 @@ HRESULT CNUVONMon::GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKk
     return com::E_POINTER;
   *ppNMon = nullptr;
   ado::RecordsetPtr rows;
-  const HRESULT hr = Call(
-      kIdentity, "GetNMonData",
-      [&] {
-        auto tables =
-            CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
-        const std::string userContext = StoredUserContext();
-        RequireUserContext(errorText(), userContext);
-        components::QueryConditionsPtr query;
-        CheckComResult(tables->CreateQuery(database::kTableNMon, query));
-        if (!query)
-          throw framework::ComFailure(com::E_POINTER, std::nullopt);
-        BuildNMonQuery(*query, enumKeyType, sKkbn, sDkbn, lOldID, lStartYm, lEndYm);
-        CheckComResult(tables->Open(query.get(), userContext, 3, 3, 3, rows));
-        return com::S_OK;
-      },
-      complus::Access::Read);
+  const HRESULT hr = RunCall("GetNMonData", complus::Access::Read, [&] {
+    auto tables =
+        CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
+    const std::string userContext = callerContext();
+    RequireUserContext(errorText(), userContext);
+    components::QueryConditionsPtr query;
+    CheckComResult(tables->CreateQuery(database::kTableNMon, query));
+    if (!query)
+      throw framework::ComFailure(com::E_POINTER, std::nullopt);
+    BuildNMonQuery(*query, enumKeyType, sKkbn, sDkbn, lOldID, lStartYm, lEndYm);
+    CheckComResult(tables->Open(query.get(), userContext, 3, 3, 3, rows));
+    return com::S_OK;
+  });
   if (com::SUCCEEDED(hr))
     *ppNMon = std::move(rows);
   return hr;
@@ -52,27 +49,24 @@ HRESULT CNUVONMon::GetMonthlyDeadline(int16_t* psDate) {
     return com::E_POINTER;
   *psDate = 0;
   int16_t closingDay = 0;
-  const HRESULT hr = Call(
-      kIdentity, "GetMonthlyDeadline",
-      [&] {
-        auto settings =
-            CreateComponent<components::IMasterQuery>(components::kClsidMasterQueryComponent);
-        const std::string userContext = StoredUserContext();
-        RequireUserContext(errorText(), userContext);
-        components::QueryConditionsPtr query;
-        CheckComResult(settings->CreateQuery(kCompanySettingsQuery, query));
-        ado::RecordsetPtr rows;
-        CheckComResult(settings->Open(query.get(), userContext, 3, 3, 1, rows));
-        if (!rows)
-          throw com::ComError(com::E_POINTER);
-        if (HasNoRows(*rows))
-          Refuse(errorText(), nuvnmon::NMON_E_NO_INFO, "情報の取得に失敗しました。");
-        if (rows->IsEOF())
-          rows->MoveFirst();
-        closingDay = rows->GetValue("CompLastShimekiriDate").ToI2();
-        return com::S_OK;
-      },
-      complus::Access::Read);
+  const HRESULT hr = RunCall("GetMonthlyDeadline", complus::Access::Read, [&] {
+    auto settings =
+        CreateComponent<components::IMasterQuery>(components::kClsidMasterQueryComponent);
+    const std::string userContext = callerContext();
+    RequireUserContext(errorText(), userContext);
+    components::QueryConditionsPtr query;
+    CheckComResult(settings->CreateQuery(components::kQueryCompanySettings, query));
+    ado::RecordsetPtr rows;
+    CheckComResult(settings->Open(query.get(), userContext, 3, 3, 1, rows));
+    if (!rows)
+      throw com::ComError(com::E_POINTER);
+    if (HasNoRows(*rows))
+      Refuse(errorText(), nuvnmon::NMON_E_NO_INFO, "情報の取得に失敗しました。");
+    if (rows->IsEOF())
+      rows->MoveFirst();
+    closingDay = nuvtools::ShortValue(*rows, "CompLastShimekiriDate");
+    return com::S_OK;
+  });
   if (com::SUCCEEDED(hr))
     *psDate = closingDay;
   return hr;
@@ -81,14 +75,14 @@ HRESULT CNUVONMon::GetMonthlyDeadline(int16_t* psDate) {
 HRESULT CNUVONMon::WriteNMonData(com::IDispatch* pNData, nuvnmon::NMonUpdateTypeEnum enumUpdateType,
                                  nuvnmon::NMonExpandTypeEnum enumExpandType, com::IDispatch* pSiji,
                                  nuvnmon::VariantBool vbClearInnerTax) {
-  return Call(kIdentity, "WriteNMonData", [&] {
+  return RunCall("WriteNMonData", complus::Access::Write, [&] {
     auto regist = CreateComponent<nuvnmon::INUVONMonRegist>(nuvnmon::kClsidNUVONMonRegist);
     return regist->WriteNMonData(pNData, enumUpdateType, enumExpandType, pSiji, vbClearInnerTax);
   });
 }
 
 HRESULT CNUVONMon::DeleteNMonData(com::IDispatch* pSiji) {
-  return Call(kIdentity, "DeleteNMonData", [&] {
+  return RunCall("DeleteNMonData", complus::Access::Write, [&] {
     auto regist = CreateComponent<nuvnmon::INUVONMonRegist>(nuvnmon::kClsidNUVONMonRegist);
     return regist->DeleteNMonData(pSiji);
   });
@@ -97,7 +91,7 @@ HRESULT CNUVONMon::DeleteNMonData(com::IDispatch* pSiji) {
 HRESULT CNUVONMon::WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
                                        com::IDispatch* pDetail,
                                        nuvnmon::VariantBool bNormalUpdate) {
-  return Call(kIdentity, "WriteNMonFromDenpyo", [&] {
+  return RunCall("WriteNMonFromDenpyo", complus::Access::Write, [&] {
     auto regist =
         CreateComponent<nuvnmon::INUVONMonRegistCollection>(nuvnmon::kClsidNUVONMonRegist);
     return regist->WriteNMonFromDenpyo(sDkbn, pHeader, pDetail, bNormalUpdate);
@@ -107,7 +101,7 @@ HRESULT CNUVONMon::WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
 HRESULT CNUVONMon::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
                                          com::IDispatch* pDetail,
                                          nuvnmon::VariantBool bNormalUpdate) {
-  return Call(kIdentity, "WriteNMonFromDenpyoEX", [&] {
+  return RunCall("WriteNMonFromDenpyoEX", complus::Access::Write, [&] {
     auto regist =
         CreateComponent<nuvnmon::INUVONMonRegistCollection>(nuvnmon::kClsidNUVONMonRegist);
     return regist->WriteNMonFromDenpyoEX(sDkbn, pHeader, pDetail, bNormalUpdate);

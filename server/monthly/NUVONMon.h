@@ -18,6 +18,8 @@ class CNUVONMon : public com::Object<CNUVONMon, nuvnmon::INUVONMon, nuvnmon::INU
   static constexpr framework::ComponentIdentity kIdentity{nuvnmon::kClsidNUVONMon,
                                                           nuvnmon::kProgIdNUVONMon, "NUVONMon"};
 
+  CNUVONMon() : NMonObject(kIdentity) {}
+
   com::HRESULT GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKkbn, int16_t sDkbn,
                            int32_t lOldID, int32_t lStartYm, int32_t lEndYm,
                            ado::RecordsetPtr* ppNMon) override;

@@ -6,6 +6,7 @@
 #include "platform/components/SlipInterfaces.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/schema/SlipRecords.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/EmptiedTotals.h"
 #include "server/monthly/NMonDeletion.h"
@@ -38,22 +39,21 @@ SlipArguments TakeSlip(com::IDispatch* pHeader, com::IDispatch* pDetail) {
 }
 
 bool IsSlipTotalled(int16_t slipKind, const ado::Recordset& header) {
-  return SlipCounts(slipKind, static_cast<int16_t>(LongOrZero(header.GetValue("NDfhDkbn"))),
-                    static_cast<int16_t>(LongOrZero(header.GetValue("NDfhDenku"))));
+  return SlipCounts(slipKind, static_cast<int16_t>(nuvtools::LongValue(header, "NDfhDkbn")),
+                    static_cast<int16_t>(nuvtools::LongValue(header, "NDfhDenku")));
 }
 
 }  // namespace
 
 const std::string& CNUVONMonRegist::GetCallerContext() {
-  callerContext_ = GetUserContext();
-  RequireUserContext(errorText(), callerContext_);
-  return callerContext_;
+  RequireUserContext(errorText(), callerContext());
+  return callerContext();
 }
 
 HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
                                                com::IDispatch* pDetail,
                                                nuvnmon::VariantBool bNormalUpdate) {
-  return Call(kIdentity, "WriteNMonFromDenpyoEX", [&] {
+  return RunCall("WriteNMonFromDenpyoEX", complus::Access::Write, [&] {
     SlipArguments slip = TakeSlip(pHeader, pDetail);
     if (!IsSlipTotalled(sDkbn, *slip.header))
       return com::S_OK;
@@ -94,11 +94,11 @@ HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pH
       newRows = SplitOffEmptied(*newRows).holding;
     }
     if (!HasNoRows(*updatedRows))
-      CheckComResult(totals->UpdateNMonRows(callerContext_, updatedRows.get()));
+      CheckComResult(totals->UpdateNMonRows(callerContext(), updatedRows.get()));
     if (emptiedRows && !HasNoRows(*emptiedRows))
-      CheckComResult(totals->DeleteNMonRows(callerContext_, emptiedRows.get()));
+      CheckComResult(totals->DeleteNMonRows(callerContext(), emptiedRows.get()));
     if (!HasNoRows(*newRows))
-      CheckComResult(totals->InsertNMonRows(callerContext_, newRows.get()));
+      CheckComResult(totals->InsertNMonRows(callerContext(), newRows.get()));
     return com::S_OK;
   });
 }
@@ -106,7 +106,7 @@ HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pH
 HRESULT CNUVONMonRegist::WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
                                              com::IDispatch* pDetail,
                                              nuvnmon::VariantBool bNormalUpdate) {
-  return Call(kIdentity, "WriteNMonFromDenpyo", [&] {
+  return RunCall("WriteNMonFromDenpyo", complus::Access::Write, [&] {
     SlipArguments slip = TakeSlip(pHeader, pDetail);
     if (!IsSlipTotalled(sDkbn, *slip.header))
       return com::S_OK;
@@ -131,11 +131,11 @@ HRESULT CNUVONMonRegist::WriteNMonData(com::IDispatch* pNData,
                                        nuvnmon::NMonExpandTypeEnum enumExpandType,
                                        com::IDispatch* pSiji,
                                        nuvnmon::VariantBool vbClearInnerTax) {
-  return Call(kIdentity, "WriteNMonData", [&] {
+  return RunCall("WriteNMonData", complus::Access::Write, [&] {
     ado::RecordsetPtr given = RecordsetArgument(pNData);
     if (!given)
       throw com::ComError(com::E_POINTER);
-    const std::string userContext = StoredUserContext();
+    const std::string userContext = callerContext();
     RequireUserContext(errorText(), userContext);
     ado::RecordsetPtr siji = RecordsetArgument(pSiji);
     WriteNMonRow(userContext, given.get(), enumUpdateType, enumExpandType, siji.get(),
@@ -145,11 +145,11 @@ HRESULT CNUVONMonRegist::WriteNMonData(com::IDispatch* pNData,
 }
 
 HRESULT CNUVONMonRegist::DeleteNMonData(com::IDispatch* pSiji) {
-  return Call(kIdentity, "DeleteNMonData", [&] {
+  return RunCall("DeleteNMonData", complus::Access::Write, [&] {
     ado::RecordsetPtr condition = RecordsetArgument(pSiji);
     if (!condition)
       throw com::ComError(com::E_POINTER);
-    DeleteNMonRows(StoredUserContext(), *condition, errorText());
+    DeleteNMonRows(callerContext(), *condition, errorText());
     return com::S_OK;
   });
 }

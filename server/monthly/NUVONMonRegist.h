@@ -9,7 +9,7 @@
 //   WriteNMonData           NMonRowWrite, RelatedTotals
 //   DeleteNMonData          NMonDeletion
 //
-// Every method runs in the frame of NMonObject::Call with the component name "NUVONMonRegist":
+// Every method runs in the framework's frame (CBusinessObject::RunCall) as "NUVONMonRegist":
 // refusals of its own (NMON_E_NO_USER_CONTEXT, NMON_E_INVALID_ROW) are published with its CLSID
 // and ProgID and not logged; COM errors (E_POINTER, E_INVALIDARG, components' failures) are
 // logged with the call context and published. Every method votes with its result.
@@ -32,6 +32,8 @@ class CNUVONMonRegist
   static constexpr framework::ComponentIdentity kIdentity{
       nuvnmon::kClsidNUVONMonRegist, nuvnmon::kProgIdNUVONMonRegist, "NUVONMonRegist"};
 
+  CNUVONMonRegist() : NMonObject(kIdentity) {}
+
   com::HRESULT WriteNMonData(com::IDispatch* pNData, nuvnmon::NMonUpdateTypeEnum enumUpdateType,
                              nuvnmon::NMonExpandTypeEnum enumExpandType, com::IDispatch* pSiji,
                              nuvnmon::VariantBool vbClearInnerTax) override;
@@ -47,11 +49,9 @@ class CNUVONMonRegist
   com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
 
  private:
-  // The caller's user context asked afresh and kept; refuses with NMON_E_NO_USER_CONTEXT when it
-  // is empty.
+  // The caller's user context as the frame asked for it; refuses with NMON_E_NO_USER_CONTEXT when
+  // it is empty.
   const std::string& GetCallerContext();
-
-  std::string callerContext_;
 };
 
 }  // namespace nmon

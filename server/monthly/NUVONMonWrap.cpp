@@ -1,14 +1,12 @@
 #include "server/monthly/NUVONMonWrap.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
 
-#include "platform/com/ClassRegistry.h"
-#include "platform/win/Clock.h"
+#include "platform/classes/ClassRegistry.h"
 #include "server/framework/ComFailure.h"
-#include "server/framework/ServerSettings.h"
+#include "server/framework/RetryingFront.h"
 #include "server/monthly/NMonSupport.h"
 
 namespace nmon {
@@ -29,50 +27,20 @@ HRESULT CNUVONMonWrap::Report(const com::ComError& error) {
 
 template <class Inner>
 HRESULT CNUVONMonWrap::Retry(const std::function<HRESULT(Inner&)>& attempt) {
-  com::ComPtr<Inner> inner;
-  const HRESULT created = com::CreateInstance(nuvnmon::kClsidNUVONMonRegist, inner);
-  if (com::FAILED(created))
-    return created;
-  if (!inner)
-    return com::E_POINTER;
-  try {
-    // Read at every call, so a changed setting counts from the next call on. A count of 0 or
-    // less still makes one attempt: a write that was never tried must not answer success.
-    const int32_t tries = std::max<int32_t>(
-        1, static_cast<int32_t>(framework::ReadServerDword("TranRetryNum", kDefaultRetryNum)));
-    const uint32_t interval =
-        framework::ReadServerDword("TranRetryInterval", kDefaultRetryInterval);
-    for (int32_t i = 0;; ++i) {
-      const bool last = i >= tries - 1;
-      try {
-        const HRESULT hr = attempt(*inner);
-        if (com::SUCCEEDED(hr) || last)
-          return hr;
-      } catch (const com::ComError& error) {
-        if (last)
-          return Report(error);
-      } catch (const std::exception&) {
-        if (last)
-          return com::E_FAIL;
-      }
-      win::Sleep(interval);
-    }
-  } catch (const com::ComError& error) {
-    return Report(error);  // the settings could not be read
-  } catch (...) {
-    return com::E_FAIL;
-  }
+  static constexpr framework::RetryingFront::Policy kPolicy{
+      .defaultTries = kDefaultRetryNum, .defaultInterval = kDefaultRetryInterval};
+  return framework::RetryingFront::Run<Inner>(
+      nuvnmon::kClsidNUVONMonRegist, kPolicy, attempt,
+      [this](const com::ComError& error) { return Report(error); });
 }
 
 HRESULT CNUVONMonWrap::ReadOnce(const std::function<HRESULT(nuvnmon::INUVONMon&)>& read) {
-  try {
-    auto reader = CreateComponent<nuvnmon::INUVONMon>(nuvnmon::kClsidNUVONMon);
-    return read(*reader);
-  } catch (const com::ComError& error) {
-    return Report(error);
-  } catch (...) {
-    return com::E_FAIL;
-  }
+  return framework::RetryingFront::Once(
+      [&] {
+        auto reader = CreateComponent<nuvnmon::INUVONMon>(nuvnmon::kClsidNUVONMon);
+        return read(*reader);
+      },
+      [this](const com::ComError& error) { return Report(error); });
 }
 
 HRESULT CNUVONMonWrap::GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKkbn,

@@ -11,12 +11,12 @@
 //   WriteNMonFromDenpyo      INUVONMonRegistCollection     TranRetryNum (at least one)
 //   WriteNMonFromDenpyoEX    INUVONMonRegistCollection     TranRetryNum (at least one)
 //
-// TranRetryNum (default 5) and TranRetryInterval (milliseconds between attempts, default 500)
-// are DWORDs under HKEY_LOCAL_MACHINE "SOFTWARE\Nuv\NUVO\SERVER", read afresh on every write.
-// All attempts go to the one inner object made for the call; the first success ends them and the
-// last failure is the result. A write's inner object that cannot be made gives the creation's
-// code without a report; a COM error on the reads' side or in the last attempt is reported with
-// the call context "…, コンポーネント名:NUVONMonWrap" (no method name).
+// The writes go through the framework's retrying front (framework::RetryingFront): TranRetryNum
+// (default 5) attempts TranRetryInterval (default 500) milliseconds apart, every failure tried
+// again. All attempts go to the one inner object made for the call; the first success ends them
+// and the last failure is the result. A write's inner object that cannot be made gives the
+// creation's code without a report; a COM error on the reads' side or in the last attempt is
+// reported with the call context "…, コンポーネント名:NUVONMonWrap" (no method name).
 #pragma once
 
 #include <functional>
@@ -34,6 +34,8 @@ class CNUVONMonWrap : public com::Object<CNUVONMonWrap, nuvnmon::INUVONMonWrap,
  public:
   static constexpr framework::ComponentIdentity kIdentity{
       nuvnmon::kClsidNUVONMonWrap, nuvnmon::kProgIdNUVONMonWrap, "NUVONMonWrap"};
+
+  CNUVONMonWrap() : NMonObject(kIdentity) {}
 
   com::HRESULT GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKkbn, int16_t sDkbn,
                            int32_t lOldID, int32_t lStartYm, int32_t lEndYm,

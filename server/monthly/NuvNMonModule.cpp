@@ -1,6 +1,6 @@
 // The exports of the NuvNMon module: the class factories of its three classes and their
 // registration under the ProgIDs and CLSIDs of its type library.
-#include "platform/com/ModuleServer.h"
+#include "platform/classes/ModuleServer.h"
 #include "server/monthly/ModuleObjects.h"
 #include "server/monthly/NUVONMon.h"
 #include "server/monthly/NUVONMonRegist.h"

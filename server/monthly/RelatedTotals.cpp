@@ -12,6 +12,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
@@ -42,8 +43,8 @@ struct Period {
 };
 
 Period ReferencePeriod(const ado::Recordset& condition) {
-  const int32_t a = LongOrZero(ConditionValue(condition, "NMontYmd1"));
-  const int32_t b = LongOrZero(ConditionValue(condition, "NMontYmd2"));
+  const int32_t a = nuvtools::LongValue(ConditionValue(condition, "NMontYmd1"));
+  const int32_t b = nuvtools::LongValue(ConditionValue(condition, "NMontYmd2"));
   if (a <= 0 && b <= 0) {
     const int32_t today = nuvtools::Today();
     return {today, today};
@@ -123,13 +124,13 @@ int32_t IdOfKind(int32_t kind, const ProductClassKeys& productClasses, const Rel
     case 52:
       return related[9];
     case 60:
-      return LongOrZero(ConditionValue(condition, "NMontTanOldID"));
+      return nuvtools::LongValue(ConditionValue(condition, "NMontTanOldID"));
     case 71:
       return related[4];
     case 72:
       return related[10];
     case 80:
-      return LongOrZero(ConditionValue(condition, "NMontBmnOldID"));
+      return nuvtools::LongValue(ConditionValue(condition, "NMontBmnOldID"));
     default:
       return 0;
   }
@@ -241,7 +242,7 @@ int32_t GetEmployeeDepartment(const std::string& userContext, int32_t employee, 
   if (!rows || HasNoRows(*rows))
     return 0;
   rows->MoveFirst();
-  return LongOrZero(rows->GetValue("EmployeeSoshikiOldID"));
+  return nuvtools::LongValue(*rows, "EmployeeSoshikiOldID");
 }
 
 void WriteRelatedTotals(components::ITableQueryFactory& tables, components::IRecordWriter& writer,
@@ -283,7 +284,7 @@ void WriteRelatedTotals(components::ITableQueryFactory& tables, components::IRec
       record->SetValue(column, stored->GetValue(column));
     if (updateType == nuvnmon::KEY_TYPE_UPDATE_ADDITION) {
       auto sum = [&](const char* column, Currency value) {
-        return AmountOf(stored->GetValue(column)) + value;
+        return nuvtools::AmountValue(*stored, column) + value;
       };
       SetAmounts(*record, sum("NMonXuris", given.quantity), sum("NMonXurig", given.amount),
                  sum("NMonXuria", given.grossProfit), sum("NMonXurij", given.netAmount),

@@ -9,8 +9,11 @@
 #include "platform/components/DataInterfaces.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/PartnerSide.h"
 #include "server/monthly/EmptiedTotals.h"
+#include "server/monthly/ExpansionMasters.h"
 #include "server/monthly/NMonSupport.h"
 #include "server/monthly/NuvNMonInterfaces.h"
 #include "server/monthly/RelatedTotals.h"
@@ -23,12 +26,9 @@ using com::Currency;
 using com::Variant;
 using framework::CheckComResult;
 
-constexpr int32_t kCustomerQuery = 61;
-constexpr int32_t kSupplierQuery = 62;
-
 // Line kinds 0 to 3 are written; the others are skipped.
 bool IsLineWritten(const ado::Recordset& detail) {
-  const int32_t lineKind = LongOrZero(detail.GetValue("NDfMkbn"));
+  const int32_t lineKind = nuvtools::LongValue(detail, "NDfMkbn");
   return lineKind >= 0 && lineKind <= 3;
 }
 
@@ -73,29 +73,14 @@ SlipTotalsKey ReadSlipTotalsKey(const std::string& userContext, nuvnmon::INUVONM
                                 int16_t slipKind, const ado::Recordset& header) {
   SlipTotalsKey key;
   key.accountKind =
-      AccountKindOf(slipKind, static_cast<int16_t>(LongOrZero(header.GetValue("NDfhKamoku"))));
-  key.partnerId = LongOrZero(header.GetValue("NDfhLink1OldID"));
-  const int32_t slipDate = LongOrZero(header.GetValue("NDfhYmd1"));
+      AccountKindOf(slipKind, static_cast<int16_t>(nuvtools::LongValue(header, "NDfhKamoku")));
+  key.partnerId = nuvtools::LongValue(header, "NDfhLink1OldID");
+  const int32_t slipDate = nuvtools::LongValue(header, "NDfhYmd1");
 
-  const bool sales = slipKind == kSalesSlip;
-  auto master = CreateComponent<components::IMasterQuery>(
-      sales ? components::kClsidCustomerMasterQueryComponent
-            : components::kClsidSupplierMasterQueryComponent);
-  components::QueryConditionsPtr query;
-  CheckComResult(master->CreateQuery(sales ? kCustomerQuery : kSupplierQuery, query));
-  if (!query)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  CheckComResult(query->Equal(sales ? "NTmsmOldID" : "NRmsmOldID", Variant(key.partnerId)));
-  CheckComResult(query->SetReferenceDate(slipDate));
-  ado::RecordsetPtr partner;
-  CheckComResult(master->Open(query.get(), userContext, 3, 0, 1, partner));
-  if (!partner || HasNoRows(*partner)) {
-    throw com::ComError(com::E_INVALIDARG, "Partner " + std::to_string(key.partnerId) +
-                                               " is not in its master at " +
-                                               std::to_string(slipDate));
-  }
-  partner->MoveFirst();
-  key.billingId = LongOrZero(partner->GetValue(sales ? "NTmsmOcdOldID" : "NRmsmOcdOldID"));
+  const framework::PartnerSide& side =
+      slipKind == kSalesSlip ? framework::kCustomerSide : framework::kSupplierSide;
+  const ado::RecordsetPtr partner = ReadPartnerRow(side, key.partnerId, slipDate, userContext);
+  key.billingId = nuvtools::LongValue(*partner, side.billingColumn);
 
   int16_t closingDay = 0;
   CheckComResult(reader.GetMonthlyDeadline(&closingDay));
@@ -121,19 +106,19 @@ LineSums WriteLineTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipT
   for (; !detail.IsEOF(); detail.MoveNext()) {
     if (!IsLineWritten(detail))
       continue;
-    const int32_t lineKind = LongOrZero(detail.GetValue("NDfMkbn"));
-    const int32_t lineClass = LongOrZero(detail.GetValue("NDfKu"));
-    const Currency amount = AmountOf(detail.GetValue("NDfKingaku"));
-    const Currency innerTax = AmountOf(detail.GetValue("NDfUchizei"));
+    const int32_t lineKind = nuvtools::LongValue(detail, "NDfMkbn");
+    const int32_t lineClass = nuvtools::LongValue(detail, "NDfKu");
+    const Currency amount = nuvtools::AmountValue(detail, "NDfKingaku");
+    const Currency innerTax = nuvtools::AmountValue(detail, "NDfUchizei");
     const bool counted = lineKind == 0 && (lineClass == 0 || lineClass == 1);
-    const Currency quantity = counted ? AmountOf(detail.GetValue("NDfSuryo")) : Currency();
+    const Currency quantity = counted ? nuvtools::AmountValue(detail, "NDfSuryo") : Currency();
     Currency grossProfit;
     Currency netAmount;
     if (key.accountKind == kSalesAccount && lineKind != 2) {
-      grossProfit = Signed(AmountOf(detail.GetValue("NDfArari")), add);
+      grossProfit = Signed(nuvtools::AmountValue(detail, "NDfArari"), add);
       netAmount = Signed(amount - innerTax, add);
     }
-    const int32_t product = LongOrZero(detail.GetValue("NDfNSmsmOldID"));
+    const int32_t product = nuvtools::LongValue(detail, "NDfNSmsmOldID");
     const auto [at, first] = byProduct.try_emplace(product, products.size());
     if (first)
       products.push_back({product, {}, {}, {}, {}, {}});
@@ -165,10 +150,10 @@ void WriteHeaderTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipTot
                        const LineSums& sums) {
   ado::RecordsetPtr row = NMonRow(key, 10, key.partnerId, key.billingId);
   row->SetValue("NMonXuris", Variant(Currency()));
-  row->SetValue("NMonXurig", Variant(Signed(AmountOf(header.GetValue("NDfhKingaku1")), add)));
+  row->SetValue("NMonXurig", Variant(Signed(nuvtools::AmountValue(header, "NDfhKingaku1"), add)));
   row->SetValue("NMonXuria", Variant(sums.grossProfit));
   row->SetValue("NMonXurij", Variant(sums.netAmount));
-  row->SetValue("NMonXuriz", Variant(Signed(AmountOf(header.GetValue("NDfhKingaku3")), add)));
+  row->SetValue("NMonXuriz", Variant(Signed(nuvtools::AmountValue(header, "NDfhKingaku3"), add)));
   row->SetValue("NMonUpdateTime", Variant(0.0));
   row->Update();
   Write(writer, *row, nuvnmon::KEY_TYPE_EXPAND_TOKUI_ALL, condition);
@@ -191,7 +176,7 @@ void RemoveEmptiedSlipRows(const std::string& userContext, const SlipTotalsKey& 
   detail.MoveFirst();
   for (; !detail.IsEOF(); detail.MoveNext()) {
     if (IsLineWritten(detail))
-      products.insert(LongOrZero(detail.GetValue("NDfNSmsmOldID")));
+      products.insert(nuvtools::LongValue(detail, "NDfNSmsmOldID"));
   }
   for (const int32_t product : products) {
     keys[key.dataKind].insert(product);

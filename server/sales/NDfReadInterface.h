@@ -82,7 +82,7 @@ class INUVONDfRead : public com::IDispatch {
                                   com::Variant* pVarNDfRegNDenpyo) = 0;
 
   // The lookups of the entry screens. Not built yet: each answers E_NOTIMPL with its out values
-  // null, 0 or VT_EMPTY.
+  // null, 0 or VT_EMPTY, error information of the class naming the method, and a vote to abort.
   virtual com::HRESULT GetNDfhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
                                     int16_t nBumon, int32_t lStdDate,
                                     com::IDispatch** ppNDfhNTmsm) = 0;

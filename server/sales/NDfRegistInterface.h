@@ -73,7 +73,9 @@ class INUVONDfRegist : public com::IDispatch {
   // The next number of the series of (nDkbn, nDenku) into *plDenno; with vbUpdate the series is
   // advanced to it in the same call, so no two callers that advance get the same number.
   virtual HRESULT GetNDenno(int16_t nDkbn, int16_t nDenku, int16_t vbUpdate, int32_t* plDenno) = 0;
-  // Sets the series of (nDkbn, nDenku) to lDenno: the next number taken follows it.
+  // Moves the series of (nDkbn, nDenku) up to lDenno, so the next number taken follows it; a
+  // number at or below the series leaves it as it is (the numbers up to it may be out already).
+  // NDFREG_E_GET_DENNO for a number outside 1 to 99,999,999, nothing changed.
   virtual HRESULT UpdateNDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno) = 0;
   // Tax adjustment slips. (Not available yet: E_NOTIMPL.)
   virtual HRESULT InsertTaxAdjust(com::IDispatch* pInsTaxAdjust, std::string_view bstrProgramClass,
@@ -97,6 +99,7 @@ class INUVONDfRegist : public com::IDispatch {
   virtual HRESULT UnlockNDfRecord(int32_t lRlockJucID, int32_t lRlockNDfID) = 0;
   // Sets the done flag of line nNDfEda of slip lNDfhID unless the stored slip is a deleted
   // version (condition class 9): *plResult 1 when nothing was written, else 0.
+  // NDFREG_E_HEAD_INFO when there is no such slip.
   virtual HRESULT UpdateNSumi(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t nNDfEda,
                               int16_t nNDfSumiFlg, std::string_view bstrNDfProgramClass,
                               int16_t nNDfhVendorType, std::string_view bstrIdentity,
@@ -114,7 +117,7 @@ class INUVONDfRegist : public com::IDispatch {
                                              int16_t nNDfhVendorType,
                                              std::string_view bstrIdentity) = 0;
   // The first number from lDenno that no stored slip of (nDkbn, nDenku) carries, into *plDenno
-  // (0 when the search answers nothing); with vbUpdate the series is set to it.
+  // (0 when the search answers nothing); with vbUpdate the series is moved up to it, never back.
   // NDFREG_E_GET_DENNO when no number up to 99,999,999 is free, even from 1.
   virtual HRESULT GetNextUnusedDenno(int32_t lDenno, int16_t nDkbn, int16_t nDenku,
                                      int16_t vbUpdate, int32_t* plDenno) = 0;

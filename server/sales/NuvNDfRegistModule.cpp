@@ -1,9 +1,9 @@
 // The exports of the NuvNDfRegist module: its class factories and its registration. Each COM
 // class of the module is one row of ServerClasses().
-#include "platform/com/ModuleServer.h"
-#include "server/sales/NDfRead.h"
-#include "server/sales/NDfRegist.h"
+#include "platform/classes/ModuleServer.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"
+#include "server/sales/read/NDfRead.h"
+#include "server/sales/regist/NDfRegist.h"
 
 using com::HRESULT;
 

@@ -1,115 +1,40 @@
 #include "querygen/reports/Actual/ActualQuery.h"
 
-#include <array>
 #include <string_view>
 
 #include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
+#include "querygen/builder/StatementParties.h"
 
 namespace qgen {
 namespace {
 
-// The statement side: the party master, its columns and the money slips that settle it.
+// The statement side: its party master and the money slips that settle it.
 struct ActualSide {
-  std::string_view master;
-  std::string_view oldId;
-  std::string_view code;
-  std::string_view billingParty;
-  std::string_view closingDay;
-  int32_t moneySlipKind;    // NDfhDkbn: 60 deposit slips, 20 payment slips
+  const TradeSide& trade;
   const char* moneySwitch;  // 0: only statements with money received or paid
   const char* openSwitch;   // 0: only statements with an amount still open
   const char* cutOffDate;   // last date of the money slips counted
-  std::array<std::string_view, 3> classAliases;
-  std::array<std::string_view, 3> classColumns;
-  std::string_view staffColumn;
 };
 
-constexpr ActualSide kCustomers{
-    "NTmsm",
-    "NTmsmOldID",
-    "NTmsmTcd",
-    "NTmsmOcdOldID",
-    "NTmsmSmb",
-    60,
-    "sh_nocollection",
-    "sh_moneyin",
-    "sh_collectiondate",
-    {"TKBN1", "TKBN2", "TKBN3"},
-    {"NTmsmNEmsT1OldID", "NTmsmNEmsT2OldID", "NTmsmNEmsT3OldID"},
-    "NTmsmEmployeeOldID",
-};
-
-constexpr ActualSide kSuppliers{
-    "NRmsm",
-    "NRmsmOldID",
-    "NRmsmRcd",
-    "NRmsmOcdOldID",
-    "NRmsmSmb",
-    20,
-    "sh_nopayment",
-    "sh_nozandaka",
-    "sh_paymoneydate",
-    {"RKBN1", "RKBN2", "RKBN3"},
-    {"NRmsmNEmsR1OldID", "NRmsmNEmsR2OldID", "NRmsmNEmsR3OldID"},
-    "NRmsmEmployeeOldID",
-};
-
-constexpr int16_t kCustomerStatements = 2;
-constexpr int16_t kSupplierStatements = 0;
-
-struct KeyExpressions {
-  std::string id;
-  std::string code;
-};
-
-// The grouping masters that the joins below provide; any other kind groups on nothing.
-KeyExpressions KeyExpressionsOf(int16_t kind) {
-  std::string_view alias;
-  std::string_view id = "NEmsOldID";
-  std::string_view code = "NEmsCode";
-  switch (kind) {
-    case 3:
-      alias = "Soshiki", id = "SoshikiOldID", code = "SoshikiCode";
-      break;
-    case 4:
-      alias = "Employee", id = "EmployeeOldID", code = "EmployeeCode";
-      break;
-    case 5:
-    case 6:
-    case 7: {
-      static constexpr std::string_view kAliases[] = {"TKBN1", "TKBN2", "TKBN3"};
-      alias = kAliases[kind - 5];
-      break;
-    }
-    case 8:
-    case 9:
-    case 10: {
-      static constexpr std::string_view kAliases[] = {"RKBN1", "RKBN2", "RKBN3"};
-      alias = kAliases[kind - 8];
-      break;
-    }
-    default:
-      return {"NULL", "NULL"};
-  }
-  return {CQCraftman::Format("%s.%s", alias, id), CQCraftman::Format("%s.%s", alias, code)};
-}
+constexpr ActualSide kCustomers{kSalesTrade, "sh_nocollection", "sh_moneyin", "sh_collectiondate"};
+constexpr ActualSide kSuppliers{kPurchaseTrade, "sh_nopayment", "sh_nozandaka", "sh_paymoneydate"};
 
 }  // namespace
 
 std::string MakeActualQuery(const ConditionReader& condition, int16_t statementKind) {
-  if (statementKind != kCustomerStatements && statementKind != kSupplierStatements) {
+  if (statementKind != side::kCustomers && statementKind != side::kSuppliers) {
     ThrowInvalidArgument(CQCraftman::Format(
         "statement kind %d is neither 2 (customers) nor 0 (suppliers)", int32_t{statementKind}));
   }
-  const ActualSide& side = statementKind == kCustomerStatements ? kCustomers : kSuppliers;
+  const ActualSide& side = statementKind == side::kCustomers ? kCustomers : kSuppliers;
 
   CQCraftman q;
   const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
   q.SetStdDate(endDate);
-  const KeyExpressions key1 = KeyExpressionsOf(condition.ReadConditionLowShort("sh_goto_type"));
-  const KeyExpressions key2 = KeyExpressionsOf(condition.ReadConditionLowShort("sh_betu_type"));
+  const KeyColumns key1 = StatementKeyColumns(condition.ReadConditionLowShort("sh_goto_type"));
+  const KeyColumns key2 = StatementKeyColumns(condition.ReadConditionLowShort("sh_betu_type"));
   const int16_t moneySwitch = condition.ReadConditionLowShort(side.moneySwitch);
   const int16_t openSwitch = condition.ReadConditionLowShort(side.openSwitch);
   const int32_t cutOffDate = condition.ReadConditionNumber(side.cutOffDate);
@@ -118,7 +43,8 @@ std::string MakeActualQuery(const ConditionReader& condition, int16_t statementK
                        "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, MST.%s "
                        "AS NSstMstOldID, MST.%s AS NSstMstCode, NSST.NSstTo, NSST.NSstKaibi, "
                        "NSST.NSstSei, NSST.NSstUri, NSST.NSstKaisyu FROM ( ",
-                       key1.id, key1.code, key2.id, key2.code, side.oldId, side.code);
+                       key1.id, key1.code, key2.id, key2.code, side.trade.party.oldIdColumn,
+                       side.trade.party.codeColumn);
   q.Append(
       "SELECT NSST_BASE.NSstMstOldID, NSST_BASE.NSstTo, NSST_BASE.NSstKaibi, NSST_BASE.NSstSei, "
       "NSST_BASE.NSstNyu, NSST_BASE.NSstUri, ISNULL( ( ");
@@ -134,7 +60,7 @@ std::string MakeActualQuery(const ConditionReader& condition, int16_t statementK
       "OLDNDFH_BASE.NDfhDkbn = %d ) AND ( OLDNDFH_BASE.NDfhYmd1 BETWEEN NSST_BASE.NSstFrom AND "
       "%ld ) AND ( OLDNDFH_BASE.NDfhLink1OldID = NSST_BASE.NSstMstOldID ) AND\t( "
       "OLDNDFH_BASE.NDfhConditionClass = 1 ) ) NDFH GROUP BY NDFH.NDfhLink1OldID ",
-      side.moneySlipKind, cutOffDate, side.moneySlipKind, cutOffDate);
+      int32_t{side.trade.moneyKind}, cutOffDate, int32_t{side.trade.moneyKind}, cutOffDate);
   q.Append("), 0 ) AS NSstKaisyu FROM NSst NSST_BASE INNER JOIN ( ");
   // Per party the latest statement date of the period.
   q.AddConditionFormat(
@@ -150,24 +76,20 @@ std::string MakeActualQuery(const ConditionReader& condition, int16_t statementK
       "NSST_BASE.NSstDkbn ) ");
   q.Append(") NSST ");
 
-  q.AddJoin(kInnerJoin, side.master, "MST", "NSST", "NSstMstOldID");
-  for (size_t i = 0; i < side.classAliases.size(); ++i)
-    q.AddJoin(kInnerJoin, "NEms", side.classAliases[i], "MST", side.classColumns[i]);
-  q.AddJoin(kInnerJoin, "Employee", "EMPLOYEE", "MST", side.staffColumn);
-  q.AddJoin(kInnerJoin, "SEEntry", "SEENTRY", "MST", side.staffColumn);
+  AddStatementPartyJoins(q, side.trade.party);
   // The aliases are joined in capitals and named in mixed case; identifiers are case-insensitive.
   q.AddJoin(kInnerJoin, "Soshiki", "SOSHIKI", "SEEntry", "SEEntrySoshikiOldID");
 
   q.AddConditionFormat(kConnectorNone,
                        "WHERE ( MST.%s = MST.%s ) AND ( MST.%s <> 0 ) AND ( ( NSST.NSstSei <> 0 ) "
                        "OR ( NSST.NSstUri <> 0 ) OR ( NSST.NSstKaisyu <> 0 ) ) ",
-                       side.oldId, side.billingParty, side.closingDay);
+                       side.trade.party.oldIdColumn, side.trade.party.billingPartyColumn,
+                       side.trade.party.closingDayColumn);
   if (moneySwitch == 0)
     q.Append("AND ( NSST.NSstKaisyu <> 0 ) ");
   if (openSwitch == 0)
     q.Append("AND ( ( NSST.NSstSei + NSST.NSstUri - NSST.NSstKaisyu ) <> 0 ) ");
-  std::string to = condition.ReadConditionText("sh_hani1to_type");
-  std::string from = condition.ReadConditionText("sh_hani1from_type");
+  auto [from, to] = condition.ReadConditionTextRange("sh_hani1from_type", "sh_hani1to_type");
   q.AddTextRange(kConnectorAnd, key1.code, from, to);
   q.Append("ORDER BY Key1Code, Key2Code, NSstMstCode, NSstTo DESC ");
   return q.GetText();

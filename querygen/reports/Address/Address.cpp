@@ -6,33 +6,17 @@
 namespace qgen {
 
 using com::HRESULT;
-using nuvqgenhan::INUVOAddress;
 
-CAddress::CAddress() : m_query(INUVOAddress::kIid, nuvqgenhan::kProgIdNUVOAddress) {}
+CAddress::CAddress() : QueryClass(nuvqgenhan::kProgIdNUVOAddress) {}
 
 CAddress::~CAddress() = default;
 
-HRESULT CAddress::InterfaceSupportsErrorInfo(const com::IID& iid) {
-  return iid == INUVOAddress::kIid ? com::S_OK : com::S_FALSE;
-}
-
-HRESULT CAddress::Clear() {
-  m_query.Clear();
-  return com::S_OK;
-}
-
-HRESULT CAddress::GetQueryString(std::string* pbstrQuery) {
-  return m_query.CopyTo(pbstrQuery);
-}
-
 HRESULT CAddress::SetInvoiceCondition(ado::Recordset* pCondition) {
-  return m_query.Replace(
-      [&] { return MakeAddressQuery(ConditionReader(ado::RecordsetPtr(pCondition))); });
+  return Store([&] { return MakeAddressQuery(Condition(pCondition)); });
 }
 
 HRESULT CAddress::SetTucksealCondition(ado::Recordset* pCondition) {
-  return m_query.Replace(
-      [&] { return MakeAddressQuery(ConditionReader(ado::RecordsetPtr(pCondition))); });
+  return Store([&] { return MakeAddressQuery(Condition(pCondition)); });
 }
 
 std::string CAddress::MakeAddressQuery(const ConditionReader& condition) {

@@ -1,7 +1,7 @@
 // CAddress: the query class NUVODA.NUVOAddress. Both Set…Condition methods build the same text
 // afresh from the condition row (AddressSlipQueries.cpp holds the three slip families' texts),
 // replace the stored text with it and return S_OK; a failure returns its HRESULT with error
-// information and keeps the stored text (StoredQuery). Between calls the object holds the last
+// information and keeps the stored text (QueryClass). Between calls the object holds the last
 // text and nothing else.
 //
 // Shape of the text, shown for sales slips (orders received and shipment slips read one table
@@ -15,28 +15,20 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/Unknown.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/ModuleObjects.h"
-#include "querygen/reports/common/StoredQuery.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
 class CQCraftman;
 class ConditionReader;
 
-class CAddress
-    : public com::Object<CAddress, nuvqgenhan::INUVOAddress, nuvqgenhan::ISupportErrorInfo> {
+class CAddress : public QueryClass<CAddress, nuvqgenhan::INUVOAddress> {
  public:
   CAddress();
   ~CAddress() override;
 
-  // ISupportErrorInfo: S_OK for INUVOAddress, S_FALSE for every other interface.
-  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
-
   // INUVOAddress (see NuvQGenHanInterfaces.h).
-  com::HRESULT Clear() override;
-  com::HRESULT GetQueryString(std::string* pbstrQuery) override;
   com::HRESULT SetInvoiceCondition(ado::Recordset* pCondition) override;
   com::HRESULT SetTucksealCondition(ado::Recordset* pCondition) override;
 
@@ -47,10 +39,6 @@ class CAddress
   static void BuildSalesSlipAddressQuery(const ConditionReader& condition, CQCraftman& builder);
   static void BuildOrderSlipAddressQuery(const ConditionReader& condition, CQCraftman& builder);
   static void BuildShipmentSlipAddressQuery(const ConditionReader& condition, CQCraftman& builder);
-
- private:
-  const ModuleObject m_moduleObject;  // keeps the module loaded while the object lives
-  StoredQuery m_query;
 };
 
 }  // namespace qgen

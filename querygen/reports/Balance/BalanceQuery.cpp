@@ -3,16 +3,17 @@
 #include <optional>
 #include <string_view>
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/NDfQCraftman.h"
+#include "querygen/builder/PartyMasters.h"
+#include "querygen/builder/ReportKeys.h"
 
 namespace qgen {
 namespace {
 
 struct BalanceSide {
-  int32_t customerSide;  // 1 customers (NTmsm), 0 suppliers (NRmsm)
-  int16_t goodsKind;     // NDfhDkbn of the goods slips
-  int16_t moneyKind;     // NDfhDkbn of the money slips
+  const TradeSide& trade;
   // The tax of the lines numbered 10001 and above; purchases add the line's NDfArari to it.
   std::string_view taxExpression;
   int16_t partyKey;  // the party's key kind, joined first: the other joins hang on it
@@ -22,9 +23,7 @@ struct BalanceSide {
 };
 
 constexpr BalanceSide kReceivable{
-    .customerSide = 1,
-    .goodsKind = 50,
-    .moneyKind = 60,
+    .trade = kSalesTrade,
     .taxExpression = "DITL.NDfSotozei",
     .partyKey = key::kCustomer,
     .outerSelect =
@@ -42,9 +41,7 @@ constexpr BalanceSide kReceivable{
 };
 
 constexpr BalanceSide kPayable{
-    .customerSide = 0,
-    .goodsKind = 10,
-    .moneyKind = 20,
+    .trade = kPurchaseTrade,
     .taxExpression = "DITL.NDfSotozei + DITL.NDfArari",
     .partyKey = key::kSupplier,
     .outerSelect =
@@ -64,19 +61,8 @@ constexpr BalanceSide kPayable{
 // Lines numbered from here on carry a slip's tax.
 constexpr int32_t kTaxLine = 10001;
 
-struct KeyExpressions {
-  std::string id;
-  std::string code;
-};
-
-KeyExpressions ReadKey(const CNDfQCraftman& q, const ConditionReader& condition,
-                       const char* field) {
-  const int16_t kind = condition.ReadConditionLowShort(field);
-  return {q.GetOldIdColumn(kind), q.GetCodeColumn(kind)};
-}
-
 void PrepareBuilder(CNDfQCraftman& q, const BalanceSide& side, const ConditionReader& condition) {
-  q.SetCustomerSide(side.customerSide);
+  q.SetCustomerSide(side.trade.customers ? 1 : 0);
   q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
   // Party keys refer to the billing party.
   q.SetOcdSide(1);
@@ -89,8 +75,8 @@ std::string MakeSlipRowTemplate(CNDfQCraftman& q, const BalanceSide& side,
   const int32_t s = condition.ReadConditionNumber("sh_startdate");
   const int32_t c = condition.ReadConditionNumber("sh_contangodate");
   const int32_t e = condition.ReadConditionNumber("sh_enddate");
-  const int32_t goods = side.goodsKind;
-  const int32_t money = side.moneyKind;
+  const int32_t goods = side.trade.tradeKind;
+  const int32_t money = side.trade.moneyKind;
   const std::string selectList = CQCraftman::Format(
       "0 AS flg, HEAD.NDfhLink1OldID, CASE WHEN ( HEAD.NDfhDkbn = %d ) AND ( HEAD.NDfhYmd1 >= "
       "%ld ) THEN 1 ELSE 0 END AS NDfhUriCnt, CASE WHEN ( HEAD.NDfhDkbn = %d ) AND ( "
@@ -119,7 +105,7 @@ std::string MakeSlipRowTemplate(CNDfQCraftman& q, const BalanceSide& side,
   // money slip lines dated up to E that fall due after E. All inside the ON clause.
   q.AddCondition(kConnectorAnd, "( ");
   q.Append("( ");
-  q.AddQualifiedShortCompare(kConnectorNone, kOpEqual, "HEAD", "NDfhDkbn", side.goodsKind);
+  q.AddQualifiedShortCompare(kConnectorNone, kOpEqual, "HEAD", "NDfhDkbn", side.trade.tradeKind);
   q.AddQualifiedShortInList(kConnectorAnd, "HEAD", "NDfhDenku", {0, 7});
   const int32_t carryOver = condition.ReadConditionNumber("sh_contangodate");
   q.AddQualifiedCompare(kConnectorAnd, kOpGreater, "HEAD", "NDfhYmd1", carryOver);
@@ -127,7 +113,7 @@ std::string MakeSlipRowTemplate(CNDfQCraftman& q, const BalanceSide& side,
   q.AddQualifiedCompare(kConnectorAnd, kOpLessEqual, "HEAD", "NDfhYmd1", end);
   q.Append(") ");
   q.AddCondition(kConnectorOr, "( ");
-  q.AddQualifiedShortCompare(kConnectorNone, kOpEqual, "HEAD", "NDfhDkbn", side.moneyKind);
+  q.AddQualifiedShortCompare(kConnectorNone, kOpEqual, "HEAD", "NDfhDkbn", side.trade.moneyKind);
   q.AddCondition(kConnectorAnd, "( ");
   q.Append("( ");
   q.AddQualifiedCompare(kConnectorNone, kOpGreater, "HEAD", "NDfhYmd1", carryOver);
@@ -148,7 +134,7 @@ std::string MakeCarryOverRows(const BalanceSide& side, std::optional<int16_t> ac
   const int32_t e3 = condition.ReadConditionNumber("sh_enddate");
   const int32_t e4 = condition.ReadConditionNumber("sh_enddate");
   const int32_t c = condition.ReadConditionNumber("sh_contangodate");
-  if (side.customerSide != 0) {
+  if (side.trade.customers) {
     return CQCraftman::Format(
         "SELECT 1 AS flg, NTMSM_MAIN.NTmsmOldID AS NDfhLink1OldID, 0 AS NDfhUriCnt, 0 AS "
         "NDfhNyuCnt, SUM(NZAN_BASE.NZanZan1) AS NDfhZan, 0 AS NDfhUriBalance, 0 AS "
@@ -176,9 +162,9 @@ std::string MakeCarryOverRows(const BalanceSide& side, std::optional<int16_t> ac
       balance, c, balance, e1, e2, e3, e4);
 }
 
-void AppendMiddleSelect(CNDfQCraftman& q, const BalanceSide& side, const KeyExpressions& key1,
-                        const KeyExpressions& key2) {
-  if (side.customerSide != 0) {
+void AppendMiddleSelect(CNDfQCraftman& q, const BalanceSide& side, const KeyColumns& key1,
+                        const KeyColumns& key2) {
+  if (side.trade.customers) {
     q.AddConditionFormat(kConnectorNone,
                          "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, "
                          "HEAD_NTMSM_NTMSM_OCD.NTmsmOldID AS NDfhMstOldID, "
@@ -197,23 +183,12 @@ void AppendMiddleSelect(CNDfQCraftman& q, const BalanceSide& side, const KeyExpr
   }
 }
 
-struct RangeFields {
-  const char* kind;
-  const char* to;
-  const char* from;
-};
-
-constexpr RangeFields kRanges[] = {
-    {"sh_koumoku1_type", "sh_hani1to_type", "sh_hani1from_type"},
-    {"sh_koumoku2_type", "sh_hani2to_type", "sh_hani2from_type"},
-};
-
 std::string MakeBalanceQuery(const BalanceSide& side, std::optional<int16_t> account,
                              const ConditionReader& condition) {
   CNDfQCraftman q;
   PrepareBuilder(q, side, condition);
-  const KeyExpressions key1 = ReadKey(q, condition, "sh_goto_type");
-  const KeyExpressions key2 = ReadKey(q, condition, "sh_betu_type");
+  const KeyColumns key1 = ReadKeyColumns(q, condition, "sh_goto_type");
+  const KeyColumns key2 = ReadKeyColumns(q, condition, "sh_betu_type");
   const std::string slipRows = MakeSlipRowTemplate(q, side, account, condition);
 
   q.Init();
@@ -221,9 +196,7 @@ std::string MakeBalanceQuery(const BalanceSide& side, std::optional<int16_t> acc
   q.Append(side.outerSelect);
   AppendMiddleSelect(q, side, key1, key2);
   // Only the two table slots of the template are filled.
-  q.AddConditionFormat(kConnectorNone, slipRows, {"NDfh", "NDf"});
-  q.Append("UNION ALL ");
-  q.AddConditionFormat(kConnectorNone, slipRows, {"OldNDfh", "OldNDf"});
+  q.Append(SalesArchiveUnionOf(slipRows));
   q.Append("UNION ALL ");
   q.Append(MakeCarryOverRows(side, account, condition));
 
@@ -233,15 +206,11 @@ std::string MakeBalanceQuery(const BalanceSide& side, std::optional<int16_t> acc
        {"sh_goto_type", "sh_betu_type", "sh_koumoku1_type", "sh_koumoku2_type"}) {
     q.AddKeyJoins(condition.ReadConditionLowShort(field));
   }
-  for (const RangeFields& range : kRanges) {
-    const std::string column = q.GetCodeColumn(condition.ReadConditionLowShort(range.kind));
-    std::string to = condition.ReadConditionText(range.to);
-    std::string from = condition.ReadConditionText(range.from);
-    q.AppendCondition(1, CQCraftman::MakeTextRange(column, from, to));
-  }
+  // Range items 1 and 2 only.
+  AppendKeyRanges(q, condition, {.projectGroups = false, .equalityForEqualBounds = true}, 2);
   // Carry-over rows count only for a billing party that bills itself.
   q.AppendCondition(1, side.partyFilter);
-  if (side.customerSide != 0) {
+  if (side.trade.customers) {
     // Customers of master kind 0 and 1 only (kind 2 is a delivery destination).
     q.AddShortInList(kConnectorAnd, "HEAD_NTMSM_TCD.NTmsmMkbn", {0, 1});
   }

@@ -22,13 +22,10 @@ struct BudgetCondition {
 };
 
 BudgetCondition ReadBudgetCondition(const ConditionReader& c) {
-  auto key = [&](std::string_view field) {
-    return static_cast<int16_t>(c.ReadConditionNumber(field));
-  };
   BudgetCondition b{};
-  b.key1 = key("sh_goto_type");
-  b.key2 = key("sh_betu_type");
-  b.key3 = key("sh_betusyukei_type");
+  b.key1 = c.ReadConditionLowShort("sh_goto_type");
+  b.key2 = c.ReadConditionLowShort("sh_betu_type");
+  b.key3 = c.ReadConditionLowShort("sh_betusyukei_type");
   b.startYm = c.ReadConditionNumber("sh_startym");
   b.endYm = c.ReadConditionNumber("sh_endym");
   b.masterDate = c.ReadConditionNumber("sh_endmasterdate");

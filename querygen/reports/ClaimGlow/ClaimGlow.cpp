@@ -5,13 +5,12 @@
 
 namespace qgen {
 
-CClaimGlow::CClaimGlow() : QueryClassShell(nuvqgenhan::kProgIdNUVOClaimGlow) {}
+CClaimGlow::CClaimGlow() : QueryClass(nuvqgenhan::kProgIdNUVOClaimGlow) {}
 
 CClaimGlow::~CClaimGlow() = default;
 
 com::HRESULT CClaimGlow::SetCondition(ado::Recordset* pCondition, int32_t lStdDate) {
-  return Replace(
-      [&] { return MakeClaimGlowQuery(ConditionReader(ado::RecordsetPtr(pCondition)), lStdDate); });
+  return Store([&] { return MakeClaimGlowQuery(Condition(pCondition), lStdDate); });
 }
 
 }  // namespace qgen

@@ -7,11 +7,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassShell.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CClaimGlow : public QueryClassShell<CClaimGlow, nuvqgenhan::INUVOClaimGlow> {
+class CClaimGlow : public QueryClass<CClaimGlow, nuvqgenhan::INUVOClaimGlow> {
  public:
   CClaimGlow();
   ~CClaimGlow() override;

@@ -60,8 +60,7 @@ std::string MakeClaimGlowQuery(const ConditionReader& condition, int32_t stdDate
   q.Append("AND ");
   q.Append(BillingDayCondition(condition));
 
-  std::string to = condition.ReadConditionText("sh_customerto");
-  std::string from = condition.ReadConditionText("sh_customerfrom");
+  auto [from, to] = condition.ReadConditionTextRange("sh_customerfrom", "sh_customerto");
   const std::string codes = CQCraftman::MakeTextRange("NTmsmTcd", from, to);
   if (!codes.empty()) {
     q.Append("AND ");

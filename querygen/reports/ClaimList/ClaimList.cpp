@@ -5,13 +5,12 @@
 
 namespace qgen {
 
-CClaimList::CClaimList() : QueryClassShell(nuvqgenhan::kProgIdNUVOClaimList) {}
+CClaimList::CClaimList() : QueryClass(nuvqgenhan::kProgIdNUVOClaimList) {}
 
 CClaimList::~CClaimList() = default;
 
 com::HRESULT CClaimList::SetCondition(ado::Recordset* pCondition, int16_t nDkbn) {
-  return Replace(
-      [&] { return MakeClaimListQuery(ConditionReader(ado::RecordsetPtr(pCondition)), nDkbn); });
+  return Store([&] { return MakeClaimListQuery(Condition(pCondition), nDkbn); });
 }
 
 }  // namespace qgen

@@ -7,11 +7,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassShell.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CClaimList : public QueryClassShell<CClaimList, nuvqgenhan::INUVOClaimList> {
+class CClaimList : public QueryClass<CClaimList, nuvqgenhan::INUVOClaimList> {
  public:
   CClaimList();
   ~CClaimList() override;

@@ -4,18 +4,11 @@
 #include "querygen/builder/NMonQCraftman.h"
 
 namespace qgen {
-namespace {
-
-constexpr int16_t kSalesSide = 2;
-
-}  // namespace
-
-std::string MakePeriodComparisonQuery(int16_t side, const ConditionReader& condition) {
-  const bool sales = side == kSalesSide;
+std::string MakePeriodComparisonQuery(int16_t sideCode, const ConditionReader& condition) {
+  const bool sales = sideCode == side::kCustomers;
   const ConditionReader& c = condition;
   CNMonQCraftman q;
-  const int16_t accountKind =
-      sales ? kSalesSide : static_cast<int16_t>(c.ReadConditionNumber("sh_kmk"));
+  const int16_t accountKind = sales ? side::kCustomers : c.ReadConditionLowShort("sh_kmk");
   const int32_t startA = c.ReadConditionNumber("sh_startym_a");
   const int32_t startB = c.ReadConditionNumber("sh_startym_b");
   const int32_t endA = c.ReadConditionNumber("sh_endym_a");
@@ -23,9 +16,9 @@ std::string MakePeriodComparisonQuery(int16_t side, const ConditionReader& condi
   q.SetStdDate(c.ReadConditionNumber("sh_endmasterdate"));
   const int32_t billing =
       c.ReadConditionNumber(sales ? "sh_customertotal" : "sh_vendortotal") == 1 ? 1 : 0;
-  const int16_t key3 = static_cast<int16_t>(c.ReadConditionNumber("sh_betusyukei_type"));
-  const int16_t key1 = static_cast<int16_t>(c.ReadConditionNumber("sh_goto_type"));
-  const int16_t key2 = static_cast<int16_t>(c.ReadConditionNumber("sh_betu_type"));
+  const int16_t key3 = c.ReadConditionLowShort("sh_betusyukei_type");
+  const int16_t key1 = c.ReadConditionLowShort("sh_goto_type");
+  const int16_t key2 = c.ReadConditionLowShort("sh_betu_type");
   const int16_t dataKind = CNMonQCraftman::GetDataKind(billing, key3);
   const std::string key1Id = q.GetKeyColumn(1, key1);
   const std::string key2Id = q.GetKeyColumn(1, key2);
@@ -91,12 +84,10 @@ std::string MakePeriodComparisonQuery(int16_t side, const ConditionReader& condi
   q.AddRange(kConnectorOr, "NMON_BASE.NMonYm", periodStartB, periodEndB);
   q.Append(") ");
 
-  std::string to = c.ReadConditionText("sh_hani1to_type");
-  std::string from = c.ReadConditionText("sh_hani1from_type");
-  q.AddTextRange(kConnectorAnd, key1Code, from, to);
-  to = c.ReadConditionText("sh_hani2to_type");
-  from = c.ReadConditionText("sh_hani2from_type");
-  q.AddTextRange(kConnectorAnd, key2Code, from, to);
+  auto [from1, to1] = c.ReadConditionTextRange("sh_hani1from_type", "sh_hani1to_type");
+  q.AddTextRange(kConnectorAnd, key1Code, from1, to1);
+  auto [from2, to2] = c.ReadConditionTextRange("sh_hani2from_type", "sh_hani2to_type");
+  q.AddTextRange(kConnectorAnd, key2Code, from2, to2);
 
   q.Append(
       ") NMON GROUP BY NMON.Key1ID, NMON.Key2ID, NMON.Key3ID ORDER BY Key1Code, Key2Code, "

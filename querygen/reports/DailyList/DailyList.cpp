@@ -5,13 +5,12 @@
 
 namespace qgen {
 
-CDailyList::CDailyList() : QueryClassShell(nuvqgenhan::kProgIdNUVODailyList) {}
+CDailyList::CDailyList() : QueryClass(nuvqgenhan::kProgIdNUVODailyList) {}
 
 CDailyList::~CDailyList() = default;
 
 com::HRESULT CDailyList::SetCondition(int16_t nKkbn, ado::Recordset* pCondition) {
-  return Replace(
-      [&] { return MakeDailyListQuery(nKkbn, ConditionReader(ado::RecordsetPtr(pCondition))); });
+  return Store([&] { return MakeDailyListQuery(nKkbn, Condition(pCondition)); });
 }
 
 }  // namespace qgen

@@ -7,11 +7,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassShell.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CDailyList : public QueryClassShell<CDailyList, nuvqgenhan::INUVODailyList> {
+class CDailyList : public QueryClass<CDailyList, nuvqgenhan::INUVODailyList> {
  public:
   CDailyList();
   ~CDailyList() override;

@@ -7,17 +7,17 @@
 
 #include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NDfQCraftman.h"
+#include "querygen/builder/PartyMasters.h"
 
 namespace qgen {
 namespace {
 
-constexpr int16_t kSalesSide = 2;
 constexpr int16_t kFirstSeparateLine = 10001;  // lines from 10001 are numbered apart
 
 struct Side {
-  bool sales;
-  int16_t slipKind;
+  const TradeSide& trade;
   const char* creditSwitch;
   const char* cashSwitch;
   std::string_view party;        // alias of the party master
@@ -28,33 +28,18 @@ struct Side {
 };
 
 constexpr Side kSales{
-    true,       50,           "sh_dispkakeproceeds", "sh_dispcashincome",    "HEAD_NTMSM_TCD",
-    "NTmsmTcd", {0, 6, 7, 8}, "sh_mcl_ntmsm_tcd_to", "sh_mcl_ntmsm_tcd_from"};
-constexpr Side kPurchases{false,
-                          10,
-                          "sh_dispkakekai",
-                          "sh_dispcash",
-                          "HEAD_NRMSM_RCD",
-                          "NRmsmRcd",
-                          {18, 24, 25, 26},
-                          "sh_mcl_nrmsm_rcd_to",
-                          "sh_mcl_nrmsm_rcd_from"};
+    kSalesTrade, "sh_dispkakeproceeds", "sh_dispcashincome",   "HEAD_NTMSM_TCD",
+    "NTmsmTcd",  {0, 6, 7, 8},          "sh_mcl_ntmsm_tcd_to", "sh_mcl_ntmsm_tcd_from"};
+constexpr Side kPurchases{
+    kPurchaseTrade, "sh_dispkakekai", "sh_dispcash",         "HEAD_NRMSM_RCD",
+    "NRmsmRcd",     {18, 24, 25, 26}, "sh_mcl_nrmsm_rcd_to", "sh_mcl_nrmsm_rcd_from"};
 
 // The slip classes ticked, in switch order; a switch is on when it is not 0.
 std::vector<int16_t> SlipClasses(const ConditionReader& condition, const Side& side) {
-  const std::array<std::pair<const char*, int16_t>, 7> switches{{{side.creditSwitch, 0},
-                                                                 {side.cashSwitch, 1},
-                                                                 {"sh_dispcard", 2},
-                                                                 {"sh_dispothers", 3},
-                                                                 {"sh_dispothers2", 4},
-                                                                 {"sh_dispothers3", 8},
-                                                                 {"sh_dispothers4", 9}}};
-  std::vector<int16_t> classes;
-  for (const auto& [field, slipClass] : switches) {
-    if (condition.ReadConditionNumber(field) != 0)
-      classes.push_back(slipClass);
-  }
-  return classes;
+  const CodeSwitch switches[] = {
+      {side.creditSwitch, 0}, {side.cashSwitch, 1},  {"sh_dispcard", 2},   {"sh_dispothers", 3},
+      {"sh_dispothers2", 4},  {"sh_dispothers3", 8}, {"sh_dispothers4", 9}};
+  return ReadSwitchedCodes(condition, switches, SwitchOn::kNotZero);
 }
 
 // AND ( [( class 7 and line 10001 ) OR ( ] <classes> AND <ordinary lines> [) ] ): a class-7 slip
@@ -78,39 +63,37 @@ void AddClassBlock(CNDfQCraftman& q, const std::vector<int16_t>& classes, bool c
 // The party's code range, (sales) its master kind, and the ranges of its staff member's
 // department and of its staff member: the first non-empty one opens the WHERE clause.
 void AddPartyConditions(CNDfQCraftman& q, const ConditionReader& condition, const Side& side) {
-  std::string to = condition.ReadConditionText(side.codeTo);
-  std::string from = condition.ReadConditionText(side.codeFrom);
+  auto [from, to] = condition.ReadConditionTextRange(side.codeFrom, side.codeTo);
   q.AppendCondition(1, CQCraftman::MakeQualifiedTextRange(side.party, side.partyCode, from, to));
-  if (side.sales) {
+  if (side.trade.customers) {
     q.AppendCondition(1, CQCraftman::MakeQualifiedShortInList(side.party, "NTmsmMkbn", {0, 1}));
   }
-  std::string bumTo = condition.ReadConditionText("sh_bumcodeto");
-  std::string bumFrom = condition.ReadConditionText("sh_bumcodefrom");
+  auto [bumFrom, bumTo] = condition.ReadConditionTextRange("sh_bumcodefrom", "sh_bumcodeto");
+  q.AppendCondition(1, CQCraftman::MakeQualifiedTextRange(side.trade.customers
+                                                              ? "HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN"
+                                                              : "HEAD_NRMSM_SEENTRY_SOSHIKI_SBMN",
+                                                          "SoshikiCode", bumFrom, bumTo));
+  auto [chargeFrom, chargeTo] = condition.ReadConditionTextRange("sh_chargefrom", "sh_chargeto");
   q.AppendCondition(
       1, CQCraftman::MakeQualifiedTextRange(
-             side.sales ? "HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN" : "HEAD_NRMSM_SEENTRY_SOSHIKI_SBMN",
-             "SoshikiCode", bumFrom, bumTo));
-  std::string chargeTo = condition.ReadConditionText("sh_chargeto");
-  std::string chargeFrom = condition.ReadConditionText("sh_chargefrom");
-  q.AppendCondition(1, CQCraftman::MakeQualifiedTextRange(
-                           side.sales ? "HEAD_NTMSM_EMPLOYEE_STAN" : "HEAD_NRMSM_EMPLOYEE_STAN",
-                           "EmployeeCode", chargeFrom, chargeTo));
+             side.trade.customers ? "HEAD_NTMSM_EMPLOYEE_STAN" : "HEAD_NRMSM_EMPLOYEE_STAN",
+             "EmployeeCode", chargeFrom, chargeTo));
 }
 
 }  // namespace
 
 std::string MakeDailyListQuery(int16_t kkbn, const ConditionReader& condition) {
-  const Side& side = kkbn == kSalesSide ? kSales : kPurchases;
+  const Side& side = kkbn == side::kCustomers ? kSales : kPurchases;
   CNDfQCraftman q;
-  q.SetCustomerSide(side.sales ? 1 : 0);
+  q.SetCustomerSide(side.trade.customers ? 1 : 0);
   q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
   q.BuildJoinCatalogue();
-  q.AddSlipKind(side.slipKind);
+  q.AddSlipKind(side.trade.tradeKind);
   const std::vector<int16_t> classes = SlipClasses(condition, side);
   // Class 0 comes first, and only from the credit switch.
   const bool credit = !classes.empty() && classes.front() == 0;
 
-  const auto keyKind = static_cast<int16_t>(condition.ReadConditionNumber("sh_goto_type"));
+  const auto keyKind = condition.ReadConditionLowShort("sh_goto_type");
   const std::string keyCode = q.GetCodeColumn(keyKind);
   const std::string keyOldId = q.GetOldIdColumn(keyKind);
   const std::string partyCode = CQCraftman::QualifyColumn(side.party, side.partyCode);
@@ -132,7 +115,7 @@ std::string MakeDailyListQuery(int16_t kkbn, const ConditionReader& condition) {
   q.BuildSelectFrom(selectList, 0, {1});
 
   AddClassBlock(q, classes, credit);
-  if (!side.sales)
+  if (!side.trade.customers)
     q.AddQualifiedShortCompare(kConnectorAnd, kOpEqual, "HEAD", "NDfhKamoku", kkbn);
   const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
   const int32_t startDate = condition.ReadConditionNumber("sh_startdate");

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/FieldRange.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/builder/QueryCodes.h"
 #include "querygen/builder/TextFormat.h"
@@ -11,9 +13,9 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeyColumns;
+using detail_list::ListKeys;
 
-std::string ReceivableSelect(const KeyColumns& k) {
+std::string ReceivableSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD.NDfhLink1OldID, "
@@ -23,10 +25,10 @@ std::string ReceivableSelect(const KeyColumns& k) {
       "HEAD.NDfhChar3, DITL.NDfMei, DITL.NDfNJucdID, DITL.NDfKingaku, DITL.NDfInt1, DITL.NDfInt2, "
       "DITL.NDfInt3, DITL.NDfInt4, DITL.NDfInt5, DITL.NDfMoney1, DITL.NDfMoney2, DITL.NDfMoney3, "
       "DITL.NDfMoney4, DITL.NDfMoney5, DITL.NDfChar1, DITL.NDfChar2, DITL.NDfChar3 ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
-std::string PayableSelect(const KeyColumns& k) {
+std::string PayableSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhKamoku, HEAD.NDfhYmd1, HEAD.NDfhDenno, "
@@ -37,7 +39,7 @@ std::string PayableSelect(const KeyColumns& k) {
       "DITL.NDfInt1, DITL.NDfInt2, DITL.NDfInt3, DITL.NDfInt4, DITL.NDfInt5, DITL.NDfMoney1, "
       "DITL.NDfMoney2, DITL.NDfMoney3, DITL.NDfMoney4, DITL.NDfMoney5, DITL.NDfChar1, "
       "DITL.NDfChar2, DITL.NDfChar3 ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
 constexpr int16_t kBillLine = 3;
@@ -49,7 +51,7 @@ std::string MakeAcceptanceList(bool receivable, const ConditionReader& condition
   q.BuildJoinCatalogue();
   q.AddSlipKind(receivable ? 60 : 20);
 
-  const KeyColumns keys = detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betu_type");
+  const ListKeys keys = detail_list::ReadListKeys(q, condition, "sh_goto_type", "sh_betu_type");
   // The caller chooses no condition class: registered slips only.
   q.BuildSelectFrom(receivable ? ReceivableSelect(keys) : PayableSelect(keys), 0, {1});
   q.AddQualifiedShortCompare(kConnectorAnd, kOpEqual, "DITL", "NDfKu", kBillLine);
@@ -61,19 +63,20 @@ std::string MakeAcceptanceList(bool receivable, const ConditionReader& condition
 
   q.UseJoin(receivable ? 0 : 18);
   detail_list::UseJoins(q, {65, 66, 67});
-  detail_list::AddKeyJoinsOf(q, condition, {"sh_goto_type", "sh_betu_type"});
+  AddKeyJoinsOf(q, condition, {"sh_goto_type", "sh_betu_type"});
   if (receivable) {
     // Customers of the master kinds 0 and 1 only.
     q.AppendCondition(1, CQCraftman::MakeShortInList("NTmsmMkbn", {0, 1}));
   }
-  detail_list::AppendTextRange(q, condition,
-                               q.GetCodeColumn(detail_list::ReadKind(condition, "sh_goto_type")),
-                               "sh_hani1from_type", "sh_hani1to_type");
+  // The range on the first key's code; two bounds always give BETWEEN.
+  const std::string code1 = q.GetCodeColumn(condition.ReadConditionLowShort("sh_goto_type"));
+  auto [from, to] = condition.ReadConditionTextRange("sh_hani1from_type", "sh_hani1to_type");
+  q.AppendCondition(1, MakeFieldTextRange(code1, from, to));
 
   std::string text = "( ";
-  text.append(detail_list::UnionOfHalves(q.GetText(), {"NDfh", "NDf"}, {"OldNDfh", "OldNDf"}));
+  text.append(SalesArchiveUnionOf(q.GetText()));
   text.append(") ");
-  const int16_t second = detail_list::ReadKind(condition, "sh_betumeisai_type");
+  const int16_t second = condition.ReadConditionLowShort("sh_betumeisai_type");
   // Ordered by the party first when the report asks for it (17 received, 41 issued).
   if (receivable) {
     text.append(second == key::kCustomer

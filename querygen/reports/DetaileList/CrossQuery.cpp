@@ -1,6 +1,8 @@
 #include "querygen/reports/DetaileList/CrossQuery.h"
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/builder/QueryCodes.h"
 #include "querygen/builder/TextFormat.h"
@@ -9,9 +11,9 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeyColumns;
+using detail_list::ListKeys;
 
-std::string CrossSelect(const KeyColumns& k) {
+std::string CrossSelect(const ListKeys& k) {
   return Format(
       "%s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, HEAD.NDfhID, HEAD.NDfhYmd1, "
       "HEAD.NDfhDenno, HEAD.NDfhInt1, HEAD.NDfhInt2, HEAD.NDfhInt3, HEAD.NDfhInt4, HEAD.NDfhInt5, "
@@ -24,7 +26,7 @@ std::string CrossSelect(const KeyColumns& k) {
       "DITL.NDfKingaku, DITL.NDfInt1, DITL.NDfInt2, DITL.NDfInt3, DITL.NDfInt4, DITL.NDfInt5, "
       "DITL.NDfMoney1, DITL.NDfMoney2, DITL.NDfMoney3, DITL.NDfMoney4, DITL.NDfMoney5, "
       "DITL.NDfChar1, DITL.NDfChar2, DITL.NDfChar3 ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
 }  // namespace
@@ -36,22 +38,22 @@ std::string MakeCrossDetailList(const ConditionReader& condition) {
   q.BuildJoinCatalogue();
   // Grouped first by the receiving warehouse the list shows the receiving lines, else the
   // shipping ones; the header kind is 70 for both (the builder maps it).
-  q.AddSlipKind(detail_list::ReadKind(condition, "sh_goto_type") == key::kReceivingWarehouse ? 72
-                                                                                             : 71);
+  q.AddSlipKind(condition.ReadConditionLowShort("sh_goto_type") == key::kReceivingWarehouse ? 72
+                                                                                            : 71);
 
-  const KeyColumns keys = detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betu_type");
-  q.BuildSelectFrom(CrossSelect(keys), 0, detail_list::ReadConditionClasses(condition));
+  const ListKeys keys = detail_list::ReadListKeys(q, condition, "sh_goto_type", "sh_betu_type");
+  q.BuildSelectFrom(CrossSelect(keys), 0, ReadConditionClasses(condition, "sh_regist_type"));
   detail_list::AddWindow(q, condition, "HEAD", "NDfhYmd1", "sh_startdate", "sh_enddate");
   detail_list::AddApproval(q, condition, "HEAD", "NDfhCheckDate");
 
   detail_list::UseJoins(q, {39, 48});
-  detail_list::AddKeyJoinsOf(
+  AddKeyJoinsOf(
       q, condition,
       {"sh_goto_type", "sh_betu_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"});
-  detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kTextOnly);
+  AppendKeyRanges(q, condition, detail_list::kListTextRanges, 3);
 
   std::string text = "( ";
-  text.append(detail_list::UnionOfHalves(q.GetText(), {"NDfh", "NDf"}, {"OldNDfh", "OldNDf"}));
+  text.append(SalesArchiveUnionOf(q.GetText()));
   text.append(") ");
   // 32: by product before the slip date.
   text.append(condition.ReadConditionNumber("sh_jyun_type") == 32

@@ -16,8 +16,8 @@ std::string MakeCustodyArticleDetailList(int16_t slipKind, const ConditionReader
   q.BuildJoinCatalogue();
   q.AddSlipKind(slipKind);
 
-  const std::string code = q.GetCodeColumn(detail_list::ReadKind(condition, "sh_goto_type"));
-  const std::string oldId = q.GetOldIdColumn(detail_list::ReadKind(condition, "sh_goto_type"));
+  const std::string code = q.GetCodeColumn(condition.ReadConditionLowShort("sh_goto_type"));
+  const std::string oldId = q.GetOldIdColumn(condition.ReadConditionLowShort("sh_goto_type"));
   q.BuildSelectFrom(Format(
       "HEAD.NAzuhNEmsSoOldID AS Key1ID, HEAD_NEMS_SOKO.NEmsCode AS Key1Code, %s AS Key2ID, %s AS "
       "Key2Code, HEAD.NAzuhNSmsmOldID AS Key3ID, HEAD_NSMSM_SCD.NSmsmScd AS Key3Code, "
@@ -37,9 +37,9 @@ std::string MakeCustodyArticleDetailList(int16_t slipKind, const ConditionReader
   // The slip's customer, product and warehouse (inner joins: a slip without a master row valid
   // at the end date is not listed).
   detail_list::UseJoins(q, {0, 51, 60});
-  detail_list::AddKeyJoinsOf(
-      q, condition, {"sh_goto_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"});
-  detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
+  AddKeyJoinsOf(q, condition,
+                {"sh_goto_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"});
+  AppendKeyRanges(q, condition, detail_list::kListRanges, 3);
 
   std::string text = q.GetText();
   text.append("ORDER BY Key1Code, Key2Code, Key3Code, HEAD.NAzuhDenno, DITL.NAzudEda ");

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/builder/QueryCodes.h"
 #include "querygen/builder/TextFormat.h"
@@ -14,9 +16,9 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeyColumns;
+using detail_list::ListKeys;
 
-std::string DepositSelect(const KeyColumns& k) {
+std::string DepositSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD.NDfhLink1OldID, "
@@ -31,10 +33,10 @@ std::string DepositSelect(const KeyColumns& k) {
       "DITL.NDfMoney2, DITL.NDfMoney3, DITL.NDfMoney4, DITL.NDfMoney5, DITL.NDfChar1, "
       "DITL.NDfChar2, DITL.NDfChar3, CASE DITL.NDfKu WHEN 8 THEN 2 WHEN 9 THEN 2 ELSE DITL.NDfKu "
       "END AS NDfPayDetailSortKind ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
-std::string DebitSelect(const KeyColumns& k) {
+std::string DebitSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhKamoku, HEAD.NDfhYmd1, HEAD.NDfhDenno, "
@@ -49,7 +51,7 @@ std::string DebitSelect(const KeyColumns& k) {
       "DITL.NDfInt4, DITL.NDfInt5, DITL.NDfMoney1, DITL.NDfMoney2, DITL.NDfMoney3, "
       "DITL.NDfMoney4, DITL.NDfMoney5, DITL.NDfChar1, DITL.NDfChar2, DITL.NDfChar3, CASE "
       "DITL.NDfKu WHEN 8 THEN 2 WHEN 9 THEN 2 ELSE DITL.NDfKu END AS NDfPayDetailSortKind ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
 // The receipt and payment kinds (NDfKu) that each switch lists, in switch order. The transfer
@@ -66,15 +68,10 @@ constexpr KindSwitch kKindSwitches[] = {
     {"sh_dispothers", {6}, 1}, {"sh_dispothers2", {10}, 1}, {"sh_dispothers3", {11}, 1},
 };
 
-// A switch or flag of these lists counts as on only when it holds exactly 1.
-bool IsOn(const ConditionReader& condition, std::string_view field) {
-  return condition.ReadConditionNumber(field) == 1;
-}
-
 std::vector<int16_t> ReadKinds(const ConditionReader& condition) {
   std::vector<int16_t> kinds;
   for (const KindSwitch& s : kKindSwitches) {
-    if (IsOn(condition, s.field)) {
+    if (IsSwitchOn(condition, s.field)) {
       kinds.insert(kinds.end(), s.kinds.begin(), s.kinds.begin() + s.count);
     }
   }
@@ -97,17 +94,17 @@ std::string MakeMoneyDetailList(const MoneyList& list, const ConditionReader& co
   q.BuildJoinCatalogue();
   q.AddSlipKind(list.slipKind);
 
-  const KeyColumns keys = detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betu_type");
+  const ListKeys keys = detail_list::ReadListKeys(q, condition, "sh_goto_type", "sh_betu_type");
   const std::string select = list.deposit ? DepositSelect(keys) : DebitSelect(keys);
   const std::string kindCondition = CQCraftman::MakeShortInList("NDfKu", ReadKinds(condition));
-  const std::vector<int16_t> classes = detail_list::ReadConditionClasses(condition);
+  const std::vector<int16_t> classes = ReadConditionClasses(condition, "sh_regist_type");
   q.BuildSelectFrom(select, 0, classes);
 
   detail_list::AddWindow(q, condition, "HEAD", "NDfhYmd1", "sh_startdate", "sh_enddate");
   detail_list::AddWindow(q, condition, "HEAD", "NDfhDenno", "sh_denpstart", "sh_denpend");
   detail_list::AddApproval(q, condition, "HEAD", "NDfhCheckDate");
 
-  const bool wholeSlips = IsOn(condition, "sh_dispfukusyu");
+  const bool wholeSlips = IsSwitchOn(condition, "sh_dispfukusyu");
   if (wholeSlips) {
     // The sub-select's line table is a third slot, filled like the other two in each half.
     q.Append("INNER JOIN ( SELECT DISTINCT NDfNHedID FROM %s DITL WHERE ");
@@ -120,15 +117,14 @@ std::string MakeMoneyDetailList(const MoneyList& list, const ConditionReader& co
   }
 
   detail_list::UseJoins(q, {list.partyJoin, 65, 66, 67});
-  detail_list::AddKeyJoinsOf(
-      q, condition, {"sh_goto_type", "sh_betu_type", "sh_koumoku1_type", "sh_koumoku2_type"});
-  detail_list::AppendRanges(q, condition, 2, detail_list::RangeForm::kProjectGroups);
+  AddKeyJoinsOf(q, condition,
+                {"sh_goto_type", "sh_betu_type", "sh_koumoku1_type", "sh_koumoku2_type"});
+  AppendKeyRanges(q, condition, detail_list::kListRanges, 2);
 
   std::string text = "( ";
-  text.append(
-      wholeSlips ? detail_list::UnionOfHalves(q.GetText(), {"NDfh", "NDf", "NDf"},
-                                              {"OldNDfh", "OldNDf", "OldNDf"})
-                 : detail_list::UnionOfHalves(q.GetText(), {"NDfh", "NDf"}, {"OldNDfh", "OldNDf"}));
+  text.append(wholeSlips ? ArchiveUnionOf(q.GetText(), {"NDfh", "NDf", "NDf"},
+                                          {"OldNDfh", "OldNDf", "OldNDf"})
+                         : SalesArchiveUnionOf(q.GetText()));
   text.append(") ");
   // Transfers (kinds 8 and 9 counted as 2) sort together when the report asks for it.
   text.append(condition.ReadConditionShort("sh_inmoneydisp") == 0

@@ -18,108 +18,83 @@
 namespace qgen {
 
 using com::HRESULT;
-using nuvqgenhan::INUVODetaileList;
 
-namespace {
-
-// The reader holds its own reference to the recordset for the length of the call; it throws
-// E_POINTER for a null one.
-ConditionReader Reader(ado::Recordset* condition) {
-  return ConditionReader(ado::RecordsetPtr(condition));
-}
-
-}  // namespace
-
-CDetaileList::CDetaileList()
-    : m_query(INUVODetaileList::kIid, nuvqgenhan::kProgIdNUVODetaileList) {}
+CDetaileList::CDetaileList() : QueryClass(nuvqgenhan::kProgIdNUVODetaileList) {}
 
 CDetaileList::~CDetaileList() = default;
-
-HRESULT CDetaileList::InterfaceSupportsErrorInfo(const com::IID& iid) {
-  return iid == INUVODetaileList::kIid ? com::S_OK : com::S_FALSE;
-}
-
-HRESULT CDetaileList::Clear() {
-  m_query.Clear();
-  return com::S_OK;
-}
-
-HRESULT CDetaileList::GetQueryString(std::string* pbstrQuery) {
-  return m_query.CopyTo(pbstrQuery);
-}
 
 // ---- Sales slip tables --------------------------------------------------------------------------
 
 HRESULT CDetaileList::SetSalesCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeSalesDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeSalesDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetPurchaseCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakePurchaseDetailList(Reader(pCondition)); });
+  return Store([&] { return MakePurchaseDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetDepositCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeDepositDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeDepositDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetDebitCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeDebitDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeDebitDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetShipmentCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeShipmentDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeShipmentDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetAccountsCondition(int16_t nKamoku, ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeAccountsDetailList(nKamoku, Reader(pCondition)); });
+  return Store([&] { return MakeAccountsDetailList(nKamoku, Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetCrossCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeCrossDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeCrossDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetAcceptanceReceivableCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeAcceptanceReceivableDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeAcceptanceReceivableDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetAcceptancePayableCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeAcceptancePayableDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeAcceptancePayableDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetKanseiCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeKanseiDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeKanseiDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetHanIFRSListCondition(int32_t lKeyType, ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeHanIFRSDetailList(lKeyType, Reader(pCondition)); });
+  return Store([&] { return MakeHanIFRSDetailList(lKeyType, Condition(pCondition)); });
 }
 
 // ---- Order, estimate, arrangement and shipment slips --------------------------------------------
 
 HRESULT CDetaileList::SetReceiveCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeReceiveDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeReceiveDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetOrderCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeOrderDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeOrderDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetEstimateCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeEstimateDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeEstimateDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetTehaiCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeTehaiDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeTehaiDetailList(Condition(pCondition)); });
 }
 
 HRESULT CDetaileList::SetHShipmentCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeHShipmentDetailList(Reader(pCondition)); });
+  return Store([&] { return MakeHShipmentDetailList(Condition(pCondition)); });
 }
 
 // ---- Custody slips ------------------------------------------------------------------------------
 
 HRESULT CDetaileList::SetCustodyArticleCondition(int16_t nDkbn, ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeCustodyArticleDetailList(nDkbn, Reader(pCondition)); });
+  return Store([&] { return MakeCustodyArticleDetailList(nDkbn, Condition(pCondition)); });
 }
 
 }  // namespace qgen

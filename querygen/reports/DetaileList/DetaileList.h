@@ -2,32 +2,24 @@
 // text-building method builds its text afresh from its arguments and condition recordset (the
 // concept files beside this one hold the lists), replaces the stored text with it and returns
 // S_OK; a failure returns its HRESULT with error information and keeps the stored text
-// (StoredQuery). Between calls the object holds the last text and nothing else.
+// (QueryClass). Between calls the object holds the last text and nothing else.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/Unknown.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/ModuleObjects.h"
-#include "querygen/reports/common/StoredQuery.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CDetaileList : public com::Object<CDetaileList, nuvqgenhan::INUVODetaileList,
-                                        nuvqgenhan::ISupportErrorInfo> {
+class CDetaileList : public QueryClass<CDetaileList, nuvqgenhan::INUVODetaileList> {
  public:
   CDetaileList();
   ~CDetaileList() override;
 
-  // ISupportErrorInfo: S_OK for INUVODetaileList, S_FALSE for every other interface.
-  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
-
   // INUVODetaileList (see NUVODetaileListInterface.h).
-  com::HRESULT Clear() override;
-  com::HRESULT GetQueryString(std::string* pbstrQuery) override;
   com::HRESULT SetSalesCondition(ado::Recordset* pCondition) override;
   com::HRESULT SetDepositCondition(ado::Recordset* pCondition) override;
   com::HRESULT SetPurchaseCondition(ado::Recordset* pCondition) override;
@@ -45,10 +37,6 @@ class CDetaileList : public com::Object<CDetaileList, nuvqgenhan::INUVODetaileLi
   com::HRESULT SetKanseiCondition(ado::Recordset* pCondition) override;
   com::HRESULT SetHShipmentCondition(ado::Recordset* pCondition) override;
   com::HRESULT SetHanIFRSListCondition(int32_t lKeyType, ado::Recordset* pCondition) override;
-
- private:
-  const ModuleObject m_moduleObject;  // keeps the module loaded while the object lives
-  StoredQuery m_query;
 };
 
 }  // namespace qgen

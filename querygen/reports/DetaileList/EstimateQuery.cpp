@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NMitQCraftman.h"
 #include "querygen/builder/QueryCodes.h"
 #include "querygen/builder/TextFormat.h"
@@ -13,9 +14,9 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeyColumns;
+using detail_list::ListKeys;
 
-std::string EstimateSelect(const KeyColumns& k) {
+std::string EstimateSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, HEAD.NMithID, HEAD.NMithYmd1, HEAD.NMithYmd2, HEAD.NMithKamoku, "
@@ -43,20 +44,7 @@ std::string EstimateSelect(const KeyColumns& k) {
       "DITL.NMitdInt5, DITL.NMitdMoney1, DITL.NMitdMoney2, DITL.NMitdMoney3, DITL.NMitdMoney4, "
       "DITL.NMitdMoney5, DITL.NMitdChar1, DITL.NMitdChar2, DITL.NMitdChar3, DITL.NMitdTaxRate, "
       "DITL.NMitdSotozei, DITL.NMitdTaxRateShi, DITL.NMitdKomi, DITL.NMitdTaxCode ",
-      k.id1, k.code1, k.id2, k.code2);
-}
-
-// The estimate states (NMithKamoku 0 open, 1 agreed, 2 cancelled) listed, each by its flag of 1.
-std::vector<int16_t> ReadStates(const ConditionReader& condition) {
-  std::vector<int16_t> states;
-  int16_t state = 0;
-  for (const std::string_view flag :
-       {"sh_item_estimatezan", "sh_item_agreement", "sh_item_cancel"}) {
-    if (condition.ReadConditionNumber(flag) == 1)
-      states.push_back(state);
-    ++state;
-  }
-  return states;
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
 // The date an estimate counts by; the blank at its end belongs to the expression as written.
@@ -75,12 +63,12 @@ std::string MakeEstimateDetailList(const ConditionReader& condition) {
   q.BuildJoinCatalogue();
   q.AddSlipKind(90);
 
-  const std::vector<int16_t> states = ReadStates(condition);
+  const std::vector<int16_t> states = ReadSwitchedCodes(condition, kEstimateStateSwitches);
   const std::vector<int16_t> lineKinds =
       detail_list::ReadLineKinds(condition, {0, 1, 2, 3}, /*withTax=*/true);
-  const KeyColumns keys =
-      detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betumeisai_type");
-  q.BuildSelectFrom(EstimateSelect(keys), detail_list::ReadConditionClasses(condition));
+  const ListKeys keys =
+      detail_list::ReadListKeys(q, condition, "sh_goto_type", "sh_betumeisai_type");
+  q.BuildSelectFrom(EstimateSelect(keys), ReadConditionClasses(condition, "sh_regist_type"));
 
   const int32_t end = condition.ReadConditionNumber("sh_enddate");
   const int32_t start = condition.ReadConditionNumber("sh_startdate");
@@ -90,14 +78,14 @@ std::string MakeEstimateDetailList(const ConditionReader& condition) {
   detail_list::AddApproval(q, condition, "HEAD", "NMithCheckDate");
 
   detail_list::UseJoins(q, {0, 39, 48, 36, 71, 72, 37, 65, 66, 67});
-  detail_list::AddKeyJoinsOf(q, condition,
-                             {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type",
-                              "sh_koumoku2_type", "sh_koumoku3_type"});
+  AddKeyJoinsOf(q, condition,
+                {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type", "sh_koumoku2_type",
+                 "sh_koumoku3_type"});
   detail_list::AppendLineKinds(q, "NMitdMkbn", lineKinds);
-  detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
+  AppendKeyRanges(q, condition, detail_list::kListRanges, 3);
 
   std::string text = q.GetText();
-  text.append(detail_list::ReadKind(condition, "sh_goto_type") == kEstimateDateKey
+  text.append(condition.ReadConditionLowShort("sh_goto_type") == kEstimateDateKey
                   ? "ORDER BY Key1Code, Key2Code, HEAD.NMithDenno, HEAD.NMithID, DITL.NMitdEda "
                   : "ORDER BY Key1Code, Key2Code, HEAD.NMithYmd1, HEAD.NMithDenno, HEAD.NMithID, "
                     "DITL.NMitdEda ");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NSykQCraftman.h"
 #include "querygen/builder/QueryCodes.h"
 #include "querygen/builder/TextFormat.h"
@@ -12,9 +13,9 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeyColumns;
+using detail_list::ListKeys;
 
-std::string HShipmentSelect(const KeyColumns& k) {
+std::string HShipmentSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, HEAD.NSykhID, HEAD.NSykhYmd1, HEAD.NSykhDenno, HEAD_NTMSM_TCD.NTmsmTcd AS "
@@ -28,7 +29,7 @@ std::string HShipmentSelect(const KeyColumns& k) {
       "AS NSykdPj1Name, ISNULL(DITL_PJ2.PjCode, '') AS NSykdPj2Code, ISNULL(DITL_PJ2.PjName, '') "
       "AS NSykdPj2Name, ISNULL(DITL_PJ3.PjCode, '') AS NSykdPj3Code, ISNULL(DITL_PJ3.PjName, '') "
       "AS NSykdPj3Name ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
 }  // namespace
@@ -42,9 +43,9 @@ std::string MakeHShipmentDetailList(const ConditionReader& condition) {
 
   const std::vector<int16_t> lineKinds =
       detail_list::ReadLineKinds(condition, {0, 1, 2, 3}, /*withTax=*/true);
-  const KeyColumns keys =
-      detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betumeisai_type");
-  q.BuildSelectFrom(HShipmentSelect(keys), detail_list::ReadConditionClasses(condition));
+  const ListKeys keys =
+      detail_list::ReadListKeys(q, condition, "sh_goto_type", "sh_betumeisai_type");
+  q.BuildSelectFrom(HShipmentSelect(keys), ReadConditionClasses(condition, "sh_regist_type"));
 
   detail_list::AddWindow(q, condition, "HEAD", "NSykhYmd1", "sh_startdate", "sh_enddate");
   detail_list::AddWindow(q, condition, "HEAD", "NSykhDenno", "sh_denpstart", "sh_denpend");
@@ -55,15 +56,15 @@ std::string MakeHShipmentDetailList(const ConditionReader& condition) {
   detail_list::AddApproval(q, condition, "HEAD", "NSykhCheckDate");
 
   detail_list::UseJoins(q, {0, 38, 39, 48, 36, 71, 72, 37, 65, 66, 67});
-  detail_list::AddKeyJoinsOf(q, condition,
-                             {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type",
-                              "sh_koumoku2_type", "sh_koumoku3_type"});
+  AddKeyJoinsOf(q, condition,
+                {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type", "sh_koumoku2_type",
+                 "sh_koumoku3_type"});
   detail_list::AppendLineKinds(q, "NSykdMkbn", lineKinds);
-  detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
+  AppendKeyRanges(q, condition, detail_list::kListRanges, 3);
 
   std::string text = q.GetText();
   // Grouped first by the slip date, the date is Key1Code already.
-  text.append(detail_list::ReadKind(condition, "sh_goto_type") == key::kSlipDate
+  text.append(condition.ReadConditionLowShort("sh_goto_type") == key::kSlipDate
                   ? "ORDER BY Key1Code, Key2Code, HEAD.NSykhDenno, HEAD.NSykhID, DITL.NSykdEda "
                   : "ORDER BY Key1Code, Key2Code, HEAD.NSykhYmd1, HEAD.NSykhDenno, HEAD.NSykhID, "
                     "DITL.NSykdEda ");

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/HanIFRSListQCraftman.h"
 #include "querygen/builder/QueryCodes.h"
@@ -13,9 +14,9 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeyColumns;
+using detail_list::ListKeys;
 
-std::string SlipSelect(const KeyColumns& k) {
+std::string SlipSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, TEMPNDF.NDfhID, TEMPNDF.NDfhLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd, "
@@ -40,10 +41,10 @@ std::string SlipSelect(const KeyColumns& k) {
       "SUM( TEMPNDF.NDfSItem1) AS SItem1, SUM( TEMPNDF.NDfSItem2) AS SItem2, SUM( "
       "TEMPNDF.NDfSItem3) AS SItem3, SUM( TEMPNDF.NDfUItem1) AS UItem1, SUM( TEMPNDF.NDfUItem2) AS "
       "UItem2, SUM( TEMPNDF.NDfUItem3) AS UItem3 ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
-std::string LineSelect(const KeyColumns& k) {
+std::string LineSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, TEMPNDF.NDfhID, TEMPNDF.NDfhYmd1, TEMPNDF.NDfhYmd2, TEMPNDF.NDfhYmd3, "
@@ -70,7 +71,7 @@ std::string LineSelect(const KeyColumns& k) {
       "NDfPj3Name, TEMPNDF.NDfSItem1 AS SItem1, TEMPNDF.NDfSItem2 AS SItem2, TEMPNDF.NDfSItem3 AS "
       "SItem3, TEMPNDF.NDfUItem1 AS UItem1, TEMPNDF.NDfUItem2 AS UItem2, TEMPNDF.NDfUItem3 AS "
       "UItem3 ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
 std::string SlipGroupBy(const std::string& keyColumns) {
@@ -129,7 +130,7 @@ std::string MakeSource(const ConditionReader& condition) {
   // A switch counts by its 16 bits, as the slip-class switches of this list always have.
   std::array<int16_t, 9> switches{};
   for (size_t i = 0; i < kSlipClassSwitches.size(); ++i) {
-    switches[i] = static_cast<int16_t>(condition.ReadConditionNumber(kSlipClassSwitches[i]));
+    switches[i] = condition.ReadConditionLowShort(kSlipClassSwitches[i]);
   }
   q.AddDenkuFlags(switches);
   q.BuildSelectFrom("HEAD.*, DITL.* ", {1});
@@ -156,15 +157,16 @@ std::string MakeSource(const ConditionReader& condition) {
     source.append(kAccountingLink);
   }
   std::string text = "( ";
-  text.append(detail_list::UnionOfHalves(source, {"NDfh", "NDf"}, {"OldNDfh", "OldNDf"}));
+  text.append(SalesArchiveUnionOf(source));
   text.append(") ");
   return text;
 }
 
 // The key expressions that group the rows: each one but "NULL", followed by ",".
-std::string KeyGrouping(const KeyColumns& keys) {
+std::string KeyGrouping(const ListKeys& keys) {
   std::string grouping;
-  for (const std::string* column : {&keys.id1, &keys.code1, &keys.id2, &keys.code2}) {
+  for (const std::string* column :
+       {&keys.key1.id, &keys.key1.code, &keys.key2.id, &keys.key2.code}) {
     if (*column != "NULL") {
       grouping.append(*column);
       grouping.append(",");
@@ -186,14 +188,14 @@ std::string MakeHanIFRSDetailList(int32_t keyType, const ConditionReader& condit
   const std::string_view key1 =
       slips ? "sh_goto_denpyo_type_customer" : "sh_goto_meisai_type_goods";
   const std::string_view key2 = slips ? "sh_betumeisai_type_customer" : "sh_betumeisai_type_goods";
-  const KeyColumns keys = detail_list::ReadKeyColumns(q, condition, key1, key2);
+  const ListKeys keys = detail_list::ReadListKeys(q, condition, key1, key2);
   q.BuildSelectFromWork(slips ? SlipSelect(keys) : LineSelect(keys), {});
 
   detail_list::UseJoins(q, {0, 36, 71, 72, 37, 38, 9});
   if (!slips) {
     detail_list::UseJoins(q, {48, 39, 68, 69, 70});
   }
-  detail_list::AddKeyJoinsOf(q, condition, {key1, key2});
+  AddKeyJoinsOf(q, condition, {key1, key2});
 
   std::string list = q.GetText();
   list.append(q.MakeStockJoins(keyType));

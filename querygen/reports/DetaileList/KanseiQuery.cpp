@@ -12,9 +12,9 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeyColumns;
+using detail_list::ListKeys;
 
-std::string KanseiSelect(const KeyColumns& k) {
+std::string KanseiSelect(const ListKeys& k) {
   return Format(
       "%s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, HEADH.NDfhID AS KanseihID, "
       "HEADH.NDfhOldID AS KanseihOldID, HEADH.NDfhYmd1 AS KanseihYmd1, HEADH.NDfhYmd2 AS "
@@ -28,33 +28,33 @@ std::string KanseiSelect(const KeyColumns& k) {
       "DITL.NDfSuryo AS KanseidSuryo, DITL.NDfSKeta AS KanseidSKeta, DITL.NDfNEmsSoOldID AS "
       "KanseidNEmsSoOldID, DITL_NEMS_SOKO.NEmsCode AS KanseidNEmsSoCode, DITL.NDfTanka AS "
       "KanseidGentan, DITL.NDfTKeta AS KanseidTKeta, DITL.NDfKingaku AS KanseidKingaku ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
 }  // namespace
 
 std::string MakeKanseiDetailList(const ConditionReader& condition) {
   // The list kind is asked for first: a recordset that cannot give it fails before anything else.
-  detail_list::ReadKind(condition, "sh_betumeisai_type");
+  condition.ReadConditionLowShort("sh_betumeisai_type");
   CHanKanseiQCraftman q;
   q.SetCustomerSide(0);
   q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
   q.BuildJoinCatalogue();
   q.AddSlipKind(10);
 
-  const KeyColumns keys =
-      detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betumeisai_type");
+  const ListKeys keys =
+      detail_list::ReadListKeys(q, condition, "sh_goto_type", "sh_betumeisai_type");
   q.BuildSelectFrom(KanseiSelect(keys), {0, 1});
   // The window is on the detail slip's date.
   detail_list::AddWindow(q, condition, "HEAD", "NDfhYmd1", "sh_startdate", "sh_enddate");
 
   // Products and warehouses of both sides; key 2 (a product) needs nothing more.
   detail_list::UseJoins(q, {58, 46});
-  detail_list::AddKeyJoinsOf(
-      q, condition, {"sh_goto_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"});
+  AddKeyJoinsOf(q, condition,
+                {"sh_goto_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"});
   q.AppendCondition(
       1, CQCraftman::MakeShortCompare(kOpEqual, CQCraftman::QualifyColumn("DITL", "NDfMkbn"), 0));
-  detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
+  AppendKeyRanges(q, condition, detail_list::kListRanges, 3);
 
   const std::string& branch = q.GetText();
   std::string text = FillTableSlots(branch, {"NDfh", "NDf", "NDfh", "NDf"});
@@ -64,8 +64,8 @@ std::string MakeKanseiDetailList(const ConditionReader& condition) {
   text.append(FillTableSlots(branch, {"OldNDfh", "OldNDf", "NDfh", "NDf"}));
   text.append("UNION ALL ");
   text.append(FillTableSlots(branch, {"NDfh", "NDf", "OldNDfh", "OldNDf"}));
-  const int16_t listKind = detail_list::ReadKind(condition, "sh_betumeisai_type");
-  text.append(q.MakeOrderBy(detail_list::ReadKind(condition, "sh_goto_type"), listKind));
+  const int16_t listKind = condition.ReadConditionLowShort("sh_betumeisai_type");
+  text.append(q.MakeOrderBy(condition.ReadConditionLowShort("sh_goto_type"), listKind));
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NJucQCraftman.h"
 #include "querygen/builder/QueryCodes.h"
 #include "querygen/builder/TextFormat.h"
@@ -13,9 +14,9 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeyColumns;
+using detail_list::ListKeys;
 
-std::string ReceiveSelect(const KeyColumns& k) {
+std::string ReceiveSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, HEAD.NJuchID, HEAD.NJuchYmd1, HEAD.NJuchYmd2, HEAD.NJuchDenno, "
@@ -45,10 +46,10 @@ std::string ReceiveSelect(const KeyColumns& k) {
       "DITL.NJucdChar1, DITL.NJucdChar2, DITL.NJucdChar3, DITL.NJucdHaraiRuikei, "
       "DITL.NJucdSumiFlgType, DITL.NJucdTaxRate, DITL.NJucdSotozei, DITL.NJucdUchizei, "
       "DITL.NJucdTaxCode, DITL.NJucdKomi ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
-std::string OrderSelect(const KeyColumns& k) {
+std::string OrderSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, HEAD.NJuchID, HEAD.NJuchKamoku, HEAD.NJuchYmd1, HEAD.NJuchYmd2, "
@@ -77,20 +78,7 @@ std::string OrderSelect(const KeyColumns& k) {
       "DITL.NJucdMoney3, DITL.NJucdMoney4, DITL.NJucdMoney5, DITL.NJucdChar1, DITL.NJucdChar2, "
       "DITL.NJucdChar3, DITL.NJucdSumiFlgType, DITL.NJucdTaxRate, DITL.NJucdSotozei, "
       "DITL.NJucdUchizei, DITL.NJucdTaxCode, DITL.NJucdKomi ",
-      k.id1, k.code1, k.id2, k.code2);
-}
-
-// The order subjects (NJuchKamoku 0 to 3) a purchase-order list admits, each by its flag of 1.
-std::vector<int16_t> ReadOrderSubjects(const ConditionReader& condition) {
-  std::vector<int16_t> subjects;
-  int16_t subject = 0;
-  for (const std::string_view flag :
-       {"sh_kobetuorder", "sh_hikiateorder", "sh_zaikoorder", "sh_tehaiorder"}) {
-    if (condition.ReadConditionNumber(flag) == 1)
-      subjects.push_back(subject);
-    ++subject;
-  }
-  return subjects;
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
 std::string MakeOrderList(bool received, const ConditionReader& condition) {
@@ -105,11 +93,11 @@ std::string MakeOrderList(bool received, const ConditionReader& condition) {
       received ? detail_list::ReadLineKinds(condition, {0, 1, 2, 3}, /*withTax=*/true)
                : detail_list::ReadLineKinds(condition, {0, 1, 2}, /*withTax=*/false);
   const std::vector<int16_t> subjects =
-      received ? std::vector<int16_t>{} : ReadOrderSubjects(condition);
-  const KeyColumns keys =
-      detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betumeisai_type");
+      received ? std::vector<int16_t>{} : ReadSwitchedCodes(condition, kOrderSubjectSwitches);
+  const ListKeys keys =
+      detail_list::ReadListKeys(q, condition, "sh_goto_type", "sh_betumeisai_type");
   q.BuildSelectFrom(received ? ReceiveSelect(keys) : OrderSelect(keys),
-                    detail_list::ReadConditionClasses(condition));
+                    ReadConditionClasses(condition, "sh_regist_type"));
 
   detail_list::AddWindow(q, condition, "HEAD", "NJuchYmd1", "sh_startdate", "sh_enddate");
   detail_list::AddWindow(q, condition, "HEAD", "NJuchDenno", "sh_denpstart", "sh_denpend");
@@ -125,17 +113,17 @@ std::string MakeOrderList(bool received, const ConditionReader& condition) {
   // The party: the customer of an order received, the supplier of a purchase order.
   q.UseJoin(received ? 0 : 18);
   detail_list::UseJoins(q, {36, 71, 72, 37, 38, 39, 48, 65, 66, 67});
-  detail_list::AddKeyJoinsOf(q, condition,
-                             {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type",
-                              "sh_koumoku2_type", "sh_koumoku3_type"});
+  AddKeyJoinsOf(q, condition,
+                {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type", "sh_koumoku2_type",
+                 "sh_koumoku3_type"});
   detail_list::AppendLineKinds(q, "NJucdMkbn", lineKinds);
-  detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
+  AppendKeyRanges(q, condition, detail_list::kListRanges, 3);
 
   std::string text = q.GetText();
   // Grouped first by the slip date (38 on the order-received list, 37 on the purchase-order
   // list), the date is Key1Code already.
   const int16_t dateKey = received ? 38 : 37;
-  text.append(detail_list::ReadKind(condition, "sh_goto_type") == dateKey
+  text.append(condition.ReadConditionLowShort("sh_goto_type") == dateKey
                   ? "ORDER BY Key1Code, Key2Code, HEAD.NJuchDenno, HEAD.NJuchID, DITL.NJucdEda "
                   : "ORDER BY Key1Code, Key2Code, HEAD.NJuchYmd1, HEAD.NJuchDenno, HEAD.NJuchID, "
                     "DITL.NJucdEda ");

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/builder/QueryCodes.h"
 #include "querygen/reports/DetaileList/DetailListFrame.h"
@@ -14,11 +16,11 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeyColumns;
+using detail_list::ListKeys;
 
 // The select lists; the fifth slot keeps "%s" for CurOldType, which each half fills with its
 // table names.
-std::string SalesSelect(const KeyColumns& k) {
+std::string SalesSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhDenku, HEAD.NDfhYmd1, HEAD.NDfhDenno, "
@@ -31,10 +33,10 @@ std::string SalesSelect(const KeyColumns& k) {
       "NDfPj1Code, ISNULL(DITL_PJ1.PjName, '') AS NDfPj1Name, ISNULL(DITL_PJ2.PjCode, '') AS "
       "NDfPj2Code, ISNULL(DITL_PJ2.PjName, '') AS NDfPj2Name, ISNULL(DITL_PJ3.PjCode, '') AS "
       "NDfPj3Code, ISNULL(DITL_PJ3.PjName, '') AS NDfPj3Name, %s AS CurOldType ",
-      k.id1, k.code1, k.id2, k.code2, std::string_view("%s"));
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code, std::string_view("%s"));
 }
 
-std::string PurchaseSelect(const KeyColumns& k) {
+std::string PurchaseSelect(const ListKeys& k) {
   return Format(
       "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
       "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhDenku, HEAD.NDfhKamoku, HEAD.NDfhYmd1, "
@@ -47,7 +49,7 @@ std::string PurchaseSelect(const KeyColumns& k) {
       "AS NDfPj1Name, ISNULL(DITL_PJ2.PjCode, '') AS NDfPj2Code, ISNULL(DITL_PJ2.PjName, '') AS "
       "NDfPj2Name, ISNULL(DITL_PJ3.PjCode, '') AS NDfPj3Code, ISNULL(DITL_PJ3.PjName, '') AS "
       "NDfPj3Name, %s AS CurOldType ",
-      k.id1, k.code1, k.id2, k.code2, std::string_view("%s"));
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code, std::string_view("%s"));
 }
 
 constexpr std::string_view kOrderWithDate =
@@ -124,10 +126,10 @@ std::string MakeSlipDetailList(const SlipList& list, const ConditionReader& cond
 
   const std::vector<int16_t> lineKinds =
       detail_list::ReadLineKinds(condition, {0, 1, 2, 3}, /*withTax=*/true);
-  const KeyColumns keys =
-      detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betumeisai_type");
+  const ListKeys keys =
+      detail_list::ReadListKeys(q, condition, "sh_goto_type", "sh_betumeisai_type");
   const std::string select = list.sales ? SalesSelect(keys) : PurchaseSelect(keys);
-  q.BuildSelectFrom(select, 0, detail_list::ReadConditionClasses(condition));
+  q.BuildSelectFrom(select, 0, ReadConditionClasses(condition, "sh_regist_type"));
 
   detail_list::AddWindow(q, condition, "HEAD", "NDfhYmd1", "sh_startdate", "sh_enddate");
   if (!list.sales) {
@@ -144,18 +146,17 @@ std::string MakeSlipDetailList(const SlipList& list, const ConditionReader& cond
   for (const int16_t entry : list.joins) {
     q.UseJoin(entry);
   }
-  detail_list::AddKeyJoinsOf(q, condition,
-                             {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type",
-                              "sh_koumoku2_type", "sh_koumoku3_type"});
+  AddKeyJoinsOf(q, condition,
+                {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type", "sh_koumoku2_type",
+                 "sh_koumoku3_type"});
   if (list.sales) {
     detail_list::AppendLineKinds(q, "NDfMkbn", lineKinds);
   }
-  detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
+  AppendKeyRanges(q, condition, detail_list::kListRanges, 3);
 
-  std::string text =
-      detail_list::UnionOfHalves(q.GetText(), {"1", "NDfh", "NDf"}, {"0", "OldNDfh", "OldNDf"});
-  text.append(detail_list::ReadKind(condition, "sh_goto_type") == list.dateKey ? kOrderWithoutDate
-                                                                               : kOrderWithDate);
+  std::string text = ArchiveUnionOf(q.GetText(), {"1", "NDfh", "NDf"}, {"0", "OldNDfh", "OldNDf"});
+  text.append(condition.ReadConditionLowShort("sh_goto_type") == list.dateKey ? kOrderWithoutDate
+                                                                              : kOrderWithDate);
   return text;
 }
 

@@ -11,9 +11,9 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeyColumns;
+using detail_list::ListKeys;
 
-std::string TehaiSelect(const KeyColumns& k) {
+std::string TehaiSelect(const ListKeys& k) {
   return Format(
       "%s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, HEADH.HanTehaiID, "
       "HEADH.HanTehaiYmd1, HEADH.HanTehaiYmd2, HEADH.HanTehaiDenno, HEADH.HanTehaiTanOldID, "
@@ -43,7 +43,7 @@ std::string TehaiSelect(const KeyColumns& k) {
       "DITL.NJucdInt2, DITL.NJucdInt3, DITL.NJucdInt4, DITL.NJucdInt5, DITL.NJucdMoney1, "
       "DITL.NJucdMoney2, DITL.NJucdMoney3, DITL.NJucdMoney4, DITL.NJucdMoney5, DITL.NJucdChar1, "
       "DITL.NJucdChar2, DITL.NJucdChar3 ",
-      k.id1, k.code1, k.id2, k.code2);
+      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
 }
 
 constexpr int16_t kHeaderLevel = 50;
@@ -53,14 +53,14 @@ constexpr int16_t kHeaderLevel = 50;
 std::string MakeTehaiDetailList(const ConditionReader& condition) {
   CTehaiQCraftman q;
   // The list kind decides the catalogue, the key columns and the order: set before all of them.
-  q.SetListKind(detail_list::ReadKind(condition, "sh_betumeisai_type"));
+  q.SetListKind(condition.ReadConditionLowShort("sh_betumeisai_type"));
   q.SetCustomerSide(0);
   q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
   q.BuildJoinCatalogue();
   q.AddSlipKind(85);
 
-  const KeyColumns keys =
-      detail_list::ReadKeyColumns(q, condition, "sh_goto_type", "sh_betumeisai_type");
+  const ListKeys keys =
+      detail_list::ReadListKeys(q, condition, "sh_goto_type", "sh_betumeisai_type");
   q.BuildSelectFrom(TehaiSelect(keys));
   detail_list::AddWindow(q, condition, "HEAD", "NJuchYmd1", "sh_startdate", "sh_enddate");
   if (q.GetListKind() == kHeaderLevel) {
@@ -72,15 +72,15 @@ std::string MakeTehaiDetailList(const ConditionReader& condition) {
 
   detail_list::UseJoins(q, {36, 71, 72, 37, 58, 39, 48});
   // Key 2 is a product, which the fixed joins bring.
-  detail_list::AddKeyJoinsOf(
-      q, condition, {"sh_goto_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"});
+  AddKeyJoinsOf(q, condition,
+                {"sh_goto_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"});
   q.AppendCondition(
       1, CQCraftman::MakeShortCompare(kOpEqual, CQCraftman::QualifyColumn("DITL", "NJucdMkbn"), 0));
-  detail_list::AppendRanges(q, condition, 3, detail_list::RangeForm::kProjectGroups);
+  AppendKeyRanges(q, condition, detail_list::kListRanges, 3);
 
   std::string text = q.GetText();
-  const int16_t second = detail_list::ReadKind(condition, "sh_betumeisai_type");
-  text.append(q.MakeOrderBy(detail_list::ReadKind(condition, "sh_goto_type"), second));
+  const int16_t second = condition.ReadConditionLowShort("sh_betumeisai_type");
+  text.append(q.MakeOrderBy(condition.ReadConditionLowShort("sh_goto_type"), second));
   return text;
 }
 

@@ -5,40 +5,32 @@
 #include "querygen/reports/HanParts/SetPartsHeaderQueries.h"
 
 namespace qgen {
-namespace {
-
-ConditionReader Reader(ado::Recordset* condition) {
-  return ConditionReader(ado::RecordsetPtr(condition));
-}
-
-}  // namespace
-
-CHanParts::CHanParts() : QueryClassFrame(nuvqgenhan::kProgIdNUVOHanParts) {}
+CHanParts::CHanParts() : QueryClass(nuvqgenhan::kProgIdNUVOHanParts) {}
 
 CHanParts::~CHanParts() = default;
 
 com::HRESULT CHanParts::SetHanPartsSlipCondition(ado::Recordset* pCondition) {
-  return Store([&] { return MakeSetHeaderListQuery(Reader(pCondition)); });
+  return Store([&] { return MakeSetHeaderListQuery(Condition(pCondition)); });
 }
 
 com::HRESULT CHanParts::SetHanPartsProcHCondition(ado::Recordset* pCondition) {
-  return Store([&] { return MakeSetHeaderQuery(Reader(pCondition)); });
+  return Store([&] { return MakeSetHeaderQuery(Condition(pCondition)); });
 }
 
 com::HRESULT CHanParts::SetHanPartsProcDCondition(ado::Recordset* pCondition) {
-  return Store([&] { return MakeSetPartsQuery(Reader(pCondition)); });
+  return Store([&] { return MakeSetPartsQuery(Condition(pCondition)); });
 }
 
 com::HRESULT CHanParts::SetHanPartsNextPrevCondition(ado::Recordset* pCondition, int32_t bNext) {
-  return Store([&] { return MakeNextPrevSetQuery(Reader(pCondition), bNext != 0); });
+  return Store([&] { return MakeNextPrevSetQuery(Condition(pCondition), bNext != 0); });
 }
 
 com::HRESULT CHanParts::SetHanPartsStockListCondition(ado::Recordset* pCondition) {
-  return Store([&] { return MakeSetPartsStockQuery(Reader(pCondition)); });
+  return Store([&] { return MakeSetPartsStockQuery(Condition(pCondition)); });
 }
 
 com::HRESULT CHanParts::SetHanPartsConditionEx(ado::Recordset* pCondition) {
-  return Store([&] { return MakeSetsWithPartsQuery(Reader(pCondition)); });
+  return Store([&] { return MakeSetsWithPartsQuery(Condition(pCondition)); });
 }
 
 }  // namespace qgen

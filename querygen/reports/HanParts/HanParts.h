@@ -6,11 +6,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CHanParts : public QueryClassFrame<CHanParts, nuvqgenhan::INUVOHanParts> {
+class CHanParts : public QueryClass<CHanParts, nuvqgenhan::INUVOHanParts> {
  public:
   CHanParts();
   ~CHanParts() override;

@@ -45,8 +45,7 @@ std::string MakeSetPartsQuery(const ConditionReader& condition) {
 }
 
 std::string MakeSetsWithPartsQuery(const ConditionReader& condition) {
-  const bool onSetProduct =
-      static_cast<int16_t>(condition.ReadConditionNumber("sh_mcl_classselect_s")) == 0;
+  const bool onSetProduct = condition.ReadConditionLowShort("sh_mcl_classselect_s") == 0;
   const int32_t d = condition.ReadConditionNumber("sh_mcl_standardday");
   CQCraftman q;
   // The header's window stands in the ON of the parts' outer join; the inner joins of the part
@@ -85,8 +84,8 @@ std::string MakeSetsWithPartsQuery(const ConditionReader& condition) {
       "INNER JOIN Object OBJECT_D ON (HOJO2_D.Hojo2ObjectOldID = OBJECT_D.ObjectOldID) AND "
       "(OBJECT_D.ObjectStartDate <= %d AND %d < OBJECT_D.ObjectEndDate) ",
       d, d, d, d, d, d, d, d, d, d, d, d);
-  std::string to = condition.ReadConditionText("sh_mcl_nsmsm_scd_to");
-  std::string from = condition.ReadConditionText("sh_mcl_nsmsm_scd_from");
+  auto [from, to] =
+      condition.ReadConditionTextRange("sh_mcl_nsmsm_scd_from", "sh_mcl_nsmsm_scd_to");
   if (onSetProduct) {
     q.AddQualifiedTextRange(kConnectorWhere, "NSMSM_H", "NSmsmScd", from, to);
     q.Append("ORDER BY NSMSM_H.NSmsmSCd, HEAD.HanPartshID, DITL.HanPartsdEda ");

@@ -16,7 +16,7 @@ constexpr TradeLedgerFields kRateLedgerFields{"Kake",
 
 }  // namespace
 
-CKakeLedger::CKakeLedger() : QueryClassFrame(nuvqgenhan::kProgIdNUVOKakeLedger) {}
+CKakeLedger::CKakeLedger() : QueryClass(nuvqgenhan::kProgIdNUVOKakeLedger) {}
 
 CKakeLedger::~CKakeLedger() = default;
 
@@ -36,17 +36,15 @@ com::HRESULT CKakeLedger::SetCondition(ado::Recordset* pCondition) {
       .tradeCode = "KakeTradeCode",
       .secondCode = "KakeGroupCode",
   };
-  return Store([&] {
-    return MakePartnerLedgerQuery(kRateLedger, ConditionReader(ado::RecordsetPtr(pCondition)));
-  });
+  return Store([&] { return MakePartnerLedgerQuery(kRateLedger, Condition(pCondition)); });
 }
 
 void CKakeLedger::BuildCustomerTradeQuery(const ConditionReader& condition, CQCraftman& q) {
-  AppendTradePartnerSelect(q, condition, TradeSide::kCustomer, kRateLedgerFields);
+  AppendTradePartnerSelect(q, condition, PartnerSide::kCustomer, kRateLedgerFields);
 }
 
 void CKakeLedger::BuildSupplierTradeQuery(const ConditionReader& condition, CQCraftman& q) {
-  AppendTradePartnerSelect(q, condition, TradeSide::kSupplier, kRateLedgerFields);
+  AppendTradePartnerSelect(q, condition, PartnerSide::kSupplier, kRateLedgerFields);
 }
 
 void CKakeLedger::BuildKakeGroupQuery(const ConditionReader& condition, CQCraftman& q) {
@@ -58,8 +56,7 @@ void CKakeLedger::BuildKakeGroupQuery(const ConditionReader& condition, CQCraftm
   q.AddConditionFormat(kConnectorAnd,
                        "( KakeGroupRealStartDate <= %ld AND %ld < KakeGroupRealEndDate ) ", date,
                        date);
-  std::string to = condition.ReadConditionText("sh_kakegroupto");
-  std::string from = condition.ReadConditionText("sh_kakegroupfrom");
+  auto [from, to] = condition.ReadConditionTextRange("sh_kakegroupfrom", "sh_kakegroupto");
   q.AddTextRange(kConnectorAnd, "KakeGroupCode", from, to);
   // The group's own filters belong to print order 0; print order 1 filters the partners instead.
   if (condition.ReadConditionNumber("sh_prtorder") != 0)

@@ -6,11 +6,11 @@
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CKakeLedger : public QueryClassFrame<CKakeLedger, nuvqgenhan::INUVOKakeLedger> {
+class CKakeLedger : public QueryClass<CKakeLedger, nuvqgenhan::INUVOKakeLedger> {
  public:
   CKakeLedger();
   ~CKakeLedger() override;

@@ -5,27 +5,21 @@
 #include "querygen/builder/BuilderError.h"
 
 namespace qgen {
-namespace {
-
-constexpr int32_t kSupplierSide = 0;
-constexpr int32_t kCustomerSide = 2;
-
-}  // namespace
 
 std::string MakePartnerLedgerQuery(const PartnerLedger& ledger, const ConditionReader& condition) {
   CQCraftman q;
   const int32_t date = condition.ReadConditionNumber("sh_stddate");
   q.SetStdDate(date);
   q.Append(ledger.selectList);
-  const int32_t side = condition.ReadConditionNumber("sh_kkbn");
-  if (side == kSupplierSide) {
+  const int32_t sideCode = condition.ReadConditionNumber("sh_kkbn");
+  if (sideCode == side::kSuppliers) {
     ledger.supplierTrade(condition, q);
-  } else if (side == kCustomerSide) {
+  } else if (sideCode == side::kCustomers) {
     ledger.customerTrade(condition, q);
   } else {
     // The parentheses after "INNER JOIN ( " would stay empty: no query.
     ThrowInvalidArgument(
-        CQCraftman::Format("sh_kkbn %d is no side (0 suppliers, 2 customers)", side));
+        CQCraftman::Format("sh_kkbn %d is no side (0 suppliers, 2 customers)", sideCode));
   }
   q.Append(ledger.tradeJoin);
   ledger.secondTable(condition, q);
@@ -33,7 +27,7 @@ std::string MakePartnerLedgerQuery(const PartnerLedger& ledger, const ConditionR
 
   // The side and the row's two validity windows; the windows end without a blank.
   q.AddShortCompare(kConnectorWhere, kOpEqual, CQCraftman::Format("%sDkbn", ledger.table),
-                    static_cast<int16_t>(side));
+                    static_cast<int16_t>(sideCode));
   q.AddConditionFormat(kConnectorAnd, "( %sStartDate <= %ld AND %ld < %sEndDate )", ledger.table,
                        date, date, ledger.table);
   q.AddConditionFormat(kConnectorAnd, "( %sRealStartDate <= %ld AND %ld < %sRealEndDate )",

@@ -12,7 +12,7 @@
 
 namespace qgen {
 
-enum class TradeSide { kSupplier, kCustomer };
+enum class PartnerSide { kSupplier, kCustomer };
 
 // What differs between the two ledgers: the prefix of the output aliases ("Kake" gives
 // KakeTradeOldID ...), the classification bound fields (from, to; classes 1 to 3) and the name
@@ -27,7 +27,7 @@ struct TradeLedgerFields {
 // sh_stddate. Reads sh_stddate, sh_prtorder, the classification bounds, the name and sh_oldid
 // (print order 1 only), sh_tokuito and sh_tokuifrom. Uses no connector that reads or sets the
 // builder's WHERE flag.
-void AppendTradePartnerSelect(CQCraftman& q, const ConditionReader& condition, TradeSide side,
+void AppendTradePartnerSelect(CQCraftman& q, const ConditionReader& condition, PartnerSide side,
                               const TradeLedgerFields& ledger);
 
 }  // namespace qgen

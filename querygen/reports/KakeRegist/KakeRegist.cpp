@@ -5,14 +5,14 @@
 
 namespace qgen {
 
-CKakeRegist::CKakeRegist() : QueryClassFrame(nuvqgenhan::kProgIdNUVOKakeRegist) {}
+CKakeRegist::CKakeRegist() : QueryClass(nuvqgenhan::kProgIdNUVOKakeRegist) {}
 
 CKakeRegist::~CKakeRegist() = default;
 
 // The list state is read first, so a null pCondition2 fails before pCondition is looked at.
 com::HRESULT CKakeRegist::SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) {
   return Store([&] {
-    const ConditionReader state{ado::RecordsetPtr(pCondition2)};
+    const ConditionReader state = Condition(pCondition2);
     return MakeRateRegistrationList(ado::RecordsetPtr(pCondition), state);
   });
 }

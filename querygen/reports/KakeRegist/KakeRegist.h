@@ -4,11 +4,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CKakeRegist : public QueryClassFrame<CKakeRegist, nuvqgenhan::INUVOKakeRegist> {
+class CKakeRegist : public QueryClass<CKakeRegist, nuvqgenhan::INUVOKakeRegist> {
  public:
   CKakeRegist();
   ~CKakeRegist() override;

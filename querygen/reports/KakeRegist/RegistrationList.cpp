@@ -1,6 +1,7 @@
 #include "querygen/reports/KakeRegist/RegistrationList.h"
 
 #include "querygen/builder/BuilderError.h"
+#include "querygen/builder/PartyMasters.h"
 
 namespace qgen {
 
@@ -44,7 +45,7 @@ std::string MakePartnerMasterList(const ConditionReader& filters, int32_t date, 
                                   std::string_view columns, bool nameJoinAlways) {
   const std::string_view table = customer ? "NTMSM" : "NRMSM";
   std::string text(columns);
-  AppendFormat(text, "FROM %s %s ", std::string_view(customer ? "NTmsm" : "NRmsm"), table);
+  AppendFormat(text, "FROM %s %s ", PartyMasterOf(customer).table, table);
   text += customer ? MakeClassJoins(filters, date, "NTMSM_NEMS_TKBN", "NTMSM.NTmsmNEmsT")
                    : MakeClassJoins(filters, date, "NRMSM_NEMS_RKBN", "NRMSM.NRmsmNEmsR");
   bool nameJoin = nameJoinAlways;
@@ -53,7 +54,7 @@ std::string MakePartnerMasterList(const ConditionReader& filters, int32_t date, 
     nameJoin = CQCraftman::IsBlankText(&name) == 0;
   }
   if (nameJoin) {
-    const std::string_view m = customer ? "NTmsm" : "NRmsm";
+    const std::string_view m = PartyMasterOf(customer).table;
     AppendFormat(text,
                  "INNER JOIN Hojo1 %s_HOJO1 ON  ( %sOldID = Hojo1MasterOldID ) AND ( %sGroupCode = "
                  "Hojo1H1GroupCode ) "

@@ -6,18 +6,16 @@
 
 namespace qgen {
 
-CLedger::CLedger() : QueryClassShell(nuvqgenhan::kProgIdNUVOLedger) {}
+CLedger::CLedger() : QueryClass(nuvqgenhan::kProgIdNUVOLedger) {}
 
 CLedger::~CLedger() = default;
 
 com::HRESULT CLedger::SetDitlCondition(ado::Recordset* pCondition) {
-  return Replace(
-      [&] { return MakeLedgerDetailQuery(ConditionReader(ado::RecordsetPtr(pCondition))); });
+  return Store([&] { return MakeLedgerDetailQuery(Condition(pCondition)); });
 }
 
 com::HRESULT CLedger::SetBalanceCondition(ado::Recordset* pCondition) {
-  return Replace(
-      [&] { return MakeLedgerBalanceQuery(ConditionReader(ado::RecordsetPtr(pCondition))); });
+  return Store([&] { return MakeLedgerBalanceQuery(Condition(pCondition)); });
 }
 
 }  // namespace qgen

@@ -6,11 +6,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassShell.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CLedger : public QueryClassShell<CLedger, nuvqgenhan::INUVOLedger> {
+class CLedger : public QueryClass<CLedger, nuvqgenhan::INUVOLedger> {
  public:
   CLedger();
   ~CLedger() override;

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "platform/tools/Dates.h"
+#include "querygen/builder/BillingParties.h"
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/Ledger/LedgerSide.h"
-#include "querygen/reports/common/BillingPartyTexts.h"
 
 namespace qgen {
 namespace {
@@ -16,52 +17,19 @@ namespace {
 // The slip classes of the period window: 0, one class per switch that holds exactly 1, and 7
 // always. sh_denku3 is not a switch of this text.
 std::vector<int16_t> PeriodClasses(const ConditionReader& condition) {
-  struct Switch {
-    const char* field;
-    int16_t slipClass;
-  };
-  static constexpr std::array<Switch, 6> kSwitches{{{"sh_denku0", 1},
-                                                    {"sh_denku1", 2},
-                                                    {"sh_denku2", 3},
-                                                    {"sh_denku4", 4},
-                                                    {"sh_denku5", 8},
-                                                    {"sh_denku6", 9}}};
+  static constexpr CodeSwitch kSwitches[] = {{"sh_denku0", 1}, {"sh_denku1", 2}, {"sh_denku2", 3},
+                                             {"sh_denku4", 4}, {"sh_denku5", 8}, {"sh_denku6", 9}};
   std::vector<int16_t> classes{0};
-  for (const Switch& s : kSwitches) {
-    if (condition.ReadConditionNumber(s.field) == 1)
-      classes.push_back(s.slipClass);
-  }
+  for (const int16_t slipClass : ReadSwitchedCodes(condition, kSwitches))
+    classes.push_back(slipClass);
   classes.push_back(7);
   return classes;
-}
-
-// The derived table MASTER: the billing parties valid at R with their parties' balances on the
-// carry-over date, chosen by OldID or code range (customers: master kinds 0 and 1 only).
-void AddBillingParties(CQCraftman& q, const ConditionReader& condition, const LedgerSide& side,
-                       int32_t stdDate, int32_t carryOver) {
-  if (side.customers) {
-    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesCustomers, stdDate, stdDate);
-  } else {
-    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesSuppliers, stdDate, stdDate);
-  }
-  // Continues the ON of the balance join: a party without a balance on that date still counts.
-  q.AddCompare(kConnectorAnd, kOpEqual, "NZAN_BASE.NZanDate", carryOver);
-  if (side.customers) {
-    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesWhereCustomers, stdDate, stdDate);
-    billing::AddBillingPartyChoice(q, condition, "NTMSM_BASE.NTmsmOldID", "NTMSM_BASE.NTmsmTcd");
-    q.AddShortInList(kConnectorAnd, "NTMSM_BASE.NTmsmMkbn", {0, 1});
-    q.Append(billing::kBillingPartiesGroupByCustomers);
-  } else {
-    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesWhereSuppliers, stdDate, stdDate);
-    billing::AddBillingPartyChoice(q, condition, "NRMSM_BASE.NRmsmOldID", "NRMSM_BASE.NRmsmRcd");
-    q.Append(billing::kBillingPartiesGroupBySuppliers);
-  }
 }
 
 }  // namespace
 
 std::string MakeLedgerBalanceQuery(const ConditionReader& condition) {
-  const auto dkbn = static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn"));
+  const auto dkbn = condition.ReadConditionLowShort("sh_dkbn");
   const LedgerSide side = LedgerSideOf(dkbn);
   const int32_t carryOver = condition.ReadConditionNumber("sh_contangodate");
   const int32_t startDate = condition.ReadConditionNumber("sh_startdate");
@@ -71,10 +39,9 @@ std::string MakeLedgerBalanceQuery(const ConditionReader& condition) {
   // Without a period end the masters are taken as they stood on the day before the period
   // starts, when the carry-over movement ends (0 for a start date that is no calendar day).
   const int32_t stdDate = endDate != 0 ? endDate : nuvtools::AddDays(startDate, -1);
-  const int32_t trade = side.tradeKind;
-  const int32_t settlement = side.settlementKind;
-  const std::string_view ocdLink = side.customers ? "NTmsmOcdOldID" : "NRmsmOcdOldID";
-  const std::string_view partyTable = side.customers ? "NTmsm" : "NRmsm";
+  const int32_t trade = side.trade.tradeKind;
+  const int32_t settlement = side.trade.moneyKind;
+  const PartyMaster& party = side.trade.party;
 
   CQCraftman q;
   q.SetStdDate(stdDate);
@@ -87,7 +54,16 @@ std::string MakeLedgerBalanceQuery(const ConditionReader& condition) {
       "NTMSM_NDFH.KikannaiSotozei, NTMSM_NDFH.KikannaiUchizei, "
       "NTMSM_NDFH.KikannaiUriageKensuu, NTMSM_NDFH.KikannaiNyukin, "
       "NTMSM_NDFH.KikannaiNyukinKensuu FROM ( ");
-  AddBillingParties(q, condition, side, stdDate, carryOver);
+  // The billing parties valid at R, chosen by OldID or code range (customers: master kinds 0 and 1
+  // only).
+  billing::AddBillingParties(q, side.trade.customers, stdDate, carryOver, [&](CQCraftman& b) {
+    if (side.trade.customers) {
+      billing::AddBillingPartyChoice(b, condition, "NTMSM_BASE.NTmsmOldID", "NTMSM_BASE.NTmsmTcd");
+      b.AddShortInList(kConnectorAnd, "NTMSM_BASE.NTmsmMkbn", {0, 1});
+    } else {
+      billing::AddBillingPartyChoice(b, condition, "NRMSM_BASE.NRmsmOldID", "NRMSM_BASE.NRmsmRcd");
+    }
+  });
   q.Append(") MASTER LEFT OUTER JOIN ( ");
   // The counted slips split at the period start: before it carry-over movement, from it on the
   // period's figures.
@@ -123,8 +99,8 @@ std::string MakeLedgerBalanceQuery(const ConditionReader& condition) {
       "NDFH_BASE.NDfhKamoku, NDFH_BASE.NDfhYmd1, NDFH_BASE.NDfhKingaku1, "
       "NDFH_BASE.NDfhKingaku2, NDFH_BASE.NDfhKingaku3 FROM ( SELECT * FROM NDfh WHERE ( "
       "NDfhConditionClass = 1 ) ) NDFH_BASE ",
-      ocdLink);
-  q.AddJoin(kInnerJoin, partyTable, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID");
+      party.billingPartyColumn);
+  q.AddJoin(kInnerJoin, party.table, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID");
   q.Append("UNION ALL ");
   q.AddConditionFormat(
       kConnectorNone,
@@ -132,8 +108,8 @@ std::string MakeLedgerBalanceQuery(const ConditionReader& condition) {
       "OLDNDFH_BASE.NDfhDenku, OLDNDFH_BASE.NDfhKamoku, OLDNDFH_BASE.NDfhYmd1, "
       "OLDNDFH_BASE.NDfhKingaku1, OLDNDFH_BASE.NDfhKingaku2, OLDNDFH_BASE.NDfhKingaku3 FROM ( "
       "SELECT * FROM OldNDfh WHERE ( NDfhConditionClass = 1 ) ) OLDNDFH_BASE ",
-      ocdLink);
-  q.AddJoin(kInnerJoin, partyTable, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID");
+      party.billingPartyColumn);
+  q.AddJoin(kInnerJoin, party.table, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID");
   q.Append(") NDFH ");
 
   // The carry-over window (after C, before S, classes 0 and 7) and, with a period end, the period

@@ -3,46 +3,37 @@
 #include <array>
 #include <vector>
 
+#include "querygen/builder/BillingParties.h"
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/Ledger/LedgerSide.h"
-#include "querygen/reports/common/BillingPartyTexts.h"
 
 namespace qgen {
 namespace {
 
 // The trade slip classes to list: 0 always, then one class per switch that holds exactly 1.
 std::vector<int16_t> SlipClasses(const ConditionReader& condition) {
-  struct Switch {
-    const char* field;
-    int16_t slipClass;
-  };
-  static constexpr std::array<Switch, 7> kSwitches{{{"sh_denku0", 1},
-                                                    {"sh_denku1", 2},
-                                                    {"sh_denku2", 3},
-                                                    {"sh_denku3", 7},
-                                                    {"sh_denku4", 4},
-                                                    {"sh_denku5", 8},
-                                                    {"sh_denku6", 9}}};
+  static constexpr CodeSwitch kSwitches[] = {{"sh_denku0", 1}, {"sh_denku1", 2}, {"sh_denku2", 3},
+                                             {"sh_denku3", 7}, {"sh_denku4", 4}, {"sh_denku5", 8},
+                                             {"sh_denku6", 9}};
   std::vector<int16_t> classes{0};
-  for (const Switch& s : kSwitches) {
-    if (condition.ReadConditionNumber(s.field) == 1)
-      classes.push_back(s.slipClass);
-  }
+  for (const int16_t slipClass : ReadSwitchedCodes(condition, kSwitches))
+    classes.push_back(slipClass);
   return classes;
 }
 
 }  // namespace
 
 std::string MakeLedgerDetailQuery(const ConditionReader& condition) {
-  const auto dkbn = static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn"));
+  const auto dkbn = condition.ReadConditionLowShort("sh_dkbn");
   const LedgerSide side = LedgerSideOf(dkbn);
   const int32_t stdDate = condition.ReadConditionNumber("sh_enddate");
   const int32_t startDate = condition.ReadConditionNumber("sh_startdate");
   const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
   const std::vector<int16_t> classes = SlipClasses(condition);
-  const int32_t trade = side.tradeKind;
-  const int32_t settlement = side.settlementKind;
+  const int32_t trade = side.trade.tradeKind;
+  const int32_t settlement = side.trade.moneyKind;
 
   CQCraftman q;
   q.SetStdDate(stdDate);
@@ -76,7 +67,7 @@ std::string MakeLedgerDetailQuery(const ConditionReader& condition) {
       ") AND ( OLDNDFH_BASE.NDfhConditionClass = 1 ) ",
       trade, settlement, trade, settlement);
   q.Append(") NDFH_NDF INNER JOIN ( ");
-  if (side.customers) {
+  if (side.trade.customers) {
     q.AddConditionFormat(kConnectorNone, billing::kPartiesWithBillingPartyCustomers, stdDate,
                          stdDate);
     // Customers of master kind 0 and 1 only.
@@ -90,11 +81,11 @@ std::string MakeLedgerDetailQuery(const ConditionReader& condition) {
 
   // Trade slips of the classes asked for, or (sh_nkn 1) settlement slips of any class.
   q.Append("AND ( ( ");
-  q.AddShortCompare(kConnectorNone, kOpEqual, "NDFH_NDF.NDfhDkbn", side.tradeKind);
+  q.AddShortCompare(kConnectorNone, kOpEqual, "NDFH_NDF.NDfhDkbn", side.trade.tradeKind);
   q.AddShortInList(kConnectorAnd, "NDFH_NDF.NDfhDenku", classes);
   q.Append(") ");
   if (condition.ReadConditionNumber("sh_nkn") == 1)
-    q.AddShortCompare(kConnectorOr, kOpEqual, "NDFH_NDF.NDfhDkbn", side.settlementKind);
+    q.AddShortCompare(kConnectorOr, kOpEqual, "NDFH_NDF.NDfhDkbn", side.trade.moneyKind);
   q.Append(") ");
   if (side.bySubject)
     q.AddShortCompare(kConnectorAnd, kOpEqual, "NDFH_NDF.NDfhKamoku", dkbn);

@@ -7,19 +7,17 @@
 
 #include <cstdint>
 
+#include "querygen/builder/PartyMasters.h"
+
 namespace qgen {
 
 struct LedgerSide {
-  bool customers;
-  int16_t tradeKind;
-  int16_t settlementKind;
+  const TradeSide& trade;
   bool bySubject;  // NDfhKamoku must equal the side code
 };
 
 inline LedgerSide LedgerSideOf(int16_t dkbn) {
-  if (dkbn == 2)
-    return {true, 50, 60, false};
-  return {false, 10, 20, dkbn == 0 || dkbn == 1};
+  return {TradeSideOf(dkbn), dkbn == 0 || dkbn == 1};
 }
 
 }  // namespace qgen

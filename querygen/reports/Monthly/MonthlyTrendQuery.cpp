@@ -6,40 +6,38 @@
 namespace qgen {
 namespace {
 
-constexpr int16_t kSalesSide = 2;
-
 bool IsProductKey(int16_t key) {
   return key == 11 || key == 12 || key == 13 || key == 20;
 }
 
 }  // namespace
 
-std::string MakeMonthlyTrendQuery(int16_t side, ado::RecordsetPtr condition,
+std::string MakeMonthlyTrendQuery(int16_t sideCode, ado::RecordsetPtr condition,
                                   ado::RecordsetPtr settings) {
-  const bool sales = side == kSalesSide;
+  const bool sales = sideCode == side::kCustomers;
   // Each reader is made where its recordset is first read, so a null one fails at that read.
   auto selection = [&] { return ConditionReader(condition); };
   auto items = [&] { return ConditionReader(settings); };
 
   CNMonQCraftman q;
   const int16_t accountKind =
-      sales ? kSalesSide : static_cast<int16_t>(selection().ReadConditionNumber("sh_kmk"));
+      sales ? side::kCustomers : selection().ReadConditionLowShort("sh_kmk");
   // A 4-byte value counts by its low 16 bits.
-  const int16_t sideRatio = static_cast<int16_t>(
-      items().ReadConditionNumber(sales ? "sh_item_proceeedratio" : "sh_item_moneyratio"));
+  const int16_t sideRatio =
+      items().ReadConditionLowShort(sales ? "sh_item_proceeedratio" : "sh_item_moneyratio");
   const ConditionReader c = selection();
   q.SetStdDate(c.ReadConditionNumber("sh_endmasterdate"));
   const int32_t billing =
       c.ReadConditionNumber(sales ? "sh_customertotal" : "sh_vendortotal") == 1 ? 1 : 0;
-  const int16_t key3 = static_cast<int16_t>(c.ReadConditionNumber("sh_betusyukei_type"));
+  const int16_t key3 = c.ReadConditionLowShort("sh_betusyukei_type");
   const int16_t dataKind = CNMonQCraftman::GetDataKind(billing, key3);
   bool comparison = sideRatio == 1;
   if (IsProductKey(key3)) {
     const bool quantityRatio = items().ReadConditionNumber("sh_item_suuratio") == 1;
     comparison = comparison || quantityRatio;
   }
-  const int16_t key1 = static_cast<int16_t>(c.ReadConditionNumber("sh_goto_type"));
-  const int16_t key2 = static_cast<int16_t>(c.ReadConditionNumber("sh_betu_type"));
+  const int16_t key1 = c.ReadConditionLowShort("sh_goto_type");
+  const int16_t key2 = c.ReadConditionLowShort("sh_betu_type");
   const std::string key1Id = q.GetKeyColumn(1, key1);
   const std::string key2Id = q.GetKeyColumn(1, key2);
   const std::string key3Id = q.GetKeyColumn(1, key3);
@@ -84,12 +82,10 @@ std::string MakeMonthlyTrendQuery(int16_t side, ado::RecordsetPtr condition,
     q.AddRange(kConnectorAnd, "NMON_BASE.NMonYm", startYm, endYm);
   }
 
-  std::string to = c.ReadConditionText("sh_hani1to_type");
-  std::string from = c.ReadConditionText("sh_hani1from_type");
-  q.AddTextRange(kConnectorAnd, key1Code, from, to);
-  to = c.ReadConditionText("sh_hani2to_type");
-  from = c.ReadConditionText("sh_hani2from_type");
-  q.AddTextRange(kConnectorAnd, key2Code, from, to);
+  auto [from1, to1] = c.ReadConditionTextRange("sh_hani1from_type", "sh_hani1to_type");
+  q.AddTextRange(kConnectorAnd, key1Code, from1, to1);
+  auto [from2, to2] = c.ReadConditionTextRange("sh_hani2from_type", "sh_hani2to_type");
+  q.AddTextRange(kConnectorAnd, key2Code, from2, to2);
 
   if (billing != 0)
     q.Append(") NMON_SUM GROUP BY NMON_SUM.Key1ID, NMON_SUM.Key2ID, NMON_SUM.Key3ID, NMON_SUM.Ym ");

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/com/Variant.h"
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/NMonRegist/NMonCalculationKeys.h"
@@ -10,12 +11,8 @@
 namespace qgen {
 namespace {
 
-int16_t ReadShort(const ConditionReader& condition, std::string_view field) {
-  return static_cast<int16_t>(condition.ReadConditionNumber(field));
-}
-
 bool IsSalesSide(const ConditionReader& condition) {
-  return ReadShort(condition, "sh_kkbn") == 2;
+  return condition.ReadConditionLowShort("sh_kkbn") == 2;
 }
 
 // An extended date holds a value unless it is empty or null; a value of another type than a
@@ -27,19 +24,19 @@ bool HoldsValue(const com::Variant& value) {
 // Writes the SELECT over one pair of slip tables, with the two table slots left as "%s".
 void AppendSlipLineText(CQCraftman& q, const ConditionReader& condition) {
   q.Append("SELECT ");
-  const int16_t firstKind = ReadShort(condition, "sh_dkbn");
+  const int16_t firstKind = condition.ReadConditionLowShort("sh_dkbn");
   if (FirstKeyDependsOnSide(firstKind))
     q.AddCondition(kConnectorNone, FirstKeyExpression(firstKind, IsSalesSide(condition)));
   else
     q.Append(FirstKeyExpression(firstKind, true));
   q.Append(" AS NDfh1OldID, ");
 
-  if (ReadShort(condition, "sh_dkbn") == 10)
+  if (condition.ReadConditionLowShort("sh_dkbn") == 10)
     q.AddCondition(kConnectorNone, BillingPartyExpression(IsSalesSide(condition)));
   else
     q.Append("0");
 
-  const std::string quantity = QuantityExpression(ReadShort(condition, "sh_dkbn"));
+  const std::string quantity = QuantityExpression(condition.ReadConditionLowShort("sh_dkbn"));
   const int32_t closingDay = condition.ReadConditionNumber("sh_monthsmb");
   const int32_t startDate = condition.ReadConditionNumber("sh_startdate");
   // The two "%s" arguments keep the table slots for the final text.
@@ -62,7 +59,7 @@ void AppendSlipLineText(CQCraftman& q, const ConditionReader& condition) {
 
   q.AddShortCompare(kConnectorWhere, kOpEqual, "NDfhDkbn", IsSalesSide(condition) ? 50 : 10);
 
-  const int16_t lineKind = ReadShort(condition, "sh_dkbn");
+  const int16_t lineKind = condition.ReadConditionLowShort("sh_dkbn");
   q.AddCondition(kConnectorAnd, "( ");
   q.AddShortCompare(kConnectorNone, kOpLess, "NDfMkbn", 4);
   q.AddCondition(kConnectorOr, "( ");
@@ -101,12 +98,10 @@ std::string MakeNMonCalculationQuery(const ConditionReader& condition) {
       "AS NMonOldID, NMON.NDfh2OldID AS NMonOldID2, SUM(NMON.NDfSuryo) AS NMonXuris, "
       "SUM(NMON.NDfKingaku) AS NMonXurig, SUM(NMON.NDfArari) AS NMonXuria, SUM(NMON.NDfJunUri) "
       "AS NMonXurij, SUM(NMON.NDfUchizei) AS NMonXuriz FROM ( ",
-      ReadShort(condition, "sh_dkbn"));
+      condition.ReadConditionLowShort("sh_dkbn"));
   // The slip-line text is a statement with table slots, never a format: only its two slots are
   // filled.
-  q.AddConditionFormat(kConnectorNone, slipLines, {"NDfh", "NDf"});
-  q.Append("UNION ALL ");
-  q.AddConditionFormat(kConnectorNone, slipLines, {"OldNDfh", "OldNDf"});
+  q.Append(SalesArchiveUnionOf(slipLines));
   q.Append(
       ") NMON GROUP BY NMON.NMonKkbn, NMON.NMonYm, NMON.NDfh1OldID, NMON.NDfh2OldID ORDER BY "
       "NMON.NMonKkbn, NMON.NMonYm, NMON.NDfh1OldID, NMON.NDfh2OldID ");

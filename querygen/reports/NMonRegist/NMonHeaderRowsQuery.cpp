@@ -27,7 +27,7 @@ std::string MakeNMonHeaderRowsQuery(const ConditionReader& condition) {
   CQCraftman q;
   q.Append("SELECT * FROM NMon ");
   q.AddShortCompare(kConnectorWhere, kOpEqual, "NMonKkbn",
-                    static_cast<int16_t>(condition.ReadConditionNumber("sh_kkbn")));
+                    condition.ReadConditionLowShort("sh_kkbn"));
   q.AddCondition(kConnectorAnd, "( ");
   q.AddShortCompare(kConnectorNone, kOpEqual, "NMonDkbn", 0);
   for (const HeaderMaster& master : kHeaderMasters) {

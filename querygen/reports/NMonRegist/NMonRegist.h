@@ -3,39 +3,27 @@
 // rows of one slip header's masters. Each Set method builds its text afresh from its condition
 // recordset (the concept files beside this one hold the texts), replaces the stored text with it
 // and returns S_OK; a failure returns its HRESULT with error information and keeps the stored
-// text (StoredQuery). Between calls the object holds the last text and nothing else.
+// text (QueryClass). Between calls the object holds the last text and nothing else.
 #pragma once
 
 #include <string>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/Unknown.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/ModuleObjects.h"
-#include "querygen/reports/common/StoredQuery.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CNMonRegist
-    : public com::Object<CNMonRegist, nuvqgenhan::INUVONMonRegist, nuvqgenhan::ISupportErrorInfo> {
+class CNMonRegist : public QueryClass<CNMonRegist, nuvqgenhan::INUVONMonRegist> {
  public:
   CNMonRegist();
   ~CNMonRegist() override;
 
-  // ISupportErrorInfo: S_OK for INUVONMonRegist, S_FALSE for every other interface.
-  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
-
   // INUVONMonRegist (see NuvQGenHanInterfaces.h).
-  com::HRESULT Clear() override;
-  com::HRESULT GetQueryString(std::string* pbstrQuery) override;
   com::HRESULT SetRemoveCondition(ado::Recordset* pCondition) override;
   com::HRESULT SetCalculationCondition(ado::Recordset* pCondition) override;
   com::HRESULT SetRegistCondition(ado::Recordset* pCondition) override;
   com::HRESULT SetUpdateHeaderCondition(ado::Recordset* pCondition) override;
-
- private:
-  const ModuleObject m_moduleObject;  // keeps the module loaded while the object lives
-  StoredQuery m_query;
 };
 
 }  // namespace qgen

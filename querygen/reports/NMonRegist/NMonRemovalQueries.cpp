@@ -8,18 +8,15 @@
 namespace qgen {
 namespace {
 
-int16_t ReadShort(const ConditionReader& condition, std::string_view field) {
-  return static_cast<int16_t>(condition.ReadConditionNumber(field));
-}
-
 // The rows of the sales side (account kind 2), or of every purchase-side kind (below 2).
 void AddAccountSide(CQCraftman& q, const ConditionReader& condition) {
-  const int16_t side = ReadShort(condition, "sh_kkbn");
+  const int16_t side = condition.ReadConditionLowShort("sh_kkbn");
   q.AddShortCompare(kConnectorWhere, side == 2 ? kOpEqual : kOpLess, "NMonKkbn", 2);
 }
 
 void AddDataKind(CQCraftman& q, const ConditionReader& condition) {
-  q.AddShortCompare(kConnectorAnd, kOpEqual, "NMonDkbn", ReadShort(condition, "sh_dkbn"));
+  q.AddShortCompare(kConnectorAnd, kOpEqual, "NMonDkbn",
+                    condition.ReadConditionLowShort("sh_dkbn"));
 }
 
 // The same month one year earlier; a bound that would fall below 0 is an open end. Computed

@@ -17,7 +17,7 @@ constexpr TradeLedgerFields kPriceLedgerFields{"NPms",
 
 }  // namespace
 
-CNPmsLedger::CNPmsLedger() : QueryClassFrame(nuvqgenhan::kProgIdNUVONPmsLedger) {}
+CNPmsLedger::CNPmsLedger() : QueryClass(nuvqgenhan::kProgIdNUVONPmsLedger) {}
 
 CNPmsLedger::~CNPmsLedger() = default;
 
@@ -38,17 +38,15 @@ com::HRESULT CNPmsLedger::SetCondition(ado::Recordset* pCondition) {
       .tradeCode = "NPmsTradeCode",
       .secondCode = "NPmsNSmsmCode",
   };
-  return Store([&] {
-    return MakePartnerLedgerQuery(kPriceLedger, ConditionReader(ado::RecordsetPtr(pCondition)));
-  });
+  return Store([&] { return MakePartnerLedgerQuery(kPriceLedger, Condition(pCondition)); });
 }
 
 void CNPmsLedger::BuildCustomerTradeQuery(const ConditionReader& condition, CQCraftman& q) {
-  AppendTradePartnerSelect(q, condition, TradeSide::kCustomer, kPriceLedgerFields);
+  AppendTradePartnerSelect(q, condition, PartnerSide::kCustomer, kPriceLedgerFields);
 }
 
 void CNPmsLedger::BuildSupplierTradeQuery(const ConditionReader& condition, CQCraftman& q) {
-  AppendTradePartnerSelect(q, condition, TradeSide::kSupplier, kPriceLedgerFields);
+  AppendTradePartnerSelect(q, condition, PartnerSide::kSupplier, kPriceLedgerFields);
 }
 
 void CNPmsLedger::BuildProductQuery(const ConditionReader& condition, CQCraftman& q) {
@@ -65,8 +63,8 @@ void CNPmsLedger::BuildProductQuery(const ConditionReader& condition, CQCraftman
       q.AddJoin(kInnerJoin, "NEms", alias, "", CQCraftman::Format("NSmsmNEmsS%dOldID", n));
       q.AddShortCompare(kConnectorAnd, kOpEqual, alias + ".NEmsDkbn", 1);
       q.AddShortCompare(kConnectorAnd, kOpEqual, alias + ".NEmsSkbn", static_cast<int16_t>(20 + n));
-      std::string to = condition.ReadConditionText(CQCraftman::Format("sh_skbn%dto", n));
-      std::string from = condition.ReadConditionText(CQCraftman::Format("sh_skbn%dfrom", n));
+      auto [from, to] = condition.ReadConditionTextRange(CQCraftman::Format("sh_skbn%dfrom", n),
+                                                         CQCraftman::Format("sh_skbn%dto", n));
       q.AddTextRange(kConnectorAnd, alias + ".NEmsCode", from, to);
     }
   }
@@ -84,8 +82,7 @@ void CNPmsLedger::BuildProductQuery(const ConditionReader& condition, CQCraftman
                        date);
   q.AddConditionFormat(kConnectorAnd, "( NSmsmRealStartDate <= %ld AND %ld < NSmsmRealEndDate ) ",
                        date, date);
-  std::string to = condition.ReadConditionText("sh_shohinto");
-  std::string from = condition.ReadConditionText("sh_shohinfrom");
+  auto [from, to] = condition.ReadConditionTextRange("sh_shohinfrom", "sh_shohinto");
   q.AddTextRange(kConnectorAnd, "NSmsmScd", from, to);
   if (!byProduct)
     return;

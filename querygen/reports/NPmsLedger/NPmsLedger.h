@@ -7,11 +7,11 @@
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CNPmsLedger : public QueryClassFrame<CNPmsLedger, nuvqgenhan::INUVONPmsLedger> {
+class CNPmsLedger : public QueryClass<CNPmsLedger, nuvqgenhan::INUVONPmsLedger> {
  public:
   CNPmsLedger();
   ~CNPmsLedger() override;

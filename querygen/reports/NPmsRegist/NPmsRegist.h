@@ -4,11 +4,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CNPmsRegist : public QueryClassFrame<CNPmsRegist, nuvqgenhan::INUVONPmsRegist> {
+class CNPmsRegist : public QueryClass<CNPmsRegist, nuvqgenhan::INUVONPmsRegist> {
  public:
   CNPmsRegist();
   ~CNPmsRegist() override;

@@ -5,13 +5,10 @@
 namespace qgen {
 
 BudgetCondition ReadBudgetCondition(const ConditionReader& c) {
-  auto shortField = [&](std::string_view field) {
-    return static_cast<int16_t>(c.ReadConditionNumber(field));
-  };
   BudgetCondition b;
-  b.accountKind = shortField("NYsnKkbn");
-  b.dataKind = shortField("NYsnDkbn");
-  b.productChoice = shortField("NYsnYkbn");
+  b.accountKind = c.ReadConditionLowShort("NYsnKkbn");
+  b.dataKind = c.ReadConditionLowShort("NYsnDkbn");
+  b.productChoice = c.ReadConditionLowShort("NYsnYkbn");
   b.from = c.ReadConditionNumber("NYsnFrom");
   b.to = c.ReadConditionNumber("NYsnTo");
   b.fromEx = c.ReadConditionNumber("NYsnFromEx");

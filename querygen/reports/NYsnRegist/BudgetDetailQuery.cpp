@@ -37,12 +37,10 @@ std::string MakeBudgetDetailQuery(const ConditionReader& condition) {
       {"NYsnKmk4", "NYsnHaniTo4", "NYsnHaniFrom4"},
   };
   for (const auto& range : kRanges) {
-    const std::string_view column =
-        RangeColumn(static_cast<int16_t>(condition.ReadConditionNumber(range[0])));
+    const std::string_view column = RangeColumn(condition.ReadConditionLowShort(range[0]));
     if (column.empty())
       continue;  // its bounds are not read
-    std::string to = condition.ReadConditionText(range[1]);
-    std::string from = condition.ReadConditionText(range[2]);
+    auto [from, to] = condition.ReadConditionTextRange(range[2], range[1]);
     q.AddTextRange(kConnectorAnd, column, from, to);
   }
 

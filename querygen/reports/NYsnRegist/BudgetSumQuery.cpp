@@ -12,10 +12,10 @@ std::string MakeBudgetSumQuery(const ConditionReader& condition) {
   q.Append(
       "SELECT NYsnKkbn, NYsnYm, SUM(NYsnXuris) AS NYsnXuris, SUM(NYsnXurig) AS NYsnXurig, "
       "SUM(NYsnXuria) AS NYsnXuria FROM NYsn ");
-  const auto side = static_cast<int16_t>(condition.ReadConditionNumber("sh_kkbn"));
+  const auto side = condition.ReadConditionLowShort("sh_kkbn");
   q.AddShortCompare(kConnectorWhere, side == 2 ? kOpEqual : kOpLess, "NYsnKkbn", 2);
   q.AddShortCompare(kConnectorAnd, kOpEqual, "NYsnDkbn",
-                    static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn")));
+                    condition.ReadConditionLowShort("sh_dkbn"));
 
   bool months = condition.ReadConditionNumber("sh_startym") != 0;
   if (!months)

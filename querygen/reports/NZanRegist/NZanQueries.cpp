@@ -14,7 +14,7 @@ std::string MakeNZanRemoveStatement(int16_t side) {
 }
 
 std::string MakeNZanProcessingQuery(const ConditionReader& condition) {
-  const auto dkbn = static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn"));
+  const auto dkbn = condition.ReadConditionLowShort("sh_dkbn");
   CQCraftman q;
   if (dkbn != 0 && dkbn != 1 && dkbn != 2)
     return q.GetText();
@@ -43,8 +43,7 @@ std::string MakeNZanProcessingQuery(const ConditionReader& condition) {
   q.AddCompare(kConnectorAnd, kOpGreater,
                customers ? "NTMSM_BASE.NTmsmEndDate" : "NRMSM_BASE.NRmsmEndDate",
                condition.ReadConditionNumber("sh_stddate"));
-  std::string to = condition.ReadConditionText("sh_codeto");
-  std::string from = condition.ReadConditionText("sh_codefrom");
+  auto [from, to] = condition.ReadConditionTextRange("sh_codefrom", "sh_codeto");
   q.AddTextRange(kConnectorAnd, customers ? "NTMSM_BASE.NTmsmTcd" : "NRMSM_BASE.NRmsmRcd", from,
                  to);
   return q.GetText();

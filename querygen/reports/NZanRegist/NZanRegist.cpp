@@ -5,17 +5,16 @@
 
 namespace qgen {
 
-CNZanRegist::CNZanRegist() : QueryClassShell(nuvqgenhan::kProgIdNUVONZanRegist) {}
+CNZanRegist::CNZanRegist() : QueryClass(nuvqgenhan::kProgIdNUVONZanRegist) {}
 
 CNZanRegist::~CNZanRegist() = default;
 
 com::HRESULT CNZanRegist::SetRemoveCondition(int16_t nNZanDkbn) {
-  return Replace([&] { return MakeNZanRemoveStatement(nNZanDkbn); });
+  return Store([&] { return MakeNZanRemoveStatement(nNZanDkbn); });
 }
 
 com::HRESULT CNZanRegist::SetGetProcCondition(ado::Recordset* pCondition) {
-  return Replace(
-      [&] { return MakeNZanProcessingQuery(ConditionReader(ado::RecordsetPtr(pCondition))); });
+  return Store([&] { return MakeNZanProcessingQuery(Condition(pCondition)); });
 }
 
 }  // namespace qgen

@@ -8,11 +8,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassShell.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CNZanRegist : public QueryClassShell<CNZanRegist, nuvqgenhan::INUVONZanRegist> {
+class CNZanRegist : public QueryClass<CNZanRegist, nuvqgenhan::INUVONZanRegist> {
  public:
   CNZanRegist();
   ~CNZanRegist() override;

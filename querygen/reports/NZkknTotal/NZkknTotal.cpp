@@ -10,10 +10,6 @@
 namespace qgen {
 namespace {
 
-ConditionReader Reader(ado::Recordset* condition) {
-  return ConditionReader(ado::RecordsetPtr(condition));
-}
-
 // The caller's product ids, copied in their order; none for a count of 0 or less.
 std::vector<int32_t> ProductIds(int32_t nCount, const int32_t* pnId) {
   if (nCount <= 0)
@@ -25,22 +21,22 @@ std::vector<int32_t> ProductIds(int32_t nCount, const int32_t* pnId) {
 
 }  // namespace
 
-CNZkknTotal::CNZkknTotal() : QueryClassFrame(nuvqgenhan::kProgIdNUVONZkknTotal) {}
+CNZkknTotal::CNZkknTotal() : QueryClass(nuvqgenhan::kProgIdNUVONZkknTotal) {}
 
 CNZkknTotal::~CNZkknTotal() = default;
 
 com::HRESULT CNZkknTotal::SetDataCondition(ado::Recordset* pCondition) {
-  return Store([&] { return MakeValuationDataQuery(Reader(pCondition)); });
+  return Store([&] { return MakeValuationDataQuery(Condition(pCondition)); });
 }
 
 com::HRESULT CNZkknTotal::SetListCondition(ado::Recordset* pCondition) {
-  return Store([&] { return MakeValuationListQuery(Reader(pCondition)); });
+  return Store([&] { return MakeValuationListQuery(Condition(pCondition)); });
 }
 
 com::HRESULT CNZkknTotal::SetLastPriceCondition(ado::Recordset* pCondition, int32_t nCount,
                                                 const int32_t* pnId) {
   return Store([&] {
-    const ConditionReader condition = Reader(pCondition);
+    const ConditionReader condition = Condition(pCondition);
     const ValuationPeriod period = ReadValuationPeriod(condition);
     return MakeLastPriceQuery(period, ProductIds(nCount, pnId));
   });
@@ -49,7 +45,7 @@ com::HRESULT CNZkknTotal::SetLastPriceCondition(ado::Recordset* pCondition, int3
 com::HRESULT CNZkknTotal::SetAveragePriceCondition(ado::Recordset* pCondition, int32_t nCount,
                                                    const int32_t* pnId) {
   return Store([&] {
-    const ConditionReader condition = Reader(pCondition);
+    const ConditionReader condition = Condition(pCondition);
     const ValuationPeriod period = ReadValuationPeriod(condition);
     return MakeAveragePriceQuery(period, ProductIds(nCount, pnId));
   });
@@ -57,7 +53,7 @@ com::HRESULT CNZkknTotal::SetAveragePriceCondition(ado::Recordset* pCondition, i
 
 com::HRESULT CNZkknTotal::SetMAveragePriceCondition(ado::Recordset* pCondition) {
   return Store(
-      [&] { return MakeMovingAveragePriceQuery(ReadValuationPeriod(Reader(pCondition))); });
+      [&] { return MakeMovingAveragePriceQuery(ReadValuationPeriod(Condition(pCondition))); });
 }
 
 }  // namespace qgen

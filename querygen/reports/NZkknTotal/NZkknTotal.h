@@ -7,11 +7,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CNZkknTotal : public QueryClassFrame<CNZkknTotal, nuvqgenhan::INUVONZkknTotal> {
+class CNZkknTotal : public QueryClass<CNZkknTotal, nuvqgenhan::INUVONZkknTotal> {
  public:
   CNZkknTotal();
   ~CNZkknTotal() override;

@@ -214,7 +214,7 @@ std::string MakeValuationDataQuery(const ConditionReader& condition) {
       "FROM NSmsm WHERE ( NSmsmSyskbn <> 1 ) AND ( NSmsmMkbn = 0 ) AND ( NSmsmZkbn = 0 ) ");
   if (IsValuationKind(condition.ReadConditionNumber("sh_evaluation"))) {
     q.AddShortCompare(kConnectorAnd, kOpEqual, "NSmsmHyoka",
-                      static_cast<int16_t>(condition.ReadConditionNumber("sh_evaluation")));
+                      condition.ReadConditionLowShort("sh_evaluation"));
   }
   if (IsValuationKind(condition.ReadConditionNumber("sh_evaluation"))) {
     // One valuation kind: the masters as they stand at the end of the period.
@@ -242,7 +242,7 @@ std::string MakeValuationDataQuery(const ConditionReader& condition) {
 }
 
 std::string MakeValuationListQuery(const ConditionReader& condition) {
-  const int16_t order = static_cast<int16_t>(condition.ReadConditionNumber("sh_order"));
+  const int16_t order = condition.ReadConditionLowShort("sh_order");
   const int32_t stockDay = condition.ReadConditionNumber("sh_stockday");
   if (order != 0 && order != 1) {
     ThrowInvalidArgument(CQCraftman::Format(

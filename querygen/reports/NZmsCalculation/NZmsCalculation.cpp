@@ -4,7 +4,7 @@
 
 namespace qgen {
 
-CNZmsCalculation::CNZmsCalculation() : QueryClassFrame(nuvqgenhan::kProgIdNUVONZmsCalculation) {}
+CNZmsCalculation::CNZmsCalculation() : QueryClass(nuvqgenhan::kProgIdNUVONZmsCalculation) {}
 
 CNZmsCalculation::~CNZmsCalculation() = default;
 

@@ -5,12 +5,11 @@
 #include <cstdint>
 
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CNZmsCalculation
-    : public QueryClassFrame<CNZmsCalculation, nuvqgenhan::INUVONZmsCalculation> {
+class CNZmsCalculation : public QueryClass<CNZmsCalculation, nuvqgenhan::INUVONZmsCalculation> {
  public:
   CNZmsCalculation();
   ~CNZmsCalculation() override;

@@ -5,13 +5,12 @@
 
 namespace qgen {
 
-CNZmsLedger::CNZmsLedger() : QueryClassFrame(nuvqgenhan::kProgIdNUVONZmsLedger) {}
+CNZmsLedger::CNZmsLedger() : QueryClass(nuvqgenhan::kProgIdNUVONZmsLedger) {}
 
 CNZmsLedger::~CNZmsLedger() = default;
 
 com::HRESULT CNZmsLedger::SetCondition(ado::Recordset* pCondition) {
-  return Store(
-      [&] { return MakeStockLedgerQuery(ConditionReader(ado::RecordsetPtr(pCondition))); });
+  return Store([&] { return MakeStockLedgerQuery(Condition(pCondition)); });
 }
 
 }  // namespace qgen

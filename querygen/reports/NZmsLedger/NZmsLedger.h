@@ -4,11 +4,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CNZmsLedger : public QueryClassFrame<CNZmsLedger, nuvqgenhan::INUVONZmsLedger> {
+class CNZmsLedger : public QueryClass<CNZmsLedger, nuvqgenhan::INUVONZmsLedger> {
  public:
   CNZmsLedger();
   ~CNZmsLedger() override;

@@ -32,8 +32,7 @@ void AddClassJoin(CQCraftman& q, const ConditionReader& condition, const ClassJo
   q.AddJoin(kInnerJoin, "NEms", c.alias, "", c.keyColumn);
   q.AddShortCompare(kConnectorAnd, kOpEqual, Qualified(c.alias, "NEmsDkbn"), 1);
   q.AddShortCompare(kConnectorAnd, kOpEqual, Qualified(c.alias, "NEmsSkbn"), c.codeKind);
-  std::string to = condition.ReadConditionText(c.toField);
-  std::string from = condition.ReadConditionText(c.fromField);
+  auto [from, to] = condition.ReadConditionTextRange(c.fromField, c.toField);
   q.AddTextRange(kConnectorAnd, Qualified(c.alias, "NEmsCode"), from, to);
   const int32_t printOrder = condition.ReadConditionNumber("sh_prtorder");
   if (printOrder == c.printOrders[0] || printOrder == c.printOrders[1]) {
@@ -100,8 +99,8 @@ std::string MakeStockLedgerQuery(const ConditionReader& condition) {
   q.AddJoin(kInnerJoin, "NEms", "Souko", "", "NZmsNEmsSoOldID");
   q.AddShortCompare(kConnectorAnd, kOpEqual, "Souko.NEmsDkbn", 1);
   q.AddShortCompare(kConnectorAnd, kOpEqual, "Souko.NEmsSkbn", 41);
-  std::string warehouseTo = condition.ReadConditionText("sh_soukoto");
-  std::string warehouseFrom = condition.ReadConditionText("sh_soukofrom");
+  auto [warehouseFrom, warehouseTo] =
+      condition.ReadConditionTextRange("sh_soukofrom", "sh_soukoto");
   q.AddTextRange(kConnectorAnd, "Souko.NEmsCode", warehouseFrom, warehouseTo);
   q.AddConditionFormat(kConnectorAnd, "( Souko.NEmsStartDate <= %ld AND %ld < Souko.NEmsEndDate)",
                        date, date);
@@ -116,8 +115,8 @@ std::string MakeStockLedgerQuery(const ConditionReader& condition) {
                condition.ReadConditionNumber("sh_transferday"));
 
   // The supplier: a range keeps only stock rows whose supplier is valid and in it.
-  std::string supplierTo = condition.ReadConditionText("sh_shiireto");
-  std::string supplierFrom = condition.ReadConditionText("sh_shiirefrom");
+  auto [supplierFrom, supplierTo] =
+      condition.ReadConditionTextRange("sh_shiirefrom", "sh_shiireto");
   const std::string supplierRange =
       CQCraftman::MakeTextRange("Shiire.NRmsmRcd", supplierFrom, supplierTo);
   if (!supplierRange.empty()) {
@@ -136,11 +135,10 @@ std::string MakeStockLedgerQuery(const ConditionReader& condition) {
   q.AddConditionFormat(kConnectorAnd,
                        "( Shohin.NSmsmRealStartDate <= %ld AND %ld < Shohin.NSmsmRealEndDate)",
                        date, date);
-  std::string productTo = condition.ReadConditionText("sh_shohinto");
-  std::string productFrom = condition.ReadConditionText("sh_shohinfrom");
+  auto [productFrom, productTo] = condition.ReadConditionTextRange("sh_shohinfrom", "sh_shohinto");
   q.AddTextRange(kConnectorAnd, "Shohin.NSmsmScd", productFrom, productTo);
-  std::string locationTo = condition.ReadConditionText("sh_locationto");
-  std::string locationFrom = condition.ReadConditionText("sh_locationfrom");
+  auto [locationFrom, locationTo] =
+      condition.ReadConditionTextRange("sh_locationfrom", "sh_locationto");
   q.AddTextRange(kConnectorAnd, "Zaiko.NZmsLocno", locationFrom, locationTo);
   const int32_t kindTo = condition.ReadConditionShort("sh_hkbnto");
   const int32_t kindFrom = condition.ReadConditionShort("sh_hkbnfrom");

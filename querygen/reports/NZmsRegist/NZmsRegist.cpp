@@ -10,13 +10,13 @@ constexpr int32_t kByWarehouse = 1;
 
 }  // namespace
 
-CNZmsRegist::CNZmsRegist() : QueryClassFrame(nuvqgenhan::kProgIdNUVONZmsRegist) {}
+CNZmsRegist::CNZmsRegist() : QueryClass(nuvqgenhan::kProgIdNUVONZmsRegist) {}
 
 CNZmsRegist::~CNZmsRegist() = default;
 
 com::HRESULT CNZmsRegist::SetCondition(int32_t bRecord, ado::Recordset* pCondition) {
   return Store([&] {
-    const ConditionReader condition{ado::RecordsetPtr(pCondition)};
+    const ConditionReader condition = Condition(pCondition);
     switch (condition.ReadConditionNumber("sh_dsporder")) {
       case kByProduct:
         return BuildProductStockListQuery(bRecord, condition);

@@ -10,11 +10,11 @@
 #include "platform/ado/Recordset.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CNZmsRegist : public QueryClassFrame<CNZmsRegist, nuvqgenhan::INUVONZmsRegist> {
+class CNZmsRegist : public QueryClass<CNZmsRegist, nuvqgenhan::INUVONZmsRegist> {
  public:
   CNZmsRegist();
   ~CNZmsRegist() override;

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/NDfQCraftman.h"
+#include "querygen/builder/ReportKeys.h"
 #include "querygen/builder/StatementScan.h"
 #include "querygen/reports/RankingList/RankingColumns.h"
 
@@ -13,18 +15,6 @@ namespace {
 constexpr const char* kJoinedKeyFields[] = {
     "sh_goto_type",     "sh_betu_type",     "sh_betusyukei_type",
     "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type",
-};
-
-struct RangeItemFields {
-  const char* kind;
-  const char* from;
-  const char* to;
-};
-
-constexpr RangeItemFields kRangeItems[] = {
-    {"sh_koumoku1_type", "sh_hani1from_type", "sh_hani1to_type"},
-    {"sh_koumoku2_type", "sh_hani2from_type", "sh_hani2to_type"},
-    {"sh_koumoku3_type", "sh_hani3from_type", "sh_hani3to_type"},
 };
 
 // Sales slips of the arrival basis (NDfhKijun 1, 2) with their arrival date NDfhYmd3 in a range
@@ -39,20 +29,6 @@ void AddArrivalConditions(CNDfQCraftman& q, const ConditionReader& condition) {
                condition.ReadConditionNumber("sh_shipmentto"));
   } else {
     q.AddCompare(kConnectorAnd, kOpEqual, "NDfhYmd3", 0);
-  }
-}
-
-void AddRangeItems(CNDfQCraftman& q, const ConditionReader& condition) {
-  for (const RangeItemFields& item : kRangeItems) {
-    const int16_t kind = condition.ReadConditionLowShort(item.kind);
-    std::string from = condition.ReadConditionText(item.from);
-    std::string to = condition.ReadConditionText(item.to);
-    const std::string column = q.GetCodeColumn(kind);
-    const std::string range = CSlipQCraftman::IsProjectGroupKind(kind) != 0
-                                  ? CSlipQCraftman::MakeProjectGroupCondition(
-                                        column, CSlipQCraftman::GetProjectClassCode(kind), from, to)
-                                  : CQCraftman::MakeTextRange(column, from, to);
-    q.AppendCondition(1, range);
   }
 }
 
@@ -91,14 +67,12 @@ std::string MakeRankingQuery(RankingSide side, const ConditionReader& condition)
   for (const char* field : kJoinedKeyFields)
     q.AddKeyJoins(condition.ReadConditionLowShort(field));
 
-  AddRangeItems(q, condition);
+  AppendKeyRanges(q, condition, {.projectGroups = true, .equalityForEqualBounds = true});
 
   // Only the two table slots are filled: a "%s" inside a range text is a value and stays.
   const std::string& branch = q.GetText();
   std::string text(twin.outerSelect);
-  text.append(FillTableSlots(branch, {"NDfh", "NDf"}));
-  text.append("UNION ALL ");
-  text.append(FillTableSlots(branch, {"OldNDfh", "OldNDf"}));
+  text.append(SalesArchiveUnionOf(branch));
   text.append(") DATA ");
   text.append(twin.grouping);
   text.append(order);

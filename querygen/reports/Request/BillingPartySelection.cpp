@@ -1,8 +1,8 @@
 #include "querygen/reports/Request/BillingPartySelection.h"
 
+#include "querygen/builder/BillingParties.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
-#include "querygen/reports/common/BillingPartyTexts.h"
 
 namespace qgen {
 
@@ -13,7 +13,7 @@ void AddBillingPartySelection(CQCraftman& q, const ConditionReader& condition,
   if (columns.form.empty())
     return;
   if (condition.ReadConditionNumber("sh_paper_type") != 0) {
-    const auto form = static_cast<int16_t>(condition.ReadConditionNumber("sh_paper_no"));
+    const auto form = condition.ReadConditionLowShort("sh_paper_no");
     q.AddShortCompare(kConnectorAnd, kOpEqual, columns.form, form);
   }
 }

@@ -1,18 +1,18 @@
 #include "querygen/reports/Request/CurrentSlipTotalsQuery.h"
 
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/PartyMasters.h"
 #include "querygen/builder/QCraftman.h"
-#include "querygen/reports/Request/RequestSide.h"
 
 namespace qgen {
 
 std::string MakeCurrentSlipTotalsQuery(const ConditionReader& condition) {
-  const auto dkbn = static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn"));
+  const auto dkbn = condition.ReadConditionLowShort("sh_dkbn");
   const int32_t stdDate = condition.ReadConditionNumber("sh_stddate");
   // Read like the billing party of the sibling texts, though this text does not depend on it: a
   // condition without the field fails.
   condition.ReadConditionNumber("sh_ocdoldid");
-  const RequestSide side = RequestSideOf(dkbn);
+  const TradeSide& side = TradeSideOf(dkbn);
 
   CQCraftman q;
   q.SetStdDate(stdDate);

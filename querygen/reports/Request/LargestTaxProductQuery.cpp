@@ -3,13 +3,14 @@
 #include <string_view>
 
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/PartyMasters.h"
 #include "querygen/builder/QCraftman.h"
 
 namespace qgen {
 namespace {
 
-constexpr int16_t kSales = 50;
-constexpr int16_t kPurchases = 10;
+constexpr int16_t kSales = kSalesTrade.tradeKind;
+constexpr int16_t kPurchases = kPurchaseTrade.tradeKind;
 constexpr int16_t kVariantTrue = -1;
 
 struct PartyTexts {
@@ -61,17 +62,19 @@ void AddTopLineColumn(CQCraftman& q, const PartyTexts& party, const Lines& lines
 }  // namespace
 
 std::string MakeLargestTaxProductQuery(const ConditionReader& condition, int16_t zeikomi) {
-  const Lines lines{static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn")),
+  const Lines lines{condition.ReadConditionLowShort("sh_dkbn"),
                     condition.ReadConditionNumber("sh_startdate"),
                     condition.ReadConditionNumber("sh_enddate")};
   const int32_t ocdOldId = condition.ReadConditionNumber("sh_ocdoldid");
   const bool known = lines.kind == kSales || lines.kind == kPurchases;
   PartyTexts party;
   if (lines.kind == kPurchases) {
-    party = {"NRmsm", "NRmsmOcdOldID", "( MASTER_SUB.NRmsmOcdOldID = MASTER_BASE.NRmsmOcdOldID )",
+    party = {kSupplierMaster.table, kSupplierMaster.billingPartyColumn,
+             "( MASTER_SUB.NRmsmOcdOldID = MASTER_BASE.NRmsmOcdOldID )",
              "NDF_SUB.NDfSotozei + NDF_SUB.NDfArari"};
   } else {
-    party = {"NTmsm", "NTmsmOcdOldID", "( MASTER_SUB.NTmsmOcdOldID = MASTER_BASE.NTmsmOcdOldID )",
+    party = {kCustomerMaster.table, kCustomerMaster.billingPartyColumn,
+             "( MASTER_SUB.NTmsmOcdOldID = MASTER_BASE.NTmsmOcdOldID )",
              zeikomi == kVariantTrue ? "NDF_SUB.NDfSotozei" : "NDF_SUB.NDfUchizei"};
   }
 

@@ -8,38 +8,28 @@
 #include "querygen/reports/Request/StatementSlipLinesQuery.h"
 
 namespace qgen {
-namespace {
-
-// The reader holds its own reference to the recordset for the length of the call; it throws
-// E_POINTER for a null one.
-ConditionReader Reader(ado::Recordset* condition) {
-  return ConditionReader(ado::RecordsetPtr(condition));
-}
-
-}  // namespace
-
-CRequest::CRequest() : QueryClassShell(nuvqgenhan::kProgIdNUVORequest) {}
+CRequest::CRequest() : QueryClass(nuvqgenhan::kProgIdNUVORequest) {}
 
 CRequest::~CRequest() = default;
 
 com::HRESULT CRequest::SetMirrorHeadCondition(ado::Recordset* pCondition) {
-  return Replace([&] { return MakeStatementHeadQuery(Reader(pCondition)); });
+  return Store([&] { return MakeStatementHeadQuery(Condition(pCondition)); });
 }
 
 com::HRESULT CRequest::SetMirrorDitlCondition(ado::Recordset* pCondition) {
-  return Replace([&] { return MakeStatementLineSumsQuery(Reader(pCondition)); });
+  return Store([&] { return MakeStatementLineSumsQuery(Condition(pCondition)); });
 }
 
 com::HRESULT CRequest::SetDitlCondition(ado::Recordset* pCondition) {
-  return Replace([&] { return MakeStatementSlipLinesQuery(Reader(pCondition)); });
+  return Store([&] { return MakeStatementSlipLinesQuery(Condition(pCondition)); });
 }
 
 com::HRESULT CRequest::SetMaxTaxScdCondition(ado::Recordset* pCondition, int16_t vbZeikomi) {
-  return Replace([&] { return MakeLargestTaxProductQuery(Reader(pCondition), vbZeikomi); });
+  return Store([&] { return MakeLargestTaxProductQuery(Condition(pCondition), vbZeikomi); });
 }
 
 com::HRESULT CRequest::SetNSstMovedOldCondition(ado::Recordset* pCondition) {
-  return Replace([&] { return MakeCurrentSlipTotalsQuery(Reader(pCondition)); });
+  return Store([&] { return MakeCurrentSlipTotalsQuery(Condition(pCondition)); });
 }
 
 }  // namespace qgen

@@ -8,11 +8,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassShell.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CRequest : public QueryClassShell<CRequest, nuvqgenhan::INUVORequest> {
+class CRequest : public QueryClass<CRequest, nuvqgenhan::INUVORequest> {
  public:
   CRequest();
   ~CRequest() override;

@@ -1,10 +1,10 @@
 #include "querygen/reports/Request/StatementHeadQuery.h"
 
+#include "querygen/builder/BillingParties.h"
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/PartyMasters.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/Request/BillingPartySelection.h"
-#include "querygen/reports/Request/RequestSide.h"
-#include "querygen/reports/common/BillingPartyTexts.h"
 
 namespace qgen {
 namespace {
@@ -17,40 +17,9 @@ struct Dates {
   int32_t endEx;
 };
 
-// The derived table MASTER: the billing parties chosen, each with its members valid at the period
-// end and their balances on the carry-over date.
-void AddBillingParties(CQCraftman& q, const ConditionReader& condition, const RequestSide& side,
-                       const Dates& dates, int16_t requestDay) {
-  if (side.sales) {
-    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesCustomers, dates.end, dates.end);
-  } else {
-    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesSuppliers, dates.end, dates.end);
-  }
-  // Continues the ON of the balance join: a billing party without balances on that date keeps
-  // its row.
-  q.AddCompare(kConnectorAnd, kOpEqual, "NZAN_BASE.NZanDate",
-               condition.ReadConditionNumber("sh_contangodate"));
-  if (side.sales) {
-    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesWhereCustomers, dates.end,
-                         dates.end);
-    AddBillingPartySelection(q, condition,
-                             {"NTMSM_BASE.NTmsmOldID", "NTMSM_BASE.NTmsmTcd", "NTMSM_BASE.NTmsmSmb",
-                              "NTMSM_BASE.NTmsmSYosi"},
-                             requestDay);
-    q.Append(billing::kBillingPartiesGroupByCustomers);
-  } else {
-    q.AddConditionFormat(kConnectorNone, billing::kBillingPartiesWhereSuppliers, dates.end,
-                         dates.end);
-    AddBillingPartySelection(
-        q, condition, {"NRMSM_BASE.NRmsmOldID", "NRMSM_BASE.NRmsmRcd", "NRMSM_BASE.NRmsmSmb", ""},
-        requestDay);
-    q.Append(billing::kBillingPartiesGroupBySuppliers);
-  }
-}
-
 // The slip sums NTMSM_NDFH per billing party. A slip's date is NDfhYmd2 for the trade kind and
 // NDfhYmd1 for the money kind; the inner NDfhYmd2 holds a trade slip's NDfhYmd1 and 0 for money.
-void AddSlipSums(CQCraftman& q, const RequestSide& side, const Dates& dates) {
+void AddSlipSums(CQCraftman& q, const TradeSide& side, const Dates& dates) {
   const int32_t trade = side.tradeKind;
   const int32_t money = side.moneyKind;
   q.AddConditionFormat(
@@ -84,8 +53,8 @@ void AddSlipSums(CQCraftman& q, const RequestSide& side, const Dates& dates) {
       "NDFH_BASE.NDfhYmd1 ELSE 0 END AS NDfhYmd2, NDFH_BASE.NDfhKingaku1, "
       "NDFH_BASE.NDfhKingaku2, NDFH_BASE.NDfhKingaku3 FROM ( SELECT * FROM NDfh WHERE ( "
       "NDfhConditionClass = 1 ) ) NDFH_BASE ",
-      side.ocdLink, money, trade, money, trade);
-  q.AddJoin(kInnerJoin, side.partyTable, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID");
+      side.party.billingPartyColumn, money, trade, money, trade);
+  q.AddJoin(kInnerJoin, side.party.table, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID");
   q.Append("UNION ALL ");
   q.AddConditionFormat(
       kConnectorNone,
@@ -95,8 +64,8 @@ void AddSlipSums(CQCraftman& q, const RequestSide& side, const Dates& dates) {
       "WHEN %d THEN 0 WHEN %d THEN OLDNDFH_BASE.NDfhYmd1 ELSE 0 END AS NDfhYmd2, "
       "OLDNDFH_BASE.NDfhKingaku1, OLDNDFH_BASE.NDfhKingaku2, OLDNDFH_BASE.NDfhKingaku3 FROM ( "
       "SELECT * FROM OldNDfh WHERE ( NDfhConditionClass = 1 ) ) OLDNDFH_BASE ",
-      side.ocdLink, money, trade, money, trade);
-  q.AddJoin(kInnerJoin, side.partyTable, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID");
+      side.party.billingPartyColumn, money, trade, money, trade);
+  q.AddJoin(kInnerJoin, side.party.table, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID");
   q.Append(") NDFH ");
   q.AddCompare(kConnectorWhere, kOpGreater, "NDFH.NDfhYmd", dates.carryOver);
   q.AddCompare(kConnectorAnd, kOpLessEqual, "NDFH.NDfhYmd", dates.endEx);
@@ -106,11 +75,10 @@ void AddSlipSums(CQCraftman& q, const RequestSide& side, const Dates& dates) {
 }  // namespace
 
 std::string MakeStatementHeadQuery(const ConditionReader& condition) {
-  const RequestSide side =
-      RequestSideOf(static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn")));
+  const TradeSide& side = TradeSideOf(condition.ReadConditionLowShort("sh_dkbn"));
   Dates dates{};
   dates.stdDate = condition.ReadConditionNumber("sh_stddate");
-  const auto requestDay = static_cast<int16_t>(condition.ReadConditionNumber("sh_requestday"));
+  const auto requestDay = condition.ReadConditionLowShort("sh_requestday");
   dates.carryOver = condition.ReadConditionNumber("sh_contangodate");
   dates.start = condition.ReadConditionNumber("sh_startdate");
   dates.end = condition.ReadConditionNumber("sh_enddate");
@@ -130,7 +98,19 @@ std::string MakeStatementHeadQuery(const ConditionReader& condition) {
       "NTMSM_NDFH.tbl_seikin3, 0 ) AS tbl_seikin3, ISNULL( NTMSM_NDFH.tbl_seikin4, 0 ) AS "
       "tbl_seikin4, ISNULL( NTMSM_NDFH.tbl_uchi, 0 ) AS tbl_uchi, ISNULL( NTMSM_NDFH.tbl_den, "
       "0 ) AS tbl_den FROM ( ");
-  AddBillingParties(q, condition, side, dates, requestDay);
+  // The billing parties chosen, each with its members valid at the period end.
+  billing::AddBillingParties(q, side.customers, dates.end, dates.carryOver, [&](CQCraftman& b) {
+    if (side.customers) {
+      AddBillingPartySelection(b, condition,
+                               {"NTMSM_BASE.NTmsmOldID", "NTMSM_BASE.NTmsmTcd",
+                                "NTMSM_BASE.NTmsmSmb", "NTMSM_BASE.NTmsmSYosi"},
+                               requestDay);
+    } else {
+      AddBillingPartySelection(
+          b, condition, {"NRMSM_BASE.NRmsmOldID", "NRMSM_BASE.NRmsmRcd", "NRMSM_BASE.NRmsmSmb", ""},
+          requestDay);
+    }
+  });
   q.Append(") MASTER LEFT OUTER JOIN ( ");
   AddSlipSums(q, side, dates);
   q.AddConditionFormat(kConnectorNone, billing::kSlipSumsOfBillingParties, dates.stdDate,

@@ -1,19 +1,18 @@
 #include "querygen/reports/Request/StatementLineSumsQuery.h"
 
+#include "querygen/builder/BillingParties.h"
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/PartyMasters.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/builder/StatementScan.h"
 #include "querygen/reports/Request/BillingPartySelection.h"
-#include "querygen/reports/Request/RequestSide.h"
-#include "querygen/reports/common/BillingPartyTexts.h"
 
 namespace qgen {
 
 std::string MakeStatementLineSumsQuery(const ConditionReader& condition) {
-  const RequestSide side =
-      RequestSideOf(static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn")));
+  const TradeSide& side = TradeSideOf(condition.ReadConditionLowShort("sh_dkbn"));
   const int32_t stdDate = condition.ReadConditionNumber("sh_stddate");
-  const auto requestDay = static_cast<int16_t>(condition.ReadConditionNumber("sh_requestday"));
+  const auto requestDay = condition.ReadConditionLowShort("sh_requestday");
   const int32_t startDate = condition.ReadConditionNumber("sh_startdate");
   const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
   const int32_t trade = side.tradeKind;
@@ -51,7 +50,7 @@ std::string MakeStatementLineSumsQuery(const ConditionReader& condition) {
       "FROM %s NDF_BASE INNER JOIN %s NDFH_BASE ON  ( NDFH_BASE.NDfhID = NDF_BASE.NDfNHedID ) "
       "WHERE ( NDF_BASE.NDfConditionClass = 1 ) AND ( NDFH_BASE.NDfhConditionClass = 1 ) ");
   q.Append(") NDFH_NDF INNER JOIN ( ");
-  if (side.sales) {
+  if (side.customers) {
     q.AddConditionFormat(kConnectorNone, billing::kPartiesWithBillingPartyCustomers, stdDate,
                          stdDate);
   } else {
@@ -69,7 +68,7 @@ std::string MakeStatementLineSumsQuery(const ConditionReader& condition) {
   q.Append(") ");
   AddBillingPartySelection(q, condition,
                            {"MASTER.MasterOcdOldID", "MASTER.MasterOcdCode", "MASTER.MasterSmb",
-                            side.sales ? "MASTER.MasterYosi" : ""},
+                            side.customers ? "MASTER.MasterYosi" : ""},
                            requestDay);
   q.Append("GROUP BY NDFH_NDF.NDfhDkbn, NDFH_NDF.Type, NDFH_NDF.TaxCodeKbn, NDFH_NDF.NDfhKamoku ");
 

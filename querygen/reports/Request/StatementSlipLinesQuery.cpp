@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "querygen/builder/ArchiveUnion.h"
+#include "querygen/builder/BillingParties.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/NDfQCraftman.h"
+#include "querygen/builder/PartyMasters.h"
 #include "querygen/reports/Request/BillingPartySelection.h"
-#include "querygen/reports/Request/RequestSide.h"
-#include "querygen/reports/common/BillingPartyTexts.h"
 
 namespace qgen {
 namespace {
@@ -18,38 +18,33 @@ constexpr int16_t kCustomerOcdJoin = 9;
 constexpr int16_t kSupplierJoin = 18;
 constexpr int16_t kSupplierOcdJoin = 27;
 
+// The aliases of the party's and the billing party's catalogue entries.
 struct PartyAliases {
   std::string_view party;
   std::string_view billingParty;
-  std::string_view id;
-  std::string_view oldId;
-  std::string_view code;
-  std::string_view day;
 };
 
-constexpr PartyAliases kCustomerAliases{
-    "HEAD_NTMSM_TCD", "HEAD_NTMSM_NTMSM_OCD", "NTmsmTcdID", "NTmsmOldID", "NTmsmTcd", "NTmsmSmb"};
-constexpr PartyAliases kSupplierAliases{
-    "HEAD_NRMSM_RCD", "HEAD_NRMSM_NRMSM_OCD", "NRmsmRcdID", "NRmsmOldID", "NRmsmRcd", "NRmsmSmb"};
+constexpr PartyAliases kCustomerAliases{"HEAD_NTMSM_TCD", "HEAD_NTMSM_NTMSM_OCD"};
+constexpr PartyAliases kSupplierAliases{"HEAD_NRMSM_RCD", "HEAD_NRMSM_NRMSM_OCD"};
 
 }  // namespace
 
 std::string MakeStatementSlipLinesQuery(const ConditionReader& condition) {
   CNDfQCraftman q;
-  const RequestSide side =
-      RequestSideOf(static_cast<int16_t>(condition.ReadConditionNumber("sh_dkbn")));
+  const TradeSide& side = TradeSideOf(condition.ReadConditionLowShort("sh_dkbn"));
   const int32_t stdDate = condition.ReadConditionNumber("sh_stddate");
-  const auto requestDay = static_cast<int16_t>(condition.ReadConditionNumber("sh_requestday"));
+  const auto requestDay = condition.ReadConditionLowShort("sh_requestday");
   const int32_t startDate = condition.ReadConditionNumber("sh_startdate");
   const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
-  const PartyAliases& a = side.sales ? kCustomerAliases : kSupplierAliases;
+  const PartyAliases& a = side.customers ? kCustomerAliases : kSupplierAliases;
+  const PartyMaster& m = side.party;
 
-  q.SetCustomerSide(side.sales ? 1 : 0);
+  q.SetCustomerSide(side.customers ? 1 : 0);
   q.SetStdDate(stdDate);
   q.BuildJoinCatalogue();
 
-  const std::string billingOldId = CQCraftman::QualifyColumn(a.billingParty, a.oldId);
-  const std::string billingCode = CQCraftman::QualifyColumn(a.billingParty, a.code);
+  const std::string billingOldId = CQCraftman::QualifyColumn(a.billingParty, m.oldIdColumn);
+  const std::string billingCode = CQCraftman::QualifyColumn(a.billingParty, m.codeColumn);
   const int32_t trade = side.tradeKind;
   const int32_t money = side.moneyKind;
   const std::string selectList = CQCraftman::Format(
@@ -69,14 +64,16 @@ std::string MakeStatementSlipLinesQuery(const ConditionReader& condition) {
       "NDfhMoney2, NDfhMoney3, NDfhMoney4, NDfhMoney5, NDfhChar1, NDfhChar2, NDfhChar3, "
       "NDfInt1, NDfInt2, NDfInt3, NDfInt4, NDfInt5, NDfMoney1, NDfMoney2, NDfMoney3, "
       "NDfMoney4, NDfMoney5, NDfChar1, NDfChar2, NDfChar3, NDfBaitan ",
-      CQCraftman::QualifyColumn(a.party, a.id), CQCraftman::QualifyColumn(a.party, a.oldId),
-      CQCraftman::QualifyColumn(a.party, a.code), CQCraftman::QualifyColumn(a.billingParty, a.id),
-      billingOldId, billingCode, trade, money, trade, money);
+      CQCraftman::QualifyColumn(a.party, m.idColumn),
+      CQCraftman::QualifyColumn(a.party, m.oldIdColumn),
+      CQCraftman::QualifyColumn(a.party, m.codeColumn),
+      CQCraftman::QualifyColumn(a.billingParty, m.idColumn), billingOldId, billingCode, trade,
+      money, trade, money);
   // The table names stay as the two slots of the FROM clause, filled once for the current and
   // once for the archived tables below.
   q.BuildSelectFrom(selectList, 0, {1});
-  q.UseJoin(side.sales ? kCustomerJoin : kSupplierJoin);
-  q.UseJoin(side.sales ? kCustomerOcdJoin : kSupplierOcdJoin);
+  q.UseJoin(side.customers ? kCustomerJoin : kSupplierJoin);
+  q.UseJoin(side.customers ? kCustomerOcdJoin : kSupplierOcdJoin);
   // The product master under its own table name, which the select list reads NSmsmScd from; a
   // line without one shows a blank product code.
   q.AddJoin(kLeftOuterJoin, "NSmsm", "", "DITL", "NDfNSmsmOldID");
@@ -96,8 +93,8 @@ std::string MakeStatementSlipLinesQuery(const ConditionReader& condition) {
   q.Append(") ");
   AddBillingPartySelection(
       q, condition,
-      {billingOldId, billingCode, CQCraftman::QualifyColumn(a.billingParty, a.day),
-       side.sales ? CQCraftman::QualifyColumn("HEAD_NTMSM_NTMSM_OCD", "NTmsmSYosi") : ""},
+      {billingOldId, billingCode, CQCraftman::QualifyColumn(a.billingParty, m.closingDayColumn),
+       side.customers ? CQCraftman::QualifyColumn("HEAD_NTMSM_NTMSM_OCD", "NTmsmSYosi") : ""},
       requestDay);
 
   WrapArchiveUnion(q);

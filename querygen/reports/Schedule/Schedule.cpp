@@ -5,13 +5,12 @@
 
 namespace qgen {
 
-CSchedule::CSchedule() : QueryClassShell(nuvqgenhan::kProgIdNUVOSchedule) {}
+CSchedule::CSchedule() : QueryClass(nuvqgenhan::kProgIdNUVOSchedule) {}
 
 CSchedule::~CSchedule() = default;
 
 com::HRESULT CSchedule::SetCondition(ado::Recordset* pCondition, int16_t nDkbn) {
-  return Replace(
-      [&] { return MakeScheduleQuery(ConditionReader(ado::RecordsetPtr(pCondition)), nDkbn); });
+  return Store([&] { return MakeScheduleQuery(Condition(pCondition), nDkbn); });
 }
 
 }  // namespace qgen

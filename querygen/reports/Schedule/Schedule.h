@@ -7,11 +7,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassShell.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CSchedule : public QueryClassShell<CSchedule, nuvqgenhan::INUVOSchedule> {
+class CSchedule : public QueryClass<CSchedule, nuvqgenhan::INUVOSchedule> {
  public:
   CSchedule();
   ~CSchedule() override;

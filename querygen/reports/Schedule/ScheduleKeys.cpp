@@ -1,12 +1,10 @@
 #include "querygen/reports/Schedule/ScheduleKeys.h"
 
+#include "querygen/builder/PartyMasters.h"
 #include "querygen/builder/QCraftman.h"
 
 namespace qgen {
 namespace {
-
-constexpr int16_t kCustomers = 2;
-constexpr int16_t kSuppliers = 0;
 
 bool IsKey(int16_t keyKind) {
   return keyKind >= 3 && keyKind <= 10;
@@ -14,12 +12,11 @@ bool IsKey(int16_t keyKind) {
 
 // The party master's column the key hangs on.
 std::string_view HangingColumn(int16_t keyKind, int16_t statementKind) {
-  static constexpr std::string_view kClassColumns[] = {"NTmsmNEmsT1OldID", "NTmsmNEmsT2OldID",
-                                                       "NTmsmNEmsT3OldID", "NRmsmNEmsR1OldID",
-                                                       "NRmsmNEmsR2OldID", "NRmsmNEmsR3OldID"};
+  if (keyKind >= 8)
+    return kSupplierMaster.classColumns[keyKind - 8];
   if (keyKind >= 5)
-    return kClassColumns[keyKind - 5];
-  return statementKind == kCustomers ? "NTmsmEmployeeOldID" : "NRmsmEmployeeOldID";
+    return kCustomerMaster.classColumns[keyKind - 5];
+  return PartyMasterOf(statementKind == side::kCustomers).staffColumn;
 }
 
 }  // namespace
@@ -49,7 +46,7 @@ std::string AddScheduleKeyColumns(CQCraftman& q, int number, int16_t keyKind) {
 void AddScheduleKeyJoin(CQCraftman& q, int number, int16_t keyKind, int16_t statementKind,
                         int32_t date) {
   const std::string_view a = number == 1 ? "KEY1" : "KEY2";
-  const bool hasParty = statementKind == kCustomers || statementKind == kSuppliers;
+  const bool hasParty = statementKind == side::kCustomers || statementKind == side::kSuppliers;
   if (keyKind == 3 && hasParty) {
     q.AddConditionFormat(
         kConnectorNone,

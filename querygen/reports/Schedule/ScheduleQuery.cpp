@@ -1,39 +1,23 @@
 #include "querygen/reports/Schedule/ScheduleQuery.h"
 
-#include <array>
 #include <vector>
 
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/Schedule/ScheduleKeys.h"
 
 namespace qgen {
-namespace {
-
-// The collection or payment methods (NSstKai) whose switch holds exactly 1, in switch order.
-std::vector<int16_t> Methods(const ConditionReader& condition) {
-  struct Switch {
-    const char* field;
-    int16_t method;
-  };
-  static constexpr std::array<Switch, 5> kSwitches{{{"sh_dispcash", 0},
-                                                    {"sh_disppayment", 2},
-                                                    {"sh_dispsetoff", 4},
-                                                    {"sh_dispcheck", 1},
-                                                    {"sh_dispnote", 3}}};
-  std::vector<int16_t> methods;
-  for (const Switch& s : kSwitches) {
-    if (condition.ReadConditionNumber(s.field) == 1)
-      methods.push_back(s.method);
-  }
-  return methods;
-}
-
-}  // namespace
 
 std::string MakeScheduleQuery(const ConditionReader& condition, int16_t statementKind) {
   const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
-  const std::vector<int16_t> methods = Methods(condition);
+  // The collection or payment methods (NSstKai) whose switch is on, in switch order.
+  static constexpr CodeSwitch kMethods[] = {{"sh_dispcash", 0},
+                                            {"sh_disppayment", 2},
+                                            {"sh_dispsetoff", 4},
+                                            {"sh_dispcheck", 1},
+                                            {"sh_dispnote", 3}};
+  const std::vector<int16_t> methods = ReadSwitchedCodes(condition, kMethods);
 
   CQCraftman q;
   q.Append(
@@ -73,16 +57,16 @@ std::string MakeScheduleQuery(const ConditionReader& condition, int16_t statemen
   q.AddShortInList(kConnectorAnd, "NSST_FROMTO.NSstKai", methods);
 
   q.Append(") NSST INNER JOIN\t( SELECT ");
-  const auto key1 = static_cast<int16_t>(condition.ReadConditionNumber("sh_koumoku1_type"));
+  const auto key1 = condition.ReadConditionLowShort("sh_koumoku1_type");
   const std::string key1Code = AddScheduleKeyColumns(q, 1, key1);
-  const auto key2 = static_cast<int16_t>(condition.ReadConditionNumber("sh_koumoku2_type"));
+  const auto key2 = condition.ReadConditionLowShort("sh_koumoku2_type");
   AddScheduleKeyColumns(q, 2, key2);
-  if (statementKind == 2) {
+  if (statementKind == side::kCustomers) {
     q.Append(
         "MST_BASE.NTmsmTcdID AS MstID, MST_BASE.NTmsmOldID AS MstOldID, MST_BASE.NTmsmTcd AS "
         "MstCode, MST_BASE.NTmsmShortName AS MstShortName, MST_BASE.NTmsmStartDate AS "
         "MstStartDate, MST_BASE.NTmsmEndDate AS MstEndDate FROM NTmsm MST_BASE ");
-  } else if (statementKind == 0) {
+  } else if (statementKind == side::kSuppliers) {
     q.Append(
         "MST_BASE.NRmsmRcdID AS MstID, MST_BASE.NRmsmOldID AS MstOldID, MST_BASE.NRmsmRcd AS "
         "MstCode, MST_BASE.NRmsmShortName AS MstShortName, MST_BASE.NRmsmStartDate AS "
@@ -91,8 +75,7 @@ std::string MakeScheduleQuery(const ConditionReader& condition, int16_t statemen
   AddScheduleKeyJoin(q, 1, key1, statementKind, endDate);
   AddScheduleKeyJoin(q, 2, key2, statementKind, endDate);
   // Key 1's code range stands inside the master's sub-select; key 2 has none.
-  std::string to = condition.ReadConditionText("sh_hani1to_type");
-  std::string from = condition.ReadConditionText("sh_hani1from_type");
+  auto [from, to] = condition.ReadConditionTextRange("sh_hani1from_type", "sh_hani1to_type");
   q.AddTextRange(kConnectorWhere, key1Code, from, to);
   q.AddConditionFormat(
       kConnectorNone,

@@ -113,11 +113,12 @@ std::string MakeNAzuNextUnusedDennoQuery(int32_t number, int16_t kind) {
 std::string MakeNDfFirstSlipNoQuery(int16_t selector) {
   switch (selector) {
     case 0:
+      // The journal slips made from slips are a set, not one value: NOT IN takes the subquery
+      // as it is, for any number of them (none leaves every journal slip in).
       return "SELECT MIN(DfhJournalDate) FROM ( SELECT DfhJournalDate FROM Dfh WHERE DfhID NOT "
-             "IN ( CASE (SELECT COUNT(NDfhID) FROM NDfh) WHEN 0 THEN 0 ELSE ( SELECT DfhID FROM "
-             "Dfh, NDfh WHERE DfhID = NDfhDfhID ) END ) UNION ALL SELECT DfhJournalDate FROM "
-             "OldDfh WHERE DfhID NOT IN ( CASE (SELECT COUNT(NDfhID) FROM OldNDfh) WHEN 0 THEN 0 "
-             "ELSE ( SELECT DfhID FROM OldDfh, OldNDfh WHERE DfhID = NDfhDfhID ) END ) )TempDfh, "
+             "IN ( SELECT DfhID FROM Dfh, NDfh WHERE DfhID = NDfhDfhID ) UNION ALL SELECT "
+             "DfhJournalDate FROM OldDfh WHERE DfhID NOT IN ( SELECT DfhID FROM OldDfh, OldNDfh "
+             "WHERE DfhID = NDfhDfhID ) )TempDfh, "
              "( SELECT * FROM CompTerm WHERE CompTermStartDate =  ( SELECT MIN(CompTermStartDate) "
              "AS CompTermStartDate FROM CompTerm ) ) FirstCompTerm WHERE ( DfhJournalDate BETWEEN "
              "CompTermStartDate AND CompTermEndDate ) ";

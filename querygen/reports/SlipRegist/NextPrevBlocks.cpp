@@ -44,16 +44,14 @@ void UseJoinUnlessBlank(CSlipQCraftman& query, const ConditionReader& condition,
 
 void UseJoinUnlessBothBlank(CSlipQCraftman& query, const ConditionReader& condition,
                             std::string_view toField, std::string_view fromField, int16_t join) {
-  std::string to = condition.ReadConditionText(toField);
-  std::string from = condition.ReadConditionText(fromField);
+  auto [from, to] = condition.ReadConditionTextRange(fromField, toField);
   if (CQCraftman::AreBothBlank(&to, &from) == 0)
     query.UseJoin(join);
 }
 
 void AppendTextRange(CQCraftman& query, const ConditionReader& condition, std::string_view column,
                      std::string_view toField, std::string_view fromField) {
-  std::string to = condition.ReadConditionText(toField);
-  std::string from = condition.ReadConditionText(fromField);
+  auto [from, to] = condition.ReadConditionTextRange(fromField, toField);
   query.AppendCondition(1, CQCraftman::MakeTextRange(column, from, to));
 }
 
@@ -84,7 +82,7 @@ void NextPrevSlipClassFilter(CQCraftman& query, const ConditionReader& condition
     query.AddQualifiedShortCompare(kConnectorAnd, kOpNotEqual, "HEAD", "NDfhDenku", 7);
     return;
   }
-  const auto slipClass = static_cast<int16_t>(condition.ReadConditionNumber("NDfhDenku"));
+  const auto slipClass = condition.ReadConditionLowShort("NDfhDenku");
   query.AddQualifiedShortCompare(kConnectorAnd, kOpEqual, "HEAD", "NDfhDenku", slipClass);
 }
 

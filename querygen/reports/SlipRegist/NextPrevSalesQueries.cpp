@@ -112,8 +112,7 @@ std::string MakeNAzuNextPrevQuery(const ConditionReader& condition, int16_t kind
   // Custody slips carry warehouse and product in the header; each field is read again for its
   // condition.
   {
-    std::string to = condition.ReadConditionText("NAzuhSoukoT");
-    std::string from = condition.ReadConditionText("NAzuhSoukoF");
+    auto [from, to] = condition.ReadConditionTextRange("NAzuhSoukoF", "NAzuhSoukoT");
     if (CQCraftman::AreBothBlank(&to, &from) == 0)
       q.UseJoin(60);
   }
@@ -130,8 +129,7 @@ std::string MakeNAzuNextPrevQuery(const ConditionReader& condition, int16_t kind
   useUnlessBlank("NAzuhNTmsmTmei", {0, 1, 2});
 
   {
-    std::string to = condition.ReadConditionText("NAzuhSoukoT");
-    std::string from = condition.ReadConditionText("NAzuhSoukoF");
+    auto [from, to] = condition.ReadConditionTextRange("NAzuhSoukoF", "NAzuhSoukoT");
     q.AppendCondition(1, CQCraftman::MakeTextRange("HEAD_NEMS_SOKO.NEmsCode", from, to));
   }
   const auto appendText = [&](std::string_view field, int32_t op, std::string_view column) {

@@ -15,61 +15,37 @@
 namespace qgen {
 
 using com::HRESULT;
-using nuvqgenhan::INUVOSlipRegist;
 
-namespace {
-
-// The reader holds its own reference to the recordset for the length of the call; it throws
-// E_POINTER for a null one.
-ConditionReader Reader(ado::Recordset* condition) {
-  return ConditionReader(ado::RecordsetPtr(condition));
-}
-
-}  // namespace
-
-CSlipRegist::CSlipRegist() : m_query(INUVOSlipRegist::kIid, nuvqgenhan::kProgIdNUVOSlipRegist) {}
+CSlipRegist::CSlipRegist() : QueryClass(nuvqgenhan::kProgIdNUVOSlipRegist) {}
 
 CSlipRegist::~CSlipRegist() = default;
-
-HRESULT CSlipRegist::InterfaceSupportsErrorInfo(const com::IID& iid) {
-  return iid == INUVOSlipRegist::kIid ? com::S_OK : com::S_FALSE;
-}
-
-HRESULT CSlipRegist::Clear() {
-  m_query.Clear();
-  return com::S_OK;
-}
-
-HRESULT CSlipRegist::GetQueryString(std::string* pbstrQuery) {
-  return m_query.CopyTo(pbstrQuery);
-}
 
 // ---- Processing selections ----------------------------------------------------------------------
 
 HRESULT CSlipRegist::SetNDfGetProcCondition(int16_t nNDfhDkbn, int16_t nType,
                                             ado::Recordset* pCondition) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return qproc::SetNDfGetProcCondition(nNDfhDkbn, nType, ado::RecordsetPtr(pCondition));
   });
 }
 
 HRESULT CSlipRegist::SetNJucGetProcCondition(int16_t nNJuchDkbn, int16_t nType,
                                              ado::Recordset* pCondition) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return qproc::SetNJucGetProcCondition(nNJuchDkbn, nType, ado::RecordsetPtr(pCondition));
   });
 }
 
 HRESULT CSlipRegist::SetNMitGetProcCondition(int16_t nNMithDkbn, int16_t nType,
                                              ado::Recordset* pCondition) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return qproc::SetNMitGetProcCondition(nNMithDkbn, nType, ado::RecordsetPtr(pCondition));
   });
 }
 
 HRESULT CSlipRegist::SetNSykGetProcCondition(int16_t nNSykhDkbn, int16_t nType,
                                              ado::Recordset* pCondition) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return qproc::SetNSykGetProcCondition(nNSykhDkbn, nType, ado::RecordsetPtr(pCondition));
   });
 }
@@ -79,7 +55,7 @@ HRESULT CSlipRegist::SetNSykGetProcCondition(int16_t nNSykhDkbn, int16_t nType,
 HRESULT CSlipRegist::SetNDfConditionClassNDfhCondition(int16_t NDfhDkbn, int32_t NDfhID,
                                                        int16_t nConditionClass,
                                                        std::string_view NDfhProgramClass) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return MakeNDfhConditionClassUpdate(NDfhDkbn, NDfhID, nConditionClass, NDfhProgramClass);
   });
 }
@@ -87,7 +63,7 @@ HRESULT CSlipRegist::SetNDfConditionClassNDfhCondition(int16_t NDfhDkbn, int32_t
 HRESULT CSlipRegist::SetNDfConditionClassNDfCondition(int16_t NDfhDkbn, int32_t NDfhID,
                                                       int16_t nConditionClass,
                                                       std::string_view NDfProgramClass) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return MakeNDfConditionClassUpdate(NDfhDkbn, NDfhID, nConditionClass, NDfProgramClass);
   });
 }
@@ -95,7 +71,7 @@ HRESULT CSlipRegist::SetNDfConditionClassNDfCondition(int16_t NDfhDkbn, int32_t 
 HRESULT CSlipRegist::SetNDfFusenCondition(int16_t NDfDkbn, int32_t NDfhID, int16_t NDfEda,
                                           int16_t NDfFusenFlag, std::string_view NDfFusenString,
                                           std::string_view NDfProgramClass) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return MakeFusenUpdate(kNDfFusenColumns, NDfDkbn, NDfhID, NDfEda, NDfFusenFlag, NDfFusenString,
                            NDfProgramClass);
   });
@@ -104,7 +80,7 @@ HRESULT CSlipRegist::SetNDfFusenCondition(int16_t NDfDkbn, int32_t NDfhID, int16
 HRESULT CSlipRegist::SetNJucFusenCondition(int16_t NJucDkbn, int32_t NJuchID, int16_t NJucEda,
                                            int16_t NJucFusenFlag, std::string_view NJucFusenString,
                                            std::string_view NJucProgramClass) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return MakeFusenUpdate(kNJucFusenColumns, NJucDkbn, NJuchID, NJucEda, NJucFusenFlag,
                            NJucFusenString, NJucProgramClass);
   });
@@ -113,7 +89,7 @@ HRESULT CSlipRegist::SetNJucFusenCondition(int16_t NJucDkbn, int32_t NJuchID, in
 HRESULT CSlipRegist::SetNMitFusenCondition(int16_t NMitDkbn, int32_t NMithID, int16_t NMitEda,
                                            int16_t NMitFusenFlag, std::string_view NMitFusenString,
                                            std::string_view NMitProgramClass) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return MakeFusenUpdate(kNMitFusenColumns, NMitDkbn, NMithID, NMitEda, NMitFusenFlag,
                            NMitFusenString, NMitProgramClass);
   });
@@ -122,7 +98,7 @@ HRESULT CSlipRegist::SetNMitFusenCondition(int16_t NMitDkbn, int32_t NMithID, in
 HRESULT CSlipRegist::SetNSykFusenCondition(int16_t NSykDkbn, int32_t NSykhID, int16_t NSykEda,
                                            int16_t NSykFusenFlag, std::string_view NSykFusenString,
                                            std::string_view NSykProgramClass) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return MakeFusenUpdate(kNSykFusenColumns, NSykDkbn, NSykhID, NSykEda, NSykFusenFlag,
                            NSykFusenString, NSykProgramClass);
   });
@@ -130,7 +106,7 @@ HRESULT CSlipRegist::SetNSykFusenCondition(int16_t NSykDkbn, int32_t NSykhID, in
 
 HRESULT CSlipRegist::SetNDfSumiFlgCondition(int16_t NDfDkbn, int32_t NDfhID, int16_t NDfEda,
                                             int16_t NDfSumiFlg, std::string_view NDfProgramClass) {
-  return m_query.Replace(
+  return Store(
       [&] { return MakeNDfSumiFlgUpdate(NDfDkbn, NDfhID, NDfEda, NDfSumiFlg, NDfProgramClass); });
 }
 
@@ -139,7 +115,7 @@ HRESULT CSlipRegist::SetNDfhRequestFlgCondition(int16_t NDfhDkbn, int32_t NDfhID
                                                 std::string_view NDfhProgramClass,
                                                 int16_t /*NDfhVenderType*/,
                                                 std::string_view /*bstrIdentity*/) {
-  return m_query.Replace(
+  return Store(
       [&] { return MakeNDfhRequestFlgUpdate(NDfhDkbn, NDfhID, NDfhRequestFlg, NDfhProgramClass); });
 }
 
@@ -148,70 +124,70 @@ HRESULT CSlipRegist::SetPackageUpdateRequestFlgCondition(ado::Recordset* pCondit
                                                          std::string_view NDfhProgramClass,
                                                          int16_t /*NDfhVenderType*/,
                                                          std::string_view /*bstrIdentity*/) {
-  return m_query.Replace([&] {
-    return MakePackageRequestFlgUpdate(Reader(pCondition), nRequestFlg, NDfhProgramClass);
+  return Store([&] {
+    return MakePackageRequestFlgUpdate(Condition(pCondition), nRequestFlg, NDfhProgramClass);
   });
 }
 
 // ---- Last slips and slip numbers ----------------------------------------------------------------
 
 HRESULT CSlipRegist::SetNDfLastSlipCondition(int16_t nDkbn, int32_t bOld) {
-  return m_query.Replace([&] { return MakeNDfLastSlipQuery(nDkbn, bOld); });
+  return Store([&] { return MakeNDfLastSlipQuery(nDkbn, bOld); });
 }
 
 HRESULT CSlipRegist::SetNJucLastSlipCondition(int16_t nDkbn) {
-  return m_query.Replace([&] { return MakeNJucLastSlipQuery(nDkbn); });
+  return Store([&] { return MakeNJucLastSlipQuery(nDkbn); });
 }
 
 HRESULT CSlipRegist::SetNMitLastSlipCondition(int16_t nDkbn) {
-  return m_query.Replace([&] { return MakeNMitLastSlipQuery(nDkbn); });
+  return Store([&] { return MakeNMitLastSlipQuery(nDkbn); });
 }
 
 HRESULT CSlipRegist::SetNAzuLastSlipCondition(int16_t nDkbn) {
-  return m_query.Replace([&] { return MakeNAzuLastSlipQuery(nDkbn); });
+  return Store([&] { return MakeNAzuLastSlipQuery(nDkbn); });
 }
 
 HRESULT CSlipRegist::SetNSykLastSlipCondition(int16_t nDkbn) {
-  return m_query.Replace([&] { return MakeNSykLastSlipQuery(nDkbn); });
+  return Store([&] { return MakeNSykLastSlipQuery(nDkbn); });
 }
 
 HRESULT CSlipRegist::SetHanTehaiLastSlipCondition() {
-  return m_query.Replace([] { return MakeHanTehaiLastSlipQuery(); });
+  return Store([] { return MakeHanTehaiLastSlipQuery(); });
 }
 
 HRESULT CSlipRegist::SetNDfNextUnusedDennoCondition(int32_t lDenno, int16_t nNDfDkbn,
                                                     int16_t nNDfhDenku) {
-  return m_query.Replace([&] { return MakeNDfNextUnusedDennoQuery(lDenno, nNDfDkbn, nNDfhDenku); });
+  return Store([&] { return MakeNDfNextUnusedDennoQuery(lDenno, nNDfDkbn, nNDfhDenku); });
 }
 
 HRESULT CSlipRegist::SetNAzuNextUnusedDennoCondition(int32_t lDenno, int16_t nNAzuDkbn) {
-  return m_query.Replace([&] { return MakeNAzuNextUnusedDennoQuery(lDenno, nNAzuDkbn); });
+  return Store([&] { return MakeNAzuNextUnusedDennoQuery(lDenno, nNAzuDkbn); });
 }
 
 HRESULT CSlipRegist::SetNDfFirstSlipNoCondition(int16_t nKbn) {
-  return m_query.Replace([&] { return MakeNDfFirstSlipNoQuery(nKbn); });
+  return Store([&] { return MakeNDfFirstSlipNoQuery(nKbn); });
 }
 
 HRESULT CSlipRegist::SetNDfUsedAccountSlipCondition(int16_t nKbn) {
-  return m_query.Replace([&] { return MakeNDfUsedAccountQuery(nKbn); });
+  return Store([&] { return MakeNDfUsedAccountQuery(nKbn); });
 }
 
 HRESULT CSlipRegist::SetNDfUsedAccountSlipInPeriodCondition(int16_t nKbn, int32_t lStdDate) {
-  return m_query.Replace([&] { return MakeNDfUsedAccountInPeriodQuery(nKbn, lStdDate); });
+  return Store([&] { return MakeNDfUsedAccountInPeriodQuery(nKbn, lStdDate); });
 }
 
 // ---- Last prices --------------------------------------------------------------------------------
 
 HRESULT CSlipRegist::SetNDfLastPriceCondition(int16_t nNDfDkbn, int16_t nNDfhDenku,
                                               int32_t lNDfhLink1OldID, int32_t lNDfNSmsmOldID) {
-  return m_query.Replace(
+  return Store(
       [&] { return MakeNDfLastPriceQuery(nNDfDkbn, nNDfhDenku, lNDfhLink1OldID, lNDfNSmsmOldID); });
 }
 
 HRESULT CSlipRegist::SetNDfLastPriceCondition2(int16_t nNDfDkbn, int16_t nNDfhDenku,
                                                int32_t lNDfhLink1OldID, int32_t lNDfNSmsmOldID,
                                                int16_t /*nType*/, int32_t lCount) {
-  return m_query.Replace([&] {
+  return Store([&] {
     return MakeNDfLastPriceQuery2(nNDfDkbn, nNDfhDenku, lNDfhLink1OldID, lNDfNSmsmOldID, lCount);
   });
 }
@@ -219,112 +195,111 @@ HRESULT CSlipRegist::SetNDfLastPriceCondition2(int16_t nNDfDkbn, int16_t nNDfhDe
 HRESULT CSlipRegist::SetNDfLastPriceCondition3(int16_t nNDfDkbn, int32_t lNDfhLink1OldID,
                                                int32_t lNDfNSmsmOldID, int16_t /*nType*/,
                                                int32_t lCount) {
-  return m_query.Replace(
+  return Store(
       [&] { return MakeNDfLastPriceQuery3(nNDfDkbn, lNDfhLink1OldID, lNDfNSmsmOldID, lCount); });
 }
 
 // ---- Check lists and deletion tables ------------------------------------------------------------
 
 HRESULT CSlipRegist::SetNDfOneCheckListHeader(int16_t nNDfhDkbn, int32_t lNDfhID) {
-  return m_query.Replace([&] { return MakeNDfOneCheckListHeader(nNDfhDkbn, lNDfhID); });
+  return Store([&] { return MakeNDfOneCheckListHeader(nNDfhDkbn, lNDfhID); });
 }
 
 HRESULT CSlipRegist::SetNJucOneCheckListHeader(int16_t nNJuchDkbn, int32_t lNJuchID) {
-  return m_query.Replace([&] { return MakeNJucOneCheckListHeader(nNJuchDkbn, lNJuchID); });
+  return Store([&] { return MakeNJucOneCheckListHeader(nNJuchDkbn, lNJuchID); });
 }
 
 HRESULT CSlipRegist::SetNMitOneCheckListHeader(int16_t nNMithDkbn, int32_t lNMithID) {
-  return m_query.Replace([&] { return MakeNMitOneCheckListHeader(nNMithDkbn, lNMithID); });
+  return Store([&] { return MakeNMitOneCheckListHeader(nNMithDkbn, lNMithID); });
 }
 
 HRESULT CSlipRegist::SetNSykOneCheckListHeader(int16_t nNSykhDkbn, int32_t lNSykhID) {
-  return m_query.Replace([&] { return MakeNSykOneCheckListHeader(nNSykhDkbn, lNSykhID); });
+  return Store([&] { return MakeNSykOneCheckListHeader(nNSykhDkbn, lNSykhID); });
 }
 
 HRESULT CSlipRegist::SetNJucDeletionTableCondition(ado::Recordset* pCondition, int16_t nDkbn) {
-  return m_query.Replace([&] { return MakeNJucDeletionTable(Reader(pCondition), nDkbn); });
+  return Store([&] { return MakeNJucDeletionTable(Condition(pCondition), nDkbn); });
 }
 
 HRESULT CSlipRegist::SetNMitDeletionTableCondition(ado::Recordset* pCondition, int16_t nDkbn) {
-  return m_query.Replace([&] { return MakeNMitDeletionTable(Reader(pCondition), nDkbn); });
+  return Store([&] { return MakeNMitDeletionTable(Condition(pCondition), nDkbn); });
 }
 
 HRESULT CSlipRegist::SetNSykDeletionTableCondition(ado::Recordset* pCondition, int16_t nDkbn) {
-  return m_query.Replace([&] { return MakeNSykDeletionTable(Reader(pCondition), nDkbn); });
+  return Store([&] { return MakeNSykDeletionTable(Condition(pCondition), nDkbn); });
 }
 
 // ---- Archive and unsettled slip checks ----------------------------------------------------------
 
 HRESULT CSlipRegist::IsTempNDfDenpExist(int32_t lMoveDate) {
-  return m_query.Replace([&] { return MakeTempNDfDenpQuery(lMoveDate); });
+  return Store([&] { return MakeTempNDfDenpQuery(lMoveDate); });
 }
 
 HRESULT CSlipRegist::MityakuNDfDenpCount(int32_t lMoveDate) {
-  return m_query.Replace([&] { return MakeMityakuNDfDenpCountQuery(lMoveDate); });
+  return Store([&] { return MakeMityakuNDfDenpCountQuery(lMoveDate); });
 }
 
 HRESULT CSlipRegist::SetOldNDfErrorCountCondition(int16_t NSstDkbn, ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeOldNDfErrorCountQuery(NSstDkbn, Reader(pCondition)); });
+  return Store([&] { return MakeOldNDfErrorCountQuery(NSstDkbn, Condition(pCondition)); });
 }
 
 // ---- Next and previous slips --------------------------------------------------------------------
 
 HRESULT CSlipRegist::SetNDfNextPrevSlipCondition(ado::Recordset* pCondition, int16_t nDkbn,
                                                  int32_t bOld, int32_t bNext) {
-  return m_query.Replace(
-      [&] { return MakeNDfNextPrevQuery(Reader(pCondition), nDkbn, bOld, bNext); });
+  return Store([&] { return MakeNDfNextPrevQuery(Condition(pCondition), nDkbn, bOld, bNext); });
 }
 
 HRESULT CSlipRegist::SetHanKanseiNextPrevSlipCondition(ado::Recordset* pCondition, int16_t nDkbn,
                                                        int32_t bOld, int32_t bNext) {
-  return m_query.Replace(
-      [&] { return MakeHanKanseiNextPrevQuery(Reader(pCondition), nDkbn, bOld, bNext); });
+  return Store(
+      [&] { return MakeHanKanseiNextPrevQuery(Condition(pCondition), nDkbn, bOld, bNext); });
 }
 
 HRESULT CSlipRegist::SetNAzuNextPrevSlipCondition(ado::Recordset* pCondition, int16_t nDkbn,
                                                   int32_t bNext) {
-  return m_query.Replace([&] { return MakeNAzuNextPrevQuery(Reader(pCondition), nDkbn, bNext); });
+  return Store([&] { return MakeNAzuNextPrevQuery(Condition(pCondition), nDkbn, bNext); });
 }
 
 HRESULT CSlipRegist::SetNJucNextPrevSlipCondition(ado::Recordset* pCondition, int16_t nDkbn,
                                                   int32_t bNext) {
-  return m_query.Replace([&] { return MakeNJucNextPrevQuery(Reader(pCondition), nDkbn, bNext); });
+  return Store([&] { return MakeNJucNextPrevQuery(Condition(pCondition), nDkbn, bNext); });
 }
 
 HRESULT CSlipRegist::SetNMitNextPrevSlipCondition(ado::Recordset* pCondition, int16_t nDkbn,
                                                   int32_t bNext) {
-  return m_query.Replace([&] { return MakeNMitNextPrevQuery(Reader(pCondition), nDkbn, bNext); });
+  return Store([&] { return MakeNMitNextPrevQuery(Condition(pCondition), nDkbn, bNext); });
 }
 
 HRESULT CSlipRegist::SetNSykNextPrevSlipCondition(ado::Recordset* pCondition, int16_t nDkbn,
                                                   int32_t bNext) {
-  return m_query.Replace([&] { return MakeNSykNextPrevQuery(Reader(pCondition), nDkbn, bNext); });
+  return Store([&] { return MakeNSykNextPrevQuery(Condition(pCondition), nDkbn, bNext); });
 }
 
 HRESULT CSlipRegist::SetHanTehaiNextPrevSlipCondition(ado::Recordset* pCondition, int32_t bNext) {
-  return m_query.Replace([&] { return MakeHanTehaiNextPrevQuery(Reader(pCondition), bNext); });
+  return Store([&] { return MakeHanTehaiNextPrevQuery(Condition(pCondition), bNext); });
 }
 
 // ---- Stock, order availability and automatic making ---------------------------------------------
 
 HRESULT CSlipRegist::SetNDfSimultaneousArrivalCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeSimultaneousArrivalQuery(Reader(pCondition)); });
+  return Store([&] { return MakeSimultaneousArrivalQuery(Condition(pCondition)); });
 }
 
 HRESULT CSlipRegist::SetNDfBookStockCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeBookStockQuery(Reader(pCondition)); });
+  return Store([&] { return MakeBookStockQuery(Condition(pCondition)); });
 }
 
 HRESULT CSlipRegist::SetNJucMortgageOrderCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeMortgageOrderQuery(Reader(pCondition)); });
+  return Store([&] { return MakeMortgageOrderQuery(Condition(pCondition)); });
 }
 
 HRESULT CSlipRegist::SetNJucInventorySupplementCondition(ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeInventorySupplementQuery(Reader(pCondition)); });
+  return Store([&] { return MakeInventorySupplementQuery(Condition(pCondition)); });
 }
 
 HRESULT CSlipRegist::SetNDfAutoMakingCondition(int16_t nDkbn, ado::Recordset* pCondition) {
-  return m_query.Replace([&] { return MakeAutoMakingQuery(nDkbn, Reader(pCondition)); });
+  return Store([&] { return MakeAutoMakingQuery(nDkbn, Condition(pCondition)); });
 }
 
 }  // namespace qgen

@@ -1,7 +1,7 @@
 // CSlipRegist: the query class NUVODA.NUVOSlipRegist. Each text-building method builds its text
 // afresh from its arguments and condition recordset (the concept files beside this one hold the
 // texts), replaces the stored text with it and returns S_OK; a failure returns its HRESULT with
-// error information and keeps the stored text (StoredQuery). Between calls the object holds the
+// error information and keeps the stored text (QueryClass). Between calls the object holds the
 // last text and nothing else: no reference to a condition recordset survives a call.
 #pragma once
 
@@ -10,25 +10,17 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/Unknown.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/ModuleObjects.h"
-#include "querygen/reports/common/StoredQuery.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CSlipRegist
-    : public com::Object<CSlipRegist, nuvqgenhan::INUVOSlipRegist, nuvqgenhan::ISupportErrorInfo> {
+class CSlipRegist : public QueryClass<CSlipRegist, nuvqgenhan::INUVOSlipRegist> {
  public:
   CSlipRegist();
   ~CSlipRegist() override;
 
-  // ISupportErrorInfo: S_OK for INUVOSlipRegist, S_FALSE for every other interface.
-  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
-
   // INUVOSlipRegist (see NuvQGenHanInterfaces.h).
-  com::HRESULT Clear() override;
-  com::HRESULT GetQueryString(std::string* pbstrQuery) override;
   com::HRESULT SetNDfGetProcCondition(int16_t nNDfhDkbn, int16_t nType,
                                       ado::Recordset* pCondition) override;
   com::HRESULT SetNDfLastPriceCondition(int16_t nNDfDkbn, int16_t nNDfhDenku,
@@ -113,10 +105,6 @@ class CSlipRegist
                                        ado::Recordset* pCondition) override;
   com::HRESULT SetNSykOneCheckListHeader(int16_t nNSykhDkbn, int32_t lNSykhID) override;
   com::HRESULT SetNSykDeletionTableCondition(ado::Recordset* pCondition, int16_t nDkbn) override;
-
- private:
-  const ModuleObject m_moduleObject;  // keeps the module loaded while the object lives
-  StoredQuery m_query;
 };
 
 }  // namespace qgen

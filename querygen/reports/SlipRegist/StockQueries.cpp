@@ -112,7 +112,7 @@ std::string MakeSimultaneousArrivalQuery(const ConditionReader& condition) {
 
 std::string MakeBookStockQuery(const ConditionReader& condition) {
   const int32_t date = condition.ReadConditionNumber("SijiYmd");
-  const auto order = static_cast<int16_t>(condition.ReadConditionNumber("SijiOrder"));
+  const auto order = condition.ReadConditionLowShort("SijiOrder");
   CQCraftman q;
   q.AddConditionFormat(
       kConnectorNone,
@@ -129,8 +129,7 @@ std::string MakeBookStockQuery(const ConditionReader& condition) {
       date, date, date, date, date, date, date, date);
   const int32_t warehouse = condition.ReadConditionNumber("SijiNEmsOldID");
   q.AddCompare(kConnectorAnd, kOpEqual, "NZmsNEmsSoOldID", warehouse);
-  std::string to = condition.ReadConditionText("SijiTo");
-  std::string from = condition.ReadConditionText("SijiFrom");
+  auto [from, to] = condition.ReadConditionTextRange("SijiFrom", "SijiTo");
   q.AddTextRange(kConnectorAnd, order == 0 ? "NSmsmScd" : "NZmsLocno", from, to);
   q.Append("ORDER BY ");
   if (order != 0) {
@@ -257,8 +256,8 @@ std::string MakeInventorySupplementQuery(const ConditionReader& condition) {
         "WHERE ( NZmsSai > 0 ) AND ( CONVERT( MONEY, NZmsChu ) >= ( NZmsZai + NZmsHzan + "
         "NZmsShip - NZmsJzan ) ) ");
   }
-  const auto kindFrom = static_cast<int16_t>(condition.ReadConditionNumber("sh_orderkbnfrom"));
-  const auto kindTo = static_cast<int16_t>(condition.ReadConditionNumber("sh_orderkbnto"));
+  const auto kindFrom = condition.ReadConditionLowShort("sh_orderkbnfrom");
+  const auto kindTo = condition.ReadConditionLowShort("sh_orderkbnto");
   q.AddShortRange(kConnectorAnd, "NZmsHkbn", kindFrom, kindTo);
   AddTextRangeOf(q, condition, "NSmsmScd", "sh_shohinfrom", "sh_shohinto");
   AddTextRangeOf(q, condition, kSupplierCodeColumn, "sh_ordercodefrom", "sh_ordercodeto");

@@ -5,14 +5,12 @@
 
 namespace qgen {
 
-CStockCount::CStockCount() : QueryClassFrame(nuvqgenhan::kProgIdNUVOStockCount) {}
+CStockCount::CStockCount() : QueryClass(nuvqgenhan::kProgIdNUVOStockCount) {}
 
 CStockCount::~CStockCount() = default;
 
 com::HRESULT CStockCount::SetCondition(ado::Recordset* pCondition, int32_t lStdDate) {
-  return Store([&] {
-    return MakeStockCountQuery(ConditionReader(ado::RecordsetPtr(pCondition)), lStdDate);
-  });
+  return Store([&] { return MakeStockCountQuery(Condition(pCondition), lStdDate); });
 }
 
 }  // namespace qgen

@@ -5,11 +5,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CStockCount : public QueryClassFrame<CStockCount, nuvqgenhan::INUVOStockCount> {
+class CStockCount : public QueryClass<CStockCount, nuvqgenhan::INUVOStockCount> {
  public:
   CStockCount();
   ~CStockCount() override;

@@ -5,22 +5,19 @@
 
 namespace qgen {
 
-CStockRanking::CStockRanking() : QueryClassFrame(nuvqgenhan::kProgIdNUVOStockRanking) {}
+CStockRanking::CStockRanking() : QueryClass(nuvqgenhan::kProgIdNUVOStockRanking) {}
 
 CStockRanking::~CStockRanking() = default;
 
 com::HRESULT CStockRanking::SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) {
-  return Store([&] {
-    return MakeStockRankingQuery(ConditionReader(ado::RecordsetPtr(pCondition)),
-                                 ConditionReader(ado::RecordsetPtr(pCondition2)));
-  });
+  return Store(
+      [&] { return MakeStockRankingQuery(Condition(pCondition), Condition(pCondition2)); });
 }
 
 // The count reads nothing of the second recordset, which may be null.
 com::HRESULT CStockRanking::SetConditionWarnning(ado::Recordset* pCondition,
                                                  ado::Recordset* /*pCondition2*/) {
-  return Store(
-      [&] { return MakeStockRankingWarningQuery(ConditionReader(ado::RecordsetPtr(pCondition))); });
+  return Store([&] { return MakeStockRankingWarningQuery(Condition(pCondition)); });
 }
 
 }  // namespace qgen

@@ -4,11 +4,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CStockRanking : public QueryClassFrame<CStockRanking, nuvqgenhan::INUVOStockRanking> {
+class CStockRanking : public QueryClass<CStockRanking, nuvqgenhan::INUVOStockRanking> {
  public:
   CStockRanking();
   ~CStockRanking() override;

@@ -9,16 +9,12 @@
 namespace qgen {
 namespace {
 
-int16_t ReadShort(const ConditionReader& condition, std::string_view field) {
-  return static_cast<int16_t>(condition.ReadConditionNumber(field));
-}
-
 // The stock rows totalled over the warehouses (inner join of the warehouse-level valuation rows):
 // warehouse keys NULL, the supplier carried when one of the two keys is the supplier.
 void AddWarehouseTotals(CNZmsQCraftman& q, const ConditionReader& condition,
                         const std::string& stockSide) {
-  const bool supplier = ReadShort(condition, "sh_goto_type") == key::kProductSupplier ||
-                        ReadShort(condition, "sh_betu_type") == key::kProductSupplier;
+  const bool supplier = condition.ReadConditionLowShort("sh_goto_type") == key::kProductSupplier ||
+                        condition.ReadConditionLowShort("sh_betu_type") == key::kProductSupplier;
   const int32_t date = q.GetStdDate();
   q.AddConditionFormat(
       kConnectorNone,
@@ -71,7 +67,7 @@ std::string MakeStockRankingQuery(const ConditionReader& condition,
       "NZMS_NSMSM.NZmsLocno, "
       "CONVERT( MONEY, NZMS_NSMSM.Suryo ) AS Suryo, CONVERT( MONEY, NZMS_NSMSM.Tanka ) AS Tanka, "
       "NZMS_NSMSM.NZkknUpdateFlg, ");
-  q.AddAmountExpression(ReadShort(condition2, "sh_hasu"), "NZMS_NSMSM", "", 0);
+  q.AddAmountExpression(condition2.ReadConditionLowShort("sh_hasu"), "NZMS_NSMSM", "", 0);
   q.Append(" AS Kingaku FROM ( ");
   q.AddConditionFormat(
       kConnectorNone,

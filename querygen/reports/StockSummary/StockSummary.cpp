@@ -6,23 +6,19 @@
 
 namespace qgen {
 
-CStockSummary::CStockSummary() : QueryClassFrame(nuvqgenhan::kProgIdNUVOStockSummary) {}
+CStockSummary::CStockSummary() : QueryClass(nuvqgenhan::kProgIdNUVOStockSummary) {}
 
 CStockSummary::~CStockSummary() = default;
 
 com::HRESULT CStockSummary::SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) {
-  return Store([&] {
-    return MakeStockSummaryQuery(ConditionReader(ado::RecordsetPtr(pCondition)),
-                                 ConditionReader(ado::RecordsetPtr(pCondition2)));
-  });
+  return Store(
+      [&] { return MakeStockSummaryQuery(Condition(pCondition), Condition(pCondition2)); });
 }
 
 com::HRESULT CStockSummary::SetConditionWarnning(ado::Recordset* pCondition,
                                                  ado::Recordset* pCondition2) {
-  return Store([&] {
-    return MakeStockSummaryWarningQuery(ConditionReader(ado::RecordsetPtr(pCondition)),
-                                        ConditionReader(ado::RecordsetPtr(pCondition2)));
-  });
+  return Store(
+      [&] { return MakeStockSummaryWarningQuery(Condition(pCondition), Condition(pCondition2)); });
 }
 
 }  // namespace qgen

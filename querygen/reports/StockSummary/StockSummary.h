@@ -4,11 +4,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CStockSummary : public QueryClassFrame<CStockSummary, nuvqgenhan::INUVOStockSummary> {
+class CStockSummary : public QueryClass<CStockSummary, nuvqgenhan::INUVOStockSummary> {
  public:
   CStockSummary();
   ~CStockSummary() override;

@@ -5,24 +5,17 @@
 
 #include "querygen/builder/BuilderError.h"
 #include "querygen/builder/NZmsQCraftman.h"
+#include "querygen/builder/ReportKeys.h"
 
 namespace qgen {
 namespace {
 
-struct KeyColumns {
-  std::string id;
-  std::string code;
-};
-
-KeyColumns ReadKeyColumns(const ConditionReader& condition, std::string_view field) {
+// The key's columns in the stock builder's own joins.
+KeyColumns ReadStockKeyColumns(const ConditionReader& condition, std::string_view field) {
   KeyColumns key;
   key.code = CNZmsQCraftman::GetKeyCodeColumn(condition, field);
   key.id = CNZmsQCraftman::GetKeyIdColumn(condition, field);
   return key;
-}
-
-int16_t ReadShort(const ConditionReader& condition, std::string_view field) {
-  return static_cast<int16_t>(condition.ReadConditionNumber(field));
 }
 
 // The key of the innermost grouping: with the product there, every product row is a group of its
@@ -31,9 +24,9 @@ int16_t InnermostKeyKind(const ConditionReader& condition) {
   const int32_t ranking = condition.ReadConditionNumber("sh_dispranking");
   switch (ranking) {
     case 0:
-      return ReadShort(condition, "sh_betusyukei_type");
+      return condition.ReadConditionLowShort("sh_betusyukei_type");
     case 1:
-      return ReadShort(condition, "sh_betu_type");
+      return condition.ReadConditionLowShort("sh_betu_type");
     default:
       ThrowInvalidArgument(CQCraftman::Format(
           "sh_dispranking %d names no innermost key (0 the third key, 1 the second)", ranking));
@@ -69,7 +62,7 @@ void AddWarehouseTotals(CNZmsQCraftman& q, const ConditionReader& condition2,
       std::string_view(supplier ? "ISNULL( NRMSM_BASE.NRmsmRcd, '' )" : "NULL"), date, date, date,
       date);
   q.AddUndeliveredJoin(closingDate);
-  q.AddStockFilter(productSelection, ReadShort(condition2, "sh_betusyukei_type"));
+  q.AddStockFilter(productSelection, condition2.ReadConditionLowShort("sh_betusyukei_type"));
   q.AddCondition(kConnectorWhereOrAnd, stockSide);
   q.AddConditionFormat(kConnectorNone, "GROUP BY %s%sNZMS_BASE.NZmsNSmsmOldID ",
                        std::string_view(supplier ? "ISNULL( NRMSM_BASE.NRmsmOldID, 0 ), " : ""),
@@ -84,9 +77,9 @@ std::string MakeStockSummaryQuery(const ConditionReader& condition,
   const int32_t closingDate = condition.ReadConditionNumber("sh_stockday");
   CNZmsQCraftman q;
   q.SetStdDate(endDate);
-  const KeyColumns key1 = ReadKeyColumns(condition2, "sh_goto_type");
-  const KeyColumns key2 = ReadKeyColumns(condition2, "sh_betu_type");
-  const KeyColumns key3 = ReadKeyColumns(condition2, "sh_betusyukei_type");
+  const KeyColumns key1 = ReadStockKeyColumns(condition2, "sh_goto_type");
+  const KeyColumns key2 = ReadStockKeyColumns(condition2, "sh_betu_type");
+  const KeyColumns key3 = ReadStockKeyColumns(condition2, "sh_betusyukei_type");
   std::string productSide;
   std::string stockSide;
   CNZmsQCraftman::AddKeyRangeConditions(productSide, stockSide, condition);
@@ -105,7 +98,7 @@ std::string MakeStockSummaryQuery(const ConditionReader& condition,
       "SUM( CONVERT( MONEY, NZMS_NSMSM.Suryo ) ) AS Suryo, MAX( NZMS_NSMSM.NSmsmTketa ) AS "
       "NSmsmTketa, SUM( NZMS_NSMSM.Tanka ) AS Tanka, MAX( NZMS_NSMSM.NZkknUpdateFlg ) AS "
       "NZkknUpdateFlg, SUM( ");
-  const int16_t rounding = ReadShort(condition2, "sh_hasu");
+  const int16_t rounding = condition2.ReadConditionLowShort("sh_hasu");
   q.AddAmountExpression(rounding, "NZMS_NSMSM", "", 1);
   q.Append(") AS MKingaku, SUM( ");
   q.AddAmountExpression(rounding, "NZMS_NSMSM", "", 0);
@@ -126,15 +119,16 @@ std::string MakeStockSummaryQuery(const ConditionReader& condition,
       key1.id, key1.code, key2.id, key2.code, key3.id, key3.code);
 
   const int32_t form = condition2.ReadConditionNumber("sh_bunruino");
-  const int16_t productSelection = ReadShort(condition, "sh_dispsshohin");
+  const int16_t productSelection = condition.ReadConditionLowShort("sh_dispsshohin");
   switch (form) {
     case 1:
-      q.AddStockSelect(1, productSelection, ReadShort(condition2, "sh_betusyukei_type"), 1,
-                       closingDate);
+      q.AddStockSelect(1, productSelection, condition2.ReadConditionLowShort("sh_betusyukei_type"),
+                       1, closingDate);
       q.AddCondition(kConnectorWhereOrAnd, stockSide);
       break;
     case 3:
-      q.AddStockSelect(1, productSelection, ReadShort(condition2, "sh_goto_type"), 1, closingDate);
+      q.AddStockSelect(1, productSelection, condition2.ReadConditionLowShort("sh_goto_type"), 1,
+                       closingDate);
       q.AddCondition(kConnectorWhereOrAnd, stockSide);
       break;
     case 2:

@@ -65,8 +65,8 @@ std::string MakeStockSummaryWarningQuery(const ConditionReader& condition,
   CNZmsQCraftman::AddKeyRangeConditions(productSide, stockSide, condition);
 
   AddWarningStockRows(q);
-  q.AddStockFilter(static_cast<int16_t>(condition2.ReadConditionNumber("sh_betusyukei_type")),
-                   static_cast<int16_t>(condition2.ReadConditionNumber("sh_goto_type")));
+  q.AddStockFilter(condition2.ReadConditionLowShort("sh_betusyukei_type"),
+                   condition2.ReadConditionLowShort("sh_goto_type"));
   // The stock-side ranges continue the filter's WHERE clause, or open one when no filter was
   // written: after the last LEFT OUTER JOIN a bare "AND " would extend its ON condition and so
   // filter nothing.

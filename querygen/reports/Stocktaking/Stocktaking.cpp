@@ -6,23 +6,19 @@
 
 namespace qgen {
 
-CStocktaking::CStocktaking() : QueryClassFrame(nuvqgenhan::kProgIdNUVOStocktaking) {}
+CStocktaking::CStocktaking() : QueryClass(nuvqgenhan::kProgIdNUVOStocktaking) {}
 
 CStocktaking::~CStocktaking() = default;
 
 com::HRESULT CStocktaking::SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) {
-  return Store([&] {
-    return MakeStocktakingListQuery(ConditionReader(ado::RecordsetPtr(pCondition)),
-                                    ConditionReader(ado::RecordsetPtr(pCondition2)));
-  });
+  return Store(
+      [&] { return MakeStocktakingListQuery(Condition(pCondition), Condition(pCondition2)); });
 }
 
 com::HRESULT CStocktaking::SetConditionWarnning(ado::Recordset* pCondition,
                                                 ado::Recordset* pCondition2) {
-  return Store([&] {
-    return MakeStocktakingWarningQuery(ConditionReader(ado::RecordsetPtr(pCondition)),
-                                       ConditionReader(ado::RecordsetPtr(pCondition2)));
-  });
+  return Store(
+      [&] { return MakeStocktakingWarningQuery(Condition(pCondition), Condition(pCondition2)); });
 }
 
 }  // namespace qgen

@@ -4,11 +4,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClassFrame.h"
+#include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
-class CStocktaking : public QueryClassFrame<CStocktaking, nuvqgenhan::INUVOStocktaking> {
+class CStocktaking : public QueryClass<CStocktaking, nuvqgenhan::INUVOStocktaking> {
  public:
   CStocktaking();
   ~CStocktaking() override;

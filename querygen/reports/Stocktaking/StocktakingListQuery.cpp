@@ -40,7 +40,7 @@ void AddFixedRanges(std::string& productSide, std::string& stockSide,
 std::string MakeStocktakingListQuery(const ConditionReader& condition,
                                      const ConditionReader& condition2) {
   // Only the low 16 bits of the kind count.
-  const int16_t kind = static_cast<int16_t>(condition2.ReadConditionNumber("sh_stock_type"));
+  const int16_t kind = condition2.ReadConditionLowShort("sh_stock_type");
   const int32_t date = condition.ReadConditionNumber("sh_stockday");
   if (kind != kCountSheet && kind != kValuationList && kind != kThresholdList) {
     // No select list, stock rows or order belong to another kind: the text would be no query.
@@ -90,15 +90,14 @@ std::string MakeStocktakingListQuery(const ConditionReader& condition,
   if (kind == kValuationList) {
     closingDate = condition.ReadConditionNumber("sh_kuribi");
     q.Append(withUndelivered ? "NZMS.NZkknMityaku AS Mityaku, " : "0 AS Mityaku, ");
-    q.AddAmountExpression(static_cast<int16_t>(condition2.ReadConditionNumber("sh_hasu")), "NZMS",
-                          "NSMSM", withUndelivered ? 1 : 0);
+    q.AddAmountExpression(condition2.ReadConditionLowShort("sh_hasu"), "NZMS", "NSMSM",
+                          withUndelivered ? 1 : 0);
     q.Append(" AS MityakuKingaku, ");
   }
   if (countSheet) {
     q.Append("NULL");
   } else {
-    q.AddAmountExpression(static_cast<int16_t>(condition2.ReadConditionNumber("sh_hasu")), "NZMS",
-                          "NSMSM", 0);
+    q.AddAmountExpression(condition2.ReadConditionLowShort("sh_hasu"), "NZMS", "NSMSM", 0);
   }
   q.AddConditionFormat(kConnectorNone, " AS Kingaku, %s AS NZmsNew, NZMS.NZmsLocno FROM ( ",
                        std::string_view(kind == kThresholdList ? "NZMS.NZmsNew" : "NULL"));

@@ -16,11 +16,10 @@ constexpr int16_t kThresholdList = 2;
 void AddCountKeyRange(std::string& productSide, std::string& stockSide,
                       const ConditionReader& condition, std::string_view kindField,
                       std::string_view fromField, std::string_view toField) {
-  const int16_t kind = static_cast<int16_t>(condition.ReadConditionNumber(kindField));
+  const int16_t kind = condition.ReadConditionLowShort(kindField);
   const std::string column = kind == key::kProduct ? std::string("NSMSM.NSmsmScd")
                                                    : CNZmsQCraftman::KeyRangeColumnOf(kind);
-  std::string to = condition.ReadConditionText(toField);
-  std::string from = condition.ReadConditionText(fromField);
+  auto [from, to] = condition.ReadConditionTextRange(fromField, toField);
   CNZmsQCraftman::AddKeyRange(productSide, stockSide, kind, column, from, to);
 }
 
@@ -41,7 +40,7 @@ void AddStockThresholds(CNZmsQCraftman& q, const ConditionReader& condition) {
 
 std::string MakeStocktakingWarningQuery(const ConditionReader& condition,
                                         const ConditionReader& condition2) {
-  const int16_t kind = static_cast<int16_t>(condition2.ReadConditionNumber("sh_stock_type"));
+  const int16_t kind = condition2.ReadConditionLowShort("sh_stock_type");
   const int32_t date = condition.ReadConditionNumber("sh_stockday");
   CNZmsQCraftman q;
   q.SetStdDate(date);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/com/HResult.h"
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/reports/SummaryList/SummaryFrame.h"
 
@@ -29,7 +30,7 @@ std::string MakeCrossSummaryQuery(const ConditionReader& condition) {
   builder.SetCustomerSide(0);
   builder.SetStdDate(condition.ReadConditionNumber(kEndDate));
   builder.BuildJoinCatalogue();
-  const int16_t first = ReadKeyKind(condition, kKey1);
+  const int16_t first = condition.ReadConditionLowShort(kKey1);
   if (first != key::kShippingWarehouse && first != key::kReceivingWarehouse) {
     throw com::ComError(com::E_INVALIDARG,
                         "sh_goto_type of the cross summary must be a warehouse (34 or 35)");
@@ -51,11 +52,10 @@ std::string MakeCrossSummaryQuery(const ConditionReader& condition) {
   builder.AddKeyJoins(key::kShippingWarehouse);
   builder.AddKeyJoins(key::kProduct);
   AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kRangeKind1, kRangeKind2, kRangeKind3});
-  AppendRangeConditions(builder, condition,
-                        {.projectGroups = false, .equalityForEqualBounds = false});
+  AppendKeyRanges(builder, condition, {.projectGroups = false, .equalityForEqualBounds = false});
 
   std::string text = kTotals;
-  text.append(UnionOverSalesTables(builder.GetText()));
+  text.append(SalesArchiveUnionOf(builder.GetText()));
   text.append(") DATA ");
   text.append(kGrouping);
   return text;

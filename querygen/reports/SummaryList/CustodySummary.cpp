@@ -56,7 +56,7 @@ std::string MakeCustodySummaryQuery(int16_t slipKind, const ConditionReader& con
   builder.AddSlipKind(slipKind);
   const KeyColumns k2 = ReadKeyColumns(builder, condition, kKey1);
   const KeyColumns k3 = ReadKeyColumns(builder, condition, kKeyDetail);
-  const int16_t fourth = FourthKeyKind(ReadKeyKind(condition, kKeyDetail));
+  const int16_t fourth = FourthKeyKind(condition.ReadConditionLowShort(kKeyDetail));
   const KeyColumns k4{builder.GetOldIdColumn(fourth), builder.GetCodeColumn(fourth)};
   const std::string selectList =
       CQCraftman::Format(kRows, k2.id, k2.code, k3.id, k3.code, k4.id, k4.code, start, 0, start, 1,
@@ -69,7 +69,7 @@ std::string MakeCustodySummaryQuery(int16_t slipKind, const ConditionReader& con
   builder.UseJoin(kProductJoin);
   builder.UseJoin(kWarehouseJoin);
   AddKeyJoinsOf(builder, condition, {kKey1, kKeyDetail, kRangeKind1, kRangeKind2, kRangeKind3});
-  AppendRangeConditions(builder, condition, kSalesSlipRanges);
+  AppendKeyRanges(builder, condition, kSalesSlipRanges);
 
   std::string text = kTotals;
   text.append(builder.GetText());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NMitQCraftman.h"
 #include "querygen/reports/SummaryList/SummaryFrame.h"
 
@@ -26,17 +27,6 @@ constexpr char kOrderByNumber[] =
 
 constexpr int16_t kCustomerJoin = 0;
 
-std::vector<int16_t> ReadStates(const ConditionReader& condition) {
-  static constexpr const char* kSwitches[] = {"sh_item_estimatezan", "sh_item_agreement",
-                                              "sh_item_cancel"};
-  std::vector<int16_t> states;
-  for (int16_t state = 0; state < 3; ++state) {
-    if (condition.ReadConditionNumber(kSwitches[state]) == 1)
-      states.push_back(state);
-  }
-  return states;
-}
-
 }  // namespace
 
 std::string MakeEstimateSummaryQuery(const ConditionReader& condition) {
@@ -49,7 +39,7 @@ std::string MakeEstimateSummaryQuery(const ConditionReader& condition) {
   const KeyColumns k3 = ReadKeyColumns(builder, condition, kKeyList);
   const std::string selectList =
       CQCraftman::Format(kRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code);
-  const std::vector<int16_t> states = ReadStates(condition);
+  const std::vector<int16_t> states = ReadSwitchedCodes(condition, kEstimateStateSwitches);
 
   builder.BuildSelectHead(selectList);
   builder.UseJoin(kCustomerJoin);
@@ -67,11 +57,11 @@ std::string MakeEstimateSummaryQuery(const ConditionReader& condition) {
   const int32_t lastNumber = condition.ReadConditionNumber("sh_denpend");
   builder.AppendCondition(
       1, CQCraftman::MakeQualifiedRange("HEAD", "NMithDenno", firstNumber, lastNumber));
-  AppendRangeConditions(builder, condition,
-                        {.projectGroups = false, .equalityForEqualBounds = false});
+  AppendKeyRanges(builder, condition, {.projectGroups = false, .equalityForEqualBounds = false});
 
   std::string text = builder.GetText();
-  text.append(ReadKeyKind(condition, kKeyList) == key::kCustomer ? kOrderByDate : kOrderByNumber);
+  text.append(condition.ReadConditionLowShort(kKeyList) == key::kCustomer ? kOrderByDate
+                                                                          : kOrderByNumber);
   return text;
 }
 

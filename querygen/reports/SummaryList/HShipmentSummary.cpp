@@ -47,8 +47,7 @@ std::string MakeHShipmentSummaryQuery(const ConditionReader& condition) {
   builder.AddKeyJoins(key::kCustomer);
   builder.AddKeyJoins(key::kProduct);
   AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kKey3, kRangeKind1, kRangeKind2, kRangeKind3});
-  AppendRangeConditions(builder, condition,
-                        {.projectGroups = true, .equalityForEqualBounds = false});
+  AppendKeyRanges(builder, condition, {.projectGroups = true, .equalityForEqualBounds = false});
 
   std::string text = kTotals;
   text.append(builder.GetText());

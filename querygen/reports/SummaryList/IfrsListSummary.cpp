@@ -75,7 +75,7 @@ std::string MakeWorkRows(const ConditionReader& condition) {
   rows.AddSlipKind(50);
   std::array<int16_t, 9> switches{};
   for (size_t i = 0; i < std::size(kClassSwitches); ++i)
-    switches[i] = static_cast<int16_t>(condition.ReadConditionNumber(kClassSwitches[i]));
+    switches[i] = condition.ReadConditionLowShort(kClassSwitches[i]);
   rows.AddDenkuFlags(switches);
   rows.BuildSelectFrom("HEAD.*, DITL.* ", {1});
   rows.AddShortCompare(kConnectorAnd, kOpNotEqual, "NDfMkbn", 4);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NJucQCraftman.h"
 #include "querygen/reports/SummaryList/SummaryFrame.h"
 
@@ -77,18 +78,6 @@ struct OrderList {
 constexpr OrderList kReceive{1, 80, key::kCustomer, kReceiveRows, kReceiveTotals, false};
 constexpr OrderList kOrder{0, 85, key::kSupplier, kOrderRows, kOrderTotals, true};
 
-// The subjects admitted by the four switches, in subject order.
-std::vector<int16_t> ReadOrderSubjects(const ConditionReader& condition) {
-  static constexpr const char* kSwitches[] = {"sh_kobetuorder", "sh_hikiateorder", "sh_zaikoorder",
-                                              "sh_tehaiorder"};
-  std::vector<int16_t> subjects;
-  for (int16_t subject = 0; subject < 4; ++subject) {
-    if (condition.ReadConditionNumber(kSwitches[subject]) == 1)
-      subjects.push_back(subject);
-  }
-  return subjects;
-}
-
 std::string FormatRows(const OrderList& list, const KeyColumns& k1, const KeyColumns& k2,
                        const KeyColumns& k3) {
   // The two templates are distinct literals so that each is checked against its arguments.
@@ -108,7 +97,7 @@ std::string MakeOrderListQuery(const OrderList& list, const ConditionReader& con
   const KeyColumns k3 = ReadKeyColumns(builder, condition, kKey3);
   const std::string selectList = FormatRows(list, k1, k2, k3);
   const std::vector<int16_t> subjects =
-      list.bySubject ? ReadOrderSubjects(condition) : std::vector<int16_t>{};
+      list.bySubject ? ReadSwitchedCodes(condition, kOrderSubjectSwitches) : std::vector<int16_t>{};
 
   builder.BuildSelectFrom(selectList, {1});
   builder.AddQualifiedShortInList(kConnectorAnd, "DITL", "NJucdMkbn", {0, 1, 2, 3});
@@ -127,7 +116,7 @@ std::string MakeOrderListQuery(const OrderList& list, const ConditionReader& con
   builder.AddKeyJoins(list.partyKind);
   builder.AddKeyJoins(key::kProduct);
   AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kKey3, kRangeKind1, kRangeKind2, kRangeKind3});
-  AppendRangeConditions(builder, condition, kSalesSlipRanges);
+  AppendKeyRanges(builder, condition, kSalesSlipRanges);
 
   std::string text = list.totals;
   text.append(builder.GetText());

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "querygen/builder/ArchiveUnion.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/reports/SummaryList/SummaryFrame.h"
 
@@ -85,33 +87,17 @@ constexpr char kClassFiveLines[] =
     "( ( HEAD.NDfhDenku = 5 ) AND ( DITL.NDfMkbn = 0 ) AND ( DITL.NDfSuryo <> 0 ) ) ) AND ( "
     "DITL.NDfMkbn IN ( 0, 1, 2, 3 ) ) ";
 
-struct ClassSwitch {
-  const char* field;
-  int16_t slipClass;
-};
-
-constexpr ClassSwitch kSalesClasses[] = {
+constexpr CodeSwitch kSalesClasses[] = {
     {"sh_dispkakeproceeds", 0}, {"sh_dispcashincome", 1}, {"sh_dispcard", 2},
     {"sh_dispothers", 3},       {"sh_dispothers2", 4},    {"sh_dispothers3", 8},
     {"sh_dispothers4", 9},
 };
 
-constexpr ClassSwitch kPurchaseClasses[] = {
+constexpr CodeSwitch kPurchaseClasses[] = {
     {"sh_dispkakekai", 0}, {"sh_dispcash", 1},          {"sh_dispcard", 2},
     {"sh_dispothers", 3},  {"sh_dispinsideproject", 5}, {"sh_dispothers2", 4},
     {"sh_dispothers3", 8}, {"sh_dispothers4", 9},
 };
-
-template <size_t N>
-std::vector<int16_t> ReadSlipClasses(const ConditionReader& condition,
-                                     const ClassSwitch (&switches)[N]) {
-  std::vector<int16_t> classes;
-  for (const ClassSwitch& s : switches) {
-    if (condition.ReadConditionNumber(s.field) == 1)
-      classes.push_back(s.slipClass);
-  }
-  return classes;
-}
 
 // The chosen classes, or the lines of class 5 with a quantity; only lines of kinds 0 to 3.
 // With no class chosen the first operand is left out: the condition keeps its meaning (no class
@@ -148,7 +134,7 @@ void AddJoinsAndRanges(CNDfQCraftman& builder, const ConditionReader& condition,
   builder.AddKeyJoins(partyKind);
   builder.AddKeyJoins(key::kProduct);
   AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kKey3, kRangeKind1, kRangeKind2, kRangeKind3});
-  AppendRangeConditions(builder, condition, kSalesSlipRanges);
+  AppendKeyRanges(builder, condition, kSalesSlipRanges);
 }
 
 }  // namespace
@@ -164,7 +150,7 @@ std::string MakeSalesSummaryQuery(const ConditionReader& condition) {
       CQCraftman::Format(kSalesRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code) +
       CQCraftman::Format(kSalesAmounts, t, t, t, t, t, t);
   const std::string classCondition =
-      MakeSalesClassCondition(ReadSlipClasses(condition, kSalesClasses));
+      MakeSalesClassCondition(ReadSwitchedCodes(condition, kSalesClasses));
 
   builder.BuildSelectFrom(selectList, 0, {1});
   builder.Append(classCondition);
@@ -185,7 +171,7 @@ std::string MakeSalesSummaryQuery(const ConditionReader& condition) {
   AddJoinsAndRanges(builder, condition, key::kCustomer);
 
   std::string text = kSalesTotals;
-  text.append(UnionOverSalesTables(builder.GetText()));
+  text.append(SalesArchiveUnionOf(builder.GetText()));
   text.append(") DATA ");
   text.append(kKeyGrouping);
   return text;
@@ -201,7 +187,7 @@ std::string MakePurchaseSummaryQuery(const ConditionReader& condition) {
   const std::string selectList =
       CQCraftman::Format(kPurchaseRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code) +
       CQCraftman::Format(kPurchaseAmounts, t, t, t, t, t, t);
-  const std::vector<int16_t> classes = ReadSlipClasses(condition, kPurchaseClasses);
+  const std::vector<int16_t> classes = ReadSwitchedCodes(condition, kPurchaseClasses);
 
   builder.BuildSelectFrom(selectList, 0, {1});
   builder.AddQualifiedShortInList(kConnectorAnd, "DITL", "NDfMkbn", {0, 1, 2, 3});
@@ -209,11 +195,11 @@ std::string MakePurchaseSummaryQuery(const ConditionReader& condition) {
   builder.AddQualifiedShortInList(kConnectorAnd, "HEAD", "NDfhDenku", classes);
   AddSlipDateWindow(builder, condition, "NDfhYmd1");
   builder.AddQualifiedShortCompare(kConnectorAnd, kOpEqual, "HEAD", "NDfhKamoku",
-                                   static_cast<int16_t>(condition.ReadConditionNumber("sh_kmk")));
+                                   condition.ReadConditionLowShort("sh_kmk"));
   AddJoinsAndRanges(builder, condition, key::kSupplier);
 
   std::string text = kPurchaseTotals;
-  text.append(UnionOverSalesTables(builder.GetText()));
+  text.append(SalesArchiveUnionOf(builder.GetText()));
   text.append(") DATA ");
   text.append(kPurchaseGrouping);
   return text;

@@ -1,5 +1,6 @@
 #include "querygen/reports/SummaryList/ShipmentSummary.h"
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/reports/SummaryList/SummaryFrame.h"
 
@@ -33,10 +34,10 @@ std::string MakeShipmentSummaryQuery(const ConditionReader& condition) {
   builder.AddKeyJoins(key::kCustomer);
   builder.AddKeyJoins(key::kProduct);
   AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kKey3, kRangeKind1, kRangeKind2, kRangeKind3});
-  AppendRangeConditions(builder, condition, kSalesSlipRanges);
+  AppendKeyRanges(builder, condition, kSalesSlipRanges);
 
   std::string text = kTotals;
-  text.append(UnionOverSalesTables(builder.GetText()));
+  text.append(SalesArchiveUnionOf(builder.GetText()));
   text.append(") DATA ");
   text.append(kKeyGrouping);
   return text;

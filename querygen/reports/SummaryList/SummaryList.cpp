@@ -14,77 +14,53 @@
 namespace qgen {
 
 using com::HRESULT;
-using nuvqgenhan::INUVOSummaryList;
 
-CSummaryList::CSummaryList()
-    : m_query(INUVOSummaryList::kIid, nuvqgenhan::kProgIdNUVOSummaryList) {}
+CSummaryList::CSummaryList() : QueryClass(nuvqgenhan::kProgIdNUVOSummaryList) {}
 
 CSummaryList::~CSummaryList() = default;
 
-HRESULT CSummaryList::InterfaceSupportsErrorInfo(const com::IID& iid) {
-  return iid == INUVOSummaryList::kIid ? com::S_OK : com::S_FALSE;
-}
-
-HRESULT CSummaryList::Clear() {
-  m_query.Clear();
-  return com::S_OK;
-}
-
-HRESULT CSummaryList::GetQueryString(std::string* pbstrQuery) {
-  return m_query.CopyTo(pbstrQuery);
-}
-
-template <class Make>
-HRESULT CSummaryList::Store(ado::Recordset* condition, Make make) {
-  return m_query.Replace([&] { return make(ConditionReader(ado::RecordsetPtr(condition))); });
-}
-
 HRESULT CSummaryList::SetSalesCondition(ado::Recordset* pCondition) {
-  return Store(pCondition, summary::MakeSalesSummaryQuery);
+  return Store([&] { return summary::MakeSalesSummaryQuery(Condition(pCondition)); });
 }
 
 HRESULT CSummaryList::SetPurchaseCondition(ado::Recordset* pCondition) {
-  return Store(pCondition, summary::MakePurchaseSummaryQuery);
+  return Store([&] { return summary::MakePurchaseSummaryQuery(Condition(pCondition)); });
 }
 
 HRESULT CSummaryList::SetShipmentCondition(ado::Recordset* pCondition) {
-  return Store(pCondition, summary::MakeShipmentSummaryQuery);
+  return Store([&] { return summary::MakeShipmentSummaryQuery(Condition(pCondition)); });
 }
 
 HRESULT CSummaryList::SetReceiveCondition(ado::Recordset* pCondition) {
-  return Store(pCondition, summary::MakeReceiveSummaryQuery);
+  return Store([&] { return summary::MakeReceiveSummaryQuery(Condition(pCondition)); });
 }
 
 HRESULT CSummaryList::SetOrderCondition(ado::Recordset* pCondition) {
-  return Store(pCondition, summary::MakeOrderSummaryQuery);
+  return Store([&] { return summary::MakeOrderSummaryQuery(Condition(pCondition)); });
 }
 
 HRESULT CSummaryList::SetCrossCondition(ado::Recordset* pCondition) {
-  return Store(pCondition, summary::MakeCrossSummaryQuery);
+  return Store([&] { return summary::MakeCrossSummaryQuery(Condition(pCondition)); });
 }
 
 HRESULT CSummaryList::SetTransferCondition(ado::Recordset* pCondition) {
-  return Store(pCondition, summary::MakeTransferSummaryQuery);
+  return Store([&] { return summary::MakeTransferSummaryQuery(Condition(pCondition)); });
 }
 
 HRESULT CSummaryList::SetCustodyArticleCondition(int16_t nDkbn, ado::Recordset* pCondition) {
-  return Store(pCondition, [nDkbn](const ConditionReader& condition) {
-    return summary::MakeCustodySummaryQuery(nDkbn, condition);
-  });
+  return Store([&] { return summary::MakeCustodySummaryQuery(nDkbn, Condition(pCondition)); });
 }
 
 HRESULT CSummaryList::SetEstimateCondition(ado::Recordset* pCondition) {
-  return Store(pCondition, summary::MakeEstimateSummaryQuery);
+  return Store([&] { return summary::MakeEstimateSummaryQuery(Condition(pCondition)); });
 }
 
 HRESULT CSummaryList::SetHShipmentCondition(ado::Recordset* pCondition) {
-  return Store(pCondition, summary::MakeHShipmentSummaryQuery);
+  return Store([&] { return summary::MakeHShipmentSummaryQuery(Condition(pCondition)); });
 }
 
 HRESULT CSummaryList::SetHanIFRSListCondition(int32_t lKeyType, ado::Recordset* pCondition) {
-  return Store(pCondition, [lKeyType](const ConditionReader& condition) {
-    return summary::MakeIfrsListSummaryQuery(lKeyType, condition);
-  });
+  return Store([&] { return summary::MakeIfrsListSummaryQuery(lKeyType, Condition(pCondition)); });
 }
 
 }  // namespace qgen

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/reports/SummaryList/SummaryFrame.h"
 
@@ -60,7 +61,7 @@ std::string MakeTransferSummaryQuery(const ConditionReader& condition) {
                               condition.ReadConditionNumber("sh_bankoldid"));
 
   std::string text = kDestinations;
-  text.append(UnionOverSalesTables(builder.GetText()));
+  text.append(SalesArchiveUnionOf(builder.GetText()));
   if (condition.ReadConditionNumber("sh_furidisptype") == 0) {
     text.append(CQCraftman::Format(kClosing, day, day, bank, branch, supplier));
   } else {

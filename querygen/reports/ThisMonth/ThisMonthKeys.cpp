@@ -74,7 +74,7 @@ std::string ThisMonthKey::Qualified(std::string_view column) const {
 ThisMonthKey ReadThisMonthKey(CQCraftman& q, int16_t side, const ConditionReader& condition) {
   ThisMonthKey key;
   // A 4-byte value counts by its low 16 bits.
-  key.code = static_cast<int16_t>(condition.ReadConditionNumber("sh_inquiry"));
+  key.code = condition.ReadConditionLowShort("sh_inquiry");
   KeyEntry entry{};
   if (key.code == kAllMasters) {
     key.allMasters = true;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/ServiceInterfaces.h"
 

@@ -7,7 +7,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterInterfaces.h"
-#include "platform/components/SampleCompany.h"
+#include "platform/sample/SampleCompany.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ComponentsFixture.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/components/CompanyInterfaces.h"
 #include "platform/components/ComponentCatalog.h"
 #include "platform/components/ComponentIds.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ComponentsFixture.h"
-#include "platform/components/SampleCompany.h"
+#include "platform/sample/SampleCompany.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "platform/components/CompanyInterfaces.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/JournalInterfaces.h"
-#include "platform/components/SampleCompany.h"
 #include "platform/components/ServiceInterfaces.h"
 #include "platform/components/StockInterfaces.h"
 #include "platform/components/UserKeyLookup.h"
+#include "platform/sample/SampleCompany.h"
 #include "platform/win/Clock.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "ComponentsFixture.h"
 #include "platform/components/ComponentIds.h"
-#include "platform/components/SampleCompany.h"
 #include "platform/components/SlipInterfaces.h"
+#include "platform/sample/SampleCompany.h"
 
 namespace {
 

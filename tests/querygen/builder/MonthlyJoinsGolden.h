@@ -4,39 +4,27 @@
 
 #include <string>
 
-#include "tests/querygen/builder/GoldenText.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 
 namespace qgen_test {
-
-// One inner join of a master valid at `date`, hung on `on`.
-inline std::string DatedJoin(const std::string& table, const std::string& alias,
-                             const std::string& oldId, const std::string& on,
-                             const std::string& date) {
-  return Fill(
-      "INNER JOIN %s %s ON  ( %s%s = %s ) AND ( %s%sStartDate <= %ld AND %ld < %s%sEndDate ) ",
-      {table, alias, alias + ".", oldId, on, alias + ".", table, date, date, alias + ".", table});
-}
 
 // The joins of a report key (a QueryKeyKind code) from a monthly-total or budget row: `on` holds
 // the row's master, `partyOn` the party of keys 17 and 18 (the billing party on that basis).
 inline std::string KeyJoins(int key, const std::string& on, const std::string& partyOn,
                             const std::string& date) {
   auto nems = [&](const std::string& alias, const std::string& hang) {
-    return DatedJoin("NEms", alias, "NEmsOldID", hang, date);
+    return InnerJoin("NEms", alias, hang, date);
   };
   auto party = [&](const std::string& table, const std::string& alias, char letter) {
-    std::string text = DatedJoin(table, alias, table + "OldID", partyOn, date);
+    std::string text = InnerJoin(table, alias, partyOn, date);
     for (int i = 1; i <= 3; ++i) {
       const std::string n = std::to_string(i);
       text += nems(std::string("NEMS_BASE_") + letter + n,
                    alias + "." + table + "NEms" + letter + n + "OldID");
     }
-    text += DatedJoin("Employee", "EMPLOYEE_BASE", "EmployeeOldID",
-                      alias + "." + table + "EmployeeOldID", date);
-    text += DatedJoin("SEEntry", "SEENTRY_BASE", "SEEntryEmployeeOldID",
-                      alias + "." + table + "EmployeeOldID", date);
-    text += DatedJoin("Soshiki", "SOSHIKI_BASE", "SoshikiOldID", "SEENTRY_BASE.SEEntrySoshikiOldID",
-                      date);
+    text += InnerJoin("Employee", "EMPLOYEE_BASE", alias + "." + table + "EmployeeOldID", date);
+    text += InnerJoin("SEEntry", "SEENTRY_BASE", alias + "." + table + "EmployeeOldID", date);
+    text += InnerJoin("Soshiki", "SOSHIKI_BASE", "SEENTRY_BASE.SEEntrySoshikiOldID", date);
     return text;
   };
   static const char* const kClassAliases[] = {"NEMS_BASE_T1", "NEMS_BASE_T2", "NEMS_BASE_T3",
@@ -45,16 +33,16 @@ inline std::string KeyJoins(int key, const std::string& on, const std::string& p
   switch (key) {
     case 0:
     case 3:
-      return DatedJoin("Soshiki", "SOSHIKI_BASE", "SoshikiOldID", on, date);
+      return InnerJoin("Soshiki", "SOSHIKI_BASE", on, date);
     case 1:
     case 4:
-      return DatedJoin("Employee", "EMPLOYEE_BASE", "EmployeeOldID", on, date);
+      return InnerJoin("Employee", "EMPLOYEE_BASE", on, date);
     case 17:
       return party("NTmsm", "NTMSM_BASE", 'T');
     case 18:
       return party("NRmsm", "NRMSM_BASE", 'R');
     case 20: {
-      std::string text = DatedJoin("NSmsm", "NSMSM_BASE", "NSmsmOldID", on, date);
+      std::string text = InnerJoin("NSmsm", "NSMSM_BASE", on, date);
       for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
         text += nems("NEMS_BASE_S" + n, "NSMSM_BASE.NSmsmNEmsS" + n + "OldID");

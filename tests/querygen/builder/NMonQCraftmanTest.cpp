@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "querygen/builder/NYsnQCraftman.h"
+#include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/builder/MonthlyJoinsGolden.h"
 
 namespace {
 
 using qgen::CNMonQCraftman;
 using qgen::CNYsnQCraftman;
-using qgen_test::DatedJoin;
+using qgen_test::InnerJoin;
 using qgen_test::KeyJoins;
 
 struct KeyRow {
@@ -134,8 +135,7 @@ TEST(NMonQCraftman, ProductJoinsSpelledOut) {
 TEST(NMonQCraftman, JoinsOfABuilderWithoutDateCompareWithZero) {
   CNMonQCraftman q;
   q.AddNMonKeyJoins(0, 1);
-  EXPECT_EQ(q.GetText(),
-            DatedJoin("Employee", "EMPLOYEE_BASE", "EmployeeOldID", "NMON_BASE.NMonOldID", "0"));
+  EXPECT_EQ(q.GetText(), InnerJoin("Employee", "EMPLOYEE_BASE", "NMON_BASE.NMonOldID", "0"));
 }
 
 }  // namespace

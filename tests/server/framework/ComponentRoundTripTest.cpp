@@ -10,7 +10,7 @@
 
 #include "CountingWriter.h"
 #include "FrameworkTestSupport.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/complus/CallScope.h"
 #include "platform/components/ComponentIds.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FrameworkTestSupport.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/ServiceInterfaces.h"
 #include "platform/win/Clock.h"

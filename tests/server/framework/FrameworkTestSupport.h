@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "FrameworkTestSupport.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/components/ComponentIds.h"

@@ -8,7 +8,7 @@
 
 #include "FrameworkTestSupport.h"
 #include "platform/ado/Recordset.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/ServiceInterfaces.h"
 #include "platform/win/Clock.h"

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
@@ -34,10 +34,10 @@
 #include "platform/complus/TestCaller.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
-#include "platform/components/SampleCompany.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
+#include "platform/sample/SampleCompany.h"
 #include "platform/win/Registry.h"
 #include "server/monthly/NuvNMonInterfaces.h"
 #include "support/SiteUser.h"

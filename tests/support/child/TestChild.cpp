@@ -13,7 +13,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"

@@ -17,8 +17,7 @@ constexpr int32_t kStatements = 8;
 void BuildStatementHead(CQCraftman& q, const ConditionReader& condition) {
   q.Append("SELECT NSST.* FROM Nsst NSST ");
   q.AddJoin(qgen::kInnerJoin, "NTmsm", "NTMSM", "NSST", "NSstMstOldID");
-  std::string to = condition.ReadConditionText("sh_mainchargeto");
-  std::string from = condition.ReadConditionText("sh_mainchargefrom");
+  auto [from, to] = condition.ReadConditionTextRange("sh_mainchargefrom", "sh_mainchargeto");
   // The staff master only filters: it is joined when a staff bound asks for it.
   if (CQCraftman::AreBothBlank(&from, &to) == 0)
     q.AddJoin(qgen::kInnerJoin, "Employee", "EMPLOYEE", "NTMSM", "NTmsmEmployeeOldID");
@@ -32,8 +31,7 @@ void AddStatementConditions(CQCraftman& q, const ConditionReader& condition) {
                condition.ReadConditionNumber("sh_enddateex"));
   q.AddShortCompare(qgen::kConnectorAnd, qgen::kOpEqual, "NSstDkbn", 2);
   AddPartyCodeList(q, condition, "sh_customercode", 6, "NTmsmTcd");
-  std::string to = condition.ReadConditionText("sh_mainchargeto");
-  std::string from = condition.ReadConditionText("sh_mainchargefrom");
+  auto [from, to] = condition.ReadConditionTextRange("sh_mainchargefrom", "sh_mainchargeto");
   q.AddTextRange(qgen::kConnectorAnd, "EmployeeCode", from, to);
   switch (condition.ReadConditionNumber("sh_monryprinttype")) {
     case 0:

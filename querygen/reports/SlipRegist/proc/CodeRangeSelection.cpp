@@ -179,8 +179,7 @@ void AddCodeRangeJoin(CQCraftman& q, const ConditionReader& condition, const Cod
 // The range on the master's code column; the first condition opens the WHERE clause.
 void AddCodeRangeCondition(CQCraftman& q, const ConditionReader& condition,
                            const CodeRange& range) {
-  std::string to = condition.ReadConditionText(range.toField);
-  std::string from = condition.ReadConditionText(range.fromField);
+  auto [from, to] = condition.ReadConditionTextRange(range.fromField, range.toField);
   const std::string column = CQCraftman::Format("%s.%s", range.alias, range.codeColumn);
   q.AppendCondition(1, CQCraftman::MakeTextRange(column, from, to));
 }

@@ -3,15 +3,12 @@
 #include <vector>
 
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/builder/StatementScan.h"
 
 namespace qproc {
 namespace {
-
-bool FlagOn(const ConditionReader& condition, std::string_view field) {
-  return condition.ReadConditionNumber(field) == 1;
-}
 
 std::string Column(std::string_view alias, std::string_view column) {
   return alias.empty() ? std::string(column) : CQCraftman::QualifyColumn(alias, column);
@@ -46,13 +43,13 @@ void AddRequestStateCondition(CQCraftman& q, const ConditionReader& condition, i
     return;
   }
   std::vector<int16_t> states;
-  if (FlagOn(condition, "sh_notrequired"))
+  if (IsSwitchOn(condition, "sh_notrequired"))
     states.push_back(0);
-  if (FlagOn(condition, "sh_required"))
+  if (IsSwitchOn(condition, "sh_required"))
     states.push_back(1);
-  if (FlagOn(condition, "sh_updateafterrequest"))
+  if (IsSwitchOn(condition, "sh_updateafterrequest"))
     states.push_back(2);
-  if (FlagOn(condition, "sh_notrequest"))
+  if (IsSwitchOn(condition, "sh_notrequest"))
     states.push_back(4);
   std::string text;
   const bool requested = !states.empty();
@@ -60,7 +57,7 @@ void AddRequestStateCondition(CQCraftman& q, const ConditionReader& condition, i
     text = "( " + CQCraftman::MakeShortInList(classColumn, {0, 1}) + "AND " +
            CQCraftman::MakeShortInList(flagColumn, states) + ") ";
   }
-  if (FlagOn(condition, "sh_deleteafterrequest")) {
+  if (IsSwitchOn(condition, "sh_deleteafterrequest")) {
     // A slip deleted after its request is listed whatever its condition class.
     if (requested)
       text += "OR ";
@@ -102,7 +99,7 @@ void AddSlipNumberRange(CQCraftman& q, const ConditionReader& condition, std::st
 
 void AddInputDateRange(CQCraftman& q, const ConditionReader& condition, std::string_view column,
                        int32_t connector) {
-  if (!FlagOn(condition, "sh_inputdateflg"))
+  if (!IsSwitchOn(condition, "sh_inputdateflg"))
     return;
   const int32_t end = condition.ReadConditionNumber("sh_enddate");
   const int32_t start = condition.ReadConditionNumber("sh_startdate");
@@ -111,7 +108,7 @@ void AddInputDateRange(CQCraftman& q, const ConditionReader& condition, std::str
 
 void AddInputUserCondition(CQCraftman& q, const ConditionReader& condition, std::string_view column,
                            int32_t connector) {
-  if (!FlagOn(condition, "sh_inputdispselect"))
+  if (!IsSwitchOn(condition, "sh_inputdispselect"))
     return;
   std::string user = condition.ReadConditionText("sh_selectuser");
   q.AddTextCompare(connector, qgen::kOpEqual, column, user);
@@ -121,11 +118,11 @@ void AddPaymentMethodCondition(CQCraftman& q, const ConditionReader& condition, 
   if (kind != 10 && kind != 30)
     return;
   std::vector<int16_t> methods;
-  if (FlagOn(condition, "sh_hoho0"))
+  if (IsSwitchOn(condition, "sh_hoho0"))
     methods.push_back(0);
-  if (FlagOn(condition, "sh_hoho1"))
+  if (IsSwitchOn(condition, "sh_hoho1"))
     methods.push_back(1);
-  if (kind == 30 && FlagOn(condition, "sh_hoho2"))
+  if (kind == 30 && IsSwitchOn(condition, "sh_hoho2"))
     methods.push_back(2);
   q.AddShortInList(qgen::kConnectorAnd, "NDfhHoho", methods);
 }

@@ -99,8 +99,7 @@ void AddRangeJoin(CQCraftman& q, const ConditionReader& condition, const HeaderR
 }
 
 void AddRangeCondition(CQCraftman& q, const ConditionReader& condition, const HeaderRange& range) {
-  std::string to = condition.ReadConditionText(range.toField);
-  std::string from = condition.ReadConditionText(range.fromField);
+  auto [from, to] = condition.ReadConditionTextRange(range.fromField, range.toField);
   const std::string column = CQCraftman::Format("%s.%s", range.alias, range.codeColumn);
   q.AppendCondition(1, CQCraftman::MakeTextRange(column, from, to));
 }

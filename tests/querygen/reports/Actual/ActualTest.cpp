@@ -4,9 +4,10 @@
 #include <string>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/common/ClassChecks.h"
-#include "tests/querygen/reports/common/ExpectedTexts.h"
+#include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace {
@@ -137,8 +138,7 @@ std::string ActualText(const Expected& e) {
   for (int i = 0; i < 3; ++i)
     text += InnerJoin("NEms", s.classes[i], "MST." + s.classColumns[i], kDate);
   text += InnerJoin("Employee", "EMPLOYEE", "MST." + s.staff, kDate);
-  text += DatedJoin("INNER JOIN", "SEEntry", "SEENTRY", "SEEntryEmployeeOldID", "MST." + s.staff,
-                    kDate);
+  text += DatedJoin("INNER JOIN", "SEEntry", "SEENTRY", "MST." + s.staff, kDate);
   text += InnerJoin("Soshiki", "SOSHIKI", "SEEntry.SEEntrySoshikiOldID", kDate);
   text += Fill(
       "WHERE ( MST.%s = MST.%s ) AND ( MST.%s <> 0 ) AND ( ( NSST.NSstSei <> 0 ) OR ( "

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/reports/common/ClassChecks.h"
-#include "tests/querygen/reports/common/ExpectedTexts.h"
+#include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace {

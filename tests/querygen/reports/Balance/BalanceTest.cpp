@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/common/ClassChecks.h"
-#include "tests/querygen/reports/common/ExpectedTexts.h"
+#include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace {
@@ -220,15 +221,14 @@ TEST_F(Balance, ReceivableTextsUniteSlipRowsAndCarryOverRows) {
          x.keys[1] = "HEAD_NTMAM_NTMSM_EMPLOYEE_OTAN.EmployeeCode";
          x.keys[2] = "HEAD_NTMSM_NTMSM_NEMS_OKBN1.NEmsOldID";
          x.keys[3] = "HEAD_NTMSM_NTMSM_NEMS_OKBN1.NEmsCode";
-         x.joins =
-             LeftJoin("Employee", "HEAD_NTMAM_NTMSM_EMPLOYEE_OTAN",
-                      "HEAD_NTMSM_NTMSM_OCD.NTmsmEmployeeOldID", x.e) +
-             InnerJoin("NEms", "HEAD_NTMSM_NTMSM_NEMS_OKBN1",
-                       "HEAD_NTMSM_NTMSM_OCD.NTmsmNEmsT1OldID", x.e) +
-             DatedJoin("LEFT OUTER JOIN", "SEEntry", "HEAD_NTMSM_NTMSM_SEENTRY_OBMN",
-                       "SEEntryEmployeeOldID", "HEAD_NTMSM_NTMSM_OCD.NTmsmEmployeeOldID", x.e) +
-             LeftJoin("Soshiki", "HEAD_NTMSM_NTMSM_SEENTRY_SOSHIKI_OBMN",
-                      "HEAD_NTMSM_NTMSM_SEENTRY_OBMN.SEEntrySoshikiOldID", x.e);
+         x.joins = LeftJoin("Employee", "HEAD_NTMAM_NTMSM_EMPLOYEE_OTAN",
+                            "HEAD_NTMSM_NTMSM_OCD.NTmsmEmployeeOldID", x.e) +
+                   InnerJoin("NEms", "HEAD_NTMSM_NTMSM_NEMS_OKBN1",
+                             "HEAD_NTMSM_NTMSM_OCD.NTmsmNEmsT1OldID", x.e) +
+                   DatedJoin("LEFT OUTER JOIN", "SEEntry", "HEAD_NTMSM_NTMSM_SEENTRY_OBMN",
+                             "HEAD_NTMSM_NTMSM_OCD.NTmsmEmployeeOldID", x.e) +
+                   LeftJoin("Soshiki", "HEAD_NTMSM_NTMSM_SEENTRY_SOSHIKI_OBMN",
+                            "HEAD_NTMSM_NTMSM_SEENTRY_OBMN.SEEntrySoshikiOldID", x.e);
          x.where =
              "WHERE ( HEAD_NTMSM_NTMSM_OCD.NTmsmTcd BETWEEN 'C1' AND 'C9' ) AND ( "
              "HEAD_NTMSM_NTMSM_SEENTRY_SOSHIKI_OBMN.SoshikiCode >= 'B1' ) AND ";

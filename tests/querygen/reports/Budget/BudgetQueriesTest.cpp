@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/builder/MonthlyJoinsGolden.h"
 #include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"

@@ -7,7 +7,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "querygen/builder/StatementScan.h"
 #include "tests/querygen/builder/GoldenText.h"
-#include "tests/querygen/reports/common/ClassRegistration.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace qreports_test {
@@ -60,8 +60,8 @@ class ClaimGlow : public qgen_test::QueryClassTest<INUVOClaimGlow> {
 };
 
 TEST_F(ClaimGlow, IsRegisteredUnderBothProgIds) {
-  qgen_test::ExpectRegistered(nuvqgenhan::kClsidNUVOClaimGlow, "NUVODA.NUVOClaimGlow.1",
-                              "NUVODA.NUVOClaimGlow", "NUVO ClaimGlow Class");
+  qgen_test::ExpectRegistered({nuvqgenhan::kClsidNUVOClaimGlow, nullptr, "NUVODA.NUVOClaimGlow.1",
+                               "NUVODA.NUVOClaimGlow", "NUVO ClaimGlow Class"});
 }
 
 TEST_F(ClaimGlow, WritesTheHistoryTextByCondition) {
@@ -138,14 +138,11 @@ TEST_F(ClaimGlow, AFailedCallKeepsTheStoredText) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    com::SetErrorInfo(std::nullopt);
     const ado::RecordsetPtr rs = r.condition ? r.condition->Build() : nullptr;
-    EXPECT_EQ(query()->SetCondition(rs.get(), 20240331), r.hr);
+    qgen_test::ExpectFailureKeepsText(
+        query(), nuvqgenhan::kProgIdNUVOClaimGlow,
+        [&] { return query()->SetCondition(rs.get(), 20240331); }, r.hr);
     EXPECT_EQ(Text(), stored);
-    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->guid, INUVOClaimGlow::kIid);
-    EXPECT_EQ(info->source, "NUVODA.NUVOClaimGlow.1");
   }
   EXPECT_EQ(query()->Clear(), com::S_OK);
   EXPECT_EQ(Text(), "");

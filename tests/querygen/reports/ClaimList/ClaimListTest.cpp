@@ -5,9 +5,9 @@
 
 #include "platform/com/ErrorInfo.h"
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
-#include "tests/querygen/reports/common/ClassRegistration.h"
-#include "tests/querygen/reports/common/DatedJoinText.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace qreports_test {
@@ -29,26 +29,26 @@ constexpr char kOrder[] = "ORDER BY Key1Code, Key2Code, NSstMstCode ";
 constexpr char kDate[] = "20240331";
 
 std::string CustomerJoins() {
-  return InnerJoin("NTmsm", "MST", "NSST", "NSstMstOldID", kDate) +
-         InnerJoin("NEms", "TKBN1", "MST", "NTmsmNEmsT1OldID", kDate) +
-         InnerJoin("NEms", "TKBN2", "MST", "NTmsmNEmsT2OldID", kDate) +
-         InnerJoin("NEms", "TKBN3", "MST", "NTmsmNEmsT3OldID", kDate) +
-         InnerJoin("Employee", "EMPLOYEE", "MST", "NTmsmEmployeeOldID", kDate) +
-         InnerJoin("SEEntry", "SEENTRY", "MST", "NTmsmEmployeeOldID", kDate);
+  return InnerJoin("NTmsm", "MST", "NSST.NSstMstOldID", kDate) +
+         InnerJoin("NEms", "TKBN1", "MST.NTmsmNEmsT1OldID", kDate) +
+         InnerJoin("NEms", "TKBN2", "MST.NTmsmNEmsT2OldID", kDate) +
+         InnerJoin("NEms", "TKBN3", "MST.NTmsmNEmsT3OldID", kDate) +
+         InnerJoin("Employee", "EMPLOYEE", "MST.NTmsmEmployeeOldID", kDate) +
+         InnerJoin("SEEntry", "SEENTRY", "MST.NTmsmEmployeeOldID", kDate);
 }
 
 std::string SupplierJoins() {
-  return InnerJoin("NRmsm", "MST", "NSST", "NSstMstOldID", kDate) +
-         InnerJoin("NEms", "RKBN1", "MST", "NRmsmNEmsR1OldID", kDate) +
-         InnerJoin("NEms", "RKBN2", "MST", "NRmsmNEmsR2OldID", kDate) +
-         InnerJoin("NEms", "RKBN3", "MST", "NRmsmNEmsR3OldID", kDate) +
-         InnerJoin("Employee", "EMPLOYEE", "MST", "NRmsmEmployeeOldID", kDate) +
-         InnerJoin("SEEntry", "SEENTRY", "MST", "NRmsmEmployeeOldID", kDate);
+  return InnerJoin("NRmsm", "MST", "NSST.NSstMstOldID", kDate) +
+         InnerJoin("NEms", "RKBN1", "MST.NRmsmNEmsR1OldID", kDate) +
+         InnerJoin("NEms", "RKBN2", "MST.NRmsmNEmsR2OldID", kDate) +
+         InnerJoin("NEms", "RKBN3", "MST.NRmsmNEmsR3OldID", kDate) +
+         InnerJoin("Employee", "EMPLOYEE", "MST.NRmsmEmployeeOldID", kDate) +
+         InnerJoin("SEEntry", "SEENTRY", "MST.NRmsmEmployeeOldID", kDate);
 }
 
 // The department hangs on the table name SEEntry, not on the alias.
 std::string DepartmentJoin() {
-  return InnerJoin("Soshiki", "SOSHIKI", "SEEntry", "SEEntrySoshikiOldID", kDate);
+  return InnerJoin("Soshiki", "SOSHIKI", "SEEntry.SEEntrySoshikiOldID", kDate);
 }
 
 class ClaimList : public qgen_test::QueryClassTest<INUVOClaimList> {
@@ -76,8 +76,8 @@ class ClaimList : public qgen_test::QueryClassTest<INUVOClaimList> {
 };
 
 TEST_F(ClaimList, IsRegisteredUnderBothProgIds) {
-  qgen_test::ExpectRegistered(nuvqgenhan::kClsidNUVOClaimList, "NUVODA.NUVOClaimList.1",
-                              "NUVODA.NUVOClaimList", "NUVO ClaimList Class");
+  qgen_test::ExpectRegistered({nuvqgenhan::kClsidNUVOClaimList, nullptr, "NUVODA.NUVOClaimList.1",
+                               "NUVODA.NUVOClaimList", "NUVO ClaimList Class"});
 }
 
 TEST_F(ClaimList, WritesTheStatementsOfOneKindAndPeriod) {
@@ -162,13 +162,11 @@ TEST_F(ClaimList, AFailedCallKeepsTheStoredText) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    com::SetErrorInfo(std::nullopt);
     const ado::RecordsetPtr rs = r.condition ? r.condition->Build() : nullptr;
-    EXPECT_EQ(query()->SetCondition(rs.get(), r.kind), r.hr);
+    qgen_test::ExpectFailureKeepsText(
+        query(), nuvqgenhan::kProgIdNUVOClaimList,
+        [&] { return query()->SetCondition(rs.get(), r.kind); }, r.hr);
     EXPECT_EQ(Text(), stored);
-    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->source, "NUVODA.NUVOClaimList.1");
   }
   EXPECT_EQ(query()->Clear(), com::S_OK);
   EXPECT_EQ(Text(), "");

@@ -7,7 +7,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "querygen/builder/StatementScan.h"
 #include "tests/querygen/builder/GoldenText.h"
-#include "tests/querygen/reports/common/ClassRegistration.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 #include "tests/querygen/reports/common/SalesCatalogueText.h"
 
@@ -123,8 +123,8 @@ class DailyList : public qgen_test::QueryClassTest<INUVODailyList> {
 };
 
 TEST_F(DailyList, IsRegisteredUnderTheNuvDAPrefix) {
-  qgen_test::ExpectRegistered(nuvqgenhan::kClsidNUVODailyList, "NuvDA.NUVODailyList.1",
-                              "NuvDA.NUVODailyList", "NUVO DailyList Class");
+  qgen_test::ExpectRegistered({nuvqgenhan::kClsidNUVODailyList, nullptr, "NuvDA.NUVODailyList.1",
+                               "NuvDA.NUVODailyList", "NUVO DailyList Class"});
 }
 
 TEST_F(DailyList, ListsTheSlipLinesOfTheRange) {
@@ -263,13 +263,11 @@ TEST_F(DailyList, AFailedCallKeepsTheStoredText) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    com::SetErrorInfo(std::nullopt);
     const ado::RecordsetPtr rs = r.condition ? r.condition->Build() : nullptr;
-    EXPECT_EQ(query()->SetCondition(r.kkbn, rs.get()), r.hr);
+    qgen_test::ExpectFailureKeepsText(
+        query(), nuvqgenhan::kProgIdNUVODailyList,
+        [&] { return query()->SetCondition(r.kkbn, rs.get()); }, r.hr);
     EXPECT_EQ(Text(), stored);
-    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->source, "NuvDA.NUVODailyList.1");
   }
   EXPECT_EQ(query()->Clear(), com::S_OK);
   EXPECT_EQ(Text(), "");

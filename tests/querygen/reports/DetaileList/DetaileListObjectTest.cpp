@@ -9,6 +9,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/win/Registry.h"
 #include "tests/querygen/reports/DetaileList/DetaileListFixture.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 
 namespace qdetail_test {
 namespace {
@@ -23,32 +24,9 @@ constexpr auto kRoot = RegistryRoot::ClassesRoot;
 using DetaileListObject = DetaileListTest;
 
 TEST_F(DetaileListObject, RegistersItsClassUnderBothProgIds) {
-  const std::string clsid = nuvqgenhan::kClsidNUVODetaileList.ToString();
-  EXPECT_EQ(clsid, "{AD036C01-7404-4352-8394-D97B0ABF1DFB}");
-  const std::string classKey = "CLSID\\" + clsid;
-  struct Row {
-    std::string key;
-    std::string name;
-    std::string expected;
-  };
-  const std::string module = std::filesystem::path(kModulePath).lexically_normal().string();
-  const Row rows[] = {
-      {"NUVODA.NUVODetaileList.1", "", "NUVO DetaileList Class"},
-      {"NUVODA.NUVODetaileList.1\\CLSID", "", clsid},
-      {"NUVODA.NUVODetaileList", "", "NUVO DetaileList Class"},
-      {"NUVODA.NUVODetaileList\\CLSID", "", clsid},
-      {"NUVODA.NUVODetaileList\\CurVer", "", "NUVODA.NUVODetaileList.1"},
-      {classKey, "", "NUVO DetaileList Class"},
-      {classKey + "\\ProgID", "", "NUVODA.NUVODetaileList.1"},
-      {classKey + "\\VersionIndependentProgID", "", "NUVODA.NUVODetaileList"},
-      {classKey + "\\InprocServer32", "", module},
-      {classKey + "\\InprocServer32", "ThreadingModel", "Both"},
-      {classKey + "\\TypeLib", "", "{64B4B363-A800-4DF5-9F7A-FA2ED74FDD83}"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.key + " " + row.name);
-    EXPECT_EQ(Registry::GetString(kRoot, row.key, row.name), row.expected);
-  }
+  qgen_test::ExpectRegistered({nuvqgenhan::kClsidNUVODetaileList,
+                               "{AD036C01-7404-4352-8394-D97B0ABF1DFB}", "NUVODA.NUVODetaileList.1",
+                               "NUVODA.NUVODetaileList", "NUVO DetaileList Class"});
   EXPECT_EQ(INUVODetaileList::kIid.ToString(), "{D228C4B7-FF0D-490E-A114-ECA855E2E52F}");
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Ledger/LedgerFixture.h"
-#include "tests/querygen/reports/common/DatedJoinText.h"
 
 namespace qreports_test {
 namespace {
@@ -134,10 +134,10 @@ std::string BalanceText(const Case& k) {
   text += Fill(kSums, {t, k.s, t, k.s, t, k.s, t, k.s, p, k.s, p, k.s,
                        t, k.s, t, k.s, t, k.s, t, k.s, p, k.s, p, k.s});
   text += Fill(kCurrent, {link}) +
-          InnerJoin(table, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID", k.r);
+          InnerJoin(table, "MASTER_JOIN_BASE", "NDFH_BASE.NDfhLink1OldID", k.r);
   text += "UNION ALL ";
   text += Fill(kArchived, {link}) +
-          InnerJoin(table, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID", k.r);
+          InnerJoin(table, "MASTER_JOIN_BASE", "OLDNDFH_BASE.NDfhLink1OldID", k.r);
   text += ") NDFH WHERE ( ( ( NDFH.NDfhYmd1 > " + k.c + " ) AND ( NDFH.NDfhYmd1 < " + k.s +
           " ) AND ( NDFH.NDfhDenku IN ( 0, 7 ) ) ) " + k.periodWindow + ") ";
   text += k.subject;

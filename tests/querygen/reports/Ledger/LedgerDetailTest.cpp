@@ -6,7 +6,7 @@
 #include "querygen/builder/StatementScan.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Ledger/LedgerFixture.h"
-#include "tests/querygen/reports/common/ClassRegistration.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 
 namespace qreports_test {
 namespace {
@@ -87,8 +87,8 @@ ConditionRow Plain(int16_t dkbn) {
 using LedgerDetail = LedgerTest;
 
 TEST_F(LedgerDetail, IsRegisteredUnderBothProgIds) {
-  qgen_test::ExpectRegistered(nuvqgenhan::kClsidNUVOLedger, "NUVODA.NUVOLedger.1",
-                              "NUVODA.NUVOLedger", "NUVO Ledger Class");
+  qgen_test::ExpectRegistered({nuvqgenhan::kClsidNUVOLedger, nullptr, "NUVODA.NUVOLedger.1",
+                               "NUVODA.NUVOLedger", "NUVO Ledger Class"});
 }
 
 TEST_F(LedgerDetail, ListsTheLinesOfThePeriod) {

@@ -8,6 +8,7 @@
 
 #include "platform/com/ErrorInfo.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace qreports_test {
@@ -33,16 +34,14 @@ class LedgerTest : public qgen_test::QueryClassTest<nuvqgenhan::INUVOLedger> {
   // information and keep the text stored before.
   void ExpectFailureKeepsText(bool balance, const std::optional<ConditionRow>& row,
                               com::HRESULT hr) {
-    const std::string stored = Text();
-    com::SetErrorInfo(std::nullopt);
     const ado::RecordsetPtr rs = row ? row->Build() : nullptr;
-    EXPECT_EQ(
-        balance ? query()->SetBalanceCondition(rs.get()) : query()->SetDitlCondition(rs.get()), hr);
-    EXPECT_EQ(Text(), stored);
-    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->guid, nuvqgenhan::INUVOLedger::kIid);
-    EXPECT_EQ(info->source, "NUVODA.NUVOLedger.1");
+    qgen_test::ExpectFailureKeepsText(
+        query(), nuvqgenhan::kProgIdNUVOLedger,
+        [&] {
+          return balance ? query()->SetBalanceCondition(rs.get())
+                         : query()->SetDitlCondition(rs.get());
+        },
+        hr);
   }
 };
 

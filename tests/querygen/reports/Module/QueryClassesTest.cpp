@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/com/ErrorInfo.h"
 #include "platform/win/Registry.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace {
@@ -20,21 +22,38 @@ using win::RegistryRoot;
 
 constexpr auto kRoot = RegistryRoot::ClassesRoot;
 
-// One condition row with every condition field of the module's classes, each NULL: numbers read
-// as 0, texts as the empty text.
-ado::RecordsetPtr AllEmptyRow() {
+// One condition row with the condition fields of the module's classes, each NULL: numbers read as
+// 0, texts as the empty text.
+ConditionRow AllEmpty() {
   static const char* const kFields[] = {
-      "SH_Code_End",
-      "SH_Code_Start",
-      "SH_Kbn1_End",
-      "SH_Kbn1_Start",
-      "SH_Kbn2_End",
-      "SH_Kbn2_Start",
-      "SH_Kbn3_End",
-      "SH_Kbn3_Start",
-      "SH_Mei",
-      "SH_NPms",
-      "SH_Sort",
+      "HanTehaiID",
+      "NAzuhSoukoF",
+      "NAzuhSoukoT",
+      "NDfhDenku",
+      "NDfhTyakuniType",
+      "NSmsmScd",
+      "NYsnDkbn",
+      "NYsnEntry",
+      "NYsnFrom",
+      "NYsnFromEx",
+      "NYsnHaniFrom1",
+      "NYsnHaniFrom2",
+      "NYsnHaniFrom3",
+      "NYsnHaniFrom4",
+      "NYsnHaniTo1",
+      "NYsnHaniTo2",
+      "NYsnHaniTo3",
+      "NYsnHaniTo4",
+      "NYsnKkbn",
+      "NYsnKmk1",
+      "NYsnKmk2",
+      "NYsnKmk3",
+      "NYsnKmk4",
+      "NYsnMasterFrom",
+      "NYsnMasterTo",
+      "NYsnTo",
+      "NYsnToEx",
+      "NYsnYkbn",
       "sh_allrecord",
       "sh_approvaltype",
       "sh_as2da_code",
@@ -43,11 +62,21 @@ ado::RecordsetPtr AllEmptyRow() {
       "sh_as2da_id",
       "sh_as2da_oldid",
       "sh_as2da_oldid2",
+      "sh_bankoldid",
       "sh_basecode",
       "sh_baseinner",
+      "sh_beforemonth",
       "sh_betsuid",
       "sh_betu_type",
+      "sh_betu_type_customer",
+      "sh_betu_type_goods",
+      "sh_betuitiran_type",
+      "sh_betumeisai_type",
+      "sh_betumeisai_type_customer",
+      "sh_betumeisai_type_goods",
       "sh_betusyukei_type",
+      "sh_betusyukei_type_customer",
+      "sh_betusyukei_type_goods",
       "sh_bumcodefrom",
       "sh_bumcodeto",
       "sh_bunruino",
@@ -56,8 +85,12 @@ ado::RecordsetPtr AllEmptyRow() {
       "sh_chargefrom",
       "sh_chargeto",
       "sh_closeddenp",
+      "SH_Code_End",
+      "SH_Code_Start",
       "sh_codefrom",
       "sh_codeto",
+      "sh_collectiondate",
+      "sh_contangodate",
       "sh_contractno1",
       "sh_contractno2",
       "sh_contractno3",
@@ -71,22 +104,67 @@ ado::RecordsetPtr AllEmptyRow() {
       "sh_createshipment",
       "sh_createzaiko",
       "sh_customercode",
+      "sh_customerfrom",
+      "sh_customerto",
+      "sh_customertotal",
       "sh_deleteafterrequest",
+      "sh_deliveryflg",
+      "sh_denku0",
+      "sh_denku1",
+      "sh_denku2",
+      "sh_denku3",
+      "sh_denku4",
+      "sh_denku5",
+      "sh_denku6",
       "sh_denpend",
       "sh_denpkbn",
       "sh_denpstart",
+      "sh_direct",
       "sh_direction",
+      "sh_dispcard",
+      "sh_dispcash",
+      "sh_dispcashincome",
+      "sh_dispcheck",
+      "sh_dispcontract",
+      "sh_dispdiscount",
+      "sh_dispdummydelivery",
+      "sh_dispfukusyu",
+      "sh_dispinsideproject",
+      "sh_dispkakekai",
+      "sh_dispkakeproceeds",
       "sh_dispmode",
+      "sh_dispnote",
+      "sh_dispothers",
+      "sh_dispothers2",
+      "sh_dispothers3",
+      "sh_dispothers4",
+      "sh_disppayment",
       "sh_dispranking",
+      "sh_dispsetoff",
       "sh_dispsshohin",
       "sh_dkbn",
+      "sh_draftdatefrom",
+      "sh_draftdateto",
+      "sh_draftflg",
       "sh_dsporder",
       "sh_enddate",
       "sh_enddateex",
+      "sh_endmasterdate",
+      "sh_endym",
+      "sh_endym_a",
+      "sh_endym_b",
+      "sh_endymex",
       "sh_estimatebefore",
       "sh_evaluation",
       "sh_fromcode",
+      "sh_furiday",
+      "sh_furidisptype",
       "sh_getcount",
+      "sh_gettaxmeisai",
+      "sh_goto_denpyo_type_customer",
+      "sh_goto_meisai_type_goods",
+      "sh_goto_syukei_type_customer",
+      "sh_goto_syukei_type_goods",
       "sh_goto_type",
       "sh_gotoid",
       "sh_hani1from_type",
@@ -104,13 +182,25 @@ ado::RecordsetPtr AllEmptyRow() {
       "sh_hoho1",
       "sh_hoho2",
       "sh_include_mityaku",
+      "sh_includeotherdenp",
       "sh_includesekiso",
       "sh_inmoneydatefrom",
       "sh_inmoneydateto",
+      "sh_inmoneydisp",
       "sh_inputdateflg",
       "sh_inputdispselect",
       "sh_inputsosiki",
+      "sh_inquiry",
       "sh_inquirycode",
+      "sh_inquiryoldid",
+      "sh_intaxout",
+      "sh_item_agreement",
+      "sh_item_cancel",
+      "sh_item_estimatezan",
+      "sh_item_moneyratio",
+      "sh_item_proceeedratio",
+      "sh_item_suuratio",
+      "sh_jyun_type",
       "sh_kake",
       "sh_kakegroupfrom",
       "sh_kakegroupmei",
@@ -118,8 +208,16 @@ ado::RecordsetPtr AllEmptyRow() {
       "sh_kamoku_igai",
       "sh_kamoku_shire",
       "sh_kari",
+      "SH_Kbn1_End",
+      "SH_Kbn1_Start",
+      "SH_Kbn2_End",
+      "SH_Kbn2_Start",
+      "SH_Kbn3_End",
+      "SH_Kbn3_Start",
+      "sh_keitype",
       "sh_keiyaku",
       "sh_kkbn",
+      "sh_kmk",
       "sh_kobetuorder",
       "sh_koumoku1_type",
       "sh_koumoku2_type",
@@ -131,38 +229,74 @@ ado::RecordsetPtr AllEmptyRow() {
       "sh_mainchargeto",
       "sh_maxcount",
       "sh_mcl_classselect_s",
+      "sh_mcl_nrmsm_rcd_from",
+      "sh_mcl_nrmsm_rcd_to",
       "sh_mcl_nsmsm_scd_from",
       "sh_mcl_nsmsm_scd_to",
+      "sh_mcl_ntmsm_tcd_from",
+      "sh_mcl_ntmsm_tcd_to",
       "sh_mcl_standardday",
+      "SH_Mei",
+      "sh_moneyin",
       "sh_monryprinttype",
+      "sh_monthsmb",
       "sh_mstoldid",
       "sh_ndfhid",
       "sh_njuchid",
+      "sh_nkn",
       "sh_nmithid",
+      "sh_nocollection",
+      "sh_nopayment",
       "sh_notrequest",
       "sh_notrequired",
+      "sh_nozandaka",
+      "SH_NPms",
       "sh_nsykhid",
+      "sh_ocdoldid",
       "sh_oldid",
+      "sh_oldid_bmn",
+      "sh_oldid_obmn",
+      "sh_oldid_okbn1",
+      "sh_oldid_okbn2",
+      "sh_oldid_okbn3",
+      "sh_oldid_otan",
+      "sh_oldid_tan",
+      "sh_oldid_tbmn",
+      "sh_oldid_tkbn1",
+      "sh_oldid_tkbn2",
+      "sh_oldid_tkbn3",
+      "sh_oldid_tms",
+      "sh_oldid_ttan",
       "sh_onlycustomerform",
       "sh_order",
       "sh_orderbefore",
       "sh_ordercodefrom",
       "sh_ordercodeto",
       "sh_orderdate",
+      "sh_orderdispmode",
       "sh_orderkbnfrom",
       "sh_orderkbnto",
       "sh_other",
       "sh_other2",
       "sh_other3",
       "sh_other4",
+      "sh_paper_no",
+      "sh_paper_type",
+      "sh_paymentday",
+      "sh_paymoneydate",
       "sh_proceedsend",
       "sh_proceedsend2",
       "sh_proceedsflg2",
       "sh_proceedsstart",
       "sh_proceedsstart2",
       "sh_prtorder",
+      "sh_regist_type",
+      "sh_requestcode_from",
+      "sh_requestcode_to",
       "sh_requestday",
+      "sh_requestrecord",
       "sh_required",
+      "sh_selectcreatemode",
       "sh_selectdenp",
       "sh_selectform1",
       "sh_selectinquirycode",
@@ -170,10 +304,15 @@ ado::RecordsetPtr AllEmptyRow() {
       "sh_selectuser",
       "sh_shiirefrom",
       "sh_shiireto",
+      "sh_shipdispmode",
+      "sh_shipment",
       "sh_shipmentbefore",
       "sh_shipmentdenp",
+      "sh_shipmentfrom",
+      "sh_shipmentto",
       "sh_shipmenttype",
       "sh_shohinfrom",
+      "sh_shohinoldid",
       "sh_shohinto",
       "sh_skbn1from",
       "sh_skbn1to",
@@ -182,14 +321,23 @@ ado::RecordsetPtr AllEmptyRow() {
       "sh_skbn3from",
       "sh_skbn3to",
       "sh_sokototal",
+      "SH_Sort",
       "sh_soukofrom",
+      "sh_soukooldid",
       "sh_soukoto",
       "sh_startdate",
+      "sh_startdateex",
+      "sh_startym",
+      "sh_startym_a",
+      "sh_startym_b",
+      "sh_startymex",
       "sh_stddate",
       "sh_stock_type",
       "sh_stockday",
       "sh_stockend",
       "sh_stockstart",
+      "sh_stopzandaka",
+      "sh_sumi_flg",
       "sh_supplementtype",
       "sh_tehaiorder",
       "sh_tkbn1from",
@@ -201,14 +349,23 @@ ado::RecordsetPtr AllEmptyRow() {
       "sh_tokuifrom",
       "sh_tokuito",
       "sh_transferday",
+      "sh_type",
       "sh_updateafterrequest",
+      "sh_uriagedispmode",
       "sh_vendorcode",
+      "sh_vendortotal",
+      "sh_ym",
       "sh_zaikoorder",
+      "SijiFrom",
+      "SijiNEmsOldID",
+      "SijiOrder",
+      "SijiTo",
+      "SijiYmd",
   };
   ConditionRow row;
   for (const char* field : kFields)
     row.Null(field);
-  return row.Build();
+  return row;
 }
 
 // Builds one text through the class's interface and reads it back; checks on the way that a new
@@ -258,11 +415,123 @@ QueryClassRow Row(const com::CLSID& clsid, const char* progId, const char* versi
   return {clsid, progId, versionIndependent, description, I::kIid, programmable, std::move(call)};
 }
 
-// One row per query class: how to get one text from it. The whole module holds 34 classes; each
-// class added to it adds its row here.
+// The classes of the module as the product counts them: 34, each NUVODA.NUVO<Name> but the daily
+// list, NuvDA.NUVODailyList.
+constexpr size_t kQueryClassCount = 34;
+
+// One row per query class: how to get one text from it.
 std::vector<QueryClassRow> QueryClassRows() {
   using namespace nuvqgenhan;
   return {
+      Row<INUVOActual>(kClsidNUVOActual, kProgIdNUVOActual, kVersionIndependentProgIdNUVOActual,
+                       kDescriptionNUVOActual, false,
+                       Through<INUVOActual>([](INUVOActual* q, ado::Recordset* c) {
+                         return q->SetCondition(c, 2);
+                       })),
+      Row<INUVOAddress>(kClsidNUVOAddress, kProgIdNUVOAddress, kVersionIndependentProgIdNUVOAddress,
+                        kDescriptionNUVOAddress, false,
+                        Through<INUVOAddress>([](INUVOAddress* q, ado::Recordset* c) {
+                          return q->SetInvoiceCondition(c);
+                        })),
+      Row<INUVOBalance>(kClsidNUVOBalance, kProgIdNUVOBalance, kVersionIndependentProgIdNUVOBalance,
+                        kDescriptionNUVOBalance, false,
+                        Through<INUVOBalance>([](INUVOBalance* q, ado::Recordset* c) {
+                          return q->SetSalesCondition(c);
+                        })),
+      Row<INUVOBudget>(kClsidNUVOBudget, kProgIdNUVOBudget, kVersionIndependentProgIdNUVOBudget,
+                       kDescriptionNUVOBudget, false,
+                       Through<INUVOBudget>([](INUVOBudget* q, ado::Recordset* c) {
+                         return q->SetBudgetCompCondition(2, c);
+                       })),
+      Row<INUVOClaimGlow>(kClsidNUVOClaimGlow, kProgIdNUVOClaimGlow,
+                          kVersionIndependentProgIdNUVOClaimGlow, kDescriptionNUVOClaimGlow, false,
+                          Through<INUVOClaimGlow>([](INUVOClaimGlow* q, ado::Recordset* c) {
+                            return q->SetCondition(c, 20240331);
+                          })),
+      Row<INUVOClaimList>(kClsidNUVOClaimList, kProgIdNUVOClaimList,
+                          kVersionIndependentProgIdNUVOClaimList, kDescriptionNUVOClaimList, false,
+                          Through<INUVOClaimList>([](INUVOClaimList* q, ado::Recordset* c) {
+                            return q->SetCondition(c, 2);
+                          })),
+      Row<INUVOComparison>(kClsidNUVOComparison, kProgIdNUVOComparison,
+                           kVersionIndependentProgIdNUVOComparison, kDescriptionNUVOComparison,
+                           false,
+                           Through<INUVOComparison>([](INUVOComparison* q, ado::Recordset* c) {
+                             return q->SetCondition(2, c);
+                           })),
+      Row<INUVODailyList>(kClsidNUVODailyList, kProgIdNUVODailyList,
+                          kVersionIndependentProgIdNUVODailyList, kDescriptionNUVODailyList, false,
+                          Through<INUVODailyList>([](INUVODailyList* q, ado::Recordset* c) {
+                            return q->SetCondition(2, c);
+                          })),
+      Row<INUVODetaileList>(kClsidNUVODetaileList, kProgIdNUVODetaileList,
+                            kVersionIndependentProgIdNUVODetaileList, kDescriptionNUVODetaileList,
+                            false,
+                            Through<INUVODetaileList>([](INUVODetaileList* q, ado::Recordset* c) {
+                              return q->SetSalesCondition(c);
+                            })),
+      Row<INUVOLedger>(kClsidNUVOLedger, kProgIdNUVOLedger, kVersionIndependentProgIdNUVOLedger,
+                       kDescriptionNUVOLedger, false,
+                       Through<INUVOLedger>([](INUVOLedger* q, ado::Recordset* c) {
+                         return q->SetDitlCondition(c);
+                       })),
+      Row<INUVOMonthly>(kClsidNUVOMonthly, kProgIdNUVOMonthly, kVersionIndependentProgIdNUVOMonthly,
+                        kDescriptionNUVOMonthly, false,
+                        Through<INUVOMonthly>([](INUVOMonthly* q, ado::Recordset* c) {
+                          return q->SetCondition(2, c, c);
+                        })),
+      Row<INUVONMonRegist>(kClsidNUVONMonRegist, kProgIdNUVONMonRegist,
+                           kVersionIndependentProgIdNUVONMonRegist, kDescriptionNUVONMonRegist,
+                           false,
+                           Through<INUVONMonRegist>([](INUVONMonRegist* q, ado::Recordset* c) {
+                             return q->SetRemoveCondition(c);
+                           })),
+      Row<INUVONYsnRegist>(kClsidNUVONYsnRegist, kProgIdNUVONYsnRegist,
+                           kVersionIndependentProgIdNUVONYsnRegist, kDescriptionNUVONYsnRegist,
+                           false,
+                           Through<INUVONYsnRegist>([](INUVONYsnRegist* q, ado::Recordset* c) {
+                             return q->SetDetailCondition(0, c);
+                           })),
+      Row<INUVONZanRegist>(kClsidNUVONZanRegist, kProgIdNUVONZanRegist,
+                           kVersionIndependentProgIdNUVONZanRegist, kDescriptionNUVONZanRegist,
+                           false,
+                           Through<INUVONZanRegist>([](INUVONZanRegist* q, ado::Recordset* c) {
+                             return q->SetGetProcCondition(c);
+                           })),
+      // A ranking with no slip class chosen is refused: the empty row with the credit slips.
+      Row<INUVORankingList>(
+          kClsidNUVORankingList, kProgIdNUVORankingList, kVersionIndependentProgIdNUVORankingList,
+          kDescriptionNUVORankingList, false,
+          Through<INUVORankingList>([](INUVORankingList* q, ado::Recordset*) {
+            const ado::RecordsetPtr row = AllEmpty().Short("sh_dispkakeproceeds", 1).Build();
+            return q->SetSalesCondition(row.get());
+          })),
+      Row<INUVOReceipt>(kClsidNUVOReceipt, kProgIdNUVOReceipt, kVersionIndependentProgIdNUVOReceipt,
+                        kDescriptionNUVOReceipt, false,
+                        Through<INUVOReceipt>([](INUVOReceipt* q, ado::Recordset* c) {
+                          return q->SetCondition(c, 20240229);
+                        })),
+      Row<INUVORequest>(kClsidNUVORequest, kProgIdNUVORequest, kVersionIndependentProgIdNUVORequest,
+                        kDescriptionNUVORequest, false,
+                        Through<INUVORequest>([](INUVORequest* q, ado::Recordset* c) {
+                          return q->SetMirrorHeadCondition(c);
+                        })),
+      Row<INUVOSchedule>(kClsidNUVOSchedule, kProgIdNUVOSchedule,
+                         kVersionIndependentProgIdNUVOSchedule, kDescriptionNUVOSchedule, false,
+                         Through<INUVOSchedule>([](INUVOSchedule* q, ado::Recordset* c) {
+                           return q->SetCondition(c, 2);
+                         })),
+      Row<INUVOSummaryList>(kClsidNUVOSummaryList, kProgIdNUVOSummaryList,
+                            kVersionIndependentProgIdNUVOSummaryList, kDescriptionNUVOSummaryList,
+                            false,
+                            Through<INUVOSummaryList>([](INUVOSummaryList* q, ado::Recordset* c) {
+                              return q->SetSalesCondition(c);
+                            })),
+      Row<INUVOThisMonth>(kClsidNUVOThisMonth, kProgIdNUVOThisMonth,
+                          kVersionIndependentProgIdNUVOThisMonth, kDescriptionNUVOThisMonth, false,
+                          Through<INUVOThisMonth>([](INUVOThisMonth* q, ado::Recordset* c) {
+                            return q->SetCondition(2, c);
+                          })),
       Row<INUVOHanParts>(kClsidNUVOHanParts, kProgIdNUVOHanParts,
                          kVersionIndependentProgIdNUVOHanParts, kDescriptionNUVOHanParts, true,
                          Through<INUVOHanParts>([](INUVOHanParts* q, ado::Recordset* c) {
@@ -378,8 +647,9 @@ const QueryClassRow* FindRow(const std::vector<QueryClassRow>& rows, const com::
 TEST_F(QueryClasses, EveryRegisteredClassIsCreatedByProgIdAndBuildsATextFromAnEmptyRow) {
   const std::vector<QueryClassRow> rows = QueryClassRows();
   const std::vector<com::RegisteredClass> classes = ModuleClasses();
-  EXPECT_EQ(classes.size(), rows.size()) << "each class of the module has one row here";
-  const ado::RecordsetPtr empty = AllEmptyRow();
+  EXPECT_EQ(classes.size(), kQueryClassCount) << "the module registers every query class";
+  EXPECT_EQ(rows.size(), kQueryClassCount);
+  const ado::RecordsetPtr empty = AllEmpty().Build();
   for (const com::RegisteredClass& registered : classes) {
     SCOPED_TRACE(registered.progId);
     const QueryClassRow* row = FindRow(rows, registered.clsid);
@@ -399,7 +669,10 @@ TEST_F(QueryClasses, EveryRegisteredClassIsCreatedByProgIdAndBuildsATextFromAnEm
               com::E_NOINTERFACE);
 
     std::string text;
-    ASSERT_EQ(row->textCall(object.get(), empty.get(), &text), com::S_OK);
+    com::SetErrorInfo(std::nullopt);
+    const HRESULT hr = row->textCall(object.get(), empty.get(), &text);
+    const std::optional<com::ErrorInfo> error = com::GetErrorInfo();
+    EXPECT_EQ(hr, com::S_OK) << (error ? error->description : std::string("no error information"));
     EXPECT_NE(text, "");
   }
   for (const QueryClassRow& row : rows) {
@@ -409,36 +682,31 @@ TEST_F(QueryClasses, EveryRegisteredClassIsCreatedByProgIdAndBuildsATextFromAnEm
   }
 }
 
+TEST_F(QueryClasses, HaveIdsOfTheirOwnAndTheModulesProgIdPrefix) {
+  const std::vector<QueryClassRow> rows = QueryClassRows();
+  int nuvDA = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].progId);
+    const std::string progId = rows[i].progId;
+    if (progId.starts_with("NuvDA.NUVO"))
+      ++nuvDA;
+    else
+      EXPECT_TRUE(progId.starts_with("NUVODA.NUVO"));
+    for (size_t j = i + 1; j < rows.size(); ++j) {
+      EXPECT_NE(rows[i].clsid, rows[j].clsid) << rows[j].progId;
+      EXPECT_NE(rows[i].iid, rows[j].iid) << rows[j].progId;
+    }
+  }
+  EXPECT_EQ(nuvDA, 1) << "the daily list alone keeps the NuvDA prefix";
+}
+
 TEST_F(QueryClasses, RegisterBothProgIdsTheirTypeLibraryAndThreadingModel) {
-  const std::string module =
-      std::filesystem::path(qgen_test::kModulePath).lexically_normal().string();
   for (const QueryClassRow& row : QueryClassRows()) {
     SCOPED_TRACE(row.progId);
-    const std::string clsid = row.clsid.ToString();
-    const std::string classKey = "CLSID\\" + clsid;
-    struct Key {
-      std::string key;
-      std::string name;
-      std::string value;
-    };
-    const Key keys[] = {
-        {row.progId, "", row.description},
-        {std::string(row.progId) + "\\CLSID", "", clsid},
-        {row.versionIndependentProgId, "", row.description},
-        {std::string(row.versionIndependentProgId) + "\\CLSID", "", clsid},
-        {std::string(row.versionIndependentProgId) + "\\CurVer", "", row.progId},
-        {classKey, "", row.description},
-        {classKey + "\\ProgID", "", row.progId},
-        {classKey + "\\VersionIndependentProgID", "", row.versionIndependentProgId},
-        {classKey + "\\InprocServer32", "", module},
-        {classKey + "\\InprocServer32", "ThreadingModel", "Both"},
-        {classKey + "\\TypeLib", "", "{64B4B363-A800-4DF5-9F7A-FA2ED74FDD83}"},
-    };
-    for (const Key& key : keys) {
-      SCOPED_TRACE(key.key + " " + key.name);
-      EXPECT_EQ(Registry::GetString(kRoot, key.key, key.name), key.value);
-    }
-    EXPECT_EQ(Registry::KeyExists(kRoot, classKey + "\\Programmable"), row.programmable);
+    qgen_test::ExpectRegistered(
+        {row.clsid, nullptr, row.progId, row.versionIndependentProgId, row.description});
+    EXPECT_EQ(Registry::KeyExists(kRoot, "CLSID\\" + row.clsid.ToString() + "\\Programmable"),
+              row.programmable);
     EXPECT_EQ(std::string(row.progId), std::string(row.versionIndependentProgId) + ".1");
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/com/ErrorInfo.h"
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/builder/MonthlyJoinsGolden.h"
 #include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"

@@ -1,18 +1,14 @@
 // The six monthly totals and budget query classes as COM classes of the module: registration
 // under both ProgIDs, creation, the stored text of a new object and error information support.
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "platform/com/ErrorInfo.h"
-#include "platform/win/Registry.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace qnmonregist_test {
 namespace {
-
-using win::Registry;
-using win::RegistryRoot;
 
 struct ClassRow {
   const char* progId;
@@ -59,21 +55,10 @@ TEST(MonthlyQueryClasses, RegisterUnderBothProgIdsAndStartEmpty) {
       {kProgIdNUVOThisMonth, kVersionIndependentProgIdNUVOThisMonth, "NUVO ThisMonth Class",
        kClsidNUVOThisMonth, INUVOThisMonth::kIid, ReadNew<INUVOThisMonth>()},
   };
-  const std::string module =
-      std::filesystem::path(qgen_test::kModulePath).lexically_normal().string();
-  constexpr auto kRoot = RegistryRoot::ClassesRoot;
   for (const ClassRow& r : rows) {
     SCOPED_TRACE(r.progId);
-    const std::string clsid = r.clsid.ToString();
-    const std::string classKey = "CLSID\\" + clsid;
     EXPECT_EQ(std::string(r.progId), std::string(r.versionIndependent) + ".1");
-    EXPECT_EQ(Registry::GetString(kRoot, r.progId, ""), r.description);
-    EXPECT_EQ(Registry::GetString(kRoot, std::string(r.progId) + "\\CLSID", ""), clsid);
-    EXPECT_EQ(Registry::GetString(kRoot, std::string(r.versionIndependent) + "\\CurVer", ""),
-              r.progId);
-    EXPECT_EQ(Registry::GetString(kRoot, classKey + "\\InprocServer32", ""), module);
-    EXPECT_EQ(Registry::GetString(kRoot, classKey + "\\InprocServer32", "ThreadingModel"), "Both");
-    EXPECT_EQ(Registry::GetString(kRoot, classKey + "\\TypeLib", ""), kLibIdNuvQGenHan.ToString());
+    qgen_test::ExpectRegistered({r.clsid, nullptr, r.progId, r.versionIndependent, r.description});
     for (const char* name : {r.progId, r.versionIndependent}) {
       std::string text = "<not read>";
       EXPECT_EQ(r.readNew(name, &text), com::S_OK) << name;

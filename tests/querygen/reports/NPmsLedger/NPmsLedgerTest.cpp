@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/querygen/reports/KakeLedger/TradePartnerGolden.h"
-#include "tests/querygen/reports/common/HostileLikeTexts.h"
+#include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "querygen/builder/StatementScan.h"
 #include "tests/querygen/builder/GoldenText.h"
-#include "tests/querygen/reports/common/ClassRegistration.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace qreports_test {
@@ -49,8 +49,8 @@ class NZanRegist : public qgen_test::QueryClassTest<INUVONZanRegist> {
 };
 
 TEST_F(NZanRegist, IsRegisteredUnderBothProgIds) {
-  qgen_test::ExpectRegistered(nuvqgenhan::kClsidNUVONZanRegist, "NUVODA.NUVONZanRegist.1",
-                              "NUVODA.NUVONZanRegist", "NUVO NZanRegist Class");
+  qgen_test::ExpectRegistered({nuvqgenhan::kClsidNUVONZanRegist, nullptr, "NUVODA.NUVONZanRegist.1",
+                               "NUVODA.NUVONZanRegist", "NUVO NZanRegist Class"});
 }
 
 TEST_F(NZanRegist, RemovesTheBalancesOfOneSide) {
@@ -125,13 +125,11 @@ TEST_F(NZanRegist, AFailedCallKeepsTheStoredText) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    com::SetErrorInfo(std::nullopt);
     const ado::RecordsetPtr rs = r.condition ? r.condition->Build() : nullptr;
-    EXPECT_EQ(query()->SetGetProcCondition(rs.get()), r.hr);
+    qgen_test::ExpectFailureKeepsText(
+        query(), nuvqgenhan::kProgIdNUVONZanRegist,
+        [&] { return query()->SetGetProcCondition(rs.get()); }, r.hr);
     EXPECT_EQ(Text(), stored);
-    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->source, "NUVODA.NUVONZanRegist.1");
   }
   // Another side is no failure: it stores the empty text.
   EXPECT_EQ(Proc(ConditionRow().Short("sh_dkbn", -1)), "");

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "tests/querygen/reports/common/HostileLikeTexts.h"
+#include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace {

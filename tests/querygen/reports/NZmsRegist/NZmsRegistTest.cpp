@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/querygen/builder/GoldenText.h"
-#include "tests/querygen/reports/common/HostileLikeTexts.h"
+#include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Request/RequestFixture.h"
-#include "tests/querygen/reports/common/DatedJoinText.h"
 
 namespace qreports_test {
 namespace {
@@ -48,16 +48,16 @@ std::string Counted(const std::string& alias, const std::string& kind, const std
 std::string TopLine(const Side& s, const std::string& column, const std::string& dates,
                     const std::string& end) {
   return Fill(kTopLine, {column}) +
-         InnerJoin(s.table, "MASTER_SUB", "NDF_SUB", "NDfhLink1OldID", end) +
-         "WHERE ( MASTER_SUB." + s.link + " = MASTER_BASE." + s.link + " )" +
-         Counted("NDF_SUB", s.kind, dates) + "AND " + kSameGroup + Fill(kTopOrder, {s.tax, column});
+         InnerJoin(s.table, "MASTER_SUB", "NDF_SUB.NDfhLink1OldID", end) + "WHERE ( MASTER_SUB." +
+         s.link + " = MASTER_BASE." + s.link + " )" + Counted("NDF_SUB", s.kind, dates) + "AND " +
+         kSameGroup + Fill(kTopOrder, {s.tax, column});
 }
 
 std::string LargestTaxText(const Side& s, const std::string& dates,
                            const std::string& end = "20240331") {
   return Fill(kSelect, {s.link}) + TopLine(s, "NDfNSmsmOldID", dates, end) + ", " +
          TopLine(s, "NDfTaxCode", dates, end) + kFrom +
-         InnerJoin(s.table, "MASTER_BASE", "NDF_BASE", "NDfhLink1OldID", end) +
+         InnerJoin(s.table, "MASTER_BASE", "NDF_BASE.NDfhLink1OldID", end) +
          "WHERE ( MASTER_BASE." + s.link + " = 900 ) " + Counted("NDF_BASE", s.kind, dates) +
          Fill(kGroupBy, {s.link});
 }

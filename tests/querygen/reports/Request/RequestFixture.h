@@ -12,6 +12,7 @@
 
 #include "platform/com/ErrorInfo.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace qreports_test {
@@ -35,15 +36,9 @@ class RequestTest : public qgen_test::QueryClassTest<nuvqgenhan::INUVORequest> {
   // information and keeps the text stored before.
   void ExpectFailureKeepsText(const Method& method, const std::optional<ConditionRow>& row,
                               com::HRESULT hr) {
-    const std::string stored = Text();
-    com::SetErrorInfo(std::nullopt);
     const ado::RecordsetPtr rs = row ? row->Build() : nullptr;
-    EXPECT_EQ(method(query(), rs.get()), hr);
-    EXPECT_EQ(Text(), stored);
-    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->guid, nuvqgenhan::INUVORequest::kIid);
-    EXPECT_EQ(info->source, "NUVODA.NUVORequest.1");
+    qgen_test::ExpectFailureKeepsText(
+        query(), nuvqgenhan::kProgIdNUVORequest, [&] { return method(query(), rs.get()); }, hr);
   }
 };
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Request/RequestFixture.h"
-#include "tests/querygen/reports/common/ClassRegistration.h"
-#include "tests/querygen/reports/common/DatedJoinText.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 
 namespace qreports_test {
 namespace {
@@ -137,10 +137,10 @@ std::string HeadText(bool sales, const Dates& d, const std::string& selection) {
   const std::string link = sales ? "NTmsmOcdOldID" : "NRmsmOcdOldID";
   const std::string table = sales ? "NTmsm" : "NRmsm";
   text += Fill(kCurrent, {link, money, trade, money, trade});
-  text += InnerJoin(table, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID", d.std);
+  text += InnerJoin(table, "MASTER_JOIN_BASE", "NDFH_BASE.NDfhLink1OldID", d.std);
   text += "UNION ALL ";
   text += Fill(kArchived, {link, money, trade, money, trade});
-  text += InnerJoin(table, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID", d.std);
+  text += InnerJoin(table, "MASTER_JOIN_BASE", "OLDNDFH_BASE.NDfhLink1OldID", d.std);
   text += ") NDFH WHERE ( NDFH.NDfhYmd > " + d.carryOver + " ) AND ( NDFH.NDfhYmd <= " + d.endEx +
           " ) GROUP BY NDFH.MasterOldID ";
   text += Fill(kClose, {d.std, d.std});
@@ -166,8 +166,8 @@ ConditionRow Plain(int16_t dkbn) {
 using StatementHead = RequestTest;
 
 TEST_F(StatementHead, IsRegisteredUnderBothProgIds) {
-  qgen_test::ExpectRegistered(nuvqgenhan::kClsidNUVORequest, "NUVODA.NUVORequest.1",
-                              "NUVODA.NUVORequest", "NUVO Request Class");
+  qgen_test::ExpectRegistered({nuvqgenhan::kClsidNUVORequest, nullptr, "NUVODA.NUVORequest.1",
+                               "NUVODA.NUVORequest", "NUVO Request Class"});
 }
 
 TEST_F(StatementHead, WritesOneRowPerBillingParty) {

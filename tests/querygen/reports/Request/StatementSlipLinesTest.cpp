@@ -4,16 +4,16 @@
 #include <string>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Request/RequestFixture.h"
-#include "tests/querygen/reports/common/DatedJoinText.h"
 #include "tests/querygen/reports/common/SalesCatalogueText.h"
 
 namespace qreports_test {
 namespace {
 
-using qgen_test::DatedJoin;
 using qgen_test::Fill;
+using qgen_test::LeftJoin;
 using qgen_test::SalesEntry;
 
 constexpr char kSelectList[] =
@@ -54,7 +54,7 @@ std::string Template(bool sales, const std::string& where) {
          "FROM %s HEAD INNER JOIN %s DITL ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND ( "
          "DITL.NDfConditionClass = 1 ) AND ( HEAD.NDfhConditionClass = 1 ) " +
          SalesEntry(sales ? 0 : 18, kDate) + SalesEntry(sales ? 9 : 27, kDate) +
-         DatedJoin("LEFT OUTER JOIN ", "NSmsm", "", "DITL", "NDfNSmsmOldID", kDate) + where;
+         LeftJoin("NSmsm", "", "DITL.NDfNSmsmOldID", kDate) + where;
 }
 
 std::string LinesText(bool sales, const std::string& where, const std::string& order) {

@@ -6,7 +6,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "querygen/builder/StatementScan.h"
 #include "tests/querygen/builder/GoldenText.h"
-#include "tests/querygen/reports/common/ClassRegistration.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 
 namespace qreports_test {
@@ -119,8 +119,8 @@ class Schedule : public qgen_test::QueryClassTest<INUVOSchedule> {
 };
 
 TEST_F(Schedule, IsRegisteredUnderBothProgIds) {
-  qgen_test::ExpectRegistered(nuvqgenhan::kClsidNUVOSchedule, "NUVODA.NUVOSchedule.1",
-                              "NUVODA.NUVOSchedule", "NUVOSchedule Class");
+  qgen_test::ExpectRegistered({nuvqgenhan::kClsidNUVOSchedule, nullptr, "NUVODA.NUVOSchedule.1",
+                               "NUVODA.NUVOSchedule", "NUVOSchedule Class"});
 }
 
 TEST_F(Schedule, ListsTheStatementDueBesideTheNewest) {
@@ -239,13 +239,11 @@ TEST_F(Schedule, AFailedCallKeepsTheStoredText) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    com::SetErrorInfo(std::nullopt);
     const ado::RecordsetPtr rs = r.condition ? r.condition->Build() : nullptr;
-    EXPECT_EQ(query()->SetCondition(rs.get(), 2), r.hr);
+    qgen_test::ExpectFailureKeepsText(
+        query(), nuvqgenhan::kProgIdNUVOSchedule,
+        [&] { return query()->SetCondition(rs.get(), 2); }, r.hr);
     EXPECT_EQ(Text(), stored);
-    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->source, "NUVODA.NUVOSchedule.1");
   }
   EXPECT_EQ(query()->Clear(), com::S_OK);
   EXPECT_EQ(Text(), "");

@@ -1,6 +1,12 @@
 // Newest slips, first unused slip numbers, the earliest journal date and the accounts in use.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
 
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/SlipRegist/SlipRegistFixture.h"
@@ -87,13 +93,12 @@ TEST_F(LastSlipQueries, FindTheEarliestJournalDateBySelector) {
   const Row rows[] = {
       {"0: journals not made from slips, in the first term",
        [](INUVOSlipRegist* s) { return s->SetNDfFirstSlipNoCondition(0); },
-       "SELECT MIN(DfhJournalDate) FROM ( SELECT DfhJournalDate FROM Dfh WHERE DfhID NOT IN ( CASE "
-       "(SELECT COUNT(NDfhID) FROM NDfh) WHEN 0 THEN 0 ELSE ( SELECT DfhID FROM Dfh, NDfh WHERE "
-       "DfhID = NDfhDfhID ) END ) UNION ALL SELECT DfhJournalDate FROM OldDfh WHERE DfhID NOT IN "
-       "( CASE (SELECT COUNT(NDfhID) FROM OldNDfh) WHEN 0 THEN 0 ELSE ( SELECT DfhID FROM OldDfh, "
-       "OldNDfh WHERE DfhID = NDfhDfhID ) END ) )TempDfh, ( SELECT * FROM CompTerm WHERE "
-       "CompTermStartDate =  ( SELECT MIN(CompTermStartDate) AS CompTermStartDate FROM CompTerm ) "
-       ") FirstCompTerm WHERE ( DfhJournalDate BETWEEN CompTermStartDate AND CompTermEndDate ) "},
+       "SELECT MIN(DfhJournalDate) FROM ( SELECT DfhJournalDate FROM Dfh WHERE DfhID NOT IN ( "
+       "SELECT DfhID FROM Dfh, NDfh WHERE DfhID = NDfhDfhID ) UNION ALL SELECT DfhJournalDate FROM "
+       "OldDfh WHERE DfhID NOT IN ( SELECT DfhID FROM OldDfh, OldNDfh WHERE DfhID = NDfhDfhID ) "
+       ")TempDfh, ( SELECT * FROM CompTerm WHERE CompTermStartDate =  ( SELECT "
+       "MIN(CompTermStartDate) AS CompTermStartDate FROM CompTerm ) ) FirstCompTerm WHERE ( "
+       "DfhJournalDate BETWEEN CompTermStartDate AND CompTermEndDate ) "},
       {"1: sales slips", [](INUVOSlipRegist* s) { return s->SetNDfFirstSlipNoCondition(1); },
        "SELECT MIN(DfhJournalDate) FROM ( SELECT DfhJournalDate FROM Dfh, NDfh WHERE DfhID = "
        "NDfhDfhID AND NDfhDkbn IN(50, 60) UNION ALL SELECT DfhJournalDate FROM OldDfh, OldNDfh "
@@ -107,6 +112,64 @@ TEST_F(LastSlipQueries, FindTheEarliestJournalDateBySelector) {
   };
   for (const Row& row : rows)
     Check(slip(), row);
+}
+
+// The earliest journal date of journal slips not made from slips, run on a database: current
+// journal slips 1 to 4 (2024-05-01, 04-10, 04-05, 04-20) and an archived one 10 (04-02), in the
+// first term (2024-04-01 to 2025-03-31); journal slip 5 lies in the second term. Each case links
+// some of them to slips, current or archived.
+TEST_F(LastSlipQueries, EarliestJournalDateNotMadeFromSlipsHoldsAnyNumberOfSlipJournals) {
+  ASSERT_EQ(slip()->SetNDfFirstSlipNoCondition(0), com::S_OK);
+  const std::string text = Text();
+  database::Database::CreateSchema();
+  auto session = database::Database::ThreadSession();
+  // The archive of journal slips, where the schema does not make it yet.
+  session->Execute("CREATE TABLE IF NOT EXISTS OldDfh (DfhID int, DfhJournalDate int)");
+  const std::pair<int32_t, int32_t> journals[] = {
+      {1, 20240501}, {2, 20240410}, {3, 20240405}, {4, 20240420}, {5, 20250405}};
+  for (const auto& [id, date] : journals) {
+    session->Execute("INSERT INTO Dfh (DfhID, DfhJournalDate) VALUES (" + std::to_string(id) +
+                     ", " + std::to_string(date) + ")");
+  }
+  session->Execute("INSERT INTO OldDfh (DfhID, DfhJournalDate) VALUES (10, 20240402)");
+  session->Execute(
+      "INSERT INTO CompTerm (CompTermID, CompTermStartDate, CompTermEndDate) VALUES "
+      "(1, 20240401, 20250331), (2, 20250401, 20260331)");
+
+  struct Case {
+    const char* name;
+    std::vector<int32_t> slipJournals;      // NDfhDfhID of current slips
+    std::vector<int32_t> archivedJournals;  // NDfhDfhID of archived slips
+    int32_t earliest;                       // 0: none
+  };
+  const Case cases[] = {
+      {"no slips", {}, {}, 20240402},
+      {"one archived slip journal", {}, {10}, 20240405},
+      {"one slip journal", {3}, {10}, 20240410},
+      {"two slip journals", {3, 2}, {10}, 20240420},
+      {"three, one of them twice", {2, 3, 4, 2}, {10}, 20240501},
+      {"slips without journal slips leave every journal in", {0, 0}, {0}, 20240402},
+      {"every journal slip of the first term made from slips", {1, 2, 3, 4}, {10}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session->Execute("DELETE FROM NDfh");
+    session->Execute("DELETE FROM OldNDfh");
+    int32_t slipId = 100;
+    for (const int32_t journal : c.slipJournals) {
+      session->Execute("INSERT INTO NDfh (NDfhID, NDfhDfhID) VALUES (" + std::to_string(++slipId) +
+                       ", " + std::to_string(journal) + ")");
+    }
+    for (const int32_t journal : c.archivedJournals) {
+      session->Execute("INSERT INTO OldNDfh (NDfhID, NDfhDfhID) VALUES (" +
+                       std::to_string(++slipId) + ", " + std::to_string(journal) + ")");
+    }
+    database::Statement query = session->Prepare(text);
+    ASSERT_TRUE(query.Step());
+    const com::Variant earliest = query.Get(0);
+    EXPECT_EQ(earliest.IsNull() ? 0 : earliest.ToI4(), c.earliest);
+  }
+  database::Database::CloseThreadSession();
 }
 
 // The accounts text written out from its description: one branch per account column over current

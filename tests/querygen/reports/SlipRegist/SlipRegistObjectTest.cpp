@@ -13,6 +13,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/win/Registry.h"
 #include "tests/querygen/reports/SlipRegist/SlipRegistFixture.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 
 namespace qreports_test {
 namespace {
@@ -30,32 +31,9 @@ constexpr char kMarker[] =
 using SlipRegistObject = SlipRegistTest;
 
 TEST_F(SlipRegistObject, RegistersItsClassUnderBothProgIds) {
-  const std::string clsid = nuvqgenhan::kClsidNUVOSlipRegist.ToString();
-  EXPECT_EQ(clsid, "{AB29E7F9-5D7F-4679-A58A-26198316339B}");
-  const std::string classKey = "CLSID\\" + clsid;
-  struct Row {
-    std::string key;
-    std::string name;
-    std::string expected;
-  };
-  const std::string module = std::filesystem::path(kModulePath).lexically_normal().string();
-  const Row rows[] = {
-      {"NUVODA.NUVOSlipRegist.1", "", "NUVO SlipRegist Class"},
-      {"NUVODA.NUVOSlipRegist.1\\CLSID", "", clsid},
-      {"NUVODA.NUVOSlipRegist", "", "NUVO SlipRegist Class"},
-      {"NUVODA.NUVOSlipRegist\\CLSID", "", clsid},
-      {"NUVODA.NUVOSlipRegist\\CurVer", "", "NUVODA.NUVOSlipRegist.1"},
-      {classKey, "", "NUVO SlipRegist Class"},
-      {classKey + "\\ProgID", "", "NUVODA.NUVOSlipRegist.1"},
-      {classKey + "\\VersionIndependentProgID", "", "NUVODA.NUVOSlipRegist"},
-      {classKey + "\\InprocServer32", "", module},
-      {classKey + "\\InprocServer32", "ThreadingModel", "Both"},
-      {classKey + "\\TypeLib", "", "{64B4B363-A800-4DF5-9F7A-FA2ED74FDD83}"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.key + " " + row.name);
-    EXPECT_EQ(Registry::GetString(kRoot, row.key, row.name), row.expected);
-  }
+  qgen_test::ExpectRegistered({nuvqgenhan::kClsidNUVOSlipRegist,
+                               "{AB29E7F9-5D7F-4679-A58A-26198316339B}", "NUVODA.NUVOSlipRegist.1",
+                               "NUVODA.NUVOSlipRegist", "NUVO SlipRegist Class"});
 }
 
 TEST_F(SlipRegistObject, UnregisteringRemovesTheClassAndKeepsTheClsidKey) {

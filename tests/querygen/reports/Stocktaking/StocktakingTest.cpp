@@ -2,7 +2,7 @@
 #include <string>
 
 #include "tests/querygen/builder/NZmsGolden.h"
-#include "tests/querygen/reports/common/HostileLikeTexts.h"
+#include "tests/querygen/reports/common/HostileTexts.h"
 #include "tests/querygen/reports/common/QueryClassTest.h"
 #include "tests/querygen/reports/common/StockWarningGolden.h"
 

@@ -11,6 +11,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/win/Registry.h"
 #include "tests/querygen/reports/SummaryList/SummaryListFixture.h"
+#include "tests/querygen/reports/common/ClassChecks.h"
 
 namespace qsummary_test {
 namespace {
@@ -23,34 +24,10 @@ using win::RegistryRoot;
 using SummaryListObject = SummaryListTest;
 
 TEST_F(SummaryListObject, RegistersItsClassUnderBothProgIds) {
-  const std::string clsid = nuvqgenhan::kClsidNUVOSummaryList.ToString();
-  EXPECT_EQ(clsid, "{D2314E4F-DE81-45F4-AA92-7822C7B51CCF}");
   EXPECT_EQ(INUVOSummaryList::kIid.ToString(), "{B7B70D1F-6160-4340-A700-B61FEDA11C16}");
-  const std::string classKey = "CLSID\\" + clsid;
-  const std::string module =
-      std::filesystem::path(qgen_test::kModulePath).lexically_normal().string();
-  struct Row {
-    std::string key;
-    std::string name;
-    std::string expected;
-  };
-  const Row rows[] = {
-      {"NUVODA.NUVOSummaryList.1", "", "NUVO SummaryList Class"},
-      {"NUVODA.NUVOSummaryList.1\\CLSID", "", clsid},
-      {"NUVODA.NUVOSummaryList", "", "NUVO SummaryList Class"},
-      {"NUVODA.NUVOSummaryList\\CLSID", "", clsid},
-      {"NUVODA.NUVOSummaryList\\CurVer", "", "NUVODA.NUVOSummaryList.1"},
-      {classKey, "", "NUVO SummaryList Class"},
-      {classKey + "\\ProgID", "", "NUVODA.NUVOSummaryList.1"},
-      {classKey + "\\VersionIndependentProgID", "", "NUVODA.NUVOSummaryList"},
-      {classKey + "\\InprocServer32", "", module},
-      {classKey + "\\InprocServer32", "ThreadingModel", "Both"},
-      {classKey + "\\TypeLib", "", "{64B4B363-A800-4DF5-9F7A-FA2ED74FDD83}"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.key + " " + row.name);
-    EXPECT_EQ(Registry::GetString(RegistryRoot::ClassesRoot, row.key, row.name), row.expected);
-  }
+  qgen_test::ExpectRegistered({nuvqgenhan::kClsidNUVOSummaryList,
+                               "{D2314E4F-DE81-45F4-AA92-7822C7B51CCF}", "NUVODA.NUVOSummaryList.1",
+                               "NUVODA.NUVOSummaryList", "NUVO SummaryList Class"});
   // Created by the version-independent ProgID as well.
   com::ComPtr<INUVOSummaryList> byName;
   EXPECT_EQ(com::CreateInstance(nuvqgenhan::kVersionIndependentProgIdNUVOSummaryList, byName),

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Guid.h"
@@ -23,18 +23,22 @@ namespace qgen_test {
 
 struct ClassIdentity {
   com::CLSID clsid;
-  const char* clsidText;  // as the registration script writes it
+  const char* clsidText;  // as the registration script writes it; nullptr where none is given
   const char* progId;
   const char* versionIndependentProgId;
   const char* description;
 };
 
-// The registry keys the module's registration writes for the class.
+// The registry keys the module's registration writes for the class: both ProgIDs with the
+// description and the CLSID, the current version, and the class key with its module, threading
+// model and type library. Each failure names the key.
 inline void ExpectRegistered(const ClassIdentity& c) {
   using win::Registry;
   constexpr auto kRoot = win::RegistryRoot::ClassesRoot;
   const std::string clsid = c.clsid.ToString();
-  EXPECT_EQ(clsid, c.clsidText);
+  if (c.clsidText != nullptr) {
+    EXPECT_EQ(clsid, c.clsidText);
+  }
   const std::string classKey = "CLSID\\" + clsid;
   const std::string module = std::filesystem::path(kModulePath).lexically_normal().string();
   struct Row {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/ClassRegistry.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"

@@ -137,7 +137,7 @@ TEST(BillingSlipSelection, EveryCondition) {
 TEST(BillingSlipSelection, AnOpenEndDateMeetsTheCustomerAtTheSlipDate) {
   const std::string text = qproc::SetNDfGetProcCondition(
       50, 2, AllFields().Num("sh_selectprocessing", 7).Num("sh_inmoneydatefrom", 20240321).Build());
-  EXPECT_EQ(Count(text, DatedJoin("NTmsm", "NTMSM", "NDFH.NDfhLink1OldID", "NDFH.NDfhYmd1") +
+  EXPECT_EQ(Count(text, InnerJoin("NTmsm", "NTMSM", "NDFH.NDfhLink1OldID", "NDFH.NDfhYmd1") +
                             "WHERE ( NDfhConditionClass = 1 ) AND ( NDfhDkbn = 50 ) AND ( "
                             "NDfhYmd1 >= 20240321 ) "),
             2u)

@@ -53,10 +53,10 @@ TEST(CodeRangeSelection, SalesWithEveryRange) {
       NDfHead() +
       "AND ( NDfhConditionClass = 1 ) AND ( NDfhDkbn = 50 ) AND ( NDfhYmd1 BETWEEN 20240101 AND "
       "20240131 ) AND ( NDfhDenno BETWEEN 100 AND 200 ) " +
-      DatedJoin("Soshiki", "HEAD_SOSHIKI_BMN", "NDFH.NDfhBmnOldID", d) +
-      DatedJoin("Employee", "HEAD_EMPLOYEE_TAN", "NDFH.NDfhTanOldID", d) +
-      DatedJoin("NSmsm", "DITL_NSMSM_SCD", "NDF.NDfNSmsmOldID", d) +
-      DatedJoin("NTmsm", "HEAD_NTMSM_TCD", "NDFH.NDfhLink1OldID", d) +
+      InnerJoin("Soshiki", "HEAD_SOSHIKI_BMN", "NDFH.NDfhBmnOldID", d) +
+      InnerJoin("Employee", "HEAD_EMPLOYEE_TAN", "NDFH.NDfhTanOldID", d) +
+      InnerJoin("NSmsm", "DITL_NSMSM_SCD", "NDF.NDfNSmsmOldID", d) +
+      InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "NDFH.NDfhLink1OldID", d) +
       "WHERE ( HEAD_NTMSM_TCD.NTmsmTcd >= 'C1' ) AND ( DITL_NSMSM_SCD.NSmsmScd = 'P01' ) AND ( "
       "HEAD_EMPLOYEE_TAN.EmployeeCode <= 'B20' ) AND ( HEAD_SOSHIKI_BMN.SoshikiCode BETWEEN "
       "'100' AND '300' ) ";
@@ -93,8 +93,8 @@ TEST(CodeRangeSelection, PartyAndProductByFamilyAndKind) {
     bool productCondition;
   };
   const std::string d = "20240131";
-  const std::string customer = DatedJoin("NTmsm", "HEAD_NTMSM_TCD", "NDFH.NDfhLink1OldID", d);
-  const std::string supplier = DatedJoin("NRmsm", "HEAD_NRMSM_RCD", "NDFH.NDfhLink1OldID", d);
+  const std::string customer = InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "NDFH.NDfhLink1OldID", d);
+  const std::string supplier = InnerJoin("NRmsm", "HEAD_NRMSM_RCD", "NDFH.NDfhLink1OldID", d);
   const Row rows[] = {
       {"sales 10", 0, 10, supplier, true, true},
       {"sales 20", 0, 20, supplier, false, false},
@@ -102,14 +102,14 @@ TEST(CodeRangeSelection, PartyAndProductByFamilyAndKind) {
       {"sales 50", 0, 50, customer, true, true},
       {"sales 60", 0, 60, customer, false, false},
       {"sales 70: product joined, not tested", 0, 70, "", true, false},
-      {"order 80", 1, 80, DatedJoin("NTmsm", "HEAD_NTMSM_TCD", "NJUCH.NJuchLink1OldID", d), true,
+      {"order 80", 1, 80, InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "NJUCH.NJuchLink1OldID", d), true,
        true},
-      {"order 85", 1, 85, DatedJoin("NRmsm", "HEAD_NRMSM_RCD", "NJUCH.NJuchLink1OldID", d), true,
+      {"order 85", 1, 85, InnerJoin("NRmsm", "HEAD_NRMSM_RCD", "NJUCH.NJuchLink1OldID", d), true,
        true},
       {"order 86", 1, 86, "", true, true},
-      {"estimate", 2, 7, DatedJoin("NTmsm", "HEAD_NTMSM_TCD", "NMITH.NMithNTmsmOldID", d), true,
+      {"estimate", 2, 7, InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "NMITH.NMithNTmsmOldID", d), true,
        true},
-      {"shipment", 3, 1, DatedJoin("NTmsm", "HEAD_NTMSM_TCD", "NSYKH.NSykhLink1OldID", d), true,
+      {"shipment", 3, 1, InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "NSYKH.NSykhLink1OldID", d), true,
        true},
   };
   const ado::RecordsetPtr condition = AllFields()
@@ -181,7 +181,7 @@ TEST(CodeRangeSelection, AnOpenEndDateMeetsTheMastersAtTheSlipDate) {
       80, 3, AllFields().Num("sh_startdate", 20240101).Text("sh_codefrom", "C1").Build());
   EXPECT_NE(
       text.find("AND ( NJuchYmd1 >= 20240101 ) " +
-                DatedJoin("NTmsm", "HEAD_NTMSM_TCD", "NJUCH.NJuchLink1OldID", "NJUCH.NJuchYmd1") +
+                InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "NJUCH.NJuchLink1OldID", "NJUCH.NJuchYmd1") +
                 "WHERE ( HEAD_NTMSM_TCD.NTmsmTcd >= 'C1' ) "),
       std::string::npos)
       << text;
@@ -189,7 +189,7 @@ TEST(CodeRangeSelection, AnOpenEndDateMeetsTheMastersAtTheSlipDate) {
   const std::string sales =
       qproc::SetNDfGetProcCondition(10, 5, AllFields().Text("sh_shohinto", "P9").Build());
   EXPECT_EQ(
-      Count(sales, DatedJoin("NSmsm", "DITL_NSMSM_SCD", "NDF.NDfNSmsmOldID", "NDFH.NDfhYmd1")), 2u);
+      Count(sales, InnerJoin("NSmsm", "DITL_NSMSM_SCD", "NDF.NDfNSmsmOldID", "NDFH.NDfhYmd1")), 2u);
 }
 
 TEST(CodeRangeSelection, BoundsAreQuotedLiteralsInBothHalves) {

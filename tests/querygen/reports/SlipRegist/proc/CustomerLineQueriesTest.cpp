@@ -37,7 +37,7 @@ TEST(EstimateCustomerLines, EveryCondition) {
                       "BETWEEN 20240401 AND 20240430 ) AND ( NMithDenno <= 50 ) AND ( "
                       "NMithInputDate BETWEEN 20240402 AND 20240403 ) AND ( NMithInputUserID = "
                       "'O''Neil' ) " +
-                      DatedJoin("NTmsm", "NTMSM", "NMITH.NMithNTmsmOldID", "20240430") +
+                      InnerJoin("NTmsm", "NTMSM", "NMITH.NMithNTmsmOldID", "20240430") +
                       "AND ( NTmsmTcd IN ( 'C4' ) ) " + kNMitOrder);
   EXPECT_FALSE(qgen::HasKeyword(text, "WHERE"));
 }
@@ -48,14 +48,14 @@ TEST(EstimateCustomerLines, NothingSetKeepsTheCustomerJoin) {
           2, 1,
           AllFields().Num("sh_proceedsstart", 20240401).Num("sh_proceedsend", 20240401).Build()),
       kNMitHead + "AND ( NMithConditionClass = 1 ) AND ( NMithDkbn = 2 ) AND ( NMithYmd1 = " +
-          "20240401 ) " + DatedJoin("NTmsm", "NTMSM", "NMITH.NMithNTmsmOldID", "20240401") +
+          "20240401 ) " + InnerJoin("NTmsm", "NTMSM", "NMITH.NMithNTmsmOldID", "20240401") +
           kNMitOrder);
 }
 
 TEST(EstimateCustomerLines, AnOpenEndDateMeetsTheCustomerAtTheSlipDate) {
   EXPECT_EQ(qproc::SetNMitGetProcCondition(1, 1, AllFields().Build()),
             kNMitHead + "AND ( NMithConditionClass = 1 ) AND ( NMithDkbn = 1 ) " +
-                DatedJoin("NTmsm", "NTMSM", "NMITH.NMithNTmsmOldID", "NMITH.NMithYmd1") +
+                InnerJoin("NTmsm", "NTMSM", "NMITH.NMithNTmsmOldID", "NMITH.NMithYmd1") +
                 kNMitOrder);
 }
 
@@ -82,7 +82,7 @@ TEST(ShipmentCustomerLines, EveryCondition) {
   EXPECT_EQ(text, kNSykHeadLineOrder +
                       "AND ( NSykhConditionClass = 1 ) AND ( NSykhDkbn = 1 ) AND ( NSykhYmd1 <= "
                       "20240430 ) " +
-                      DatedJoin("NTmsm", "NTMSM", "NSYKH.NSykhLink1OldID", "20240430") +
+                      InnerJoin("NTmsm", "NTMSM", "NSYKH.NSykhLink1OldID", "20240430") +
                       " INNER JOIN  NTmsm NTMSMOCD  ON  ( NTMSM.NTmsmOcdOldID = "
                       "NTMSMOCD.NTmsmOldID ) AND ( NTMSMOCD.NTmsmStartDate <= 20240430 AND "
                       "20240430 < NTMSMOCD.NTmsmEndDate ) AND ( NTMSM.NTmsmTcd IN ( 'C1', 'C12' ) "
@@ -123,7 +123,7 @@ TEST(ShipmentCustomerLines, AnOpenEndDateMeetsBothCustomersAtTheSlipDate) {
   const std::string text = qproc::SetNSykGetProcCondition(
       1, 1, AllFields().Num("sh_onlycustomerform", 1).Num("sh_selectform1", 5).Build());
   EXPECT_NE(
-      text.find(DatedJoin("NTmsm", "NTMSM", "NSYKH.NSykhLink1OldID", "NSYKH.NSykhYmd1") +
+      text.find(InnerJoin("NTmsm", "NTMSM", "NSYKH.NSykhLink1OldID", "NSYKH.NSykhYmd1") +
                 " INNER JOIN  NTmsm NTMSMOCD  ON  ( NTMSM.NTmsmOcdOldID = "
                 "NTMSMOCD.NTmsmOldID ) AND ( NTMSMOCD.NTmsmStartDate <= NSYKH.NSykhYmd1 AND "
                 "NSYKH.NSykhYmd1 < NTMSMOCD.NTmsmEndDate ) AND ( NTMSMOCD.NTmsmNYosi2 = 5 ) "),

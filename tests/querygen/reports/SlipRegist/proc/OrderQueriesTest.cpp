@@ -38,7 +38,7 @@ TEST(OpenOrderLines, PurchaseOrdersMeetTheirSupplier) {
                 ") AND ( NJucdSumiFlg = 0 ) AND ( NJucdRuikei = 0 )AND ( NJuchYmd1 = "
                 "20240415 ) AND ( NJuchDenno = 3 ) AND ( NJuchInputDate >= 20240410 ) AND ( "
                 "NJuchInputUserID = 'u''1' ) " +
-                DatedJoin("NRmsm", "NRMSM", "NJUCH.NJuchLink1OldID", "20240415") +
+                InnerJoin("NRmsm", "NRMSM", "NJUCH.NJuchLink1OldID", "20240415") +
                 "AND ( NRmsmRcd IN ( 'S09' ) ) " + kLineOrder);
 }
 
@@ -75,7 +75,7 @@ TEST(OpenOrderLines, OrderKindFlags) {
 TEST(OpenOrderLines, OrderDateZeroIsStillMatchedExactly) {
   const std::string text = qproc::SetNJucGetProcCondition(85, 1, AllFields().Build());
   EXPECT_NE(text.find("AND ( NJucdRuikei = 0 )AND ( NJuchYmd1 = 0 ) " +
-                      DatedJoin("NRmsm", "NRMSM", "NJUCH.NJuchLink1OldID", "0") + kLineOrder),
+                      InnerJoin("NRmsm", "NRMSM", "NJUCH.NJuchLink1OldID", "0") + kLineOrder),
             std::string::npos)
       << text;
 }
@@ -85,7 +85,7 @@ TEST(OpenOrderLines, OrderDateZeroIsStillMatchedExactly) {
 TEST(OpenOrderLines, OrdersReceivedMeetTheirCustomer) {
   const std::string text = qproc::SetNJucGetProcCondition(
       80, 1, AllFields().Num("sh_orderdate", 20240415).Text("sh_vendorcode1", "C01").Build());
-  EXPECT_NE(text.find(DatedJoin("NTmsm", "NTMSM", "NJUCH.NJuchLink1OldID", "20240415") +
+  EXPECT_NE(text.find(InnerJoin("NTmsm", "NTMSM", "NJUCH.NJuchLink1OldID", "20240415") +
                       "AND ( NTmsmTcd IN ( 'C01' ) ) " + kLineOrder),
             std::string::npos)
       << text;

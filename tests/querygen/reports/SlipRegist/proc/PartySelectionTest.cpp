@@ -58,7 +58,7 @@ TEST(CustomerSelection, EveryCustomerCondition) {
                          "AND ( NDfhConditionClass = 1 ) AND ( NDfhDkbn = 60 ) AND ( NDfhYmd1 <= "
                          "20240430 ) AND ( NDfhDenno >= 10 ) AND ( NDfhInputDate >= 20240301 ) AND "
                          "( NDfhInputUserID = 'u9' ) " +
-                         DatedJoin("NTmsm", "NTMSM", "NDFH.NDfhLink1OldID", "20240430") +
+                         InnerJoin("NTmsm", "NTMSM", "NDFH.NDfhLink1OldID", "20240430") +
                          " INNER JOIN  NTmsm NTMSMOCD  ON  ( NTMSM.NTmsmOcdOldID = "
                          "NTMSMOCD.NTmsmOldID ) AND ( NTMSMOCD.NTmsmStartDate <= 20240430 AND "
                          "20240430 < NTMSMOCD.NTmsmEndDate ) AND ( NTMSM.NTmsmTcd IN ( 'C007' ) ) "
@@ -144,7 +144,7 @@ TEST(CustomerSelection, AnOpenEndDateMeetsTheCustomerAtTheSlipDate) {
   const std::string text = qproc::SetNDfGetProcCondition(
       50, 1, AllFields().Num("sh_proceedsstart", 20240401).Num("sh_onlycustomerform", 1).Build());
   EXPECT_EQ(Count(text, "AND ( NDfhYmd1 >= 20240401 ) " +
-                            DatedJoin("NTmsm", "NTMSM", "NDFH.NDfhLink1OldID", "NDFH.NDfhYmd1") +
+                            InnerJoin("NTmsm", "NTMSM", "NDFH.NDfhLink1OldID", "NDFH.NDfhYmd1") +
                             " INNER JOIN  NTmsm NTMSMOCD  ON  ( NTMSM.NTmsmOcdOldID = "
                             "NTMSMOCD.NTmsmOldID ) AND ( NTMSMOCD.NTmsmStartDate <= NDFH.NDfhYmd1 "
                             "AND NDFH.NDfhYmd1 < NTMSMOCD.NTmsmEndDate ) "),

@@ -6,7 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/querygen/builder/DatedJoinText.h"
+
 namespace qproc_test {
+
+using qgen_test::InnerJoin;
 
 // The 109 sales columns, in order, one name each.
 inline std::vector<std::string> NDfColumnNames() {
@@ -174,14 +178,6 @@ inline std::string Fill(std::string text, const std::vector<std::string>& tables
 inline std::string ArchiveUnion(const std::string& statement) {
   return "( " + Fill(statement, {"NDfh", "NDf"}) + "UNION ALL " +
          Fill(statement, {"OldNDfh", "OldNDf"}) + ") ";
-}
-
-// A dated master join as the joins write it, valid at the reference date text.
-inline std::string DatedJoin(std::string_view table, std::string_view alias, std::string_view other,
-                             std::string_view date) {
-  const std::string t(table), a(alias), o(other), d(date);
-  return "INNER JOIN " + t + " " + a + " ON  ( " + a + "." + t + "OldID = " + o + " ) AND ( " + a +
-         "." + t + "StartDate <= " + d + " AND " + d + " < " + a + "." + t + "EndDate ) ";
 }
 
 inline size_t Count(std::string_view text, std::string_view part) {

@@ -86,9 +86,9 @@ TEST(SalesHeaderQuery, RangesAndMasterJoins) {
                                                              .Text("sh_chargeto", "E5")
                                                              .Build());
   EXPECT_EQ(text, Wrapped(kNDfHeaderHead +
-                          DatedJoin("NTmsm", "HEAD_NTMSM_TCD", "NDFH.NDfhLink1OldID", d) +
-                          DatedJoin("Soshiki", "HEAD_SOSHIKI_BMN", "NDFH.NDfhBmnOldID", d) +
-                          DatedJoin("Employee", "HEAD_EMPLOYEE_TAN", "NDFH.NDfhTanOldID", d) +
+                          InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "NDFH.NDfhLink1OldID", d) +
+                          InnerJoin("Soshiki", "HEAD_SOSHIKI_BMN", "NDFH.NDfhBmnOldID", d) +
+                          InnerJoin("Employee", "HEAD_EMPLOYEE_TAN", "NDFH.NDfhTanOldID", d) +
                           "WHERE ( NDfhDkbn = 50 ) AND ( NDfhYmd1 BETWEEN 20240101 AND 20240131 "
                           ") AND ( NDfhDenno = 7 ) AND ( HEAD_NTMSM_TCD.NTmsmTcd <= 'T''9' ) AND "
                           "( HEAD_SOSHIKI_BMN.SoshikiCode >= 'B1' ) AND ( "
@@ -96,7 +96,7 @@ TEST(SalesHeaderQuery, RangesAndMasterJoins) {
                           kClasses));
   const std::string supplier = qproc::SetNDfGetProcCondition(
       20, 7, AllFields().Num("sh_enddate", 20240131).Text("sh_codefrom", "S1").Build());
-  EXPECT_NE(supplier.find(DatedJoin("NRmsm", "HEAD_NRMSM_RCD", "NDFH.NDfhLink1OldID", d) +
+  EXPECT_NE(supplier.find(InnerJoin("NRmsm", "HEAD_NRMSM_RCD", "NDFH.NDfhLink1OldID", d) +
                           "WHERE ( NDfhDkbn = 20 ) "),
             std::string::npos);
   EXPECT_NE(supplier.find("AND ( HEAD_NRMSM_RCD.NRmsmRcd >= 'S1' ) "), std::string::npos);
@@ -126,8 +126,8 @@ TEST(SalesHeaderQuery, AnOpenEndDateMeetsTheMastersAtTheSlipDate) {
   const std::string text = qproc::SetNDfGetProcCondition(
       60, 7, AllFields().Text("sh_codefrom", "C1").Text("sh_bumcodeto", "B9").Build());
   EXPECT_NE(
-      text.find(DatedJoin("NTmsm", "HEAD_NTMSM_TCD", "NDFH.NDfhLink1OldID", "NDFH.NDfhYmd1") +
-                DatedJoin("Soshiki", "HEAD_SOSHIKI_BMN", "NDFH.NDfhBmnOldID", "NDFH.NDfhYmd1")),
+      text.find(InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "NDFH.NDfhLink1OldID", "NDFH.NDfhYmd1") +
+                InnerJoin("Soshiki", "HEAD_SOSHIKI_BMN", "NDFH.NDfhBmnOldID", "NDFH.NDfhYmd1")),
       std::string::npos)
       << text;
 }

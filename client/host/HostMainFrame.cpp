@@ -1,0 +1,307 @@
+#include "client/host/HostMainFrame.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "client/host/HostChildFrame.h"
+#include "client/host/ScreenLibrary.h"
+#include "platform/com/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/View.h"
+
+namespace host {
+namespace {
+
+HostMainFrame* theHost = nullptr;
+
+// The host's own commands, in a range no screen uses.
+constexpr ui::UINT kOpenProgramFirst = 0xDC00;
+constexpr ui::UINT kOpenProgramCount = 0x100;
+constexpr ui::UINT kCascade = 0xDD00;
+constexpr ui::UINT kTile = 0xDD01;
+constexpr char kCaption[] = "NUVO";
+
+// The text of command `id` in a screen's menu; "" when it has none.
+std::string MenuText(const std::vector<ui::MenuItem>& items, ui::UINT id) {
+  for (const ui::MenuItem& item : items) {
+    if (!item.items.empty()) {
+      if (std::string text = MenuText(item.items, id); !text.empty())
+        return text;
+    } else if (!item.separator && item.id == id) {
+      return item.text;
+    }
+  }
+  return {};
+}
+
+// A program id in a record field, or "" when the field holds none.
+std::string ProgramIdOf(const char16_t (&field)[16]) {
+  try {
+    const std::string id = com::text::FromUtf16(ui::FieldText(field, 16));
+    return ui::IsValidProgramId(id) ? id : std::string();
+  } catch (const com::text::TextError&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+HostMainFrame::HostMainFrame() {
+  theHost = this;
+  OnMessage(ui::kMsgMayClose, &HostMainFrame::OnMayClose);
+  OnMessage(ui::kMsgRunCommand, &HostMainFrame::OnRunCommand);
+  OnMessage(ui::kMsgContextMenu, &HostMainFrame::OnContextMenuRequest);
+  OnMessage(ui::kMsgEntryList, &HostMainFrame::OnEntryList);
+  OnMessage(ui::kMsgSlipRecord, &HostMainFrame::OnSlipRecord);
+  OnCommandRange(kOpenProgramFirst, kOpenProgramFirst + kOpenProgramCount - 1,
+                 [this](ui::UINT id) { OnOpenProgram(id); });
+  OnCommand(kCascade, [this] { MDICascade(); });
+  OnCommand(kTile, [this] { MDITile(); });
+  OnCommand(ui::ID_APP_EXIT, [this] { SendMessage(ui::WM_CLOSE); });
+}
+
+HostMainFrame::~HostMainFrame() {
+  if (theHost == this)
+    theHost = nullptr;
+}
+
+HostMainFrame* HostMainFrame::Instance() {
+  return theHost;
+}
+
+bool HostMainFrame::Start() {
+  if (!CreateMain("NUVO 販売管理"))
+    return false;
+  ui::AfxSetMainWnd(this);
+  programs_ = ui::ListScreenPrograms();
+  if (programs_.size() > kOpenProgramCount)
+    programs_.resize(kOpenProgramCount);
+  CreateStatusBar({""});
+  RefreshMenuBar();
+  MoveWindow(0, 0, 1024, 768);
+  ShowWindow(ui::SW_SHOW);
+  return true;
+}
+
+ui::MenuResource HostMainFrame::ComposeMenu(const ui::MenuResource* childMenu) const {
+  std::vector<ui::MenuItem> screens;
+  for (size_t i = 0; i < programs_.size(); ++i)
+    screens.push_back(ui::MenuItem::Command(kOpenProgramFirst + static_cast<ui::UINT>(i),
+                                            programs_[i].programId + " " + programs_[i].caption));
+  if (!screens.empty())
+    screens.push_back(ui::MenuItem::Separator());
+  screens.push_back(ui::MenuItem::Command(ui::ID_APP_EXIT, "終了(&X)"));
+  ui::MenuResource menu;
+  menu.popups.push_back(ui::MenuItem::Popup("画面(&S)", std::move(screens)));
+  if (childMenu != nullptr)
+    menu.popups.insert(menu.popups.end(), childMenu->popups.begin(), childMenu->popups.end());
+  menu.popups.push_back(
+      ui::MenuItem::Popup("ウィンドウ(&W)", {ui::MenuItem::Command(kCascade, "重ねて表示(&C)"),
+                                             ui::MenuItem::Command(kTile, "並べて表示(&T)")}));
+  return menu;
+}
+
+ui::CMDIChildWnd* HostMainFrame::Fail(const std::string& message) {
+  lastError_ = message;
+  MessageBox(message, kCaption, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  return nullptr;
+}
+
+ScreenLibrary* HostMainFrame::LoadLibrary(const std::string& path) {
+  if (const auto it = libraries_.find(path); it != libraries_.end())
+    return it->second.get();
+  auto library = ScreenLibrary::Load(path);
+  ScreenLibrary* raw = library.get();
+  libraries_[path] = std::move(library);
+  return raw;
+}
+
+ui::CMDIChildWnd* HostMainFrame::OpenScreen(std::string_view programId) {
+  lastError_.clear();
+  const std::string id(programId);
+  const auto program = ui::FindScreenProgram(id);
+  if (!program)
+    return Fail("画面 " + id + " は登録されていません。");
+  ScreenLibrary* library = nullptr;
+  try {
+    library = LoadLibrary(program->modulePath);
+  } catch (const std::exception& e) {
+    return Fail("画面 " + id + " を開けません。" + e.what());
+  }
+  ui::CDocTemplate* docTemplate = library->CreateDocTemplate(kChildFrameClass, id);
+  if (docTemplate == nullptr)
+    return Fail("画面 " + id + " を開けません。プラグインがこの画面を持っていません。");
+  templates_[docTemplate] = library;
+  ui::CDocument* document = docTemplate->OpenDocumentFile(nullptr);
+  ui::CView* view = document ? document->GetFirstView() : nullptr;
+  auto* frame = view ? dynamic_cast<ui::CMDIChildWnd*>(view->GetParentFrame()) : nullptr;
+  if (frame == nullptr) {
+    if (document != nullptr)
+      document->OnCloseDocument();
+    return Fail("画面 " + id + " を開けませんでした。");
+  }
+  const Screen screen{id, nextHostValue_++, frame, library};
+  screens_.push_back(screen);
+  if (document->GetTitle().empty())
+    frame->SetWindowText(program->caption);
+
+  ui::CView* active = frame->GetActiveView() ? frame->GetActiveView() : view;
+  active->SendMessage(ui::kMsgHostValue, static_cast<ui::WPARAM>(screen.hostValue));
+  ui::MinMaxInfo limits{};
+  active->SendMessage(ui::kMsgPreferredSize, 0, reinterpret_cast<ui::LPARAM>(&limits));
+  if (limits.minTrackSize.x > 0 && limits.minTrackSize.y > 0)
+    frame->SetMinimumClientSize(limits.minTrackSize.x, limits.minTrackSize.y);
+  MDIActivate(frame);
+  RefreshMenuBar();
+  return frame;
+}
+
+const HostMainFrame::Screen* HostMainFrame::FindScreen(int32_t hostValue) const {
+  for (const Screen& s : screens_) {
+    if (s.hostValue == hostValue)
+      return &s;
+  }
+  return nullptr;
+}
+
+const HostMainFrame::Screen* HostMainFrame::FindScreen(const ui::CFrameWnd* frame) const {
+  for (const Screen& s : screens_) {
+    if (s.frame == frame)
+      return &s;
+  }
+  return nullptr;
+}
+
+const ScreenLibrary* HostMainFrame::LibraryOf(const ui::CDocTemplate* docTemplate) const {
+  const auto it = templates_.find(docTemplate);
+  return it == templates_.end() ? nullptr : it->second;
+}
+
+void HostMainFrame::ScreenClosed(ui::CFrameWnd* frame) {
+  screens_.erase(std::remove_if(screens_.begin(), screens_.end(),
+                                [frame](const Screen& s) { return s.frame == frame; }),
+                 screens_.end());
+}
+
+void HostMainFrame::OnClose() {
+  // Every screen is asked; one that stays open keeps the program running.
+  const std::vector<Screen> open = screens_;
+  for (const Screen& s : open)
+    s.frame->SendMessage(ui::WM_CLOSE);
+  if (!screens_.empty())
+    return;
+  DestroyWindow();
+  ui::Application::Quit(0);
+}
+
+bool HostMainFrame::DestroyWindow() {
+  const std::vector<Screen> open = screens_;
+  for (const Screen& s : open) {
+    if (auto* frame = dynamic_cast<CChildFrame*>(s.frame))
+      frame->CloseNow();
+  }
+  return ui::CMDIFrameWnd::DestroyWindow();
+}
+
+ui::LRESULT HostMainFrame::OnMayClose(ui::WPARAM, ui::LPARAM lParam) {
+  // The host value names the screen; the program id text that comes with it is not needed.
+  const Screen* screen = FindScreen(static_cast<int32_t>(lParam));
+  if (auto* frame = screen ? dynamic_cast<CChildFrame*>(screen->frame) : nullptr)
+    frame->CloseNow();
+  return 0;
+}
+
+ui::LRESULT HostMainFrame::OnRunCommand(ui::WPARAM wParam, ui::LPARAM) {
+  const Screen* screen = FindScreen(MDIGetActive());
+  const auto* name = reinterpret_cast<const char16_t*>(wParam);
+  if (screen == nullptr || name == nullptr)
+    return 0;
+  const auto id = screen->library->CommandId(ui::FieldText(name, 256));
+  if (!id)
+    return 0;
+  screen->frame->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(static_cast<uint16_t>(*id), 0), 0);
+  return 1;
+}
+
+ui::LRESULT HostMainFrame::OnContextMenuRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
+  const auto* record = reinterpret_cast<const ui::HostMenuRecord*>(wParam);
+  const auto* point = reinterpret_cast<const ui::CPoint*>(lParam);
+  const Screen* screen = FindScreen(MDIGetActive());
+  if (record == nullptr || screen == nullptr)
+    return 0;
+  ui::PopupMenuRequest request{GetSafeHwnd(), point ? *point : ui::CPoint{}, {}};
+  const ui::MenuResource* screenMenu = screen->frame->GetMenuResource();
+  const int32_t count = std::clamp(record->count, 0, ui::HostMenuRecord::kMaxEntries);
+  for (int32_t i = 0; i < count; ++i) {
+    const ui::HostMenuEntry& entry = record->entries[i];
+    if (entry.separator != 0) {
+      request.items.push_back({0, {}, true, false, false});
+      continue;
+    }
+    const std::u16string_view name = ui::FieldText(entry.name, 256);
+    const auto id = screen->library->CommandId(name);
+    if (!id)
+      continue;  // a name the screen never registered
+    const auto state = screen->frame->QueryCommandState(*id);
+    std::string text = screenMenu ? MenuText(screenMenu->popups, *id) : std::string();
+    if (text.empty())
+      text = com::text::FromUtf16(name);
+    request.items.push_back({*id, text, false, entry.enabled != 0 && state.enabled, false});
+  }
+  const ui::UINT chosen = ui::CurrentInteraction().TrackPopupMenu(request);
+  // Only an item offered, and enabled, runs.
+  const bool offered = std::any_of(request.items.begin(), request.items.end(), [&](const auto& i) {
+    return !i.separator && i.enabled && i.id == chosen;
+  });
+  if (chosen != 0 && offered)
+    screen->frame->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(static_cast<uint16_t>(chosen), 0), 0);
+  return 0;
+}
+
+ui::LRESULT HostMainFrame::OnEntryList(ui::WPARAM, ui::LPARAM) {
+  return 0;
+}
+
+ui::LRESULT HostMainFrame::OnSlipRecord(ui::WPARAM wParam, ui::LPARAM) {
+  const auto* record = reinterpret_cast<const ui::HostSlipRecord*>(wParam);
+  if (record == nullptr)
+    return 0;
+  ui::HostRequestRecord request{record->requestKind, record->values};
+  if (record->kind == ui::HostSlipRecord::kOpenSlip) {
+    const std::string target = ProgramIdOf(record->programId);
+    if (target.empty())
+      return 0;
+    ui::CMDIChildWnd* frame = OpenScreen(target);
+    if (frame == nullptr || frame->GetActiveView() == nullptr)
+      return 0;
+    ui::HostCallerRecord caller{};
+    std::copy(std::begin(record->ownProgramId), std::end(record->ownProgramId), caller.programId);
+    caller.programId[15] = u'\0';
+    caller.value = record->hostValue;
+    frame->GetActiveView()->SendMessage(ui::kMsgHostRequest, reinterpret_cast<ui::WPARAM>(&caller),
+                                        reinterpret_cast<ui::LPARAM>(&request));
+    return 1;
+  }
+  if (record->kind == ui::HostSlipRecord::kSlipResult) {
+    const Screen* caller = FindScreen(record->callerValue);
+    if (caller == nullptr || caller->frame->GetActiveView() == nullptr)
+      return 0;
+    caller->frame->GetActiveView()->SendMessage(ui::kMsgHostRequest, 0,
+                                                reinterpret_cast<ui::LPARAM>(&request));
+    return 1;
+  }
+  return 0;
+}
+
+void HostMainFrame::OnOpenProgram(ui::UINT id) {
+  const size_t index = id - kOpenProgramFirst;
+  if (index < programs_.size())
+    OpenScreen(programs_[index].programId);
+}
+
+}  // namespace host

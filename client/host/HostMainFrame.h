@@ -1,0 +1,81 @@
+// The client host program's main window: it opens screens by program id (the registry store
+// names each program's plug-in library), shows each in a sub-window, and answers what the
+// screens ask of the host frame:
+//   kMsgMayClose      close the screen whose host value came with it
+//   kMsgRunCommand    run a registered command of the active screen, by name
+//   kMsgContextMenu   show a popup menu of registered command names; run the one chosen
+//   kMsgEntryList     the host's entry list (this host keeps none: count 0)
+//   kMsgSlipRecord    open a slip in its entry screen (kind -2), handing the asking screen over
+//                     as caller; or pass a registered slip back to the screen that handed it
+//                     over (kind -1)
+// Each screen gets a host value of its own (kMsgHostValue) and is asked its minimum size
+// (kMsgPreferredSize) when it opens.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/MdiFrame.h"
+#include "platform/ui/ScreenPrograms.h"
+
+namespace host {
+
+class ScreenLibrary;
+
+class HostMainFrame : public ui::CMDIFrameWnd {
+ public:
+  HostMainFrame();
+  ~HostMainFrame() override;
+  // The one main window of the process; null when none.
+  static HostMainFrame* Instance();
+
+  // Makes and shows the main window with the menu of the registered screens.
+  bool Start();
+
+  struct Screen {
+    std::string programId;
+    int32_t hostValue;
+    ui::CMDIChildWnd* frame;
+    ScreenLibrary* library;
+  };
+  // Opens the screen of `programId`; its frame, or null after telling the user why (also kept
+  // in lastError()).
+  ui::CMDIChildWnd* OpenScreen(std::string_view programId);
+  const std::string& lastError() const { return lastError_; }
+  const std::vector<Screen>& screens() const { return screens_; }
+  const Screen* FindScreen(int32_t hostValue) const;
+  const Screen* FindScreen(const ui::CFrameWnd* frame) const;
+
+  // For the frames.
+  const ScreenLibrary* LibraryOf(const ui::CDocTemplate* docTemplate) const;
+  void ScreenClosed(ui::CFrameWnd* frame);
+
+  ui::MenuResource ComposeMenu(const ui::MenuResource* childMenu) const override;
+  // Closes every screen without asking them, then the main window.
+  bool DestroyWindow() override;
+
+ protected:
+  void OnClose() override;
+
+ private:
+  ui::CMDIChildWnd* Fail(const std::string& message);
+  ScreenLibrary* LoadLibrary(const std::string& path);
+  ui::LRESULT OnMayClose(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnRunCommand(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnContextMenuRequest(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnEntryList(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnSlipRecord(ui::WPARAM wParam, ui::LPARAM lParam);
+  void OnOpenProgram(ui::UINT id);
+
+  std::map<std::string, std::unique_ptr<ScreenLibrary>> libraries_;  // by path
+  std::map<const ui::CDocTemplate*, ScreenLibrary*> templates_;
+  std::vector<Screen> screens_;
+  int32_t nextHostValue_ = 1;
+  std::vector<ui::ScreenProgram> programs_;  // the menu's screens
+  std::string lastError_;
+};
+
+}  // namespace host

@@ -1,0 +1,115 @@
+// nuvo-client: the client host program. Shows the registered screens in one main window.
+//   nuvo-client [--open PROGRAMID]...   opens the given screens at start
+//   nuvo-client --list                  lists the registered screens (no window)
+//   nuvo-client --open ID --exit-after-open
+//                                       opens the screens, reports them and ends (scripts)
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/ScreenPrograms.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: nuvo-client [--open PROGRAMID]... [--exit-after-open] | --list\n");
+  return 2;
+}
+
+int List() {
+  for (const auto& p : ui::ListScreenPrograms())
+    std::printf("%-8s %s  %s\n", p.programId.c_str(), p.caption.c_str(), p.modulePath.c_str());
+  return 0;
+}
+
+// Qt ends the process when it finds no display; say what to do instead.
+bool HasDisplay() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0')
+      return true;
+  }
+  return false;
+}
+
+// A run from a script has nobody to answer: questions go to standard error and get the
+// answer that changes nothing (OK, No, Cancel).
+class ScriptInteraction : public ui::Interaction {
+ public:
+  int32_t MessageBox(const ui::MessageBoxRequest& request) override {
+    std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
+    switch (request.type & ui::MB_TYPEMASK) {
+      case ui::MB_OK:
+        return ui::IDOK;
+      case ui::MB_YESNO:
+        return ui::IDNO;
+      default:
+        return ui::IDCANCEL;
+    }
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> open;
+  bool exitAfterOpen = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--list" && argc == 2)
+      return List();
+    if (arg == "--open" && i + 1 < argc) {
+      open.emplace_back(argv[++i]);
+    } else if (arg == "--exit-after-open") {
+      exitAfterOpen = true;
+    } else {
+      return Usage();
+    }
+  }
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "nuvo-client: no display (DISPLAY or WAYLAND_DISPLAY is not set); run it on a "
+                 "desktop, or with QT_QPA_PLATFORM=offscreen for scripts\n");
+    return 1;
+  }
+  try {
+    ui::Application app(argc, argv, "NUVO");
+    ScriptInteraction script;
+    std::optional<ui::ScopedInteraction> unattended;
+    if (exitAfterOpen)
+      unattended.emplace(script);
+    host::StartSession(host::SessionUser());
+    host::HostMainFrame mainFrame;
+    if (!mainFrame.Start()) {
+      std::fprintf(stderr, "nuvo-client: cannot make the main window\n");
+      return 1;
+    }
+    int failed = 0;
+    for (const std::string& id : open) {
+      if (mainFrame.OpenScreen(id) == nullptr) {
+        if (!exitAfterOpen)
+          std::fprintf(stderr, "nuvo-client: %s\n", mainFrame.lastError().c_str());
+        ++failed;
+      } else {
+        std::printf("opened %s\n", id.c_str());
+      }
+    }
+    if (exitAfterOpen) {
+      mainFrame.DestroyWindow();
+      ui::Application::ProcessEvents();
+      return failed == 0 ? 0 : 1;
+    }
+    return app.Run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "nuvo-client: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,66 @@
+#include "host/SiteSetup.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "host/ScreenSetup.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/database/Database.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/win/Folders.h"
+
+namespace host {
+
+const std::vector<std::string>& ModuleNames() {
+  static const std::vector<std::string> names = {
+      "NuvoComponents", "NuvNMon",     "NuvNDfRegist", "NuvNJucRegist", "NuvNSykRegist",
+      "NuvNSstMaking",  "NuvHanTehai", "NuvQGenHan",   "J6360",         "J5240",
+      "J9460",          "J6361",       "J6390",        "JX500",         "NuvVer"};
+  return names;
+}
+
+SetupReport SetUpSite(const std::string& moduleFolder) {
+  SetupReport report;
+  report.home = win::NuvoHome();
+  win::DocumentsFolder();
+  win::TempFolder();
+
+  database::Database::CreateSchema();
+  // The sample's project classes are switched on with it; a site's own company keeps its switches.
+  if (components::LoadSampleCompany(*database::Database::ThreadSession()))
+    components::EnableSampleProjectClasses();
+  // The account that sets the site up runs its main job, so it is a user of the company.
+  components::AddAdministrator(*database::Database::ThreadSession(), win::LoginAccountName());
+  report.databasePath = database::Database::Path();
+
+  namespace fs = std::filesystem;
+  for (const auto& name : ModuleNames()) {
+    std::string found;
+    for (const auto& candidate : {"lib" + name + ".so", name + ".so"}) {
+      const fs::path path = fs::absolute(fs::path(moduleFolder) / candidate);
+      if (fs::exists(path)) {
+        found = path.string();
+        break;
+      }
+    }
+    if (found.empty()) {
+      report.missingModules.push_back(name);
+      continue;
+    }
+    // Screen plug-ins are registered by program id for the client host, not as COM servers.
+    if (IsScreenLibrary(name)) {
+      RegisterScreenLibrary(name, found);
+      report.registeredModules.push_back(found);
+      continue;
+    }
+    const com::HRESULT hr = com::RegisterModule(found);
+    if (com::FAILED(hr)) {
+      throw std::runtime_error("registering " + found +
+                               " failed: " + com::ComError::DescribeHResult(hr));
+    }
+    report.registeredModules.push_back(found);
+  }
+  return report;
+}
+
+}  // namespace host

@@ -1,0 +1,67 @@
+// nuvo-host: sets up a site and runs the system's work from the command line.
+//   nuvo-host setup [--modules DIR]   fresh database and module registration in NUVO_HOME
+//   nuvo-host run                     the main job, as far as the system is built
+//   nuvo-host list                    the registered classes
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "host/MainJob.h"
+#include "host/SiteSetup.h"
+#include "platform/classes/ClassRegistry.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: nuvo-host setup [--modules DIR] | run | list\n");
+  return 2;
+}
+
+void PrintRegisteredClasses() {
+  const auto classes = com::ListRegisteredClasses();
+  std::printf("%zu registered classes\n", classes.size());
+  for (const auto& c : classes) {
+    std::printf("  %s  %-36s %s\n", c.clsid.ToString().c_str(), c.progId.c_str(),
+                c.modulePath.c_str());
+  }
+}
+
+int Setup(int argc, char** argv) {
+  std::string modules = ".";
+  for (int i = 2; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--modules" && i + 1 < argc) {
+      modules = argv[++i];
+    } else {
+      return Usage();
+    }
+  }
+  const auto report = host::SetUpSite(modules);
+  std::printf("NUVO_HOME: %s\n", report.home.c_str());
+  std::printf("database:  %s\n", report.databasePath.c_str());
+  for (const auto& path : report.registeredModules)
+    std::printf("registered %s\n", path.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2)
+    return Usage();
+  const std::string_view command = argv[1];
+  try {
+    if (command == "setup")
+      return Setup(argc, argv);
+    if (command == "run")
+      return host::RunMainJob(stdout);
+    if (command == "list") {
+      PrintRegisteredClasses();
+      return 0;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "nuvo-host: %s\n", e.what());
+    return 1;
+  }
+  return Usage();
+}

@@ -1,0 +1,34 @@
+// A button: a push button, a check box or a radio button by its style. A click tells the parent
+// BN_CLICKED (WM_COMMAND code 0, like a menu command of the button's id); the focus BN_SETFOCUS
+// and BN_KILLFOCUS. Radio buttons with one parent exclude each other.
+#pragma once
+
+#include "platform/ui/Wnd.h"
+
+namespace ui {
+
+constexpr uint32_t BS_PUSHBUTTON = 0x0000;
+constexpr uint32_t BS_DEFPUSHBUTTON = 0x0001;
+constexpr uint32_t BS_CHECKBOX = 0x0002;
+constexpr uint32_t BS_AUTOCHECKBOX = 0x0003;
+constexpr uint32_t BS_RADIOBUTTON = 0x0004;
+constexpr uint32_t BS_AUTORADIOBUTTON = 0x0009;
+constexpr uint32_t BS_TYPEMASK = 0x000F;
+
+constexpr int32_t BST_UNCHECKED = 0;
+constexpr int32_t BST_CHECKED = 1;
+
+class CButton : public CWnd {
+ public:
+  bool Create(std::string_view text, uint32_t style, const CRect& rect, CWnd* parent, int32_t id);
+
+  int32_t GetCheck() const;
+  void SetCheck(int32_t check);
+  // Presses the button as a click does (BN_CLICKED included).
+  void Click();
+
+ protected:
+  int32_t FocusNotification(bool gained) const override;
+};
+
+}  // namespace ui

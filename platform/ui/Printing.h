@@ -1,0 +1,78 @@
+// Printing: the print information of one print run and the device context of its pages, which
+// writes a PDF file through QPrinter. The page loop is the view's (View.h, OnFilePrint):
+// OnPreparePrinting, OnBeginPrinting, then per page OnPrepareDC and OnPrint, then
+// OnEndPrinting, with the page range and the continue flag that the screen's hooks set here.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Dc.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/Types.h"
+
+namespace ui {
+
+// "Unknown": a run whose last page is not known prints until the hooks stop it.
+constexpr UINT kUnknownLastPage = 0xFFFF;
+
+// What the print dialog holds: the page range and where the print goes.
+struct CPrintDialogState {
+  UINT minPage = 1;
+  UINT maxPage = kUnknownLastPage;
+  UINT fromPage = 1;
+  UINT toPage = kUnknownLastPage;
+  PrintSettings settings;
+};
+
+class CPrintInfo {
+ public:
+  void SetMinPage(UINT page) { m_pd.minPage = page; }
+  void SetMaxPage(UINT page) { m_pd.maxPage = page; }
+  UINT GetMinPage() const { return m_pd.minPage; }
+  UINT GetMaxPage() const { return m_pd.maxPage; }
+  UINT GetFromPage() const { return m_pd.fromPage; }
+  UINT GetToPage() const { return m_pd.toPage; }
+
+  CPrintDialogState m_pd;
+  bool m_bPreview = false;
+  bool m_bDirect = false;  // print without asking, to the settings in m_pd
+  bool m_bContinuePrinting = true;
+  UINT m_nCurPage = 1;
+  UINT m_nNumPreviewPages = 1;
+  CRect m_rectDraw;  // the page's printable area, device units, while a page prints
+  void* m_lpUserData = nullptr;
+};
+
+// The page setup of the application, which the print-setup command changes and every print
+// starts from. User-interface thread.
+PrintSettings& AppPrintSettings();
+
+// A printing context over a PDF file. Pages are printer dots at `kPrintDpi`.
+class CPrintDC : public CDC {
+ public:
+  static constexpr int32_t kPrintDpi = 600;
+
+  explicit CPrintDC(const PrintSettings& settings);
+  ~CPrintDC() override;
+
+  // Opens the file; a positive job id, or -1 when the file cannot be written.
+  int32_t StartDoc(std::string_view documentName) override;
+  int32_t StartPage() override;
+  int32_t EndPage() override;
+  // Finishes the file; 1, or -1 when it could not be written.
+  int32_t EndDoc() override;
+  // Stops the run and removes the unfinished file.
+  int32_t AbortDoc() override;
+
+  // The printable area of a page, device units.
+  CRect PageRect() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ui

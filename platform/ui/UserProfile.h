@@ -1,0 +1,39 @@
+// The user profile the screens read (the maker's profile library): the logged-in user, the
+// folder of the maker's libraries, the user's screen font and colours.
+//
+//   login user    set by the host when the session starts; until then the account the process
+//                 runs under
+//   library       registry HKEY_LOCAL_MACHINE SOFTWARE\Nuv\NUVO\CLIENT "LibraryFolder"; default
+//                 the folder of the window layer's own library
+//   screen font   NUVO.CFG [DESIGN] "FontFace" (default: the Japanese UI font), "FontHeight"
+//                 (LOGFONT height, default -12: nine points on a 96-dpi screen), "FontWeight"
+//                 (default 400)
+//   colours       NUVO.CFG [DESIGN] "Color<n>" as six hex digits RRGGBB; defaults below
+//
+// Thread-safe.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Types.h"
+
+namespace ui {
+
+class UserProfile {
+ public:
+  // Ordinal 1 of the profile library: the logged-in user's id.
+  static std::string LoginUserId();
+  static void SetLoginUserId(std::string userId);
+  // Ordinal 2: the folder of the maker's libraries.
+  static std::string LibraryFolder();
+  // Ordinal 3: the user's screen font.
+  static LOGFONT ScreenFont();
+  // Ordinal 4: colour `colorId` of the user's scheme. Known ids: 0 window text, 1 window, 2
+  // input text, 3 input background, 4 caption text, 9 caption background, 10 read-only
+  // background, 11 error text, 12 selection background; others are black.
+  static COLORREF Color(int32_t colorId);
+};
+
+}  // namespace ui

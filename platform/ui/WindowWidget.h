@@ -1,0 +1,145 @@
+// Inside the layer only: the Qt widgets under CWnds. Each is a Qt widget class with a link back
+// to its CWnd, through which Qt's events become the window's messages.
+#pragma once
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QTimerEvent>
+#include <QWidget>
+
+#include <utility>
+
+#include "platform/ui/Messages.h"
+
+namespace ui {
+class CWnd;
+}
+
+namespace ui::detail {
+
+// What the widgets tell their windows (CWnd's friend).
+struct WindowEvents {
+  static bool Key(CWnd& window, QKeyEvent& event, bool down);
+  static bool Mouse(CWnd& window, QMouseEvent& event, UINT message);
+  static void Focus(CWnd& window, bool gained);
+  static bool ContextMenu(CWnd& window, QContextMenuEvent& event);
+  static void Paint(CWnd& window, QWidget& widget, QPaintEvent& event);
+  static void Resize(CWnd& window, QResizeEvent& event);
+  static bool Timer(CWnd& window, int qtTimerId);
+  static bool Close(CWnd& window);
+  static void Gone(CWnd& window);
+};
+
+class WindowWidgetBase {
+ public:
+  explicit WindowWidgetBase(CWnd* owner) : owner_(owner) {}
+  virtual ~WindowWidgetBase() = default;
+  CWnd* owner() const { return owner_; }
+  // The window lets go (it is being destroyed and deletes the widget itself).
+  void Detach() { owner_ = nullptr; }
+
+  // The CWnd of `widget`, or of the nearest widget above it that has one.
+  static CWnd* OwnerOf(const QWidget* widget);
+
+ protected:
+  CWnd* owner_;
+};
+
+template <class QtBase>
+class WindowWidget : public QtBase, public WindowWidgetBase {
+ public:
+  template <class... Args>
+  explicit WindowWidget(CWnd* owner, Args&&... args)
+      : QtBase(std::forward<Args>(args)...), WindowWidgetBase(owner) {}
+  ~WindowWidget() override {
+    if (owner_ != nullptr)
+      WindowEvents::Gone(*owner_);
+  }
+
+  // Frames route Qt's close to the window, which decides (WM_CLOSE).
+  void RouteClose(bool on) { routeClose_ = on; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (owner_ != nullptr && WindowEvents::Key(*owner_, *e, true))
+      return;
+    QtBase::keyPressEvent(e);
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    if (owner_ != nullptr && WindowEvents::Key(*owner_, *e, false))
+      return;
+    QtBase::keyReleaseEvent(e);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    const UINT m = e->button() == Qt::RightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+    if (owner_ != nullptr && WindowEvents::Mouse(*owner_, *e, m))
+      return;
+    QtBase::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const UINT m = e->button() == Qt::RightButton ? WM_RBUTTONUP : WM_LBUTTONUP;
+    if (owner_ != nullptr && WindowEvents::Mouse(*owner_, *e, m))
+      return;
+    QtBase::mouseReleaseEvent(e);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (owner_ != nullptr && e->button() == Qt::LeftButton &&
+        WindowEvents::Mouse(*owner_, *e, WM_LBUTTONDBLCLK))
+      return;
+    QtBase::mouseDoubleClickEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (owner_ != nullptr && WindowEvents::Mouse(*owner_, *e, WM_MOUSEMOVE))
+      return;
+    QtBase::mouseMoveEvent(e);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QtBase::focusInEvent(e);
+    if (owner_ != nullptr)
+      WindowEvents::Focus(*owner_, true);
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QtBase::focusOutEvent(e);
+    if (owner_ != nullptr)
+      WindowEvents::Focus(*owner_, false);
+  }
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (owner_ != nullptr && WindowEvents::ContextMenu(*owner_, *e))
+      return;
+    QtBase::contextMenuEvent(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    QtBase::paintEvent(e);
+    if (owner_ != nullptr)
+      WindowEvents::Paint(*owner_, *this, *e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QtBase::resizeEvent(e);
+    if (owner_ != nullptr)
+      WindowEvents::Resize(*owner_, *e);
+  }
+  void timerEvent(QTimerEvent* e) override {
+    if (owner_ != nullptr && WindowEvents::Timer(*owner_, e->timerId()))
+      return;
+    QtBase::timerEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (routeClose_ && owner_ != nullptr) {
+      // The window closes itself (or not) in its WM_CLOSE handler.
+      e->ignore();
+      WindowEvents::Close(*owner_);
+      return;
+    }
+    QtBase::closeEvent(e);
+  }
+
+ private:
+  bool routeClose_ = false;
+};
+
+}  // namespace ui::detail

@@ -1,0 +1,38 @@
+#include "querygen/builder/ReportKeys.h"
+
+#include <algorithm>
+
+#include "querygen/builder/FieldRange.h"
+#include "querygen/builder/SlipQCraftman.h"
+
+namespace qgen {
+
+KeyColumns ReadKeyColumns(const CSlipQCraftman& builder, const ConditionReader& condition,
+                          std::string_view field) {
+  const int16_t kind = condition.ReadConditionLowShort(field);
+  return {builder.GetOldIdColumn(kind), builder.GetCodeColumn(kind)};
+}
+
+std::string MakeKeyRange(const CSlipQCraftman& builder, const ConditionReader& condition,
+                         const KeyRangeFields& range, KeyRangeRule rule) {
+  const int16_t kind = condition.ReadConditionLowShort(range.kind);
+  const std::string column = builder.GetCodeColumn(kind);
+  std::string to = condition.ReadConditionText(range.to);
+  std::string from = condition.ReadConditionText(range.from);
+  if (rule.projectGroups && CSlipQCraftman::IsProjectGroupKind(kind) != 0) {
+    const std::string classCode = CSlipQCraftman::GetProjectClassCode(kind);
+    return rule.equalityForEqualBounds
+               ? CSlipQCraftman::MakeProjectGroupCondition(column, classCode, from, to)
+               : MakeFieldProjectGroupCondition(column, classCode, from, to);
+  }
+  return rule.equalityForEqualBounds ? CQCraftman::MakeTextRange(column, from, to)
+                                     : MakeFieldTextRange(column, from, to);
+}
+
+void AppendKeyRanges(CSlipQCraftman& builder, const ConditionReader& condition, KeyRangeRule rule,
+                     size_t count) {
+  for (size_t n = 0; n < std::min(count, kKeyRanges.size()); ++n)
+    builder.AppendCondition(1, MakeKeyRange(builder, condition, kKeyRanges[n], rule));
+}
+
+}  // namespace qgen

@@ -1,0 +1,88 @@
+// CBusinessObject: the base of every business class of the server modules (readers, registering
+// classes, fronts), holding its object context and the error text of its running method, and the
+// one frame every business method runs in:
+//
+//   1. a business call on the object's context (complus::CallScope): it joins the caller's call or
+//      opens its own, reading (Access::Read: never waits for a writer) or writing;
+//   2. the caller's user context, asked for afresh (CallerContext): Required makes a failing
+//      lookup the method's COM error; Optional leaves it empty for the body to refuse with its
+//      own code;
+//   3. the body, which answers the method's HRESULT and throws to fail: a refusal of its own as
+//      StepFailure (published with the class's CLSID and ProgID and the stored text, not logged),
+//      anything else as a COM error (logged with the call context and published);
+//   4. the vote with the result, and, for the outermost call, the commit: a vote of abort
+//      elsewhere in the call gives CONTEXT_E_ABORTED, a commit that fails its own code.
+// A call that cannot begin (no database) is reported as a COM error and votes nothing.
+#pragma once
+
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/com/HResult.h"
+#include "platform/complus/CallScope.h"
+#include "platform/complus/ObjectContext.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/ErrorText.h"
+
+namespace framework {
+
+class CBusinessObject : public CBOHanCommon {
+ public:
+  // How the frame treats the caller's user context.
+  enum class CallerContext { Required, Optional };
+
+  const ComponentIdentity& identity() const { return identity_; }
+
+ protected:
+  // `identity` must outlive the object (a class constant).
+  explicit CBusinessObject(const ComponentIdentity& identity,
+                           CallerContext callerContext = CallerContext::Required)
+      : identity_(identity), callerContextPolicy_(callerContext) {}
+
+  // The frame (see above): `body` answers the method's HRESULT.
+  template <class Body>
+  com::HRESULT RunCall(std::string_view method, complus::Access access, Body&& body);
+
+  complus::ObjectContext& context() { return context_; }
+  ErrorText& errorText() { return errorText_; }
+  // The user context the running method's frame asked for ("" when Optional and none).
+  const std::string& callerContext() const { return callerContext_; }
+
+ private:
+  void RefreshCallerContext();
+
+  const ComponentIdentity& identity_;
+  const CallerContext callerContextPolicy_;
+  complus::ObjectContext context_{this};
+  ErrorText errorText_;        // the failing step's text; cleared at every method's start
+  std::string callerContext_;  // set at the start of every method
+};
+
+template <class Body>
+com::HRESULT CBusinessObject::RunCall(std::string_view method, complus::Access access,
+                                      Body&& body) {
+  try {
+    complus::CallScope scope(context_, access);
+    const com::HRESULT hr = RunMethod(identity_, method, errorText_, [&]() -> com::HRESULT {
+      RefreshCallerContext();
+      return std::forward<Body>(body)();
+    });
+    // A method that succeeded still fails when its call cannot commit; a joined call answers
+    // S_OK here and leaves the outcome to its outermost scope.
+    const com::HRESULT closed = scope.Close();
+    return com::FAILED(hr) ? hr : closed;
+  } catch (const com::ComError& error) {
+    // The call could not begin (the database cannot be opened), or its commit failed late.
+    return ReportMethodError(error, identity_, method);
+  } catch (const std::bad_alloc&) {
+    return com::E_OUTOFMEMORY;
+  } catch (const std::exception& error) {
+    return ReportMethodError(com::ComError(com::E_UNEXPECTED, error.what()), identity_, method);
+  }
+}
+
+}  // namespace framework

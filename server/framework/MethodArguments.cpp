@@ -1,0 +1,18 @@
+#include "server/framework/MethodArguments.h"
+
+#include "server/framework/ComFailure.h"
+
+namespace framework {
+
+ado::RecordsetPtr RecordsetArgument(com::IDispatch* argument) {
+  ado::RecordsetPtr recordset;
+  if (argument == nullptr)
+    return recordset;
+  const com::HRESULT hr = argument->QueryInterface(ado::Recordset::kIid, recordset.put_void());
+  if (hr == com::E_NOINTERFACE)
+    return nullptr;
+  CheckComResult(hr);
+  return recordset;
+}
+
+}  // namespace framework

@@ -1,0 +1,194 @@
+#include "server/sales/read/NDfReadHeaderParts.h"
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "platform/components/CompanyInterfaces.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/MasterInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/PJManager.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesQuery.h"
+#include "server/sales/read/NDfReadCall.h"
+
+namespace nuvndfregist {
+namespace {
+
+constexpr std::string_view kKeyColumns[] = {"NDfhID",   "NDfhDkbn", "NDfhDenku", "NDfhKamoku",
+                                            "NDfhYmd1", "NDfhYmd2", "NDfhDenno", "NDfhLink1OldID"};
+constexpr std::string_view kMiddleColumns[] = {
+    "NDfhTekmei",         "NDfhKingaku1",   "NDfhKingaku2",  "NDfhKingaku3",
+    "NDfhKingaku4",       "NDfhBunrui",     "NDfhDenkun",    "NDfhKoza",
+    "NDfhDfhID",          "NDfhFusenFlag",  "NDfhInputDate", "NDfhInputUserID",
+    "NDfhAccountDate",    "NDfhPrevID",     "NDfhOldID",     "NDfhInputDateTime",
+    "NDfhConditionClass", "NDfhUpdateTime", "NDfhYunyu",     "NDfhProgramClass"};
+constexpr std::string_view kTailColumns[] = {
+    "NDfhRequestFlg", "NDfhInt1",        "NDfhInt2",   "NDfhInt3",   "NDfhInt4",
+    "NDfhInt5",       "NDfhMoney1",      "NDfhMoney2", "NDfhMoney3", "NDfhMoney4",
+    "NDfhMoney5",     "NDfhChar1",       "NDfhChar2",  "NDfhChar3",  "NDfhVendorType",
+    "NDfhCheckDate",  "NDfhCheckUserID", "NDfhHoho",   "NDfhKijun",  "NDfhYmd3",
+    "NDfhDfhID2"};
+
+// The first row's number column of the slip `id` in one table, or nullopt without a row.
+std::optional<int32_t> NumberIn(ReadCall& call, components::ITableQueryFactory& slips,
+                                int32_t tableNumber, std::string_view idColumn, int32_t id,
+                                std::string_view numberColumn) {
+  ado::RecordsetPtr rows = SalesQuery::Rows(slips, tableNumber)
+                               .Equal(idColumn, com::Variant(id))
+                               .Open(call.userContext, 3, 3, 3);
+  if (rows->RecordCount() == 0)
+    return std::nullopt;
+  rows->MoveFirst();
+  return LongValue(*rows, numberColumn);
+}
+
+}  // namespace
+
+const std::span<const std::string_view> kHeaderKeyColumns = kKeyColumns;
+const std::span<const std::string_view> kHeaderMiddleColumns = kMiddleColumns;
+const std::span<const std::string_view> kHeaderTailColumns = kTailColumns;
+
+std::string JoinedAddress(const ado::Recordset& master, std::string_view prefecture,
+                          std::string_view city, std::string_view street) {
+  return TrimmedText(master, prefecture) + TrimmedText(master, city) + TrimmedText(master, street);
+}
+
+void RaiseMissingPartner(ReadCall& call, std::string_view partyName, int32_t partnerOldId,
+                         int32_t date) {
+  // Built by parts: nothing here is a format.
+  std::string message = "伝票日付に有効な";
+  message += partyName;
+  message += "がマスターにありません。(";
+  message += partyName;
+  message += "OldID:";
+  message += std::to_string(partnerOldId);
+  message += ", 伝票日付:";
+  message += std::to_string(date);
+  message += ")";
+  RaiseStep(call.errorText, NDFREG_E_MST_NOT_EXIST, message);
+}
+
+int32_t OrderSlipNumber(ReadCall& call, int32_t orderId) {
+  if (orderId == 0)
+    return 0;
+  auto orders = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidOrderSlipTableComponent, call.errorText);
+  return NumberIn(call, *orders, database::kTableNJuch, "NJuchID", orderId, "NJuchDenno")
+      .value_or(0);
+}
+
+int32_t ShipmentSlipNumber(ReadCall& call, int32_t shipmentId) {
+  if (shipmentId == 0)
+    return 0;
+  auto shipments = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidShipmentSlipTableComponent, call.errorText);
+  return NumberIn(call, *shipments, database::kTableNSykh, "NSykhID", shipmentId, "NSykhDenno")
+      .value_or(0);
+}
+
+int32_t SalesSideSlipNumber(ReadCall& call, int32_t slipId) {
+  if (slipId == 0)
+    return 0;
+  auto slips =
+      TryCreateComponent<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
+  // A slip that was moved to the past headers keeps its id there.
+  std::optional<int32_t> number =
+      NumberIn(call, Use(slips), database::kTableNDfh, "NDfhID", slipId, "NDfhDenno");
+  if (!number)
+    number = NumberIn(call, Use(slips), database::kTableOldNDfh, "NDfhID", slipId, "NDfhDenno");
+  return number.value_or(0);
+}
+
+int32_t EstimateSlipNumber(ReadCall& call, int32_t estimateId) {
+  if (estimateId == 0)
+    return 0;
+  auto estimates = TryCreateComponent<components::ITableQueryFactory>(
+      components::kClsidEstimateSlipTableComponent);
+  return NumberIn(call, Use(estimates), database::kTableNMith, "NMithID", estimateId, "NMithDenno")
+      .value_or(0);
+}
+
+int32_t ArrangementSlipNumber(ReadCall& call, int32_t arrangementId) {
+  if (arrangementId == 0)
+    return 0;
+  auto arrangements = TryCreateComponent<components::ITableQueryFactory>(
+      components::kClsidArrangementTableComponent);
+  return NumberIn(call, Use(arrangements), database::kTableHanTehai, "HanTehaiID", arrangementId,
+                  "HanTehaiDenno")
+      .value_or(0);
+}
+
+void WriteEmployee(components::IEmployeeReader& employees, ado::Recordset& result,
+                   int32_t employeeOldId, int32_t date) {
+  ado::RecordsetPtr employee;
+  framework::CheckComResult(employees.ReadEmployee(8, employeeOldId, "", date, employee));
+  if (!employee || employee->RecordCount() == 0) {
+    SetText(result, "NDfhEmployeeCode", "");
+    SetText(result, "NDfhMatch2PersonName", "");
+    return;
+  }
+  employee->MoveFirst();
+  result.SetValue("NDfhEmployeeCode", employee->GetValue("EmployeeCode"));
+  SetText(
+      result, "NDfhMatch2PersonName",
+      TrimmedText(*employee, "EmployeeLastName") + " " + TrimmedText(*employee, "Employee1stName"));
+}
+
+void WriteDepartment(ReadCall& call, components::IMasterQuery& departments, ado::Recordset& result,
+                     int32_t departmentOldId, int32_t date) {
+  ado::RecordsetPtr department = SalesQuery::Master(departments, 32)
+                                     .Equal("SoshikiOldID", com::Variant(departmentOldId))
+                                     .ReferenceDate(date)
+                                     .Open(call.userContext, 3, 3, 1);
+  if (department->RecordCount() == 0) {
+    SetText(result, "NDfhSoshikiCode", "");
+    SetText(result, "NDfhSoshikiName", "");
+    return;
+  }
+  department->MoveFirst();
+  result.SetValue("NDfhSoshikiCode", department->GetValue("SoshikiCode"));
+  result.SetValue("NDfhSoshikiName", department->GetValue("SoshikiName"));
+}
+
+int32_t LatestStatementEnd(components::IBillingStatement& statements, int16_t side,
+                           int32_t partyOldId) {
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(statements.GetStatements(side, partyOldId, rows));
+  if (!rows || rows->RecordCount() == 0)
+    return 0;
+  rows->MoveFirst();
+  return LongValue(*rows, "NSstTo");
+}
+
+void WriteHeaderProjects(ReadCall& call, ado::Recordset& result, const ado::Recordset& stored) {
+  struct Columns {
+    std::string_view id, code, name;
+  };
+  static constexpr Columns kProjects[] = {{"NDfhPj2ID", "NDfhPj2Code", "NDfhPj2Name"},
+                                          {"NDfhPj3ID", "NDfhPj3Code", "NDfhPj3Name"}};
+  for (const Columns& columns : kProjects) {
+    const framework::ProjectRecord* project =
+        call.projects.FindProject(ProjectIdValue(stored, columns.id));
+    // A project the master no longer holds reads back as no project.
+    result.SetValue(columns.id, com::Variant(project != nullptr ? project->id : int32_t{0}));
+    SetText(result, columns.code, project != nullptr ? project->code : std::string());
+    SetText(result, columns.name, project != nullptr ? project->name : std::string());
+  }
+}
+
+std::optional<OrderHeader> GetOrderHeader(ReadCall& call, int32_t orderId) {
+  if (orderId < 1)
+    return std::nullopt;
+  auto orders = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidOrderSlipTableComponent, call.errorText);
+  ado::RecordsetPtr order = SalesQuery::Rows(*orders, database::kTableNJuch)
+                                .Equal("NJuchID", com::Variant(orderId))
+                                .Open(call.userContext, 3, 0, 1);
+  if (order->RecordCount() == 0)
+    return std::nullopt;
+  order->MoveFirst();
+  return OrderHeader{LongValue(*order, "NJuchYmd1"), LongValue(*order, "NJuchCykOldID")};
+}
+
+}  // namespace nuvndfregist

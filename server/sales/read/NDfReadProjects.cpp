@@ -1,0 +1,67 @@
+#include "server/sales/read/NDfReadProjects.h"
+
+#include <array>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "server/framework/PJManager.h"
+#include "server/sales/common/SalesRowValues.h"
+#include "server/sales/read/NDfReadCall.h"
+
+namespace nuvndfregist {
+namespace {
+
+struct FamilyColumns {
+  std::string_view date;
+  std::array<std::string_view, 2> header;
+  std::array<std::string_view, 3> lines;
+};
+
+constexpr FamilyColumns kFamilies[] = {
+    {"NDfhYmd1", {"NDfhPj2ID", "NDfhPj3ID"}, {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"}},
+    {"NMithYmd1", {"NMithPj2ID", "NMithPj3ID"}, {"NMitdPj1ID", "NMitdPj2ID", "NMitdPj3ID"}},
+    {"NJuchYmd1", {"NJuchPj2ID", "NJuchPj3ID"}, {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"}},
+    {"NSykhYmd1", {"NSykhPj2ID", "NSykhPj3ID"}, {"NSykdPj1ID", "NSykdPj2ID", "NSykdPj3ID"}},
+};
+
+const FamilyColumns& ColumnsOf(int16_t family) {
+  if (family < 0 || family >= static_cast<int16_t>(std::size(kFamilies)))
+    throw com::ComError(com::E_INVALIDARG, "Unknown slip family " + std::to_string(family));
+  return kFamilies[family];
+}
+
+// Only a 4-byte integer names a project; an empty, NULL or 0 id names none.
+template <size_t N>
+void Collect(ado::Recordset& rows, const std::array<std::string_view, N>& columns,
+             std::vector<int32_t>& ids) {
+  if (rows.IsBOF() && rows.IsEOF())
+    return;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    for (const std::string_view column : columns) {
+      const com::Variant id = rows.GetValue(column);
+      if (id.vt() == com::VT_I4 && id.i4() >= 1)
+        ids.push_back(id.i4());
+    }
+  }
+  rows.MoveFirst();
+}
+
+}  // namespace
+
+std::vector<int32_t> SlipProjectIds(ado::Recordset& header, ado::Recordset& lines, int16_t family) {
+  const FamilyColumns& columns = ColumnsOf(family);
+  std::vector<int32_t> ids;
+  Collect(header, columns.header, ids);
+  Collect(lines, columns.lines, ids);
+  return ids;
+}
+
+void CheckSlipProjects(ReadCall& call, ado::Recordset& header, ado::Recordset& lines,
+                       int16_t family, int32_t endDate) {
+  const FamilyColumns& columns = ColumnsOf(family);
+  const std::vector<int32_t> ids = SlipProjectIds(header, lines, family);
+  call.projects.CheckProjectPeriod(call.userContext, ids, LongValue(header, columns.date), endDate);
+}
+
+}  // namespace nuvndfregist

@@ -1,0 +1,325 @@
+#include "server/sales/regist/NDfRegist.h"
+
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "platform/com/ComPtr.h"
+#include "platform/complus/CallScope.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/MethodArguments.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistFlags.h"
+#include "server/sales/regist/NDfRegistRecordLocks.h"
+
+namespace nuvndfregist {
+namespace {
+
+template <class T>
+void RequireOut(T* out, std::string_view name) {
+  if (out == nullptr)
+    throw com::ComError(com::E_POINTER, "The out argument " + std::string(name) + " is null.");
+}
+
+void ClearOut(com::IDispatch** out) {
+  if (out != nullptr)
+    *out = nullptr;
+}
+
+}  // namespace
+
+CNDfRegist::CNDfRegist() : CBusinessObject(Identity()) {}
+CNDfRegist::~CNDfRegist() = default;
+
+const framework::ComponentIdentity& CNDfRegist::Identity() {
+  static const framework::ComponentIdentity identity{kClsidNUVONDfRegist, kProgIdNUVONDfRegist,
+                                                     "NuvNDfRegist"};
+  return identity;
+}
+
+com::HRESULT CNDfRegist::InterfaceSupportsErrorInfo(const com::IID& iid) {
+  return iid == INUVONDfRegist::kIid ? com::S_OK : com::S_FALSE;
+}
+
+void CNDfRegist::NotBuiltYet(std::string_view method) {
+  Fail(com::E_NOTIMPL, std::string(method) + " is not available in this build.");
+}
+
+template <class Body>
+com::HRESULT CNDfRegist::RunFrame(std::string_view method, Body&& body) {
+  return RunCall(method, complus::Access::Write, std::forward<Body>(body));
+}
+
+// ---- Methods whose roads are not built yet ---------------------------------------------------
+
+com::HRESULT CNDfRegist::InsertNDenpyo(int16_t, com::IDispatch* pInsNDfhRegNDenpyo,
+                                       com::IDispatch* pInsNDfRegNDenpyo, int16_t, std::string_view,
+                                       int16_t, std::string_view, com::IDispatch** ppRetNDfh) {
+  ClearOut(ppRetNDfh);
+  return RunFrame("InsertNDenpyo", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = framework::RecordsetArgument(pInsNDfRegNDenpyo);
+    NotBuiltYet("InsertNDenpyo");
+  });
+}
+
+com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t, com::IDispatch* pInsNDfhRegNDenpyo,
+                                        com::IDispatch* pInsNDfRegNDenpyo, int16_t,
+                                        std::string_view, std::string_view, int16_t,
+                                        std::string_view, com::IDispatch** ppRetNDfh) {
+  ClearOut(ppRetNDfh);
+  return RunFrame("InsertNDenpyo2", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = framework::RecordsetArgument(pInsNDfRegNDenpyo);
+    NotBuiltYet("InsertNDenpyo2");
+  });
+}
+
+com::HRESULT CNDfRegist::UpdateNDenpyo(int32_t, int32_t, int16_t, com::IDispatch* pUpNDfhRegNDenpyo,
+                                       com::IDispatch* pUpNDfRegNDenpyo, std::string_view, int16_t,
+                                       std::string_view, com::IDispatch** ppRetNDfh) {
+  ClearOut(ppRetNDfh);
+  return RunFrame("UpdateNDenpyo", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = framework::RecordsetArgument(pUpNDfRegNDenpyo);
+    NotBuiltYet("UpdateNDenpyo");
+  });
+}
+
+com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t, int32_t, int16_t,
+                                        com::IDispatch* pUpNDfhRegNDenpyo,
+                                        com::IDispatch* pUpNDfRegNDenpyo, std::string_view,
+                                        std::string_view, int16_t, std::string_view,
+                                        com::IDispatch** ppRetNDfh) {
+  ClearOut(ppRetNDfh);
+  return RunFrame("UpdateNDenpyo2", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNDfhRegNDenpyo);
+    const ado::RecordsetPtr details = framework::RecordsetArgument(pUpNDfRegNDenpyo);
+    NotBuiltYet("UpdateNDenpyo2");
+  });
+}
+
+com::HRESULT CNDfRegist::DeleteNDenpyo(int32_t, int32_t, int16_t, int16_t, std::string_view,
+                                       int16_t, std::string_view, int16_t) {
+  return RunFrame("DeleteNDenpyo", [&]() -> com::HRESULT { NotBuiltYet("DeleteNDenpyo"); });
+}
+
+com::HRESULT CNDfRegist::DeleteNDenpyo2(int32_t, int32_t, int16_t, int16_t, std::string_view,
+                                        std::string_view, int16_t, std::string_view, int16_t) {
+  return RunFrame("DeleteNDenpyo2", [&]() -> com::HRESULT { NotBuiltYet("DeleteNDenpyo2"); });
+}
+
+com::HRESULT CNDfRegist::InsertTaxAdjust(com::IDispatch* pInsTaxAdjust, std::string_view, int16_t,
+                                         std::string_view) {
+  return RunFrame("InsertTaxAdjust", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr adjustment = framework::RecordsetArgument(pInsTaxAdjust);
+    NotBuiltYet("InsertTaxAdjust");
+  });
+}
+
+com::HRESULT CNDfRegist::InsertTaxAdjust2(com::IDispatch* pInsTaxAdjust, std::string_view,
+                                          std::string_view, int16_t, std::string_view) {
+  return RunFrame("InsertTaxAdjust2", [&]() -> com::HRESULT {
+    const ado::RecordsetPtr adjustment = framework::RecordsetArgument(pInsTaxAdjust);
+    NotBuiltYet("InsertTaxAdjust2");
+  });
+}
+
+com::HRESULT CNDfRegist::DeleteTaxAdjust(int16_t, int32_t, int32_t, int32_t, std::string_view,
+                                         int16_t, int16_t, std::string_view) {
+  return RunFrame("DeleteTaxAdjust", [&]() -> com::HRESULT { NotBuiltYet("DeleteTaxAdjust"); });
+}
+
+com::HRESULT CNDfRegist::DeleteTaxAdjust2(int16_t, int32_t, int32_t, int32_t, std::string_view,
+                                          std::string_view, int16_t, int16_t, std::string_view) {
+  return RunFrame("DeleteTaxAdjust2", [&]() -> com::HRESULT { NotBuiltYet("DeleteTaxAdjust2"); });
+}
+
+com::HRESULT CNDfRegist::ApproveDenpyo(std::string_view, int16_t, int16_t, int32_t,
+                                       std::string_view) {
+  return RunFrame("ApproveDenpyo", [&]() -> com::HRESULT { NotBuiltYet("ApproveDenpyo"); });
+}
+
+com::HRESULT CNDfRegist::ApproveDenpyo2(std::string_view, int16_t, int16_t, int32_t,
+                                        std::string_view, std::string_view, std::string_view,
+                                        int16_t) {
+  return RunFrame("ApproveDenpyo2", [&]() -> com::HRESULT { NotBuiltYet("ApproveDenpyo2"); });
+}
+
+com::HRESULT CNDfRegist::ApproveDenpyo3(std::string_view, int16_t, int16_t, int32_t,
+                                        std::string_view, std::string_view, std::string_view,
+                                        int16_t, com::IDispatch** ppBusinessResult) {
+  ClearOut(ppBusinessResult);
+  return RunFrame("ApproveDenpyo3", [&]() -> com::HRESULT { NotBuiltYet("ApproveDenpyo3"); });
+}
+
+com::HRESULT CNDfRegist::UpdateArrivalDate(int16_t, int32_t, int32_t, std::string_view,
+                                           std::string_view, int16_t, std::string_view,
+                                           com::IDispatch** ppBusinessResult) {
+  ClearOut(ppBusinessResult);
+  return RunFrame("UpdateArrivalDate", [&]() -> com::HRESULT { NotBuiltYet("UpdateArrivalDate"); });
+}
+
+// ---- Flags -----------------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateNFusen(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t nNDfEda,
+                                      int16_t nNDfFusenFlag, std::string_view bstrNDfFusenString,
+                                      std::string_view bstrNDfProgramClass, int16_t,
+                                      std::string_view) {
+  return RunFrame("UpdateNFusen", [&] {
+    return regist::UpdateNFusen(Call(), lNDfhID, nNDfhDkbn, nNDfEda, nNDfFusenFlag,
+                                std::string(bstrNDfFusenString), std::string(bstrNDfProgramClass));
+  });
+}
+
+com::HRESULT CNDfRegist::UpdateNSumi(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t nNDfEda,
+                                     int16_t nNDfSumiFlg, std::string_view bstrNDfProgramClass,
+                                     int16_t, std::string_view, int32_t* plResult) {
+  int32_t result = 0;
+  const com::HRESULT hr = RunFrame("UpdateNSumi", [&] {
+    RequireOut(plResult, "plResult");
+    return regist::UpdateNSumi(Call(), lNDfhID, nNDfhDkbn, nNDfEda, nNDfSumiFlg,
+                               std::string(bstrNDfProgramClass), result);
+  });
+  if (com::SUCCEEDED(hr))
+    *plResult = result;
+  return hr;
+}
+
+com::HRESULT CNDfRegist::UpdateRequestFlg(int32_t lNDfhID, int16_t nNDfhDkbn,
+                                          int16_t nNDfhRequestFlg,
+                                          std::string_view bstrNDfProgramClass,
+                                          int16_t nNDfhVendorType, std::string_view strIdentity) {
+  return RunFrame("UpdateRequestFlg", [&] {
+    return regist::UpdateRequestFlg(Call(), lNDfhID, nNDfhDkbn, nNDfhRequestFlg,
+                                    std::string(bstrNDfProgramClass), nNDfhVendorType,
+                                    std::string(strIdentity));
+  });
+}
+
+com::HRESULT CNDfRegist::UpdateRequestFlgForRequest(
+    int16_t nKkbn, int32_t lNSstFrom, int32_t lNSstTo, int32_t lOldID, int16_t nRequestFlg,
+    std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType, std::string_view bstrIdentity) {
+  return RunFrame("UpdateRequestFlgForRequest", [&] {
+    return regist::UpdateRequestFlgForRequest(Call(), nKkbn, lNSstFrom, lNSstTo, lOldID,
+                                              nRequestFlg, std::string(bstrNDfProgramClass),
+                                              nNDfhVendorType, std::string(bstrIdentity));
+  });
+}
+
+// ---- Record locks ----------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::LockNDfRecord(int32_t lJucID, int32_t lNDfID, int32_t lDfID,
+                                       std::string_view bstrProgramID,
+                                       std::string_view bstrComputerName,
+                                       com::Variant* pRlockingInfoJuc,
+                                       com::Variant* pRlockingInfoNDf, com::Variant* pnRlockJucId,
+                                       com::Variant* pnRlockNDfId, com::Variant* plRlocked) {
+  // The body works on copies; the caller's VARIANTs change only when the call succeeds.
+  com::Variant orderHolder, slipHolder, orderLock, slipLock, locked;
+  const com::HRESULT hr = RunFrame("LockNDfRecord", [&] {
+    RequireOut(pRlockingInfoJuc, "pRlockingInfoJuc");
+    RequireOut(pRlockingInfoNDf, "pRlockingInfoNDf");
+    RequireOut(pnRlockJucId, "pnRlockJucId");
+    RequireOut(pnRlockNDfId, "pnRlockNDfId");
+    RequireOut(plRlocked, "plRlocked");
+    orderHolder = *pRlockingInfoJuc;
+    slipHolder = *pRlockingInfoNDf;
+    return regist::LockNDfRecord(Call(), lJucID, lNDfID, lDfID, 0, std::string(bstrProgramID),
+                                 std::string(bstrComputerName), orderHolder, slipHolder, orderLock,
+                                 slipLock, nullptr, locked);
+  });
+  if (com::SUCCEEDED(hr)) {
+    *pRlockingInfoJuc = std::move(orderHolder);
+    *pRlockingInfoNDf = std::move(slipHolder);
+    *pnRlockJucId = std::move(orderLock);
+    *pnRlockNDfId = std::move(slipLock);
+    *plRlocked = std::move(locked);
+  }
+  return hr;
+}
+
+com::HRESULT CNDfRegist::LockNDfRecord2(int32_t lJucID, int32_t lNDfID, int32_t lDfID,
+                                        int32_t lDfID2, std::string_view bstrProgramID,
+                                        std::string_view bstrComputerName,
+                                        com::Variant* pRlockingInfoJuc,
+                                        com::Variant* pRlockingInfoNDf, com::Variant* pnRlockJucId,
+                                        com::Variant* pnRlockNDfId, com::Variant* pnRlockNDfId2,
+                                        com::Variant* plRlocked) {
+  com::Variant orderHolder, slipHolder, orderLock, slipLock, journalLock2, locked;
+  const com::HRESULT hr = RunFrame("LockNDfRecord2", [&] {
+    RequireOut(pRlockingInfoJuc, "pRlockingInfoJuc");
+    RequireOut(pRlockingInfoNDf, "pRlockingInfoNDf");
+    RequireOut(pnRlockJucId, "pnRlockJucId");
+    RequireOut(pnRlockNDfId, "pnRlockNDfId");
+    RequireOut(pnRlockNDfId2, "pnRlockNDfId2");
+    RequireOut(plRlocked, "plRlocked");
+    orderHolder = *pRlockingInfoJuc;
+    slipHolder = *pRlockingInfoNDf;
+    // Like the other lock numbers it starts at 0: a number left over from an earlier call must
+    // not come back as if this call had taken the lock.
+    journalLock2 = com::Variant(int32_t{0});
+    return regist::LockNDfRecord(Call(), lJucID, lNDfID, lDfID, lDfID2, std::string(bstrProgramID),
+                                 std::string(bstrComputerName), orderHolder, slipHolder, orderLock,
+                                 slipLock, &journalLock2, locked);
+  });
+  if (com::SUCCEEDED(hr)) {
+    *pRlockingInfoJuc = std::move(orderHolder);
+    *pRlockingInfoNDf = std::move(slipHolder);
+    *pnRlockJucId = std::move(orderLock);
+    *pnRlockNDfId = std::move(slipLock);
+    *pnRlockNDfId2 = std::move(journalLock2);
+    *plRlocked = std::move(locked);
+  }
+  return hr;
+}
+
+com::HRESULT CNDfRegist::UnlockNDfRecord(int32_t lRlockJucID, int32_t lRlockNDfID) {
+  return RunFrame("UnlockNDfRecord",
+                  [&] { return regist::UnlockNDfRecord(Call(), lRlockJucID, lRlockNDfID, 0); });
+}
+
+com::HRESULT CNDfRegist::UnlockNDfRecord2(int32_t lRlockJucID, int32_t lRlockNDfID,
+                                          int32_t lRlockNDfID2) {
+  return RunFrame("UnlockNDfRecord2", [&] {
+    return regist::UnlockNDfRecord(Call(), lRlockJucID, lRlockNDfID, lRlockNDfID2);
+  });
+}
+
+// ---- Slip numbers ----------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::GetNDenno(int16_t nDkbn, int16_t nDenku, int16_t vbUpdate,
+                                   int32_t* plDenno) {
+  int32_t number = 0;
+  const com::HRESULT hr = RunFrame("GetNDenno", [&] {
+    RequireOut(plDenno, "plDenno");
+    return GetNewDenno(nDkbn, nDenku, vbUpdate, number);
+  });
+  if (com::SUCCEEDED(hr))
+    *plDenno = number;
+  return hr;
+}
+
+com::HRESULT CNDfRegist::UpdateNDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno) {
+  return RunFrame("UpdateNDenno", [&] {
+    SaveNDenNumber(nDkbn, nDenku, lDenno);
+    return com::S_OK;
+  });
+}
+
+com::HRESULT CNDfRegist::GetNextUnusedDenno(int32_t lDenno, int16_t nDkbn, int16_t nDenku,
+                                            int16_t vbUpdate, int32_t* plDenno) {
+  int32_t number = 0;
+  const com::HRESULT hr = RunFrame("GetNextUnusedDenno", [&] {
+    RequireOut(plDenno, "plDenno");
+    return AssignDenno(lDenno, nDkbn, nDenku, vbUpdate, number);
+  });
+  if (com::SUCCEEDED(hr))
+    *plDenno = number;
+  return hr;
+}
+
+}  // namespace nuvndfregist

@@ -1,0 +1,39 @@
+#include "server/sales/regist/NDfRegistLinkedSlips.h"
+
+#include "platform/com/Variant.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "server/sales/common/SalesQuery.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+
+namespace nuvndfregist::regist {
+
+ado::RecordsetPtr ReadOrderLines(const RegistCall& call, components::ITableQueryFactory& orders,
+                                 int16_t orderKind, int32_t orderId) {
+  return SalesQuery::Rows(orders, database::kTableNJucd)
+      .Equal("NJucdDkbn", com::Variant(orderKind))
+      .Equal("NJucdNHedID", com::Variant(orderId))
+      .SortBy("NJucdEda")
+      .Open(call.userContext, 3, 3, 3);
+}
+
+ado::RecordsetPtr ReadShipmentHeader(const RegistCall& call,
+                                     components::ITableQueryFactory& shipments,
+                                     int32_t shipmentId) {
+  return SalesQuery::Rows(shipments, database::kTableNSykh)
+      .Equal("NSykhDkbn", com::Variant(kShipmentSlip))
+      .Equal("NSykhID", com::Variant(shipmentId))
+      .Open(call.userContext, 3, 3, 3);
+}
+
+ado::RecordsetPtr ReadShipmentLines(const RegistCall& call,
+                                    components::ITableQueryFactory& shipments, int32_t shipmentId) {
+  return SalesQuery::Rows(shipments, database::kTableNSykd)
+      .Equal("NsykdDkbn", com::Variant(kShipmentSlip))
+      .Equal("NSykdNHedID", com::Variant(shipmentId))
+      .SortBy("NSykdEda")
+      .Open(call.userContext, 3, 3, 3);
+}
+
+}  // namespace nuvndfregist::regist

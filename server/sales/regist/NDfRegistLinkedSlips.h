@@ -1,0 +1,32 @@
+// The order-received (or purchase order) and shipment slips a sales-side slip is linked to, read
+// through their table components as the saving roads' steps read them: inside the calling
+// method's business call, as rows to be updated (cursor, lock and options 3). Each answers a
+// recordset, never null (empty when nothing matches); a failing component is a COM error.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
+
+namespace components {
+class ITableQueryFactory;
+}
+
+namespace nuvndfregist {
+
+struct RegistCall;
+
+namespace regist {
+
+// The lines (NJucd) of order `orderId` of kind `orderKind`, by line number.
+ado::RecordsetPtr ReadOrderLines(const RegistCall& call, components::ITableQueryFactory& orders,
+                                 int16_t orderKind, int32_t orderId);
+// The header (NSykh) of shipment slip `shipmentId`: zero or one row.
+ado::RecordsetPtr ReadShipmentHeader(const RegistCall& call,
+                                     components::ITableQueryFactory& shipments, int32_t shipmentId);
+// The lines (NSykd) of shipment slip `shipmentId`, by line number.
+ado::RecordsetPtr ReadShipmentLines(const RegistCall& call,
+                                    components::ITableQueryFactory& shipments, int32_t shipmentId);
+
+}  // namespace regist
+}  // namespace nuvndfregist

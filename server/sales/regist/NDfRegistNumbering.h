@@ -1,0 +1,49 @@
+// Slip numbers: the numbering series of the slip kinds (table 2003, NDen; its model and why a
+// number cannot repeat are in NDfRegistNumbering.cpp), the next unused number and the key check.
+// Every read and write of a series runs in the calling method's transaction, which the database
+// serialises (it takes its write lock when the call begins): a number read and stored in one call
+// cannot be read by another call before that one ends.
+#pragma once
+
+#include <cstdint>
+
+namespace ado {
+class Recordset;
+}
+
+namespace nuvndfregist {
+
+struct RegistCall;
+
+// The numbering series of a slip kind and class (NDenDkbn): purchase class 6 -> 16, sales
+// class 5 -> 56, sales class 6 -> 55, every other pair the slip kind itself. The classes given a
+// series of their own are exactly those whose keys CheckDuplicateKey checks.
+int16_t GetNumberingKind(int16_t slipKind, int16_t slipClass);
+
+namespace regist {
+
+// Slip numbers run from 1 to this; the number after it is 1.
+inline constexpr int32_t kMaxDenno = 99'999'999;
+
+// The number after the stored one of the series of (kind, class), 1 after kMaxDenno (and for a
+// series without a row yet, or one holding a number below 0); with `store` not 0 the series is
+// set to it (its row created when missing).
+int32_t GetNewDenno(const RegistCall& call, int16_t slipKind, int16_t slipClass, int16_t store);
+// Moves the series of (kind, class) up to `number`, creating its row when missing. A number at
+// or below the stored one changes nothing. NDFREG_E_GET_DENNO for a number outside
+// 1 .. kMaxDenno (nothing changed); NDFREG_E_CREATE_SCHEMA when the NDen layout cannot be made.
+void SaveNDenNumber(const RegistCall& call, int16_t slipKind, int16_t slipClass, int32_t number);
+// The first number from `start` that no stored slip of (kind, class) carries; 0 (nothing stored)
+// when the search answers no row. A number above kMaxDenno restarts the search at 1 once;
+// NDFREG_E_GET_DENNO when that too finds none up to kMaxDenno. With `store` not 0 and a number
+// above 0 the series of the found row's kind and class is moved up to it (SaveNDenNumber).
+int32_t AssignDenno(const RegistCall& call, int32_t start, int16_t slipKind, int16_t slipClass,
+                    int16_t store);
+// Whether a reflected header (condition class 1) has the key (kind, class, number).
+bool SlipKeyExists(const RegistCall& call, int16_t slipKind, int16_t slipClass, int32_t number);
+// Refuses (NDFREG_E_REPETITION_KEY) the header's key when it is taken and its kind and class
+// have a series of their own (purchase class 6, sales classes 5 and 6).
+void CheckDuplicateKey(const RegistCall& call, ado::Recordset& header);
+
+}  // namespace regist
+}  // namespace nuvndfregist

@@ -1,0 +1,80 @@
+#include "server/sales/regist/NDfRegistProjects.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/components/MasterInterfaces.h"
+#include "platform/components/MasterQueryNumbers.h"
+#include "platform/schema/RecordRows.h"
+#include "server/framework/BOCommon.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/PJManager.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesQuery.h"
+#include "server/sales/regist/NDfRegistCall.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+// Appends the columns' project ids of every row. Only a 4-byte integer above 0 names a project:
+// NULL, 0 and values of any other type mean none.
+void CollectProjects(ado::Recordset* rows, std::initializer_list<std::string_view> columns,
+                     std::vector<int32_t>& ids) {
+  if (rows == nullptr || rows->RecordCount() < 1)
+    return;
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    for (const std::string_view column : columns) {
+      const com::Variant value = rows->GetValue(column);
+      if (value.vt() == com::VT_I4 && value.i4() > 0)
+        ids.push_back(value.i4());
+    }
+  }
+  rows->MoveFirst();
+}
+
+}  // namespace
+
+void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOldIds, int32_t date,
+                  ProductCache& products) {
+  const auto master = CreateComponent<components::IProductReader>(
+      components::kClsidProductMasterComponent, call.errorText);
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(master->ReadProducts(call.userContext,
+                                                 static_cast<int32_t>(productOldIds.size()),
+                                                 productOldIds.data(), date, date, 1, rows));
+  if (!rows)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    ProductRow product = ReadProductRow(*rows);
+    products.insert_or_assign(product.oldId, std::move(product));
+  }
+}
+
+void CheckSlipProjects(const RegistCall& call, ado::Recordset* header, ado::Recordset* details,
+                       int32_t endDateBound) {
+  std::vector<int32_t> ids;
+  CollectProjects(header, {"NDfhPj2ID", "NDfhPj3ID"}, ids);
+  CollectProjects(details, {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"}, ids);
+  call.projects.CheckProjectPeriod(call.userContext, ids, 0, endDateBound);
+}
+
+void GetTaxRateTable(const RegistCall& call, std::vector<nuvtools::TaxCodeRecord>& table) {
+  if (!table.empty())
+    return;
+  const auto master =
+      CreateComponentOrRaise<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
+  // The table is read with the caller's user context as it is now.
+  const ado::RecordsetPtr rows = SalesQuery::Master(Use(master), components::kQueryTaxCodes)
+                                     .Open(call.object.GetUserContext(), 3, 3, 3);
+  if (rows->RecordCount() > 0) {
+    rows->MoveFirst();
+    table = nuvschema::ReadTaxCodeRecords(*rows);
+  }
+}
+
+}  // namespace nuvndfregist::regist

@@ -1,0 +1,152 @@
+#include "server/sales/regist/NDfRegistRowWrites.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ado/AppendRow.h"
+#include "platform/com/ComPtr.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/components/StockInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/FieldTables.h"
+#include "server/monthly/NuvNMonInterfaces.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using framework::CBOHanCommon;
+
+constexpr int32_t kHeaderWriteOptions = 9;  // the new ids handed back, the stamp kept
+constexpr int32_t kLineWriteOptions = 1;
+constexpr int16_t kRelatedDataSlipCode = 2;
+
+bool HasRows(const ado::Recordset* rows) {
+  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF()) && rows->RecordCount() >= 1;
+}
+
+ado::Recordset& Require(ado::Recordset* rows, std::string_view what) {
+  if (rows == nullptr)
+    throw com::ComError(com::E_POINTER, "No " + std::string(what) + " recordset.");
+  return *rows;
+}
+
+// An empty recordset made by `make` (an EmptyLayouts maker); NDFREG_E_CREATE_SCHEMA when it
+// cannot be made.
+template <class Make>
+ado::RecordsetPtr EmptyLayout(const RegistCall& call, Make make) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(make(layout)) || !layout)
+    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
+
+// Writes every row of `rows` into table `tableNumber` through its field table, into an empty
+// recordset made by `make`; answers the new ids. NDFREG_E_RSCOUNT when `rows` has none.
+template <class Make>
+std::vector<int32_t> WriteRows(const RegistCall& call, int32_t tableNumber,
+                               framework::FieldTableGetter fieldTable, Make make,
+                               ado::Recordset* rows, int32_t options) {
+  if (!HasRows(rows))
+    RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kNoRecordsMessage);
+  const auto writer = CreateComponent<components::IRecordWriter>(
+      components::kClsidSalesSlipTableComponent, call.errorText);
+  const ado::RecordsetPtr layout = EmptyLayout(call, make);
+  rows->MoveFirst();
+  com::Variant ids;
+  CBOHanCommon::WriteRecordsByTable(call.userContext, tableNumber, fieldTable, writer.get(),
+                                    layout.get(), rows, options, &ids);
+  return CBOHanCommon::UnpackLongArray(ids, true);
+}
+
+}  // namespace
+
+void InsertHeaderRecord(const RegistCall& call, ado::Recordset* header, ado::Recordset* details) {
+  const std::vector<int32_t> newIds =
+      WriteRows(call, database::kTableNDfh, &framework::GetNDfhFieldTable,
+                nuvschema::MakeNDfhRecordset, header, kHeaderWriteOptions);
+  if (newIds.empty())
+    throw com::ComError(com::E_FAIL, "The slip table gave no id for the new header.");
+  // The header stays on its first row: the row just written.
+  header->SetValue("NDfhID", com::Variant(newIds.front()));
+  header->Update();
+
+  ado::Recordset& lines = Require(details, "detail");
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    lines.SetValue("NDfNHedID", com::Variant(newIds.front()));
+    lines.SetValue("NDfDfID", com::Variant(int32_t{0}));
+    lines.Update();
+  }
+  lines.MoveFirst();
+}
+
+void InsertDetailRecords(const RegistCall& call, ado::Recordset* details) {
+  WriteRows(call, database::kTableNDf, &framework::GetNDfFieldTable, nuvschema::MakeNDfRecordset,
+            details, kLineWriteOptions);
+}
+
+ado::RecordsetPtr MakeTransferIssueLines(const RegistCall& call, ado::Recordset& header,
+                                         ado::Recordset& details) {
+  const ado::RecordsetPtr issue = EmptyLayout(call, nuvschema::MakeNDfRecordset);
+  header.MoveFirst();
+  const com::Variant issuingWarehouse = header.GetValue("NDfhNMithID");
+  // Each line leaves the issuing warehouse as much as it enters the receiving one.
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    ado::AppendRow(*issue, [&](ado::Recordset& line) {
+      for (const framework::FieldTableEntry& entry : framework::GetNDfFieldTable())
+        CBOHanCommon::CopyField(line, details, entry.column);
+      line.SetValue("NDfDkbn", com::Variant(kTransferIssuingLine));
+      line.SetValue("NDfNEmsSoOldID", issuingWarehouse);
+      // What the line left unset goes out as 0.
+      const int16_t cases = nuvtools::ShortValue(line, "NDfHako");
+      line.SetValue("NDfHako", com::Variant(static_cast<int16_t>(-cases)));
+      line.SetValue("NDfSuryo", com::Variant(-nuvtools::AmountValue(line, "NDfSuryo")));
+      line.SetValue("NDfKingaku", com::Variant(-nuvtools::AmountValue(line, "NDfKingaku")));
+    });
+  }
+  details.MoveFirst();
+  issue->MoveFirst();
+  return issue;
+}
+
+com::HRESULT UpdateRelatedData(const RegistCall& call, ado::Recordset* header, int32_t flag) {
+  const auto related = CreateComponent<components::IRelatedData>(
+      components::kClsidRelatedDataComponent, call.errorText);
+  return related->UpdateRelatedData(kRelatedDataSlipCode, flag, header);
+}
+
+com::HRESULT WriteMonthlyTotals(const RegistCall& call, int16_t slipKind, ado::Recordset* header,
+                                ado::Recordset* details, int16_t normalUpdate) {
+  const auto totals = CreateComponent<nuvnmon::INUVONMonRegistCollection>(
+      nuvnmon::kClsidNUVONMonRegist, call.errorText);
+  return totals->WriteNMonFromDenpyoEX(slipKind, header, details, normalUpdate);
+}
+
+com::HRESULT MakeBusinessResult(const RegistCall& call, bool raise, std::string_view text,
+                                com::HRESULT hr, ado::RecordsetPtr* result,
+                                std::source_location where) {
+  if (raise) {
+    if (hr == com::S_OK)
+      return com::S_OK;
+    RaiseStep(call.errorText, hr, text, where);
+  }
+  ado::RecordsetPtr business = EmptyLayout(call, [](ado::RecordsetPtr& layout) {
+    return nuvschema::MakeEmptyRecordset("HResult", layout);
+  });
+  ado::AppendRow(*business, {{"HResult", com::Variant(static_cast<int32_t>(hr))},
+                             {"Message", com::Variant(text)}});
+  if (result != nullptr)
+    *result = std::move(business);
+  return hr;
+}
+
+}  // namespace nuvndfregist::regist

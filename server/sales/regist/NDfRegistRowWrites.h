@@ -1,0 +1,45 @@
+// Writing a slip's rows and telling the neighbouring stores about it. The client's recordsets
+// are never written as they stand: each row goes through the table's field table into a fresh
+// recordset of the table's layout (framework::CBOHanCommon::WriteRecordsByTable), so the ids,
+// history id and update stamps are the table component's to give.
+#pragma once
+
+#include <cstdint>
+#include <source_location>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+
+namespace nuvndfregist {
+
+struct RegistCall;
+
+namespace regist {
+
+// Writes the header rows (table 2005) through the field table; the header's NDfhID becomes the
+// new id and every line gets NDfNHedID = that id and NDfDfID = 0. NDFREG_E_RSCOUNT for a header
+// without rows.
+void InsertHeaderRecord(const RegistCall& call, ado::Recordset* header, ado::Recordset* details);
+// Writes the lines (table 2004). NDFREG_E_RSCOUNT without rows.
+void InsertDetailRecords(const RegistCall& call, ado::Recordset* details);
+// The issuing lines of a transfer slip: each line copied into a fresh NDf recordset as line kind
+// 72 on the issuing warehouse (NDfhNMithID) with cases, quantity and amount negated (0 where the
+// line left them NULL). Nothing is written. The caller owns the recordset.
+ado::RecordsetPtr MakeTransferIssueLines(const RegistCall& call, ado::Recordset& header,
+                                         ado::Recordset& details);
+// The related-data component's answer for the header (flag -1 added, 0 taken back).
+com::HRESULT UpdateRelatedData(const RegistCall& call, ado::Recordset* header, int32_t flag);
+// The monthly totals server's answer (NUVONMonRegist, WriteNMonFromDenpyoEX) for the slip:
+// `normalUpdate` -1 adds its amounts, 0 takes them back.
+com::HRESULT WriteMonthlyTotals(const RegistCall& call, int16_t slipKind, ado::Recordset* header,
+                                ado::Recordset* details, int16_t normalUpdate);
+// Raise mode: S_OK for a code of S_OK, else the code raised with `text` (described at `where`).
+// Result mode: a one-row "HResult" recordset (HResult, Message) handed to *result (the caller
+// owns it); answers the code.
+com::HRESULT MakeBusinessResult(const RegistCall& call, bool raise, std::string_view text,
+                                com::HRESULT hr, ado::RecordsetPtr* result,
+                                std::source_location where);
+
+}  // namespace regist
+}  // namespace nuvndfregist

@@ -1,0 +1,222 @@
+// Windows: handles, state, messages across threads, timers, keys and control notifications.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <thread>
+#include <vector>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Static.h"
+#include "platform/ui/Wnd.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+using nuvo_test::ProcessUntil;
+
+constexpr ui::UINT kMsgPing = ui::WM_USER + 1;
+
+// A window that records the messages and notifications it gets.
+class RecordingWnd : public ui::CWnd {
+ public:
+  RecordingWnd() {
+    OnMessage(kMsgPing, [this](ui::WPARAM w, ui::LPARAM l) {
+      pings.push_back({static_cast<int>(w), ui::IsUiThread()});
+      return static_cast<ui::LRESULT>(w) + l;
+    });
+    OnControl(ui::EN_CHANGE, 10, [this] { notes.push_back("change"); });
+    OnControl(ui::EN_SETFOCUS, 10, [this] { notes.push_back("focus"); });
+    OnControl(ui::CBN_SELCHANGE, 11, [this] { notes.push_back("select"); });
+    OnCommand(12, [this] { notes.push_back("click"); });
+  }
+  void OnTimer(uintptr_t id) override { timers.push_back(id); }
+
+  struct Ping {
+    int value;
+    bool onUiThread;
+  };
+  std::vector<Ping> pings;
+  std::vector<std::string> notes;
+  std::vector<uintptr_t> timers;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(window.Create(nullptr, 1, {0, 0, 400, 300}));
+    window.ShowWindow(ui::SW_SHOW);
+  }
+  RecordingWnd window;
+};
+
+TEST_F(WindowTest, HandlesNameLivingWindowsOnlyAndAreNeverReused) {
+  const ui::HWND first = window.GetSafeHwnd();
+  ASSERT_FALSE(ui::IsNull(first));
+  EXPECT_EQ(ui::CWnd::FromHandle(first), &window);
+
+  ui::HWND gone{};
+  {
+    ui::CStatic label;
+    ASSERT_TRUE(label.Create("一時", ui::SS_LEFT, {}, &window, 20));
+    gone = label.GetSafeHwnd();
+    EXPECT_EQ(window.GetDlgItem(20), &label);
+  }
+  EXPECT_EQ(ui::CWnd::FromHandle(gone), nullptr);
+  EXPECT_EQ(window.GetDlgItem(20), nullptr);
+  EXPECT_FALSE(ui::PostMessage(gone, kMsgPing, 1, 0));
+  EXPECT_EQ(ui::SendMessage(gone, kMsgPing, 1, 0), 0);
+
+  ui::CStatic next;
+  ASSERT_TRUE(next.Create("次", ui::SS_LEFT, {}, &window, 21));
+  EXPECT_NE(next.GetSafeHwnd(), gone);
+  EXPECT_NE(next.GetSafeHwnd(), first);
+}
+
+TEST_F(WindowTest, ChildWindowsKeepTextStateAndIds) {
+  ui::CEdit edit;
+  ui::CStatic caption;
+  ASSERT_TRUE(edit.Create(ui::ES_LEFT, {10, 10, 100, 30}, &window, 10));
+  ASSERT_TRUE(caption.Create("得意先名(&N)", ui::SS_LEFT, {}, &window, 30));
+
+  edit.SetWindowText("東京商事𠮷");
+  EXPECT_EQ(edit.GetWindowText(), "東京商事𠮷");
+  EXPECT_EQ(edit.GetWindowTextLength(), 6);  // UTF-16 units: 𠮷 counts two
+  EXPECT_EQ(window.GetDlgItemText(10), "東京商事𠮷");
+  // A caption reads back as set, and shows without its access mark.
+  EXPECT_EQ(caption.GetWindowText(), "得意先名(&N)");
+  EXPECT_EQ(static_cast<QLabel*>(caption.widget())->text().toStdString(), "得意先名(N)");
+
+  EXPECT_FALSE(edit.EnableWindow(false));
+  EXPECT_FALSE(edit.IsWindowEnabled());
+  EXPECT_TRUE(edit.EnableWindow(true));
+  EXPECT_TRUE(edit.IsWindowVisible());
+  edit.ShowWindow(ui::SW_HIDE);
+  EXPECT_FALSE(edit.IsWindowVisible());
+
+  ui::CRect rect;
+  edit.GetClientRect(&rect);
+  EXPECT_EQ(rect, (ui::CRect{0, 0, 90, 20}));
+}
+
+TEST_F(WindowTest, PostedMessagesFromWorkerThreadsRunOnTheUiThreadInOrder) {
+  const ui::HWND hwnd = window.GetSafeHwnd();
+  std::thread worker([hwnd] {
+    for (int i = 1; i <= 3; ++i)
+      ui::PostMessage(hwnd, kMsgPing, static_cast<ui::WPARAM>(i), 0);
+  });
+  worker.join();
+  EXPECT_TRUE(window.pings.empty());  // nothing runs before the UI thread takes its events
+  ProcessEvents();
+  ASSERT_EQ(window.pings.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(window.pings[i].value, i + 1);
+    EXPECT_TRUE(window.pings[i].onUiThread);
+  }
+}
+
+TEST_F(WindowTest, SentMessageFromAWorkerWaitsForTheUiThreadsAnswer) {
+  const ui::HWND hwnd = window.GetSafeHwnd();
+  ui::LRESULT answer = 0;
+  bool done = false;
+  std::thread worker([&] {
+    answer = ui::SendMessage(hwnd, kMsgPing, 40, 2);
+    done = true;  // read by the test only after join
+  });
+  ASSERT_TRUE(ProcessUntil([&] { return !window.pings.empty(); }));
+  worker.join();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(answer, 42);
+  EXPECT_TRUE(window.pings.front().onUiThread);
+}
+
+TEST_F(WindowTest, PostedMessageToAWindowThatDiesFirstIsDropped) {
+  auto doomed = std::make_unique<RecordingWnd>();
+  ASSERT_TRUE(doomed->Create(&window, 2));
+  EXPECT_TRUE(doomed->PostMessage(kMsgPing, 1));
+  doomed.reset();
+  ProcessEvents();  // must not reach the deleted window
+  EXPECT_TRUE(window.pings.empty());
+}
+
+TEST_F(WindowTest, TimersSendWmTimerUntilKilled) {
+  EXPECT_EQ(window.SetTimer(7, 0), 7u);
+  ASSERT_TRUE(ProcessUntil([&] { return window.timers.size() >= 2; }));
+  EXPECT_EQ(window.timers.front(), 7u);
+  EXPECT_TRUE(window.KillTimer(7));
+  window.timers.clear();
+  ProcessEvents();
+  ProcessEvents();
+  EXPECT_TRUE(window.timers.empty());
+  EXPECT_FALSE(window.KillTimer(7));
+}
+
+TEST_F(WindowTest, ControlsNotifyTheirParent) {
+  ui::CEdit edit;
+  ui::CComboBox combo;
+  ui::CButton button;
+  ASSERT_TRUE(edit.Create(ui::ES_LEFT, {}, &window, 10));
+  ASSERT_TRUE(combo.Create(ui::CBS_DROPDOWNLIST, {}, &window, 11));
+  ASSERT_TRUE(button.Create("登録(&S)", ui::BS_PUSHBUTTON, {}, &window, 12));
+  combo.AddString("掛売上");
+  combo.AddString("現金売上");
+
+  window.widget()->activateWindow();
+  edit.SetFocus();
+  ProcessEvents();
+  QTest::keyClicks(edit.widget(), "A1");
+  // Choosing in code is not the user's choice: no CBN_SELCHANGE.
+  combo.SetCurSel(1);
+  auto* qcombo = static_cast<QComboBox*>(combo.widget());
+  emit qcombo->activated(0);
+  button.Click();
+  EXPECT_EQ(window.notes,
+            (std::vector<std::string>{"focus", "change", "change", "select", "click"}));
+  EXPECT_EQ(edit.GetWindowText(), "A1");
+  EXPECT_EQ(combo.GetCurSel(), 1);
+  EXPECT_EQ(combo.GetLBText(1), "現金売上");
+  EXPECT_EQ(combo.FindStringExact(-1, "掛売上"), 0);
+}
+
+// A window that eats Enter before its edit sees it and counts F-keys in its message map.
+class KeyWnd : public ui::CWnd {
+ public:
+  KeyWnd() {
+    OnMessage(ui::WM_KEYDOWN, [this](ui::WPARAM vk, ui::LPARAM) {
+      keys.push_back(static_cast<uint32_t>(vk));
+      return 0;
+    });
+  }
+  bool PreTranslateMessage(ui::MSG* msg) override {
+    if (msg->message == ui::WM_KEYDOWN && msg->wParam == ui::VK_RETURN) {
+      ++returns;
+      return true;
+    }
+    return false;
+  }
+  std::vector<uint32_t> keys;
+  int returns = 0;
+};
+
+TEST(WindowKeys, PreTranslationSeesKeysBeforeTheControlAndOnce) {
+  KeyWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, 1, {0, 0, 200, 100}));
+  parent.ShowWindow(ui::SW_SHOW);
+  ui::CEdit edit;
+  ASSERT_TRUE(edit.Create(ui::ES_LEFT, {}, &parent, 10));
+  QTest::keyClick(edit.widget(), Qt::Key_Return);
+  QTest::keyClicks(edit.widget(), "ab");
+  EXPECT_EQ(parent.returns, 1);  // once, though the key passes the edit and its parent
+  EXPECT_EQ(edit.GetWindowText(), "ab");
+  QTest::keyClick(parent.widget(), Qt::Key_F5);
+  EXPECT_EQ(parent.keys, (std::vector<uint32_t>{ui::VK_F1 + 4}));
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The registering class's tests: a fresh NUVO_HOME with the schema, the components module and
+// the NuvNDfRegist module registered, the caller "tanaka", and helpers to put the rows a case
+// needs into the tables and read them back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/complus/ObjectContext.h"
+#include "platform/complus/TestCaller.h"
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+#include "platform/win/Registry.h"
+#include "server/sales/NDfRegistInterface.h"
+#include "server/sales/regist/NDfRegist.h"
+#include "support/SiteUser.h"
+#include "support/TempHome.h"
+
+namespace ndfregist_test {
+
+using Column = std::pair<std::string_view, com::Variant>;
+
+inline com::Variant I2(int v) {
+  return com::Variant(static_cast<int16_t>(v));
+}
+inline com::Variant I4(int32_t v) {
+  return com::Variant(v);
+}
+inline com::Variant Cy(double v) {
+  return com::Variant(com::Currency::Double(v));
+}
+
+class RegistTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    database::Database::CreateSchema();
+    ASSERT_EQ(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), com::S_OK);
+    ASSERT_EQ(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), com::S_OK);
+    complus::testing::SetCallerAccountName("tanaka");
+    nuvo_test::AddSiteUser("tanaka");
+    com::GetErrorInfo();
+  }
+  void TearDown() override {
+    complus::testing::SetCallerAccountName(std::nullopt);
+    database::Database::CloseThreadSession();
+  }
+
+  // The registering class as a client reaches it: by ProgID through the class registry.
+  // A class that cannot be created ends the test (as an exception) rather than handing back null.
+  static com::ComPtr<nuvndfregist::INUVONDfRegist> CreateRegist() {
+    com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
+    const com::HRESULT hr = com::CreateInstance("NUVOSVR.NUVONDfRegist.1", regist);
+    if (com::FAILED(hr) || !regist)
+      throw com::ComError(hr, "NUVOSVR.NUVONDfRegist.1 cannot be created");
+    return regist;
+  }
+  // A registering object whose shared services a case calls directly.
+  static com::ComPtr<nuvndfregist::CNDfRegist> Services() {
+    return com::MakeObject<nuvndfregist::CNDfRegist>();
+  }
+
+  static database::Session& session() { return *database::Database::ThreadSession(); }
+
+  // One row of `table` with the columns given (the others NULL).
+  static void Insert(std::string_view table, const std::vector<Column>& columns) {
+    std::string names;
+    std::string marks;
+    for (const Column& column : columns) {
+      names += (names.empty() ? "" : ", ") + std::string(column.first);
+      marks += marks.empty() ? "?" : ", ?";
+    }
+    database::Statement insert = session().Prepare("INSERT INTO " + std::string(table) + " (" +
+                                                   names + ") VALUES (" + marks + ")");
+    int index = 1;
+    for (const Column& column : columns)
+      insert.Bind(index++, column.second);
+    insert.Execute();
+  }
+
+  // A stored slip header: reflected, class 0, number = id, dated 2024-05-10, unless `more` says
+  // otherwise (later columns win).
+  static void InsertHeader(int32_t id, int16_t kind, std::vector<Column> more = {}) {
+    std::vector<Column> columns = {
+        {"NDfhID", I4(id)},        {"NDfhOldID", I4(id)},      {"NDfhDkbn", I2(kind)},
+        {"NDfhDenku", I2(0)},      {"NDfhDenno", I4(id)},      {"NDfhConditionClass", I2(1)},
+        {"NDfhRequestFlg", I2(0)}, {"NDfhYmd1", I4(20240510)}, {"NDfhYmd2", I4(20240510)}};
+    Merge(columns, std::move(more));
+    Insert("NDfh", columns);
+  }
+  // A stored line of a slip (line kind = the slip's kind unless `more` says otherwise).
+  static void InsertLine(int32_t id, int32_t slipId, int16_t kind, int16_t lineNumber,
+                         std::vector<Column> more = {}) {
+    std::vector<Column> columns = {{"NDfID", I4(id)},       {"NDfNHedID", I4(slipId)},
+                                   {"NDfDkbn", I2(kind)},   {"NDfEda", I2(lineNumber)},
+                                   {"NDfFusenFlag", I2(0)}, {"NDfFusenString", com::Variant("")},
+                                   {"NDfSumiFlg", I2(0)},   {"NDfConditionClass", I2(1)}};
+    Merge(columns, std::move(more));
+    Insert("NDf", columns);
+  }
+  static void Merge(std::vector<Column>& columns, std::vector<Column> more) {
+    for (Column& column : more) {
+      bool replaced = false;
+      for (Column& existing : columns) {
+        if (existing.first == column.first) {
+          existing.second = column.second;
+          replaced = true;
+        }
+      }
+      if (!replaced)
+        columns.push_back(std::move(column));
+    }
+  }
+
+  // The first column of the first row of a query (VT_EMPTY when there is no row).
+  static com::Variant Value(const std::string& sql) {
+    database::Statement query = session().Prepare(sql);
+    return query.Step() ? query.Get(0) : com::Variant();
+  }
+  static int64_t Count(const std::string& table, const std::string& where = "") {
+    const com::Variant n =
+        Value("SELECT COUNT(*) FROM " + table + (where.empty() ? "" : " WHERE " + where));
+    return n.vt() == com::VT_I4 ? n.i4() : n.integer();
+  }
+
+  static void SetServerDword(std::string_view name, uint32_t value) {
+    win::Registry::SetDword(win::RegistryRoot::LocalMachine, "SOFTWARE\\Nuv\\NUVO\\SERVER", name,
+                            value);
+  }
+
+  // The error log's text so far ("" before the first entry).
+  std::string ErrorLog() const {
+    std::ifstream file(std::filesystem::path(home_.path()) / "Logs" / "error.log");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  // The company settings row: the journal closing date and the two fraction settings.
+  static void InsertCompany(int32_t journalClose = 0, int16_t salesRounding = 0,
+                            int16_t purchaseRounding = 0) {
+    Insert("CompLast", {{"CompLastID", com::Variant(int32_t{1})},
+                        {"CompLastSiwakeCloseDate", com::Variant(journalClose)},
+                        {"CompLastHasuuWayHanbai", com::Variant(salesRounding)},
+                        {"CompLastHasuuWayShiire", com::Variant(purchaseRounding)}});
+  }
+
+  nuvo_test::TempHome home_;
+};
+
+}  // namespace ndfregist_test

@@ -1,0 +1,50 @@
+#include "tests/support/UiTestSupport.h"
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+namespace nuvo_test {
+namespace {
+
+std::string QuoteForShell(const std::string& path) {
+  std::string quoted = "'";
+  for (const char c : path) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::string RunCommand(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr)
+    throw std::runtime_error("cannot run: " + command);
+  std::array<char, 4096> buffer{};
+  size_t n = 0;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    out.append(buffer.data(), n);
+  if (pclose(pipe) != 0)
+    throw std::runtime_error("failed: " + command);
+  return out;
+}
+
+}  // namespace
+
+std::string PdfText(const std::string& path) {
+  return RunCommand("pdftotext -enc UTF-8 " + QuoteForShell(path) + " - 2>/dev/null");
+}
+
+int PdfPageCount(const std::string& path) {
+  const std::string info = RunCommand("pdfinfo " + QuoteForShell(path) + " 2>/dev/null");
+  const auto at = info.find("Pages:");
+  if (at == std::string::npos)
+    throw std::runtime_error("pdfinfo gave no page count for " + path);
+  return std::stoi(info.substr(at + 6));
+}
+
+}  // namespace nuvo_test
