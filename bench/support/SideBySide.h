@@ -18,6 +18,8 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/tools/HeapSettings.h"
+
 namespace nuvo_bench {
 
 struct Sample {
@@ -54,6 +56,8 @@ inline double Median(std::vector<double> values) {
 // operations repeat so that a round is long enough to time).
 template <class Project, class Raw>
 void SideBySide(benchmark::State& state, Project project, Raw raw, int repeats = 1) {
+  // The project's side runs as in a server process (host/main.cpp), keeping its freed heap.
+  nuvtools::KeepFreedHeapForNextCalls();
   std::vector<double> projectWall, rawWall, ratios, cpuRatios;
   bool projectFirst = true;
   for (auto _ : state) {
