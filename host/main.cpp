@@ -10,6 +10,7 @@
 #include "host/MainJob.h"
 #include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/tools/HeapSettings.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ int Setup(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  nuvtools::KeepFreedHeapForNextCalls();
   if (argc < 2)
     return Usage();
   const std::string_view command = argv[1];

@@ -4,12 +4,17 @@
 //     the stored ones and written at once);
 //   - OlderRoad: WriteNMonFromDenpyo, one WriteNMonData per line.
 // The first slip inserts the month's rows; every later one adds to them, which is what the
-// timing shows. The reported time is per slip.
+// timing shows. The reported time is per slip. Both roads run side by side with raw SQLite
+// running the statements the totals need: the main road's statements for one slip (recorded
+// once the month's rows exist), replayed each prepared once (SideBySide.h, RawReplay.h); the
+// counters also give how many statements each road runs per slip.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "RawReplay.h"
+#include "SideBySide.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
@@ -71,6 +76,7 @@ Slip MakeSlip() {
 class Site {
  public:
   Site() {
+    nuvo_bench::RecordStatements();
     database::Database::CreateSchema();
     if (com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH) != com::S_OK ||
         com::RegisterModule(NUVO_NMON_MODULE_PATH) != com::S_OK) {
@@ -86,6 +92,10 @@ class Site {
   nuvo_test::TempHome home_;
 };
 
+com::HRESULT MainRoadCall(nuvnmon::INUVONMonRegistCollection& slips, const Slip& slip) {
+  return slips.WriteNMonFromDenpyoEX(50, slip.header.get(), slip.detail.get(), com::VARIANT_TRUE);
+}
+
 template <class Write>
 void RunSlips(benchmark::State& state, Write write) {
   Site site;
@@ -95,20 +105,29 @@ void RunSlips(benchmark::State& state, Write write) {
     state.SkipWithError("cannot create NUVONMonRegist");
     return;
   }
-  for (auto _ : state) {
-    if (write(*slips, slip) != com::S_OK) {
-      state.SkipWithError("the slip's totals were refused");
-      break;
-    }
-  }
+  const auto run = [&](auto road) {
+    if (road(*slips, slip) != com::S_OK)
+      throw std::runtime_error("the slip's totals were refused");
+  };
+  // The raw side: what the main road runs once the month's rows exist.
+  run(MainRoadCall);
+  nuvo_bench::StartRecording();
+  run(MainRoadCall);
+  nuvo_bench::RawReplay raw(database::Database::Path(), nuvo_bench::StopRecording());
+  nuvo_bench::StartRecording();
+  run(write);
+  const size_t statements = nuvo_bench::StopRecording().size();
+
+  nuvo_bench::SideBySide(
+      state, [&] { run(write); }, [&] { raw.Run(); });
   state.SetItemsProcessed(state.iterations());
   state.counters["lines"] = kLines;
+  state.counters["statements"] = static_cast<double>(statements);
+  state.counters["raw_statements"] = static_cast<double>(raw.size());
 }
 
 void MainRoad(benchmark::State& state) {
-  RunSlips(state, [](nuvnmon::INUVONMonRegistCollection& slips, const Slip& slip) {
-    return slips.WriteNMonFromDenpyoEX(50, slip.header.get(), slip.detail.get(), com::VARIANT_TRUE);
-  });
+  RunSlips(state, MainRoadCall);
 }
 BENCHMARK(MainRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 

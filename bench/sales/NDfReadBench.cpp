@@ -1,6 +1,8 @@
-// Reading a stored sales slip through NUVOSVR.NUVONDfRead.1: one GetNDenpyo call per iteration
-// on a slip of N lines (products, warehouses, accounts and projects varying by line), in a fresh
-// home with the sample company.
+// Reading a stored sales slip through NUVOSVR.NUVONDfRead.1: one GetNDenpyo call per run on a
+// slip of N lines (products, warehouses, accounts and projects varying by line), in a fresh home
+// with the sample company, side by side with raw SQLite replaying the statements the call ran,
+// each prepared once (SideBySide.h, RawReplay.h). The line counts show whether any cost grows
+// faster than the lines do.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "RawReplay.h"
+#include "SideBySide.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
@@ -92,6 +96,7 @@ int32_t StoreSlip(int count) {
 
 void BM_ReadStoredSalesSlip(benchmark::State& state) {
   nuvo_test::TempHome home;
+  nuvo_bench::RecordStatements();
   components::LoadSampleCompany(*database::Database::ThreadSession());
   Check(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), "components module");
   Check(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), "NuvNDfRegist module");
@@ -100,17 +105,28 @@ void BM_ReadStoredSalesSlip(benchmark::State& state) {
 
   com::ComPtr<nuvndfregist::INUVONDfRead> reader;
   Check(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRead, reader), "reader");
-  for (auto _ : state) {
+  const auto read = [&] {
     Variant rights, words, journal, header, lines;
     Check(reader->GetNDenpyo(oldId, 0, 50, &rights, &words, &journal, &header, &lines),
           "GetNDenpyo");
     benchmark::DoNotOptimize(lines);
-  }
+  };
+  read();
+  nuvo_bench::StartRecording();
+  read();
+  nuvo_bench::RawReplay raw(database::Database::Path(), nuvo_bench::StopRecording());
+  nuvo_bench::SideBySide(state, read, [&] { raw.Run(); });
+  state.counters["statements"] = static_cast<double>(raw.size());
   state.SetItemsProcessed(state.iterations() * state.range(0));
   complus::testing::SetCallerAccountName(std::nullopt);
   database::Database::CloseThreadSession();
 }
-BENCHMARK(BM_ReadStoredSalesSlip)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStoredSalesSlip)
+    ->Arg(10)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

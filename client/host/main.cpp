@@ -13,6 +13,7 @@
 
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "platform/tools/HeapSettings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ScreenPrograms.h"
@@ -60,6 +61,7 @@ class ScriptInteraction : public ui::Interaction {
 }  // namespace
 
 int main(int argc, char** argv) {
+  nuvtools::KeepFreedHeapForNextCalls();
   std::vector<std::string> open;
   bool exitAfterOpen = false;
   for (int i = 1; i < argc; ++i) {

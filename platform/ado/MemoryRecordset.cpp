@@ -22,6 +22,11 @@ namespace {
 
 MemoryRecordset::MemoryRecordset() : layout_(std::make_shared<FieldLayout>()) {}
 
+// The layout is only ever read through a shared pointer held by more than one owner: AppendField
+// copies it before changing it whenever use_count() > 1, which holds while the giver keeps it.
+MemoryRecordset::MemoryRecordset(SharedFields fields)
+    : layout_(std::const_pointer_cast<FieldLayout>(std::move(fields))) {}
+
 void MemoryRecordset::AppendField(const FieldInfo& field) {
   if (IsOpen()) {
     throw com::ComError(com::ADO_E_OBJECTOPEN, "Fields cannot be appended to an open recordset");
@@ -154,14 +159,26 @@ com::Variant MemoryRecordset::GetValue(std::string_view name) const {
 }
 
 com::Variant MemoryRecordset::GetValue(int32_t index) const {
-  RequireOpen();
-  RequireFieldIndex(index);
+  return ValueRef(index);
+}
+
+const com::Variant& MemoryRecordset::ValueRef(int32_t index) const {
+  // The checks of RequireOpen, RequireFieldIndex and CurrentRow, written out: this is the read
+  // of every value of every row.
+  if (store_ == nullptr)
+    RequireOpen();
+  if (index < 0 || index >= layout_->size())
+    RequireFieldIndex(index);
   if (edit_ == Edit::Adding)
-    return buffer_[index];
-  const int32_t row = CurrentRow();
-  if (edit_ == Edit::Changing && dirty_[index])
-    return buffer_[index];
-  return store_->rows[row].values[index];
+    return buffer_[static_cast<size_t>(index)];
+  if (at_ != At::Row)
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
+  const Row& row = store_->rows[static_cast<size_t>(RowAt(pos_))];
+  if (row.deleted)
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
+  if (edit_ == Edit::Changing && dirty_[static_cast<size_t>(index)])
+    return buffer_[static_cast<size_t>(index)];
+  return row.values[static_cast<size_t>(index)];
 }
 
 void MemoryRecordset::SetValue(std::string_view name, const com::Variant& value) {
@@ -227,6 +244,48 @@ void MemoryRecordset::Update() {
       return;
     }
   }
+}
+
+void MemoryRecordset::AppendRow(std::vector<com::Variant>& values) {
+  RequireOpen();
+  RequireWritable();
+  if (static_cast<int32_t>(values.size()) != layout_->size()) {
+    throw com::ComError(com::ADO_E_INVALIDARGUMENT,
+                        "A row of " + std::to_string(values.size()) + " values for " +
+                            std::to_string(layout_->size()) + " fields");
+  }
+  CommitPending();
+  // Every value is checked before any is changed, so a failure leaves `values` as given. A value
+  // already of its field's type is stored as it is (a text with a defined size is still
+  // measured).
+  std::vector<int32_t> converting;
+  for (int32_t i = 0; i < layout_->size(); ++i) {
+    const com::Variant& value = values[static_cast<size_t>(i)];
+    const com::VarType type = layout_->varType(i);
+    if (value.IsNull() || (type == com::VT_VARIANT && !value.IsEmpty()))
+      continue;
+    if (value.vt() == type) {
+      if (type == com::VT_BSTR)
+        CheckLength(i, value, value);
+      continue;
+    }
+    converting.push_back(i);
+  }
+  std::vector<com::Variant> converted;
+  converted.reserve(converting.size());
+  for (const int32_t i : converting)
+    converted.push_back(Converted(i, values[static_cast<size_t>(i)]));
+  for (size_t k = 0; k < converting.size(); ++k)
+    values[static_cast<size_t>(converting[k])] = std::move(converted[k]);
+
+  auto& rows = store_->rows;
+  if (rows.size() == rows.capacity())
+    rows.reserve(rows.size() * 2 + 16);
+  rows.push_back(Row{std::move(values), false});
+  values.clear();
+  ++store_->live;
+  const auto id = static_cast<int32_t>(rows.size()) - 1;
+  GoTo(static_cast<int32_t>(sorted_.size()) + (id - sortedUpTo_));
 }
 
 void MemoryRecordset::CancelUpdate() {
@@ -470,20 +529,29 @@ com::Variant MemoryRecordset::Converted(int32_t index, const com::Variant& value
   } else if (com::FAILED(value.ChangeType(type, out))) {
     CannotHold(field, value, "");
   }
-  if (type == com::VT_BSTR && field.definedSize > 0) {
-    // Never cut a text to fit: a shortened name or code would be stored as if it were whole.
-    size_t units = 0;
+  if (type == com::VT_BSTR)
+    CheckLength(index, out, value);
+  return out;
+}
+
+void MemoryRecordset::CheckLength(int32_t index, const com::Variant& text,
+                                  const com::Variant& given) const {
+  const FieldInfo& field = layout_->at(index);
+  if (field.definedSize <= 0)
+    return;
+  // Never cut a text to fit: a shortened name or code would be stored as if it were whole.
+  const std::string& utf8 = text.bstr();
+  size_t units = utf8.size();  // ASCII: a byte is a unit, and always valid
+  if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) != 0; })) {
     try {
-      units = com::text::Utf16Length(out.bstr());
+      units = com::text::Utf16Length(utf8);
     } catch (const com::text::TextError&) {
-      CannotHold(field, value, " (not valid UTF-8)");
-    }
-    if (units > static_cast<size_t>(field.definedSize)) {
-      CannotHold(field, value,
-                 " (longer than " + std::to_string(field.definedSize) + " characters)");
+      CannotHold(field, given, " (not valid UTF-8)");
     }
   }
-  return out;
+  if (units > static_cast<size_t>(field.definedSize)) {
+    CannotHold(field, given, " (longer than " + std::to_string(field.definedSize) + " characters)");
+  }
 }
 
 void MemoryRecordset::CommitPending() {

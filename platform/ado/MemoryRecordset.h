@@ -25,6 +25,8 @@ struct RowStore;
 class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
  public:
   MemoryRecordset();
+  // Closed, with shared fields (see MakeRecordset).
+  explicit MemoryRecordset(SharedFields fields);
 
   void AppendField(const FieldInfo& field) override;
   void Open() override;
@@ -47,11 +49,13 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
 
   com::Variant GetValue(std::string_view name) const override;
   com::Variant GetValue(int32_t index) const override;
+  const com::Variant& ValueRef(int32_t index) const override;
   void SetValue(std::string_view name, const com::Variant& value) override;
   void SetValue(int32_t index, const com::Variant& value) override;
 
   void AddNew() override;
   void Update() override;
+  void AppendRow(std::vector<com::Variant>& values) override;
   void CancelUpdate() override;
   void Delete() override;
 
@@ -90,11 +94,15 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
 
   // The value converted for storing in field `index`; throws ADO_E_DATACONVERSION.
   com::Variant Converted(int32_t index, const com::Variant& value) const;
+  // Throws ADO_E_DATACONVERSION (naming `given`) when `text`, a VT_BSTR, is longer than the
+  // defined size of text field `index` or is not valid UTF-8.
+  void CheckLength(int32_t index, const com::Variant& text, const com::Variant& given) const;
   // Update before a move, as ADO does.
   void CommitPending();
   void DropPending();
 
-  // Constant while open; replaced, never changed, while shared.
+  // Constant while open; replaced, never changed, while shared (AppendField copies it when
+  // another recordset or the catalogue holds it too).
   std::shared_ptr<FieldLayout> layout_;
   // Null while closed.
   std::shared_ptr<RowStore> store_;

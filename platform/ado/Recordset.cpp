@@ -1,5 +1,6 @@
 #include "platform/ado/Recordset.h"
 
+#include "platform/ado/FieldLayout.h"
 #include "platform/ado/MemoryRecordset.h"
 
 namespace ado {
@@ -23,6 +24,19 @@ RecordsetPtr MakeRecordset(const std::vector<FieldInfo>& fields) {
   RecordsetPtr recordset = Recordset::Create();
   for (const FieldInfo& field : fields)
     recordset->AppendField(field);
+  recordset->Open();
+  return recordset;
+}
+
+SharedFields MakeFields(const std::vector<FieldInfo>& fields) {
+  auto layout = std::make_shared<FieldLayout>();
+  for (const FieldInfo& field : fields)
+    layout->Append(field);
+  return layout;
+}
+
+RecordsetPtr MakeRecordset(const SharedFields& fields) {
+  auto recordset = com::MakeObject<MemoryRecordset>(fields);
   recordset->Open();
   return recordset;
 }

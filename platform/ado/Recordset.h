@@ -106,6 +106,9 @@ class Recordset : public com::IDispatch {
   // Values of the current row. Reading a field never stored gives VT_NULL for a new row.
   virtual com::Variant GetValue(std::string_view name) const = 0;
   virtual com::Variant GetValue(int32_t index) const = 0;
+  // GetValue without the copy, for reading many values: the reference holds until the
+  // recordset is next changed, moved or closed (by it or a clone). Throws as GetValue does.
+  virtual const com::Variant& ValueRef(int32_t index) const = 0;
   // Stores the value converted to the field's type (EMPTY and NULL store NULL; an adVariant field
   // stores the value as given); ADO_E_DATACONVERSION when it does not convert or fit, the row
   // unchanged. Text lengths count UTF-16 units. Outside AddNew the change is kept until Update
@@ -120,6 +123,13 @@ class Recordset : public com::IDispatch {
   // another clone deleted the row meanwhile.
   virtual void AddNew() = 0;
   virtual void Update() = 0;
+  // Appends a whole new row, as AddNew, a SetValue of every field and Update would, without
+  // copying the values again: `values` holds one value per field, in field order, and is moved
+  // from (left empty). Each value is converted and checked as SetValue does; a value that does
+  // not convert or fit throws ADO_E_DATACONVERSION and nothing is appended (`values` then keeps
+  // what it held). A pending change is committed first; the cursor ends on the new row.
+  // ADO_E_INVALIDARGUMENT when the count of values is not the count of fields.
+  virtual void AppendRow(std::vector<com::Variant>& values) = 0;
   virtual void CancelUpdate() = 0;
   // Marks the current row deleted, dropping its pending change; it stays current (reads fail)
   // until the cursor moves. On a row added but not updated it is CancelUpdate.
@@ -153,5 +163,13 @@ class Recordset : public com::IDispatch {
 
 // An open recordset with the given fields and no rows.
 RecordsetPtr MakeRecordset(const std::vector<FieldInfo>& fields);
+
+// Fields checked and indexed once, for many recordsets of one layout: each recordset opened with
+// them shares them (a recordset given more fields later makes its own copy first).
+class FieldLayout;
+using SharedFields = std::shared_ptr<const FieldLayout>;
+// Throws as AppendField does for a bad field.
+SharedFields MakeFields(const std::vector<FieldInfo>& fields);
+RecordsetPtr MakeRecordset(const SharedFields& fields);
 
 }  // namespace ado

@@ -9,6 +9,11 @@
 #include "platform/com/HResult.h"
 
 namespace com {
+namespace {
+
+constexpr size_t kNormalizedLimit = 64;
+
+}  // namespace
 
 std::unique_ptr<LoadedModule> LoadedModule::Open(const std::string& path) {
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -65,6 +70,19 @@ ModuleCache& Cache() {
 std::string ModuleLoader::NormalizePath(const std::string& path) {
   if (path.find('/') == std::string::npos)
     return path;
+  // Every object created asks for its module: an absolute path, which names the same file
+  // whatever the working folder, is normalized once per thread.
+  if (path.front() == '/') {
+    thread_local std::unordered_map<std::string, std::string> normalized;
+    const auto found = normalized.find(path);
+    if (found != normalized.end())
+      return found->second;
+    if (normalized.size() >= kNormalizedLimit)
+      normalized.clear();
+    std::string result = std::filesystem::path(path).lexically_normal().string();
+    normalized.emplace(path, result);
+    return result;
+  }
   std::error_code error;
   const auto absolute = std::filesystem::absolute(path, error);
   if (error)

@@ -1,5 +1,7 @@
 #include "platform/components/MasterVersions.h"
 
+#include <algorithm>
+
 #include "platform/components/QueryConditions.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -26,8 +28,13 @@ ado::RecordsetPtr MasterVersions::Read(const ComponentInfo& who, std::string_vie
   const std::string from = source.validFrom;
   const std::string to = source.validTo;
   const auto query = com::MakeObject<QueryConditions>(who, std::move(source), false);
-  for (int32_t i = 0; i < count; ++i)
-    ComponentCall::Check(query->AddOrValue(std::string(idColumn), com::Variant(ids[i]), -1));
+  // Each id once: a slip's lines name the same product or warehouse many times.
+  std::vector<int32_t> distinct(ids, ids + count);
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  const std::string column(idColumn);
+  for (const int32_t id : distinct)
+    ComponentCall::Check(query->AddOrValue(column, com::Variant(id), -1));
   // A version [start, end) meets the days fromDate..toDate when start <= toDate and
   // end > fromDate.
   ComponentCall::Check(query->UpperBound(from, com::Variant(toDate), -1));

@@ -36,7 +36,7 @@ void EachRow(ado::Recordset* rows, Write&& write) {
     ThrowFailure(com::E_POINTER, "No NMon rows");
   auto session = database::Database::ThreadSession();
   database::Transaction transaction(*session);
-  RowWriter writer(*session, NMonTable());
+  RowWriter writer(*session, NMonTable(), RowWriter::Scope::Caller);
   if (!(rows->IsBOF() && rows->IsEOF())) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
       write(writer, *rows);

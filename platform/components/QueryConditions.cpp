@@ -1,6 +1,9 @@
 #include "platform/components/QueryConditions.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <unordered_set>
 
 #include "platform/database/Dialect.h"
 #include "platform/database/Names.h"
@@ -25,6 +28,49 @@ std::string Trim(std::string_view text) {
   while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
     --end;
   return std::string(text.substr(begin, end - begin));
+}
+
+// Lists longer than this go to the database as one parameter (Dialect::IntegerList).
+constexpr size_t kInlineListLength = 8;
+
+bool IsIntegerType(database::SqlType type) {
+  return type == database::SqlType::SmallInt || type == database::SqlType::Int ||
+         type == database::SqlType::Money;
+}
+
+// The value as its column stores it: the integer, or a money amount's ten-thousandths.
+int64_t StoredInteger(const com::Variant& converted) {
+  switch (converted.vt()) {
+    case com::VT_I2:
+      return converted.i2();
+    case com::VT_I4:
+      return converted.i4();
+    case com::VT_CY:
+      return converted.cy().raw();
+    default:
+      return converted.integer();
+  }
+}
+
+// What makes two converted values of one column the same value.
+std::string SameValueKey(const com::Variant& converted) {
+  std::string key(1, static_cast<char>(converted.vt()));
+  switch (converted.vt()) {
+    case com::VT_BSTR:
+      key += converted.bstr();
+      break;
+    case com::VT_R8:
+    case com::VT_DATE: {
+      const double d = converted.vt() == com::VT_R8 ? converted.r8() : converted.date();
+      char bytes[sizeof d];
+      std::memcpy(bytes, &d, sizeof d);
+      key.append(bytes, sizeof d);
+      break;
+    }
+    default:
+      key += converted.Describe();
+  }
+  return key;
 }
 
 }  // namespace
@@ -204,6 +250,62 @@ const QueryConditions& QueryConditions::Of(IQueryConditions* query, const Compon
   return access->Conditions();
 }
 
+std::string QueryConditions::OneOfList(const database::Dialect& dialect, const Condition& c,
+                                       std::vector<Binding>& bindings, bool& withNull) {
+  // Each value counts once: a slip's lines name the same product many times.
+  const com::VarType type = c.column->type.varType();
+  std::vector<com::Variant> values;
+  values.reserve(c.values.size());
+  for (const com::Variant& value : c.values) {
+    if (value.IsNull() || value.IsEmpty()) {
+      withNull = true;
+      continue;
+    }
+    com::Variant converted;
+    if (com::FAILED(value.ChangeType(type, converted)))
+      CheckValue(*c.column, value);  // throws the refusal the condition was checked with
+    values.push_back(std::move(converted));
+  }
+  const auto parameter = [&](com::Variant value, const database::Column* column) {
+    bindings.push_back({std::move(value), column});
+    return dialect.Parameter(static_cast<int>(bindings.size()));
+  };
+
+  std::string list;
+  if (IsIntegerType(c.column->type.type)) {
+    std::vector<int64_t> numbers;
+    numbers.reserve(values.size());
+    for (const com::Variant& value : values)
+      numbers.push_back(StoredInteger(value));
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    if (numbers.size() > kInlineListLength) {
+      // Bound as it is: the list's text is the parameter's value, never part of the SQL.
+      parameter(com::Variant(dialect.IntegerListValue(numbers)), nullptr);
+      return dialect.IntegerList(static_cast<int>(bindings.size()));
+    }
+    std::vector<bool> listed(numbers.size());
+    for (com::Variant& value : values) {
+      const auto at = static_cast<size_t>(
+          std::lower_bound(numbers.begin(), numbers.end(), StoredInteger(value)) - numbers.begin());
+      if (listed[at])
+        continue;
+      listed[at] = true;
+      list += list.empty() ? "" : ", ";
+      list += parameter(std::move(value), c.column);
+    }
+    return list;
+  }
+  std::unordered_set<std::string> seen;
+  for (com::Variant& value : values) {
+    if (!seen.insert(SameValueKey(value)).second)
+      continue;
+    list += list.empty() ? "" : ", ";
+    list += parameter(std::move(value), c.column);
+  }
+  return list;
+}
+
 std::string QueryConditions::Conjunction(database::Session& session, bool parent,
                                          std::vector<Binding>& bindings) const {
   const database::Dialect& dialect = session.dialect();
@@ -228,16 +330,8 @@ std::string QueryConditions::Conjunction(database::Session& session, bool parent
         break;
       }
       case Kind::OneOf: {
-        std::string list;
         bool withNull = false;
-        for (const com::Variant& value : c.values) {
-          if (value.IsNull() || value.IsEmpty()) {
-            withNull = true;
-            continue;
-          }
-          list += list.empty() ? "" : ", ";
-          list += next(value, c.column);
-        }
+        const std::string list = OneOfList(dialect, c, bindings, withNull);
         std::string test = list.empty() ? "" : name + " IN (" + list + ")";
         if (withNull)
           test += (test.empty() ? "" : " OR ") + name + " IS NULL";
@@ -285,10 +379,8 @@ ado::RecordsetPtr QueryConditions::Open(database::Session& session) const {
     sql = "SELECT COUNT(*) FROM " + dialect.QuoteIdentifier(table.name) +
           WhereClause(session, bindings);
   } else {
-    sql = "SELECT ";
-    for (size_t i = 0; i < table.columns.size(); ++i)
-      sql += (i == 0 ? "" : ", ") + dialect.QuoteIdentifier(table.columns[i].name);
-    sql += " FROM " + dialect.QuoteIdentifier(table.name) + WhereClause(session, bindings);
+    sql = "SELECT " + dialect.ColumnList(table) + " FROM " + dialect.QuoteIdentifier(table.name) +
+          WhereClause(session, bindings);
     std::string order;
     for (const Order& o : order_) {
       order += (order.empty() ? "" : ", ") + dialect.QuoteIdentifier(o.column->name) +
@@ -303,8 +395,12 @@ ado::RecordsetPtr QueryConditions::Open(database::Session& session) const {
   }
 
   database::Statement statement = session.Prepare(sql);
-  for (size_t i = 0; i < bindings.size(); ++i)
-    statement.Bind(static_cast<int>(i) + 1, bindings[i].value, bindings[i].column->type);
+  for (size_t i = 0; i < bindings.size(); ++i) {
+    if (bindings[i].column != nullptr)
+      statement.Bind(static_cast<int>(i) + 1, bindings[i].value, bindings[i].column->type);
+    else
+      statement.Bind(static_cast<int>(i) + 1, bindings[i].value);
+  }
 
   if (!countOnly_)
     return database::RecordsetLoader::Load(statement, table.name);

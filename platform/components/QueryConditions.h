@@ -5,7 +5,10 @@
 //
 // The statement it makes:
 //   SELECT <every column of the table> FROM <table>
-//   WHERE <condition> AND ...                       -- in the order added
+//   WHERE <condition> AND ...                       -- in the order added; a list of values
+//                                                   -- (AddOrValue) counts each value once, and
+//                                                   -- more than a few integers go as one
+//                                                   -- parameter (Dialect::IntegerList)
 //     [AND <from> <= ?d AND <to> > ?d]              -- reference date
 //     [AND <link> IN (SELECT <key> FROM <parent> WHERE <parent conditions>)]
 //   ORDER BY <sort columns, or the table's keys>
@@ -25,6 +28,7 @@
 #include "platform/components/QuerySource.h"
 
 namespace database {
+class Dialect;
 class Session;
 struct Column;
 struct ColumnType;
@@ -87,7 +91,7 @@ class QueryConditions : public com::Object<QueryConditions, IQueryConditions, IQ
   };
   struct Binding {
     com::Variant value;
-    const database::Column* column;
+    const database::Column* column;  // bound as this column's type; null: as it is
   };
 
   // The column of that name in the table, else the parent; throws E_INVALIDARG.
@@ -101,6 +105,10 @@ class QueryConditions : public com::Object<QueryConditions, IQueryConditions, IQ
   std::string WhereClause(database::Session& session, std::vector<Binding>& bindings) const;
   std::string Conjunction(database::Session& session, bool parent,
                           std::vector<Binding>& bindings) const;
+  // The items of a OneOf condition's IN list, each distinct value once; `withNull` set when the
+  // list holds NULL (tested apart, as IS NULL). Empty when it holds nothing else.
+  static std::string OneOfList(const database::Dialect& dialect, const Condition& c,
+                               std::vector<Binding>& bindings, bool& withNull);
 
   const ComponentInfo& owner_;
   QuerySource source_;

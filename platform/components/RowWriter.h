@@ -2,7 +2,8 @@
 // bound as a parameter through the database layer (TableWriter, TableQuery). Each write runs in
 // a transaction of its own on the session, which inside a business call is a savepoint of the
 // call's transaction: a failing write leaves nothing of itself, and the call's vote decides on
-// the rest.
+// the rest. A writer made with Scope::Caller leaves that to its caller's one transaction around
+// all its writes.
 //
 // Stamps: the table's update-time column (<table>UpdateTime) takes the current time on every
 // insert and update. A table with an id column and a history id column (<table>OldID, as NDfh)
@@ -32,8 +33,15 @@ class RowWriter {
     com::Variant value;
   };
 
+  enum class Scope {
+    EachWrite,  // each write in a transaction of its own (a savepoint inside a business call)
+    Caller,     // the caller holds one transaction around all the writer's writes, which undoes
+                // a failing write with the rest: no transaction per write
+  };
+
   // Both must outlive the writer.
-  RowWriter(database::Session& session, const database::TableDefinition& table);
+  RowWriter(database::Session& session, const database::TableDefinition& table,
+            Scope scope = Scope::EachWrite);
 
   // Inserts every row in row order, the cursor left on the first row; the new ids in row order
   // (0 for a table without an id column). Fields that are no column of the table are ignored;
@@ -53,12 +61,13 @@ class RowWriter {
  private:
   std::string UpdateTimeColumn() const;
   std::string HistoryColumn() const;
-  // A one-row recordset of the named table columns (names checked against the catalogue).
+  // An empty open recordset of the named table columns (names checked against the catalogue).
   ado::RecordsetPtr RowOf(const std::vector<std::string>& columns) const;
   void CheckKeys(const ado::Recordset& row) const;
 
   database::Session& session_;
   const database::TableDefinition& table_;
+  Scope scope_;
 };
 
 }  // namespace components

@@ -29,6 +29,8 @@ class Cursor {
   virtual bool Step() = 0;
   // Ready to run again; bindings are cleared to NULL.
   virtual void Reset() = 0;
+  // Ready to run again with the same bindings (for a caller that binds every parameter anew).
+  virtual void Rewind() = 0;
 
   // 0-based columns of the current row.
   virtual int ColumnCount() const = 0;

@@ -6,6 +6,8 @@
 // values never become SQL text, they are bound as parameters.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,16 @@ class Dialect {
   virtual std::string QuoteIdentifier(std::string_view name) const = 0;
   // The text of the 1-based parameter `index` ("?" / "$1").
   virtual std::string Parameter(int index) const = 0;
+  // A list of integers passed as one parameter, for "column IN (<IntegerList>)": the text
+  // inside the parentheses, reading the 1-based parameter `index`, and the value (text) to bind
+  // to it. Compiling it costs the same for any length of list, and running it grows with the
+  // list as an index lookup per value; a list of one parameter per value would make the
+  // statement's text, and its compiling, grow with every value.
+  virtual std::string IntegerList(int index) const = 0;
+  virtual std::string IntegerListValue(std::span<const int64_t> values) const = 0;
+  // Every column of the table, quoted, in catalogue order and separated by ", " (a SELECT
+  // list). The reference stays valid as long as the dialect.
+  virtual const std::string& ColumnList(const TableDefinition& table) const = 0;
   // The column type as the backend declares it, from the T-SQL name.
   virtual std::string ColumnDeclaration(const TableDefinition& table, size_t column) const = 0;
   // CREATE TABLE / CREATE INDEX statements for the table, each a no-op when the object exists.

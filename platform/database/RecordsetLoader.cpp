@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ado/AppendRow.h"
+#include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Statement.h"
 
@@ -10,17 +10,35 @@ namespace database {
 
 int32_t RecordsetLoader::Append(Statement& rows, ado::Recordset& target) {
   std::vector<std::pair<int, int32_t>> map;  // statement column -> field index
+  const int32_t fieldCount = target.FieldCount();
   for (int c = 0; c < rows.ColumnCount(); ++c) {
-    const int32_t field = target.FieldIndex(rows.ColumnName(c));
+    // A table's own columns meet the fields of its layout in order: no lookup by name then.
+    const std::string name = rows.ColumnName(c);
+    const int32_t field =
+        c < fieldCount && SameName(target.Field(c).name, name) ? c : target.FieldIndex(name);
     if (field >= 0)
       map.emplace_back(c, field);
   }
+  // Each value is read once into the row and moved into the recordset (AppendRow). When the
+  // statement's columns are the fields in order, the row is built in place.
+  const auto fields = static_cast<size_t>(fieldCount);
+  bool inOrder = map.size() == fields;
+  for (size_t i = 0; inOrder && i < map.size(); ++i)
+    inOrder = map[i].second == static_cast<int32_t>(i);
+  std::vector<com::Variant> row;
   int32_t count = 0;
   for (bool more = rows.Step(); more; more = rows.Step()) {
-    ado::AppendRow(target, [&](ado::Recordset& row) {
+    if (inOrder) {
+      row.clear();
+      row.reserve(fields);
+      for (size_t c = 0; c < fields; ++c)
+        row.push_back(rows.Get(static_cast<int>(c)));
+    } else {
+      row.assign(fields, com::Variant::Null());
       for (const auto& [column, field] : map)
-        row.SetValue(field, rows.Get(column));
-    });
+        row[static_cast<size_t>(field)] = rows.Get(column);
+    }
+    target.AppendRow(row);
     ++count;
   }
   if (target.RecordCount() > 0)

@@ -179,7 +179,21 @@ std::vector<ado::FieldInfo> SchemaCatalogue::Fields(const TableDefinition& defin
 }
 
 ado::RecordsetPtr SchemaCatalogue::EmptyRecordset(std::string_view layout) const {
-  return ado::MakeRecordset(Fields(Layout(layout)));
+  return EmptyRecordset(Layout(layout));
+}
+
+ado::RecordsetPtr SchemaCatalogue::EmptyRecordset(const TableDefinition& definition) const {
+  return ado::MakeRecordset(SharedFieldsOf(definition));
+}
+
+ado::SharedFields SchemaCatalogue::SharedFieldsOf(const TableDefinition& definition) const {
+  // A recordset per query of a table of a hundred columns: checking and indexing the fields
+  // once per layout, not per recordset, is most of what opening one costs.
+  std::lock_guard lock(fieldsMutex_);
+  ado::SharedFields& fields = fields_[&definition];
+  if (!fields)
+    fields = ado::MakeFields(Fields(definition));
+  return fields;
 }
 
 }  // namespace database

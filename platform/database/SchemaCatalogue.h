@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,10 @@ class SchemaCatalogue {
   // An empty open recordset with the fields of the table or layout; DatabaseError (Schema)
   // when the name is unknown. The caller owns the recordset.
   ado::RecordsetPtr EmptyRecordset(std::string_view layout) const;
+  ado::RecordsetPtr EmptyRecordset(const TableDefinition& definition) const;
+  // The fields of a definition of this catalogue, built on first use and shared by every
+  // recordset of it (ado::SharedFields).
+  ado::SharedFields SharedFieldsOf(const TableDefinition& definition) const;
 
  private:
   SchemaCatalogue();
@@ -92,6 +97,9 @@ class SchemaCatalogue {
   std::unordered_map<std::string, size_t> byName_;
   std::unordered_map<int32_t, size_t> byNumber_;
   std::unordered_map<std::string, ColumnType> columnTypes_;
+  // Built on first use; guarded by fieldsMutex_.
+  mutable std::mutex fieldsMutex_;
+  mutable std::unordered_map<const TableDefinition*, ado::SharedFields> fields_;
 };
 
 }  // namespace database

@@ -3,10 +3,12 @@
 #include "platform/database/Connection.h"
 #include "platform/database/Cursor.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/StatementCache.h"
 
 namespace database {
 
-Session::Session(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
+Session::Session(std::unique_ptr<Connection> connection)
+    : connection_(std::move(connection)), statements_(std::make_shared<StatementCache>()) {}
 
 Session::~Session() {
   // A transaction still open here was abandoned by its owner; never commit it.
@@ -20,7 +22,12 @@ Session::~Session() {
 }
 
 Statement Session::Prepare(std::string_view sql) {
-  return Statement(connection_->Prepare(sql));
+  if (!StatementCache::Keeps(sql))
+    return Statement(connection_->Prepare(sql));
+  std::unique_ptr<Cursor> cursor = statements_->Take(sql);
+  if (!cursor)
+    cursor = connection_->Prepare(sql);
+  return Statement(std::move(cursor), statements_, std::string(sql));
 }
 
 void Session::Execute(std::string_view sql) {

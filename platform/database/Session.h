@@ -15,6 +15,7 @@ namespace database {
 
 class Connection;
 class Dialect;
+class StatementCache;
 
 class Session {
  public:
@@ -24,6 +25,8 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // Throws DatabaseError when the text does not compile or holds more than one statement.
+  // Queries and row changes come from the session's statement cache when their text was
+  // prepared before (StatementCache.h).
   Statement Prepare(std::string_view sql);
   // Prepares and runs one statement that takes no parameters.
   void Execute(std::string_view sql);
@@ -50,6 +53,9 @@ class Session {
   bool ReleaseForWait();
   bool HoldsWriteLock() const;
 
+  // The session's prepared statements kept for reuse.
+  const StatementCache& statements() const { return *statements_; }
+
  private:
   friend class Transaction;
   // Opens the next level (a transaction at 1 in `mode`, savepoints above) and returns it.
@@ -58,6 +64,9 @@ class Session {
   void CloseLevel(int level, bool commit);
 
   std::unique_ptr<Connection> connection_;
+  // Declared after the connection, so its statements are finalized before the connection closes.
+  // Statements hold it weakly: one that outlives the session is finalized, never kept.
+  std::shared_ptr<StatementCache> statements_;
   int depth_ = 0;
 };
 

@@ -98,6 +98,10 @@ void SqliteCursor::Reset() {
   sqlite3_clear_bindings(stmt_.get());
 }
 
+void SqliteCursor::Rewind() {
+  sqlite3_reset(stmt_.get());
+}
+
 int SqliteCursor::ColumnCount() const {
   return sqlite3_column_count(stmt_.get());
 }

@@ -28,6 +28,7 @@ class SqliteCursor : public Cursor {
 
   bool Step() override;
   void Reset() override;
+  void Rewind() override;
 
   int ColumnCount() const override;
   std::string ColumnName(int column) const override;

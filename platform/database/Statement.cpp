@@ -7,6 +7,7 @@
 #include "platform/database/Cursor.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/database/StatementCache.h"
 
 namespace database {
 namespace {
@@ -52,9 +53,38 @@ com::Variant ReadInteger(const Cursor& cursor, int column, ColumnType type) {
 }  // namespace
 
 Statement::Statement(std::unique_ptr<Cursor> cursor) : cursor_(std::move(cursor)) {}
+
+Statement::Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache,
+                     std::string sql)
+    : cursor_(std::move(cursor)), cache_(std::move(cache)), cacheKey_(std::move(sql)) {}
+
 Statement::Statement(Statement&&) noexcept = default;
-Statement& Statement::operator=(Statement&&) noexcept = default;
-Statement::~Statement() = default;
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    Release();
+    cursor_ = std::move(other.cursor_);
+    cache_ = std::move(other.cache_);
+    cacheKey_ = std::move(other.cacheKey_);
+    onRow_ = other.onRow_;
+    columnCount_ = other.columnCount_;
+    types_ = std::move(other.types_);
+  }
+  return *this;
+}
+
+Statement::~Statement() {
+  Release();
+}
+
+void Statement::Release() noexcept {
+  if (!cursor_)
+    return;
+  if (const std::shared_ptr<StatementCache> cache = cache_.lock()) {
+    cache->Give(std::move(cacheKey_), std::move(cursor_));
+  }
+  cursor_.reset();
+}
 
 int Statement::ParameterCount() const {
   return cursor_->ParameterCount();
@@ -126,6 +156,9 @@ Statement& Statement::Bind(int index, const com::Variant& value, ColumnType as) 
 bool Statement::Step() {
   onRow_ = false;
   onRow_ = cursor_->Step();
+  // The columns are fixed from the first step on (a statement prepared again after a schema
+  // change is so before its first row): counted once per row, not per value read.
+  columnCount_ = onRow_ ? cursor_->ColumnCount() : -1;
   return onRow_;
 }
 
@@ -136,11 +169,19 @@ void Statement::Execute() {
 
 void Statement::Reset() {
   onRow_ = false;
+  columnCount_ = -1;
   cursor_->Reset();
 }
 
+void Statement::Rewind() {
+  onRow_ = false;
+  columnCount_ = -1;
+  cursor_->Rewind();
+}
+
 void Statement::CheckColumn(int column) const {
-  if (column < 0 || column >= cursor_->ColumnCount()) {
+  const int count = columnCount_ >= 0 ? columnCount_ : cursor_->ColumnCount();
+  if (column < 0 || column >= count) {
     throw DatabaseError(DatabaseErrorKind::Misuse,
                         "No column " + std::to_string(column) + " in " + cursor_->Sql());
   }
@@ -157,6 +198,10 @@ std::string Statement::ColumnName(int column) const {
 
 std::optional<ColumnType> Statement::TypeOf(int column) const {
   CheckColumn(column);
+  return TypeAt(column);
+}
+
+std::optional<ColumnType> Statement::TypeAt(int column) const {
   if (types_.size() <= static_cast<size_t>(column)) {
     types_.resize(static_cast<size_t>(cursor_->ColumnCount()));
   }
@@ -186,7 +231,7 @@ com::Variant Statement::Get(int column) const {
   const Storage storage = cursor_->ColumnStorage(column);
   if (storage == Storage::Null)
     return com::Variant::Null();
-  const std::optional<ColumnType> type = TypeOf(column);
+  const std::optional<ColumnType> type = TypeAt(column);
   if (!type) {
     switch (storage) {
       case Storage::Integer: {

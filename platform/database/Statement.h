@@ -3,6 +3,7 @@
 // Nothing a caller passes as a value ever becomes SQL text.
 //
 // A statement belongs to the session (and thread) that prepared it and must not outlive it.
+// A statement of the session's cache goes back to it when the object ends (StatementCache.h).
 #pragma once
 
 #include <memory>
@@ -16,10 +17,14 @@
 namespace database {
 
 class Cursor;
+class StatementCache;
 
 class Statement {
  public:
   explicit Statement(std::unique_ptr<Cursor> cursor);
+  // A statement that goes back to `cache` under its text `sql` when it ends (when the cache
+  // still exists).
+  Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache, std::string sql);
   Statement(Statement&&) noexcept;
   Statement& operator=(Statement&&) noexcept;
   ~Statement();
@@ -42,6 +47,9 @@ class Statement {
   void Execute();
   // Ready to run again with new bindings (all parameters back to NULL).
   void Reset();
+  // Ready to run again keeping the bindings: for running a statement row after row where every
+  // parameter is bound anew each time.
+  void Rewind();
 
   int ColumnCount() const;
   std::string ColumnName(int column) const;
@@ -62,9 +70,16 @@ class Statement {
 
  private:
   void CheckColumn(int column) const;
+  // TypeOf for a column already checked.
+  std::optional<ColumnType> TypeAt(int column) const;
+  // Gives the cursor back to the cache it came from, or finalizes it.
+  void Release() noexcept;
 
   std::unique_ptr<Cursor> cursor_;
+  std::weak_ptr<StatementCache> cache_;
+  std::string cacheKey_;
   bool onRow_ = false;
+  int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
   // Per column: not yet looked up, or the type found (nullopt: unknown).
   mutable std::vector<std::optional<std::optional<ColumnType>>> types_;
 };

@@ -101,13 +101,8 @@ Statement TableQuery::PrepareWith(Session& session, const std::string& head, boo
 
 Statement TableQuery::Prepare(Session& session) const {
   const Dialect& dialect = session.dialect();
-  std::string head = "SELECT ";
-  for (size_t i = 0; i < table_.columns.size(); ++i) {
-    if (i > 0)
-      head += ", ";
-    head += dialect.QuoteIdentifier(table_.columns[i].name);
-  }
-  head += " FROM " + dialect.QuoteIdentifier(table_.name);
+  const std::string head =
+      "SELECT " + dialect.ColumnList(table_) + " FROM " + dialect.QuoteIdentifier(table_.name);
   return PrepareWith(session, head, true);
 }
 

@@ -56,7 +56,7 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids) {
     newIds.reserve(static_cast<size_t>(rows.RecordCount()));
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     for (size_t i = 0; i < bindings.size(); ++i) {
-      insert.Bind(static_cast<int>(i) + 1, rows.GetValue(bindings[i].field),
+      insert.Bind(static_cast<int>(i) + 1, rows.ValueRef(bindings[i].field),
                   bindings[i].column->type);
     }
     insert.Execute();
@@ -68,7 +68,7 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids) {
       }
       newIds.push_back(static_cast<int32_t>(id));
     }
-    insert.Reset();
+    insert.Rewind();  // every parameter is bound again for the next row
   }
   rows.MoveFirst();
   return newIds;

@@ -48,7 +48,7 @@ com::HRESULT MakeEmptyRecordset(std::string_view layoutName, ado::RecordsetPtr& 
     const database::TableDefinition* layout = catalogue.FindLayout(layoutName);
     if (layout == nullptr)
       return com::E_INVALIDARG;
-    out = ado::MakeRecordset(database::SchemaCatalogue::Fields(*layout));
+    out = catalogue.EmptyRecordset(*layout);
   } catch (const com::ComError& e) {
     return e.hr();
   } catch (const std::bad_alloc&) {

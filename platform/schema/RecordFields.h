@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/ado/AppendRow.h"
 #include "platform/ado/Recordset.h"
@@ -34,29 +35,32 @@ struct RecordField {
 // its code (DISP_E_OVERFLOW, DISP_E_TYPEMISMATCH) and the column named; ADO_E_NOCURRENTRECORD
 // without a current row.
 template <class R>
-void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordField<R>> fields) {
+void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordField<R>> fields,
+                 std::span<const int32_t> positions) {
   R filled{};
-  for (const RecordField<R>& field : fields) {
-    const int32_t index = row.FieldIndex(field.column);
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const RecordField<R>& field = fields[f];
+    const int32_t index = positions[f];
     if (index < 0)
       continue;
-    const com::Variant value = row.GetValue(index);
+    const com::Variant& value = row.ValueRef(index);
     if (value.IsNull() || value.IsEmpty())
       continue;
     try {
       std::visit(
           [&](auto member) {
+            // A value already of the member's type is taken as it is.
             using T = std::remove_reference_t<decltype(filled.*member)>;
             if constexpr (std::is_same_v<T, int16_t>) {
-              filled.*member = value.ToI2();
+              filled.*member = value.vt() == com::VT_I2 ? value.i2() : value.ToI2();
             } else if constexpr (std::is_same_v<T, int32_t>) {
-              filled.*member = value.ToI4();
+              filled.*member = value.vt() == com::VT_I4 ? value.i4() : value.ToI4();
             } else if constexpr (std::is_same_v<T, com::Currency>) {
-              filled.*member = value.ToCy();
+              filled.*member = value.vt() == com::VT_CY ? value.cy() : value.ToCy();
             } else if constexpr (std::is_same_v<T, double>) {
-              filled.*member = value.ToR8();
+              filled.*member = value.vt() == com::VT_R8 ? value.r8() : value.ToR8();
             } else {
-              filled.*member = value.ToText();
+              filled.*member = value.vt() == com::VT_BSTR ? value.bstr() : value.ToText();
             }
           },
           field.member);
@@ -67,6 +71,23 @@ void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordFie
   record = std::move(filled);
 }
 
+// Where each field's column is in the layout of `rows` (-1 when it lacks the column): found
+// once for reading many rows of one recordset.
+template <class R>
+std::vector<int32_t> FieldPositions(const ado::Recordset& rows,
+                                    std::span<const RecordField<R>> fields) {
+  std::vector<int32_t> positions;
+  positions.reserve(fields.size());
+  for (const RecordField<R>& field : fields)
+    positions.push_back(rows.FieldIndex(field.column));
+  return positions;
+}
+
+template <class R>
+void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordField<R>> fields) {
+  FillFromRow(record, row, fields, FieldPositions(row, fields));
+}
+
 // Appends one committed row holding the record: every column of `rows` that the record has takes
 // the member's value (dates as VT_DATE); the other columns stay NULL. A value the column cannot
 // hold throws com::ComError (ADO_E_DATACONVERSION, the column named) and adds no row.
@@ -74,7 +95,8 @@ template <class R>
 void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields) {
   ado::AppendRow(rows, [&](ado::Recordset& row) {
     for (const RecordField<R>& field : fields) {
-      if (row.FieldIndex(field.column) < 0)
+      const int32_t index = row.FieldIndex(field.column);
+      if (index < 0)
         continue;
       const com::Variant value = std::visit(
           [&](auto member) -> com::Variant {
@@ -87,7 +109,7 @@ void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordFi
           },
           field.member);
       try {
-        row.SetValue(field.column, value);
+        row.SetValue(index, value);
       } catch (const com::ComError& e) {
         throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
       }

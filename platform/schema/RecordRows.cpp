@@ -1,5 +1,7 @@
 #include "platform/schema/RecordRows.h"
 
+#include <algorithm>
+
 #include "platform/schema/RecordFields.h"
 #include "schemagen/RecordMembers.h"
 
@@ -17,6 +19,24 @@ std::span<const detail::RecordField<R>> Fields(const detail::RecordField<R> (&fi
 
 void FillNDfLineRecord(NDfLineRecord& record, const ado::Recordset& lineRow) {
   detail::FillFromRow(record, lineRow, Fields(detail::kNDfLineRecordFields));
+}
+
+NDfLineRows::NDfLineRows(const ado::Recordset& lines, std::span<const std::string_view> only)
+    : positions_(detail::FieldPositions(lines, Fields(detail::kNDfLineRecordFields))) {
+  if (only.empty())
+    return;
+  const auto fields = Fields(detail::kNDfLineRecordFields);
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const bool wanted = std::any_of(only.begin(), only.end(), [&](std::string_view column) {
+      return column == fields[f].column;
+    });
+    if (!wanted)
+      positions_[f] = -1;
+  }
+}
+
+void NDfLineRows::Fill(NDfLineRecord& record, const ado::Recordset& lines) const {
+  detail::FillFromRow(record, lines, Fields(detail::kNDfLineRecordFields), positions_);
 }
 
 void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& headerRow) {

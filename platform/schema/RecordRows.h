@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -27,6 +28,19 @@ namespace nuvschema {
 // Slip records from slip rows.
 void FillNDfLineRecord(NDfLineRecord& record, const ado::Recordset& lineRow);
 void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& headerRow);
+
+// FillNDfLineRecord for every row of one recordset: its columns are found once, not per row.
+// Given `only`, just those columns are read (the other members stay zero), for a caller that
+// needs a few of a line's hundreds of columns.
+class NDfLineRows {
+ public:
+  explicit NDfLineRows(const ado::Recordset& lines, std::span<const std::string_view> only = {});
+  // REQUIRES: `lines` is the recordset the reader was made for (or one of the same fields).
+  void Fill(NDfLineRecord& record, const ado::Recordset& lines) const;
+
+ private:
+  std::vector<int32_t> positions_;
+};
 void FillOrderLineRecord(OrderLineRecord& record, const ado::Recordset& orderLineRow);
 
 // Sales slip line rows from line records, in their order, appended to `lines` (an NDf layout).

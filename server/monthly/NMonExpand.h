@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
@@ -50,6 +51,10 @@ class CNMonExpand {
   // Adds one detail line: 0 when it counts (line kind 0-3, or 7 with NDfKomi 1), 1 when it is
   // skipped. The low 16 bits of `headerWord` are the slip's NDfhDenku.
   int32_t AddLine(const nuvschema::NDfLineRecord& line, int32_t headerWord);
+  // The line columns AddLine reads: the caller may fill just these.
+  static constexpr std::string_view kLineColumns[] = {"NDfMkbn",  "NDfKomi",    "NDfNSmsmOldID",
+                                                      "NDfKu",    "NDfSuryo",   "NDfKingaku",
+                                                      "NDfArari", "NDfUchizei", "NDfBaitan"};
   // Expands to the related keys from the partner's and the products' masters at the slip date.
   // A second call does nothing. Throws E_INVALIDARG when the partner, its billing partner or a
   // named employee is not found, and the masters' COM errors.

@@ -1,6 +1,8 @@
 #include "server/monthly/SlipTotalsRoad.h"
 
+#include <map>
 #include <set>
+#include <vector>
 
 #include "platform/com/Variant.h"
 #include "platform/components/ComponentIds.h"
@@ -88,6 +90,16 @@ SlipTotalsKey ReadSlipTotalsKey(const std::string& userContext, nuvnmon::INUVONM
 
 LineSums WriteLineTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipTotalsKey& key,
                          ado::Recordset& detail, ado::Recordset& condition) {
+  // The lines of one product are summed first and written as one row: WriteNMonData adds what
+  // it is given to the stored row and to every row derived from it, so one write of the sum
+  // leaves the totals exactly as a write per line would, with a master read and a row write per
+  // product instead of per line. Products are written in the order they first appear.
+  struct ProductSums {
+    int32_t product = 0;
+    Currency quantity, amount, grossProfit, netAmount, innerTax;
+  };
+  std::vector<ProductSums> products;
+  std::map<int32_t, size_t> byProduct;
   LineSums sums;
   detail.MoveLast();
   detail.MoveFirst();
@@ -98,9 +110,6 @@ LineSums WriteLineTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipT
     const int32_t lineClass = nuvtools::LongValue(detail, "NDfKu");
     const Currency amount = nuvtools::AmountValue(detail, "NDfKingaku");
     const Currency innerTax = nuvtools::AmountValue(detail, "NDfUchizei");
-
-    ado::RecordsetPtr row =
-        NMonRow(key, key.dataKind, nuvtools::LongValue(detail, "NDfNSmsmOldID"), 0);
     const bool counted = lineKind == 0 && (lineClass == 0 || lineClass == 1);
     const Currency quantity = counted ? nuvtools::AmountValue(detail, "NDfSuryo") : Currency();
     Currency grossProfit;
@@ -109,16 +118,29 @@ LineSums WriteLineTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipT
       grossProfit = Signed(nuvtools::AmountValue(detail, "NDfArari"), add);
       netAmount = Signed(amount - innerTax, add);
     }
-    row->SetValue("NMonXuris", Variant(Signed(quantity, add)));
-    row->SetValue("NMonXurig", Variant(Signed(amount, add)));
-    row->SetValue("NMonXuria", Variant(grossProfit));
-    row->SetValue("NMonXurij", Variant(netAmount));
-    row->SetValue("NMonXuriz", Variant(Signed(innerTax, add)));
+    const int32_t product = nuvtools::LongValue(detail, "NDfNSmsmOldID");
+    const auto [at, first] = byProduct.try_emplace(product, products.size());
+    if (first)
+      products.push_back({product, {}, {}, {}, {}, {}});
+    ProductSums& row = products[at->second];
+    row.quantity += Signed(quantity, add);
+    row.amount += Signed(amount, add);
+    row.grossProfit += grossProfit;
+    row.netAmount += netAmount;
+    row.innerTax += Signed(innerTax, add);
+    sums.grossProfit += grossProfit;
+    sums.netAmount += netAmount;
+  }
+  for (const ProductSums& p : products) {
+    ado::RecordsetPtr row = NMonRow(key, key.dataKind, p.product, 0);
+    row->SetValue("NMonXuris", Variant(p.quantity));
+    row->SetValue("NMonXurig", Variant(p.amount));
+    row->SetValue("NMonXuria", Variant(p.grossProfit));
+    row->SetValue("NMonXurij", Variant(p.netAmount));
+    row->SetValue("NMonXuriz", Variant(p.innerTax));
     row->SetValue("NMonUpdateTime", Variant(0.0));
     row->Update();
     Write(writer, *row, nuvnmon::KEY_TYPE_EXPAND_SHOHIN, condition);
-    sums.grossProfit += grossProfit;
-    sums.netAmount += netAmount;
   }
   return sums;
 }

@@ -1,6 +1,7 @@
 // The older road from a slip to its monthly totals (WriteNMonFromDenpyo): one WriteNMonData with
-// the product expansion per counted line (line kinds 0 to 3), then one with the partner
-// expansion for the partner row, each through a second NUVONMonRegist inside the same call.
+// the product expansion per product of the counted lines (line kinds 0 to 3; the lines of one
+// product summed, which totals as a write per line would), then one with the partner expansion
+// for the partner row, each through a second NUVONMonRegist inside the same call.
 //
 //   row            NMonDkbn  NMonOldID   quantity             amount     gross profit, net amount
 //   per line       20        product     NDfSuryo (kind 0,    NDfKingaku NDfArari, NDfKingaku -
@@ -50,7 +51,8 @@ ado::RecordsetPtr MakeSlipCondition(const ado::Recordset& header);
 SlipTotalsKey ReadSlipTotalsKey(const std::string& userContext, nuvnmon::INUVONMon& reader,
                                 int16_t slipKind, const ado::Recordset& header);
 
-// Writes the product rows of the counted lines and returns the sums the partner row takes.
+// Writes the product rows of the counted lines, one per product, and returns the sums the
+// partner row takes.
 LineSums WriteLineTotals(nuvnmon::INUVONMonRegist& writer, bool add, const SlipTotalsKey& key,
                          ado::Recordset& detail, ado::Recordset& condition);
 // Writes the partner row with its related masters.

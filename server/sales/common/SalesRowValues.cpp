@@ -41,6 +41,11 @@ void ColumnCopy::Copy(ado::Recordset& target, const ado::Recordset& source) cons
     target.SetValue(to, source.GetValue(from));
 }
 
+void ColumnCopy::CopyInto(std::vector<com::Variant>& row, const ado::Recordset& source) const {
+  for (const auto& [to, from] : ordinals_)
+    row[static_cast<size_t>(to)] = source.ValueRef(from);
+}
+
 std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
   const com::Variant value = row.GetValue(column);
   if (IsBlank(value))

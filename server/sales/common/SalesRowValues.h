@@ -15,6 +15,9 @@
 namespace ado {
 class Recordset;
 }
+namespace com {
+class Variant;
+}
 
 namespace nuvndfregist {
 
@@ -32,6 +35,8 @@ class ColumnCopy {
              std::span<const std::string_view> columns);
 
   void Copy(ado::Recordset& target, const ado::Recordset& source) const;
+  // The same into a row of values of the target's layout (ado::Recordset::AppendRow).
+  void CopyInto(std::vector<com::Variant>& row, const ado::Recordset& source) const;
 
  private:
   std::vector<std::pair<int32_t, int32_t>> ordinals_;  // target, source

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/Text.h"
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/MasterInterfaces.h"
@@ -69,14 +70,140 @@ std::array<Variant, N> Texts(const ado::Recordset& row,
   return values;
 }
 
+// A column of the result layout or of the stored lines by position. A column the layout lacks
+// fails as a by-name access would, when a line first uses it.
+struct Column {
+  int32_t index = -1;
+  std::string_view name;
+  int32_t width = 0;  // the defined size of a text column
+};
+
+Column Find(const ado::Recordset& rows, std::string_view name) {
+  Column column{rows.FieldIndex(name), name, 0};
+  if (column.index >= 0)
+    column.width = rows.Field(column.index).definedSize;
+  return column;
+}
+
+size_t At(const Column& column) {
+  if (column.index < 0)
+    throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(column.name) + "\"");
+  return static_cast<size_t>(column.index);
+}
+
+bool IsBlank(const Variant& value) {
+  return value.IsNull() || value.IsEmpty();
+}
+
+int32_t LongAt(const ado::Recordset& stored, const Column& column) {
+  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
+  if (value.vt() == com::VT_I4)
+    return value.i4();
+  return IsBlank(value) ? 0 : value.ToI4();
+}
+
+int16_t ShortAt(const ado::Recordset& stored, const Column& column) {
+  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
+  if (value.vt() == com::VT_I2)
+    return value.i2();
+  return IsBlank(value) ? int16_t{0} : value.ToI2();
+}
+
+std::string TrimmedAt(const ado::Recordset& stored, const Column& column) {
+  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
+  if (IsBlank(value))
+    return std::string();
+  std::string text = value.ToText();
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+int32_t ProjectIdAt(const ado::Recordset& stored, const Column& column) {
+  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
+  return value.vt() == com::VT_I4 ? value.i4() : 0;
+}
+
+void Put(std::vector<Variant>& row, const Column& column, Variant value) {
+  row[At(column)] = std::move(value);
+}
+
+// As SetText: a text cut to the column's width.
+Variant Fitted(const Column& column, std::string_view text) {
+  if (column.width > 0 && com::text::Utf16Length(text) > static_cast<size_t>(column.width))
+    return Variant(com::text::Left(text, static_cast<size_t>(column.width)));
+  return Variant(text);
+}
+
+void PutText(std::vector<Variant>& row, const Column& column, std::string_view text) {
+  row[At(column)] = Fitted(column, text);
+}
+
+// The texts as the columns show them (an EMPTY value as ""), for a cache of a master's texts.
 template <size_t N>
-void WriteTexts(ado::Recordset& result, const std::string_view (&columns)[N],
-                const std::array<Variant, N>& values) {
+std::array<Variant, N> FittedTexts(const std::array<Column, N>& columns,
+                                   const std::array<Variant, N>& values) {
+  std::array<Variant, N> fitted;
   for (size_t i = 0; i < N; ++i)
-    SetText(result, columns[i], values[i].IsEmpty() ? std::string() : values[i].ToText());
+    fitted[i] = Fitted(columns[i], values[i].IsEmpty() ? std::string() : values[i].ToText());
+  return fitted;
+}
+
+template <size_t N>
+void PutAll(std::vector<Variant>& row, const std::array<Column, N>& columns,
+            const std::array<Variant, N>& fitted) {
+  for (size_t i = 0; i < N; ++i)
+    row[At(columns[i])] = fitted[i];
+}
+
+template <size_t N>
+std::array<Column, N> FindAll(const ado::Recordset& rows, const std::string_view (&names)[N]) {
+  std::array<Column, N> columns;
+  for (size_t i = 0; i < N; ++i)
+    columns[i] = Find(rows, names[i]);
+  return columns;
 }
 
 }  // namespace
+
+struct SlipLineReader::Columns {
+  Columns(const ado::Recordset& result, const ado::Recordset& stored)
+      : scd(Find(result, "NDfNSmsmScd")),
+        taxClass(Find(result, "NDfNSmsmZkbn")),
+        taxIncluded(Find(result, "NDfNSmsmKomi")),
+        reducedSales(Find(result, "NDfNSmsmReducedTaxHan")),
+        reducedPurchase(Find(result, "NDfNSmsmReducedTaxShi")),
+        warehouseCode(Find(result, "NDfNEmsCode")),
+        warehouseOldId(Find(result, "NDfNEmsSoOldID")),
+        taxCodeKind(Find(result, "NDfTaxCodeKbn")),
+        priceFlag(Find(result, "NDfTankaFlag")),
+        account(FindAll(result, kAccountColumns)),
+        party(FindAll(result, kPartyColumns)),
+        storedProduct(Find(stored, "NDfNSmsmOldID")),
+        storedLineKind(Find(stored, "NDfMkbn")),
+        storedWarehouse(Find(stored, "NDfNEmsSoOldID")),
+        storedAccount(Find(stored, "NDfAccountOldID")),
+        storedTaxCode(Find(stored, "NDfTaxCode")),
+        storedParty(Find(stored, "NDfLink1OldID")) {
+    static constexpr std::string_view kProjects[3][3] = {{"NDfPj1ID", "NDfPj1Code", "NDfPj1Name"},
+                                                         {"NDfPj2ID", "NDfPj2Code", "NDfPj2Name"},
+                                                         {"NDfPj3ID", "NDfPj3Code", "NDfPJ3Name"}};
+    for (size_t p = 0; p < 3; ++p) {
+      projects[p] = FindAll(result, kProjects[p]);
+      storedProjects[p] = Find(stored, kProjects[p][0]);
+    }
+  }
+
+  // The result's columns.
+  Column scd, taxClass, taxIncluded, reducedSales, reducedPurchase;
+  Column warehouseCode, warehouseOldId, taxCodeKind, priceFlag;
+  std::array<Column, 3> account;
+  std::array<Column, 4> party;
+  std::array<std::array<Column, 3>, 3> projects;  // id, code, name of projects 1 to 3
+  // The stored lines' columns.
+  Column storedProduct, storedLineKind, storedWarehouse, storedAccount, storedTaxCode;
+  Column storedParty;
+  std::array<Column, 3> storedProjects;
+};
 
 SlipLineReader::SlipLineReader(ReadCall& call) : call_(call) {}
 
@@ -91,13 +218,16 @@ com::HRESULT SlipLineReader::Read(ado::Recordset& result, ado::Recordset& stored
   copies_ = {ColumnCopy(result, stored, kKeyColumns), ColumnCopy(result, stored, kAmountColumns),
              ColumnCopy(result, stored, kTaxCodeColumn), ColumnCopy(result, stored, kNoteColumns),
              ColumnCopy(result, stored, kTailColumns)};
+  columns_ = std::make_unique<Columns>(result, stored);
 
+  const auto fields = static_cast<size_t>(result.FieldCount());
+  Row row;
   const int32_t count = stored.RecordCount();
   stored.MoveFirst();
   for (int32_t i = 0; i < count && !stored.IsEOF(); ++i, stored.MoveNext()) {
-    result.AddNew();
-    WriteLine(result, stored, kind, date);
-    result.Update();
+    row.assign(fields, Variant::Null());
+    WriteLine(row, stored, kind, date);
+    result.AppendRow(row);
   }
   return com::S_OK;
 }
@@ -109,6 +239,8 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
   defaultWarehouse_.reset();
   accounts_.clear();
   parties_.clear();
+  for (auto& texts : projectTexts_)
+    texts.clear();
 
   auto productMaster = CreateComponent<components::IProductReader>(
       components::kClsidProductMasterComponent, call_.errorText);
@@ -124,10 +256,12 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
   std::vector<int32_t> productIds;
   std::vector<int32_t> warehouseIds;
   if (stored.RecordCount() > 0) {
+    const Column product = Find(stored, "NDfNSmsmOldID");
+    const Column warehouse = Find(stored, "NDfNEmsSoOldID");
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
-      productIds.push_back(LongValue(stored, "NDfNSmsmOldID"));
+      productIds.push_back(LongAt(stored, product));
       if (kind != 70)
-        warehouseIds.push_back(LongValue(stored, "NDfNEmsSoOldID"));
+        warehouseIds.push_back(LongAt(stored, warehouse));
     }
   }
 
@@ -164,69 +298,69 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
   }
 }
 
-void SlipLineReader::WriteLine(ado::Recordset& result, const ado::Recordset& stored, int16_t kind,
-                               int32_t date) {
-  copies_[0].Copy(result, stored);
-  WriteProduct(result, stored, kind);
-  WriteWarehouse(result, stored, kind, date);
-  copies_[1].Copy(result, stored);
-  WriteAccount(result, LongValue(stored, "NDfAccountOldID"), date);
+void SlipLineReader::WriteLine(Row& row, const ado::Recordset& stored, int16_t kind, int32_t date) {
+  const Columns& c = *columns_;
+  copies_[0].CopyInto(row, stored);
+  WriteProduct(row, stored, kind);
+  WriteWarehouse(row, stored, kind, date);
+  copies_[1].CopyInto(row, stored);
+  WriteAccount(row, LongAt(stored, c.storedAccount), date);
 
-  copies_[2].Copy(result, stored);
+  copies_[2].CopyInto(row, stored);
   if (HasTaxCodes(kind)) {
-    result.SetValue("NDfTaxCodeKbn",
-                    Variant(nuvtools::TaxCodeKind(taxCodes_, TrimmedText(stored, "NDfTaxCode"))));
+    Put(row, c.taxCodeKind,
+        Variant(nuvtools::TaxCodeKind(taxCodes_, TrimmedAt(stored, c.storedTaxCode))));
   } else {
-    result.SetValue("NDfTaxCodeKbn", Variant(int32_t{0}));
+    Put(row, c.taxCodeKind, Variant(int32_t{0}));
   }
 
-  copies_[3].Copy(result, stored);
-  WriteLinkParty(result, LongValue(stored, "NDfLink1OldID"), kind, date);
-  result.SetValue("NDfTankaFlag", Variant(int16_t{0}));
-  WriteProjects(result, stored, kind);
-  copies_[4].Copy(result, stored);
+  copies_[3].CopyInto(row, stored);
+  WriteLinkParty(row, LongAt(stored, c.storedParty), kind, date);
+  Put(row, c.priceFlag, Variant(int16_t{0}));
+  WriteProjects(row, stored, kind);
+  copies_[4].CopyInto(row, stored);
 }
 
-void SlipLineReader::WriteProduct(ado::Recordset& result, const ado::Recordset& stored,
-                                  int16_t kind) {
+void SlipLineReader::WriteProduct(Row& row, const ado::Recordset& stored, int16_t kind) {
+  const Columns& c = *columns_;
   if (IsMoneySlip(kind)) {
-    SetText(result, "NDfNSmsmScd", "");
-    result.SetValue("NDfNSmsmZkbn", Variant(int16_t{0}));
+    PutText(row, c.scd, "");
+    Put(row, c.taxClass, Variant(int16_t{0}));
     return;
   }
-  const auto found = products_.find(LongValue(stored, "NDfNSmsmOldID"));
+  const auto found = products_.find(LongAt(stored, c.storedProduct));
   if (found == products_.end()) {
     // Not valid on the slip date (or no product at all).
-    SetText(result, "NDfNSmsmScd", "");
-    for (const std::string_view column :
-         {"NDfNSmsmZkbn", "NDfNSmsmKomi", "NDfNSmsmReducedTaxHan", "NDfNSmsmReducedTaxShi"})
-      result.SetValue(column, Variant(int16_t{0}));
+    PutText(row, c.scd, "");
+    for (const Column* column : {&c.taxClass, &c.taxIncluded, &c.reducedSales, &c.reducedPurchase})
+      Put(row, *column, Variant(int16_t{0}));
     return;
   }
   const ProductRow& product = found->second;
-  SetText(result, "NDfNSmsmScd", product.code);
-  const bool taxLine = ShortValue(stored, "NDfMkbn") == kTaxLine;
-  result.SetValue("NDfNSmsmZkbn", Variant(taxLine ? int16_t{0} : product.taxClass));
-  result.SetValue("NDfNSmsmKomi", Variant(product.taxIncluded));
-  result.SetValue("NDfNSmsmReducedTaxHan", Variant(product.reducedSales));
-  result.SetValue("NDfNSmsmReducedTaxShi", Variant(product.reducedPurchase));
+  PutText(row, c.scd, product.code);
+  const bool taxLine = ShortAt(stored, c.storedLineKind) == kTaxLine;
+  Put(row, c.taxClass, Variant(taxLine ? int16_t{0} : product.taxClass));
+  Put(row, c.taxIncluded, Variant(product.taxIncluded));
+  Put(row, c.reducedSales, Variant(product.reducedSales));
+  Put(row, c.reducedPurchase, Variant(product.reducedPurchase));
 }
 
-void SlipLineReader::WriteWarehouse(ado::Recordset& result, const ado::Recordset& stored,
-                                    int16_t kind, int32_t date) {
-  if (IsMoneySlip(kind) || kind == 70 || ShortValue(stored, "NDfMkbn") != kGoodsLine) {
-    SetText(result, "NDfNEmsCode", "");
+void SlipLineReader::WriteWarehouse(Row& row, const ado::Recordset& stored, int16_t kind,
+                                    int32_t date) {
+  const Columns& c = *columns_;
+  if (IsMoneySlip(kind) || kind == 70 || ShortAt(stored, c.storedLineKind) != kGoodsLine) {
+    PutText(row, c.warehouseCode, "");
     return;
   }
-  const auto found = warehouses_.find(LongValue(stored, "NDfNEmsSoOldID"));
+  const auto found = warehouses_.find(LongAt(stored, c.storedWarehouse));
   if (found != warehouses_.end()) {
-    SetText(result, "NDfNEmsCode", found->second.code);
+    PutText(row, c.warehouseCode, found->second.code);
     return;
   }
   // A warehouse that is not valid on the slip date gives way to the default one.
   const WarehouseRow& fallback = DefaultWarehouse(date);
-  result.SetValue("NDfNEmsSoOldID", Variant(fallback.oldId));
-  SetText(result, "NDfNEmsCode", fallback.code);
+  Put(row, c.warehouseOldId, Variant(fallback.oldId));
+  PutText(row, c.warehouseCode, fallback.code);
 }
 
 const WarehouseRow& SlipLineReader::DefaultWarehouse(int32_t date) {
@@ -247,9 +381,9 @@ const WarehouseRow& SlipLineReader::DefaultWarehouse(int32_t date) {
   return *defaultWarehouse_;
 }
 
-void SlipLineReader::WriteAccount(ado::Recordset& result, int32_t accountOldId, int32_t date) {
+void SlipLineReader::WriteAccount(Row& row, int32_t accountOldId, int32_t date) {
   if (accountOldId == 0) {
-    WriteTexts(result, kAccountColumns, {});
+    PutAll(row, columns_->account, FittedTexts(columns_->account, {}));
     return;
   }
   auto found = accounts_.find(accountOldId);
@@ -258,26 +392,25 @@ void SlipLineReader::WriteAccount(ado::Recordset& result, int32_t accountOldId, 
       accountMaster_ = CreateComponent<components::IMasterQuery>(
           components::kClsidAccountMasterComponent, call_.errorText);
     }
-    ado::RecordsetPtr row = framework::ComponentQuery::Master(*accountMaster_, 45)
-                                .Equal("AccountOldID", Variant(accountOldId))
-                                .ReferenceDate(date)
-                                .Open(call_.userContext, 3, 3, 1);
+    ado::RecordsetPtr master = framework::ComponentQuery::Master(*accountMaster_, 45)
+                                   .Equal("AccountOldID", Variant(accountOldId))
+                                   .ReferenceDate(date)
+                                   .Open(call_.userContext, 3, 3, 1);
     std::array<Variant, 3> texts;
-    if (row->RecordCount() > 0) {
-      row->MoveFirst();
-      texts = Texts<3>(*row, {"AccountCode", "AccountShortName", "AccountName"});
+    if (master->RecordCount() > 0) {
+      master->MoveFirst();
+      texts = Texts<3>(*master, {"AccountCode", "AccountShortName", "AccountName"});
     }
-    found = accounts_.emplace(accountOldId, std::move(texts)).first;
+    found = accounts_.emplace(accountOldId, FittedTexts(columns_->account, texts)).first;
   }
-  WriteTexts(result, kAccountColumns, found->second);
+  PutAll(row, columns_->account, found->second);
 }
 
-void SlipLineReader::WriteLinkParty(ado::Recordset& result, int32_t partyOldId, int16_t kind,
-                                    int32_t date) {
+void SlipLineReader::WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, int32_t date) {
   // Only payments and receipts name a party on their lines: a payment slip a customer, a
   // receipt slip a supplier. Other kinds leave the columns unwritten.
   if (partyOldId == 0) {
-    WriteTexts(result, kPartyColumns, {});
+    PutAll(row, columns_->party, FittedTexts(columns_->party, {}));
     return;
   }
   if (!IsMoneySlip(kind))
@@ -285,50 +418,54 @@ void SlipLineReader::WriteLinkParty(ado::Recordset& result, int32_t partyOldId, 
   auto found = parties_.find(partyOldId);
   if (found == parties_.end()) {
     std::array<Variant, 4> texts;
-    ado::RecordsetPtr row;
+    ado::RecordsetPtr master;
     if (kind == 20) {
       if (!customers_) {
         customers_ = CreateComponent<components::ICustomerLookup>(
             components::kClsidCustomerLookupComponent, call_.errorText);
       }
-      framework::CheckComResult(customers_->ReadCustomer(partyOldId, date, row));
-      if (row && row->RecordCount() > 0) {
-        row->MoveFirst();
+      framework::CheckComResult(customers_->ReadCustomer(partyOldId, date, master));
+      if (master && master->RecordCount() > 0) {
+        master->MoveFirst();
         texts = Texts<4>(
-            *row, {"NTmsmTcd", "NTmsmShortName", "NTmsmPersonLastName", "NTmsmPerson1stName"});
+            *master, {"NTmsmTcd", "NTmsmShortName", "NTmsmPersonLastName", "NTmsmPerson1stName"});
       }
     } else {
       if (!suppliers_) {
         suppliers_ = CreateComponent<components::ISupplierLookup>(
             components::kClsidSupplierLookupComponent, call_.errorText);
       }
-      framework::CheckComResult(suppliers_->ReadSupplier(partyOldId, date, row));
-      if (row && row->RecordCount() > 0) {
-        row->MoveFirst();
+      framework::CheckComResult(suppliers_->ReadSupplier(partyOldId, date, master));
+      if (master && master->RecordCount() > 0) {
+        master->MoveFirst();
         texts = Texts<4>(
-            *row, {"NRmsmRcd", "NRmsmShortName", "NRmsmPersonLastName", "NRmsmPerson1stName"});
+            *master, {"NRmsmRcd", "NRmsmShortName", "NRmsmPersonLastName", "NRmsmPerson1stName"});
       }
     }
-    found = parties_.emplace(partyOldId, std::move(texts)).first;
+    found = parties_.emplace(partyOldId, FittedTexts(columns_->party, texts)).first;
   }
-  WriteTexts(result, kPartyColumns, found->second);
+  PutAll(row, columns_->party, found->second);
 }
 
-void SlipLineReader::WriteProjects(ado::Recordset& result, const ado::Recordset& stored,
-                                   int16_t kind) {
-  struct Columns {
-    std::string_view id, code, name;
-  };
-  static constexpr Columns kProjects[] = {{"NDfPj1ID", "NDfPj1Code", "NDfPj1Name"},
-                                          {"NDfPj2ID", "NDfPj2Code", "NDfPj2Name"},
-                                          {"NDfPj3ID", "NDfPj3Code", "NDfPJ3Name"}};
-  for (const Columns& columns : kProjects) {
-    const framework::ProjectRecord* project =
-        HasLineProjects(kind) ? call_.projects.FindProject(ProjectIdValue(stored, columns.id))
-                              : nullptr;
-    result.SetValue(columns.id, Variant(project != nullptr ? project->id : int32_t{0}));
-    SetText(result, columns.code, project != nullptr ? project->code : std::string());
-    SetText(result, columns.name, project != nullptr ? project->name : std::string());
+void SlipLineReader::WriteProjects(Row& row, const ado::Recordset& stored, int16_t kind) {
+  const Columns& c = *columns_;
+  for (size_t p = 0; p < 3; ++p) {
+    const int32_t id = HasLineProjects(kind) ? ProjectIdAt(stored, c.storedProjects[p]) : 0;
+    auto found = projectTexts_[p].find(id);
+    if (found == projectTexts_[p].end()) {
+      const framework::ProjectRecord* project =
+          HasLineProjects(kind) ? call_.projects.FindProject(id) : nullptr;
+      found =
+          projectTexts_[p]
+              .emplace(
+                  id,
+                  std::array<Variant, 3>{
+                      Variant(project != nullptr ? project->id : int32_t{0}),
+                      Fitted(c.projects[p][1], project != nullptr ? project->code : std::string()),
+                      Fitted(c.projects[p][2], project != nullptr ? project->name : std::string())})
+              .first;
+    }
+    PutAll(row, c.projects[p], found->second);
   }
 }
 

@@ -22,12 +22,14 @@
 //                                        0 and ""
 //
 // Products and warehouses are read with one list query each for the whole slip and kept in the
-// reader's caches; accounts and link parties are read once per id within the call.
+// reader's caches; accounts and link parties are read once per id within the call. The columns
+// are found by name once per call; each line is built as a row of values and appended whole.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -72,14 +74,16 @@ class SlipLineReader {
   const WarehouseCache& warehouses() const { return warehouses_; }
 
  private:
+  struct Columns;
+  using Row = std::vector<com::Variant>;
+
   void LoadMasters(ado::Recordset& stored, int16_t kind, int32_t date);
-  void WriteLine(ado::Recordset& result, const ado::Recordset& stored, int16_t kind, int32_t date);
-  void WriteProduct(ado::Recordset& result, const ado::Recordset& stored, int16_t kind);
-  void WriteWarehouse(ado::Recordset& result, const ado::Recordset& stored, int16_t kind,
-                      int32_t date);
-  void WriteAccount(ado::Recordset& result, int32_t accountOldId, int32_t date);
-  void WriteLinkParty(ado::Recordset& result, int32_t partyOldId, int16_t kind, int32_t date);
-  void WriteProjects(ado::Recordset& result, const ado::Recordset& stored, int16_t kind);
+  void WriteLine(Row& row, const ado::Recordset& stored, int16_t kind, int32_t date);
+  void WriteProduct(Row& row, const ado::Recordset& stored, int16_t kind);
+  void WriteWarehouse(Row& row, const ado::Recordset& stored, int16_t kind, int32_t date);
+  void WriteAccount(Row& row, int32_t accountOldId, int32_t date);
+  void WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, int32_t date);
+  void WriteProjects(Row& row, const ado::Recordset& stored, int16_t kind);
   const WarehouseRow& DefaultWarehouse(int32_t date);
 
   ReadCall& call_;
@@ -91,13 +95,17 @@ class SlipLineReader {
   com::ComPtr<components::IMasterQuery> accountMaster_;
   com::ComPtr<components::ICustomerLookup> customers_;
   com::ComPtr<components::ISupplierLookup> suppliers_;
-  // Read once per call: the default warehouse, and the texts of accounts and link parties by
-  // id (empty texts for an id without a row on the slip date).
+  // Read once per call: the default warehouse, and the texts of accounts, link parties and the
+  // lines' projects by id, as the result's columns show them (empty texts for an id without a
+  // row on the slip date).
   std::optional<WarehouseRow> defaultWarehouse_;
   std::map<int32_t, std::array<com::Variant, 3>> accounts_;
   std::map<int32_t, std::array<com::Variant, 4>> parties_;
+  std::array<std::map<int32_t, std::array<com::Variant, 3>>, 3> projectTexts_;  // id, code, name
   // The runs of stored columns each line copies, in the order they are written.
   std::array<ColumnCopy, 5> copies_;
+  // Where the other columns a line reads and writes are (found by name once per Read).
+  std::unique_ptr<Columns> columns_;
 };
 
 }  // namespace nuvndfregist

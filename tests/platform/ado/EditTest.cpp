@@ -31,6 +31,59 @@ TEST_F(RecordsetEdit, AddNewThenUpdateStoresOneRowAfterTheOthers) {
   EXPECT_EQ(Ids(*other), (std::vector<int32_t>{1, 2, 3}));
 }
 
+TEST_F(RecordsetEdit, AppendRowStoresAWholeRowAsAddNewAndSetValueWould) {
+  AddIds({1});
+  ado::RecordsetPtr other = rs->Clone();
+  // Converted as SetValue converts: an int into the smallint, a text into the money.
+  std::vector<com::Variant> row{com::Variant(int32_t{2}), com::Variant("ペン"),
+                                com::Variant(int32_t{7}), com::Variant("12.5"), com::Variant()};
+  rs->AppendRow(row);
+  EXPECT_TRUE(row.empty());
+  EXPECT_EQ(Where(*rs), "2");
+  EXPECT_EQ(rs->GetValue("Qty"), com::Variant(int16_t{7}));
+  EXPECT_EQ(rs->GetValue("Price"), Money("12.5"));
+  EXPECT_TRUE(rs->GetValue("Day").IsNull());
+  EXPECT_EQ(&rs->ValueRef(1), &rs->ValueRef(1));
+  EXPECT_EQ(rs->ValueRef(1), com::Variant("ペン"));
+  EXPECT_EQ(Ids(*other), (std::vector<int32_t>{1, 2}));
+
+  // A value that does not fit appends nothing and leaves the values as they were given.
+  const struct {
+    const char* name;
+    std::vector<com::Variant> row;
+    com::HRESULT hr;
+  } refused[] = {
+      {"text too long",
+       {com::Variant(3), com::Variant("eleven char"), {}, {}, {}},
+       com::ADO_E_DATACONVERSION},
+      {"smallint overflow",
+       {com::Variant(3), {}, com::Variant(int32_t{40000}), {}, {}},
+       com::ADO_E_DATACONVERSION},
+      {"not a number", {com::Variant("x"), {}, {}, {}, {}}, com::ADO_E_DATACONVERSION},
+      {"too few values", {com::Variant(3)}, com::ADO_E_INVALIDARGUMENT},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.name);
+    std::vector<com::Variant> values = r.row;
+    EXPECT_EQ(ErrorOf([&] { rs->AppendRow(values); }), r.hr);
+    EXPECT_EQ(values.size(), r.row.size());
+    EXPECT_EQ(values[0], r.row[0]);
+    EXPECT_EQ(rs->RecordCount(), 2);
+  }
+}
+
+TEST_F(RecordsetEdit, RecordsetsOfSharedFieldsNeverChangeEachOthersFields) {
+  const ado::SharedFields fields = ado::MakeFields({{"Id", ado::adInteger, 4}});
+  ado::RecordsetPtr first = ado::MakeRecordset(fields);
+  ado::RecordsetPtr second = ado::MakeRecordset(fields);
+  first->Close();
+  first->AppendField("Note", ado::adVarWChar, 20);
+  first->Open();
+  EXPECT_EQ(first->FieldCount(), 2);
+  EXPECT_EQ(second->FieldCount(), 1);
+  EXPECT_EQ(ado::MakeRecordset(fields)->FieldCount(), 1);
+}
+
 TEST_F(RecordsetEdit, CancelUpdateOrDeleteDropsTheNewRowAndReturnsToTheRowBefore) {
   AddIds({1, 2, 3});
   for (const bool byDelete : {false, true}) {

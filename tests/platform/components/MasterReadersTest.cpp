@@ -163,6 +163,23 @@ TEST_F(MasterReadersTest, ListReadersAnswerEveryVersionThatMeetsThePeriod) {
   EXPECT_EQ(rows->RecordCount(), 2);
 }
 
+TEST_F(MasterReadersTest, ListReadersAnswerEachIdOnceHoweverOftenAndHowManyAreAsked) {
+  auto products = Create<IProductReader>(kClsidProductMasterComponent);
+  const int32_t three[] = {sample::kProductDetergent, sample::kProductJuice, 9999};
+  // A slip's lines: the same products over and over, and ids no product has.
+  std::vector<int32_t> many;
+  for (int32_t i = 0; i < 20000; ++i)
+    many.push_back(i % 4 == 3 ? 10000 + i : three[i % 3]);
+  ado::RecordsetPtr once;
+  ASSERT_EQ(products->ReadProducts("", 3, three, 20240301, 20240430, 1, once), com::S_OK);
+  ado::RecordsetPtr rows;
+  ASSERT_EQ(products->ReadProducts("", static_cast<int32_t>(many.size()), many.data(), 20240301,
+                                   20240430, 1, rows),
+            com::S_OK);
+  EXPECT_EQ(Column(rows, "NSmsmName1"), Column(once, "NSmsmName1"));
+  EXPECT_EQ(Column(rows, "NSmsmName1").size(), 3u);
+}
+
 TEST_F(MasterReadersTest, MasterQueriesAnswerTheCallersConditions) {
   // The default warehouse by its code.
   auto codes = Create<ITableQueryFactory>(kClsidClassificationCodeComponent);

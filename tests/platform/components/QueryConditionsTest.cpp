@@ -7,6 +7,7 @@
 #include "platform/components/ComponentIds.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/SlipInterfaces.h"
+#include "platform/database/StatementCache.h"
 
 namespace {
 
@@ -205,6 +206,64 @@ TEST_F(QueryConditionsTest, ConditionsCombineAsTheirFlagsSay) {
     c.build(*query);
     EXPECT_EQ(Numbers(query.get()), c.expected);
   }
+}
+
+TEST_F(QueryConditionsTest, AListOfValuesCountsEachOnceAndAnyLengthIsOneStatement) {
+  for (int32_t number = 1; number <= 30; ++number)
+    AddHeader(number, 20240401, 20240401, 1, 100, Variant("a"));
+  // Slip numbers given as alternatives: short lists, long ones, duplicates, none that exist.
+  std::vector<int32_t> twice;
+  for (int32_t i = 0; i < 20000; ++i)
+    twice.push_back(i / 2);
+  std::vector<int32_t> absent;
+  for (int32_t i = 0; i < 20000; ++i)
+    absent.push_back(100 + i);
+  std::vector<int32_t> all;
+  for (int32_t number = 1; number <= 30; ++number)
+    all.push_back(number);
+  const struct {
+    const char* name;
+    std::vector<int32_t> given;
+    std::vector<int32_t> expected;
+  } cases[] = {
+      {"one value three times", {3, 3, 3}, {3}},
+      {"a short list with duplicates", {5, 1, 5, 2, 1}, {1, 2, 5}},
+      {"a long list with duplicates",
+       {9, 8, 7, 6, 5, 4, 3, 2, 1, 9, 8, 7, 1},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"20,000 values, each twice", twice, all},
+      {"20,000 values, none stored", absent, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QueryConditionsPtr query = Query();
+    for (const int32_t number : c.given)
+      ASSERT_EQ(query->AddAlternative("NDfhDenno", Variant(number), -1), com::S_OK);
+    EXPECT_EQ(Numbers(query.get()), c.expected);
+  }
+
+  // A long list is one parameter: lists of other lengths run the statement prepared before.
+  const auto longList = [&](int32_t first, int32_t count) {
+    QueryConditionsPtr query = Query();
+    for (int32_t number = first; number < first + count; ++number)
+      EXPECT_EQ(query->AddAlternative("NDfhDenno", Variant(number), -1), com::S_OK);
+    return Numbers(query.get());
+  };
+  EXPECT_EQ(longList(1, 12).size(), 12u);
+  const int64_t hits = session().statements().hits();
+  EXPECT_EQ(longList(20, 500).size(), 11u);
+  EXPECT_EQ(session().statements().hits(), hits + 1);
+
+  // NULL among the values matches the rows without a value, however long the list.
+  AddHeader(31, 20240401, 20240401, 1, 100, Variant::Null());
+  session().Execute("UPDATE NDfh SET NDfhTekmei = NULL, NDfhDenno = NULL WHERE NDfhDenno = 31");
+  QueryConditionsPtr withNull = Query();
+  for (int32_t number = 1; number <= 10; ++number)
+    ASSERT_EQ(withNull->AddAlternative("NDfhDenno", Variant(number), -1), com::S_OK);
+  ASSERT_EQ(withNull->AddAlternative("NDfhDenno", Variant::Null(), -1), com::S_OK);
+  ado::RecordsetPtr rows;
+  ASSERT_EQ(tables_->Open(withNull.get(), "Account=test", 3, 3, 1, rows), com::S_OK);
+  EXPECT_EQ(rows->RecordCount(), 11);
 }
 
 TEST_F(QueryConditionsTest, CountQueriesAnswerOneRowWithRecordCount) {

@@ -131,6 +131,36 @@ TEST(RecordRows, LineRecordHoldsTheRowsValuesByName) {
   EXPECT_EQ(record.NDfTankaDT, 0.0);
 }
 
+// A reader given a few columns fills just those, on every row, and leaves the rest zero even
+// when the row holds them; without the list it fills every column the row has.
+TEST(RecordRows, LineRowsGivenColumnsReadOnlyThoseOnEveryRow) {
+  ado::RecordsetPtr lines = Empty("NDf");
+  for (int32_t i = 0; i < 3; ++i) {
+    lines->AddNew();
+    lines->SetValue("NDfNSmsmOldID", Variant(int32_t{500 + i}));
+    lines->SetValue("NDfKingaku", Variant(Currency::Int(100 * (i + 1))));
+    lines->SetValue("NDfMei", Variant("りんご"));
+    lines->SetValue("NDfSuryo", Variant(Currency::Int(4)));
+    lines->Update();
+  }
+  static constexpr std::string_view kOnly[] = {"NDfNSmsmOldID", "NDfKingaku", "NoSuchColumn"};
+  const nuvschema::NDfLineRows some(*lines, kOnly);
+  const nuvschema::NDfLineRows every(*lines);
+  int32_t i = 0;
+  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext(), ++i) {
+    SCOPED_TRACE(i);
+    nuvschema::NDfLineRecord record;
+    some.Fill(record, *lines);
+    EXPECT_EQ(record.NDfNSmsmOldID, 500 + i);
+    EXPECT_EQ(record.NDfKingaku, Currency::Int(100 * (i + 1)));
+    EXPECT_EQ(record.NDfMei, "");
+    EXPECT_EQ(record.NDfSuryo, Currency());
+    every.Fill(record, *lines);
+    EXPECT_EQ(record.NDfMei, "りんご");
+    EXPECT_EQ(record.NDfSuryo, Currency::Int(4));
+  }
+  EXPECT_EQ(i, 3);
+}
 TEST(RecordRows, ColumnsTheRowLacksStayZero) {
   ado::RecordsetPtr partial = ado::MakeRecordset({{"NMonOldID", ado::adInteger, 4},
                                                   {"NMonXurig", ado::adCurrency, 8},

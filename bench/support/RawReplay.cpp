@@ -1,0 +1,120 @@
+#include "RawReplay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+namespace nuvo_bench {
+namespace {
+
+thread_local std::vector<std::string>* recording = nullptr;
+
+int OnTrace(unsigned type, void*, void* p, void* x) {
+  if (type != SQLITE_TRACE_STMT || recording == nullptr)
+    return 0;
+  const auto* text = static_cast<const char*>(x);
+  if (text != nullptr && text[0] == '-' && text[1] == '-')
+    return 0;  // a trigger's statement, run by its parent
+  char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+  if (expanded != nullptr) {
+    recording->emplace_back(expanded);
+    sqlite3_free(expanded);
+  }
+  return 0;
+}
+
+int InstallTrace(sqlite3* db, const char**, const void*) {
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &OnTrace, nullptr);
+  return SQLITE_OK;
+}
+
+thread_local std::vector<std::string> recorded;
+
+}  // namespace
+
+void CheckSqlite(sqlite3* db, int rc) {
+  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+    throw std::runtime_error(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
+void RecordStatements() {
+  sqlite3_auto_extension(reinterpret_cast<void (*)()>(&InstallTrace));
+}
+
+void StartRecording() {
+  recorded.clear();
+  recording = &recorded;
+}
+
+std::vector<std::string> StopRecording() {
+  recording = nullptr;
+  return std::move(recorded);
+}
+
+sqlite3* OpenRaw(const std::string& path) {
+  sqlite3* db = nullptr;
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close(db);
+    throw std::runtime_error("cannot open " + path);
+  }
+  for (const char* pragma :
+       {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"})
+    CheckSqlite(db, sqlite3_exec(db, pragma, nullptr, nullptr, nullptr));
+  sqlite3_busy_timeout(db, 30000);
+  return db;
+}
+
+RawReplay::RawReplay(const std::string& path, std::vector<std::string> statements)
+    : db_(OpenRaw(path)) {
+  // NUVO_BENCH_STATEMENTS=1 shows what is replayed (the first 300 characters of each).
+  const bool show = std::getenv("NUVO_BENCH_STATEMENTS") != nullptr;
+  for (const std::string& sql : statements) {
+    if (show)
+      std::fprintf(stderr, "  %.300s\n", sql.c_str());
+    auto found = prepared_.find(sql);
+    if (found == prepared_.end()) {
+      sqlite3_stmt* stmt = nullptr;
+      CheckSqlite(db_, sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr));
+      found = prepared_.emplace(sql, stmt).first;
+    }
+    statements_.push_back(found->second);
+  }
+}
+
+RawReplay::~RawReplay() {
+  for (auto& [sql, stmt] : prepared_)
+    sqlite3_finalize(stmt);
+  sqlite3_close(db_);
+}
+
+void RawReplay::Run() {
+  int64_t sink = 0;
+  for (sqlite3_stmt* stmt : statements_) {
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      const int columns = sqlite3_column_count(stmt);
+      for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(stmt, c)) {
+          case SQLITE_INTEGER:
+            sink += sqlite3_column_int64(stmt, c);
+            break;
+          case SQLITE_FLOAT:
+            sink += static_cast<int64_t>(sqlite3_column_double(stmt, c));
+            break;
+          case SQLITE_NULL:
+            break;
+          default:
+            sink += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
+        }
+      }
+    }
+    sqlite3_reset(stmt);
+    CheckSqlite(db_, rc);
+  }
+  sink_ = sink;
+}
+
+}  // namespace nuvo_bench

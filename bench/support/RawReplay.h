@@ -1,0 +1,52 @@
+// Raw SQLite doing exactly what the project did: the statements one operation of the project
+// ran on this thread (recorded through SQLite's own trace, with their bound values), replayed
+// on a raw connection set up like the project's, each statement prepared once and reused.
+//
+//   RecordStatements();                 // before the project's session is opened
+//   StartRecording();  operation();  std::vector<std::string> ran = StopRecording();
+//   RawReplay raw(database::Database::Path(), ran);
+//   raw.Run();                          // every statement stepped to its end, columns read
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace nuvo_bench {
+
+// Traces every SQLite connection opened in this process from now on (idempotent).
+void RecordStatements();
+// Records the statements the calling thread runs from now until StopRecording, with their
+// values in the text (sqlite3_expanded_sql).
+void StartRecording();
+std::vector<std::string> StopRecording();
+
+// A raw connection (WAL, synchronous=FULL, foreign keys) replaying a list of statements.
+class RawReplay {
+ public:
+  RawReplay(const std::string& path, std::vector<std::string> statements);
+  ~RawReplay();
+  RawReplay(const RawReplay&) = delete;
+  RawReplay& operator=(const RawReplay&) = delete;
+
+  // Steps every statement in order to its end, reading each column of each row.
+  void Run();
+  size_t size() const { return statements_.size(); }
+  sqlite3* db() const { return db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::vector<sqlite3_stmt*> statements_;  // in the order run; owned by prepared_
+  std::map<std::string, sqlite3_stmt*> prepared_;
+  volatile int64_t sink_ = 0;  // keeps the column reads
+};
+
+// Throws std::runtime_error with SQLite's message unless rc is OK, ROW or DONE.
+void CheckSqlite(sqlite3* db, int rc);
+// Opens a raw connection set up like the project's.
+sqlite3* OpenRaw(const std::string& path);
+
+}  // namespace nuvo_bench

@@ -1,0 +1,85 @@
+// The project's way of doing one operation and raw SQLite's way of doing the same, measured in
+// the same process, alternating: each benchmark iteration is one round that runs both (the
+// order flips from round to round, so neither always finds the caches warm), and the counters
+// report the median time of each and the median of the per-round ratios. Medians, because the
+// machine is shared and a single disturbed round must not move the figure.
+//
+//   counters   project_us, raw_us     median wall time of one run, microseconds
+//              ratio                  median of project / raw per round (wall time)
+//              cpu_ratio              the same in thread CPU time, for when wall time is noisy
+//
+// Run with --benchmark_min_time=<seconds> for more rounds; CI runs one round of each.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/tools/HeapSettings.h"
+
+namespace nuvo_bench {
+
+struct Sample {
+  double wall = 0;  // microseconds
+  double cpu = 0;
+};
+
+inline double ThreadCpuMicros() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+template <class Run>
+Sample Measure(Run& run, int repeats) {
+  const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuMicros();
+  for (int i = 0; i < repeats; ++i)
+    run();
+  const double cpu = ThreadCpuMicros() - cpuStart;
+  const std::chrono::duration<double, std::micro> wall = std::chrono::steady_clock::now() - start;
+  return {wall.count() / repeats, cpu / repeats};
+}
+
+inline double Median(std::vector<double> values) {
+  if (values.empty())
+    return 0;
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// One round per iteration of `state`: `project()` and `raw()` each run `repeats` times (small
+// operations repeat so that a round is long enough to time).
+template <class Project, class Raw>
+void SideBySide(benchmark::State& state, Project project, Raw raw, int repeats = 1) {
+  // The project's side runs as in a server process (host/main.cpp), keeping its freed heap.
+  nuvtools::KeepFreedHeapForNextCalls();
+  std::vector<double> projectWall, rawWall, ratios, cpuRatios;
+  bool projectFirst = true;
+  for (auto _ : state) {
+    Sample p, r;
+    if (projectFirst) {
+      p = Measure(project, repeats);
+      r = Measure(raw, repeats);
+    } else {
+      r = Measure(raw, repeats);
+      p = Measure(project, repeats);
+    }
+    projectFirst = !projectFirst;
+    projectWall.push_back(p.wall);
+    rawWall.push_back(r.wall);
+    ratios.push_back(r.wall > 0 ? p.wall / r.wall : 0);
+    cpuRatios.push_back(r.cpu > 0 ? p.cpu / r.cpu : 0);
+  }
+  state.counters["project_us"] = Median(projectWall);
+  state.counters["raw_us"] = Median(rawWall);
+  state.counters["ratio"] = Median(ratios);
+  state.counters["cpu_ratio"] = Median(cpuRatios);
+  state.counters["rounds"] = static_cast<double>(ratios.size());
+}
+
+}  // namespace nuvo_bench

@@ -1,0 +1,94 @@
+#include "platform/database/StatementCache.h"
+
+#include <cctype>
+
+#include "platform/database/Cursor.h"
+#include "platform/database/Names.h"
+
+namespace database {
+namespace {
+
+// The first word of the text, skipping blanks and comments before it.
+std::string_view FirstWord(std::string_view sql) {
+  size_t i = 0;
+  while (i < sql.size()) {
+    if (std::isspace(static_cast<unsigned char>(sql[i]))) {
+      ++i;
+    } else if (sql.substr(i, 2) == "--") {
+      const size_t end = sql.find('\n', i);
+      i = end == std::string_view::npos ? sql.size() : end + 1;
+    } else if (sql.substr(i, 2) == "/*") {
+      const size_t end = sql.find("*/", i + 2);
+      i = end == std::string_view::npos ? sql.size() : end + 2;
+    } else {
+      break;
+    }
+  }
+  size_t end = i;
+  while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end])))
+    ++end;
+  return sql.substr(i, end - i);
+}
+
+}  // namespace
+
+StatementCache::~StatementCache() {
+  Clear();
+}
+
+bool StatementCache::Keeps(std::string_view sql) {
+  const std::string_view word = FirstWord(sql);
+  for (std::string_view kept : {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "WITH"}) {
+    if (SameName(word, kept))
+      return true;
+  }
+  return false;
+}
+
+std::unique_ptr<Cursor> StatementCache::Take(std::string_view sql) {
+  const auto found = index_.find(sql);
+  if (found == index_.end()) {
+    ++misses_;
+    return nullptr;
+  }
+  ++hits_;
+  const auto entry = found->second;
+  std::unique_ptr<Cursor> cursor = std::move(entry->cursor);
+  index_.erase(found);
+  entries_.erase(entry);
+  return cursor;
+}
+
+void StatementCache::Give(std::string sql, std::unique_ptr<Cursor> cursor) noexcept {
+  if (!cursor)
+    return;
+  try {
+    cursor->Reset();
+  } catch (...) {
+    return;  // a statement that cannot be reset is not kept
+  }
+  if (capacity_ == 0 || index_.find(sql) != index_.end())
+    return;  // one idle statement per text is enough: this one is finalized
+  try {
+    entries_.push_front(Entry{std::move(sql), std::move(cursor)});
+  } catch (...) {
+    return;
+  }
+  try {
+    index_.emplace(entries_.front().sql, entries_.begin());
+  } catch (...) {
+    entries_.pop_front();
+    return;
+  }
+  if (entries_.size() > capacity_) {
+    index_.erase(entries_.back().sql);
+    entries_.pop_back();
+  }
+}
+
+void StatementCache::Clear() noexcept {
+  index_.clear();
+  entries_.clear();
+}
+
+}  // namespace database

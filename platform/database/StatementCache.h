@@ -1,0 +1,70 @@
+// The prepared statements of one session, kept by their text so that a statement run again
+// is not compiled again (compiling is most of the cost of a small query).
+//
+// A statement taken from the cache belongs to its taker alone until it is given back; a text
+// prepared while its cached statement is in use gets a fresh one. A statement given back is
+// reset first (its rows done with, its bindings cleared to NULL), so nothing of one use reaches
+// the next and an idle statement holds no snapshot. The cache keeps the most recently used
+// statements, up to its capacity, one per text.
+//
+// A cached statement still runs only through its cursor, so it starts, and is refused outside,
+// the session's transaction exactly as a new one would (SqliteCursor::Step). A schema change,
+// here or by another session, needs nothing from the cache: SQLite prepares a statement again
+// when the schema it was compiled against has changed.
+//
+// Belongs to one session and so to one thread at a time; nothing here locks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/database/Cursor.h"
+
+namespace database {
+
+class StatementCache {
+ public:
+  static constexpr size_t kDefaultCapacity = 128;
+
+  explicit StatementCache(size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
+  ~StatementCache();
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+
+  // Whether statements of this text are kept: queries and row changes (SELECT, INSERT, UPDATE,
+  // DELETE, REPLACE, WITH). Schema changes, pragmas and transaction control are prepared anew
+  // each time.
+  static bool Keeps(std::string_view sql);
+
+  // The idle statement prepared from exactly `sql`, now the caller's; null when there is none.
+  std::unique_ptr<Cursor> Take(std::string_view sql);
+  // Takes back a statement prepared from `sql`, resetting it. Never throws.
+  void Give(std::string sql, std::unique_ptr<Cursor> cursor) noexcept;
+  // Finalizes every idle statement.
+  void Clear() noexcept;
+
+  size_t size() const { return entries_.size(); }
+  // How many Take calls found a statement, and how many did not (for tests and benchmarks).
+  int64_t hits() const { return hits_; }
+  int64_t misses() const { return misses_; }
+
+ private:
+  struct Entry {
+    std::string sql;
+    std::unique_ptr<Cursor> cursor;
+  };
+
+  size_t capacity_;
+  std::list<Entry> entries_;  // most recently given back first
+  // Keys view the texts held in entries_.
+  std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
+  int64_t hits_ = 0;
+  int64_t misses_ = 0;
+};
+
+}  // namespace database
