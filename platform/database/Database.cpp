@@ -1,5 +1,7 @@
 #include "platform/database/Database.h"
 
+#include "platform/database/PostgresConnection.h"
+#include "platform/database/PostgresUri.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/SqliteConnection.h"
@@ -33,9 +35,21 @@ std::shared_ptr<Session> Database::Open() {
   return Open(Path());
 }
 
-// The one place that picks a backend. Every path names an SQLite file today; a second backend
-// would be chosen here from the form of the configured value (a connection string).
+std::string Database::Shown(const std::string& path) {
+  return IsPostgresUri(path) ? RedactPostgresUri(path) : path;
+}
+
+std::string Database::CompanionPath(const std::string& name) {
+  const std::string path = Path();
+  if (IsPostgresUri(path))
+    return SplitPostgresUri(path).conninfo + "#" + name;
+  return path + "-" + name;
+}
+
+// The one place that picks a backend, from the form of the configured value.
 std::shared_ptr<Session> Database::Open(const std::string& path) {
+  if (IsPostgresUri(path))
+    return std::make_shared<Session>(PostgresConnection::Open(path));
   return std::make_shared<Session>(SqliteConnection::Open(path));
 }
 
@@ -61,6 +75,7 @@ void Database::CloseThreadSession() {
 
 void Database::SetBusyTimeout(std::chrono::milliseconds timeout) {
   SqliteConnection::SetBusyTimeout(timeout);
+  PostgresConnection::SetBusyTimeout(timeout);
 }
 
 void Database::CreateSchema() {
