@@ -31,7 +31,7 @@ SetupReport SetUpSite(const std::string& moduleFolder) {
     components::EnableSampleProjectClasses();
   // The account that sets the site up runs its main job, so it is a user of the company.
   components::AddAdministrator(*database::Database::ThreadSession(), win::LoginAccountName());
-  report.databasePath = database::Database::Path();
+  report.databasePath = database::Database::Shown(database::Database::Path());
 
   namespace fs = std::filesystem;
   for (const auto& name : ModuleNames()) {
