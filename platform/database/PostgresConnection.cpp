@@ -81,7 +81,7 @@ int64_t PostgresConnection::ChangedRows() const {
 }
 
 int64_t PostgresConnection::LastInsertId() const {
-  return link_->lastInsertId();
+  return link_->LastInsertId();
 }
 
 }  // namespace database

@@ -199,8 +199,13 @@ void PostgresCursor::Run() {
   if (writes_) {
     const char* changed = PQcmdTuples(result_.get());
     link_->SetChangedRows(changed != nullptr && *changed != '\0' ? std::atoll(changed) : 0);
-    if (inserts_ && PQntuples(result_.get()) > 0 && PQnfields(result_.get()) > 0)
-      link_->SetLastInsertId(std::atoll(PQgetvalue(result_.get(), 0, 0)));
+    if (inserts_) {
+      if (PQntuples(result_.get()) > 0 && PQnfields(result_.get()) > 0) {
+        link_->SetLastInsertId(std::atoll(PQgetvalue(result_.get(), 0, 0)));
+      } else {
+        link_->SetLastInsertId(std::nullopt);
+      }
+    }
   }
   if (single)
     link_->EndSingle(true);

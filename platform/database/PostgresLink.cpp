@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/database/PostgresUri.h"
@@ -257,6 +258,21 @@ bool PostgresLink::ReleaseForWait(bool savepointsOpen) {
     return true;
   }
   return !writeLocked_;
+}
+
+int64_t PostgresLink::LastInsertId() {
+  if (lastInsertId_)
+    return *lastInsertId_;
+  // An INSERT written without RETURNING: the id is the sequence value it took. lastval() fails
+  // when this session took none, which must not end the caller's transaction.
+  const bool inTransaction = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+  if (inTransaction)
+    Exec("SAVEPOINT nuvo_lastval");
+  Result result(PQexec(conn_, "SELECT lastval()"));
+  const bool ok = PQresultStatus(result.get()) == PGRES_TUPLES_OK;
+  if (inTransaction)
+    Exec(ok ? "RELEASE SAVEPOINT nuvo_lastval" : "ROLLBACK TO SAVEPOINT nuvo_lastval");
+  return ok ? std::atoll(PQgetvalue(result.get(), 0, 0)) : 0;
 }
 
 std::optional<ColumnType> PostgresLink::DeclaredType(Oid table, int column) {

@@ -81,8 +81,9 @@ class PostgresLink {
   // (an INSERT ... RETURNING of the id column).
   void SetChangedRows(int64_t rows) { changedRows_ = rows; }
   int64_t changedRows() const { return changedRows_; }
-  void SetLastInsertId(int64_t id) { lastInsertId_ = id; }
-  int64_t lastInsertId() const { return lastInsertId_; }
+  // nullopt: the INSERT returned no id, which LastInsertId then asks the session's sequence for.
+  void SetLastInsertId(std::optional<int64_t> id) { lastInsertId_ = id; }
+  int64_t LastInsertId();
 
   static void SetBusyTimeout(std::chrono::milliseconds timeout);
 
@@ -109,7 +110,7 @@ class PostgresLink {
   bool wrote_ = false;
 
   int64_t changedRows_ = 0;
-  int64_t lastInsertId_ = 0;
+  std::optional<int64_t> lastInsertId_;
   std::map<std::pair<Oid, int>, std::optional<ColumnType>> declaredTypes_;
 };
 
