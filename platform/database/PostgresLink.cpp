@@ -135,23 +135,47 @@ void PostgresLink::ApplyBusyTimeout() {
   appliedTimeoutMs_ = ms;
 }
 
-void PostgresLink::TakeWriterLock() {
+void PostgresLink::TakeWriterLock(bool beforeBegin) {
   const std::string key = std::to_string(writerKey_);
   const char* values[] = {key.c_str()};
-  Check(Result(PQexecParams(conn_, "SELECT pg_advisory_xact_lock($1::bigint)", 1, nullptr, values,
-                            nullptr, nullptr, 0)),
+  // Taken before BEGIN, the lock is the session's, so that the transaction's snapshot is taken
+  // after the previous writer committed; taken inside a started transaction (a Read transaction
+  // that writes), it is the transaction's, and a stale snapshot shows as Conflict.
+  const char* sql = beforeBegin ? "SELECT pg_advisory_lock($1::bigint)"
+                                : "SELECT pg_advisory_xact_lock($1::bigint)";
+  Check(Result(PQexecParams(conn_, sql, 1, nullptr, values, nullptr, nullptr, 0)),
         "Waiting for the writer lock");
   writeLocked_ = true;
+  sessionLocked_ = beforeBegin;
+}
+
+void PostgresLink::BeginSerializable(bool locked) {
+  ApplyBusyTimeout();
+  writeLocked_ = false;
+  if (locked)
+    TakeWriterLock(true);
+  const Result begun(PQexec(conn_, "BEGIN ISOLATION LEVEL SERIALIZABLE"));
+  if (PQresultStatus(begun.get()) != PGRES_COMMAND_OK) {
+    Ended();
+    Throw(begun.get(), "BEGIN");
+  }
+}
+
+void PostgresLink::Ended() {
+  writeLocked_ = false;
+  if (std::exchange(sessionLocked_, false)) {
+    const std::string key = std::to_string(writerKey_);
+    const char* values[] = {key.c_str()};
+    // A failure here means the connection is gone, and the lock with it.
+    PQclear(PQexecParams(conn_, "SELECT pg_advisory_unlock($1::bigint)", 1, nullptr, values,
+                         nullptr, nullptr, 0));
+  }
 }
 
 void PostgresLink::Start() {
-  ApplyBusyTimeout();
-  Exec("BEGIN ISOLATION LEVEL SERIALIZABLE");
+  BeginSerializable(mode_ == TransactionMode::Write);
   phase_ = Phase::Open;
   wrote_ = false;
-  writeLocked_ = false;
-  if (mode_ == TransactionMode::Write)
-    TakeWriterLock();
 }
 
 void PostgresLink::RefuseAborted() const {
@@ -174,6 +198,8 @@ void PostgresLink::Open(TransactionMode mode) {
 bool PostgresLink::BeforeStatement(bool writes) {
   switch (phase_) {
     case Phase::Pending:
+      if (writes)
+        mode_ = TransactionMode::Write;
       Start();
       break;
     case Phase::Open:
@@ -182,34 +208,27 @@ bool PostgresLink::BeforeStatement(bool writes) {
     case Phase::None:
       if (!writes)
         return false;
-      ApplyBusyTimeout();
-      Exec("BEGIN ISOLATION LEVEL SERIALIZABLE");
-      try {
-        TakeWriterLock();
-      } catch (const DatabaseError&) {
-        writeLocked_ = false;
-        PQclear(PQexec(conn_, "ROLLBACK"));
-        throw;
-      }
+      BeginSerializable(true);
       return true;
   }
   if (writes) {
     if (!writeLocked_)
-      TakeWriterLock();
+      TakeWriterLock(false);
     wrote_ = true;
   }
   return false;
 }
 
 void PostgresLink::EndSingle(bool succeeded) {
-  writeLocked_ = false;
   if (!succeeded) {
     PQclear(PQexec(conn_, "ROLLBACK"));
+    Ended();
     return;
   }
   Result result(PQexec(conn_, "COMMIT"));
   if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
     PQclear(PQexec(conn_, "ROLLBACK"));
+  Ended();
   Check(std::move(result), "COMMIT");
 }
 
@@ -217,11 +236,11 @@ void PostgresLink::Commit() {
   const Phase phase = std::exchange(phase_, Phase::None);
   if (phase != Phase::Open)
     return;
-  writeLocked_ = false;
   const PGTransactionStatusType status = PQtransactionStatus(conn_);
   if (status == PQTRANS_INERROR || status == PQTRANS_IDLE) {
     if (status == PQTRANS_INERROR)
       PQclear(PQexec(conn_, "ROLLBACK"));
+    Ended();
     throw DatabaseError(DatabaseErrorKind::Other,
                         "The transaction was rolled back by the database after an earlier "
                         "failure; nothing more is written in it");
@@ -230,15 +249,15 @@ void PostgresLink::Commit() {
   // A failed COMMIT (a serialization failure found at the end) leaves nothing open; make sure.
   if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
     PQclear(PQexec(conn_, "ROLLBACK"));
+  Ended();
   Check(std::move(result), "COMMIT");
 }
 
 void PostgresLink::Rollback() {
   const Phase phase = std::exchange(phase_, Phase::None);
-  writeLocked_ = false;
-  if (phase != Phase::Open || PQtransactionStatus(conn_) == PQTRANS_IDLE)
-    return;
-  Exec("ROLLBACK");
+  if (phase == Phase::Open && PQtransactionStatus(conn_) != PQTRANS_IDLE)
+    PQclear(PQexec(conn_, "ROLLBACK"));
+  Ended();
 }
 
 void PostgresLink::ReserveWrites() {
@@ -252,8 +271,8 @@ bool PostgresLink::ReleaseForWait(bool savepointsOpen) {
   if (phase_ != Phase::Open || PQtransactionStatus(conn_) == PQTRANS_IDLE)
     return true;
   if (!wrote_ && !savepointsOpen) {
-    writeLocked_ = false;
-    Exec("ROLLBACK");
+    PQclear(PQexec(conn_, "ROLLBACK"));
+    Ended();
     phase_ = Phase::Pending;
     return true;
   }

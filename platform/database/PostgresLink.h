@@ -2,12 +2,12 @@
 //
 // Business transactions behave as they do on SQLite:
 //   - a transaction opens Pending and starts at its first statement, always SERIALIZABLE;
-//   - writers run one at a time: a transaction takes the writer lock (a transaction-level
-//     advisory lock of the database, schema and lock domain) at its first statement in Write
-//     mode, and before its first writing statement in Read mode, and keeps it to the end, so a
-//     row read and then written back cannot change in between. SERIALIZABLE covers what the
-//     lock does not: a Read transaction whose snapshot another writer overtook fails with
-//     Conflict at its write or its commit;
+//   - writers run one at a time: a transaction takes the writer lock (an advisory lock of the
+//     database, schema and lock domain) before it begins in Write mode, so its snapshot follows
+//     the previous writer's commit, and before its first writing statement in Read mode; it
+//     keeps the lock to the end, so a row read and then written back cannot change in between.
+//     SERIALIZABLE covers what the lock does not: a Read transaction whose snapshot another
+//     writer overtook fails with Conflict at its write or its commit;
 //   - a write outside any transaction runs in a short transaction of its own under the lock;
 //   - waits for the lock (and any row lock) end after the busy timeout with Busy; a
 //     serialization failure or a deadlock is Conflict. Both are retried by the retrying fronts.
@@ -93,7 +93,11 @@ class PostgresLink {
   PostgresLink(PGconn* conn, std::string location, std::string secret)
       : conn_(conn), location_(std::move(location)), secret_(std::move(secret)) {}
   void Start();
-  void TakeWriterLock();
+  // Opens a SERIALIZABLE transaction, taking the writer lock first when `locked`.
+  void BeginSerializable(bool locked);
+  void TakeWriterLock(bool beforeBegin);
+  // After the server's transaction ended: lets go of a session-held writer lock.
+  void Ended();
   void ApplyBusyTimeout();
   // The transaction the server rolled back after a failed statement runs nothing more.
   void RefuseAborted() const;
@@ -107,6 +111,7 @@ class PostgresLink {
   Phase phase_ = Phase::None;
   TransactionMode mode_ = TransactionMode::Write;
   bool writeLocked_ = false;
+  bool sessionLocked_ = false;  // the writer lock is held by the session (taken before BEGIN)
   bool wrote_ = false;
 
   int64_t changedRows_ = 0;
