@@ -5,6 +5,7 @@
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/SqliteConnection.h"
+#include "platform/database/Statement.h"
 #include "platform/win/Folders.h"
 #include "platform/win/Registry.h"
 
@@ -51,6 +52,22 @@ std::shared_ptr<Session> Database::Open(const std::string& path) {
   if (IsPostgresUri(path))
     return std::make_shared<Session>(PostgresConnection::Open(path));
   return std::make_shared<Session>(SqliteConnection::Open(path));
+}
+
+std::optional<std::string> Database::AuthenticatedAccount() {
+  const std::string path = Path();
+  if (!IsPostgresUri(path))
+    return std::nullopt;
+  // A session of its own: asking must not start a transaction pending on the thread's session.
+  thread_local std::string askedPath;
+  thread_local std::string account;
+  if (askedPath != path) {
+    Statement who = Open(path)->Prepare("SELECT session_user");
+    who.Step();
+    account = who.Get(0).bstr();
+    askedPath = path;
+  }
+  return account;
 }
 
 std::shared_ptr<Session> Database::ThreadSession() {

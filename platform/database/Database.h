@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,12 @@ class Database {
   // DatabaseError: NotADatabase (the file is left untouched), CannotOpen.
   static std::shared_ptr<Session> Open();
   static std::shared_ptr<Session> Open(const std::string& path);
+
+  // The account the database itself vouches for: on PostgreSQL the role the session
+  // authenticated as (so a clerk's process cannot act under another clerk's name); nullopt on
+  // SQLite, whose callers are their operating-system accounts. Throws DatabaseError when the
+  // database cannot be reached.
+  static std::optional<std::string> AuthenticatedAccount();
 
   // The calling thread's session on Path(), opened on first use and kept until the thread ends.
   // When Path() has changed since (a new NUVO_HOME), the next call outside a transaction opens
