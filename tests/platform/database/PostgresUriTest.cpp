@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/database/Database.h"
@@ -74,6 +75,19 @@ TEST(PostgresUri, APasswordInTheUriIsInNoMessageNorLocation) {
   } catch (const DatabaseError& e) {
     EXPECT_EQ(std::string(e.what()).find(password), std::string::npos) << e.what();
   }
+
+  // The caller is the role the server authenticated, whatever the process calls itself.
+  nuvo_test::TempHome home;
+  win::Registry::SetString(win::RegistryRoot::LocalMachine, Database::kRegistryKey,
+                           Database::kRegistryValue, base + "&password=" + password);
+  EXPECT_EQ(Database::AuthenticatedAccount(), std::optional<std::string>("nuvo_password_test"));
+}
+
+TEST(PostgresUri, OnSqliteTheDatabaseVouchesForNoAccount) {
+  nuvo_test::TempHome home;
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "the home is on PostgreSQL";
+  EXPECT_EQ(Database::AuthenticatedAccount(), std::nullopt);
 }
 
 }  // namespace
