@@ -59,8 +59,11 @@ std::shared_ptr<PostgresLink> PostgresLink::Connect(const std::string& location)
     }
     PQconninfoFree(options);
   }
-  const std::string shown = RedactPostgresUri(location);
+  std::string shown = RedactPostgresUri(location);
   if (parseError != nullptr) {
+    // A URI libpq cannot read may hold a password where the redaction does not look for one:
+    // show none of its parameters.
+    shown = RedactPostgresUri(location.substr(0, location.find('?')));
     std::string message = ScrubSecret(parseError, secret);
     PQfreemem(parseError);
     throw DatabaseError(DatabaseErrorKind::CannotOpen,

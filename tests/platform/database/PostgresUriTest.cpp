@@ -66,6 +66,14 @@ TEST(PostgresUri, APasswordInTheUriIsInNoMessageNorLocation) {
     EXPECT_EQ(std::string(e.what()).find(password), std::string::npos) << e.what();
   }
 
+  // A URI libpq cannot read shows none of its parameters.
+  try {
+    Database::Open(base + "=x&password=" + password);
+    ADD_FAILURE() << "opened a malformed URI";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()).find(password), std::string::npos) << e.what();
+  }
+
   auto session = Database::Open(base + "&password=" + password);
   EXPECT_EQ(session->location().find(password), std::string::npos) << session->location();
   EXPECT_NE(session->location().find("password=***"), std::string::npos) << session->location();
