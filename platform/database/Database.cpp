@@ -1,5 +1,8 @@
 #include "platform/database/Database.h"
 
+#include <map>
+#include <mutex>
+
 #include "platform/database/PostgresConnection.h"
 #include "platform/database/PostgresUri.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -58,15 +61,20 @@ std::optional<std::string> Database::AuthenticatedAccount() {
   const std::string path = Path();
   if (!IsPostgresUri(path))
     return std::nullopt;
-  // A session of its own: asking must not start a transaction pending on the thread's session.
-  thread_local std::string askedPath;
-  thread_local std::string account;
-  if (askedPath != path) {
-    Statement who = Open(path)->Prepare("SELECT session_user");
-    who.Step();
-    account = who.Get(0).bstr();
-    askedPath = path;
+  // The same URI authenticates the process as the same role, so it is asked once per process,
+  // on a session of its own: asking must not start a transaction pending on the thread's session.
+  static std::mutex mutex;
+  static std::map<std::string, std::string> accounts;  // guarded by mutex
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto found = accounts.find(path); found != accounts.end())
+      return found->second;
   }
+  Statement who = Open(path)->Prepare("SELECT session_user");
+  who.Step();
+  std::string account = who.Get(0).bstr();
+  const std::lock_guard<std::mutex> lock(mutex);
+  accounts[path] = account;
   return account;
 }
 
