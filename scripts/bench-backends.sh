@@ -4,7 +4,7 @@
 # throwaway PostgreSQL cluster (scripts/with-postgres.sh). Build first (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-run='./build/bin/sales_bench --benchmark_filter="BM_ReadStoredSalesSlip/200|BM_TakeSlipNumber" --benchmark_min_time=0.2 && ./build/bin/monthly_bench --benchmark_min_time=0.2'
+run='./build/bin/sales_bench --benchmark_filter="BM_ReadStoredSalesSlip/200|BM_TakeSlipNumber" --benchmark_min_time=1 && ./build/bin/monthly_bench --benchmark_min_time=1'
 echo "== SQLite"
 bash -c "$run"
 echo "== PostgreSQL"
