@@ -30,8 +30,11 @@ SetupReport SetUpSite(const std::string& moduleFolder) {
   if (components::LoadSampleCompany(*database::Database::ThreadSession()))
     components::EnableSampleProjectClasses();
   // The account that sets the site up runs its main job, so it is a user of the company.
-  components::AddAdministrator(*database::Database::ThreadSession(), win::LoginAccountName());
-  report.databasePath = database::Database::Path();
+  // On PostgreSQL that is the role it connected as.
+  components::AddAdministrator(
+      *database::Database::ThreadSession(),
+      database::Database::AuthenticatedAccount().value_or(win::LoginAccountName()));
+  report.databasePath = database::Database::Shown(database::Database::Path());
 
   namespace fs = std::filesystem;
   for (const auto& name : ModuleNames()) {

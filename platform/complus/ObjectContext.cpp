@@ -5,6 +5,7 @@
 #include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectControl.h"
 #include "platform/complus/TestCaller.h"
+#include "platform/database/Database.h"
 #include "platform/win/Folders.h"
 
 namespace complus {
@@ -37,6 +38,10 @@ std::string ObjectContext::CallerAccountName() {
     if (testCaller)
       return *testCaller;
   }
+  // On a database server the role it authenticated is the caller, not a name the process
+  // claims for itself.
+  if (std::optional<std::string> account = database::Database::AuthenticatedAccount())
+    return *account;
   return win::LoginAccountName();
 }
 

@@ -40,16 +40,22 @@ class AppendFile {
   int fd_;
 };
 
+// The text as valid UTF-8: a text with bytes that are no UTF-8 keeps its ASCII, the rest
+// becomes '?'. The store takes only text (PostgreSQL refuses anything else), and an entry must
+// never fail for the bytes of the message it records.
+std::string ValidText(const std::string& text) {
+  if (com::text::IsValidUtf8(text))
+    return text;
+  std::string clean;
+  for (const char c : text)
+    clean += (static_cast<unsigned char>(c) < 0x80) ? c : '?';
+  return clean;
+}
+
 // The text as it may stand in the log: valid UTF-8, no control characters but line breaks and
 // tabs, continuation lines indented.
 std::string Printable(const std::string& text) {
-  std::string clean;
-  if (!com::text::IsValidUtf8(text)) {
-    for (const char c : text)
-      clean += (static_cast<unsigned char>(c) < 0x80) ? c : '?';
-  } else {
-    clean = text;
-  }
+  const std::string clean = ValidText(text);
   std::string out;
   for (size_t i = 0; i < clean.size(); ++i) {
     const char c = clean[i];
@@ -127,10 +133,10 @@ HRESULT ErrorLogWriter::WriteLog(HRESULT hr, const std::string& source,
     LockRows::Insert(*store, ServiceStore::ErrorLog(),
                      {{"ErrorLogTime", com::Variant::Date(Stamp::NowOleDate())},
                       {"ErrorLogHResult", com::Variant(hr)},
-                      {"ErrorLogSource", com::Variant(source)},
-                      {"ErrorLogSystemMessage", com::Variant(systemMessage)},
-                      {"ErrorLogDescription", com::Variant(description)},
-                      {"ErrorLogContext", com::Variant(context)},
+                      {"ErrorLogSource", com::Variant(ValidText(source))},
+                      {"ErrorLogSystemMessage", com::Variant(ValidText(systemMessage))},
+                      {"ErrorLogDescription", com::Variant(ValidText(description))},
+                      {"ErrorLogContext", com::Variant(ValidText(context))},
                       {"ErrorLogProcessID", com::Variant(self.processId)},
                       {"ErrorLogComputerName", com::Variant(self.host)}});
     transaction.Commit();

@@ -29,7 +29,7 @@ TableDefinition Define(std::string name, std::vector<database::Column> columns,
 }  // namespace
 
 std::string ServiceStore::Path() {
-  return database::Database::Path() + "-service";
+  return database::Database::CompanionPath("service");
 }
 
 const TableDefinition& ServiceStore::ProgramLocks() {

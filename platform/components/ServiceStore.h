@@ -7,6 +7,8 @@
 // its own. On the system's database such a connection would wait for the write lock that the
 // caller's own business call holds (SQLite admits one writer per database file), so the store
 // is a second file: <database path>-service. Tests get a fresh one with their fresh NUVO_HOME.
+// On PostgreSQL, whose writers lock rows, not the database, the tables stand in the same
+// database under a writer lock of their own (Database::CompanionPath).
 //
 // Tables (created on first use):
 //   ProgramLock  PlockID (lock number), PlockProgramID, PlockUserKey, PlockComputerName (host),

@@ -1,8 +1,14 @@
 #include "platform/database/Database.h"
 
+#include <map>
+#include <mutex>
+
+#include "platform/database/PostgresConnection.h"
+#include "platform/database/PostgresUri.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/SqliteConnection.h"
+#include "platform/database/Statement.h"
 #include "platform/win/Folders.h"
 #include "platform/win/Registry.h"
 
@@ -33,10 +39,43 @@ std::shared_ptr<Session> Database::Open() {
   return Open(Path());
 }
 
-// The one place that picks a backend. Every path names an SQLite file today; a second backend
-// would be chosen here from the form of the configured value (a connection string).
+std::string Database::Shown(const std::string& path) {
+  return IsPostgresUri(path) ? RedactPostgresUri(path) : path;
+}
+
+std::string Database::CompanionPath(const std::string& name) {
+  const std::string path = Path();
+  if (IsPostgresUri(path))
+    return SplitPostgresUri(path).conninfo + "#" + name;
+  return path + "-" + name;
+}
+
+// The one place that picks a backend, from the form of the configured value.
 std::shared_ptr<Session> Database::Open(const std::string& path) {
+  if (IsPostgresUri(path))
+    return std::make_shared<Session>(PostgresConnection::Open(path));
   return std::make_shared<Session>(SqliteConnection::Open(path));
+}
+
+std::optional<std::string> Database::AuthenticatedAccount() {
+  const std::string path = Path();
+  if (!IsPostgresUri(path))
+    return std::nullopt;
+  // The same URI authenticates the process as the same role, so it is asked once per process,
+  // on a session of its own: asking must not start a transaction pending on the thread's session.
+  static std::mutex mutex;
+  static std::map<std::string, std::string> accounts;  // guarded by mutex
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto found = accounts.find(path); found != accounts.end())
+      return found->second;
+  }
+  Statement who = Open(path)->Prepare("SELECT session_user");
+  who.Step();
+  std::string account = who.Get(0).bstr();
+  const std::lock_guard<std::mutex> lock(mutex);
+  accounts[path] = account;
+  return account;
 }
 
 std::shared_ptr<Session> Database::ThreadSession() {
@@ -61,6 +100,7 @@ void Database::CloseThreadSession() {
 
 void Database::SetBusyTimeout(std::chrono::milliseconds timeout) {
   SqliteConnection::SetBusyTimeout(timeout);
+  PostgresConnection::SetBusyTimeout(timeout);
 }
 
 void Database::CreateSchema() {

@@ -1,12 +1,14 @@
 // The system's database: where it is, and the sessions on it.
 //
-// The database is named by the registry value HKLM "SOFTWARE\Nuv\NUVO\SERVER" "Database" (a
-// file path); without it, <NUVO_HOME>/nuvo.db. Each thread works through one session of its own
-// (ThreadSession); SQLite serialises writers across sessions, threads and processes.
+// The database is named by the registry value HKLM "SOFTWARE\Nuv\NUVO\SERVER" "Database": a
+// file path (SQLite) or a "postgresql://" URI (PostgreSQL, PostgresUri.h); without it,
+// <NUVO_HOME>/nuvo.db. Each thread works through one session of its own (ThreadSession); writers
+// run one at a time across sessions, threads and processes on both backends.
 #pragma once
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,11 +24,22 @@ class Database {
 
   // The database's path as configured now (read on every call).
   static std::string Path();
+  // `path` as it may be shown or logged: a URI without its password.
+  static std::string Shown(const std::string& path);
+  // A database beside Path() that commits apart from it (the service store): the file
+  // "<path>-<name>", or on PostgreSQL the same database with a writer lock of its own.
+  static std::string CompanionPath(const std::string& name);
 
   // A new session of its own on Path() / on `path` (created empty when missing). Throws
   // DatabaseError: NotADatabase (the file is left untouched), CannotOpen.
   static std::shared_ptr<Session> Open();
   static std::shared_ptr<Session> Open(const std::string& path);
+
+  // The account the database itself vouches for: on PostgreSQL the role the session
+  // authenticated as (so a clerk's process cannot act under another clerk's name); nullopt on
+  // SQLite, whose callers are their operating-system accounts. Throws DatabaseError when the
+  // database cannot be reached.
+  static std::optional<std::string> AuthenticatedAccount();
 
   // The calling thread's session on Path(), opened on first use and kept until the thread ends.
   // When Path() has changed since (a new NUVO_HOME), the next call outside a transaction opens

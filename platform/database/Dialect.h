@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace database {
@@ -33,7 +34,7 @@ class Dialect {
   virtual std::string IntegerListValue(std::span<const int64_t> values) const = 0;
   // Every column of the table, quoted, in catalogue order and separated by ", " (a SELECT
   // list). The reference stays valid as long as the dialect.
-  virtual const std::string& ColumnList(const TableDefinition& table) const = 0;
+  const std::string& ColumnList(const TableDefinition& table) const;
   // The column type as the backend declares it, from the T-SQL name.
   virtual std::string ColumnDeclaration(const TableDefinition& table, size_t column) const = 0;
   // CREATE TABLE / CREATE INDEX statements for the table, each a no-op when the object exists.
@@ -41,6 +42,10 @@ class Dialect {
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;
+
+ private:
+  // Built on first use. A dialect belongs to one connection, and so to one thread at a time.
+  mutable std::unordered_map<const TableDefinition*, std::string> columnLists_;
 };
 
 }  // namespace database

@@ -37,18 +37,6 @@ std::string SqliteDialect::IntegerListValue(std::span<const int64_t> values) con
   return json;
 }
 
-const std::string& SqliteDialect::ColumnList(const TableDefinition& table) const {
-  std::string& list = columnLists_[&table];
-  if (list.empty()) {
-    for (size_t i = 0; i < table.columns.size(); ++i) {
-      if (i > 0)
-        list += ", ";
-      list += QuoteIdentifier(table.columns[i].name);
-    }
-  }
-  return list;
-}
-
 std::string SqliteDialect::ColumnDeclaration(const TableDefinition& table, size_t column) const {
   const Column& c = table.columns.at(column);
   if (!table.identity.empty() && SameName(c.name, table.identity)) {

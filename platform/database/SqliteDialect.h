@@ -6,8 +6,6 @@
 // each other by id.
 #pragma once
 
-#include <unordered_map>
-
 #include "platform/database/Dialect.h"
 
 namespace database {
@@ -19,15 +17,10 @@ class SqliteDialect : public Dialect {
   // The list is a JSON array read by json_each: "SELECT value FROM json_each(?1)", "[1,2,3]".
   std::string IntegerList(int index) const override;
   std::string IntegerListValue(std::span<const int64_t> values) const override;
-  const std::string& ColumnList(const TableDefinition& table) const override;
   std::string ColumnDeclaration(const TableDefinition& table, size_t column) const override;
   std::vector<std::string> CreateTable(const TableDefinition& table) const override;
   std::string Insert(const TableDefinition& table,
                      const std::vector<std::string>& columns) const override;
-
- private:
-  // Built on first use. A dialect belongs to one connection, and so to one thread at a time.
-  mutable std::unordered_map<const TableDefinition*, std::string> columnLists_;
 };
 
 }  // namespace database

@@ -259,6 +259,8 @@ std::vector<Column> ShapeColumns(unsigned shapes, const std::string& prefix) {
 }
 
 TEST_F(CatalogueTables, EveryTableExistsAfterSetupWithItsColumns) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "reads SQLite's own catalogue";
   std::set<std::string> tables;
   auto list = session().Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
   while (list.Step())

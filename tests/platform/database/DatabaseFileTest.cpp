@@ -31,6 +31,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 TEST(DatabaseFile, PathIsTheRegistryValueOrNuvoHomeNuvoDb) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "the home names a PostgreSQL database";
   nuvo_test::TempHome home;
   EXPECT_EQ(Database::Path(), home.file("nuvo.db"));
   win::Registry::SetString(win::RegistryRoot::LocalMachine, Database::kRegistryKey,
@@ -109,6 +111,8 @@ TEST(DatabaseFile, CommittedRowsSurviveReopeningAndRolledBackRowsDoNot) {
 }
 
 TEST(DatabaseFile, EachThreadHasItsOwnSessionThatFollowsNuvoHome) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "the home names a PostgreSQL database";
   std::shared_ptr<database::Session> first;
   {
     nuvo_test::TempHome home;

@@ -91,6 +91,8 @@ TEST(SchemaCatalogue, TypesFollowTheFieldTablesAndTheirStatedWidths) {
 }
 
 TEST_F(SchemaCatalogueTest, CreatesEveryTableWithItsColumnsInARealFile) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "reads SQLite's own catalogue";
   std::set<std::string> tables;
   auto list = session().Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
   while (list.Step())

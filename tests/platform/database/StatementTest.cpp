@@ -113,7 +113,16 @@ TEST_F(StatementTest, TypedBindConvertsOrRefuses) {
 }
 
 TEST_F(StatementTest, StoredValueThatDoesNotFitItsColumnIsAnError) {
-  // Written by hand, past the layer: a smallint column holding 40000.
+  // Written by hand, past the layer: a smallint column holding 40000. PostgreSQL refuses it.
+  if (!nuvo_test::TestDatabase().empty()) {
+    try {
+      session().Execute("INSERT INTO NDf (NDfEda) VALUES (40000)");
+      ADD_FAILURE() << "stored 40000 in a smallint";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.kind(), DatabaseErrorKind::Schema);
+    }
+    return;
+  }
   session().Execute("INSERT INTO NDf (NDfEda) VALUES (40000)");
   auto select = session().Prepare("SELECT NDfEda FROM NDf");
   ASSERT_TRUE(select.Step());
@@ -169,7 +178,7 @@ TEST_F(StatementTest, ATextHoldsExactlyOneStatementAndReadsNeedARow) {
       session().Prepare(sql);
       ADD_FAILURE() << "prepared";
     } catch (const DatabaseError& e) {
-      EXPECT_EQ(e.kind(), DatabaseErrorKind::Misuse);
+      EXPECT_EQ(e.kind(), DatabaseErrorKind::Misuse) << e.what();
     }
   }
   EXPECT_NO_THROW(session().Prepare("SELECT 1; -- a trailing comment"));

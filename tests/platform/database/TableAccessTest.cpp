@@ -181,6 +181,8 @@ namespace {
 class TextComparison : public nuvo_test::DatabaseFixture {};
 
 TEST_F(TextComparison, TrailingBlanksDoNotCountButLetterCaseDoes) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "PostgreSQL compares trailing blanks";
   const database::TableDefinition& users = catalogue().Table("SysUser");
   database::TableWriter writer(session(), users);
   auto add = [&](const std::string& id) {

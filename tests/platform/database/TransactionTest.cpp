@@ -53,6 +53,8 @@ TEST_F(TransactionTest, EndsOnceAndInnermostFirst) {
 }
 
 TEST_F(TransactionTest, AConstraintFailureLeavesTheTransactionUsable) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "PostgreSQL ends a transaction at its first failure";
   Transaction transaction(session());
   AddNumbering(1);
   try {

@@ -1,0 +1,87 @@
+#include "platform/database/PostgresConnection.h"
+
+#include "platform/database/PostgresCursor.h"
+#include "platform/database/PostgresLink.h"
+
+namespace database {
+namespace {
+
+std::string SavepointName(int level) {
+  std::string name(1, 's');
+  name += std::to_string(level);
+  return name;
+}
+
+}  // namespace
+
+std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& location) {
+  return std::unique_ptr<PostgresConnection>(
+      new PostgresConnection(PostgresLink::Connect(location)));
+}
+
+void PostgresConnection::SetBusyTimeout(std::chrono::milliseconds timeout) {
+  PostgresLink::SetBusyTimeout(timeout);
+}
+
+const std::string& PostgresConnection::location() const {
+  return link_->location();
+}
+
+std::unique_ptr<Cursor> PostgresConnection::Prepare(std::string_view sql) {
+  return PostgresCursor::Prepare(link_, sql);
+}
+
+void PostgresConnection::Begin(TransactionMode mode) {
+  link_->Open(mode);
+}
+
+void PostgresConnection::Commit() {
+  link_->Commit();
+}
+
+void PostgresConnection::Rollback() {
+  link_->Rollback();
+}
+
+// A savepoint starts the transaction it is in, as any statement does.
+void PostgresConnection::BeginSavepoint(int level) {
+  link_->BeforeStatement(false);
+  link_->Exec("SAVEPOINT " + SavepointName(level));
+}
+
+void PostgresConnection::ReleaseSavepoint(int level) {
+  link_->BeforeStatement(false);
+  link_->Exec("RELEASE SAVEPOINT " + SavepointName(level));
+}
+
+// Also after a failed statement: rolling back to the savepoint is how the server lets the
+// transaction go on.
+void PostgresConnection::RollbackToSavepoint(int level) {
+  if (PQtransactionStatus(link_->conn()) == PQTRANS_IDLE)
+    return;
+  const std::string name = SavepointName(level);
+  link_->Exec("ROLLBACK TO SAVEPOINT " + name);
+  link_->Exec("RELEASE SAVEPOINT " + name);
+}
+
+void PostgresConnection::ReserveWrites() {
+  link_->ReserveWrites();
+}
+
+bool PostgresConnection::ReleaseForWait(bool savepointsOpen) {
+  return link_->ReleaseForWait(savepointsOpen);
+}
+
+bool PostgresConnection::HoldsWriteLock() const {
+  return link_->HoldsWriteLock();
+}
+
+int64_t PostgresConnection::ChangedRows() const {
+  return link_->changedRows();
+}
+
+int64_t PostgresConnection::LastInsertId() const {
+  return link_->LastInsertId();
+}
+
+}  // namespace database

@@ -1,0 +1,49 @@
+// A connection to a PostgreSQL database (libpq), named by a "postgresql://" URI (PostgresUri.h),
+// with transactions that keep SQLite's guarantees (PostgresLink.h).
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/database/Connection.h"
+#include "platform/database/PostgresDialect.h"
+
+namespace database {
+
+class PostgresLink;
+
+class PostgresConnection : public Connection {
+ public:
+  // Throws DatabaseError CannotOpen (the message shows the URI without its password).
+  static std::unique_ptr<PostgresConnection> Open(const std::string& location);
+  // How long a statement waits for a lock before it fails with Busy, for every connection of
+  // the process from its next transaction on.
+  static void SetBusyTimeout(std::chrono::milliseconds timeout);
+
+  const Dialect& dialect() const override { return dialect_; }
+  const std::string& location() const override;
+  std::unique_ptr<Cursor> Prepare(std::string_view sql) override;
+
+  void Begin(TransactionMode mode) override;
+  void Commit() override;
+  void Rollback() override;
+  void BeginSavepoint(int level) override;
+  void ReleaseSavepoint(int level) override;
+  void RollbackToSavepoint(int level) override;
+  void ReserveWrites() override;
+  bool ReleaseForWait(bool savepointsOpen) override;
+  bool HoldsWriteLock() const override;
+
+  int64_t ChangedRows() const override;
+  int64_t LastInsertId() const override;
+
+ private:
+  explicit PostgresConnection(std::shared_ptr<PostgresLink> link) : link_(std::move(link)) {}
+
+  std::shared_ptr<PostgresLink> link_;
+  PostgresDialect dialect_;
+};
+
+}  // namespace database

@@ -1,0 +1,334 @@
+#include "platform/database/PostgresCursor.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/database/DatabaseError.h"
+
+namespace database {
+namespace {
+
+// Type oids of the results (pg_type.h); a domain's column reports its base type.
+constexpr Oid kBool = 16;
+constexpr Oid kInt8 = 20;
+constexpr Oid kInt2 = 21;
+constexpr Oid kInt4 = 23;
+constexpr Oid kOid = 26;
+constexpr Oid kFloat4 = 700;
+constexpr Oid kFloat8 = 701;
+constexpr Oid kNumeric = 1700;
+
+// The first word of the statement, upper case, past blanks, comments and opening brackets.
+std::string FirstWord(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    if (std::isspace(static_cast<unsigned char>(s[i])) || s[i] == '(') {
+      ++i;
+    } else if (s.substr(i, 2) == "--") {
+      const size_t end = s.find('\n', i);
+      i = end == std::string_view::npos ? s.size() : end + 1;
+    } else if (s.substr(i, 2) == "/*") {
+      const size_t end = s.find("*/", i + 2);
+      i = end == std::string_view::npos ? s.size() : end + 2;
+    } else {
+      break;
+    }
+  }
+  std::string word;
+  while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i])))
+    word += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i++])));
+  return word;
+}
+
+bool IsQuery(const std::string& word) {
+  return word == "SELECT" || word == "VALUES" || word == "SHOW" || word == "EXPLAIN" ||
+         word == "TABLE";
+}
+
+}  // namespace
+
+std::string PostgresCursor::NumberParameters(std::string_view sql, int& count,
+                                             bool& secondStatement) {
+  std::string out;
+  out.reserve(sql.size() + 8);
+  int next = 0;
+  count = 0;
+  secondStatement = false;
+  bool ended = false;  // a ';' outside literals and comments was seen
+  size_t i = 0;
+  auto copyUntil = [&](std::string_view close) {
+    const size_t end = sql.find(close, i);
+    const size_t stop = end == std::string_view::npos ? sql.size() : end + close.size();
+    out.append(sql.substr(i, stop - i));
+    i = stop;
+  };
+  while (i < sql.size()) {
+    const char c = sql[i];
+    if (ended && !std::isspace(static_cast<unsigned char>(c)) && c != ';' &&
+        sql.substr(i, 2) != "--" && sql.substr(i, 2) != "/*") {
+      secondStatement = true;
+    }
+    if (c == ';')
+      ended = true;
+    if (c == '\'' || c == '"') {
+      // A doubled quote inside ends one literal and opens the next: the same text either way.
+      out += c;
+      ++i;
+      copyUntil(std::string_view(&sql[i - 1], 1));
+    } else if (sql.substr(i, 2) == "--") {
+      copyUntil("\n");
+    } else if (sql.substr(i, 2) == "/*") {
+      copyUntil("*/");
+    } else if (sql.substr(i, 2) == "$$") {
+      out += "$$";
+      i += 2;
+      copyUntil("$$");
+    } else if (c == '$' && i + 1 < sql.size() &&
+               std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
+      // Already numbered (Dialect::Parameter).
+      out += c;
+      ++i;
+      int number = 0;
+      while (i < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i]))) {
+        number = number * 10 + (sql[i] - '0');
+        out += sql[i++];
+      }
+      next = std::max(next, number);
+      count = std::max(count, number);
+    } else if (c == '?') {
+      ++i;
+      int number = 0;
+      const size_t digits = i;
+      while (i < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i])))
+        number = number * 10 + (sql[i++] - '0');
+      if (i == digits)
+        number = next + 1;
+      next = std::max(next, number);
+      count = std::max(count, number);
+      out += '$';
+      out += std::to_string(number);
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+PostgresCursor::PostgresCursor(std::shared_ptr<PostgresLink> link, std::string sql,
+                               std::string text, int parameters, bool writes, bool inserts)
+    : link_(std::move(link)),
+      sql_(std::move(sql)),
+      text_(std::move(text)),
+      writes_(writes),
+      inserts_(inserts),
+      parameters_(static_cast<size_t>(parameters)) {}
+
+std::unique_ptr<PostgresCursor> PostgresCursor::Prepare(std::shared_ptr<PostgresLink> link,
+                                                        std::string_view sql) {
+  int count = 0;
+  bool secondStatement = false;
+  std::string text = NumberParameters(sql, count, secondStatement);
+  const std::string word = FirstWord(sql);
+  if (word.empty()) {
+    throw DatabaseError(DatabaseErrorKind::Misuse, "No statement in \"" + std::string(sql) + "\"");
+  }
+  if (secondStatement) {
+    throw DatabaseError(DatabaseErrorKind::Misuse,
+                        "More than one statement in \"" + std::string(sql) + "\"");
+  }
+  // The server parses and checks the text now, so a mistake shows where the statement is
+  // prepared, as on SQLite.
+  link->Check(PostgresLink::Result(PQprepare(link->conn(), "", text.c_str(), count, nullptr)),
+              "Cannot prepare \"" + std::string(sql) + "\"");
+  return std::unique_ptr<PostgresCursor>(new PostgresCursor(
+      std::move(link), std::string(sql), std::move(text), count, !IsQuery(word), word == "INSERT"));
+}
+
+std::optional<std::string>& PostgresCursor::Parameter(int index) {
+  if (index < 1 || index > ParameterCount()) {
+    throw DatabaseError(DatabaseErrorKind::Misuse,
+                        "Bind: no parameter " + std::to_string(index) + " in " + sql_);
+  }
+  return parameters_[static_cast<size_t>(index - 1)];
+}
+
+void PostgresCursor::BindNull(int index) {
+  Parameter(index).reset();
+}
+
+void PostgresCursor::BindInteger(int index, int64_t value) {
+  Parameter(index) = std::to_string(value);
+}
+
+void PostgresCursor::BindReal(int index, double value) {
+  std::string& text = Parameter(index).emplace();
+  if (std::isnan(value)) {
+    text = "NaN";
+  } else if (std::isinf(value)) {
+    text = value > 0 ? "Infinity" : "-Infinity";
+  } else {
+    char buffer[32];
+    const auto done = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.assign(buffer, done.ptr);
+  }
+}
+
+void PostgresCursor::BindText(int index, std::string_view utf8) {
+  Parameter(index) = std::string(utf8);
+}
+
+void PostgresCursor::Run() {
+  const bool single = link_->BeforeStatement(writes_);
+  std::vector<const char*> values;
+  values.reserve(parameters_.size());
+  for (const auto& p : parameters_)
+    values.push_back(p ? p->c_str() : nullptr);
+  PostgresLink::Result result(PQexecParams(link_->conn(), text_.c_str(),
+                                           static_cast<int>(values.size()), nullptr, values.data(),
+                                           nullptr, nullptr, 0));
+  try {
+    result_ = link_->Check(std::move(result), sql_);
+  } catch (const DatabaseError&) {
+    if (single)
+      link_->EndSingle(false);
+    throw;
+  }
+  if (writes_) {
+    const char* changed = PQcmdTuples(result_.get());
+    link_->SetChangedRows(changed != nullptr && *changed != '\0' ? std::atoll(changed) : 0);
+    if (inserts_) {
+      if (PQntuples(result_.get()) > 0 && PQnfields(result_.get()) > 0) {
+        link_->SetLastInsertId(std::atoll(PQgetvalue(result_.get(), 0, 0)));
+      } else {
+        link_->SetLastInsertId(std::nullopt);
+      }
+    }
+  }
+  if (single)
+    link_->EndSingle(true);
+}
+
+bool PostgresCursor::Step() {
+  if (!result_) {
+    Run();
+    row_ = -1;
+  }
+  const int rows = PQntuples(result_.get());
+  if (row_ < rows)
+    ++row_;
+  return row_ < rows;
+}
+
+void PostgresCursor::Reset() {
+  result_.reset();
+  row_ = -1;
+  for (auto& p : parameters_)
+    p.reset();
+}
+
+void PostgresCursor::Rewind() {
+  result_.reset();
+  row_ = -1;
+}
+
+const PGresult* PostgresCursor::Shape() const {
+  if (result_)
+    return result_.get();
+  if (!description_) {
+    // The unnamed statement may since have been replaced by another cursor's; prepare again.
+    link_->Check(PostgresLink::Result(
+                     PQprepare(link_->conn(), "", text_.c_str(), ParameterCount(), nullptr)),
+                 sql_);
+    description_ = link_->Check(PostgresLink::Result(PQdescribePrepared(link_->conn(), "")), sql_);
+  }
+  return description_.get();
+}
+
+int PostgresCursor::ColumnCount() const {
+  return PQnfields(Shape());
+}
+
+std::string PostgresCursor::ColumnName(int column) const {
+  const char* name = PQfname(Shape(), column);
+  return name != nullptr ? name : "";
+}
+
+std::optional<ColumnType> PostgresCursor::DeclaredType(int column) const {
+  const PGresult* shape = Shape();
+  const Oid table = PQftable(shape, column);
+  if (table == InvalidOid)
+    return std::nullopt;
+  return link_->DeclaredType(table, PQftablecol(shape, column));
+}
+
+const char* PostgresCursor::Value(int column) const {
+  if (!result_ || row_ < 0 || row_ >= PQntuples(result_.get()) || column < 0 ||
+      column >= PQnfields(result_.get())) {
+    throw DatabaseError(DatabaseErrorKind::Misuse, "No such column or row in " + sql_);
+  }
+  return PQgetvalue(result_.get(), row_, column);
+}
+
+Storage PostgresCursor::ColumnStorage(int column) const {
+  Value(column);
+  if (PQgetisnull(result_.get(), row_, column))
+    return Storage::Null;
+  switch (PQftype(result_.get(), column)) {
+    case kBool:
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid:
+      return Storage::Integer;
+    case kFloat4:
+    case kFloat8:
+      return Storage::Real;
+    case kNumeric: {
+      // SUM of an integer column is numeric: whole numbers stay integers, as on SQLite.
+      const std::string_view text = Value(column);
+      return text.find_first_of(".eEN") == std::string_view::npos ? Storage::Integer
+                                                                  : Storage::Real;
+    }
+    default:
+      return Storage::Text;
+  }
+}
+
+int64_t PostgresCursor::ColumnInteger(int column) const {
+  const std::string_view text = Value(column);
+  if (text == "t")
+    return 1;
+  if (text == "f")
+    return 0;
+  int64_t value = 0;
+  const auto done = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (done.ec == std::errc() && done.ptr == text.data() + text.size())
+    return value;
+  return static_cast<int64_t>(ColumnReal(column));
+}
+
+double PostgresCursor::ColumnReal(int column) const {
+  const std::string_view text = Value(column);
+  if (text == "NaN")
+    return std::nan("");
+  if (text == "Infinity")
+    return HUGE_VAL;
+  if (text == "-Infinity")
+    return -HUGE_VAL;
+  if (text == "t")
+    return 1;
+  if (text == "f")
+    return 0;
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::string PostgresCursor::ColumnText(int column) const {
+  return Value(column);
+}
+
+}  // namespace database

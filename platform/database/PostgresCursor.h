@@ -1,0 +1,72 @@
+// A statement on a PostgreSQL connection (Cursor). The text is checked by the server when it is
+// prepared (one statement only); it runs when first stepped, with its parameters sent apart
+// from the text, and its rows are read from the result in memory.
+//
+// The system writes parameters as SQLite does ("?" and "?N"); they become "$N" here, outside
+// string literals, quoted identifiers and comments.
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/Cursor.h"
+#include "platform/database/PostgresLink.h"
+
+namespace database {
+
+class PostgresCursor : public Cursor {
+ public:
+  // Throws DatabaseError when the server refuses the text.
+  static std::unique_ptr<PostgresCursor> Prepare(std::shared_ptr<PostgresLink> link,
+                                                 std::string_view sql);
+
+  // The text with "?" / "?N" written as "$N"; `count` is set to the number of parameters,
+  // `secondStatement` to whether a statement follows the first.
+  static std::string NumberParameters(std::string_view sql, int& count, bool& secondStatement);
+
+  int ParameterCount() const override { return static_cast<int>(parameters_.size()); }
+  void BindNull(int index) override;
+  void BindInteger(int index, int64_t value) override;
+  void BindReal(int index, double value) override;
+  void BindText(int index, std::string_view utf8) override;
+
+  bool Step() override;
+  void Reset() override;
+  void Rewind() override;
+
+  int ColumnCount() const override;
+  std::string ColumnName(int column) const override;
+  std::optional<ColumnType> DeclaredType(int column) const override;
+  Storage ColumnStorage(int column) const override;
+  int64_t ColumnInteger(int column) const override;
+  double ColumnReal(int column) const override;
+  std::string ColumnText(int column) const override;
+
+  std::string Sql() const override { return sql_; }
+
+ private:
+  PostgresCursor(std::shared_ptr<PostgresLink> link, std::string sql, std::string text,
+                 int parameters, bool writes, bool inserts);
+  std::optional<std::string>& Parameter(int index);
+  void Run();
+  // The result whose columns describe the statement: the rows once run, else a description.
+  const PGresult* Shape() const;
+  const char* Value(int column) const;
+
+  std::shared_ptr<PostgresLink> link_;
+  std::string sql_;   // as the caller wrote it, for messages
+  std::string text_;  // as the server reads it
+  bool writes_;       // anything but a query: runs under the writer lock
+  bool inserts_;      // an INSERT, whose returned column is the new row's id
+  std::vector<std::optional<std::string>> parameters_;
+  PostgresLink::Result result_;
+  mutable PostgresLink::Result description_;
+  int row_ = -1;
+};
+
+}  // namespace database
