@@ -2,9 +2,7 @@
 
 #include <cctype>
 
-#include "platform/database/Dialect.h"
 #include "platform/database/Names.h"
-#include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
@@ -12,9 +10,10 @@
 namespace components {
 namespace {
 
-std::string_view OperatorText(int op) {
-  static constexpr std::string_view kTexts[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
-  return kTexts[op];
+database::ConditionQuery QueryOf(const QuerySource& source) {
+  if (source.parent == nullptr)
+    return database::ConditionQuery(*source.table);
+  return database::ConditionQuery(*source.table, *source.parent, source.link, source.parentKey);
 }
 
 std::string Trim(std::string_view text) {
@@ -30,7 +29,7 @@ std::string Trim(std::string_view text) {
 }  // namespace
 
 QueryConditions::QueryConditions(const ComponentInfo& owner, QuerySource source, bool countOnly)
-    : owner_(owner), source_(std::move(source)), countOnly_(countOnly) {
+    : owner_(owner), source_(std::move(source)), countOnly_(countOnly), query_(QueryOf(source_)) {
   for (const QuerySource::Fixed& fixed : source_.fixed)
     AddCompare(fixed.column, Op::Equal, fixed.value);
 }
@@ -76,7 +75,7 @@ void QueryConditions::AddCompare(std::string_view name, Op op, const com::Varian
   }
   if (!isNull)
     CheckValue(column, value);
-  conditions_.push_back({Kind::Compare, &column, onParent, op, {value}});
+  query_.Compare(column, onParent, op, value);
 }
 
 HRESULT QueryConditions::Equal(const std::string& column, const com::Variant& value) {
@@ -120,13 +119,7 @@ HRESULT QueryConditions::AddOrValue(const std::string& column, const com::Varian
     const database::Column& c = ColumnNamed(column, onParent);
     if (!value.IsNull() && !value.IsEmpty())
       CheckValue(c, value);
-    for (Condition& existing : conditions_) {
-      if (existing.kind == Kind::OneOf && existing.column == &c) {
-        existing.values.push_back(value);
-        return;
-      }
-    }
-    conditions_.push_back({Kind::OneOf, &c, onParent, Op::Equal, {value}});
+    query_.OneOf(c, onParent, value);
   });
 }
 
@@ -145,26 +138,27 @@ HRESULT QueryConditions::AddColumnPair(const std::string& column, const std::str
       ThrowFailure(com::E_INVALIDARG,
                    "Columns " + first.name + " and " + second.name + " are of two tables");
     }
-    Condition pair{Kind::Pair, &first, firstOnParent, kOps[code], {}};
-    pair.other = &second;
-    conditions_.push_back(std::move(pair));
+    query_.ColumnPair(first, firstOnParent, kOps[code], second);
   });
 }
 
 HRESULT QueryConditions::SetReferenceDate(int32_t yyyymmdd) {
   return Guarded([&] {
-    if (source_.validFrom.empty()) {
+    const database::Column* from =
+        source_.validFrom.empty() ? nullptr : source_.table->FindColumn(source_.validFrom);
+    const database::Column* to =
+        source_.validTo.empty() ? nullptr : source_.table->FindColumn(source_.validTo);
+    if (from == nullptr || to == nullptr) {
       ThrowFailure(com::E_INVALIDARG,
                    "Table " + source_.table->name + " has no validity period for a reference date");
     }
-    hasReferenceDate_ = true;
-    referenceDate_ = yyyymmdd;
+    query_.ValidAt(*from, *to, yyyymmdd);
   });
 }
 
 HRESULT QueryConditions::SortBy(const std::string& column) {
   return Guarded([&] {
-    std::vector<Order> added;
+    std::vector<std::pair<const database::Column*, bool>> added;
     size_t start = 0;
     while (start <= column.size()) {
       size_t comma = column.find(',', start);
@@ -189,7 +183,8 @@ HRESULT QueryConditions::SortBy(const std::string& column) {
       added.push_back({c, descending});
       start = comma + 1;
     }
-    order_.insert(order_.end(), added.begin(), added.end());
+    for (const auto& [c, descending] : added)
+      query_.OrderBy(*c, descending);
   });
 }
 
@@ -204,111 +199,11 @@ const QueryConditions& QueryConditions::Of(IQueryConditions* query, const Compon
   return access->Conditions();
 }
 
-std::string QueryConditions::Conjunction(database::Session& session, bool parent,
-                                         std::vector<Binding>& bindings) const {
-  const database::Dialect& dialect = session.dialect();
-  std::string sql;
-  const auto next = [&](const com::Variant& value, const database::Column* column) {
-    bindings.push_back({value, column});
-    return dialect.Parameter(static_cast<int>(bindings.size()));
-  };
-  for (const Condition& c : conditions_) {
-    if (c.onParent != parent)
-      continue;
-    sql += sql.empty() ? "" : " AND ";
-    const std::string name = dialect.QuoteIdentifier(c.column->name);
-    switch (c.kind) {
-      case Kind::Compare: {
-        const com::Variant& value = c.values.front();
-        if (value.IsNull() || value.IsEmpty()) {
-          sql += name + (c.op == Op::Equal ? " IS NULL" : " IS NOT NULL");
-        } else {
-          sql += name + std::string(OperatorText(static_cast<int>(c.op))) + next(value, c.column);
-        }
-        break;
-      }
-      case Kind::OneOf: {
-        std::string list;
-        bool withNull = false;
-        for (const com::Variant& value : c.values) {
-          if (value.IsNull() || value.IsEmpty()) {
-            withNull = true;
-            continue;
-          }
-          list += list.empty() ? "" : ", ";
-          list += next(value, c.column);
-        }
-        std::string test = list.empty() ? "" : name + " IN (" + list + ")";
-        if (withNull)
-          test += (test.empty() ? "" : " OR ") + name + " IS NULL";
-        sql += "(" + test + ")";
-        break;
-      }
-      case Kind::Pair:
-        sql += name + std::string(OperatorText(static_cast<int>(c.op))) +
-               dialect.QuoteIdentifier(c.other->name);
-        break;
-    }
-  }
-  if (!parent && hasReferenceDate_) {
-    const database::Column* from = source_.table->FindColumn(source_.validFrom);
-    const database::Column* to = source_.table->FindColumn(source_.validTo);
-    sql += sql.empty() ? "" : " AND ";
-    sql += dialect.QuoteIdentifier(from->name) + " <= " + next(com::Variant(referenceDate_), from);
-    sql += " AND " + dialect.QuoteIdentifier(to->name) + " > " +
-           next(com::Variant(referenceDate_), to);
-  }
-  return sql;
-}
-
-std::string QueryConditions::WhereClause(database::Session& session,
-                                         std::vector<Binding>& bindings) const {
-  const database::Dialect& dialect = session.dialect();
-  std::string sql = Conjunction(session, false, bindings);
-  if (source_.parent != nullptr) {
-    const std::string inner = Conjunction(session, true, bindings);
-    sql += sql.empty() ? "" : " AND ";
-    sql += dialect.QuoteIdentifier(source_.link) + " IN (SELECT " +
-           dialect.QuoteIdentifier(source_.parentKey) + " FROM " +
-           dialect.QuoteIdentifier(source_.parent->name) +
-           (inner.empty() ? "" : " WHERE " + inner) + ")";
-  }
-  return sql.empty() ? "" : " WHERE " + sql;
-}
-
 ado::RecordsetPtr QueryConditions::Open(database::Session& session) const {
-  const database::Dialect& dialect = session.dialect();
-  const database::TableDefinition& table = *source_.table;
-  std::vector<Binding> bindings;
-  std::string sql;
-  if (countOnly_) {
-    sql = "SELECT COUNT(*) FROM " + dialect.QuoteIdentifier(table.name) +
-          WhereClause(session, bindings);
-  } else {
-    sql = "SELECT ";
-    for (size_t i = 0; i < table.columns.size(); ++i)
-      sql += (i == 0 ? "" : ", ") + dialect.QuoteIdentifier(table.columns[i].name);
-    sql += " FROM " + dialect.QuoteIdentifier(table.name) + WhereClause(session, bindings);
-    std::string order;
-    for (const Order& o : order_) {
-      order += (order.empty() ? "" : ", ") + dialect.QuoteIdentifier(o.column->name) +
-               (o.descending ? " DESC" : "");
-    }
-    if (order.empty()) {
-      for (const std::string& key : table.keys)
-        order += (order.empty() ? "" : ", ") + dialect.QuoteIdentifier(key);
-    }
-    if (!order.empty())
-      sql += " ORDER BY " + order;
-  }
-
-  database::Statement statement = session.Prepare(sql);
-  for (size_t i = 0; i < bindings.size(); ++i)
-    statement.Bind(static_cast<int>(i) + 1, bindings[i].value, bindings[i].column->type);
-
   if (!countOnly_)
-    return database::RecordsetLoader::Load(statement, table.name);
+    return query_.Open(session);
 
+  database::Statement statement = query_.PrepareCount(session);
   statement.Step();
   const com::Variant n = statement.Get(0);
   ado::RecordsetPtr count = ado::MakeRecordset({{"RecordCount", ado::adInteger, 4}});

@@ -1,16 +1,8 @@
 // The query object of the data components: conditions on one table (or on a table and its
-// parent), a reference date and a sort order, turned into one SELECT with every value bound as
-// a parameter. Column names are checked against the catalogue when a condition is added, so
-// nothing a caller passes becomes SQL text but a catalogue name.
-//
-// The statement it makes:
-//   SELECT <every column of the table> FROM <table>
-//   WHERE <condition> AND ...                       -- in the order added
-//     [AND <from> <= ?d AND <to> > ?d]              -- reference date
-//     [AND <link> IN (SELECT <key> FROM <parent> WHERE <parent conditions>)]
-//   ORDER BY <sort columns, or the table's keys>
-// or, for a count query, SELECT COUNT(*) ... answered as one row with the int column
-// "RecordCount".
+// parent), a reference date and a sort order, checked here and kept in a database::ConditionQuery,
+// which turns them into one SELECT with every value bound as a parameter. Column names are checked
+// against the catalogue when a condition is added, so nothing a caller passes becomes SQL text but
+// a catalogue name. A count query answers one row with the int column "RecordCount".
 #pragma once
 
 #include <cstdint>
@@ -23,6 +15,7 @@
 #include "platform/components/ComponentCall.h"
 #include "platform/components/DataInterfaces.h"
 #include "platform/components/QuerySource.h"
+#include "platform/database/ConditionQuery.h"
 
 namespace database {
 class Session;
@@ -71,24 +64,7 @@ class QueryConditions : public com::Object<QueryConditions, IQueryConditions, IQ
   const QuerySource& source() const { return source_; }
 
  private:
-  enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
-  enum class Kind { Compare, OneOf, Pair };
-  struct Condition {
-    Kind kind;
-    const database::Column* column;
-    bool onParent;
-    Op op = Op::Equal;
-    std::vector<com::Variant> values;         // Compare: one value; OneOf: the list
-    const database::Column* other = nullptr;  // Pair
-  };
-  struct Order {
-    const database::Column* column;
-    bool descending;
-  };
-  struct Binding {
-    com::Variant value;
-    const database::Column* column;
-  };
+  using Op = database::ConditionQuery::Op;
 
   // The column of that name in the table, else the parent; throws E_INVALIDARG.
   const database::Column& ColumnNamed(std::string_view name, bool& onParent) const;
@@ -98,17 +74,10 @@ class QueryConditions : public com::Object<QueryConditions, IQueryConditions, IQ
   template <class Step>
   HRESULT Guarded(Step&& step);
 
-  std::string WhereClause(database::Session& session, std::vector<Binding>& bindings) const;
-  std::string Conjunction(database::Session& session, bool parent,
-                          std::vector<Binding>& bindings) const;
-
   const ComponentInfo& owner_;
   QuerySource source_;
   bool countOnly_;
-  std::vector<Condition> conditions_;
-  std::vector<Order> order_;
-  bool hasReferenceDate_ = false;
-  int32_t referenceDate_ = 0;
+  database::ConditionQuery query_;
 };
 
 }  // namespace components
