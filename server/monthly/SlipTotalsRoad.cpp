@@ -3,8 +3,8 @@
 #include <set>
 
 #include "platform/com/Variant.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"

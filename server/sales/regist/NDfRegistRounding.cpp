@@ -1,9 +1,9 @@
 #include "server/sales/regist/NDfRegistRounding.h"
 
 #include "platform/com/ComPtr.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/MasterQueryNumbers.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesPartners.h"
 #include "server/sales/common/SalesQuery.h"

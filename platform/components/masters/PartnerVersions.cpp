@@ -1,0 +1,18 @@
+#include "platform/components/masters/PartnerVersions.h"
+
+#include "platform/components/masters/MasterVersions.h"
+
+namespace components {
+
+com::HRESULT ReadPartnerVersions(const ComponentInfo& info, const com::IID& iid,
+                                 const PartnerMaster& master, int32_t count, const int32_t* ids,
+                                 int32_t fromDate, int32_t toDate, ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(info, iid, [&] {
+    rows =
+        MasterVersions::Read(info, master.table, master.oldIdColumn, count, ids, fromDate, toDate);
+    return com::S_OK;
+  });
+}
+
+}  // namespace components
