@@ -35,50 +35,6 @@ function(nuvo_use_modules target)
   endforeach()
 endfunction()
 
-# The headers nearly every test source includes, compiled once per test program instead of once
-# per source: the test framework, the standard headers the fixtures use, and the COM basics.
-set(NUVO_TEST_PRECOMPILED_HEADERS
-  <gtest/gtest.h>
-  <algorithm>
-  <cstdint>
-  <filesystem>
-  <fstream>
-  <functional>
-  <map>
-  <memory>
-  <optional>
-  <sstream>
-  <string>
-  <string_view>
-  <thread>
-  <utility>
-  <vector>
-  ${CMAKE_SOURCE_DIR}/platform/com/ComPtr.h
-  ${CMAKE_SOURCE_DIR}/platform/com/ErrorInfo.h
-  ${CMAKE_SOURCE_DIR}/platform/com/HResult.h
-  ${CMAKE_SOURCE_DIR}/platform/com/Variant.h)
-
-# The standard headers most library sources include, compiled once per library that has enough
-# sources to gain from it (nuvo_precompile).
-set(NUVO_PRECOMPILED_HEADERS
-  <algorithm>
-  <cstdint>
-  <functional>
-  <map>
-  <memory>
-  <optional>
-  <string>
-  <string_view>
-  <utility>
-  <vector>
-  ${CMAKE_SOURCE_DIR}/platform/com/HResult.h
-  ${CMAKE_SOURCE_DIR}/platform/com/Variant.h)
-
-# nuvo_precompile(TARGET): TARGET's sources compile against one precompiled header.
-function(nuvo_precompile target)
-  target_precompile_headers(${target} PRIVATE ${NUVO_PRECOMPILED_HEADERS})
-endfunction()
-
 # nuvo_test(NAME SOURCES... LIBS... [MODULES...] [LABELS...]): one test program for an area,
 # discovered by CTest. MODULES are the COM modules its tests register (nuvo_use_modules).
 function(nuvo_test name)
@@ -86,7 +42,6 @@ function(nuvo_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_precompile_headers(${name} PRIVATE ${NUVO_TEST_PRECOMPILED_HEADERS})
   nuvo_use_modules(${name} ${ARG_MODULES})
   if(NOT ARG_LABELS)
     set(ARG_LABELS quick)
