@@ -31,9 +31,9 @@ struct Site {
   bool sampleCompany = false;
   // The module files registered in the home, in this order (the NUVO_<NAME>_MODULE_PATH of the
   // modules the test program names).
-  std::vector<std::string> modules;
+  std::vector<std::string> modules = {};
   // The account business calls see as their caller; none leaves the process's own account.
-  std::optional<std::string> caller;
+  std::optional<std::string> caller = std::nullopt;
   // Whether the caller is added as a user of the company (the sample has its own users).
   bool callerIsSiteUser = true;
 };
