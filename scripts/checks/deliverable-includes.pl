@@ -1,8 +1,8 @@
 #!/usr/bin/perl
 # Deliverables meet only through COM: a source file may include another deliverable's interface
-# headers (its type-library stand-ins: *Interfaces.h, *Interface.h, *Results.h, and the
-# components' ids, master query numbers and partner masters, which are constants callers pass over
-# the boundary) and nothing else of it. Tests and benchmarks are exempt: they build a deliverable's code in.
+# headers (its type-library stand-ins: *Interfaces.h, *Interface.h, *Results.h, and everything in
+# platform/components/interfaces/: the components' interfaces, ids, master query numbers and
+# partner masters, which are constants callers pass over the boundary) and nothing else of it. Tests and benchmarks are exempt: they build a deliverable's code in.
 #
 # Reads the files named on the command line; prints each offending include as file:line: text and
 # exits 1 when there is one.
@@ -41,7 +41,7 @@ sub owner {
 sub is_interface {
   my ($path) = @_;
   return $path =~ m{(?:Interfaces?|Results)\.h$}
-    || $path =~ m{^platform/components/(?:ComponentIds|MasterQueryNumbers|PartnerMasters)\.h$};
+    || $path =~ m{^platform/components/interfaces/};
 }
 
 my $bad = 0;

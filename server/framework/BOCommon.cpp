@@ -5,8 +5,8 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/complus/ObjectContext.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/ServiceInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "server/framework/SystemMessage.h"
 
 namespace framework {

@@ -4,7 +4,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/ComFailure.h"
 
 namespace framework {

@@ -1,8 +1,8 @@
 #include "server/framework/CompanyRounding.h"
 
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/MasterQueryNumbers.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"

@@ -17,7 +17,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Variant.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 
 namespace framework {
 

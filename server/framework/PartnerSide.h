@@ -22,8 +22,8 @@
 #include <string_view>
 
 #include "platform/com/Guid.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/PartnerMasters.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/PartnerMasters.h"
 
 namespace framework {
 

@@ -1,9 +1,9 @@
 #include "server/monthly/EmptiedTotals.h"
 
 #include "platform/com/Variant.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"

@@ -4,9 +4,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/MasterQueryNumbers.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonSupport.h"

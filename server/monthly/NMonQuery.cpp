@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/com/Variant.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/ComFailure.h"
 
 namespace nmon {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/MasterQueryNumbers.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/components/ComponentIds.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/schema/SlipRecords.h"
 #include "platform/tools/NumericValues.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComponentQuery.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/components/ComponentIds.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "server/framework/ComFailure.h"
 #include "server/order/common/OrderCall.h"
 

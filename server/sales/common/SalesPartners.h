@@ -8,7 +8,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
-#include "platform/components/MasterInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
 #include "server/framework/PartnerSide.h"
 
 namespace framework {

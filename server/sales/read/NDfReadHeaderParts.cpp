@@ -2,9 +2,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
-#include "platform/components/CompanyInterfaces.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/MasterInterfaces.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"

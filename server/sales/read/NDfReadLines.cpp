@@ -4,9 +4,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/MasterInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/TaxCodes.h"

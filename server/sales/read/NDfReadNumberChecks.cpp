@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/com/Variant.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/PartnerSide.h"

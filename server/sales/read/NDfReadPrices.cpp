@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/com/Variant.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"

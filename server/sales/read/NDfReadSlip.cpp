@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/com/Variant.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/JournalInterfaces.h"
-#include "platform/components/ServiceInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/JournalInterfaces.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/ComponentQuery.h"

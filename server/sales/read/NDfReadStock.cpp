@@ -6,9 +6,9 @@
 
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/MasterInterfaces.h"
-#include "platform/components/StockInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/StockInterfaces.h"
 #include "platform/tools/CurrencyMath.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/common/SalesComponents.h"

@@ -5,8 +5,8 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/Currency.h"
-#include "platform/components/CompanyInterfaces.h"
-#include "platform/components/ComponentIds.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"

@@ -1,7 +1,7 @@
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
 
 #include "platform/com/Variant.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesSlipKinds.h"

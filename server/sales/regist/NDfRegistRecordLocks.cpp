@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/com/ComPtr.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/ServiceInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/common/SalesComponents.h"

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "platform/com/ComPtr.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/NumericValues.h"

@@ -1,6 +1,9 @@
 #include "server/sales/regist/NDfRegistRounding.h"
 
 #include "platform/com/ComPtr.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "server/framework/CompanyRounding.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesPartners.h"

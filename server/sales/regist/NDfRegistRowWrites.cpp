@@ -6,9 +6,9 @@
 
 #include "platform/ado/AppendRow.h"
 #include "platform/com/ComPtr.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/StockInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/StockInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "ComponentsFixture.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/ErrorLogWriter.h"
-#include "platform/components/ServiceInterfaces.h"
-#include "platform/components/ServiceStore.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/components/services/ErrorLogWriter.h"
+#include "platform/components/services/ServiceStore.h"
 #include "platform/database/Session.h"
 #include "platform/win/Clock.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/classes/ClassRegistry.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/ServiceInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ComponentsFixture.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/MasterInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include "ComponentsFixture.h"
 #include "platform/classes/ClassRegistry.h"
-#include "platform/components/CompanyInterfaces.h"
 #include "platform/components/ComponentCatalog.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/JournalInterfaces.h"
-#include "platform/components/MasterInterfaces.h"
-#include "platform/components/ServiceInterfaces.h"
-#include "platform/components/SlipInterfaces.h"
-#include "platform/components/StockInterfaces.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/JournalInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/components/interfaces/StockInterfaces.h"
 #include "support/TempHome.h"
 
 namespace {

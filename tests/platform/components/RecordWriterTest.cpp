@@ -6,9 +6,9 @@
 #include "ComponentsFixture.h"
 #include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectContext.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/win/Clock.h"
 
 namespace {

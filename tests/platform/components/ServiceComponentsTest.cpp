@@ -3,12 +3,12 @@
 #include <string>
 
 #include "ComponentsFixture.h"
-#include "platform/components/CompanyInterfaces.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/JournalInterfaces.h"
-#include "platform/components/ServiceInterfaces.h"
-#include "platform/components/StockInterfaces.h"
-#include "platform/components/UserKeyLookup.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/JournalInterfaces.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/components/interfaces/StockInterfaces.h"
+#include "platform/components/services/UserKeyLookup.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Clock.h"
 

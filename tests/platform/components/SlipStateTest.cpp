@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ComponentsFixture.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 
 namespace {

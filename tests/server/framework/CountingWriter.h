@@ -2,7 +2,7 @@
 // wrapping none, refuses them).
 #pragma once
 
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 
 namespace framework_test {
 

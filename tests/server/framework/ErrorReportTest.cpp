@@ -6,7 +6,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/complus/CallScope.h"
-#include "platform/components/ComponentIds.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/StepFailure.h"

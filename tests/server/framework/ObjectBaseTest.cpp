@@ -3,7 +3,7 @@
 #include "FrameworkTestSupport.h"
 #include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectContext.h"
-#include "platform/components/ComponentIds.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "server/framework/ComFailure.h"
 
 namespace {

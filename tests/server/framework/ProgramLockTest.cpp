@@ -9,8 +9,8 @@
 #include "FrameworkTestSupport.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/ServiceInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/win/Clock.h"
 #include "server/framework/ProgramLock.h"
 

@@ -32,14 +32,15 @@
 #include "platform/com/Variant.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/complus/TestCaller.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Registry.h"
 #include "server/monthly/NuvNMonInterfaces.h"
+#include "support/SiteFixture.h"
 #include "support/SiteUser.h"
 #include "support/TempHome.h"
 
@@ -166,15 +167,17 @@ inline void SetServerDword(std::string_view name, uint32_t value) {
                           value);
 }
 
-class MonthlyTest : public ::testing::Test {
+class MonthlyTest : public nuvo_test::SiteFixture {
  protected:
+  MonthlyTest()
+      : SiteFixture(nuvo_test::Site{.sampleCompany = true,
+                                    .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                                    .caller = "tanaka"}) {}
+
   void SetUp() override {
-    database::Database::CreateSchema();
-    ASSERT_EQ(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), com::S_OK);
-    ASSERT_EQ(com::RegisterModule(NUVO_NMON_MODULE_PATH), com::S_OK);
-    components::LoadSampleCompany(session());
-    complus::testing::SetCallerAccountName("tanaka");
-    nuvo_test::AddSiteUser("tanaka");
+    SiteFixture::SetUp();
+    if (HasFatalFailure())
+      return;
     // The sample's masters, made to reach every data kind (header comment).
     session().Execute(
         "UPDATE NTmsm SET NTmsmNEmsT2OldID = 212, NTmsmNEmsT3OldID = 213, "
@@ -186,19 +189,7 @@ class MonthlyTest : public ::testing::Test {
     session().Execute(
         "UPDATE NSmsm SET NSmsmNEmsS2OldID = 312, NSmsmNEmsS3OldID = 321 WHERE NSmsmOldID = 3003");
   }
-  void TearDown() override {
-    complus::testing::SetCallerAccountName(std::nullopt);
-    database::Database::CloseThreadSession();
-  }
 
-  static database::Session& session() { return *database::Database::ThreadSession(); }
-
-  template <class T>
-  static com::ComPtr<T> Create(std::string_view progId) {
-    com::ComPtr<T> object;
-    EXPECT_EQ(com::CreateInstance(progId, object), com::S_OK) << progId;
-    return object;
-  }
   static com::ComPtr<nuvnmon::INUVONMonRegistCollection> Slips() {
     return Create<nuvnmon::INUVONMonRegistCollection>(nuvnmon::kProgIdNUVONMonRegist);
   }
@@ -288,14 +279,6 @@ class MonthlyTest : public ::testing::Test {
     return Regist()->WriteNMonData(given.get(), nuvnmon::KEY_TYPE_UPDATE_ADDITION,
                                    nuvnmon::KEY_TYPE_EXPAND_NONE, nullptr, com::VARIANT_FALSE);
   }
-
-  // The description the last failing call left (taken).
-  static std::string LastError() {
-    const auto info = com::GetErrorInfo();
-    return info ? info->description : std::string();
-  }
-
-  nuvo_test::TempHome home_;
 };
 
 }  // namespace monthly_test

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "MonthlyTestSupport.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/Transaction.h"
 
 namespace monthly_test {

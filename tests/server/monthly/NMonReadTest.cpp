@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "MonthlyTestSupport.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 
 namespace monthly_test {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "MonthlyTestSupport.h"
 #include "platform/complus/CallScope.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/Transaction.h"
 
 namespace monthly_test {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/complus/CallScope.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "regist/NDfRegistFixture.h"

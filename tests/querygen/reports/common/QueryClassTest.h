@@ -16,6 +16,7 @@
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "support/SiteFixture.h"
 #include "support/TempHome.h"
 
 namespace qgen_test {
@@ -75,12 +76,16 @@ class ConditionRow {
 // A fresh NUVO_HOME with the module registered and one object of the query class whose interface
 // is I, created by ProgID. Text() reads the stored text back through GetQueryString.
 template <class I>
-class QueryClassTest : public ::testing::Test {
+class QueryClassTest : public nuvo_test::SiteFixture {
  protected:
-  explicit QueryClassTest(const char* progId) : progId_(progId) {}
+  // The query classes read no tables: the home needs no schema.
+  explicit QueryClassTest(const char* progId)
+      : SiteFixture(nuvo_test::Site{.schema = false, .modules = {kModulePath}}), progId_(progId) {}
 
   void SetUp() override {
-    ASSERT_EQ(com::RegisterModule(kModulePath), com::S_OK);
+    SiteFixture::SetUp();
+    if (HasFatalFailure())
+      return;
     ASSERT_EQ(com::CreateInstance(progId_, object_), com::S_OK);
   }
 
@@ -92,7 +97,6 @@ class QueryClassTest : public ::testing::Test {
     return text;
   }
 
-  nuvo_test::TempHome home_;
   const char* progId_;
   com::ComPtr<I> object_;
 };

@@ -12,7 +12,7 @@
 #include "platform/com/SafeArray.h"
 #include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectContext.h"
-#include "platform/components/ComponentIds.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/sales/NDfReadInterface.h"
 #include "server/sales/NDfRegistResults.h"

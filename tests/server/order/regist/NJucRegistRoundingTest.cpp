@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../OrderFixture.h"
-#include "platform/components/ComponentIds.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/StepFailure.h"
 #include "server/order/common/OrderCall.h"

@@ -11,8 +11,8 @@
 #include "../OrderFixture.h"
 #include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectContext.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "support/ChildProcess.h"
 
 namespace {

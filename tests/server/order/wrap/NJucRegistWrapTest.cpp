@@ -12,7 +12,7 @@
 
 #include "../OrderFixture.h"
 #include "platform/com/SafeArray.h"
-#include "platform/components/ComponentIds.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/win/Clock.h"
 #include "server/sales/NDfRegistResults.h"

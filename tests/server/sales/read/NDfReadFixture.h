@@ -19,9 +19,9 @@
 #include "platform/com/Variant.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/complus/TestCaller.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
-#include "platform/components/ServiceStore.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/services/ServiceStore.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -30,6 +30,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Registry.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"
+#include "support/SiteFixture.h"
 #include "support/SiteUser.h"
 #include "support/TempHome.h"
 
@@ -64,22 +65,17 @@ struct ReadBack {
   Variant H(std::string_view column) const { return Header()->GetValue(column); }
 };
 
-class NDfReadTest : public ::testing::Test {
+// The caller "admin" is one of the sample company's users.
+class NDfReadTest : public nuvo_test::SiteFixture {
  protected:
-  void SetUp() override {
-    components::LoadSampleCompany(session());
-    ASSERT_EQ(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), com::S_OK);
-    ASSERT_EQ(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), com::S_OK);
-    complus::testing::SetCallerAccountName("admin");
-  }
-  void TearDown() override {
-    complus::testing::SetCallerAccountName(std::nullopt);
-    database::Database::CloseThreadSession();
-  }
+  NDfReadTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH},
+                            .caller = "admin",
+                            .callerIsSiteUser = false}) {}
 
  public:
-  static database::Session& session() { return *database::Database::ThreadSession(); }
-
   // The header row of a new slip of `kind` on `date` with `partner`, the rest as a clerk would
   // leave it; `values` set further columns.
   static ado::RecordsetPtr NewHeader(int16_t kind, int32_t date, int32_t partner,
@@ -225,11 +221,6 @@ class NDfReadTest : public ::testing::Test {
     statement.Execute();
   }
 
-  static void SetServerDword(std::string_view name, uint32_t value) {
-    win::Registry::SetDword(win::RegistryRoot::LocalMachine, "SOFTWARE\\Nuv\\NUVO\\SERVER", name,
-                            value);
-  }
-
   // A recordset a lookup handed out through an IDispatch** (its reference is the caller's).
   static ado::RecordsetPtr Adopt(com::IDispatch* out) {
     return ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
@@ -294,13 +285,6 @@ class NDfReadTest : public ::testing::Test {
               com::S_OK)
         << LastError();
   }
-
-  static std::string LastError() {
-    const auto info = com::GetErrorInfo();
-    return info ? info->description : std::string();
-  }
-
-  nuvo_test::TempHome home_;
 };
 
 }  // namespace ndfread_test

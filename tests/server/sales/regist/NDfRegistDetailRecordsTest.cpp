@@ -10,8 +10,8 @@
 
 #include "NDfRegistFixture.h"
 #include "platform/complus/CallScope.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/MasterInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/read/NDfRead.h"

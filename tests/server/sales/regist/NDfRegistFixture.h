@@ -25,6 +25,7 @@
 #include "platform/win/Registry.h"
 #include "server/sales/NDfRegistInterface.h"
 #include "server/sales/regist/NDfRegist.h"
+#include "support/SiteFixture.h"
 #include "support/SiteUser.h"
 #include "support/TempHome.h"
 
@@ -42,20 +43,12 @@ inline com::Variant Cy(double v) {
   return com::Variant(com::Currency::Double(v));
 }
 
-class RegistTest : public ::testing::Test {
+class RegistTest : public nuvo_test::SiteFixture {
  protected:
-  void SetUp() override {
-    database::Database::CreateSchema();
-    ASSERT_EQ(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), com::S_OK);
-    ASSERT_EQ(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), com::S_OK);
-    complus::testing::SetCallerAccountName("tanaka");
-    nuvo_test::AddSiteUser("tanaka");
-    com::GetErrorInfo();
-  }
-  void TearDown() override {
-    complus::testing::SetCallerAccountName(std::nullopt);
-    database::Database::CloseThreadSession();
-  }
+  RegistTest()
+      : SiteFixture(
+            nuvo_test::Site{.modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH},
+                            .caller = "tanaka"}) {}
 
   // The registering class as a client reaches it: by ProgID through the class registry.
   // A class that cannot be created ends the test (as an exception) rather than handing back null.
@@ -70,8 +63,6 @@ class RegistTest : public ::testing::Test {
   static com::ComPtr<nuvndfregist::CNDfRegist> Services() {
     return com::MakeObject<nuvndfregist::CNDfRegist>();
   }
-
-  static database::Session& session() { return *database::Database::ThreadSession(); }
 
   // One row of `table` with the columns given (the others NULL).
   static void Insert(std::string_view table, const std::vector<Column>& columns) {
@@ -123,22 +114,6 @@ class RegistTest : public ::testing::Test {
     }
   }
 
-  // The first column of the first row of a query (VT_EMPTY when there is no row).
-  static com::Variant Value(const std::string& sql) {
-    database::Statement query = session().Prepare(sql);
-    return query.Step() ? query.Get(0) : com::Variant();
-  }
-  static int64_t Count(const std::string& table, const std::string& where = "") {
-    const com::Variant n =
-        Value("SELECT COUNT(*) FROM " + table + (where.empty() ? "" : " WHERE " + where));
-    return n.vt() == com::VT_I4 ? n.i4() : n.integer();
-  }
-
-  static void SetServerDword(std::string_view name, uint32_t value) {
-    win::Registry::SetDword(win::RegistryRoot::LocalMachine, "SOFTWARE\\Nuv\\NUVO\\SERVER", name,
-                            value);
-  }
-
   // The error log's text so far ("" before the first entry).
   std::string ErrorLog() const {
     std::ifstream file(std::filesystem::path(home_.path()) / "Logs" / "error.log");
@@ -155,8 +130,6 @@ class RegistTest : public ::testing::Test {
                         {"CompLastHasuuWayHanbai", com::Variant(salesRounding)},
                         {"CompLastHasuuWayShiire", com::Variant(purchaseRounding)}});
   }
-
-  nuvo_test::TempHome home_;
 };
 
 }  // namespace ndfregist_test

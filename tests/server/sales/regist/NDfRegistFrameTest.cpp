@@ -8,8 +8,8 @@
 
 #include "NDfRegistFixture.h"
 #include "platform/complus/CallScope.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/ServiceInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 
 namespace {
 

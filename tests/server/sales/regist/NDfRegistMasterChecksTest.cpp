@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NDfRegistFixture.h"
-#include "platform/components/ComponentIds.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/StepFailure.h"
 

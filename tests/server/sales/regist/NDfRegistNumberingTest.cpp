@@ -16,8 +16,8 @@
 #include "NDfRegistFixture.h"
 #include "platform/complus/CallScope.h"
 #include "platform/complus/TestCaller.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/SlipInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "server/framework/StepFailure.h"
 #include "support/ChildProcess.h"
 

@@ -7,8 +7,8 @@
 
 #include "NDfRegistFixture.h"
 #include "platform/complus/CallScope.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/schema/EmptyLayouts.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "NDfRegistFixture.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/ServiceInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 
 namespace {
 

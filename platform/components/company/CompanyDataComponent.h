@@ -1,0 +1,18 @@
+// The company settings row and the company's accounting terms.
+#pragma once
+
+#include "platform/components/ComponentCall.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+
+namespace components {
+
+class CompanyDataComponent : public com::Object<CompanyDataComponent, ICompanyData> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidCompanyDataComponent, "CompanyDataComponent"};
+
+  HRESULT GetTerms(int32_t kind, ado::RecordsetPtr& rows) override;
+  HRESULT GetCompanySettings(ado::RecordsetPtr& rows) override;
+};
+
+}  // namespace components

@@ -1,0 +1,17 @@
+// The company information: the settings row with the own company's name lines.
+#pragma once
+
+#include "platform/components/ComponentCall.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+
+namespace components {
+
+class CompanyInfoComponent : public com::Object<CompanyInfoComponent, ICompanyInfo> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidCompanyInfoComponent, "CompanyInfoComponent"};
+
+  HRESULT GetCompanyInfo(ado::RecordsetPtr& rows) override;
+};
+
+}  // namespace components

@@ -1,0 +1,202 @@
+// Further interfaces of the slip table components: the slip-state stamps and the number search
+// of the sales slip tables, the order table's arrangement-line query, and the monthly totals
+// interfaces of the NMon table. They run on the calling thread's database session, so their
+// writes join the caller's business call and fall with its rollback.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Unknown.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+
+namespace components {
+
+using com::HRESULT;
+
+// Stamps on stored sales slips (SalesSlipTableComponent). Each stamps the update time of the
+// rows it changes; `programClass` and `vendorType`, where given, are written to the rows'
+// …ProgramClass and …VendorType columns.
+class ISlipState : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{03464D47-D9DD-4DC4-A1AA-7F7BA0ECFC07}");
+
+  // The sticky note (NDfFusenFlag, NDfFusenString) of the line NDfNHedID = slipId,
+  // NDfEda = lineNumber, NDfDkbn = lineKind. E_FAIL when no such line exists.
+  virtual HRESULT SetStickyNote(const std::string& userContext, int16_t lineKind, int32_t slipId,
+                                int16_t lineNumber, int16_t flag, const std::string& text,
+                                const std::string& programClass) = 0;
+  // The done flag NDfSumiFlg of that line. E_FAIL when no such line exists.
+  virtual HRESULT SetLineDone(const std::string& userContext, int16_t lineKind, int32_t slipId,
+                              int16_t lineNumber, int16_t done,
+                              const std::string& programClass) = 0;
+  // NDfhConditionClass of the header NDfhID = slipId, NDfhDkbn = kind. E_FAIL when no such
+  // header exists.
+  virtual HRESULT SetSlipConditionClass(const std::string& userContext, int16_t kind,
+                                        int32_t slipId, int16_t conditionClass,
+                                        const std::string& programClass) = 0;
+  // NDfConditionClass of every line NDfNHedID = slipId, NDfDkbn = lineKind (none is no error).
+  virtual HRESULT SetLineConditionClass(const std::string& userContext, int16_t lineKind,
+                                        int32_t slipId, int16_t conditionClass,
+                                        const std::string& programClass) = 0;
+  // NDfhRequestFlg of the header NDfhID = slipId, NDfhDkbn = kind. E_FAIL when no such header
+  // exists. `identity` is accepted and not used.
+  virtual HRESULT SetRequestFlag(const std::string& userContext, int16_t kind, int32_t slipId,
+                                 int16_t requestFlag, const std::string& programClass,
+                                 int16_t vendorType, const std::string& identity) = 0;
+  // NDfhRequestFlg of the billed party's reflected slips of a statement period. `period` is a
+  // one-row recordset with sh_kkbn (2 customer side: kinds 50 and 60; 0 supplier side: kinds 10
+  // and 20), sh_startdate, sh_enddate and sh_oldid (the billed party). The slips are those of
+  // the side with NDfhConditionClass 1, NDfhYmd2 from start to end, whose partner is the billed
+  // party or a partner billed through it (valid on the end date).
+  virtual HRESULT SetRequestFlagByPeriod(const std::string& userContext, ado::Recordset* period,
+                                         int16_t requestFlag, const std::string& programClass,
+                                         int16_t vendorType, const std::string& identity) = 0;
+  // The approval stamp of the header NDfhID = slipId: NDfhCheckUserID, NDfhCheckDate and
+  // NDfhConditionClass; the slip's lines of condition class 0 or 1 take the same condition
+  // class. E_FAIL when no such header exists.
+  virtual HRESULT SetApprovalStamp(const std::string& userContext, int32_t slipId,
+                                   const std::string& approver, int32_t checkDate,
+                                   int16_t conditionClass) = 0;
+};
+
+// The slip searches of the sales slip tables (SalesSlipTableComponent): the next slip number
+// that no stored slip uses, the newest, next and previous slip of a kind, and a party's earlier
+// lines of a product. Only FindUnusedNumber must be answered by every implementation; the
+// others answer E_NOTIMPL unless overridden, so that a stand-in for the number search need not
+// answer them.
+//
+// The slip searches read one group of slips: `past` 0 the current tables (2005, 2004), 1 the
+// past tables (2031, 2030). Within a group a slip is its current version (NDfhConditionClass 0
+// or 1) and slips are ordered by NDfhOldID. Rows come in the NDfh layout.
+class ISlipNumberSearch : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{F5881E2C-2A7C-49A6-A2EB-16EFF9E0F68E}");
+
+  // One row with NDfhDenno (the first number from `start`, at least 1, that no header of the
+  // current or past tables with that kind and class carries, whatever its condition class; it
+  // may lie above 99,999,999), NDfhDkbn and NDfhDenku. The three numbers change nothing.
+  virtual HRESULT FindUnusedNumber(const std::string& userContext, int32_t start, int16_t kind,
+                                   int16_t slipClass, int32_t cursor, int32_t lock, int32_t options,
+                                   ado::RecordsetPtr& rows) = 0;
+
+  // A party's earlier lines of a product: the lines of kind `side` (10 purchase, 50 sales) with
+  // NDfNSmsmOldID = productOldId of the current slips of kind `side` whose NDfhLink1OldID is
+  // partyOldId, the latest slips first (slip date, then slip id, descending; lines by number),
+  // at most `lineCount`. Each row has the NDf columns and the slip's NDfhYmd1. `selection` (1
+  // at every call) is accepted and not used. E_INVALIDARG for a negative count.
+  virtual HRESULT ReadPartyProductLines(const std::string& /*userContext*/, int16_t /*side*/,
+                                        int32_t /*partyOldId*/, int32_t /*productOldId*/,
+                                        int32_t /*selection*/, int32_t /*lineCount*/, int32_t,
+                                        int32_t, int32_t, ado::RecordsetPtr& rows) {
+    rows = nullptr;
+    return com::E_NOTIMPL;
+  }
+  // The newest slip of `kind` in the group: zero or one row.
+  virtual HRESULT ReadNewestSlip(const std::string& /*userContext*/, int16_t /*kind*/,
+                                 int32_t /*past*/, int32_t, int32_t, int32_t,
+                                 ado::RecordsetPtr& rows) {
+    rows = nullptr;
+    return com::E_NOTIMPL;
+  }
+  // The slip of `kind` in the group with the smallest NDfhOldID above (ReadNextSlip) or the
+  // greatest below (ReadPreviousSlip) the NDfhOldID of `condition`'s current row, among those
+  // that meet the row's search conditions (the layout "NDfhOldID"; a condition left NULL, 0, an
+  // empty text, or -1 for NDfhDenku narrows nothing): zero or one row. Texts are compared only:
+  // the codes exactly, the party name and the line text as parts of the stored names. E_POINTER
+  // for a null `condition`.
+  virtual HRESULT ReadNextSlip(const std::string& /*userContext*/, int16_t /*kind*/,
+                               ado::Recordset* /*condition*/, int32_t /*past*/, int32_t, int32_t,
+                               int32_t, ado::RecordsetPtr& rows) {
+    rows = nullptr;
+    return com::E_NOTIMPL;
+  }
+  virtual HRESULT ReadPreviousSlip(const std::string& /*userContext*/, int16_t /*kind*/,
+                                   ado::Recordset* /*condition*/, int32_t /*past*/, int32_t,
+                                   int32_t, int32_t, ado::RecordsetPtr& rows) {
+    rows = nullptr;
+    return com::E_NOTIMPL;
+  }
+};
+
+// The order table's second query interface (OrderSlipTableComponent).
+class IOrderLineQuery : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{8506B8B8-C807-4AE1-9ED9-D14150BE7F39}");
+
+  // Query 1: the lines (NJucd layout) of purchase orders (NJuchDkbn 85) made from an
+  // arrangement; its conditions may name NJuch and NJucd columns (NJuchNMithID, NJucdMkbn).
+  // E_INVALIDARG for any other number.
+  virtual HRESULT GetQuery(int32_t queryNumber, QueryConditionsPtr& query) = 0;
+  virtual HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,
+                       int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
+};
+
+// The sticky notes of stored order slip lines (OrderSlipTableComponent).
+class IOrderSlipNotes : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{5C0F2D53-7B1E-4C8A-9E64-2F1B7A3D9C41}");
+
+  // NJucdFusenFlag, NJucdFusenString and NJucdProgramClass of the line NJucdNHedID = slipId,
+  // NJucdEda = lineNumber, NJucdDkbn = kind, as given; stamps its update time. E_FAIL when no
+  // such line exists.
+  virtual HRESULT SetStickyNote(const std::string& userContext, int16_t kind, int32_t slipId,
+                                int16_t lineNumber, int16_t flag, const std::string& text,
+                                const std::string& programClass) = 0;
+};
+
+// Moving between the stored order slips of a kind (OrderSlipTableComponent), in NJuchID order.
+// Each answers header rows (NJuch layout), the nearest first; no row when there is none. The
+// three numbers change nothing.
+class IOrderSlipNavigation : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{A4E7C1B9-3D52-4F86-8B0E-6C9D2E5F7A13}");
+
+  // The slips of `kind`, the last (highest NJuchID) first.
+  virtual HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor,
+                              int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
+  // The slips of `kind` before (after) the slip NJuchID of `conditions` (a row of the NJuchID
+  // layout) that meet its search conditions; a field left EMPTY (or NULL) sets none, an NJuchID
+  // of 0 starts from the end (the beginning). The ranges NJuchYmd1F/T, NJuchDennoF/T and
+  // NJuchInputDateF/T are inclusive; NJuchInputUserID and NJuchConditionClass must equal. The
+  // code and name conditions (NTmsmTcd, NJuchTmei, NSmsmScd, NJucdMei) are not served: a row
+  // that sets one answers E_INVALIDARG. E_POINTER without a row.
+  virtual HRESULT GetPreviousSlip(const std::string& userContext, int16_t kind,
+                                  ado::Recordset* conditions, int32_t cursor, int32_t lock,
+                                  int32_t options, ado::RecordsetPtr& rows) = 0;
+  virtual HRESULT GetNextSlip(const std::string& userContext, int16_t kind,
+                              ado::Recordset* conditions, int32_t cursor, int32_t lock,
+                              int32_t options, ado::RecordsetPtr& rows) = 0;
+};
+
+// Writing monthly total rows (NMonTableComponent). Rows are in the NMon layout; each method
+// writes all rows or none and stamps NMonUpdateTime.
+class INMonSlipTotals : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{B7DC0E59-8B6A-4283-A5A1-84D4988E9235}");
+
+  // Deletes the rows named by the keys (NMonKkbn, NMonDkbn, NMonOldID, NMonYm) of `rows`.
+  virtual HRESULT DeleteNMonRows(const std::string& userContext, ado::Recordset* rows) = 0;
+  // Adds rows that are not stored yet; a key already stored fails the call.
+  virtual HRESULT InsertNMonRows(const std::string& userContext, ado::Recordset* rows) = 0;
+  // Rewrites stored rows by their keys; a key not stored fails the call (E_FAIL).
+  virtual HRESULT UpdateNMonRows(const std::string& userContext, ado::Recordset* rows) = 0;
+};
+
+// Reading the stored monthly totals of one slip's keys (NMonTableComponent).
+class INMonKeyReader : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{2D7FA4AA-E81F-4C1E-A336-2D149031885F}");
+
+  // `parameters`: one row with sh_kkbn (account kind), sh_ym (year-month) and the ids of the
+  // data kinds: sh_oldid_tms (10), sh_oldid_tkbn1..3 (31..33), sh_oldid_okbn1..3 (34..36),
+  // sh_oldid_ttan (51), sh_oldid_otan (52), sh_oldid_tan (60), sh_oldid_tbmn (71),
+  // sh_oldid_obmn (72), sh_oldid_bmn (80); an EMPTY or NULL id (or a missing field) asks for
+  // nothing of its kind. Answers the stored NMon rows of those keys, ordered by data kind.
+  virtual HRESULT ReadNMonByKeys(const std::string& userContext, ado::Recordset* parameters,
+                                 int32_t cursor, int32_t lock, int32_t options,
+                                 ado::RecordsetPtr& rows) = 0;
+};
+
+}  // namespace components

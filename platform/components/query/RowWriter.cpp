@@ -1,0 +1,220 @@
+#include "platform/components/query/RowWriter.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "platform/components/ComponentCall.h"
+#include "platform/components/query/Stamp.h"
+#include "platform/database/Names.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+#include "platform/database/TableQuery.h"
+#include "platform/database/TableWriter.h"
+#include "platform/database/Transaction.h"
+
+namespace components {
+namespace {
+
+constexpr size_t kMadeFieldsLimit = 256;
+
+}  // namespace
+
+RowWriter::RowWriter(database::Session& session, const database::TableDefinition& table,
+                     Scope scope)
+    : session_(session), table_(table), scope_(scope) {}
+
+std::string RowWriter::UpdateTimeColumn() const {
+  const database::Column* column = table_.FindColumn(table_.name + "UpdateTime");
+  return column != nullptr ? column->name : std::string();
+}
+
+std::string RowWriter::HistoryColumn() const {
+  if (table_.identity.empty())
+    return {};
+  const database::Column* column = table_.FindColumn(table_.name + "OldID");
+  return column != nullptr ? column->name : std::string();
+}
+
+ado::RecordsetPtr RowWriter::RowOf(const std::vector<std::string>& columns) const {
+  // Writers are made per call and write a row or a few, of the same columns call after call:
+  // the fields of each set of columns are made once per thread (a bounded cache).
+  using Key = std::pair<const database::TableDefinition*, std::vector<std::string>>;
+  thread_local std::map<Key, ado::SharedFields> made;
+  Key key(&table_, columns);
+  auto found = made.find(key);
+  if (found == made.end()) {
+    std::vector<ado::FieldInfo> fields;
+    for (const std::string& name : columns) {
+      const database::Column* column = table_.FindColumn(name);
+      if (column == nullptr)
+        ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table_.name);
+      fields.push_back(database::SchemaCatalogue::Field(column->name, column->type));
+    }
+    if (made.size() >= kMadeFieldsLimit)
+      made.clear();
+    found = made.emplace(std::move(key), ado::MakeFields(fields)).first;
+  }
+  return ado::MakeRecordset(found->second);
+}
+
+void RowWriter::CheckKeys(const ado::Recordset& row) const {
+  if (table_.keys.empty())
+    ThrowFailure(com::E_INVALIDARG, "Table " + table_.name + " has no key");
+  for (const std::string& key : table_.keys) {
+    const int32_t field = row.FieldIndex(key);
+    if (field < 0)
+      ThrowFailure(com::E_INVALIDARG, "The row lacks the key " + key + " of " + table_.name);
+    const com::Variant value = row.GetValue(field);
+    if (value.IsNull() || value.IsEmpty())
+      ThrowFailure(com::E_INVALIDARG, "The key " + key + " of " + table_.name + " is not set");
+  }
+}
+
+std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
+  // The caller's rows are copied into the table's own layout: column widths and types are
+  // enforced there, and the stamps never touch the caller's recordset. The layout is the
+  // table's columns in order, so a column's position is its field's; the caller's fields are
+  // found by name once, not per row.
+  const std::string updateTime = UpdateTimeColumn();
+  const std::string history = HistoryColumn();
+  const int updateTimeAt = updateTime.empty() ? -1 : table_.ColumnIndex(updateTime);
+  const int historyAt = history.empty() ? -1 : table_.ColumnIndex(history);
+  ado::RecordsetPtr copy = database::SchemaCatalogue::Instance().EmptyRecordset(table_);
+  std::vector<int32_t> fields;  // per column: the caller's field, or -1
+  fields.reserve(table_.columns.size());
+  for (const database::Column& column : table_.columns)
+    fields.push_back(rows.FieldIndex(column.name));
+  std::vector<bool> newHistory;
+  const double now = Stamp::NowOleDate();
+  if (!(rows.IsBOF() && rows.IsEOF())) {
+    std::vector<com::Variant> values;
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+      values.clear();
+      values.reserve(fields.size());
+      for (const int32_t field : fields)
+        values.push_back(field >= 0 ? rows.ValueRef(field) : com::Variant::Null());
+      if (updateTimeAt >= 0)
+        values[static_cast<size_t>(updateTimeAt)] = com::Variant::Date(now);
+      copy->AppendRow(values);
+      if (historyAt >= 0) {
+        const com::Variant given = copy->GetValue(historyAt);
+        newHistory.push_back(given.IsNull() || given.IsEmpty() || given.ToI4() == 0);
+      }
+    }
+    rows.MoveFirst();
+  }
+
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
+  std::vector<int32_t> ids = database::TableWriter(session_, table_).Insert(*copy);
+  if (ids.empty())
+    ids.assign(static_cast<size_t>(copy->RecordCount()), 0);
+  for (size_t i = 0; i < newHistory.size(); ++i) {
+    if (!newHistory[i])
+      continue;
+    database::TableQuery row(table_);
+    row.Where(table_.identity, com::Variant(ids[i]));
+    UpdateWhere(row, {{history, com::Variant(ids[i])}});
+  }
+  if (transaction)
+    transaction->Commit();
+  return ids;
+}
+
+void RowWriter::Update(const ado::Recordset& row) {
+  CheckKeys(row);
+  // The row's columns, each with the row's field (-1: the update time, stamped now).
+  const std::string updateTime = UpdateTimeColumn();
+  std::vector<std::string> columns;
+  std::vector<int32_t> sources;
+  for (const database::Column& column : table_.columns) {
+    const int32_t field = row.FieldIndex(column.name);
+    if (field >= 0) {
+      columns.push_back(column.name);
+      sources.push_back(database::SameName(column.name, updateTime) ? -1 : field);
+    }
+  }
+  if (!updateTime.empty() && row.FieldIndex(updateTime) < 0) {
+    columns.push_back(updateTime);
+    sources.push_back(-1);
+  }
+  ado::RecordsetPtr copy = RowOf(columns);
+  std::vector<com::Variant> values;
+  values.reserve(sources.size());
+  for (const int32_t source : sources) {
+    values.push_back(source >= 0 ? row.ValueRef(source) : com::Variant::Date(Stamp::NowOleDate()));
+  }
+  copy->AppendRow(values);
+
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
+  if (database::TableWriter(session_, table_).Update(*copy) == 0) {
+    ThrowFailure(com::E_FAIL, "No row of " + table_.name + " has the key of the row to update");
+  }
+  if (transaction)
+    transaction->Commit();
+}
+
+void RowWriter::Delete(const ado::Recordset& row) {
+  CheckKeys(row);
+  database::TableQuery query(table_);
+  for (const std::string& key : table_.keys)
+    query.Where(key, row.GetValue(key));
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
+  query.Delete(session_);
+  if (transaction)
+    transaction->Commit();
+}
+
+int64_t RowWriter::UpdateWhere(const database::TableQuery& query,
+                               const std::vector<ColumnValue>& sets) {
+  if (table_.keys.empty())
+    ThrowFailure(com::E_INVALIDARG, "Table " + table_.name + " has no key");
+
+  // The keys of the rows first, then one keyed update each: the select is done before the
+  // first write, inside the same transaction so that no other writer changes the rows between.
+  database::Transaction transaction(session_);
+  std::vector<std::vector<com::Variant>> keys;
+  {
+    database::Statement rows = query.Prepare(session_);
+    while (rows.Step()) {
+      std::vector<com::Variant> key;
+      for (const std::string& name : table_.keys)
+        key.push_back(rows.Get(table_.ColumnIndex(name)));
+      keys.push_back(std::move(key));
+    }
+  }
+
+  std::vector<std::string> columns(table_.keys.begin(), table_.keys.end());
+  for (const ColumnValue& set : sets)
+    columns.push_back(set.column);
+  const std::string updateTime = UpdateTimeColumn();
+  if (!updateTime.empty())
+    columns.push_back(updateTime);
+
+  database::TableWriter writer(session_, table_);
+  int64_t changed = 0;
+  for (const std::vector<com::Variant>& key : keys) {
+    ado::RecordsetPtr row = RowOf(columns);
+    row->AddNew();
+    for (size_t i = 0; i < key.size(); ++i)
+      row->SetValue(static_cast<int32_t>(i), key[i]);
+    for (const ColumnValue& set : sets)
+      row->SetValue(set.column, set.value);
+    if (!updateTime.empty())
+      row->SetValue(updateTime, com::Variant::Date(Stamp::NowOleDate()));
+    row->Update();
+    row->MoveFirst();
+    changed += writer.Update(*row);
+  }
+  transaction.Commit();
+  return changed;
+}
+
+}  // namespace components

@@ -1,0 +1,147 @@
+#include "platform/components/services/ErrorLogWriter.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/com/Text.h"
+#include "platform/components/query/Stamp.h"
+#include "platform/components/services/LockRows.h"
+#include "platform/components/services/ProcessIdentity.h"
+#include "platform/components/services/ServiceStore.h"
+#include "platform/database/Session.h"
+#include "platform/database/Transaction.h"
+#include "platform/win/Clock.h"
+#include "platform/win/Folders.h"
+
+namespace components {
+namespace {
+
+// The log file, open for appending while the object lives.
+class AppendFile {
+ public:
+  explicit AppendFile(const std::string& path)
+      : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {}
+  ~AppendFile() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  AppendFile(const AppendFile&) = delete;
+  AppendFile& operator=(const AppendFile&) = delete;
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// The text as valid UTF-8: a text with bytes that are no UTF-8 keeps its ASCII, the rest
+// becomes '?'. The store takes only text (PostgreSQL refuses anything else), and an entry must
+// never fail for the bytes of the message it records.
+std::string ValidText(const std::string& text) {
+  if (com::text::IsValidUtf8(text))
+    return text;
+  std::string clean;
+  for (const char c : text)
+    clean += (static_cast<unsigned char>(c) < 0x80) ? c : '?';
+  return clean;
+}
+
+// The text as it may stand in the log: valid UTF-8, no control characters but line breaks and
+// tabs, continuation lines indented.
+std::string Printable(const std::string& text) {
+  const std::string clean = ValidText(text);
+  std::string out;
+  for (size_t i = 0; i < clean.size(); ++i) {
+    const char c = clean[i];
+    if (c == '\r') {
+      if (i + 1 < clean.size() && clean[i + 1] == '\n')
+        continue;  // CR LF is one break
+      out += "\n    ";
+    } else if (c == '\n') {
+      out += "\n    ";
+    } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+      out += '?';
+    } else if (c == 0x7f) {
+      out += '?';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string Block(com::HRESULT hr, const std::string& source, const std::string& systemMessage,
+                  const std::string& description, const std::string& context,
+                  const ProcessIdentity& self) {
+  const win::LocalTime t = win::Now();
+  char head[96];
+  std::snprintf(head, sizeof head, "%04d-%02d-%02d %02d:%02d:%02d.%03d  HRESULT 0x%08X  ", t.year,
+                t.month, t.day, t.hour, t.minute, t.second, t.millisecond,
+                static_cast<unsigned>(hr));
+  std::string block = head;
+  block += "process " + std::to_string(self.processId) + " on " + Printable(self.host) + "\n";
+  block += "  Source: " + Printable(source) + "\n";
+  block += "  System message: " + Printable(systemMessage) + "\n";
+  block += "  Description: " + Printable(description) + "\n";
+  block += "  Context: " + Printable(context) + "\n\n";
+  return block;
+}
+
+void AppendToFile(const std::string& path, const std::string& block) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  AppendFile fd(path);
+  if (!fd)
+    ThrowFailure(com::E_FAIL, "Cannot open the error log " + path + ": " + std::strerror(errno));
+  // The lock keeps a block whole when another process appends at the same time.
+  while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+  }
+  size_t written = 0;
+  while (written < block.size()) {
+    const ssize_t n = ::write(fd.get(), block.data() + written, block.size() - written);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      ThrowFailure(com::E_FAIL, "Cannot write the error log " + path + ": " + std::strerror(errno));
+    written += static_cast<size_t>(n);
+  }
+}
+
+}  // namespace
+
+std::string ErrorLogWriter::LogFilePath() {
+  return win::JoinPath(win::JoinPath(win::NuvoHome(), "Logs"), "error.log");
+}
+
+HRESULT ErrorLogWriter::WriteLog(HRESULT hr, const std::string& source,
+                                 const std::string& systemMessage, const std::string& description,
+                                 const std::string& context) {
+  return ComponentCall::Run(kInfo, IErrorLogWriter::kIid, [&] {
+    const ProcessIdentity self = ProcessIdentity::Current();
+    // The file first: it needs nothing but the home folder, so an entry is kept even when the
+    // store cannot be reached.
+    AppendToFile(LogFilePath(), Block(hr, source, systemMessage, description, context, self));
+
+    auto store = ServiceStore::Open();
+    database::Transaction transaction(*store);
+    LockRows::Insert(*store, ServiceStore::ErrorLog(),
+                     {{"ErrorLogTime", com::Variant::Date(Stamp::NowOleDate())},
+                      {"ErrorLogHResult", com::Variant(hr)},
+                      {"ErrorLogSource", com::Variant(ValidText(source))},
+                      {"ErrorLogSystemMessage", com::Variant(ValidText(systemMessage))},
+                      {"ErrorLogDescription", com::Variant(ValidText(description))},
+                      {"ErrorLogContext", com::Variant(ValidText(context))},
+                      {"ErrorLogProcessID", com::Variant(self.processId)},
+                      {"ErrorLogComputerName", com::Variant(self.host)}});
+    transaction.Commit();
+    return com::S_OK;
+  });
+}
+
+}  // namespace components

@@ -1,0 +1,128 @@
+#include "platform/components/services/LockRows.h"
+
+#include "platform/components/ComponentCall.h"
+#include "platform/components/query/Stamp.h"
+#include "platform/components/services/LockLeases.h"
+#include "platform/components/services/ServiceStore.h"
+#include "platform/database/RecordsetLoader.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+#include "platform/database/TableQuery.h"
+#include "platform/database/TableWriter.h"
+#include "platform/database/Transaction.h"
+
+namespace components {
+namespace {
+
+std::vector<ado::FieldInfo> FieldsOf(const database::TableDefinition& table,
+                                     const std::vector<std::string>& columns) {
+  std::vector<ado::FieldInfo> fields;
+  for (const std::string& name : columns) {
+    const database::Column* column = table.FindColumn(name);
+    if (column == nullptr)
+      ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table.name);
+    ado::FieldInfo field = database::SchemaCatalogue::Field(column->name, column->type);
+    // Host names and program ids are the caller's; the store keeps them whole.
+    field.definedSize = 0;
+    fields.push_back(field);
+  }
+  return fields;
+}
+
+}  // namespace
+
+ado::RecordsetPtr LockRows::Read(database::Session& store, const database::TableQuery& which) {
+  database::Statement rows = which.Prepare(store);
+  return database::RecordsetLoader::Load(rows);
+}
+
+int32_t LockRows::Insert(database::Session& store, const database::TableDefinition& table,
+                         const std::vector<Value>& values) {
+  std::vector<std::string> columns;
+  for (const Value& v : values)
+    columns.push_back(v.column);
+  ado::RecordsetPtr row = ado::MakeRecordset(FieldsOf(table, columns));
+  row->AddNew();
+  for (const Value& v : values)
+    row->SetValue(v.column, v.value);
+  row->Update();
+  const std::vector<int32_t> ids = database::TableWriter(store, table).Insert(*row);
+  return ids.at(0);
+}
+
+void LockRows::Delete(database::Session& store, const database::TableDefinition& table,
+                      int32_t id) {
+  database::TableQuery row(table);
+  row.Where(table.identity, com::Variant(id));
+  row.Delete(store);
+}
+
+ado::RecordsetPtr LockRows::Describe(const database::TableDefinition& table, ado::Recordset& rows,
+                                     const std::vector<std::string>& columns) {
+  ado::RecordsetPtr info = ado::MakeRecordset(FieldsOf(table, columns));
+  info->AddNew();
+  for (const std::string& name : columns)
+    info->SetValue(name, rows.GetValue(name));
+  info->Update();
+  info->MoveFirst();
+  return info;
+}
+
+ProcessIdentity LockRows::HolderOf(ado::Recordset& rows, const HolderColumns& columns) {
+  ProcessIdentity holder;
+  holder.host = rows.GetValue(columns.host).ToText();
+  holder.bootId = rows.GetValue(columns.bootId).ToText();
+  holder.processId = rows.GetValue(columns.processId).ToI4();
+  holder.startToken = rows.GetValue(columns.startToken).ToText();
+  return holder;
+}
+
+bool LockRows::HolderIsGone(ado::Recordset& rows, const HolderColumns& columns) {
+  const ProcessIdentity holder = HolderOf(rows, columns);
+  if (holder.IsGone())
+    return true;
+  return holder.host != ProcessIdentity::Current().host &&
+         LockLeases::HasRunOut(rows.GetValue(columns.leaseUntil));
+}
+
+bool LockRows::HeldBy(ado::Recordset& rows, const HolderColumns& columns,
+                      const std::string& owner) {
+  return HolderOf(rows, columns).SameProcess(ProcessIdentity::Current()) &&
+         rows.GetValue(columns.owner).ToText() == owner;
+}
+
+std::vector<LockRows::Value> LockRows::NewHolder(const HolderColumns& columns,
+                                                 const std::string& owner) {
+  LockLeases::KeepRenewing();
+  const ProcessIdentity self = ProcessIdentity::Current();
+  return {{columns.host, com::Variant(self.host)},
+          {columns.bootId, com::Variant(self.bootId)},
+          {columns.processId, com::Variant(self.processId)},
+          {columns.startToken, com::Variant(self.startToken)},
+          {columns.owner, com::Variant(owner)},
+          {columns.leaseUntil, com::Variant::Date(LockLeases::Until())}};
+}
+
+com::HRESULT LockRows::Release(const database::TableDefinition& table, const std::string& idColumn,
+                               const HolderColumns& columns, int32_t number,
+                               const std::string& what) {
+  auto store = ServiceStore::Open();
+  database::Transaction transaction(*store);
+  database::TableQuery lock(table);
+  lock.Where(idColumn, com::Variant(number));
+  ado::RecordsetPtr rows = Read(*store, lock);
+  if (rows->IsBOF() && rows->IsEOF())
+    return com::S_FALSE;
+  rows->MoveFirst();
+  const ProcessIdentity holder = HolderOf(*rows, columns);
+  if (!holder.SameProcess(ProcessIdentity::Current()) && !HolderIsGone(*rows, columns)) {
+    ThrowFailure(com::E_ACCESSDENIED, what + " " + std::to_string(number) + " is held by process " +
+                                          std::to_string(holder.processId) + " on " + holder.host);
+  }
+  Delete(*store, table, number);
+  transaction.Commit();
+  return com::S_OK;
+}
+
+}  // namespace components

@@ -1,0 +1,69 @@
+// Reading and writing the rows of the lock tables of the service store (ServiceStore.h) for the
+// two lock services.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
+#include "platform/components/services/ProcessIdentity.h"
+
+namespace database {
+class Session;
+class TableQuery;
+struct TableDefinition;
+}  // namespace database
+
+namespace components {
+
+class LockRows {
+ public:
+  struct Value {
+    std::string column;
+    com::Variant value;
+  };
+  // The columns of a lock table that name the holder.
+  struct HolderColumns {
+    const char* host;
+    const char* bootId;
+    const char* processId;
+    const char* startToken;
+    const char* owner;
+    const char* leaseUntil;
+  };
+
+  // The process that holds the lock of the current row of `rows`.
+  static ProcessIdentity HolderOf(ado::Recordset& rows, const HolderColumns& columns);
+  // Whether the holder of the current row's lock can hold it no longer: its process is gone (its
+  // own host tells), or it runs on another host and its lease has run out.
+  static bool HolderIsGone(ado::Recordset& rows, const HolderColumns& columns);
+  // Whether the current row's lock is held by the caller: this process and `owner`.
+  static bool HeldBy(ado::Recordset& rows, const HolderColumns& columns, const std::string& owner);
+  // The holder columns' values for a lock taken now by this process for `owner` (lease
+  // included), and starts the renewal of this process's leases.
+  static std::vector<Value> NewHolder(const HolderColumns& columns, const std::string& owner);
+  // Deletes lock `number` (id column `idColumn`) in its own transaction of the service store.
+  // S_FALSE when there is no such lock; throws E_ACCESSDENIED, naming `what`, when another live
+  // process holds it: the holding process (whoever in it has the number), or anyone once the
+  // holder is gone, may release a lock.
+  static com::HRESULT Release(const database::TableDefinition& table, const std::string& idColumn,
+                              const HolderColumns& columns, int32_t number,
+                              const std::string& what);
+
+  // The rows `which` selects, in a disconnected recordset (empty: BOF and EOF).
+  static ado::RecordsetPtr Read(database::Session& store, const database::TableQuery& which);
+  // Inserts one row; returns its new id.
+  static int32_t Insert(database::Session& store, const database::TableDefinition& table,
+                        const std::vector<Value>& values);
+  // Deletes the row whose id is `id`.
+  static void Delete(database::Session& store, const database::TableDefinition& table, int32_t id);
+  // A one-row recordset of the given fields of the current row of `rows` (the holder
+  // information a refused request answers).
+  static ado::RecordsetPtr Describe(const database::TableDefinition& table, ado::Recordset& rows,
+                                    const std::vector<std::string>& columns);
+};
+
+}  // namespace components

@@ -1,0 +1,21 @@
+#include "platform/components/services/PreWriteCheck.h"
+
+#include "platform/database/Database.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Session.h"
+#include "platform/database/TableQuery.h"
+
+namespace components {
+
+HRESULT PreWriteCheck::Check(const std::string& userContext) {
+  return ComponentCall::Run(kInfo, IPreWriteCheck::kIid, [&] {
+    if (userContext.empty())
+      ThrowFailure(com::E_INVALIDARG, "A slip is written only for a known user");
+    database::TableQuery settings(database::SchemaCatalogue::Instance().Table("CompLast"));
+    if (settings.Count(*database::Database::ThreadSession()) == 0)
+      ThrowFailure(com::E_FAIL, "The company settings are not set up");
+    return com::S_OK;
+  });
+}
+
+}  // namespace components

@@ -1,0 +1,78 @@
+#include "platform/components/services/ProgramLockService.h"
+
+#include "platform/com/Text.h"
+#include "platform/components/query/Stamp.h"
+#include "platform/components/services/LockOwner.h"
+#include "platform/components/services/LockRows.h"
+#include "platform/components/services/ProcessIdentity.h"
+#include "platform/components/services/ServiceStore.h"
+#include "platform/database/Session.h"
+#include "platform/database/TableQuery.h"
+#include "platform/database/Transaction.h"
+
+namespace components {
+namespace {
+
+constexpr size_t kMaxProgramId = 32;
+
+constexpr LockRows::HolderColumns kHolder{"PlockComputerName", "PlockBootID", "PlockProcessID",
+                                          "PlockStartToken",   "PlockOwner",  "PlockLeaseUntil"};
+
+}  // namespace
+
+HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& programId,
+                                        const std::string& /*text*/, com::Variant& holderInfo,
+                                        com::Variant& lockNumber, int16_t& answer) {
+  holderInfo = com::Variant();
+  lockNumber = com::Variant();
+  answer = 0;
+  return ComponentCall::Run(kInfo, IProgramLockService::kIid, [&] {
+    if (programId.empty() || com::text::Utf16Length(programId) > kMaxProgramId)
+      ThrowFailure(com::E_INVALIDARG, "A program id is 1 to 32 characters");
+    const std::string owner = LockOwner::Current(objectId_);
+    const database::TableDefinition& table = ServiceStore::ProgramLocks();
+    auto store = ServiceStore::Open();
+    database::Transaction transaction(*store);
+
+    database::TableQuery held(table);
+    held.Where("PlockProgramID", com::Variant(programId));
+    ado::RecordsetPtr rows = LockRows::Read(*store, held);
+    ado::RecordsetPtr blocking;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      if (LockRows::HolderIsGone(*rows, kHolder)) {
+        LockRows::Delete(*store, table, rows->GetValue("PlockID").ToI4());
+      } else if (!(LockRows::HeldBy(*rows, kHolder, owner) &&
+                   rows->GetValue("PlockUserKey").ToI4() == userKey) &&
+                 !blocking) {
+        blocking = LockRows::Describe(
+            table, *rows,
+            {"PlockProgramID", "PlockUserKey", "PlockComputerName", "PlockProcessID", "PlockTime"});
+      }
+    }
+    if (blocking) {
+      transaction.Commit();  // keeps the sweep of dead holders
+      holderInfo = blocking->ToVariant();
+      answer = 0;
+      return com::S_OK;
+    }
+
+    std::vector<LockRows::Value> values = LockRows::NewHolder(kHolder, owner);
+    values.push_back({"PlockProgramID", com::Variant(programId)});
+    values.push_back({"PlockUserKey", com::Variant(userKey)});
+    values.push_back({"PlockTime", com::Variant::Date(Stamp::NowOleDate())});
+    const int32_t number = LockRows::Insert(*store, table, values);
+    transaction.Commit();
+    lockNumber = com::Variant(number);
+    answer = -1;
+    return com::S_OK;
+  });
+}
+
+HRESULT ProgramLockService::ReleaseLock(int32_t lockNumber) {
+  return ComponentCall::Run(kInfo, IProgramLockService::kIid, [&] {
+    return LockRows::Release(ServiceStore::ProgramLocks(), "PlockID", kHolder, lockNumber,
+                             "Program lock");
+  });
+}
+
+}  // namespace components

@@ -1,0 +1,120 @@
+#include "platform/components/stock/StockBalanceComponent.h"
+
+#include "platform/components/stock/StockBook.h"
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Transaction.h"
+#include "platform/tools/NumericValues.h"
+
+namespace components {
+namespace {
+
+struct KindEffect {
+  const char* header;  // column prefix of the kind's header and lines
+  const char* line;
+  const char* figure;  // the balance the kind's goods lines change
+  int sign;            // +1 adds the quantity, -1 takes it
+};
+
+// What a slip kind's goods lines do to the balances; nullptr figure: nothing.
+KindEffect EffectOf(int16_t kind) {
+  switch (kind) {
+    case 10:
+      return {"NDfh", "NDf", "NZmsZai", +1};
+    case 30:
+    case 50:
+      return {"NDfh", "NDf", "NZmsZai", -1};
+    case 71:
+    case 72:
+      return {"NDfh", "NDf", "NZmsZai", +1};
+    case 25:
+      return {"NSykh", "NSykd", "NZmsZai", -1};
+    case 80:
+      return {"NJuch", "NJucd", "NZmsJzan", +1};
+    case 85:
+      return {"NJuch", "NJucd", "NZmsHzan", +1};
+    default:
+      return {nullptr, nullptr, nullptr, 0};
+  }
+}
+
+int SignOfSwitch(int16_t stockSwitch) {
+  if (stockSwitch != -1 && stockSwitch != 0)
+    ThrowFailure(com::E_INVALIDARG,
+                 "A stock switch is -1 or 0, not " + std::to_string(stockSwitch));
+  return stockSwitch == -1 ? +1 : -1;
+}
+
+}  // namespace
+
+HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* header,
+                                         ado::Recordset* lines, int16_t stockSwitch,
+                                         const std::string& /*programClass*/,
+                                         int16_t /*vendorType*/, const std::string& /*text*/) {
+  return ComponentCall::Run(kInfo, IStockBalanceSlip::kIid, [&] {
+    const int direction = SignOfSwitch(stockSwitch);
+    if (header == nullptr || lines == nullptr)
+      ThrowFailure(com::E_POINTER, "No slip to apply to the stock");
+    const KindEffect effect = EffectOf(slipKind);
+    if (effect.figure == nullptr)
+      return com::S_OK;
+    if (header->IsBOF() && header->IsEOF())
+      ThrowFailure(com::E_INVALIDARG, "The slip header has no row");
+    if (header->IsBOF() || header->IsEOF())
+      header->MoveFirst();
+    // An unreflected slip, or a retired one, does not count in the balances.
+    const com::Variant conditionClass =
+        header->GetValue(std::string(effect.header) + "ConditionClass");
+    if (conditionClass.IsNull() || conditionClass.ToI2() != 1)
+      return com::S_OK;
+
+    const std::string prefix = effect.line;
+    auto session = database::Database::ThreadSession();
+    database::Transaction transaction(*session);
+    if (!(lines->IsBOF() && lines->IsEOF())) {
+      for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+        const com::Variant lineKind = lines->GetValue(prefix + "Mkbn");
+        const int32_t product = nuvtools::LongValue(lines->GetValue(prefix + "NSmsmOldID"));
+        if ((!lineKind.IsNull() && lineKind.ToI2() != 0) || product == 0)
+          continue;
+        const com::Variant quantity = lines->GetValue(prefix + "Suryo");
+        if (quantity.IsNull())
+          continue;
+        com::Currency amount = quantity.ToCy();
+        if (effect.sign * direction < 0)
+          amount = -amount;
+        StockBook::Add(product, nuvtools::LongValue(lines->GetValue(prefix + "NEmsSoOldID")),
+                       {{effect.figure, amount}});
+      }
+      lines->MoveFirst();
+    }
+    transaction.Commit();
+    return com::S_OK;
+  });
+}
+
+HRESULT StockBalanceComponent::ApplyDelta(ado::Recordset* row, int32_t reserved,
+                                          int16_t stockSwitch) {
+  return ComponentCall::Run(kInfo, IStockBalanceDelta::kIid, [&] {
+    const int direction = SignOfSwitch(stockSwitch);
+    if (reserved != 0)
+      ThrowFailure(com::E_INVALIDARG, "The reserved argument is 0");
+    if (row == nullptr)
+      ThrowFailure(com::E_POINTER, "No balance delta");
+    if (row->IsBOF() || row->IsEOF())
+      ThrowFailure(com::E_INVALIDARG, "The balance delta has no current row");
+    std::vector<StockBook::Change> changes;
+    for (const char* figure : {"NZmsZai2", "NZmsHzan2"}) {
+      const com::Variant value = row->GetValue(figure);
+      if (value.IsNull() || value.IsEmpty())
+        continue;
+      const com::Currency amount = value.ToCy();
+      changes.push_back({figure, direction > 0 ? amount : -amount});
+    }
+    StockBook::Add(nuvtools::LongValue(row->GetValue("NZmsNSmsmOldID")),
+                   nuvtools::LongValue(row->GetValue("NZmsNEmsSoOldID")), changes);
+    return com::S_OK;
+  });
+}
+
+}  // namespace components

@@ -1,0 +1,27 @@
+// The monthly totals table (2014, NMon): query factory and record writer, the slip-totals
+// writer and the reader of one slip's stored keys.
+#pragma once
+
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/components/query/TableQueries.h"
+#include "platform/components/query/TableWrites.h"
+#include "platform/database/TableNumbers.h"
+
+namespace components {
+
+class NMonTableComponent
+    : public com::Object<NMonTableComponent, TableQueries<NMonTableComponent>,
+                         TableWrites<NMonTableComponent>, INMonSlipTotals, INMonKeyReader> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidNMonTableComponent, "NMonTableComponent"};
+  static constexpr int32_t kTables[] = {database::kTableNMon};
+
+  HRESULT DeleteNMonRows(const std::string& userContext, ado::Recordset* rows) override;
+  HRESULT InsertNMonRows(const std::string& userContext, ado::Recordset* rows) override;
+  HRESULT UpdateNMonRows(const std::string& userContext, ado::Recordset* rows) override;
+  HRESULT ReadNMonByKeys(const std::string& userContext, ado::Recordset* parameters, int32_t cursor,
+                         int32_t lock, int32_t options, ado::RecordsetPtr& rows) override;
+};
+
+}  // namespace components

@@ -1,0 +1,148 @@
+#include "platform/components/tables/OrderSlipTableComponent.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/components/query/RowWriter.h"
+#include "platform/database/Database.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Session.h"
+#include "platform/database/TableQuery.h"
+
+namespace components {
+namespace {
+
+using database::TableQuery;
+
+const database::TableDefinition& Headers() {
+  return database::SchemaCatalogue::Instance().Table("NJuch");
+}
+
+// A search condition of the navigation row: nullopt when the field is EMPTY or NULL.
+std::optional<com::Variant> Condition(const ado::Recordset& row, std::string_view field) {
+  if (row.FieldIndex(field) < 0)
+    return std::nullopt;
+  com::Variant value = row.GetValue(field);
+  if (value.vt() == com::VT_EMPTY || value.vt() == com::VT_NULL)
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+HRESULT OrderSlipTableComponent::GetQuery(int32_t queryNumber, QueryConditionsPtr& query) {
+  query = nullptr;
+  return ComponentCall::Run(kInfo, IOrderLineQuery::kIid, [&] {
+    if (queryNumber != 1)
+      ThrowFailure(com::E_INVALIDARG, "No order line query " + std::to_string(queryNumber));
+    // Lines of purchase orders (kind 85); the caller names the arrangement by NJuchNMithID.
+    QuerySource source = QuerySource::ForTable("NJucd");
+    source.parent = &database::SchemaCatalogue::Instance().Table("NJuch");
+    source.parentKey = "NJuchID";
+    source.link = "NJucdNHedID";
+    source.fixed.push_back({"NJuchDkbn", com::Variant(int16_t{85})});
+    query = com::MakeObject<QueryConditions>(kInfo, std::move(source), false);
+    return com::S_OK;
+  });
+}
+
+HRESULT OrderSlipTableComponent::Open(IQueryConditions* query, const std::string& userContext,
+                                      int32_t cursor, int32_t lock, int32_t options,
+                                      ado::RecordsetPtr& rows) {
+  // The same object makes both kinds of query; each carries its own source.
+  return TableQueries<OrderSlipTableComponent>::Open(query, userContext, cursor, lock, options,
+                                                     rows);
+}
+
+HRESULT OrderSlipTableComponent::SetStickyNote(const std::string& /*userContext*/, int16_t kind,
+                                               int32_t slipId, int16_t lineNumber, int16_t flag,
+                                               const std::string& text,
+                                               const std::string& programClass) {
+  return ComponentCall::Run(kInfo, IOrderSlipNotes::kIid, [&] {
+    const database::TableDefinition& lines = database::SchemaCatalogue::Instance().Table("NJucd");
+    TableQuery line(lines);
+    line.Where("NJucdNHedID", com::Variant(slipId))
+        .Where("NJucdEda", com::Variant(lineNumber))
+        .Where("NJucdDkbn", com::Variant(kind));
+    const int64_t changed =
+        RowWriter(*database::Database::ThreadSession(), lines)
+            .UpdateWhere(line, {{"NJucdFusenFlag", com::Variant(flag)},
+                                {"NJucdFusenString", com::Variant(text)},
+                                {"NJucdProgramClass", com::Variant(programClass)}});
+    if (changed == 0) {
+      ThrowFailure(com::E_FAIL, "No line " + std::to_string(lineNumber) + " of kind " +
+                                    std::to_string(kind) + " in order slip " +
+                                    std::to_string(slipId));
+    }
+    return com::S_OK;
+  });
+}
+
+HRESULT OrderSlipTableComponent::GetLastSlip(const std::string& /*userContext*/, int16_t kind,
+                                             int32_t /*cursor*/, int32_t /*lock*/,
+                                             int32_t /*options*/, ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, IOrderSlipNavigation::kIid, [&] {
+    TableQuery slips(Headers());
+    slips.Where("NJuchDkbn", com::Variant(kind)).OrderBy("NJuchID", true);
+    rows = slips.Open(*database::Database::ThreadSession());
+    return com::S_OK;
+  });
+}
+
+HRESULT OrderSlipTableComponent::GetPreviousSlip(const std::string& /*userContext*/, int16_t kind,
+                                                 ado::Recordset* conditions, int32_t /*cursor*/,
+                                                 int32_t /*lock*/, int32_t /*options*/,
+                                                 ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, IOrderSlipNavigation::kIid, [&] {
+    rows = Neighbours(kind, conditions, true);
+    return com::S_OK;
+  });
+}
+
+HRESULT OrderSlipTableComponent::GetNextSlip(const std::string& /*userContext*/, int16_t kind,
+                                             ado::Recordset* conditions, int32_t /*cursor*/,
+                                             int32_t /*lock*/, int32_t /*options*/,
+                                             ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, IOrderSlipNavigation::kIid, [&] {
+    rows = Neighbours(kind, conditions, false);
+    return com::S_OK;
+  });
+}
+
+ado::RecordsetPtr OrderSlipTableComponent::Neighbours(int16_t kind, ado::Recordset* conditions,
+                                                      bool before) {
+  if (conditions == nullptr || conditions->IsEOF())
+    ThrowFailure(com::E_POINTER, "No navigation condition row");
+  for (const std::string_view unserved : {"NTmsmTcd", "NJuchTmei", "NSmsmScd", "NJucdMei"}) {
+    if (Condition(*conditions, unserved))
+      ThrowFailure(com::E_INVALIDARG, "The condition " + std::string(unserved) + " is not served");
+  }
+  TableQuery slips(Headers());
+  slips.Where("NJuchDkbn", com::Variant(kind));
+  const std::optional<com::Variant> from = Condition(*conditions, "NJuchID");
+  if (from && from->ToI4() != 0)
+    slips.Where("NJuchID", before ? TableQuery::Op::Less : TableQuery::Op::Greater, *from);
+  const struct {
+    std::string_view low, high, column;
+  } ranges[] = {{"NJuchYmd1F", "NJuchYmd1T", "NJuchYmd1"},
+                {"NJuchDennoF", "NJuchDennoT", "NJuchDenno"},
+                {"NJuchInputDateF", "NJuchInputDateT", "NJuchInputDate"}};
+  for (const auto& range : ranges) {
+    if (const auto low = Condition(*conditions, range.low))
+      slips.Where(range.column, TableQuery::Op::GreaterOrEqual, *low);
+    if (const auto high = Condition(*conditions, range.high))
+      slips.Where(range.column, TableQuery::Op::LessOrEqual, *high);
+  }
+  for (const std::string_view equal : {"NJuchInputUserID", "NJuchConditionClass"}) {
+    if (const auto value = Condition(*conditions, equal))
+      slips.Where(equal, *value);
+  }
+  slips.OrderBy("NJuchID", before);
+  return slips.Open(*database::Database::ThreadSession());
+}
+
+}  // namespace components

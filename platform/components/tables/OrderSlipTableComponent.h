@@ -1,0 +1,44 @@
+// The order-received and purchase-order slip tables (2010 headers NJuch, 2009 lines NJucd), and
+// the second query interface: query 1, the purchase-order lines made from an arrangement; the
+// lines' sticky notes and the navigation between slips.
+#pragma once
+
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/components/query/TableQueries.h"
+#include "platform/components/query/TableWrites.h"
+#include "platform/database/TableNumbers.h"
+
+namespace components {
+
+class OrderSlipTableComponent
+    : public com::Object<OrderSlipTableComponent, TableQueries<OrderSlipTableComponent>,
+                         TableWrites<OrderSlipTableComponent>, IOrderLineQuery, IOrderSlipNotes,
+                         IOrderSlipNavigation> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidOrderSlipTableComponent, "OrderSlipTableComponent"};
+  static constexpr int32_t kTables[] = {database::kTableNJucd, database::kTableNJuch};
+
+  HRESULT GetQuery(int32_t queryNumber, QueryConditionsPtr& query) override;
+  HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,
+               int32_t lock, int32_t options, ado::RecordsetPtr& rows) override;
+
+  HRESULT SetStickyNote(const std::string& userContext, int16_t kind, int32_t slipId,
+                        int16_t lineNumber, int16_t flag, const std::string& text,
+                        const std::string& programClass) override;
+
+  HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor, int32_t lock,
+                      int32_t options, ado::RecordsetPtr& rows) override;
+  HRESULT GetPreviousSlip(const std::string& userContext, int16_t kind, ado::Recordset* conditions,
+                          int32_t cursor, int32_t lock, int32_t options,
+                          ado::RecordsetPtr& rows) override;
+  HRESULT GetNextSlip(const std::string& userContext, int16_t kind, ado::Recordset* conditions,
+                      int32_t cursor, int32_t lock, int32_t options,
+                      ado::RecordsetPtr& rows) override;
+
+ private:
+  // The slips of `kind` on one side of the conditions' slip, the nearest first.
+  static ado::RecordsetPtr Neighbours(int16_t kind, ado::Recordset* conditions, bool before);
+};
+
+}  // namespace components

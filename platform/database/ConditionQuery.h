@@ -1,0 +1,110 @@
+// A SELECT over one catalogue table from conditions a component has already checked: comparisons
+// with values, lists of values, comparisons of two columns, a validity period that holds a
+// reference date, and for a joined query the conditions on a parent table whose key the rows'
+// link column names. Only catalogue names reach the text; every value is a bound parameter,
+// converted to its column's type. The data components' query objects (IQueryConditions) hold
+// one of these.
+//
+// The statement it makes:
+//   SELECT <every column of the table> FROM <table>
+//   WHERE <condition> AND ...                       -- in the order added; a list of values
+//                                                   -- (OneOf) counts each value once, and
+//                                                   -- more than a few integers go as one
+//                                                   -- parameter (Dialect::IntegerList)
+//     [AND <from> <= ?d AND <to> > ?d]              -- reference date
+//     [AND <link> IN (SELECT <key> FROM <parent> WHERE <parent conditions>)]
+//   ORDER BY <sort columns, or the table's keys>
+// or SELECT COUNT(*) with the same WHERE.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "platform/database/Statement.h"
+
+namespace database {
+
+class Dialect;
+class Session;
+struct Column;
+struct TableDefinition;
+
+class ConditionQuery {
+ public:
+  enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+  // `table` (and `parent`) must outlive the query (catalogue definitions live for the process).
+  explicit ConditionQuery(const TableDefinition& table);
+  // A joined query: rows of `table` whose `link` column names the `parentKey` of a row of
+  // `parent` that meets the conditions added with onParent.
+  ConditionQuery(const TableDefinition& table, const TableDefinition& parent, std::string link,
+                 std::string parentKey);
+
+  // Every column given is one of the table's (or, with onParent, the parent's). A NULL or empty
+  // value matches NULL with Equal and non-NULL with NotEqual (the caller refuses it otherwise).
+  void Compare(const Column& column, bool onParent, Op op, com::Variant value);
+  // column IN (values); a NULL among them also matches NULL. Values for a column that has a list
+  // already join that list.
+  void OneOf(const Column& column, bool onParent, com::Variant value);
+  // column <op> other, two columns of one table.
+  void ColumnPair(const Column& column, bool onParent, Op op, const Column& other);
+  // from <= date AND to > date; a later call replaces the date.
+  void ValidAt(const Column& from, const Column& to, int32_t date);
+  void OrderBy(const Column& column, bool descending);
+
+  // The matching rows, every column of the table, in the order given (else by the table's keys),
+  // ready to step.
+  Statement Prepare(Session& session) const;
+  // SELECT COUNT(*) of the matching rows, ready to step.
+  Statement PrepareCount(Session& session) const;
+  // The matching rows in a new recordset of the table's layout.
+  ado::RecordsetPtr Open(Session& session) const;
+
+ private:
+  enum class Kind { Compare, OneOf, Pair };
+  struct Condition {
+    Kind kind;
+    const Column* column;
+    bool onParent;
+    Op op = Op::Equal;
+    std::vector<com::Variant> values;  // Compare: one value; OneOf: the list
+    const Column* other = nullptr;     // Pair
+  };
+  struct Order {
+    const Column* column;
+    bool descending;
+  };
+  struct Validity {
+    const Column* from;
+    const Column* to;
+    int32_t date;
+  };
+  struct Binding {
+    com::Variant value;
+    const Column* column;  // bound as this column's type; null: as it is
+  };
+
+  std::string WhereClause(const Session& session, std::vector<Binding>& bindings) const;
+  std::string Conjunction(const Session& session, bool parent,
+                          std::vector<Binding>& bindings) const;
+  // The items of a OneOf condition's IN list, each distinct value once; `withNull` set when the
+  // list holds NULL (tested apart, as IS NULL). Empty when it holds nothing else.
+  static std::string OneOfList(const Dialect& dialect, const Condition& c,
+                               std::vector<Binding>& bindings, bool& withNull);
+  Statement Bound(Session& session, const std::string& sql,
+                  const std::vector<Binding>& bindings) const;
+
+  const TableDefinition& table_;
+  const TableDefinition* parent_ = nullptr;
+  std::string link_;
+  std::string parentKey_;
+  std::vector<Condition> conditions_;
+  std::vector<Order> order_;
+  std::optional<Validity> validity_;
+};
+
+}  // namespace database
