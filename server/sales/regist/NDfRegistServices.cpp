@@ -19,10 +19,12 @@
 #include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
+#include "server/sales/regist/NDfRegistOrderLinks.h"
 #include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRemainChecks.h"
 #include "server/sales/regist/NDfRegistRounding.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 #include "server/sales/regist/NDfRegistTaxLines.h"
 
 namespace nuvndfregist {
@@ -287,6 +289,63 @@ bool CNDfRegist::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* det
                                      ado::RecordsetPtr* shipmentLines) {
   return regist::CheckShipmentRemain(Call(), header, details, noQuantityTest, handBack,
                                      shipmentLines);
+}
+
+// ---- Stock and arrangement balances -----------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateStockBalance(int16_t slipKind, ado::Recordset& header,
+                                            ado::Recordset& details, std::string_view programClass,
+                                            int16_t vendorType, int16_t stockSwitch,
+                                            ado::Recordset* linkedLines,
+                                            ado::Recordset* orderLines) {
+  return regist::UpdateStockBalance(Call(), orderLineMap_, slipKind, header, details, programClass,
+                                    vendorType, stockSwitch, linkedLines, orderLines);
+}
+
+int16_t CNDfRegist::FindEstimateLink(int16_t slipKind, int32_t orderId, int32_t sourceOldId,
+                                     com::Currency& quantity, int32_t& estimateId) {
+  return regist::FindEstimateLink(Call(), slipKind, orderId, sourceOldId, quantity, estimateId);
+}
+
+int32_t CNDfRegist::CountEstimateSlips(int32_t estimateId, int32_t ownOldId) {
+  return regist::CountEstimateSlips(Call(), estimateId, ownOldId);
+}
+
+// ---- Linked order slips ------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateOrderBalance(int32_t orderId, ado::Recordset& salesLines,
+                                            std::string_view programClass, int32_t vendorType,
+                                            bool takeBack, bool approval) {
+  return regist::UpdateOrderBalance(Call(), orderId, salesLines, programClass, vendorType, takeBack,
+                                    approval);
+}
+
+com::HRESULT CNDfRegist::UpdateOrderBalanceOnUpdate(int32_t orderId, ado::Recordset& newLines,
+                                                    ado::Recordset& storedLines,
+                                                    std::string_view programClass,
+                                                    int32_t vendorType) {
+  return regist::UpdateOrderBalanceOnUpdate(Call(), orderId, newLines, storedLines, programClass,
+                                            vendorType);
+}
+
+com::HRESULT CNDfRegist::RevertOrderLines(int16_t orderKind, int32_t orderId, int32_t slipId,
+                                          std::string_view programClass, int32_t vendorType,
+                                          ado::Recordset& collected) {
+  return regist::RevertOrderLines(Call(), orderKind, orderId, slipId, programClass, vendorType,
+                                  collected);
+}
+
+com::HRESULT CNDfRegist::UpdateOrderSlip(int16_t orderKind, std::string_view programClass,
+                                         int32_t vendorType, int32_t recomputeTotals,
+                                         int32_t orderId, ado::Recordset& headerRow) {
+  return regist::UpdateOrderSlip(Call(), orderKind, programClass, vendorType, recomputeTotals,
+                                 orderId, headerRow);
+}
+
+com::HRESULT CNDfRegist::AddOrderLineHaraiRuikei(int32_t orderLineId, com::Currency quantity,
+                                                 bool replace) {
+  regist::AddOrderLineHaraiRuikei(Call(), orderLineId, quantity, replace);
+  return com::S_OK;
 }
 
 }  // namespace nuvndfregist
