@@ -35,6 +35,8 @@
 //                              and arrangement balances
 //   NDfRegistOrderLinks        UpdateOrderBalance(OnUpdate), RevertOrderLines, UpdateOrderSlip,
 //                              AddOrderLineHaraiRuikei: the linked order slips
+//   NDfRegistShipmentLinks     GetShipmentOrderID, ApplyShipmentLines(OnUpdate),
+//                              RevertShipmentLines, UpdateShipmentSlip: the linked shipment slips
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -331,6 +333,23 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   com::HRESULT UpdateOrderSlip(int16_t orderKind, std::string_view programClass, int32_t vendorType,
                                int32_t recomputeTotals, int32_t orderId, ado::Recordset& headerRow);
   com::HRESULT AddOrderLineHaraiRuikei(int32_t orderLineId, com::Currency quantity, bool replace);
+
+  // ---- Linked shipment slips (NDfRegistShipmentLinks) ----------------------------------------
+
+  int32_t GetShipmentOrderID(int32_t shipmentId, int32_t& orderId);
+  com::HRESULT ApplyShipmentLines(int16_t shipmentKind, int32_t shipmentId, int32_t salesDate,
+                                  std::string_view programClass, int32_t vendorType,
+                                  ado::Recordset& salesLines, ado::Recordset& touched);
+  com::HRESULT ApplyShipmentLinesOnUpdate(int16_t shipmentKind, int32_t shipmentId,
+                                          int32_t salesDate, std::string_view programClass,
+                                          int32_t vendorType, ado::Recordset& newLines,
+                                          int32_t slipId, ado::Recordset& touched);
+  com::HRESULT RevertShipmentLines(int16_t shipmentKind, int32_t shipmentId, int32_t slipId,
+                                   std::string_view programClass, int32_t vendorType,
+                                   ado::Recordset& touched);
+  com::HRESULT UpdateShipmentSlip(int16_t shipmentKind, std::string_view programClass,
+                                  int32_t vendorType, int32_t shipmentId,
+                                  ado::Recordset& headerRow);
 
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business

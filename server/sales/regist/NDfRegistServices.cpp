@@ -24,6 +24,7 @@
 #include "server/sales/regist/NDfRegistRemainChecks.h"
 #include "server/sales/regist/NDfRegistRounding.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 #include "server/sales/regist/NDfRegistTaxLines.h"
 
@@ -346,6 +347,43 @@ com::HRESULT CNDfRegist::AddOrderLineHaraiRuikei(int32_t orderLineId, com::Curre
                                                  bool replace) {
   regist::AddOrderLineHaraiRuikei(Call(), orderLineId, quantity, replace);
   return com::S_OK;
+}
+
+// ---- Linked shipment slips --------------------------------------------------------------------
+
+int32_t CNDfRegist::GetShipmentOrderID(int32_t shipmentId, int32_t& orderId) {
+  return regist::GetShipmentOrderID(Call(), shipmentId, orderId);
+}
+
+com::HRESULT CNDfRegist::ApplyShipmentLines(int16_t shipmentKind, int32_t shipmentId,
+                                            int32_t salesDate, std::string_view programClass,
+                                            int32_t vendorType, ado::Recordset& salesLines,
+                                            ado::Recordset& touched) {
+  return regist::ApplyShipmentLines(Call(), shipmentKind, shipmentId, salesDate, programClass,
+                                    vendorType, salesLines, touched);
+}
+
+com::HRESULT CNDfRegist::ApplyShipmentLinesOnUpdate(int16_t shipmentKind, int32_t shipmentId,
+                                                    int32_t salesDate,
+                                                    std::string_view programClass,
+                                                    int32_t vendorType, ado::Recordset& newLines,
+                                                    int32_t slipId, ado::Recordset& touched) {
+  return regist::ApplyShipmentLinesOnUpdate(Call(), shipmentKind, shipmentId, salesDate,
+                                            programClass, vendorType, newLines, slipId, touched);
+}
+
+com::HRESULT CNDfRegist::RevertShipmentLines(int16_t shipmentKind, int32_t shipmentId,
+                                             int32_t slipId, std::string_view programClass,
+                                             int32_t vendorType, ado::Recordset& touched) {
+  return regist::RevertShipmentLines(Call(), shipmentKind, shipmentId, slipId, programClass,
+                                     vendorType, touched);
+}
+
+com::HRESULT CNDfRegist::UpdateShipmentSlip(int16_t shipmentKind, std::string_view programClass,
+                                            int32_t vendorType, int32_t shipmentId,
+                                            ado::Recordset& headerRow) {
+  return regist::UpdateShipmentSlip(Call(), shipmentKind, programClass, vendorType, shipmentId,
+                                    headerRow);
 }
 
 }  // namespace nuvndfregist

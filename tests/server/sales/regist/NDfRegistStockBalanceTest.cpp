@@ -219,8 +219,7 @@ TEST_F(StockBalance, PurchaseSlipOfAnEstimateOrderAddsItsGoodsLines) {
 }
 
 TEST_F(StockBalance, LinkedLineCountsWhatItsOrderLineHadOpenInTheOrderLinesWarehouse) {
-  // Order line 601 (warehouse 2): 5 ordered, 1 received so far.
-  session().Prepare("UPDATE NJucd SET NJucdRuikei = 1 WHERE NJucdID = 601").Execute();
+  // Order line 601 as the caller hands it (warehouse 2): 5 ordered, 1 received so far.
   const auto header = Header({{"NDfhNJuchID", I4(60)}});
   struct Case {
     const char* name;
