@@ -37,6 +37,8 @@
 //                              AddOrderLineHaraiRuikei: the linked order slips
 //   NDfRegistShipmentLinks     GetShipmentOrderID, ApplyShipmentLines(OnUpdate),
 //                              RevertShipmentLines, UpdateShipmentSlip: the linked shipment slips
+//   NDfRegistApprovalStock     UpdateStockForOrderLines, UpdateStockForShipmentLines: what an
+//                              approval hands the stock update
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -350,6 +352,19 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   com::HRESULT UpdateShipmentSlip(int16_t shipmentKind, std::string_view programClass,
                                   int32_t vendorType, int32_t shipmentId,
                                   ado::Recordset& headerRow);
+
+  // ---- Approval's stock update (NDfRegistApprovalStock) ---------------------------------------
+
+  com::HRESULT UpdateStockForOrderLines(int16_t slipKind, ado::Recordset* header,
+                                        ado::Recordset* details, ado::Recordset* orderHeader,
+                                        ado::Recordset* orderLines, int16_t slipState,
+                                        std::string_view programClass, int16_t vendorType,
+                                        int16_t stockSwitch, bool afterStep);
+  com::HRESULT UpdateStockForShipmentLines(int16_t slipKind, ado::Recordset* header,
+                                           ado::Recordset* details, ado::Recordset* shipmentHeader,
+                                           ado::Recordset* shipmentLines, int16_t slipState,
+                                           std::string_view programClass, int16_t vendorType,
+                                           int16_t stockSwitch, bool afterStep);
 
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business

@@ -11,6 +11,7 @@
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistAccountingLink.h"
+#include "server/sales/regist/NDfRegistApprovalStock.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistDetailRecords.h"
 #include "server/sales/regist/NDfRegistHeaderRow.h"
@@ -384,6 +385,28 @@ com::HRESULT CNDfRegist::UpdateShipmentSlip(int16_t shipmentKind, std::string_vi
                                             ado::Recordset& headerRow) {
   return regist::UpdateShipmentSlip(Call(), shipmentKind, programClass, vendorType, shipmentId,
                                     headerRow);
+}
+
+// ---- Approval's stock update -------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateStockForOrderLines(int16_t slipKind, ado::Recordset* header,
+                                                  ado::Recordset* details,
+                                                  ado::Recordset* orderHeader,
+                                                  ado::Recordset* orderLines, int16_t slipState,
+                                                  std::string_view programClass, int16_t vendorType,
+                                                  int16_t stockSwitch, bool afterStep) {
+  return regist::UpdateStockForOrderLines(Call(), orderLineMap_, slipKind, header, details,
+                                          orderHeader, orderLines, slipState, programClass,
+                                          vendorType, stockSwitch, afterStep);
+}
+
+com::HRESULT CNDfRegist::UpdateStockForShipmentLines(
+    int16_t slipKind, ado::Recordset* header, ado::Recordset* details,
+    ado::Recordset* shipmentHeader, ado::Recordset* shipmentLines, int16_t slipState,
+    std::string_view programClass, int16_t vendorType, int16_t stockSwitch, bool afterStep) {
+  return regist::UpdateStockForShipmentLines(Call(), orderLineMap_, slipKind, header, details,
+                                             shipmentHeader, shipmentLines, slipState, programClass,
+                                             vendorType, stockSwitch, afterStep);
 }
 
 }  // namespace nuvndfregist
