@@ -37,6 +37,8 @@
 //                              AddOrderLineHaraiRuikei: the linked order slips
 //   NDfRegistShipmentLinks     GetShipmentOrderID, ApplyShipmentLines(OnUpdate),
 //                              RevertShipmentLines, UpdateShipmentSlip: the linked shipment slips
+//   NDfRegistApprovalLinks     ApplyApprovalToLinkedSlips: an approval's effect on the order
+//                              and shipment slips the slip was made from
 //   NDfRegistApprovalStock     UpdateStockForOrderLines, UpdateStockForShipmentLines: what an
 //                              approval hands the stock update
 //
@@ -352,6 +354,16 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   com::HRESULT UpdateShipmentSlip(int16_t shipmentKind, std::string_view programClass,
                                   int32_t vendorType, int32_t shipmentId,
                                   ado::Recordset& headerRow);
+
+  // ---- Approval's linked slips (NDfRegistApprovalLinks) --------------------------------------
+
+  com::HRESULT ApplyApprovalToLinkedSlips(int32_t slipId, ado::Recordset& header,
+                                          ado::Recordset& details, int16_t direction,
+                                          std::string_view programClass, int16_t vendorType,
+                                          ado::RecordsetPtr& orderHeader,
+                                          ado::RecordsetPtr& orderLines,
+                                          ado::RecordsetPtr& shipmentHeader,
+                                          ado::RecordsetPtr& shipmentLines);
 
   // ---- Approval's stock update (NDfRegistApprovalStock) ---------------------------------------
 

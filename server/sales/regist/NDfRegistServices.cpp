@@ -11,6 +11,7 @@
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistAccountingLink.h"
+#include "server/sales/regist/NDfRegistApprovalLinks.h"
 #include "server/sales/regist/NDfRegistApprovalStock.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistDetailRecords.h"
@@ -385,6 +386,18 @@ com::HRESULT CNDfRegist::UpdateShipmentSlip(int16_t shipmentKind, std::string_vi
                                             ado::Recordset& headerRow) {
   return regist::UpdateShipmentSlip(Call(), shipmentKind, programClass, vendorType, shipmentId,
                                     headerRow);
+}
+
+// ---- Approval's linked slips -------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::ApplyApprovalToLinkedSlips(
+    int32_t slipId, ado::Recordset& header, ado::Recordset& details, int16_t direction,
+    std::string_view programClass, int16_t vendorType, ado::RecordsetPtr& orderHeader,
+    ado::RecordsetPtr& orderLines, ado::RecordsetPtr& shipmentHeader,
+    ado::RecordsetPtr& shipmentLines) {
+  return regist::ApplyApprovalToLinkedSlips(Call(), *this, slipId, header, details, direction,
+                                            programClass, vendorType, orderHeader, orderLines,
+                                            shipmentHeader, shipmentLines);
 }
 
 // ---- Approval's stock update -------------------------------------------------------------------

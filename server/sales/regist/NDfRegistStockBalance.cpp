@@ -266,6 +266,12 @@ com::HRESULT UpdateStockBalance(const RegistCall& call, OrderLineMap& cache, int
   return result;
 }
 
+com::HRESULT ApplyArrangementDelta(const RegistCall& call, int32_t product, int32_t warehouse,
+                                   Currency stock, Currency backlog, int16_t stockSwitch) {
+  DeltaWriter deltas(call, stockSwitch);
+  return deltas.Apply(product, warehouse, stock, backlog);
+}
+
 int16_t FindEstimateLink(const RegistCall& call, int16_t slipKind, int32_t orderId,
                          int32_t sourceOldId, Currency& quantity, int32_t& estimateId) {
   quantity = Currency();

@@ -40,6 +40,11 @@ com::HRESULT UpdateStockBalance(const RegistCall& call, OrderLineMap& cache, int
 int16_t FindEstimateLink(const RegistCall& call, int16_t slipKind, int32_t orderId,
                          int32_t sourceOldId, com::Currency& quantity, int32_t& estimateId);
 
+// One arrangement delta of a product in a warehouse: NZmsZai2 += `stock`, NZmsHzan2 += `backlog`
+// (switch -1), or taken back (switch 0). Answers the component's result.
+com::HRESULT ApplyArrangementDelta(const RegistCall& call, int32_t product, int32_t warehouse,
+                                   com::Currency stock, com::Currency backlog, int16_t stockSwitch);
+
 // The reflected purchase slips (current and past tables) of estimate `estimateId` other than
 // `ownOldId`; a new slip (`ownOldId` 0) does not count the first one found.
 int32_t CountEstimateSlips(const RegistCall& call, int32_t estimateId, int32_t ownOldId);
