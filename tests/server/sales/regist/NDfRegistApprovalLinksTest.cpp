@@ -12,6 +12,8 @@
 
 #include "NDfRegistFixture.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/win/Clock.h"
+#include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesFailures.h"
 
@@ -189,6 +191,24 @@ TEST_F(ApprovalLinks, ShipmentLinesThenTheShipmentsOrder) {
   EXPECT_EQ(Apply(*header, *lines, 0), com::S_OK);
   EXPECT_EQ(Value("SELECT NSykdSumiFlg FROM NSykd WHERE NSykdID = 71").ToI2(), 0);
   EXPECT_EQ(Value("SELECT NSykdRuikei FROM NSykd WHERE NSykdID = 71").ToCy().ToDouble(), 4);
+}
+
+TEST_F(ApprovalLinks, OrderScreenLockedByAnotherUserRefusesAndWritesNothing) {
+  SetServerDword("PlockRetryNum", 2);
+  SetServerDword("PlockRetryInterval", 10);
+  auto clock = std::make_shared<win::FakeClock>();
+  win::SetClock(clock);
+  framework::CProgramLock holder;
+  holder.SetOwner("suzuki", "J5240T");
+  ASSERT_TRUE(holder.Lock());
+  const auto header = Header(1, 0);
+  const auto lines = Lines(11, 0, 4);
+  EXPECT_EQ(Apply(*header, *lines, -1), NDFREG_E_PRG_LOCK);
+  EXPECT_EQ(Order(11), "10/3/0/0/0");
+  holder.Unlock();
+  EXPECT_EQ(Apply(*header, *lines, -1), com::S_OK) << "the lock is free again";
+  EXPECT_EQ(Order(11), "10/7/0/0/0");
+  win::SetClock(nullptr);
 }
 
 }  // namespace
