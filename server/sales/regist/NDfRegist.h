@@ -31,6 +31,16 @@
 //   NDfRegistDetailRecords     BuildDetailRecords: the line records of a slip's detail rows
 //   NDfRegistTaxLines          AddMissingTaxLines, InsertOrderTaxLines: tax lines per rate
 //   NDfRegistIncludedTax       MakeAddedDetailLines: the included-tax lines of a sales slip
+//   NDfRegistStockBalance      UpdateStockBalance, FindEstimateLink, CountEstimateSlips: stock
+//                              and arrangement balances
+//   NDfRegistOrderLinks        UpdateOrderBalance(OnUpdate), RevertOrderLines, UpdateOrderSlip,
+//                              AddOrderLineHaraiRuikei: the linked order slips
+//   NDfRegistShipmentLinks     GetShipmentOrderID, ApplyShipmentLines(OnUpdate),
+//                              RevertShipmentLines, UpdateShipmentSlip: the linked shipment slips
+//   NDfRegistApprovalLinks     ApplyApprovalToLinkedSlips: an approval's effect on the order
+//                              and shipment slips the slip was made from
+//   NDfRegistApprovalStock     UpdateStockForOrderLines, UpdateStockForShipmentLines: what an
+//                              approval hands the stock update
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -301,6 +311,72 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
                                 ado::Recordset* orderLines);
   bool CheckShipmentRemain(ado::Recordset* header, ado::Recordset* details, bool noQuantityTest,
                            bool handBack, ado::RecordsetPtr* shipmentLines);
+
+  // ---- Stock and arrangement balances (NDfRegistStockBalance) --------------------------------
+  // UpdateStockBalance reads and lowers the order lines of orderLineMap().
+
+  com::HRESULT UpdateStockBalance(int16_t slipKind, ado::Recordset& header, ado::Recordset& details,
+                                  std::string_view programClass, int16_t vendorType,
+                                  int16_t stockSwitch, ado::Recordset* linkedLines = nullptr,
+                                  ado::Recordset* orderLines = nullptr);
+  int16_t FindEstimateLink(int16_t slipKind, int32_t orderId, int32_t sourceOldId,
+                           com::Currency& quantity, int32_t& estimateId);
+  int32_t CountEstimateSlips(int32_t estimateId, int32_t ownOldId);
+
+  // ---- Linked order slips (NDfRegistOrderLinks) ----------------------------------------------
+
+  com::HRESULT UpdateOrderBalance(int32_t orderId, ado::Recordset& salesLines,
+                                  std::string_view programClass, int32_t vendorType, bool takeBack,
+                                  bool approval);
+  com::HRESULT UpdateOrderBalanceOnUpdate(int32_t orderId, ado::Recordset& newLines,
+                                          ado::Recordset& storedLines,
+                                          std::string_view programClass, int32_t vendorType);
+  com::HRESULT RevertOrderLines(int16_t orderKind, int32_t orderId, int32_t slipId,
+                                std::string_view programClass, int32_t vendorType,
+                                ado::Recordset& collected);
+  com::HRESULT UpdateOrderSlip(int16_t orderKind, std::string_view programClass, int32_t vendorType,
+                               int32_t recomputeTotals, int32_t orderId, ado::Recordset& headerRow);
+  com::HRESULT AddOrderLineHaraiRuikei(int32_t orderLineId, com::Currency quantity, bool replace);
+
+  // ---- Linked shipment slips (NDfRegistShipmentLinks) ----------------------------------------
+
+  int32_t GetShipmentOrderID(int32_t shipmentId, int32_t& orderId);
+  com::HRESULT ApplyShipmentLines(int16_t shipmentKind, int32_t shipmentId, int32_t salesDate,
+                                  std::string_view programClass, int32_t vendorType,
+                                  ado::Recordset& salesLines, ado::Recordset& touched);
+  com::HRESULT ApplyShipmentLinesOnUpdate(int16_t shipmentKind, int32_t shipmentId,
+                                          int32_t salesDate, std::string_view programClass,
+                                          int32_t vendorType, ado::Recordset& newLines,
+                                          int32_t slipId, ado::Recordset& touched);
+  com::HRESULT RevertShipmentLines(int16_t shipmentKind, int32_t shipmentId, int32_t slipId,
+                                   std::string_view programClass, int32_t vendorType,
+                                   ado::Recordset& touched);
+  com::HRESULT UpdateShipmentSlip(int16_t shipmentKind, std::string_view programClass,
+                                  int32_t vendorType, int32_t shipmentId,
+                                  ado::Recordset& headerRow);
+
+  // ---- Approval's linked slips (NDfRegistApprovalLinks) --------------------------------------
+
+  com::HRESULT ApplyApprovalToLinkedSlips(int32_t slipId, ado::Recordset& header,
+                                          ado::Recordset& details, int16_t direction,
+                                          std::string_view programClass, int16_t vendorType,
+                                          ado::RecordsetPtr& orderHeader,
+                                          ado::RecordsetPtr& orderLines,
+                                          ado::RecordsetPtr& shipmentHeader,
+                                          ado::RecordsetPtr& shipmentLines);
+
+  // ---- Approval's stock update (NDfRegistApprovalStock) ---------------------------------------
+
+  com::HRESULT UpdateStockForOrderLines(int16_t slipKind, ado::Recordset* header,
+                                        ado::Recordset* details, ado::Recordset* orderHeader,
+                                        ado::Recordset* orderLines, int16_t slipState,
+                                        std::string_view programClass, int16_t vendorType,
+                                        int16_t stockSwitch, bool afterStep);
+  com::HRESULT UpdateStockForShipmentLines(int16_t slipKind, ado::Recordset* header,
+                                           ado::Recordset* details, ado::Recordset* shipmentHeader,
+                                           ado::Recordset* shipmentLines, int16_t slipState,
+                                           std::string_view programClass, int16_t vendorType,
+                                           int16_t stockSwitch, bool afterStep);
 
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business

@@ -11,6 +11,8 @@
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistAccountingLink.h"
+#include "server/sales/regist/NDfRegistApprovalLinks.h"
+#include "server/sales/regist/NDfRegistApprovalStock.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistDetailRecords.h"
 #include "server/sales/regist/NDfRegistHeaderRow.h"
@@ -19,10 +21,13 @@
 #include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
+#include "server/sales/regist/NDfRegistOrderLinks.h"
 #include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRemainChecks.h"
 #include "server/sales/regist/NDfRegistRounding.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistShipmentLinks.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 #include "server/sales/regist/NDfRegistTaxLines.h"
 
 namespace nuvndfregist {
@@ -287,6 +292,134 @@ bool CNDfRegist::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* det
                                      ado::RecordsetPtr* shipmentLines) {
   return regist::CheckShipmentRemain(Call(), header, details, noQuantityTest, handBack,
                                      shipmentLines);
+}
+
+// ---- Stock and arrangement balances -----------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateStockBalance(int16_t slipKind, ado::Recordset& header,
+                                            ado::Recordset& details, std::string_view programClass,
+                                            int16_t vendorType, int16_t stockSwitch,
+                                            ado::Recordset* linkedLines,
+                                            ado::Recordset* orderLines) {
+  return regist::UpdateStockBalance(Call(), orderLineMap_, slipKind, header, details, programClass,
+                                    vendorType, stockSwitch, linkedLines, orderLines);
+}
+
+int16_t CNDfRegist::FindEstimateLink(int16_t slipKind, int32_t orderId, int32_t sourceOldId,
+                                     com::Currency& quantity, int32_t& estimateId) {
+  return regist::FindEstimateLink(Call(), slipKind, orderId, sourceOldId, quantity, estimateId);
+}
+
+int32_t CNDfRegist::CountEstimateSlips(int32_t estimateId, int32_t ownOldId) {
+  return regist::CountEstimateSlips(Call(), estimateId, ownOldId);
+}
+
+// ---- Linked order slips ------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateOrderBalance(int32_t orderId, ado::Recordset& salesLines,
+                                            std::string_view programClass, int32_t vendorType,
+                                            bool takeBack, bool approval) {
+  return regist::UpdateOrderBalance(Call(), orderId, salesLines, programClass, vendorType, takeBack,
+                                    approval);
+}
+
+com::HRESULT CNDfRegist::UpdateOrderBalanceOnUpdate(int32_t orderId, ado::Recordset& newLines,
+                                                    ado::Recordset& storedLines,
+                                                    std::string_view programClass,
+                                                    int32_t vendorType) {
+  return regist::UpdateOrderBalanceOnUpdate(Call(), orderId, newLines, storedLines, programClass,
+                                            vendorType);
+}
+
+com::HRESULT CNDfRegist::RevertOrderLines(int16_t orderKind, int32_t orderId, int32_t slipId,
+                                          std::string_view programClass, int32_t vendorType,
+                                          ado::Recordset& collected) {
+  return regist::RevertOrderLines(Call(), orderKind, orderId, slipId, programClass, vendorType,
+                                  collected);
+}
+
+com::HRESULT CNDfRegist::UpdateOrderSlip(int16_t orderKind, std::string_view programClass,
+                                         int32_t vendorType, int32_t recomputeTotals,
+                                         int32_t orderId, ado::Recordset& headerRow) {
+  return regist::UpdateOrderSlip(Call(), orderKind, programClass, vendorType, recomputeTotals,
+                                 orderId, headerRow);
+}
+
+com::HRESULT CNDfRegist::AddOrderLineHaraiRuikei(int32_t orderLineId, com::Currency quantity,
+                                                 bool replace) {
+  regist::AddOrderLineHaraiRuikei(Call(), orderLineId, quantity, replace);
+  return com::S_OK;
+}
+
+// ---- Linked shipment slips --------------------------------------------------------------------
+
+int32_t CNDfRegist::GetShipmentOrderID(int32_t shipmentId, int32_t& orderId) {
+  return regist::GetShipmentOrderID(Call(), shipmentId, orderId);
+}
+
+com::HRESULT CNDfRegist::ApplyShipmentLines(int16_t shipmentKind, int32_t shipmentId,
+                                            int32_t salesDate, std::string_view programClass,
+                                            int32_t vendorType, ado::Recordset& salesLines,
+                                            ado::Recordset& touched) {
+  return regist::ApplyShipmentLines(Call(), shipmentKind, shipmentId, salesDate, programClass,
+                                    vendorType, salesLines, touched);
+}
+
+com::HRESULT CNDfRegist::ApplyShipmentLinesOnUpdate(int16_t shipmentKind, int32_t shipmentId,
+                                                    int32_t salesDate,
+                                                    std::string_view programClass,
+                                                    int32_t vendorType, ado::Recordset& newLines,
+                                                    int32_t slipId, ado::Recordset& touched) {
+  return regist::ApplyShipmentLinesOnUpdate(Call(), shipmentKind, shipmentId, salesDate,
+                                            programClass, vendorType, newLines, slipId, touched);
+}
+
+com::HRESULT CNDfRegist::RevertShipmentLines(int16_t shipmentKind, int32_t shipmentId,
+                                             int32_t slipId, std::string_view programClass,
+                                             int32_t vendorType, ado::Recordset& touched) {
+  return regist::RevertShipmentLines(Call(), shipmentKind, shipmentId, slipId, programClass,
+                                     vendorType, touched);
+}
+
+com::HRESULT CNDfRegist::UpdateShipmentSlip(int16_t shipmentKind, std::string_view programClass,
+                                            int32_t vendorType, int32_t shipmentId,
+                                            ado::Recordset& headerRow) {
+  return regist::UpdateShipmentSlip(Call(), shipmentKind, programClass, vendorType, shipmentId,
+                                    headerRow);
+}
+
+// ---- Approval's linked slips -------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::ApplyApprovalToLinkedSlips(
+    int32_t slipId, ado::Recordset& header, ado::Recordset& details, int16_t direction,
+    std::string_view programClass, int16_t vendorType, ado::RecordsetPtr& orderHeader,
+    ado::RecordsetPtr& orderLines, ado::RecordsetPtr& shipmentHeader,
+    ado::RecordsetPtr& shipmentLines) {
+  return regist::ApplyApprovalToLinkedSlips(Call(), *this, slipId, header, details, direction,
+                                            programClass, vendorType, orderHeader, orderLines,
+                                            shipmentHeader, shipmentLines);
+}
+
+// ---- Approval's stock update -------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateStockForOrderLines(int16_t slipKind, ado::Recordset* header,
+                                                  ado::Recordset* details,
+                                                  ado::Recordset* orderHeader,
+                                                  ado::Recordset* orderLines, int16_t slipState,
+                                                  std::string_view programClass, int16_t vendorType,
+                                                  int16_t stockSwitch, bool afterStep) {
+  return regist::UpdateStockForOrderLines(Call(), orderLineMap_, slipKind, header, details,
+                                          orderHeader, orderLines, slipState, programClass,
+                                          vendorType, stockSwitch, afterStep);
+}
+
+com::HRESULT CNDfRegist::UpdateStockForShipmentLines(
+    int16_t slipKind, ado::Recordset* header, ado::Recordset* details,
+    ado::Recordset* shipmentHeader, ado::Recordset* shipmentLines, int16_t slipState,
+    std::string_view programClass, int16_t vendorType, int16_t stockSwitch, bool afterStep) {
+  return regist::UpdateStockForShipmentLines(Call(), orderLineMap_, slipKind, header, details,
+                                             shipmentHeader, shipmentLines, slipState, programClass,
+                                             vendorType, stockSwitch, afterStep);
 }
 
 }  // namespace nuvndfregist

@@ -1,0 +1,305 @@
+#include "server/sales/regist/NDfRegistApprovalLinks.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/CalcBaika.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/FieldTables.h"
+#include "server/framework/NuvBase.h"
+#include "server/framework/ProgramLock.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLinkedSlips.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using com::Currency;
+using framework::CBOHanCommon;
+using framework::CNuvBase;
+using framework::ComponentQuery;
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr std::string_view kProgramLockMessage =
+    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
+constexpr int16_t kNotCarried = 2;  // NDfKu of a line that takes no part
+constexpr int16_t kCloseLine = 3;   // NDfSiji: the slip closes its order line
+constexpr int16_t kDoneByBoth = 2;
+constexpr int16_t kReflect = -1;
+
+bool HasRows(const ado::Recordset& rows) {
+  return !(rows.IsBOF() && rows.IsEOF());
+}
+
+bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
+  if (!HasRows(rows))
+    return false;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    if (LongValue(rows, column) == id)
+      return true;
+  }
+  return false;
+}
+
+template <class Make>
+ado::RecordsetPtr EmptyLayout(const RegistCall& call, Make make) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(make(layout)) || !layout)
+    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
+
+template <class Make>
+ado::RecordsetPtr CopyRow(const RegistCall& call, Make make, const ado::Recordset& stored) {
+  ado::RecordsetPtr copy = EmptyLayout(call, make);
+  CNuvBase::CopyRecord(*copy, stored, true);
+  copy->MoveFirst();
+  return copy;
+}
+
+void LockProgram(const RegistCall& call, framework::CProgramLock& lock, const char* programId) {
+  lock.SetOwner(call.object.GetOriginalCallerName(), programId);
+  if (!lock.Lock())
+    framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kProgramLockMessage);
+}
+
+struct Tables {
+  com::ComPtr<components::ITableQueryFactory> query;
+  com::ComPtr<components::IRecordWriter> writer;
+};
+
+Tables OpenTables(const RegistCall& call, const com::CLSID& clsid) {
+  return {CreateComponent<components::ITableQueryFactory>(clsid, call.errorText),
+          CreateComponent<components::IRecordWriter>(clsid, call.errorText)};
+}
+
+// B: the shipment lines the slip invoices, then the order the shipment came from.
+void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, int32_t orderId,
+                  ado::Recordset& lines, int16_t direction, std::string_view programClass,
+                  int16_t vendorType, ado::RecordsetPtr& shipmentHeader,
+                  ado::RecordsetPtr& shipmentLines) {
+  framework::CProgramLock lock;
+  LockProgram(call, lock, "J9460T");
+  const Tables shipments = OpenTables(call, components::kClsidShipmentSlipTableComponent);
+  const ado::RecordsetPtr stored = ReadShipmentLines(call, *shipments.query, shipmentId);
+  const ado::RecordsetPtr header = ReadShipmentHeader(call, *shipments.query, shipmentId);
+  if (!HasRows(*stored) || !HasRows(*header))
+    return;
+  if (HasRows(lines)) {
+    for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+      if (ShortValue(lines, "NDfKu") == kNotCarried)
+        continue;
+      if (!FindFirst(*stored, "NSykdID", LongValue(lines, "NDfNSykdID")))
+        continue;
+      const ado::RecordsetPtr changed = CopyRow(call, nuvschema::MakeNSykdRecordset, *stored);
+      ado::Recordset& line = *changed;
+      if (direction == kReflect && ShortValue(line, "NSykdSumiFlg") == 1)
+        continue;
+      const Currency quantity = AmountValue(lines, "NDfSuryo");
+      const Currency shipped = AmountValue(line, "NSykdSuryo");
+      const Currency taken = AmountValue(line, "NSykdRuikei") + AmountValue(line, "NSykdRuikei2");
+      if (ShortValue(line, "NSykdMkbn") == 0) {
+        const Currency now = direction == kReflect ? taken + quantity : taken - quantity;
+        if ((now > shipped && quantity > Currency()) || (now < shipped && quantity <= Currency()))
+          framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
+                               "未反映売上伝票において積送残以上の数の登録はできません。");
+        line.SetValue("NSykdSumiFlg", com::Variant(int16_t{now == shipped ? 1 : 0}));
+        const Currency invoiced = AmountValue(line, "NSykdRuikei");
+        line.SetValue("NSykdRuikei", com::Variant(direction == kReflect ? invoiced + quantity
+                                                                        : invoiced - quantity));
+      } else {
+        line.SetValue("NSykdSumiFlg", com::Variant(int16_t{direction == kReflect ? 1 : 0}));
+      }
+      line.SetValue("NSykdSekisouGaku", com::Variant(self.CalcShipmentLine(line)));
+      line.SetValue("NSykdProgramClass", com::Variant(programClass));
+      line.SetValue("NSykdVendorType", com::Variant(vendorType));
+      line.Update();
+      const ado::RecordsetPtr target = CopyRow(call, nuvschema::MakeNSykdRecordset, *stored);
+      CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNSykd,
+                                     &framework::GetNSykdFieldTable, shipments.writer.get(),
+                                     target.get(), &line);
+    }
+  }
+  shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+  self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+  self.UpdateOrderBalance(orderId, lines, programClass, vendorType, direction != kReflect, true);
+  shipmentLines = ReadShipmentLines(call, *shipments.query, shipmentId);
+}
+
+// C: the lines of the linked order received or purchase order.
+com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKind, int32_t orderId,
+                       ado::Recordset& lines, int16_t direction, std::string_view programClass,
+                       int16_t vendorType, ado::RecordsetPtr& orderHeader,
+                       ado::RecordsetPtr& orderLines) {
+  const ado::RecordsetPtr collected = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
+  framework::CProgramLock lock;
+  LockProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
+  const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr stored = ReadOrderLines(call, *orders.query, orderKind, orderId);
+  const ado::RecordsetPtr header = ComponentQuery::Rows(*orders.query, database::kTableNJuch)
+                                       .Equal("NJuchDkbn", com::Variant(orderKind))
+                                       .Equal("NJuchID", com::Variant(orderId))
+                                       .Open(call.userContext, 3, 3, 3);
+  if (!HasRows(*stored) || !HasRows(*header))
+    return com::S_OK;
+  header->MoveFirst();
+  const int32_t orderDate = LongValue(*header, "NJuchYmd1");
+  const bool approvedOrder = LongValue(*header, "NJuchCheckDate") != 0;
+  const bool arrangement = ShortValue(*header, "NJuchDkbn") == kPurchaseOrderSlip &&
+                           LongValue(*header, "NJuchNMithID") != 0;
+  std::vector<int32_t> products;
+  for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext())
+    products.push_back(LongValue(*stored, "NJucdNSmsmOldID"));
+  self.LoadProducts(products, orderDate);
+
+  int32_t recompute = 0;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (ShortValue(lines, "NDfKu") == kNotCarried)
+      continue;
+    if (!FindFirst(*stored, "NJucdID", LongValue(lines, "NDfNJucdID")))
+      continue;
+    const ado::RecordsetPtr changed = CopyRow(call, nuvschema::MakeNJucdRecordset, *stored);
+    ado::Recordset& line = *changed;
+    const Currency shippedUnsold = AmountValue(line, "NJucdHaraiRuikei");
+    if (direction == kReflect && ShortValue(line, "NJucdSumiFlg") == 1) {
+      if (slipKind == kPurchaseSlip)
+        framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
+                             "入荷処理が終了した発注伝票に対しては入荷できません。");
+      if (slipKind == kSalesSlip && shippedUnsold == Currency())
+        framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
+                             "出荷処理が終了した受注伝票に対しては出荷できません。");
+    }
+    const Currency quantity = AmountValue(lines, "NDfSuryo");
+    const Currency ordered = AmountValue(line, "NJucdSuryo");
+    Currency base = AmountValue(line, "NJucdRuikei");
+    if (orderKind == kOrderReceivedSlip)
+      base = base + shippedUnsold;
+    Currency now = direction == kReflect ? base + quantity : base - quantity;
+    const bool goods = ShortValue(line, "NJucdMkbn") == 0;
+    const bool closes = goods && ((now > ordered && ordered > Currency()) ||
+                                  (now < ordered && ordered <= Currency()) ||
+                                  ShortValue(lines, "NDfSiji") == kCloseLine);
+    const int16_t doneType =
+        slipKind == kSalesSlip && shippedUnsold != Currency() ? kDoneByBoth : slipKind;
+    int16_t done = 0;
+    int16_t type = 0;
+    const int32_t product = LongValue(line, "NJucdNSmsmOldID");
+    const int32_t warehouse = LongValue(line, "NJucdNEmsSoOldID");
+    if (closes) {
+      if (approvedOrder)
+        framework::RaiseStep(
+            call.errorText, NDFREG_E_DITL_INFO,
+            orderKind == kOrderReceivedSlip
+                ? "承認済み受注伝票において売上伝票から明細の更新・削除はできません。"
+                : "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。");
+      recompute = 1;
+      done = 1;
+      type = doneType;
+      const int16_t decimals = ShortValue(line, "NJucdSketa");
+      const int code = decimals == 0 ? 8 : decimals == 1 ? 7 : decimals == 2 ? 6 : 5;
+      const Currency reached =
+          nuvtools::ConvertQuantityPrecision(now, ShortValue(lines, "NDfSketa"), decimals, code);
+      line.SetValue("NJucdSuryo", com::Variant(reached));
+      now = orderKind == kOrderReceivedSlip ? reached - shippedUnsold : reached;
+      CNuvBase::CopyRecord(*collected, *stored, true);
+      collected->SetValue("NJucdSuryo", com::Variant(reached - ordered));
+      collected->Update();
+      if (arrangement)
+        ApplyArrangementDelta(call, product, warehouse, Currency(), quantity, 0);
+      const int16_t perCase = ShortValue(lines, "NDfIri");
+      line.SetValue("NJucdIri", com::Variant(perCase));
+      const int16_t cases =
+          framework::CCalcBaika::CalcCaseCount(perCase, ShortValue(*stored, "NJucdHako"), reached);
+      line.SetValue("NJucdHako", com::Variant(cases));
+      line.Update();
+      self.RecalcOrderAmounts(orderKind, reached, orderDate, *header, line);
+    } else if (goods) {
+      if (now == ordered) {
+        done = 1;
+        type = doneType;
+      }
+      if (orderKind == kOrderReceivedSlip)
+        now = now - shippedUnsold;
+      if (arrangement)
+        ApplyArrangementDelta(call, product, warehouse, Currency(), quantity,
+                              direction == kReflect ? 0 : -1);
+    } else if (direction == kReflect) {
+      done = 1;
+      type = slipKind;
+    }
+    line.SetValue("NJucdSumiFlg", com::Variant(done));
+    line.SetValue("NJucdSumiFlgType", com::Variant(type));
+    if (goods)
+      line.SetValue("NJucdRuikei", com::Variant(now));
+    line.SetValue("NJucdZan", com::Variant(self.CalcOrderLine(line)));
+    line.SetValue("NJucdProgramClass", com::Variant(programClass));
+    line.SetValue("NJucdVendorType", com::Variant(vendorType));
+    line.Update();
+    const ado::RecordsetPtr target = CopyRow(call, nuvschema::MakeNJucdRecordset, *stored);
+    CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJucd,
+                                   &framework::GetNJucdFieldTable, orders.writer.get(),
+                                   target.get(), &line);
+  }
+  orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  self.UpdateOrderSlip(orderKind, programClass, vendorType, recompute, orderId, *orderHeader);
+  com::HRESULT result = com::S_OK;
+  if (HasRows(*collected)) {
+    collected->MoveFirst();
+    result =
+        self.UpdateStockBalance(orderKind, *orderHeader, *collected, programClass, vendorType, -1);
+  }
+  orderLines = ReadOrderLines(call, *orders.query, orderKind, orderId);
+  return result;
+}
+
+}  // namespace
+
+com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, CNDfRegist& self, int32_t slipId,
+                                        ado::Recordset& header, ado::Recordset& details,
+                                        int16_t direction, std::string_view programClass,
+                                        int16_t vendorType, ado::RecordsetPtr& orderHeader,
+                                        ado::RecordsetPtr& orderLines,
+                                        ado::RecordsetPtr& shipmentHeader,
+                                        ado::RecordsetPtr& shipmentLines) {
+  const ado::RecordsetPtr headerClone = header.Clone();
+  const ado::RecordsetPtr lines = details.Clone();
+  if (!HasRows(*headerClone))
+    return com::S_OK;
+  headerClone->MoveFirst();
+  const int32_t orderId = LongValue(*headerClone, "NDfhNJuchID");
+  const int16_t slipKind = ShortValue(*headerClone, "NDfhDkbn");
+  const int32_t shipmentLink = LongValue(*headerClone, "NDfhNSykhID");
+  if (slipKind == kSalesSlip && shipmentLink != 0) {
+    int32_t shipmentOrder = 0;
+    const int32_t shipmentId = self.GetShipmentOrderID(shipmentLink, shipmentOrder);
+    if (shipmentId != 0) {
+      ShipmentPath(call, self, shipmentId, shipmentOrder, *lines, direction, programClass,
+                   vendorType, shipmentHeader, shipmentLines);
+      return com::S_OK;
+    }
+  }
+  if (slipId == 0 || orderId == 0 || !HasRows(*lines))
+    return com::S_OK;
+  return OrderPath(call, self, slipKind, orderId, *lines, direction, programClass, vendorType,
+                   orderHeader, orderLines);
+}
+
+}  // namespace nuvndfregist::regist

@@ -1,0 +1,36 @@
+// What an approval (or its withdrawal) that turns a slip reflected or unreflected does to the
+// slip it was made from: a sales slip made from a shipment moves the shipment lines' invoiced
+// quantities and then the order the shipment came from; otherwise the lines of the linked order
+// received or purchase order take the delivered quantities (an over-delivery or a closing line,
+// NDfSiji 3, sets the ordered quantity to what was delivered and recomputes the order's amounts).
+// Runs under the program lock of the source slip's screen ("J9460T", "J5240T", "P5240T"), owned
+// by the caller's account and released on every exit; a lock refused is NDFREG_E_PRG_LOCK.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+
+namespace nuvndfregist {
+
+class CNDfRegist;
+struct RegistCall;
+
+namespace regist {
+
+// `direction` -1: the slip becomes reflected (its quantities are added); 0: taken back. The
+// source slip's header and lines worked on are handed out (each null unless its path ran). The
+// slip's recordsets are read through clones. Answers the stock update's result when the order
+// path ran it, else S_OK.
+com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, CNDfRegist& self, int32_t slipId,
+                                        ado::Recordset& header, ado::Recordset& details,
+                                        int16_t direction, std::string_view programClass,
+                                        int16_t vendorType, ado::RecordsetPtr& orderHeader,
+                                        ado::RecordsetPtr& orderLines,
+                                        ado::RecordsetPtr& shipmentHeader,
+                                        ado::RecordsetPtr& shipmentLines);
+
+}  // namespace regist
+}  // namespace nuvndfregist

@@ -1,0 +1,142 @@
+#include "server/sales/regist/NDfRegistApprovalStock.h"
+
+#include "platform/com/Variant.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/NuvBase.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using framework::CNuvBase;
+using nuvtools::LongValue;
+
+constexpr int16_t kOn = -1;
+constexpr int16_t kOff = 0;
+
+ado::Recordset& Require(ado::Recordset* rows) {
+  if (rows == nullptr)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return *rows;
+}
+
+bool HasRows(const ado::Recordset* rows) {
+  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF());
+}
+
+bool Contains(ado::Recordset& rows, std::string_view column, int32_t id) {
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    if (LongValue(rows, column) == id)
+      return true;
+  }
+  return false;
+}
+
+ado::RecordsetPtr EmptyLineLayout(const RegistCall& call) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(nuvschema::MakeEmptyRecordset("NDfID", layout)) || !layout)
+    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
+
+// Without linked rows the slip's own lines go: the given switch on the side of the approval
+// where the slip counts as it is, its opposite on the other.
+com::HRESULT Unlinked(const RegistCall& call, OrderLineMap& cache, int16_t slipKind,
+                      ado::Recordset& header, ado::Recordset& details, int16_t slipState,
+                      std::string_view programClass, int16_t vendorType, int16_t stockSwitch,
+                      bool afterStep) {
+  const bool same = afterStep == (slipState == 1);
+  const int16_t applied = same ? stockSwitch : (stockSwitch == kOn ? kOff : kOn);
+  return UpdateStockBalance(call, cache, slipKind, header, details, programClass, vendorType,
+                            applied, nullptr, nullptr);
+}
+
+}  // namespace
+
+com::HRESULT UpdateStockForOrderLines(const RegistCall& call, OrderLineMap& cache, int16_t slipKind,
+                                      ado::Recordset* header, ado::Recordset* details,
+                                      ado::Recordset* orderHeader, ado::Recordset* orderLines,
+                                      int16_t slipState, std::string_view programClass,
+                                      int16_t vendorType, int16_t stockSwitch, bool afterStep) {
+  ado::Recordset& slip = Require(header);
+  ado::Recordset& lines = Require(details);
+  const int16_t side = afterStep ? kOn : kOff;
+  if (!HasRows(orderHeader) || !HasRows(orderLines))
+    return Unlinked(call, cache, slipKind, slip, lines, slipState, programClass, vendorType,
+                    stockSwitch, afterStep);
+  if (side == stockSwitch)
+    return UpdateStockBalance(call, cache, slipKind, slip, lines, programClass, vendorType, side,
+                              &lines, orderLines);
+
+  // Each linked line counts in its order line's warehouse.
+  const ado::RecordsetPtr copies = EmptyLineLayout(call);
+  if (HasRows(&lines)) {
+    for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+      CNuvBase::CopyRecord(*copies, lines, true);
+      if (Contains(*orderLines, "NJucdID", LongValue(lines, "NDfNJucdID"))) {
+        copies->SetValue("NDfNEmsSoOldID", orderLines->GetValue("NJucdNEmsSoOldID"));
+        copies->Update();
+      }
+    }
+    lines.MoveFirst();
+  }
+  return UpdateStockBalance(call, cache, slipKind, slip, *copies, programClass, vendorType, side,
+                            nullptr, nullptr);
+}
+
+com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, OrderLineMap& cache,
+                                         int16_t slipKind, ado::Recordset* header,
+                                         ado::Recordset* details, ado::Recordset* shipmentHeader,
+                                         ado::Recordset* shipmentLines, int16_t slipState,
+                                         std::string_view programClass, int16_t vendorType,
+                                         int16_t stockSwitch, bool afterStep) {
+  ado::Recordset& slip = Require(header);
+  ado::Recordset& lines = Require(details);
+  if (!HasRows(shipmentHeader) || !HasRows(shipmentLines))
+    return Unlinked(call, cache, slipKind, slip, lines, slipState, programClass, vendorType,
+                    stockSwitch, afterStep);
+
+  ado::RecordsetPtr headerCopy;
+  if (com::FAILED(nuvschema::MakeNDfhRecordset(headerCopy)) || !headerCopy)
+    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  slip.MoveFirst();
+  CNuvBase::CopyRecord(*headerCopy, slip, true);
+  const ado::RecordsetPtr copies = EmptyLineLayout(call);
+  bool copied = false;
+  if (HasRows(&lines)) {
+    for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+      if (!Contains(*shipmentLines, "NSykdID", LongValue(lines, "NDfNSykdID"))) {
+        CNuvBase::CopyRecord(*copies, lines, true);
+        copied = true;
+        continue;
+      }
+      // A line the shipment already took out of stock counts only as the approval turns it.
+      int16_t condition = -1;
+      if (afterStep && stockSwitch == kOn)
+        condition = 1;
+      else if (!afterStep && stockSwitch == kOff)
+        condition = 0;
+      if (condition < 0)
+        continue;
+      CNuvBase::CopyRecord(*copies, lines, true);
+      copies->SetValue("NDfConditionClass", com::Variant(condition));
+      copies->Update();
+      headerCopy->SetValue("NDfhID", com::Variant(int32_t{0}));
+      headerCopy->Update();
+      copied = true;
+    }
+    lines.MoveFirst();
+  }
+  if (!copied)
+    return com::S_OK;
+  headerCopy->MoveFirst();
+  return UpdateStockBalance(call, cache, slipKind, *headerCopy, *copies, programClass, vendorType,
+                            stockSwitch, nullptr, nullptr);
+}
+
+}  // namespace nuvndfregist::regist

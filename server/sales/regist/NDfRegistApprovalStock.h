@@ -1,0 +1,37 @@
+// What an approval hands the stock update (UpdateStockBalance) when the slip's lines are linked
+// to order lines or to shipment lines: a linked line counts in its order line's warehouse, and a
+// shipment-linked line counts only on the side of the approval that makes it count. Both work on
+// copies (layout "NDfID") and leave the slip's recordsets as they were. A null header or line
+// recordset is the COM error E_POINTER.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegist.h"
+
+namespace nuvndfregist {
+
+struct RegistCall;
+
+namespace regist {
+
+// `afterStep`: false in the call an approval makes before it changes the slip's condition class,
+// true after. `slipState` 1: the slip is reflected. Answers the stock update's result.
+com::HRESULT UpdateStockForOrderLines(const RegistCall& call, OrderLineMap& cache, int16_t slipKind,
+                                      ado::Recordset* header, ado::Recordset* details,
+                                      ado::Recordset* orderHeader, ado::Recordset* orderLines,
+                                      int16_t slipState, std::string_view programClass,
+                                      int16_t vendorType, int16_t stockSwitch, bool afterStep);
+// Answers the stock update's result, or S_OK when no line was handed over.
+com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, OrderLineMap& cache,
+                                         int16_t slipKind, ado::Recordset* header,
+                                         ado::Recordset* details, ado::Recordset* shipmentHeader,
+                                         ado::Recordset* shipmentLines, int16_t slipState,
+                                         std::string_view programClass, int16_t vendorType,
+                                         int16_t stockSwitch, bool afterStep);
+
+}  // namespace regist
+}  // namespace nuvndfregist

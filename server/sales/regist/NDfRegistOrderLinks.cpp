@@ -1,0 +1,365 @@
+#include "server/sales/regist/NDfRegistOrderLinks.h"
+
+#include "platform/ado/AppendRow.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/FieldTables.h"
+#include "server/framework/NuvBase.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedSlips.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using framework::CBOHanCommon;
+using framework::CNuvBase;
+using framework::ComponentQuery;
+
+ado::RecordsetPtr EmptyOrderLine(const RegistCall& call) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(nuvschema::MakeNJucdRecordset(layout)) || !layout)
+    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
+
+ado::RecordsetPtr EmptyOrderHeader(const RegistCall& call) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(nuvschema::MakeNJuchRecordset(layout)) || !layout)
+    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
+
+}  // namespace
+
+void AddOrderLineHaraiRuikei(const RegistCall& call, int32_t orderLineId, com::Currency quantity,
+                             bool replace) {
+  const auto orders = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidOrderSlipTableComponent, call.errorText);
+  const auto writer = CreateComponent<components::IRecordWriter>(
+      components::kClsidOrderSlipTableComponent, call.errorText);
+  const ado::RecordsetPtr stored = ComponentQuery::Rows(*orders, database::kTableNJucd)
+                                       .Equal("NJucdDkbn", com::Variant(kPurchaseOrderSlip))
+                                       .Equal("NJucdID", com::Variant(orderLineId))
+                                       .Open(call.userContext, 3, 3, 3);
+  if (stored->IsBOF() && stored->IsEOF())
+    return;
+  stored->MoveFirst();
+  const ado::RecordsetPtr changed = EmptyOrderLine(call);
+  CNuvBase::CopyRecord(*changed, *stored, true);
+  const com::Currency now =
+      replace ? quantity : nuvtools::AmountValue(*changed, "NJucdHaraiRuikei") + quantity;
+  changed->SetValue("NJucdHaraiRuikei", com::Variant(now));
+  changed->Update();
+  const ado::RecordsetPtr target = EmptyOrderLine(call);
+  CNuvBase::CopyRecord(*target, *stored, true);
+  CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJucd,
+                                 &framework::GetNJucdFieldTable, writer.get(), target.get(),
+                                 changed.get());
+}
+
+}  // namespace nuvndfregist::regist
+
+namespace nuvndfregist::regist {
+namespace {
+
+using com::Currency;
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kDoneByShipment = 25;
+constexpr int16_t kDoneBySales = 50;
+constexpr int16_t kDoneByBoth = 2;
+
+struct OrderTables {
+  com::ComPtr<components::ITableQueryFactory> query;
+  com::ComPtr<components::IRecordWriter> writer;
+};
+
+OrderTables OpenOrderTables(const RegistCall& call) {
+  return {CreateComponent<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent,
+                                                          call.errorText),
+          CreateComponent<components::IRecordWriter>(components::kClsidOrderSlipTableComponent,
+                                                     call.errorText)};
+}
+
+bool HasRows(const ado::Recordset& rows) {
+  return !(rows.IsBOF() && rows.IsEOF());
+}
+
+bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
+  if (!HasRows(rows))
+    return false;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    if (LongValue(rows, column) == id)
+      return true;
+  }
+  return false;
+}
+
+ado::RecordsetPtr ReadHeader(const RegistCall& call, components::ITableQueryFactory& orders,
+                             int16_t orderKind, int32_t orderId) {
+  return ComponentQuery::Rows(orders, database::kTableNJuch)
+      .Equal("NJuchDkbn", com::Variant(orderKind))
+      .Equal("NJuchID", com::Variant(orderId))
+      .Open(call.userContext, 3, 3, 3);
+}
+
+// A one-row copy of the current row of `stored` in an empty order-line layout.
+ado::RecordsetPtr CopyOrderLine(const RegistCall& call, const ado::Recordset& stored) {
+  ado::RecordsetPtr copy = EmptyOrderLine(call);
+  CNuvBase::CopyRecord(*copy, stored, true);
+  copy->MoveFirst();
+  return copy;
+}
+
+void WriteOrderLine(const RegistCall& call, components::IRecordWriter& writer,
+                    const ado::Recordset& stored, ado::Recordset& changed) {
+  changed.Update();
+  const ado::RecordsetPtr target = CopyOrderLine(call, stored);
+  CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJucd,
+                                 &framework::GetNJucdFieldTable, &writer, target.get(), &changed);
+}
+
+void Stamp(ado::Recordset& line, std::string_view programClass, int32_t vendorType) {
+  line.SetValue("NJucdProgramClass", com::Variant(programClass));
+  line.SetValue("NJucdVendorType", com::Variant(static_cast<int16_t>(vendorType)));
+}
+
+// The order-received lines of `orderId` but its tax lines.
+ado::RecordsetPtr ReadBalanceLines(const RegistCall& call, components::ITableQueryFactory& orders,
+                                   int32_t orderId) {
+  return ComponentQuery::Rows(orders, database::kTableNJucd)
+      .Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
+      .Equal("NJucdNHedID", com::Variant(orderId))
+      .NotEqual("NJucdMkbn", com::Variant(kConsumptionTaxLine))
+      .Open(call.userContext, 3, 3, 3);
+}
+
+// Moves `quantity` from shipped-unsold to invoiced (negative: back).
+void MoveToInvoiced(ado::Recordset& line, Currency quantity) {
+  line.SetValue("NJucdHaraiRuikei", com::Variant(AmountValue(line, "NJucdHaraiRuikei") - quantity));
+  line.SetValue("NJucdRuikei", com::Variant(AmountValue(line, "NJucdRuikei") + quantity));
+}
+
+Currency ToOrderPrecision(Currency quantity, int16_t sourceDecimals, int16_t orderDecimals) {
+  const int code = orderDecimals == 0 ? 8 : orderDecimals == 1 ? 7 : orderDecimals == 2 ? 6 : 5;
+  return nuvtools::ConvertQuantityPrecision(quantity, sourceDecimals, orderDecimals, code);
+}
+
+}  // namespace
+
+com::HRESULT UpdateOrderBalance(const RegistCall& call, int32_t orderId, ado::Recordset& salesLines,
+                                std::string_view programClass, int32_t vendorType, bool takeBack,
+                                bool approval) {
+  if (orderId == 0)
+    return com::S_OK;
+  const OrderTables orders = OpenOrderTables(call);
+  const ado::RecordsetPtr header = ReadHeader(call, *orders.query, kOrderReceivedSlip, orderId);
+  if (!HasRows(*header))
+    return com::S_OK;
+  header->MoveFirst();
+  const ado::RecordsetPtr lines =
+      ReadBalanceLines(call, *orders.query, LongValue(*header, "NJuchID"));
+  if (HasRows(salesLines)) {
+    for (salesLines.MoveFirst(); !salesLines.IsEOF(); salesLines.MoveNext()) {
+      const int32_t orderLineId = LongValue(salesLines, "NDfNJucdID");
+      if (orderLineId == 0 || LongValue(salesLines, "NDfNSykdID") == 0)
+        continue;
+      if (!FindFirst(*lines, "NJucdID", orderLineId))
+        continue;
+      const ado::RecordsetPtr changed = CopyOrderLine(call, *lines);
+      ado::Recordset& line = *changed;
+      const Currency quantity = AmountValue(salesLines, "NDfSuryo");
+      const bool closes = ShortValue(salesLines, "NDfSiji") != 0 || approval;
+      const bool goods = ShortValue(line, "NJucdMkbn") == 0;
+      if (takeBack && goods) {
+        MoveToInvoiced(line, -quantity);
+        if (AmountValue(line, "NJucdHaraiRuikei") + AmountValue(line, "NJucdRuikei") !=
+            AmountValue(line, "NJucdSuryo")) {
+          line.SetValue("NJucdSumiFlg", com::Variant(int16_t{0}));
+          line.SetValue("NJucdSumiFlgType", com::Variant(int16_t{0}));
+        }
+      } else if (takeBack) {
+        line.SetValue("NJucdSumiFlgType", com::Variant(kDoneByShipment));
+      } else if (goods) {
+        if (!closes)
+          continue;
+        MoveToInvoiced(line, quantity);
+        if (AmountValue(line, "NJucdHaraiRuikei") + AmountValue(line, "NJucdRuikei") ==
+            AmountValue(line, "NJucdSuryo")) {
+          line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
+          line.SetValue(
+              "NJucdSumiFlgType",
+              com::Variant(AmountValue(line, "NJucdHaraiRuikei") == Currency() ? kDoneBySales
+                                                                               : kDoneByBoth));
+        }
+      } else if (closes) {
+        line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
+        line.SetValue("NJucdSumiFlgType", com::Variant(kDoneBySales));
+      }
+      WriteOrderLine(call, *orders.writer, *lines, line);
+    }
+    salesLines.MoveFirst();
+  }
+  const ado::RecordsetPtr headerRow = EmptyOrderHeader(call);
+  return UpdateOrderSlip(call, kOrderReceivedSlip, programClass, vendorType, 0, orderId,
+                         *headerRow);
+}
+
+com::HRESULT UpdateOrderBalanceOnUpdate(const RegistCall& call, int32_t orderId,
+                                        ado::Recordset& newLines, ado::Recordset& storedLines,
+                                        std::string_view programClass, int32_t vendorType) {
+  if (orderId == 0)
+    return com::S_OK;
+  const OrderTables orders = OpenOrderTables(call);
+  const ado::RecordsetPtr header = ReadHeader(call, *orders.query, kOrderReceivedSlip, orderId);
+  if (!HasRows(*header))
+    return com::S_OK;
+  header->MoveFirst();
+  const ado::RecordsetPtr lines =
+      ReadBalanceLines(call, *orders.query, LongValue(*header, "NJuchID"));
+  if (HasRows(storedLines)) {
+    for (storedLines.MoveFirst(); !storedLines.IsEOF(); storedLines.MoveNext()) {
+      const int32_t orderLineId = LongValue(storedLines, "NDfNJucdID");
+      if (orderLineId == 0 || LongValue(storedLines, "NDfNSykdID") == 0)
+        continue;
+      if (!FindFirst(*lines, "NJucdID", orderLineId))
+        continue;
+      const int16_t kind = ShortValue(*lines, "NJucdMkbn");
+      const Currency stored = AmountValue(storedLines, "NDfSuryo");
+      const ado::RecordsetPtr changed = CopyOrderLine(call, *lines);
+      if (FindFirst(newLines, "NDfNJucdID", orderLineId)) {
+        const Currency now = AmountValue(newLines, "NDfSuryo");
+        if (kind != 0 || now == stored)
+          continue;
+        MoveToInvoiced(*changed, now - stored);
+      } else if (kind == 0) {
+        MoveToInvoiced(*changed, -stored);
+      } else if (kind == kConsumptionTaxLine) {
+        continue;
+      } else {
+        changed->SetValue("NJucdSumiFlgType", com::Variant(kDoneByShipment));
+      }
+      WriteOrderLine(call, *orders.writer, *lines, *changed);
+    }
+    storedLines.MoveFirst();
+  }
+  const ado::RecordsetPtr headerRow = EmptyOrderHeader(call);
+  return UpdateOrderSlip(call, kOrderReceivedSlip, programClass, vendorType, 0, orderId,
+                         *headerRow);
+}
+
+com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t orderId,
+                              int32_t slipId, std::string_view programClass, int32_t vendorType,
+                              ado::Recordset& collected) {
+  const auto slips = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidSalesSlipTableComponent, call.errorText);
+  const OrderTables orders = OpenOrderTables(call);
+  const ado::RecordsetPtr salesLines = ComponentQuery::Rows(*slips, database::kTableNDf)
+                                           .Equal("NDfNHedID", com::Variant(slipId))
+                                           .SortBy("NDfEda")
+                                           .Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr cancelled = ComponentQuery::Rows(*orders.query, database::kTableNJuch)
+                                          .Equal("NJuchDkbn", com::Variant(orderKind))
+                                          .Equal("NJuchID", com::Variant(orderId))
+                                          .NotEqual("NJuchCloseDate", com::Variant(int32_t{0}))
+                                          .Open(call.userContext, 3, 3, 3);
+  if (HasRows(*cancelled))
+    framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
+                         "基となる伝票が取消処理されているときは数量の変更、削除はできません。");
+  const ado::RecordsetPtr lines = ReadOrderLines(call, *orders.query, orderKind, orderId);
+  if (!HasRows(*salesLines))
+    return com::S_OK;
+  for (salesLines->MoveFirst(); !salesLines->IsEOF(); salesLines->MoveNext()) {
+    const int32_t orderLineId = LongValue(*salesLines, "NDfNJucdID");
+    if (orderLineId == 0 || !FindFirst(*lines, "NJucdID", orderLineId))
+      continue;
+    const ado::RecordsetPtr changed = CopyOrderLine(call, *lines);
+    ado::Recordset& line = *changed;
+    Currency quantity = AmountValue(*salesLines, "NDfSuryo");
+    if (ShortValue(line, "NJucdMkbn") == 0) {
+      quantity = ToOrderPrecision(quantity, ShortValue(*salesLines, "NDfSketa"),
+                                  ShortValue(line, "NJucdSketa"));
+      const Currency invoiced = AmountValue(line, "NJucdRuikei") - quantity;
+      line.SetValue("NJucdRuikei", com::Variant(invoiced));
+      Currency delivered = invoiced;
+      if (orderKind == kOrderReceivedSlip)
+        delivered = delivered + AmountValue(line, "NJucdHaraiRuikei");
+      const Currency ordered = AmountValue(line, "NJucdSuryo");
+      const auto abs = [](Currency v) { return v < Currency() ? -v : v; };
+      if (abs(delivered) < abs(ordered)) {
+        line.SetValue("NJucdSumiFlg", com::Variant(int16_t{0}));
+        line.SetValue("NJucdSumiFlgType", com::Variant(int16_t{0}));
+      }
+    } else {
+      line.SetValue("NJucdSumiFlg", com::Variant(int16_t{0}));
+      line.SetValue("NJucdSumiFlgType", com::Variant(int16_t{0}));
+    }
+    line.SetValue("NJucdZan", com::Variant(CalcOrderLine(call, line)));
+    Stamp(line, programClass, vendorType);
+    WriteOrderLine(call, *orders.writer, *lines, line);
+    CNuvBase::CopyRecord(collected, *lines, true);
+    collected.SetValue("NJucdSuryo", com::Variant(quantity));
+    collected.Update();
+  }
+  return com::S_OK;
+}
+
+com::HRESULT UpdateOrderSlip(const RegistCall& call, int16_t orderKind,
+                             std::string_view programClass, int32_t vendorType,
+                             int32_t recomputeTotals, int32_t orderId, ado::Recordset& headerRow) {
+  const OrderTables orders = OpenOrderTables(call);
+  const ado::RecordsetPtr stored = ReadHeader(call, *orders.query, orderKind, orderId);
+  if (!HasRows(*stored))
+    return com::S_OK;
+  stored->MoveFirst();
+  CNuvBase::CopyRecord(headerRow, *stored, true);
+  headerRow.MoveFirst();
+  const ado::RecordsetPtr lines = ReadOrderLines(call, *orders.query, orderKind, orderId);
+  if (!HasRows(*lines)) {
+    const ado::RecordsetPtr key = EmptyOrderHeader(call);
+    ado::AppendRow(*key, {{"NJuchID", com::Variant(orderId)}});
+    key->MoveFirst();
+    framework::CheckComResult(
+        orders.writer->DeleteRecords(call.userContext, database::kTableNJuch, key.get()));
+    return com::S_OK;
+  }
+  int16_t allDone = 1;
+  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+    if (ShortValue(*lines, "NJucdMkbn") != kConsumptionTaxLine &&
+        ShortValue(*lines, "NJucdSumiFlg") == 0) {
+      allDone = 0;
+      break;
+    }
+  }
+  headerRow.SetValue("NJuchDenku", com::Variant(allDone));
+  headerRow.SetValue("NJuchProgramClass", com::Variant(programClass));
+  headerRow.SetValue("NJuchVendorType", com::Variant(static_cast<int16_t>(vendorType)));
+  headerRow.Update();
+  if (recomputeTotals == 1)
+    CalcOrderTotals(call, headerRow, *lines);
+  const ado::RecordsetPtr target = EmptyOrderHeader(call);
+  CNuvBase::CopyRecord(*target, *stored, true);
+  target->MoveFirst();
+  CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJuch,
+                                 &framework::GetNJuchFieldTable, orders.writer.get(), target.get(),
+                                 &headerRow);
+  return com::S_OK;
+}
+
+}  // namespace nuvndfregist::regist

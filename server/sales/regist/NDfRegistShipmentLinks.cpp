@@ -1,0 +1,365 @@
+// Shipment lines invoiced by sales slips.
+//
+// A shipment line holds what was shipped (NSykdSuryo), what sales slips invoiced of it
+// (NSykdRuikei) and what the shipment side delivered otherwise (NSykdRuikei2); the rest is in
+// transit, valued by NSykdSekisouGaku. A line is done (NSykdSumiFlg 1, nothing in transit) when
+// nothing is left, and open again when a sale is taken back. A shipment slip is closed when its
+// end flag NSykhDenpEndDateFlg holds a date; 0 and 1 are the open and done marks the header
+// takes from its lines.
+#include "server/sales/regist/NDfRegistShipmentLinks.h"
+
+#include "platform/ado/AppendRow.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/components/ComponentIds.h"
+#include "platform/components/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/FieldTables.h"
+#include "server/framework/NuvBase.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineAmounts.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using com::Currency;
+using framework::CBOHanCommon;
+using framework::CNuvBase;
+using framework::ComponentQuery;
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr std::string_view kBeyondTransitMessage =
+    "売上伝票において積送残以上の数の登録はできません。";
+constexpr std::string_view kClosedSourceMessage =
+    "基となる伝票が取消処理されているときは数量の変更、削除はできません。";
+// The first day an end flag counts from as a closing date.
+constexpr int32_t kShipmentClosedFrom = 18680908;
+
+struct ShipmentTables {
+  com::ComPtr<components::ITableQueryFactory> query;
+  com::ComPtr<components::IRecordWriter> writer;
+};
+
+ShipmentTables OpenShipmentTables(const RegistCall& call) {
+  return {CreateComponent<components::ITableQueryFactory>(
+              components::kClsidShipmentSlipTableComponent, call.errorText),
+          CreateComponent<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent,
+                                                     call.errorText)};
+}
+
+bool HasRows(const ado::Recordset& rows) {
+  return !(rows.IsBOF() && rows.IsEOF());
+}
+
+bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
+  if (!HasRows(rows))
+    return false;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    if (LongValue(rows, column) == id)
+      return true;
+  }
+  return false;
+}
+
+Currency Abs(Currency value) {
+  return value < Currency() ? -value : value;
+}
+
+template <class Make>
+ado::RecordsetPtr EmptyLayout(const RegistCall& call, Make make) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(make(layout)) || !layout)
+    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
+
+ado::RecordsetPtr CopyLine(const RegistCall& call, const ado::Recordset& stored) {
+  ado::RecordsetPtr copy = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
+  CNuvBase::CopyRecord(*copy, stored, true);
+  copy->MoveFirst();
+  return copy;
+}
+
+ado::RecordsetPtr ReadHeader(const RegistCall& call, components::ITableQueryFactory& shipments,
+                             int16_t kind, int32_t shipmentId) {
+  return ComponentQuery::Rows(shipments, database::kTableNSykh)
+      .Equal("NSykhDkbn", com::Variant(kind))
+      .Equal("NSykhID", com::Variant(shipmentId))
+      .Open(call.userContext, 3, 3, 3);
+}
+
+ado::RecordsetPtr ReadLines(const RegistCall& call, components::ITableQueryFactory& shipments,
+                            int16_t kind, int32_t shipmentId) {
+  return ComponentQuery::Rows(shipments, database::kTableNSykd)
+      .Equal("NsykdDkbn", com::Variant(kind))
+      .Equal("NSykdNHedID", com::Variant(shipmentId))
+      .SortBy("NSykdEda")
+      .Open(call.userContext, 3, 3, 3);
+}
+
+ado::RecordsetPtr ReadStoredSalesLines(const RegistCall& call, int32_t slipId) {
+  const auto slips = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidSalesSlipTableComponent, call.errorText);
+  return ComponentQuery::Rows(*slips, database::kTableNDf)
+      .Equal("NDfNHedID", com::Variant(slipId))
+      .SortBy("NDfEda")
+      .Open(call.userContext, 3, 3, 3);
+}
+
+void Done(ado::Recordset& line, int32_t salesDate) {
+  line.SetValue("NSykdSumiFlg", com::Variant(int16_t{1}));
+  line.SetValue("NSykdSekisouGaku", com::Variant(Currency()));
+  line.SetValue("NSykdEndUriDate", com::Variant(salesDate));
+}
+
+// Done when `delivered` reaches `limit`, refused beyond it, else still in transit.
+void Settle(const RegistCall& call, ado::Recordset& line, Currency delivered, Currency limit,
+            int32_t salesDate) {
+  if (Abs(delivered) > Abs(limit))
+    framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kBeyondTransitMessage);
+  if (Abs(delivered) == Abs(limit))
+    Done(line, salesDate);
+  else
+    line.SetValue("NSykdSekisouGaku", com::Variant(CalcShipmentLine(call, line)));
+}
+
+// Stamps `changed`, writes it against `stored` and appends it to `touched` with `quantity`.
+void WriteLine(const RegistCall& call, components::IRecordWriter& writer,
+               const ado::Recordset& stored, ado::Recordset& changed, std::string_view programClass,
+               int32_t vendorType, Currency quantity, ado::Recordset& touched) {
+  changed.SetValue("NSykdProgramClass", com::Variant(programClass));
+  changed.SetValue("NSykdVendorType", com::Variant(static_cast<int16_t>(vendorType)));
+  changed.Update();
+  const ado::RecordsetPtr target = CopyLine(call, stored);
+  CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNSykd,
+                                 &framework::GetNSykdFieldTable, &writer, target.get(), &changed);
+  CNuvBase::CopyRecord(touched, changed, true);
+  touched.SetValue("NSykdSuryo", com::Variant(quantity));
+  touched.Update();
+}
+
+Currency ToLinePrecision(const ado::Recordset& salesLine, const ado::Recordset& line) {
+  const int16_t decimals = ShortValue(line, "NSykdSketa");
+  const int code = decimals == 0 ? 8 : decimals == 1 ? 7 : decimals == 2 ? 6 : 5;
+  return nuvtools::ConvertQuantityPrecision(AmountValue(salesLine, "NDfSuryo"),
+                                            ShortValue(salesLine, "NDfSketa"), decimals, code);
+}
+
+// A stored sales line's quantity back in transit; answers it in the line's precision.
+Currency TakeBack(const RegistCall& call, const ado::Recordset& salesLine, ado::Recordset& line) {
+  Currency quantity = AmountValue(salesLine, "NDfSuryo");
+  if (ShortValue(line, "NSykdMkbn") == 0) {
+    quantity = ToLinePrecision(salesLine, line);
+    const Currency invoiced = AmountValue(line, "NSykdRuikei") - quantity;
+    line.SetValue("NSykdRuikei", com::Variant(invoiced));
+    if (Abs(invoiced + AmountValue(line, "NSykdRuikei2")) < Abs(AmountValue(line, "NSykdSuryo")))
+      line.SetValue("NSykdSumiFlg", com::Variant(int16_t{0}));
+  } else {
+    line.SetValue("NSykdSumiFlg", com::Variant(int16_t{0}));
+  }
+  line.SetValue("NSykdSekisouGaku", com::Variant(CalcShipmentLine(call, line)));
+  return quantity;
+}
+
+}  // namespace
+
+int32_t GetShipmentOrderID(const RegistCall& call, int32_t shipmentId, int32_t& orderId) {
+  const auto shipments = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidShipmentSlipTableComponent, call.errorText);
+  const ado::RecordsetPtr header = ReadHeader(call, *shipments, kShipmentSlip, shipmentId);
+  if (!HasRows(*header))
+    return 0;
+  header->MoveFirst();
+  orderId = LongValue(*header, "NSykhNJuchID");
+  return LongValue(*header, "NSykhID");
+}
+
+com::HRESULT ApplyShipmentLines(const RegistCall& call, int16_t shipmentKind, int32_t shipmentId,
+                                int32_t salesDate, std::string_view programClass,
+                                int32_t vendorType, ado::Recordset& salesLines,
+                                ado::Recordset& touched) {
+  const ShipmentTables shipments = OpenShipmentTables(call);
+  ReadHeader(call, *shipments.query, shipmentKind, shipmentId);
+  const ado::RecordsetPtr lines = ComponentQuery::Rows(*shipments.query, database::kTableNSykd)
+                                      .Equal("NsykdDkbn", com::Variant(shipmentKind))
+                                      .Equal("NSykdNHedID", com::Variant(shipmentId))
+                                      .Equal("NSykdSumiFlg", com::Variant(int16_t{0}))
+                                      .SortBy("NSykdEda")
+                                      .Open(call.userContext, 3, 3, 3);
+  if (!HasRows(salesLines))
+    return com::S_OK;
+  for (salesLines.MoveFirst(); !salesLines.IsEOF(); salesLines.MoveNext()) {
+    if (!FindFirst(*lines, "NSykdID", LongValue(salesLines, "NDfNSykdID")))
+      continue;
+    const int16_t instruction = ShortValue(salesLines, "NDfSiji");
+    if (instruction == 0)
+      continue;
+    const ado::RecordsetPtr changed = CopyLine(call, *lines);
+    ado::Recordset& line = *changed;
+    const Currency quantity = AmountValue(salesLines, "NDfSuryo");
+    const Currency shipped = AmountValue(line, "NSykdSuryo");
+    const Currency invoiced = AmountValue(line, "NSykdRuikei");
+    const Currency delivered = AmountValue(line, "NSykdRuikei2");
+    if (instruction == 1 && ShortValue(line, "NSykdMkbn") != 0) {
+      Done(line, salesDate);
+    } else if (instruction == 1) {
+      line.SetValue("NSykdRuikei", com::Variant(invoiced + quantity));
+      Settle(call, line, quantity, shipped - invoiced - delivered, salesDate);
+    } else if (instruction == 2) {
+      line.SetValue("NSykdRuikei", com::Variant(invoiced + quantity));
+      Settle(call, line, invoiced + quantity + delivered, shipped, salesDate);
+    }
+    WriteLine(call, *shipments.writer, *lines, line, programClass, vendorType, quantity, touched);
+  }
+  salesLines.MoveFirst();
+  return com::S_OK;
+}
+
+com::HRESULT ApplyShipmentLinesOnUpdate(const RegistCall& call, int16_t shipmentKind,
+                                        int32_t shipmentId, int32_t salesDate,
+                                        std::string_view programClass, int32_t vendorType,
+                                        ado::Recordset& newLines, int32_t slipId,
+                                        ado::Recordset& touched) {
+  const ado::RecordsetPtr stored = ReadStoredSalesLines(call, slipId);
+  const ShipmentTables shipments = OpenShipmentTables(call);
+  const ado::RecordsetPtr header = ReadHeader(call, *shipments.query, shipmentKind, shipmentId);
+  const bool closed =
+      HasRows(*header) &&
+      (header->MoveFirst(), nuvtools::IsValidDate(LongValue(*header, "NSykhDenpEndDateFlg")));
+  const ado::RecordsetPtr lines = ReadLines(call, *shipments.query, shipmentKind, shipmentId);
+  if (!HasRows(*stored))
+    return com::S_OK;
+
+  for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
+    const int32_t lineId = LongValue(*stored, "NDfNSykdID");
+    if (lineId == 0 || ShortValue(*stored, "NDfMkbn") != 0)
+      continue;
+    if (!FindFirst(newLines, "NDfNSykdID", lineId)) {
+      if (closed)
+        framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kClosedSourceMessage);
+      continue;
+    }
+    if (!FindFirst(*lines, "NSykdID", lineId))
+      continue;
+    const Currency now = AmountValue(newLines, "NDfSuryo");
+    if (ToLinePrecision(*stored, *lines) == now)
+      continue;
+    if (closed)
+      framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kClosedSourceMessage);
+    const Currency difference = now - AmountValue(*stored, "NDfSuryo");
+    const ado::RecordsetPtr changed = CopyLine(call, *lines);
+    ado::Recordset& line = *changed;
+    const Currency shipped = AmountValue(line, "NSykdSuryo");
+    const Currency invoiced = AmountValue(line, "NSykdRuikei");
+    const Currency delivered = AmountValue(line, "NSykdRuikei2");
+    line.SetValue("NSykdRuikei", com::Variant(invoiced + difference));
+    // A changed quantity is measured as what the line then has delivered against what it
+    // shipped: a smaller quantity gives back and opens a done line again, never refused.
+    if (Abs(invoiced + difference + delivered) < Abs(shipped))
+      line.SetValue("NSykdSumiFlg", com::Variant(int16_t{0}));
+    Settle(call, line, invoiced + difference + delivered, shipped, salesDate);
+    WriteLine(call, *shipments.writer, *lines, line, programClass, vendorType, difference, touched);
+  }
+
+  for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
+    const int32_t lineId = LongValue(*stored, "NDfNSykdID");
+    if (lineId == 0 || FindFirst(newLines, "NDfNSykdID", lineId))
+      continue;
+    if (!FindFirst(*lines, "NSykdID", lineId))
+      continue;
+    const ado::RecordsetPtr changed = CopyLine(call, *lines);
+    const Currency quantity = TakeBack(call, *stored, *changed);
+    WriteLine(call, *shipments.writer, *lines, *changed, programClass, vendorType, quantity,
+              touched);
+  }
+  if (HasRows(newLines))
+    newLines.MoveFirst();
+  return com::S_OK;
+}
+
+com::HRESULT RevertShipmentLines(const RegistCall& call, int16_t shipmentKind, int32_t shipmentId,
+                                 int32_t slipId, std::string_view programClass, int32_t vendorType,
+                                 ado::Recordset& touched) {
+  const ado::RecordsetPtr stored = ReadStoredSalesLines(call, slipId);
+  const ShipmentTables shipments = OpenShipmentTables(call);
+  // Closed: its end flag holds a date (0 and 1 only say whether lines are open).
+  const int32_t closed =
+      ComponentQuery::Count(*shipments.query, database::kTableNSykh)
+          .Equal("NSykhDkbn", com::Variant(shipmentKind))
+          .Equal("NSykhID", com::Variant(shipmentId))
+          .LowerBound("NSykhDenpEndDateFlg", com::Variant(kShipmentClosedFrom), -1)
+          .OpenCount(call.userContext, 3, 3, 3);
+  if (closed != 0)
+    framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kClosedSourceMessage);
+  const ado::RecordsetPtr lines = ReadLines(call, *shipments.query, shipmentKind, shipmentId);
+  if (!HasRows(*stored))
+    return com::S_OK;
+  for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
+    const int32_t lineId = LongValue(*stored, "NDfNSykdID");
+    if (lineId == 0 || !FindFirst(*lines, "NSykdID", lineId))
+      continue;
+    const ado::RecordsetPtr changed = CopyLine(call, *lines);
+    const Currency quantity = TakeBack(call, *stored, *changed);
+    WriteLine(call, *shipments.writer, *lines, *changed, programClass, vendorType, quantity,
+              touched);
+  }
+  return com::S_OK;
+}
+
+com::HRESULT UpdateShipmentSlip(const RegistCall& call, int16_t shipmentKind,
+                                std::string_view programClass, int32_t vendorType,
+                                int32_t shipmentId, ado::Recordset& headerRow) {
+  const ShipmentTables shipments = OpenShipmentTables(call);
+  const ado::RecordsetPtr stored = ReadHeader(call, *shipments.query, shipmentKind, shipmentId);
+  if (!HasRows(*stored))
+    return com::S_OK;
+  stored->MoveFirst();
+  CNuvBase::CopyRecord(headerRow, *stored, true);
+  headerRow.MoveFirst();
+  const ado::RecordsetPtr lines = ReadLines(call, *shipments.query, shipmentKind, shipmentId);
+  if (!HasRows(*lines)) {
+    const ado::RecordsetPtr key = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+    ado::AppendRow(*key, {{"NSykhID", com::Variant(shipmentId)}});
+    key->MoveFirst();
+    framework::CheckComResult(
+        shipments.writer->DeleteRecords(call.userContext, database::kTableNSykh, key.get()));
+    return com::S_OK;
+  }
+  bool open = false;
+  Currency inTransit;
+  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+    if (ShortValue(*lines, "NSykdMkbn") == kConsumptionTaxLine ||
+        ShortValue(*lines, "NSykdSumiFlg") != 0)
+      continue;
+    open = true;
+    inTransit = inTransit + AmountValue(*lines, "NSykdSekisouGaku");
+  }
+  headerRow.SetValue("NSykhKingaku4", com::Variant(inTransit));
+  if (!nuvtools::IsValidDate(LongValue(headerRow, "NSykhDenpEndDateFlg")))
+    headerRow.SetValue("NSykhDenpEndDateFlg", com::Variant(int32_t{open ? 0 : 1}));
+  headerRow.SetValue("NSykhProgramClass", com::Variant(programClass));
+  headerRow.SetValue("NSykhVendorType", com::Variant(static_cast<int16_t>(vendorType)));
+  headerRow.Update();
+  const ado::RecordsetPtr target = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+  CNuvBase::CopyRecord(*target, *stored, true);
+  target->MoveFirst();
+  CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNSykh,
+                                 &framework::GetNSykhFieldTable, shipments.writer.get(),
+                                 target.get(), &headerRow);
+  return com::S_OK;
+}
+
+}  // namespace nuvndfregist::regist
