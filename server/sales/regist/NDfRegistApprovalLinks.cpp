@@ -5,8 +5,8 @@
 
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
-#include "platform/components/ComponentIds.h"
-#include "platform/components/DataInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
