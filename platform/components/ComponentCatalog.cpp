@@ -23,17 +23,21 @@
 #include "platform/components/NMonTableComponent.h"
 #include "platform/components/OrderSlipTableComponent.h"
 #include "platform/components/PreWriteCheck.h"
+#include "platform/components/PriceMasterComponent.h"
 #include "platform/components/ProductLookupComponent.h"
 #include "platform/components/ProductMasterComponent.h"
 #include "platform/components/ProgramLockService.h"
 #include "platform/components/ProjectMasterComponent.h"
+#include "platform/components/RateMasterComponent.h"
 #include "platform/components/RecordLockService.h"
 #include "platform/components/RelatedDataComponent.h"
 #include "platform/components/SalesSlipTableComponent.h"
+#include "platform/components/SetMasterComponent.h"
 #include "platform/components/ShipmentSlipTableComponent.h"
 #include "platform/components/SlipNumberTableComponent.h"
 #include "platform/components/StockBalanceComponent.h"
 #include "platform/components/StockMasterComponent.h"
+#include "platform/components/StockValuationComponent.h"
 #include "platform/components/SupplierLookupComponent.h"
 #include "platform/components/SupplierMasterQueryComponent.h"
 #include "platform/components/SystemUserComponent.h"
@@ -65,6 +69,8 @@ constexpr CatalogEntry kEntries[] = {
     Entry<ArrangementTableComponent>(),
     Entry<NMonTableComponent>(),
     Entry<TaxRatePeriodComponent>(),
+    Entry<SetMasterComponent>(),
+    Entry<StockValuationComponent>(),
     Entry<CompanySettingsComponent>(),
     Entry<AccountMasterComponent>(),
     Entry<ProjectMasterComponent>(),
@@ -75,6 +81,8 @@ constexpr CatalogEntry kEntries[] = {
     Entry<SupplierLookupComponent>(),
     Entry<ProductMasterComponent>(),
     Entry<ProductLookupComponent>(),
+    Entry<PriceMasterComponent>(),
+    Entry<RateMasterComponent>(),
     Entry<AccountEntryComponent>(),
     Entry<ClassificationCodeComponent>(),
     Entry<DepartmentMasterComponent>(),
