@@ -17,9 +17,12 @@
 #include "platform/components/masters/DepartmentMasterComponent.h"
 #include "platform/components/masters/EmployeeQueryComponent.h"
 #include "platform/components/masters/EmployeeReaderComponent.h"
+#include "platform/components/masters/PriceMasterComponent.h"
 #include "platform/components/masters/ProductLookupComponent.h"
 #include "platform/components/masters/ProductMasterComponent.h"
 #include "platform/components/masters/ProjectMasterComponent.h"
+#include "platform/components/masters/RateMasterComponent.h"
+#include "platform/components/masters/SetMasterComponent.h"
 #include "platform/components/masters/SupplierLookupComponent.h"
 #include "platform/components/masters/SupplierMasterQueryComponent.h"
 #include "platform/components/masters/TaxCodeMasterComponent.h"
@@ -35,6 +38,7 @@
 #include "platform/components/stock/RelatedDataComponent.h"
 #include "platform/components/stock/StockBalanceComponent.h"
 #include "platform/components/stock/StockMasterComponent.h"
+#include "platform/components/stock/StockValuationComponent.h"
 #include "platform/components/tables/ArrangementTableComponent.h"
 #include "platform/components/tables/EstimateSlipTableComponent.h"
 #include "platform/components/tables/NMonTableComponent.h"
@@ -65,6 +69,8 @@ constexpr CatalogEntry kEntries[] = {
     Entry<ArrangementTableComponent>(),
     Entry<NMonTableComponent>(),
     Entry<TaxRatePeriodComponent>(),
+    Entry<SetMasterComponent>(),
+    Entry<StockValuationComponent>(),
     Entry<CompanySettingsComponent>(),
     Entry<AccountMasterComponent>(),
     Entry<ProjectMasterComponent>(),
@@ -75,6 +81,8 @@ constexpr CatalogEntry kEntries[] = {
     Entry<SupplierLookupComponent>(),
     Entry<ProductMasterComponent>(),
     Entry<ProductLookupComponent>(),
+    Entry<PriceMasterComponent>(),
+    Entry<RateMasterComponent>(),
     Entry<AccountEntryComponent>(),
     Entry<ClassificationCodeComponent>(),
     Entry<DepartmentMasterComponent>(),

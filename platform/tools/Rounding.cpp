@@ -74,7 +74,7 @@ com::Currency RoundCurrency(com::Currency value, int decimals, int mode) {
 
 com::HRESULT TryConvertQuantityPrecision(com::Currency quantity, int sourceDecimals,
                                          int targetDecimals, int mode, com::Currency& out) {
-  const bool precisionCode = mode >= 5 && mode <= 8;
+  const bool precisionCode = mode >= 5 && mode <= 9;
   if (sourceDecimals < 0 || targetDecimals < 0 || (!precisionCode && !IsRoundingMode(mode)))
     return com::E_INVALIDARG;
   if (targetDecimals >= sourceDecimals || targetDecimals >= 4) {

@@ -36,8 +36,9 @@ com::Currency RoundCurrency(com::Currency value, int decimals, int mode);
 // Brings a quantity kept with `sourceDecimals` places to a line that keeps `targetDecimals`.
 // When the target keeps as many places as the source or more (or 4 or more) the quantity comes
 // back unchanged; otherwise it is rounded to the target's places. `mode` is one of the rounding
-// modes above, or one of the precision codes the servers pass (8, 7, 6, 5 for a target of 0, 1,
-// 2 or more places), which round halves away from zero: a quantity is never silently cut.
+// modes above, or one of the precision codes the servers pass (8, 7, 6, 5 for a quantity with a
+// target of 0, 1, 2 or more places; 9 and 6 for a unit price of 0 or more places), which round
+// halves away from zero: a quantity or price is never silently cut.
 // E_INVALIDARG for negative decimals or an unknown mode; DISP_E_OVERFLOW as TryRoundCurrency.
 com::HRESULT TryConvertQuantityPrecision(com::Currency quantity, int sourceDecimals,
                                          int targetDecimals, int mode, com::Currency& out);

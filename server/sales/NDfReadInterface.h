@@ -83,7 +83,7 @@ class INUVONDfRead : public com::IDispatch {
 
   // The lookups of the entry screens. Each runs in the frame above: on a failure its out value
   // stays as its first step set it (null, 0, VT_EMPTY); a null out pointer answers E_POINTER
-  // and runs nothing. Those not built yet (GetNDfhNTmsm, GetNDfNSmsm, CheckLimitAmount,
+  // and runs nothing. Those not built yet (GetNDfhNTmsm, CheckLimitAmount,
   // GetLatestNDfMst, CheckLimitAmount2) answer E_NOTIMPL with error information of the class
   // naming the method, and a vote to abort. NDFREG_E_CREATE_IF when a component cannot be
   // created, NDFREG_E_CREATE_SCHEMA when a result layout cannot be made; E_POINTER (logged as a
@@ -91,6 +91,12 @@ class INUVONDfRead : public com::IDispatch {
   virtual com::HRESULT GetNDfhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
                                     int16_t nBumon, int32_t lStdDate,
                                     com::IDispatch** ppNDfhNTmsm) = 0;
+  // The product of a slip line, or the components of a set: `pSiji` (layout "NSmsmOldID") names
+  // the product (NSetCode 0) or the set and the number of sets, the party, its price settings and
+  // the slip's dates and tax setting; masters are read as of `lStdDate`. The answer (layout
+  // "NSmsmResult") holds one row with a result code for a product (0 usable, 100-107 why not),
+  // one row per usable set component, or one row with 700 for a set without a version; a refusal
+  // is no failure. E_POINTER for a missing `pSiji`.
   virtual com::HRESULT GetNDfNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
                                    com::IDispatch** ppNDfNSmsm) = 0;
 

@@ -36,6 +36,10 @@ constexpr CLSID kClsidArrangementTableComponent =
 constexpr CLSID kClsidNMonTableComponent = MakeGuid("{8DBCA976-EF05-4CB7-909B-B6F7E517D53D}");
 constexpr CLSID kClsidTaxRatePeriodComponent =
     MakeGuid("{99E7BEC6-3270-47B4-87AC-E4D8938E6301}");  // 2021 NTaxRate
+constexpr CLSID kClsidSetMasterComponent =
+    MakeGuid("{2BDFD21C-E51B-4E41-9CED-338BB17E5EC4}");  // 2016 NSet, set master query
+constexpr CLSID kClsidStockValuationComponent =
+    MakeGuid("{A9CA76AE-6516-4840-925A-BBE336D13DB7}");  // 2045 NZkkn2, stock valuation query
 
 // Masters.
 constexpr CLSID kClsidCompanySettingsComponent =
@@ -61,6 +65,10 @@ constexpr CLSID kClsidAccountEntryComponent =
     MakeGuid("{C983F404-36AC-47B6-A911-5FCA0099CC40}");  // HKKmkEntry, account item entry reader
 constexpr CLSID kClsidProductMasterComponent =
     MakeGuid("{07CF996B-F252-4BE2-A1AC-0FE87B3A4A89}");  // query 63, product reader
+constexpr CLSID kClsidPriceMasterComponent =
+    MakeGuid("{28E7E5C4-C87C-49F3-B859-A539B4FDCB77}");  // NPms, price master reader
+constexpr CLSID kClsidRateMasterComponent =
+    MakeGuid("{D1231AB1-CB03-4BE3-9FD2-4B450E281EED}");  // Kake, rate master reader
 constexpr CLSID kClsidClassificationCodeComponent =
     MakeGuid("{22E29E1F-72CA-4A2C-B8B1-50809479D6FC}");  // 2006 NEms, warehouse reader
 constexpr CLSID kClsidWarehouseMasterComponent = kClsidClassificationCodeComponent;

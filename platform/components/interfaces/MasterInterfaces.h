@@ -78,6 +78,32 @@ class IProductReader : public com::IDispatch {
   virtual HRESULT ReadProducts(const std::string& userContext, int32_t count, const int32_t* ids,
                                int32_t fromDate, int32_t toDate, int32_t flag,
                                ado::RecordsetPtr& rows) = 0;
+  // Zero or one NSmsm row: the version of product `productOldId` valid at `date`.
+  virtual HRESULT ReadProduct(const std::string& userContext, int32_t productOldId, int32_t date,
+                              ado::RecordsetPtr& rows) = 0;
+};
+
+// Agreed unit prices per trade partner and product (PriceMasterComponent), NPms rows.
+class IPriceMasterReader : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{6EA2FBAD-98F0-4BAE-806F-75EE9CF9AB20}");
+
+  // The rows of side `side` (2 customers, 0 suppliers), partner and product valid at `date`,
+  // by history id.
+  virtual HRESULT ReadPrices(int16_t side, int32_t partnerOldId, int32_t productOldId, int32_t date,
+                             ado::RecordsetPtr& rows) = 0;
+};
+
+// Rates per trade partner and rate group (RateMasterComponent), Kake rows. A rate KakeRate is a
+// percentage of the price (80: 80 per cent); 0 means that no rate is registered.
+class IRateMasterReader : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{42CCC323-EAEB-4061-90D3-011633A64566}");
+
+  // The rows of side `side`, partner and rate group valid at `date`, by history id. `text` is
+  // accepted and not used (callers pass an empty text).
+  virtual HRESULT ReadRates(int16_t side, int32_t partnerOldId, int32_t groupOldId, int32_t date,
+                            const std::string& text, ado::RecordsetPtr& rows) = 0;
 };
 
 // One product as of a date (ProductLookupComponent), NSmsm rows.

@@ -84,8 +84,8 @@ class ISlipNumberSearch : public com::IDispatch {
   // A party's earlier lines of a product: the lines of kind `side` (10 purchase, 50 sales) with
   // NDfNSmsmOldID = productOldId of the current slips of kind `side` whose NDfhLink1OldID is
   // partyOldId, the latest slips first (slip date, then slip id, descending; lines by number),
-  // at most `lineCount`. Each row has the NDf columns and the slip's NDfhYmd1. `selection` (1
-  // at every call) is accepted and not used. E_INVALIDARG for a negative count.
+  // at most `lineCount`. Each row has the NDf columns and the slip's NDfhYmd1 and NDfhTax.
+  // `selection` (1 at every call) is accepted and not used. E_INVALIDARG for a negative count.
   virtual HRESULT ReadPartyProductLines(const std::string& /*userContext*/, int16_t /*side*/,
                                         int32_t /*partyOldId*/, int32_t /*productOldId*/,
                                         int32_t /*selection*/, int32_t /*lineCount*/, int32_t,

@@ -52,6 +52,11 @@ class IStockMasterReader : public com::IDispatch {
   // `kind` 0 (the only one) reads the stored row; E_INVALIDARG for others.
   virtual HRESULT ReadStock(int32_t kind, int32_t productOldId, int32_t warehouseOldId,
                             ado::RecordsetPtr& rows) = 0;
+  // The stock valuation rows (NZkkn) of a product: `kind` NZkknDkbn (0 the product over all
+  // warehouses, 1 in one warehouse), `warehouseOldId` the warehouse of kind 1 (0 for kind 0).
+  // `reserved` is accepted and not used.
+  virtual HRESULT ReadValuations(int32_t kind, int32_t warehouseOldId, int32_t productOldId,
+                                 int32_t reserved, ado::RecordsetPtr& rows) = 0;
 };
 
 // Related data of a slip (RelatedDataComponent). This system keeps no related data of its own:

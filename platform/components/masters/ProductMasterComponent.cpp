@@ -14,4 +14,15 @@ HRESULT ProductMasterComponent::ReadProducts(const std::string& /*userContext*/,
   });
 }
 
+HRESULT ProductMasterComponent::ReadProduct(const std::string& /*userContext*/,
+                                            int32_t productOldId, int32_t date,
+                                            ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, IProductReader::kIid, [&] {
+    rows = MasterVersions::ReadAt(kInfo, "NSmsm", {{"NSmsmOldID", com::Variant(productOldId)}},
+                                  date, "NSmsmOldID");
+    return com::S_OK;
+  });
+}
+
 }  // namespace components

@@ -22,4 +22,18 @@ HRESULT StockMasterComponent::ReadStock(int32_t kind, int32_t productOldId, int3
   });
 }
 
+HRESULT StockMasterComponent::ReadValuations(int32_t kind, int32_t warehouseOldId,
+                                             int32_t productOldId, int32_t /*reserved*/,
+                                             ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, IStockMasterReader::kIid, [&] {
+    database::TableQuery query(database::SchemaCatalogue::Instance().Table("NZkkn"));
+    query.Where("NZkknDkbn", com::Variant(static_cast<int16_t>(kind)))
+        .Where("NZkknNEmsSoOldID", com::Variant(warehouseOldId))
+        .Where("NZkknNSmsmOldID", com::Variant(productOldId));
+    rows = query.Open(*database::Database::ThreadSession());
+    return com::S_OK;
+  });
+}
+
 }  // namespace components

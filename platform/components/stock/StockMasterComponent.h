@@ -1,4 +1,4 @@
-// The stock row of a product in a warehouse (NZms), read only.
+// The stock row of a product in a warehouse (NZms) and its valuation rows (NZkkn), read only.
 #pragma once
 
 #include "platform/components/ComponentCall.h"
@@ -13,6 +13,8 @@ class StockMasterComponent : public com::Object<StockMasterComponent, IStockMast
 
   HRESULT ReadStock(int32_t kind, int32_t productOldId, int32_t warehouseOldId,
                     ado::RecordsetPtr& rows) override;
+  HRESULT ReadValuations(int32_t kind, int32_t warehouseOldId, int32_t productOldId,
+                         int32_t reserved, ado::RecordsetPtr& rows) override;
 };
 
 }  // namespace components

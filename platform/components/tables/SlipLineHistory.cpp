@@ -19,7 +19,8 @@ ado::RecordsetPtr SlipLineHistory::Read(int16_t side, int32_t partyOldId, int32_
   const database::TableDefinition& headerTable = catalogue.Table("NDfh");
 
   std::vector<ado::FieldInfo> fields = database::SchemaCatalogue::Fields(lineTable);
-  fields.push_back(catalogue.Field("NDfhYmd1", headerTable.FindColumn("NDfhYmd1")->type));
+  for (const char* column : {"NDfhYmd1", "NDfhTax"})
+    fields.push_back(catalogue.Field(column, headerTable.FindColumn(column)->type));
   ado::RecordsetPtr answer = ado::MakeRecordset(fields);
 
   auto& session = *database::Database::ThreadSession();
@@ -43,6 +44,7 @@ ado::RecordsetPtr SlipLineHistory::Read(int16_t side, int32_t partyOldId, int32_
       for (size_t i = 0; i < lineTable.columns.size(); ++i)
         answer->SetValue(static_cast<int32_t>(i), lines->GetValue(static_cast<int32_t>(i)));
       answer->SetValue("NDfhYmd1", headers->GetValue("NDfhYmd1"));
+      answer->SetValue("NDfhTax", headers->GetValue("NDfhTax"));
       answer->Update();
     }
   }

@@ -7,11 +7,15 @@
 #include "platform/complus/CallScope.h"
 #include "server/framework/ComFailure.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadEntryAccounts.h"
+#include "server/sales/read/NDfReadLookupParts.h"
 #include "server/sales/read/NDfReadNavigation.h"
 #include "server/sales/read/NDfReadNumberChecks.h"
 #include "server/sales/read/NDfReadPrices.h"
+#include "server/sales/read/NDfReadProductLookup.h"
+#include "server/sales/read/NDfReadSetProducts.h"
 #include "server/sales/read/NDfReadSlip.h"
 #include "server/sales/read/NDfReadSourceSlips.h"
 #include "server/sales/read/NDfReadStock.h"
@@ -133,9 +137,15 @@ com::HRESULT CNDfRead::GetNDfhNTmsm(int16_t, int32_t, int16_t, int16_t, int32_t,
   return NotBuiltYet("GetNDfhNTmsm");
 }
 
-com::HRESULT CNDfRead::GetNDfNSmsm(int16_t, com::IDispatch*, int32_t, com::IDispatch** ppNDfNSmsm) {
-  Clear(ppNDfNSmsm);
-  return NotBuiltYet("GetNDfNSmsm");
+com::HRESULT CNDfRead::GetNDfNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
+                                   com::IDispatch** ppNDfNSmsm) {
+  return Lookup("GetNDfNSmsm", ppNDfNSmsm, [&](ReadCall& call) {
+    const ado::RecordsetPtr instruction = RecordsetArgument(pSiji);
+    // The instruction names a set or a product.
+    if (ShortValue(Required(instruction), "NSetCode") != 0)
+      return LookupSetProduct(call, nDkbn, *instruction, lStdDate);
+    return LookupProduct(call, nDkbn, *instruction, lStdDate);
+  });
 }
 
 com::HRESULT CNDfRead::GetNDfhLastOldID(int16_t nDkbn, int32_t* plNDfhOldID) {

@@ -1,8 +1,8 @@
 // CNDfRead, the COM class NUVOSVR.NUVONDfRead.1 of the sales slip server: the reader of stored
 // sales-side slips and the lookups of the entry screens, each a thin forward to its step file
 // (NDfReadNavigation, NDfReadNumberChecks, NDfReadPrices, NDfReadStock, NDfReadTaxRates,
-// NDfReadEntryAccounts, NDfReadSourceSlips). Its interface and contracts are in
-// NDfReadInterface.h.
+// NDfReadEntryAccounts, NDfReadSourceSlips, NDfReadProductLookup, NDfReadSetProducts). Its
+// interface and contracts are in NDfReadInterface.h.
 //
 // Every method runs in the framework's frame (framework::CBusinessObject::RunCall) as a reading
 // call: it never takes the database's write lock nor waits for a writer. The caller's user

@@ -146,9 +146,12 @@ const std::vector<TableCase>& Cases() {
       {"KakeGroup", 0, 7, kVersions, {{"KakeGroupOldID", kInt}, {"KakeGroupCode", Text(13)}}},
       {"NSet",
        2016,
-       8,
+       9,
        0,
-       {{"NSetCode", kSmall}, {"NSetSuryo", kSmall}, {"NSetRealEndDate", kInt}}},
+       {{"NSetCode", kSmall},
+        {"NSetEda", kSmall},
+        {"NSetSuryo", kMoney},
+        {"NSetRealEndDate", kInt}}},
       {"HanPartsh", 0, 11, kVersions | kStamp, {{"HanPartshProgramClass", Text(8)}}},
       {"HanPartsd", 0, 10, kStamp, {{"HanPartsdHanPartshID", kInt}, {"HanPartsdSuryo", kMoney}}},
       {"NTaxRate", 2021, 8, kStamp, {{"NTaxRateKbn", kSmall}, {"NTaxRateRate", kMoney}}},
@@ -226,7 +229,8 @@ class CatalogueTables : public nuvo_test::DatabaseFixture {
   // The stored columns of a table, by lower-cased name, typed as the database declares them.
   std::map<std::string, ColumnType> StoredColumns(std::string_view table) {
     std::map<std::string, ColumnType> columns;
-    auto info = session().Prepare("PRAGMA table_info(\"" + std::string(table) + "\")");
+    auto info = session().Prepare("SELECT cid, name AS column_name, type FROM pragma_table_info('" +
+                                  std::string(table) + "')");
     while (info.Step()) {
       const std::string type = info.Get(2).bstr();
       const auto parsed = ColumnType::Parse(type);
@@ -262,7 +266,10 @@ TEST_F(CatalogueTables, EveryTableExistsAfterSetupWithItsColumns) {
   if (!nuvo_test::TestDatabase().empty())
     GTEST_SKIP() << "reads SQLite's own catalogue";
   std::set<std::string> tables;
-  auto list = session().Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+  // SQLite's own columns are renamed: a result column without a declared type is typed by its
+  // name in the catalogue, where "Name" is a smallint field of the product lookup's instruction.
+  auto list =
+      session().Prepare("SELECT name AS sqlite_table_name FROM sqlite_master WHERE type = 'table'");
   while (list.Step())
     tables.insert(LowerName(list.Get(0).bstr()));
 

@@ -94,7 +94,10 @@ TEST_F(SchemaCatalogueTest, CreatesEveryTableWithItsColumnsInARealFile) {
   if (!nuvo_test::TestDatabase().empty())
     GTEST_SKIP() << "reads SQLite's own catalogue";
   std::set<std::string> tables;
-  auto list = session().Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+  // SQLite's own columns are renamed: a result column without a declared type is typed by its
+  // name in the catalogue, where "Name" is a smallint field of the product lookup's instruction.
+  auto list =
+      session().Prepare("SELECT name AS sqlite_table_name FROM sqlite_master WHERE type = 'table'");
   while (list.Step())
     tables.insert(list.Get(0).bstr());
   for (const TableRow& row : kTables) {
@@ -102,7 +105,9 @@ TEST_F(SchemaCatalogueTest, CreatesEveryTableWithItsColumnsInARealFile) {
     ASSERT_TRUE(tables.count(row.name));
     const database::TableDefinition& def = catalogue().Table(row.name);
     // The stored columns, in order, with the declared T-SQL types.
-    auto info = session().Prepare(std::string("PRAGMA table_info(\"") + row.name + "\")");
+    auto info = session().Prepare(
+        std::string("SELECT cid, name AS column_name, type FROM pragma_table_info('") + row.name +
+        "')");
     size_t i = 0;
     while (info.Step()) {
       ASSERT_LT(i, def.columns.size());

@@ -118,11 +118,12 @@ TEST(QuantityPrecision, RoundsOnlyWhenTheTargetKeepsFewerDecimals) {
   };
   const Row rows[] = {
       {"1.25", 2, 1, 7, "1.3"},  // precision code 7: halves away from zero
-      {"-1.25", 2, 1, 7, "-1.3"}, {"1.24", 2, 1, 7, "1.2"},      {"2.5", 1, 0, 8, "3"},
-      {"2.4999", 4, 0, 8, "2"},   {"1.2345", 4, 2, 6, "1.23"},   {"1.2345", 4, 3, 5, "1.235"},
+      {"-1.25", 2, 1, 7, "-1.3"},  {"1.24", 2, 1, 7, "1.2"},      {"2.5", 1, 0, 8, "3"},
+      {"2.4999", 4, 0, 8, "2"},    {"1.2345", 4, 2, 6, "1.23"},   {"1.2345", 4, 3, 5, "1.235"},
       {"1.25", 2, 1, 2, "1.2"},  // a rounding mode may be passed as well
-      {"1.21", 2, 1, 4, "1.3"},   {"1.25", 1, 2, 6, "1.25"},  // target keeps more: unchanged
-      {"1.25", 2, 2, 6, "1.25"},  {"1.2345", 4, 4, 5, "1.2345"},
+      {"1.21", 2, 1, 4, "1.3"},    {"1.25", 1, 2, 6, "1.25"},  // target keeps more: unchanged
+      {"1.25", 2, 2, 6, "1.25"},   {"1.2345", 4, 4, 5, "1.2345"}, {"120.5", 1, 0, 9, "121"},
+      {"-120.5", 1, 0, 9, "-121"},  // a unit price's code 9
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.quantity) + " from " + std::to_string(row.source) + " to " +
@@ -132,7 +133,7 @@ TEST(QuantityPrecision, RoundsOnlyWhenTheTargetKeepsFewerDecimals) {
         Cy(row.expected));
   }
   Currency out;
-  EXPECT_EQ(nuvtools::TryConvertQuantityPrecision(Cy("1"), 2, 1, 9, out), com::E_INVALIDARG);
+  EXPECT_EQ(nuvtools::TryConvertQuantityPrecision(Cy("1"), 2, 1, 10, out), com::E_INVALIDARG);
   EXPECT_EQ(nuvtools::TryConvertQuantityPrecision(Cy("1"), 2, -1, 8, out), com::E_INVALIDARG);
 }
 

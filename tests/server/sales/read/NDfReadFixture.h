@@ -53,6 +53,19 @@ inline Variant T(std::string_view text) {
   return Variant(text);
 }
 
+// Creating `clsid` fails as an unregistered class would, for as long as this lives.
+class Unavailable {
+ public:
+  explicit Unavailable(const com::CLSID& clsid)
+      : override_(clsid, [](const com::IID&, void** out) {
+          *out = nullptr;
+          return com::REGDB_E_CLASSNOTREG;
+        }) {}
+
+ private:
+  com::ClassOverride override_;
+};
+
 // What one GetNDenpyo call answered.
 struct ReadBack {
   com::HRESULT hr = com::S_OK;

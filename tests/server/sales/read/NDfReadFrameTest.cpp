@@ -21,19 +21,6 @@ using namespace nuvndfregist;
 using ReaderModule = NDfReadTest;
 using ReaderFrame = NDfReadTest;
 
-// Creating `clsid` fails as an unregistered class would, for as long as this lives.
-class Unavailable {
- public:
-  explicit Unavailable(const com::CLSID& clsid)
-      : override_(clsid, [](const com::IID&, void** out) {
-          *out = nullptr;
-          return com::REGDB_E_CLASSNOTREG;
-        }) {}
-
- private:
-  com::ClassOverride override_;
-};
-
 int32_t WriteSalesSlip(Values values = {}) {
   auto header = NDfReadTest::NewHeader(50, 20240215, sample::kCustomerOsaka, values);
   auto lines = NDfReadTest::NewLines();
@@ -184,7 +171,6 @@ TEST_F(ReaderFrame, LookupsNotBuiltYetAnswerThroughTheFrame) {
   const Row rows[] = {
       {"GetNDfhNTmsm", Out::Object,
        [&] { return r.GetNDfhNTmsm(50, 1001, 1, 1, 20240215, &object); }},
-      {"GetNDfNSmsm", Out::Object, [&] { return r.GetNDfNSmsm(50, disp, 20240215, &object); }},
       {"CheckLimitAmount", Out::Object, [&] { return r.CheckLimitAmount(disp, &object); }},
       {"GetLatestNDfMst", Out::Variants,
        [&] { return r.GetLatestNDfMst(disp, disp, &first, &second); }},
@@ -244,6 +230,25 @@ TEST_F(ReaderFrame, LookupsRefuseWhenAComponentCannotBeCreated) {
   header->AddNew();
   header->SetValue("NDfhNTmsmTcd", T("C002"));
   header->Update();
+  // A product line's instruction: juice for Osaka, and the set 1 (none is stored).
+  const auto instruction = [](int16_t set) {
+    ado::RecordsetPtr row = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
+    row->AddNew();
+    for (const auto& [column, value] : {std::pair<const char*, Variant>{"NSmsmOldID", L(3001)},
+                                        {"NTmsmOldID", L(1002)},
+                                        {"Name", S(1)},
+                                        {"Tanka", S(1)},
+                                        {"Genka", S(1)},
+                                        {"NDfhYmd1", L(20240215)},
+                                        {"NSetCode", S(set)},
+                                        {"NSetSuryo", M("1")},
+                                        {"NDfhTax", S(1)}})
+      row->SetValue(column, value);
+    row->Update();
+    return row;
+  };
+  ado::RecordsetPtr product = instruction(0);
+  ado::RecordsetPtr set = instruction(1);
   com::IDispatch* object = nullptr;
   int32_t number = 0;
   int16_t flag = 0;
@@ -282,6 +287,16 @@ TEST_F(ReaderFrame, LookupsRefuseWhenAComponentCannotBeCreated) {
        [&] { return r.GetNDfHKKEKmk(3, 1, 20240215, &object); }, noObject},
       {"source slip", components::kClsidShipmentSlipTableComponent,
        [&] { return r.IsExistMotoDenp(25, 1, &flag); }, [&] { return flag == 0; }},
+      {"product: product master", components::kClsidProductMasterComponent,
+       [&] { return r.GetNDfNSmsm(50, product.get(), 20240215, &object); }, noObject},
+      {"product: price master", components::kClsidPriceMasterComponent,
+       [&] { return r.GetNDfNSmsm(50, product.get(), 20240215, &object); }, noObject},
+      {"product: rate master", components::kClsidRateMasterComponent,
+       [&] { return r.GetNDfNSmsm(50, product.get(), 20240215, &object); }, noObject},
+      {"set: set master", components::kClsidSetMasterComponent,
+       [&] { return r.GetNDfNSmsm(50, set.get(), 20240215, &object); }, noObject},
+      {"set: product master", components::kClsidProductMasterComponent,
+       [&] { return r.GetNDfNSmsm(50, set.get(), 20240215, &object); }, noObject},
   };
   const int64_t logged = ErrorLogCount();
   for (const Row& row : rows) {
