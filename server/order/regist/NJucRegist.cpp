@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "platform/ado/Recordset.h"
 #include "platform/complus/CallScope.h"
+#include "server/framework/MethodArguments.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistNotes.h"
 #include "server/order/regist/NJucRegistNumbering.h"
+#include "server/order/regist/NJucRegistSlipRoads.h"
 
 namespace nuvnjucregist {
 namespace {
@@ -72,25 +75,53 @@ com::HRESULT CNJucRegist::UpdateNFusen(int32_t lNJuchID, int16_t nNJuchDkbn, int
   });
 }
 
-// ---- Methods whose roads are not built yet -----------------------------------------------------
+// ---- Writing whole slips ----------------------------------------------------------------------
 
-com::HRESULT CNJucRegist::InsertNDenpyo(int16_t, com::IDispatch*, com::IDispatch*, int16_t,
-                                        std::string_view, int16_t, std::string_view,
+com::HRESULT CNJucRegist::InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pInsNJuchRegNDenpyo,
+                                        com::IDispatch* pInsNJucdRegNDenpyo,
+                                        int16_t vbUpdateJournalNum,
+                                        std::string_view bstrProgramClass, int16_t nVendorType,
+                                        std::string_view /*bstrIdentity*/,
                                         com::IDispatch** ppRetNJuch) {
   if (ppRetNJuch == nullptr)
     return com::E_POINTER;
   *ppRetNJuch = nullptr;
-  return NotBuiltYet("InsertNDenpyo", complus::Access::Write);
+  ado::RecordsetPtr stored;
+  const com::HRESULT hr = RunRegist("InsertNDenpyo", [&](const OrderCall& call) {
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNJuchRegNDenpyo);
+    const ado::RecordsetPtr lines = framework::RecordsetArgument(pInsNJucdRegNDenpyo);
+    const std::string caller = GetOriginalCallerName();
+    stored = regist::InsertSlip(
+        call, {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller},
+        vbUpdateJournalNum != 0);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr) && stored)
+    *ppRetNJuch = stored.Detach();
+  return hr;
 }
+
+com::HRESULT CNJucRegist::UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
+                                        com::IDispatch* pUpNJuchRegNDenpyo,
+                                        com::IDispatch* pUpNJucdRegNDenpyo,
+                                        std::string_view bstrProgramClass, int16_t nVendorType,
+                                        std::string_view /*bstrIdentity*/) {
+  return RunRegist("UpdateNDenpyo", [&](const OrderCall& call) {
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNJuchRegNDenpyo);
+    const ado::RecordsetPtr lines = framework::RecordsetArgument(pUpNJucdRegNDenpyo);
+    const std::string caller = GetOriginalCallerName();
+    regist::UpdateSlip(
+        call, lNJuchID,
+        {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller});
+    return com::S_OK;
+  });
+}
+
+// ---- Methods whose roads are not built yet -----------------------------------------------------
 
 com::HRESULT CNJucRegist::DeleteNDenpyo(int32_t, int16_t, std::string_view, int16_t,
                                         std::string_view) {
   return NotBuiltYet("DeleteNDenpyo", complus::Access::Write);
-}
-
-com::HRESULT CNJucRegist::UpdateNDenpyo(int32_t, int16_t, com::IDispatch*, com::IDispatch*,
-                                        std::string_view, int16_t, std::string_view) {
-  return NotBuiltYet("UpdateNDenpyo", complus::Access::Write);
 }
 
 com::HRESULT CNJucRegist::ApproveDenpyo(std::string_view, int16_t, int16_t, int32_t,

@@ -9,9 +9,14 @@
 //   NJucRegistNumbering       GetNDenno, UpdateNDenno bodies: the numbering series of a kind
 //   NJucRegistNotes           UpdateNFusen body: a line's sticky note
 //   NJucRegistRounding        the rounding mode and code of a slip kind (for the line writes)
+//   NJucRegistSlipRoads       InsertNDenpyo, UpdateNDenpyo bodies: a whole slip under the lock
+//   NJucRegistMasterChecks    the slip date and the masters the slip names
+//   NJucRegistHeaderRow       the header row to store
+//   NJucRegistDetailRecords   the lines to store
+//   NJucRegistRowWrites       the header and line writes, the stored lines of a replaced slip
+//   NJucRegistStock           the slip's quantities applied to or reverted from the stock table
 //
-// Inserting, updating, deleting, approving and closing are not built yet: they answer E_NOTIMPL
-// through the frame.
+// Deleting, approving and closing are not built yet: they answer E_NOTIMPL through the frame.
 //
 // State: one caller at a time (the object context serialises calls); nothing is kept between
 // calls.

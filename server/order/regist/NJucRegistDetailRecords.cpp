@@ -84,13 +84,6 @@ com::Variant ZeroOf(const ado::Recordset& target, std::string_view column) {
   }
 }
 
-bool IsEmptyTaxLine(const ado::Recordset& line) {
-  return ShortValue(line, "NJucdMkbn") == kTaxLine &&
-         Money(line, "NJucdArari") == com::Currency() &&
-         Money(line, "NJucdSotozei") == com::Currency() &&
-         Money(line, "NJucdHasu") == com::Currency();
-}
-
 com::Currency Abs(com::Currency value) {
   return value < com::Currency() ? com::Currency() - value : value;
 }
@@ -167,6 +160,13 @@ com::Currency Remainder(const ado::Recordset& line, com::Currency ordered, com::
 }
 
 }  // namespace
+
+bool IsEmptyTaxLine(const ado::Recordset& line) {
+  return ShortValue(line, "NJucdMkbn") == kTaxLine &&
+         Money(line, "NJucdArari") == com::Currency() &&
+         Money(line, "NJucdSotozei") == com::Currency() &&
+         Money(line, "NJucdHasu") == com::Currency();
+}
 
 ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecordsInput& input,
                                       const ado::Recordset& header, ado::Recordset& clientLines) {

@@ -28,6 +28,10 @@ struct DetailRecordsInput {
 // stored as 0 or the empty text; texts are stored whole (the table refuses one too long for its
 // column). NJUCREG_E_RSCOUNT without client lines, NJUCREG_E_CREATE_SCHEMA when the layout
 // cannot be made.
+// A client line that is a tax line (kind 7) carrying nothing: NJucdArari, NJucdSotozei and
+// NJucdHasu all 0. It is not stored.
+bool IsEmptyTaxLine(const ado::Recordset& line);
+
 ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecordsInput& input,
                                       const ado::Recordset& header, ado::Recordset& clientLines);
 

@@ -296,11 +296,7 @@ TEST_F(OrderRegist, RoadsNotBuiltYetAnswerNotImplementedWithErrorInformation) {
   auto regist = Regist();
   com::IDispatch* result = nullptr;
   const std::pair<const char*, std::function<HRESULT()>> calls[] = {
-      {"InsertNDenpyo",
-       [&] { return regist->InsertNDenpyo(80, nullptr, nullptr, 0, "J5240T", 0, "", &result); }},
       {"DeleteNDenpyo", [&] { return regist->DeleteNDenpyo(1, 80, "J5240T", 0, ""); }},
-      {"UpdateNDenpyo",
-       [&] { return regist->UpdateNDenpyo(1, 80, nullptr, nullptr, "J5240T", 0, ""); }},
       {"ApproveDenpyo",
        [&] { return regist->ApproveDenpyo("", 80, -1, 1, com::Variant(0.0), "tanaka"); }},
       {"DeleteNDenpyo2", [&] { return regist->DeleteNDenpyo2(1, 80, "J5240T", 0, "", 0); }},
