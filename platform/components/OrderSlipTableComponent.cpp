@@ -79,6 +79,33 @@ HRESULT OrderSlipTableComponent::SetStickyNote(const std::string& /*userContext*
   });
 }
 
+HRESULT OrderSlipTableComponent::SetApprovalStamp(const std::string& /*userContext*/,
+                                                  int32_t slipId, const std::string& approver,
+                                                  int32_t checkDate, int16_t conditionClass) {
+  return ComponentCall::Run(kInfo, IOrderSlipApproval::kIid, [&] {
+    database::Session& session = *database::Database::ThreadSession();
+    TableQuery header(Headers());
+    header.Where("NJuchID", com::Variant(slipId));
+    const int64_t changed =
+        RowWriter(session, Headers())
+            .UpdateWhere(header, {{"NJuchCheckUserID", com::Variant(approver)},
+                                  {"NJuchCheckDate", com::Variant(checkDate)},
+                                  {"NJuchConditionClass", com::Variant(conditionClass)}});
+    if (changed == 0)
+      ThrowFailure(com::E_FAIL, "No order slip " + std::to_string(slipId));
+    // Lines follow their header between unreflected and reflected.
+    const database::TableDefinition& lines = database::SchemaCatalogue::Instance().Table("NJucd");
+    for (const int16_t current : {int16_t{0}, int16_t{1}}) {
+      TableQuery line(lines);
+      line.Where("NJucdNHedID", com::Variant(slipId))
+          .Where("NJucdConditionClass", com::Variant(current));
+      RowWriter(session, lines)
+          .UpdateWhere(line, {{"NJucdConditionClass", com::Variant(conditionClass)}});
+    }
+    return com::S_OK;
+  });
+}
+
 HRESULT OrderSlipTableComponent::GetLastSlip(const std::string& /*userContext*/, int16_t kind,
                                              int32_t /*cursor*/, int32_t /*lock*/,
                                              int32_t /*options*/, ado::RecordsetPtr& rows) {

@@ -6,6 +6,7 @@
 #include "platform/complus/CallScope.h"
 #include "server/framework/MethodArguments.h"
 #include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistApproval.h"
 #include "server/order/regist/NJucRegistNotes.h"
 #include "server/order/regist/NJucRegistNumbering.h"
 #include "server/order/regist/NJucRegistSlipRoads.h"
@@ -117,6 +118,41 @@ com::HRESULT CNJucRegist::UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
   });
 }
 
+// ---- Approval --------------------------------------------------------------------------------
+
+com::HRESULT CNJucRegist::ApproveDenpyo(std::string_view /*bstrIndentity*/, int16_t nNJuchDkbn,
+                                        int16_t vbApprove, int32_t lNJuchID,
+                                        const com::Variant& vUpdateTime,
+                                        std::string_view bstrUserID) {
+  return RunRegist("ApproveDenpyo", [&](const OrderCall& call) {
+    const std::string caller = GetOriginalCallerName();
+    regist::BusinessAnswer answer;
+    regist::ApproveSlip(
+        call, {nNJuchDkbn, vbApprove != 0, lNJuchID, &vUpdateTime, bstrUserID, caller}, answer);
+    return com::S_OK;
+  });
+}
+
+com::HRESULT CNJucRegist::ApproveDenpyo2(
+    std::string_view /*bstrIndentity*/, int16_t nNJuchDkbn, int16_t vbApprove, int32_t lNJuchID,
+    const com::Variant& vUpdateTime, std::string_view bstrUserID,
+    std::string_view /*bstrComputerName*/, std::string_view /*bstrProgramClass*/,
+    int16_t /*nVendorType*/, com::IDispatch** ppBusinessResult) {
+  if (ppBusinessResult == nullptr)
+    return com::E_POINTER;
+  ClearOut(ppBusinessResult);
+  regist::BusinessAnswer answer{true, nullptr};
+  const com::HRESULT hr = RunRegist("ApproveDenpyo2", [&](const OrderCall& call) {
+    const std::string caller = GetOriginalCallerName();
+    regist::ApproveSlip(
+        call, {nNJuchDkbn, vbApprove != 0, lNJuchID, &vUpdateTime, bstrUserID, caller}, answer);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr) && answer.result)
+    *ppBusinessResult = answer.result.Detach();
+  return hr;
+}
+
 // ---- Methods whose roads are not built yet -----------------------------------------------------
 
 com::HRESULT CNJucRegist::DeleteNDenpyo(int32_t, int16_t, std::string_view, int16_t,
@@ -124,24 +160,9 @@ com::HRESULT CNJucRegist::DeleteNDenpyo(int32_t, int16_t, std::string_view, int1
   return NotBuiltYet("DeleteNDenpyo", complus::Access::Write);
 }
 
-com::HRESULT CNJucRegist::ApproveDenpyo(std::string_view, int16_t, int16_t, int32_t,
-                                        const com::Variant&, std::string_view) {
-  return NotBuiltYet("ApproveDenpyo", complus::Access::Write);
-}
-
 com::HRESULT CNJucRegist::DeleteNDenpyo2(int32_t, int16_t, std::string_view, int16_t,
                                          std::string_view, int16_t) {
   return NotBuiltYet("DeleteNDenpyo2", complus::Access::Write);
-}
-
-com::HRESULT CNJucRegist::ApproveDenpyo2(std::string_view, int16_t, int16_t, int32_t,
-                                         const com::Variant&, std::string_view, std::string_view,
-                                         std::string_view, int16_t,
-                                         com::IDispatch** ppBusinessResult) {
-  if (ppBusinessResult == nullptr)
-    return com::E_POINTER;
-  ClearOut(ppBusinessResult);
-  return NotBuiltYet("ApproveDenpyo2", complus::Access::Write);
 }
 
 com::HRESULT CNJucRegist::CloseDenpyo(std::string_view, int16_t, int16_t, int32_t,

@@ -38,7 +38,8 @@ com::Variant ProjectColumn(const ado::Recordset& client, std::string_view column
   return com::Variant(value.vt() == com::VT_I4 ? value.i4() : int32_t{0});
 }
 
-// The company's approval mode for the slip's side: 0 says slips need no approval.
+}  // namespace
+
 int16_t ApprovalMode(const OrderCall& call, int16_t slipKind) {
   const auto company =
       call.Create<components::IMasterQuery>(components::kClsidMasterQueryComponent);
@@ -48,8 +49,6 @@ int16_t ApprovalMode(const OrderCall& call, int16_t slipKind) {
   return ShortValue(*settings, slipKind == kOrderReceived ? "CompLastDenApproveModeJucyu"
                                                           : "CompLastDenApproveModeCyumon");
 }
-
-}  // namespace
 
 ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInput& input,
                                     ado::Recordset& client) {

@@ -23,6 +23,10 @@ struct HeaderRecordInput {
   std::string_view callerName;  // the caller's account, stamped as the input user
 };
 
+// The company's approval mode for a slip kind's side (CompLastDenApproveModeJucyu for 80,
+// CompLastDenApproveModeCyumon otherwise): 0 slips need no approval, 1 approval reflects them.
+int16_t ApprovalMode(const OrderCall& call, int16_t slipKind);
+
 // The header result: a new one-row recordset of the NJuch layout (NJUCREG_E_CREATE_SCHEMA when
 // the layout cannot be made). NJuchDkbn is the slip kind of `input` (85 for a kind-86 slip, the
 // kind its lines are stored with and read back by). A kind-86 slip never draws a number; any

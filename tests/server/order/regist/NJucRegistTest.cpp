@@ -297,14 +297,7 @@ TEST_F(OrderRegist, RoadsNotBuiltYetAnswerNotImplementedWithErrorInformation) {
   com::IDispatch* result = nullptr;
   const std::pair<const char*, std::function<HRESULT()>> calls[] = {
       {"DeleteNDenpyo", [&] { return regist->DeleteNDenpyo(1, 80, "J5240T", 0, ""); }},
-      {"ApproveDenpyo",
-       [&] { return regist->ApproveDenpyo("", 80, -1, 1, com::Variant(0.0), "tanaka"); }},
       {"DeleteNDenpyo2", [&] { return regist->DeleteNDenpyo2(1, 80, "J5240T", 0, "", 0); }},
-      {"ApproveDenpyo2",
-       [&] {
-         return regist->ApproveDenpyo2("", 80, -1, 1, com::Variant(0.0), "tanaka", "PC", "J5240T",
-                                       0, &result);
-       }},
       {"CloseDenpyo",
        [&] {
          return regist->CloseDenpyo("", 80, -1, 1, com::Variant(0.0), "tanaka", "PC", "J5240T", 0,
