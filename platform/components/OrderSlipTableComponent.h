@@ -30,6 +30,11 @@ class OrderSlipTableComponent
   HRESULT SetApprovalStamp(const std::string& userContext, int32_t slipId,
                            const std::string& approver, int32_t checkDate,
                            int16_t conditionClass) override;
+  HRESULT CloseSlip(const std::string& userContext, int32_t slipId, int32_t closeDate,
+                    const std::string& closer, const std::string& programClass,
+                    int16_t vendorType) override;
+  HRESULT WithdrawClose(const std::string& userContext, int32_t slipId, ado::Recordset* lines,
+                        const std::string& programClass, int16_t vendorType) override;
 
   HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor, int32_t lock,
                       int32_t options, ado::RecordsetPtr& rows) override;

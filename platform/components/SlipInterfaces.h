@@ -157,6 +157,18 @@ class IOrderSlipApproval : public com::IDispatch {
   virtual HRESULT SetApprovalStamp(const std::string& userContext, int32_t slipId,
                                    const std::string& approver, int32_t checkDate,
                                    int16_t conditionClass) = 0;
+  // Closes the header NJuchID = slipId: NJuchCloseDate and NJuchCloseUserID as given, and every
+  // open goods line (NJucdMkbn 0, NJucdSumiFlg 0) marked closed (NJucdSumiFlgType 1) with no
+  // remainder (NJucdZan 0). E_FAIL when no such header exists.
+  virtual HRESULT CloseSlip(const std::string& userContext, int32_t slipId, int32_t closeDate,
+                            const std::string& closer, const std::string& programClass,
+                            int16_t vendorType) = 0;
+  // Withdraws the close of the header NJuchID = slipId: its close stamp cleared, every line
+  // marked closed reopened (NJucdSumiFlgType 0), and the lines of `lines` (by NJucdID) given
+  // their NJucdZan. E_FAIL when no such header exists.
+  virtual HRESULT WithdrawClose(const std::string& userContext, int32_t slipId,
+                                ado::Recordset* lines, const std::string& programClass,
+                                int16_t vendorType) = 0;
 };
 
 // Moving between the stored order slips of a kind (OrderSlipTableComponent), in NJuchID order.

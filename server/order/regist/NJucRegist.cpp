@@ -7,6 +7,7 @@
 #include "server/framework/MethodArguments.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistApproval.h"
+#include "server/order/regist/NJucRegistClose.h"
 #include "server/order/regist/NJucRegistNotes.h"
 #include "server/order/regist/NJucRegistNumbering.h"
 #include "server/order/regist/NJucRegistSlipRoads.h"
@@ -153,6 +154,29 @@ com::HRESULT CNJucRegist::ApproveDenpyo2(
   return hr;
 }
 
+com::HRESULT CNJucRegist::CloseDenpyo(std::string_view /*bstrIndentity*/, int16_t nNJuchDkbn,
+                                      int16_t vbClose, int32_t lNJuchID,
+                                      const com::Variant& vUpdateTime, std::string_view bstrUserID,
+                                      std::string_view /*bstrComputerName*/,
+                                      std::string_view bstrProgramClass, int16_t nVendorType,
+                                      com::IDispatch** ppBusinessResult) {
+  if (ppBusinessResult == nullptr)
+    return com::E_POINTER;
+  ClearOut(ppBusinessResult);
+  regist::BusinessAnswer answer{true, nullptr};
+  const com::HRESULT hr = RunRegist("CloseDenpyo", [&](const OrderCall& call) {
+    const std::string caller = GetOriginalCallerName();
+    regist::CloseSlip(call,
+                      {nNJuchDkbn, vbClose != 0, lNJuchID, &vUpdateTime, bstrUserID, caller,
+                       bstrProgramClass, nVendorType},
+                      answer);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr) && answer.result)
+    *ppBusinessResult = answer.result.Detach();
+  return hr;
+}
+
 // ---- Methods whose roads are not built yet -----------------------------------------------------
 
 com::HRESULT CNJucRegist::DeleteNDenpyo(int32_t, int16_t, std::string_view, int16_t,
@@ -163,16 +187,6 @@ com::HRESULT CNJucRegist::DeleteNDenpyo(int32_t, int16_t, std::string_view, int1
 com::HRESULT CNJucRegist::DeleteNDenpyo2(int32_t, int16_t, std::string_view, int16_t,
                                          std::string_view, int16_t) {
   return NotBuiltYet("DeleteNDenpyo2", complus::Access::Write);
-}
-
-com::HRESULT CNJucRegist::CloseDenpyo(std::string_view, int16_t, int16_t, int32_t,
-                                      const com::Variant&, std::string_view, std::string_view,
-                                      std::string_view, int16_t,
-                                      com::IDispatch** ppBusinessResult) {
-  if (ppBusinessResult == nullptr)
-    return com::E_POINTER;
-  ClearOut(ppBusinessResult);
-  return NotBuiltYet("CloseDenpyo", complus::Access::Write);
 }
 
 com::HRESULT CNJucRegist::DeleteNDenpyo3(int32_t, int16_t, std::string_view, int16_t,

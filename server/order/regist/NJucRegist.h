@@ -15,8 +15,11 @@
 //   NJucRegistDetailRecords   the lines to store
 //   NJucRegistRowWrites       the header and line writes, the stored lines of a replaced slip
 //   NJucRegistStock           the slip's quantities applied to or reverted from the stock table
+//   NJucRegistApproval        ApproveDenpyo(2) bodies, the business result recordset
+//   NJucRegistLinkedSlips     the slips made from an order slip, for a withdrawal's refusal
+//   NJucRegistClose           CloseDenpyo body: closing and its withdrawal
 //
-// Deleting, approving and closing are not built yet: they answer E_NOTIMPL through the frame.
+// Deleting is not built yet: DeleteNDenpyo(2,3) answer E_NOTIMPL through the frame.
 //
 // State: one caller at a time (the object context serialises calls); nothing is kept between
 // calls.

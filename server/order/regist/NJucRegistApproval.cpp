@@ -43,6 +43,50 @@ int64_t Seconds(const com::Variant& value) {
 
 }  // namespace
 
+bool IsCurrent(const OrderCall& call, const com::Variant* given, const com::Variant& stored) {
+  const com::Variant time = given != nullptr ? *given : com::Variant();
+  if (!IsTime(time) || !IsTime(stored))
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "更新日付情報が不正です。");
+  const bool skipCheck = time.vt() == com::VT_R8 ? time.r8() == 0.0 : time.date() == 0.0;
+  return skipCheck || Seconds(time) == Seconds(stored);
+}
+
+std::string FindUser(const OrderCall& call, std::string_view userId) {
+  // The id is only compared, whatever it holds.
+  const auto users = call.Create<components::ISystemUser>(components::kClsidSystemUserComponent);
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(users->GetUsers(rows));
+  std::string found;
+  if (rows) {
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      const com::Variant id = rows->GetValue("SysUserID");
+      if (id.vt() == com::VT_BSTR && id.bstr() == userId) {
+        found = id.bstr();
+        break;
+      }
+    }
+  }
+  if (found.empty())
+    framework::RaiseStep(call.errorText, NJUCREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
+  nuvtools::NormalizeInPlace(found, nuvtools::kNormalizeTrim);
+  return found;
+}
+
+bool CallerMay(const OrderCall& call, const std::string& userId, std::string_view callerName,
+               int16_t storedKind, const std::string& storedUser, int32_t right) {
+  // Acting in another user's name is no right of the caller's.
+  std::string caller(callerName);
+  nuvtools::NormalizeInPlace(caller, nuvtools::kNormalizeTrim);
+  if (userId != caller)
+    return false;
+  const auto identity =
+      call.Create<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
+  int32_t rights = 0;
+  framework::CheckComResult(
+      identity->GetRights(userId, storedKind == kOrderReceived ? 11 : 20, storedUser, rights));
+  return (rights & right) != 0;
+}
+
 void AnswerBusiness(const OrderCall& call, BusinessAnswer& answer, com::HRESULT hr,
                     std::string_view text) {
   if (!answer.recordsetMode) {
@@ -67,21 +111,13 @@ void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, Business
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   const auto stamps =
       call.Create<components::IOrderSlipApproval>(components::kClsidOrderSlipTableComponent);
-  const auto identity =
-      call.Create<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
-
   const ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
                                        .Equal("NJuchID", com::Variant(request.slipId))
                                        .Open(call.userContext, 3, 3, 3);
   if (header->IsEOF())
     return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
 
-  const com::Variant stored = header->GetValue("NJuchUpdateTime");
-  const com::Variant given = request.updateTime != nullptr ? *request.updateTime : com::Variant();
-  if (!IsTime(given) || !IsTime(stored))
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "更新日付情報が不正です。");
-  const bool skipCheck = given.vt() == com::VT_R8 ? given.r8() == 0.0 : given.date() == 0.0;
-  if (!skipCheck && Seconds(given) != Seconds(stored)) {
+  if (!IsCurrent(call, request.updateTime, header->GetValue("NJuchUpdateTime"))) {
     return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO,
                           "伝票の状態が最新ではないので承認(承認解除)できません。\n"
                           "最新の伝票を取得しなおしてください。");
@@ -98,35 +134,10 @@ void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, Business
   if (!request.approve && checkDate == 0)
     return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "伝票は既に承認解除されています。");
 
-  // The user named must be in the user master; the id is only compared, whatever it holds.
-  const auto users = call.Create<components::ISystemUser>(components::kClsidSystemUserComponent);
-  ado::RecordsetPtr userRows;
-  framework::CheckComResult(users->GetUsers(userRows));
-  std::string userId;
-  if (userRows) {
-    for (userRows->MoveFirst(); !userRows->IsEOF(); userRows->MoveNext()) {
-      const com::Variant id = userRows->GetValue("SysUserID");
-      if (id.vt() == com::VT_BSTR && id.bstr() == request.userId) {
-        userId = id.bstr();
-        break;
-      }
-    }
-  }
-  if (userId.empty())
-    framework::RaiseStep(call.errorText, NJUCREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
-  nuvtools::NormalizeInPlace(userId, nuvtools::kNormalizeTrim);
-
-  // The approver is the caller: an approval in another user's name is no right of the caller's.
-  std::string caller(request.callerName);
-  nuvtools::NormalizeInPlace(caller, nuvtools::kNormalizeTrim);
-  int32_t rights = 0;
-  if (userId == caller) {
-    const std::string approver =
-        !request.approve && checkUser.vt() == com::VT_BSTR ? checkUser.bstr() : std::string();
-    framework::CheckComResult(
-        identity->GetRights(userId, storedKind == kOrderReceived ? 11 : 20, approver, rights));
-  }
-  if ((rights & kMayApprove) == 0) {
+  const std::string userId = FindUser(call, request.userId);
+  const std::string approver =
+      !request.approve && checkUser.vt() == com::VT_BSTR ? checkUser.bstr() : std::string();
+  if (!CallerMay(call, userId, request.callerName, storedKind, approver, kMayApprove)) {
     return AnswerBusiness(call, answer, NJUCREG_E_PRG_LOCK,
                           "伝票を承認(承認解除)する権限がありません。");
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -38,6 +39,17 @@ struct BusinessAnswer {
 // recordset (HResult = hr, Message = text) in `answer.result`.
 void AnswerBusiness(const OrderCall& call, BusinessAnswer& answer, com::HRESULT hr,
                     std::string_view text);
+
+// Whether the client's update time (`given`) names the stored one to the second; 0.0 always
+// does. Raises NJUCREG_E_HEAD_INFO "更新日付情報が不正です。" when either is no date or double.
+bool IsCurrent(const OrderCall& call, const com::Variant* given, const com::Variant& stored);
+// The user master's SysUserID equal to `userId`, trimmed; NJUCREG_E_MST_NOT_EXIST
+// "ユーザーの取得に失敗しました。" when there is none.
+std::string FindUser(const OrderCall& call, std::string_view userId);
+// True when `userId` is the caller's own account and holds `right` (2 approve, 4 close) for the
+// stored kind's side (11 order received, 20 purchase orders).
+bool CallerMay(const OrderCall& call, const std::string& userId, std::string_view callerName,
+               int16_t storedKind, const std::string& storedUser, int32_t right);
 
 // The approval body. Invalid data (an update time that is no date, a condition class other than
 // 0 and 1, a user not in the user master) is always raised.

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "OrderMasters.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/complus/TestCaller.h"
+#include "platform/components/ComponentIds.h"
 #include "platform/tools/Dates.h"
 
 namespace {
@@ -25,11 +27,12 @@ class OrderApproval : public njuc_test::OrderTest {
     Insert("CompLast", {{"CompLastID", I4(1)},
                         {"CompLastDenApproveModeJucyu", I2(1)},
                         {"CompLastDenApproveModeCyumon", I2(0)}});
-    // tanaka may approve order-received slips (11) and purchase orders (20); suzuki may not.
+    // tanaka may approve and close order-received slips (11) and purchase orders (20); suzuki
+    // may do neither.
     for (const int program : {11, 20}) {
       Insert("UserAuthority", {{"UserAuthorityUserID", com::Variant("tanaka")},
                                {"UserAuthorityProgram", I4(program)},
-                               {"UserAuthorityRights", I4(3)}});
+                               {"UserAuthorityRights", I4(7)}});
     }
     Insert("UserAuthority", {{"UserAuthorityUserID", com::Variant("suzuki")},
                              {"UserAuthorityProgram", I4(0)},
@@ -186,6 +189,126 @@ TEST_F(OrderApproval, WithdrawalRefusedWhileSlipsAreMadeFromIt) {
   session().Prepare("DELETE FROM NSykh").Execute();
   EXPECT_EQ(Regist()->ApproveDenpyo("", 80, 0, 1, kNoCheck, "tanaka"), com::S_OK) << LastError();
   EXPECT_EQ(Stamp(1), "0||0|0");
+}
+
+// Closing: a reflected purchase order of one goods line, 10 ordered, 4 received, at 100 a piece;
+// the stock table holds its open 6 on order.
+class OrderClose : public OrderApproval {
+ protected:
+  void SetUp() override {
+    OrderApproval::SetUp();
+    Slip(1, 85, {{"NJuchConditionClass", I2(1)}, {"NJuchDenku", I2(0)}});
+    session().Prepare("DELETE FROM NJucd").Execute();
+    Insert("NJucd", {{"NJucdID", I4(10)},
+                     {"NJucdNHedID", I4(1)},
+                     {"NJucdDkbn", I2(85)},
+                     {"NJucdEda", I2(0)},
+                     {"NJucdMkbn", I2(0)},
+                     {"NJucdNSmsmOldID", I4(501)},
+                     {"NJucdNEmsSoOldID", I4(101)},
+                     {"NJucdSuryo", Cy(10)},
+                     {"NJucdRuikei", Cy(4)},
+                     {"NJucdHaraiRuikei", Cy(0)},
+                     {"NJucdTanka", Cy(100)},
+                     {"NJucdKingaku", Cy(1000)},
+                     {"NJucdZan", Cy(600)},
+                     {"NJucdSumiFlg", I2(0)},
+                     {"NJucdSumiFlgType", I2(0)},
+                     {"NJucdConditionClass", I2(1)}});
+    Insert("NZms",
+           {{"NZmsNSmsmOldID", I4(501)}, {"NZmsNEmsSoOldID", I4(101)}, {"NZmsHzan", Cy(6)}});
+  }
+  static com::Variant Cy(int64_t units) { return com::Variant(com::Currency::Int(units)); }
+  // "closeDate|closer|Zan|SumiFlgType|NZmsHzan"
+  static std::string State() {
+    const auto text = [](const std::string& sql) {
+      const com::Variant value = Value(sql);
+      return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
+    };
+    return text("SELECT NJuchCloseDate FROM NJuch WHERE NJuchID = 1") + "|" +
+           text("SELECT NJuchCloseUserID FROM NJuch WHERE NJuchID = 1") + "|" +
+           text("SELECT NJucdZan FROM NJucd WHERE NJucdID = 10") + "|" +
+           text("SELECT NJucdSumiFlgType FROM NJucd WHERE NJucdID = 10") + "|" +
+           text("SELECT NJuchNMithID FROM NJuch WHERE NJuchID = 1") + "|" +
+           text("SELECT NZmsHzan FROM NZms");
+  }
+  static std::string Close(bool close, int16_t kind = 85, const char* user = "tanaka") {
+    com::IDispatch* out = nullptr;
+    const com::HRESULT hr =
+        Regist()->CloseDenpyo("", kind, close ? -1 : 0, 1, kNoCheck, user, "PC", "P5240", 0, &out);
+    std::string text = std::to_string(hr);
+    if (out != nullptr) {
+      const ado::RecordsetPtr result(static_cast<ado::Recordset*>(out));
+      result->MoveFirst();
+      text +=
+          "|" + result->GetValue("HResult").ToText() + "|" + result->GetValue("Message").ToText();
+    }
+    return text;
+  }
+};
+
+TEST_F(OrderClose, CloseRevertsTheOpenQuantityAndItsWithdrawalRestoresIt) {
+  const std::string before = State();
+  EXPECT_EQ(before, "0||600|0||6");
+  EXPECT_EQ(Close(true), "0|0|取消しました。") << LastError();
+  EXPECT_EQ(State(), std::to_string(nuvtools::Today()) + "|tanaka|0|1||0");
+  EXPECT_EQ(Close(true),
+            "0|" + std::to_string(NJUCREG_E_HEAD_INFO) + "|伝票は既に取消されています。");
+  // Kind 86 is closed as 85: its withdrawal finds the slip.
+  EXPECT_EQ(Close(false, 86), "0|0|取消を解除しました。") << LastError();
+  EXPECT_EQ(State(), before);
+  EXPECT_EQ(Close(false),
+            "0|" + std::to_string(NJUCREG_E_HEAD_INFO) + "|伝票は既に取消解除されています。");
+}
+
+TEST_F(OrderClose, RefusedClosesChangeNothing) {
+  struct Case {
+    const char* name;
+    const char* change;
+    const char* caller;
+    com::HRESULT hr;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"another user's name", "", "suzuki", NJUCREG_E_PRG_LOCK,
+       "伝票を取消(取消解除)する権限がありません。"},
+      {"unreflected slip", "UPDATE NJuch SET NJuchConditionClass = 0", "tanaka",
+       NJUCREG_E_HEAD_INFO, "対象の伝票は反映(承認)されていないため取消できません。"},
+      {"fully received", "UPDATE NJuch SET NJuchConditionClass = 1, NJuchDenku = 1", "tanaka",
+       NJUCREG_E_HEAD_INFO, "対象の伝票は既に全数入荷されています。"},
+      {"an unreflected purchase slip refers to it",
+       "UPDATE NJuch SET NJuchDenku = 0; INSERT INTO NDfh (NDfhID, NDfhDkbn, NDfhNJuchID, "
+       "NDfhDenno, NDfhConditionClass) VALUES (5, 10, 1, 55, 0)",
+       "tanaka", NJUCREG_E_HEAD_INFO,
+       "未反映仕入伝票で参照されている発注伝票の取消はできません。\n仕入伝票番号:55"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.change != '\0') {
+      std::string sql = c.change;
+      size_t start = 0;
+      while (start < sql.size()) {
+        const size_t end = sql.find("; ", start);
+        session().Prepare(sql.substr(start, end - start)).Execute();
+        start = end == std::string::npos ? sql.size() : end + 2;
+      }
+    }
+    complus::testing::SetCallerAccountName(c.caller);
+    const std::string before = State();
+    EXPECT_EQ(Close(true, 85, "tanaka"), "0|" + std::to_string(c.hr) + "|" + std::string(c.text));
+    EXPECT_EQ(State(), before);
+  }
+}
+
+TEST_F(OrderClose, CloseWhoseStockUpdateFailsIsAFailedClose) {
+  const std::string before = State();
+  com::ClassOverride missing(components::kClsidStockBalanceComponent,
+                             [](const com::IID&, void** out) {
+                               *out = nullptr;
+                               return com::REGDB_E_CLASSNOTREG;
+                             });
+  EXPECT_EQ(Close(true), std::to_string(NJUCREG_E_CREATE_IF));
+  EXPECT_EQ(State(), before);
 }
 
 }  // namespace

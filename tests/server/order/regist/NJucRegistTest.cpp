@@ -298,11 +298,6 @@ TEST_F(OrderRegist, RoadsNotBuiltYetAnswerNotImplementedWithErrorInformation) {
   const std::pair<const char*, std::function<HRESULT()>> calls[] = {
       {"DeleteNDenpyo", [&] { return regist->DeleteNDenpyo(1, 80, "J5240T", 0, ""); }},
       {"DeleteNDenpyo2", [&] { return regist->DeleteNDenpyo2(1, 80, "J5240T", 0, "", 0); }},
-      {"CloseDenpyo",
-       [&] {
-         return regist->CloseDenpyo("", 80, -1, 1, com::Variant(0.0), "tanaka", "PC", "J5240T", 0,
-                                    &result);
-       }},
       {"DeleteNDenpyo3", [&] { return regist->DeleteNDenpyo3(1, 80, "J5240T", 0, "", 0, 0); }},
   };
   for (const auto& [name, call] : calls) {
