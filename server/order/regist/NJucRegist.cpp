@@ -8,6 +8,7 @@
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistApproval.h"
 #include "server/order/regist/NJucRegistClose.h"
+#include "server/order/regist/NJucRegistDelete.h"
 #include "server/order/regist/NJucRegistNotes.h"
 #include "server/order/regist/NJucRegistNumbering.h"
 #include "server/order/regist/NJucRegistSlipRoads.h"
@@ -177,21 +178,37 @@ com::HRESULT CNJucRegist::CloseDenpyo(std::string_view /*bstrIndentity*/, int16_
   return hr;
 }
 
-// ---- Methods whose roads are not built yet -----------------------------------------------------
+// ---- Deletion --------------------------------------------------------------------------------
 
-com::HRESULT CNJucRegist::DeleteNDenpyo(int32_t, int16_t, std::string_view, int16_t,
-                                        std::string_view) {
-  return NotBuiltYet("DeleteNDenpyo", complus::Access::Write);
+com::HRESULT CNJucRegist::DeleteNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
+                                        std::string_view bstrProgramClass, int16_t nVendorType,
+                                        std::string_view /*bstrIdentity*/) {
+  return RunRegist("DeleteNDenpyo", [&](const OrderCall& call) {
+    regist::DeleteSlip(call, {lNJuchID, nNJuchDkbn, bstrProgramClass, nVendorType, false, false});
+    return com::S_OK;
+  });
 }
 
-com::HRESULT CNJucRegist::DeleteNDenpyo2(int32_t, int16_t, std::string_view, int16_t,
-                                         std::string_view, int16_t) {
-  return NotBuiltYet("DeleteNDenpyo2", complus::Access::Write);
+com::HRESULT CNJucRegist::DeleteNDenpyo2(int32_t lNJuchID, int16_t nNJuchDkbn,
+                                         std::string_view bstrProgramClass, int16_t nVendorType,
+                                         std::string_view /*bstrIdentity*/,
+                                         int16_t vbIgnoreApprovalType) {
+  return RunRegist("DeleteNDenpyo2", [&](const OrderCall& call) {
+    regist::DeleteSlip(call, {lNJuchID, nNJuchDkbn, bstrProgramClass, nVendorType,
+                              vbIgnoreApprovalType != 0, false});
+    return com::S_OK;
+  });
 }
 
-com::HRESULT CNJucRegist::DeleteNDenpyo3(int32_t, int16_t, std::string_view, int16_t,
-                                         std::string_view, int16_t, int16_t) {
-  return NotBuiltYet("DeleteNDenpyo3", complus::Access::Write);
+com::HRESULT CNJucRegist::DeleteNDenpyo3(int32_t lNJuchID, int16_t nNJuchDkbn,
+                                         std::string_view bstrProgramClass, int16_t nVendorType,
+                                         std::string_view /*bstrIdentity*/,
+                                         int16_t vbIgnoreApprovalType, int16_t vbIgnoreCloseType) {
+  return RunRegist("DeleteNDenpyo3", [&](const OrderCall& call) {
+    regist::DeleteSlip(call, {lNJuchID, nNJuchDkbn, bstrProgramClass, nVendorType,
+                              vbIgnoreApprovalType != 0, vbIgnoreCloseType != 0});
+    return com::S_OK;
+  });
 }
 
 }  // namespace nuvnjucregist

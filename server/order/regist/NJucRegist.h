@@ -18,8 +18,7 @@
 //   NJucRegistApproval        ApproveDenpyo(2) bodies, the business result recordset
 //   NJucRegistLinkedSlips     the slips made from an order slip, for a withdrawal's refusal
 //   NJucRegistClose           CloseDenpyo body: closing and its withdrawal
-//
-// Deleting is not built yet: DeleteNDenpyo(2,3) answer E_NOTIMPL through the frame.
+//   NJucRegistDelete          DeleteNDenpyo(2,3) body: a slip, its lines and its stock
 //
 // State: one caller at a time (the object context serialises calls); nothing is kept between
 // calls.

@@ -26,14 +26,19 @@ com::Variant Cy(int64_t units) {
 class OrderRoads : public njuc_test::OrderMastersTest {
  protected:
   // Every row of the tables a registration writes, as text.
-  static std::string Snapshot() {
+  static std::string Snapshot(bool numbering = true) {
     std::string text;
     for (const char* table : {"NJuch", "NJucd", "NZms", "NDen"}) {
+      if (!numbering && std::string_view(table) == "NDen")
+        continue;
       database::Statement rows =
           session().Prepare(std::string("SELECT * FROM ") + table + " ORDER BY 1, 2");
       text += std::string(table) + ":\n";
       while (rows.Step()) {
         for (int i = 0; i < rows.ColumnCount(); ++i) {
+          // A stock row's update stamp records when it last changed, not what it holds.
+          if (rows.ColumnName(i) == "NZmsUpdateTime")
+            continue;
           const com::Variant value = rows.Get(i);
           text += value.IsNull() ? std::string("NULL") : value.ToText();
           text += '|';
@@ -282,6 +287,73 @@ TEST_F(OrderRoads, FailedInsertLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(hr_, c.hr);
     EXPECT_EQ(Snapshot(), before);
   }
+}
+
+TEST_F(OrderRoads, InsertThenDeleteLeavesTheSlipAndStockTablesAsBefore) {
+  Insert("NZms", {{"NZmsNSmsmOldID", I4(501)},
+                  {"NZmsNEmsSoOldID", I4(101)},
+                  {"NZmsHzan", Cy(0)},
+                  {"NZmsJzan", Cy(0)}});
+  session().Prepare("UPDATE CompLast SET CompLastDenApproveModeJucyu = 0").Execute();
+  struct Case {
+    const char* name;
+    int16_t kind;
+    const char* method;
+  };
+  const std::vector<Case> cases = {{"order received", 80, "DeleteNDenpyo"},
+                                   {"purchase order", 85, "DeleteNDenpyo2"},
+                                   {"second purchase kind", 86, "DeleteNDenpyo3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = Snapshot(false);
+    const int32_t id = InsertSlip(c.kind, {10, 5});
+    ASSERT_EQ(hr_, com::S_OK) << LastError();
+    EXPECT_NE(Snapshot(false), before);
+    auto regist = Regist();
+    const std::string method = c.method;
+    const com::HRESULT hr =
+        method == "DeleteNDenpyo"    ? regist->DeleteNDenpyo(id, c.kind, "P5240", 0, "")
+        : method == "DeleteNDenpyo2" ? regist->DeleteNDenpyo2(id, c.kind, "P5240", 0, "", 0)
+                                     : regist->DeleteNDenpyo3(id, c.kind, "P5240", 0, "", 0, 0);
+    EXPECT_EQ(hr, com::S_OK) << LastError();
+    EXPECT_EQ(Snapshot(false), before);
+  }
+}
+
+TEST_F(OrderRoads, DeletionGuards) {
+  const int32_t id = InsertSlip(85, {10});
+  ASSERT_EQ(hr_, com::S_OK) << LastError();
+  auto regist = Regist();
+  session().Prepare("UPDATE NJuch SET NJuchCheckDate = 20240511").Execute();
+  std::string before = Snapshot();
+  EXPECT_EQ(regist->DeleteNDenpyo(id, 85, "P5240", 0, ""), NJUCREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(), "承認済みの伝票のため削除、修正はできません。");
+  EXPECT_EQ(regist->DeleteNDenpyo3(id, 85, "P5240", 0, "", 0, -1), NJUCREG_E_HEAD_INFO);
+  session().Prepare("UPDATE NJuch SET NJuchCloseDate = 20240512").Execute();
+  before = Snapshot();
+  EXPECT_EQ(regist->DeleteNDenpyo2(id, 85, "P5240", 0, "", -1), NJUCREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(), "取消済みの伝票のため削除、修正はできません。");
+  EXPECT_EQ(Snapshot(), before);
+
+  // Twelve unreflected purchase slips made from it: ten numbers listed; a reflected one does not
+  // count.
+  for (int number = 1; number <= 12; ++number) {
+    Insert("NDfh", {{"NDfhID", I4(number)},
+                    {"NDfhDkbn", I2(10)},
+                    {"NDfhNJuchID", I4(id)},
+                    {"NDfhDenno", I4(number)},
+                    {"NDfhConditionClass", I2(0)}});
+  }
+  EXPECT_EQ(regist->DeleteNDenpyo3(id, 86, "P5240", 0, "", -1, -1), NJUCREG_E_RSCOUNT);
+  EXPECT_EQ(LastError(),
+            "未反映仕入伝票で参照されている発注伝票の削除はできません。\n仕入伝票番号"
+            "1,2,3,4,5,6,7,8,9,10…");
+  EXPECT_EQ(Snapshot(), before);
+  session().Prepare("UPDATE NDfh SET NDfhConditionClass = 1").Execute();
+  EXPECT_EQ(regist->DeleteNDenpyo3(id, 85, "P5240", 0, "", -1, -1), com::S_OK) << LastError();
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJucd").ToI4(), 0);
+  EXPECT_EQ(regist->DeleteNDenpyo(id, 85, "P5240", 0, ""), NJUCREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(), "対象の伝票は既に削除されています。");
 }
 
 }  // namespace
