@@ -146,6 +146,31 @@ class IOrderSlipNotes : public com::IDispatch {
                                 const std::string& programClass) = 0;
 };
 
+// The approval stamp of stored order slips (OrderSlipTableComponent).
+class IOrderSlipApproval : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{B3E5A7C1-4D2F-4E8B-9A61-7C3D2E1F0B95}");
+
+  // NJuchCheckUserID, NJuchCheckDate and NJuchConditionClass of the header NJuchID = slipId, and
+  // its update time stamped; the slip's lines of condition class 0 or 1 take the same condition
+  // class. E_FAIL when no such header exists.
+  virtual HRESULT SetApprovalStamp(const std::string& userContext, int32_t slipId,
+                                   const std::string& approver, int32_t checkDate,
+                                   int16_t conditionClass) = 0;
+  // Closes the header NJuchID = slipId: NJuchCloseDate and NJuchCloseUserID as given, and every
+  // open goods line (NJucdMkbn 0, NJucdSumiFlg 0) marked closed (NJucdSumiFlgType 1) with no
+  // remainder (NJucdZan 0). E_FAIL when no such header exists.
+  virtual HRESULT CloseSlip(const std::string& userContext, int32_t slipId, int32_t closeDate,
+                            const std::string& closer, const std::string& programClass,
+                            int16_t vendorType) = 0;
+  // Withdraws the close of the header NJuchID = slipId: its close stamp cleared, every line
+  // marked closed reopened (NJucdSumiFlgType 0), and the lines of `lines` (by NJucdID) given
+  // their NJucdZan. E_FAIL when no such header exists.
+  virtual HRESULT WithdrawClose(const std::string& userContext, int32_t slipId,
+                                ado::Recordset* lines, const std::string& programClass,
+                                int16_t vendorType) = 0;
+};
+
 // Moving between the stored order slips of a kind (OrderSlipTableComponent), in NJuchID order.
 // Each answers header rows (NJuch layout), the nearest first; no row when there is none. The
 // three numbers change nothing.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/com/Currency.h"
 #include "platform/components/query/RowWriter.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -75,6 +76,90 @@ HRESULT OrderSlipTableComponent::SetStickyNote(const std::string& /*userContext*
                                     std::to_string(kind) + " in order slip " +
                                     std::to_string(slipId));
     }
+    return com::S_OK;
+  });
+}
+
+HRESULT OrderSlipTableComponent::SetApprovalStamp(const std::string& /*userContext*/,
+                                                  int32_t slipId, const std::string& approver,
+                                                  int32_t checkDate, int16_t conditionClass) {
+  return ComponentCall::Run(kInfo, IOrderSlipApproval::kIid, [&] {
+    database::Session& session = *database::Database::ThreadSession();
+    TableQuery header(Headers());
+    header.Where("NJuchID", com::Variant(slipId));
+    const int64_t changed =
+        RowWriter(session, Headers())
+            .UpdateWhere(header, {{"NJuchCheckUserID", com::Variant(approver)},
+                                  {"NJuchCheckDate", com::Variant(checkDate)},
+                                  {"NJuchConditionClass", com::Variant(conditionClass)}});
+    if (changed == 0)
+      ThrowFailure(com::E_FAIL, "No order slip " + std::to_string(slipId));
+    // Lines follow their header between unreflected and reflected.
+    const database::TableDefinition& lines = database::SchemaCatalogue::Instance().Table("NJucd");
+    for (const int16_t current : {int16_t{0}, int16_t{1}}) {
+      TableQuery line(lines);
+      line.Where("NJucdNHedID", com::Variant(slipId))
+          .Where("NJucdConditionClass", com::Variant(current));
+      RowWriter(session, lines)
+          .UpdateWhere(line, {{"NJucdConditionClass", com::Variant(conditionClass)}});
+    }
+    return com::S_OK;
+  });
+}
+
+HRESULT OrderSlipTableComponent::CloseSlip(const std::string& /*userContext*/, int32_t slipId,
+                                           int32_t closeDate, const std::string& closer,
+                                           const std::string& programClass,
+                                           int16_t /*vendorType*/) {
+  return ComponentCall::Run(kInfo, IOrderSlipApproval::kIid, [&] {
+    database::Session& session = *database::Database::ThreadSession();
+    TableQuery header(Headers());
+    header.Where("NJuchID", com::Variant(slipId));
+    if (RowWriter(session, Headers())
+            .UpdateWhere(header, {{"NJuchCloseDate", com::Variant(closeDate)},
+                                  {"NJuchCloseUserID", com::Variant(closer)},
+                                  {"NJuchProgramClass", com::Variant(programClass)}}) == 0) {
+      ThrowFailure(com::E_FAIL, "No order slip " + std::to_string(slipId));
+    }
+    const database::TableDefinition& lines = database::SchemaCatalogue::Instance().Table("NJucd");
+    TableQuery open(lines);
+    open.Where("NJucdNHedID", com::Variant(slipId))
+        .Where("NJucdMkbn", com::Variant(int16_t{0}))
+        .Where("NJucdSumiFlg", com::Variant(int16_t{0}));
+    RowWriter(session, lines)
+        .UpdateWhere(open, {{"NJucdSumiFlgType", com::Variant(int16_t{1})},
+                            {"NJucdZan", com::Variant(com::Currency())}});
+    return com::S_OK;
+  });
+}
+
+HRESULT OrderSlipTableComponent::WithdrawClose(const std::string& /*userContext*/, int32_t slipId,
+                                               ado::Recordset* restored,
+                                               const std::string& programClass,
+                                               int16_t /*vendorType*/) {
+  return ComponentCall::Run(kInfo, IOrderSlipApproval::kIid, [&] {
+    database::Session& session = *database::Database::ThreadSession();
+    TableQuery header(Headers());
+    header.Where("NJuchID", com::Variant(slipId));
+    if (RowWriter(session, Headers())
+            .UpdateWhere(header, {{"NJuchCloseDate", com::Variant(int32_t{0})},
+                                  {"NJuchCloseUserID", com::Variant("")},
+                                  {"NJuchProgramClass", com::Variant(programClass)}}) == 0) {
+      ThrowFailure(com::E_FAIL, "No order slip " + std::to_string(slipId));
+    }
+    const database::TableDefinition& lines = database::SchemaCatalogue::Instance().Table("NJucd");
+    if (restored != nullptr && restored->RecordCount() > 0) {
+      for (restored->MoveFirst(); !restored->IsEOF(); restored->MoveNext()) {
+        TableQuery line(lines);
+        line.Where("NJucdNHedID", com::Variant(slipId))
+            .Where("NJucdID", restored->GetValue("NJucdID"));
+        RowWriter(session, lines).UpdateWhere(line, {{"NJucdZan", restored->GetValue("NJucdZan")}});
+      }
+    }
+    TableQuery closed(lines);
+    closed.Where("NJucdNHedID", com::Variant(slipId))
+        .Where("NJucdSumiFlgType", com::Variant(int16_t{1}));
+    RowWriter(session, lines).UpdateWhere(closed, {{"NJucdSumiFlgType", com::Variant(int16_t{0})}});
     return com::S_OK;
   });
 }

@@ -1,6 +1,6 @@
 // The order-received and purchase-order slip tables (2010 headers NJuch, 2009 lines NJucd), and
 // the second query interface: query 1, the purchase-order lines made from an arrangement; the
-// lines' sticky notes and the navigation between slips.
+// lines' sticky notes, the approval stamp and the navigation between slips.
 #pragma once
 
 #include "platform/components/interfaces/ComponentIds.h"
@@ -14,7 +14,7 @@ namespace components {
 class OrderSlipTableComponent
     : public com::Object<OrderSlipTableComponent, TableQueries<OrderSlipTableComponent>,
                          TableWrites<OrderSlipTableComponent>, IOrderLineQuery, IOrderSlipNotes,
-                         IOrderSlipNavigation> {
+                         IOrderSlipApproval, IOrderSlipNavigation> {
  public:
   static constexpr ComponentInfo kInfo{kClsidOrderSlipTableComponent, "OrderSlipTableComponent"};
   static constexpr int32_t kTables[] = {database::kTableNJucd, database::kTableNJuch};
@@ -26,6 +26,15 @@ class OrderSlipTableComponent
   HRESULT SetStickyNote(const std::string& userContext, int16_t kind, int32_t slipId,
                         int16_t lineNumber, int16_t flag, const std::string& text,
                         const std::string& programClass) override;
+
+  HRESULT SetApprovalStamp(const std::string& userContext, int32_t slipId,
+                           const std::string& approver, int32_t checkDate,
+                           int16_t conditionClass) override;
+  HRESULT CloseSlip(const std::string& userContext, int32_t slipId, int32_t closeDate,
+                    const std::string& closer, const std::string& programClass,
+                    int16_t vendorType) override;
+  HRESULT WithdrawClose(const std::string& userContext, int32_t slipId, ado::Recordset* lines,
+                        const std::string& programClass, int16_t vendorType) override;
 
   HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor, int32_t lock,
                       int32_t options, ado::RecordsetPtr& rows) override;

@@ -2,10 +2,16 @@
 
 #include <utility>
 
+#include "platform/ado/Recordset.h"
 #include "platform/complus/CallScope.h"
+#include "server/framework/MethodArguments.h"
 #include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistApproval.h"
+#include "server/order/regist/NJucRegistClose.h"
+#include "server/order/regist/NJucRegistDelete.h"
 #include "server/order/regist/NJucRegistNotes.h"
 #include "server/order/regist/NJucRegistNumbering.h"
+#include "server/order/regist/NJucRegistSlipRoads.h"
 
 namespace nuvnjucregist {
 namespace {
@@ -72,60 +78,137 @@ com::HRESULT CNJucRegist::UpdateNFusen(int32_t lNJuchID, int16_t nNJuchDkbn, int
   });
 }
 
-// ---- Methods whose roads are not built yet -----------------------------------------------------
+// ---- Writing whole slips ----------------------------------------------------------------------
 
-com::HRESULT CNJucRegist::InsertNDenpyo(int16_t, com::IDispatch*, com::IDispatch*, int16_t,
-                                        std::string_view, int16_t, std::string_view,
+com::HRESULT CNJucRegist::InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pInsNJuchRegNDenpyo,
+                                        com::IDispatch* pInsNJucdRegNDenpyo,
+                                        int16_t vbUpdateJournalNum,
+                                        std::string_view bstrProgramClass, int16_t nVendorType,
+                                        std::string_view /*bstrIdentity*/,
                                         com::IDispatch** ppRetNJuch) {
   if (ppRetNJuch == nullptr)
     return com::E_POINTER;
   *ppRetNJuch = nullptr;
-  return NotBuiltYet("InsertNDenpyo", complus::Access::Write);
+  ado::RecordsetPtr stored;
+  const com::HRESULT hr = RunRegist("InsertNDenpyo", [&](const OrderCall& call) {
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNJuchRegNDenpyo);
+    const ado::RecordsetPtr lines = framework::RecordsetArgument(pInsNJucdRegNDenpyo);
+    const std::string caller = GetOriginalCallerName();
+    stored = regist::InsertSlip(
+        call, {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller},
+        vbUpdateJournalNum != 0);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr) && stored)
+    *ppRetNJuch = stored.Detach();
+  return hr;
 }
 
-com::HRESULT CNJucRegist::DeleteNDenpyo(int32_t, int16_t, std::string_view, int16_t,
-                                        std::string_view) {
-  return NotBuiltYet("DeleteNDenpyo", complus::Access::Write);
+com::HRESULT CNJucRegist::UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
+                                        com::IDispatch* pUpNJuchRegNDenpyo,
+                                        com::IDispatch* pUpNJucdRegNDenpyo,
+                                        std::string_view bstrProgramClass, int16_t nVendorType,
+                                        std::string_view /*bstrIdentity*/) {
+  return RunRegist("UpdateNDenpyo", [&](const OrderCall& call) {
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNJuchRegNDenpyo);
+    const ado::RecordsetPtr lines = framework::RecordsetArgument(pUpNJucdRegNDenpyo);
+    const std::string caller = GetOriginalCallerName();
+    regist::UpdateSlip(
+        call, lNJuchID,
+        {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller});
+    return com::S_OK;
+  });
 }
 
-com::HRESULT CNJucRegist::UpdateNDenpyo(int32_t, int16_t, com::IDispatch*, com::IDispatch*,
-                                        std::string_view, int16_t, std::string_view) {
-  return NotBuiltYet("UpdateNDenpyo", complus::Access::Write);
+// ---- Approval --------------------------------------------------------------------------------
+
+com::HRESULT CNJucRegist::ApproveDenpyo(std::string_view /*bstrIndentity*/, int16_t nNJuchDkbn,
+                                        int16_t vbApprove, int32_t lNJuchID,
+                                        const com::Variant& vUpdateTime,
+                                        std::string_view bstrUserID) {
+  return RunRegist("ApproveDenpyo", [&](const OrderCall& call) {
+    const std::string caller = GetOriginalCallerName();
+    regist::BusinessAnswer answer;
+    regist::ApproveSlip(
+        call, {nNJuchDkbn, vbApprove != 0, lNJuchID, &vUpdateTime, bstrUserID, caller}, answer);
+    return com::S_OK;
+  });
 }
 
-com::HRESULT CNJucRegist::ApproveDenpyo(std::string_view, int16_t, int16_t, int32_t,
-                                        const com::Variant&, std::string_view) {
-  return NotBuiltYet("ApproveDenpyo", complus::Access::Write);
-}
-
-com::HRESULT CNJucRegist::DeleteNDenpyo2(int32_t, int16_t, std::string_view, int16_t,
-                                         std::string_view, int16_t) {
-  return NotBuiltYet("DeleteNDenpyo2", complus::Access::Write);
-}
-
-com::HRESULT CNJucRegist::ApproveDenpyo2(std::string_view, int16_t, int16_t, int32_t,
-                                         const com::Variant&, std::string_view, std::string_view,
-                                         std::string_view, int16_t,
-                                         com::IDispatch** ppBusinessResult) {
+com::HRESULT CNJucRegist::ApproveDenpyo2(
+    std::string_view /*bstrIndentity*/, int16_t nNJuchDkbn, int16_t vbApprove, int32_t lNJuchID,
+    const com::Variant& vUpdateTime, std::string_view bstrUserID,
+    std::string_view /*bstrComputerName*/, std::string_view /*bstrProgramClass*/,
+    int16_t /*nVendorType*/, com::IDispatch** ppBusinessResult) {
   if (ppBusinessResult == nullptr)
     return com::E_POINTER;
   ClearOut(ppBusinessResult);
-  return NotBuiltYet("ApproveDenpyo2", complus::Access::Write);
+  regist::BusinessAnswer answer{true, nullptr};
+  const com::HRESULT hr = RunRegist("ApproveDenpyo2", [&](const OrderCall& call) {
+    const std::string caller = GetOriginalCallerName();
+    regist::ApproveSlip(
+        call, {nNJuchDkbn, vbApprove != 0, lNJuchID, &vUpdateTime, bstrUserID, caller}, answer);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr) && answer.result)
+    *ppBusinessResult = answer.result.Detach();
+  return hr;
 }
 
-com::HRESULT CNJucRegist::CloseDenpyo(std::string_view, int16_t, int16_t, int32_t,
-                                      const com::Variant&, std::string_view, std::string_view,
-                                      std::string_view, int16_t,
+com::HRESULT CNJucRegist::CloseDenpyo(std::string_view /*bstrIndentity*/, int16_t nNJuchDkbn,
+                                      int16_t vbClose, int32_t lNJuchID,
+                                      const com::Variant& vUpdateTime, std::string_view bstrUserID,
+                                      std::string_view /*bstrComputerName*/,
+                                      std::string_view bstrProgramClass, int16_t nVendorType,
                                       com::IDispatch** ppBusinessResult) {
   if (ppBusinessResult == nullptr)
     return com::E_POINTER;
   ClearOut(ppBusinessResult);
-  return NotBuiltYet("CloseDenpyo", complus::Access::Write);
+  regist::BusinessAnswer answer{true, nullptr};
+  const com::HRESULT hr = RunRegist("CloseDenpyo", [&](const OrderCall& call) {
+    const std::string caller = GetOriginalCallerName();
+    regist::CloseSlip(call,
+                      {nNJuchDkbn, vbClose != 0, lNJuchID, &vUpdateTime, bstrUserID, caller,
+                       bstrProgramClass, nVendorType},
+                      answer);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr) && answer.result)
+    *ppBusinessResult = answer.result.Detach();
+  return hr;
 }
 
-com::HRESULT CNJucRegist::DeleteNDenpyo3(int32_t, int16_t, std::string_view, int16_t,
-                                         std::string_view, int16_t, int16_t) {
-  return NotBuiltYet("DeleteNDenpyo3", complus::Access::Write);
+// ---- Deletion --------------------------------------------------------------------------------
+
+com::HRESULT CNJucRegist::DeleteNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
+                                        std::string_view bstrProgramClass, int16_t nVendorType,
+                                        std::string_view /*bstrIdentity*/) {
+  return RunRegist("DeleteNDenpyo", [&](const OrderCall& call) {
+    regist::DeleteSlip(call, {lNJuchID, nNJuchDkbn, bstrProgramClass, nVendorType, false, false});
+    return com::S_OK;
+  });
+}
+
+com::HRESULT CNJucRegist::DeleteNDenpyo2(int32_t lNJuchID, int16_t nNJuchDkbn,
+                                         std::string_view bstrProgramClass, int16_t nVendorType,
+                                         std::string_view /*bstrIdentity*/,
+                                         int16_t vbIgnoreApprovalType) {
+  return RunRegist("DeleteNDenpyo2", [&](const OrderCall& call) {
+    regist::DeleteSlip(call, {lNJuchID, nNJuchDkbn, bstrProgramClass, nVendorType,
+                              vbIgnoreApprovalType != 0, false});
+    return com::S_OK;
+  });
+}
+
+com::HRESULT CNJucRegist::DeleteNDenpyo3(int32_t lNJuchID, int16_t nNJuchDkbn,
+                                         std::string_view bstrProgramClass, int16_t nVendorType,
+                                         std::string_view /*bstrIdentity*/,
+                                         int16_t vbIgnoreApprovalType, int16_t vbIgnoreCloseType) {
+  return RunRegist("DeleteNDenpyo3", [&](const OrderCall& call) {
+    regist::DeleteSlip(call, {lNJuchID, nNJuchDkbn, bstrProgramClass, nVendorType,
+                              vbIgnoreApprovalType != 0, vbIgnoreCloseType != 0});
+    return com::S_OK;
+  });
 }
 
 }  // namespace nuvnjucregist

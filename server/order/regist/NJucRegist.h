@@ -9,9 +9,16 @@
 //   NJucRegistNumbering       GetNDenno, UpdateNDenno bodies: the numbering series of a kind
 //   NJucRegistNotes           UpdateNFusen body: a line's sticky note
 //   NJucRegistRounding        the rounding mode and code of a slip kind (for the line writes)
-//
-// Inserting, updating, deleting, approving and closing are not built yet: they answer E_NOTIMPL
-// through the frame.
+//   NJucRegistSlipRoads       InsertNDenpyo, UpdateNDenpyo bodies: a whole slip under the lock
+//   NJucRegistMasterChecks    the slip date and the masters the slip names
+//   NJucRegistHeaderRow       the header row to store
+//   NJucRegistDetailRecords   the lines to store
+//   NJucRegistRowWrites       the header and line writes, the stored lines of a replaced slip
+//   NJucRegistStock           the slip's quantities applied to or reverted from the stock table
+//   NJucRegistApproval        ApproveDenpyo(2) bodies, the business result recordset
+//   NJucRegistLinkedSlips     the slips made from an order slip, for a withdrawal's refusal
+//   NJucRegistClose           CloseDenpyo body: closing and its withdrawal
+//   NJucRegistDelete          DeleteNDenpyo(2,3) body: a slip, its lines and its stock
 //
 // State: one caller at a time (the object context serialises calls); nothing is kept between
 // calls.

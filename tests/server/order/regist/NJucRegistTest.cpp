@@ -291,44 +291,6 @@ TEST_F(OrderRegist, StickyNoteOfAMissingLineIsTheTablesErrorLoggedWithTheCallCon
       << log;
 }
 
-TEST_F(OrderRegist, RoadsNotBuiltYetAnswerNotImplementedWithErrorInformation) {
-  InsertOrder(1, 80);
-  auto regist = Regist();
-  com::IDispatch* result = nullptr;
-  const std::pair<const char*, std::function<HRESULT()>> calls[] = {
-      {"InsertNDenpyo",
-       [&] { return regist->InsertNDenpyo(80, nullptr, nullptr, 0, "J5240T", 0, "", &result); }},
-      {"DeleteNDenpyo", [&] { return regist->DeleteNDenpyo(1, 80, "J5240T", 0, ""); }},
-      {"UpdateNDenpyo",
-       [&] { return regist->UpdateNDenpyo(1, 80, nullptr, nullptr, "J5240T", 0, ""); }},
-      {"ApproveDenpyo",
-       [&] { return regist->ApproveDenpyo("", 80, -1, 1, com::Variant(0.0), "tanaka"); }},
-      {"DeleteNDenpyo2", [&] { return regist->DeleteNDenpyo2(1, 80, "J5240T", 0, "", 0); }},
-      {"ApproveDenpyo2",
-       [&] {
-         return regist->ApproveDenpyo2("", 80, -1, 1, com::Variant(0.0), "tanaka", "PC", "J5240T",
-                                       0, &result);
-       }},
-      {"CloseDenpyo",
-       [&] {
-         return regist->CloseDenpyo("", 80, -1, 1, com::Variant(0.0), "tanaka", "PC", "J5240T", 0,
-                                    &result);
-       }},
-      {"DeleteNDenpyo3", [&] { return regist->DeleteNDenpyo3(1, 80, "J5240T", 0, "", 0, 0); }},
-  };
-  for (const auto& [name, call] : calls) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(call(), com::E_NOTIMPL);
-    const auto info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->guid, kClsidNUVONJucRegist);
-    EXPECT_EQ(info->description, std::string(name) + " is not available in this build.");
-    EXPECT_EQ(result, nullptr);
-  }
-  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch").ToI4(), 1);
-  EXPECT_EQ(ErrorLog(), "");
-}
-
 TEST_F(OrderRegist, SupportsErrorInfoForItsInterfaceOnly) {
   auto support = Regist().As<com::ISupportErrorInfo>();
   ASSERT_TRUE(support);

@@ -280,8 +280,9 @@ TEST_F(OrderWrap, EveryMethodAnswersThroughTheRealClasses) {
   com::Variant a, b, c, d;
   EXPECT_EQ(wrap->GetNDenpyo(1, 80, &a, &b, &c, &d), com::E_NOTIMPL);
   EXPECT_EQ(LastError(), "GetNDenpyo is not available in this build.");
-  EXPECT_EQ(wrap->DeleteNDenpyo(1, 80, "J5240T", 0, ""), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "DeleteNDenpyo is not available in this build.");
+  Insert("CompLast", {{"CompLastID", I4(1)}});
+  EXPECT_EQ(wrap->DeleteNDenpyo(99, 80, "J5240T", 0, ""), NJUCREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(), "対象の伝票は既に削除されています。");
   EXPECT_TRUE(clock_->Sleeps().empty());  // a refusal that cannot change is not tried again
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch").ToI4(), 1);
 }

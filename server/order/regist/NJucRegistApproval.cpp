@@ -1,0 +1,164 @@
+#include "server/order/regist/NJucRegistApproval.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/resource/MessageCatalogue.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/TextNormalizer.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/ErrorText.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistHeaderRow.h"
+#include "server/order/regist/NJucRegistLinkedSlips.h"
+
+namespace nuvnjucregist::regist {
+namespace {
+
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int32_t kApprovedText = 5893;
+constexpr int32_t kWithdrawnText = 5894;
+constexpr int32_t kMayApprove = 2;
+
+bool IsTime(const com::Variant& value) {
+  return value.vt() == com::VT_DATE || value.vt() == com::VT_R8;
+}
+int64_t Seconds(const com::Variant& value) {
+  const double days = value.vt() == com::VT_DATE ? value.date() : value.r8();
+  return std::llround(days * 86400.0);
+}
+
+}  // namespace
+
+bool IsCurrent(const OrderCall& call, const com::Variant* given, const com::Variant& stored) {
+  const com::Variant time = given != nullptr ? *given : com::Variant();
+  if (!IsTime(time) || !IsTime(stored))
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "更新日付情報が不正です。");
+  const bool skipCheck = time.vt() == com::VT_R8 ? time.r8() == 0.0 : time.date() == 0.0;
+  return skipCheck || Seconds(time) == Seconds(stored);
+}
+
+std::string FindUser(const OrderCall& call, std::string_view userId) {
+  // The id is only compared, whatever it holds.
+  const auto users = call.Create<components::ISystemUser>(components::kClsidSystemUserComponent);
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(users->GetUsers(rows));
+  std::string found;
+  if (rows) {
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      const com::Variant id = rows->GetValue("SysUserID");
+      if (id.vt() == com::VT_BSTR && id.bstr() == userId) {
+        found = id.bstr();
+        break;
+      }
+    }
+  }
+  if (found.empty())
+    framework::RaiseStep(call.errorText, NJUCREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
+  nuvtools::NormalizeInPlace(found, nuvtools::kNormalizeTrim);
+  return found;
+}
+
+bool CallerMay(const OrderCall& call, const std::string& userId, std::string_view callerName,
+               int16_t storedKind, const std::string& storedUser, int32_t right) {
+  // Acting in another user's name is no right of the caller's.
+  std::string caller(callerName);
+  nuvtools::NormalizeInPlace(caller, nuvtools::kNormalizeTrim);
+  if (userId != caller)
+    return false;
+  const auto identity =
+      call.Create<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
+  int32_t rights = 0;
+  framework::CheckComResult(
+      identity->GetRights(userId, storedKind == kOrderReceived ? 11 : 20, storedUser, rights));
+  return (rights & right) != 0;
+}
+
+void AnswerBusiness(const OrderCall& call, BusinessAnswer& answer, com::HRESULT hr,
+                    std::string_view text) {
+  if (!answer.recordsetMode) {
+    if (hr != com::S_OK)
+      framework::RaiseStep(call.errorText, hr, text);
+    return;
+  }
+  ado::RecordsetPtr result;
+  if (com::FAILED(nuvschema::MakeEmptyRecordset("HResult", result)) || !result)
+    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
+                         "空スキーマの作成に失敗しました。");
+  result->AddNew();
+  result->SetValue("HResult", com::Variant(static_cast<int32_t>(hr)));
+  result->SetValue("Message", com::Variant(std::string(text)));
+  result->Update();
+  result->MoveFirst();
+  answer.result = std::move(result);
+}
+
+void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, BusinessAnswer& answer) {
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  const auto stamps =
+      call.Create<components::IOrderSlipApproval>(components::kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
+                                       .Equal("NJuchID", com::Variant(request.slipId))
+                                       .Open(call.userContext, 3, 3, 3);
+  if (header->IsEOF())
+    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
+
+  if (!IsCurrent(call, request.updateTime, header->GetValue("NJuchUpdateTime"))) {
+    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO,
+                          "伝票の状態が最新ではないので承認(承認解除)できません。\n"
+                          "最新の伝票を取得しなおしてください。");
+  }
+
+  const int16_t storedKind = ShortValue(*header, "NJuchDkbn");
+  const int16_t conditionClass = ShortValue(*header, "NJuchConditionClass");
+  const int32_t checkDate = LongValue(*header, "NJuchCheckDate");
+  const com::Variant checkUser = header->GetValue("NJuchCheckUserID");
+  if (conditionClass != 0 && conditionClass != 1)
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "伝票の状態が不正です。");
+  if (request.approve && checkDate != 0)
+    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "伝票は既に承認されています。");
+  if (!request.approve && checkDate == 0)
+    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "伝票は既に承認解除されています。");
+
+  const std::string userId = FindUser(call, request.userId);
+  const std::string approver =
+      !request.approve && checkUser.vt() == com::VT_BSTR ? checkUser.bstr() : std::string();
+  if (!CallerMay(call, userId, request.callerName, storedKind, approver, kMayApprove)) {
+    return AnswerBusiness(call, answer, NJUCREG_E_PRG_LOCK,
+                          "伝票を承認(承認解除)する権限がありません。");
+  }
+
+  com::HRESULT hr = com::S_OK;
+  if (request.approve) {
+    hr = stamps->SetApprovalStamp(call.userContext, request.slipId, userId, nuvtools::Today(), 1);
+  } else {
+    const int16_t mode = ApprovalMode(call, storedKind);
+    if (mode == 1) {
+      const std::string refusal = LinkedSlipsRefusal(call, request.slipKind, request.slipId);
+      if (!refusal.empty())
+        return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, refusal);
+    }
+    hr = stamps->SetApprovalStamp(call.userContext, request.slipId, "", 0,
+                                  static_cast<int16_t>(mode == 0 ? 1 : 0));
+  }
+  framework::CheckComResult(hr);
+  if (answer.recordsetMode && hr == com::S_OK)
+    AnswerBusiness(call, answer, com::S_OK,
+                   nvoresource::MessageText(request.approve ? kApprovedText : kWithdrawnText));
+}
+
+}  // namespace nuvnjucregist::regist

@@ -1,0 +1,231 @@
+#include "server/order/regist/NJucRegistClose.h"
+
+#include <string>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/resource/MessageCatalogue.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/ErrorText.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistApproval.h"
+#include "server/order/regist/NJucRegistRounding.h"
+#include "server/order/regist/NJucRegistStock.h"
+
+namespace nuvnjucregist::regist {
+namespace {
+
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int32_t kClosedText = 6261;
+constexpr int32_t kReopenedText = 6262;
+constexpr int32_t kMayClose = 4;
+constexpr int kListedNumbers = 3;
+
+com::Currency Money(const ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  return value.IsNull() || value.IsEmpty() ? com::Currency() : value.ToCy();
+}
+
+// "opening" and at most three slip numbers of `rows`, then ", …"; empty without rows.
+std::string NumberList(ado::Recordset& rows, std::string_view column, std::string_view opening) {
+  std::string text;
+  int listed = 0;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    if (listed == kListedNumbers) {
+      text += ", …";
+      break;
+    }
+    text += listed == 0 ? std::string(opening) : std::string(", ");
+    text += std::to_string(LongValue(rows, column));
+    ++listed;
+  }
+  return text;
+}
+
+ado::RecordsetPtr Lines(const OrderCall& call, components::ITableQueryFactory& tables, int16_t kind,
+                        int32_t slipId) {
+  return framework::ComponentQuery::Rows(tables, database::kTableNJucd)
+      .Equal("NJucdDkbn", com::Variant(kind))
+      .Equal("NJucdNHedID", com::Variant(slipId))
+      .SortBy("NJucdEda")
+      .Open(call.userContext, 3, 3, 3);
+}
+
+// The lines as the stock table counts them: a goods line only with what was not taken over.
+void OpenQuantities(ado::Recordset& lines) {
+  if (lines.RecordCount() < 1)
+    return;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const com::Currency taken = Money(lines, "NJucdRuikei");
+    if (ShortValue(lines, "NJucdMkbn") == 0 && taken != com::Currency()) {
+      lines.SetValue("NJucdSuryo",
+                     com::Variant(nuvtools::CurrencySubtract(Money(lines, "NJucdSuryo"), taken)));
+      lines.Update();
+    }
+  }
+}
+
+}  // namespace
+
+void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswer& answer) {
+  const int16_t kind = request.slipKind == kPurchaseOrder2 ? kPurchaseOrder : request.slipKind;
+  const bool orderReceived = kind == kOrderReceived;
+  const auto sales =
+      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  const auto writes =
+      call.Create<components::IOrderSlipApproval>(components::kClsidOrderSlipTableComponent);
+
+  ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
+                                 .Equal("NJuchID", com::Variant(request.slipId))
+                                 .Open(call.userContext, 3, 3, 3);
+  if (header->IsEOF())
+    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
+  if (!IsCurrent(call, request.updateTime, header->GetValue("NJuchUpdateTime"))) {
+    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO,
+                          "伝票の状態が最新ではないので取消(取消解除)できません。\n"
+                          "最新の伝票を取得しなおしてください。");
+  }
+  const std::string userId = FindUser(call, request.userId);
+  const com::Variant closer = header->GetValue("NJuchCloseUserID");
+  const std::string storedCloser =
+      !request.close && closer.vt() == com::VT_BSTR ? closer.bstr() : std::string();
+  if (!CallerMay(call, userId, request.callerName, kind, storedCloser, kMayClose)) {
+    return AnswerBusiness(call, answer, NJUCREG_E_PRG_LOCK,
+                          "伝票を取消(取消解除)する権限がありません。");
+  }
+  const int16_t complete = ShortValue(*header, "NJuchDenku");
+  const int16_t conditionClass = ShortValue(*header, "NJuchConditionClass");
+  const int32_t closeDate = LongValue(*header, "NJuchCloseDate");
+  if (conditionClass != 0 && conditionClass != 1)
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "伝票の状態が不正です。");
+
+  const StockChange stock{kind, request.programClass, request.vendorType,
+                          request.close ? StockDirection::Revert : StockDirection::Apply,
+                          StockOperation::Close};
+  if (request.close) {
+    if (closeDate != 0)
+      return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "伝票は既に取消されています。");
+    if (conditionClass == 0) {
+      return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO,
+                            "対象の伝票は反映(承認)されていないため取消できません。");
+    }
+    if (complete == 1) {
+      return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO,
+                            orderReceived ? "対象の伝票は既に全数出荷されています。"
+                                          : "対象の伝票は既に全数入荷されています。");
+    }
+    const ado::RecordsetPtr unreflected =
+        framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
+            .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
+            .Equal("NDfhNJuchID", com::Variant(request.slipId))
+            .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
+            .Open(call.userContext, 3, 3, 3);
+    std::string refusal = NumberList(
+        *unreflected, "NDfhDenno",
+        orderReceived
+            ? "未反映売上伝票で参照されている受注伝票の取消はできません。\n売上伝票番号:"
+            : "未反映仕入伝票で参照されている発注伝票の取消はできません。\n仕入伝票番号:");
+    if (!refusal.empty())
+      return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, refusal);
+    if (orderReceived) {
+      const auto shipments =
+          call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+      const ado::RecordsetPtr shipped =
+          framework::ComponentQuery::Rows(*shipments, database::kTableNSykh)
+              .Equal("NSykhDkbn", com::Variant(int16_t{25}))
+              .Equal("NSykhNJuchID", com::Variant(request.slipId))
+              .Equal("NSykhConditionClass", com::Variant(int16_t{0}))
+              .Open(call.userContext, 3, 3, 3);
+      refusal = NumberList(*shipped, "NSykhDenno",
+                           "未反映販売出荷伝票で参照されている受注伝票の取消はできません。\n"
+                           "販売出荷伝票番号:");
+      if (!refusal.empty())
+        return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, refusal);
+      const int32_t underShipment = framework::ComponentQuery::Count(*tables, database::kTableNJucd)
+                                        .Equal("NJucdDkbn", com::Variant(kind))
+                                        .Equal("NJucdNHedID", com::Variant(request.slipId))
+                                        .NotEqual("NJucdHaraiRuikei", com::Variant(com::Currency()))
+                                        .OpenCount(call.userContext, 3, 3, 3);
+      if (underShipment >= 1) {
+        return AnswerBusiness(
+            call, answer, NJUCREG_E_HEAD_INFO,
+            "対象の伝票は出荷中(未検収)の明細があるため取消できません。\n"
+            "販売出荷伝票の検収(あるいは取消)後に、受注伝票の取消を行ってください。");
+      }
+    }
+    const ado::RecordsetPtr lines = Lines(call, *tables, kind, request.slipId);
+    OpenQuantities(*lines);
+    header->MoveFirst();
+    UpdateStock(call, stock, *header, *lines);
+    framework::CheckComResult(writes->CloseSlip(call.userContext, request.slipId, nuvtools::Today(),
+                                                userId, std::string(request.programClass),
+                                                request.vendorType));
+  } else {
+    if (closeDate == 0)
+      return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "伝票は既に取消解除されています。");
+    const ado::RecordsetPtr restored =
+        framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
+            .Equal("NJucdDkbn", com::Variant(kind))
+            .Equal("NJucdNHedID", com::Variant(request.slipId))
+            .Equal("NJucdSumiFlgType", com::Variant(int16_t{1}))
+            .Equal("NJucdMkbn", com::Variant(int16_t{0}))
+            .SortBy("NJucdEda")
+            .Open(call.userContext, 3, 3, 3);
+    if (restored->RecordCount() > 0) {
+      const int16_t mode = GetRoundingMode(call, kind);
+      const int code = RoundingCode(mode);
+      for (restored->MoveFirst(); !restored->IsEOF(); restored->MoveNext()) {
+        const com::Currency ordered = Money(*restored, "NJucdSuryo");
+        const com::Currency rest =
+            nuvtools::CurrencySubtract(ordered, Money(*restored, "NJucdRuikei"));
+        const com::Currency price = Money(*restored, "NJucdTanka");
+        com::Currency remainder;
+        if (price == com::Currency()) {
+          remainder =
+              ordered == com::Currency()
+                  ? com::Currency()
+                  : nuvtools::RoundCurrency(
+                        nuvtools::CurrencyDivide(
+                            nuvtools::CurrencyMultiply(Money(*restored, "NJucdKingaku"), rest),
+                            ordered),
+                        0, code);
+        } else {
+          const int16_t fraction = code == nuvtools::kRoundDown ? 0
+                                   : code == nuvtools::kRoundUp ? 1
+                                                                : 2;
+          remainder = nuvtools::AmountOfQuantity(rest, price, fraction);
+        }
+        restored->SetValue("NJucdZan", com::Variant(remainder));
+        restored->Update();
+      }
+    }
+    framework::CheckComResult(
+        writes->WithdrawClose(call.userContext, request.slipId, restored.get(),
+                              std::string(request.programClass), request.vendorType));
+    header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
+                 .Equal("NJuchID", com::Variant(request.slipId))
+                 .Open(call.userContext, 3, 3, 3);
+    const ado::RecordsetPtr lines = Lines(call, *tables, kind, request.slipId);
+    OpenQuantities(*lines);
+    header->MoveFirst();
+    UpdateStock(call, stock, *header, *lines);
+  }
+  if (answer.recordsetMode)
+    AnswerBusiness(call, answer, com::S_OK,
+                   nvoresource::MessageText(request.close ? kClosedText : kReopenedText));
+}
+
+}  // namespace nuvnjucregist::regist

@@ -1,0 +1,180 @@
+#include "server/order/regist/NJucRegistDelete.h"
+
+#include <string>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/components/interfaces/StockInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/ErrorText.h"
+#include "server/framework/PJManager.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistMasterChecks.h"
+#include "server/order/regist/NJucRegistStock.h"
+
+namespace nuvnjucregist::regist {
+namespace {
+
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int kListedNumbers = 10;
+
+com::Currency Money(const ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  return value.IsNull() || value.IsEmpty() ? com::Currency() : value.ToCy();
+}
+
+ado::RecordsetPtr EmptyLayout(const OrderCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(make(layout)) || !layout)
+    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
+                         "空スキーマの作成に失敗しました。");
+  return layout;
+}
+
+}  // namespace
+
+void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
+  const bool kind86 = request.slipKind == kPurchaseOrder2;
+  const int16_t kind = kind86 ? kPurchaseOrder : request.slipKind;
+  const bool orderReceived = kind == kOrderReceived;
+  const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
+  framework::CheckComResult(check->Check(call.userContext));
+  const auto writer =
+      call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  const auto sales =
+      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
+
+  const ado::RecordsetPtr referring =
+      framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
+          .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
+          .Equal("NDfhNJuchID", com::Variant(request.slipId))
+          .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
+          .Open(call.userContext, 3, 3, 3);
+  if (!referring->IsEOF()) {
+    std::string text =
+        orderReceived ? "未反映売上伝票で参照されている受注伝票の削除はできません。\n売上伝票番号"
+                      : "未反映仕入伝票で参照されている発注伝票の削除はできません。\n仕入伝票番号";
+    int listed = 0;
+    for (referring->MoveFirst(); !referring->IsEOF(); referring->MoveNext()) {
+      if (listed == kListedNumbers) {
+        text += "…";
+        break;
+      }
+      text += (listed == 0 ? "" : ",") + std::to_string(LongValue(*referring, "NDfhDenno"));
+      ++listed;
+    }
+    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, text);
+  }
+
+  const ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
+                                       .Equal("NJuchID", com::Variant(request.slipId))
+                                       .Equal("NJuchDkbn", com::Variant(kind))
+                                       .Open(call.userContext, 3, 3, 3);
+  if (header->IsEOF())
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
+  if (LongValue(*header, "NJuchCheckDate") != 0 && !request.ignoreApproval)
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
+                         "承認済みの伝票のため削除、修正はできません。");
+  const bool closed = LongValue(*header, "NJuchCloseDate") != 0;
+  if (closed && !request.ignoreClose)
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
+                         "取消済みの伝票のため削除、修正はできません。");
+
+  const ado::RecordsetPtr lines = framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
+                                      .Equal("NJucdDkbn", com::Variant(kind))
+                                      .Equal("NJucdNHedID", com::Variant(request.slipId))
+                                      .SortBy("NJucdEda")
+                                      .Open(call.userContext, 3, 3, 3);
+  framework::CPJManager projects;
+  LoadSlipProjects(call, projects, *header, *lines);
+  if (!CheckMasters(call, projects, *header, *lines, kind86)) {
+    framework::RaiseStep(call.errorText, NJUCREG_E_MST_NOT_EXIST_DEL,
+                         "存在しないマスターが含まれる伝票を削除しようとしました。");
+  }
+
+  const ado::RecordsetPtr headerKey = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr lineKey = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  headerKey->AddNew();
+  headerKey->SetValue("NJuchID", com::Variant(request.slipId));
+  headerKey->Update();
+  framework::CheckComResult(
+      writer->DeleteRecords(call.userContext, database::kTableNJuch, headerKey.get()));
+  lineKey->AddNew();
+  lineKey->SetValue("NJucdID", com::Variant(int32_t{0}));
+  lineKey->Update();
+  const bool linkedPurchase = kind == kPurchaseOrder && LongValue(*header, "NJuchNMithID") != 0;
+  if (lines->RecordCount() > 0) {
+    for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+      lineKey->MoveFirst();
+      lineKey->SetValue("NJucdID", com::Variant(LongValue(*lines, "NJucdID")));
+      lineKey->Update();
+      framework::CheckComResult(
+          writer->DeleteRecords(call.userContext, database::kTableNJucd, lineKey.get()));
+      // The stock table counts a goods line only with what was not taken over yet.
+      if (ShortValue(*lines, "NJucdMkbn") != 0)
+        continue;
+      com::Currency taken = Money(*lines, "NJucdRuikei");
+      if (orderReceived)
+        taken = nuvtools::CurrencyAdd(Money(*lines, "NJucdHaraiRuikei"), taken);
+      if (ShortValue(*lines, "NJucdSumiFlg") != 1 && taken == com::Currency())
+        continue;
+      if (closed && linkedPurchase)
+        continue;
+      lines->SetValue("NJucdSuryo",
+                      com::Variant(nuvtools::CurrencySubtract(Money(*lines, "NJucdSuryo"), taken)));
+      lines->Update();
+    }
+  }
+
+  header->MoveFirst();
+  if (!closed) {
+    UpdateStock(call,
+                {kind, request.programClass, request.vendorType, StockDirection::Revert,
+                 StockOperation::InsertOrDelete},
+                *header, *lines);
+    return;
+  }
+  if (!linkedPurchase)
+    return;
+  const auto deltas =
+      call.Create<components::IStockBalanceDelta>(components::kClsidStockBalanceComponent);
+  const ado::RecordsetPtr corrections = [&] {
+    ado::RecordsetPtr rows;
+    if (com::FAILED(nuvschema::MakeEmptyRecordset("NZmsNSmsmOldID", rows)) || !rows)
+      framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
+                           "空スキーマの作成に失敗しました。");
+    return rows;
+  }();
+  if (lines->RecordCount() > 0) {
+    for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+      const com::Currency rest = nuvtools::CurrencySubtract(Money(*lines, "NJucdSuryo2"),
+                                                            Money(*lines, "NJucdHaraiRuikei"));
+      if (ShortValue(*lines, "NJucdMkbn") != 0 || rest == com::Currency())
+        continue;
+      corrections->AddNew();
+      corrections->SetValue("NZmsNSmsmOldID", com::Variant(LongValue(*lines, "NJucdNSmsmOldID")));
+      corrections->SetValue("NZmsNEmsSoOldID", com::Variant(LongValue(*lines, "NJucdNEmsSoOldID")));
+      corrections->SetValue("NZmsZai2", com::Variant(rest));
+      corrections->SetValue("NZmsHzan2", com::Variant(com::Currency()));
+      corrections->Update();
+    }
+  }
+  if (corrections->RecordCount() > 0) {
+    for (corrections->MoveFirst(); !corrections->IsEOF(); corrections->MoveNext())
+      framework::CheckComResult(deltas->ApplyDelta(corrections.get(), 0, 0));
+  }
+}
+
+}  // namespace nuvnjucregist::regist

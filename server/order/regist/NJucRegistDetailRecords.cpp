@@ -1,0 +1,263 @@
+#include "server/order/regist/NJucRegistDetailRecords.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ado/DataType.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/schema/RecordRows.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
+#include "platform/tools/TaxCodes.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/ErrorText.h"
+#include "server/framework/NullDefaults.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistRounding.h"
+
+namespace nuvnjucregist::regist {
+namespace {
+
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kGoodsLine = 0;
+constexpr int16_t kTaxLine = 7;
+constexpr int16_t kFirstTaxLineNumber = 10001;
+constexpr int16_t kNewSchemeKind = 2;
+
+// The client's columns the stored line takes as they are (a NULL as the column's zero).
+constexpr std::string_view kCopiedColumns[] = {
+    "NJucdNSmsmOldID",  "NJucdMkbn",        "NJucdTax",     "NJucdTaxRate",
+    "NJucdKomi",        "NJucdTketa",       "NJucdSketa",   "NJucdMei",
+    "NJucdKikaku",      "NJucdColor",       "NJucdSize",    "NJucdNEmsSoOldID",
+    "NJucdIri",         "NJucdHako",        "NJucdSuryo",   "NJucdTani",
+    "NJucdTanka",       "NJucdGentan",      "NJucdKingaku", "NJucdGenka",
+    "NJucdBiko",        "NJucdBaitan",      "NJucdBaika",   "NJucdMark",
+    "NJucdHyo",         "NJucdHyo2",        "NJucdArari",   "NJucdSotozei",
+    "NJucdUchizei",     "NJucdHasu",        "NJucdLinkID",  "NJucdSumiFlg",
+    "NJucdFusenFlag",   "NJucdFusenString", "NJucdRuikei",  "NJucdHanExphID",
+    "NJucdSItem1",      "NJucdSItem2",      "NJucdSItem3",  "NJucdUItem1",
+    "NJucdUItem2",      "NJucdUItem3",      "NJucdSuryo2",  "NJucdSuryo3",
+    "NJucdHaraiRuikei", "NJucdSumiFlgType", "NJucdTaxCode", "NJucdTaxRateShi"};
+constexpr std::string_view kIntColumns[] = {"NJucdInt1", "NJucdInt2", "NJucdInt3", "NJucdInt4",
+                                            "NJucdInt5"};
+constexpr std::string_view kMoneyColumns[] = {"NJucdMoney1", "NJucdMoney2", "NJucdMoney3",
+                                              "NJucdMoney4", "NJucdMoney5"};
+constexpr std::string_view kCharColumns[] = {"NJucdChar1", "NJucdChar2", "NJucdChar3"};
+constexpr std::string_view kProjectColumns[] = {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"};
+
+com::Currency Money(const ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  if (value.IsNull() || value.IsEmpty())
+    return com::Currency();
+  return value.ToCy();
+}
+
+std::string Text(const ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
+}
+
+// The zero a NULL client value is stored as, by the stored column's type.
+com::Variant ZeroOf(const ado::Recordset& target, std::string_view column) {
+  switch (target.Field(target.FieldIndex(column)).type) {
+    case ado::adSmallInt:
+      return com::Variant(int16_t{0});
+    case ado::adInteger:
+      return com::Variant(int32_t{0});
+    case ado::adCurrency:
+      return com::Variant(com::Currency());
+    case ado::adDouble:
+      return com::Variant(0.0);
+    default:
+      return com::Variant("");
+  }
+}
+
+com::Currency Abs(com::Currency value) {
+  return value < com::Currency() ? com::Currency() - value : value;
+}
+
+// The tax line's product and tax code: those of the ordinary line of the same tax code kind and
+// rate that carries the most tax (the least, for a negative tax line), ties going to the larger
+// (smaller) amount; without such a line with a product, the slip's first product and the code a
+// tax line of its rate takes.
+void AssignTaxLineProduct(ado::Recordset& lines, int32_t taxRow, const ado::Recordset& header,
+                          std::span<const nuvtools::TaxCodeRecord> taxCodes) {
+  lines.SetAbsolutePosition(taxRow);
+  const com::Currency rate = Money(lines, "NJucdTaxRate");
+  const com::Currency tax = Money(lines, "NJucdSotozei");
+  const int16_t kind = nuvtools::TaxCodeKind(taxCodes, Text(lines, "NJucdTaxCode"));
+  // The reduced-rate mark travels only in the reader's layout; a plain line layout lacks it.
+  const int16_t reducedKind =
+      lines.FieldIndex("NJucdTaxCodeKbn") >= 0 ? ShortValue(lines, "NJucdTaxCodeKbn") : 0;
+  const bool negative = tax < com::Currency();
+
+  int32_t product = 0;
+  std::string code;
+  com::Currency chosenTax;
+  com::Currency chosenAmount;
+  bool chosen = false;
+  int32_t firstProduct = 0;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (ShortValue(lines, "NJucdMkbn") == kTaxLine)
+      continue;
+    const int32_t lineProduct = LongValue(lines, "NJucdNSmsmOldID");
+    if (firstProduct == 0)
+      firstProduct = lineProduct;
+    if (nuvtools::TaxCodeKind(taxCodes, Text(lines, "NJucdTaxCode")) != kind ||
+        Money(lines, "NJucdTaxRate") != rate) {
+      continue;
+    }
+    const com::Currency lineTax = Money(lines, "NJucdSotozei");
+    const com::Currency amount = Money(lines, "NJucdKingaku");
+    const bool better =
+        !negative ? (lineTax > chosenTax || (lineTax == chosenTax && amount > chosenAmount))
+                  : (lineTax < chosenTax || (lineTax == chosenTax && amount < chosenAmount));
+    if (!chosen || product == 0 || better) {
+      product = lineProduct;
+      code = Text(lines, "NJucdTaxCode");
+      chosenTax = lineTax;
+      chosenAmount = amount;
+      chosen = true;
+    }
+  }
+  if (product == 0) {
+    product = firstProduct;
+    const bool reduced = rate == com::Currency::FromRaw(800) && reducedKind == kNewSchemeKind;
+    code = nuvtools::TaxLineTaxCode(ShortValue(header, "NJuchDkbn"), ShortValue(header, "NJuchTax"),
+                                    rate, reduced ? 1 : 0, 0, negative ? 1 : 0);
+  }
+  lines.SetAbsolutePosition(taxRow);
+  lines.SetValue("NJucdNSmsmOldID", com::Variant(product));
+  lines.SetValue("NJucdTaxCode", com::Variant(code));
+}
+
+// The remaining amount of an open goods line: the quantity not yet delivered at the line's unit
+// price, or its share of the line's amount when it has no unit price.
+com::Currency Remainder(const ado::Recordset& line, com::Currency ordered, com::Currency delivered,
+                        int16_t mode) {
+  const com::Currency rest = nuvtools::CurrencySubtract(ordered, delivered);
+  const int code = RoundingCode(mode);
+  const com::Currency price = Money(line, "NJucdTanka");
+  if (price != com::Currency()) {
+    const int16_t fraction = code == nuvtools::kRoundDown ? 0 : code == nuvtools::kRoundUp ? 1 : 2;
+    return nuvtools::AmountOfQuantity(rest, price, fraction);
+  }
+  const com::Currency share = nuvtools::CurrencyDivide(
+      nuvtools::CurrencyMultiply(Money(line, "NJucdKingaku"), rest), ordered);
+  return nuvtools::RoundCurrency(share, 0, code);
+}
+
+}  // namespace
+
+bool IsEmptyTaxLine(const ado::Recordset& line) {
+  return ShortValue(line, "NJucdMkbn") == kTaxLine &&
+         Money(line, "NJucdArari") == com::Currency() &&
+         Money(line, "NJucdSotozei") == com::Currency() &&
+         Money(line, "NJucdHasu") == com::Currency();
+}
+
+ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecordsInput& input,
+                                      const ado::Recordset& header, ado::Recordset& clientLines) {
+  if (clientLines.RecordCount() < 1)
+    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
+                         "レコードセットにレコードがありません。");
+  const auto taxMaster =
+      call.Create<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
+  const ado::RecordsetPtr codeRows =
+      framework::ComponentQuery::Master(*taxMaster, components::kQueryTaxCodes)
+          .Open(call.userContext, 3, 3, 3);
+  const std::vector<nuvtools::TaxCodeRecord> taxCodes =
+      codeRows->RecordCount() > 0 ? nuvschema::ReadTaxCodeRecords(*codeRows)
+                                  : std::vector<nuvtools::TaxCodeRecord>();
+
+  // Tax lines first take their product and tax code, so the rows below copy them.
+  std::vector<int32_t> taxRows;
+  for (clientLines.MoveFirst(); !clientLines.IsEOF(); clientLines.MoveNext()) {
+    if (ShortValue(clientLines, "NJucdMkbn") == kTaxLine && !IsEmptyTaxLine(clientLines))
+      taxRows.push_back(clientLines.AbsolutePosition());
+  }
+  for (const int32_t row : taxRows)
+    AssignTaxLineProduct(clientLines, row, header, taxCodes);
+
+  ado::RecordsetPtr built;
+  if (com::FAILED(nuvschema::MakeNJucdRecordset(built)) || !built)
+    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
+                         "空スキーマの作成に失敗しました。");
+  std::optional<int16_t> mode;  // asked for once, when a goods line has deliveries
+  const int32_t today = nuvtools::Today();
+  const int16_t conditionClass = ShortValue(header, "NJuchConditionClass");
+  int16_t position = 0;
+  int16_t taxLineNumber = kFirstTaxLineNumber;
+  for (clientLines.MoveFirst(); !clientLines.IsEOF(); clientLines.MoveNext()) {
+    const ado::Recordset& line = clientLines;
+    if (IsEmptyTaxLine(line))
+      continue;
+    const int16_t lineKind = ShortValue(line, "NJucdMkbn");
+    ado::Recordset& row = *built;
+    row.AddNew();
+    row.SetValue("NJucdID", com::Variant(int32_t{0}));
+    row.SetValue("NJucdDkbn", com::Variant(input.slipKind));
+    row.SetValue("NJucdNHedID", com::Variant(int32_t{0}));
+    row.SetValue("NJucdEda", com::Variant(lineKind == kTaxLine ? taxLineNumber++ : position));
+    ++position;
+    for (const std::string_view column : kCopiedColumns) {
+      const com::Variant value = line.GetValue(column);
+      row.SetValue(column, value.IsNull() || value.IsEmpty() ? ZeroOf(row, column) : value);
+    }
+    row.SetValue("NJucdInputDate", com::Variant(today));
+    row.SetValue("NJucdUpdateTime", com::Variant(0.0));
+    row.SetValue("NJucdProgramClass", com::Variant(std::string(input.programClass)));
+    for (const std::string_view column : kProjectColumns) {
+      const com::Variant value = line.GetValue(column);
+      const int32_t id = lineKind != kTaxLine && value.vt() == com::VT_I4 ? value.i4() : 0;
+      row.SetValue(column, com::Variant(id));
+    }
+    for (const std::string_view column : kIntColumns)
+      row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_I4));
+    for (const std::string_view column : kMoneyColumns)
+      row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_CY));
+    for (const std::string_view column : kCharColumns)
+      row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_BSTR));
+    row.SetValue("NJucdVendorType", com::Variant(input.vendorType));
+    row.SetValue("NJucdConditionClass", com::Variant(conditionClass));
+
+    // Done flag and remainder: an order received counts what was delivered through sales and
+    // through payments.
+    const com::Currency ordered = Money(line, "NJucdSuryo");
+    com::Currency delivered = Money(line, "NJucdRuikei");
+    if (input.slipKind == kOrderReceived)
+      delivered = nuvtools::CurrencyAdd(delivered, Money(line, "NJucdHaraiRuikei"));
+    int16_t done = ShortValue(line, "NJucdSumiFlg");
+    if (lineKind == kGoodsLine) {
+      done = ordered == com::Currency() ? 0 : Abs(ordered) <= Abs(delivered) ? 1 : 0;
+      row.SetValue("NJucdSumiFlg", com::Variant(done));
+    }
+    com::Currency remainder;
+    if (delivered == com::Currency() || lineKind != kGoodsLine) {
+      remainder = done != 0 ? com::Currency() : Money(line, "NJucdKingaku");
+    } else {
+      if (!mode)
+        mode = GetRoundingMode(call, input.slipKind);
+      remainder = Remainder(line, ordered, delivered, *mode);
+    }
+    row.SetValue("NJucdZan", com::Variant(remainder));
+    row.Update();
+  }
+  if (built->RecordCount() > 0)
+    built->MoveFirst();
+  return built;
+}
+
+}  // namespace nuvnjucregist::regist

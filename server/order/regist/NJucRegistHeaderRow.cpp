@@ -1,0 +1,102 @@
+#include "server/order/regist/NJucRegistHeaderRow.h"
+
+#include <string>
+
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/NullDefaults.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistNumbering.h"
+
+namespace nuvnjucregist::regist {
+namespace {
+
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr std::string_view kCopiedColumns[] = {
+    "NJuchID",       "NJuchDenku",      "NJuchKamoku",   "NJuchYmd1",      "NJuchYmd2",
+    "NJuchDenno",    "NJuchLink1OldID", "NJuchNMithID",  "NJuchTanmei",    "NJuchTanOldID",
+    "NJuchBmnOldID", "NJuchTekOldID",   "NJuchCykOldID", "NJuchTekmei",    "NJuchKingaku1",
+    "NJuchKingaku2", "NJuchKingaku3",   "NJuchKingaku4", "NJuchFusenFlag", "NJuchTax"};
+constexpr std::string_view kIntColumns[] = {"NJuchInt1", "NJuchInt2", "NJuchInt3", "NJuchInt4",
+                                            "NJuchInt5"};
+constexpr std::string_view kMoneyColumns[] = {"NJuchMoney1", "NJuchMoney2", "NJuchMoney3",
+                                              "NJuchMoney4", "NJuchMoney5"};
+constexpr std::string_view kCharColumns[] = {"NJuchChar1", "NJuchChar2", "NJuchChar3"};
+
+// A project column: only a 4-byte integer names a project; anything else is stored as 0.
+com::Variant ProjectColumn(const ado::Recordset& client, std::string_view column) {
+  const com::Variant value = client.GetValue(column);
+  return com::Variant(value.vt() == com::VT_I4 ? value.i4() : int32_t{0});
+}
+
+}  // namespace
+
+int16_t ApprovalMode(const OrderCall& call, int16_t slipKind) {
+  const auto company =
+      call.Create<components::IMasterQuery>(components::kClsidMasterQueryComponent);
+  const ado::RecordsetPtr settings =
+      framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
+          .Open(call.userContext, 3, 3, 1);
+  return ShortValue(*settings, slipKind == kOrderReceived ? "CompLastDenApproveModeJucyu"
+                                                          : "CompLastDenApproveModeCyumon");
+}
+
+ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInput& input,
+                                    ado::Recordset& client) {
+  ado::RecordsetPtr built;
+  if (com::FAILED(nuvschema::MakeNJuchRecordset(built)) || !built)
+    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
+                         "空スキーマの作成に失敗しました。");
+  ado::Recordset& row = *built;
+  row.AddNew();
+  for (const std::string_view column : kCopiedColumns)
+    row.SetValue(column, client.GetValue(column));
+  row.SetValue("NJuchDkbn", com::Variant(input.slipKind));
+  row.SetValue("NJuchInputDate", com::Variant(nuvtools::Today()));
+  row.SetValue("NJuchInputUserID", com::Variant(std::string(input.callerName)));
+  row.SetValue("NJuchUpdateTime", com::Variant(0.0));
+  row.SetValue("NJuchProgramClass", com::Variant(std::string(input.programClass)));
+
+  const int32_t clientNumber = LongValue(client, "NJuchDenno");
+  if (!input.kind86 && clientNumber <= 0) {
+    // A database failure on the way travels as itself, so the retrying front may try again.
+    const int32_t number = GetNewDenno(call, input.slipKind, true);
+    if (number < 0)
+      framework::RaiseStep(call.errorText, NJUCREG_E_GET_DENNO, "伝票番号自動付番に失敗しました。");
+    row.SetValue("NJuchDenno", com::Variant(number));
+  } else if (input.updateJournalNumber) {
+    SaveDenno(call, input.slipKind, clientNumber);
+  }
+
+  row.SetValue("NJuchPj2ID", ProjectColumn(client, "NJuchPj2ID"));
+  row.SetValue("NJuchPj3ID", ProjectColumn(client, "NJuchPj3ID"));
+  for (const std::string_view column : kIntColumns)
+    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_I4));
+  for (const std::string_view column : kMoneyColumns)
+    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_CY));
+  for (const std::string_view column : kCharColumns)
+    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_BSTR));
+  row.SetValue("NJuchVendorType", com::Variant(input.vendorType));
+
+  // A second-kind purchase order without a number of its own needs no approval.
+  const int16_t mode =
+      input.kind86 && clientNumber == 0 ? int16_t{0} : ApprovalMode(call, input.slipKind);
+  row.SetValue("NJuchConditionClass", com::Variant(static_cast<int16_t>(mode == 0 ? 1 : 0)));
+  row.SetValue("NJuchCheckDate", com::Variant(int32_t{0}));
+  row.SetValue("NJuchCheckUserID", com::Variant(""));
+  row.SetValue("NJuchCloseDate", com::Variant(int32_t{0}));
+  row.SetValue("NJuchCloseUserID", com::Variant(""));
+  row.Update();
+  return built;
+}
+
+}  // namespace nuvnjucregist::regist

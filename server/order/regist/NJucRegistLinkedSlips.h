@@ -1,0 +1,20 @@
+// The slips made from an order slip: the sales (for an order received) or purchase slips whose
+// NDfhNJuchID names it, current and past, and for an order received the sales shipment slips
+// (kind 25) whose NSykhNJuchID names it, of condition class 0 or 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace nuvnjucregist {
+
+struct OrderCall;
+
+namespace regist {
+
+// The refusal text that lists the first three slip numbers made from the slip (", …" after them)
+// for a change back to unreflected; empty when none refers to it.
+std::string LinkedSlipsRefusal(const OrderCall& call, int16_t slipKind, int32_t slipId);
+
+}  // namespace regist
+}  // namespace nuvnjucregist

@@ -1,0 +1,274 @@
+#include "server/order/regist/NJucRegistMasterChecks.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/PJManager.h"
+#include "server/framework/PartnerSide.h"
+#include "server/order/common/OrderCall.h"
+
+namespace nuvnjucregist::regist {
+namespace {
+
+using framework::PartnerSide;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kEmployeeRequest = 8;
+constexpr int16_t kGoodsLine = 0;       // NJucdMkbn of a line that names its warehouse
+constexpr int16_t kTaxLine = 7;         // NJucdMkbn of a tax line: no masters of its own
+constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product without class periods
+
+bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
+  return LongValue(row, start) <= date && date < LongValue(row, end);
+}
+
+// A project column: only a 4-byte integer names a project; anything else counts as 0.
+int32_t ProjectId(const ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  return value.vt() == com::VT_I4 ? value.i4() : 0;
+}
+
+ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
+  if (!rows)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return rows;
+}
+
+// The project rule: the class enabled for the program, the project loaded (so existing and not
+// ended) and started by the slip date. Project 0 always passes.
+bool ProjectHolds(const framework::CPJManager& projects, int32_t id, int32_t classIndex,
+                  int32_t slipDate) {
+  if (id == 0)
+    return true;
+  if (!projects.IsClassEnabled(id, classIndex))
+    return false;
+  const framework::ProjectRecord* project = projects.FindProject(id);
+  return project != nullptr && project->startDate <= slipDate;
+}
+
+// The masters of one header, over the components created at its start.
+class HeaderCheck {
+ public:
+  HeaderCheck(const OrderCall& call, const framework::CPJManager& projects)
+      : call_(call),
+        projects_(projects),
+        customers_(
+            call.Create<components::ICustomerLookup>(components::kClsidCustomerLookupComponent)),
+        employees_(
+            call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent)),
+        departments_(
+            call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent)) {}
+
+  bool Check(ado::Recordset& header, bool kind86) {
+    header.MoveFirst();
+    const int32_t date = LongValue(header, "NJuchYmd1");
+    const bool customerSide = ShortValue(header, "NJuchDkbn") == kOrderReceived;
+    const PartnerSide& side = customerSide ? framework::kCustomerSide : framework::kSupplierSide;
+    if (!customerSide)
+      suppliers_ =
+          call_.Create<components::ISupplierLookup>(components::kClsidSupplierLookupComponent);
+
+    const int32_t partyId = LongValue(header, "NJuchLink1OldID");
+    // A purchase order may leave its supplier open while it comes from an estimate or is of
+    // the second purchase kind.
+    const bool partyOptional =
+        !customerSide && partyId == 0 && (kind86 || LongValue(header, "NJuchNMithID") != 0);
+    if (!partyOptional) {
+      const ado::RecordsetPtr party = Party(side, partyId, date);
+      if (party->IsEOF() || !PartyHolds(*party, side, date))
+        return false;
+      const int32_t billing = LongValue(*party, side.billingColumn);
+      if (billing != LongValue(*party, side.oldIdColumn)) {
+        const ado::RecordsetPtr billed = Party(side, billing, date);
+        if (billed->IsEOF() || !PartyHolds(*billed, side, date))
+          return false;
+      }
+    }
+    if (Employee(LongValue(header, "NJuchTanOldID"), date)->IsEOF())
+      return false;
+    const ado::RecordsetPtr department =
+        framework::ComponentQuery::Master(*departments_, components::kQueryDepartments)
+            .Equal("SoshikiOldID", com::Variant(LongValue(header, "NJuchBmnOldID")))
+            .ReferenceDate(date)
+            .Open(call_.userContext, 3, 3, 1);
+    if (department->IsEOF())
+      return false;
+    const int32_t destination = LongValue(header, "NJuchCykOldID");
+    if (destination != 0 && Party(framework::kCustomerSide, destination, date)->IsEOF())
+      return false;
+    return ProjectHolds(projects_, ProjectId(header, "NJuchPj2ID"), 1, date) &&
+           ProjectHolds(projects_, ProjectId(header, "NJuchPj3ID"), 2, date);
+  }
+
+ private:
+  ado::RecordsetPtr Party(const PartnerSide& side, int32_t id, int32_t date) {
+    ado::RecordsetPtr rows;
+    if (side.party == PartnerSide::Party::Customer)
+      framework::CheckComResult(customers_->ReadCustomer(id, date, rows));
+    else
+      framework::CheckComResult(suppliers_->ReadSupplier(id, date, rows));
+    return Checked(std::move(rows));
+  }
+
+  ado::RecordsetPtr Employee(int32_t id, int32_t date) {
+    ado::RecordsetPtr rows;
+    framework::CheckComResult(
+        employees_->ReadEmployee(kEmployeeRequest, id, std::string(), date, rows));
+    return Checked(std::move(rows));
+  }
+
+  // The party's three class periods and its staff period hold the date, and its staff member
+  // exists then with a department period that holds it.
+  bool PartyHolds(const ado::Recordset& party, const PartnerSide& side, int32_t date) {
+    const std::string prefix(side.table);
+    for (const char* index : {"1", "2", "3"}) {
+      if (!Holds(party, prefix + "KbnRealStartDate" + index, prefix + "KbnRealEndDate" + index,
+                 date)) {
+        return false;
+      }
+    }
+    if (!Holds(party, prefix + "EmpRealStartDate", prefix + "EmpRealEndDate", date))
+      return false;
+    const ado::RecordsetPtr employee = Employee(LongValue(party, side.employeeColumn), date);
+    return !employee->IsEOF() &&
+           Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+  }
+
+  const OrderCall& call_;
+  const framework::CPJManager& projects_;
+  com::ComPtr<components::ICustomerLookup> customers_;
+  com::ComPtr<components::ISupplierLookup> suppliers_;
+  com::ComPtr<components::IEmployeeReader> employees_;
+  com::ComPtr<components::IMasterQuery> departments_;
+};
+
+struct ProductPeriods {
+  int16_t productKind = 0;  // NSmsmMkbn
+  std::array<std::pair<int32_t, int32_t>, 3> classPeriods{};
+};
+
+bool CheckDetailMasters(const OrderCall& call, const framework::CPJManager& projects,
+                        ado::Recordset& details, int32_t date) {
+  const auto productMaster =
+      call.Create<components::IProductReader>(components::kClsidProductMasterComponent);
+  const auto warehouseMaster =
+      call.Create<components::IWarehouseReader>(components::kClsidWarehouseMasterComponent);
+
+  std::vector<int32_t> productIds;
+  std::vector<int32_t> warehouseIds;
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    productIds.push_back(LongValue(details, "NJucdNSmsmOldID"));
+    warehouseIds.push_back(LongValue(details, "NJucdNEmsSoOldID"));
+  }
+  std::map<int32_t, ProductPeriods> products;
+  std::set<int32_t> warehouses;
+  if (!productIds.empty()) {
+    ado::RecordsetPtr rows;
+    framework::CheckComResult(productMaster->ReadProducts(call.userContext,
+                                                          static_cast<int32_t>(productIds.size()),
+                                                          productIds.data(), date, date, 1, rows));
+    for (Checked(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      ProductPeriods product;
+      product.productKind = ShortValue(*rows, "NSmsmMkbn");
+      for (int i = 0; i < 3; ++i) {
+        const std::string index = std::to_string(i + 1);
+        product.classPeriods[i] = {LongValue(*rows, "NSmsmKbnRealStartDate" + index),
+                                   LongValue(*rows, "NSmsmKbnRealEndDate" + index)};
+      }
+      products.insert_or_assign(LongValue(*rows, "NSmsmOldID"), product);
+    }
+    ado::RecordsetPtr stores;
+    framework::CheckComResult(
+        warehouseMaster->ReadWarehouses(call.userContext, static_cast<int32_t>(warehouseIds.size()),
+                                        warehouseIds.data(), date, date, 1, stores));
+    for (Checked(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext())
+      warehouses.insert(LongValue(*stores, "NEmsOldID"));
+  }
+
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    const int16_t lineKind = ShortValue(details, "NJucdMkbn");
+    if (lineKind == kTaxLine)
+      continue;
+    const auto product = products.find(LongValue(details, "NJucdNSmsmOldID"));
+    if (product == products.end())
+      return false;
+    if (product->second.productKind != kNoClassPeriods) {
+      for (const auto& [start, end] : product->second.classPeriods) {
+        if (!(start <= date && date < end))
+          return false;
+      }
+    }
+    if (lineKind == kGoodsLine && !warehouses.contains(LongValue(details, "NJucdNEmsSoOldID")))
+      return false;
+    if (!ProjectHolds(projects, ProjectId(details, "NJucdPj1ID"), 0, date) ||
+        !ProjectHolds(projects, ProjectId(details, "NJucdPj2ID"), 1, date) ||
+        !ProjectHolds(projects, ProjectId(details, "NJucdPj3ID"), 2, date)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CheckSlipDate(const OrderCall& call, int32_t slipDate) {
+  const auto company =
+      call.Create<components::IMasterQuery>(components::kClsidCompanySettingsComponent);
+  const ado::RecordsetPtr settings =
+      framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
+          .Open(call.userContext, 3, 3, 1);
+  // Without the company's settings row reading it fails as the recordset's error.
+  return slipDate >= LongValue(*settings, "CompLastIntroduceDateHanbai");
+}
+
+void LoadSlipProjects(const OrderCall& call, framework::CPJManager& projects,
+                      ado::Recordset& header, ado::Recordset& details) {
+  std::vector<int32_t> ids;
+  const auto collect = [&ids](const ado::Recordset& row, std::string_view column) {
+    const int32_t id = ProjectId(row, column);
+    if (id > 0)
+      ids.push_back(id);
+  };
+  int32_t date = 0;
+  for (header.MoveFirst(); !header.IsEOF(); header.MoveNext()) {
+    if (date == 0)
+      date = LongValue(header, "NJuchYmd1");
+    collect(header, "NJuchPj2ID");
+    collect(header, "NJuchPj3ID");
+  }
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    for (const std::string_view column : {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"})
+      collect(details, column);
+  }
+  header.MoveFirst();
+  // Only projects still running on the slip date: PjEndDate >= date + 1 is PjEndDate > date for
+  // yyyymmdd numbers, whatever day follows.
+  projects.CheckProjectPeriod(call.userContext, ids, date, date + 1);
+}
+
+bool CheckMasters(const OrderCall& call, const framework::CPJManager& projects,
+                  ado::Recordset& header, ado::Recordset& details, bool kind86) {
+  HeaderCheck headerCheck(call, projects);
+  if (!headerCheck.Check(header, kind86))
+    return false;
+  header.MoveFirst();
+  return CheckDetailMasters(call, projects, details, LongValue(header, "NJuchYmd1"));
+}
+
+}  // namespace nuvnjucregist::regist

@@ -1,0 +1,145 @@
+#include "server/order/regist/NJucRegistRowWrites.h"
+
+#include <set>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ErrorText.h"
+#include "server/framework/FieldTables.h"
+#include "server/order/common/OrderCall.h"
+
+namespace nuvnjucregist::regist {
+namespace {
+
+using framework::CBOHanCommon;
+using nuvtools::LongValue;
+
+constexpr int32_t kHeaderWriteOptions = 9;  // hand the new id back, writer mode 1
+constexpr int32_t kLineWriteOptions = 1;
+
+bool HasRows(const ado::Recordset& rows) {
+  return !(rows.IsBOF() && rows.IsEOF()) && rows.RecordCount() >= 1;
+}
+
+void RequireRows(const OrderCall& call, const ado::Recordset& rows) {
+  if (!HasRows(rows))
+    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
+                         "レコードセットにレコードがありません。");
+}
+
+ado::RecordsetPtr EmptyLayout(const OrderCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(make(layout)) || !layout)
+    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
+                         "空スキーマの作成に失敗しました。");
+  return layout;
+}
+
+components::RecordWriterPtr Writer(const OrderCall& call) {
+  return call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
+}
+
+// A one-row copy of `source`'s current row in a fresh NJucd layout.
+ado::RecordsetPtr LineCopy(const OrderCall& call, const ado::Recordset& source) {
+  ado::RecordsetPtr copy = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  framework::CNuvBase::CopyRecord(*copy, source, true);
+  copy->MoveFirst();
+  return copy;
+}
+
+}  // namespace
+
+void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines) {
+  RequireRows(call, header);
+  const auto writer = Writer(call);
+  const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  header.MoveFirst();
+  com::Variant ids;
+  CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJuch,
+                                    &framework::GetNJuchFieldTable, writer.get(), layout.get(),
+                                    &header, kHeaderWriteOptions, &ids);
+  const std::vector<int32_t> newIds = CBOHanCommon::UnpackLongArray(ids, true);
+  if (newIds.empty())
+    throw com::ComError(com::E_FAIL, "The order slip table gave no id for the new header.");
+  header.MoveFirst();
+  header.SetValue("NJuchID", com::Variant(newIds.front()));
+  header.Update();
+  if (lines.RecordCount() < 1)
+    return;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    lines.SetValue("NJucdNHedID", com::Variant(newIds.front()));
+    lines.Update();
+  }
+  lines.MoveFirst();
+}
+
+void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines) {
+  RequireRows(call, lines);
+  const auto writer = Writer(call);
+  const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  lines.MoveFirst();
+  CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJucd,
+                                    &framework::GetNJucdFieldTable, writer.get(), layout.get(),
+                                    &lines, kLineWriteOptions, nullptr);
+}
+
+void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Recordset& stored) {
+  RequireRows(call, lines);
+  const auto writer = Writer(call);
+
+  std::set<int32_t> storedIds;
+  if (stored.RecordCount() > 0) {
+    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
+      storedIds.insert(LongValue(stored, "NJucdID"));
+  }
+  std::set<int32_t> keptIds;
+  // New lines, each by a call of its own.
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t id = LongValue(lines, "NJucdID");
+    if (id != 0) {
+      keptIds.insert(id);
+      continue;
+    }
+    const ado::RecordsetPtr copy = LineCopy(call, lines);
+    const ado::RecordsetPtr target = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+    CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJucd,
+                                      &framework::GetNJucdFieldTable, writer.get(), target.get(),
+                                      copy.get(), kLineWriteOptions, nullptr);
+  }
+  // Kept lines: only the columns that differ, and only when one does.
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t id = LongValue(lines, "NJucdID");
+    if (id == 0 || !storedIds.contains(id))
+      continue;
+    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
+      if (LongValue(stored, "NJucdID") != id)
+        continue;
+      const ado::RecordsetPtr storedCopy = LineCopy(call, stored);
+      const ado::RecordsetPtr newCopy = LineCopy(call, lines);
+      CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJucd,
+                                     &framework::GetNJucdFieldTable, writer.get(), storedCopy.get(),
+                                     newCopy.get());
+    }
+  }
+  // Removed lines, each by a call of its own.
+  for (const int32_t id : storedIds) {
+    if (keptIds.contains(id))
+      continue;
+    const ado::RecordsetPtr key = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+    key->AddNew();
+    key->SetValue("NJucdID", com::Variant(id));
+    key->Update();
+    framework::CheckComResult(
+        writer->DeleteRecords(call.userContext, database::kTableNJucd, key.get()));
+  }
+}
+
+}  // namespace nuvnjucregist::regist

@@ -1,0 +1,29 @@
+// Writing an order slip's rows through the order slip table component's record writer and the
+// order tables' field tables: the header of a new slip (its new id stamped into the header and
+// every line), its lines, and the stored lines of a replaced slip brought level with its new ones.
+#pragma once
+
+namespace ado {
+class Recordset;
+}
+
+namespace nuvnjucregist {
+
+struct OrderCall;
+
+namespace regist {
+
+// Writes the one-row header result; its NJuchID becomes the new id, and so does every line's
+// NJucdNHedID. NJUCREG_E_RSCOUNT without a header row, NJUCREG_E_CREATE_IF /
+// NJUCREG_E_CREATE_SCHEMA when the writer or the layout cannot be made.
+void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines);
+// Writes every line of the detail result in one writer call (NJUCREG_E_RSCOUNT without lines).
+void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines);
+// Makes the stored lines of a slip equal to the detail result: lines with NJucdID 0 inserted,
+// lines whose id is stored updated in the columns that differ, stored lines the result lacks
+// deleted, in that order. A result line naming an id that is not stored is left out.
+// NJUCREG_E_RSCOUNT when the result has no line (nothing is deleted then).
+void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Recordset& stored);
+
+}  // namespace regist
+}  // namespace nuvnjucregist

@@ -1,0 +1,195 @@
+#include "server/order/regist/NJucRegistSlipRoads.h"
+
+#include <string>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/ErrorText.h"
+#include "server/framework/FieldTables.h"
+#include "server/framework/PJManager.h"
+#include "server/framework/ProgramLock.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistDetailRecords.h"
+#include "server/order/regist/NJucRegistHeaderRow.h"
+#include "server/order/regist/NJucRegistMasterChecks.h"
+#include "server/order/regist/NJucRegistRowWrites.h"
+#include "server/order/regist/NJucRegistStock.h"
+
+namespace nuvnjucregist::regist {
+namespace {
+
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kTaxLine = 7;
+
+bool HasRows(const ado::Recordset* rows) {
+  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF()) && rows->RecordCount() >= 1;
+}
+
+// What both roads do before they read or write: the recordsets hold rows, the pre-write check
+// passes (not for the second purchase kind), and the family's program lock is held.
+class SlipRoad {
+ public:
+  SlipRoad(const OrderCall& call, const SlipWrite& slip)
+      : call_(call),
+        kind86_(slip.slipKind == kPurchaseOrder2),
+        kind_(kind86_ ? kPurchaseOrder : slip.slipKind) {
+    if (slip.slipKind != kOrderReceived && slip.slipKind != kPurchaseOrder && !kind86_)
+      throw framework::ComFailure(com::E_INVALIDARG, std::nullopt);
+    if (!HasRows(slip.header) || !HasRows(slip.lines))
+      framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
+                           "レコードセットにレコードがありません。");
+    const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
+    if (!kind86_)
+      framework::CheckComResult(check->Check(call.userContext));
+    lock_.SetOwner(std::string(slip.callerName), kind_ == kOrderReceived ? "J5240T" : "P5240T");
+    if (!lock_.Lock()) {
+      framework::RaiseStep(
+          call.errorText, NJUCREG_E_PRG_LOCK,
+          "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。");
+    }
+  }
+
+  int16_t kind() const { return kind_; }
+  bool kind86() const { return kind86_; }
+
+  void RequireDate(int32_t date) const {
+    if (!CheckSlipDate(call_, date))
+      framework::RaiseStep(call_.errorText, NJUCREG_E_INVALID_DATE,
+                           "伝票日付が過去領域を指しています。");
+  }
+  void RequireMasters(ado::Recordset& header, ado::Recordset& lines) {
+    LoadSlipProjects(call_, projects_, header, lines);
+    if (!CheckMasters(call_, projects_, header, lines, kind86_))
+      framework::RaiseStep(call_.errorText, NJUCREG_E_MST_NOT_EXIST,
+                           "存在しないマスターが入力されました。");
+  }
+
+ private:
+  const OrderCall& call_;
+  const bool kind86_;
+  const int16_t kind_;
+  framework::CProgramLock lock_;  // released on every way out
+  framework::CPJManager projects_;
+};
+
+StockChange Stock(const SlipWrite& slip, int16_t kind, StockDirection direction,
+                  StockOperation operation) {
+  return {kind, slip.programClass, slip.vendorType, direction, operation};
+}
+
+}  // namespace
+
+ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
+                             bool updateJournalNumber) {
+  SlipRoad road(call, slip);
+  ado::Recordset& client = *slip.header;
+  client.MoveFirst();
+  road.RequireDate(LongValue(client, "NJuchYmd1"));
+  road.RequireMasters(client, *slip.lines);
+  client.MoveFirst();
+
+  const ado::RecordsetPtr header =
+      BuildHeaderRecord(call,
+                        {road.kind(), updateJournalNumber, slip.programClass, slip.vendorType,
+                         road.kind86(), slip.callerName},
+                        client);
+  const ado::RecordsetPtr lines = MakeDetailRecordset(
+      call, {road.kind(), slip.programClass, slip.vendorType}, *header, *slip.lines);
+  InsertHeaderRecord(call, *header, *lines);
+  InsertDetailRecords(call, *lines);
+  header->MoveFirst();
+  UpdateStock(call, Stock(slip, road.kind(), StockDirection::Apply, StockOperation::InsertOrDelete),
+              *header, *lines);
+  header->MoveFirst();
+  return header;
+}
+
+void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
+  SlipRoad road(call, slip);
+  const auto writer =
+      call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+
+  const ado::RecordsetPtr storedHeader =
+      framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
+          .Equal("NJuchID", com::Variant(slipId))
+          .Equal("NJuchDkbn", com::Variant(road.kind()))
+          .Open(call.userContext, 3, 3, 3);
+  if (storedHeader->IsEOF())
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
+  if (LongValue(*storedHeader, "NJuchCheckDate") != 0)
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
+                         "承認済みの伝票のため削除、修正はできません。");
+  if (LongValue(*storedHeader, "NJuchCloseDate") != 0)
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
+                         "取消済みの伝票のため削除、修正はできません。");
+  const ado::RecordsetPtr storedLines =
+      framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
+          .Equal("NJucdDkbn", com::Variant(road.kind()))
+          .Equal("NJucdNHedID", com::Variant(LongValue(*storedHeader, "NJuchID")))
+          .SortBy("NJucdEda")
+          .Open(call.userContext, 3, 3, 3);
+
+  ado::Recordset& client = *slip.header;
+  client.MoveFirst();
+  road.RequireDate(LongValue(client, "NJuchYmd1"));
+  road.RequireDate(LongValue(*storedHeader, "NJuchYmd1"));
+  road.RequireMasters(client, *slip.lines);
+  client.MoveFirst();
+
+  UpdateStock(call, Stock(slip, road.kind(), StockDirection::Revert, StockOperation::Update),
+              *storedHeader, *storedLines);
+
+  const ado::RecordsetPtr header = BuildHeaderRecord(
+      call,
+      {road.kind(), false, slip.programClass, slip.vendorType, road.kind86(), slip.callerName},
+      client);
+  header->MoveFirst();
+  header->SetValue("NJuchID", com::Variant(LongValue(*storedHeader, "NJuchID")));
+  header->Update();
+  const ado::RecordsetPtr lines = MakeDetailRecordset(
+      call, {road.kind(), slip.programClass, slip.vendorType}, *header, *slip.lines);
+
+  // The built lines take the ids of the client lines they come from (an empty tax line made
+  // none), and the slip is done when every line but the tax lines is.
+  bool complete = true;
+  ado::Recordset& clientLines = *slip.lines;
+  clientLines.MoveFirst();
+  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+    while (!clientLines.IsEOF() && IsEmptyTaxLine(clientLines))
+      clientLines.MoveNext();
+    if (clientLines.IsEOF())
+      break;
+    lines->SetValue("NJucdID", com::Variant(LongValue(clientLines, "NJucdID")));
+    lines->SetValue("NJucdNHedID", com::Variant(LongValue(*header, "NJuchID")));
+    lines->Update();
+    if (ShortValue(*lines, "NJucdMkbn") != kTaxLine && ShortValue(*lines, "NJucdSumiFlg") == 0)
+      complete = false;
+    clientLines.MoveNext();
+  }
+  header->MoveFirst();
+  header->SetValue("NJuchDenku", com::Variant(static_cast<int16_t>(complete ? 1 : 0)));
+  header->Update();
+
+  storedHeader->MoveFirst();
+  framework::CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJuch,
+                                            &framework::GetNJuchFieldTable, writer.get(),
+                                            storedHeader.get(), header.get());
+  UpdateDetailRecords(call, *lines, *storedLines);
+  header->MoveFirst();
+  UpdateStock(call, Stock(slip, road.kind(), StockDirection::Apply, StockOperation::Update),
+              *header, *lines);
+}
+
+}  // namespace nuvnjucregist::regist

@@ -1,0 +1,40 @@
+// What an order slip does to the stock table: the whole slip handed to the stock balance
+// component to apply (an insert, the new side of an update, a withdrawn close) or revert (the
+// stored side of an update, a delete, a close), and for a purchase order made from an estimate one
+// arrangement correction per line.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/com/HResult.h"
+
+namespace ado {
+class Recordset;
+}
+
+namespace nuvnjucregist {
+
+struct OrderCall;
+
+namespace regist {
+
+enum class StockDirection : int16_t { Revert = 0, Apply = -1 };
+enum class StockOperation : int16_t { InsertOrDelete = 0, Update = 1, Close = 2 };
+
+struct StockChange {
+  int16_t slipKind = 0;  // 80 or 85 (a kind-86 slip as 85)
+  std::string_view programClass;
+  int16_t vendorType = 0;
+  StockDirection direction = StockDirection::Apply;
+  StockOperation operation = StockOperation::InsertOrDelete;
+};
+
+// Applies or reverts the slip (`header` at its current row, `lines` as the caller prepared them)
+// in the stock table. Answers the last component call's code; NJUCREG_E_CREATE_IF when the stock
+// component cannot be created; a failing call is raised as its COM error.
+com::HRESULT UpdateStock(const OrderCall& call, const StockChange& change, ado::Recordset& header,
+                         ado::Recordset& lines);
+
+}  // namespace regist
+}  // namespace nuvnjucregist
