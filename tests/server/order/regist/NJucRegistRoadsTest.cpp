@@ -11,6 +11,7 @@
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/tables/OrderSlipTableComponent.h"
+#include "platform/database/Names.h"
 
 namespace {
 
@@ -36,8 +37,9 @@ class OrderRoads : public njuc_test::OrderMastersTest {
       text += std::string(table) + ":\n";
       while (rows.Step()) {
         for (int i = 0; i < rows.ColumnCount(); ++i) {
-          // A stock row's update stamp records when it last changed, not what it holds.
-          if (rows.ColumnName(i) == "NZmsUpdateTime")
+          // A stock row's update stamp records when it last changed, not what it holds. (PostgreSQL
+          // answers names in lower case.)
+          if (database::LowerName(rows.ColumnName(i)) == "nzmsupdatetime")
             continue;
           const com::Variant value = rows.Get(i);
           text += value.IsNull() ? std::string("NULL") : value.ToText();

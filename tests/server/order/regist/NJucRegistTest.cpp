@@ -39,7 +39,7 @@ class OrderRegist : public njuc_test::OrderTest {
   static std::string Note(int32_t lineId) {
     return Value(
                "SELECT NJucdFusenFlag || '|' || NJucdFusenString || '|' || "
-               "IFNULL(NJucdProgramClass, '') FROM NJucd WHERE NJucdID = " +
+               "COALESCE(NJucdProgramClass, '') FROM NJucd WHERE NJucdID = " +
                std::to_string(lineId))
         .ToText();
   }
