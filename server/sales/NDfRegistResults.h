@@ -31,5 +31,8 @@ enum NDFREGHRESULTS : com::HRESULT {
 // Returned by the approval methods although the enumeration does not declare it: the journal
 // slip's creator and the approving user are the same.
 constexpr com::HRESULT NDFREG_E_SAME_JOURNAL_USER = com::MakeHResult(0x80040222);
+// The approver lacks a right the approval needs, or is not the caller. The same code: a refusal
+// of rights, which no retry changes (unlike NDFREG_E_PRG_LOCK).
+constexpr com::HRESULT NDFREG_E_APPROVE_RIGHT = NDFREG_E_SAME_JOURNAL_USER;
 
 }  // namespace nuvndfregist

@@ -15,7 +15,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/TextNormalizer.h"
+#include "server/framework/ApproverCheck.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
@@ -52,32 +52,17 @@ bool IsCurrent(const OrderCall& call, const com::Variant* given, const com::Vari
 }
 
 std::string FindUser(const OrderCall& call, std::string_view userId) {
-  // The id is only compared, whatever it holds.
   const auto users = call.Create<components::ISystemUser>(components::kClsidSystemUserComponent);
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(users->GetUsers(rows));
-  std::string found;
-  if (rows) {
-    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      const com::Variant id = rows->GetValue("SysUserID");
-      if (id.vt() == com::VT_BSTR && id.bstr() == userId) {
-        found = id.bstr();
-        break;
-      }
-    }
-  }
+  std::string found = framework::FindSystemUser(*users, userId);
   if (found.empty())
     framework::RaiseStep(call.errorText, NJUCREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
-  nuvtools::NormalizeInPlace(found, nuvtools::kNormalizeTrim);
   return found;
 }
 
 bool CallerMay(const OrderCall& call, const std::string& userId, std::string_view callerName,
                int16_t storedKind, const std::string& storedUser, int32_t right) {
   // Acting in another user's name is no right of the caller's.
-  std::string caller(callerName);
-  nuvtools::NormalizeInPlace(caller, nuvtools::kNormalizeTrim);
-  if (userId != caller)
+  if (!framework::IsCallersAccount(userId, callerName))
     return false;
   const auto identity =
       call.Create<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);

@@ -1,5 +1,7 @@
 #include "server/sales/regist/NDfRegist.h"
 
+#include "platform/tools/NumericValues.h"
+
 #include <exception>
 #include <new>
 #include <optional>
@@ -7,6 +9,7 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/complus/CallScope.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/MethodArguments.h"
 #include "server/framework/StepFailure.h"
@@ -138,22 +141,52 @@ com::HRESULT CNDfRegist::DeleteTaxAdjust2(int16_t, int32_t, int32_t, int32_t, st
   return RunFrame("DeleteTaxAdjust2", [&]() -> com::HRESULT { NotBuiltYet("DeleteTaxAdjust2"); });
 }
 
-com::HRESULT CNDfRegist::ApproveDenpyo(std::string_view, int16_t, int16_t, int32_t,
-                                       std::string_view) {
-  return RunFrame("ApproveDenpyo", [&]() -> com::HRESULT { NotBuiltYet("ApproveDenpyo"); });
+com::HRESULT CNDfRegist::ApproveDenpyo(std::string_view, int16_t nNDfhDkbn, int16_t vbApprove,
+                                       int32_t lNDfhID, std::string_view bstrUserID) {
+  return RunFrame("ApproveDenpyo", [&] {
+    const std::string caller = GetOriginalCallerName();
+    regist::ApprovalRequest request{nNDfhDkbn, vbApprove != 0, lNDfhID, bstrUserID, caller};
+    request.olderForm = true;
+    return ApproveSlip(request, nullptr);
+  });
 }
 
-com::HRESULT CNDfRegist::ApproveDenpyo2(std::string_view, int16_t, int16_t, int32_t,
-                                        std::string_view, std::string_view, std::string_view,
-                                        int16_t) {
-  return RunFrame("ApproveDenpyo2", [&]() -> com::HRESULT { NotBuiltYet("ApproveDenpyo2"); });
+com::HRESULT CNDfRegist::ApproveDenpyo2(std::string_view, int16_t nNDfhDkbn, int16_t vbApprove,
+                                        int32_t lNDfhID, std::string_view bstrUserID,
+                                        std::string_view bstrComputerName,
+                                        std::string_view bstrProgramClass, int16_t nVendorType) {
+  return RunFrame("ApproveDenpyo2", [&] {
+    const std::string caller = GetOriginalCallerName();
+    return ApproveSlip({nNDfhDkbn, vbApprove != 0, lNDfhID, bstrUserID, caller, bstrComputerName,
+                        bstrProgramClass, nVendorType},
+                       nullptr);
+  });
 }
 
-com::HRESULT CNDfRegist::ApproveDenpyo3(std::string_view, int16_t, int16_t, int32_t,
-                                        std::string_view, std::string_view, std::string_view,
-                                        int16_t, com::IDispatch** ppBusinessResult) {
+com::HRESULT CNDfRegist::ApproveDenpyo3(std::string_view, int16_t nNDfhDkbn, int16_t vbApprove,
+                                        int32_t lNDfhID, std::string_view bstrUserID,
+                                        std::string_view bstrComputerName,
+                                        std::string_view bstrProgramClass, int16_t nVendorType,
+                                        com::IDispatch** ppBusinessResult) {
   ClearOut(ppBusinessResult);
-  return RunFrame("ApproveDenpyo3", [&]() -> com::HRESULT { NotBuiltYet("ApproveDenpyo3"); });
+  ado::RecordsetPtr result;
+  // A refusal answers S_OK with its business result; its code still votes to abort.
+  const com::HRESULT hr = RunFrame("ApproveDenpyo3", [&] {
+    RequireOut(ppBusinessResult, "ppBusinessResult");
+    const std::string caller = GetOriginalCallerName();
+    return ApproveSlip({nNDfhDkbn, vbApprove != 0, lNDfhID, bstrUserID, caller, bstrComputerName,
+                        bstrProgramClass, nVendorType},
+                       &result);
+  });
+  // Only the business result of the call's own answer goes out, never one made before a later
+  // failure.
+  if (!result ||
+      (com::FAILED(hr) &&
+       (result->MoveFirst(), result->IsEOF() || nuvtools::LongValue(*result, "HResult") != hr)))
+    return hr;
+  result->MoveFirst();
+  *ppBusinessResult = result.Detach();
+  return com::S_OK;
 }
 
 com::HRESULT CNDfRegist::UpdateArrivalDate(int16_t, int32_t, int32_t, std::string_view,

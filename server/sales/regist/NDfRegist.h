@@ -41,6 +41,7 @@
 //                              and shipment slips the slip was made from
 //   NDfRegistApprovalStock     UpdateStockForOrderLines, UpdateStockForShipmentLines: what an
 //                              approval hands the stock update
+//   NDfRegistApproval          ApproveSlip: the approval bodies of ApproveDenpyo(2, 3)
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -72,6 +73,7 @@
 #include "server/framework/PJManager.h"
 #include "server/sales/NDfRegistInterface.h"
 #include "server/sales/common/SalesMasterRows.h"
+#include "server/sales/regist/NDfRegistApproval.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 
@@ -377,6 +379,11 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
                                            ado::Recordset* shipmentLines, int16_t slipState,
                                            std::string_view programClass, int16_t vendorType,
                                            int16_t stockSwitch, bool afterStep);
+
+  // ---- Approval (NDfRegistApproval) ----------------------------------------------------------
+  // Raise mode with `result` null, result mode otherwise (regist::ApproveSlip).
+
+  com::HRESULT ApproveSlip(const regist::ApprovalRequest& request, ado::RecordsetPtr* result);
 
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business

@@ -422,4 +422,11 @@ com::HRESULT CNDfRegist::UpdateStockForShipmentLines(
                                              vendorType, stockSwitch, afterStep);
 }
 
+// ---- Approval ----------------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::ApproveSlip(const regist::ApprovalRequest& request,
+                                     ado::RecordsetPtr* result) {
+  return regist::ApproveSlip(Call(), *this, request, result);
+}
+
 }  // namespace nuvndfregist

@@ -186,16 +186,6 @@ TEST_F(RegistFrame, RoadsNotBuiltYetFailWithNotImplementedAndWriteNothing) {
        [&](com::IDispatch**) {
          return r.DeleteTaxAdjust2(50, 20240401, 20240430, 1001, "PC1", "J6360", 0, -1, "");
        }},
-      {"ApproveDenpyo", false,
-       [&](com::IDispatch**) { return r.ApproveDenpyo("", 50, -1, 1, "tanaka"); }},
-      {"ApproveDenpyo2", false,
-       [&](com::IDispatch**) {
-         return r.ApproveDenpyo2("", 50, -1, 1, "tanaka", "PC1", "J6360", 0);
-       }},
-      {"ApproveDenpyo3", true,
-       [&](com::IDispatch** out) {
-         return r.ApproveDenpyo3("", 50, -1, 1, "tanaka", "PC1", "J6360", 0, out);
-       }},
       {"UpdateArrivalDate", true,
        [&](com::IDispatch** out) {
          return r.UpdateArrivalDate(50, 1, 20240520, "PC1", "J6360", 0, "", out);

@@ -1,0 +1,35 @@
+#include "server/framework/ApproverCheck.h"
+
+#include "platform/ado/Recordset.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/tools/TextNormalizer.h"
+#include "server/framework/ComFailure.h"
+
+namespace framework {
+
+std::string FindSystemUser(components::ISystemUser& users, std::string_view userId) {
+  ado::RecordsetPtr rows;
+  CheckComResult(users.GetUsers(rows));
+  std::string found;
+  if (rows) {
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      const com::Variant id = rows->GetValue("SysUserID");
+      if (id.vt() == com::VT_BSTR && id.bstr() == userId) {
+        found = id.bstr();
+        break;
+      }
+    }
+  }
+  nuvtools::NormalizeInPlace(found, nuvtools::kNormalizeTrim);
+  return found;
+}
+
+bool IsCallersAccount(std::string_view approver, std::string_view callerName) {
+  std::string caller(callerName);
+  std::string named(approver);
+  nuvtools::NormalizeInPlace(caller, nuvtools::kNormalizeTrim);
+  nuvtools::NormalizeInPlace(named, nuvtools::kNormalizeTrim);
+  return !named.empty() && named == caller;
+}
+
+}  // namespace framework

@@ -1,0 +1,529 @@
+#include "server/sales/regist/NDfRegistApproval.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/JournalInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/resource/MessageCatalogue.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/TextNormalizer.h"
+#include "server/framework/ApproverCheck.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/MethodArguments.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/NDfReadInterface.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCall.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using framework::ComponentQuery;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int32_t kApprovedText = 5893;
+constexpr int32_t kWithdrawnText = 5894;
+constexpr int32_t kMayApprove = 2;
+constexpr int32_t kClosedShipment = 18680908;  // an end flag holding a date: the shipment is closed
+
+constexpr std::string_view kNoRight = "伝票を承認(承認解除)する権限がありません。";
+constexpr std::string_view kNoJournalRight =
+    "連動する仕訳伝票を承認(承認解除)する権限がありません。";
+constexpr std::string_view kSameJournalUser =
+    "連動する仕訳伝票の作成ユーザーと承認ユーザーが同じときは承認(承認解除)できません。";
+
+// What each slip kind takes from the company settings row and the program its rights belong to.
+struct KindSettings {
+  std::string_view closingDate;  // empty: the kind has no closing date
+  std::string_view approvalMode;
+  int32_t program = 0;
+};
+
+KindSettings SettingsOf(int16_t kind) {
+  switch (kind) {
+    case 10:
+      return {"CompLastDenCloseDateShiire", "CompLastDenApproveModeShiire", 21};
+    case 20:
+      return {"CompLastDenCloseDateShiharai", "CompLastDenApproveModeShiharai", 22};
+    case 30:
+      return {"", "CompLastDenApproveModeSyukka", 23};
+    case 50:
+      return {"CompLastDenCloseDateUri", "CompLastDenApproveModeUriage", 12};
+    case 60:
+      return {"CompLastDenCloseDateNyukin", "CompLastDenApproveModeNyukin", 13};
+    case 70:
+      return {"", "CompLastDenApproveModeFurikae", 25};
+    default:
+      return {};
+  }
+}
+
+bool IsJournalKind(int16_t kind) {
+  return kind == 10 || kind == 20 || kind == 50 || kind == 60;
+}
+
+std::string Text(ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
+}
+
+std::string Normalized(std::string text) {
+  nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeTrim);
+  return text;
+}
+
+// The linked journal slip's row as the approval reads it.
+struct JournalRow {
+  bool found = false;
+  std::string checkUser;
+  int32_t checkDate = 0;
+  int16_t conditionClass = 0;
+  std::string inputUser;
+};
+
+JournalRow ReadJournal(const RegistCall& call, components::IMasterQuery& journals, int32_t id) {
+  const ado::RecordsetPtr row = ComponentQuery::Master(journals, components::kQueryJournalSlips)
+                                    .Equal("DfhID", com::Variant(id))
+                                    .Open(call.userContext, 3, 3, 1);
+  if (row->IsEOF())
+    return {};
+  return {true, Normalized(Text(*row, "DfhCheckUserID")), LongValue(*row, "DfhCheckDate"),
+          ShortValue(*row, "DfhConditionClass"), Text(*row, "DfhInputUserID")};
+}
+
+class Approval {
+ public:
+  Approval(const RegistCall& call, CNDfRegist& self, const ApprovalRequest& request,
+           ado::RecordsetPtr* result)
+      : call_(call), self_(self), request_(request), result_(result) {}
+
+  com::HRESULT Run();
+
+ private:
+  // A refusal as the mode wants it: thrown in raise mode, else the business result and its code.
+  com::HRESULT Refuse(com::HRESULT hr, std::string_view text) {
+    return self_.MakeBusinessResult(result_ == nullptr, text, hr, result_);
+  }
+  [[noreturn]] void Raise(com::HRESULT hr, std::string_view text) {
+    RaiseStep(call_.errorText, hr, text);
+  }
+  bool Rights(const std::string& user, int32_t program, const std::string& storedUser) {
+    int32_t rights = 0;
+    framework::CheckComResult(identity_->GetRights(user, program, storedUser, rights));
+    return (rights & kMayApprove) != 0;
+  }
+  // A closed source slip (order or shipment) forbids a withdrawal that makes the slip unreflected.
+  bool SourceClosed();
+  com::HRESULT ApproveJournals(int16_t flag);
+  void OlderFormJournals(int16_t flag);
+  com::HRESULT StampOffsetSlip(int16_t flag, int16_t mode);
+  com::HRESULT Reflect(int16_t newState);
+
+  const RegistCall& call_;
+  CNDfRegist& self_;
+  const ApprovalRequest& request_;
+  ado::RecordsetPtr* result_;
+
+  com::ComPtr<components::ISlipState> stamps_;
+  com::ComPtr<components::ITableQueryFactory> slips_;
+  com::ComPtr<components::IUserIdentityLookup> identity_;
+  com::ComPtr<components::IMasterQuery> company_;
+  com::ComPtr<components::IMasterQuery> journals_;
+  com::ComPtr<components::IJournalApprovalEx> journalApproval_;
+  com::ComPtr<INUVONDfRead> reader_;
+
+  ado::RecordsetPtr header_;
+  ado::RecordsetPtr details_;
+  ado::RecordsetPtr settings_;
+  std::string approver_;  // U
+  JournalRow journal_;    // the first linked journal slip's row
+  int32_t journalId_ = 0;
+  int32_t journalId2_ = 0;
+  std::string programClass_;
+  int16_t vendorType_ = 0;
+};
+
+com::HRESULT Approval::Run() {
+  const int16_t kind = request_.slipKind;
+  self_.orderLineMap().clear();
+
+  stamps_ = CreateComponent<components::ISlipState>(components::kClsidSalesSlipTableComponent,
+                                                    call_.errorText);
+  slips_ = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidSalesSlipTableComponent, call_.errorText);
+  identity_ = CreateComponent<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup,
+                                                               call_.errorText);
+  company_ = CreateComponent<components::IMasterQuery>(components::kClsidCompanySettingsComponent,
+                                                       call_.errorText);
+  journals_ = CreateComponent<components::IMasterQuery>(components::kClsidJournalSlipQueryComponent,
+                                                        call_.errorText);
+  if (!request_.olderForm) {
+    journalApproval_ = CreateComponent<components::IJournalApprovalEx>(
+        components::kClsidJournalApprovalExComponent, call_.errorText);
+  }
+  reader_ = CreateComponent<INUVONDfRead>(kClsidNUVONDfRead, call_.errorText);
+
+  // The slip as stored now.
+  com::Variant rights, state, journalState, headerValue, detailValue;
+  const com::HRESULT read = reader_->GetNDenpyo(0, request_.slipId, kind, &rights, &state,
+                                                &journalState, &headerValue, &detailValue);
+  if (read == NDFREG_E_RSCOUNT) {
+    com::GetErrorInfo();
+    return Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  }
+  if (com::FAILED(read))
+    throw framework::StepFailure(read);
+  header_ = framework::RecordsetArgument(headerValue.dispatch().get());
+  details_ = framework::RecordsetArgument(detailValue.dispatch().get());
+  if (!header_ || !details_)
+    Raise(NDFREG_E_HEAD_INFO, kHeaderInfoMessage);
+  const int32_t stateWord = state.vt() == com::VT_I4 ? state.i4() : 0;
+  if (header_->IsEOF() || (stateWord & kStateDeletedVersion) != 0)
+    return Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  if ((stateWord & kStatePast) != 0)
+    return Refuse(NDFREG_E_HEAD_INFO, "過去データに移動された伝票の承認(承認解除)はできません。");
+
+  const int32_t slipDate = LongValue(*header_, "NDfhYmd1");
+  if (IsJournalKind(kind) && !self_.CheckJournalCloseDate(slipDate))
+    return Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
+
+  settings_ = ComponentQuery::Master(*company_, components::kQueryCompanySettings)
+                  .Open(call_.userContext, 3, 3, 1);
+  const KindSettings kindSettings = SettingsOf(kind);
+  if (IsJournalKind(kind) && LongValue(*settings_, kindSettings.closingDate) >= slipDate)
+    return Refuse(NDFREG_E_INVALID_DATE, "伝票日付が伝票締切日以前の日付です。");
+
+  const int16_t slipClass = ShortValue(*header_, "NDfhDenku");
+  if (kind == 50 && slipClass == 5 && request_.approve)
+    return Refuse(NDFREG_E_HEAD_INFO, "伝区が「仮納品」の売上伝票の承認はできません。");
+
+  const int16_t conditionClass = ShortValue(*header_, "NDfhConditionClass");
+  const int32_t checkDate = LongValue(*header_, "NDfhCheckDate");
+  const std::string checkUser = Text(*header_, "NDfhCheckUserID");
+  journalId_ = LongValue(*header_, "NDfhDfhID");
+  journalId2_ = LongValue(*header_, "NDfhDfhID2");
+  programClass_ = Text(*header_, "NDfhProgramClass");
+  vendorType_ = ShortValue(*header_, "NDfhVendorType");
+  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
+  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
+  const int32_t offsetId = LongValue(*header_, "NDfhNMithID");
+
+  if ((kind == 20 || kind == 60) && offsetId == 0) {
+    for (details_->MoveFirst(); !details_->IsEOF(); details_->MoveNext()) {
+      if (ShortValue(*details_, "NDfKu") == 4)
+        return Refuse(NDFREG_E_DITL_INFO, "自動作成された相殺伝票の承認(承認解除)はできません。");
+    }
+  }
+  if (conditionClass != 0 && conditionClass != 1)
+    Raise(NDFREG_E_HEAD_INFO, "伝票の状態が不正です。");
+  if (request_.approve && checkDate != 0)
+    return Refuse(NDFREG_E_HEAD_INFO, "伝票は既に承認されています。");
+  if (!request_.approve && checkDate == 0)
+    return Refuse(NDFREG_E_HEAD_INFO, "伝票は既に承認解除されています。");
+
+  const auto users = CreateComponent<components::ISystemUser>(components::kClsidSystemUserComponent,
+                                                              call_.errorText);
+  approver_ = framework::FindSystemUser(*users, request_.userId);
+  if (approver_.empty())
+    Raise(NDFREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
+
+  const int16_t mode = ShortValue(*settings_, kindSettings.approvalMode);
+  int16_t linkCheck = ShortValue(*settings_, "CompLastNDenLinkCheckMode");
+  const int16_t approveUserMode = ShortValue(*settings_, "CompLastApproveUserMode");
+  int16_t journalFlag = 0;
+  bool journalApproval = false;
+
+  // The linked journal slips to consider and whether they are approved (J).
+  const bool hasJournals = IsJournalKind(kind) && slipClass != 5 && slipClass != 6;
+  int32_t journalDates = 0;
+  if (hasJournals) {
+    journal_ = ReadJournal(call_, *journals_, journalId_);
+    if (journal_.found)
+      journalDates = journal_.checkDate;
+    else
+      linkCheck = 1;
+    const JournalRow second = ReadJournal(call_, *journals_, journalId2_);
+    if (second.found) {
+      if (request_.approve)
+        journalDates |= second.checkDate;
+      else if (second.checkDate == 0)
+        journalDates = 0;
+      if (linkCheck == 1)
+        linkCheck = ShortValue(*settings_, "CompLastNDenLinkCheckMode");
+    }
+  }
+
+  if (!request_.approve && mode == 1 && !request_.olderForm && SourceClosed()) {
+    return Refuse(NDFREG_E_DITL_INFO,
+                  "基となる伝票が取消処理されているときは未反映状態にする承認解除はできません。");
+  }
+
+  // Only the caller approves in its own name.
+  const bool callerIsApprover = framework::IsCallersAccount(approver_, request_.callerName);
+  const bool withJournals = linkCheck == 0 && hasJournals;
+  int16_t newState = 1;
+  int32_t newDate = 0;
+  std::string newApprover;
+  if (request_.approve) {
+    if (conditionClass == 0 &&
+        !self_.CheckOrderRemain(header_.get(), details_.get(), false, false, nullptr)) {
+      if (kind == 50)
+        return Refuse(NDFREG_E_DITL_INFO,
+                      "承認済み受注伝票において受注残以上の数の登録はできません。");
+      if (kind == 10)
+        return Refuse(NDFREG_E_DITL_INFO,
+                      "承認済み発注伝票において発注残以上の数の登録はできません。");
+    }
+    if (!request_.olderForm &&
+        !self_.CheckShipmentRemain(header_.get(), details_.get(), false, false, nullptr))
+      return Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
+    if (!callerIsApprover || !Rights(approver_, kindSettings.program, ""))
+      return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
+    if (withJournals) {
+      if (journalDates != 0)
+        return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認されています。");
+      if (!Rights(approver_, 0, ""))
+        return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
+      if (self_.IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0)
+        return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
+      journalApproval = true;
+      journalFlag = -1;
+    }
+    newState = 1;
+    newDate = nuvtools::Today();
+    newApprover = approver_;
+  } else {
+    if (!callerIsApprover || !Rights(approver_, kindSettings.program, checkUser))
+      return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
+    if (withJournals) {
+      if (journalDates == 0)
+        return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認解除されています。");
+      if (!Rights(approver_, 0, journal_.checkUser))
+        return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
+      if (self_.IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0)
+        return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
+      journalApproval = true;
+      journalFlag = 0;
+    }
+    newState = mode == 0 ? 1 : 0;
+  }
+
+  com::HRESULT hr = com::S_OK;
+  if (!request_.olderForm) {
+    if (journalApproval) {
+      hr = ApproveJournals(journalFlag);
+      if (hr != com::S_OK)
+        return hr;
+    } else if (result_ != nullptr) {
+      self_.MakeBusinessResult(
+          false, nvoresource::MessageText(request_.approve ? kApprovedText : kWithdrawnText),
+          com::S_OK, result_);
+    }
+  }
+
+  framework::CheckComResult(stamps_->SetApprovalStamp(call_.userContext, request_.slipId,
+                                                      newApprover, newDate, newState));
+  if ((kind == 20 || kind == 60) && offsetId != 0) {
+    framework::CheckComResult(
+        stamps_->SetApprovalStamp(call_.userContext, offsetId, newApprover, newDate, newState));
+    if (!request_.olderForm) {
+      hr = StampOffsetSlip(journalFlag, mode);
+      if (com::FAILED(hr))
+        return hr;
+    }
+  }
+
+  // The slip's effect moves only when its condition class changes.
+  if ((conditionClass == 0 && newState == 1) || (conditionClass == 1 && newState == 0)) {
+    hr = Reflect(newState);
+    if (com::FAILED(hr))
+      return hr;
+  }
+  if (request_.olderForm && journalApproval)
+    OlderFormJournals(journalFlag);
+  return hr;
+}
+
+bool Approval::SourceClosed() {
+  const int16_t kind = request_.slipKind;
+  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
+  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
+  if (kind == 50 && shipmentId != 0) {
+    const auto shipments = CreateComponent<components::ITableQueryFactory>(
+        components::kClsidShipmentSlipTableComponent, call_.errorText);
+    if (ComponentQuery::Count(*shipments, database::kTableNSykh)
+            .Equal("NSykhDkbn", com::Variant(int16_t{25}))
+            .Equal("NSykhID", com::Variant(shipmentId))
+            .LowerBound("NSykhDenpEndDateFlg", com::Variant(kClosedShipment), -1)
+            .OpenCount(call_.userContext, 3, 3, 1) >= 1)
+      return true;
+  }
+  if ((kind == 50 || kind == 10) && orderId != 0) {
+    const auto orders = CreateComponent<components::ITableQueryFactory>(
+        components::kClsidOrderSlipTableComponent, call_.errorText);
+    if (ComponentQuery::Count(*orders, database::kTableNJuch)
+            .Equal("NJuchDkbn", com::Variant(static_cast<int16_t>(kind == 50 ? 80 : 85)))
+            .Equal("NJuchID", com::Variant(orderId))
+            .NotEqual("NJuchCloseDate", com::Variant(int32_t{0}))
+            .OpenCount(call_.userContext, 3, 3, 1) >= 1)
+      return true;
+  }
+  return false;
+}
+
+com::HRESULT Approval::ApproveJournals(int16_t flag) {
+  const std::string computer(request_.computerName);
+  const std::string program(request_.programClass);
+  std::vector<int32_t> ids = {journalId_};
+  if (journalId2_ != 0)
+    ids.push_back(journalId2_);
+  for (const int32_t id : ids) {
+    if (result_ == nullptr) {
+      framework::CheckComResult(journalApproval_->Approve("", flag, id, approver_,
+                                                          journal_.conditionClass, computer,
+                                                          program, request_.vendorType));
+      continue;
+    }
+    ado::RecordsetPtr answer;
+    framework::CheckComResult(
+        journalApproval_->ApproveWithResult("", flag, id, approver_, journal_.conditionClass,
+                                            computer, program, request_.vendorType, answer));
+    if (!answer || (answer->MoveFirst(), answer->IsEOF()))
+      Raise(NDFREG_E_HEAD_INFO, "承認(承認解除)に失敗しました。");
+    const int32_t code = LongValue(*answer, "HResult");
+    if (code != 0)
+      return Refuse(static_cast<com::HRESULT>(code), Normalized(Text(*answer, "Message")));
+    *result_ = std::move(answer);
+  }
+  return com::S_OK;
+}
+
+void Approval::OlderFormJournals(int16_t flag) {
+  const auto journal = CreateComponent<components::IJournalApproval>(
+      components::kClsidJournalApprovalComponent, call_.errorText);
+  framework::CheckComResult(
+      journal->Approve("", flag, journalId_, approver_, journal_.conditionClass));
+  if (journalId2_ != 0) {
+    framework::CheckComResult(
+        journal->Approve("", flag, journalId2_, approver_, journal_.conditionClass));
+  }
+}
+
+com::HRESULT Approval::StampOffsetSlip(int16_t flag, int16_t mode) {
+  const int16_t offsetKind = request_.slipKind == 20 ? 60 : 20;
+  const ado::RecordsetPtr offset =
+      ComponentQuery::Rows(*slips_, database::kTableNDfh)
+          .Equal("NDfhID", com::Variant(LongValue(*header_, "NDfhNMithID")))
+          .Equal("NDfhDkbn", com::Variant(offsetKind))
+          .Open(call_.userContext, 3, 3, 3);
+  if (offset->IsEOF())
+    return com::S_OK;
+  if (ShortValue(*offset, "NDfhConditionClass") == 0 || (flag == 0 && mode == 1))
+    return self_.UpdateRelatedData(offset.get(), flag);
+  return com::S_OK;
+}
+
+com::HRESULT Approval::Reflect(int16_t newState) {
+  const int16_t kind = request_.slipKind;
+  const int16_t direction = newState == 1 ? -1 : 0;
+  const int16_t slipClass = ShortValue(*header_, "NDfhDenku");
+  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
+  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
+  if (kind == 70) {
+    // The transfer's receiving side is not built in this module yet: refuse rather than move
+    // only the issuing side.
+    Raise(com::E_NOTIMPL, "振替伝票の反映状態を変える承認(承認解除)はこの版ではできません。");
+  }
+
+  ado::RecordsetPtr orderHeader, orderLines, shipmentHeader, shipmentLines;
+  com::HRESULT hr = com::S_OK;
+  const bool linkKind = (kind == 10 || kind == 50) && slipClass != 7;
+  if (linkKind) {
+    const bool linked = request_.olderForm ? orderId != 0 : (orderId != 0 || shipmentId != 0);
+    if (linked) {
+      hr = self_.ApplyApprovalToLinkedSlips(request_.slipId, *header_, *details_, direction,
+                                            programClass_, vendorType_, orderHeader, orderLines,
+                                            shipmentHeader, shipmentLines);
+      if (com::FAILED(hr))
+        return hr;
+      if (shipmentHeader && shipmentLines) {
+        hr = self_.UpdateStockForShipmentLines(kind, header_.get(), details_.get(),
+                                               shipmentHeader.get(), shipmentLines.get(), newState,
+                                               programClass_, vendorType_, direction, false);
+      } else {
+        hr = self_.UpdateStockForOrderLines(kind, header_.get(), details_.get(), orderHeader.get(),
+                                            orderLines.get(), newState, programClass_, vendorType_,
+                                            direction, false);
+      }
+    } else {
+      hr = self_.UpdateStockBalance(kind, *header_, *details_, programClass_, vendorType_, 0);
+    }
+    if (com::FAILED(hr))
+      return hr;
+  }
+
+  header_->MoveFirst();
+  header_->SetValue("NDfhConditionClass", com::Variant(newState));
+  header_->Update();
+
+  switch (kind) {
+    case 10:
+    case 50: {
+      if (slipClass == 7)
+        break;
+      if (com::FAILED(hr = self_.UpdateRelatedData(header_.get(), direction)))
+        return hr;
+      const bool shipments = shipmentHeader && shipmentLines;
+      if (kind == 10
+              ? orderId != 0
+              : (request_.olderForm ? orderId != 0 && !shipments : !shipments && orderId != 0)) {
+        hr = self_.UpdateStockForOrderLines(kind, header_.get(), details_.get(), orderHeader.get(),
+                                            orderLines.get(), newState, programClass_, vendorType_,
+                                            direction, true);
+      } else if (kind == 50 && !request_.olderForm && shipments) {
+        hr = self_.UpdateStockForShipmentLines(kind, header_.get(), details_.get(),
+                                               shipmentHeader.get(), shipmentLines.get(), newState,
+                                               programClass_, vendorType_, direction, true);
+      } else if (kind == 10 || request_.olderForm || shipmentId == 0) {
+        hr = self_.UpdateStockBalance(kind, *header_, *details_, programClass_, vendorType_, -1);
+      }
+      if (com::FAILED(hr))
+        return hr;
+      hr = self_.WriteMonthlyTotals(kind, header_.get(), details_.get(), direction);
+      break;
+    }
+    case 20:
+    case 60:
+      hr = self_.UpdateRelatedData(header_.get(), direction);
+      break;
+    case 30:
+      hr = self_.UpdateStockBalance(kind, *header_, *details_, programClass_, vendorType_,
+                                    direction);
+      break;
+    default:
+      break;
+  }
+  return hr;
+}
+
+}  // namespace
+
+com::HRESULT ApproveSlip(const RegistCall& call, CNDfRegist& self, const ApprovalRequest& request,
+                         ado::RecordsetPtr* result) {
+  return Approval(call, self, request, result).Run();
+}
+
+}  // namespace nuvndfregist::regist
