@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <shared_mutex>
 #include <system_error>
 #include <unordered_map>
@@ -110,16 +111,92 @@ OverrideTable& Overrides() {
   return table;
 }
 
-HRESULT CreateFromModule(const CLSID& clsid, const IID& iid, void** out) {
-  const auto path =
-      win::Registry::GetString(kClassesRoot, ClassKey(clsid) + "\\InprocServer32", "");
-  if (!path)
-    throw ComError(REGDB_E_CLASSNOTREG, "class " + clsid.ToString() + " is not registered");
-  const LoadedModule& module = ModuleLoader::Load(*path);
-  const auto getClassObject = module.Function<DllGetClassObjectFn>("DllGetClassObject");
-  if (getClassObject == nullptr) {
-    throw ComError(CO_E_ERRORINDLL, "module " + module.path() + " has no DllGetClassObject");
+// What creating a class needs from the registry and its module, kept while the store is
+// unchanged: every object created would otherwise look its class up in the store again. Any
+// change to the store (a registration here or in another process) empties the cache whole.
+class ClassCache {
+ public:
+  // The module function that gives `clsid`'s factory. Throws ComError as creation reports it.
+  DllGetClassObjectFn GetClassObject(const CLSID& clsid) {
+    const uint64_t version = win::Registry::Version();
+    {
+      std::lock_guard lock(mutex_);
+      if (Current(version)) {
+        if (auto it = classes_.find(clsid); it != classes_.end())
+          return it->second;
+      }
+    }
+    // Loading runs the module's initializers, which may create objects: no lock held.
+    const auto path =
+        win::Registry::GetString(kClassesRoot, ClassKey(clsid) + "\\InprocServer32", "");
+    if (!path)
+      throw ComError(REGDB_E_CLASSNOTREG, "class " + clsid.ToString() + " is not registered");
+    const LoadedModule& module = ModuleLoader::Load(*path);
+    const auto getClassObject = module.Function<DllGetClassObjectFn>("DllGetClassObject");
+    if (getClassObject == nullptr) {
+      throw ComError(CO_E_ERRORINDLL, "module " + module.path() + " has no DllGetClassObject");
+    }
+    // Kept under the version read before the lookup: a change since makes the next call's
+    // version differ, which drops this entry with the rest.
+    std::lock_guard lock(mutex_);
+    if (Current(version))
+      classes_.insert_or_assign(clsid, getClassObject);
+    return getClassObject;
   }
+
+  // The CLSID a valid ProgID names, or nullopt when the store has none.
+  std::optional<CLSID> ClsidOf(std::string_view progId) {
+    const uint64_t version = win::Registry::Version();
+    std::string folded(progId);
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+    {
+      std::lock_guard lock(mutex_);
+      if (Current(version)) {
+        if (auto it = progIds_.find(folded); it != progIds_.end())
+          return it->second;
+      }
+    }
+    const auto text = win::Registry::GetString(kClassesRoot, std::string(progId) + "\\CLSID", "");
+    const auto clsid = text ? GUID::Parse(*text) : std::nullopt;
+    if (!clsid)
+      return std::nullopt;
+    std::lock_guard lock(mutex_);
+    if (Current(version))
+      progIds_.insert_or_assign(std::move(folded), *clsid);
+    return clsid;
+  }
+
+ private:
+  // REQUIRES: mutex_ held. Whether the entries belong to `version`, emptying them when an older
+  // version's; false when `version` is itself older than the entries (a racing caller).
+  bool Current(uint64_t version) {
+    if (version == version_)
+      return true;
+    if (version < version_)
+      return false;
+    classes_.clear();
+    progIds_.clear();
+    version_ = version;
+    return true;
+  }
+
+  std::mutex mutex_;
+  // Protected by mutex_: entries read while the store was at version_.
+  uint64_t version_ = 0;
+  std::unordered_map<CLSID, DllGetClassObjectFn> classes_;
+  std::unordered_map<std::string, CLSID> progIds_;  // by upper-cased ProgID
+};
+
+ClassCache& Classes() {
+  // Never destroyed, like the loaded modules: objects may still be created during static
+  // destruction.
+  static ClassCache* const cache = new ClassCache;
+  return *cache;
+}
+
+HRESULT CreateFromModule(const CLSID& clsid, const IID& iid, void** out) {
+  const auto getClassObject = Classes().GetClassObject(clsid);
   ComPtr<IClassFactory> factory;
   const HRESULT hr = getClassObject(clsid, IClassFactory::kIid, factory.put_void());
   if (FAILED(hr))
@@ -225,9 +302,7 @@ HRESULT ClsidFromProgId(std::string_view progId, CLSID& out) {
   return Guarded(GUID{}, REGDB_E_READREGDB, [&]() -> HRESULT {
     if (!IsValidProgId(progId))
       throw ComError(CO_E_CLASSSTRING, "invalid ProgID");
-    const std::string key = std::string(progId) + "\\CLSID";
-    const auto text = win::Registry::GetString(kClassesRoot, key, "");
-    const auto clsid = text ? GUID::Parse(*text) : std::nullopt;
+    const auto clsid = Classes().ClsidOf(progId);
     if (!clsid)
       throw ComError(CO_E_CLASSSTRING, "ProgID " + std::string(progId) + " is not registered");
     out = *clsid;

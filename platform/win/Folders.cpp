@@ -33,10 +33,14 @@ std::string HomeOfUser() {
 }  // namespace
 
 std::string NuvoHome() {
+  return CreatedFolder(NuvoHomePath());
+}
+
+std::string NuvoHomePath() {
   const char* home = std::getenv("NUVO_HOME");
   if (home != nullptr && *home != '\0')
-    return CreatedFolder(home);
-  return CreatedFolder(JoinPath(HomeOfUser(), ".nuvo"));
+    return home;
+  return JoinPath(HomeOfUser(), ".nuvo");
 }
 
 std::string DocumentsFolder() {

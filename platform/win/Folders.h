@@ -9,6 +9,8 @@ namespace win {
 // <NUVO_HOME>, created when missing. Read from the environment on every call, so a test that
 // sets NUVO_HOME gets its own.
 std::string NuvoHome();
+// The same path, without creating it: for readers, to whom a missing folder is an empty one.
+std::string NuvoHomePath();
 // The user's "Documents" folder: <NUVO_HOME>/Documents (created when missing).
 std::string DocumentsFolder();
 // The temporary folder: <NUVO_HOME>/Temp (created when missing), as GetTempPath.

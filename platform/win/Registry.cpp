@@ -110,8 +110,14 @@ class Store {
   template <class F>
   auto Read(F&& reader) {
     std::lock_guard lock(mutex_);
-    Refresh(Registry::FilePath());
+    Refresh(ReadPath());
     return reader(static_cast<const Tree&>(tree_));
+  }
+
+  uint64_t Version() {
+    std::lock_guard lock(mutex_);
+    Refresh(ReadPath());
+    return version_;
   }
 
   // `writer` changes the tree and says whether it changed anything; only then is the file
@@ -127,6 +133,7 @@ class Store {
         return false;
       // From here the tree may differ from the file until the rename succeeds.
       loaded_ = false;
+      ++version_;
       detail::UniqueFd written = detail::ReplaceFile(path, detail::RegistryText(tree_));
       Remember(path, written);
       return true;
@@ -147,6 +154,7 @@ class Store {
         return;
     }
     loaded_ = false;
+    ++version_;
     detail::UniqueFd fd;
     std::optional<std::string> text;
     try {
@@ -176,7 +184,12 @@ class Store {
     loaded_ = true;
   }
 
+  // Reading needs no folder: a missing one reads as an empty store, as a missing file does.
+  // Skipping NuvoHome's creation saves a file-system call on every read.
+  static std::string ReadPath() { return JoinPath(NuvoHomePath(), "registry.txt"); }
+
   std::mutex mutex_;
+  uint64_t version_ = 0;  // guarded by mutex_; bumped on every reload and rewrite
   // Guarded by mutex_: the tree as read from (or written to) the file `fd_` at `path_`. When
   // loaded_ is false the tree is not to be trusted and the next call rereads the file.
   bool loaded_ = false;
@@ -359,6 +372,10 @@ std::vector<RegistryValue> Registry::Values(RegistryRoot root, std::string_view 
     const Key* k = FindKey(tree, path);
     return k != nullptr ? k->values : std::vector<RegistryValue>{};
   });
+}
+
+uint64_t Registry::Version() {
+  return Store::Instance().Version();
 }
 
 std::string Registry::FilePath() {

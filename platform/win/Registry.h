@@ -68,6 +68,11 @@ class Registry {
 
   // The file behind the store: <NUVO_HOME>/registry.txt.
   static std::string FilePath();
+
+  // A number that changes whenever what the store holds may have changed: this process wrote,
+  // another process replaced the file, or NUVO_HOME names another folder. Checks the file as a
+  // read does, so callers that keep what they read compare it before trusting their copy.
+  static uint64_t Version();
 };
 
 // Several changes written at once: one lock and one rewrite of the file, which is flushed to disk

@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/com/ErrorInfo.h"
@@ -347,6 +350,51 @@ TEST_F(ClassRegistryTest, UnregisterModuleRemovesItsKeysAndNoOthers) {
   EXPECT_EQ(com::CreateInstance(nuvo_test_module::kClsidCounter, counter),
             com::REGDB_E_CLASSNOTREG);
   EXPECT_EQ(com::CreateInstance("NuvoTest.Counter.1", counter), com::CO_E_CLASSSTRING);
+  EXPECT_FALSE(counter);
+}
+
+// What creation learned from the store is kept between calls; another process changing the
+// store must still be seen on the very next creation.
+TEST_F(ClassRegistryTest, CreationSeesRegistrationsAnotherProcessWrites) {
+  const auto inChild = [](const std::function<HRESULT()>& change) {
+    const pid_t pid = fork();
+    if (pid == 0)
+      _exit(change() == com::S_OK ? 0 : 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  };
+  const auto create = [](ComPtr<ICounter>& out, bool byProgId) {
+    out = nullptr;
+    return byProgId ? com::CreateInstance("NuvoTest.Counter.1", out)
+                    : com::CreateInstance(nuvo_test_module::kClsidCounter, out);
+  };
+  RegisterTestModule();
+  ComPtr<ICounter> counter;
+  for (const bool byProgId : {false, true}) {
+    SCOPED_TRACE(byProgId ? "by ProgID" : "by CLSID");
+    EXPECT_EQ(create(counter, byProgId), com::S_OK);
+    EXPECT_EQ(create(counter, byProgId), com::S_OK);  // from what was kept
+  }
+
+  inChild([] { return com::UnregisterModule(kModulePath); });
+  EXPECT_EQ(create(counter, false), com::REGDB_E_CLASSNOTREG);
+  EXPECT_EQ(create(counter, true), com::CO_E_CLASSSTRING);
+
+  inChild([] { return com::RegisterModule(kModulePath); });
+  EXPECT_EQ(create(counter, false), com::S_OK);
+  EXPECT_EQ(create(counter, true), com::S_OK);
+
+  // The class moves to a module that is not there, and its ProgID to another class.
+  inChild([] {
+    return com::RegisterClasses("/elsewhere/libother.so",
+                                {{.clsid = nuvo_test_module::kClsidCounter, .description = "moved"},
+                                 {.clsid = kClsidStranger, .progId = "NuvoTest.Counter.1"}});
+  });
+  EXPECT_EQ(create(counter, false), com::CO_E_DLLNOTFOUND);
+  com::CLSID clsid;
+  ASSERT_EQ(com::ClsidFromProgId("NuvoTest.Counter.1", clsid), com::S_OK);
+  EXPECT_EQ(clsid, kClsidStranger);
   EXPECT_FALSE(counter);
 }
 
