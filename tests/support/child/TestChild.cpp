@@ -11,16 +11,26 @@
 //       as it gets it, then "done". A failed call says "failed <hr>".
 //   nuvo_test_child take-order-numbers <caller> <count>
 //       the same with the order slip registering class and order-received slip numbers (kind 80).
+//   nuvo_test_child insert-order-slips <caller> <count> <tag>
+//       creates the order slip registering class, says "ready", waits for the start line, then
+//       registers <count> order-received slips (kind 80) one call each, over the masters of the
+//       order tests (customer 1001, employee 1, department 101, product 501, warehouse 101,
+//       dated 2024-05-10). Slip i has 1 + i % 3 lines of amount 100 * (i + line); its summary is
+//       "<tag>-<i>" and its amount the sum of its lines'. Says each stored NJuchID, then "done".
 #include <cstdio>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
+#include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/Currency.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
 #include "platform/database/Transaction.h"
+#include "platform/schema/EmptyLayouts.h"
 #include "server/order/NJucRegistInterface.h"
 #include "server/sales/NDfRegistInterface.h"
 
@@ -64,6 +74,83 @@ int TakeNumbers(const std::string& caller, const char* progId, int count, Take t
   return 0;
 }
 
+// An order-received slip as a client builds it: the header and line recordsets of slip `index`.
+struct OrderSlip {
+  ado::RecordsetPtr header;
+  ado::RecordsetPtr lines;
+};
+
+OrderSlip MakeOrderSlip(const std::string& tag, int index) {
+  constexpr int16_t kKind = 80;
+  const auto money = [](int64_t units) { return com::Variant(com::Currency::Int(units)); };
+  OrderSlip slip;
+  if (com::FAILED(nuvschema::MakeNJuchRecordset(slip.header)) ||
+      com::FAILED(nuvschema::MakeNJucdRecordset(slip.lines)))
+    throw std::runtime_error("cannot make the slip's recordsets");
+  int64_t total = 0;
+  for (int line = 1; line <= 1 + index % 3; ++line) {
+    const int64_t amount = 100 * (index + line);
+    total += amount;
+    ado::Recordset& row = *slip.lines;
+    row.AddNew();
+    row.SetValue("NJucdID", com::Variant(int32_t{0}));
+    row.SetValue("NJucdDkbn", com::Variant(kKind));
+    row.SetValue("NJucdMkbn", com::Variant(int16_t{0}));
+    row.SetValue("NJucdNSmsmOldID", com::Variant(int32_t{501}));
+    row.SetValue("NJucdNEmsSoOldID", com::Variant(int32_t{101}));
+    for (const char* project : {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"})
+      row.SetValue(project, com::Variant(int32_t{0}));
+    row.SetValue("NJucdSuryo", money(index + line));
+    row.SetValue("NJucdTanka", money(100));
+    row.SetValue("NJucdKingaku", money(amount));
+    row.Update();
+  }
+  slip.lines->MoveFirst();
+  const std::pair<const char*, com::Variant> header[] = {
+      {"NJuchID", com::Variant(int32_t{0})},
+      {"NJuchDkbn", com::Variant(kKind)},
+      {"NJuchDenku", com::Variant(int16_t{0})},
+      {"NJuchKamoku", com::Variant(int16_t{0})},
+      {"NJuchYmd1", com::Variant(int32_t{20240510})},
+      {"NJuchYmd2", com::Variant(int32_t{20240510})},
+      {"NJuchDenno", com::Variant(int32_t{0})},
+      {"NJuchLink1OldID", com::Variant(int32_t{1001})},
+      {"NJuchNMithID", com::Variant(int32_t{0})},
+      {"NJuchTanOldID", com::Variant(int32_t{1})},
+      {"NJuchBmnOldID", com::Variant(int32_t{101})},
+      {"NJuchCykOldID", com::Variant(int32_t{0})},
+      {"NJuchPj2ID", com::Variant(int32_t{0})},
+      {"NJuchPj3ID", com::Variant(int32_t{0})},
+      {"NJuchTax", com::Variant(int16_t{1})},
+      {"NJuchFusenFlag", com::Variant(int16_t{0})},
+      {"NJuchTekmei", com::Variant(tag + "-" + std::to_string(index))},
+      {"NJuchKingaku1", money(total)}};
+  slip.header->AddNew();
+  for (const auto& [name, value] : header)
+    slip.header->SetValue(name, value);
+  slip.header->Update();
+  slip.header->MoveFirst();
+  return slip;
+}
+
+int InsertOrderSlips(const std::string& caller, int count, const std::string& tag) {
+  return TakeNumbers<nuvnjucregist::INUVONJucRegist>(
+      caller, "NUVOSVR.NUVONJucRegist.1", count,
+      [&tag, index = 0](nuvnjucregist::INUVONJucRegist& regist, int32_t& id) mutable {
+        const OrderSlip slip = MakeOrderSlip(tag, index++);
+        com::IDispatch* stored = nullptr;
+        const com::HRESULT hr = regist.InsertNDenpyo(80, slip.header.get(), slip.lines.get(), 0,
+                                                     "J5240", 0, "", &stored);
+        if (com::FAILED(hr))
+          return hr;
+        // The out-parameter hands over its reference.
+        const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+        result->MoveFirst();
+        id = result->GetValue("NJuchID").ToI4();
+        return hr;
+      });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,7 +171,9 @@ int main(int argc, char** argv) {
           return regist.GetNDenno(80, -1, &number);
         });
   }
+  if (command == "insert-order-slips" && argc == 5)
+    return InsertOrderSlips(argv[2], std::stoi(argv[3]), argv[4]);
   std::cerr << "usage: nuvo_test_child hold-write | take-numbers <caller> <count> | "
-               "take-order-numbers <caller> <count>\n";
+               "take-order-numbers <caller> <count> | insert-order-slips <caller> <count> <tag>\n";
   return 2;
 }
