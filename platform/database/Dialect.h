@@ -43,6 +43,12 @@ class Dialect {
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;
 
+ protected:
+  // CREATE TABLE (the columns as ColumnDeclaration gives them, the keys as the primary key unless
+  // the table has an identity column) and its CREATE INDEX statements, each a no-op when the
+  // object exists.
+  std::vector<std::string> TableStatements(const TableDefinition& table) const;
+
  private:
   // Built on first use. A dialect belongs to one connection, and so to one thread at a time.
   mutable std::unordered_map<const TableDefinition*, std::string> columnLists_;

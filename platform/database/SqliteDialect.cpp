@@ -52,37 +52,7 @@ std::string SqliteDialect::ColumnDeclaration(const TableDefinition& table, size_
 }
 
 std::vector<std::string> SqliteDialect::CreateTable(const TableDefinition& table) const {
-  std::vector<std::string> out;
-  std::string sql = "CREATE TABLE IF NOT EXISTS " + QuoteIdentifier(table.name) + " (";
-  for (size_t i = 0; i < table.columns.size(); ++i) {
-    if (i > 0)
-      sql += ", ";
-    sql += QuoteIdentifier(table.columns[i].name) + " " + ColumnDeclaration(table, i);
-  }
-  if (table.identity.empty() && !table.keys.empty()) {
-    sql += ", PRIMARY KEY (";
-    for (size_t i = 0; i < table.keys.size(); ++i) {
-      if (i > 0)
-        sql += ", ";
-      sql += QuoteIdentifier(table.keys[i]);
-    }
-    sql += ")";
-  }
-  sql += ")";
-  out.push_back(std::move(sql));
-
-  for (const Index& index : table.indexes) {
-    std::string ddl = "CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(index.name) + " ON " +
-                      QuoteIdentifier(table.name) + " (";
-    for (size_t i = 0; i < index.columns.size(); ++i) {
-      if (i > 0)
-        ddl += ", ";
-      ddl += QuoteIdentifier(index.columns[i]);
-    }
-    ddl += ")";
-    out.push_back(std::move(ddl));
-  }
-  return out;
+  return TableStatements(table);
 }
 
 std::string SqliteDialect::Insert(const TableDefinition& table,
