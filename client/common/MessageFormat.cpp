@@ -12,25 +12,26 @@ bool IsRealConversion(char c) {
   return c == 'f' || c == 'e' || c == 'E' || c == 'g' || c == 'G';
 }
 
-// One field formatted from a spec of checked characters (flags, width, precision) and its
+// One field formatted from checked format characters (flags, width, precision) and its
 // conversion; the length modifier is chosen here to fit the argument's C type.
 std::string FormatField(const std::string& flagsWidthPrecision, char conversion,
                         const MessageArg& arg) {
   char buffer[512];
   if (IsIntegerConversion(conversion)) {
-    const std::string spec =
+    const std::string fieldFormat =
         "%" + flagsWidthPrecision + (conversion == 'c' ? "" : "ll") + std::string(1, conversion);
     if (conversion == 'c') {
-      std::snprintf(buffer, sizeof buffer, spec.c_str(), static_cast<int>(std::get<int64_t>(arg)));
+      std::snprintf(buffer, sizeof buffer, fieldFormat.c_str(),
+                    static_cast<int>(std::get<int64_t>(arg)));
     } else {
-      std::snprintf(buffer, sizeof buffer, spec.c_str(),
+      std::snprintf(buffer, sizeof buffer, fieldFormat.c_str(),
                     static_cast<long long>(std::get<int64_t>(arg)));
     }
     return buffer;
   }
   if (IsRealConversion(conversion)) {
-    const std::string spec = "%" + flagsWidthPrecision + std::string(1, conversion);
-    std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<double>(arg));
+    const std::string fieldFormat = "%" + flagsWidthPrecision + std::string(1, conversion);
+    std::snprintf(buffer, sizeof buffer, fieldFormat.c_str(), std::get<double>(arg));
     return buffer;
   }
   // Texts: width and precision count bytes in C; the screens' fields carry none that matter,
@@ -55,17 +56,17 @@ std::string FillMessageFields(std::string_view text, std::span<const MessageArg>
     }
     // Read the field: flags, width, precision, length, conversion.
     size_t j = i + 1;
-    std::string spec;
+    std::string fieldFormat;
     while (j < text.size() && std::string_view("-+ 0#").find(text[j]) != std::string_view::npos)
-      spec += text[j++];
+      fieldFormat += text[j++];
     for (int digits = 0; j < text.size() && text[j] >= '0' && text[j] <= '9' && digits < 3;
          ++digits)
-      spec += text[j++];
+      fieldFormat += text[j++];
     if (j < text.size() && text[j] == '.') {
-      spec += text[j++];
+      fieldFormat += text[j++];
       for (int digits = 0; j < text.size() && text[j] >= '0' && text[j] <= '9' && digits < 3;
            ++digits)
-        spec += text[j++];
+        fieldFormat += text[j++];
     }
     while (j < text.size() && (text[j] == 'h' || text[j] == 'l'))
       ++j;
@@ -82,7 +83,7 @@ std::string FillMessageFields(std::string_view text, std::span<const MessageArg>
       i = j < text.size() ? j : text.size();
       continue;
     }
-    out += FormatField(spec, conversion, args[next++]);
+    out += FormatField(fieldFormat, conversion, args[next++]);
     i = j;
   }
   return out;

@@ -1,7 +1,7 @@
 #!/usr/bin/perl
 # The member-naming rule: a data member that is not public is marked as a member, by a trailing
-# underscore (our own names: `count_`) or by the m_ prefix (the names the specification gives the
-# screens' members: `m_curItem`). Public members of plain structs are fields and keep plain names.
+# underscore (our own names: `count_`) or by the m_ prefix (the names the screens give their
+# members: `m_curItem`). Public members of plain structs are fields and keep plain names.
 #
 # Reads the headers and sources named on the command line; prints each offending declaration as
 # file:line: text and exits 1 when there is one. A heuristic over the text (no parser): inside a

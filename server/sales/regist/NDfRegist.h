@@ -24,7 +24,7 @@
 //                              RecalcOrderAmounts, CalcOrderTotals
 //   NDfRegistRemainChecks      CheckOrderRemain, CheckUnreflectedOrderQty, CheckShipmentRemain
 //   NDfRegistLinkedSlips       the linked order and shipment rows these steps read
-//   NDfRegistHeaderRow         BuildHeaderRow, FillNullValue, CreateOffsetSlip: the new header
+//   NDfRegistHeaderRow         BuildHeaderRow, CreateOffsetSlip: the new header
 //                              row with its number, the counter slip of an offset line
 //   NDfRegistLineMasters       CheckMasters, CheckLineMasters: every master a slip names
 //   NDfRegistAccountingLink    CheckAccountingLink: the accounts' journal link settings

@@ -12,6 +12,7 @@
 #include "platform/win/Clock.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/NullDefaults.h"
 #include "server/framework/PartnerSide.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
@@ -101,21 +102,6 @@ int32_t NewNumber(const RegistCall& call, int16_t slipKind, int16_t slipClass) {
 
 }  // namespace
 
-com::Variant FillNullValue(const com::Variant& source, com::VarType type) {
-  if (!source.IsEmpty() && !source.IsNull())
-    return source;
-  switch (type) {
-    case com::VT_I4:
-      return com::Variant(int32_t{0});
-    case com::VT_CY:
-      return com::Variant(com::Currency());
-    case com::VT_BSTR:
-      return com::Variant("");
-    default:
-      return com::Variant();
-  }
-}
-
 ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& input,
                                  ado::Recordset& client) {
   ado::RecordsetPtr built = EmptyLayout(call, nuvschema::MakeNDfhRecordset);
@@ -177,11 +163,11 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
   }
   row.SetValue("NDfhRequestFlg", com::Variant(slipClass != 0 ? kRequested : int16_t{0}));
   for (const std::string_view column : kIntColumns)
-    row.SetValue(column, FillNullValue(client.GetValue(column), com::VT_I4));
+    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_I4));
   for (const std::string_view column : kMoneyColumns)
-    row.SetValue(column, FillNullValue(client.GetValue(column), com::VT_CY));
+    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_CY));
   for (const std::string_view column : kCharColumns)
-    row.SetValue(column, FillNullValue(client.GetValue(column), com::VT_BSTR));
+    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_BSTR));
   row.SetValue("NDfhVendorType", com::Variant(input.vendorType));
   row.Update();
   return built;

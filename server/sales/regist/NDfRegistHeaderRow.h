@@ -38,10 +38,6 @@ struct HeaderRowInput {
 ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& input,
                                  ado::Recordset& clientHeader);
 
-// `source` unless it is EMPTY or NULL; then the zero of `type` (VT_I4 0, VT_CY 0, VT_BSTR ""), or
-// EMPTY for any other type.
-com::Variant FillNullValue(const com::Variant& source, com::VarType type);
-
 // On a payment (20) or deposit (60) slip, the first offset line (NDfKu 4) becomes a counter slip
 // of the other kind for the line's partner, written with its one line; the new header's
 // NDfhNMithID then names it (committed). Answers S_OK when nothing was made (other kinds, no

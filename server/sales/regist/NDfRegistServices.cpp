@@ -6,6 +6,7 @@
 
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
+#include "server/framework/NullDefaults.h"
 #include "server/framework/PartnerSide.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesFailures.h"
@@ -126,7 +127,7 @@ ado::RecordsetPtr CNDfRegist::BuildHeaderRow(int16_t nNDfhDkbn, ado::Recordset& 
 }
 
 com::Variant CNDfRegist::FillNullValue(const com::Variant& source, com::VarType type) {
-  return regist::FillNullValue(source, type);
+  return framework::NullToDefault(source, type);
 }
 
 com::HRESULT CNDfRegist::CreateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header,
