@@ -37,6 +37,10 @@
 //                              AddOrderLineHaraiRuikei: the linked order slips
 //   NDfRegistShipmentLinks     GetShipmentOrderID, ApplyShipmentLines(OnUpdate),
 //                              RevertShipmentLines, UpdateShipmentSlip: the linked shipment slips
+//   NDfRegistLinkedBalances    UpdateLinkedSlips: the linked slip of a slip saved reflected
+//   NDfRegistLinkedBalancesOnUpdate  UpdateLinkedSlipsOnUpdate: the same for a new version
+//   NDfRegistLinkedReversal    LockLinkedPrograms: a deleted or replaced slip's quantities taken
+//                              back out of its linked slip
 //   NDfRegistApprovalLinks     ApplyApprovalToLinkedSlips: an approval's effect on the order
 //                              and shipment slips the slip was made from
 //   NDfRegistApprovalStock     UpdateStockForOrderLines, UpdateStockForShipmentLines: what an
@@ -366,6 +370,18 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
                                           ado::RecordsetPtr& orderLines,
                                           ado::RecordsetPtr& shipmentHeader,
                                           ado::RecordsetPtr& shipmentLines);
+
+  // ---- Saving a slip made from a linked slip (NDfRegistLinkedBalances, ...OnUpdate, ...Reversal)
+
+  com::HRESULT UpdateLinkedSlips(ado::Recordset& header, ado::Recordset& lines,
+                                 std::string_view bstrProgramClass, int16_t nVendorType,
+                                 int32_t fromUpdate);
+  com::HRESULT UpdateLinkedSlipsOnUpdate(int32_t lReplacedID, ado::Recordset& header,
+                                         ado::Recordset& lines, std::string_view bstrProgramClass,
+                                         int16_t nVendorType);
+  com::HRESULT LockLinkedPrograms(int16_t slipKind, int32_t slipId, int32_t orderId,
+                                  int32_t shipmentId, std::string_view programClass,
+                                  int16_t vendorType);
 
   // ---- Approval's stock update (NDfRegistApprovalStock) ---------------------------------------
 

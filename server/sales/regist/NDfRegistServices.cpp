@@ -20,6 +20,9 @@
 #include "server/sales/regist/NDfRegistIncludedTax.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistLineMasters.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
+#include "server/sales/regist/NDfRegistLinkedBalancesOnUpdate.h"
+#include "server/sales/regist/NDfRegistLinkedReversal.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
@@ -399,6 +402,30 @@ com::HRESULT CNDfRegist::ApplyApprovalToLinkedSlips(
   return regist::ApplyApprovalToLinkedSlips(Call(), *this, slipId, header, details, direction,
                                             programClass, vendorType, orderHeader, orderLines,
                                             shipmentHeader, shipmentLines);
+}
+
+// ---- Saving a slip made from a linked slip ------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateLinkedSlips(ado::Recordset& header, ado::Recordset& lines,
+                                           std::string_view bstrProgramClass, int16_t nVendorType,
+                                           int32_t fromUpdate) {
+  return regist::UpdateLinkedSlips(Call(), *this, header, lines, bstrProgramClass, nVendorType,
+                                   fromUpdate);
+}
+
+com::HRESULT CNDfRegist::UpdateLinkedSlipsOnUpdate(int32_t lReplacedID, ado::Recordset& header,
+                                                   ado::Recordset& lines,
+                                                   std::string_view bstrProgramClass,
+                                                   int16_t nVendorType) {
+  return regist::UpdateLinkedSlipsOnUpdate(Call(), *this, lReplacedID, header, lines,
+                                           bstrProgramClass, nVendorType);
+}
+
+com::HRESULT CNDfRegist::LockLinkedPrograms(int16_t slipKind, int32_t slipId, int32_t orderId,
+                                            int32_t shipmentId, std::string_view programClass,
+                                            int16_t vendorType) {
+  return regist::LockLinkedPrograms(Call(), *this, slipKind, slipId, orderId, shipmentId,
+                                    programClass, vendorType);
 }
 
 // ---- Approval's stock update -------------------------------------------------------------------
