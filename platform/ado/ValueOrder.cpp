@@ -78,7 +78,9 @@ int CompareNumbers(const Number& a, const Number& b) {
 }  // namespace
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && CompareTextIgnoringCase(a, b) == 0;
+  if (a.size() != b.size())
+    return false;
+  return a == b || CompareTextIgnoringCase(a, b) == 0;
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/database/ColumnType.h"
 
@@ -44,6 +45,21 @@ class Cursor {
 
   // The statement's text, for messages.
   virtual std::string Sql() const = 0;
+
+  // The name and catalogue type of each column (the declared type of a table column, else the
+  // catalogue's type of a column or field of that name; nullopt when unknown), looked up once
+  // and kept with the prepared statement: a statement taken from the cache again does not look
+  // them up again. Asked on a row, when every dialect knows its columns; a different number of
+  // columns (a table changed under a cached statement) looks them up again.
+  struct ColumnDescription {
+    std::string name;
+    std::optional<ColumnType> type;
+  };
+  const std::vector<ColumnDescription>& Columns() const;
+
+ private:
+  mutable std::vector<ColumnDescription> columns_;
+  mutable bool described_ = false;
 };
 
 }  // namespace database

@@ -21,6 +21,8 @@ inline std::string LowerName(std::string_view name) {
 inline bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size())
     return false;
+  if (a == b)  // names are mostly spelt alike
+    return true;
   for (size_t i = 0; i < a.size(); ++i) {
     if (LowerAscii(a[i]) != LowerAscii(b[i]))
       return false;

@@ -13,7 +13,7 @@ int32_t RecordsetLoader::Append(Statement& rows, ado::Recordset& target) {
   const int32_t fieldCount = target.FieldCount();
   for (int c = 0; c < rows.ColumnCount(); ++c) {
     // A table's own columns meet the fields of its layout in order: no lookup by name then.
-    const std::string name = rows.ColumnName(c);
+    const std::string& name = rows.ColumnName(c);
     const int32_t field =
         c < fieldCount && SameName(target.Field(c).name, name) ? c : target.FieldIndex(name);
     if (field >= 0)

@@ -6,7 +6,6 @@
 
 #include "platform/database/Cursor.h"
 #include "platform/database/DatabaseError.h"
-#include "platform/database/SchemaCatalogue.h"
 #include "platform/database/StatementCache.h"
 
 namespace database {
@@ -191,9 +190,9 @@ int Statement::ColumnCount() const {
   return cursor_->ColumnCount();
 }
 
-std::string Statement::ColumnName(int column) const {
+const std::string& Statement::ColumnName(int column) const {
   CheckColumn(column);
-  return cursor_->ColumnName(column);
+  return cursor_->Columns().at(static_cast<size_t>(column)).name;
 }
 
 std::optional<ColumnType> Statement::TypeOf(int column) const {
@@ -202,17 +201,10 @@ std::optional<ColumnType> Statement::TypeOf(int column) const {
 }
 
 std::optional<ColumnType> Statement::TypeAt(int column) const {
-  if (types_.size() <= static_cast<size_t>(column)) {
-    types_.resize(static_cast<size_t>(cursor_->ColumnCount()));
-  }
-  auto& slot = types_.at(static_cast<size_t>(column));
-  if (!slot) {
-    std::optional<ColumnType> type = cursor_->DeclaredType(column);
-    if (!type)
-      type = SchemaCatalogue::Instance().TypeOfName(cursor_->ColumnName(column));
-    slot = type;
-  }
-  return *slot;
+  const auto c = static_cast<size_t>(column);
+  if (c < types_.size() && types_[c])
+    return types_[c];
+  return cursor_->Columns().at(c).type;
 }
 
 void Statement::SetType(int column, ColumnType type) {
@@ -220,7 +212,7 @@ void Statement::SetType(int column, ColumnType type) {
   if (types_.size() <= static_cast<size_t>(column)) {
     types_.resize(static_cast<size_t>(cursor_->ColumnCount()));
   }
-  types_.at(static_cast<size_t>(column)) = std::optional<ColumnType>(type);
+  types_.at(static_cast<size_t>(column)) = type;
 }
 
 com::Variant Statement::Get(int column) const {

@@ -52,7 +52,8 @@ class Statement {
   void Rewind();
 
   int ColumnCount() const;
-  std::string ColumnName(int column) const;
+  // Kept with the prepared statement (Cursor::Columns).
+  const std::string& ColumnName(int column) const;
   // The column's catalogue type: its declared type when it is a table column, else the type of
   // the catalogue column or layout field of the same name (an alias such as
   // "SUM(NDfKingaku) AS NDfKingaku" reads as money), else nullopt.
@@ -80,8 +81,8 @@ class Statement {
   std::string cacheKey_;
   bool onRow_ = false;
   int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
-  // Per column: not yet looked up, or the type found (nullopt: unknown).
-  mutable std::vector<std::optional<std::optional<ColumnType>>> types_;
+  // Per column: the type SetType fixed for this use of the statement, if any.
+  std::vector<std::optional<ColumnType>> types_;
 };
 
 }  // namespace database
