@@ -6,8 +6,13 @@
 namespace ado {
 
 size_t FieldLayout::NameHash::operator()(std::string_view name) const noexcept {
-  // FNV-1a over the ASCII-lowered bytes, so that names equal but for case hash alike.
-  size_t h = 1469598103934665603ull;
+  // FNV-1a over the ASCII-lowered bytes, so that names equal but for case hash alike. Field
+  // names of one layout share their table's prefix and differ towards the end: the last
+  // sixteen bytes and the length are enough to spread them.
+  constexpr size_t kTail = 16;
+  size_t h = 1469598103934665603ull ^ name.size();
+  if (name.size() > kTail)
+    name.remove_prefix(name.size() - kTail);
   for (char c : name) {
     h ^= static_cast<unsigned char>(LowerAscii(c));
     h *= 1099511628211ull;

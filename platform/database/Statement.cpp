@@ -179,6 +179,9 @@ void Statement::Rewind() {
 }
 
 void Statement::CheckColumn(int column) const {
+  // On a row the count is known: the common case is two comparisons.
+  if (column >= 0 && column < columnCount_)
+    return;
   const int count = columnCount_ >= 0 ? columnCount_ : cursor_->ColumnCount();
   if (column < 0 || column >= count) {
     throw DatabaseError(DatabaseErrorKind::Misuse,

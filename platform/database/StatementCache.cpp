@@ -1,6 +1,7 @@
 #include "platform/database/StatementCache.h"
 
 #include <cctype>
+#include <functional>
 
 #include "platform/database/Cursor.h"
 #include "platform/database/Names.h"
@@ -43,6 +44,15 @@ bool StatementCache::Keeps(std::string_view sql) {
       return true;
   }
   return false;
+}
+
+size_t StatementCache::TextHash::operator()(std::string_view sql) const noexcept {
+  constexpr size_t kHead = 64;
+  constexpr size_t kTail = 192;
+  const std::hash<std::string_view> hash;
+  if (sql.size() <= kHead + kTail)
+    return hash(sql);
+  return hash(sql.substr(0, kHead)) ^ (hash(sql.substr(sql.size() - kTail)) * 31) ^ sql.size();
 }
 
 std::unique_ptr<Cursor> StatementCache::Take(std::string_view sql) {

@@ -59,10 +59,17 @@ class StatementCache {
     std::unique_ptr<Cursor> cursor;
   };
 
+  // Statements of one table share their long column list, and texts differ mostly in their
+  // conditions at the end: the hash reads the length, the start and the end only (equal texts
+  // are still told apart by comparing them whole).
+  struct TextHash {
+    size_t operator()(std::string_view sql) const noexcept;
+  };
+
   size_t capacity_;
   std::list<Entry> entries_;  // most recently given back first
   // Keys view the texts held in entries_.
-  std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
+  std::unordered_map<std::string_view, std::list<Entry>::iterator, TextHash> index_;
   int64_t hits_ = 0;
   int64_t misses_ = 0;
 };
