@@ -41,4 +41,10 @@ RecordsetPtr MakeRecordset(const SharedFields& fields) {
   return recordset;
 }
 
+int32_t FieldIndexNear(const Recordset& rows, std::string_view name, int32_t likely) {
+  if (likely >= 0 && likely < rows.FieldCount() && rows.Field(likely).name == name)
+    return likely;
+  return rows.FieldIndex(name);
+}
+
 }  // namespace ado

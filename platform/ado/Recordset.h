@@ -162,6 +162,11 @@ class Recordset : public com::IDispatch {
 };
 
 // An open recordset with the given fields and no rows.
+// The field named `name` (as FieldIndex), looked at first at `likely`: a caller walking a table's
+// columns in order over a recordset of that table's layout finds each at once, without a lookup
+// by name.
+int32_t FieldIndexNear(const Recordset& rows, std::string_view name, int32_t likely);
+
 RecordsetPtr MakeRecordset(const std::vector<FieldInfo>& fields);
 
 // Fields checked and indexed once, for many recordsets of one layout: each recordset opened with

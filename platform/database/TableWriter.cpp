@@ -81,8 +81,9 @@ int64_t TableWriter::Update(const ado::Recordset& row) {
   const Dialect& dialect = session_.dialect();
   std::vector<Binding> sets;
   std::vector<Binding> keys;
-  for (const Column& column : table_.columns) {
-    const int32_t field = row.FieldIndex(column.name);
+  for (size_t c = 0; c < table_.columns.size(); ++c) {
+    const Column& column = table_.columns[c];
+    const int32_t field = ado::FieldIndexNear(row, column.name, static_cast<int32_t>(c));
     if (IsKey(table_, column.name)) {
       if (field < 0) {
         throw DatabaseError(DatabaseErrorKind::Schema,

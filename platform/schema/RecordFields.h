@@ -78,8 +78,8 @@ std::vector<int32_t> FieldPositions(const ado::Recordset& rows,
                                     std::span<const RecordField<R>> fields) {
   std::vector<int32_t> positions;
   positions.reserve(fields.size());
-  for (const RecordField<R>& field : fields)
-    positions.push_back(rows.FieldIndex(field.column));
+  for (size_t f = 0; f < fields.size(); ++f)
+    positions.push_back(ado::FieldIndexNear(rows, fields[f].column, static_cast<int32_t>(f)));
   return positions;
 }
 
@@ -94,8 +94,9 @@ void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordFie
 template <class R>
 void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields) {
   ado::AppendRow(rows, [&](ado::Recordset& row) {
-    for (const RecordField<R>& field : fields) {
-      const int32_t index = row.FieldIndex(field.column);
+    for (size_t f = 0; f < fields.size(); ++f) {
+      const RecordField<R>& field = fields[f];
+      const int32_t index = ado::FieldIndexNear(row, field.column, static_cast<int32_t>(f));
       if (index < 0)
         continue;
       const com::Variant value = std::visit(

@@ -84,8 +84,9 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
   ado::RecordsetPtr copy = database::SchemaCatalogue::Instance().EmptyRecordset(table_);
   std::vector<int32_t> fields;  // per column: the caller's field, or -1
   fields.reserve(table_.columns.size());
-  for (const database::Column& column : table_.columns)
-    fields.push_back(rows.FieldIndex(column.name));
+  for (size_t c = 0; c < table_.columns.size(); ++c) {
+    fields.push_back(ado::FieldIndexNear(rows, table_.columns[c].name, static_cast<int32_t>(c)));
+  }
   std::vector<bool> newHistory;
   const double now = Stamp::NowOleDate();
   if (!(rows.IsBOF() && rows.IsEOF())) {
@@ -130,8 +131,9 @@ void RowWriter::Update(const ado::Recordset& row) {
   const std::string updateTime = UpdateTimeColumn();
   std::vector<std::string> columns;
   std::vector<int32_t> sources;
-  for (const database::Column& column : table_.columns) {
-    const int32_t field = row.FieldIndex(column.name);
+  for (size_t c = 0; c < table_.columns.size(); ++c) {
+    const database::Column& column = table_.columns[c];
+    const int32_t field = ado::FieldIndexNear(row, column.name, static_cast<int32_t>(c));
     if (field >= 0) {
       columns.push_back(column.name);
       sources.push_back(database::SameName(column.name, updateTime) ? -1 : field);
