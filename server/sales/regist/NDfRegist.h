@@ -382,6 +382,17 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   com::HRESULT LockLinkedPrograms(int16_t slipKind, int32_t slipId, int32_t orderId,
                                   int32_t shipmentId, std::string_view programClass,
                                   int16_t vendorType);
+  // The order road's balances of UpdateLinkedSlips and UpdateLinkedSlipsOnUpdate
+  // (NDfRegistLinkedBalances.h, NDfRegistLinkedBalancesOnUpdate.h); `pChanged` is set to 1 when
+  // the order's quantities changed (the caller sets it to 0 first).
+  com::HRESULT ApplyOrderLines(int16_t nOrderKind, int32_t lOrderID,
+                               std::string_view bstrProgramClass, int16_t nVendorType,
+                               ado::Recordset& lines, ado::Recordset& stockRows, int32_t& pChanged,
+                               int32_t fromUpdate);
+  com::HRESULT ApplyOrderLinesOnUpdate(int16_t nOrderKind, int32_t lOrderID, int32_t lReplacedID,
+                                       std::string_view bstrProgramClass, int16_t nVendorType,
+                                       ado::Recordset& lines, ado::Recordset& revertRows,
+                                       ado::Recordset& applyRows, int32_t& pChanged);
 
   // ---- Approval's stock update (NDfRegistApprovalStock) ---------------------------------------
 

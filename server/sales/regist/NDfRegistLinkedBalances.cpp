@@ -1,14 +1,504 @@
+// The linked slip of a slip saved reflected.
+//
+// A sales slip made from a shipment invoices the shipment lines and, through them, the order
+// the shipment came from; every other slip moves the lines of its order received (sales) or
+// purchase order (any other kind). On the order road the slip's lines say what they do to their
+// order line (NDfSiji):
+//
+//   1 whole quantity  the line is finished; a goods line is sold what the slip sold and its
+//                     quantity becomes what was delivered (a short delivery shrinks the order)
+//   2 partial         sold grows; the line finishes when it reaches its quantity; beyond it the
+//                     quantity grows to what was delivered, which an approved order refuses
+//   3 correction      the goods line takes the slip's quantity (in its own decimals), its units
+//                     per case, and is finished at what was delivered
+//
+// Open lines the slip leaves out are released, on the insert road only: cut to what was
+// delivered, or deleted when nothing was. The backlog that moves (the open remainder consumed
+// or released) goes to the stock update as the order kind's rows, taken out of the backlog.
+//
+// An order line that shipments delivered (NJucdHaraiRuikei of an order received) counts those
+// quantities as delivered when it is released: it is cut to sold + shipped and never deleted,
+// since shipment lines still name it, and only its open remainder leaves the backlog.
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 
-#include "server/framework/ErrorText.h"
+#include <vector>
+
+#include "platform/ado/AppendRow.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/CalcBaika.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/FieldTables.h"
+#include "server/framework/NuvBase.h"
+#include "server/framework/ProgramLock.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
 
 namespace nuvndfregist::regist {
 
-com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist&, ado::Recordset&,
-                               ado::Recordset&, std::string_view, int16_t, int32_t) {
-  framework::RaiseStep(call.errorText, com::E_NOTIMPL,
-                       "受注・発注・出荷伝票からの計上はこの版ではできません。");
+using com::Currency;
+using framework::CBOHanCommon;
+using framework::CNuvBase;
+using framework::ComponentQuery;
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+// ---- Shared with the update counterpart and the reversal ---------------------------------------
+
+void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
+                       std::string_view lockId) {
+  lock.SetOwner(call.object.GetOriginalCallerName(), std::string(lockId));
+  if (!lock.Lock())
+    framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kLinkedProgramLockMessage);
+}
+
+ado::RecordsetPtr MakeLinkedLayout(const RegistCall& call,
+                                   com::HRESULT (*make)(ado::RecordsetPtr& layout)) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(make(layout)) || !layout)
+    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
+
+bool HasLinkedRows(const ado::Recordset& rows) {
+  return !(rows.IsBOF() && rows.IsEOF());
+}
+
+LinkedOrderTables OpenLinkedOrderTables(const RegistCall& call) {
+  return {CreateComponent<components::ITableQueryFactory>(components::kClsidOrderLineComponent,
+                                                          call.errorText),
+          CreateComponent<components::IRecordWriter>(components::kClsidOrderLineComponent,
+                                                     call.errorText)};
+}
+
+ado::RecordsetPtr ReadLinkedOrderHeader(const RegistCall& call, const LinkedOrderTables& tables,
+                                        int16_t orderKind, int32_t orderId) {
+  return ComponentQuery::Rows(*tables.query, database::kTableNJuch)
+      .Equal("NJuchDkbn", com::Variant(orderKind))
+      .Equal("NJuchID", com::Variant(orderId))
+      .Open(call.userContext, 3, 3, 3);
+}
+
+ado::RecordsetPtr ReadLinkedOrderLines(const RegistCall& call, const LinkedOrderTables& tables,
+                                       int16_t orderKind, int32_t orderId, bool openOnly) {
+  ComponentQuery query = ComponentQuery::Rows(*tables.query, database::kTableNJucd);
+  query.Equal("NJucdDkbn", com::Variant(orderKind)).Equal("NJucdNHedID", com::Variant(orderId));
+  if (openOnly)
+    query.Equal("NJucdSumiFlg", com::Variant(int16_t{0}));
+  return query.SortBy("NJucdEda").Open(call.userContext, 3, 3, 3);
+}
+
+ado::RecordsetPtr ReadStoredSlipLines(const RegistCall& call, int32_t slipId) {
+  const auto slips = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidSalesSlipTableComponent, call.errorText);
+  return ComponentQuery::Rows(*slips, database::kTableNDf)
+      .Equal("NDfNHedID", com::Variant(slipId))
+      .SortBy("NDfEda")
+      .Open(call.userContext, 3, 3, 3);
+}
+
+Currency ToLineDecimals(Currency quantity, int16_t fromDecimals, int16_t toDecimals) {
+  const int code = toDecimals == 0 ? 8 : toDecimals == 1 ? 7 : toDecimals == 2 ? 6 : 5;
+  return nuvtools::ConvertQuantityPrecision(quantity, fromDecimals, toDecimals, code);
+}
+
+Currency DeliveredTotal(int16_t orderKind, const ado::Recordset& orderLine) {
+  const Currency sold = AmountValue(orderLine, "NJucdRuikei");
+  return orderKind == kOrderReceivedSlip ? sold + AmountValue(orderLine, "NJucdHaraiRuikei") : sold;
+}
+
+Currency OpenRemainder(int16_t orderKind, const ado::Recordset& orderLine) {
+  return AmountValue(orderLine, "NJucdSuryo") - DeliveredTotal(orderKind, orderLine);
+}
+
+int16_t FinishType(int16_t orderKind, const ado::Recordset& orderLine) {
+  if (orderKind != kOrderReceivedSlip)
+    return kPurchaseSlip;
+  return AmountValue(orderLine, "NJucdHaraiRuikei") != Currency() ? int16_t{2} : kSalesSlip;
+}
+
+Currency AbsoluteValue(Currency value) {
+  return value < Currency() ? -value : value;
+}
+
+void SetQuantityToDelivered(CNDfRegist& self, int16_t orderKind, int32_t orderDate,
+                            ado::Recordset& orderHeader, ado::Recordset& working) {
+  const Currency previous = AmountValue(working, "NJucdSuryo");
+  const Currency delivered = DeliveredTotal(orderKind, working);
+  working.SetValue("NJucdSuryo", com::Variant(delivered));
+  working.SetValue("NJucdHako", com::Variant(framework::CCalcBaika::CalcCaseCount(
+                                    ShortValue(working, "NJucdIri"),
+                                    ShortValue(working, "NJucdHako"), delivered)));
+  working.Update();
+  orderHeader.MoveFirst();
+  self.RecalcOrderAmounts(orderKind, previous, orderDate, orderHeader, working);
+}
+
+void WriteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& tables,
+                          ado::Recordset& asRead, ado::Recordset& working,
+                          std::string_view programClass, int16_t vendorType,
+                          ado::Recordset& stockRows, Currency backlog) {
+  working.SetValue("NJucdProgramClass", com::Variant(programClass));
+  working.SetValue("NJucdVendorType", com::Variant(vendorType));
+  working.Update();
+  const ado::RecordsetPtr edited = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr stored = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  CNuvBase::CopyRecord(*edited, working, true);
+  const int32_t id = LongValue(working, "NJucdID");
+  for (asRead.MoveFirst(); !asRead.IsEOF(); asRead.MoveNext()) {
+    if (LongValue(asRead, "NJucdID") == id) {
+      CNuvBase::CopyRecord(*stored, asRead, true);
+      break;
+    }
+  }
+  edited->MoveFirst();
+  stored->MoveFirst();
+  CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJucd,
+                                 &framework::GetNJucdFieldTable, tables.writer.get(), stored.get(),
+                                 edited.get());
+  CNuvBase::CopyRecord(stockRows, working, true);
+  stockRows.SetValue("NJucdSuryo", com::Variant(backlog));
+  stockRows.Update();
+}
+
+void DeleteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& tables,
+                           int32_t orderLineId) {
+  const ado::RecordsetPtr key = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  ado::AppendRow(*key, {{"NJucdID", com::Variant(orderLineId)}});
+  key->MoveFirst();
+  framework::CheckComResult(
+      tables.writer->DeleteRecords(call.userContext, database::kTableNJucd, key.get()));
+}
+
+void RebuildOrderTaxLines(const RegistCall& call, CNDfRegist& self, const LinkedOrderTables& tables,
+                          ado::Recordset& orderHeader, ado::Recordset& lines,
+                          std::string_view programClass, int16_t vendorType) {
+  if (!HasLinkedRows(lines))
+    return;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (ShortValue(lines, "NJucdMkbn") == kConsumptionTaxLine)
+      DeleteLinkedOrderLine(call, tables, LongValue(lines, "NJucdID"));
+  }
+  lines.MoveFirst();
+  orderHeader.MoveFirst();
+  self.InsertOrderTaxLines(programClass, vendorType, orderHeader, lines);
+}
+
+// ---- The order road's balances -----------------------------------------------------------------
+
+namespace {
+
+constexpr int16_t kWholeQuantity = 1;
+constexpr int16_t kPartial = 2;
+constexpr int16_t kCorrection = 3;
+
+// One ApplyOrderLines call's working state: the order as read and the working copy of its open
+// lines, on which every change is made before it is written.
+struct OrderWork {
+  const RegistCall& call;
+  CNDfRegist& self;
+  const LinkedOrderTables& tables;
+  int16_t orderKind;
+  int32_t orderDate;
+  bool approved;
+  ado::Recordset& header;
+  ado::Recordset& asRead;
+  ado::Recordset& working;
+  std::string_view programClass;
+  int16_t vendorType;
+  ado::Recordset& stockRows;
+  int32_t& changed;
+};
+
+bool FindRow(ado::Recordset& rows, std::string_view column, int32_t id) {
+  if (!HasLinkedRows(rows))
+    return false;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    if (LongValue(rows, column) == id)
+      return true;
+  }
+  return false;
+}
+
+void AddSold(ado::Recordset& line, Currency quantity) {
+  line.SetValue("NJucdRuikei", com::Variant(AmountValue(line, "NJucdRuikei") + quantity));
+}
+
+void Finish(OrderWork& work) {
+  work.working.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
+  work.working.SetValue("NJucdSumiFlgType", com::Variant(FinishType(work.orderKind, work.working)));
+}
+
+void RaiseToDelivered(OrderWork& work) {
+  SetQuantityToDelivered(work.self, work.orderKind, work.orderDate, work.header, work.working);
+}
+
+[[noreturn]] void RefuseBeyondApprovedOrder(const OrderWork& work) {
+  framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO,
+                       work.orderKind == kOrderReceivedSlip
+                           ? "承認済み受注伝票において受注残以上の数の登録はできません。"
+                           : "承認済み発注伝票において発注残以上の数の登録はできません。");
+}
+
+// The saved line's instruction on the working row; answers the backlog that moves.
+Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instruction) {
+  ado::Recordset& line = work.working;
+  const bool goods = ShortValue(line, "NJucdMkbn") == 0;
+  const Currency quantity = AmountValue(saved, "NDfSuryo");
+  Currency backlog;
+  if (instruction == kWholeQuantity) {
+    if (goods) {
+      backlog = OpenRemainder(work.orderKind, line);
+      AddSold(line, quantity);
+      if (DeliveredTotal(work.orderKind, line) != AmountValue(line, "NJucdSuryo")) {
+        work.changed = 1;
+        RaiseToDelivered(work);
+      }
+    }
+    Finish(work);
+    line.SetValue("NJucdZan", com::Variant(Currency()));
+  } else if (instruction == kPartial) {
+    backlog = OpenRemainder(work.orderKind, line);
+    if (AbsoluteValue(quantity) <= AbsoluteValue(backlog))
+      backlog = quantity;
+    AddSold(line, quantity);
+    const Currency delivered = AbsoluteValue(DeliveredTotal(work.orderKind, line));
+    const Currency ordered = AbsoluteValue(AmountValue(line, "NJucdSuryo"));
+    if (delivered >= ordered) {
+      if (work.approved && delivered > ordered)
+        RefuseBeyondApprovedOrder(work);
+      work.changed = 1;
+      RaiseToDelivered(work);
+      Finish(work);
+    }
+    line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+  } else {
+    if (goods) {
+      backlog = OpenRemainder(work.orderKind, line);
+      if (backlog != quantity)
+        work.changed = 1;
+      line.SetValue("NJucdIri", com::Variant(ShortValue(saved, "NDfIri")));
+      AddSold(line, ToLineDecimals(quantity, ShortValue(saved, "NDfSketa"),
+                                   ShortValue(line, "NJucdSketa")));
+      RaiseToDelivered(work);
+    }
+    Finish(work);
+    line.SetValue("NJucdZan", com::Variant(Currency()));
+  }
+  line.Update();
+  return backlog;
+}
+
+// Each saved line that takes over an open order line applies its instruction to it.
+void MatchSavedLines(OrderWork& work, ado::Recordset& lines) {
+  if (!HasLinkedRows(lines))
+    return;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t orderLineId = LongValue(lines, "NDfNJucdID");
+    if (orderLineId == 0 || !FindRow(work.working, "NJucdID", orderLineId))
+      continue;
+    const int16_t instruction = ShortValue(lines, "NDfSiji");
+    // No instruction, or one this system does not know: the order line is left as it is.
+    if (instruction != kWholeQuantity && instruction != kPartial && instruction != kCorrection)
+      continue;
+    const Currency backlog = ApplyInstruction(work, lines, instruction);
+    WriteLinkedOrderLine(work.call, work.tables, work.asRead, work.working, work.programClass,
+                         work.vendorType, work.stockRows, backlog);
+  }
+}
+
+bool FirstLineReflected(ado::Recordset& lines) {
+  if (!HasLinkedRows(lines))
+    return false;
+  lines.MoveFirst();
+  return ShortValue(lines, "NDfConditionClass") == 1;
+}
+
+// The open order lines that no saved line takes over are released; answers whether one was
+// deleted.
+bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
+  const bool reflected = FirstLineReflected(lines);
+  const int16_t countedKind = work.orderKind == kOrderReceivedSlip ? kSalesSlip : kPurchaseSlip;
+  bool deleted = false;
+  ado::Recordset& line = work.working;
+  if (!HasLinkedRows(line))
+    return false;
+  for (line.MoveFirst(); !line.IsEOF(); line.MoveNext()) {
+    const int32_t orderLineId = LongValue(line, "NJucdID");
+    if (ShortValue(line, "NJucdMkbn") == kConsumptionTaxLine ||
+        FindRow(lines, "NDfNJucdID", orderLineId))
+      continue;
+    if (work.approved && reflected)
+      framework::RaiseStep(
+          work.call.errorText, NDFREG_E_DITL_INFO,
+          work.orderKind == kOrderReceivedSlip
+              ? "承認済み受注伝票において売上伝票から明細の更新・削除はできません。"
+              : "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。");
+    const auto slips = CreateComponent<components::ITableQueryFactory>(
+        components::kClsidSalesSlipTableComponent, work.call.errorText);
+    const int32_t users = ComponentQuery::Count(*slips, database::kTableNDf)
+                              .Equal("NDfDkbn", com::Variant(countedKind))
+                              .Equal("NDfConditionClass", com::Variant(int16_t{0}))
+                              .OneOf("NDfNJucdID", com::Variant(orderLineId))
+                              .OpenCount(work.call.userContext, 3, 3, 3);
+    if (users != 0)
+      framework::RaiseStep(
+          work.call.errorText, NDFREG_E_DITL_INFO,
+          countedKind == kSalesSlip
+              ? "他の未反映売上伝票で使用されている受注明細を削除することはできません。"
+              : "他の未反映仕入伝票で使用されている発注明細を削除することはできません。");
+    work.changed = 1;
+    const bool goods = ShortValue(line, "NJucdMkbn") == 0;
+    Currency backlog;
+    if (goods)
+      backlog = OpenRemainder(work.orderKind, line);
+    if (goods && DeliveredTotal(work.orderKind, line) != Currency()) {
+      RaiseToDelivered(work);
+      line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
+      line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+      line.Update();
+      WriteLinkedOrderLine(work.call, work.tables, work.asRead, line, work.programClass,
+                           work.vendorType, work.stockRows, backlog);
+    } else {
+      deleted = true;
+      DeleteLinkedOrderLine(work.call, work.tables, orderLineId);
+      CNuvBase::CopyRecord(work.stockRows, line, true);
+      work.stockRows.SetValue("NJucdSuryo", com::Variant(backlog));
+      work.stockRows.Update();
+    }
+  }
+  return deleted;
+}
+
+// After a deletion the order's lines run 0, 1, 2 ... again. Tax lines keep their numbers from
+// 10,001 on, which is what tells them apart in line order.
+void Renumber(const OrderWork& work, ado::Recordset& lines) {
+  int16_t number = 0;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (ShortValue(lines, "NJucdMkbn") == kConsumptionTaxLine)
+      continue;
+    const ado::RecordsetPtr edited = MakeLinkedLayout(work.call, nuvschema::MakeNJucdRecordset);
+    const ado::RecordsetPtr stored = MakeLinkedLayout(work.call, nuvschema::MakeNJucdRecordset);
+    CNuvBase::CopyRecord(*edited, lines, true);
+    CNuvBase::CopyRecord(*stored, lines, true);
+    edited->MoveFirst();
+    stored->MoveFirst();
+    edited->SetValue("NJucdEda", com::Variant(number));
+    edited->SetValue("NJucdProgramClass", com::Variant(work.programClass));
+    edited->SetValue("NJucdVendorType", com::Variant(work.vendorType));
+    edited->Update();
+    CBOHanCommon::SetFieldsByTable(work.call.userContext, database::kTableNJucd,
+                                   &framework::GetNJucdFieldTable, work.tables.writer.get(),
+                                   stored.get(), edited.get());
+    ++number;
+  }
+}
+
+}  // namespace
+
+com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t orderKind,
+                             int32_t orderId, std::string_view programClass, int16_t vendorType,
+                             ado::Recordset& lines, ado::Recordset& stockRows, int32_t& changed,
+                             int32_t fromUpdate) {
+  const LinkedOrderTables tables = OpenLinkedOrderTables(call);
+  const ado::RecordsetPtr header = ReadLinkedOrderHeader(call, tables, orderKind, orderId);
+  // An order no longer stored has nothing to follow the slip.
+  if (!HasLinkedRows(*header))
+    return com::S_OK;
+  header->MoveFirst();
+  const int32_t orderDate = LongValue(*header, "NJuchYmd1");
+  const bool approved = LongValue(*header, "NJuchCheckDate") != 0;
+  const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, true);
+  const ado::RecordsetPtr working = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  std::vector<int32_t> products;
+  if (HasLinkedRows(*asRead)) {
+    for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
+      products.push_back(LongValue(*asRead, "NJucdNSmsmOldID"));
+      CNuvBase::CopyRecord(*working, *asRead, true);
+    }
+  }
+  self.LoadProducts(products, orderDate);
+
+  OrderWork work{call,    self,     tables,       orderKind,  orderDate, approved, *header,
+                 *asRead, *working, programClass, vendorType, stockRows, changed};
+  MatchSavedLines(work, lines);
+  const bool deleted = fromUpdate == 0 && ReleaseUntakenLines(work, lines);
+  if (HasLinkedRows(lines))
+    lines.MoveFirst();
+  if (!deleted && changed == 0)
+    return com::S_OK;
+
+  const ado::RecordsetPtr now = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
+  if (!HasLinkedRows(*now))
+    return com::S_OK;
+  if (deleted)
+    Renumber(work, *now);
+  if (changed == 1 && orderKind == kOrderReceivedSlip)
+    RebuildOrderTaxLines(call, self, tables, *header, *now, programClass, vendorType);
+  return com::S_OK;
+}
+
+// ---- The driver
+// ----------------------------------------------------------------------------------
+
+com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
+                               ado::Recordset& lines, std::string_view programClass,
+                               int16_t vendorType, int32_t fromUpdate) {
+  framework::CProgramLock lock;
+  header.MoveFirst();
+  const int16_t slipKind = ShortValue(header, "NDfhDkbn");
+  int32_t shipmentOrder = 0;
+  int32_t shipmentId = 0;
+  if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
+    shipmentId = self.GetShipmentOrderID(LongValue(header, "NDfhNSykhID"), shipmentOrder);
+
+  if (shipmentId != 0) {
+    LockLinkedProgram(call, lock, "J9460T");
+    const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
+    const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
+    header.MoveFirst();
+    self.ApplyShipmentLines(kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"), programClass,
+                            vendorType, lines, *shipmentLines);
+    self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+    // The order behind the shipment follows under the shipment screen's lock alone.
+    const ado::RecordsetPtr clone = lines.Clone();
+    self.UpdateOrderBalance(shipmentOrder, *clone, programClass, vendorType, false, false);
+    lock.Unlock();
+    return com::S_OK;
+  }
+
+  const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
+  LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
+  header.MoveFirst();
+  const int32_t orderId = LongValue(header, "NDfhNJuchID");
+  const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr stockRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  int32_t changed = 0;
+  self.ApplyOrderLines(orderKind, orderId, programClass, vendorType, lines, *stockRows, changed,
+                       fromUpdate);
+  self.UpdateOrderSlip(orderKind, programClass, vendorType, changed, orderId, *orderHeader);
+  com::HRESULT result = com::S_OK;
+  if (HasLinkedRows(*orderHeader) && HasLinkedRows(*stockRows)) {
+    orderHeader->MoveFirst();
+    stockRows->MoveFirst();
+    // The backlog the slip consumed or released leaves the order kind's balance.
+    result =
+        self.UpdateStockBalance(orderKind, *orderHeader, *stockRows, programClass, vendorType, 0);
+  }
+  lock.Unlock();
+  return result;
 }
 
 }  // namespace nuvndfregist::regist

@@ -1,15 +1,272 @@
+// The linked slip of a replaced reflected slip follows the difference between the versions.
+//
+// On the order road each stored goods line that takes over an order line is compared with the
+// new line that takes over the same order line. The difference d (new quantity minus the stored
+// one in the new line's decimals) moves the order line's sold total; the backlog that moves is
+// d when the line shrank or d stays within the open remainder, else the open remainder. After
+// the move the line is open below its quantity, finished at it, and beyond it takes what was
+// delivered as its quantity (an approved order refuses that). Stored lines the new version
+// dropped give their quantity back and reopen their order line. A cancelled order takes no
+// change at all.
 #include "server/sales/regist/NDfRegistLinkedBalancesOnUpdate.h"
 
-#include "server/framework/ErrorText.h"
+#include <utility>
+#include <vector>
+
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/NuvBase.h"
+#include "server/framework/ProgramLock.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 
 namespace nuvndfregist::regist {
+namespace {
 
-com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist&, int32_t,
-                                       ado::Recordset&, ado::Recordset&, std::string_view,
-                                       int16_t) {
-  framework::RaiseStep(call.errorText, com::E_NOTIMPL,
-                       "受注・発注・出荷伝票からの計上の修正はこの版ではできません。");
+using com::Currency;
+using framework::CNuvBase;
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr std::string_view kCancelledOrderMessage =
+    "基となる伝票が取消処理されているときは数量の変更、削除はできません。";
+
+bool FindRow(ado::Recordset& rows, std::string_view column, int32_t id) {
+  if (!HasLinkedRows(rows))
+    return false;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    if (LongValue(rows, column) == id)
+      return true;
+  }
+  return false;
+}
+
+void SetFinish(ado::Recordset& line, int16_t done, int16_t type) {
+  line.SetValue("NJucdSumiFlg", com::Variant(done));
+  line.SetValue("NJucdSumiFlgType", com::Variant(type));
+}
+
+void AddSold(ado::Recordset& line, Currency quantity) {
+  line.SetValue("NJucdRuikei", com::Variant(AmountValue(line, "NJucdRuikei") + quantity));
+}
+
+struct UpdateWork {
+  const RegistCall& call;
+  CNDfRegist& self;
+  const LinkedOrderTables& tables;
+  int16_t orderKind;
+  int32_t orderDate;
+  bool approved;
+  bool cancelled;
+  ado::Recordset& header;
+  ado::Recordset& asRead;
+  ado::Recordset& working;
+  std::string_view programClass;
+  int16_t vendorType;
+};
+
+[[noreturn]] void RefuseCancelled(const UpdateWork& work) {
+  framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO, kCancelledOrderMessage);
+}
+
+// The working row after its sold total moved: open, finished, or raised to what was delivered.
+void SettleChangedLine(UpdateWork& work, int32_t& changed) {
+  ado::Recordset& line = work.working;
+  const Currency delivered = AbsoluteValue(DeliveredTotal(work.orderKind, line));
+  const Currency ordered = AbsoluteValue(AmountValue(line, "NJucdSuryo"));
+  const Currency quantity = AmountValue(line, "NJucdSuryo");
+  const Currency sold = AmountValue(line, "NJucdRuikei");
+  if (delivered < ordered) {
+    SetFinish(line, 0, 0);
+  } else if (work.orderKind == kOrderReceivedSlip &&
+             (sold + AmountValue(line, "NJucdHaraiRuikei") == quantity || sold == quantity)) {
+    SetFinish(line, 1, FinishType(work.orderKind, line));
+  } else {
+    changed = 1;
+    if (work.approved && delivered > ordered)
+      framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO,
+                           work.orderKind == kOrderReceivedSlip
+                               ? "承認済み受注伝票において受注残以上の数の登録はできません。"
+                               : "承認済み発注伝票において発注残以上の数の登録はできません。");
+    SetQuantityToDelivered(work.self, work.orderKind, work.orderDate, work.header, line);
+    SetFinish(line, 1, FinishType(work.orderKind, line));
+  }
+}
+
+// First pass: the stored goods lines the new version still has, by their difference.
+void ApplyChangedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset& lines,
+                       ado::Recordset& applyRows, int32_t& changed) {
+  for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
+    const int32_t orderLineId = LongValue(stored, "NDfNJucdID");
+    if (orderLineId == 0 || ShortValue(stored, "NDfMkbn") != 0)
+      continue;
+    if (!FindRow(lines, "NDfNJucdID", orderLineId)) {
+      if (work.cancelled)
+        RefuseCancelled(work);
+      continue;
+    }
+    const Currency now = AmountValue(lines, "NDfSuryo");
+    if (work.cancelled && now != AmountValue(stored, "NDfSuryo"))
+      RefuseCancelled(work);
+    const Currency before =
+        ToLineDecimals(AmountValue(stored, "NDfSuryo"), ShortValue(stored, "NDfSketa"),
+                       ShortValue(lines, "NDfSketa"));
+    const Currency difference = now - before;
+    if (difference == Currency() || !FindRow(work.working, "NJucdID", orderLineId))
+      continue;
+    ado::Recordset& line = work.working;
+    Currency backlog = difference;
+    if (AbsoluteValue(now) >= AbsoluteValue(before)) {
+      const Currency open = OpenRemainder(work.orderKind, line);
+      if (AbsoluteValue(difference) > AbsoluteValue(open))
+        backlog = open;
+    }
+    AddSold(line, difference);
+    SettleChangedLine(work, changed);
+    line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+    line.Update();
+    WriteLinkedOrderLine(work.call, work.tables, work.asRead, line, work.programClass,
+                         work.vendorType, applyRows, backlog);
+  }
+}
+
+// Second pass: the stored lines the new version dropped give their quantities back.
+void RevertRemovedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset& lines,
+                        ado::Recordset& revertRows) {
+  for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
+    const int32_t orderLineId = LongValue(stored, "NDfNJucdID");
+    if (orderLineId == 0 || FindRow(lines, "NDfNJucdID", orderLineId) ||
+        !FindRow(work.working, "NJucdID", orderLineId))
+      continue;
+    ado::Recordset& line = work.working;
+    Currency quantity;
+    if (ShortValue(line, "NJucdMkbn") == 0) {
+      quantity = ToLineDecimals(AmountValue(stored, "NDfSuryo"), ShortValue(stored, "NDfSketa"),
+                                ShortValue(line, "NJucdSketa"));
+      AddSold(line, -quantity);
+      if (AbsoluteValue(DeliveredTotal(work.orderKind, line)) <
+          AbsoluteValue(AmountValue(line, "NJucdSuryo")))
+        SetFinish(line, 0, 0);
+    } else {
+      SetFinish(line, 0, 0);
+    }
+    line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+    line.Update();
+    WriteLinkedOrderLine(work.call, work.tables, work.asRead, line, work.programClass,
+                         work.vendorType, revertRows, quantity);
+  }
+}
+
+}  // namespace
+
+com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, CNDfRegist& self, int16_t orderKind,
+                                     int32_t orderId, int32_t replacedId,
+                                     std::string_view programClass, int16_t vendorType,
+                                     ado::Recordset& lines, ado::Recordset& revertRows,
+                                     ado::Recordset& applyRows, int32_t& changed) {
+  const LinkedOrderTables tables = OpenLinkedOrderTables(call);
+  const ado::RecordsetPtr stored = ReadStoredSlipLines(call, replacedId);
+  const ado::RecordsetPtr header = ReadLinkedOrderHeader(call, tables, orderKind, orderId);
+  if (!HasLinkedRows(*header))
+    return com::S_OK;
+  header->MoveFirst();
+  const int32_t orderDate = LongValue(*header, "NJuchYmd1");
+  const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
+  const ado::RecordsetPtr working = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  if (!HasLinkedRows(*asRead))
+    return com::S_OK;
+  std::vector<int32_t> products;
+  for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
+    products.push_back(LongValue(*asRead, "NJucdNSmsmOldID"));
+    CNuvBase::CopyRecord(*working, *asRead, true);
+  }
+  self.LoadProducts(products, orderDate);
+
+  UpdateWork work{call,
+                  self,
+                  tables,
+                  orderKind,
+                  orderDate,
+                  LongValue(*header, "NJuchCheckDate") != 0,
+                  LongValue(*header, "NJuchCloseDate") != 0,
+                  *header,
+                  *asRead,
+                  *working,
+                  programClass,
+                  vendorType};
+  if (HasLinkedRows(*stored)) {
+    ApplyChangedLines(work, *stored, lines, applyRows, changed);
+    RevertRemovedLines(work, *stored, lines, revertRows);
+  }
+  if (HasLinkedRows(lines))
+    lines.MoveFirst();
+  if (changed == 1 && orderKind == kOrderReceivedSlip) {
+    const ado::RecordsetPtr now = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
+    RebuildOrderTaxLines(call, self, tables, *header, *now, programClass, vendorType);
+  }
+  return com::S_OK;
+}
+
+com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self, int32_t replacedId,
+                                       ado::Recordset& header, ado::Recordset& lines,
+                                       std::string_view programClass, int16_t vendorType) {
+  framework::CProgramLock lock;
+  header.MoveFirst();
+  const int16_t slipKind = ShortValue(header, "NDfhDkbn");
+  int32_t shipmentOrder = 0;
+  int32_t shipmentId = 0;
+  if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
+    shipmentId = self.GetShipmentOrderID(LongValue(header, "NDfhNSykhID"), shipmentOrder);
+
+  if (shipmentId != 0) {
+    LockLinkedProgram(call, lock, "J9460T");
+    const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
+    const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
+    // The replaced version's lines, which the order behind the shipment compares with the new.
+    const ado::RecordsetPtr stored = ReadStoredSlipLines(call, replacedId);
+    header.MoveFirst();
+    self.ApplyShipmentLinesOnUpdate(kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"),
+                                    programClass, vendorType, lines, replacedId, *shipmentLines);
+    self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+    const ado::RecordsetPtr clone = lines.Clone();
+    self.UpdateOrderBalanceOnUpdate(shipmentOrder, *clone, *stored, programClass, vendorType);
+    lock.Unlock();
+    return com::S_OK;
+  }
+
+  const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
+  LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
+  header.MoveFirst();
+  const int32_t orderId = LongValue(header, "NDfhNJuchID");
+  const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr revertRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr applyRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  int32_t changed = 0;
+  self.ApplyOrderLinesOnUpdate(orderKind, orderId, replacedId, programClass, vendorType, lines,
+                               *revertRows, *applyRows, changed);
+  self.UpdateOrderSlip(orderKind, programClass, vendorType, changed, orderId, *orderHeader);
+  com::HRESULT result = com::S_OK;
+  if (HasLinkedRows(*orderHeader)) {
+    // What the dropped lines gave back returns to the backlog before the changes take theirs.
+    for (const auto& [rows, stockSwitch] :
+         {std::pair{revertRows.get(), int16_t{-1}}, std::pair{applyRows.get(), int16_t{0}}}) {
+      if (!HasLinkedRows(*rows))
+        continue;
+      orderHeader->MoveFirst();
+      rows->MoveFirst();
+      result = self.UpdateStockBalance(orderKind, *orderHeader, *rows, programClass, vendorType,
+                                       stockSwitch);
+    }
+  }
+  lock.Unlock();
+  return result;
 }
 
 }  // namespace nuvndfregist::regist

@@ -1,14 +1,61 @@
+// A deleted or replaced slip's quantities leave its linked slip.
+//
+// A sales slip made from a shipment that is still stored gives its quantities back to the
+// shipment lines (in transit again) and, through them, to the order the shipment came from
+// (shipped, not yet sold again), under the shipment screen's lock. Any other slip gives them
+// back to its order received (sales) or purchase order (any other kind) under that screen's
+// lock, and the order backlog they reopen returns to the order kind's balance.
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 
-#include "server/framework/ErrorText.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "server/framework/ProgramLock.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 
 namespace nuvndfregist::regist {
 
-com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist&, int16_t, int32_t, int32_t,
-                                int32_t, std::string_view, int16_t) {
-  framework::RaiseStep(call.errorText, com::E_NOTIMPL,
-                       "受注・発注・出荷伝票からの計上の取消はこの版ではできません。");
+com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_t slipKind,
+                                int32_t slipId, int32_t orderId, int32_t shipmentId,
+                                std::string_view programClass, int16_t vendorType) {
+  framework::CProgramLock lock;
+  int32_t shipmentOrder = 0;
+  int32_t shipment = 0;
+  if (slipKind == kSalesSlip && shipmentId != 0)
+    shipment = self.GetShipmentOrderID(shipmentId, shipmentOrder);
+
+  if (shipment != 0) {
+    LockLinkedProgram(call, lock, "J9460T");
+    const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
+    const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
+    self.RevertShipmentLines(kShipmentSlip, shipment, slipId, programClass, vendorType,
+                             *shipmentLines);
+    self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipment, *shipmentHeader);
+    // The order follows the slip's own lines: they name both the order line and the shipment
+    // line whose quantity goes back to shipped-unsold.
+    const ado::RecordsetPtr stored = ReadStoredSlipLines(call, slipId);
+    self.UpdateOrderBalance(shipmentOrder, *stored, programClass, vendorType, true, false);
+    lock.Unlock();
+    return com::S_OK;
+  }
+
+  const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
+  LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
+  const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr orderLines = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  self.RevertOrderLines(orderKind, orderId, slipId, programClass, vendorType, *orderLines);
+  self.UpdateOrderSlip(orderKind, programClass, vendorType, 0, orderId, *orderHeader);
+  com::HRESULT result = com::S_OK;
+  if (HasLinkedRows(*orderLines) && HasLinkedRows(*orderHeader)) {
+    orderHeader->MoveFirst();
+    orderLines->MoveFirst();
+    // The quantities given back are open on the order again: back into its backlog.
+    result =
+        self.UpdateStockBalance(orderKind, *orderHeader, *orderLines, programClass, vendorType, -1);
+  }
+  lock.Unlock();
+  return result;
 }
 
 }  // namespace nuvndfregist::regist

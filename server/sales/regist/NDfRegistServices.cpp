@@ -428,6 +428,25 @@ com::HRESULT CNDfRegist::LockLinkedPrograms(int16_t slipKind, int32_t slipId, in
                                     programClass, vendorType);
 }
 
+com::HRESULT CNDfRegist::ApplyOrderLines(int16_t nOrderKind, int32_t lOrderID,
+                                         std::string_view bstrProgramClass, int16_t nVendorType,
+                                         ado::Recordset& lines, ado::Recordset& stockRows,
+                                         int32_t& pChanged, int32_t fromUpdate) {
+  return regist::ApplyOrderLines(Call(), *this, nOrderKind, lOrderID, bstrProgramClass, nVendorType,
+                                 lines, stockRows, pChanged, fromUpdate);
+}
+
+com::HRESULT CNDfRegist::ApplyOrderLinesOnUpdate(int16_t nOrderKind, int32_t lOrderID,
+                                                 int32_t lReplacedID,
+                                                 std::string_view bstrProgramClass,
+                                                 int16_t nVendorType, ado::Recordset& lines,
+                                                 ado::Recordset& revertRows,
+                                                 ado::Recordset& applyRows, int32_t& pChanged) {
+  return regist::ApplyOrderLinesOnUpdate(Call(), *this, nOrderKind, lOrderID, lReplacedID,
+                                         bstrProgramClass, nVendorType, lines, revertRows,
+                                         applyRows, pChanged);
+}
+
 // ---- Approval's stock update -------------------------------------------------------------------
 
 com::HRESULT CNDfRegist::UpdateStockForOrderLines(int16_t slipKind, ado::Recordset* header,
