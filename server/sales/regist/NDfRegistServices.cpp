@@ -14,6 +14,7 @@
 #include "server/sales/regist/NDfRegistAccountingLink.h"
 #include "server/sales/regist/NDfRegistApprovalLinks.h"
 #include "server/sales/regist/NDfRegistApprovalStock.h"
+#include "server/sales/regist/NDfRegistArrivalDate.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistDetailRecords.h"
 #include "server/sales/regist/NDfRegistHeaderRow.h"
@@ -455,6 +456,13 @@ com::HRESULT CNDfRegist::UpdateStockForShipmentLines(
 com::HRESULT CNDfRegist::ApproveSlip(const regist::ApprovalRequest& request,
                                      ado::RecordsetPtr* result) {
   return regist::ApproveSlip(Call(), *this, request, result);
+}
+
+// ---- Arrival date --------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateArrivalDateBody(const regist::ArrivalDateRequest& request,
+                                               ado::RecordsetPtr& result) {
+  return regist::UpdateArrivalDate(Call(), *this, request, result);
 }
 
 }  // namespace nuvndfregist
