@@ -47,6 +47,7 @@
 //                              approval hands the stock update
 //   NDfRegistApproval          ApproveSlip: the approval bodies of ApproveDenpyo(2, 3)
 //   NDfRegistArrivalDate       UpdateArrivalDateBody: the arrival date of a stored sales slip
+//   NDfRegistOffsetSlip        UpdateOffsetSlip: the counter slip of an offset line on update
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -408,6 +409,10 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
 
   com::HRESULT UpdateArrivalDateBody(const regist::ArrivalDateRequest& request,
                                      ado::RecordsetPtr& result);
+
+  // ---- Offset counter slip on update (NDfRegistOffsetSlip) -----------------------------------
+
+  com::HRESULT UpdateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details);
 
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business

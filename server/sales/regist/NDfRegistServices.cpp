@@ -26,6 +26,7 @@
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
+#include "server/sales/regist/NDfRegistOffsetSlip.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
 #include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRemainChecks.h"
@@ -463,6 +464,13 @@ com::HRESULT CNDfRegist::ApproveSlip(const regist::ApprovalRequest& request,
 com::HRESULT CNDfRegist::UpdateArrivalDateBody(const regist::ArrivalDateRequest& request,
                                                ado::RecordsetPtr& result) {
   return regist::UpdateArrivalDate(Call(), *this, request, result);
+}
+
+// ---- Offset counter slip on update -----------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header,
+                                          ado::Recordset& details) {
+  return regist::UpdateOffsetSlip(Call(), nNDfhDkbn, header, details);
 }
 
 }  // namespace nuvndfregist
