@@ -4,6 +4,7 @@
 #include "server/sales/NuvNDfRegistInterfaces.h"
 #include "server/sales/read/NDfRead.h"
 #include "server/sales/regist/NDfRegist.h"
+#include "server/sales/wrap/NDfRegistWrap.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ std::vector<com::ModuleClass> ModuleClasses() {
         .typeLib = kLibIdNuvNDfRegist,
         .programmable = true},
        &com::GetFactoryFor<CNDfRegist>},
+      {{.clsid = kClsidNUVONDfRegistWrap,
+        .progId = kProgIdNUVONDfRegistWrap,
+        .description = kDescriptionNUVONDfRegistWrap,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONDfRegistWrap,
+        .typeLib = kLibIdNuvNDfRegist,
+        .programmable = true},
+       &com::GetFactoryFor<CNDfRegistWrap>},
   };
 }
 

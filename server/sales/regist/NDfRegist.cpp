@@ -189,11 +189,23 @@ com::HRESULT CNDfRegist::ApproveDenpyo3(std::string_view, int16_t nNDfhDkbn, int
   return com::S_OK;
 }
 
-com::HRESULT CNDfRegist::UpdateArrivalDate(int16_t, int32_t, int32_t, std::string_view,
-                                           std::string_view, int16_t, std::string_view,
-                                           com::IDispatch** ppBusinessResult) {
+com::HRESULT CNDfRegist::UpdateArrivalDate(int16_t nNDfhDkbn, int32_t lNDfhID, int32_t lNDfhYmd3,
+                                           std::string_view bstrComputerName,
+                                           std::string_view bstrProgramClass, int16_t nVendorType,
+                                           std::string_view, com::IDispatch** ppBusinessResult) {
   ClearOut(ppBusinessResult);
-  return RunFrame("UpdateArrivalDate", [&]() -> com::HRESULT { NotBuiltYet("UpdateArrivalDate"); });
+  ado::RecordsetPtr result;
+  // A refusal is a business result of a call that succeeds (and writes nothing).
+  const com::HRESULT hr = RunFrame("UpdateArrivalDate", [&] {
+    RequireOut(ppBusinessResult, "ppBusinessResult");
+    return UpdateArrivalDateBody(
+        {nNDfhDkbn, lNDfhID, lNDfhYmd3, bstrComputerName, bstrProgramClass, nVendorType}, result);
+  });
+  if (com::FAILED(hr) || !result)
+    return hr;
+  result->MoveFirst();
+  *ppBusinessResult = result.Detach();
+  return hr;
 }
 
 // ---- Flags -----------------------------------------------------------------------------------

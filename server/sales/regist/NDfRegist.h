@@ -46,6 +46,8 @@
 //   NDfRegistApprovalStock     UpdateStockForOrderLines, UpdateStockForShipmentLines: what an
 //                              approval hands the stock update
 //   NDfRegistApproval          ApproveSlip: the approval bodies of ApproveDenpyo(2, 3)
+//   NDfRegistArrivalDate       UpdateArrivalDateBody: the arrival date of a stored sales slip
+//   NDfRegistOffsetSlip        UpdateOffsetSlip: the counter slip of an offset line on update
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -78,6 +80,7 @@
 #include "server/sales/NDfRegistInterface.h"
 #include "server/sales/common/SalesMasterRows.h"
 #include "server/sales/regist/NDfRegistApproval.h"
+#include "server/sales/regist/NDfRegistArrivalDate.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 
@@ -411,6 +414,16 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // Raise mode with `result` null, result mode otherwise (regist::ApproveSlip).
 
   com::HRESULT ApproveSlip(const regist::ApprovalRequest& request, ado::RecordsetPtr* result);
+
+  // ---- Arrival date (NDfRegistArrivalDate) ---------------------------------------------------
+  // A refusal and the success are business results in `result` (regist::UpdateArrivalDate).
+
+  com::HRESULT UpdateArrivalDateBody(const regist::ArrivalDateRequest& request,
+                                     ado::RecordsetPtr& result);
+
+  // ---- Offset counter slip on update (NDfRegistOffsetSlip) -----------------------------------
+
+  com::HRESULT UpdateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details);
 
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business

@@ -14,6 +14,7 @@
 #include "server/sales/regist/NDfRegistAccountingLink.h"
 #include "server/sales/regist/NDfRegistApprovalLinks.h"
 #include "server/sales/regist/NDfRegistApprovalStock.h"
+#include "server/sales/regist/NDfRegistArrivalDate.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistDetailRecords.h"
 #include "server/sales/regist/NDfRegistHeaderRow.h"
@@ -25,6 +26,7 @@
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
+#include "server/sales/regist/NDfRegistOffsetSlip.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
 #include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRemainChecks.h"
@@ -474,6 +476,20 @@ com::HRESULT CNDfRegist::UpdateStockForShipmentLines(
 com::HRESULT CNDfRegist::ApproveSlip(const regist::ApprovalRequest& request,
                                      ado::RecordsetPtr* result) {
   return regist::ApproveSlip(Call(), *this, request, result);
+}
+
+// ---- Arrival date --------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateArrivalDateBody(const regist::ArrivalDateRequest& request,
+                                               ado::RecordsetPtr& result) {
+  return regist::UpdateArrivalDate(Call(), *this, request, result);
+}
+
+// ---- Offset counter slip on update -----------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header,
+                                          ado::Recordset& details) {
+  return regist::UpdateOffsetSlip(Call(), nNDfhDkbn, header, details);
 }
 
 }  // namespace nuvndfregist

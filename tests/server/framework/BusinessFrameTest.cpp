@@ -26,6 +26,7 @@
 #include "platform/win/Clock.h"
 #include "server/monthly/NuvNMonInterfaces.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
+#include "server/sales/NDfRegistWrapInterface.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"
 #include "support/SiteFixture.h"
 
@@ -364,6 +365,11 @@ TEST_F(BusinessFrame, EachFrontTriesABusyWriteAgainUntilItGoesThroughOrTheTriesR
     return Make<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap)
         ->GetNDenno(80, 0, &number);
   };
+  const Call sales = [] {
+    int32_t number = 0;
+    return Make<nuvndfregist::INUVONDfRegistWrap>(nuvndfregist::kProgIdNUVONDfRegistWrap)
+        ->GetNDenno(50, 0, 0, &number);
+  };
   const com::CLSID totals = components::kClsidNMonTableComponent;
   const com::CLSID numbers = components::kClsidSlipNumberTableComponent;
   const HRESULT busy = database::DB_E_BUSY;
@@ -372,6 +378,8 @@ TEST_F(BusinessFrame, EachFrontTriesABusyWriteAgainUntilItGoesThroughOrTheTriesR
       {"NUVONMonWrap, always busy", monthly, {totals, false, 1000, busy}, busy, {20, 20}},
       {"NUVONJucRegistWrap, busy twice", order, {numbers, true, 2, busy}, com::S_OK, {20, 20}},
       {"NUVONJucRegistWrap, always busy", order, {numbers, true, 1000, busy}, busy, {20, 20}},
+      {"NUVONDfRegistWrap, busy twice", sales, {numbers, true, 2, busy}, com::S_OK, {20, 20}},
+      {"NUVONDfRegistWrap, always busy", sales, {numbers, true, 1000, busy}, busy, {20, 20}},
   };
   for (const FrontRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -186,10 +186,6 @@ TEST_F(RegistFrame, RoadsNotBuiltYetFailWithNotImplementedAndWriteNothing) {
        [&](com::IDispatch**) {
          return r.DeleteTaxAdjust2(50, 20240401, 20240430, 1001, "PC1", "J6360", 0, -1, "");
        }},
-      {"UpdateArrivalDate", true,
-       [&](com::IDispatch** out) {
-         return r.UpdateArrivalDate(50, 1, 20240520, "PC1", "J6360", 0, "", out);
-       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.method);
