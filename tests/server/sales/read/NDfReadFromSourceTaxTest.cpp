@@ -155,6 +155,10 @@ TEST_F(FromSourceTax, RateBaseDateDecidesRatesAndTaxCodes) {
   const int32_t order = Order(80, {{"NJuchDenno", L(721)}, {"NJuchYmd1", L(20190901)}});
   OrderLine(order, 80, 1, oldLine);
   OrderLine(order, 80, 2, {{"NJucdNSmsmOldID", L(sample::kProductJuice)}});
+  OrderLine(
+      order, 80, 3,
+      {{"NJucdTaxRate", M("0.08")}, {"NJucdTaxRateShi", M("0.08")}, {"NJucdTaxCode", T("F0")}});
+  OrderLine(order, 80, 4, {{"NJucdMkbn", S(4)}});
   const int32_t purchase = Order(85, {{"NJuchDenno", L(722)}, {"NJuchYmd1", L(20190901)}});
   OrderLine(purchase, 85, 1, oldLine);
 
@@ -177,6 +181,9 @@ TEST_F(FromSourceTax, RateBaseDateDecidesRatesAndTaxCodes) {
        85, 722, 20190901, 0, "0.08", "0", "33", 1},
       {"setting 0: a purchase order has no purchase rate", nullptr, 85, 722, 0, 0, "0.1", "0", "34",
        2},
+      {"setting 1: an exempt code taken over clears the rate", "CompLastTaxRateBaseDateHan", 80,
+       721, 20190901, 2, "0", "0.08", "F0", 0},
+      {"a line of kind 4 is untaxed", nullptr, 80, 721, 0, 3, "0", "0", "00", 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -190,6 +197,8 @@ TEST_F(FromSourceTax, RateBaseDateDecidesRatesAndTaxCodes) {
     EXPECT_EQ(p.L(row.line, "NDfTaxRateShi").ToCy(), C(row.purchaseRate));
     EXPECT_EQ(p.L(row.line, "NDfTaxCode").ToText(), row.code);
     EXPECT_EQ(p.L(row.line, "NDfTaxCodeKbn").ToI4(), row.codeKind);
+    if (std::string_view(row.code) == "F0")
+      EXPECT_EQ(p.L(row.line, "NDfSotozei").ToCy(), Currency());
   }
 }
 

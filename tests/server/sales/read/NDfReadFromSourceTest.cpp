@@ -309,6 +309,26 @@ TEST_F(FromSource, ALineThatCannotBeTakenStopsTheLinesWithResultOne) {
   }
 }
 
+TEST_F(FromSource, ProductPeriodsEndOnTheirLastDayUnlessTheProductIsUnstocked) {
+  // The notebook's third classification ends on the sales date, which it no longer covers.
+  Execute("UPDATE NSmsm SET NSmsmKbnRealEndDate3 = ? WHERE NSmsmOldID = ?",
+          {L(kSaleDate), L(sample::kProductNotebook)});
+  const int32_t estimate = Estimate({{"NMithDenno", L(551)}});
+  EstimateLine(estimate, 1);
+  EstimateLine(estimate, 2, {{"NMitdNSmsmOldID", L(sample::kProductNotebook)}});
+  Proposal p = Take(90, 551, {});
+  ASSERT_EQ(p.hr, com::S_OK) << p.Message();
+  EXPECT_EQ(p.Result(), 1);
+  EXPECT_EQ(p.L(0, "NDfNSmsmOldID").ToI4(), sample::kProductTissue);
+
+  Execute("UPDATE NSmsm SET NSmsmMkbn = 4 WHERE NSmsmOldID = ?", {L(sample::kProductNotebook)});
+  p = Take(90, 551, {});
+  ASSERT_EQ(p.hr, com::S_OK) << p.Message();
+  EXPECT_EQ(p.Result(), 0);
+  EXPECT_EQ(p.L(1, "NDfNSmsmOldID").ToI4(), sample::kProductNotebook);
+  EXPECT_EQ(p.L(1, "NDfNSmsmScd").ToText(), "P006");
+}
+
 TEST_F(FromSource, GoodsLineWarehouseFallsBackToTheProductsOrTheDefault) {
   // Pens are kept in Osaka; tissues in the main warehouse "0000".
   Execute("UPDATE NEms SET NEmsRealEndDate = 20240101 WHERE NEmsOldID = 102");
