@@ -270,6 +270,18 @@ TEST_F(FromSource, SourceIsFoundByNumberOrByTheCallersLink) {
   EXPECT_EQ(p.L(0, "NDfMei").ToText(), "IDで");
 }
 
+TEST_F(FromSource, SourceLinesAreTakenInLineNumberOrder) {
+  const int32_t shipment = Shipment({{"NSykhDenno", L(815)}});
+  ShipmentLine(shipment, 3, {{"NSykdMei", T("三")}});
+  ShipmentLine(shipment, 1, {{"NSykdMei", T("一")}});
+  ShipmentLine(shipment, 2, {{"NSykdMei", T("二")}, {"NSykdSumiFlg", S(1)}});
+  const Proposal p = Take(25, 815, {});
+  ASSERT_EQ(p.hr, com::S_OK) << p.Message();
+  EXPECT_EQ(p.L(0, "NDfMei").ToText(), "一");
+  EXPECT_EQ(p.L(1, "NDfMei").ToText(), "三");
+  EXPECT_EQ(p.L(1, "NDfEda").ToI4(), 1);
+}
+
 TEST_F(FromSource, ALineThatCannotBeTakenStopsTheLinesWithResultOne) {
   struct Row {
     const char* name;
@@ -431,10 +443,14 @@ TEST_F(FromSource, AnUnreflectedOrMissingSourceFailsAndHandsNothingOut) {
   EXPECT_EQ(ErrorLogCount(), logged + 1);
   EXPECT_NE(LastLogContext().find("メソッド名:GetNDfNMitNJuc"), std::string::npos);
 
-  // No caller header to start from.
+  // No caller header to start from, or nowhere to put the answer.
   p = Take(80, 851, nullptr);
   EXPECT_EQ(p.hr, com::E_POINTER);
   EXPECT_TRUE(p.header.IsEmpty());
+  ado::RecordsetPtr caller = Caller();
+  Variant header;
+  EXPECT_EQ(CreateReader()->GetNDfNMitNJuc(80, 851, caller.get(), &header, nullptr),
+            com::E_POINTER);
 
   // A source component that cannot be created.
   {
