@@ -133,7 +133,18 @@ class INUVONDfRead : public com::IDispatch {
   // number, 0 when none does.
   virtual com::HRESULT CheckDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno,
                                   com::Variant* pVarResult) = 0;
-  // Builds a sales slip from an estimate, order-received, purchase-order or shipment slip.
+  // Proposes a new sales slip taken from an estimate (nDkbn 90), a shipment (25) or an
+  // order-table slip of kind nDkbn (80 order received, 85 purchase order): the source is found by
+  // its slip number `lNDfMJno`, or with 0 by the id in the caller's header `pNDfhRegNDenpyo`
+  // (NDfhNMithID, NDfhNSykhID, NDfhNJuchID), which is also the new header's starting point
+  // (copied by column name). On success the new header (layout "NDfhResult", one row; NDfhResult
+  // 0 built, 1 nothing to take over, 2 a shipment dated after the sale) and lines ("NDfID": the
+  // open lines and their consumption-tax lines) are handed out as VT_DISPATCH; nothing is
+  // written to the database. Runs in the frame above; on failure both out values stay VT_EMPTY:
+  // E_POINTER for a null out pointer (nothing run) or a missing caller header,
+  // NDFREG_E_CREATE_IF, NDFREG_E_CREATE_SCHEMA, NDFREG_E_HEAD_INFO (also for a source registered
+  // unreflected) and NDFREG_E_DITL_INFO; a source that does not exist fails as the recordset
+  // layer's COM error (logged).
   virtual com::HRESULT GetNDfNMitNJuc(int16_t nDkbn, int32_t lNDfMJno,
                                       com::IDispatch* pNDfhRegNDenpyo,
                                       com::Variant* pVarNDfhRegNDenpyo,

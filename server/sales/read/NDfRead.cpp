@@ -17,6 +17,7 @@
 #include "server/sales/read/NDfReadProductLookup.h"
 #include "server/sales/read/NDfReadSetProducts.h"
 #include "server/sales/read/NDfReadSlip.h"
+#include "server/sales/read/NDfReadSourceSlip.h"
 #include "server/sales/read/NDfReadSourceSlips.h"
 #include "server/sales/read/NDfReadStock.h"
 #include "server/sales/read/NDfReadTaxRates.h"
@@ -213,12 +214,24 @@ com::HRESULT CNDfRead::CheckDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno,
   });
 }
 
-com::HRESULT CNDfRead::GetNDfNMitNJuc(int16_t, int32_t, com::IDispatch*,
+com::HRESULT CNDfRead::GetNDfNMitNJuc(int16_t nDkbn, int32_t lNDfMJno,
+                                      com::IDispatch* pNDfhRegNDenpyo,
                                       com::Variant* pVarNDfhRegNDenpyo,
                                       com::Variant* pVarNDfRegNDenpyo) {
+  if (pVarNDfhRegNDenpyo == nullptr || pVarNDfRegNDenpyo == nullptr)
+    return com::E_POINTER;
   Clear(pVarNDfhRegNDenpyo);
   Clear(pVarNDfRegNDenpyo);
-  return NotBuiltYet("GetNDfNMitNJuc");
+  std::optional<SourceSlipResult> built;
+  const com::HRESULT hr = RunReader("GetNDfNMitNJuc", [&](ReadCall& call) {
+    built = BuildFromSourceSlip(call, nDkbn, lNDfMJno, RecordsetArgument(pNDfhRegNDenpyo));
+    return com::S_OK;
+  });
+  if (com::FAILED(hr) || !built)
+    return hr;
+  *pVarNDfhRegNDenpyo = built->header->ToVariant();
+  *pVarNDfRegNDenpyo = built->lines->ToVariant();
+  return hr;
 }
 
 com::HRESULT CNDfRead::GetNDfHKKEKmk(int32_t lHKKmkEntryKind, int32_t lHKKmkEntryPattern,

@@ -174,8 +174,6 @@ TEST_F(ReaderFrame, LookupsNotBuiltYetAnswerThroughTheFrame) {
       {"CheckLimitAmount", Out::Object, [&] { return r.CheckLimitAmount(disp, &object); }},
       {"GetLatestNDfMst", Out::Variants,
        [&] { return r.GetLatestNDfMst(disp, disp, &first, &second); }},
-      {"GetNDfNMitNJuc", Out::Variants,
-       [&] { return r.GetNDfNMitNJuc(50, 1, disp, &first, &second); }},
       {"CheckLimitAmount2", Out::Object,
        [&] { return r.CheckLimitAmount2(50, disp, disp, &object); }},
   };
