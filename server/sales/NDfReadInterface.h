@@ -83,11 +83,18 @@ class INUVONDfRead : public com::IDispatch {
 
   // The lookups of the entry screens. Each runs in the frame above: on a failure its out value
   // stays as its first step set it (null, 0, VT_EMPTY); a null out pointer answers E_POINTER
-  // and runs nothing. Those not built yet (GetNDfhNTmsm, CheckLimitAmount,
+  // and runs nothing. Those not built yet (CheckLimitAmount,
   // GetLatestNDfMst, CheckLimitAmount2) answer E_NOTIMPL with error information of the class
   // naming the method, and a vote to abort. NDFREG_E_CREATE_IF when a component cannot be
   // created, NDFREG_E_CREATE_SCHEMA when a result layout cannot be made; E_POINTER (logged as a
   // COM error) for a missing recordset argument a lookup reads.
+  //
+  // The customer (kinds 25, 30, 50, 60, 80, 90) or supplier (10, 20, 85) `lNTmsmOldID` as a slip
+  // header takes it over at `lStdDate`: one row of layout "NTmsmResult" whose NTmsmResult is 0
+  // for a usable party or the status that says why not (200-212 customers, 300-310 suppliers,
+  // with the fields read before the failing check); an unusable party is no failure. `nTan` not
+  // 0 makes the all-zero employee the person in charge; `nBumon` not 0 the department with OldID
+  // 1. Any other kind: S_OK and no recordset.
   virtual com::HRESULT GetNDfhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
                                     int16_t nBumon, int32_t lStdDate,
                                     com::IDispatch** ppNDfhNTmsm) = 0;

@@ -13,6 +13,7 @@
 #include "server/sales/read/NDfReadLookupParts.h"
 #include "server/sales/read/NDfReadNavigation.h"
 #include "server/sales/read/NDfReadNumberChecks.h"
+#include "server/sales/read/NDfReadPartnerLookup.h"
 #include "server/sales/read/NDfReadPrices.h"
 #include "server/sales/read/NDfReadProductLookup.h"
 #include "server/sales/read/NDfReadSetProducts.h"
@@ -131,10 +132,13 @@ com::HRESULT CNDfRead::NotBuiltYet(std::string_view method) {
   return CBusinessObject::NotBuiltYet(method, complus::Access::Read);
 }
 
-com::HRESULT CNDfRead::GetNDfhNTmsm(int16_t, int32_t, int16_t, int16_t, int32_t,
+com::HRESULT CNDfRead::GetNDfhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
+                                    int16_t nBumon, int32_t lStdDate,
                                     com::IDispatch** ppNDfhNTmsm) {
-  Clear(ppNDfhNTmsm);
-  return NotBuiltYet("GetNDfhNTmsm");
+  // A kind of neither side answers S_OK and no recordset.
+  return Lookup("GetNDfhNTmsm", ppNDfhNTmsm, [&](ReadCall& call) {
+    return LookupPartnerHeader(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
+  });
 }
 
 com::HRESULT CNDfRead::GetNDfNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,

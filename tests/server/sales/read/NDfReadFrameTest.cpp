@@ -169,8 +169,6 @@ TEST_F(ReaderFrame, LookupsNotBuiltYetAnswerThroughTheFrame) {
     std::function<com::HRESULT()> call;
   };
   const Row rows[] = {
-      {"GetNDfhNTmsm", Out::Object,
-       [&] { return r.GetNDfhNTmsm(50, 1001, 1, 1, 20240215, &object); }},
       {"CheckLimitAmount", Out::Object, [&] { return r.CheckLimitAmount(disp, &object); }},
       {"GetLatestNDfMst", Out::Variants,
        [&] { return r.GetLatestNDfMst(disp, disp, &first, &second); }},
