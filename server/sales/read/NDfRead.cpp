@@ -9,6 +9,7 @@
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadCreditLimit.h"
 #include "server/sales/read/NDfReadEntryAccounts.h"
 #include "server/sales/read/NDfReadLookupParts.h"
 #include "server/sales/read/NDfReadNavigation.h"
@@ -190,9 +191,12 @@ com::HRESULT CNDfRead::GetNDfhLastYmd(int16_t nDkbn, int32_t* plNDfhYmd1) {
                 [&](ReadCall& call) { return LastSlipDate(call, nDkbn); });
 }
 
-com::HRESULT CNDfRead::CheckLimitAmount(com::IDispatch*, com::IDispatch** ppNDfLimitAmount) {
-  Clear(ppNDfLimitAmount);
-  return NotBuiltYet("CheckLimitAmount");
+com::HRESULT CNDfRead::CheckLimitAmount(com::IDispatch* pNDfhRegNDenpyo,
+                                        com::IDispatch** ppNDfLimitAmount) {
+  // A sales slip's header alone: its source shipment's lines are not revalued.
+  return Lookup("CheckLimitAmount", ppNDfLimitAmount, [&](ReadCall& call) {
+    return CheckCreditLimit(call, 50, RecordsetArgument(pNDfhRegNDenpyo), nullptr);
+  });
 }
 
 com::HRESULT CNDfRead::GetNDfDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
@@ -247,10 +251,13 @@ com::HRESULT CNDfRead::CheckHanyoDenno(int16_t nDkbn, com::IDispatch* pNDfhRegND
   });
 }
 
-com::HRESULT CNDfRead::CheckLimitAmount2(int16_t, com::IDispatch*, com::IDispatch*,
+com::HRESULT CNDfRead::CheckLimitAmount2(int16_t nDkbn, com::IDispatch* pNDfhRegNDenpyo,
+                                         com::IDispatch* pNDfRegNDenpyo,
                                          com::IDispatch** ppNDfLimitAmount) {
-  Clear(ppNDfLimitAmount);
-  return NotBuiltYet("CheckLimitAmount2");
+  return Lookup("CheckLimitAmount2", ppNDfLimitAmount, [&](ReadCall& call) {
+    return CheckCreditLimit(call, nDkbn, RecordsetArgument(pNDfhRegNDenpyo),
+                            RecordsetArgument(pNDfRegNDenpyo));
+  });
 }
 
 com::HRESULT CNDfRead::IsDeleteMeisai(int16_t nDkbn, int32_t lNJuchID, int32_t lNSykhID,

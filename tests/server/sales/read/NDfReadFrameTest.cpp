@@ -169,13 +169,10 @@ TEST_F(ReaderFrame, LookupsNotBuiltYetAnswerThroughTheFrame) {
     std::function<com::HRESULT()> call;
   };
   const Row rows[] = {
-      {"CheckLimitAmount", Out::Object, [&] { return r.CheckLimitAmount(disp, &object); }},
       {"GetLatestNDfMst", Out::Variants,
        [&] { return r.GetLatestNDfMst(disp, disp, &first, &second); }},
       {"GetNDfNMitNJuc", Out::Variants,
        [&] { return r.GetNDfNMitNJuc(50, 1, disp, &first, &second); }},
-      {"CheckLimitAmount2", Out::Object,
-       [&] { return r.CheckLimitAmount2(50, disp, disp, &object); }},
   };
   const int64_t logged = ErrorLogCount();
   for (const Row& row : rows) {
