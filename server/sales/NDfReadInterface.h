@@ -83,11 +83,18 @@ class INUVONDfRead : public com::IDispatch {
 
   // The lookups of the entry screens. Each runs in the frame above: on a failure its out value
   // stays as its first step set it (null, 0, VT_EMPTY); a null out pointer answers E_POINTER
-  // and runs nothing. Those not built yet (GetNDfhNTmsm, CheckLimitAmount,
-  // GetLatestNDfMst, CheckLimitAmount2) answer E_NOTIMPL with error information of the class
+  // and runs nothing. Those not built yet (GetLatestNDfMst)
+  // answer E_NOTIMPL with error information of the class
   // naming the method, and a vote to abort. NDFREG_E_CREATE_IF when a component cannot be
   // created, NDFREG_E_CREATE_SCHEMA when a result layout cannot be made; E_POINTER (logged as a
   // COM error) for a missing recordset argument a lookup reads.
+  //
+  // The customer (kinds 25, 30, 50, 60, 80, 90) or supplier (10, 20, 85) `lNTmsmOldID` as a slip
+  // header takes it over at `lStdDate`: one row of layout "NTmsmResult" whose NTmsmResult is 0
+  // for a usable party or the status that says why not (200-212 customers, 300-310 suppliers,
+  // with the fields read before the failing check); an unusable party is no failure. `nTan` not
+  // 0 makes the all-zero employee the person in charge; `nBumon` not 0 the department with OldID
+  // 1. Any other kind: S_OK and no recordset.
   virtual com::HRESULT GetNDfhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
                                     int16_t nBumon, int32_t lStdDate,
                                     com::IDispatch** ppNDfhNTmsm) = 0;
@@ -119,6 +126,11 @@ class INUVONDfRead : public com::IDispatch {
   virtual com::HRESULT GetNDfDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
                                        com::IDispatch** ppNDfDispPrice) = 0;
   virtual com::HRESULT GetNDfhLastYmd(int16_t nDkbn, int32_t* plNDfhYmd1) = 0;
+  // Whether the sales slip `pNDfhRegNDenpyo` would take its customer's billing group over the
+  // billing customer's credit limit: one row of layout "LimitResult", LimitResult 1 with the
+  // limit, the receivable and consignment balances and the remaining credit when it would, else
+  // 0 and zero figures (no customer, no limit, slip class not 0). Its source shipment is left
+  // out of the consignment balance. E_POINTER for a missing header.
   virtual com::HRESULT CheckLimitAmount(com::IDispatch* pNDfhRegNDenpyo,
                                         com::IDispatch** ppNDfLimitAmount) = 0;
   // The product's stock figures in the warehouse and the decimals to show them with (one row
@@ -163,6 +175,10 @@ class INUVONDfRead : public com::IDispatch {
   // number class; read/NDfReadNumberChecks.h), 0 when none does.
   virtual com::HRESULT CheckHanyoDenno(int16_t nDkbn, com::IDispatch* pNDfhRegNDenpyo,
                                        int32_t lDenno, com::Variant* pVarResult) = 0;
+  // The same for a slip of kind `nDkbn`: 50 a sales slip whose lines `pNDfRegNDenpyo` (may be
+  // null) revalue the open lines of its source shipment; any other kind a consignment shipment
+  // slip (NSykh, NSykd), whose lines, for a stored slip, get their open value in
+  // NSykdSekisouGaku.
   virtual com::HRESULT CheckLimitAmount2(int16_t nDkbn, com::IDispatch* pNDfhRegNDenpyo,
                                          com::IDispatch* pNDfRegNDenpyo,
                                          com::IDispatch** ppNDfLimitAmount) = 0;

@@ -1,4 +1,4 @@
-// Stored billing and payment statements of a party (NSst).
+// Stored billing and payment statements (NSst) and carried-over balances (NZan) of a party.
 #pragma once
 
 #include "platform/components/ComponentCall.h"
@@ -13,6 +13,8 @@ class BillingStatementComponent : public com::Object<BillingStatementComponent, 
                                        "BillingStatementComponent"};
 
   HRESULT GetStatements(int16_t side, int32_t partnerOldId, ado::RecordsetPtr& rows) override;
+  HRESULT GetBalances(int16_t side, int32_t partnerOldId, int32_t date,
+                      ado::RecordsetPtr& rows) override;
 };
 
 }  // namespace components

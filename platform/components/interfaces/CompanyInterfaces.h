@@ -53,7 +53,7 @@ class ISystemUser : public com::IDispatch {
   virtual HRESULT GetUsers(ado::RecordsetPtr& rows) = 0;
 };
 
-// Stored billing and payment statements (BillingStatementComponent).
+// Stored billing and payment statements and carried-over balances (BillingStatementComponent).
 class IBillingStatement : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{0C896F22-B0B7-441A-A962-2E4DD42D4C95}");
@@ -61,6 +61,11 @@ class IBillingStatement : public com::IDispatch {
   // The statements (NSst rows) of a party, the latest first (NSstTo descending): side 2 billing
   // statements of a customer, side 0 payment statements of a supplier.
   virtual HRESULT GetStatements(int16_t side, int32_t partnerOldId, ado::RecordsetPtr& rows) = 0;
+  // The party's carried-over balances (NZan rows) of `side` dated on or before `date`, the
+  // latest first: the first row is the balance that stands at the date; none when no balance
+  // was carried over by then.
+  virtual HRESULT GetBalances(int16_t side, int32_t partnerOldId, int32_t date,
+                              ado::RecordsetPtr& rows) = 0;
 };
 
 }  // namespace components

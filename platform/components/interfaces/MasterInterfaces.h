@@ -44,7 +44,12 @@ class IEmployeeReader : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{691E9080-AE43-40FE-B2C5-E1C96CC1AD08}");
 
-  // Zero or one Employee row. `kind` (8 at every call) and `text` are accepted and not used.
+  static constexpr int16_t kByCode = 4;   // EmployeeCode = text (a bound value, only compared)
+  static constexpr int16_t kByOldId = 8;  // EmployeeOldID = employeeOldId
+
+  // Zero or one Employee row valid at `date`: kind 4 the employee whose code is `text`, any other
+  // kind (callers pass 8) the employee `employeeOldId`; the argument the kind does not use is
+  // ignored.
   virtual HRESULT ReadEmployee(int16_t kind, int32_t employeeOldId, const std::string& text,
                                int32_t date, ado::RecordsetPtr& rows) = 0;
 };

@@ -9,10 +9,12 @@
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadCreditLimit.h"
 #include "server/sales/read/NDfReadEntryAccounts.h"
 #include "server/sales/read/NDfReadLookupParts.h"
 #include "server/sales/read/NDfReadNavigation.h"
 #include "server/sales/read/NDfReadNumberChecks.h"
+#include "server/sales/read/NDfReadPartnerLookup.h"
 #include "server/sales/read/NDfReadPrices.h"
 #include "server/sales/read/NDfReadProductLookup.h"
 #include "server/sales/read/NDfReadSetProducts.h"
@@ -132,10 +134,13 @@ com::HRESULT CNDfRead::NotBuiltYet(std::string_view method) {
   return CBusinessObject::NotBuiltYet(method, complus::Access::Read);
 }
 
-com::HRESULT CNDfRead::GetNDfhNTmsm(int16_t, int32_t, int16_t, int16_t, int32_t,
+com::HRESULT CNDfRead::GetNDfhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
+                                    int16_t nBumon, int32_t lStdDate,
                                     com::IDispatch** ppNDfhNTmsm) {
-  Clear(ppNDfhNTmsm);
-  return NotBuiltYet("GetNDfhNTmsm");
+  // A kind of neither side answers S_OK and no recordset.
+  return Lookup("GetNDfhNTmsm", ppNDfhNTmsm, [&](ReadCall& call) {
+    return LookupPartnerHeader(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
+  });
 }
 
 com::HRESULT CNDfRead::GetNDfNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
@@ -187,9 +192,12 @@ com::HRESULT CNDfRead::GetNDfhLastYmd(int16_t nDkbn, int32_t* plNDfhYmd1) {
                 [&](ReadCall& call) { return LastSlipDate(call, nDkbn); });
 }
 
-com::HRESULT CNDfRead::CheckLimitAmount(com::IDispatch*, com::IDispatch** ppNDfLimitAmount) {
-  Clear(ppNDfLimitAmount);
-  return NotBuiltYet("CheckLimitAmount");
+com::HRESULT CNDfRead::CheckLimitAmount(com::IDispatch* pNDfhRegNDenpyo,
+                                        com::IDispatch** ppNDfLimitAmount) {
+  // A sales slip's header alone: its source shipment's lines are not revalued.
+  return Lookup("CheckLimitAmount", ppNDfLimitAmount, [&](ReadCall& call) {
+    return CheckCreditLimit(call, 50, RecordsetArgument(pNDfhRegNDenpyo), nullptr);
+  });
 }
 
 com::HRESULT CNDfRead::GetNDfDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
@@ -256,10 +264,13 @@ com::HRESULT CNDfRead::CheckHanyoDenno(int16_t nDkbn, com::IDispatch* pNDfhRegND
   });
 }
 
-com::HRESULT CNDfRead::CheckLimitAmount2(int16_t, com::IDispatch*, com::IDispatch*,
+com::HRESULT CNDfRead::CheckLimitAmount2(int16_t nDkbn, com::IDispatch* pNDfhRegNDenpyo,
+                                         com::IDispatch* pNDfRegNDenpyo,
                                          com::IDispatch** ppNDfLimitAmount) {
-  Clear(ppNDfLimitAmount);
-  return NotBuiltYet("CheckLimitAmount2");
+  return Lookup("CheckLimitAmount2", ppNDfLimitAmount, [&](ReadCall& call) {
+    return CheckCreditLimit(call, nDkbn, RecordsetArgument(pNDfhRegNDenpyo),
+                            RecordsetArgument(pNDfRegNDenpyo));
+  });
 }
 
 com::HRESULT CNDfRead::IsDeleteMeisai(int16_t nDkbn, int32_t lNJuchID, int32_t lNSykhID,

@@ -169,13 +169,8 @@ TEST_F(ReaderFrame, LookupsNotBuiltYetAnswerThroughTheFrame) {
     std::function<com::HRESULT()> call;
   };
   const Row rows[] = {
-      {"GetNDfhNTmsm", Out::Object,
-       [&] { return r.GetNDfhNTmsm(50, 1001, 1, 1, 20240215, &object); }},
-      {"CheckLimitAmount", Out::Object, [&] { return r.CheckLimitAmount(disp, &object); }},
       {"GetLatestNDfMst", Out::Variants,
        [&] { return r.GetLatestNDfMst(disp, disp, &first, &second); }},
-      {"CheckLimitAmount2", Out::Object,
-       [&] { return r.CheckLimitAmount2(50, disp, disp, &object); }},
   };
   const int64_t logged = ErrorLogCount();
   for (const Row& row : rows) {
