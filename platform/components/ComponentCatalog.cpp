@@ -12,6 +12,7 @@
 #include "platform/components/masters/AccountEntryComponent.h"
 #include "platform/components/masters/AccountMasterComponent.h"
 #include "platform/components/masters/ClassificationCodeComponent.h"
+#include "platform/components/masters/CodeHistoryComponent.h"
 #include "platform/components/masters/CustomerLookupComponent.h"
 #include "platform/components/masters/CustomerMasterQueryComponent.h"
 #include "platform/components/masters/DepartmentMasterComponent.h"
@@ -88,6 +89,7 @@ constexpr CatalogEntry kEntries[] = {
     Entry<DepartmentMasterComponent>(),
     Entry<EmployeeQueryComponent>(),
     Entry<EmployeeReaderComponent>(),
+    Entry<CodeHistoryComponent>(),
     Entry<CompanyDataComponent>(),
     Entry<CompanyInfoComponent>(),
     Entry<TaxCodeRateComponent>(),

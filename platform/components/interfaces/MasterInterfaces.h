@@ -44,7 +44,10 @@ class IEmployeeReader : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{691E9080-AE43-40FE-B2C5-E1C96CC1AD08}");
 
-  // Zero or one Employee row. `kind` (8 at every call) and `text` are accepted and not used.
+  // Zero or one Employee row valid at `date`: with `kind` kEmployeeByCode the employee whose
+  // code EmployeeCode is exactly `text` (a bound value, only compared; the id is not used), with
+  // any other kind (8 at the callers) the employee `employeeOldId` (`text` is not used).
+  static constexpr int16_t kEmployeeByCode = 4;
   virtual HRESULT ReadEmployee(int16_t kind, int32_t employeeOldId, const std::string& text,
                                int32_t date, ado::RecordsetPtr& rows) = 0;
 };

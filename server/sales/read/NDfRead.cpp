@@ -10,6 +10,7 @@
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadEntryAccounts.h"
+#include "server/sales/read/NDfReadLatestMasters.h"
 #include "server/sales/read/NDfReadLookupParts.h"
 #include "server/sales/read/NDfReadNavigation.h"
 #include "server/sales/read/NDfReadNumberChecks.h"
@@ -198,12 +199,29 @@ com::HRESULT CNDfRead::GetNDfDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID
   });
 }
 
-com::HRESULT CNDfRead::GetLatestNDfMst(com::IDispatch*, com::IDispatch*,
+com::HRESULT CNDfRead::GetLatestNDfMst(com::IDispatch* pNDfhRegNDenpyo,
+                                       com::IDispatch* pNDfRegNDenpyo,
                                        com::Variant* pVarNDfhRegNDenpyo,
                                        com::Variant* pVarNDfRegNDenpyo) {
-  Clear(pVarNDfhRegNDenpyo);
-  Clear(pVarNDfRegNDenpyo);
-  return NotBuiltYet("GetLatestNDfMst");
+  if (pVarNDfhRegNDenpyo == nullptr || pVarNDfRegNDenpyo == nullptr)
+    return com::E_POINTER;
+  // What the caller passed in is not read; a failure leaves both empty.
+  *pVarNDfhRegNDenpyo = com::Variant();
+  *pVarNDfRegNDenpyo = com::Variant();
+  std::optional<latest::LatestSlip> slip;
+  const com::HRESULT hr = RunReader("GetLatestNDfMst", [&](ReadCall& call) {
+    const ado::RecordsetPtr header = RecordsetArgument(pNDfhRegNDenpyo);
+    const ado::RecordsetPtr lines = RecordsetArgument(pNDfRegNDenpyo);
+    slip = latest::RefreshSlip(call, Required(header), Required(lines));
+    return com::S_OK;
+  });
+  if (com::FAILED(hr) || !slip)
+    return hr;
+  *pVarNDfhRegNDenpyo = slip->header->ToVariant();
+  // A slip without lines answers none: the variant stays empty.
+  if (slip->lines)
+    *pVarNDfRegNDenpyo = slip->lines->ToVariant();
+  return hr;
 }
 
 com::HRESULT CNDfRead::CheckDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno,
