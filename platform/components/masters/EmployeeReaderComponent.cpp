@@ -10,8 +10,8 @@ HRESULT EmployeeReaderComponent::ReadEmployee(int16_t kind, int32_t employeeOldI
   rows = nullptr;
   return ComponentCall::Run(kInfo, IEmployeeReader::kIid, [&] {
     if (kind == kEmployeeByCode) {
-      rows = MasterVersions::ReadAt(kInfo, "Employee", {{"EmployeeCode", com::Variant(text)}},
-                                    date, "EmployeeOldID");
+      rows = MasterVersions::ReadAt(kInfo, "Employee", {{"EmployeeCode", com::Variant(text)}}, date,
+                                    "EmployeeOldID");
       return com::S_OK;
     }
     rows = MasterVersions::Read(kInfo, "Employee", "EmployeeOldID", 1, &employeeOldId, date, date);
