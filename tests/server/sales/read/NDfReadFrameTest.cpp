@@ -172,8 +172,6 @@ TEST_F(ReaderFrame, LookupsNotBuiltYetAnswerThroughTheFrame) {
       {"GetNDfhNTmsm", Out::Object,
        [&] { return r.GetNDfhNTmsm(50, 1001, 1, 1, 20240215, &object); }},
       {"CheckLimitAmount", Out::Object, [&] { return r.CheckLimitAmount(disp, &object); }},
-      {"GetLatestNDfMst", Out::Variants,
-       [&] { return r.GetLatestNDfMst(disp, disp, &first, &second); }},
       {"GetNDfNMitNJuc", Out::Variants,
        [&] { return r.GetNDfNMitNJuc(50, 1, disp, &first, &second); }},
       {"CheckLimitAmount2", Out::Object,
