@@ -55,6 +55,24 @@ TEST_F(LatestSlip, AnswersTheHeaderAndTheLinesAsNewRecordsets) {
   EXPECT_TRUE(headerOnly.lines.IsEmpty());
 }
 
+TEST_F(LatestSlip, EachHeaderRowIsRefreshedOnItsOwnDate) {
+  // Tokyo's name changes on 2024-04-01.
+  auto header = ClientHeader(50, 20240331, sample::kCustomerTokyo);
+  auto second = ClientHeader(50, 20240401, sample::kCustomerTokyo);
+  second->MoveFirst();
+  CopyRow(*second, *header);
+  header->Update();
+  const Latest back = RefreshHeader(header);
+  ASSERT_EQ(back.hr, com::S_OK) << back.Describe();
+  ado::RecordsetPtr rows = back.Header();
+  ASSERT_EQ(rows->RecordCount(), 2);
+  rows->MoveFirst();
+  EXPECT_EQ(rows->GetValue("NDfhMatchPersonLastName"), T("株式会社東京商店"));
+  rows->MoveNext();
+  EXPECT_EQ(rows->GetValue("NDfhYmd1"), L(20240401));
+  EXPECT_EQ(rows->GetValue("NDfhMatchPersonLastName"), T("株式会社東京商店 本店"));
+}
+
 TEST_F(LatestSlip, SlipKindChoosesTheRefresh) {
   // The completion refresh shows warehouses where the others show the person in charge.
   struct Row {
