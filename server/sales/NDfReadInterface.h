@@ -83,9 +83,8 @@ class INUVONDfRead : public com::IDispatch {
 
   // The lookups of the entry screens. Each runs in the frame above: on a failure its out value
   // stays as its first step set it (null, 0, VT_EMPTY); a null out pointer answers E_POINTER
-  // and runs nothing. Those not built yet (GetLatestNDfMst)
-  // answer E_NOTIMPL with error information of the class
-  // naming the method, and a vote to abort. NDFREG_E_CREATE_IF when a component cannot be
+  // and runs nothing. A failure answers with error information of the class naming the method,
+  // and a vote to abort. NDFREG_E_CREATE_IF when a component cannot be
   // created, NDFREG_E_CREATE_SCHEMA when a result layout cannot be made; E_POINTER (logged as a
   // COM error) for a missing recordset argument a lookup reads.
   //
@@ -137,6 +136,14 @@ class INUVONDfRead : public com::IDispatch {
   // of layout "ZaikoSketa"; zeros without a stock row).
   virtual com::HRESULT GetNDfDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
                                        com::IDispatch** ppNDfDispZaiko) = 0;
+  // The slip the screen holds (header `pNDfhRegNDenpyo`, layout "NDfhResult"; lines
+  // `pNDfRegNDenpyo`, layout "NDfID") as the current masters would fill it on its dates: party,
+  // employee, department, destination, warehouse, product, account and project codes and names
+  // refreshed, those the masters no longer support cleared or replaced by their defaults; the
+  // rest as sent. Answers a VT_DISPATCH of a new "NDfhResult" recordset and, when lines were
+  // sent, of a new "NDfID" recordset (VT_EMPTY without lines). Both inputs are required
+  // (E_POINTER, logged). NDFREG_E_HEAD_INFO "売上日が出荷日よりも前に指定されています。" for a
+  // sales slip dated before its linked shipment slip.
   virtual com::HRESULT GetLatestNDfMst(com::IDispatch* pNDfhRegNDenpyo,
                                        com::IDispatch* pNDfRegNDenpyo,
                                        com::Variant* pVarNDfhRegNDenpyo,

@@ -11,6 +11,7 @@
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadCreditLimit.h"
 #include "server/sales/read/NDfReadEntryAccounts.h"
+#include "server/sales/read/NDfReadLatestMasters.h"
 #include "server/sales/read/NDfReadLookupParts.h"
 #include "server/sales/read/NDfReadNavigation.h"
 #include "server/sales/read/NDfReadNumberChecks.h"
@@ -128,11 +129,7 @@ com::HRESULT CNDfRead::Lookup(std::string_view method, Out* out, Body&& body) {
   return hr;
 }
 
-// ---- The lookups: each forwards to its step file; those not built yet refuse ----------------
-
-com::HRESULT CNDfRead::NotBuiltYet(std::string_view method) {
-  return CBusinessObject::NotBuiltYet(method, complus::Access::Read);
-}
+// ---- The lookups: each forwards to its step file ------------------------------------------------
 
 com::HRESULT CNDfRead::GetNDfhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
                                     int16_t nBumon, int32_t lStdDate,
@@ -207,12 +204,29 @@ com::HRESULT CNDfRead::GetNDfDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID
   });
 }
 
-com::HRESULT CNDfRead::GetLatestNDfMst(com::IDispatch*, com::IDispatch*,
+com::HRESULT CNDfRead::GetLatestNDfMst(com::IDispatch* pNDfhRegNDenpyo,
+                                       com::IDispatch* pNDfRegNDenpyo,
                                        com::Variant* pVarNDfhRegNDenpyo,
                                        com::Variant* pVarNDfRegNDenpyo) {
-  Clear(pVarNDfhRegNDenpyo);
-  Clear(pVarNDfRegNDenpyo);
-  return NotBuiltYet("GetLatestNDfMst");
+  if (pVarNDfhRegNDenpyo == nullptr || pVarNDfRegNDenpyo == nullptr)
+    return com::E_POINTER;
+  // What the caller passed in is not read; a failure leaves both empty.
+  *pVarNDfhRegNDenpyo = com::Variant();
+  *pVarNDfRegNDenpyo = com::Variant();
+  std::optional<latest::LatestSlip> slip;
+  const com::HRESULT hr = RunReader("GetLatestNDfMst", [&](ReadCall& call) {
+    const ado::RecordsetPtr header = RecordsetArgument(pNDfhRegNDenpyo);
+    const ado::RecordsetPtr lines = RecordsetArgument(pNDfRegNDenpyo);
+    slip = latest::RefreshSlip(call, Required(header), Required(lines));
+    return com::S_OK;
+  });
+  if (com::FAILED(hr) || !slip)
+    return hr;
+  *pVarNDfhRegNDenpyo = slip->header->ToVariant();
+  // A slip without lines answers none: the variant stays empty.
+  if (slip->lines)
+    *pVarNDfRegNDenpyo = slip->lines->ToVariant();
+  return hr;
 }
 
 com::HRESULT CNDfRead::CheckDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno,

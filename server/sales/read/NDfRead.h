@@ -97,9 +97,6 @@ class CNDfRead : public com::Object<CNDfRead, INUVONDfRead, com::ISupportErrorIn
   // `body(ReadCall&)` gives the answer, and the answer is handed out only on success.
   template <class Out, class Body>
   com::HRESULT Lookup(std::string_view method, Out* out, Body&& body);
-  // The body of a lookup whose road is not built yet, run in the frame: E_NOTIMPL with the
-  // method's name in the error information, a vote to abort, nothing read.
-  com::HRESULT NotBuiltYet(std::string_view method);
 
   framework::CPJManager projects_;
 };

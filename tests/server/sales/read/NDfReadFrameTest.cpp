@@ -152,66 +152,6 @@ TEST_F(ReaderFrame, AReadCompletesWhileAnotherProcessHoldsAWriteCall) {
   EXPECT_EQ(writer.Finish(), 0);
 }
 
-TEST_F(ReaderFrame, LookupsNotBuiltYetAnswerThroughTheFrame) {
-  auto reader = CreateReader();
-  INUVONDfRead& r = *reader;
-  ado::RecordsetPtr lines = NewLines();
-  com::IDispatch* disp = lines.get();
-  // The out values, set before each call to something the call must clear.
-  com::IDispatch* object = nullptr;
-  int32_t number = 0;
-  int16_t flag = 0;
-  Variant first, second;
-  enum class Out { Object, Number, Flag, Variant, Variants };
-  struct Row {
-    const char* method;
-    Out out;
-    std::function<com::HRESULT()> call;
-  };
-  const Row rows[] = {
-      {"GetLatestNDfMst", Out::Variants,
-       [&] { return r.GetLatestNDfMst(disp, disp, &first, &second); }},
-  };
-  const int64_t logged = ErrorLogCount();
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.method);
-    object = disp;
-    number = 7;
-    flag = 7;
-    first = L(7);
-    second = L(7);
-    // Called inside a caller's business call, the lookup's vote dooms that call.
-    complus::ObjectContext caller;
-    complus::CallScope call(caller);
-    EXPECT_EQ(row.call(), com::E_NOTIMPL);
-    EXPECT_TRUE(complus::CallScope::IsDoomed());
-    EXPECT_EQ(call.Close(), complus::CONTEXT_E_ABORTED);
-    const auto info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->guid, kClsidNUVONDfRead);
-    EXPECT_EQ(info->source, kProgIdNUVONDfRead);
-    EXPECT_EQ(info->description, std::string(row.method) + " is not available in this build.");
-    switch (row.out) {
-      case Out::Object:
-        EXPECT_EQ(object, nullptr);
-        break;
-      case Out::Number:
-        EXPECT_EQ(number, 0);
-        break;
-      case Out::Flag:
-        EXPECT_EQ(flag, 0);
-        break;
-      case Out::Variants:
-        EXPECT_TRUE(second.IsEmpty());
-        [[fallthrough]];
-      case Out::Variant:
-        EXPECT_TRUE(first.IsEmpty());
-        break;
-    }
-  }
-  EXPECT_EQ(ErrorLogCount(), logged);  // a refusal of the class's own is not logged
-}
-
 TEST_F(ReaderFrame, LookupsRefuseWhenAComponentCannotBeCreated) {
   auto reader = CreateReader();
   INUVONDfRead& r = *reader;

@@ -1,0 +1,370 @@
+#include "server/sales/read/NDfReadLatestLines.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Text.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/RecordRows.h"
+#include "platform/tools/TaxCodeRecord.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/PJManager.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesMasterRows.h"
+#include "server/sales/common/SalesRowValues.h"
+#include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadLatestHeaderParts.h"
+#include "server/sales/read/NDfReadPartnerPeriods.h"
+#include "server/sales/read/NDfReadProductLine.h"
+
+namespace nuvndfregist::latest {
+namespace {
+
+using com::Variant;
+
+constexpr std::string_view kKeyColumns[] = {
+    "NDfID", "NDfDkbn", "NDfNHedID",     "NDfY",    "NDfM",
+    "NDfD",  "NDfEda",  "NDfNSmsmOldID", "NDfMkbn", "NDfNEmsSoOldID"};
+constexpr std::string_view kAmountColumns[] = {
+    "NDfTax",    "NDfTaxRate", "NDfKomi",        "NDfTketa",  "NDfSketa",   "NDfMei",
+    "NDfKikaku", "NDfColor",   "NDfSize",        "NDfKu",     "NDfIri",     "NDfHako",
+    "NDfSuryo",  "NDfTani",    "NDfTanka",       "NDfGentan", "NDfKingaku", "NDfGenka",
+    "NDfBiko",   "NDfBaitan",  "NDfBaika",       "NDfMark",   "NDfHyo",     "NDfHyo2",
+    "NDfArari",  "NDfSotozei", "NDfUchizei",     "NDfHasu",   "NDfNJucdID", "NDfSumiFlg",
+    "NDfKo",     "NDfDfID",    "NDfAccountOldID"};
+constexpr std::string_view kNoteColumns[] = {
+    "NDfFusenFlag",      "NDfFusenString", "NDfInputDate",    "NDfTankaDT",
+    "NDfConditionClass", "NDfUpdateTime",  "NDfProgramClass", "NDfLink1OldID"};
+constexpr std::string_view kPriceFlagColumns[] = {"NDfTankaFlag", "NDfSiji"};
+constexpr std::string_view kTailColumns[] = {
+    "NDfInt1",   "NDfInt2",       "NDfInt3",      "NDfInt4",    "NDfInt5",      "NDfMoney1",
+    "NDfMoney2", "NDfMoney3",     "NDfMoney4",    "NDfMoney5",  "NDfChar1",     "NDfChar2",
+    "NDfChar3",  "NDfVendorType", "NDfHanExphID", "NDfSItem1",  "NDfSItem2",    "NDfSItem3",
+    "NDfUItem1", "NDfUItem2",     "NDfUItem3",    "NDfNSykdID", "NDfTaxRateShi"};
+// The product's tax attributes, kept as typed when the product gives none.
+constexpr std::string_view kProductTaxColumns[] = {
+    "NDfNSmsmZkbn", "NDfNSmsmKomi", "NDfNSmsmReducedTaxHan", "NDfNSmsmReducedTaxShi"};
+constexpr std::string_view kTypedCodes[] = {"NDfNSmsmScd", "NDfNEmsCode"};
+constexpr std::string_view kAccountColumns[] = {"NDfAccCode", "NDfAccName", "NDfAccLongName"};
+constexpr std::string_view kPartyNames[] = {"NDfLink1ShortName", "NDfLink1LongName1",
+                                            "NDfLink1LongName2"};
+constexpr std::string_view kPartyColumns[] = {"NDfLink1Code", "NDfLink1ShortName",
+                                              "NDfLink1LongName1", "NDfLink1LongName2"};
+constexpr ColumnPair kCustomerPartner[] = {{"NDfLink1Code", "NTmsmTcd"},
+                                           {"NDfLink1ShortName", "NTmsmShortName"},
+                                           {"NDfLink1LongName1", "NTmsmPersonLastName"},
+                                           {"NDfLink1LongName2", "NTmsmPerson1stName"}};
+constexpr ColumnPair kSupplierPartner[] = {{"NDfLink1Code", "NRmsmRcd"},
+                                           {"NDfLink1ShortName", "NRmsmShortName"},
+                                           {"NDfLink1LongName1", "NRmsmPersonLastName"},
+                                           {"NDfLink1LongName2", "NRmsmPerson1stName"}};
+constexpr std::string_view kProjects[3][3] = {{"NDfPj1ID", "NDfPj1Code", "NDfPj1Name"},
+                                              {"NDfPj2ID", "NDfPj2Code", "NDfPj2Name"},
+                                              {"NDfPj3ID", "NDfPj3Code", "NDfPJ3Name"}};
+
+constexpr int16_t kTaxLine = 7;
+constexpr int16_t kGoodsLine = 0;
+constexpr int16_t kUnstockedProduct = 4;
+constexpr int16_t kCompletionSlip = 70;
+
+bool IsMoneySlip(int16_t kind) {
+  return kind == 20 || kind == 60;
+}
+bool HasTaxCodes(int16_t kind) {
+  return kind == 10 || kind == 50;
+}
+bool HasLineProjects(int16_t kind) {
+  return kind == 10 || kind == 20 || kind == 30 || kind == 50 || kind == 60;
+}
+
+// A product stands on the slip date when it is not stocked or its three classes hold.
+bool Stands(const ProductRow& product, int32_t date) {
+  return product.lineKind == kUnstockedProduct ||
+         (PeriodHolds(product.classStart1, product.classEnd1, date) &&
+          PeriodHolds(product.classStart2, product.classEnd2, date) &&
+          PeriodHolds(product.classStart3, product.classEnd3, date));
+}
+
+class LineRefresh {
+ public:
+  LineRefresh(ReadCall& call, int32_t date, int32_t arrival)
+      : call_(call), date_(date), arrival_(arrival) {}
+
+  void LoadMasters(ado::Recordset& lines) {
+    auto productMaster = CreateComponent<components::IProductReader>(
+        components::kClsidProductMasterComponent, call_.errorText);
+    auto warehouseMaster = CreateComponent<components::IWarehouseReader>(
+        components::kClsidWarehouseMasterComponent, call_.errorText);
+    warehouseQueries_ = warehouseMaster.As<components::ITableQueryFactory>();
+    if (!warehouseQueries_)
+      RaiseStep(call_.errorText, NDFREG_E_CREATE_IF, kCreateInterfaceMessage);
+    // Payments and receipts carry no products or warehouses to look up.
+    if (IsMoneySlip(ShortValue(lines, "NDfDkbn")))
+      return;
+
+    // One entry per line, duplicates and zero ids included.
+    std::vector<int32_t> productIds;
+    std::vector<int32_t> warehouseIds;
+    lines.MoveFirst();
+    const int32_t count = lines.RecordCount();
+    for (int32_t i = 0; i < count; ++i, lines.MoveNext()) {
+      productIds.push_back(LongValue(lines, "NDfNSmsmOldID"));
+      warehouseIds.push_back(LongValue(lines, "NDfNEmsSoOldID"));
+    }
+    ado::RecordsetPtr products;
+    framework::CheckComResult(productMaster->ReadProducts(
+        call_.userContext, static_cast<int32_t>(productIds.size()),
+        productIds.empty() ? nullptr : productIds.data(), date_, date_, 1, products));
+    lines.MoveFirst();
+    // A sales slip delivered on another day needs its goods valid on that day too.
+    const bool arrivalFilter =
+        arrival_ != 0 && arrival_ != date_ && ShortValue(lines, "NDfDkbn") == 50;
+    const auto keep = [&](const ado::Recordset& row, std::string_view prefix) {
+      const std::string p(prefix);
+      return !arrivalFilter || PeriodHolds(LongValue(row, p + "RealStartDate"),
+                                           LongValue(row, p + "RealEndDate"), arrival_);
+    };
+    ForEachRow(products, [&](const ado::Recordset& row) {
+      if (keep(row, "NSmsm")) {
+        ProductRow product = ReadProductRow(row);
+        products_[product.oldId] = std::move(product);
+      }
+    });
+
+    ado::RecordsetPtr warehouses;
+    framework::CheckComResult(warehouseMaster->ReadWarehouses(
+        call_.userContext, static_cast<int32_t>(warehouseIds.size()),
+        warehouseIds.empty() ? nullptr : warehouseIds.data(), date_, date_, 1, warehouses));
+    ForEachRow(warehouses, [&](const ado::Recordset& row) {
+      if (keep(row, "NEms")) {
+        WarehouseRow warehouse = ReadWarehouseRow(row);
+        warehouses_[warehouse.oldId] = std::move(warehouse);
+      }
+    });
+
+    if (HasTaxCodes(ShortValue(lines, "NDfDkbn"))) {
+      auto taxMaster = CreateComponentOrRaise<components::IMasterQuery>(
+          components::kClsidTaxCodeMasterComponent);
+      ado::RecordsetPtr codes =
+          framework::ComponentQuery::Master(*taxMaster, components::kQueryTaxCodes)
+              .Open(call_.userContext, 3, 3, 3);
+      if (codes->RecordCount() > 0)
+        taxCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
+    }
+  }
+
+  void RefreshLine(ado::Recordset& result, const ado::Recordset& line) {
+    result.AddNew();
+    const int16_t typedKind = ShortValue(line, "NDfDkbn");
+    CopyColumns(result, line, kKeyColumns);
+    const int16_t kind = ShortValue(result, "NDfDkbn");
+    const int16_t lineKind = ShortValue(result, "NDfMkbn");
+    if (IsMoneySlip(kind) || lineKind == kTaxLine) {
+      // Payments, receipts and tax lines keep the codes and tax attributes as typed.
+      CopyColumns(result, line, kTypedCodes);
+      CopyColumns(result, line, kProductTaxColumns);
+    } else {
+      WriteProduct(result, line);
+      WriteWarehouse(result, line, kind, lineKind);
+    }
+    CopyColumns(result, line, kAmountColumns);
+    WriteAccount(result, line);
+    CopyColumn(result, line, "NDfTaxCode");
+    WriteTaxCodeKind(result, line, kind);
+    CopyColumns(result, line, kNoteColumns);
+    WritePartner(result, line, typedKind);
+    CopyColumns(result, line, kPriceFlagColumns);
+    WriteProjects(result, line, typedKind);
+    CopyColumns(result, line, kTailColumns);
+    result.Update();
+  }
+
+ private:
+  template <class Visit>
+  static void ForEachRow(const ado::RecordsetPtr& rows, Visit&& visit) {
+    if (!rows || rows->RecordCount() == 0)
+      return;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+      visit(*rows);
+  }
+
+  void WriteProduct(ado::Recordset& result, const ado::Recordset& line) {
+    const auto found = products_.find(LongValue(result, "NDfNSmsmOldID"));
+    if (found != products_.end()) {
+      const ProductRow& product = found->second;
+      SetText(result, "NDfNSmsmScd", product.code);
+      result.SetValue("NDfNSmsmZkbn", Variant(product.taxClass));
+      result.SetValue("NDfNSmsmKomi", Variant(product.taxIncluded));
+      result.SetValue("NDfNSmsmReducedTaxHan", Variant(product.reducedSales));
+      result.SetValue("NDfNSmsmReducedTaxShi", Variant(product.reducedPurchase));
+      if (Stands(product, date_))
+        return;
+    }
+    // No longer a product the slip may name: no code, the tax attributes as typed.
+    SetText(result, "NDfNSmsmScd", "");
+    CopyColumns(result, line, kProductTaxColumns);
+  }
+
+  void WriteWarehouse(ado::Recordset& result, const ado::Recordset& line, int16_t kind,
+                      int16_t lineKind) {
+    if (kind == kCompletionSlip || lineKind != kGoodsLine) {
+      CopyColumn(result, line, "NDfNEmsCode");
+      return;
+    }
+    const auto found = warehouses_.find(LongValue(result, "NDfNEmsSoOldID"));
+    if (found != warehouses_.end()) {
+      SetText(result, "NDfNEmsCode", found->second.code);
+      return;
+    }
+    const WarehouseRow& fallback = FallbackWarehouse();
+    result.SetValue("NDfNEmsSoOldID", Variant(fallback.oldId));
+    SetText(result, "NDfNEmsCode", fallback.code);
+  }
+
+  // The warehouse "0000" on the slip date; without one, id 0 and no code.
+  const WarehouseRow& FallbackWarehouse() {
+    if (!fallbackWarehouse_) {
+      ado::RecordsetPtr rows =
+          framework::ComponentQuery::Rows(*warehouseQueries_, database::kTableNEms)
+              .Equal("NEmsDkbn", Variant(int16_t{1}))
+              .Equal("NEmsCode", Variant("0000"))
+              .Equal("NEmsSkbn", Variant(int16_t{41}))
+              .ReferenceDate(date_)
+              .Open(call_.userContext, 3, 3, 1);
+      fallbackWarehouse_ = WarehouseRow{};
+      if (rows->RecordCount() > 0) {
+        rows->MoveFirst();
+        fallbackWarehouse_ = ReadWarehouseRow(*rows);
+      }
+    }
+    return *fallbackWarehouse_;
+  }
+
+  void WriteAccount(ado::Recordset& result, const ado::Recordset& line) {
+    const Variant account = result.GetValue("NDfAccountOldID");
+    if (LongValue(result, "NDfAccountOldID") == 0) {
+      CopyColumns(result, line, kAccountColumns);
+      return;
+    }
+    if (!accounts_) {
+      accounts_ = CreateComponent<components::IMasterQuery>(
+          components::kClsidAccountMasterComponent, call_.errorText);
+    }
+    ado::RecordsetPtr rows =
+        framework::ComponentQuery::Master(*accounts_, components::kQueryAccounts)
+            .Equal("AccountOldID", account)
+            .ReferenceDate(date_)
+            .Open(call_.userContext, 3, 3, 1);
+    if (rows->RecordCount() == 0) {
+      for (const std::string_view column : kAccountColumns)
+        SetText(result, column, "");
+      return;
+    }
+    rows->MoveFirst();
+    CopyMasterValue(result, "NDfAccCode", *rows, "AccountCode");
+    CopyMasterValue(result, "NDfAccName", *rows, "AccountShortName");
+    CopyMasterValue(result, "NDfAccLongName", *rows, "AccountName");
+  }
+
+  void WriteTaxCodeKind(ado::Recordset& result, const ado::Recordset& line, int16_t kind) {
+    if (HasTaxCodes(kind)) {
+      const std::string code = TrimmedText(result, "NDfTaxCode");
+      for (const nuvtools::TaxCodeRecord& record : taxCodes_) {
+        if (com::text::TrimRightBlanks(record.TaxRateCode) == code) {
+          result.SetValue("NDfTaxCodeKbn", Variant(static_cast<int16_t>(record.TaxRateCodeKbn)));
+          return;
+        }
+      }
+    }
+    // A code the master does not hold keeps the kind it was typed with.
+    CopyColumn(result, line, "NDfTaxCodeKbn");
+  }
+
+  void WritePartner(ado::Recordset& result, const ado::Recordset& line, int16_t typedKind) {
+    const int32_t partner = LongValue(result, "NDfLink1OldID");
+    if (partner == 0) {
+      CopyColumns(result, line, kPartyColumns);
+      return;
+    }
+    // Only payments (a customer) and receipts (a supplier) name a partner on their lines.
+    ado::RecordsetPtr master;
+    bool current = false;
+    if (typedKind == 20) {
+      customers_ = CreateComponent<components::ICustomerLookup>(
+          components::kClsidCustomerLookupComponent, call_.errorText);
+      master = CustomerAt(*customers_, partner, date_);
+      current = master && CheckCustomerPeriods(call_, *master, date_) == 1;
+      if (current) {
+        CopyPairs(result, *master, kCustomerPartner);
+      }
+    } else if (typedKind == 60) {
+      suppliers_ = CreateComponent<components::ISupplierLookup>(
+          components::kClsidSupplierLookupComponent, call_.errorText);
+      master = SupplierAt(*suppliers_, partner, date_);
+      current = master && CheckSupplierPeriods(call_, *master, date_) == 1;
+      if (current) {
+        CopyPairs(result, *master, kSupplierPartner);
+      }
+    } else {
+      // Other kinds name no partner on their lines: the client's columns stand.
+      CopyColumns(result, line, kPartyColumns);
+      return;
+    }
+    if (!current) {
+      SetText(result, "NDfLink1Code", "");
+      CopyColumns(result, line, kPartyNames);
+    }
+  }
+
+  void WriteProjects(ado::Recordset& result, const ado::Recordset& line, int16_t typedKind) {
+    for (const auto& columns : kProjects) {
+      result.SetValue(columns[0], Variant(int32_t{0}));
+      SetText(result, columns[1], "");
+      SetText(result, columns[2], "");
+    }
+    if (!HasLineProjects(typedKind))
+      return;
+    for (const auto& columns : kProjects) {
+      const framework::ProjectRecord* project =
+          call_.projects.FindProject(ProjectIdValue(line, columns[0]));
+      result.SetValue(columns[0], Variant(project != nullptr ? project->id : int32_t{0}));
+      SetText(result, columns[1], project != nullptr ? project->code : std::string());
+      SetText(result, columns[2], project != nullptr ? project->name : std::string());
+    }
+  }
+
+  ReadCall& call_;
+  const int32_t date_;
+  const int32_t arrival_;
+  ProductCache products_;
+  WarehouseCache warehouses_;
+  std::vector<nuvtools::TaxCodeRecord> taxCodes_;
+  com::ComPtr<components::ITableQueryFactory> warehouseQueries_;
+  std::optional<WarehouseRow> fallbackWarehouse_;
+  com::ComPtr<components::IMasterQuery> accounts_;
+  com::ComPtr<components::ICustomerLookup> customers_;
+  com::ComPtr<components::ISupplierLookup> suppliers_;
+};
+
+}  // namespace
+
+com::HRESULT RefreshDetailLines(ReadCall& call, ado::Recordset& result, ado::Recordset& lines,
+                                int32_t date, int32_t arrival) {
+  LineRefresh refresh(call, date, arrival);
+  refresh.LoadMasters(lines);
+  lines.MoveFirst();
+  const int32_t count = lines.RecordCount();
+  for (int32_t i = 0; i < count; ++i, lines.MoveNext())
+    refresh.RefreshLine(result, lines);
+  return com::S_OK;
+}
+
+}  // namespace nuvndfregist::latest

@@ -1,0 +1,123 @@
+#include "server/sales/read/NDfReadLatestStaff.h"
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Text.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesRowValues.h"
+#include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadLatestHeaderParts.h"
+#include "server/sales/read/NDfReadProductLine.h"
+
+namespace nuvndfregist::latest {
+namespace {
+
+using com::Variant;
+
+constexpr int16_t kEmployeeByCode = components::IEmployeeReader::kByCode;
+constexpr int16_t kEmployeeByOldId = 8;
+// The department every company has.
+constexpr int32_t kDefaultDepartment = 1;
+
+// The first row of a master answer that is valid on the arrival date when one is given, or null.
+ado::RecordsetPtr Usable(ado::RecordsetPtr rows, std::string_view prefix,
+                         std::optional<int32_t> arrival) {
+  if (!rows || rows->RecordCount() == 0)
+    return nullptr;
+  rows->MoveFirst();
+  const std::string p(prefix);
+  if (arrival && !PeriodHolds(LongValue(*rows, p + "RealStartDate"),
+                              LongValue(*rows, p + "RealEndDate"), *arrival))
+    return nullptr;
+  return rows;
+}
+
+ado::RecordsetPtr ReadEmployee(components::IEmployeeReader& employees, int16_t kind, int32_t oldId,
+                               const std::string& code, int32_t date) {
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(employees.ReadEmployee(kind, oldId, code, date, rows));
+  return rows;
+}
+
+// The employee code length of the code-length settings (class 1, group "130"); 0 without a row.
+int32_t EmployeeCodeLength(ReadCall& call) {
+  auto history = CreateComponent<components::IMasterQuery>(components::kClsidCodeHistoryComponent,
+                                                           call.errorText);
+  // The settings keep no validity period: the row of the class and group is the one in force.
+  ado::RecordsetPtr rows =
+      framework::ComponentQuery::Master(*history, components::kQueryCodeLengths)
+          .Equal("HHistoryClass", Variant(int16_t{1}))
+          .Equal("HHistoryGroupCode", Variant("130"))
+          .Open(call.userContext, 3, 3, 1);
+  if (rows->RecordCount() == 0)
+    return 0;
+  rows->MoveFirst();
+  return ShortValue(*rows, "HHistoryCodeLen");
+}
+
+void WriteEmployee(ado::Recordset& result, const ado::Recordset& employee) {
+  CopyMasterValue(result, "NDfhEmployeeCode", employee, "EmployeeCode");
+  SetText(
+      result, "NDfhMatch2PersonName",
+      TrimmedBoth(employee, "EmployeeLastName") + " " + TrimmedBoth(employee, "Employee1stName"));
+}
+
+void WriteDepartment(ado::Recordset& result, const ado::Recordset& department) {
+  CopyMasterValue(result, "NDfhSoshikiCode", department, "SoshikiCode");
+  CopyMasterValue(result, "NDfhSoshikiName", department, "SoshikiName");
+}
+
+ado::RecordsetPtr ReadDepartment(ReadCall& call, components::IMasterQuery& departments,
+                                 const Variant& oldId, int32_t date) {
+  return framework::ComponentQuery::Master(departments, components::kQueryDepartments)
+      .Equal("SoshikiOldID", oldId)
+      .ReferenceDate(date)
+      .Open(call.userContext, 3, 3, 1);
+}
+
+}  // namespace
+
+std::string DefaultEmployeeCode(int32_t codeLength) {
+  const int32_t zeros = codeLength >= 4 && codeLength <= 12 ? codeLength : 13;
+  return std::string(static_cast<size_t>(zeros), '0');
+}
+
+void RefreshPersonInCharge(ReadCall& call, components::IEmployeeReader& employees,
+                           ado::Recordset& result, int32_t date, std::optional<int32_t> arrival) {
+  if (ado::RecordsetPtr employee = Usable(
+          ReadEmployee(employees, kEmployeeByOldId, LongValue(result, "NDfhTanOldID"), "", date),
+          "Employee", arrival)) {
+    WriteEmployee(result, *employee);
+    return;
+  }
+  const std::string code = DefaultEmployeeCode(EmployeeCodeLength(call));
+  if (ado::RecordsetPtr fallback =
+          Usable(ReadEmployee(employees, kEmployeeByCode, 0, code, date), "Employee", arrival)) {
+    result.SetValue("NDfhTanOldID", Variant(LongValue(*fallback, "EmployeeOldID")));
+    WriteEmployee(result, *fallback);
+  }
+}
+
+void RefreshDepartment(ReadCall& call, components::IMasterQuery& departments,
+                       ado::Recordset& result, int32_t date, std::optional<int32_t> arrival) {
+  if (ado::RecordsetPtr department =
+          Usable(ReadDepartment(call, departments, result.GetValue("NDfhBmnOldID"), date),
+                 "Soshiki", arrival)) {
+    WriteDepartment(result, *department);
+    return;
+  }
+  if (ado::RecordsetPtr fallback =
+          Usable(ReadDepartment(call, departments, Variant(kDefaultDepartment), date), "Soshiki",
+                 arrival)) {
+    result.SetValue("NDfhBmnOldID", Variant(LongValue(*fallback, "SoshikiOldID")));
+    WriteDepartment(result, *fallback);
+  }
+}
+
+}  // namespace nuvndfregist::latest
