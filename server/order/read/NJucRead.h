@@ -23,6 +23,7 @@
 
 #include "platform/com/Unknown.h"
 #include "server/framework/BusinessObject.h"
+#include "server/framework/PJManager.h"
 #include "server/order/NJucReadInterface.h"
 
 namespace nuvnjucregist {
@@ -80,6 +81,11 @@ class CNJucRead : public com::Object<CNJucRead, INUVONJucRead, com::ISupportErro
   // caller gets its reference only when the call succeeded, null otherwise.
   template <class Body>
   com::HRESULT AnswerRows(std::string_view method, com::IDispatch** out, Body&& body);
+
+  // ---- Reading a stored slip and refreshing one from the masters (GetNDenpyo, GetLatestNJucMst)
+  // The projects of the slip being answered (NJucReadProjects): reloaded by every road before it
+  // reads a project field, so nothing of an earlier call is seen.
+  framework::CPJManager projects_;
 };
 
 }  // namespace nuvnjucregist
