@@ -17,6 +17,7 @@
 #include "platform/components/masters/DepartmentMasterComponent.h"
 #include "platform/components/masters/EmployeeQueryComponent.h"
 #include "platform/components/masters/EmployeeReaderComponent.h"
+#include "platform/components/masters/HistorySettingComponent.h"
 #include "platform/components/masters/PriceMasterComponent.h"
 #include "platform/components/masters/ProductLookupComponent.h"
 #include "platform/components/masters/ProductMasterComponent.h"
@@ -88,6 +89,7 @@ constexpr CatalogEntry kEntries[] = {
     Entry<DepartmentMasterComponent>(),
     Entry<EmployeeQueryComponent>(),
     Entry<EmployeeReaderComponent>(),
+    Entry<HistorySettingComponent>(),
     Entry<CompanyDataComponent>(),
     Entry<CompanyInfoComponent>(),
     Entry<TaxCodeRateComponent>(),

@@ -79,6 +79,8 @@ constexpr CLSID kClsidEmployeeQueryComponent =
     MakeGuid("{0507EDAB-A65F-4C3A-80C0-DEC7965691C1}");  // employees and their departments
 constexpr CLSID kClsidEmployeeReaderComponent =
     MakeGuid("{347B1CB2-92DA-4F18-9C26-7780964FACBA}");  // employee reader
+constexpr CLSID kClsidHistorySettingComponent =
+    MakeGuid("{041B48F6-F965-4D1C-B09C-C86B923BAA54}");  // query 70 HHistory, code lengths
 constexpr CLSID kClsidCompanyDataComponent = MakeGuid("{AFB0CB2B-28B8-48FD-BBF9-E9B8759ED8FB}");
 constexpr CLSID kClsidCompanyInfoComponent = MakeGuid("{DAA2FF1A-F2DB-4B63-BF18-27715D339E41}");
 constexpr CLSID kClsidTaxCodeRateComponent = MakeGuid("{CACC02C5-DD96-4B52-A174-89A4FC72E969}");

@@ -44,7 +44,10 @@ class IEmployeeReader : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{691E9080-AE43-40FE-B2C5-E1C96CC1AD08}");
 
-  // Zero or one Employee row. `kind` (8 at every call) and `text` are accepted and not used.
+  static constexpr int16_t kByCode = 4;  // EmployeeCode = text; the id is not used
+  // Zero or one Employee row: by `kind` 4 the employee whose code is `text`, by any other kind
+  // (8 at the callers) the employee `employeeOldId` (`text` not used); valid at `date`. The code
+  // is a bound value: any text is only compared.
   virtual HRESULT ReadEmployee(int16_t kind, int32_t employeeOldId, const std::string& text,
                                int32_t date, ado::RecordsetPtr& rows) = 0;
 };

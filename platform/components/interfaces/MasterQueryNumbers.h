@@ -18,6 +18,7 @@ inline constexpr int32_t kQueryAccounts = 45;         // AccountMasterComponent,
 inline constexpr int32_t kQueryCustomers = 61;        // CustomerMasterQueryComponent, NTmsm
 inline constexpr int32_t kQuerySuppliers = 62;        // SupplierMasterQueryComponent, NRmsm
 inline constexpr int32_t kQueryProducts = 63;         // ProductMasterComponent, NSmsm
+inline constexpr int32_t kQueryCodeLengths = 70;      // HistorySettingComponent, HHistory
 inline constexpr int32_t kQueryProjects = 86;         // ProjectMasterComponent, Pj
 
 }  // namespace components
