@@ -11,9 +11,12 @@
 //   NJucReadNavigation      GetNJuchLastID, GetNJuchPrevID, GetNJuchNextID, GetNJuchLastYmd,
 //                           CheckHanyoDenno
 //   NJucReadLineChecks      IsDeleteMeisai
+//   NJucReadSlip            GetNDenpyo: the stored header (NJucReadHeader) and lines
+//                           (NJucReadLines) with the rights and state
+//   NJucReadRefresh         GetLatestNJucMst: a screen's slip refreshed from the masters
+//   NJucReadProjects        the slip's projects, loaded into projects_ by every road
 //
-// Reading a slip, refreshing it from the masters and building it from an estimate are not built
-// yet: they answer E_NOTIMPL through the frame.
+// Building a slip from an estimate is not built yet: it answers E_NOTIMPL through the frame.
 //
 // State: one caller at a time; nothing is kept between calls.
 #pragma once
