@@ -55,7 +55,14 @@ class INUVONJucRead : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{B317A9B2-C063-41D8-A888-ACE3F443D8FD}");
 
-  // One stored slip with the caller's rights. (Not available yet: E_NOTIMPL.)
+  // One stored slip of kind 80 or 85 with the caller's rights: *pVarNJuchRegNDenpyo the header
+  // record (layout "NJuchResult", at most one row) and *pVarNJucdRegNDenpyo its lines (layout
+  // "NJucdID", by line number), with the masters' codes, names and projects as valid at the slip
+  // date; *pNJucRight and *pNJucSts (VT_I4) the bits above. A slip without a header row (deleted
+  // or replaced) answers S_OK with no header row, no line, rights 5 and state 1 (with the rights
+  // bits of the caller); a header without lines answers its header, no line, state bit 1.
+  // NJUCREG_E_HEAD_INFO for any other kind; NJUCREG_E_CREATE_IF when a component cannot be
+  // created.
   virtual HRESULT GetNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn, com::Variant* pNJucRight,
                              com::Variant* pNJucSts, com::Variant* pVarNJuchRegNDenpyo,
                              com::Variant* pVarNJucdRegNDenpyo) = 0;
@@ -92,7 +99,11 @@ class INUVONJucRead : public com::IDispatch {
   virtual HRESULT GetNJucDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
                                    com::IDispatch** ppNJucDispZaiko) = 0;
 
-  // A slip held on the screen refreshed from the masters. (Not available yet: E_NOTIMPL.)
+  // A slip held on the screen (header rows "NJuchResult", lines "NJucdID") refreshed from the
+  // masters valid at its date: *pVarNJuchRegNDenpyo one refreshed row per given header row;
+  // *pVarNJucdRegNDenpyo the refreshed lines, left VT_EMPTY when no line was given. The slip's
+  // own entries (amounts, quantities, flags, user fields) come back as sent. NJUCREG_E_RSCOUNT
+  // without a header row; NJUCREG_E_CREATE_IF when a master cannot be created.
   virtual HRESULT GetLatestNJucMst(com::IDispatch* pNJuchRegNDenpyo,
                                    com::IDispatch* pNJucdRegNDenpyo,
                                    com::Variant* pVarNJuchRegNDenpyo,

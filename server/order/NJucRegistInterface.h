@@ -19,8 +19,6 @@
 //   - A null out pointer answers E_POINTER at once: nothing is read, written or voted. Other out
 //     values are written only when the method succeeds.
 //   - BOOL arguments are VARIANT_BOOL: 0 is false, anything else true.
-//   - Methods not built yet answer E_NOTIMPL with error information "<method> is not available in
-//     this build.", vote abort and write nothing.
 #pragma once
 
 #include <cstdint>
@@ -50,12 +48,15 @@ class INUVONJucRegist : public com::IDispatch {
   static constexpr com::IID kIid = com::MakeGuid("{47F040E7-89C3-4FE9-83DB-FCF9DF02F61A}");
 
   // Registers a new slip from its header (NJuchResult layout) and line (NJucdID layout)
-  // recordsets; *ppRetNJuch receives the stored header row. (Not available yet: E_NOTIMPL.)
+  // recordsets under the slip family's program lock ("J5240T" for 80, "P5240T" otherwise);
+  // *ppRetNJuch receives the stored header row with its new NJuchID and NJuchDenno.
   virtual HRESULT InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pInsNJuchRegNDenpyo,
                                 com::IDispatch* pInsNJucdRegNDenpyo, int16_t vbUpdateJournalNum,
                                 std::string_view bstrProgramClass, int16_t nVendorType,
                                 std::string_view bstrIdentity, com::IDispatch** ppRetNJuch) = 0;
-  // Deletes a stored slip. (Not available yet: E_NOTIMPL.)
+  // Deletes a stored slip with its lines and takes its quantities out of the stock table; an
+  // approved or closed slip, or one that unreflected sales or purchase slips refer to, is
+  // refused.
   virtual HRESULT DeleteNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
                                 std::string_view bstrProgramClass, int16_t nVendorType,
                                 std::string_view bstrIdentity) = 0;
@@ -67,7 +68,7 @@ class INUVONJucRegist : public com::IDispatch {
                                int16_t nNJucdFusenFlag, std::string_view bstrNJucdFusenString,
                                std::string_view bstrNJucdProgramClass, int16_t nNJucdVendorType,
                                std::string_view bstrIdentity) = 0;
-  // Replaces a stored slip by the given header and lines. (Not available yet: E_NOTIMPL.)
+  // Replaces a stored slip by the given header and lines, under the program lock as insert.
   virtual HRESULT UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
                                 com::IDispatch* pUpNJuchRegNDenpyo,
                                 com::IDispatch* pUpNJucdRegNDenpyo,
@@ -83,31 +84,30 @@ class INUVONJucRegist : public com::IDispatch {
   // not saved yet); a kind without its row gets one. NJUCREG_E_GET_DENNO for a number outside
   // 0 to 99,999,999, nothing changed.
   virtual HRESULT UpdateNDenno(int16_t nDkbn, int32_t lDenno) = 0;
-  // Approval and its withdrawal. (Not available yet: E_NOTIMPL.)
+  // Approval and its withdrawal by the caller (bstrUserID must be the caller's own account with
+  // the approval right); refusals are raised.
   virtual HRESULT ApproveDenpyo(std::string_view bstrIndentity, int16_t nNJuchDkbn,
                                 int16_t vbApprove, int32_t lNJuchID,
                                 const com::Variant& vUpdateTime, std::string_view bstrUserID) = 0;
-  // Deletion, optionally ignoring the approval state. (Not available yet: E_NOTIMPL.)
+  // Deletion, optionally ignoring the approval state.
   virtual HRESULT DeleteNDenpyo2(int32_t lNJuchID, int16_t nNJuchDkbn,
                                  std::string_view bstrProgramClass, int16_t nVendorType,
                                  std::string_view bstrIdentity, int16_t vbIgnoreApprovalType) = 0;
   // Approval answering its refusals in a one-row "HResult" business result with S_OK.
-  // (Not available yet: E_NOTIMPL.)
   virtual HRESULT ApproveDenpyo2(std::string_view bstrIndentity, int16_t nNJuchDkbn,
                                  int16_t vbApprove, int32_t lNJuchID,
                                  const com::Variant& vUpdateTime, std::string_view bstrUserID,
                                  std::string_view bstrComputerName,
                                  std::string_view bstrProgramClass, int16_t nVendorType,
                                  com::IDispatch** ppBusinessResult) = 0;
-  // Closing (取消) and its withdrawal, answering refusals in the business result.
-  // (Not available yet: E_NOTIMPL.)
+  // Closing (取消) and its withdrawal, answering refusals in the business result; a close takes
+  // the open quantities out of the stock table, its withdrawal puts them back.
   virtual HRESULT CloseDenpyo(std::string_view bstrIndentity, int16_t nNJuchDkbn, int16_t vbClose,
                               int32_t lNJuchID, const com::Variant& vUpdateTime,
                               std::string_view bstrUserID, std::string_view bstrComputerName,
                               std::string_view bstrProgramClass, int16_t nVendorType,
                               com::IDispatch** ppBusinessResult) = 0;
-  // Deletion, optionally ignoring the approval and the close state. (Not available yet:
-  // E_NOTIMPL.)
+  // Deletion, optionally ignoring the approval and the close state.
   virtual HRESULT DeleteNDenpyo3(int32_t lNJuchID, int16_t nNJuchDkbn,
                                  std::string_view bstrProgramClass, int16_t nVendorType,
                                  std::string_view bstrIdentity, int16_t vbIgnoreApprovalType,

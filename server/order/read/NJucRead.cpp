@@ -8,6 +8,8 @@
 #include "server/order/read/NJucReadLineChecks.h"
 #include "server/order/read/NJucReadLookups.h"
 #include "server/order/read/NJucReadNavigation.h"
+#include "server/order/read/NJucReadRefresh.h"
+#include "server/order/read/NJucReadSlip.h"
 
 namespace nuvnjucregist {
 namespace {
@@ -149,10 +151,9 @@ com::HRESULT CNJucRead::IsDeleteMeisai(int16_t nDkbn, const com::SafeArray* psaI
   });
 }
 
-// ---- Roads not built yet
-// -------------------------------------------------------------------------
+// ---- Reading a stored slip and refreshing one from the masters ---------------------------------
 
-com::HRESULT CNJucRead::GetNDenpyo(int32_t, int16_t, com::Variant* pNJucRight,
+com::HRESULT CNJucRead::GetNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn, com::Variant* pNJucRight,
                                    com::Variant* pNJucSts, com::Variant* pVarNJuchRegNDenpyo,
                                    com::Variant* pVarNJucdRegNDenpyo) {
   for (const com::Variant* out : {pNJucRight, pNJucSts, pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo}) {
@@ -160,17 +161,46 @@ com::HRESULT CNJucRead::GetNDenpyo(int32_t, int16_t, com::Variant* pNJucRight,
       return com::E_POINTER;
   }
   ClearAll({pNJucRight, pNJucSts, pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
-  return NotBuiltYet("GetNDenpyo", complus::Access::Read);
+  read::SlipRead slip;
+  const com::HRESULT hr = RunReader("GetNDenpyo", [&](const OrderCall& call) {
+    slip = read::ReadSlip(call, projects_, GetOriginalCallerName(), lNJuchID, nNJuchDkbn);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr)) {
+    *pNJucRight = com::Variant(slip.rights);
+    *pNJucSts = com::Variant(slip.state);
+    *pVarNJuchRegNDenpyo = slip.header->ToVariant();
+    *pVarNJucdRegNDenpyo = slip.lines->ToVariant();
+  }
+  return hr;
 }
 
-com::HRESULT CNJucRead::GetLatestNJucMst(com::IDispatch*, com::IDispatch*,
+com::HRESULT CNJucRead::GetLatestNJucMst(com::IDispatch* pNJuchRegNDenpyo,
+                                         com::IDispatch* pNJucdRegNDenpyo,
                                          com::Variant* pVarNJuchRegNDenpyo,
                                          com::Variant* pVarNJucdRegNDenpyo) {
   if (pVarNJuchRegNDenpyo == nullptr || pVarNJucdRegNDenpyo == nullptr)
     return com::E_POINTER;
   ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
-  return NotBuiltYet("GetLatestNJucMst", complus::Access::Read);
+  read::RefreshedSlip slip;
+  const com::HRESULT hr = RunReader("GetLatestNJucMst", [&](const OrderCall& call) {
+    // Only recordsets are read; any other object counts as none.
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pNJuchRegNDenpyo);
+    const ado::RecordsetPtr lines = framework::RecordsetArgument(pNJucdRegNDenpyo);
+    slip = read::RefreshSlip(call, projects_, header.get(), lines.get());
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr)) {
+    *pVarNJuchRegNDenpyo = slip.header->ToVariant();
+    // The lines come back only when the screen sent some.
+    if (slip.lines)
+      *pVarNJucdRegNDenpyo = slip.lines->ToVariant();
+  }
+  return hr;
 }
+
+// ---- Roads not built yet
+// -------------------------------------------------------------------------
 
 com::HRESULT CNJucRead::GetNJucNMit(int16_t, int32_t, com::IDispatch*,
                                     com::Variant* pVarNJuchRegNDenpyo,

@@ -11,9 +11,12 @@
 //   NJucReadNavigation      GetNJuchLastID, GetNJuchPrevID, GetNJuchNextID, GetNJuchLastYmd,
 //                           CheckHanyoDenno
 //   NJucReadLineChecks      IsDeleteMeisai
+//   NJucReadSlip            GetNDenpyo: the stored header (NJucReadHeader) and lines
+//                           (NJucReadLines) with the rights and state
+//   NJucReadRefresh         GetLatestNJucMst: a screen's slip refreshed from the masters
+//   NJucReadProjects        the slip's projects, loaded into projects_ by every road
 //
-// Reading a slip, refreshing it from the masters and building it from an estimate are not built
-// yet: they answer E_NOTIMPL through the frame.
+// Building a slip from an estimate is not built yet: it answers E_NOTIMPL through the frame.
 //
 // State: one caller at a time; nothing is kept between calls.
 #pragma once
@@ -23,6 +26,7 @@
 
 #include "platform/com/Unknown.h"
 #include "server/framework/BusinessObject.h"
+#include "server/framework/PJManager.h"
 #include "server/order/NJucReadInterface.h"
 
 namespace nuvnjucregist {
@@ -80,6 +84,11 @@ class CNJucRead : public com::Object<CNJucRead, INUVONJucRead, com::ISupportErro
   // caller gets its reference only when the call succeeded, null otherwise.
   template <class Body>
   com::HRESULT AnswerRows(std::string_view method, com::IDispatch** out, Body&& body);
+
+  // ---- Reading a stored slip and refreshing one from the masters (GetNDenpyo, GetLatestNJucMst)
+  // The projects of the slip being answered (NJucReadProjects): reloaded by every road before it
+  // reads a project field, so nothing of an earlier call is seen.
+  framework::CPJManager projects_;
 };
 
 }  // namespace nuvnjucregist

@@ -45,15 +45,16 @@ ado::RecordsetPtr ReadEmployee(components::IEmployeeReader& employees, int16_t k
   return rows;
 }
 
-// The employee code length of the code-length settings (class 1, group "130"); 0 without a row.
-int32_t EmployeeCodeLength(ReadCall& call) {
+// The employee code length of the code-length settings (class 1, group "130") in force at
+// `date`; 0 without a row.
+int32_t EmployeeCodeLength(ReadCall& call, int32_t date) {
   auto history = CreateComponent<components::IMasterQuery>(components::kClsidCodeHistoryComponent,
                                                            call.errorText);
-  // The settings keep no validity period: the row of the class and group is the one in force.
   ado::RecordsetPtr rows =
       framework::ComponentQuery::Master(*history, components::kQueryCodeLengths)
           .Equal("HHistoryClass", Variant(int16_t{1}))
           .Equal("HHistoryGroupCode", Variant("130"))
+          .ReferenceDate(date)
           .Open(call.userContext, 3, 3, 1);
   if (rows->RecordCount() == 0)
     return 0;
@@ -96,7 +97,7 @@ void RefreshPersonInCharge(ReadCall& call, components::IEmployeeReader& employee
     WriteEmployee(result, *employee);
     return;
   }
-  const std::string code = DefaultEmployeeCode(EmployeeCodeLength(call));
+  const std::string code = DefaultEmployeeCode(EmployeeCodeLength(call, date));
   if (ado::RecordsetPtr fallback =
           Usable(ReadEmployee(employees, kEmployeeByCode, 0, code, date), "Employee", arrival)) {
     result.SetValue("NDfhTanOldID", Variant(LongValue(*fallback, "EmployeeOldID")));

@@ -246,10 +246,10 @@ class PartnerHeaderLookup {
   ado::RecordsetPtr NoOneEmployee() {
     auto history = CreateComponent<components::IMasterQuery>(components::kClsidCodeHistoryComponent,
                                                              call_.errorText);
-    // The settings keep no history: they are read without a reference date.
     ado::RecordsetPtr lengths = ComponentQuery::Master(*history, components::kQueryCodeLengths)
                                     .Equal("HHistoryClass", Variant(kCodeLengthClass))
                                     .Equal("HHistoryGroupCode", Variant(kEmployeeCodeGroup))
+                                    .ReferenceDate(date_)
                                     .Open(call_.userContext, 3, 3, 1);
     int16_t length = 0;
     if (lengths->RecordCount() != 0) {

@@ -32,16 +32,17 @@ TEST_F(CodeLengthTest, SettingsAreFoundByClassAndGroup) {
   session()
       .Prepare(
           "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "
-          "HHistoryFillZero) "
-          "VALUES (1, '130', 6, 1), (1, '140', 8, 0), (2, '130', 10, 0)")
+          "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) "
+          "VALUES (1, '130', 5, 1, 20000101, 20240101), (1, '130', 6, 1, 20240101, 99999999), "
+          "(1, '140', 8, 0, 20000101, 99999999), (2, '130', 10, 0, 20000101, 99999999)")
       .Execute();
   auto history = Create<IMasterQuery>(kClsidCodeHistoryComponent);
   QueryConditionsPtr query;
   ASSERT_EQ(history->GetQuery(kQueryCodeLengths, query), com::S_OK);
   ASSERT_EQ(query->AddKey("HHistoryClass", Variant(int16_t{1})), com::S_OK);
   ASSERT_EQ(query->AddKey("HHistoryGroupCode", Variant("130")), com::S_OK);
-  // The settings keep no validity period.
-  EXPECT_EQ(query->SetReferenceDate(20240215), com::E_INVALIDARG);
+  // The version in force at the date.
+  ASSERT_EQ(query->SetReferenceDate(20240215), com::S_OK);
   ado::RecordsetPtr rows;
   ASSERT_EQ(history->Open(query.get(), "", 3, 3, 1, rows), com::S_OK);
   ASSERT_EQ(rows->RecordCount(), 1);

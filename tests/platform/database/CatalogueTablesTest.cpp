@@ -160,7 +160,7 @@ const std::vector<TableCase>& Cases() {
       {"CompTerm", 0, 5, 0, {{"CompTermEndDate", kInt}}},
       {"MyComp", 0, 11, 0, {{"MyCompName1", Text(64)}}},
       {"TaxRate", 0, 8, 0, {{"TaxRateCode", Text(4)}, {"TaxRateRate", kMoney}}},
-      {"HHistory", 0, 4, 0, {{"HHistoryClass", kSmall}, {"HHistoryGroupCode", Text(8)}}},
+      {"HHistory", 0, 6, 0, {{"HHistoryClass", kSmall}, {"HHistoryGroupCode", Text(8)}}},
       {"SHistory", 0, 1, 0, {{"SHistorySoshikiCodeLen", kSmall}}},
       {"SysUser", 0, 3, 0, {{"SysUserID", Text(32)}}},
       {"UserAuthority", 0, 4, 0, {{"UserAuthorityProgram", kInt}}},

@@ -375,15 +375,10 @@ TEST_F(OrderRead, AFailingForwardedLookupIsTheSalesReadersErrorLoggedUnderTheOrd
 TEST_F(OrderRead, RoadsNotBuiltYetAnswerNotImplementedAndLeaveTheirOutputsEmpty) {
   auto reader = Reader();
   com::Variant a(int32_t{1}), b(int32_t{2}), c(int32_t{3}), d(int32_t{4});
-  EXPECT_EQ(reader->GetNDenpyo(3, 80, &a, &b, &c, &d), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "GetNDenpyo is not available in this build.");
-  for (const com::Variant* v : {&a, &b, &c, &d})
-    EXPECT_EQ(v->vt(), com::VT_EMPTY);
-  c = com::Variant(int32_t{3});
-  EXPECT_EQ(reader->GetLatestNJucMst(nullptr, nullptr, &c, &d), com::E_NOTIMPL);
-  EXPECT_EQ(c.vt(), com::VT_EMPTY);
   EXPECT_EQ(reader->GetNJucNMit(80, 1, nullptr, &c, &d), com::E_NOTIMPL);
   EXPECT_EQ(LastError(), "GetNJucNMit is not available in this build.");
+  for (const com::Variant* v : {&c, &d})
+    EXPECT_EQ(v->vt(), com::VT_EMPTY);
   EXPECT_EQ(reader->GetNDenpyo(3, 80, nullptr, &b, &c, &d), com::E_POINTER);
   EXPECT_EQ(ErrorLog(), "");
 }
@@ -396,7 +391,8 @@ TEST_F(OrderRead, AReadingCallVotesWithItsResult) {
   EXPECT_EQ(reader->GetNJuchLastID(80, &id), com::S_OK);
   EXPECT_FALSE(complus::CallScope::IsDoomed());
   com::Variant v;
-  EXPECT_EQ(reader->GetNDenpyo(3, 80, &v, &v, &v, &v), com::E_NOTIMPL);
+  // A kind the reader does not read is refused, and the call is doomed.
+  EXPECT_EQ(reader->GetNDenpyo(3, 86, &v, &v, &v, &v), NJUCREG_E_HEAD_INFO);
   EXPECT_TRUE(complus::CallScope::IsDoomed());
   EXPECT_EQ(scope.Close(), complus::CONTEXT_E_ABORTED);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../OrderFixture.h"
+#include "platform/ado/Recordset.h"
 #include "platform/com/SafeArray.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/database/DatabaseError.h"
@@ -249,7 +250,7 @@ TEST_F(OrderWrap, AWriteWhoseInnerClassCannotBeMadeIsNotTried) {
 
 TEST_F(OrderWrap, EveryMethodAnswersThroughTheRealClasses) {
   // The real inner classes, by ProgID through the front: the numbering and a sticky note are
-  // written, the reads answer, the roads not built yet answer E_NOTIMPL once.
+  // written, the reads answer, a slip is read back.
   SetServerDword("TranRetryNum", 5);
   InsertOrder(1, 80, {{"NJuchDenno", I4(77)}, {"NJuchYmd1", I4(20240601)}});
   InsertOrderLine(11, 1, 80, 1);
@@ -278,8 +279,9 @@ TEST_F(OrderWrap, EveryMethodAnswersThroughTheRealClasses) {
   EXPECT_EQ(mayDelete, -1);
 
   com::Variant a, b, c, d;
-  EXPECT_EQ(wrap->GetNDenpyo(1, 80, &a, &b, &c, &d), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "GetNDenpyo is not available in this build.");
+  EXPECT_EQ(wrap->GetNDenpyo(1, 80, &a, &b, &c, &d), com::S_OK);
+  EXPECT_EQ(ado::Recordset::FromVariant(c)->GetValue("NJuchDenno").ToI4(), 77);
+  EXPECT_EQ(ado::Recordset::FromVariant(d)->RecordCount(), 1);
   Insert("CompLast", {{"CompLastID", I4(1)}});
   EXPECT_EQ(wrap->DeleteNDenpyo(99, 80, "J5240T", 0, ""), NJUCREG_E_HEAD_INFO);
   EXPECT_EQ(LastError(), "対象の伝票は既に削除されています。");

@@ -327,11 +327,15 @@ TEST_F(LatestStaff, PersonInChargeAndDepartmentFallBackToTheDefaults) {
     if (row.codeLength != 0) {
       InsertRow("HHistory", {{"HHistoryClass", S(1)},
                              {"HHistoryGroupCode", T("130")},
-                             {"HHistoryCodeLen", S(static_cast<int16_t>(row.codeLength))}});
+                             {"HHistoryCodeLen", S(static_cast<int16_t>(row.codeLength))},
+                             {"HHistoryStartDate", L(20000101)},
+                             {"HHistoryEndDate", L(99999999)}});
       // Another group is not the employees'.
-      InsertRow(
-          "HHistory",
-          {{"HHistoryClass", S(1)}, {"HHistoryGroupCode", T("140")}, {"HHistoryCodeLen", S(5)}});
+      InsertRow("HHistory", {{"HHistoryClass", S(1)},
+                             {"HHistoryGroupCode", T("140")},
+                             {"HHistoryCodeLen", S(5)},
+                             {"HHistoryStartDate", L(20000101)},
+                             {"HHistoryEndDate", L(99999999)}});
     }
     // Suzuki's version of the slip date ends on 2024-04-01, the default "000000" on 2024-03-01.
     const Latest back = RefreshHeader(ClientHeader(50, 20240215, sample::kCustomerTokyo,

@@ -396,7 +396,9 @@ TEST_F(PartnerLookup, ThePersonInChargeCanBeTheAllZeroEmployee) {
   InsertRow("HHistory", {{"HHistoryClass", S(1)},
                          {"HHistoryGroupCode", T("130")},
                          {"HHistoryCodeLen", S(4)},
-                         {"HHistoryFillZero", S(1)}});
+                         {"HHistoryFillZero", S(1)},
+                         {"HHistoryStartDate", L(20000101)},
+                         {"HHistoryEndDate", L(99999999)}});
   for (const char* code : {"0000", "0000000000000"}) {
     InsertRow("Employee", {{"EmployeeOldID", L(code[4] == '\0' ? 90 : 91)},
                            {"EmployeeCode", T(code)},

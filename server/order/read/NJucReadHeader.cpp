@@ -1,0 +1,124 @@
+#include "server/order/read/NJucReadHeader.h"
+
+#include <string_view>
+
+#include "platform/ado/AppendRow.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/read/NJucReadHeaderFields.h"
+#include "server/order/read/NJucReadPartyMasters.h"
+
+namespace nuvnjucregist::read {
+namespace {
+
+using com::Variant;
+using nuvtools::LongValue;
+
+constexpr std::string_view kSlipColumns[] = {"NJuchID",     "NJuchDkbn",      "NJuchDenku",
+                                             "NJuchKamoku", "NJuchYmd1",      "NJuchYmd2",
+                                             "NJuchDenno",  "NJuchLink1OldID"};
+constexpr std::string_view kEstimateColumns[] = {"NJuchNMithID"};
+constexpr std::string_view kPersonColumns[] = {"NJuchTanmei", "NJuchTanOldID"};
+constexpr std::string_view kDepartmentColumns[] = {"NJuchBmnOldID"};
+constexpr std::string_view kDeliveryColumns[] = {"NJuchTekOldID", "NJuchCykOldID"};
+constexpr std::string_view kAmountColumns[] = {
+    "NJuchTekmei",     "NJuchKingaku1",     "NJuchKingaku2",  "NJuchKingaku3",
+    "NJuchKingaku4",   "NJuchFusenFlag",    "NJuchInputDate", "NJuchInputUserID",
+    "NJuchUpdateTime", "NJuchProgramClass", "NJuchTax"};
+constexpr std::string_view kTailColumns[] = {
+    "NJuchInt1",        "NJuchInt2",       "NJuchInt3",           "NJuchInt4",
+    "NJuchInt5",        "NJuchMoney1",     "NJuchMoney2",         "NJuchMoney3",
+    "NJuchMoney4",      "NJuchMoney5",     "NJuchChar1",          "NJuchChar2",
+    "NJuchChar3",       "NJuchVendorType", "NJuchConditionClass", "NJuchCheckDate",
+    "NJuchCheckUserID", "NJuchCloseDate",  "NJuchCloseUserID"};
+
+// The number of the estimate an order was made from; 0 when it is gone.
+int32_t EstimateNumber(const OrderCall& call, int32_t estimateId) {
+  const auto estimates =
+      call.Create<components::ITableQueryFactory>(components::kClsidEstimateSlipTableComponent);
+  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*estimates, database::kTableNMith)
+                                     .Equal("NMithID", Variant(estimateId))
+                                     .Open(call.userContext, 3, 3, 3);
+  const ado::Recordset* first = FirstRow(rows);
+  return first != nullptr ? LongValue(*first, "NMithDenno") : 0;
+}
+
+void PutParty(ado::Recordset& out, PartyMasters& masters, int32_t date) {
+  const PartyMaster& master = masters.side();
+  const ado::RecordsetPtr partyRows = masters.Party(LongValue(out, "NJuchLink1OldID"), date);
+  const ado::Recordset* party = FirstRow(partyRows);
+  if (party == nullptr) {
+    ClearPartyFields(out);
+    return;
+  }
+  PutPartyContact(out, *party, master);
+  if (!master.customer) {
+    out.SetValue("NJuchNTmsmBno", Variant(int16_t{0}));
+    out.SetValue("NJuchNTmsmKake", Variant(int16_t{0}));
+  }
+  out.SetValue("NJuchNTmsmHasu", party->GetValue(master.Column("Hasu")));
+  PutBillingParty(out, *party, master);
+  const Variant billingId = party->GetValue(master.Column("OcdOldID"));
+  if (billingId != party->GetValue(master.Column("OldID"))) {
+    const ado::RecordsetPtr billingRows = masters.Party(nuvtools::LongValue(billingId), date);
+    if (const ado::Recordset* billing = FirstRow(billingRows)) {
+      out.SetValue("NJuchNTmsmHasu", billing->GetValue(master.Column("Hasu")));
+      PutBillingParty(out, *billing, master);
+    }
+  }
+}
+
+}  // namespace
+
+void ReadHeader(const OrderCall& call, const framework::CPJManager& projects, ado::Recordset& out,
+                ado::Recordset& stored, bool customer) {
+  PartyMasters masters(call, customer);
+  if (stored.RecordCount() <= 0)
+    return;
+  for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
+    ado::AppendRow(out, [&](ado::Recordset& row) {
+      row.SetValue("NJuchResult", Variant(int32_t{0}));
+      Copy(row, stored, kSlipColumns);
+      const int32_t date = LongValue(row, "NJuchYmd1");
+      PutParty(row, masters, date);
+
+      Copy(row, stored, kEstimateColumns);
+      const int32_t estimateId = LongValue(row, "NJuchNMithID");
+      row.SetValue(
+          "NJuchNMithDenno",
+          Variant(customer && estimateId != 0 ? EstimateNumber(call, estimateId) : int32_t{0}));
+
+      Copy(row, stored, kPersonColumns);
+      const ado::RecordsetPtr employee = masters.Employee(LongValue(row, "NJuchTanOldID"), date);
+      PutEmployee(row, FirstRow(employee));
+
+      Copy(row, stored, kDepartmentColumns);
+      const ado::RecordsetPtr department = masters.Department(row.GetValue("NJuchBmnOldID"), date);
+      PutDepartment(row, FirstRow(department));
+
+      Copy(row, stored, kDeliveryColumns);
+      const int32_t destinationId = LongValue(row, "NJuchCykOldID");
+      if (destinationId != 0) {
+        const ado::RecordsetPtr destination = masters.Customer(destinationId, date);
+        PutDeliveryDestination(row, FirstRow(destination), !customer);
+      } else {
+        PutDeliveryDestination(row, nullptr, !customer);
+      }
+
+      Copy(row, stored, kAmountColumns);
+      row.SetValue("NJuchMark", Variant(int16_t{0}));
+      PutHeaderProjects(row, stored, projects);
+      Copy(row, stored, kTailColumns);
+    });
+  }
+}
+
+}  // namespace nuvnjucregist::read

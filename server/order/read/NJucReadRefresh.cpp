@@ -1,0 +1,273 @@
+#include "server/order/read/NJucReadRefresh.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/ado/AppendRow.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/read/NJucReadHeaderFields.h"
+#include "server/order/read/NJucReadLines.h"
+#include "server/order/read/NJucReadPartyMasters.h"
+#include "server/order/read/NJucReadProjects.h"
+
+namespace nuvnjucregist::read {
+namespace {
+
+using com::Variant;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr std::string_view kSchemaMessage = "空スキーマの作成に失敗しました。";
+constexpr std::string_view kNoRowsMessage = "レコードセットにレコードがありません。";
+
+// The employee code length's setting (class 1, group "130"), and the department every slip may
+// fall back to.
+constexpr int16_t kCodeLengthClass = 1;
+constexpr std::string_view kEmployeeCodeGroup = "130";
+constexpr int32_t kFallbackDepartment = 1;
+constexpr size_t kLongestFallbackCode = 13;
+
+constexpr std::string_view kSlipColumns[] = {"NJuchResult", "NJuchID",     "NJuchDkbn",
+                                             "NJuchDenku",  "NJuchKamoku", "NJuchYmd1",
+                                             "NJuchYmd2",   "NJuchDenno",  "NJuchLink1OldID"};
+// The party fields a party that cannot be used keeps as sent (NJuchNTmsmTcd becomes "").
+constexpr std::string_view kPartyColumns[] = {"NJuchMatchPersonLastName",
+                                              "NJuchMatchPerson1stName",
+                                              "NJuchContactZipCode",
+                                              "NJuchContactAddress1",
+                                              "NJuchContactTav",
+                                              "NJuchContactTel",
+                                              "NJuchContactFax",
+                                              "NJuchContactEMail",
+                                              "NJuchNTmsmKeisyo",
+                                              "NJuchNTmsmBno",
+                                              "NJuchNTmsmKake",
+                                              "NJuchNTmsmKan",
+                                              "NJuchNTmsmHasu",
+                                              "NJuchNTmsmOcdOldID",
+                                              "NJuchNTmsmOcd"};
+// A supplier's slip keeps these as sent whatever its supplier.
+constexpr std::string_view kSupplierKept[] = {"NJuchNTmsmBno", "NJuchNTmsmKake", "NJuchNTmsmHasu"};
+constexpr std::string_view kTaxColumn[] = {"NJuchTax"};
+constexpr std::string_view kPersonColumns[] = {"NJuchNMithID", "NJuchNMithDenno", "NJuchTanmei",
+                                               "NJuchTanOldID"};
+constexpr std::string_view kDepartmentColumns[] = {"NJuchBmnOldID"};
+constexpr std::string_view kDeliveryColumns[] = {"NJuchTekOldID", "NJuchCykOldID"};
+constexpr std::string_view kDeliveryTexts[] = {"NJuchNTmsm3Tcd", "NJuchMatch3PersonLastName",
+                                               "NJuchMatch3Person1stName"};
+constexpr std::string_view kAmountColumns[] = {
+    "NJuchTekmei",    "NJuchKingaku1",  "NJuchKingaku2",    "NJuchKingaku3",   "NJuchKingaku4",
+    "NJuchFusenFlag", "NJuchInputDate", "NJuchInputUserID", "NJuchUpdateTime", "NJuchProgramClass"};
+constexpr std::string_view kMarkColumn[] = {"NJuchMark"};
+constexpr std::string_view kTailColumns[] = {
+    "NJuchInt1",        "NJuchInt2",       "NJuchInt3",           "NJuchInt4",
+    "NJuchInt5",        "NJuchMoney1",     "NJuchMoney2",         "NJuchMoney3",
+    "NJuchMoney4",      "NJuchMoney5",     "NJuchChar1",          "NJuchChar2",
+    "NJuchChar3",       "NJuchVendorType", "NJuchConditionClass", "NJuchCheckDate",
+    "NJuchCheckUserID", "NJuchCloseDate",  "NJuchCloseUserID"};
+
+ado::RecordsetPtr EmptyLayout(const OrderCall& call, std::string_view layout) {
+  ado::RecordsetPtr rows;
+  if (com::FAILED(nuvschema::MakeEmptyRecordset(layout, rows)) || !rows)
+    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA, kSchemaMessage);
+  return rows;
+}
+
+bool HasRow(const ado::Recordset* rows) {
+  return rows != nullptr && rows->RecordCount() > 0;
+}
+
+// Whether `date` lies in [start, end) of the row's two columns.
+bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
+  return LongValue(row, start) <= date && date < LongValue(row, end);
+}
+
+class HeaderRefresh {
+ public:
+  HeaderRefresh(const OrderCall& call, const framework::CPJManager& projects, bool customer)
+      : call_(call), projects_(projects), masters_(call, customer) {}
+
+  void Row(ado::Recordset& out, const ado::Recordset& in) {
+    Copy(out, in, kSlipColumns);
+    const int32_t date = LongValue(out, "NJuchYmd1");
+    PutParty(out, in, date);
+    Copy(out, in, kPersonColumns);
+    PutPerson(out, date);
+    Copy(out, in, kDepartmentColumns);
+    PutDepartmentOrFallback(out, date);
+    Copy(out, in, kDeliveryColumns);
+    const int32_t destinationId = LongValue(in, "NJuchCykOldID");
+    if (destinationId != 0) {
+      const ado::RecordsetPtr destination = masters_.Customer(destinationId, date);
+      PutDeliveryDestination(out, FirstRow(destination), !side().customer);
+    } else {
+      Copy(out, in, kDeliveryTexts);
+    }
+    Copy(out, in, kAmountColumns);
+    if (!side().customer)
+      Copy(out, in, kTaxColumn);
+    Copy(out, in, kMarkColumn);
+    PutHeaderProjects(out, in, projects_);
+    Copy(out, in, kTailColumns);
+  }
+
+ private:
+  const PartyMaster& side() const { return masters_.side(); }
+
+  bool IsUsable(const ado::Recordset& party, int32_t date) {
+    const PartyMaster& master = side();
+    for (const char* period : {"1", "2", "3"}) {
+      if (!Holds(party, master.Column(std::string("KbnRealStartDate") + period),
+                 master.Column(std::string("KbnRealEndDate") + period), date))
+        return false;
+    }
+    if (!Holds(party, master.Column("EmpRealStartDate"), master.Column("EmpRealEndDate"), date))
+      return false;
+    const ado::RecordsetPtr employeeRows =
+        masters_.Employee(LongValue(party, master.Column("EmployeeOldID")), date);
+    const ado::Recordset* employee = FirstRow(employeeRows);
+    return employee != nullptr &&
+           Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+  }
+
+  void PutParty(ado::Recordset& out, const ado::Recordset& in, int32_t date) {
+    const PartyMaster& master = side();
+    const ado::RecordsetPtr partyRows = masters_.Party(LongValue(out, "NJuchLink1OldID"), date);
+    const ado::Recordset* party = FirstRow(partyRows);
+    bool usable = party != nullptr && IsUsable(*party, date);
+    ado::RecordsetPtr billingRows;
+    const ado::Recordset* billing = nullptr;
+    if (party != nullptr) {
+      const Variant billingId = party->GetValue(master.Column("OcdOldID"));
+      if (billingId != party->GetValue(master.Column("OldID"))) {
+        billingRows = masters_.Party(nuvtools::LongValue(billingId), date);
+        billing = FirstRow(billingRows);
+        if (billing == nullptr || !IsUsable(*billing, date))
+          usable = false;
+      }
+    }
+    if (!usable) {
+      out.SetValue("NJuchNTmsmTcd", Variant(""));
+      Copy(out, in, kPartyColumns);
+      if (master.customer)
+        Copy(out, in, kTaxColumn);
+      return;
+    }
+    // The usability check moved nothing, but the billing row is read again from its start.
+    party = FirstRow(partyRows);
+    PutPartyContact(out, *party, master);
+    if (master.customer) {
+      out.SetValue("NJuchNTmsmHasu", party->GetValue("NTmsmHasu"));
+      out.SetValue("NJuchTax", party->GetValue("NTmsmTax"));
+    } else {
+      Copy(out, in, kSupplierKept);
+    }
+    PutBillingParty(out, *party, master);
+    if (billing != nullptr) {
+      billing = FirstRow(billingRows);
+      if (master.customer) {
+        out.SetValue("NJuchNTmsmHasu", billing->GetValue("NTmsmHasu"));
+        out.SetValue("NJuchTax", billing->GetValue("NTmsmTax"));
+      }
+      PutBillingParty(out, *billing, master);
+    }
+  }
+
+  void PutPerson(ado::Recordset& out, int32_t date) {
+    const ado::RecordsetPtr employeeRows = masters_.Employee(LongValue(out, "NJuchTanOldID"), date);
+    if (const ado::Recordset* employee = FirstRow(employeeRows)) {
+      PutEmployee(out, employee);
+      return;
+    }
+    // No such employee at the date: the company's all-zero employee code stands in.
+    const ado::RecordsetPtr fallbackRows =
+        masters_.EmployeeByCode(FallbackEmployeeCode(date), date);
+    if (const ado::Recordset* fallback = FirstRow(fallbackRows)) {
+      out.SetValue("NJuchTanOldID", fallback->GetValue("EmployeeOldID"));
+      PutEmployee(out, fallback);
+      return;
+    }
+    PutEmployee(out, nullptr);
+  }
+
+  std::string FallbackEmployeeCode(int32_t date) {
+    const auto settings =
+        call_.Create<components::IMasterQuery>(components::kClsidCodeHistoryComponent);
+    const ado::RecordsetPtr rows =
+        framework::ComponentQuery::Master(*settings, components::kQueryCodeLengths)
+            .Equal("HHistoryClass", Variant(kCodeLengthClass))
+            .Equal("HHistoryGroupCode", Variant(kEmployeeCodeGroup))
+            .ReferenceDate(date)
+            .Open(call_.userContext, 3, 3, 1);
+    // Without a setting at the date the length is unknown: the longest code is asked for.
+    const ado::Recordset* setting = FirstRow(rows);
+    const int16_t length = setting != nullptr ? ShortValue(*setting, "HHistoryCodeLen") : 0;
+    return std::string(
+        length >= 4 && length <= 12 ? static_cast<size_t>(length) : kLongestFallbackCode, '0');
+  }
+
+  void PutDepartmentOrFallback(ado::Recordset& out, int32_t date) {
+    const ado::RecordsetPtr departmentRows =
+        masters_.Department(out.GetValue("NJuchBmnOldID"), date);
+    if (const ado::Recordset* department = FirstRow(departmentRows)) {
+      PutDepartment(out, department);
+      return;
+    }
+    const ado::RecordsetPtr fallbackRows = masters_.Department(Variant(kFallbackDepartment), date);
+    if (const ado::Recordset* fallback = FirstRow(fallbackRows)) {
+      out.SetValue("NJuchBmnOldID", fallback->GetValue("SoshikiOldID"));
+      PutDepartment(out, fallback);
+      return;
+    }
+    PutDepartment(out, nullptr);
+  }
+
+  const OrderCall& call_;
+  const framework::CPJManager& projects_;
+  PartyMasters masters_;
+};
+
+}  // namespace
+
+RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects,
+                          ado::Recordset* header, ado::Recordset* lines) {
+  // A slip without a header cannot be dated: refused before anything is read.
+  if (!HasRow(header))
+    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, kNoRowsMessage);
+  ado::RecordsetPtr noLines;
+  if (lines == nullptr) {
+    noLines = EmptyLayout(call, "NJucdID");
+    lines = noLines.get();
+  }
+  LoadSlipProjects(call, projects, *header, *lines, ProjectColumns::Order);
+
+  RefreshedSlip slip;
+  slip.header = EmptyLayout(call, "NJuchResult");
+  header->MoveFirst();
+  const bool customer = ShortValue(*header, "NJuchDkbn") == kOrderReceived;
+  const int32_t slipDate = LongValue(*header, "NJuchYmd1");
+  {
+    HeaderRefresh refresh(call, projects, customer);
+    for (header->MoveFirst(); !header->IsEOF(); header->MoveNext())
+      ado::AppendRow(*slip.header, [&](ado::Recordset& out) { refresh.Row(out, *header); });
+  }
+  header->MoveFirst();
+  slip.header->MoveFirst();
+
+  if (!HasRow(lines))
+    return slip;
+  slip.lines = EmptyLayout(call, "NJucdID");
+  RefreshDetailLines(call, projects, *slip.lines, *lines, slipDate);
+  lines->MoveFirst();
+  slip.lines->MoveFirst();
+  return slip;
+}
+
+}  // namespace nuvnjucregist::read
