@@ -11,9 +11,12 @@
 //   NJucReadNavigation      GetNJuchLastID, GetNJuchPrevID, GetNJuchNextID, GetNJuchLastYmd,
 //                           CheckHanyoDenno
 //   NJucReadLineChecks      IsDeleteMeisai
+//   NJucReadFromEstimate    GetNJucNMit: an order slip built from an estimate, by the steps
+//                           NJucReadEstimateHeader, NJucReadEstimateLines (with
+//                           NJucReadEstimateLineTax), NJucReadBuiltTax and NJucReadSlipTotals
 //
-// Reading a slip, refreshing it from the masters and building it from an estimate are not built
-// yet: they answer E_NOTIMPL through the frame.
+// Reading a slip and refreshing it from the masters are not built yet: they answer E_NOTIMPL
+// through the frame.
 //
 // State: one caller at a time; nothing is kept between calls.
 #pragma once

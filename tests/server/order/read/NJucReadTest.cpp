@@ -382,8 +382,6 @@ TEST_F(OrderRead, RoadsNotBuiltYetAnswerNotImplementedAndLeaveTheirOutputsEmpty)
   c = com::Variant(int32_t{3});
   EXPECT_EQ(reader->GetLatestNJucMst(nullptr, nullptr, &c, &d), com::E_NOTIMPL);
   EXPECT_EQ(c.vt(), com::VT_EMPTY);
-  EXPECT_EQ(reader->GetNJucNMit(80, 1, nullptr, &c, &d), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "GetNJucNMit is not available in this build.");
   EXPECT_EQ(reader->GetNDenpyo(3, 80, nullptr, &b, &c, &d), com::E_POINTER);
   EXPECT_EQ(ErrorLog(), "");
 }
