@@ -1,6 +1,5 @@
 #include "server/order/read/NJucReadEstimateLines.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,9 +10,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
-#include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
@@ -24,6 +21,7 @@
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadBuiltTax.h"
 #include "server/order/read/NJucReadEstimateLineTax.h"
+#include "server/order/read/NJucReadEstimateMasters.h"
 
 namespace nuvnjucregist::read {
 namespace {
@@ -37,42 +35,9 @@ using nuvtools::ShortValue;
 constexpr int16_t kGoodsLine = 0;
 constexpr int16_t kNoTaxLine = 4;
 constexpr int16_t kTaxLine = 7;
-constexpr int16_t kExemptProductKind = 4;
 constexpr int16_t kRatesOfSlipDate = 0;
 constexpr int16_t kRatesOfEstimate = 1;
 constexpr std::string_view kExemptTaxCode = "F0";
-constexpr std::string_view kDefaultWarehouse = "0000";
-constexpr int16_t kWarehouseClass = 1;  // NEmsDkbn
-constexpr int16_t kWarehouseKind = 41;  // NEmsSkbn
-
-// The product master row as the line needs it.
-struct ProductRecord {
-  int32_t id = 0;
-  std::string code;
-  int32_t classPeriods[3][2] = {};  // start, end (not included)
-  int32_t warehouseId = 0;
-  std::string warehouseCode;
-  int16_t productKind = 0;  // NSmsmMkbn
-  int16_t stockKind = 0;    // NSmsmZkbn
-  int16_t taxIncluded = 0;  // NSmsmKomi
-  int16_t reducedSales = 0;
-  int16_t reducedPurchase = 0;
-
-  bool HoldsDate(int32_t date) const {
-    if (productKind == kExemptProductKind)
-      return true;
-    for (const auto& [start, end] : classPeriods) {
-      if (date < start || date >= end)
-        return false;
-    }
-    return true;
-  }
-};
-
-struct WarehouseRecord {
-  int32_t id = 0;
-  std::string code;
-};
 
 std::string Text(const ado::Recordset& row, std::string_view column) {
   const Variant value = row.GetValue(column);
@@ -83,32 +48,6 @@ std::string Text(const ado::Recordset& row, std::string_view column) {
 
 std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
   return com::text::TrimRightBlanks(Text(row, column));
-}
-
-ProductRecord ReadProductRow(const ado::Recordset& row) {
-  ProductRecord product;
-  product.id = LongValue(row, "NSmsmOldID");
-  product.code = com::text::Left(Text(row, "NSmsmScd"), 13);
-  static constexpr std::string_view kPeriods[3][2] = {
-      {"NSmsmKbnRealStartDate1", "NSmsmKbnRealEndDate1"},
-      {"NSmsmKbnRealStartDate2", "NSmsmKbnRealEndDate2"},
-      {"NSmsmKbnRealStartDate3", "NSmsmKbnRealEndDate3"}};
-  for (int i = 0; i < 3; ++i) {
-    product.classPeriods[i][0] = LongValue(row, kPeriods[i][0]);
-    product.classPeriods[i][1] = LongValue(row, kPeriods[i][1]);
-  }
-  product.warehouseId = LongValue(row, "NSmsmNEmsSoOldID");
-  product.warehouseCode = com::text::Left(Text(row, "NSmsmSoukoCode"), 4);
-  product.productKind = ShortValue(row, "NSmsmMkbn");
-  product.stockKind = ShortValue(row, "NSmsmZkbn");
-  product.taxIncluded = ShortValue(row, "NSmsmKomi");
-  product.reducedSales = ShortValue(row, "NSmsmReducedTaxHan");
-  product.reducedPurchase = ShortValue(row, "NSmsmReducedTaxShi");
-  return product;
-}
-
-WarehouseRecord ReadWarehouseRow(const ado::Recordset& row) {
-  return WarehouseRecord{LongValue(row, "NEmsOldID"), com::text::Left(Text(row, "NEmsCode"), 5)};
 }
 
 // A project column read as an id: only a 4-byte integer names a project.
@@ -175,12 +114,7 @@ class LineBuilder {
         lines_(lines) {}
 
   void Build(ado::Recordset& estimateHeader, ado::Recordset& estimateLines) {
-    products_ = call_.Create<components::IProductReader>(components::kClsidProductMasterComponent);
-    warehouses_ =
-        call_.Create<components::IWarehouseReader>(components::kClsidWarehouseMasterComponent);
-    warehouseQueries_ = warehouses_.As<components::ITableQueryFactory>();
-    if (!warehouseQueries_)
-      throw framework::ComFailure(com::E_NOINTERFACE, std::nullopt);
+    masters_.emplace(call_, LongValue(header_, "NJuchYmd1"));
     rates_ = call_.Create<components::ITableQueryFactory>(components::kClsidTaxRatePeriodComponent);
     const auto company =
         call_.Create<components::IMasterQuery>(components::kClsidMasterQueryComponent);
@@ -197,7 +131,7 @@ class LineBuilder {
                        Variant(rateSetting_ == kRatesOfSlipDate ? int32_t{0} : estimateDate));
       header_.Update();
     }
-    LoadMasters(estimateLines);
+    masters_->Load(estimateLines);
     LoadTaxCodes();
 
     int32_t count = 0;
@@ -225,38 +159,14 @@ class LineBuilder {
     programClass_ = header_.GetValue("NJuchProgramClass");
   }
 
-  // The products and warehouses of every line, tax lines included, valid at the slip date.
-  void LoadMasters(ado::Recordset& estimateLines) {
-    std::vector<int32_t> productIds;
-    std::vector<int32_t> warehouseIds;
-    for (estimateLines.MoveFirst(); !estimateLines.IsEOF(); estimateLines.MoveNext()) {
-      productIds.push_back(LongValue(estimateLines, "NMitdNSmsmOldID"));
-      warehouseIds.push_back(LongValue(estimateLines, "NMitdNEmsSoOldID"));
-    }
-    ado::RecordsetPtr rows;
-    framework::CheckComResult(
-        products_->ReadProducts(call_.userContext, static_cast<int32_t>(productIds.size()),
-                                productIds.data(), slipDate_, slipDate_, 1, rows));
-    if (rows) {
-      // A later row of the same product replaces an earlier one.
-      for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
-        productCache_.insert_or_assign(LongValue(*rows, "NSmsmOldID"), ReadProductRow(*rows));
-    }
-    rows = nullptr;
-    framework::CheckComResult(
-        warehouses_->ReadWarehouses(call_.userContext, static_cast<int32_t>(warehouseIds.size()),
-                                    warehouseIds.data(), slipDate_, slipDate_, 1, rows));
-    if (rows) {
-      for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
-        warehouseCache_.insert_or_assign(LongValue(*rows, "NEmsOldID"), ReadWarehouseRow(*rows));
-    }
-  }
-
   // The tax code master, which gives each line's tax code its kind.
   void LoadTaxCodes() {
-    com::ComPtr<components::IMasterQuery> master;
+    // Its creation failing is a COM error of the step, not a refusal; a component without the
+    // query interface is a null one to call (E_POINTER).
+    com::ComPtr<com::IUnknown> created;
     framework::CheckComResult(
-        com::CreateInstance(components::kClsidTaxCodeMasterComponent, master));
+        com::CreateInstance(components::kClsidTaxCodeMasterComponent, created));
+    const auto master = created.As<components::IMasterQuery>();
     if (!master)
       throw framework::ComFailure(com::E_POINTER, std::nullopt);
     const ado::RecordsetPtr rows =
@@ -272,8 +182,8 @@ class LineBuilder {
     // The entry screen holds no more lines than this: the rest would be lost on the way.
     if (count >= kMaxSlipLines)
       return nullptr;
-    const auto product = productCache_.find(LongValue(estimate, "NMitdNSmsmOldID"));
-    if (product == productCache_.end() || !product->second.HoldsDate(slipDate_))
+    const ProductRecord* product = masters_->FindProduct(LongValue(estimate, "NMitdNSmsmOldID"));
+    if (product == nullptr || !product->HoldsDate(slipDate_))
       return nullptr;
     for (const ProjectColumns& columns : kLineProjects) {
       const int32_t id = ProjectId(estimate, columns.estimate);
@@ -283,7 +193,7 @@ class LineBuilder {
       if (project == nullptr || project->startDate > slipDate_)
         return nullptr;
     }
-    return &product->second;
+    return product;
   }
 
   void AddLine(const ado::Recordset& estimate, const ProductRecord& product, int16_t number) {
@@ -380,37 +290,10 @@ class LineBuilder {
       line.SetValue("NJucdNEmsCode", Variant(""));
       return;
     }
-    const auto cached = warehouseCache_.find(LongValue(line, "NJucdNEmsSoOldID"));
-    if (cached != warehouseCache_.end()) {
-      line.SetValue("NJucdNEmsCode", Variant(cached->second.code));
-      return;
-    }
-    line.SetValue("NJucdNEmsSoOldID", Variant(product.warehouseId));
-    line.SetValue("NJucdNEmsCode", Variant(product.warehouseCode));
-    if (WarehouseRows("NEmsOldID", Variant(product.warehouseId))->RecordCount() > 0)
-      return;
-    const ado::RecordsetPtr fallback = WarehouseRows("NEmsCode", Variant(kDefaultWarehouse));
-    if (fallback->RecordCount() == 0) {
-      std::string message = "伝票日付に有効な倉庫がマスターにありません。(倉庫コード:";
-      message += kDefaultWarehouse;
-      message += ", 伝票日付:";
-      message += std::to_string(slipDate_);
-      message += ")";
-      framework::RaiseStep(call_.errorText, NJUCREG_E_MST_NOT_EXIST, message);
-    }
-    fallback->MoveFirst();
-    const WarehouseRecord warehouse = ReadWarehouseRow(*fallback);
+    const WarehouseRecord warehouse =
+        masters_->GoodsLineWarehouse(LongValue(line, "NJucdNEmsSoOldID"), product);
     line.SetValue("NJucdNEmsSoOldID", Variant(warehouse.id));
     line.SetValue("NJucdNEmsCode", Variant(warehouse.code));
-  }
-
-  ado::RecordsetPtr WarehouseRows(std::string_view column, const Variant& value) {
-    return framework::ComponentQuery::Rows(*warehouseQueries_, database::kTableNEms)
-        .Equal("NEmsDkbn", Variant(kWarehouseClass))
-        .Equal(column, value)
-        .Equal("NEmsSkbn", Variant(kWarehouseKind))
-        .ReferenceDate(slipDate_)
-        .Open(call_.userContext, 3, 3, 1);
   }
 
   // A tax-inclusive estimate line on a slip whose prices carry no tax (tax kind 0) where the
@@ -490,9 +373,7 @@ class LineBuilder {
   ado::Recordset& header_;
   ado::Recordset& lines_;
 
-  com::ComPtr<components::IProductReader> products_;
-  com::ComPtr<components::IWarehouseReader> warehouses_;
-  com::ComPtr<components::ITableQueryFactory> warehouseQueries_;
+  std::optional<LineMasters> masters_;
   com::ComPtr<components::ITableQueryFactory> rates_;
 
   int16_t rateSetting_ = 0;
@@ -505,8 +386,6 @@ class LineBuilder {
   Variant programClass_;
   std::optional<int16_t> roundingMode_;  // asked for once, when a line's prices lose their tax
 
-  std::map<int32_t, ProductRecord> productCache_;
-  std::map<int32_t, WarehouseRecord> warehouseCache_;
   std::vector<nuvtools::TaxCodeRecord> taxCodes_;
 };
 
