@@ -33,31 +33,19 @@ std::string Text(const ado::Recordset& row, std::string_view column, size_t widt
   return com::text::Left(value.ToText(), width);
 }
 
-}  // namespace
-
-bool ProductRecord::HoldsDate(int32_t date) const {
-  if (productKind == kExemptProductKind)
-    return true;
-  for (const auto& [start, end] : classPeriods) {
-    if (date < start || date >= end)
-      return false;
-  }
-  return true;
-}
-
-ProductRecord ReadProductRow(const ado::Recordset& row) {
+EstimateProduct ReadProductRow(const ado::Recordset& row) {
   static constexpr std::string_view kPeriods[3][2] = {
       {"NSmsmKbnRealStartDate1", "NSmsmKbnRealEndDate1"},
       {"NSmsmKbnRealStartDate2", "NSmsmKbnRealEndDate2"},
       {"NSmsmKbnRealStartDate3", "NSmsmKbnRealEndDate3"}};
-  ProductRecord product;
-  product.id = LongValue(row, "NSmsmOldID");
+  EstimateProduct product;
+  product.oldId = LongValue(row, "NSmsmOldID");
   product.code = Text(row, "NSmsmScd", 13);
   for (int i = 0; i < 3; ++i) {
-    product.classPeriods[i][0] = LongValue(row, kPeriods[i][0]);
-    product.classPeriods[i][1] = LongValue(row, kPeriods[i][1]);
+    product.classStart[i] = LongValue(row, kPeriods[i][0]);
+    product.classEnd[i] = LongValue(row, kPeriods[i][1]);
   }
-  product.warehouseId = LongValue(row, "NSmsmNEmsSoOldID");
+  product.warehouseOldId = LongValue(row, "NSmsmNEmsSoOldID");
   product.warehouseCode = Text(row, "NSmsmSoukoCode", 4);
   product.productKind = ShortValue(row, "NSmsmMkbn");
   product.stockKind = ShortValue(row, "NSmsmZkbn");
@@ -67,11 +55,23 @@ ProductRecord ReadProductRow(const ado::Recordset& row) {
   return product;
 }
 
-WarehouseRecord ReadWarehouseRow(const ado::Recordset& row) {
-  return WarehouseRecord{LongValue(row, "NEmsOldID"), Text(row, "NEmsCode", 5)};
+EstimateWarehouse ReadWarehouseRow(const ado::Recordset& row) {
+  return EstimateWarehouse{LongValue(row, "NEmsOldID"), Text(row, "NEmsCode", 5)};
 }
 
-LineMasters::LineMasters(const OrderCall& call, int32_t slipDate)
+}  // namespace
+
+bool EstimateProduct::IsValidAt(int32_t date) const {
+  if (productKind == kExemptProductKind)
+    return true;
+  for (int i = 0; i < 3; ++i) {
+    if (date < classStart[i] || date >= classEnd[i])
+      return false;
+  }
+  return true;
+}
+
+EstimateLineMasters::EstimateLineMasters(const OrderCall& call, int32_t slipDate)
     : call_(call), slipDate_(slipDate) {
   products_ = call.Create<components::IProductReader>(components::kClsidProductMasterComponent);
   warehouses_ =
@@ -82,7 +82,7 @@ LineMasters::LineMasters(const OrderCall& call, int32_t slipDate)
     throw framework::ComFailure(com::E_NOINTERFACE, std::nullopt);
 }
 
-void LineMasters::Load(ado::Recordset& estimateLines) {
+void EstimateLineMasters::Load(ado::Recordset& estimateLines) {
   std::vector<int32_t> productIds;
   std::vector<int32_t> warehouseIds;
   for (estimateLines.MoveFirst(); !estimateLines.IsEOF(); estimateLines.MoveNext()) {
@@ -107,17 +107,18 @@ void LineMasters::Load(ado::Recordset& estimateLines) {
   }
 }
 
-const ProductRecord* LineMasters::FindProduct(int32_t productId) const {
+const EstimateProduct* EstimateLineMasters::FindProduct(int32_t productId) const {
   const auto found = productCache_.find(productId);
   return found == productCache_.end() ? nullptr : &found->second;
 }
 
-WarehouseRecord LineMasters::GoodsLineWarehouse(int32_t warehouseId, const ProductRecord& product) {
+EstimateWarehouse EstimateLineMasters::GoodsLineWarehouse(int32_t warehouseId,
+                                                          const EstimateProduct& product) {
   const auto cached = warehouseCache_.find(warehouseId);
   if (cached != warehouseCache_.end())
     return cached->second;
-  if (WarehouseValid(product.warehouseId))
-    return WarehouseRecord{product.warehouseId, product.warehouseCode};
+  if (WarehouseValid(product.warehouseOldId))
+    return EstimateWarehouse{product.warehouseOldId, product.warehouseCode};
   const ado::RecordsetPtr fallback =
       framework::ComponentQuery::Rows(*warehouseQueries_, database::kTableNEms)
           .Equal("NEmsDkbn", Variant(kWarehouseClass))
@@ -138,7 +139,7 @@ WarehouseRecord LineMasters::GoodsLineWarehouse(int32_t warehouseId, const Produ
   return ReadWarehouseRow(*fallback);
 }
 
-bool LineMasters::WarehouseValid(int32_t warehouseId) {
+bool EstimateLineMasters::WarehouseValid(int32_t warehouseId) {
   return framework::ComponentQuery::Rows(*warehouseQueries_, database::kTableNEms)
              .Equal("NEmsDkbn", Variant(kWarehouseClass))
              .Equal("NEmsOldID", Variant(warehouseId))
