@@ -13,7 +13,8 @@
 //   NJucReadLineChecks      IsDeleteMeisai
 //   NJucReadFromEstimate    GetNJucNMit: an order slip built from an estimate, by the steps
 //                           NJucReadEstimateHeader, NJucReadEstimateLines (with
-//                           NJucReadEstimateLineTax), NJucReadBuiltTax and NJucReadSlipTotals
+//                           NJucReadEstimateMasters and NJucReadEstimateLineTax),
+//                           NJucReadBuiltTax and NJucReadSlipTotals
 //
 // Reading a slip and refreshing it from the masters are not built yet: they answer E_NOTIMPL
 // through the frame.

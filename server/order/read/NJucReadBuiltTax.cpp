@@ -6,12 +6,12 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
-#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "server/framework/CompanyRounding.h"
 #include "server/order/common/OrderCall.h"
+#include "server/order/read/NJucReadRowValues.h"
 
 namespace nuvnjucregist::read {
 namespace {
@@ -54,13 +54,6 @@ bool TakesPart(const ado::Recordset& line) {
          AmountValue(line, "NJucdTaxRate") != Currency();
 }
 
-std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
-  const Variant value = row.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return com::text::TrimRightBlanks(value.ToText());
-}
-
 std::vector<TaxGroup> GroupLines(ado::Recordset& lines) {
   std::vector<TaxGroup> groups;
   const ado::RecordsetPtr walk = lines.Clone();
@@ -69,7 +62,7 @@ std::vector<TaxGroup> GroupLines(ado::Recordset& lines) {
       continue;
     const Currency rate = AmountValue(*walk, "NJucdTaxRate");
     const int16_t codeKind = ShortValue(*walk, "NJucdTaxCodeKbn");
-    const Representative line{TrimmedText(*walk, "NJucdTaxCode"),
+    const Representative line{RowTrimmedText(*walk, "NJucdTaxCode"),
                               LongValue(*walk, "NJucdNSmsmOldID"),
                               AmountValue(*walk, "NJucdKingaku")};
     const Currency tax = AmountValue(*walk, "NJucdSotozei");

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -17,6 +16,7 @@
 #include "server/framework/NuvBase.h"
 #include "server/framework/PJManager.h"
 #include "server/order/common/OrderCall.h"
+#include "server/order/read/NJucReadRowValues.h"
 
 namespace nuvnjucregist::read {
 namespace {
@@ -52,19 +52,6 @@ constexpr ProjectColumns kProjects[] = {
     {"NMithPj2ID", "NJuchPj2ID", "NJuchPj2Code", "NJuchPj2Name"},
     {"NMithPj3ID", "NJuchPj3ID", "NJuchPj3Code", "NJuchPj3Name"}};
 
-// A project column read as an id: only a 4-byte integer names a project.
-int32_t ProjectId(const ado::Recordset& row, std::string_view column) {
-  const Variant value = row.GetValue(column);
-  return value.vt() == com::VT_I4 ? value.i4() : 0;
-}
-
-std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
-  const Variant value = row.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return com::text::TrimRightBlanks(value.ToText());
-}
-
 // A new row of `target` holding the values of the source's current row, column by column by
 // name: a screen header whose columns come in another order still lands in the right fields.
 void CopyAsNewRow(ado::Recordset& target, const ado::Recordset& source) {
@@ -93,8 +80,8 @@ void SetEmployee(components::IEmployeeReader& employees, ado::Recordset& header,
   header.SetValue("NJuchTanOldID", Variant(employeeId));
   header.SetValue("NJuchEmployeeCode", employee->GetValue("EmployeeCode"));
   header.SetValue("NJuchMatch2PersonName",
-                  Variant(TrimmedText(*employee, "EmployeeLastName") + " " +
-                          TrimmedText(*employee, "Employee1stName")));
+                  Variant(RowTrimmedText(*employee, "EmployeeLastName") + " " +
+                          RowTrimmedText(*employee, "Employee1stName")));
 }
 
 void SetDepartment(const OrderCall& call, components::IMasterQuery& departments,
@@ -132,7 +119,7 @@ void BuildHeaderFromEstimate(const OrderCall& call, const framework::CPJManager&
 
   const int32_t slipDate = LongValue(screenHeader, "NJuchYmd1");
   for (const ProjectColumns& columns : kProjects) {
-    if (RefusesProject(projects, ProjectId(estimateHeader, columns.estimate), slipDate)) {
+    if (RefusesProject(projects, RowProjectId(estimateHeader, columns.estimate), slipDate)) {
       screenHeader.SetValue("NJuchResult", Variant(int32_t{1}));
       screenHeader.Update();
       header.SetValue("NJuchResult", Variant(int32_t{1}));
@@ -154,7 +141,7 @@ void BuildHeaderFromEstimate(const OrderCall& call, const framework::CPJManager&
   SetDepartment(call, *departments, header, estimateHeader, headerDate);
   for (const ProjectColumns& columns : kProjects) {
     const framework::ProjectRecord* project =
-        projects.FindProject(ProjectId(estimateHeader, columns.estimate));
+        projects.FindProject(RowProjectId(estimateHeader, columns.estimate));
     header.SetValue(columns.id, Variant(project != nullptr ? project->id : int32_t{0}));
     header.SetValue(columns.code, Variant(project != nullptr ? project->code : std::string()));
     header.SetValue(columns.name, Variant(project != nullptr ? project->name : std::string()));

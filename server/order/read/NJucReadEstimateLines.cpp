@@ -6,7 +6,6 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
-#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -22,6 +21,7 @@
 #include "server/order/read/NJucReadBuiltTax.h"
 #include "server/order/read/NJucReadEstimateLineTax.h"
 #include "server/order/read/NJucReadEstimateMasters.h"
+#include "server/order/read/NJucReadRowValues.h"
 
 namespace nuvnjucregist::read {
 namespace {
@@ -38,23 +38,6 @@ constexpr int16_t kTaxLine = 7;
 constexpr int16_t kRatesOfSlipDate = 0;
 constexpr int16_t kRatesOfEstimate = 1;
 constexpr std::string_view kExemptTaxCode = "F0";
-
-std::string Text(const ado::Recordset& row, std::string_view column) {
-  const Variant value = row.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return value.ToText();
-}
-
-std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
-  return com::text::TrimRightBlanks(Text(row, column));
-}
-
-// A project column read as an id: only a 4-byte integer names a project.
-int32_t ProjectId(const ado::Recordset& row, std::string_view column) {
-  const Variant value = row.GetValue(column);
-  return value.vt() == com::VT_I4 ? value.i4() : 0;
-}
 
 struct ProjectColumns {
   std::string_view estimate, id, code, name;
@@ -186,7 +169,7 @@ class LineBuilder {
     if (product == nullptr || !product->IsValidAt(slipDate_))
       return nullptr;
     for (const ProjectColumns& columns : kLineProjects) {
-      const int32_t id = ProjectId(estimate, columns.estimate);
+      const int32_t id = RowProjectId(estimate, columns.estimate);
       if (id <= 0)
         continue;
       const framework::ProjectRecord* project = projects_.FindProject(id);
@@ -235,7 +218,7 @@ class LineBuilder {
     line.SetValue("NJucdJHZan", Variant(Currency()));
     for (const ProjectColumns& columns : kLineProjects) {
       const framework::ProjectRecord* project =
-          projects_.FindProject(ProjectId(estimate, columns.estimate));
+          projects_.FindProject(RowProjectId(estimate, columns.estimate));
       line.SetValue(columns.id, Variant(project != nullptr ? project->id : int32_t{0}));
       line.SetValue(columns.code, Variant(project != nullptr ? project->code : std::string()));
       line.SetValue(columns.name, Variant(project != nullptr ? project->name : std::string()));
@@ -300,7 +283,7 @@ class LineBuilder {
   // estimate's did: its prices lose their tax, unless the line is exempt ("F0").
   bool TaxComesOutOfPrices(const ado::Recordset& estimate, const ado::Recordset& line) const {
     return slipTax_ != estimateTax_ && slipTax_ == 0 &&
-           TrimmedText(estimate, "NMitdTaxCode") != kExemptTaxCode &&
+           RowTrimmedText(estimate, "NMitdTaxCode") != kExemptTaxCode &&
            ShortValue(line, "NJucdKomi") == 1;
   }
 
@@ -358,7 +341,7 @@ class LineBuilder {
                        product.reducedSales, lineKind != kGoodsLine ? 9 : 0));
     }
     line.SetValue("NJucdTaxCode", code);
-    const std::string text = TrimmedText(line, "NJucdTaxCode");
+    const std::string text = RowTrimmedText(line, "NJucdTaxCode");
     if (text == kExemptTaxCode) {
       line.SetValue("NJucdTaxRate", Variant(Currency()));
       line.SetValue("NJucdUchizei", Variant(Currency()));

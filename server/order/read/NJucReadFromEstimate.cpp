@@ -16,6 +16,7 @@
 #include "server/order/read/NJucReadBuiltTax.h"
 #include "server/order/read/NJucReadEstimateHeader.h"
 #include "server/order/read/NJucReadEstimateLines.h"
+#include "server/order/read/NJucReadRowValues.h"
 #include "server/order/read/NJucReadSlipTotals.h"
 
 namespace nuvnjucregist::read {
