@@ -63,6 +63,8 @@ TEST_F(EstimateToOrder, HeaderTakesTheEstimatesFieldsOverTheScreens) {
       {"NJuchCykOldID", "0"},
       {"NJuchTekmei", ""},
       {"NJuchNTmsm3Tcd", ""},
+      {"NJuchMatch3PersonLastName", ""},
+      {"NJuchMatch3Person1stName", ""},
       // The screen's own.
       {"NJuchDkbn", "80"},
       {"NJuchYmd1", "20240510"},
@@ -120,6 +122,9 @@ TEST_F(EstimateToOrder, AnEstimateThatDoesNotExistIsTheRecordsetsErrorLogged) {
     const Built built = Build(number, Screen().get());
     EXPECT_EQ(built.hr, com::ADO_E_NOCURRENTRECORD);
   }
+  // Number 0 and a screen header that names no estimate.
+  const Built none = Build(0, Screen({{"NJuchNMithID", com::Variant::Null()}}).get());
+  EXPECT_TRUE(com::FAILED(none.hr));
   EXPECT_NE(ErrorLog().find("コンポーネント名:NuvNJucRead, メソッド名:GetNJucNMit"),
             std::string::npos)
       << ErrorLog();
