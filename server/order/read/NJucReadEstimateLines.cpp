@@ -1,7 +1,9 @@
 #include "server/order/read/NJucReadEstimateLines.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
