@@ -133,6 +133,22 @@ TEST_F(EstimateLines, LinesTakeTheMastersValidAtTheSlipDate) {
   EXPECT_EQ(Totals(*built.header), (Strings{"10000", "800", "0"}));
 }
 
+TEST_F(EstimateLines, OnlyGoodsLinesOfAnUnmarkedSlipAreMarked) {
+  Estimate(10, 700);
+  EstimateLine(101, 10, 1, 501);
+  EstimateLine(102, 10, 2, 501, {{"NMitdMkbn", I2(1)}});
+  const struct {
+    int16_t slipMark;
+    Strings marks;
+  } cases[] = {{0, {"1", "0"}}, {1, {"0", "0"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slipMark);
+    const Built built = Build(700, Screen({{"NJuchMark", I2(c.slipMark)}}).get());
+    ASSERT_EQ(built.hr, com::S_OK) << LastError();
+    EXPECT_EQ(Goods(*built.lines, "NJucdMark"), c.marks);
+  }
+}
+
 TEST_F(EstimateLines, AProductOrLineProjectNotValidAtTheSlipDateStopsTheBuild) {
   const struct {
     const char* name;
