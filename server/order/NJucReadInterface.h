@@ -108,7 +108,20 @@ class INUVONJucRead : public com::IDispatch {
                                    com::IDispatch* pNJucdRegNDenpyo,
                                    com::Variant* pVarNJuchRegNDenpyo,
                                    com::Variant* pVarNJucdRegNDenpyo) = 0;
-  // An order slip built from estimate lMno. (Not available yet: E_NOTIMPL.)
+  // An order slip built from the estimate of kind nDkbn (the screen passes 90) numbered lMno, or,
+  // for lMno 0, the one whose id is the header's NJuchNMithID; pNJuchRegNDenpyo is the screen's
+  // header (layout "NJuchResult"), whose values the built header keeps where the estimate gives
+  // none. Nothing is written. On S_OK *pVarNJuchRegNDenpyo holds the built header (one row) and
+  // *pVarNJucdRegNDenpyo its lines (layout "NJucdID": the estimate's lines with the products,
+  // warehouses, rates and tax codes valid at the slip date, then one tax line per tax group), both
+  // VT_DISPATCH. The header's NJuchResult is 1 when the slip may not be taken over (a project or
+  // product not valid at the slip date, more than 200 lines, no line at all; the screen header's
+  // own NJuchResult is set to 1 too when a header project refuses): still S_OK.
+  // Refusals: NJUCREG_E_RSCOUNT without a header row; NJUCREG_E_HEAD_INFO
+  // "未反映見積伝票からは入力できません。" for an estimate not yet reflected;
+  // NJUCREG_E_MST_NOT_EXIST when a line's tax kind has no rate valid at the slip date or no
+  // warehouse "0000" is; NJUCREG_E_CREATE_IF, NJUCREG_E_CREATE_SCHEMA. An estimate that does not
+  // exist is the recordset's COM error (no current record), logged.
   virtual HRESULT GetNJucNMit(int16_t nDkbn, int32_t lMno, com::IDispatch* pNJuchRegNDenpyo,
                               com::Variant* pVarNJuchRegNDenpyo,
                               com::Variant* pVarNJucdRegNDenpyo) = 0;

@@ -5,6 +5,7 @@
 #include "platform/complus/CallScope.h"
 #include "server/framework/MethodArguments.h"
 #include "server/order/common/OrderCall.h"
+#include "server/order/read/NJucReadFromEstimate.h"
 #include "server/order/read/NJucReadLineChecks.h"
 #include "server/order/read/NJucReadLookups.h"
 #include "server/order/read/NJucReadNavigation.h"
@@ -199,16 +200,25 @@ com::HRESULT CNJucRead::GetLatestNJucMst(com::IDispatch* pNJuchRegNDenpyo,
   return hr;
 }
 
-// ---- Roads not built yet
-// -------------------------------------------------------------------------
+// ---- Building from an estimate ------------------------------------------------------------------
 
-com::HRESULT CNJucRead::GetNJucNMit(int16_t, int32_t, com::IDispatch*,
+com::HRESULT CNJucRead::GetNJucNMit(int16_t nDkbn, int32_t lMno, com::IDispatch* pNJuchRegNDenpyo,
                                     com::Variant* pVarNJuchRegNDenpyo,
                                     com::Variant* pVarNJucdRegNDenpyo) {
   if (pVarNJuchRegNDenpyo == nullptr || pVarNJucdRegNDenpyo == nullptr)
     return com::E_POINTER;
   ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
-  return NotBuiltYet("GetNJucNMit", complus::Access::Read);
+  read::BuiltSlip built;
+  const com::HRESULT hr = RunReader("GetNJucNMit", [&](const OrderCall& call) {
+    const ado::RecordsetPtr screenHeader = framework::RecordsetArgument(pNJuchRegNDenpyo);
+    built = read::BuildFromEstimate(call, nDkbn, lMno, screenHeader.get());
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr)) {
+    *pVarNJuchRegNDenpyo = built.header->ToVariant();
+    *pVarNJucdRegNDenpyo = built.lines->ToVariant();
+  }
+  return hr;
 }
 
 }  // namespace nuvnjucregist

@@ -15,8 +15,10 @@
 //                           (NJucReadLines) with the rights and state
 //   NJucReadRefresh         GetLatestNJucMst: a screen's slip refreshed from the masters
 //   NJucReadProjects        the slip's projects, loaded into projects_ by every road
-//
-// Building a slip from an estimate is not built yet: it answers E_NOTIMPL through the frame.
+//   NJucReadFromEstimate    GetNJucNMit: an order slip built from an estimate, by the steps
+//                           NJucReadEstimateHeader, NJucReadEstimateLines (with
+//                           NJucReadEstimateMasters and NJucReadEstimateLineTax),
+//                           NJucReadBuiltTax and NJucReadSlipTotals
 //
 // State: one caller at a time; nothing is kept between calls.
 #pragma once

@@ -372,13 +372,9 @@ TEST_F(OrderRead, AFailingForwardedLookupIsTheSalesReadersErrorLoggedUnderTheOrd
   EXPECT_EQ(reader->GetNJucNTaxRate(&out), NJUCREG_E_CREATE_IF);
 }
 
-TEST_F(OrderRead, RoadsNotBuiltYetAnswerNotImplementedAndLeaveTheirOutputsEmpty) {
+TEST_F(OrderRead, ReadingWithoutAnOutputAnswersPointerErrorAndLogsNothing) {
   auto reader = Reader();
-  com::Variant a(int32_t{1}), b(int32_t{2}), c(int32_t{3}), d(int32_t{4});
-  EXPECT_EQ(reader->GetNJucNMit(80, 1, nullptr, &c, &d), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "GetNJucNMit is not available in this build.");
-  for (const com::Variant* v : {&c, &d})
-    EXPECT_EQ(v->vt(), com::VT_EMPTY);
+  com::Variant b(int32_t{2}), c(int32_t{3}), d(int32_t{4});
   EXPECT_EQ(reader->GetNDenpyo(3, 80, nullptr, &b, &c, &d), com::E_POINTER);
   EXPECT_EQ(ErrorLog(), "");
 }

@@ -1,0 +1,165 @@
+#include "server/order/read/NJucReadBuiltTax.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
+#include "server/framework/CompanyRounding.h"
+#include "server/order/common/OrderCall.h"
+#include "server/order/read/NJucReadRowValues.h"
+
+namespace nuvnjucregist::read {
+namespace {
+
+using com::Currency;
+using com::Variant;
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kNoTaxLine = 4;
+constexpr int16_t kTaxLine = 7;
+
+// The line a tax line takes its product and tax code from.
+struct Representative {
+  std::string taxCode;
+  int32_t product = 0;
+  Currency amount;
+};
+
+struct TaxGroup {
+  Currency rate;
+  int16_t codeKind = 0;
+  Representative largest;
+  Representative smallest;
+  Currency tax;
+  Currency fraction;
+};
+
+bool TaxLinesWanted(int16_t slipTax) {
+  return slipTax != 0 && slipTax != 4 && slipTax != 5;
+}
+
+bool FractionsCarried(int16_t slipTax) {
+  return slipTax == 1 || slipTax == 2;
+}
+
+bool TakesPart(const ado::Recordset& line) {
+  return ShortValue(line, "NJucdKomi") != 1 && ShortValue(line, "NJucdMkbn") != kNoTaxLine &&
+         AmountValue(line, "NJucdTaxRate") != Currency();
+}
+
+std::vector<TaxGroup> GroupLines(ado::Recordset& lines) {
+  std::vector<TaxGroup> groups;
+  const ado::RecordsetPtr walk = lines.Clone();
+  for (walk->MoveFirst(); !walk->IsEOF(); walk->MoveNext()) {
+    if (!TakesPart(*walk))
+      continue;
+    const Currency rate = AmountValue(*walk, "NJucdTaxRate");
+    const int16_t codeKind = ShortValue(*walk, "NJucdTaxCodeKbn");
+    const Representative line{RowTrimmedText(*walk, "NJucdTaxCode"),
+                              LongValue(*walk, "NJucdNSmsmOldID"),
+                              AmountValue(*walk, "NJucdKingaku")};
+    const Currency tax = AmountValue(*walk, "NJucdSotozei");
+    const Currency fraction = AmountValue(*walk, "NJucdHasu");
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const TaxGroup& g) {
+      return g.rate == rate && g.codeKind == codeKind;
+    });
+    if (group == groups.end()) {
+      groups.push_back(TaxGroup{rate, codeKind, line, line, tax, fraction});
+      continue;
+    }
+    group->tax += tax;
+    group->fraction += fraction;
+    // Equal amounts change nothing: the first of them stays.
+    if (line.amount > group->largest.amount)
+      group->largest = line;
+    else if (line.amount < group->smallest.amount)
+      group->smallest = line;
+  }
+  return groups;
+}
+
+void AppendTaxLine(ado::Recordset& lines, const TaxGroup& group, const Variant& slipKind,
+                   const Variant& programClass) {
+  static constexpr std::string_view kLongZero[] = {
+      "NJucdID",        "NJucdNHedID", "NJucdNEmsSoOldID", "NJucdLinkID", "NJucdInputDate",
+      "NJucdHanExphID", "NJucdPj1ID",  "NJucdPj2ID",       "NJucdPj3ID",  "NJucdInt1",
+      "NJucdInt2",      "NJucdInt3",   "NJucdInt4",        "NJucdInt5"};
+  static constexpr std::string_view kShortZero[] = {
+      "NJucdEda",       "NJucdTax",        "NJucdNSmsmZkbn",      "NJucdKomi",       "NJucdTketa",
+      "NJucdSketa",     "NJucdIri",        "NJucdHako",           "NJucdMark",       "NJucdSumiFlg",
+      "NJucdFusenFlag", "NJucdVendorType", "NJucdConditionClass", "NJucdSumiFlgType"};
+  static constexpr std::string_view kEmptyText[] = {
+      "NJucdNSmsmScd", "NJucdMei",     "NJucdKikaku",  "NJucdColor",       "NJucdSize",
+      "NJucdNEmsCode", "NJucdTani",    "NJucdBiko",    "NJucdFusenString", "NJucdPj1Code",
+      "NJucdPj1Name",  "NJucdPj2Code", "NJucdPj2Name", "NJucdPj3Code",     "NJucdPj3Name",
+      "NJucdChar1",    "NJucdChar2",   "NJucdChar3"};
+  static constexpr std::string_view kMoneyZero[] = {
+      "NJucdSuryo",   "NJucdTanka",  "NJucdGentan",      "NJucdKingaku",   "NJucdGenka",
+      "NJucdBaitan",  "NJucdBaika",  "NJucdHyo",         "NJucdHyo2",      "NJucdArari",
+      "NJucdUchizei", "NJucdZan",    "NJucdRuikei",      "NJucdJHZan",     "NJucdMoney1",
+      "NJucdMoney2",  "NJucdMoney3", "NJucdMoney4",      "NJucdMoney5",    "NJucdSItem1",
+      "NJucdSItem2",  "NJucdSItem3", "NJucdUItem1",      "NJucdUItem2",    "NJucdUItem3",
+      "NJucdSuryo2",  "NJucdSuryo3", "NJucdHaraiRuikei", "NJucdTaxRateShi"};
+
+  const Representative& from = group.tax > Currency() ? group.largest : group.smallest;
+  lines.AddNew();
+  for (std::string_view column : kLongZero)
+    lines.SetValue(column, Variant(int32_t{0}));
+  lines.SetValue("NJucdDkbn", slipKind);
+  lines.SetValue("NJucdMkbn", Variant(kTaxLine));
+  for (std::string_view column : kShortZero)
+    lines.SetValue(column, Variant(int16_t{0}));
+  for (std::string_view column : kEmptyText)
+    lines.SetValue(column, Variant(""));
+  for (std::string_view column : kMoneyZero)
+    lines.SetValue(column, Variant(Currency()));
+  lines.SetValue("NJucdTaxRate", Variant(group.rate));
+  lines.SetValue("NJucdSotozei", Variant(group.tax));
+  lines.SetValue("NJucdHasu", Variant(group.fraction));
+  lines.SetValue("NJucdUpdateTime", Variant(0.0));
+  lines.SetValue("NJucdProgramClass", programClass);
+  lines.SetValue("NJucdTaxCodeKbn", Variant(group.codeKind));
+  lines.SetValue("NJucdNSmsmOldID", Variant(from.product));
+  lines.SetValue("NJucdTaxCode", Variant(from.taxCode));
+  lines.Update();
+}
+
+}  // namespace
+
+void AddSlipTaxLines(ado::Recordset& header, ado::Recordset& lines) {
+  const int16_t slipTax = ShortValue(header, "NJuchTax");
+  if (!TaxLinesWanted(slipTax))
+    return;
+  std::vector<TaxGroup> groups = GroupLines(lines);
+  if (FractionsCarried(slipTax)) {
+    for (TaxGroup& group : groups) {
+      const Currency whole = nuvtools::RoundCurrency(group.fraction, 0, nuvtools::kRoundDown);
+      if (whole != Currency()) {
+        group.tax += whole;
+        group.fraction -= whole;
+      }
+    }
+  }
+  const Variant slipKind = header.GetValue("NJuchDkbn");
+  const Variant programClass = header.GetValue("NJuchProgramClass");
+  const ado::RecordsetPtr append = lines.Clone();
+  for (const TaxGroup& group : groups) {
+    if (group.tax == Currency() && group.fraction == Currency())
+      continue;
+    AppendTaxLine(*append, group, slipKind, programClass);
+  }
+}
+
+int16_t GetRoundingMode(const OrderCall& call, int16_t slipKind) {
+  return framework::GetCompanyRounding(call.userContext, call.errorText, NJUCREG_E_CREATE_IF,
+                                       slipKind);
+}
+
+}  // namespace nuvnjucregist::read

@@ -1,0 +1,97 @@
+#include "server/order/read/NJucReadEstimateLineTax.h"
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
+#include "server/framework/CalcBaika.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/order/common/OrderCall.h"
+
+namespace nuvnjucregist::read {
+namespace {
+
+using com::Currency;
+using framework::CCalcBaika;
+
+// The fraction setting that rounds as a rounding mode does: the modes name down and up the other
+// way round (mode 1 down, 0 up).
+int16_t FractionSettingOfMode(int16_t roundingMode) {
+  if (roundingMode == 1)
+    return 0;
+  if (roundingMode == 0)
+    return 1;
+  return 2;
+}
+
+Currency RoundedTax(Currency tax, int places, int16_t fractionSetting) {
+  return nuvtools::RoundCurrency(tax, places, CCalcBaika::GetRoundMode(fractionSetting));
+}
+
+}  // namespace
+
+std::optional<TaxRatePeriod> ReadTaxRatePeriod(const OrderCall& call,
+                                               components::ITableQueryFactory& rates,
+                                               int16_t taxKind, int32_t date) {
+  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(rates, database::kTableNTaxRate)
+                                     .Equal("NTaxRateKbn", com::Variant(taxKind))
+                                     .ReferenceDate(date)
+                                     .Open(call.userContext, 3, 3, 1);
+  if (rows->RecordCount() == 0)
+    return std::nullopt;
+  rows->MoveFirst();
+  return TaxRatePeriod{nuvtools::AmountValue(*rows, "NTaxRateRate"),
+                       nuvtools::AmountValue(*rows, "NTaxRateReducedTaxRate"),
+                       nuvtools::ShortValue(*rows, "NTaxRateReducedTaxFlg")};
+}
+
+Currency AmountAtPrice(Currency unitPrice, Currency quantity, int16_t roundingMode) {
+  return nuvtools::AmountOfQuantity(quantity, unitPrice, FractionSettingOfMode(roundingMode));
+}
+
+Currency ExcludeTax(int16_t fractionSetting, int16_t taxKind, int16_t priceDecimals, Currency rate,
+                    Currency value) {
+  const int places = priceDecimals == 0 ? 0 : priceDecimals == 1 ? 1 : 2;
+  const Currency tax = CCalcBaika::CalcTax(taxKind, 1, value, rate);
+  return value - RoundedTax(tax, places, fractionSetting);
+}
+
+void ExcludeTaxFromPrices(LinePrices& prices, const PriceTerms& terms) {
+  const auto exclude = [&](Currency rate, int16_t decimals, Currency value) {
+    return ExcludeTax(terms.fractionSetting, terms.taxKind, decimals, rate, value);
+  };
+  // A unit price loses its tax and makes its amount anew; an amount alone loses its tax.
+  const auto convert = [&](Currency rate, Currency& price, Currency& amount) {
+    if (price != Currency()) {
+      price = exclude(rate, terms.priceDecimals, price);
+      amount = AmountAtPrice(price, terms.quantity, terms.roundingMode);
+    } else {
+      amount = exclude(rate, 0, amount);
+    }
+  };
+  convert(terms.rate, prices.unitPrice, prices.amount);
+  convert(terms.costRate, prices.costPrice, prices.cost);
+  convert(terms.rate, prices.sellPrice, prices.sellAmount);
+  prices.listPrice = exclude(terms.rate, terms.priceDecimals, prices.listPrice);
+  prices.listPrice2 = exclude(terms.rate, terms.priceDecimals, prices.listPrice2);
+}
+
+LineTax ComputeLineTax(int16_t taxKind, int16_t included, Currency amount, Currency rate,
+                       int16_t slipTax, int16_t fractionSetting) {
+  const Currency exact = CCalcBaika::CalcTax(taxKind, included, amount, rate);
+  const Currency rounded = RoundedTax(exact, 0, fractionSetting);
+  LineTax tax;
+  if (slipTax == 0)
+    return tax;
+  if (included == 0) {
+    tax.outside = rounded;
+    tax.fraction = exact - rounded;
+  } else {
+    tax.included = rounded;
+  }
+  return tax;
+}
+
+}  // namespace nuvnjucregist::read

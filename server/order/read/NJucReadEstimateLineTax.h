@@ -1,0 +1,90 @@
+// The tax arithmetic of an order line built from an estimate line: the rate of the line's tax kind
+// at the slip date, taking the tax out of the prices of a tax-inclusive line, and the line's own
+// tax. Amounts, prices, quantities and rates (0.10 for ten per cent) are currency values.
+//
+// Rounding: a rounding mode (0 up, 1 down, 2 halves away from zero, as the company's setting
+// reads through GetRoundingMode) rounds an amount made from a unit price; a fraction setting (0
+// down, 1 up, 2 halves, the customer's NJuchNTmsmHasu) rounds a tax by its rounding code
+// (framework::CCalcBaika::GetRoundMode).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/com/Currency.h"
+
+namespace components {
+class ITableQueryFactory;
+}
+
+namespace nuvnjucregist {
+
+struct OrderCall;
+
+namespace read {
+
+// One rate period of a tax kind (the tax rate period table NTaxRate).
+struct TaxRatePeriod {
+  com::Currency rate;         // NTaxRateRate
+  com::Currency reducedRate;  // NTaxRateReducedTaxRate
+  int16_t reducedFlag = 0;    // NTaxRateReducedTaxFlg
+};
+
+// The period of `taxKind` valid at `date`, read through the rate period component `rates`;
+// nullopt when none is. Its failures are raised as its COM errors.
+std::optional<TaxRatePeriod> ReadTaxRatePeriod(const OrderCall& call,
+                                               components::ITableQueryFactory& rates,
+                                               int16_t taxKind, int32_t date);
+
+// The amount of `quantity` at `unitPrice`, rounded to whole yen by the rounding mode.
+com::Currency AmountAtPrice(com::Currency unitPrice, com::Currency quantity, int16_t roundingMode);
+
+// A tax-inclusive `value` without the tax it contains: the tax (CalcTax of the tax kind, inclusive)
+// rounded by the fraction setting to the places of a unit price of `priceDecimals` decimals (0,
+// 1, or 2 for any other number), taken off the value.
+com::Currency ExcludeTax(int16_t fractionSetting, int16_t taxKind, int16_t priceDecimals,
+                         com::Currency rate, com::Currency value);
+
+// The money of a line that taking the tax out of its prices changes.
+struct LinePrices {
+  com::Currency unitPrice;   // NJucdTanka
+  com::Currency amount;      // NJucdKingaku
+  com::Currency costPrice;   // NJucdGentan
+  com::Currency cost;        // NJucdGenka
+  com::Currency sellPrice;   // NJucdBaitan
+  com::Currency sellAmount;  // NJucdBaika
+  com::Currency listPrice;   // NJucdHyo
+  com::Currency listPrice2;  // NJucdHyo2
+};
+
+// What taking the tax out needs of the line and the slip.
+struct PriceTerms {
+  com::Currency quantity;     // NJucdSuryo
+  com::Currency rate;         // NJucdTaxRate: the sales side
+  com::Currency costRate;     // NJucdTaxRateShi: the cost side
+  int16_t taxKind = 0;        // NJucdTax
+  int16_t priceDecimals = 0;  // NJucdTketa
+  int16_t fractionSetting = 0;
+  int16_t roundingMode = 0;
+};
+
+// Takes the tax out of the prices of a tax-inclusive line: each unit price that is not 0 loses
+// its tax and its amount is made anew from it and the quantity; an amount without a unit price
+// loses its tax as a whole-yen value. The cost side uses the cost rate.
+void ExcludeTaxFromPrices(LinePrices& prices, const PriceTerms& terms);
+
+// The tax fields of a line.
+struct LineTax {
+  com::Currency outside;   // NJucdSotozei
+  com::Currency included;  // NJucdUchizei
+  com::Currency fraction;  // NJucdHasu
+};
+
+// The tax of `amount` at `rate` rounded to whole yen by the fraction setting: a tax-exclusive
+// line keeps it outside with its fraction, a tax-inclusive line as included tax; a slip of tax
+// kind 0 keeps neither.
+LineTax ComputeLineTax(int16_t taxKind, int16_t included, com::Currency amount, com::Currency rate,
+                       int16_t slipTax, int16_t fractionSetting);
+
+}  // namespace read
+}  // namespace nuvnjucregist
