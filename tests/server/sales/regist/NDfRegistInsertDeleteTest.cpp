@@ -20,6 +20,7 @@
 #include "server/monthly/NuvNMonInterfaces.h"
 #include "server/sales/NDfRegistInterface.h"
 #include "server/sales/NDfRegistResults.h"
+#include "server/sales/regist/NDfRegist.h"
 
 namespace {
 
@@ -197,3 +198,191 @@ TEST_F(SlipInsertDelete, InsertThenDeleteOfEveryKindLeavesEveryTableAsBefore) {
 }
 
 }  // namespace
+
+TEST_F(SlipInsertDelete, RefusedInsertWritesNothingAndHandsNoHeaderBack) {
+  const auto dated = [](int32_t date, Values more = {}) {
+    ClientSlip slip = Slip(50, sample::kCustomerOsaka, 1, more);
+    slip.header->SetValue("NDfhYmd1", L(date));
+    slip.header->Update();
+    return slip;
+  };
+  const auto noLines = [] {
+    ClientSlip slip = Slip(50, sample::kCustomerOsaka);
+    slip.lines = NewLines();
+    return slip;
+  };
+  struct Case {
+    const char* name;
+    std::function<ClientSlip()> make;
+    com::HRESULT hr;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"no header row",
+       [] {
+         return ClientSlip{NewLines(), NewLines()};
+       },
+       nuvndfregist::NDFREG_E_RSCOUNT, "レコードセットにレコードがありません。"},
+      {"no line", noLines, nuvndfregist::NDFREG_E_RSCOUNT,
+       "レコードセットにレコードがありません。"},
+      {"every line an order line it does not take over",
+       [] {
+         return Slip(50, sample::kCustomerOsaka, 2, {{"NDfhNJuchID", L(77)}},
+                     {{"NDfNJucdID", L(78)}, {"NDfSiji", S(0)}});
+       },
+       nuvndfregist::NDFREG_E_RSCOUNT, "登録する明細がありません。"},
+      {"on the closing date",
+       [&] {
+         Execute("UPDATE CompLast SET CompLastDenCloseDateUri = 20240510");
+         return dated(20240510);
+       },
+       nuvndfregist::NDFREG_E_INVALID_DATE, "伝票日付が伝票締切日以前の日付です。"},
+      {"before the company's start", [&] { return dated(20231231); },
+       nuvndfregist::NDFREG_E_INVALID_DATE, "伝票日付が過去領域を指しています。"},
+      {"arriving before it is sold",
+       [&] {
+         return dated(20240510, {{"NDfhYmd3", L(20240509)}});
+       },
+       nuvndfregist::NDFREG_E_INVALID_DATE, "売上日より前の着荷日の設定はできません。"},
+      {"on the journal closing date",
+       [&] {
+         Execute("UPDATE CompLast SET CompLastSiwakeCloseDate = 20240510");
+         return dated(20240510);
+       },
+       nuvndfregist::NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。"},
+      {"a customer that does not exist", [] { return Slip(50, 999999); },
+       nuvndfregist::NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = Tables();
+    com::HRESULT hr = com::S_OK;
+    const ado::RecordsetPtr written = Insert(50, c.make(), &hr);
+    EXPECT_EQ(hr, c.hr);
+    EXPECT_EQ(LastError(), c.text);
+    EXPECT_FALSE(written);
+    Execute("UPDATE CompLast SET CompLastDenCloseDateUri = 0, CompLastSiwakeCloseDate = 0");
+    EXPECT_EQ(Tables(), before);
+  }
+
+  // The method's own arguments: no place for the header, and an object that is no recordset.
+  const ClientSlip slip = Slip(50, sample::kCustomerOsaka);
+  EXPECT_EQ(
+      Regist()->InsertNDenpyo(50, slip.header.get(), slip.lines.get(), 0, "J6360", 0, "", nullptr),
+      com::E_POINTER);
+  com::IDispatch* out = nullptr;
+  com::ComPtr<INUVONDfRegist> regist = Regist();
+  EXPECT_EQ(regist->InsertNDenpyo(50, slip.header.get(), regist.As<com::IDispatch>().get(), 0,
+                                  "J6360", 0, "", &out),
+            nuvndfregist::NDFREG_E_RSCOUNT);
+  EXPECT_EQ(out, nullptr);
+}
+
+TEST_F(SlipInsertDelete, DeleteRefusesWhatItMustNotTakeBackAndChangesNothing) {
+  const ado::RecordsetPtr sales = Insert(50, Slip(50, sample::kCustomerOsaka));
+  ASSERT_TRUE(sales);
+  const int32_t id = sales->GetValue("NDfhID").ToI4();
+  const ado::RecordsetPtr approved = Insert(50, Slip(50, sample::kCustomerOsaka));
+  ASSERT_TRUE(approved);
+  Execute("UPDATE NDfh SET NDfhCheckDate = 20240511, NDfhCheckUserID = 'admin' WHERE NDfhID = ?",
+          {approved->GetValue("NDfhID")});
+  // A deposit slip made by offsetting a payment: an offset line and no partner of its own.
+  const ado::RecordsetPtr offset = Insert(60, Settlement(60, sample::kCustomerOsaka));
+  ASSERT_TRUE(offset);
+  Execute("UPDATE NDf SET NDfKu = 4 WHERE NDfNHedID = ?", {offset->GetValue("NDfhID")});
+  const ado::RecordsetPtr deleted = Insert(50, Slip(50, sample::kCustomerOsaka));
+  ASSERT_TRUE(deleted);
+  ASSERT_EQ(Delete(*deleted, 50), com::S_OK) << LastError();
+
+  struct Case {
+    const char* name;
+    std::function<com::HRESULT(INUVONDfRegist&)> call;
+    com::HRESULT hr;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"a physical delete",
+       [&](INUVONDfRegist& r) { return r.DeleteNDenpyo(id, 0, 50, 1, "J6360", 0, "", 0); },
+       nuvndfregist::NDFREG_E_DELETE_PARAM, "伝票をテ－ブルから物理的に削除することはできません。"},
+      {"no such slip",
+       [&](INUVONDfRegist& r) { return r.DeleteNDenpyo(id + 1000, 0, 50, 1, "J6360", 0, "", -1); },
+       nuvndfregist::NDFREG_E_HEAD_INFO, "対象の伝票は既に修正・削除されています。"},
+      {"another kind's id",
+       [&](INUVONDfRegist& r) { return r.DeleteNDenpyo(id, 0, 10, 1, "J6360", 0, "", -1); },
+       nuvndfregist::NDFREG_E_HEAD_INFO, "対象の伝票は既に修正・削除されています。"},
+      {"deleted already", [&](INUVONDfRegist&) { return Delete(*deleted, 50); },
+       nuvndfregist::NDFREG_E_HEAD_INFO, "対象の伝票は既に修正・削除されています。"},
+      {"a journal slip that is not the slip's",
+       [&](INUVONDfRegist& r) { return r.DeleteNDenpyo(id, 12345, 50, 1, "J6360", 0, "", -1); },
+       nuvndfregist::NDFREG_E_HEAD_INFO, "対象の伝票は既に修正・削除されています。"},
+      {"approved", [&](INUVONDfRegist&) { return Delete(*approved, 50); },
+       nuvndfregist::NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。"},
+      {"made by offsetting a payment", [&](INUVONDfRegist&) { return Delete(*offset, 60); },
+       nuvndfregist::NDFREG_E_DITL_INFO, "支払伝票の相殺で作成された入金伝票の削除はできません。"},
+      {"on the journal closing date",
+       [&](INUVONDfRegist&) {
+         Execute("UPDATE CompLast SET CompLastSiwakeCloseDate = 20240510");
+         return Delete(*sales, 50);
+       },
+       nuvndfregist::NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = Tables();
+    EXPECT_EQ(c.call(*Regist()), c.hr);
+    EXPECT_EQ(LastError(), c.text);
+    Execute("UPDATE CompLast SET CompLastSiwakeCloseDate = 0");
+    EXPECT_EQ(Tables(), before);
+  }
+  EXPECT_EQ(Delete(*sales, 50), com::S_OK) << "nothing was left behind";
+}
+
+TEST_F(SlipInsertDelete, UnreflectedSlipMovesNothingAndItsDeleteRetiresItWithClassTen) {
+  Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = 1");
+  const std::string stock = Stock();
+  const std::string totals = Totals();
+  const ado::RecordsetPtr written = Insert(50, Slip(50, sample::kCustomerOsaka, 2));
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->GetValue("NDfhConditionClass").ToI4(), 0);
+  EXPECT_EQ(Stock(), stock);
+  EXPECT_EQ(Totals(), totals);
+  const std::string id = std::to_string(written->GetValue("NDfhID").ToI4());
+  // A slip already billed for has its bill's flag moved by the delete.
+  Execute("UPDATE NDfh SET NDfhRequestFlg = 1 WHERE NDfhID = " + id);
+  ASSERT_EQ(Delete(*written, 50), com::S_OK) << LastError();
+  EXPECT_EQ(Rows("SELECT NDfhConditionClass, NDfhRequestFlg FROM NDfh WHERE NDfhID = " + id),
+            "10|3|\n");
+  EXPECT_EQ(Rows("SELECT DISTINCT NDfConditionClass FROM NDf WHERE NDfNHedID = " + id), "10|\n");
+  EXPECT_EQ(Stock(), stock);
+  EXPECT_EQ(Totals(), totals);
+}
+
+TEST_F(SlipInsertDelete, TransferWritesItsIssuingLinesAndMovesBothWarehouses) {
+  const ado::RecordsetPtr written = Insert(70, Transfer());
+  ASSERT_TRUE(written);
+  const std::string id = std::to_string(written->GetValue("NDfhID").ToI4());
+  EXPECT_EQ(Rows("SELECT NDfDkbn, NDfEda, NDfNEmsSoOldID, NDfSuryo FROM NDf WHERE NDfNHedID = " +
+                 id + " ORDER BY NDfDkbn, NDfEda"),
+            "71|0|102|3|\n71|1|102|3|\n72|0|101|-3|\n72|1|101|-3|\n");
+  EXPECT_EQ(Stock(), "3002|101|-6|\n3002|102|6|\n");
+  ASSERT_EQ(Delete(*written, 70), com::S_OK) << LastError();
+  EXPECT_EQ(Rows("SELECT DISTINCT NDfConditionClass FROM NDf WHERE NDfNHedID = " + id), "9|\n");
+  EXPECT_EQ(Stock(), "");
+}
+
+TEST_F(SlipInsertDelete, RequestFlagOfAnUpdatedOrDeletedSlip) {
+  struct Case {
+    int16_t mode, kind, slipClass, flag, next;
+  };
+  const Case cases[] = {
+      {2, 50, 0, 0, 0}, {2, 50, 0, 1, 3}, {2, 50, 0, 2, 3}, {2, 10, 0, 4, 4}, {2, 60, 0, 5, 5},
+      {1, 20, 0, 0, 0}, {1, 20, 0, 1, 2}, {1, 50, 0, 2, 2}, {1, 50, 0, 4, 0}, {1, 50, 3, 0, 4},
+      {1, 50, 3, 2, 4}, {1, 50, 3, 7, 7}, {2, 30, 0, 1, 1}, {1, 70, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " kind " << c.kind << " class "
+                                      << c.slipClass << " flag " << c.flag);
+    EXPECT_EQ(nuvndfregist::CNDfRegist::NextRequestFlag(c.mode, c.kind, c.slipClass, c.flag),
+              c.next);
+  }
+}
