@@ -15,6 +15,7 @@
 #include "StandInCustomerReader.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/ModuleLoader.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/win/Clock.h"
 #include "server/monthly/NuvNMonInterfaces.h"
@@ -47,6 +48,54 @@ std::string Snapshot() {
 
 std::string LastError() {
   return com::GetErrorInfo().value_or(com::ErrorInfo{}).description;
+}
+
+// The `failAt`-th and every later creation of `clsid` fail while this lives; those before are made
+// by the class's own module (`module`), exactly as without it. Counts the creations asked for.
+class FailingFrom {
+ public:
+  FailingFrom(std::string module, const com::CLSID& clsid, int failAt)
+      : override_(clsid, [module = std::move(module), clsid, failAt, asked = asked_](
+                             const com::IID& iid, void** out) {
+          *out = nullptr;
+          if (++*asked >= failAt)
+            return com::E_FAIL;
+          const auto get = com::ModuleLoader::Load(module).Function<com::DllGetClassObjectFn>(
+              "DllGetClassObject");
+          void* raw = nullptr;
+          const com::HRESULT hr = get(clsid, com::IClassFactory::kIid, &raw);
+          if (com::FAILED(hr))
+            return hr;
+          const auto factory =
+              com::ComPtr<com::IClassFactory>::Attach(static_cast<com::IClassFactory*>(raw));
+          return factory->CreateInstance(nullptr, iid, out);
+        }) {}
+
+  int asked() const { return *asked_; }
+
+ private:
+  std::shared_ptr<int> asked_ = std::make_shared<int>(0);
+  com::ClassOverride override_;
+};
+
+// A component whose every write the roads make: where it lives and its class.
+struct WritingComponent {
+  const char* name;
+  const char* module;
+  com::CLSID clsid;
+};
+
+const std::vector<WritingComponent>& Writers() {
+  static const std::vector<WritingComponent> writers = {
+      {"slip tables", NUVO_COMPONENTS_MODULE_PATH, components::kClsidSalesSlipTableComponent},
+      {"numbering", NUVO_COMPONENTS_MODULE_PATH, components::kClsidSlipNumberTableComponent},
+      {"related data", NUVO_COMPONENTS_MODULE_PATH, components::kClsidRelatedDataComponent},
+      {"stock", NUVO_COMPONENTS_MODULE_PATH, components::kClsidStockBalanceComponent},
+      {"journal link", NUVO_COMPONENTS_MODULE_PATH, components::kClsidJournalLinkComponent},
+      {"monthly totals server", NUVO_NMON_MODULE_PATH, nuvnmon::kClsidNUVONMonRegist},
+      {"monthly totals table", NUVO_COMPONENTS_MODULE_PATH, components::kClsidNMonTableComponent},
+  };
+  return writers;
 }
 
 // A client's slip: its header and line recordsets.
@@ -384,5 +433,58 @@ TEST_F(SlipInsertDelete, RequestFlagOfAnUpdatedOrDeletedSlip) {
                                       << c.slipClass << " flag " << c.flag);
     EXPECT_EQ(nuvndfregist::CNDfRegist::NextRequestFlag(c.mode, c.kind, c.slipClass, c.flag),
               c.next);
+  }
+}
+
+TEST_F(SlipInsertDelete, FailureAtAnyStepOfInsertOrDeleteLeavesTheDatabaseAsItWas) {
+  struct Road {
+    const char* name;
+    int16_t kind;
+    std::function<ClientSlip()> make;
+  };
+  const std::vector<Road> roads = {
+      {"sales", 50, [] { return Slip(50, sample::kCustomerOsaka, 2); }},
+      {"purchase", 10, [] { return Slip(10, sample::kSupplierHokkaido, 2); }},
+      {"transfer", 70, [] { return Transfer(); }},
+  };
+  for (const Road& road : roads) {
+    for (const WritingComponent& writer : Writers()) {
+      SCOPED_TRACE(std::string(road.name) + ", " + writer.name);
+      // The insert fails at the component's first creation, then at its second ... until it has
+      // no later creation to fail at.
+      ado::RecordsetPtr written;
+      for (int failAt = 1; !written; ++failAt) {
+        SCOPED_TRACE(failAt);
+        const std::string before = Tables();
+        com::HRESULT hr = com::S_OK;
+        {
+          FailingFrom failing(writer.module, writer.clsid, failAt);
+          written = Insert(road.kind, road.make(), &hr);
+          if (failing.asked() < failAt) {
+            ASSERT_EQ(hr, com::S_OK) << LastError();
+            break;
+          }
+        }
+        EXPECT_TRUE(com::FAILED(hr));
+        EXPECT_FALSE(written);
+        EXPECT_EQ(Tables(), before);
+        ASSERT_LT(failAt, 50);
+      }
+      ASSERT_TRUE(written);
+      // The delete likewise.
+      for (int failAt = 1;; ++failAt) {
+        SCOPED_TRACE(failAt);
+        const std::string before = Tables();
+        FailingFrom failing(writer.module, writer.clsid, failAt);
+        const com::HRESULT hr = Delete(*written, road.kind);
+        if (failing.asked() < failAt) {
+          ASSERT_EQ(hr, com::S_OK) << LastError();
+          break;
+        }
+        EXPECT_TRUE(com::FAILED(hr));
+        EXPECT_EQ(Tables(), before);
+        ASSERT_LT(failAt, 50);
+      }
+    }
   }
 }
