@@ -113,6 +113,7 @@ struct KindCase {
   int storedLines;
   bool movesStock;
   bool movesTotals;
+  int slipsMade = 1;  // with an offset slip made beside it
 };
 
 class SlipInsertDelete : public NDfReadTest {
@@ -192,6 +193,25 @@ class SlipInsertDelete : public NDfReadTest {
                  {"NDfTaxCode", T("")}});
   }
 
+  // A tax adjustment slip (class 7), which keeps the number its maker gave it.
+  static ClientSlip Adjustment(int16_t kind, int32_t partner) {
+    return Slip(kind, partner, 1, {{"NDfhDenku", S(7)}, {"NDfhDenno", L(900)}});
+  }
+
+  // A payment slip of 1,000 in cash of which 400 are offset against customer Osaka: its offset
+  // line makes a deposit slip of Osaka, which goes with it.
+  static ClientSlip Offsetting() {
+    ClientSlip slip = Settlement(20, sample::kSupplierHokkaido);
+    AddLine(*slip.lines, 20, 0,
+            {{"NDfKu", S(4)},
+             {"NDfSuryo", M("0")},
+             {"NDfTanka", M("0")},
+             {"NDfKingaku", M("400")},
+             {"NDfTaxCode", T("")},
+             {"NDfLink1OldID", L(sample::kCustomerOsaka)}});
+    return slip;
+  }
+
   static std::vector<KindCase> Kinds() {
     return {
         {"purchase", 10, [] { return Slip(10, sample::kSupplierHokkaido, 2); }, 2, true, true},
@@ -200,6 +220,13 @@ class SlipInsertDelete : public NDfReadTest {
         {"sales", 50, [] { return Slip(50, sample::kCustomerOsaka, 2); }, 2, true, true},
         {"deposit", 60, [] { return Settlement(60, sample::kCustomerOsaka); }, 1, false, false},
         {"transfer", 70, [] { return Transfer(); }, 4, true, false},
+        {"payment offsetting a customer's deposit", 20, [] { return Offsetting(); }, 2, false,
+         false, 2},
+        // A tax adjustment (class 7) moves no stock, and on the purchase side no totals either.
+        {"purchase tax adjustment", 10, [] { return Adjustment(10, sample::kSupplierHokkaido); }, 1,
+         false, false},
+        {"sales tax adjustment", 50, [] { return Adjustment(50, sample::kCustomerOsaka); }, 1,
+         false, true},
     };
   }
 
@@ -208,6 +235,9 @@ class SlipInsertDelete : public NDfReadTest {
     return Rows(
         "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai FROM NZms WHERE NZmsZai <> 0 "
         "ORDER BY 1, 2");
+  }
+  static int32_t LiveSlips() {
+    return Value("SELECT COUNT(*) FROM NDfh WHERE NDfhConditionClass IN (0, 1)").ToI4();
   }
   static std::string Totals() { return Rows("SELECT * FROM NMon ORDER BY 1, 2, 3, 4, 5"); }
 
@@ -225,11 +255,23 @@ TEST_F(SlipInsertDelete, InsertThenDeleteOfEveryKindLeavesEveryTableAsBefore) {
       const std::string before = Snapshot();
       const std::string stock = Stock();
       const std::string totals = Totals();
+      const int32_t liveSlips = LiveSlips();
       const ado::RecordsetPtr written = Insert(c.kind, c.make());
       ASSERT_TRUE(written);
+      EXPECT_EQ(LiveSlips(), liveSlips + c.slipsMade);
       const std::string id = std::to_string(written->GetValue("NDfhID").ToI4());
       EXPECT_EQ(Value("SELECT NDfhConditionClass FROM NDfh WHERE NDfhID = " + id).ToI4(), 1);
       EXPECT_EQ(Value("SELECT COUNT(*) FROM NDf WHERE NDfNHedID = " + id).ToI4(), c.storedLines);
+      // Sales, purchase, payment and deposit slips get their journal slip.
+      const bool journal = c.kind == 10 || c.kind == 20 || c.kind == 50 || c.kind == 60;
+      const int32_t journalId = written->GetValue("NDfhDfhID").ToI4();
+      EXPECT_EQ(journalId != 0, journal);
+      if (journal) {
+        EXPECT_EQ(
+            Value("SELECT DfhConditionClass FROM Dfh WHERE DfhID = " + std::to_string(journalId))
+                .ToI4(),
+            1);
+      }
       EXPECT_EQ(Stock() != stock, c.movesStock);
       EXPECT_EQ(Totals() != totals, c.movesTotals);
 
@@ -487,4 +529,21 @@ TEST_F(SlipInsertDelete, FailureAtAnyStepOfInsertOrDeleteLeavesTheDatabaseAsItWa
       }
     }
   }
+}
+
+TEST_F(SlipInsertDelete, PaymentLinesAreWrittenMoneyFirstTaxLast) {
+  ClientSlip slip = Slip(20, sample::kSupplierHokkaido, 0);
+  for (const int16_t lineClass : {7, 3, 0}) {
+    AddLine(*slip.lines, 20, 0,
+            {{"NDfKu", S(lineClass)},
+             {"NDfSuryo", M("0")},
+             {"NDfTanka", M("0")},
+             {"NDfKingaku", M("100")},
+             {"NDfTaxCode", T("")}});
+  }
+  const ado::RecordsetPtr written = Insert(20, slip);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(Rows("SELECT NDfKu FROM NDf WHERE NDfNHedID = " +
+                 std::to_string(written->GetValue("NDfhID").ToI4()) + " ORDER BY NDfID"),
+            "0|\n3|\n7|\n");
 }
