@@ -194,6 +194,24 @@ TEST_F(SlipApproval, TransferApprovalMovesBothWarehousesAndItsWithdrawalMovesThe
   EXPECT_EQ(Tables(), unreflected);
 }
 
+TEST_F(SlipApproval, GoodsIssueWithdrawnToUnreflectedPutsItsStockBack) {
+  Grant("admin", 23);
+  Execute("UPDATE CompLast SET CompLastDenApproveModeSyukka = 1");
+  auto header = NewHeader(30, 20240215, sample::kCustomerOsaka, {{"NDfhConditionClass", S(0)}});
+  auto lines = NewLines();
+  AddLine(*lines, 30, sample::kProductTea, {{"NDfSuryo", M("2")}});
+  const int32_t id = WriteSlip(*header, *lines);
+  const std::string main =
+      std::to_string(sample::kProductTea) + "|" + std::to_string(sample::kWarehouseMain) + "|";
+  ASSERT_EQ(Approve(id, true, "admin", 30), com::S_OK)
+      << com::GetErrorInfo().value_or(com::ErrorInfo{}).description;
+  EXPECT_EQ(Stock(), main + "-2|\n");
+  ASSERT_EQ(Approve(id, false, "admin", 30), com::S_OK)
+      << com::GetErrorInfo().value_or(com::ErrorInfo{}).description;
+  EXPECT_EQ(Stamp(id), "0//0");
+  EXPECT_EQ(Stock(), main + "0|\n");
+}
+
 TEST_F(SlipApproval, ApprovalInAnotherUsersNameIsRefusedAndChangesNothing) {
   SetMode(1);
   nuvo_test::AddSiteUser("suzuki");
