@@ -459,7 +459,7 @@ com::HRESULT CNDfRegist::ApproveSlip(const regist::ApprovalRequest& request,
   return regist::ApproveSlip(Call(), *this, request, result);
 }
 
-// ---- Transfer slips' issuing lines ---------------------------------------------------------------
+// ---- Transfer slips' issuing lines -------------------------------------------------------------
 
 com::HRESULT CNDfRegist::RegistDetails(ado::Recordset& header, ado::Recordset& details,
                                        std::string_view programClass, int16_t vendorType) {
@@ -473,7 +473,7 @@ com::HRESULT CNDfRegist::ApplyTransferStock(ado::Recordset& header, ado::Records
                                     stockSwitch);
 }
 
-// ---- Insert and delete roads ---------------------------------------------------------------------
+// ---- Insert and delete roads -------------------------------------------------------------------
 
 com::HRESULT CNDfRegist::InsertNDenpyoBody(int16_t nNDfhDkbn, ado::Recordset* header,
                                            ado::Recordset* details, int16_t vbUpdateJournalNum,
