@@ -47,13 +47,20 @@ class INUVONDfRegist : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{55B94707-8C3A-4ACB-B4B5-1DA16C09F989}");
 
-  // Registers a new slip from its header and line recordsets; *ppRetNDfh receives the stored
-  // header row. (Not available yet: E_NOTIMPL, nothing written.)
+  // Registers a new slip of kind nNDfhDkbn (10, 20, 30, 50, 60, 70) from its header and line
+  // recordsets with all its effects (journal slips, offset slip, linked order or shipment, stock,
+  // related data, monthly totals), in one transaction; *ppRetNDfh receives the stored header row
+  // (NDfhID, NDfhDenno, NDfhConditionClass) and is null on failure. A slip whose every line is an
+  // order or shipment line it does not take over has nothing to write: NDFREG_E_RSCOUNT.
   virtual HRESULT InsertNDenpyo(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
                                 com::IDispatch* pInsNDfRegNDenpyo, int16_t vbUpdateJournalNum,
                                 std::string_view bstrProgramClass, int16_t nVendorType,
                                 std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) = 0;
-  // Retires a stored slip. (Not available yet: E_NOTIMPL.)
+  // Retires the stored slip lNDfhID of kind nNDfhDkbn (condition class 9 when it was reflected,
+  // else 10) and takes back every effect its insert applied, in one transaction. Refused: a
+  // physical delete (vbLogical 0), a slip that is missing, already replaced or deleted, or
+  // approved, and a journal slip id lDfhID other than 0 or the slip's own. nNDfhConditionClass
+  // is not read: the stored one counts.
   virtual HRESULT DeleteNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
                                 int16_t nNDfhConditionClass, std::string_view bstrNDfhProgramClass,
                                 int16_t nNDfhVendorType, std::string_view bstrIdentity,
@@ -129,7 +136,9 @@ class INUVONDfRegist : public com::IDispatch {
                                  int16_t vbApprove, int32_t lNDfhID, std::string_view bstrUserID,
                                  std::string_view bstrComputerName,
                                  std::string_view bstrProgramClass, int16_t nVendorType) = 0;
-  // The forms of the first methods with the computer name. (Not available yet: E_NOTIMPL.)
+  // The forms of the first methods with the computer name (passed to the journal slips). The
+  // insert and delete forms work as the methods above; the others are not available yet
+  // (E_NOTIMPL).
   virtual HRESULT InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
                                  com::IDispatch* pInsNDfRegNDenpyo, int16_t vbUpdateJournalNum,
                                  std::string_view bstrComputerName,

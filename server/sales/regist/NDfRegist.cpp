@@ -56,30 +56,49 @@ com::HRESULT CNDfRegist::RunFrame(std::string_view method, Body&& body) {
   return RunCall(method, complus::Access::Write, std::forward<Body>(body));
 }
 
-// ---- Methods whose roads are not built yet ---------------------------------------------------
+// ---- Insert and delete ----------------------------------------------------------------------
 
-com::HRESULT CNDfRegist::InsertNDenpyo(int16_t, com::IDispatch* pInsNDfhRegNDenpyo,
-                                       com::IDispatch* pInsNDfRegNDenpyo, int16_t, std::string_view,
-                                       int16_t, std::string_view, com::IDispatch** ppRetNDfh) {
+com::HRESULT CNDfRegist::InsertNDenpyo(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
+                                       com::IDispatch* pInsNDfRegNDenpyo,
+                                       int16_t vbUpdateJournalNum,
+                                       std::string_view bstrProgramClass, int16_t nVendorType,
+                                       std::string_view, com::IDispatch** ppRetNDfh) {
   ClearOut(ppRetNDfh);
-  return RunFrame("InsertNDenpyo", [&]() -> com::HRESULT {
+  ado::RecordsetPtr written;
+  const com::HRESULT hr = RunFrame("InsertNDenpyo", [&] {
+    RequireOut(ppRetNDfh, "ppRetNDfh");
     const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNDfhRegNDenpyo);
     const ado::RecordsetPtr details = framework::RecordsetArgument(pInsNDfRegNDenpyo);
-    NotBuiltYet("InsertNDenpyo");
+    return InsertNDenpyoBody(nNDfhDkbn, header.get(), details.get(), vbUpdateJournalNum, written,
+                             "", bstrProgramClass, nVendorType);
   });
+  // The written header goes out only with the success that wrote it.
+  if (com::SUCCEEDED(hr) && written)
+    *ppRetNDfh = written.Detach();
+  return hr;
 }
 
-com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t, com::IDispatch* pInsNDfhRegNDenpyo,
-                                        com::IDispatch* pInsNDfRegNDenpyo, int16_t,
-                                        std::string_view, std::string_view, int16_t,
+com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
+                                        com::IDispatch* pInsNDfRegNDenpyo,
+                                        int16_t vbUpdateJournalNum,
+                                        std::string_view bstrComputerName,
+                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                         std::string_view, com::IDispatch** ppRetNDfh) {
   ClearOut(ppRetNDfh);
-  return RunFrame("InsertNDenpyo2", [&]() -> com::HRESULT {
+  ado::RecordsetPtr written;
+  const com::HRESULT hr = RunFrame("InsertNDenpyo2", [&] {
+    RequireOut(ppRetNDfh, "ppRetNDfh");
     const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNDfhRegNDenpyo);
     const ado::RecordsetPtr details = framework::RecordsetArgument(pInsNDfRegNDenpyo);
-    NotBuiltYet("InsertNDenpyo2");
+    return InsertNDenpyoBody(nNDfhDkbn, header.get(), details.get(), vbUpdateJournalNum, written,
+                             bstrComputerName, bstrProgramClass, nVendorType);
   });
+  if (com::SUCCEEDED(hr) && written)
+    *ppRetNDfh = written.Detach();
+  return hr;
 }
+
+// ---- Methods whose roads are not built yet ---------------------------------------------------
 
 com::HRESULT CNDfRegist::UpdateNDenpyo(int32_t, int32_t, int16_t, com::IDispatch* pUpNDfhRegNDenpyo,
                                        com::IDispatch* pUpNDfRegNDenpyo, std::string_view, int16_t,
@@ -105,14 +124,27 @@ com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t, int32_t, int16_t,
   });
 }
 
-com::HRESULT CNDfRegist::DeleteNDenpyo(int32_t, int32_t, int16_t, int16_t, std::string_view,
-                                       int16_t, std::string_view, int16_t) {
-  return RunFrame("DeleteNDenpyo", [&]() -> com::HRESULT { NotBuiltYet("DeleteNDenpyo"); });
+com::HRESULT CNDfRegist::DeleteNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
+                                       int16_t nNDfhConditionClass,
+                                       std::string_view bstrNDfhProgramClass,
+                                       int16_t nNDfhVendorType, std::string_view,
+                                       int16_t vbLogical) {
+  return RunFrame("DeleteNDenpyo", [&] {
+    return DeleteNDenpyoBody(lNDfhID, lDfhID, nNDfhDkbn, nNDfhConditionClass, "",
+                             bstrNDfhProgramClass, vbLogical, true, true, nNDfhVendorType, true);
+  });
 }
 
-com::HRESULT CNDfRegist::DeleteNDenpyo2(int32_t, int32_t, int16_t, int16_t, std::string_view,
-                                        std::string_view, int16_t, std::string_view, int16_t) {
-  return RunFrame("DeleteNDenpyo2", [&]() -> com::HRESULT { NotBuiltYet("DeleteNDenpyo2"); });
+com::HRESULT CNDfRegist::DeleteNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
+                                        int16_t nNDfhConditionClass,
+                                        std::string_view bstrComputerName,
+                                        std::string_view bstrNDfhProgramClass,
+                                        int16_t nNDfhVendorType, std::string_view,
+                                        int16_t vbLogical) {
+  return RunFrame("DeleteNDenpyo2", [&] {
+    return DeleteNDenpyoBody(lNDfhID, lDfhID, nNDfhDkbn, nNDfhConditionClass, bstrComputerName,
+                             bstrNDfhProgramClass, vbLogical, true, true, nNDfhVendorType, true);
+  });
 }
 
 com::HRESULT CNDfRegist::InsertTaxAdjust(com::IDispatch* pInsTaxAdjust, std::string_view, int16_t,

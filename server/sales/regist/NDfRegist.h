@@ -425,6 +425,37 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
 
   com::HRESULT UpdateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details);
 
+  // ---- Transfer slips' issuing lines (NDfRegistRowWrites) ------------------------------------
+  // RegistDetails writes them (after the slip's own lines) and, for a reflected header, moves
+  // their stock; ApplyTransferStock writes nothing and moves their stock by `stockSwitch`.
+
+  com::HRESULT RegistDetails(ado::Recordset& header, ado::Recordset& details,
+                             std::string_view programClass, int16_t vendorType);
+  com::HRESULT ApplyTransferStock(ado::Recordset& header, ado::Recordset& details,
+                                  std::string_view programClass, int16_t vendorType,
+                                  int16_t stockSwitch);
+
+  // ---- Insert and delete roads (NDfRegistInsert, NDfRegistDelete) ---------------------------
+
+  // The new slip's written header goes to `written` (NDfRegistInsert.h).
+  com::HRESULT InsertNDenpyoBody(int16_t nNDfhDkbn, ado::Recordset* header, ado::Recordset* details,
+                                 int16_t vbUpdateJournalNum, ado::RecordsetPtr& written,
+                                 std::string_view bstrComputerName,
+                                 std::string_view bstrProgramClass, int16_t nVendorType);
+  // The lines written for a new slip, from BuildDetailRecords (NDfRegistInsert.h).
+  ado::RecordsetPtr BuildDetailSet(int16_t nNDfhDkbn, ado::Recordset& header,
+                                   ado::Recordset& details, std::string_view bstrProgramClass,
+                                   int16_t nVendorType);
+  // Retires the stored slip and takes its effects back (NDfRegistDelete.h).
+  com::HRESULT DeleteNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
+                                 int16_t nNDfhConditionClass, std::string_view bstrComputerName,
+                                 std::string_view bstrProgramClass, int16_t vbLogical,
+                                 bool deleteJournal, bool revertLinks, int16_t nVendorType,
+                                 bool standalone);
+  // The request flag of a slip updated (mode 1) or deleted (any other mode).
+  static int16_t NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass,
+                                 int16_t requestFlag);
+
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business
   // call on this object's context (framework::CBusinessObject::RunCall).

@@ -24,6 +24,7 @@
 #include "server/sales/NDfReadInterface.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
 
@@ -131,6 +132,9 @@ class Approval {
   void OlderFormJournals(int16_t flag);
   com::HRESULT StampOffsetSlip(int16_t flag, int16_t mode);
   com::HRESULT Reflect(int16_t newState);
+  // The stock of a goods issue slip, or of both sides of a transfer slip (its own lines'
+  // kind, then the issuing lines made from them), moved by `direction`.
+  com::HRESULT SlipStock(int16_t direction);
 
   const RegistCall& call_;
   CNDfRegist& self_;
@@ -442,14 +446,15 @@ com::HRESULT Approval::Reflect(int16_t newState) {
   const int16_t slipClass = ShortValue(*header_, "NDfhDenku");
   const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
   const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
-  if (kind == 70) {
-    // The transfer's receiving side is not built in this module yet: refuse rather than move
-    // only the issuing side.
-    Raise(com::E_NOTIMPL, "振替伝票の反映状態を変える承認(承認解除)はこの版ではできません。");
-  }
+  // The stock component counts a slip only while its header says reflected: a goods issue or
+  // transfer slip's stock is taken out before the header turns unreflected and put in once it
+  // has turned reflected.
+  const bool stockOnly = kind == kGoodsIssueSlip || kind == kTransferSlip;
+  com::HRESULT hr = com::S_OK;
+  if (stockOnly && direction == 0 && com::FAILED(hr = SlipStock(direction)))
+    return hr;
 
   ado::RecordsetPtr orderHeader, orderLines, shipmentHeader, shipmentLines;
-  com::HRESULT hr = com::S_OK;
   const bool linkKind = (kind == 10 || kind == 50) && slipClass != 7;
   if (linkKind) {
     const bool linked = request_.olderForm ? orderId != 0 : (orderId != 0 || shipmentId != 0);
@@ -509,14 +514,29 @@ com::HRESULT Approval::Reflect(int16_t newState) {
     case 60:
       hr = self_.UpdateRelatedData(header_.get(), direction);
       break;
-    case 30:
-      hr = self_.UpdateStockBalance(kind, *header_, *details_, programClass_, vendorType_,
-                                    direction);
+    case kGoodsIssueSlip:
+    case kTransferSlip:
+      if (direction == -1)
+        hr = SlipStock(direction);
       break;
     default:
       break;
   }
   return hr;
+}
+
+com::HRESULT Approval::SlipStock(int16_t direction) {
+  if (request_.slipKind != kTransferSlip)
+    return self_.UpdateStockBalance(request_.slipKind, *header_, *details_, programClass_,
+                                    vendorType_, direction);
+  details_->MoveFirst();
+  const int16_t lineKind =
+      details_->IsEOF() ? kTransferReceivingLine : ShortValue(*details_, "NDfDkbn");
+  const com::HRESULT hr = self_.UpdateStockBalance(lineKind, *header_, *details_, programClass_,
+                                                   vendorType_, direction);
+  if (com::FAILED(hr))
+    return hr;
+  return self_.ApplyTransferStock(*header_, *details_, programClass_, vendorType_, direction);
 }
 
 }  // namespace

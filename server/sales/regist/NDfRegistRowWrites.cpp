@@ -19,6 +19,7 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
 
 namespace nuvndfregist::regist {
@@ -116,6 +117,26 @@ ado::RecordsetPtr MakeTransferIssueLines(const RegistCall& call, ado::Recordset&
   details.MoveFirst();
   issue->MoveFirst();
   return issue;
+}
+
+com::HRESULT RegistDetails(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
+                           ado::Recordset& details, std::string_view programClass,
+                           int16_t vendorType) {
+  const ado::RecordsetPtr issue = MakeTransferIssueLines(call, header, details);
+  InsertDetailRecords(call, issue.get());
+  header.MoveFirst();
+  if (nuvtools::ShortValue(header, "NDfhConditionClass") != 1)
+    return com::S_OK;
+  return self.UpdateStockBalance(kTransferIssuingLine, header, *issue, programClass, vendorType,
+                                 -1);
+}
+
+com::HRESULT ApplyTransferStock(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
+                                ado::Recordset& details, std::string_view programClass,
+                                int16_t vendorType, int16_t stockSwitch) {
+  const ado::RecordsetPtr issue = MakeTransferIssueLines(call, header, details);
+  return self.UpdateStockBalance(kTransferIssuingLine, header, *issue, programClass, vendorType,
+                                 stockSwitch);
 }
 
 com::HRESULT UpdateRelatedData(const RegistCall& call, ado::Recordset* header, int32_t flag) {

@@ -13,6 +13,7 @@
 
 namespace nuvndfregist {
 
+class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -28,6 +29,18 @@ void InsertDetailRecords(const RegistCall& call, ado::Recordset* details);
 // line left them NULL). Nothing is written. The caller owns the recordset.
 ado::RecordsetPtr MakeTransferIssueLines(const RegistCall& call, ado::Recordset& header,
                                          ado::Recordset& details);
+// Writes the issuing lines of a transfer slip whose own lines are written (MakeTransferIssueLines,
+// InsertDetailRecords) and, when the header is reflected (NDfhConditionClass 1), adds them to the
+// stock (line kind 72, switch -1). Answers the stock update's result, or S_OK when the stock is
+// not touched.
+com::HRESULT RegistDetails(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
+                           ado::Recordset& details, std::string_view programClass,
+                           int16_t vendorType);
+// The stock of a transfer slip's issuing lines made afresh from `details` (nothing is written):
+// `stockSwitch` -1 adds them, 0 takes them back. Answers the stock update's result.
+com::HRESULT ApplyTransferStock(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
+                                ado::Recordset& details, std::string_view programClass,
+                                int16_t vendorType, int16_t stockSwitch);
 // The related-data component's answer for the header (flag -1 added, 0 taken back).
 com::HRESULT UpdateRelatedData(const RegistCall& call, ado::Recordset* header, int32_t flag);
 // The monthly totals server's answer (NUVONMonRegist, WriteNMonFromDenpyoEX) for the slip:

@@ -16,9 +16,11 @@
 #include "server/sales/regist/NDfRegistApprovalStock.h"
 #include "server/sales/regist/NDfRegistArrivalDate.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistDelete.h"
 #include "server/sales/regist/NDfRegistDetailRecords.h"
 #include "server/sales/regist/NDfRegistHeaderRow.h"
 #include "server/sales/regist/NDfRegistIncludedTax.h"
+#include "server/sales/regist/NDfRegistInsert.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
@@ -490,6 +492,58 @@ com::HRESULT CNDfRegist::UpdateArrivalDateBody(const regist::ArrivalDateRequest&
 com::HRESULT CNDfRegist::UpdateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header,
                                           ado::Recordset& details) {
   return regist::UpdateOffsetSlip(Call(), nNDfhDkbn, header, details);
+}
+
+// ---- Transfer slips' issuing lines -------------------------------------------------------------
+
+com::HRESULT CNDfRegist::RegistDetails(ado::Recordset& header, ado::Recordset& details,
+                                       std::string_view programClass, int16_t vendorType) {
+  return regist::RegistDetails(Call(), *this, header, details, programClass, vendorType);
+}
+
+com::HRESULT CNDfRegist::ApplyTransferStock(ado::Recordset& header, ado::Recordset& details,
+                                            std::string_view programClass, int16_t vendorType,
+                                            int16_t stockSwitch) {
+  return regist::ApplyTransferStock(Call(), *this, header, details, programClass, vendorType,
+                                    stockSwitch);
+}
+
+// ---- Insert and delete roads -------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::InsertNDenpyoBody(int16_t nNDfhDkbn, ado::Recordset* header,
+                                           ado::Recordset* details, int16_t vbUpdateJournalNum,
+                                           ado::RecordsetPtr& written,
+                                           std::string_view bstrComputerName,
+                                           std::string_view bstrProgramClass, int16_t nVendorType) {
+  return regist::InsertSlip(Call(), *this,
+                            {nNDfhDkbn, header, details, vbUpdateJournalNum, bstrComputerName,
+                             bstrProgramClass, nVendorType},
+                            written);
+}
+
+ado::RecordsetPtr CNDfRegist::BuildDetailSet(int16_t nNDfhDkbn, ado::Recordset& header,
+                                             ado::Recordset& details,
+                                             std::string_view bstrProgramClass,
+                                             int16_t nVendorType) {
+  return regist::BuildDetailSet(
+      Call(), BuildDetailRecords(nNDfhDkbn, header, details, bstrProgramClass, nVendorType),
+      header);
+}
+
+com::HRESULT CNDfRegist::DeleteNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
+                                           int16_t /*nNDfhConditionClass*/,
+                                           std::string_view bstrComputerName,
+                                           std::string_view bstrProgramClass, int16_t vbLogical,
+                                           bool deleteJournal, bool revertLinks,
+                                           int16_t nVendorType, bool standalone) {
+  return regist::DeleteSlip(Call(), *this,
+                            {lNDfhID, lDfhID, nNDfhDkbn, bstrComputerName, bstrProgramClass,
+                             vbLogical != 0, deleteJournal, revertLinks, nVendorType, standalone});
+}
+
+int16_t CNDfRegist::NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass,
+                                    int16_t requestFlag) {
+  return regist::NextRequestFlag(mode, slipKind, slipClass, requestFlag);
 }
 
 }  // namespace nuvndfregist

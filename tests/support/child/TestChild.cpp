@@ -17,8 +17,17 @@
 //       order tests (customer 1001, employee 1, department 101, product 501, warehouse 101,
 //       dated 2024-05-10). Slip i has 1 + i % 3 lines of amount 100 * (i + line); its summary is
 //       "<tag>-<i>" and its amount the sum of its lines'. Says each stored NJuchID, then "done".
+//   nuvo_test_child insert-purchase-slips <caller> <count> <tag>
+//       creates the sales slip registering class, says "ready", waits for the start line, then
+//       registers <count> purchase slips (kind 10) one call each, over the sample company
+//       (supplier 2001, employee 3, department 2, product 3002 in warehouse 101, dated
+//       2024-05-10). Slip i has 1 + i % 3 lines, line l of quantity i + l at 100; its summary is
+//       "<tag>-<i>" and its amount the sum of its lines'. Says each stored NDfhID, then "done".
+//       Runs on a clock whose pauses take no time, so a program lock held by the other process
+//       is asked for again at once.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +40,7 @@
 #include "platform/database/Session.h"
 #include "platform/database/Transaction.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/win/Clock.h"
 #include "server/order/NJucRegistInterface.h"
 #include "server/sales/NDfRegistInterface.h"
 
@@ -151,6 +161,105 @@ int InsertOrderSlips(const std::string& caller, int count, const std::string& ta
       });
 }
 
+// A purchase slip of the sample company as a client builds it: slip `index` of `tag`.
+OrderSlip MakePurchaseSlip(const std::string& tag, int index) {
+  constexpr int16_t kKind = 10;
+  const auto money = [](int64_t units) { return com::Variant(com::Currency::Int(units)); };
+  const auto i2 = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
+  const auto i4 = [](int32_t v) { return com::Variant(v); };
+  OrderSlip slip;
+  if (com::FAILED(nuvschema::MakeNDfhRecordset(slip.header)) ||
+      com::FAILED(nuvschema::MakeNDfRecordset(slip.lines)))
+    throw std::runtime_error("cannot make the slip's recordsets");
+  int64_t total = 0;
+  for (int line = 1; line <= 1 + index % 3; ++line) {
+    const int64_t quantity = index + line;
+    total += 100 * quantity;
+    ado::Recordset& row = *slip.lines;
+    row.AddNew();
+    const std::pair<const char*, com::Variant> columns[] = {{"NDfID", i4(0)},
+                                                            {"NDfDkbn", i2(kKind)},
+                                                            {"NDfNHedID", i4(0)},
+                                                            {"NDfEda", i2(line)},
+                                                            {"NDfNSmsmOldID", i4(3002)},
+                                                            {"NDfMkbn", i2(0)},
+                                                            {"NDfTax", i2(1)},
+                                                            {"NDfKomi", i2(0)},
+                                                            {"NDfNEmsSoOldID", i4(101)},
+                                                            {"NDfKu", i2(0)},
+                                                            {"NDfSuryo", money(quantity)},
+                                                            {"NDfTanka", money(100)},
+                                                            {"NDfKingaku", money(100 * quantity)},
+                                                            {"NDfTaxCode", com::Variant("10")},
+                                                            {"NDfFusenFlag", i2(0)},
+                                                            {"NDfConditionClass", i2(0)},
+                                                            {"NDfLink1OldID", i4(0)},
+                                                            {"NDfPj1ID", i4(0)},
+                                                            {"NDfPj2ID", i4(0)},
+                                                            {"NDfPj3ID", i4(0)}};
+    for (const auto& [name, value] : columns)
+      row.SetValue(name, value);
+    row.Update();
+  }
+  slip.lines->MoveFirst();
+  const std::pair<const char*, com::Variant> header[] = {
+      {"NDfhID", i4(0)},
+      {"NDfhDkbn", i2(kKind)},
+      {"NDfhDenku", i2(0)},
+      {"NDfhKamoku", i2(0)},
+      {"NDfhYmd1", i4(20240510)},
+      {"NDfhYmd2", i4(20240510)},
+      {"NDfhDenno", i4(0)},
+      {"NDfhLink1OldID", i4(2001)},
+      {"NDfhNMithID", i4(0)},
+      {"NDfhNJuchID", i4(0)},
+      {"NDfhTanOldID", i4(3)},
+      {"NDfhBmnOldID", i4(2)},
+      {"NDfhTekOldID", i4(0)},
+      {"NDfhCykOldID", i4(0)},
+      {"NDfhKingaku1", money(total)},
+      {"NDfhKingaku2", money(0)},
+      {"NDfhKingaku3", money(0)},
+      {"NDfhKingaku4", money(0)},
+      {"NDfhTax", i2(1)},
+      {"NDfhDfhID", i4(0)},
+      {"NDfhFusenFlag", i2(0)},
+      {"NDfhOldID", i4(0)},
+      {"NDfhYunyu", i2(0)},
+      {"NDfhPj2ID", i4(0)},
+      {"NDfhPj3ID", i4(0)},
+      {"NDfhRequestFlg", i2(0)},
+      {"NDfhCheckDate", i4(0)},
+      {"NDfhNSykhID", i4(0)},
+      {"NDfhYmd3", i4(0)},
+      {"NDfhDfhID2", i4(0)},
+      {"NDfhTekmei", com::Variant(tag + "-" + std::to_string(index))}};
+  slip.header->AddNew();
+  for (const auto& [name, value] : header)
+    slip.header->SetValue(name, value);
+  slip.header->Update();
+  slip.header->MoveFirst();
+  return slip;
+}
+
+int InsertPurchaseSlips(const std::string& caller, int count, const std::string& tag) {
+  win::SetClock(std::make_shared<win::FakeClock>());
+  return TakeNumbers<nuvndfregist::INUVONDfRegist>(
+      caller, "NUVOSVR.NUVONDfRegist.1", count,
+      [&tag, index = 0](nuvndfregist::INUVONDfRegist& regist, int32_t& id) mutable {
+        const OrderSlip slip = MakePurchaseSlip(tag, index++);
+        com::IDispatch* stored = nullptr;
+        const com::HRESULT hr = regist.InsertNDenpyo(10, slip.header.get(), slip.lines.get(), 0,
+                                                     "P6360", 0, "", &stored);
+        if (com::FAILED(hr))
+          return hr;
+        const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+        result->MoveFirst();
+        id = result->GetValue("NDfhID").ToI4();
+        return hr;
+      });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,7 +282,10 @@ int main(int argc, char** argv) {
   }
   if (command == "insert-order-slips" && argc == 5)
     return InsertOrderSlips(argv[2], std::stoi(argv[3]), argv[4]);
+  if (command == "insert-purchase-slips" && argc == 5)
+    return InsertPurchaseSlips(argv[2], std::stoi(argv[3]), argv[4]);
   std::cerr << "usage: nuvo_test_child hold-write | take-numbers <caller> <count> | "
-               "take-order-numbers <caller> <count> | insert-order-slips <caller> <count> <tag>\n";
+               "take-order-numbers <caller> <count> | insert-order-slips <caller> <count> <tag> | "
+               "insert-purchase-slips <caller> <count> <tag>\n";
   return 2;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../read/NDfReadFixture.h"
+#include "SlipTables.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -25,6 +26,8 @@
 namespace {
 
 using namespace ndfread_test;
+using ndfregist_test::Cell;
+using ndfregist_test::Tables;
 using nuvndfregist::INUVONDfRegist;
 
 class SlipApproval : public NDfReadTest {
@@ -44,12 +47,13 @@ class SlipApproval : public NDfReadTest {
     NDfReadTest::TearDown();
   }
 
-  static void Grant(const std::string& user) {
-    Execute("DELETE FROM UserAuthority WHERE UserAuthorityUserID = ?", {T(user)});
+  static void Grant(const std::string& user, int32_t program = 12) {
+    Execute("DELETE FROM UserAuthority WHERE UserAuthorityUserID = ? AND UserAuthorityProgram = ?",
+            {T(user), L(program)});
     Execute(
         "INSERT INTO UserAuthority (UserAuthorityUserID, UserAuthorityProgram, "
-        "UserAuthorityRights) VALUES (?, 12, 7)",
-        {T(user)});
+        "UserAuthorityRights) VALUES (?, ?, 7)",
+        {T(user), L(program)});
   }
   static void SetMode(int16_t mode) {
     Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = ?", {S(mode)});
@@ -79,33 +83,31 @@ class SlipApproval : public NDfReadTest {
     EXPECT_EQ(com::CreateInstance("NUVOSVR.NUVONDfRegist.1", regist), com::S_OK);
     return regist;
   }
-  static com::HRESULT Approve(int32_t id, bool approve, const std::string& user = "admin") {
-    return Regist()->ApproveDenpyo2("", 50, approve ? -1 : 0, id, user, "PC1", "J6360", 0);
+  static com::HRESULT Approve(int32_t id, bool approve, const std::string& user = "admin",
+                              int16_t kind = 50) {
+    return Regist()->ApproveDenpyo2("", kind, approve ? -1 : 0, id, user, "PC1", "J6360", 0);
   }
-  static std::string Cell(const com::Variant& value) {
-    if (value.vt() == com::VT_NULL || value.vt() == com::VT_EMPTY)
-      return "NULL";
-    try {
-      return value.ToText();
-    } catch (const com::ComError&) {
-      return "vt" + std::to_string(value.vt());
-    }
+  // A stored unreflected transfer slip of three teas from the main warehouse to Osaka, as the
+  // insert writes it: its own line (kind 71, the receiving warehouse) and the issuing line (72).
+  static int32_t StoreTransfer() {
+    auto header = NewHeader(70, 20240215, 0,
+                            {{"NDfhNMithID", L(sample::kWarehouseMain)},
+                             {"NDfhNJuchID", L(sample::kWarehouseOsaka)},
+                             {"NDfhConditionClass", S(0)}});
+    auto lines = NewLines();
+    AddLine(*lines, 70, sample::kProductTea,
+            {{"NDfNEmsSoOldID", L(sample::kWarehouseOsaka)}, {"NDfSuryo", M("3")}});
+    AddLine(*lines, 70, sample::kProductTea,
+            {{"NDfDkbn", S(72)},
+             {"NDfEda", S(1)},
+             {"NDfNEmsSoOldID", L(sample::kWarehouseMain)},
+             {"NDfSuryo", M("-3")}});
+    return WriteSlip(*header, *lines);
   }
-  // Every stored table, row by row, but the slip tables `except`.
-  static std::string Tables(const std::vector<std::string>& except = {}) {
-    std::string dump;
-    for (const auto& table : database::SchemaCatalogue::Instance().definitions()) {
-      if (!table.stored || std::find(except.begin(), except.end(), table.name) != except.end())
-        continue;
-      database::Statement rows = session().Prepare("SELECT * FROM " + table.name);
-      dump += "[" + table.name + "]\n";
-      while (rows.Step()) {
-        for (int column = 0; column < rows.ColumnCount(); ++column)
-          dump += Cell(rows.Get(column)) + "|";
-        dump += "\n";
-      }
-    }
-    return dump;
+  // "product/warehouse/stock" of every stock row.
+  static std::string Stock() {
+    return ndfregist_test::Rows(
+        "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai FROM NZms ORDER BY 1, 2");
   }
   // "date/user/class" of the stored header.
   static std::string Stamp(int32_t id) {
@@ -164,6 +166,50 @@ TEST_F(SlipApproval, ApproveThenWithdrawLeavesEveryTableAsBefore) {
   EXPECT_NE(Tables(), stocked);
   ASSERT_EQ(Approve(id, false), com::S_OK);
   EXPECT_EQ(Tables(), stocked);
+}
+
+TEST_F(SlipApproval, TransferApprovalMovesBothWarehousesAndItsWithdrawalMovesThemBack) {
+  Grant("admin", 25);
+  Execute("UPDATE CompLast SET CompLastDenApproveModeFurikae = 1");
+  const int32_t id = StoreTransfer();
+  const std::string tea = std::to_string(sample::kProductTea) + "|";
+  const std::string main = tea + std::to_string(sample::kWarehouseMain) + "|";
+  const std::string osaka = tea + std::to_string(sample::kWarehouseOsaka) + "|";
+
+  ASSERT_EQ(Approve(id, true, "admin", 70), com::S_OK)
+      << com::GetErrorInfo().value_or(com::ErrorInfo{}).description;
+  EXPECT_EQ(Stamp(id), "20240401/admin/1");
+  EXPECT_EQ(Stock(), main + "-3|\n" + osaka + "3|\n");
+  const std::string reflected = Tables({"NDfh", "NDf"});
+
+  ASSERT_EQ(Approve(id, false, "admin", 70), com::S_OK)
+      << com::GetErrorInfo().value_or(com::ErrorInfo{}).description;
+  EXPECT_EQ(Stamp(id), "0//0");
+  EXPECT_EQ(Stock(), main + "0|\n" + osaka + "0|\n");
+  // Once the stock rows exist, a second round leaves every table as it found it.
+  const std::string unreflected = Tables();
+  ASSERT_EQ(Approve(id, true, "admin", 70), com::S_OK);
+  EXPECT_EQ(Tables({"NDfh", "NDf"}), reflected);
+  ASSERT_EQ(Approve(id, false, "admin", 70), com::S_OK);
+  EXPECT_EQ(Tables(), unreflected);
+}
+
+TEST_F(SlipApproval, GoodsIssueWithdrawnToUnreflectedPutsItsStockBack) {
+  Grant("admin", 23);
+  Execute("UPDATE CompLast SET CompLastDenApproveModeSyukka = 1");
+  auto header = NewHeader(30, 20240215, sample::kCustomerOsaka, {{"NDfhConditionClass", S(0)}});
+  auto lines = NewLines();
+  AddLine(*lines, 30, sample::kProductTea, {{"NDfSuryo", M("2")}});
+  const int32_t id = WriteSlip(*header, *lines);
+  const std::string main =
+      std::to_string(sample::kProductTea) + "|" + std::to_string(sample::kWarehouseMain) + "|";
+  ASSERT_EQ(Approve(id, true, "admin", 30), com::S_OK)
+      << com::GetErrorInfo().value_or(com::ErrorInfo{}).description;
+  EXPECT_EQ(Stock(), main + "-2|\n");
+  ASSERT_EQ(Approve(id, false, "admin", 30), com::S_OK)
+      << com::GetErrorInfo().value_or(com::ErrorInfo{}).description;
+  EXPECT_EQ(Stamp(id), "0//0");
+  EXPECT_EQ(Stock(), main + "0|\n");
 }
 
 TEST_F(SlipApproval, ApprovalInAnotherUsersNameIsRefusedAndChangesNothing) {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "NDfRegistFixture.h"
+#include "StandInCustomerReader.h"
 #include "platform/complus/CallScope.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/StepFailure.h"
-#include "server/sales/read/NDfRead.h"
 
 namespace {
 
@@ -26,25 +26,6 @@ using namespace nuvndfregist;
 using com::Currency;
 
 constexpr int32_t kSlipDate = 20240510;
-
-// The reader with its customer lookup answered from the customer master as valid at the date.
-class CustomerReader : public CNDfRead {
- public:
-  com::HRESULT GetNDfhNTmsm(int16_t, int32_t customerId, int16_t, int16_t, int32_t date,
-                            com::IDispatch** out) override {
-    com::ComPtr<components::ICustomerLookup> lookup;
-    com::HRESULT hr = com::CreateInstance(components::kClsidCustomerLookupComponent, lookup);
-    if (com::FAILED(hr))
-      return hr;
-    ado::RecordsetPtr rows;
-    hr = lookup->ReadCustomer(customerId, date, rows);
-    if (com::FAILED(hr))
-      return hr;
-    rows->MoveFirst();
-    *out = rows.Detach();
-    return com::S_OK;
-  }
-};
 
 struct Line {
   int16_t lineKind = 0;  // NDfMkbn
@@ -153,9 +134,7 @@ class DetailRecords : public ndfregist_test::RegistTest {
     EXPECT_EQ(scope.Close(), com::S_OK);
   }
 
-  com::ClassOverride reader_{kClsidNUVONDfRead, [](const com::IID& iid, void** out) {
-                               return com::MakeObject<CustomerReader>()->QueryInterface(iid, out);
-                             }};
+  ndfregist_test::StandInCustomerReader reader_;
   com::ComPtr<CNDfRegist> services_;
 };
 

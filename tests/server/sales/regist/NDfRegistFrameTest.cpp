@@ -154,14 +154,6 @@ TEST_F(RegistFrame, RoadsNotBuiltYetFailWithNotImplementedAndWriteNothing) {
   };
   INUVONDfRegist& r = *regist;
   const Row rows[] = {
-      {"InsertNDenpyo", true,
-       [&](com::IDispatch** out) {
-         return r.InsertNDenpyo(50, disp, notARecordset.get(), -1, "J6360", 0, "", out);
-       }},
-      {"InsertNDenpyo2", true,
-       [&](com::IDispatch** out) {
-         return r.InsertNDenpyo2(50, nullptr, nullptr, 0, "PC1", "J6360", 0, "", out);
-       }},
       {"UpdateNDenpyo", true,
        [&](com::IDispatch** out) {
          return r.UpdateNDenpyo(1, 0, 50, disp, disp, "J6360", 0, "", out);
@@ -170,10 +162,6 @@ TEST_F(RegistFrame, RoadsNotBuiltYetFailWithNotImplementedAndWriteNothing) {
        [&](com::IDispatch** out) {
          return r.UpdateNDenpyo2(1, 0, 50, disp, disp, "PC1", "J6360", 0, "", out);
        }},
-      {"DeleteNDenpyo", false,
-       [&](com::IDispatch**) { return r.DeleteNDenpyo(1, 0, 50, 1, "J6360", 0, "", -1); }},
-      {"DeleteNDenpyo2", false,
-       [&](com::IDispatch**) { return r.DeleteNDenpyo2(1, 0, 50, 1, "PC1", "J6360", 0, "", -1); }},
       {"InsertTaxAdjust", false,
        [&](com::IDispatch**) { return r.InsertTaxAdjust(disp, "J6360", 0, ""); }},
       {"InsertTaxAdjust2", false,

@@ -1,0 +1,359 @@
+#include "server/sales/regist/NDfRegistDelete.h"
+
+#include <string>
+
+#include "platform/ado/Recordset.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/JournalInterfaces.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCall.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using framework::CheckComResult;
+using framework::ComponentQuery;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kOwnNumberClass = 7;      // NDfhDenku of a tax adjustment slip
+constexpr int16_t kRetiredReflected = 9;    // the condition class of a deleted reflected slip
+constexpr int16_t kRetiredOther = 10;       // and of any other deleted slip
+constexpr int16_t kOffsetLine = 4;          // NDfKu of a line that offsets the other side
+constexpr int32_t kClosedOrder = 18680908;  // NJuchCloseDate from this on: the order is closed
+constexpr int16_t kDeleteJournal = -1;
+constexpr int16_t kDeleteMode = 2;
+
+bool IsJournalKind(int16_t kind) {
+  return kind == kPurchaseSlip || kind == kPaymentSlip || kind == kSalesSlip ||
+         kind == kDepositSlip;
+}
+
+class Delete {
+ public:
+  Delete(const RegistCall& call, CNDfRegist& self, const DeleteRequest& request)
+      : call_(call),
+        self_(self),
+        request_(request),
+        kind_(request.slipKind),
+        lineKind_(kind_ == kTransferSlip ? kTransferReceivingLine : kind_) {}
+
+  com::HRESULT Run();
+
+ private:
+  [[noreturn]] void Refuse(com::HRESULT hr, std::string_view text) {
+    RaiseStep(call_.errorText, hr, text);
+  }
+  void CheckSourceSlip();
+  void RetirePartner(int16_t newState, int16_t state);
+  com::HRESULT RetireIssuingLines(int16_t newState);
+  com::HRESULT TakeBack(int16_t newState);
+
+  const RegistCall& call_;
+  CNDfRegist& self_;
+  const DeleteRequest& request_;
+  const int16_t kind_;
+  const int16_t lineKind_;
+  const std::string programClass_{request_.programClass};
+  com::ComPtr<components::ITableQueryFactory> slips_;
+  com::ComPtr<components::ISlipState> states_;
+  ado::RecordsetPtr header_;
+  ado::RecordsetPtr lines_;
+  ado::RecordsetPtr orderLines_;  // a purchase slip's order lines and its own lines (stock)
+  ado::RecordsetPtr ownLines_;
+};
+
+com::HRESULT Delete::Run() {
+  if (request_.revertLinks)
+    self_.orderLineMap().clear();
+  if (!request_.logical)
+    Refuse(NDFREG_E_DELETE_PARAM, "伝票をテ－ブルから物理的に削除することはできません。");
+
+  const auto check =
+      CreateComponent<components::IPreWriteCheck>(components::kClsidPreWriteCheck, call_.errorText);
+  if (const com::HRESULT hr = check->Check(call_.userContext); com::FAILED(hr))
+    throw framework::StepFailure(hr);
+  slips_ = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidSalesSlipTableComponent, call_.errorText);
+  states_ = CreateComponent<components::ISlipState>(components::kClsidSalesSlipTableComponent,
+                                                    call_.errorText);
+  const auto journalStatus = CreateComponent<components::IJournalStatus>(
+      components::kClsidJournalStatusComponent, call_.errorText);
+
+  header_ = ComponentQuery::Rows(*slips_, database::kTableNDfh)
+                .Equal("NDfhID", com::Variant(request_.slipId))
+                .Equal("NDfhDkbn", com::Variant(kind_))
+                .Open(call_.userContext, 3, 3, 3);
+  // A version already replaced or deleted has had its effects taken back once.
+  if (header_->IsEOF())
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  header_->MoveFirst();
+  const int16_t state = ShortValue(*header_, "NDfhConditionClass");
+  if (state == kRetiredReflected || state == kRetiredOther)
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  // The journal slip deleted with the slip is the slip's own, not whichever a caller names.
+  if (request_.journalId != 0 && request_.journalId != LongValue(*header_, "NDfhDfhID"))
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  if (LongValue(*header_, "NDfhCheckDate") != 0)
+    Refuse(NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。");
+  if (request_.standalone && (kind_ == kSalesSlip || kind_ == kPurchaseSlip))
+    CheckSourceSlip();
+
+  lines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
+               .Equal("NDfDkbn", com::Variant(lineKind_))
+               .Equal("NDfNHedID", com::Variant(request_.slipId))
+               .SortBy("NDfEda")
+               .Open(call_.userContext, 3, 3, 3);
+  header_->MoveFirst();
+  if (IsJournalKind(kind_) && !self_.CheckJournalCloseDate(LongValue(*header_, "NDfhYmd1")))
+    Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
+  self_.CheckSlipProjects(header_.get(), lines_.get(), 0, 0);
+  if (!self_.CheckMasters(*header_, *lines_))
+    Refuse(NDFREG_E_MST_NOT_EXIST_DEL, "存在しないマスターが含まれる伝票を削除しようとしました。");
+
+  header_->MoveFirst();
+  const int32_t partnerId = LongValue(*header_, "NDfhNMithID");
+  if ((kind_ == kPaymentSlip || kind_ == kDepositSlip) && partnerId == 0 &&
+      !(lines_->IsBOF() && lines_->IsEOF())) {
+    // A slip made by offsetting goes only with the slip that made it.
+    for (lines_->MoveFirst(); !lines_->IsEOF(); lines_->MoveNext()) {
+      if (ShortValue(*lines_, "NDfKu") == kOffsetLine) {
+        Refuse(NDFREG_E_DITL_INFO, kind_ == kDepositSlip
+                                       ? "支払伝票の相殺で作成された入金伝票の削除はできません。"
+                                       : "入金伝票の相殺で作成された支払伝票の削除はできません。");
+      }
+    }
+  }
+  if (request_.journalId != 0) {
+    int32_t status = 0;
+    CheckComResult(journalStatus->GetJournalStatus("", request_.journalId, status));
+    if ((status & components::kJournalCleared) != 0)
+      Refuse(NDFREG_E_DITL_INFO, "消込済みの明細を持つ伝票の削除はできません。");
+  }
+
+  header_->MoveFirst();
+  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
+  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
+  if (kind_ == kPurchaseSlip && orderId != 0) {
+    const auto orders = CreateComponent<components::ITableQueryFactory>(
+        components::kClsidOrderLineComponent, call_.errorText);
+    orderLines_ = ComponentQuery::Rows(*orders, database::kTableNJucd)
+                      .Equal("NJucdNHedID", com::Variant(orderId))
+                      .Open(call_.userContext, 3, 3, 1);
+    ownLines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
+                    .OneOf("NDfConditionClass", com::Variant(int16_t{1}))
+                    .OneOf("NDfConditionClass", com::Variant(int16_t{0}))
+                    .Equal("NDfNHedID", com::Variant(request_.slipId))
+                    .Open(call_.userContext, 3, 3, 1);
+  }
+
+  com::HRESULT hr = com::S_OK;
+  if (request_.revertLinks && (kind_ == kPurchaseSlip || kind_ == kSalesSlip) &&
+      (orderId != 0 || shipmentId != 0) && state == 1) {
+    hr = self_.LockLinkedPrograms(kind_, request_.slipId, orderId, shipmentId,
+                                  request_.programClass, request_.vendorType);
+    CheckComResult(hr);
+  }
+  if (request_.deleteJournal && (state == 0 || state == 1) && request_.journalId != 0 &&
+      IsJournalKind(kind_)) {
+    const auto journals = CreateComponent<components::IJournalLink>(
+        components::kClsidJournalLinkComponent, call_.errorText);
+    const std::string computer(request_.computerName);
+    CheckComResult(hr = journals->DeleteJournalSlip("", request_.journalId, kDeleteJournal,
+                                                    computer, programClass_, request_.vendorType));
+    header_->MoveFirst();
+    if (const int32_t second = LongValue(*header_, "NDfhDfhID2"); second != 0) {
+      CheckComResult(hr = journals->DeleteJournalSlip("", second, kDeleteJournal, computer,
+                                                      programClass_, request_.vendorType));
+    }
+  }
+
+  const int16_t newState = state == 1 ? kRetiredReflected : kRetiredOther;
+  if ((kind_ == kPaymentSlip || kind_ == kDepositSlip) && partnerId != 0)
+    RetirePartner(newState, state);
+  if (kind_ == kTransferSlip)
+    hr = RetireIssuingLines(newState);
+
+  header_->MoveFirst();
+  if (request_.standalone) {
+    const int16_t flag = NextRequestFlag(kDeleteMode, kind_, ShortValue(*header_, "NDfhDenku"),
+                                         ShortValue(*header_, "NDfhRequestFlg"));
+    CheckComResult(hr = states_->SetRequestFlag(call_.userContext, kind_, request_.slipId, flag,
+                                                programClass_, request_.vendorType, ""));
+  }
+  CheckComResult(hr = states_->SetSlipConditionClass(call_.userContext, kind_, request_.slipId,
+                                                     newState, programClass_));
+  CheckComResult(hr = states_->SetLineConditionClass(call_.userContext, lineKind_, request_.slipId,
+                                                     newState, programClass_));
+  if (const com::HRESULT last = TakeBack(newState); last != com::S_OK || hr == com::S_OK)
+    hr = last;
+  return hr;
+}
+
+// A sales or purchase slip whose source order or shipment was cancelled cannot be deleted.
+void Delete::CheckSourceSlip() {
+  header_->MoveFirst();
+  int32_t orderId = LongValue(*header_, "NDfhNJuchID");
+  bool cancelled = false;
+  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
+  if (kind_ == kSalesSlip && shipmentId != 0) {
+    const auto shipments = CreateComponent<components::ITableQueryFactory>(
+        components::kClsidShipmentSlipComponent, call_.errorText);
+    const ado::RecordsetPtr shipment = ComponentQuery::Rows(*shipments, database::kTableNSykh)
+                                           .Equal("NSykhID", com::Variant(shipmentId))
+                                           .Equal("NSykhDkbn", com::Variant(kShipmentSlip))
+                                           .Open(call_.userContext, 3, 3, 3);
+    if (!shipment->IsEOF()) {
+      orderId = LongValue(*shipment, "NSykhNJuchID");
+      cancelled = nuvtools::IsValidDate(LongValue(*shipment, "NSykhDenpEndDateFlg"));
+    }
+  }
+  if (orderId != 0 && !cancelled) {
+    const auto orders = CreateComponent<components::ITableQueryFactory>(
+        components::kClsidOrderLineComponent, call_.errorText);
+    cancelled = ComponentQuery::Count(*orders, database::kTableNJuch)
+                    .Equal("NJuchID", com::Variant(orderId))
+                    .Equal("NJuchDkbn", com::Variant(OrderKindOf(kind_)))
+                    .LowerBound("NJuchCloseDate", com::Variant(kClosedOrder), -1)
+                    .OpenCount(call_.userContext, 3, 3, 3) > 0;
+  }
+  if (cancelled)
+    Refuse(NDFREG_E_HEAD_INFO, "基となる伝票が取消処理されているので削除できません。");
+}
+
+// The offset partner of a payment or deposit slip goes with it.
+void Delete::RetirePartner(int16_t newState, int16_t state) {
+  header_->MoveFirst();
+  const int32_t partnerId = LongValue(*header_, "NDfhNMithID");
+  const int16_t partnerKind = kind_ == kDepositSlip ? kPaymentSlip : kDepositSlip;
+  const ado::RecordsetPtr partner = ComponentQuery::Rows(*slips_, database::kTableNDfh)
+                                        .Equal("NDfhID", com::Variant(partnerId))
+                                        .Equal("NDfhDkbn", com::Variant(partnerKind))
+                                        .Open(call_.userContext, 3, 3, 3);
+  if (partner->IsEOF())
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  if (request_.standalone) {
+    const int16_t flag =
+        NextRequestFlag(kDeleteMode, partnerKind, ShortValue(*partner, "NDfhDenku"),
+                        ShortValue(*partner, "NDfhRequestFlg"));
+    CheckComResult(states_->SetRequestFlag(call_.userContext, partnerKind, partnerId, flag,
+                                           programClass_, request_.vendorType, ""));
+  }
+  CheckComResult(states_->SetSlipConditionClass(call_.userContext, partnerKind, partnerId, newState,
+                                                programClass_));
+  CheckComResult(states_->SetLineConditionClass(call_.userContext, partnerKind, partnerId, newState,
+                                                programClass_));
+  if (state == 1)
+    CheckComResult(self_.UpdateRelatedData(partner.get(), 0));
+}
+
+// A transfer slip's issuing lines are retired with it and leave the stock of the issuing
+// warehouse.
+com::HRESULT Delete::RetireIssuingLines(int16_t newState) {
+  const ado::RecordsetPtr issuing = ComponentQuery::Rows(*slips_, database::kTableNDf)
+                                        .Equal("NDfDkbn", com::Variant(kTransferIssuingLine))
+                                        .Equal("NDfNHedID", com::Variant(request_.slipId))
+                                        .SortBy("NDfEda")
+                                        .Open(call_.userContext, 3, 3, 3);
+  com::HRESULT hr = states_->SetLineConditionClass(call_.userContext, kTransferIssuingLine,
+                                                   request_.slipId, newState, programClass_);
+  CheckComResult(hr);
+  if (newState == kRetiredReflected) {
+    hr = self_.UpdateStockBalance(kTransferIssuingLine, *header_, *issuing, request_.programClass,
+                                  request_.vendorType, 0);
+  }
+  return hr;
+}
+
+// The slip's own effects taken back, as its insert applied them: a tax adjustment slip (class
+// 7) moved no related data or stock, and on the purchase side no monthly totals either.
+com::HRESULT Delete::TakeBack(int16_t newState) {
+  header_->MoveFirst();
+  const bool adjustment = ShortValue(*header_, "NDfhDenku") == kOwnNumberClass;
+  const std::string_view program = request_.programClass;
+  const int16_t vendor = request_.vendorType;
+  const auto check = [](com::HRESULT code) {
+    CheckComResult(code);
+    return code;
+  };
+  if (newState == kRetiredOther) {
+    if ((kind_ != kPurchaseSlip && kind_ != kSalesSlip) || adjustment)
+      return com::S_OK;
+    // An unreflected slip counts in the stock only as a slip that has no id.
+    const com::Variant id = header_->GetValue("NDfhID");
+    header_->SetValue("NDfhID", com::Variant(int32_t{0}));
+    header_->Update();
+    const com::HRESULT hr =
+        check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0));
+    header_->MoveFirst();
+    header_->SetValue("NDfhID", id);
+    header_->Update();
+    return hr;
+  }
+  switch (kind_) {
+    case kPurchaseSlip:
+      if (adjustment)
+        return com::S_OK;
+      check(self_.UpdateRelatedData(header_.get(), 0));
+      check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0, ownLines_.get(),
+                                     orderLines_.get()));
+      return check(self_.WriteMonthlyTotals(kind_, header_.get(), lines_.get(), 0));
+    case kSalesSlip:
+      if (!adjustment) {
+        check(self_.UpdateRelatedData(header_.get(), 0));
+        check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0));
+      }
+      return check(self_.WriteMonthlyTotals(kind_, header_.get(), lines_.get(), 0));
+    case kPaymentSlip:
+    case kDepositSlip:
+      return check(self_.UpdateRelatedData(header_.get(), 0));
+    case kGoodsIssueSlip:
+      return check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0));
+    case kTransferSlip:
+      return check(
+          self_.UpdateStockBalance(kTransferReceivingLine, *header_, *lines_, program, vendor, 0));
+    default:
+      return com::S_OK;
+  }
+}
+
+}  // namespace
+
+com::HRESULT DeleteSlip(const RegistCall& call, CNDfRegist& self, const DeleteRequest& request) {
+  return Delete(call, self, request).Run();
+}
+
+int16_t NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass, int16_t requestFlag) {
+  if (!IsJournalKind(slipKind))
+    return requestFlag;
+  if (mode == 1) {
+    if (slipClass != 0)
+      return requestFlag == 0 || requestFlag == 1 || requestFlag == 2 || requestFlag == 4
+                 ? int16_t{4}
+                 : requestFlag;
+    switch (requestFlag) {
+      case 1:
+      case 2:
+        return 2;
+      case 4:
+        return 0;
+      default:
+        return requestFlag;
+    }
+  }
+  return requestFlag == 1 || requestFlag == 2 ? int16_t{3} : requestFlag;
+}
+
+}  // namespace nuvndfregist::regist

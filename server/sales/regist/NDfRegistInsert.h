@@ -1,0 +1,57 @@
+// The insert road of a sales-side slip (purchase 10, payment 20, goods issue 30, sales 50, deposit
+// 60, transfer 70): the client's header and lines are checked against the company's dates and
+// the masters under the program lock of the slip kind, built into the rows that are written (the
+// header with its number and condition class, the line records), written with the journal slips
+// and the offset slip, and their effects applied: the linked order and shipment slips, related
+// data, stock and monthly totals. Every write runs inside the calling method's business call, so
+// a failure anywhere leaves nothing behind once the frame's vote aborts it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+#include "platform/schema/SlipRecords.h"
+
+namespace nuvndfregist {
+
+class CNDfRegist;
+struct RegistCall;
+
+namespace regist {
+
+// What the method hands to the road (the client's recordsets may be null).
+struct InsertRequest {
+  int16_t slipKind = 0;
+  ado::Recordset* header = nullptr;
+  ado::Recordset* details = nullptr;
+  int16_t updateJournalNumber = 0;  // a number the client chose moves the series up to it
+  std::string_view computerName;
+  std::string_view programClass;
+  int16_t vendorType = 0;
+};
+
+// The message of an insert whose lines are all order or shipment lines it does not take over.
+inline constexpr std::string_view kNothingToWriteMessage = "登録する明細がありません。";
+
+// Runs the road; the written header (one row, NDfhID, NDfhDenno, NDfhConditionClass as stored)
+// goes to `written`. Answers the code of the last effect step that gave one (S_OK, or a success
+// code of a component). Refusals are thrown with their text stored: NDFREG_E_RSCOUNT for a
+// missing or empty header or lines, and for a slip all of whose lines are left out
+// (kNothingToWriteMessage); NDFREG_E_PRG_LOCK, NDFREG_E_INVALID_SIWAKE_DATE, NDFREG_E_DF_CONNECT,
+// NDFREG_E_MST_NOT_EXIST, NDFREG_E_INVALID_DATE, NDFREG_E_DITL_INFO (remaining quantities); the
+// pre-write check's own code without a text; those of the called steps unchanged.
+com::HRESULT InsertSlip(const RegistCall& call, CNDfRegist& self, const InsertRequest& request,
+                        ado::RecordsetPtr& written);
+
+// The recordset of the lines written, filled from `records` (a payment or deposit slip's records
+// ordered by line class: 0, 1, 2, 8, 9, 3, 4, 5, 6, 10, 11, 7, each class in its own order).
+// NDFREG_E_CREATE_SCHEMA without the layout.
+ado::RecordsetPtr BuildDetailSet(const RegistCall& call,
+                                 std::span<const nuvschema::NDfLineRecord> records,
+                                 ado::Recordset& header);
+
+}  // namespace regist
+}  // namespace nuvndfregist
