@@ -123,7 +123,7 @@ class LineBuilder {
     for (estimateLines.MoveFirst(); !estimateLines.IsEOF(); estimateLines.MoveNext()) {
       if (ShortValue(estimateLines, "NMitdMkbn") == kTaxLine)
         continue;
-      const EstimateProduct* product = TakeOverable(estimateLines, count);
+      const ProductRecord* product = TakeOverable(estimateLines, count);
       if (product == nullptr) {
         header_.SetValue("NJuchResult", Variant(int32_t{1}));
         header_.Update();
@@ -163,11 +163,11 @@ class LineBuilder {
 
   // The product of the line when the line can be taken over as the `count`th line; null when the
   // build stops at it.
-  const EstimateProduct* TakeOverable(const ado::Recordset& estimate, int32_t count) const {
+  const ProductRecord* TakeOverable(const ado::Recordset& estimate, int32_t count) const {
     // The entry screen holds no more lines than this: the rest would be lost on the way.
     if (count >= kMaxSlipLines)
       return nullptr;
-    const EstimateProduct* product = masters_->FindProduct(LongValue(estimate, "NMitdNSmsmOldID"));
+    const ProductRecord* product = masters_->FindProduct(LongValue(estimate, "NMitdNSmsmOldID"));
     if (product == nullptr || !product->IsValidAt(slipDate_))
       return nullptr;
     for (const ProjectColumns& columns : kLineProjects) {
@@ -181,7 +181,7 @@ class LineBuilder {
     return product;
   }
 
-  void AddLine(const ado::Recordset& estimate, const EstimateProduct& product, int16_t number) {
+  void AddLine(const ado::Recordset& estimate, const ProductRecord& product, int16_t number) {
     const int16_t lineKind = ShortValue(estimate, "NMitdMkbn");
     ado::Recordset& line = lines_;
     line.AddNew();
@@ -237,8 +237,8 @@ class LineBuilder {
 
   // The sales-side and cost-side rates: the estimate's, or those of the line's tax kind at the
   // slip date (the reduced rate where the period has one and the product is marked for it).
-  void SetRates(ado::Recordset& line, const ado::Recordset& estimate,
-                const EstimateProduct& product, int16_t lineKind) {
+  void SetRates(ado::Recordset& line, const ado::Recordset& estimate, const ProductRecord& product,
+                int16_t lineKind) {
     if (rateSetting_ == kRatesOfEstimate) {
       line.SetValue("NJucdTaxRate", estimate.GetValue("NMitdTaxRate"));
       line.SetValue("NJucdTaxRateShi", estimate.GetValue("NMitdTaxRateShi"));
@@ -270,12 +270,12 @@ class LineBuilder {
 
   // A goods line keeps the estimate's warehouse while it is valid at the slip date, else takes
   // the product's, else the warehouse "0000". Other lines have no warehouse code.
-  void SetWarehouse(ado::Recordset& line, const EstimateProduct& product, int16_t lineKind) {
+  void SetWarehouse(ado::Recordset& line, const ProductRecord& product, int16_t lineKind) {
     if (lineKind != kGoodsLine) {
       line.SetValue("NJucdNEmsCode", Variant(""));
       return;
     }
-    const EstimateWarehouse warehouse =
+    const WarehouseRecord warehouse =
         masters_->GoodsLineWarehouse(LongValue(line, "NJucdNEmsSoOldID"), product);
     line.SetValue("NJucdNEmsSoOldID", Variant(warehouse.oldId));
     line.SetValue("NJucdNEmsCode", Variant(warehouse.code));
@@ -330,7 +330,7 @@ class LineBuilder {
   // the slip date, the rate and the product's reduced-rate flag. An exempt code ("F0") takes the
   // line's rate and tax to 0; its fraction stays.
   void SetTaxCode(ado::Recordset& line, const ado::Recordset& estimate,
-                  const EstimateProduct& product, int16_t lineKind) const {
+                  const ProductRecord& product, int16_t lineKind) const {
     Variant code;
     if (lineKind == kNoTaxLine) {
       code = Variant(nuvtools::kNoTaxCode);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/database/TableNumbers.h"
@@ -21,55 +20,11 @@ using com::Variant;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kExemptProductKind = 4;
 constexpr std::string_view kDefaultWarehouse = "0000";
 constexpr int16_t kWarehouseClass = 1;  // NEmsDkbn
 constexpr int16_t kWarehouseKind = 41;  // NEmsSkbn
 
-std::string Text(const ado::Recordset& row, std::string_view column, size_t width) {
-  const Variant value = row.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return com::text::Left(value.ToText(), width);
-}
-
-EstimateProduct ReadProductRow(const ado::Recordset& row) {
-  static constexpr std::string_view kPeriods[3][2] = {
-      {"NSmsmKbnRealStartDate1", "NSmsmKbnRealEndDate1"},
-      {"NSmsmKbnRealStartDate2", "NSmsmKbnRealEndDate2"},
-      {"NSmsmKbnRealStartDate3", "NSmsmKbnRealEndDate3"}};
-  EstimateProduct product;
-  product.oldId = LongValue(row, "NSmsmOldID");
-  product.code = Text(row, "NSmsmScd", 13);
-  for (int i = 0; i < 3; ++i) {
-    product.classStart[i] = LongValue(row, kPeriods[i][0]);
-    product.classEnd[i] = LongValue(row, kPeriods[i][1]);
-  }
-  product.warehouseOldId = LongValue(row, "NSmsmNEmsSoOldID");
-  product.warehouseCode = Text(row, "NSmsmSoukoCode", 4);
-  product.productKind = ShortValue(row, "NSmsmMkbn");
-  product.stockKind = ShortValue(row, "NSmsmZkbn");
-  product.taxIncluded = ShortValue(row, "NSmsmKomi");
-  product.reducedSales = ShortValue(row, "NSmsmReducedTaxHan");
-  product.reducedPurchase = ShortValue(row, "NSmsmReducedTaxShi");
-  return product;
-}
-
-EstimateWarehouse ReadWarehouseRow(const ado::Recordset& row) {
-  return EstimateWarehouse{LongValue(row, "NEmsOldID"), Text(row, "NEmsCode", 5)};
-}
-
 }  // namespace
-
-bool EstimateProduct::IsValidAt(int32_t date) const {
-  if (productKind == kExemptProductKind)
-    return true;
-  for (int i = 0; i < 3; ++i) {
-    if (date < classStart[i] || date >= classEnd[i])
-      return false;
-  }
-  return true;
-}
 
 EstimateLineMasters::EstimateLineMasters(const OrderCall& call, int32_t slipDate)
     : call_(call), slipDate_(slipDate) {
@@ -107,18 +62,18 @@ void EstimateLineMasters::Load(ado::Recordset& estimateLines) {
   }
 }
 
-const EstimateProduct* EstimateLineMasters::FindProduct(int32_t productId) const {
+const ProductRecord* EstimateLineMasters::FindProduct(int32_t productId) const {
   const auto found = productCache_.find(productId);
   return found == productCache_.end() ? nullptr : &found->second;
 }
 
-EstimateWarehouse EstimateLineMasters::GoodsLineWarehouse(int32_t warehouseId,
-                                                          const EstimateProduct& product) {
+WarehouseRecord EstimateLineMasters::GoodsLineWarehouse(int32_t warehouseId,
+                                                        const ProductRecord& product) {
   const auto cached = warehouseCache_.find(warehouseId);
   if (cached != warehouseCache_.end())
     return cached->second;
   if (WarehouseValid(product.warehouseOldId))
-    return EstimateWarehouse{product.warehouseOldId, product.warehouseCode};
+    return WarehouseRecord{product.warehouseOldId, product.warehouseCode};
   const ado::RecordsetPtr fallback =
       framework::ComponentQuery::Rows(*warehouseQueries_, database::kTableNEms)
           .Equal("NEmsDkbn", Variant(kWarehouseClass))

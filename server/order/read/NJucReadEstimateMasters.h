@@ -10,6 +10,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
+#include "server/order/read/NJucReadMasterRows.h"
 
 namespace ado {
 class Recordset;
@@ -21,31 +22,6 @@ struct OrderCall;
 
 namespace read {
 
-// One product master row (NSmsm) as an order line needs it.
-struct EstimateProduct {
-  int32_t oldId = 0;            // NSmsmOldID
-  std::string code;             // NSmsmScd, at most 13 characters
-  int32_t classStart[3]{};      // NSmsmKbnRealStartDate1..3
-  int32_t classEnd[3]{};        // NSmsmKbnRealEndDate1..3
-  int32_t warehouseOldId = 0;   // NSmsmNEmsSoOldID, the product's own warehouse
-  std::string warehouseCode;    // NSmsmSoukoCode, at most 4 characters
-  int16_t productKind = 0;      // NSmsmMkbn
-  int16_t stockKind = 0;        // NSmsmZkbn
-  int16_t taxIncluded = 0;      // NSmsmKomi
-  int16_t reducedSales = 0;     // NSmsmReducedTaxHan
-  int16_t reducedPurchase = 0;  // NSmsmReducedTaxShi
-
-  // Whether a slip dated `date` may use it: a product of kind 4 always; any other only while
-  // `date` lies in each of its three class periods (start included, end excluded).
-  bool IsValidAt(int32_t date) const;
-};
-
-// One warehouse row (NEms).
-struct EstimateWarehouse {
-  int32_t oldId = 0;  // NEmsOldID
-  std::string code;   // NEmsCode, at most 5 characters
-};
-
 class EstimateLineMasters {
  public:
   // Creates the product and warehouse components (NJUCREG_E_CREATE_IF when one cannot be).
@@ -56,12 +32,12 @@ class EstimateLineMasters {
   void Load(ado::Recordset& estimateLines);
 
   // The product valid at the slip date, or null.
-  const EstimateProduct* FindProduct(int32_t productId) const;
+  const ProductRecord* FindProduct(int32_t productId) const;
 
   // The warehouse of a goods line whose estimate names `warehouseId`: that one while it is
   // valid at the slip date, else the product's own while that one is, else the warehouse
   // "0000". NJUCREG_E_MST_NOT_EXIST when not even that one is.
-  EstimateWarehouse GoodsLineWarehouse(int32_t warehouseId, const EstimateProduct& product);
+  WarehouseRecord GoodsLineWarehouse(int32_t warehouseId, const ProductRecord& product);
 
  private:
   bool WarehouseValid(int32_t warehouseId);
@@ -71,8 +47,8 @@ class EstimateLineMasters {
   com::ComPtr<components::IProductReader> products_;
   com::ComPtr<components::IWarehouseReader> warehouses_;
   com::ComPtr<components::ITableQueryFactory> warehouseQueries_;
-  std::map<int32_t, EstimateProduct> productCache_;
-  std::map<int32_t, EstimateWarehouse> warehouseCache_;
+  std::map<int32_t, ProductRecord> productCache_;
+  std::map<int32_t, WarehouseRecord> warehouseCache_;
 };
 
 }  // namespace read

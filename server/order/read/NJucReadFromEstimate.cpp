@@ -16,6 +16,7 @@
 #include "server/order/read/NJucReadBuiltTax.h"
 #include "server/order/read/NJucReadEstimateHeader.h"
 #include "server/order/read/NJucReadEstimateLines.h"
+#include "server/order/read/NJucReadProjects.h"
 #include "server/order/read/NJucReadRowValues.h"
 #include "server/order/read/NJucReadSlipTotals.h"
 
@@ -37,33 +38,6 @@ ado::RecordsetPtr EmptyLayout(const OrderCall& call, std::string_view name) {
 }
 
 // Only a 4-byte integer above 0 names a project.
-void CollectProject(std::vector<int32_t>& ids, const ado::Recordset& row, std::string_view column) {
-  const Variant value = row.GetValue(column);
-  if (value.vt() == com::VT_I4 && value.i4() > 0)
-    ids.push_back(value.i4());
-}
-
-// Loads the projects the estimate's header rows and lines name, whatever their periods: the
-// header and line steps judge the periods themselves. Both recordsets are left on their first
-// row; an estimate without a header row fails reading its date.
-void LoadEstimateProjects(const OrderCall& call, framework::CPJManager& projects,
-                          ado::Recordset& estimateHeader, ado::Recordset& estimateLines) {
-  std::vector<int32_t> ids;
-  for (estimateHeader.MoveFirst(); !estimateHeader.IsEOF(); estimateHeader.MoveNext()) {
-    CollectProject(ids, estimateHeader, "NMithPj2ID");
-    CollectProject(ids, estimateHeader, "NMithPj3ID");
-  }
-  estimateHeader.MoveFirst();
-  for (estimateLines.MoveFirst(); !estimateLines.IsEOF(); estimateLines.MoveNext()) {
-    CollectProject(ids, estimateLines, "NMitdPj1ID");
-    CollectProject(ids, estimateLines, "NMitdPj2ID");
-    CollectProject(ids, estimateLines, "NMitdPj3ID");
-  }
-  estimateLines.MoveFirst();
-  const int32_t date = nuvtools::LongValue(estimateHeader, "NMithYmd1");
-  projects.CheckProjectPeriod(call.userContext, ids, date, 0);
-}
-
 }  // namespace
 
 BuiltSlip BuildFromEstimate(const OrderCall& call, int16_t estimateKind, int32_t estimateNumber,
@@ -93,7 +67,7 @@ BuiltSlip BuildFromEstimate(const OrderCall& call, int16_t estimateKind, int32_t
 
   BuiltSlip built{EmptyLayout(call, "NJuchResult"), EmptyLayout(call, "NJucdID")};
   framework::CPJManager projects;
-  LoadEstimateProjects(call, projects, *estimateHeader, *estimateLines);
+  LoadSlipProjects(call, projects, *estimateHeader, *estimateLines, ProjectColumns::Estimate);
 
   BuildHeaderFromEstimate(call, projects, *screenHeader, *estimateHeader, *built.header);
   if (nuvtools::LongValue(*built.header, "NJuchResult") != 0)

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "../read/NDfReadFixture.h"
+#include "SlipTables.h"
 #include "platform/ado/Recordset.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/JournalInterfaces.h"
+#include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Registry.h"
@@ -97,12 +99,14 @@ class ArrivalDate : public NDfReadTest {
     for (const auto& table : database::SchemaCatalogue::Instance().definitions()) {
       if (!table.stored)
         continue;
-      database::Statement rows = session().Prepare("SELECT * FROM " + table.name);
+      database::Statement rows = session().Prepare(ndfregist_test::SelectAllOrdered(table));
       dump += "[" + table.name + "]\n";
       while (rows.Step()) {
         for (int column = 0; column < rows.ColumnCount(); ++column) {
-          const std::string name = rows.ColumnName(column);
-          if (name != "NDfhYmd3" && name != "NDfhDfhID2" && name != "NDfhUpdateTime")
+          // PostgreSQL names the columns in lower case.
+          const std::string& name = rows.ColumnName(column);
+          if (!database::SameName(name, "NDfhYmd3") && !database::SameName(name, "NDfhDfhID2") &&
+              !database::SameName(name, "NDfhUpdateTime"))
             dump += Cell(rows.Get(column)) + "|";
         }
         dump += "\n";

@@ -36,13 +36,22 @@ inline std::string Rows(const std::string& select) {
   return dump;
 }
 
+// "SELECT * FROM <table>" in the order of all its columns: PostgreSQL hands back an updated row
+// after the others, so a dump in stored order would differ after a write that changed nothing.
+inline std::string SelectAllOrdered(const database::TableDefinition& table) {
+  std::string select = "SELECT * FROM " + table.name;
+  for (size_t c = 1; c <= table.columns.size(); ++c)
+    select += (c == 1 ? " ORDER BY " : ", ") + std::to_string(c);
+  return select;
+}
+
 // Every stored table, row by row, but the tables `except`.
 inline std::string Tables(const std::vector<std::string>& except = {}) {
   std::string dump;
   for (const auto& table : database::SchemaCatalogue::Instance().definitions()) {
     if (!table.stored || std::find(except.begin(), except.end(), table.name) != except.end())
       continue;
-    dump += "[" + table.name + "]\n" + Rows("SELECT * FROM " + table.name);
+    dump += "[" + table.name + "]\n" + Rows(SelectAllOrdered(table));
   }
   return dump;
 }
