@@ -197,7 +197,7 @@ int PrintMonthlyTotals(std::FILE* out) {
                            kSlipMonth, &rows);
   if (com::FAILED(hr))
     return FailedStep(out, "GetNMonData", hr);
-  // A customer's rows hold amounts only: quantities of different products are not added up.
+  // A customer's rows hold amounts: the quantities are kept on the products' rows.
   std::fprintf(out, "monthly sales totals of customer C001, 2024-05:\n");
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     std::fprintf(out, "  amount %s  gross profit %s\n", Text(*rows, "NMonXurig").c_str(),
