@@ -1,0 +1,117 @@
+// The run command's main job on a freshly set-up site: a sales slip of the sample company
+// registered, approved and read back through the sales slip server's front, printed with the
+// customer's monthly totals; a refusal printed with its step, code and text.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/MainJob.h"
+#include "host/SiteSetup.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/Variant.h"
+#include "platform/complus/ObjectContext.h"
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+class MainJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The set-up proper (schema, sample company, the account as a user of the company) on a
+    // folder without modules; the modules the job calls are registered from where they were built.
+    const std::string none = home_.file("no-modules");
+    std::filesystem::create_directories(none);
+    host::SetUpSite(none);
+    for (const char* module : {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
+                               NUVO_NDFREGIST_MODULE_PATH, NUVO_QGENHAN_MODULE_PATH}) {
+      ASSERT_EQ(com::RegisterModule(module), com::S_OK) << module;
+    }
+  }
+  void TearDown() override { database::Database::CloseThreadSession(); }
+
+  // Runs the job; answers what it printed and sets its exit code.
+  static std::string Run(int& code) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
+    code = host::RunMainJob(out.get());
+    std::rewind(out.get());
+    std::string text;
+    char buffer[4096];
+    while (const size_t n = std::fread(buffer, 1, sizeof buffer, out.get()))
+      text.append(buffer, n);
+    return text;
+  }
+
+  // The first column of the first row ("" when there is none).
+  static std::string Value(const std::string& sql) {
+    database::Statement query = database::Database::ThreadSession()->Prepare(sql);
+    return query.Step() ? query.Get(0).ToText() : std::string();
+  }
+
+  static void Execute(const std::string& sql) {
+    database::Database::ThreadSession()->Prepare(sql).Execute();
+  }
+
+  nuvo_test::TempHome home_;
+};
+
+// The text from `from` to the end of the job's output, for a readable comparison.
+std::string From(const std::string& text, const std::string& from) {
+  const size_t at = text.find(from);
+  return at == std::string::npos ? "(no \"" + from + "\" in)\n" + text : text.substr(at);
+}
+
+TEST_F(MainJob, RegistersApprovesAndReadsBackASalesSlipWithTheCustomersTotals) {
+  const std::string account = complus::ObjectContext::CallerAccountName();
+  int code = -1;
+  const std::string out = Run(code);
+  ASSERT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("query text, last sales slip:\n  SELECT"), std::string::npos) << out;
+  EXPECT_EQ(From(out, "sales slip registered"),
+            "sales slip registered: number 1 (NDfhID 1)\n"
+            "sales slip approved by " +
+                account +
+                "\n"
+                "sales slip 1 of 20240515, customer C001: amount 4140, tax 361, approved " +
+                Value("SELECT NDfhCheckDate FROM NDfh") + " by " + account +
+                "\n"
+                "  line 1  緑茶 500ml  24 本 at 110  amount 2640  gross profit 1200  tax code 18\n"
+                "  line 2  ノート A4  10 冊 at 150  amount 1500  gross profit 700  tax code 10\n"
+                "monthly sales totals of customer C001, 2024-05:\n"
+                "  amount 4140  gross profit 1900\n");
+  // What the slip left in the database: approved by the account, reflected, in the totals.
+  EXPECT_EQ(Value("SELECT NDfhCheckUserID || '/' || NDfhConditionClass FROM NDfh"), account + "/1");
+  EXPECT_NE(Value("SELECT NDfhCheckDate FROM NDfh"), "0");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NDf WHERE NDfNHedID = 1"), "2");
+}
+
+TEST_F(MainJob, EveryRunAddsTheNextSlipToTheTotals) {
+  int code = -1;
+  Run(code);
+  ASSERT_EQ(code, 0);
+  const std::string out = Run(code);
+  ASSERT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("sales slip registered: number 2 "), std::string::npos) << out;
+  EXPECT_NE(out.find("sales slip 2 of 20240515"), std::string::npos) << out;
+  EXPECT_NE(out.find("2024-05:\n  amount 8280  gross profit 3800\n"), std::string::npos) << out;
+}
+
+TEST_F(MainJob, AnAccountWithoutTheRightToApprovePrintsTheRefusalAndFails) {
+  // The account may still register slips, but no longer approve them.
+  Execute("UPDATE UserAuthority SET UserAuthorityRights = 1 WHERE UserAuthorityUserID = '" +
+          complus::ObjectContext::CallerAccountName() + "'");
+  int code = -1;
+  const std::string out = Run(code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(out.find("sales slip registered: number 1 "), std::string::npos) << out;
+  EXPECT_EQ(From(out, "ApproveDenpyo"),
+            "ApproveDenpyo failed: 0x80040222 伝票を承認(承認解除)する権限がありません。\n");
+  EXPECT_EQ(Value("SELECT NDfhCheckDate FROM NDfh"), "0");
+}
+
+}  // namespace
