@@ -8,6 +8,7 @@
 #include "server/sales/NDfReadInterface.h"
 #include "server/sales/NDfRegistInterface.h"
 #include "server/sales/NDfRegistResults.h"
+#include "server/sales/NDfRegistWrapInterface.h"
 
 namespace nuvndfregist {
 
