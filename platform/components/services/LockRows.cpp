@@ -107,7 +107,7 @@ std::vector<LockRows::Value> LockRows::NewHolder(const HolderColumns& columns,
 com::HRESULT LockRows::Release(const database::TableDefinition& table, const std::string& idColumn,
                                const HolderColumns& columns, int32_t number,
                                const std::string& what) {
-  auto store = ServiceStore::Open();
+  auto store = ServiceStore::ThreadSession();
   database::Transaction transaction(*store);
   database::TableQuery lock(table);
   lock.Where(idColumn, com::Variant(number));

@@ -31,7 +31,7 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
       ThrowFailure(com::E_INVALIDARG, "A program id is 1 to 32 characters");
     const std::string owner = LockOwner::Current(objectId_);
     const database::TableDefinition& table = ServiceStore::ProgramLocks();
-    auto store = ServiceStore::Open();
+    auto store = ServiceStore::ThreadSession();
     database::Transaction transaction(*store);
 
     database::TableQuery held(table);

@@ -33,7 +33,7 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
       ThrowFailure(com::E_INVALIDARG, "A program id is at most 32 characters");
     const std::string owner = LockOwner::Current(objectId_);
     const database::TableDefinition& table = ServiceStore::RecordLocks();
-    auto store = ServiceStore::Open();
+    auto store = ServiceStore::ThreadSession();
     database::Transaction transaction(*store);
 
     database::TableQuery held(table);

@@ -1,10 +1,13 @@
 #include "platform/components/services/ServiceStore.h"
 
+#include <sys/stat.h>
+
 #include <mutex>
 #include <set>
 
 #include "platform/database/Database.h"
 #include "platform/database/Dialect.h"
+#include "platform/database/PostgresUri.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Transaction.h"
@@ -25,6 +28,22 @@ TableDefinition Define(std::string name, std::vector<database::Column> columns,
   table.indexes = std::move(indexes);
   return table;
 }
+
+// Which file a store path names now: a file deleted or replaced under a kept session gets
+// another identity (the kept session holds the old file open, so its inode is not reused). A
+// PostgreSQL store, and a missing file, have none ("").
+std::string FileIdentity(const std::string& path) {
+  struct stat status {};
+  if (database::IsPostgresUri(path) || ::stat(path.c_str(), &status) != 0)
+    return {};
+  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+}
+
+struct KeptSession {
+  std::string path;
+  std::string identity;
+  std::shared_ptr<database::Session> session;
+};
 
 }  // namespace
 
@@ -85,15 +104,20 @@ const TableDefinition& ServiceStore::ErrorLog() {
 }
 
 std::shared_ptr<database::Session> ServiceStore::Open() {
-  const std::string path = Path();
+  return OpenAt(Path());
+}
+
+std::shared_ptr<database::Session> ServiceStore::OpenAt(const std::string& path) {
   std::shared_ptr<database::Session> session = database::Database::Open(path);
 
-  // Creating the tables is idempotent; the set only spares repeating it on every request.
+  // Creating the tables is idempotent; the set only spares repeating it on every request. It
+  // names the file, not only the path: a store deleted and made anew gets its tables again.
+  const std::string file = path + "|" + FileIdentity(path);
   static std::mutex mutex;
   static std::set<std::string> created;
   {
     std::lock_guard<std::mutex> lock(mutex);
-    if (created.count(path) != 0)
+    if (created.count(file) != 0)
       return session;
   }
   database::Transaction transaction(*session);
@@ -103,8 +127,24 @@ std::shared_ptr<database::Session> ServiceStore::Open() {
   }
   transaction.Commit();
   std::lock_guard<std::mutex> lock(mutex);
-  created.insert(path);
+  created.insert(file);
   return session;
+}
+
+std::shared_ptr<database::Session> ServiceStore::ThreadSession() {
+  thread_local KeptSession kept;
+  const std::string path = Path();
+  // Held by someone besides this slot: a request is running on it on this thread.
+  if (kept.session && kept.session.use_count() > 1)
+    return OpenAt(path);
+  if (!kept.session || kept.session->InTransaction() || kept.path != path ||
+      kept.identity != FileIdentity(path)) {
+    kept.session.reset();  // close the old one before opening
+    kept.session = OpenAt(path);
+    kept.path = path;
+    kept.identity = FileIdentity(path);
+  }
+  return kept.session;
 }
 
 }  // namespace components

@@ -40,10 +40,24 @@ class ServiceStore {
   static std::string Path();
   // A new session on the store (never the thread's session), its tables created.
   static std::shared_ptr<database::Session> Open();
+  // The calling thread's session on the store, for the lock requests and releases: opened on
+  // first use and kept while the thread runs, so that a request does not pay for opening the
+  // store (and for the checkpoint SQLite makes when its last connection closes). It is never the
+  // thread's database session, so the caller's business call stays apart from it. Each request
+  // still runs in a transaction of its own that commits before it answers; between requests the
+  // session holds no transaction, snapshot or lock, so every request reads what other processes
+  // committed last. A new session instead (as Open) when the thread's one is in use (a request
+  // made while another runs on this thread) or was left in a transaction; it is replaced when
+  // the store is no longer the file it was opened on (a new NUVO_HOME or "Database" setting, the
+  // file deleted or replaced).
+  static std::shared_ptr<database::Session> ThreadSession();
 
   static const database::TableDefinition& ProgramLocks();
   static const database::TableDefinition& RecordLocks();
   static const database::TableDefinition& ErrorLog();
+
+ private:
+  static std::shared_ptr<database::Session> OpenAt(const std::string& path);
 };
 
 }  // namespace components

@@ -1,5 +1,9 @@
 #include "platform/components/stock/StockBalanceComponent.h"
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "platform/components/stock/StockBook.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
@@ -68,9 +72,16 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
     if (conditionClass.IsNull() || conditionClass.ToI2() != 1)
       return com::S_OK;
 
+    // The lines of one product in one warehouse change one balance row: their quantities are
+    // summed first, so the slip reads and writes each row once however many lines it has.
+    struct Balance {
+      int32_t product;
+      int32_t warehouse;
+      com::Currency amount;
+    };
+    std::vector<Balance> balances;  // in the order the rows first appear on the slip
+    std::map<std::pair<int32_t, int32_t>, size_t> positions;
     const std::string prefix = effect.line;
-    auto session = database::Database::ThreadSession();
-    database::Transaction transaction(*session);
     if (!(lines->IsBOF() && lines->IsEOF())) {
       for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
         const com::Variant lineKind = lines->GetValue(prefix + "Mkbn");
@@ -83,11 +94,20 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
         com::Currency amount = quantity.ToCy();
         if (effect.sign * direction < 0)
           amount = -amount;
-        StockBook::Add(product, nuvtools::LongValue(lines->GetValue(prefix + "NEmsSoOldID")),
-                       {{effect.figure, amount}});
+        const int32_t warehouse = nuvtools::LongValue(lines->GetValue(prefix + "NEmsSoOldID"));
+        const auto [at, added] = positions.try_emplace({product, warehouse}, balances.size());
+        if (added)
+          balances.push_back({product, warehouse, amount});
+        else
+          balances[at->second].amount += amount;
       }
       lines->MoveFirst();
     }
+    auto session = database::Database::ThreadSession();
+    database::Transaction transaction(*session);
+    // A row is written even when its lines cancel out, so it exists from the slip on as before.
+    for (const Balance& balance : balances)
+      StockBook::Add(balance.product, balance.warehouse, {{effect.figure, balance.amount}});
     transaction.Commit();
     return com::S_OK;
   });

@@ -1,0 +1,108 @@
+// The lock services keep one session on the lock store per thread between requests. These tests
+// show that a kept session changes nothing another process can see: it holds no lock and no
+// snapshot between requests, it reads what other processes committed since its last request, and
+// a store replaced under it is opened anew.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "ComponentsFixture.h"
+#include "LockHolderProcess.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/components/services/ServiceStore.h"
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Transaction.h"
+
+namespace {
+
+using namespace components;
+using com::Variant;
+using nuvo_test::LockHolderProcess;
+
+class LockStoreSessionTest : public nuvo_test::ComponentsFixture {
+ protected:
+  void SetUp() override {
+    ComponentsFixture::SetUp();
+    // This process's own store sessions fail at once where they would wait for a lock.
+    database::Database::SetBusyTimeout(std::chrono::milliseconds(0));
+    locks_ = Create<IProgramLockService>(kClsidProgramLockService);
+  }
+  void TearDown() override {
+    database::Database::SetBusyTimeout(std::chrono::seconds(30));
+    ComponentsFixture::TearDown();
+  }
+
+  int16_t Request(const std::string& programId, Variant& number) {
+    Variant holder;
+    int16_t answer = 5;
+    EXPECT_EQ(locks_->RequestLock(1, programId, "", holder, number, answer), com::S_OK)
+        << LastError();
+    return answer;
+  }
+
+  com::ComPtr<IProgramLockService> locks_;
+};
+
+TEST_F(LockStoreSessionTest, BetweenRequestsTheKeptSessionHoldsNoLockAndNoSnapshot) {
+  auto other = ServiceStore::Open();
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    Variant number;
+    ASSERT_EQ(Request("J6360T", number), -1);
+    ASSERT_EQ(locks_->ReleaseLock(number.i4()), com::S_OK);
+
+    // Another session writes without waiting: nobody holds the store's write lock...
+    database::Transaction write(*other);
+    other->Execute("DELETE FROM ErrorLog WHERE ErrorLogID < 0");
+    write.Commit();
+    // ...and the write-ahead log empties completely: no session reads an older snapshot.
+    database::Statement checkpoint = other->Prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(checkpoint.Step());
+    EXPECT_EQ(checkpoint.Get(0).ToI4(), 0) << "a session of the store still reads a snapshot";
+  }
+}
+
+TEST_F(LockStoreSessionTest, ARequestSeesWhatAnotherProcessCommittedSinceTheLastOne) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    Variant mine;
+    ASSERT_EQ(Request("J5240T", mine), -1);  // the kept session reads the store
+    ASSERT_EQ(locks_->ReleaseLock(mine.i4()), com::S_OK);
+
+    LockHolderProcess holder({"program", "J6360T", "7"});
+    ASSERT_EQ(holder.ReadLine().rfind("held ", 0), 0u);
+    Variant refused;
+    EXPECT_EQ(Request("J6360T", refused), 0);
+    holder.WriteLine("release");
+    ASSERT_EQ(holder.ReadLine(), "released");
+    Variant granted;
+    EXPECT_EQ(Request("J6360T", granted), -1);
+    EXPECT_EQ(locks_->ReleaseLock(granted.i4()), com::S_OK);
+    EXPECT_EQ(holder.Finish(), 0);
+  }
+}
+
+TEST_F(LockStoreSessionTest, AStoreReplacedUnderAKeptSessionIsOpenedAnew) {
+  Variant mine;
+  ASSERT_EQ(Request("J5240T", mine), -1);
+  ASSERT_EQ(locks_->ReleaseLock(mine.i4()), com::S_OK);
+
+  // The store is deleted (to clear every lock at once) while this process keeps its session.
+  const std::string path = ServiceStore::Path();
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(path + suffix);
+  LockHolderProcess holder({"program", "J6360T", "7"});
+  ASSERT_EQ(holder.ReadLine().rfind("held ", 0), 0u);
+
+  Variant refused;
+  EXPECT_EQ(Request("J6360T", refused), 0);
+  holder.WriteLine("release");
+  EXPECT_EQ(holder.ReadLine(), "released");
+  EXPECT_EQ(holder.Finish(), 0);
+}
+
+}  // namespace
