@@ -141,13 +141,13 @@ class LinkedRoundTrip : public SlipInsertDelete {
     return slip;
   }
 
-  // "ordered/sold/shipped/done/type" of an order line.
-  static std::string OrderLine(int32_t id) {
+  // "ordered/sold/shipped/done/type" of each line of an order, in line order.
+  static std::string OrderLines(const Order& order) {
     return Rows(
         "SELECT CAST(NJucdSuryo / 10000 AS INTEGER), CAST(NJucdRuikei / 10000 AS INTEGER), "
         "CAST(NJucdHaraiRuikei / 10000 AS INTEGER), NJucdSumiFlg, NJucdSumiFlgType FROM NJucd "
-        "WHERE NJucdID = " +
-        std::to_string(id));
+        "WHERE NJucdNHedID = " +
+        std::to_string(order.id) + " ORDER BY NJucdEda");
   }
   // "shipped/invoiced/done" of a shipment line.
   static std::string ShipmentLine(int32_t id) {
@@ -176,11 +176,12 @@ struct RoundTripCase {
   int16_t kind;
   bool reflected;
   std::function<ClientSlip(const Order&, const Shipment&)> make;
-  const char* orderLine;     // after the insert
+  const char* orderLines;    // after the insert, one row per line
   const char* shipmentLine;  // after the insert ("" without a shipment)
   const char* balance;       // stock/received backlog/ordered backlog after the insert
   int16_t orderKind = 80;
   const char* shipped = nullptr;  // with a shipment slip of that quantity
+  std::vector<const char*> ordered = {"10"};
 };
 
 TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefore) {
@@ -194,6 +195,16 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
        "", "-10|-10|0|\n"},
       {"sales taking over part of an order line", 50, true, sales({{0, "4", 2}}), "10|4|0|0|0|\n",
        "", "-4|-4|0|\n"},
+      {"sales taking over one order line whole and another in part",
+       50,
+       true,
+       sales({{0, "10", 1}, {1, "3", 2}}),
+       "10|10|0|1|50|\n5|3|0|0|0|\n",
+       "",
+       "-13|-13|0|\n",
+       80,
+       nullptr,
+       {"10", "5"}},
       {"sales closing an order line with its last part", 50, true, sales({{0, "10", 2}}),
        "10|10|0|1|50|\n", "", "-10|-10|0|\n"},
       {"sales closing an order line by correction", 50, true, sales({{0, "10", 3}}),
@@ -222,7 +233,7 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
                           "CompLastDenApproveModeShiire = 0"
                         : "UPDATE CompLast SET CompLastDenApproveModeUriage = 1, "
                           "CompLastDenApproveModeShiire = 1");
-    const Order order = MakeOrder(c.orderKind, {"10"}, {c.shipped != nullptr ? c.shipped : "0"});
+    const Order order = MakeOrder(c.orderKind, c.ordered, {c.shipped != nullptr ? c.shipped : "0"});
     const Shipment shipment = c.shipped != nullptr ? MakeShipment(order, c.shipped) : Shipment{};
     // The first round leaves the stock and monthly rows it made (at zero) and its stamps on the
     // linked rows; from then on a round trip leaves every table as it found it.
@@ -231,11 +242,11 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
       const std::string before = Snapshot();
       const std::string balance = Balance();
       const std::string totals = Totals();
-      const std::string orderBefore = OrderLine(order.lines.front());
+      const std::string orderBefore = OrderLines(order);
       const ado::RecordsetPtr written = Insert(c.kind, c.make(order, shipment));
       ASSERT_TRUE(written) << LastError();
       EXPECT_EQ(written->GetValue("NDfhConditionClass").ToI4(), c.reflected ? 1 : 0);
-      EXPECT_EQ(OrderLine(order.lines.front()), c.orderLine);
+      EXPECT_EQ(OrderLines(order), c.orderLines);
       if (shipment.id != 0)
         EXPECT_EQ(ShipmentLine(shipment.line), c.shipmentLine);
       if (round == 0 && c.reflected)
@@ -243,13 +254,41 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
       EXPECT_EQ(Totals() != totals, c.reflected);
 
       ASSERT_EQ(Delete(*written, c.kind), com::S_OK) << LastError();
-      EXPECT_EQ(OrderLine(order.lines.front()), orderBefore);
+      EXPECT_EQ(OrderLines(order), orderBefore);
       EXPECT_EQ(Balance(), balance);
       EXPECT_EQ(Totals(), totals);
       if (round == 1)
         EXPECT_EQ(Snapshot(), before);
     }
   }
+}
+
+// Closing an order line short (whole quantity, less delivered) shrinks the order to what was
+// delivered, and the backlog the rest of it held is released. The delete gives back what was
+// sold, not what the order was: the line reopens at its new quantity with that as its backlog.
+// Everything beyond the order and the balances is as before.
+TEST_F(LinkedRoundTrip, ShortClosingShrinksTheOrderAndItsDeleteReopensWhatItKept) {
+  const Order order = MakeOrder(80, {"10"});
+  const auto goodsLine = [&] {
+    return Rows(
+        "SELECT CAST(NJucdSuryo / 10000 AS INTEGER), CAST(NJucdRuikei / 10000 AS INTEGER), "
+        "NJucdSumiFlg, NJucdSumiFlgType, CAST(NJucdKingaku / 10000 AS INTEGER) FROM NJucd "
+        "WHERE NJucdID = " +
+        std::to_string(order.lines.front()));
+  };
+  std::vector<std::string> untouched = kOwnTables;
+  untouched.insert(untouched.end(), {"NJuch", "NJucd", "NZms"});
+  const std::string before = Tables(untouched) + LiveRows();
+
+  const ado::RecordsetPtr written = Insert(50, FromOrder(50, order, {{0, "6", 1}}));
+  ASSERT_TRUE(written) << LastError();
+  EXPECT_EQ(goodsLine(), "6|6|1|50|600|\n");
+  EXPECT_EQ(Balance(), "-6|-10|0|\n");
+
+  ASSERT_EQ(Delete(*written, 50), com::S_OK) << LastError();
+  EXPECT_EQ(goodsLine(), "6|0|0|0|600|\n");
+  EXPECT_EQ(Balance(), "0|-4|0|\n") << "the order's 6 open again";
+  EXPECT_EQ(Tables(untouched) + LiveRows(), before);
 }
 
 TEST_F(LinkedRoundTrip, LinkedScreenLockHeldByAnotherUserRefusesInsertAndDeleteWritingNothing) {
