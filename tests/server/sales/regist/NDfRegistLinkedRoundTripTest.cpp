@@ -43,7 +43,7 @@ class LinkedRoundTrip : public SlipInsertDelete {
  protected:
   // An order received (kind 80, customer Osaka) or a purchase order (kind 85, supplier
   // Hokkaido), not approved, with one open goods line of tea in the main warehouse per quantity
-  // (at 100 a piece); `shipped` per line is what shipment slips delivered of it.
+  // (at 100 each); `shipped` per line is what shipment slips delivered of it.
   static Order MakeOrder(int16_t kind, const std::vector<const char*>& quantities,
                          const std::vector<const char*>& shipped = {}) {
     const bool received = kind == 80;
