@@ -220,6 +220,11 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
          return FromOrder(10, order, {{0, "10", 1}});
        },
        "10|10|0|1|10|\n", "", "10|0|-10|\n", 85},
+      {"purchase taking over part of a purchase order line", 10, true,
+       [](const Order& order, const Shipment&) {
+         return FromOrder(10, order, {{0, "4", 2}});
+       },
+       "10|4|0|0|0|\n", "", "4|0|-4|\n", 85},
       {"purchase waiting for approval", 10, false,
        [](const Order& order, const Shipment&) {
          return FromOrder(10, order, {{0, "10", 1}});
