@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "../../tests/server/sales/regist/StandInCustomerReader.h"
 #include "RawReplay.h"
 #include "SideBySide.h"
 #include "platform/ado/Recordset.h"
@@ -39,7 +38,6 @@ constexpr int kLines = 200;
 constexpr int32_t kSlipDate = 20240510;
 
 std::unique_ptr<nuvo_test::TempHome> home;
-std::unique_ptr<ndfregist_test::StandInCustomerReader> reader;
 
 void Check(com::HRESULT hr, const char* what) {
   if (com::FAILED(hr))
@@ -56,15 +54,12 @@ void SetUpHome(const benchmark::State&) {
   Check(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), "components module");
   Check(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), "NuvNDfRegist module");
   Check(com::RegisterModule(NUVO_NMON_MODULE_PATH), "NuvNMon module");
-  // The reader's customer lookup is not built in this module yet.
-  reader = std::make_unique<ndfregist_test::StandInCustomerReader>();
   complus::testing::SetCallerAccountName("admin");
   database::Database::CloseThreadSession();
 }
 
 void TearDownHome(const benchmark::State&) {
   complus::testing::SetCallerAccountName(std::nullopt);
-  reader.reset();
   database::Database::CloseThreadSession();
   home.reset();
 }

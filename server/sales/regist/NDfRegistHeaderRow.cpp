@@ -1,6 +1,5 @@
 #include "server/sales/regist/NDfRegistHeaderRow.h"
 
-#include <chrono>
 #include <string>
 
 #include "platform/com/ComPtr.h"
@@ -9,7 +8,6 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
-#include "platform/win/Clock.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NullDefaults.h"
@@ -21,6 +19,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
+#include "server/sales/regist/NDfRegistOleDate.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 
 namespace nuvndfregist::regist {
@@ -50,17 +49,6 @@ constexpr std::string_view kCharColumns[] = {"NDfhChar1", "NDfhChar2", "NDfhChar
 bool HasProjects(int16_t slipKind) {
   return slipKind == kPurchaseSlip || slipKind == kPaymentSlip || slipKind == kGoodsIssueSlip ||
          slipKind == kSalesSlip || slipKind == kDepositSlip;
-}
-
-// The local time now as an OLE date (days since 1899-12-30, the time of day as the fraction).
-double NowOleDate() {
-  using namespace std::chrono;
-  const win::LocalTime t = win::Now();
-  const sys_days day = year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)},
-                                      std::chrono::day{static_cast<unsigned>(t.day)}};
-  const sys_days epoch = year{1899} / December / 30;
-  const double seconds = ((t.hour * 60.0 + t.minute) * 60.0 + t.second) + t.millisecond / 1000.0;
-  return static_cast<double>((day - epoch).count()) + seconds / 86400.0;
 }
 
 ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {

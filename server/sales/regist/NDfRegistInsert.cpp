@@ -1,7 +1,6 @@
 #include "server/sales/regist/NDfRegistInsert.h"
 
 #include <array>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/win/Clock.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ProgramLock.h"
@@ -24,6 +22,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistOleDate.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -99,17 +98,6 @@ bool AnyWrittenLine(ado::Recordset& details) {
 bool IsLeftOutLine(ado::Recordset& line) {
   return (LongValue(line, "NDfNJucdID") != 0 || LongValue(line, "NDfNSykdID") != 0) &&
          ShortValue(line, "NDfSiji") == 0;
-}
-
-// Now as an OLE date (days since 1899-12-30, the time as the fraction), on the system clock.
-double NowOleDate() {
-  using namespace std::chrono;
-  const win::LocalTime t = win::Now();
-  const sys_days day = year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)},
-                                      std::chrono::day{static_cast<unsigned>(t.day)}};
-  const sys_days epoch = year{1899} / December / 30;
-  const double seconds = ((t.hour * 60.0 + t.minute) * 60.0 + t.second) + t.millisecond / 1000.0;
-  return static_cast<double>((day - epoch).count()) + seconds / 86400.0;
 }
 
 class Insert {

@@ -1,7 +1,6 @@
 // The line records of a slip and the included-tax lines of a sales slip, on a site whose customer
-// 1001 and supplier 2001 have their tax method and fraction setting changed per case. The reader's
-// customer lookup is not built in this module yet; a reader answering it from the customer master
-// stands in for it.
+// 1001 and supplier 2001 have their tax method and fraction setting changed per case; the
+// customer's settings reach the included-tax step through the sales slip reader.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "NDfRegistFixture.h"
-#include "StandInCustomerReader.h"
 #include "platform/complus/CallScope.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
@@ -58,13 +56,30 @@ class DetailRecords : public ndfregist_test::RegistTest {
                        {"TaxRateCodeKbn", I2(2)},
                        {"TaxRateStartDate", I4(20191001)},
                        {"TaxRateEndDate", I4(99991231)}});
+    // The customer as the sales slip reader answers it: its classifications and its person in
+    // charge (employee 1, in a department) valid at the slip date.
     Insert("NTmsm", {{"NTmsmID", I4(1)},
                      {"NTmsmOldID", I4(1001)},
                      {"NTmsmOcdOldID", I4(1001)},
                      {"NTmsmTax", I2(1)},
                      {"NTmsmHasu", I2(0)},
                      {"NTmsmRealStartDate", I4(20200101)},
-                     {"NTmsmRealEndDate", I4(99991231)}});
+                     {"NTmsmRealEndDate", I4(99991231)},
+                     {"NTmsmKbnRealStartDate1", I4(20200101)},
+                     {"NTmsmKbnRealEndDate1", I4(99991231)},
+                     {"NTmsmKbnRealStartDate2", I4(20200101)},
+                     {"NTmsmKbnRealEndDate2", I4(99991231)},
+                     {"NTmsmKbnRealStartDate3", I4(20200101)},
+                     {"NTmsmKbnRealEndDate3", I4(99991231)},
+                     {"NTmsmEmployeeOldID", I4(1)},
+                     {"NTmsmEmpRealStartDate", I4(20200101)},
+                     {"NTmsmEmpRealEndDate", I4(99991231)}});
+    Insert("Employee", {{"EmployeeID", I4(1)},
+                        {"EmployeeOldID", I4(1)},
+                        {"EmployeeRealStartDate", I4(20200101)},
+                        {"EmployeeRealEndDate", I4(99991231)},
+                        {"EmployeeSoshikiRealStartDate", I4(20200101)},
+                        {"EmployeeSoshikiRealEndDate", I4(99991231)}});
     Insert("NRmsm", {{"NRmsmID", I4(1)},
                      {"NRmsmOldID", I4(2001)},
                      {"NRmsmOcdOldID", I4(2001)},
@@ -134,7 +149,6 @@ class DetailRecords : public ndfregist_test::RegistTest {
     EXPECT_EQ(scope.Close(), com::S_OK);
   }
 
-  ndfregist_test::StandInCustomerReader reader_;
   com::ComPtr<CNDfRegist> services_;
 };
 
