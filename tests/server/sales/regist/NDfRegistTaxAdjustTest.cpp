@@ -299,6 +299,12 @@ TEST_F(TaxAdjust, RefusalsWriteNothing) {
       {"delete with an approved slip among those found",
        [] { return Delete(50, sample::kCustomerOsaka); }, nuvndfregist::NDFREG_E_HEAD_INFO,
        "承認済みの伝票のため削除、修正はできません。"},
+      {"delete without the customer master",
+       [] {
+         Unavailable missing(components::kClsidCustomerMasterQueryComponent);
+         return Delete(50, sample::kCustomerOsaka);
+       },
+       nuvndfregist::NDFREG_E_CREATE_IF, "インターフェースの取得に失敗しました。"},
       {"delete on the journal closing date",
        [&] {
          Execute("UPDATE CompLast SET CompLastSiwakeCloseDate = 20240510");
