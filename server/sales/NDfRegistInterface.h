@@ -84,7 +84,18 @@ class INUVONDfRegist : public com::IDispatch {
   // number at or below the series leaves it as it is (the numbers up to it may be out already).
   // NDFREG_E_GET_DENNO for a number outside 1 to 99,999,999, nothing changed.
   virtual HRESULT UpdateNDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno) = 0;
-  // Tax adjustment slips. (Not available yet: E_NOTIMPL.)
+  // Tax adjustment slips (NDfhDenku 7, lines of consumption tax only). InsertTaxAdjust saves
+  // one such slip built from pInsTaxAdjust, one row per tax line (NDfhDkbn, NDfNSmsmOldID,
+  // NDfTaxRate, NDfSotozei, NDfUchizei, NDfBaitan, NDfTaxCode, NDfKo, NDfhTax; the header's
+  // NDfhKamoku, NDfhYmd1, NDfhLink1OldID and NDfhInputUserID from the first row), through the
+  // insert road: lines numbered from 10001, NDfhYmd2 = NDfhYmd1, the tax totals in NDfhKingaku2
+  // (external) and NDfhKingaku3 (internal). NDFREG_E_RSCOUNT without rows, NDFREG_E_DITL_INFO
+  // for rows of different kinds, and every refusal of InsertNDenpyo; nothing is written then.
+  // DeleteTaxAdjust retires (always logically, vbLogical is not read) each reflected tax
+  // adjustment slip of kind nDkbn dated (NDfhYmd2) from lNSstFrom to lNSstTo whose partner is
+  // billed (50, customers) or paid (10, suppliers) through lOldID on lNSstTo, or is lOldID when
+  // none is; S_OK when there is none. The first refused delete fails the call with its refusal
+  // (as DeleteNDenpyo) and nothing is retired.
   virtual HRESULT InsertTaxAdjust(com::IDispatch* pInsTaxAdjust, std::string_view bstrProgramClass,
                                   int16_t nVendorType, std::string_view bstrIdentity) = 0;
   virtual HRESULT DeleteTaxAdjust(int16_t nDkbn, int32_t lNSstFrom, int32_t lNSstTo, int32_t lOldID,
@@ -154,6 +165,7 @@ class INUVONDfRegist : public com::IDispatch {
                                  std::string_view bstrComputerName,
                                  std::string_view bstrProgramClass, int16_t nVendorType,
                                  std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) = 0;
+  // The tax adjustment forms work as InsertTaxAdjust and DeleteTaxAdjust above.
   virtual HRESULT InsertTaxAdjust2(com::IDispatch* pInsTaxAdjust, std::string_view bstrComputerName,
                                    std::string_view bstrProgramClass, int16_t nVendorType,
                                    std::string_view bstrIdentity) = 0;

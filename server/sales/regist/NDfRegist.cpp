@@ -147,30 +147,44 @@ com::HRESULT CNDfRegist::DeleteNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t
   });
 }
 
-com::HRESULT CNDfRegist::InsertTaxAdjust(com::IDispatch* pInsTaxAdjust, std::string_view, int16_t,
+com::HRESULT CNDfRegist::InsertTaxAdjust(com::IDispatch* pInsTaxAdjust,
+                                         std::string_view bstrProgramClass, int16_t nVendorType,
                                          std::string_view) {
-  return RunFrame("InsertTaxAdjust", [&]() -> com::HRESULT {
+  return RunFrame("InsertTaxAdjust", [&] {
     const ado::RecordsetPtr adjustment = framework::RecordsetArgument(pInsTaxAdjust);
-    NotBuiltYet("InsertTaxAdjust");
+    return InsertTaxAdjustBody(adjustment.get(), "", bstrProgramClass, nVendorType);
   });
 }
 
-com::HRESULT CNDfRegist::InsertTaxAdjust2(com::IDispatch* pInsTaxAdjust, std::string_view,
-                                          std::string_view, int16_t, std::string_view) {
-  return RunFrame("InsertTaxAdjust2", [&]() -> com::HRESULT {
+com::HRESULT CNDfRegist::InsertTaxAdjust2(com::IDispatch* pInsTaxAdjust,
+                                          std::string_view bstrComputerName,
+                                          std::string_view bstrProgramClass, int16_t nVendorType,
+                                          std::string_view) {
+  return RunFrame("InsertTaxAdjust2", [&] {
     const ado::RecordsetPtr adjustment = framework::RecordsetArgument(pInsTaxAdjust);
-    NotBuiltYet("InsertTaxAdjust2");
+    return InsertTaxAdjustBody(adjustment.get(), bstrComputerName, bstrProgramClass, nVendorType);
   });
 }
 
-com::HRESULT CNDfRegist::DeleteTaxAdjust(int16_t, int32_t, int32_t, int32_t, std::string_view,
-                                         int16_t, int16_t, std::string_view) {
-  return RunFrame("DeleteTaxAdjust", [&]() -> com::HRESULT { NotBuiltYet("DeleteTaxAdjust"); });
+com::HRESULT CNDfRegist::DeleteTaxAdjust(int16_t nDkbn, int32_t lNSstFrom, int32_t lNSstTo,
+                                         int32_t lOldID, std::string_view bstrProgramClass,
+                                         int16_t nNDfhVendorType, int16_t vbLogical,
+                                         std::string_view) {
+  return RunFrame("DeleteTaxAdjust", [&] {
+    return DeleteTaxAdjustBody(nDkbn, lNSstFrom, lNSstTo, lOldID, "", bstrProgramClass,
+                               nNDfhVendorType, vbLogical);
+  });
 }
 
-com::HRESULT CNDfRegist::DeleteTaxAdjust2(int16_t, int32_t, int32_t, int32_t, std::string_view,
-                                          std::string_view, int16_t, int16_t, std::string_view) {
-  return RunFrame("DeleteTaxAdjust2", [&]() -> com::HRESULT { NotBuiltYet("DeleteTaxAdjust2"); });
+com::HRESULT CNDfRegist::DeleteTaxAdjust2(int16_t nDkbn, int32_t lNSstFrom, int32_t lNSstTo,
+                                          int32_t lOldID, std::string_view bstrComputerName,
+                                          std::string_view bstrProgramClass,
+                                          int16_t nNDfhVendorType, int16_t vbLogical,
+                                          std::string_view) {
+  return RunFrame("DeleteTaxAdjust2", [&] {
+    return DeleteTaxAdjustBody(nDkbn, lNSstFrom, lNSstTo, lOldID, bstrComputerName,
+                               bstrProgramClass, nNDfhVendorType, vbLogical);
+  });
 }
 
 com::HRESULT CNDfRegist::ApproveDenpyo(std::string_view, int16_t nNDfhDkbn, int16_t vbApprove,

@@ -48,6 +48,7 @@
 //   NDfRegistApproval          ApproveSlip: the approval bodies of ApproveDenpyo(2, 3)
 //   NDfRegistArrivalDate       UpdateArrivalDateBody: the arrival date of a stored sales slip
 //   NDfRegistOffsetSlip        UpdateOffsetSlip: the counter slip of an offset line on update
+//   NDfRegistTaxAdjust         InsertTaxAdjustBody, DeleteTaxAdjustBody: tax adjustment slips
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -455,6 +456,18 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // The request flag of a slip updated (mode 1) or deleted (any other mode).
   static int16_t NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass,
                                  int16_t requestFlag);
+
+  // ---- Tax adjustment slips (NDfRegistTaxAdjust) --------------------------------------------
+
+  // Builds the slip from the client's tax rows and saves it through InsertNDenpyoBody.
+  com::HRESULT InsertTaxAdjustBody(ado::Recordset* adjustment, std::string_view bstrComputerName,
+                                   std::string_view bstrProgramClass, int16_t nVendorType);
+  // Retires the partner's reflected tax adjustment slips of the period through DeleteNDenpyoBody;
+  // `vbLogical` is not consulted (the delete is always logical).
+  com::HRESULT DeleteTaxAdjustBody(int16_t nDkbn, int32_t lNSstFrom, int32_t lNSstTo,
+                                   int32_t lOldID, std::string_view bstrComputerName,
+                                   std::string_view bstrProgramClass, int16_t nNDfhVendorType,
+                                   int16_t vbLogical);
 
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business

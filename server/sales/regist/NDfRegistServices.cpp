@@ -36,6 +36,7 @@
 #include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
+#include "server/sales/regist/NDfRegistTaxAdjust.h"
 #include "server/sales/regist/NDfRegistTaxLines.h"
 
 namespace nuvndfregist {
@@ -544,6 +545,25 @@ com::HRESULT CNDfRegist::DeleteNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int1
 int16_t CNDfRegist::NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass,
                                     int16_t requestFlag) {
   return regist::NextRequestFlag(mode, slipKind, slipClass, requestFlag);
+}
+
+// ---- Tax adjustment slips --------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::InsertTaxAdjustBody(ado::Recordset* adjustment,
+                                             std::string_view bstrComputerName,
+                                             std::string_view bstrProgramClass,
+                                             int16_t nVendorType) {
+  return regist::InsertTaxAdjust(Call(), *this,
+                                 {adjustment, bstrComputerName, bstrProgramClass, nVendorType});
+}
+
+com::HRESULT CNDfRegist::DeleteTaxAdjustBody(int16_t nDkbn, int32_t lNSstFrom, int32_t lNSstTo,
+                                             int32_t lOldID, std::string_view bstrComputerName,
+                                             std::string_view bstrProgramClass,
+                                             int16_t nNDfhVendorType, int16_t /*vbLogical*/) {
+  return regist::DeleteTaxAdjust(
+      Call(), *this,
+      {nDkbn, lNSstFrom, lNSstTo, lOldID, bstrComputerName, bstrProgramClass, nNDfhVendorType});
 }
 
 }  // namespace nuvndfregist

@@ -162,18 +162,6 @@ TEST_F(RegistFrame, RoadsNotBuiltYetFailWithNotImplementedAndWriteNothing) {
        [&](com::IDispatch** out) {
          return r.UpdateNDenpyo2(1, 0, 50, disp, disp, "PC1", "J6360", 0, "", out);
        }},
-      {"InsertTaxAdjust", false,
-       [&](com::IDispatch**) { return r.InsertTaxAdjust(disp, "J6360", 0, ""); }},
-      {"InsertTaxAdjust2", false,
-       [&](com::IDispatch**) { return r.InsertTaxAdjust2(disp, "PC1", "J6360", 0, ""); }},
-      {"DeleteTaxAdjust", false,
-       [&](com::IDispatch**) {
-         return r.DeleteTaxAdjust(50, 20240401, 20240430, 1001, "J6360", 0, -1, "");
-       }},
-      {"DeleteTaxAdjust2", false,
-       [&](com::IDispatch**) {
-         return r.DeleteTaxAdjust2(50, 20240401, 20240430, 1001, "PC1", "J6360", 0, -1, "");
-       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.method);

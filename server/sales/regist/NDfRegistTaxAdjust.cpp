@@ -1,0 +1,266 @@
+#include "server/sales/regist/NDfRegistTaxAdjust.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/ado/AppendRow.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/TaxCodes.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCall.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using com::Currency;
+using com::Variant;
+using framework::CheckComResult;
+using framework::ComponentQuery;
+using framework::RaiseStep;
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kTaxAdjustClass = 7;      // NDfhDenku of a tax adjustment slip
+constexpr int16_t kTaxLine = 7;             // NDfMkbn of a consumption-tax line
+constexpr int16_t kTaxAdjustLineClass = 9;  // NDfKu of its lines
+constexpr int32_t kFirstTaxLine = 10001;    // tax lines are numbered from here
+constexpr int16_t kReflected = 1;
+constexpr int32_t kInclusive = -1;
+
+// The columns of a line and of the header that are written empty or 0.
+constexpr std::string_view kEmptyLineTexts[] = {
+    "NDfMei",  "NDfKikaku",      "NDfColor", "NDfSize",  "NDfTani",
+    "NDfBiko", "NDfFusenString", "NDfChar1", "NDfChar2", "NDfChar3"};
+constexpr std::string_view kZeroLineColumns[] = {
+    "NDfY",       "NDfM",           "NDfD",         "NDfTax",        "NDfTketa",
+    "NDfSketa",   "NDfNEmsSoOldID", "NDfIri",       "NDfHako",       "NDfSuryo",
+    "NDfTanka",   "NDfGentan",      "NDfKingaku",   "NDfGenka",      "NDfBaika",
+    "NDfMark",    "NDfHyo",         "NDfHyo2",      "NDfArari",      "NDfHasu",
+    "NDfNJucdID", "NDfSumiFlg",     "NDfKo",        "NDfDfID",       "NDfAccountOldID",
+    "NDfSiji",    "NDfTaxRateShi",  "NDfFusenFlag", "NDfLink1OldID", "NDfPj1ID",
+    "NDfPj2ID",   "NDfPj3ID",       "NDfInt1",      "NDfInt2",       "NDfInt3",
+    "NDfInt4",    "NDfInt5",        "NDfMoney1",    "NDfMoney2",     "NDfMoney3",
+    "NDfMoney4",  "NDfMoney5",      "NDfHanExphID", "NDfSItem1",     "NDfSItem2",
+    "NDfSItem3",  "NDfUItem1",      "NDfUItem2",    "NDfUItem3",     "NDfNSykdID"};
+constexpr std::string_view kEmptyHeaderTexts[] = {"NDfhTanmei", "NDfhTekmei", "NDfhBunrui",
+                                                  "NDfhDenkun", "NDfhKoza",   "NDfhChar1",
+                                                  "NDfhChar2",  "NDfhChar3"};
+constexpr std::string_view kZeroHeaderColumns[] = {
+    "NDfhDenno",     "NDfhNMithID",  "NDfhNJuchID",  "NDfhTanOldID",   "NDfhBmnOldID",
+    "NDfhTekOldID",  "NDfhCykOldID", "NDfhKingaku1", "NDfhKingaku4",   "NDfhDfhID",
+    "NDfhFusenFlag", "NDfhPrevID",   "NDfhYunyu",    "NDfhRequestFlg", "NDfhPj2ID",
+    "NDfhPj3ID",     "NDfhInt1",     "NDfhInt2",     "NDfhInt3",       "NDfhInt4",
+    "NDfhInt5",      "NDfhMoney1",   "NDfhMoney2",   "NDfhMoney3",     "NDfhMoney4",
+    "NDfhMoney5",    "NDfhKijun"};
+constexpr std::string_view kHeaderFromFirstRow[] = {"NDfhDkbn", "NDfhKamoku", "NDfhYmd1",
+                                                    "NDfhLink1OldID", "NDfhInputUserID"};
+
+ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(make(layout)) || !layout)
+    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
+
+com::HRESULT MakeLineLayout(ado::RecordsetPtr& out) {
+  return nuvschema::MakeEmptyRecordset("NDfID", out);
+}
+
+// The recordset stores the 0 in the column's own type (short, long or currency).
+void SetZero(ado::Recordset& row, std::string_view column) {
+  row.SetValue(column, Variant(int16_t{0}));
+}
+
+void SetEmpty(ado::Recordset& row, std::string_view column) {
+  row.SetValue(column, Variant(std::string_view("")));
+}
+
+void AddLine(ado::Recordset& lines, ado::Recordset& input, int32_t number,
+             const TaxAdjustInsertRequest& request) {
+  const int16_t kind = ShortValue(input, "NDfhDkbn");
+  const Currency external = AmountValue(input, "NDfSotozei");
+  const Currency internal = AmountValue(input, "NDfUchizei");
+  const Currency rate = AmountValue(input, "NDfTaxRate");
+  const bool included = external == Currency();
+  ado::AppendRow(lines, [&](ado::Recordset& line) {
+    line.SetValue("NDfDkbn", Variant(kind));
+    line.SetValue("NDfEda", Variant(static_cast<int16_t>(number)));
+    line.SetValue("NDfNSmsmOldID", Variant(LongValue(input, "NDfNSmsmOldID")));
+    line.SetValue("NDfTaxRate", Variant(rate));
+    line.SetValue("NDfBaitan", Variant(AmountValue(input, "NDfBaitan")));
+    line.SetValue("NDfSotozei", Variant(external));
+    line.SetValue("NDfUchizei", Variant(internal));
+    line.SetValue("NDfMkbn", Variant(kTaxLine));
+    line.SetValue("NDfKu", Variant(kTaxAdjustLineClass));
+    line.SetValue("NDfKomi", Variant(static_cast<int16_t>(included ? 1 : 0)));
+    line.SetValue("NDfProgramClass", Variant(request.programClass));
+    line.SetValue("NDfVendorType", Variant(request.vendorType));
+    for (const std::string_view column : kEmptyLineTexts)
+      SetEmpty(line, column);
+    for (const std::string_view column : kZeroLineColumns)
+      SetZero(line, column);
+    if (kind == kSalesSlip || kind == kPurchaseSlip) {
+      line.SetValue("NDfTaxCode", Variant(TaxAdjustTaxCode(kind, TrimmedText(input, "NDfTaxCode"),
+                                                           rate, included ? internal : external,
+                                                           ShortValue(input, "NDfhTax"),
+                                                           ShortValue(input, "NDfKo"))));
+    }
+  });
+}
+
+}  // namespace
+
+std::string TaxAdjustTaxCode(int16_t slipKind, std::string_view clientCode, Currency rate,
+                             Currency amount, int16_t taxMethod, int16_t accountKind) {
+  const bool newScheme = nuvtools::IsNewSchemeTaxCode(clientCode);
+  const int16_t negative = amount < Currency() ? 1 : 0;
+  const int32_t referenceDate =
+      newScheme ? nuvtools::kNewTaxSchemeDate : nuvtools::AddDays(nuvtools::kNewTaxSchemeDate, -1);
+  const int16_t scheme = newScheme ? 1 : 0;
+  if (slipKind == kPurchaseSlip)
+    return nuvtools::PurchaseTaxCode(referenceDate, taxMethod, rate, accountKind, 0, scheme,
+                                     negative);
+  return nuvtools::SalesTaxCode(referenceDate, 1, rate, 0, scheme, negative);
+}
+
+com::HRESULT InsertTaxAdjust(const RegistCall& call, CNDfRegist& self,
+                             const TaxAdjustInsertRequest& request) {
+  // The header's values come from the first row: without one there is no slip to make.
+  if (request.rows == nullptr || request.rows->RecordCount() <= 0)
+    RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kNoRecordsMessage);
+  ado::Recordset& input = *request.rows;
+
+  // One slip is of one kind; lines of another would be stored under a header they do not match.
+  input.MoveFirst();
+  const int16_t slipKind = ShortValue(input, "NDfhDkbn");
+  for (; !input.IsEOF(); input.MoveNext()) {
+    if (ShortValue(input, "NDfhDkbn") != slipKind)
+      RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kMixedKindsMessage);
+  }
+
+  const ado::RecordsetPtr lines = EmptyLayout(call, MakeLineLayout);
+  Currency externalSum;
+  Currency internalSum;
+  int32_t number = kFirstTaxLine;
+  for (input.MoveFirst(); !input.IsEOF(); input.MoveNext()) {
+    AddLine(*lines, input, number++, request);
+    externalSum += AmountValue(input, "NDfSotozei");
+    internalSum += AmountValue(input, "NDfUchizei");
+  }
+
+  input.MoveFirst();
+  const ado::RecordsetPtr header = EmptyLayout(call, nuvschema::MakeNDfhRecordset);
+  ado::AppendRow(*header, [&](ado::Recordset& row) {
+    for (const std::string_view column : kHeaderFromFirstRow)
+      row.SetValue(column, input.GetValue(column));
+    row.SetValue("NDfhYmd2", input.GetValue("NDfhYmd1"));
+    row.SetValue("NDfhDenku", Variant(kTaxAdjustClass));
+    row.SetValue("NDfhTax", Variant(int16_t{1}));
+    row.SetValue("NDfhKingaku2", Variant(externalSum));
+    row.SetValue("NDfhKingaku3", Variant(internalSum));
+    row.SetValue("NDfhProgramClass", Variant(request.programClass));
+    row.SetValue("NDfhVendorType", Variant(request.vendorType));
+    for (const std::string_view column : kEmptyHeaderTexts)
+      SetEmpty(row, column);
+    for (const std::string_view column : kZeroHeaderColumns)
+      SetZero(row, column);
+  });
+
+  ado::RecordsetPtr written;  // the stored header, not handed on
+  return self.InsertNDenpyoBody(slipKind, header.get(), lines.get(), 0, written,
+                                request.computerName, request.programClass, request.vendorType);
+}
+
+namespace {
+
+// The partners billed (customers) or paid (suppliers) through `partnerOldId` on `date`.
+std::vector<int32_t> Partners(const RegistCall& call, const TaxAdjustDeleteRequest& request) {
+  const bool sales = request.slipKind == kSalesSlip;
+  const std::string prefix = sales ? "NTmsm" : "NRmsm";
+  const auto master = CreateComponent<components::IMasterQuery>(
+      sales ? components::kClsidCustomerMasterQueryComponent
+            : components::kClsidSupplierMasterQueryComponent,
+      call.errorText);
+  components::QueryConditionsPtr query;
+  CheckComResult(master->CreateQuery(
+      sales ? components::kQueryCustomers : components::kQuerySuppliers, query));
+  const Variant date(request.periodTo);
+  CheckComResult(query->AddUpperBound(prefix + "StartDate", date, kInclusive));
+  CheckComResult(query->AddLowerBound(prefix + "EndDate", date, 0));
+  CheckComResult(query->AddUpperBound(prefix + "RealStartDate", date, kInclusive));
+  CheckComResult(query->AddLowerBound(prefix + "RealEndDate", date, 0));
+  constexpr int32_t kStartBeforeEnd = 5;
+  CheckComResult(query->AddColumnPair(prefix + "StartDate", prefix + "EndDate", kStartBeforeEnd));
+  CheckComResult(
+      query->AddColumnPair(prefix + "RealStartDate", prefix + "RealEndDate", kStartBeforeEnd));
+  CheckComResult(query->AddKey(prefix + "OcdOldID", Variant(request.partnerOldId)));
+  ado::RecordsetPtr rows;
+  CheckComResult(master->OpenRecordset(query.get(), call.userContext, 3, 3, 1, rows));
+
+  std::vector<int32_t> partners;
+  if (rows && !(rows->IsBOF() && rows->IsEOF())) {
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+      partners.push_back(LongValue(*rows, prefix + "OldID"));
+  }
+  return partners;
+}
+
+struct FoundSlip {
+  int32_t id;
+  int32_t journalId;
+  int16_t state;
+};
+
+}  // namespace
+
+com::HRESULT DeleteTaxAdjust(const RegistCall& call, CNDfRegist& self,
+                             const TaxAdjustDeleteRequest& request) {
+  const auto slips = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidSalesSlipTableComponent, call.errorText);
+  const std::vector<int32_t> partners =
+      request.slipKind == kSalesSlip || request.slipKind == kPurchaseSlip ? Partners(call, request)
+                                                                          : std::vector<int32_t>{};
+
+  ComponentQuery query = ComponentQuery::Rows(*slips, database::kTableNDfh);
+  query.Equal("NDfhDkbn", Variant(request.slipKind)).Equal("NDfhDenku", Variant(kTaxAdjustClass));
+  if (partners.empty()) {
+    query.Equal("NDfhLink1OldID", Variant(request.partnerOldId));
+  } else {
+    for (const int32_t partner : partners)
+      query.OneOf("NDfhLink1OldID", Variant(partner));
+  }
+  query.Equal("NDfhConditionClass", Variant(kReflected))
+      .Between("NDfhYmd2", Variant(request.periodFrom), Variant(request.periodTo), kInclusive);
+  const ado::RecordsetPtr rows = query.Open(call.userContext, 3, 3, 1);
+
+  std::vector<FoundSlip> found;
+  if (!(rows->IsBOF() && rows->IsEOF())) {
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      found.push_back({LongValue(*rows, "NDfhID"), LongValue(*rows, "NDfhDfhID"),
+                       ShortValue(*rows, "NDfhConditionClass")});
+    }
+  }
+  com::HRESULT hr = com::S_OK;
+  for (const FoundSlip& slip : found) {
+    hr = self.DeleteNDenpyoBody(slip.id, slip.journalId, request.slipKind, slip.state,
+                                request.computerName, request.programClass, -1, true, false,
+                                request.vendorType, true);
+  }
+  return hr;
+}
+
+}  // namespace nuvndfregist::regist
