@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../read/NDfReadFixture.h"
+#include "FailingFrom.h"
 #include "SlipInsertDeleteFixture.h"
 #include "SlipTables.h"
 #include "platform/ado/Recordset.h"
@@ -28,34 +29,6 @@ namespace {
 using namespace ndfread_test;
 using namespace ndfregist_test;
 using nuvndfregist::INUVONDfRegist;
-
-// The `failAt`-th and every later creation of `clsid` fail while this lives; those before are made
-// by the class's own module (`module`), exactly as without it. Counts the creations asked for.
-class FailingFrom {
- public:
-  FailingFrom(std::string module, const com::CLSID& clsid, int failAt)
-      : override_(clsid, [module = std::move(module), clsid, failAt, asked = asked_](
-                             const com::IID& iid, void** out) {
-          *out = nullptr;
-          if (++*asked >= failAt)
-            return com::E_FAIL;
-          const auto get = com::ModuleLoader::Load(module).Function<com::DllGetClassObjectFn>(
-              "DllGetClassObject");
-          void* raw = nullptr;
-          const com::HRESULT hr = get(clsid, com::IClassFactory::kIid, &raw);
-          if (com::FAILED(hr))
-            return hr;
-          const auto factory =
-              com::ComPtr<com::IClassFactory>::Attach(static_cast<com::IClassFactory*>(raw));
-          return factory->CreateInstance(nullptr, iid, out);
-        }) {}
-
-  int asked() const { return *asked_; }
-
- private:
-  std::shared_ptr<int> asked_ = std::make_shared<int>(0);
-  com::ClassOverride override_;
-};
 
 // A component whose every write the roads make: where it lives and its class.
 struct WritingComponent {

@@ -12,7 +12,6 @@
 #include "../read/NDfReadFixture.h"
 #include "FailingFrom.h"
 #include "SlipTables.h"
-#include "StandInCustomerReader.h"
 #include "platform/ado/AppendRow.h"
 #include "platform/ado/Recordset.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -132,7 +131,6 @@ class TaxAdjust : public NDfReadTest {
   }
 
   std::shared_ptr<win::FakeClock> clock_;
-  ndfregist_test::StandInCustomerReader reader_;
 };
 
 TEST_F(TaxAdjust, InsertBuildsTaxLinesAndHeaderFromTheClientRows) {
