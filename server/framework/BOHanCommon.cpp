@@ -1,5 +1,6 @@
 #include "server/framework/BOHanCommon.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -49,14 +50,35 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
   const int32_t count = source->RecordCount();
   std::vector<int32_t> newIds(static_cast<size_t>(count));
 
+  // Each entry's fields are found once for all rows (a field table lists its table's columns
+  // in order, as the layouts do); a column either side lacks is copied by name, which refuses
+  // it as before.
+  std::vector<std::pair<int32_t, int32_t>> positions;
+  positions.reserve(fields.size());
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const auto likely = static_cast<int32_t>(f);
+    positions.emplace_back(ado::FieldIndexNear(*target, fields[f].column, likely),
+                           ado::FieldIndexNear(*source, fields[f].column, likely));
+  }
+
   source->MoveFirst();
   while (!source->IsEOF()) {
     target->AddNew();
-    for (const FieldTableEntry& entry : fields) {
+    for (size_t f = 0; f < fields.size(); ++f) {
+      const FieldTableEntry& entry = fields[f];
+      const auto [targetField, sourceField] = positions[f];
       if (entry.insertKind == kFixed) {
-        target->SetValue(entry.column, com::Variant(entry.fixedValue));
+        if (targetField >= 0) {
+          target->SetValue(targetField, com::Variant(entry.fixedValue));
+        } else {
+          target->SetValue(entry.column, com::Variant(entry.fixedValue));
+        }
       } else if (entry.insertKind == kCopy) {
-        CopyField(*target, *source, entry.column);
+        if (targetField >= 0 && sourceField >= 0) {
+          CopyFieldAt(*target, targetField, *source, sourceField);
+        } else {
+          CopyField(*target, *source, entry.column);
+        }
       }
     }
     ZeroMissingAmounts(*target);

@@ -115,6 +115,16 @@ void CNuvBase::CopyFieldByOrdinal(ado::Recordset& target, const ado::Recordset& 
   CopyColumn(target, source, ordinal, changed);
 }
 
+void CNuvBase::CopyFieldAt(ado::Recordset& target, int32_t targetField,
+                           const ado::Recordset& source, int32_t sourceField, bool* changed) {
+  Variant value = target.GetValue(targetField);
+  bool copied = false;
+  if (CopyValue(value, source.GetValue(sourceField), &copied))
+    target.SetValue(targetField, value);  // may refuse the value; then nothing counts as changed
+  if (changed != nullptr && copied)
+    *changed = true;
+}
+
 void CNuvBase::CopyRecord(ado::Recordset& target, const ado::Recordset& source, bool add) {
   const int32_t count = source.FieldCount();
   if (add)

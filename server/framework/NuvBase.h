@@ -66,6 +66,10 @@ class CNuvBase : public complus::ObjectControl {
   // The same by 0-based ordinal; the target column is the one of the same ordinal.
   static void CopyFieldByOrdinal(ado::Recordset& target, const ado::Recordset& source,
                                  int32_t ordinal, bool* changed = nullptr);
+  // The same from the source's field `sourceField` into the target's field `targetField`, both
+  // 0-based and present (for a caller that found them once for many rows).
+  static void CopyFieldAt(ado::Recordset& target, int32_t targetField, const ado::Recordset& source,
+                          int32_t sourceField, bool* changed = nullptr);
   // Copies every column of the source's current row by ordinal (the two must have the same
   // column order). With `add`, into a new target row (AddNew, then Update); else into the
   // target's current row, left pending.
