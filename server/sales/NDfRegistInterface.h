@@ -72,7 +72,15 @@ class INUVONDfRegist : public com::IDispatch {
                                int16_t nNDfFusenFlag, std::string_view bstrNDfFusenString,
                                std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType,
                                std::string_view bstrIdentity) = 0;
-  // Replaces a stored slip by a new version. (Not available yet: E_NOTIMPL.)
+  // Replaces the stored slip version lNDfhID (kind nNDfhDkbn) by the new version the two
+  // recordsets hold, in one transaction: the stored version is retired (as DeleteNDenpyo does)
+  // and every effect it had taken back, the new one is checked and written as an insert would be
+  // under a new NDfhID, with NDfhPrevID = lNDfhID and the slip's NDfhOldID, and its effects
+  // applied. *ppRetNDfh receives the new header row. Refused, nothing written: a version that is
+  // missing, already replaced or deleted (NDFREG_E_HEAD_INFO, so two saves of one version never
+  // both succeed), approved, a journal slip id lDfhID other than 0 or the version's own, a
+  // payment or deposit slip whose header names a counter slip other than the stored one's; the
+  // insert's checks of the new version (its dates included) and the delete's of the stored one.
   virtual HRESULT UpdateNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
                                 com::IDispatch* pUpNDfhRegNDenpyo, com::IDispatch* pUpNDfRegNDenpyo,
                                 std::string_view bstrProgramClass, int16_t nVendorType,
@@ -137,7 +145,7 @@ class INUVONDfRegist : public com::IDispatch {
                                  std::string_view bstrComputerName,
                                  std::string_view bstrProgramClass, int16_t nVendorType) = 0;
   // The forms of the first methods with the computer name (passed to the journal slips). The
-  // insert and delete forms work as the methods above; the others are not available yet
+  // insert, update and delete forms work as the methods above; the others are not available yet
   // (E_NOTIMPL).
   virtual HRESULT InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
                                  com::IDispatch* pInsNDfRegNDenpyo, int16_t vbUpdateJournalNum,

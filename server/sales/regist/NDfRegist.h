@@ -48,6 +48,8 @@
 //   NDfRegistApproval          ApproveSlip: the approval bodies of ApproveDenpyo(2, 3)
 //   NDfRegistArrivalDate       UpdateArrivalDateBody: the arrival date of a stored sales slip
 //   NDfRegistOffsetSlip        UpdateOffsetSlip: the counter slip of an offset line on update
+//   NDfRegistUpdate            UpdateNDenpyoBody: a stored slip replaced by a new version
+//   NDfRegistSaveSteps         the checks, journal slips and effects insert and update share
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -455,6 +457,14 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // The request flag of a slip updated (mode 1) or deleted (any other mode).
   static int16_t NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass,
                                  int16_t requestFlag);
+
+  // ---- Update road (NDfRegistUpdate) ---------------------------------------------------------
+
+  // The new version's written header goes to `written` (NDfRegistUpdate.h).
+  com::HRESULT UpdateNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
+                                 ado::Recordset* header, ado::Recordset* details,
+                                 ado::RecordsetPtr& written, std::string_view bstrComputerName,
+                                 std::string_view bstrProgramClass, int16_t nVendorType);
 
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business

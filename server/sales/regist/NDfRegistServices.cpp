@@ -37,6 +37,7 @@
 #include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 #include "server/sales/regist/NDfRegistTaxLines.h"
+#include "server/sales/regist/NDfRegistUpdate.h"
 
 namespace nuvndfregist {
 
@@ -544,6 +545,19 @@ com::HRESULT CNDfRegist::DeleteNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int1
 int16_t CNDfRegist::NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass,
                                     int16_t requestFlag) {
   return regist::NextRequestFlag(mode, slipKind, slipClass, requestFlag);
+}
+
+// ---- Update road -------------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
+                                           ado::Recordset* header, ado::Recordset* details,
+                                           ado::RecordsetPtr& written,
+                                           std::string_view bstrComputerName,
+                                           std::string_view bstrProgramClass, int16_t nVendorType) {
+  return regist::UpdateSlip(Call(), *this,
+                            {lNDfhID, lDfhID, nNDfhDkbn, header, details, bstrComputerName,
+                             bstrProgramClass, nVendorType},
+                            written);
 }
 
 }  // namespace nuvndfregist

@@ -154,14 +154,6 @@ TEST_F(RegistFrame, RoadsNotBuiltYetFailWithNotImplementedAndWriteNothing) {
   };
   INUVONDfRegist& r = *regist;
   const Row rows[] = {
-      {"UpdateNDenpyo", true,
-       [&](com::IDispatch** out) {
-         return r.UpdateNDenpyo(1, 0, 50, disp, disp, "J6360", 0, "", out);
-       }},
-      {"UpdateNDenpyo2", true,
-       [&](com::IDispatch** out) {
-         return r.UpdateNDenpyo2(1, 0, 50, disp, disp, "PC1", "J6360", 0, "", out);
-       }},
       {"InsertTaxAdjust", false,
        [&](com::IDispatch**) { return r.InsertTaxAdjust(disp, "J6360", 0, ""); }},
       {"InsertTaxAdjust2", false,
