@@ -24,7 +24,8 @@ struct VersionCase {
   const char* name;
   int16_t kind;
   std::function<ClientSlip(int version)> make;
-  int slipsPerVersion = 1;  // with its counter slip
+  int slipsPerVersion = 1;    // with its counter slip
+  const char* settings = "";  // company settings the slip is saved under
 };
 
 class SlipUpdate : public SlipInsertDelete {
@@ -80,6 +81,13 @@ class SlipUpdate : public SlipInsertDelete {
            return slip;
          },
          2},
+        {"transfer", 70, [](int) { return Transfer(); }},
+        // Saved awaiting approval: the stored and the new version count in the stock only as
+        // slips without an id, and move no totals.
+        {"sales awaiting approval", 50, goods(50, sample::kCustomerOsaka), 1,
+         "UPDATE CompLast SET CompLastDenApproveModeUriage = 1"},
+        {"purchase awaiting approval", 10, goods(10, sample::kSupplierHokkaido), 1,
+         "UPDATE CompLast SET CompLastDenApproveModeShiire = 1"},
     };
   }
 };
@@ -87,6 +95,8 @@ class SlipUpdate : public SlipInsertDelete {
 TEST_F(SlipUpdate, SlipUpdatedTwiceCountsAsItsLastVersionInsertedOnce) {
   for (const VersionCase& c : VersionCases()) {
     SCOPED_TRACE(c.name);
+    if (*c.settings != '\0')
+      Execute(c.settings);
     const int32_t liveBefore = LiveSlips();
     const ado::RecordsetPtr first = Insert(c.kind, c.make(0));
     ASSERT_TRUE(first);
@@ -98,13 +108,18 @@ TEST_F(SlipUpdate, SlipUpdatedTwiceCountsAsItsLastVersionInsertedOnce) {
     // One current version; the history links every version to the one it replaced and to the
     // first, and keeps the number.
     EXPECT_EQ(LiveSlips(), liveBefore + c.slipsPerVersion);
+    const bool awaiting = *c.settings != '\0';
+    const std::string retired = awaiting ? "10" : "9";
+    const std::string number = first->GetValue("NDfhDenno").ToText();
+    const auto version = [&](const ado::Recordset& v, const std::string& prev,
+                             const std::string& condition) {
+      return Id(v) + "|" + prev + "|" + Id(*first) + "|" + condition + "|" + number + "|\n";
+    };
     EXPECT_EQ(Rows("SELECT NDfhID, NDfhPrevID, NDfhOldID, NDfhConditionClass, NDfhDenno FROM NDfh "
                    "WHERE NDfhOldID = " +
                    Id(*first) + " ORDER BY NDfhID"),
-              Id(*first) + "|0|" + Id(*first) + "|9|" + first->GetValue("NDfhDenno").ToText() +
-                  "|\n" + Id(*second) + "|" + Id(*first) + "|" + Id(*first) + "|9|" +
-                  first->GetValue("NDfhDenno").ToText() + "|\n" + Id(*third) + "|" + Id(*second) +
-                  "|" + Id(*first) + "|1|" + first->GetValue("NDfhDenno").ToText() + "|\n");
+              version(*first, "0", retired) + version(*second, Id(*first), retired) +
+                  version(*third, Id(*second), awaiting ? "0" : "1"));
     EXPECT_EQ(
         Value("SELECT COUNT(*) FROM NDf WHERE NDfConditionClass IN (0, 1) AND NDfNHedID IN (" +
               Id(*first) + ", " + Id(*second) + ")")
@@ -115,8 +130,9 @@ TEST_F(SlipUpdate, SlipUpdatedTwiceCountsAsItsLastVersionInsertedOnce) {
     ASSERT_EQ(back.hr, com::S_OK);
     EXPECT_EQ(back.H("NDfhID").ToI4(), third->GetValue("NDfhID").ToI4());
     EXPECT_EQ(back.H("NDfhPrevID").ToI4(), second->GetValue("NDfhID").ToI4());
-    EXPECT_EQ(back.Lines()->RecordCount(),
-              Value("SELECT COUNT(*) FROM NDf WHERE NDfNHedID = " + Id(*third)).ToI4());
+    EXPECT_EQ(
+        back.Lines()->RecordCount(),
+        Value("SELECT COUNT(*) FROM NDf WHERE NDfDkbn <> 72 AND NDfNHedID = " + Id(*third)).ToI4());
     const std::string updated = Effects();
 
     // The same slip deleted and its last version inserted once: every balance, stock row and
@@ -127,7 +143,35 @@ TEST_F(SlipUpdate, SlipUpdatedTwiceCountsAsItsLastVersionInsertedOnce) {
     EXPECT_EQ(Effects(), updated);
     ASSERT_EQ(Delete(*once, c.kind), com::S_OK) << LastError();
     EXPECT_EQ(LiveSlips(), liveBefore);
+    Execute(
+        "UPDATE CompLast SET CompLastDenApproveModeUriage = 0, CompLastDenApproveModeShiire = 0");
   }
+}
+
+TEST_F(SlipUpdate, PriceTimeIsTheClientsUnlessTheSlipDateMoves) {
+  const double kept = 45000.5;
+  const double now = 45383.375;  // the fake clock: 2024-04-01 09:00
+  const auto line = [&](int16_t kind, int32_t partner, int32_t date) {
+    return Slip(kind, partner, 1, {{"NDfhYmd1", L(date)}},
+                {{"NDfTankaDT", com::Variant::Date(kept)}});
+  };
+  const auto stamp = [](const ado::Recordset& written) {
+    return Value("SELECT NDfTankaDT FROM NDf WHERE NDfNHedID = " + Id(written)).ToR8();
+  };
+  ado::RecordsetPtr sales = Insert(50, line(50, sample::kCustomerOsaka, 20240510));
+  ASSERT_TRUE(sales);
+  EXPECT_DOUBLE_EQ(stamp(*sales), now) << "a new slip's price is set now";
+  sales = Update(*sales, 50, line(50, sample::kCustomerOsaka, 20240510));
+  ASSERT_TRUE(sales);
+  EXPECT_DOUBLE_EQ(stamp(*sales), kept) << "same date: the client's stamp";
+  sales = Update(*sales, 50, line(50, sample::kCustomerOsaka, 20240520));
+  ASSERT_TRUE(sales);
+  EXPECT_DOUBLE_EQ(stamp(*sales), now) << "the date moved";
+  ado::RecordsetPtr issue = Insert(30, line(30, sample::kCustomerOsaka, 20240510));
+  ASSERT_TRUE(issue);
+  issue = Update(*issue, 30, line(30, sample::kCustomerOsaka, 20240520));
+  ASSERT_TRUE(issue);
+  EXPECT_DOUBLE_EQ(stamp(*issue), 0) << "kinds without prices by time";
 }
 
 TEST_F(SlipUpdate, RefusedUpdateWritesNothingAndHandsNoHeaderBack) {
