@@ -174,6 +174,52 @@ TEST_F(SlipUpdate, PriceTimeIsTheClientsUnlessTheSlipDateMoves) {
   EXPECT_DOUBLE_EQ(stamp(*issue), 0) << "kinds without prices by time";
 }
 
+TEST_F(SlipUpdate, SlipMadeFromAnOrderMovesTheOrdersSoldTotalToTheNewVersions) {
+  const int32_t order = InsertRow("NJuch", {{"NJuchDkbn", S(80)},
+                                            {"NJuchDenku", S(0)},
+                                            {"NJuchYmd1", L(20240501)},
+                                            {"NJuchCheckDate", L(0)},
+                                            {"NJuchCloseDate", L(0)},
+                                            {"NJuchConditionClass", S(1)},
+                                            {"NJuchNMithID", L(0)},
+                                            {"NJuchLink1OldID", L(sample::kCustomerOsaka)},
+                                            {"NJuchTax", S(0)}});
+  const int32_t orderLine = InsertRow("NJucd", {{"NJucdNHedID", L(order)},
+                                                {"NJucdDkbn", S(80)},
+                                                {"NJucdEda", S(1)},
+                                                {"NJucdMkbn", S(0)},
+                                                {"NJucdSketa", S(0)},
+                                                {"NJucdNSmsmOldID", L(sample::kProductTea)},
+                                                {"NJucdNEmsSoOldID", L(sample::kWarehouseMain)},
+                                                {"NJucdSuryo", M("10")},
+                                                {"NJucdRuikei", M("0")},
+                                                {"NJucdHaraiRuikei", M("0")},
+                                                {"NJucdSumiFlg", S(0)},
+                                                {"NJucdTanka", M("100")},
+                                                {"NJucdKingaku", M("1000")},
+                                                {"NJucdKomi", S(0)},
+                                                {"NJucdTax", S(0)}});
+  const auto fromOrder = [&](const char* quantity) {
+    return Slip(50, sample::kCustomerOsaka, 1, {{"NDfhNJuchID", L(order)}},
+                {{"NDfNJucdID", L(orderLine)}, {"NDfSiji", S(1)}, {"NDfSuryo", M(quantity)}});
+  };
+  const auto sold = [&] {
+    return Value("SELECT NJucdRuikei FROM NJucd WHERE NJucdID = " + std::to_string(orderLine))
+        .ToText();
+  };
+  const ado::RecordsetPtr first = Insert(50, fromOrder("3"));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(sold(), "3");
+  const ado::RecordsetPtr second = Update(*first, 50, fromOrder("5"));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(sold(), "5");
+  const ado::RecordsetPtr third = Update(*second, 50, fromOrder("4"));
+  ASSERT_TRUE(third);
+  EXPECT_EQ(sold(), "4");
+  ASSERT_EQ(Delete(*third, 50), com::S_OK) << LastError();
+  EXPECT_EQ(sold(), "0");
+}
+
 TEST_F(SlipUpdate, RefusedUpdateWritesNothingAndHandsNoHeaderBack) {
   const ado::RecordsetPtr sales = Insert(50, Slip(50, sample::kCustomerOsaka));
   ASSERT_TRUE(sales);
