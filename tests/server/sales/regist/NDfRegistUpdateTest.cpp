@@ -216,7 +216,14 @@ TEST_F(SlipUpdate, SlipMadeFromAnOrderMovesTheOrdersSoldTotalToTheNewVersions) {
   const ado::RecordsetPtr third = Update(*second, 50, fromOrder("4"));
   ASSERT_TRUE(third);
   EXPECT_EQ(sold(), "4");
-  ASSERT_EQ(Delete(*third, 50), com::S_OK) << LastError();
+  // Saved again awaiting approval: the replaced version's share is taken back, and the new one
+  // counts only once approved.
+  Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = 1");
+  const ado::RecordsetPtr awaiting = Update(*third, 50, fromOrder("2"));
+  ASSERT_TRUE(awaiting);
+  EXPECT_EQ(awaiting->GetValue("NDfhConditionClass").ToI4(), 0);
+  EXPECT_EQ(sold(), "0");
+  ASSERT_EQ(Delete(*awaiting, 50), com::S_OK) << LastError();
   EXPECT_EQ(sold(), "0");
 }
 
