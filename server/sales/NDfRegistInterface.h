@@ -72,7 +72,15 @@ class INUVONDfRegist : public com::IDispatch {
                                int16_t nNDfFusenFlag, std::string_view bstrNDfFusenString,
                                std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType,
                                std::string_view bstrIdentity) = 0;
-  // Replaces a stored slip by a new version. (Not available yet: E_NOTIMPL.)
+  // Replaces the stored slip version lNDfhID (kind nNDfhDkbn) by the new version the two
+  // recordsets hold, in one transaction: the stored version is retired (as DeleteNDenpyo does)
+  // and every effect it had taken back, the new one is checked and written as an insert would be
+  // under a new NDfhID, with NDfhPrevID = lNDfhID and the slip's NDfhOldID, and its effects
+  // applied. *ppRetNDfh receives the new header row. Refused, nothing written: a version that is
+  // missing, already replaced or deleted (NDFREG_E_HEAD_INFO, so two saves of one version never
+  // both succeed), approved, a journal slip id lDfhID other than 0 or the version's own, a
+  // payment or deposit slip whose header names a counter slip other than the stored one's; the
+  // insert's checks of the new version (its dates included) and the delete's of the stored one.
   virtual HRESULT UpdateNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
                                 com::IDispatch* pUpNDfhRegNDenpyo, com::IDispatch* pUpNDfRegNDenpyo,
                                 std::string_view bstrProgramClass, int16_t nVendorType,
@@ -139,7 +147,9 @@ class INUVONDfRegist : public com::IDispatch {
   // NDFREG_E_GET_DENNO when no number up to 99,999,999 is free, even from 1.
   virtual HRESULT GetNextUnusedDenno(int32_t lDenno, int16_t nDkbn, int16_t nDenku,
                                      int16_t vbUpdate, int32_t* plDenno) = 0;
-  // Approval and its withdrawal. (Not available yet: E_NOTIMPL.)
+  // Approval (vbApprove true) or its withdrawal by the caller: `bstrUserID` must be the caller's
+  // own account with the approval right of the slip's program, else 0x80040222 and nothing is
+  // written. The slip's effects follow its new condition class.
   virtual HRESULT ApproveDenpyo(std::string_view bstrIndentity, int16_t nNDfhDkbn,
                                 int16_t vbApprove, int32_t lNDfhID,
                                 std::string_view bstrUserID) = 0;
@@ -147,9 +157,8 @@ class INUVONDfRegist : public com::IDispatch {
                                  int16_t vbApprove, int32_t lNDfhID, std::string_view bstrUserID,
                                  std::string_view bstrComputerName,
                                  std::string_view bstrProgramClass, int16_t nVendorType) = 0;
-  // The forms of the first methods with the computer name (passed to the journal slips). The
-  // insert and delete forms work as the methods above; the others are not available yet
-  // (E_NOTIMPL).
+  // The forms of the first methods with the computer name (passed to the journal slips); they
+  // work as the methods above.
   virtual HRESULT InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
                                  com::IDispatch* pInsNDfRegNDenpyo, int16_t vbUpdateJournalNum,
                                  std::string_view bstrComputerName,
@@ -173,13 +182,13 @@ class INUVONDfRegist : public com::IDispatch {
                                    int32_t lOldID, std::string_view bstrComputerName,
                                    std::string_view bstrProgramClass, int16_t nNDfhVendorType,
                                    int16_t vbLogical, std::string_view bstrIdentity) = 0;
-  // Approval answering its refusal in a business result. (Not available yet: E_NOTIMPL.)
+  // Approval answering its refusal in a business result (S_OK with the refusal's code).
   virtual HRESULT ApproveDenpyo3(std::string_view bstrIndentity, int16_t nNDfhDkbn,
                                  int16_t vbApprove, int32_t lNDfhID, std::string_view bstrUserID,
                                  std::string_view bstrComputerName,
                                  std::string_view bstrProgramClass, int16_t nVendorType,
                                  com::IDispatch** ppBusinessResult) = 0;
-  // Sets the arrival date of a stored slip. (Not available yet: E_NOTIMPL.)
+  // Sets the arrival date of a stored slip; refusals and success answer as a business result.
   virtual HRESULT UpdateArrivalDate(int16_t nNDfhDkbn, int32_t lNDfhID, int32_t lNDfhYmd3,
                                     std::string_view bstrComputerName,
                                     std::string_view bstrProgramClass, int16_t nVendorType,

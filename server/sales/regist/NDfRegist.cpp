@@ -47,10 +47,6 @@ com::HRESULT CNDfRegist::InterfaceSupportsErrorInfo(const com::IID& iid) {
   return iid == INUVONDfRegist::kIid ? com::S_OK : com::S_FALSE;
 }
 
-void CNDfRegist::NotBuiltYet(std::string_view method) {
-  Fail(com::E_NOTIMPL, std::string(method) + " is not available in this build.");
-}
-
 template <class Body>
 com::HRESULT CNDfRegist::RunFrame(std::string_view method, Body&& body) {
   return RunCall(method, complus::Access::Write, std::forward<Body>(body));
@@ -98,30 +94,46 @@ com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsN
   return hr;
 }
 
-// ---- Methods whose roads are not built yet ---------------------------------------------------
+// ---- Update, tax adjustment, approval and arrival date -----------------------------------------
 
-com::HRESULT CNDfRegist::UpdateNDenpyo(int32_t, int32_t, int16_t, com::IDispatch* pUpNDfhRegNDenpyo,
-                                       com::IDispatch* pUpNDfRegNDenpyo, std::string_view, int16_t,
+com::HRESULT CNDfRegist::UpdateNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
+                                       com::IDispatch* pUpNDfhRegNDenpyo,
+                                       com::IDispatch* pUpNDfRegNDenpyo,
+                                       std::string_view bstrProgramClass, int16_t nVendorType,
                                        std::string_view, com::IDispatch** ppRetNDfh) {
   ClearOut(ppRetNDfh);
-  return RunFrame("UpdateNDenpyo", [&]() -> com::HRESULT {
+  ado::RecordsetPtr written;
+  const com::HRESULT hr = RunFrame("UpdateNDenpyo", [&] {
+    RequireOut(ppRetNDfh, "ppRetNDfh");
     const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNDfhRegNDenpyo);
     const ado::RecordsetPtr details = framework::RecordsetArgument(pUpNDfRegNDenpyo);
-    NotBuiltYet("UpdateNDenpyo");
+    return UpdateNDenpyoBody(lNDfhID, lDfhID, nNDfhDkbn, header.get(), details.get(), written, "",
+                             bstrProgramClass, nVendorType);
   });
+  // The new version's header goes out only with the success that wrote it.
+  if (com::SUCCEEDED(hr) && written)
+    *ppRetNDfh = written.Detach();
+  return hr;
 }
 
-com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t, int32_t, int16_t,
+com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
                                         com::IDispatch* pUpNDfhRegNDenpyo,
-                                        com::IDispatch* pUpNDfRegNDenpyo, std::string_view,
-                                        std::string_view, int16_t, std::string_view,
-                                        com::IDispatch** ppRetNDfh) {
+                                        com::IDispatch* pUpNDfRegNDenpyo,
+                                        std::string_view bstrComputerName,
+                                        std::string_view bstrProgramClass, int16_t nVendorType,
+                                        std::string_view, com::IDispatch** ppRetNDfh) {
   ClearOut(ppRetNDfh);
-  return RunFrame("UpdateNDenpyo2", [&]() -> com::HRESULT {
+  ado::RecordsetPtr written;
+  const com::HRESULT hr = RunFrame("UpdateNDenpyo2", [&] {
+    RequireOut(ppRetNDfh, "ppRetNDfh");
     const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNDfhRegNDenpyo);
     const ado::RecordsetPtr details = framework::RecordsetArgument(pUpNDfRegNDenpyo);
-    NotBuiltYet("UpdateNDenpyo2");
+    return UpdateNDenpyoBody(lNDfhID, lDfhID, nNDfhDkbn, header.get(), details.get(), written,
+                             bstrComputerName, bstrProgramClass, nVendorType);
   });
+  if (com::SUCCEEDED(hr) && written)
+    *ppRetNDfh = written.Detach();
+  return hr;
 }
 
 com::HRESULT CNDfRegist::DeleteNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,

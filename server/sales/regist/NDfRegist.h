@@ -49,6 +49,8 @@
 //   NDfRegistArrivalDate       UpdateArrivalDateBody: the arrival date of a stored sales slip
 //   NDfRegistOffsetSlip        UpdateOffsetSlip: the counter slip of an offset line on update
 //   NDfRegistTaxAdjust         InsertTaxAdjustBody, DeleteTaxAdjustBody: tax adjustment slips
+//   NDfRegistUpdate            UpdateNDenpyoBody: a stored slip replaced by a new version
+//   NDfRegistSaveSteps         the checks, journal slips and effects insert and update share
 //
 // Each step's contract is on its declaration in its header. Services run inside the calling
 // method's business call and throw: a refusal of their own as framework::StepFailure after
@@ -468,14 +470,19 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
                                    int32_t lOldID, std::string_view bstrComputerName,
                                    std::string_view bstrProgramClass, int16_t nNDfhVendorType,
                                    int16_t vbLogical);
+  // ---- Update road (NDfRegistUpdate) ---------------------------------------------------------
+
+  // The new version's written header goes to `written` (NDfRegistUpdate.h).
+  com::HRESULT UpdateNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
+                                 ado::Recordset* header, ado::Recordset* details,
+                                 ado::RecordsetPtr& written, std::string_view bstrComputerName,
+                                 std::string_view bstrProgramClass, int16_t nVendorType);
 
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business
   // call on this object's context (framework::CBusinessObject::RunCall).
   template <class Body>
   com::HRESULT RunFrame(std::string_view method, Body&& body);
-  // The body of a method whose road is not built yet: E_NOTIMPL with its text, nothing written.
-  [[noreturn]] void NotBuiltYet(std::string_view method);
   // What the steps share for one member call (NDfRegistCall.h).
   RegistCall Call();
 

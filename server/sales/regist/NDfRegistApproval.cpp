@@ -221,8 +221,6 @@ com::HRESULT Approval::Run() {
   journalId2_ = LongValue(*header_, "NDfhDfhID2");
   programClass_ = Text(*header_, "NDfhProgramClass");
   vendorType_ = ShortValue(*header_, "NDfhVendorType");
-  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
-  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
   const int32_t offsetId = LongValue(*header_, "NDfhNMithID");
 
   if ((kind == 20 || kind == 60) && offsetId == 0) {

@@ -38,6 +38,7 @@
 #include "server/sales/regist/NDfRegistStockBalance.h"
 #include "server/sales/regist/NDfRegistTaxAdjust.h"
 #include "server/sales/regist/NDfRegistTaxLines.h"
+#include "server/sales/regist/NDfRegistUpdate.h"
 
 namespace nuvndfregist {
 
@@ -564,6 +565,19 @@ com::HRESULT CNDfRegist::DeleteTaxAdjustBody(int16_t nDkbn, int32_t lNSstFrom, i
   return regist::DeleteTaxAdjust(
       Call(), *this,
       {nDkbn, lNSstFrom, lNSstTo, lOldID, bstrComputerName, bstrProgramClass, nNDfhVendorType});
+}
+
+// ---- Update road -------------------------------------------------------------------------------
+
+com::HRESULT CNDfRegist::UpdateNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
+                                           ado::Recordset* header, ado::Recordset* details,
+                                           ado::RecordsetPtr& written,
+                                           std::string_view bstrComputerName,
+                                           std::string_view bstrProgramClass, int16_t nVendorType) {
+  return regist::UpdateSlip(Call(), *this,
+                            {lNDfhID, lDfhID, nNDfhDkbn, header, details, bstrComputerName,
+                             bstrProgramClass, nVendorType},
+                            written);
 }
 
 }  // namespace nuvndfregist

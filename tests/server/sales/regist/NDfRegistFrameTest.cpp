@@ -141,45 +141,6 @@ TEST_F(RegistFrame, ComponentThatCannotBeCreatedIsRefusedWithCreateIf) {
   EXPECT_EQ(ErrorLog(), "");
 }
 
-TEST_F(RegistFrame, RoadsNotBuiltYetFailWithNotImplementedAndWriteNothing) {
-  auto regist = CreateRegist();
-  // An object that is no recordset reaches a body as no recordset, not as an error.
-  com::ComPtr<com::IDispatch> notARecordset = regist.As<com::IDispatch>();
-  ado::RecordsetPtr header = ado::Recordset::Create();
-  com::IDispatch* disp = header.get();
-  struct Row {
-    const char* method;
-    bool handsOut;
-    std::function<HRESULT(com::IDispatch** out)> call;
-  };
-  INUVONDfRegist& r = *regist;
-  const Row rows[] = {
-      {"UpdateNDenpyo", true,
-       [&](com::IDispatch** out) {
-         return r.UpdateNDenpyo(1, 0, 50, disp, disp, "J6360", 0, "", out);
-       }},
-      {"UpdateNDenpyo2", true,
-       [&](com::IDispatch** out) {
-         return r.UpdateNDenpyo2(1, 0, 50, disp, disp, "PC1", "J6360", 0, "", out);
-       }},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.method);
-    // A method with an out DISPATCH hands back null; the others leave the slot alone.
-    com::IDispatch* out = notARecordset.get();
-    EXPECT_EQ(row.call(&out), com::E_NOTIMPL);
-    EXPECT_EQ(out, row.handsOut ? nullptr : notARecordset.get());
-    const auto info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->guid, kClsidNUVONDfRegist);
-    EXPECT_EQ(info->source, "NUVOSVR.NUVONDfRegist.1");
-    EXPECT_NE(info->description.find(row.method), std::string::npos) << info->description;
-  }
-  EXPECT_EQ(ErrorLog(), "");
-  EXPECT_EQ(Count("NDfh"), 1);
-  EXPECT_EQ(Count("NDf"), 1);
-}
-
 TEST_F(RegistFrame, SupportsErrorInfoForItsInterfaceOnly) {
   auto regist = CreateRegist();
   auto support = regist.As<com::ISupportErrorInfo>();

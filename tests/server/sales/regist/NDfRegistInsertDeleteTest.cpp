@@ -2,53 +2,18 @@
 // the sample company with the monthly totals server registered: every slip kind written with its
 // effects and taken back whole by its delete, the refusals of both roads, and a failure at any
 // step of either leaving the database exactly as it was.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "../read/NDfReadFixture.h"
-#include "FailingFrom.h"
-#include "SlipInsertDeleteFixture.h"
-#include "SlipTables.h"
-#include "platform/ado/Recordset.h"
-#include "platform/classes/ClassRegistry.h"
-#include "platform/classes/ModuleLoader.h"
-#include "platform/components/interfaces/ComponentIds.h"
-#include "platform/win/Clock.h"
-#include "server/monthly/NuvNMonInterfaces.h"
-#include "server/sales/NDfRegistInterface.h"
-#include "server/sales/NDfRegistResults.h"
+#include "SlipSavingFixture.h"
 #include "server/sales/regist/NDfRegist.h"
 
 namespace {
 
-using namespace ndfread_test;
 using namespace ndfregist_test;
-using nuvndfregist::INUVONDfRegist;
-
-// A component whose every write the roads make: where it lives and its class.
-struct WritingComponent {
-  const char* name;
-  const char* module;
-  com::CLSID clsid;
-};
-
-const std::vector<WritingComponent>& Writers() {
-  static const std::vector<WritingComponent> writers = {
-      {"slip tables", NUVO_COMPONENTS_MODULE_PATH, components::kClsidSalesSlipTableComponent},
-      {"numbering", NUVO_COMPONENTS_MODULE_PATH, components::kClsidSlipNumberTableComponent},
-      {"related data", NUVO_COMPONENTS_MODULE_PATH, components::kClsidRelatedDataComponent},
-      {"stock", NUVO_COMPONENTS_MODULE_PATH, components::kClsidStockBalanceComponent},
-      {"journal link", NUVO_COMPONENTS_MODULE_PATH, components::kClsidJournalLinkComponent},
-      {"monthly totals server", NUVO_NMON_MODULE_PATH, nuvnmon::kClsidNUVONMonRegist},
-      {"monthly totals table", NUVO_COMPONENTS_MODULE_PATH, components::kClsidNMonTableComponent},
-  };
-  return writers;
-}
 
 TEST_F(SlipInsertDelete, InsertThenDeleteOfEveryKindLeavesEveryTableAsBefore) {
   for (const KindCase& c : Kinds()) {

@@ -1,0 +1,55 @@
+// Updating a 200-line sales slip through NUVOSVR.NUVONDfRegist.1: the stored version read and
+// retired with every effect taken back (stock, related data, monthly totals, journal slip), the
+// new version checked, numbered, written and its effects applied, beside raw SQLite inserting the
+// same header and line rows with prepared statements in one transaction (SideBySide.h): the
+// ratio is the cost of the server's update over the bare writes of one version.
+#include <benchmark/benchmark.h>
+
+#include "SalesSlipBench.h"
+#include "SideBySide.h"
+#include "server/sales/NDfRegistInterface.h"
+
+namespace {
+
+using namespace sales_bench;
+
+void BM_UpdateSalesSlipSideBySide(benchmark::State& state) {
+  com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
+  Check(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRegist, regist), "registering class");
+  ado::RecordsetPtr current;  // the slip's current version
+  const auto keep = [&](com::IDispatch* stored) {
+    current = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+    current->MoveFirst();
+  };
+  {
+    auto [header, lines] = ClientSlip();
+    com::IDispatch* stored = nullptr;
+    Check(regist->InsertNDenpyo2(50, header.get(), lines.get(), 0, "PC1", "J6360", 0, "", &stored),
+          "InsertNDenpyo2");
+    keep(stored);
+  }
+  const auto update = [&] {
+    auto [header, lines] = ClientSlip();
+    // The client sends back what it read of the version it replaces.
+    for (const char* column : {"NDfhID", "NDfhOldID", "NDfhDenno", "NDfhDfhID", "NDfhDfhID2"})
+      header->SetValue(column, current->GetValue(column));
+    header->Update();
+    com::IDispatch* stored = nullptr;
+    Check(regist->UpdateNDenpyo2(current->GetValue("NDfhID").ToI4(),
+                                 current->GetValue("NDfhDfhID").ToI4(), 50, header.get(),
+                                 lines.get(), "PC1", "J6360", 0, "", &stored),
+          "UpdateNDenpyo2");
+    keep(stored);
+  };
+  RawSlipInsert raw(database::Database::Path(), current->GetValue("NDfhID").ToI4());
+  nuvo_bench::SideBySide(state, update, [&] { raw.Run(); });
+  state.counters["lines"] = static_cast<double>(raw.lineCount());
+  current = nullptr;
+  database::Database::CloseThreadSession();
+}
+BENCHMARK(BM_UpdateSalesSlipSideBySide)
+    ->Setup(SetUpHome)
+    ->Teardown(TearDownHome)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

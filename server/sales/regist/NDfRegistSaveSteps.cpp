@@ -1,0 +1,259 @@
+#include "server/sales/regist/NDfRegistSaveSteps.h"
+
+#include <chrono>
+#include <string>
+
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/JournalInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/RecordRows.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/win/Clock.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCall.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using framework::ComponentQuery;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kOwnNumberClass = 7;         // NDfhDenku of a tax adjustment slip
+constexpr int16_t kProvisionalDelivery = 5;    // NDfhDenku of a provisional-delivery sales slip
+constexpr int32_t kCompanySettingsQuery = 19;  // the one company settings row
+constexpr int16_t kJournalOfSlip = 2;          // the journal link's kind for a slip written
+constexpr std::string_view kJournalClosed = "伝票日付が仕訳締切日以前を指しています。";
+constexpr std::string_view kPastDate = "伝票日付が過去領域を指しています。";
+constexpr std::string_view kClosedDate = "伝票日付が伝票締切日以前の日付です。";
+
+// A line linked to an order or shipment line that the slip does not take over.
+bool IsLeftOutLine(ado::Recordset& line) {
+  return (LongValue(line, "NDfNJucdID") != 0 || LongValue(line, "NDfNSykdID") != 0) &&
+         ShortValue(line, "NDfSiji") == 0;
+}
+
+}  // namespace
+
+KindSettings SettingsOf(int16_t kind) {
+  switch (kind) {
+    case kPurchaseSlip:
+      return {"P6360T", "CompLastDenCloseDateShiire", "CompLastDenApproveModeShiire"};
+    case kPaymentSlip:
+      return {"P8440T", "CompLastDenCloseDateShiharai", "CompLastDenApproveModeShiharai"};
+    case kGoodsIssueSlip:
+      return {"P9460T", "", "CompLastDenApproveModeSyukka"};
+    case kSalesSlip:
+      return {"J6360T", "CompLastDenCloseDateUri", "CompLastDenApproveModeUriage"};
+    case kDepositSlip:
+      return {"J8440T", "CompLastDenCloseDateNyukin", "CompLastDenApproveModeNyukin"};
+    case kTransferSlip:
+      return {"PZ400T", "", "CompLastDenApproveModeFurikae"};
+    default:
+      return {"PZ400T", "", ""};
+  }
+}
+
+bool HasRows(const ado::Recordset* rows) {
+  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF()) && rows->RecordCount() >= 1;
+}
+
+bool IsJournalKind(int16_t kind) {
+  return kind == kPurchaseSlip || kind == kPaymentSlip || kind == kSalesSlip ||
+         kind == kDepositSlip;
+}
+
+void CheckJournalDates(const RegistCall& call, CNDfRegist& self, int16_t kind,
+                       ado::Recordset& client, ado::Recordset& clientLines) {
+  if (!IsJournalKind(kind))
+    return;
+  const int32_t arrival = LongValue(client, "NDfhYmd3");
+  if (kind == kSalesSlip && nuvtools::IsValidDate(arrival) && !self.CheckJournalCloseDate(arrival))
+    RaiseStep(call.errorText, NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosed);
+  if (!self.CheckJournalCloseDate(LongValue(client, "NDfhYmd1")))
+    RaiseStep(call.errorText, NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosed);
+  if (!self.CheckAccountingLink(client, clientLines))
+    RaiseStep(call.errorText, NDFREG_E_DF_CONNECT,
+              "販売仕入勘定科目の設定が正しく行われていません。");
+}
+
+ado::RecordsetPtr ReadCompanySettings(const RegistCall& call) {
+  const auto company = CreateComponent<components::IMasterQuery>(
+      components::kClsidCompanySettingsComponent, call.errorText);
+  ado::RecordsetPtr settings =
+      ComponentQuery::Master(*company, kCompanySettingsQuery).Open(call.userContext, 3, 3, 1);
+  if (settings->IsEOF())
+    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kHeaderInfoMessage);
+  return settings;
+}
+
+void CheckSlipDates(const RegistCall& call, int16_t kind, ado::Recordset& client,
+                    ado::Recordset& settings) {
+  const int32_t start = LongValue(settings, "CompLastStartDate");
+  const int32_t date = LongValue(client, "NDfhYmd1");
+  const int32_t date2 = LongValue(client, "NDfhYmd2");
+  const int32_t arrival = LongValue(client, "NDfhYmd3");
+  bool past = date < start;
+  if (kind == kPurchaseSlip || kind == kSalesSlip)
+    past = past || (date2 != 0 && date2 < start);
+  if (kind == kSalesSlip)
+    past = past || (arrival != 0 && arrival < start);
+  if (past)
+    RaiseStep(call.errorText, NDFREG_E_INVALID_DATE, kPastDate);
+  const std::string_view closing = SettingsOf(kind).closingDate;
+  if (!closing.empty() && date <= LongValue(settings, closing))
+    RaiseStep(call.errorText, NDFREG_E_INVALID_DATE, kClosedDate);
+  if (kind == kSalesSlip && arrival != 0 && arrival < date)
+    RaiseStep(call.errorText, NDFREG_E_INVALID_DATE, "売上日より前の着荷日の設定はできません。");
+}
+
+int16_t ApprovalModeOf(int16_t kind, ado::Recordset& client, ado::Recordset& settings) {
+  const std::string_view column = SettingsOf(kind).approvalMode;
+  if (column.empty() ||
+      (kind == kSalesSlip && ShortValue(client, "NDfhDenku") == kProvisionalDelivery))
+    return 0;
+  return ShortValue(settings, column);
+}
+
+ado::RecordsetPtr LoadOrderLines(const RegistCall& call, CNDfRegist& self, int16_t kind,
+                                 ado::Recordset& header) {
+  header.MoveFirst();
+  const int32_t orderId = LongValue(header, "NDfhNJuchID");
+  if (kind != kPurchaseSlip || orderId == 0)
+    return {};
+  const auto orders = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidOrderLineComponent, call.errorText);
+  ado::RecordsetPtr orderLines = ComponentQuery::Rows(*orders, database::kTableNJucd)
+                                     .Equal("NJucdNHedID", com::Variant(orderId))
+                                     .Open(call.userContext, 3, 3, 1);
+  OrderLineMap& cache = self.orderLineMap();
+  for (orderLines->MoveFirst(); !orderLines->IsEOF(); orderLines->MoveNext()) {
+    nuvschema::OrderLineRecord record{};
+    nuvschema::FillOrderLineRecord(record, *orderLines);
+    cache[LongValue(*orderLines, "NJucdID")] = record;
+  }
+  orderLines->MoveFirst();
+  return orderLines;
+}
+
+void CopyInstructions(int16_t kind, ado::Recordset& header, ado::Recordset& clientLines,
+                      ado::Recordset& lines) {
+  header.MoveFirst();
+  const bool keep = (kind == kPurchaseSlip || kind == kSalesSlip) &&
+                    ShortValue(header, "NDfhConditionClass") != 1;
+  clientLines.MoveFirst();
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    int16_t instruction = 0;
+    if (keep) {
+      while (!clientLines.IsEOF() && IsLeftOutLine(clientLines))
+        clientLines.MoveNext();
+      if (clientLines.IsEOF())
+        break;
+      instruction = ShortValue(clientLines, "NDfSiji");
+      clientLines.MoveNext();
+    }
+    lines.SetValue("NDfSiji", com::Variant(instruction));
+    lines.Update();
+  }
+  lines.MoveFirst();
+}
+
+void MakeJournalSlips(const RegistCall& call, int16_t kind, ado::Recordset& header,
+                      ado::Recordset& lines, int32_t journalId, int32_t journalId2,
+                      std::string_view computerName, std::string_view programClass,
+                      int16_t vendorType) {
+  header.MoveFirst();
+  if (!IsJournalKind(kind)) {
+    header.SetValue("NDfhDfhID", com::Variant(int32_t{0}));
+    header.Update();
+    return;
+  }
+  const auto journals = CreateComponent<components::IJournalLink>(
+      components::kClsidJournalLinkComponent, call.errorText);
+  ado::RecordsetPtr first, firstLines, second, secondLines;
+  framework::CheckComResult(journals->MakeJournalSlips(
+      "", kJournalOfSlip, journalId, journalId2, &header, &lines, std::string(computerName),
+      std::string(programClass), vendorType, first, firstLines, second, secondLines));
+  const auto firstId = [](const ado::RecordsetPtr& rows) {
+    if (!HasRows(rows.get()))
+      return int32_t{0};
+    rows->MoveFirst();
+    return LongValue(*rows, "DfhID");
+  };
+  header.MoveFirst();
+  header.SetValue("NDfhDfhID", com::Variant(firstId(first)));
+  header.SetValue("NDfhDfhID2", com::Variant(firstId(second)));
+  header.Update();
+}
+
+com::HRESULT ApplySlipEffects(CNDfRegist& self, const SlipEffects& slip) {
+  ado::Recordset& header = *slip.header;
+  ado::Recordset& lines = *slip.lines;
+  const int16_t kind = slip.kind;
+  header.MoveFirst();
+  lines.MoveFirst();
+  const int16_t slipClass = ShortValue(header, "NDfhDenku");
+  const int16_t conditionClass = ShortValue(header, "NDfhConditionClass");
+  const std::string_view program = slip.programClass;
+  const int16_t vendor = slip.vendorType;
+  com::HRESULT hr = com::S_OK;
+  const auto check = [](com::HRESULT code) {
+    framework::CheckComResult(code);
+    return code;
+  };
+  if (conditionClass != 1) {
+    // An unreflected slip counts in the stock only as a slip that has no id yet.
+    if ((kind != kPurchaseSlip && kind != kSalesSlip) || slipClass == kOwnNumberClass)
+      return com::S_OK;
+    const com::Variant id = header.GetValue("NDfhID");
+    header.SetValue("NDfhID", com::Variant(int32_t{0}));
+    header.Update();
+    hr = check(self.UpdateStockBalance(kind, header, lines, program, vendor, -1));
+    header.MoveFirst();
+    header.SetValue("NDfhID", id);
+    header.Update();
+    return hr;
+  }
+  switch (kind) {
+    case kPurchaseSlip:
+      if (slipClass == kOwnNumberClass)
+        break;
+      check(self.UpdateRelatedData(&header, -1));
+      check(self.UpdateStockBalance(kind, header, lines, program, vendor, -1, slip.ownLines,
+                                    slip.orderLines));
+      hr = check(self.WriteMonthlyTotals(kind, &header, &lines, -1));
+      break;
+    case kPaymentSlip:
+    case kDepositSlip:
+      hr = check(self.UpdateRelatedData(&header, -1));
+      break;
+    case kGoodsIssueSlip:
+      hr = check(self.UpdateStockBalance(kind, header, lines, program, vendor, -1));
+      break;
+    case kSalesSlip:
+      if (slipClass != kOwnNumberClass) {
+        check(self.UpdateRelatedData(&header, -1));
+        check(self.UpdateStockBalance(kind, header, lines, program, vendor, -1));
+      }
+      hr = check(self.WriteMonthlyTotals(kind, &header, &lines, -1));
+      break;
+    case kTransferSlip: {
+      lines.MoveFirst();
+      const int16_t lineKind = ShortValue(lines, "NDfDkbn");
+      hr = check(self.UpdateStockBalance(lineKind, header, lines, program, vendor, -1));
+      break;
+    }
+    default:
+      break;
+  }
+  return hr;
+}
+
+}  // namespace nuvndfregist::regist

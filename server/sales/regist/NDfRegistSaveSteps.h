@@ -1,0 +1,85 @@
+// The steps the insert and update roads of a sales-side slip share: the settings of a slip kind,
+// the date checks of a slip that is written, the order lines a purchase slip's stock update
+// reads, the journal slips of a written slip and the effects the written slip applies (related
+// data, stock, monthly totals). A slip updated goes through the same checks and effects as one
+// inserted, so a new version counts exactly as the same slip inserted would.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+
+namespace nuvndfregist {
+
+class CNDfRegist;
+struct RegistCall;
+
+namespace regist {
+
+// The settings of a slip kind: its program lock, the company settings columns of its closing
+// date and approval mode (empty: none).
+struct KindSettings {
+  std::string_view lockId;
+  std::string_view closingDate;
+  std::string_view approvalMode;
+};
+KindSettings SettingsOf(int16_t kind);
+
+// A recordset that is there and holds at least one row.
+bool HasRows(const ado::Recordset* rows);
+// Purchase, payment, sales and deposit slips: the kinds with journal slips.
+bool IsJournalKind(int16_t kind);
+
+// A slip of a journal kind dated (or, for sales, arriving) on or before the journal closing
+// date: NDFREG_E_INVALID_SIWAKE_DATE; accounts not linked: NDFREG_E_DF_CONNECT. Other kinds
+// pass. `client` on its row.
+void CheckJournalDates(const RegistCall& call, CNDfRegist& self, int16_t kind,
+                       ado::Recordset& client, ado::Recordset& clientLines);
+
+// The company settings row (query 19); NDFREG_E_HEAD_INFO without one.
+ado::RecordsetPtr ReadCompanySettings(const RegistCall& call);
+// The slip dates of `client` (on its row) against the company's start and the kind's closing
+// date, and a sales slip's arrival date: NDFREG_E_INVALID_DATE with the failing rule's text.
+void CheckSlipDates(const RegistCall& call, int16_t kind, ado::Recordset& client,
+                    ado::Recordset& settings);
+// The approval mode the slip is saved with: 0 (none) for kinds without one and for a
+// provisional-delivery sales slip (NDfhDenku 5).
+int16_t ApprovalModeOf(int16_t kind, ado::Recordset& client, ado::Recordset& settings);
+
+// A purchase slip made from a purchase order (NDfhNJuchID): the order's lines, also kept in the
+// object's order-line map for the stock update; null for any other slip.
+ado::RecordsetPtr LoadOrderLines(const RegistCall& call, CNDfRegist& self, int16_t kind,
+                                 ado::Recordset& header);
+
+// The written lines' take-over instruction (NDfSiji) from the client's lines: kept only on an
+// unreflected sales or purchase slip (`header`'s condition class not 1), whose approval applies
+// it later; 0 otherwise. The client's order or shipment lines that are not taken over have no
+// written line.
+void CopyInstructions(int16_t kind, ado::Recordset& header, ado::Recordset& clientLines,
+                      ado::Recordset& lines);
+
+// Makes (journalId 0) or renews the journal slips of the written slip and stores their ids in
+// NDfhDfhID, NDfhDfhID2 of `header`; other kinds get NDfhDfhID 0.
+void MakeJournalSlips(const RegistCall& call, int16_t kind, ado::Recordset& header,
+                      ado::Recordset& lines, int32_t journalId, int32_t journalId2,
+                      std::string_view computerName, std::string_view programClass,
+                      int16_t vendorType);
+
+// What the written slip (header with its NDfhID and condition class, lines as written) does to
+// related data, stock and monthly totals. `ownLines` and `orderLines` (purchase slips from an
+// order) go to the stock update. Answers the last step's code; a failing one is thrown.
+struct SlipEffects {
+  int16_t kind = 0;
+  ado::Recordset* header = nullptr;
+  ado::Recordset* lines = nullptr;
+  ado::Recordset* ownLines = nullptr;
+  ado::Recordset* orderLines = nullptr;
+  std::string_view programClass;
+  int16_t vendorType = 0;
+};
+com::HRESULT ApplySlipEffects(CNDfRegist& self, const SlipEffects& slip);
+
+}  // namespace regist
+}  // namespace nuvndfregist

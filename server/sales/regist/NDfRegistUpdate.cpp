@@ -1,0 +1,334 @@
+#include "server/sales/regist/NDfRegistUpdate.h"
+
+#include <string>
+
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/ProgramLock.h"
+#include "server/framework/StepFailure.h"
+#include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistOleDate.h"
+#include "server/sales/regist/NDfRegistSaveSteps.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+using framework::CheckComResult;
+using framework::ComponentQuery;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kRetiredReflected = 9;  // the condition classes of a retired version
+constexpr int16_t kRetiredOther = 10;
+constexpr int16_t kUpdateMode = 1;  // NextRequestFlag's mode of a slip updated
+constexpr std::string_view kLockRefused =
+    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
+
+bool IsOwnNumberOrKeyed(int16_t slipClass) {
+  return slipClass == 5 || slipClass == 6;
+}
+
+class Update {
+ public:
+  Update(const RegistCall& call, CNDfRegist& self, const UpdateRequest& request)
+      : call_(call), self_(self), request_(request), kind_(request.slipKind) {}
+
+  com::HRESULT Run(ado::RecordsetPtr& written);
+
+ private:
+  [[noreturn]] void Refuse(com::HRESULT hr, std::string_view text) {
+    RaiseStep(call_.errorText, hr, text);
+  }
+  void ReadStoredVersion();
+  void CheckShipmentRemain(int16_t approvalMode);
+  void LoadOwnLines();
+  void LinkVersion();
+  void StampPriceTime();
+  com::HRESULT UpdateLinkedOrders(int16_t approvalMode);
+  com::HRESULT RenewOffsetSlip();
+  void WriteHeader();
+
+  const RegistCall& call_;
+  CNDfRegist& self_;
+  const UpdateRequest& request_;
+  const int16_t kind_;
+  ado::Recordset* client_ = nullptr;  // the client's header and lines of the new version
+  ado::Recordset* clientLines_ = nullptr;
+  com::ComPtr<components::ITableQueryFactory> slips_;
+  ado::RecordsetPtr stored_;  // the stored version's header
+  int16_t storedClass_ = 0;
+  ado::RecordsetPtr header_;  // the rows written
+  ado::RecordsetPtr lines_;
+  ado::RecordsetPtr orderLines_;  // a purchase slip's order lines and its stored lines (stock)
+  ado::RecordsetPtr ownLines_;
+};
+
+com::HRESULT Update::Run(ado::RecordsetPtr& written) {
+  self_.orderLineMap().clear();
+  if (!HasRows(request_.header) || !HasRows(request_.details))
+    Refuse(NDFREG_E_RSCOUNT, kNoRecordsMessage);
+  client_ = request_.header;
+  clientLines_ = request_.details;
+
+  const auto check =
+      CreateComponent<components::IPreWriteCheck>(components::kClsidPreWriteCheck, call_.errorText);
+  if (const com::HRESULT hr = check->Check(call_.userContext); com::FAILED(hr))
+    throw framework::StepFailure(hr);
+
+  framework::CProgramLock lock;  // released on every way out
+  lock.SetOwner(call_.object.GetOriginalCallerName(), std::string(SettingsOf(kind_).lockId));
+  if (!lock.Lock())
+    Refuse(NDFREG_E_PRG_LOCK, kLockRefused);
+
+  slips_ = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidSalesSlipTableComponent, call_.errorText);
+  ReadStoredVersion();
+
+  // The new version passes the insert's checks, and the replaced one may not lie in a closed
+  // journal period either: an update takes its journal slips back.
+  client_->MoveFirst();
+  CheckJournalDates(call_, self_, kind_, *client_, *clientLines_);
+  stored_->MoveFirst();
+  if (IsJournalKind(kind_) && !self_.CheckJournalCloseDate(LongValue(*stored_, "NDfhYmd1")))
+    Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
+  self_.CheckSlipProjects(client_, clientLines_, 0, 0);
+  if (!self_.CheckMasters(*client_, *clientLines_))
+    Refuse(NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。");
+
+  int16_t approvalMode = 0;
+  {
+    const ado::RecordsetPtr settings = ReadCompanySettings(call_);
+    client_->MoveFirst();
+    CheckSlipDates(call_, kind_, *client_, *settings);
+    approvalMode = ApprovalModeOf(kind_, *client_, *settings);
+  }
+  CheckShipmentRemain(approvalMode);
+  orderLines_ = LoadOrderLines(call_, self_, kind_, *client_);
+  LoadOwnLines();
+
+  // The stored version's effects are taken back; its journal slips and linked slips are
+  // renewed below from the new version.
+  const com::HRESULT retired = self_.DeleteNDenpyoBody(
+      request_.slipId, request_.journalId, kind_, storedClass_, request_.computerName,
+      request_.programClass, 1, false, false, request_.vendorType, false);
+  if (com::FAILED(retired))
+    throw framework::StepFailure(retired);
+
+  // The header is built for the version the client replaces: its approval stamp is that
+  // version's, whatever id the client's header carries.
+  client_->MoveFirst();
+  client_->SetValue("NDfhID", com::Variant(request_.slipId));
+  client_->Update();
+  header_ = self_.BuildHeaderRow(kind_, *client_, 0, request_.programClass, request_.vendorType,
+                                 approvalMode);
+  LinkVersion();
+  lines_ = self_.BuildDetailSet(kind_, *header_, *clientLines_, request_.programClass,
+                                request_.vendorType);
+  StampPriceTime();
+
+  header_->MoveFirst();
+  if (!self_.CheckUnreflectedOrderQty(*header_, *clientLines_, nullptr) &&
+      (kind_ == kSalesSlip || kind_ == kPurchaseSlip)) {
+    Refuse(NDFREG_E_DITL_INFO,
+           kind_ == kSalesSlip
+               ? "未反映売上伝票において受注数以上の売上数を作成することはできません。"
+               : "未反映仕入伝票において発注数以上の仕入数を作成することはできません。");
+  }
+
+  com::HRESULT result = com::S_OK;
+  if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode); hr != com::S_OK)
+    result = hr;
+  CopyInstructions(kind_, *header_, *clientLines_, *lines_);
+  stored_->MoveFirst();
+  MakeJournalSlips(call_, kind_, *header_, *lines_, LongValue(*stored_, "NDfhDfhID"),
+                   LongValue(*stored_, "NDfhDfhID2"), request_.computerName, request_.programClass,
+                   request_.vendorType);
+  if (kind_ == kPaymentSlip || kind_ == kDepositSlip)
+    result = RenewOffsetSlip();
+
+  WriteHeader();
+  self_.InsertDetailRecords(lines_.get());
+  if (kind_ == kTransferSlip)
+    result = self_.RegistDetails(*header_, *lines_, request_.programClass, request_.vendorType);
+  if (const com::HRESULT hr =
+          ApplySlipEffects(self_, {kind_, header_.get(), lines_.get(), ownLines_.get(),
+                                   orderLines_.get(), request_.programClass, request_.vendorType});
+      hr != com::S_OK)
+    result = hr;
+
+  header_->MoveFirst();
+  header_->Update();
+  written = std::move(header_);
+  lock.Unlock();
+  return result;
+}
+
+// Only the current version can be replaced: one already replaced or deleted (retired) is
+// refused, so two clerks saving the same slip never fork its history.
+void Update::ReadStoredVersion() {
+  stored_ = ComponentQuery::Rows(*slips_, database::kTableNDfh)
+                .Equal("NDfhID", com::Variant(request_.slipId))
+                .Equal("NDfhDkbn", com::Variant(kind_))
+                .Open(call_.userContext, 3, 3, 3);
+  if (stored_->IsEOF())
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  stored_->MoveFirst();
+  storedClass_ = ShortValue(*stored_, "NDfhConditionClass");
+  if (storedClass_ == kRetiredReflected || storedClass_ == kRetiredOther)
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  if (LongValue(*stored_, "NDfhCheckDate") != 0)
+    Refuse(NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。");
+}
+
+// The shipment remainder is checked on the client's slip as it would be saved (reflected when
+// no approval is needed); the header then carries the stored class again.
+void Update::CheckShipmentRemain(int16_t approvalMode) {
+  client_->MoveFirst();
+  client_->SetValue("NDfhConditionClass", com::Variant(int16_t{approvalMode == 0 ? 1 : 0}));
+  client_->Update();
+  if (!self_.CheckShipmentRemain(client_, clientLines_, false, false, nullptr))
+    Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
+  client_->MoveFirst();
+  client_->SetValue("NDfhConditionClass", com::Variant(storedClass_));
+  client_->Update();
+  clientLines_->MoveFirst();
+}
+
+// A purchase slip made from an order hands its stored lines to the stock update.
+void Update::LoadOwnLines() {
+  if (!orderLines_)
+    return;
+  ownLines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
+                  .OneOf("NDfConditionClass", com::Variant(int16_t{1}))
+                  .OneOf("NDfConditionClass", com::Variant(int16_t{0}))
+                  .Equal("NDfNHedID", com::Variant(request_.slipId))
+                  .Open(call_.userContext, 3, 3, 1);
+}
+
+// The new version's request flag moves on from the stored one's, it names the version it
+// replaces and keeps the slip's history id; a changed number of a keyed slip must be free.
+void Update::LinkVersion() {
+  stored_->MoveFirst();
+  client_->MoveFirst();
+  header_->MoveFirst();
+  header_->SetValue("NDfhRequestFlg", com::Variant(CNDfRegist::NextRequestFlag(
+                                          kUpdateMode, kind_, ShortValue(*client_, "NDfhDenku"),
+                                          ShortValue(*stored_, "NDfhRequestFlg"))));
+  header_->SetValue("NDfhPrevID", com::Variant(request_.slipId));
+  header_->SetValue("NDfhOldID", com::Variant(LongValue(*stored_, "NDfhOldID")));
+  header_->Update();
+  const int16_t storedSlipClass = ShortValue(*stored_, "NDfhDenku");
+  if (IsOwnNumberOrKeyed(storedSlipClass) &&
+      (ShortValue(*header_, "NDfhDenku") != storedSlipClass ||
+       LongValue(*header_, "NDfhDenno") != LongValue(*stored_, "NDfhDenno")))
+    self_.CheckDuplicateKey(*header_);
+}
+
+// A price is stamped with the time it was set: a line keeps the client's stamp unless the slip
+// date moved or the client marks the price as changed.
+void Update::StampPriceTime() {
+  const com::Variant now = com::Variant::Date(NowOleDate());
+  const com::Variant none(0.0);
+  stored_->MoveFirst();
+  header_->MoveFirst();
+  const bool dateMoved = LongValue(*header_, "NDfhYmd1") != LongValue(*stored_, "NDfhYmd1");
+  const bool timed = kind_ == kPurchaseSlip || kind_ == kSalesSlip;
+  const bool flagged = clientLines_->FieldIndex("NDfTankaFlag") >= 0;
+  clientLines_->MoveFirst();
+  for (lines_->MoveFirst(); !lines_->IsEOF() && !clientLines_->IsEOF();
+       lines_->MoveNext(), clientLines_->MoveNext()) {
+    com::Variant stamp = none;
+    if (timed && ShortValue(*lines_, "NDfMkbn") != kConsumptionTaxLine) {
+      const bool marked =
+          flagged && ShortValue(*clientLines_, "NDfTankaFlag") == 1;  // a client may not send it
+      const com::Variant kept = clientLines_->GetValue("NDfTankaDT");
+      const bool unset = kept.vt() == com::VT_NULL || kept.vt() == com::VT_EMPTY;
+      stamp = dateMoved || marked || unset ? now : kept;
+    }
+    lines_->SetValue("NDfTankaDT", stamp);
+    lines_->Update();
+  }
+}
+
+// The order or shipment slip the slip was made from: the balances move by the difference
+// between the versions, by the whole new version, or the stored version's share is taken back,
+// by what the stored and the new version count as.
+com::HRESULT Update::UpdateLinkedOrders(int16_t approvalMode) {
+  client_->MoveFirst();
+  const int32_t orderId = LongValue(*client_, "NDfhNJuchID");
+  const int32_t shipmentId = LongValue(*client_, "NDfhNSykhID");
+  if ((kind_ != kPurchaseSlip && kind_ != kSalesSlip) || (orderId == 0 && shipmentId == 0))
+    return com::S_OK;
+  com::HRESULT hr = com::S_OK;
+  if (approvalMode == 0 && storedClass_ == 1) {
+    hr = self_.UpdateLinkedSlipsOnUpdate(request_.slipId, *client_, *clientLines_,
+                                         request_.programClass, request_.vendorType);
+  } else if (approvalMode == 0 && storedClass_ == 0) {
+    hr = self_.UpdateLinkedSlips(*header_, *lines_, request_.programClass, request_.vendorType, 1);
+  } else if (approvalMode != 0 && storedClass_ == 1) {
+    hr = self_.LockLinkedPrograms(kind_, request_.slipId, orderId, shipmentId,
+                                  request_.programClass, request_.vendorType);
+  }
+  CheckComResult(hr);
+  header_->MoveFirst();
+  if (ShortValue(*header_, "NDfhConditionClass") == 1 &&
+      !self_.CheckOrderRemain(header_.get(), lines_.get(), true, false, nullptr)) {
+    Refuse(NDFREG_E_DITL_INFO, kind_ == kSalesSlip
+                                   ? "承認済み受注伝票において受注残以上の数の登録はできません。"
+                                   : "承認済み発注伝票において発注残以上の数の登録はできません。");
+  }
+  return hr;
+}
+
+// The counter slip of an offset line continues the one the stored version names: a new header
+// naming some other counter slip would graft this slip onto that slip's history.
+com::HRESULT Update::RenewOffsetSlip() {
+  stored_->MoveFirst();
+  header_->MoveFirst();
+  const int32_t named = LongValue(*header_, "NDfhNMithID");
+  const int32_t storedCounter = LongValue(*stored_, "NDfhNMithID");
+  if (named != 0 && named != storedCounter)
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  // A header that names none still continues the stored version's counter slip.
+  header_->SetValue("NDfhNMithID", com::Variant(storedCounter));
+  header_->Update();
+  return self_.UpdateOffsetSlip(kind_, *header_, *lines_);
+}
+
+// The new version's header is written whole, its history id (NDfhOldID) included, and its lines
+// are made its own.
+void Update::WriteHeader() {
+  const auto writer = CreateComponent<components::IRecordWriter>(
+      components::kClsidSalesSlipTableComponent, call_.errorText);
+  header_->MoveFirst();
+  int32_t newId = 0;
+  CheckComResult(
+      writer->InsertRecords(call_.userContext, database::kTableNDfh, header_.get(), 0, 1, &newId));
+  header_->MoveFirst();
+  header_->SetValue("NDfhID", com::Variant(newId));
+  header_->Update();
+  for (lines_->MoveFirst(); !lines_->IsEOF(); lines_->MoveNext()) {
+    lines_->SetValue("NDfNHedID", com::Variant(newId));
+    lines_->SetValue("NDfDfID", com::Variant(int32_t{0}));
+    lines_->Update();
+  }
+  lines_->MoveFirst();
+}
+
+}  // namespace
+
+com::HRESULT UpdateSlip(const RegistCall& call, CNDfRegist& self, const UpdateRequest& request,
+                        ado::RecordsetPtr& written) {
+  return Update(call, self, request).Run(written);
+}
+
+}  // namespace nuvndfregist::regist
