@@ -12,55 +12,12 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
+#include "server/sales/read/NDfReadPartyColumns.h"
 
 namespace nuvndfregist {
 namespace {
 
 using com::Variant;
-
-struct ColumnPair {
-  std::string_view result;
-  std::string_view master;
-};
-
-// The party columns taken from the customer, in the order they are written.
-constexpr ColumnPair kCustomerNames[] = {
-    {"NDfhNTmsmTcd", "NTmsmTcd"},
-    {"NDfhMatchPersonLastName", "NTmsmPersonLastName"},
-    {"NDfhMatchPerson1stName", "NTmsmPerson1stName"},
-    {"NDfhContactZipCode", "NTmsmZipCode"},
-};
-constexpr ColumnPair kCustomerContact[] = {
-    {"NDfhContactTav", "NTmsmBuilding"},
-    {"NDfhContactTel", "NTmsmTel"},
-    {"NDfhContactFax", "NTmsmFax"},
-    {"NDfhContactEMail", "NTmsmEMail"},
-    {"NDfhNTmsmKeisyo", "NTmsmKeisyo"},
-    {"NDfhNTmsmBno", "NTmsmBno"},
-    {"NDfhNTmsmKake", "NTmsmKake"},
-    {"NDfhNTmsmKan", "NTmsmKan"},
-    {"NDfhNTmsmSmb", "NTmsmSmb"},
-    {"NDfhNTmsmHasu", "NTmsmHasu"},
-    {"NDfhTax", "NTmsmTax"},
-    {"NDfhNTmsmKai1", "NTmsmKai1"},
-    {"NDfhNTmsmKancyo", "NTmsmKancyo"},
-    {"NDfhNTmsmNJisya", "NTmsmNJisya"},
-    {"NDfhNTmsmNYosi", "NTmsmNYosi"},
-    {"NDfhNTmsmOcdOldID", "NTmsmOldID"},
-    {"NDfhNTmsmOcd", "NTmsmTcd"},
-    {"NDfhNTmsmDeliveryDays", "NTmsmDeliveryDays"},
-};
-// What a billing customer overrides on a sales slip (kind 50).
-constexpr ColumnPair kBillingTerms[] = {
-    {"NDfhNTmsmSmb", "NTmsmSmb"},
-    {"NDfhNTmsmHasu", "NTmsmHasu"},
-    {"NDfhTax", "NTmsmTax"},
-    {"NDfhNTmsmKai1", "NTmsmKai1"},
-    {"NDfhNTmsmNJisya", "NTmsmNJisya"},
-    {"NDfhNTmsmNYosi", "NTmsmNYosi"},
-    {"NDfhNTmsmOcdOldID", "NTmsmOldID"},
-    {"NDfhNTmsmOcd", "NTmsmTcd"},
-};
 
 void CopyPairs(ado::Recordset& result, const ado::Recordset& master,
                std::span<const ColumnPair> pairs) {

@@ -18,6 +18,7 @@
 #include "server/sales/read/NDfReadLatestHeaderParts.h"
 #include "server/sales/read/NDfReadLatestStaff.h"
 #include "server/sales/read/NDfReadPartnerPeriods.h"
+#include "server/sales/read/NDfReadPartyColumns.h"
 #include "server/sales/read/NDfReadProductLine.h"
 
 namespace nuvndfregist::latest {
@@ -32,44 +33,6 @@ constexpr int16_t kShipmentSlipKind = 25;
 // Billing statements of customers.
 constexpr int16_t kCustomerSide = 2;
 
-// The customer's columns, in the order they are written; the address goes between the two.
-constexpr ColumnPair kNames[] = {
-    {"NDfhNTmsmTcd", "NTmsmTcd"},
-    {"NDfhMatchPersonLastName", "NTmsmPersonLastName"},
-    {"NDfhMatchPerson1stName", "NTmsmPerson1stName"},
-    {"NDfhContactZipCode", "NTmsmZipCode"},
-};
-constexpr ColumnPair kContact[] = {
-    {"NDfhContactTav", "NTmsmBuilding"},
-    {"NDfhContactTel", "NTmsmTel"},
-    {"NDfhContactFax", "NTmsmFax"},
-    {"NDfhContactEMail", "NTmsmEMail"},
-    {"NDfhNTmsmKeisyo", "NTmsmKeisyo"},
-    {"NDfhNTmsmBno", "NTmsmBno"},
-    {"NDfhNTmsmKake", "NTmsmKake"},
-    {"NDfhNTmsmKan", "NTmsmKan"},
-    {"NDfhNTmsmSmb", "NTmsmSmb"},
-    {"NDfhNTmsmHasu", "NTmsmHasu"},
-    {"NDfhTax", "NTmsmTax"},
-    {"NDfhNTmsmKai1", "NTmsmKai1"},
-    {"NDfhNTmsmKancyo", "NTmsmKancyo"},
-    {"NDfhNTmsmNJisya", "NTmsmNJisya"},
-    {"NDfhNTmsmNYosi", "NTmsmNYosi"},
-    {"NDfhNTmsmOcdOldID", "NTmsmOldID"},
-    {"NDfhNTmsmOcd", "NTmsmTcd"},
-    {"NDfhNTmsmDeliveryDays", "NTmsmDeliveryDays"},
-};
-// What the billing customer gives a sales slip.
-constexpr ColumnPair kBillingTerms[] = {
-    {"NDfhNTmsmSmb", "NTmsmSmb"},
-    {"NDfhNTmsmHasu", "NTmsmHasu"},
-    {"NDfhTax", "NTmsmTax"},
-    {"NDfhNTmsmKai1", "NTmsmKai1"},
-    {"NDfhNTmsmNJisya", "NTmsmNJisya"},
-    {"NDfhNTmsmNYosi", "NTmsmNYosi"},
-    {"NDfhNTmsmOcdOldID", "NTmsmOldID"},
-    {"NDfhNTmsmOcd", "NTmsmTcd"},
-};
 constexpr std::string_view kPartyCopies[] = {"NDfhMatchPersonLastName",
                                              "NDfhMatchPerson1stName",
                                              "NDfhContactZipCode",
@@ -195,11 +158,11 @@ class CustomerHeaderRefresh {
       CopyColumns(result, header, kPartyCopies);
       return;
     }
-    CopyPairs(result, *customer, kNames);
+    CopyPairs(result, *customer, kCustomerNames);
     SetText(result, "NDfhContactAddress1",
             TrimmedBoth(*customer, "NTmsmAdoj") + TrimmedBoth(*customer, "NTmsmTav") +
                 TrimmedBoth(*customer, "NTmsmAddress"));
-    CopyPairs(result, *customer, kContact);
+    CopyPairs(result, *customer, kCustomerContact);
     if (kind != kSalesSlip || !BillsThroughAnother(*customer))
       return;
     if (ado::RecordsetPtr billing =

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "server/sales/read/NDfReadPartyColumns.h"
 
 namespace components {
 class ICustomerLookup;
@@ -27,10 +28,6 @@ extern const std::span<const std::string_view> kMiddleColumns;
 // NDfhRequestFlg .. NDfhDfhID2.
 extern const std::span<const std::string_view> kTailColumns;
 
-struct ColumnPair {
-  std::string_view result;
-  std::string_view master;
-};
 // Each master column into its result column (a text cut to the column's width).
 void CopyPairs(ado::Recordset& result, const ado::Recordset& master,
                std::span<const ColumnPair> pairs);

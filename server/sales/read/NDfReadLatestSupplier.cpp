@@ -16,6 +16,7 @@
 #include "server/sales/read/NDfReadLatestHeaderParts.h"
 #include "server/sales/read/NDfReadLatestStaff.h"
 #include "server/sales/read/NDfReadPartnerPeriods.h"
+#include "server/sales/read/NDfReadPartyColumns.h"
 
 namespace nuvndfregist::latest {
 namespace {
@@ -26,35 +27,6 @@ constexpr int16_t kPurchaseSlip = 10;
 // Payment statements of suppliers.
 constexpr int16_t kSupplierSide = 0;
 
-constexpr ColumnPair kNames[] = {
-    {"NDfhNTmsmTcd", "NRmsmRcd"},
-    {"NDfhMatchPersonLastName", "NRmsmPersonLastName"},
-    {"NDfhMatchPerson1stName", "NRmsmPerson1stName"},
-    {"NDfhContactZipCode", "NRmsmZipCode"},
-};
-constexpr ColumnPair kContact[] = {
-    {"NDfhContactTav", "NRmsmBuilding"},
-    {"NDfhContactTel", "NRmsmTel"},
-    {"NDfhContactFax", "NRmsmFax"},
-    {"NDfhContactEMail", "NRmsmEMail"},
-    {"NDfhNTmsmKeisyo", "NRmsmKeisyo"},
-    {"NDfhNTmsmKan", "NRmsmKan"},
-    {"NDfhNTmsmSmb", "NRmsmSmb"},
-    {"NDfhNTmsmHasu", "NRmsmHasu"},
-    {"NDfhTax", "NRmsmTax"},
-    {"NDfhNTmsmKai1", "NRmsmKai1"},
-    {"NDfhNTmsmOcdOldID", "NRmsmOldID"},
-    {"NDfhNTmsmOcd", "NRmsmRcd"},
-};
-// What the payee gives a purchase slip.
-constexpr ColumnPair kPayeeTerms[] = {
-    {"NDfhNTmsmSmb", "NRmsmSmb"},
-    {"NDfhNTmsmHasu", "NRmsmHasu"},
-    {"NDfhTax", "NRmsmTax"},
-    {"NDfhNTmsmKai1", "NRmsmKai1"},
-    {"NDfhNTmsmOcdOldID", "NRmsmOldID"},
-    {"NDfhNTmsmOcd", "NRmsmRcd"},
-};
 constexpr std::string_view kPartyCopies[] = {"NDfhMatchPersonLastName",
                                              "NDfhMatchPerson1stName",
                                              "NDfhContactZipCode",
@@ -146,11 +118,11 @@ class SupplierHeaderRefresh {
       CopyColumns(result, header, kPartyCopies);
       return;
     }
-    CopyPairs(result, *supplier, kNames);
+    CopyPairs(result, *supplier, kSupplierNames);
     SetText(result, "NDfhContactAddress1",
             TrimmedBoth(*supplier, "NRmsmAdoj") + TrimmedBoth(*supplier, "NRmsmTav") +
                 TrimmedBoth(*supplier, "NRmsmAddress"));
-    CopyPairs(result, *supplier, kContact);
+    CopyPairs(result, *supplier, kSupplierContact);
     if (kind != kPurchaseSlip || !PaidThroughAnother(*supplier))
       return;
     if (ado::RecordsetPtr payee =

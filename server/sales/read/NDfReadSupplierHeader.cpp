@@ -13,46 +13,13 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
+#include "server/sales/read/NDfReadPartyColumns.h"
 
 namespace nuvndfregist {
 namespace {
 
 using com::Variant;
 
-struct ColumnPair {
-  std::string_view result;
-  std::string_view master;
-};
-
-constexpr ColumnPair kSupplierNames[] = {
-    {"NDfhNTmsmTcd", "NRmsmRcd"},
-    {"NDfhMatchPersonLastName", "NRmsmPersonLastName"},
-    {"NDfhMatchPerson1stName", "NRmsmPerson1stName"},
-    {"NDfhContactZipCode", "NRmsmZipCode"},
-};
-constexpr ColumnPair kSupplierContact[] = {
-    {"NDfhContactTav", "NRmsmBuilding"},
-    {"NDfhContactTel", "NRmsmTel"},
-    {"NDfhContactFax", "NRmsmFax"},
-    {"NDfhContactEMail", "NRmsmEMail"},
-    {"NDfhNTmsmKeisyo", "NRmsmKeisyo"},
-    {"NDfhNTmsmKan", "NRmsmKan"},
-    {"NDfhNTmsmSmb", "NRmsmSmb"},
-    {"NDfhNTmsmHasu", "NRmsmHasu"},
-    {"NDfhTax", "NRmsmTax"},
-    {"NDfhNTmsmKai1", "NRmsmKai1"},
-    {"NDfhNTmsmOcdOldID", "NRmsmOldID"},
-    {"NDfhNTmsmOcd", "NRmsmRcd"},
-};
-// What a payee overrides on a purchase slip (kind 10).
-constexpr ColumnPair kPayeeTerms[] = {
-    {"NDfhNTmsmSmb", "NRmsmSmb"},
-    {"NDfhNTmsmHasu", "NRmsmHasu"},
-    {"NDfhTax", "NRmsmTax"},
-    {"NDfhNTmsmKai1", "NRmsmKai1"},
-    {"NDfhNTmsmOcdOldID", "NRmsmOldID"},
-    {"NDfhNTmsmOcd", "NRmsmRcd"},
-};
 // Customer terms a supplier does not have.
 constexpr std::string_view kZeroShorts[] = {"NDfhNTmsmBno", "NDfhNTmsmKake", "NDfhNTmsmKancyo",
                                             "NDfhNTmsmNJisya", "NDfhNTmsmNYosi"};

@@ -16,6 +16,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
 #include "platform/database/Transaction.h"
+#include "support/TempHome.h"
 
 namespace {
 
@@ -59,10 +60,19 @@ TEST_F(LockStoreSessionTest, BetweenRequestsTheKeptSessionHoldsNoLockAndNoSnapsh
     database::Transaction write(*other);
     other->Execute("DELETE FROM ErrorLog WHERE ErrorLogID < 0");
     write.Commit();
-    // ...and the write-ahead log empties completely: no session reads an older snapshot.
-    database::Statement checkpoint = other->Prepare("PRAGMA wal_checkpoint(TRUNCATE)");
-    ASSERT_TRUE(checkpoint.Step());
-    EXPECT_EQ(checkpoint.Get(0).ToI4(), 0) << "a session of the store still reads a snapshot";
+    // ...and no session reads an older snapshot: on SQLite the write-ahead log empties
+    // completely, on PostgreSQL no session of the database is left inside a transaction.
+    if (nuvo_test::TestDatabase().empty()) {
+      database::Statement checkpoint = other->Prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+      ASSERT_TRUE(checkpoint.Step());
+      EXPECT_EQ(checkpoint.Get(0).ToI4(), 0) << "a session of the store still reads a snapshot";
+    } else {
+      database::Statement open = other->Prepare(
+          "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+          "state LIKE 'idle in transaction%'");
+      ASSERT_TRUE(open.Step());
+      EXPECT_EQ(open.Get(0).ToI4(), 0) << "a session of the store is still in a transaction";
+    }
   }
 }
 
