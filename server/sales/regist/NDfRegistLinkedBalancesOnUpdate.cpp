@@ -7,7 +7,9 @@
 // the move the line is open below its quantity, finished at it, and beyond it takes what was
 // delivered as its quantity (an approved order refuses that). Stored lines the new version
 // dropped give their quantity back and reopen their order line. A cancelled order takes no
-// change at all.
+// change at all. A new line that takes its order line whole (NDfSiji 1) leaves it as an insert
+// of the new version would: finished, its quantity and amounts at what was delivered, and only
+// what was still open taken out of the backlog.
 #include "server/sales/regist/NDfRegistLinkedBalancesOnUpdate.h"
 
 #include <utility>
@@ -35,6 +37,7 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
+constexpr int16_t kWholeQuantity = 1;  // NDfSiji: the line takes its order line whole
 constexpr std::string_view kCancelledOrderMessage =
     "基となる伝票が取消処理されているときは数量の変更、削除はできません。";
 
@@ -100,6 +103,25 @@ void SettleChangedLine(UpdateWork& work, int32_t& changed) {
   }
 }
 
+// A line of the whole-quantity instruction: the order line ends at what was delivered, as after
+// an insert of the new version, so its quantity and amounts follow the new sold total and only
+// what was still open leaves the backlog. Answers that backlog.
+Currency CloseWholeLine(UpdateWork& work, Currency difference, int32_t& changed) {
+  ado::Recordset& line = work.working;
+  Currency backlog;
+  if (ShortValue(line, "NJucdMkbn") == 0) {
+    backlog = OpenRemainder(work.orderKind, line);
+    AddSold(line, difference);
+    if (DeliveredTotal(work.orderKind, line) != AmountValue(line, "NJucdSuryo")) {
+      changed = 1;
+      SetQuantityToDelivered(work.self, work.orderKind, work.orderDate, work.header, line);
+    }
+  }
+  SetFinish(line, 1, FinishType(work.orderKind, line));
+  line.SetValue("NJucdZan", com::Variant(Currency()));
+  return backlog;
+}
+
 // First pass: the stored goods lines the new version still has, by their difference.
 void ApplyChangedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset& lines,
                        ado::Recordset& applyRows, int32_t& changed) {
@@ -119,9 +141,20 @@ void ApplyChangedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset&
         ToLineDecimals(AmountValue(stored, "NDfSuryo"), ShortValue(stored, "NDfSketa"),
                        ShortValue(lines, "NDfSketa"));
     const Currency difference = now - before;
-    if (difference == Currency() || !FindRow(work.working, "NJucdID", orderLineId))
+    // A line that takes the whole order line closes it as the insert does, also an order line
+    // still open whose quantity did not change.
+    const bool closes = ShortValue(lines, "NDfSiji") == kWholeQuantity;
+    if (!FindRow(work.working, "NJucdID", orderLineId) ||
+        (difference == Currency() && (!closes || ShortValue(work.working, "NJucdSumiFlg") != 0)))
       continue;
     ado::Recordset& line = work.working;
+    if (closes) {
+      const Currency backlog = CloseWholeLine(work, difference, changed);
+      line.Update();
+      WriteLinkedOrderLine(work.call, work.tables, work.asRead, line, work.programClass,
+                           work.vendorType, applyRows, backlog);
+      continue;
+    }
     Currency backlog = difference;
     if (AbsoluteValue(now) >= AbsoluteValue(before)) {
       const Currency open = OpenRemainder(work.orderKind, line);

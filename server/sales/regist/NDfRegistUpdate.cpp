@@ -1,14 +1,17 @@
 #include "server/sales/regist/NDfRegistUpdate.h"
 
+#include <set>
 #include <string>
 
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/NuvBase.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
@@ -16,6 +19,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
 
@@ -29,7 +33,8 @@ using nuvtools::ShortValue;
 
 constexpr int16_t kRetiredReflected = 9;  // the condition classes of a retired version
 constexpr int16_t kRetiredOther = 10;
-constexpr int16_t kUpdateMode = 1;  // NextRequestFlag's mode of a slip updated
+constexpr int16_t kWholeQuantity = 1;  // NDfSiji: the line takes its order line whole
+constexpr int16_t kUpdateMode = 1;     // NextRequestFlag's mode of a slip updated
 constexpr std::string_view kLockRefused =
     "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
 
@@ -53,6 +58,7 @@ class Update {
   void LoadOwnLines();
   void LinkVersion();
   void StampPriceTime();
+  ado::RecordsetPtr LinesHeldToOrderedQuantity();
   com::HRESULT UpdateLinkedOrders(int16_t approvalMode);
   com::HRESULT RenewOffsetSlip();
   void WriteHeader();
@@ -136,7 +142,8 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   StampPriceTime();
 
   header_->MoveFirst();
-  if (!self_.CheckUnreflectedOrderQty(*header_, *clientLines_, nullptr) &&
+  const ado::RecordsetPtr heldLines = LinesHeldToOrderedQuantity();
+  if (!self_.CheckUnreflectedOrderQty(*header_, heldLines ? *heldLines : *clientLines_, nullptr) &&
       (kind_ == kSalesSlip || kind_ == kPurchaseSlip)) {
     Refuse(NDFREG_E_DITL_INFO,
            kind_ == kSalesSlip
@@ -257,6 +264,43 @@ void Update::StampPriceTime() {
     lines_->SetValue("NDfTankaDT", stamp);
     lines_->Update();
   }
+}
+
+// The new lines an unsaved version may not take beyond their order line's quantity. A line that
+// takes its order line whole (NDfSiji 1) over from the replaced reflected version is left out:
+// that version's whole-quantity close set the order line's quantity to its own sold total (the
+// quantity ordered is not kept), and the line, once reflected, sets it to what was delivered
+// anyway. Null when every line counts.
+ado::RecordsetPtr Update::LinesHeldToOrderedQuantity() {
+  if (storedClass_ != 1 || (kind_ != kPurchaseSlip && kind_ != kSalesSlip))
+    return nullptr;
+  std::set<int32_t> takenOver;
+  const ado::RecordsetPtr stored = ReadStoredSlipLines(call_, request_.slipId);
+  if (HasLinkedRows(*stored)) {
+    for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
+      if (ShortValue(*stored, "NDfMkbn") == 0 && LongValue(*stored, "NDfNJucdID") != 0)
+        takenOver.insert(LongValue(*stored, "NDfNJucdID"));
+    }
+  }
+  const auto free = [&](const ado::Recordset& line) {
+    return ShortValue(line, "NDfSiji") == kWholeQuantity &&
+           takenOver.contains(LongValue(line, "NDfNJucdID"));
+  };
+  ado::RecordsetPtr held;
+  for (clientLines_->MoveFirst(); !clientLines_->IsEOF(); clientLines_->MoveNext()) {
+    if (free(*clientLines_)) {
+      held = MakeLinkedLayout(call_, nuvschema::MakeNDfRecordset);
+      break;
+    }
+  }
+  if (held) {
+    for (clientLines_->MoveFirst(); !clientLines_->IsEOF(); clientLines_->MoveNext()) {
+      if (!free(*clientLines_))
+        framework::CNuvBase::CopyRecord(*held, *clientLines_, true);
+    }
+  }
+  clientLines_->MoveFirst();
+  return held;
 }
 
 // The order or shipment slip the slip was made from: the balances move by the difference

@@ -7,12 +7,15 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "SlipSavingFixture.h"
 #include "platform/database/Database.h"
+#include "platform/database/Statement.h"
 #include "platform/win/Registry.h"
 
 namespace {
@@ -174,57 +177,123 @@ TEST_F(SlipUpdate, PriceTimeIsTheClientsUnlessTheSlipDateMoves) {
   EXPECT_DOUBLE_EQ(stamp(*issue), 0) << "kinds without prices by time";
 }
 
-TEST_F(SlipUpdate, SlipMadeFromAnOrderMovesTheOrdersSoldTotalToTheNewVersions) {
-  const int32_t order = InsertRow("NJuch", {{"NJuchDkbn", S(80)},
-                                            {"NJuchDenku", S(0)},
-                                            {"NJuchYmd1", L(20240501)},
-                                            {"NJuchCheckDate", L(0)},
-                                            {"NJuchCloseDate", L(0)},
-                                            {"NJuchConditionClass", S(1)},
-                                            {"NJuchNMithID", L(0)},
-                                            {"NJuchLink1OldID", L(sample::kCustomerOsaka)},
-                                            {"NJuchTax", S(0)}});
-  const int32_t orderLine = InsertRow("NJucd", {{"NJucdNHedID", L(order)},
-                                                {"NJucdDkbn", S(80)},
-                                                {"NJucdEda", S(1)},
-                                                {"NJucdMkbn", S(0)},
-                                                {"NJucdSketa", S(0)},
-                                                {"NJucdNSmsmOldID", L(sample::kProductTea)},
-                                                {"NJucdNEmsSoOldID", L(sample::kWarehouseMain)},
-                                                {"NJucdSuryo", M("10")},
-                                                {"NJucdRuikei", M("0")},
-                                                {"NJucdHaraiRuikei", M("0")},
-                                                {"NJucdSumiFlg", S(0)},
-                                                {"NJucdTanka", M("100")},
-                                                {"NJucdKingaku", M("1000")},
-                                                {"NJucdKomi", S(0)},
-                                                {"NJucdTax", S(0)}});
-  const auto fromOrder = [&](const char* quantity) {
-    return Slip(50, sample::kCustomerOsaka, 1, {{"NDfhNJuchID", L(order)}},
-                {{"NDfNJucdID", L(orderLine)}, {"NDfSiji", S(1)}, {"NDfSuryo", M(quantity)}});
+TEST_F(SlipUpdate, SlipMadeFromAnOrderCountsOnTheOrderAsItsLastVersionInsertedOnce) {
+  // An order of 10 that the slip takes whole (NDfSiji 1): each save closes the order line at
+  // what the slip sold.
+  const auto makeOrder = [] {
+    const int32_t order = InsertRow("NJuch", {{"NJuchDkbn", S(80)},
+                                              {"NJuchDenku", S(0)},
+                                              {"NJuchYmd1", L(20240501)},
+                                              {"NJuchCheckDate", L(0)},
+                                              {"NJuchCloseDate", L(0)},
+                                              {"NJuchConditionClass", S(1)},
+                                              {"NJuchNMithID", L(0)},
+                                              {"NJuchLink1OldID", L(sample::kCustomerOsaka)},
+                                              {"NJuchTax", S(0)}});
+    const int32_t line = InsertRow("NJucd", {{"NJucdNHedID", L(order)},
+                                             {"NJucdDkbn", S(80)},
+                                             {"NJucdEda", S(1)},
+                                             {"NJucdMkbn", S(0)},
+                                             {"NJucdSketa", S(0)},
+                                             {"NJucdNSmsmOldID", L(sample::kProductTea)},
+                                             {"NJucdNEmsSoOldID", L(sample::kWarehouseMain)},
+                                             {"NJucdSuryo", M("10")},
+                                             {"NJucdRuikei", M("0")},
+                                             {"NJucdHaraiRuikei", M("0")},
+                                             {"NJucdSumiFlg", S(0)},
+                                             {"NJucdTanka", M("100")},
+                                             {"NJucdKingaku", M("1000")},
+                                             {"NJucdKomi", S(0)},
+                                             {"NJucdTax", S(0)}});
+    return std::pair{order, line};
   };
-  const auto sold = [&] {
-    return Value("SELECT NJucdRuikei FROM NJucd WHERE NJucdID = " + std::to_string(orderLine))
-        .ToText();
+  const auto [order, orderLine] = makeOrder();
+  const auto [twin, twinLine] = makeOrder();
+  const auto fromOrder = [](int32_t header, int32_t line, const char* quantity) {
+    return Slip(50, sample::kCustomerOsaka, 1, {{"NDfhNJuchID", L(header)}},
+                {{"NDfNJucdID", L(line)}, {"NDfSiji", S(1)}, {"NDfSuryo", M(quantity)}});
   };
-  const ado::RecordsetPtr first = Insert(50, fromOrder("3"));
+  // An order with its lines, every column but the ids that tell the two orders apart.
+  const auto orderRows = [](int32_t header) {
+    std::string dump;
+    for (const std::string table : {"NJuch", "NJucd"}) {
+      const std::string key = table == "NJuch" ? "NJuchID" : "NJucdNHedID";
+      database::Statement rows = database::Database::ThreadSession()->Prepare(
+          "SELECT * FROM " + table + " WHERE " + key + " = " + std::to_string(header) +
+          " ORDER BY 1");
+      while (rows.Step()) {
+        for (int column = 0; column < rows.ColumnCount(); ++column) {
+          const std::string& name = rows.ColumnName(column);
+          if (name != "NJuchID" && name != "NJucdID" && name != "NJucdNHedID")
+            dump += name + "=" + Cell(rows.Get(column)) + "|";
+        }
+        dump += "\n";
+      }
+    }
+    return dump;
+  };
+  // The stock and backlog quantities of every product and warehouse, by column.
+  const auto stock = [] {
+    std::map<std::string, double> sums;
+    database::Statement rows =
+        database::Database::ThreadSession()->Prepare("SELECT * FROM NZms ORDER BY 1, 2");
+    while (rows.Step()) {
+      const std::string place = Cell(rows.Get(0)) + "/" + Cell(rows.Get(1)) + "/";
+      for (int column = 2; column < rows.ColumnCount(); ++column) {
+        const com::Variant value = rows.Get(column);
+        if (value.vt() == com::VT_CY || value.vt() == com::VT_R8 || value.vt() == com::VT_I4)
+          sums[place + rows.ColumnName(column)] = value.ToR8();
+      }
+    }
+    return sums;
+  };
+  const auto moved = [](const std::map<std::string, double>& from,
+                        const std::map<std::string, double>& to) {
+    std::map<std::string, double> delta = to;
+    for (const auto& [column, value] : from)
+      delta[column] -= value;
+    return delta;
+  };
+  const auto orderLineState = [&] {
+    return Rows(
+        "SELECT NJucdRuikei, NJucdSuryo, NJucdKingaku, NJucdSumiFlg FROM NJucd WHERE "
+        "NJucdID = " +
+        std::to_string(orderLine));
+  };
+  const auto stockBefore = stock();
+  const ado::RecordsetPtr first = Insert(50, fromOrder(order, orderLine, "3"));
   ASSERT_TRUE(first);
-  EXPECT_EQ(sold(), "3");
-  const ado::RecordsetPtr second = Update(*first, 50, fromOrder("5"));
+  EXPECT_EQ(orderLineState(), "3|3|300|1|\n");
+  const ado::RecordsetPtr second = Update(*first, 50, fromOrder(order, orderLine, "5"));
   ASSERT_TRUE(second);
-  EXPECT_EQ(sold(), "5");
-  const ado::RecordsetPtr third = Update(*second, 50, fromOrder("4"));
+  EXPECT_EQ(orderLineState(), "5|5|500|1|\n");
+  const ado::RecordsetPtr third = Update(*second, 50, fromOrder(order, orderLine, "4"));
   ASSERT_TRUE(third);
-  EXPECT_EQ(sold(), "4");
-  // Saved again awaiting approval: the replaced version's share is taken back, and the new one
-  // counts only once approved.
+  EXPECT_EQ(orderLineState(), "4|4|400|1|\n");
+  const auto stockUpdated = stock();
+  ASSERT_FALSE(stockUpdated.empty());
+
+  // The twin order, the last version inserted once: the same order line, header and backlog.
+  const ado::RecordsetPtr once = Insert(50, fromOrder(twin, twinLine, "4"));
+  ASSERT_TRUE(once);
+  EXPECT_EQ(orderRows(order), orderRows(twin));
+  EXPECT_EQ(moved(stockUpdated, stock()), moved(stockBefore, stockUpdated))
+      << "the updates moved the stock and the backlog as much as the insert";
+  ASSERT_EQ(Delete(*once, 50), com::S_OK) << LastError();
+
+  // Saved again awaiting approval with more than the replaced version sold: the replaced
+  // version's share is taken back, and the new one counts only once approved.
   Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = 1");
-  const ado::RecordsetPtr awaiting = Update(*third, 50, fromOrder("2"));
+  const ado::RecordsetPtr awaiting = Update(*third, 50, fromOrder(order, orderLine, "6"));
   ASSERT_TRUE(awaiting);
   EXPECT_EQ(awaiting->GetValue("NDfhConditionClass").ToI4(), 0);
-  EXPECT_EQ(sold(), "0");
+  EXPECT_EQ(
+      Value("SELECT NJucdRuikei FROM NJucd WHERE NJucdID = " + std::to_string(orderLine)).ToText(),
+      "0");
   ASSERT_EQ(Delete(*awaiting, 50), com::S_OK) << LastError();
-  EXPECT_EQ(sold(), "0");
+  EXPECT_EQ(
+      Value("SELECT NJucdRuikei FROM NJucd WHERE NJucdID = " + std::to_string(orderLine)).ToText(),
+      "0");
 }
 
 TEST_F(SlipUpdate, RefusedUpdateWritesNothingAndHandsNoHeaderBack) {
