@@ -15,6 +15,7 @@
 
 #include "SlipSavingFixture.h"
 #include "platform/database/Database.h"
+#include "platform/database/Names.h"
 #include "platform/database/Statement.h"
 #include "platform/win/Registry.h"
 
@@ -224,7 +225,9 @@ TEST_F(SlipUpdate, SlipMadeFromAnOrderCountsOnTheOrderAsItsLastVersionInsertedOn
       while (rows.Step()) {
         for (int column = 0; column < rows.ColumnCount(); ++column) {
           const std::string& name = rows.ColumnName(column);
-          if (name != "NJuchID" && name != "NJucdID" && name != "NJucdNHedID")
+          // PostgreSQL names the columns in lower case.
+          if (!database::SameName(name, "NJuchID") && !database::SameName(name, "NJucdID") &&
+              !database::SameName(name, "NJucdNHedID"))
             dump += name + "=" + Cell(rows.Get(column)) + "|";
         }
         dump += "\n";
