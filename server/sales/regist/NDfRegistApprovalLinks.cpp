@@ -24,6 +24,7 @@
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
@@ -56,14 +57,6 @@ bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
       return true;
   }
   return false;
-}
-
-template <class Make>
-ado::RecordsetPtr EmptyLayout(const RegistCall& call, Make make) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
 }
 
 template <class Make>

@@ -51,13 +51,6 @@ bool HasProjects(int16_t slipKind) {
          slipKind == kSalesSlip || slipKind == kDepositSlip;
 }
 
-ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
-}
-
 // Copies every column of `target`'s layout from the source's current row (both the same table).
 void CopyWholeRow(ado::Recordset& target, const ado::Recordset& source) {
   for (int32_t i = 0; i < target.FieldCount(); ++i)

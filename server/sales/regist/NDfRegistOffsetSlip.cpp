@@ -27,13 +27,6 @@ constexpr int16_t kOffsetLine = 4;  // NDfKu of an offset line
 
 constexpr std::string_view kMasterMissingMessage = "存在しないマスターが入力されました。";
 
-ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
-}
-
 // A new row of `target` holding every column of its layout from the source's current row.
 void AddCopy(ado::Recordset& target, const ado::Recordset& source) {
   target.AddNew();

@@ -41,16 +41,6 @@ ado::Recordset& Require(ado::Recordset* rows, std::string_view what) {
   return *rows;
 }
 
-// An empty recordset made by `make` (an EmptyLayouts maker); NDFREG_E_CREATE_SCHEMA when it
-// cannot be made.
-template <class Make>
-ado::RecordsetPtr EmptyLayout(const RegistCall& call, Make make) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
-}
-
 // Writes every row of `rows` into table `tableNumber` through its field table, into an empty
 // recordset made by `make`; answers the new ids. NDFREG_E_RSCOUNT when `rows` has none.
 template <class Make>
@@ -70,6 +60,13 @@ std::vector<int32_t> WriteRows(const RegistCall& call, int32_t tableNumber,
 }
 
 }  // namespace
+
+ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
+  ado::RecordsetPtr layout;
+  if (com::FAILED(make(layout)) || !layout)
+    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  return layout;
+}
 
 void InsertHeaderRecord(const RegistCall& call, ado::Recordset* header, ado::Recordset* details) {
   const std::vector<int32_t> newIds =

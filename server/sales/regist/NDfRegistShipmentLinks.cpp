@@ -29,6 +29,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -76,14 +77,6 @@ bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
 
 Currency Abs(Currency value) {
   return value < Currency() ? -value : value;
-}
-
-template <class Make>
-ado::RecordsetPtr EmptyLayout(const RegistCall& call, Make make) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
 }
 
 ado::RecordsetPtr CopyLine(const RegistCall& call, const ado::Recordset& stored) {

@@ -21,6 +21,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -68,13 +69,6 @@ constexpr std::string_view kZeroHeaderColumns[] = {
     "NDfhMoney5",    "NDfhKijun"};
 constexpr std::string_view kHeaderFromFirstRow[] = {"NDfhDkbn", "NDfhKamoku", "NDfhYmd1",
                                                     "NDfhLink1OldID", "NDfhInputUserID"};
-
-ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
-}
 
 com::HRESULT MakeLineLayout(ado::RecordsetPtr& out) {
   return nuvschema::MakeEmptyRecordset("NDfID", out);
