@@ -27,6 +27,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistSaveSteps.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -70,10 +71,6 @@ KindSettings SettingsOf(int16_t kind) {
     default:
       return {};
   }
-}
-
-bool IsJournalKind(int16_t kind) {
-  return kind == 10 || kind == 20 || kind == 50 || kind == 60;
 }
 
 std::string Text(ado::Recordset& row, std::string_view column) {

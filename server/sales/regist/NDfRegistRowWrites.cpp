@@ -21,6 +21,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistSaveSteps.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -30,10 +31,6 @@ using framework::CBOHanCommon;
 constexpr int32_t kHeaderWriteOptions = 9;  // the new ids handed back, the stamp kept
 constexpr int32_t kLineWriteOptions = 1;
 constexpr int16_t kRelatedDataSlipCode = 2;
-
-bool HasRows(const ado::Recordset* rows) {
-  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF()) && rows->RecordCount() >= 1;
-}
 
 ado::Recordset& Require(ado::Recordset* rows, std::string_view what) {
   if (rows == nullptr)
