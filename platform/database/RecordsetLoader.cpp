@@ -11,18 +11,20 @@ namespace database {
 int32_t RecordsetLoader::Append(Statement& rows, ado::Recordset& target) {
   std::vector<std::pair<int, int32_t>> map;  // statement column -> field index
   const int32_t fieldCount = target.FieldCount();
-  for (int c = 0; c < rows.ColumnCount(); ++c) {
+  const std::vector<std::string_view> names = rows.ColumnNames();
+  for (size_t i = 0; i < names.size(); ++i) {
     // A table's own columns meet the fields of its layout in order: no lookup by name then.
-    const std::string& name = rows.ColumnName(c);
-    const int32_t field =
-        c < fieldCount && SameName(target.Field(c).name, name) ? c : target.FieldIndex(name);
+    const auto c = static_cast<int32_t>(i);
+    const int32_t field = c < fieldCount && SameName(target.Field(c).name, names[i])
+                              ? c
+                              : target.FieldIndex(names[i]);
     if (field >= 0)
       map.emplace_back(c, field);
   }
   // Each value is read once into the row and moved into the recordset (AppendRow). When the
-  // statement's columns are the fields in order, the row is built in place.
+  // statement's columns are the fields in order, the whole row is read at once.
   const auto fields = static_cast<size_t>(fieldCount);
-  bool inOrder = map.size() == fields;
+  bool inOrder = map.size() == fields && names.size() == fields;
   for (size_t i = 0; inOrder && i < map.size(); ++i)
     inOrder = map[i].second == static_cast<int32_t>(i);
   std::vector<com::Variant> row;
@@ -30,9 +32,7 @@ int32_t RecordsetLoader::Append(Statement& rows, ado::Recordset& target) {
   for (bool more = rows.Step(); more; more = rows.Step()) {
     if (inOrder) {
       row.clear();
-      row.reserve(fields);
-      for (size_t c = 0; c < fields; ++c)
-        row.push_back(rows.Get(static_cast<int>(c)));
+      rows.ReadRow(row);
     } else {
       row.assign(fields, com::Variant::Null());
       for (const auto& [column, field] : map)

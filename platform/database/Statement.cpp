@@ -27,9 +27,9 @@ namespace {
 }
 
 template <class Int>
-com::Variant ReadInteger(const Cursor& cursor, int column, ColumnType type) {
+com::Variant ReadInteger(const Cursor& cursor, int column, Storage storage, ColumnType type) {
   int64_t value = 0;
-  switch (cursor.ColumnStorage(column)) {
+  switch (storage) {
     case Storage::Integer:
       value = cursor.ColumnInteger(column);
       break;
@@ -198,6 +198,15 @@ const std::string& Statement::ColumnName(int column) const {
   return cursor_->Columns().at(static_cast<size_t>(column)).name;
 }
 
+std::vector<std::string_view> Statement::ColumnNames() const {
+  const std::vector<Cursor::ColumnDescription>& columns = cursor_->Columns();
+  std::vector<std::string_view> names;
+  names.reserve(columns.size());
+  for (const Cursor::ColumnDescription& column : columns)
+    names.emplace_back(column.name);
+  return names;
+}
+
 std::optional<ColumnType> Statement::TypeOf(int column) const {
   CheckColumn(column);
   return TypeAt(column);
@@ -223,10 +232,27 @@ com::Variant Statement::Get(int column) const {
   if (!onRow_) {
     throw DatabaseError(DatabaseErrorKind::Misuse, "No current row in " + cursor_->Sql());
   }
+  return Read(column, TypeAt(column));
+}
+
+void Statement::ReadRow(std::vector<com::Variant>& values) const {
+  if (!onRow_) {
+    throw DatabaseError(DatabaseErrorKind::Misuse, "No current row in " + cursor_->Sql());
+  }
+  // The checks and the column types once for the row, not per value: this is the read of every
+  // value a query answers.
+  const std::vector<Cursor::ColumnDescription>& columns = cursor_->Columns();
+  values.reserve(values.size() + columns.size());
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const bool fixed = c < types_.size() && types_[c];
+    values.push_back(Read(static_cast<int>(c), fixed ? types_[c] : columns[c].type));
+  }
+}
+
+com::Variant Statement::Read(int column, const std::optional<ColumnType>& type) const {
   const Storage storage = cursor_->ColumnStorage(column);
   if (storage == Storage::Null)
     return com::Variant::Null();
-  const std::optional<ColumnType> type = TypeAt(column);
   if (!type) {
     switch (storage) {
       case Storage::Integer: {
@@ -244,9 +270,9 @@ com::Variant Statement::Get(int column) const {
   }
   switch (type->type) {
     case SqlType::SmallInt:
-      return ReadInteger<int16_t>(*cursor_, column, *type);
+      return ReadInteger<int16_t>(*cursor_, column, storage, *type);
     case SqlType::Int:
-      return ReadInteger<int32_t>(*cursor_, column, *type);
+      return ReadInteger<int32_t>(*cursor_, column, storage, *type);
     case SqlType::Money:
       switch (storage) {
         case Storage::Integer:

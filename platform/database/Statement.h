@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/com/Variant.h"
@@ -54,6 +55,8 @@ class Statement {
   int ColumnCount() const;
   // Kept with the prepared statement (Cursor::Columns).
   const std::string& ColumnName(int column) const;
+  // Every column's name, in order (valid while the statement lives and is not prepared again).
+  std::vector<std::string_view> ColumnNames() const;
   // The column's catalogue type: its declared type when it is a table column, else the type of
   // the catalogue column or layout field of the same name (an alias such as
   // "SUM(NDfKingaku) AS NDfKingaku" reads as money), else nullopt.
@@ -66,6 +69,8 @@ class Statement {
   // as VT_I4 (VT_I8 when larger), VT_R8 or VT_BSTR by what is stored. A stored value that does
   // not fit its column type (40000 in a smallint) throws DatabaseError (Schema).
   com::Variant Get(int column) const;
+  // Every column of the current row, read as Get reads each, appended to `values`.
+  void ReadRow(std::vector<com::Variant>& values) const;
 
   std::string Sql() const;
 
@@ -73,6 +78,8 @@ class Statement {
   void CheckColumn(int column) const;
   // TypeOf for a column already checked.
   std::optional<ColumnType> TypeAt(int column) const;
+  // Get for a column already checked, on a row, read as `type`.
+  com::Variant Read(int column, const std::optional<ColumnType>& type) const;
   // Gives the cursor back to the cache it came from, or finalizes it.
   void Release() noexcept;
 
