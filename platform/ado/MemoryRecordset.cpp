@@ -181,6 +181,25 @@ const com::Variant& MemoryRecordset::ValueRef(int32_t index) const {
   return row.values[static_cast<size_t>(index)];
 }
 
+std::span<const com::Variant> MemoryRecordset::RowValues() const {
+  RequireOpen();
+  if (edit_ == Edit::Adding)
+    return buffer_;
+  if (at_ != At::Row)
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
+  const Row& row = store_->rows[static_cast<size_t>(RowAt(pos_))];
+  if (row.deleted)
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
+  if (edit_ != Edit::Changing)
+    return row.values;
+  merged_ = row.values;
+  for (size_t i = 0; i < dirty_.size(); ++i) {
+    if (dirty_[i])
+      merged_[i] = buffer_[i];
+  }
+  return merged_;
+}
+
 void MemoryRecordset::SetValue(std::string_view name, const com::Variant& value) {
   RequireOpen();
   SetValue(RequireField(name), value);

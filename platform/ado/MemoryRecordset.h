@@ -50,6 +50,7 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
   com::Variant GetValue(std::string_view name) const override;
   com::Variant GetValue(int32_t index) const override;
   const com::Variant& ValueRef(int32_t index) const override;
+  std::span<const com::Variant> RowValues() const override;
   void SetValue(std::string_view name, const com::Variant& value) override;
   void SetValue(int32_t index, const com::Variant& value) override;
 
@@ -120,6 +121,8 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
   // Update writes only them and keeps what a clone changed in the other fields.
   std::vector<com::Variant> buffer_;
   std::vector<bool> dirty_;
+  // RowValues of a row with a pending change: its stored values with the new ones over them.
+  mutable std::vector<com::Variant> merged_;
 };
 
 }  // namespace ado

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,9 @@ class Recordset : public com::IDispatch {
   // GetValue without the copy, for reading many values: the reference holds until the
   // recordset is next changed, moved or closed (by it or a clone). Throws as GetValue does.
   virtual const com::Variant& ValueRef(int32_t index) const = 0;
+  // Every value of the current row in field order, as ValueRef gives each (a pending change
+  // included), for copying whole rows: held as ValueRef's reference is. Throws as GetValue does.
+  virtual std::span<const com::Variant> RowValues() const = 0;
   // Stores the value converted to the field's type (EMPTY and NULL store NULL; an adVariant field
   // stores the value as given); ADO_E_DATACONVERSION when it does not convert or fit, the row
   // unchanged. Text lengths count UTF-16 units. Outside AddNew the change is kept until Update

@@ -266,8 +266,30 @@ Variant::Variant(ComPtr<IDispatch> v) : vt_(VT_DISPATCH), payload_(ComPtr<IUnkno
 Variant::Variant(ComPtr<IUnknown> v) : vt_(VT_UNKNOWN), payload_(std::move(v)) {}
 
 Variant& Variant::operator=(const Variant& other) {
-  Variant copy(other);
-  return *this = std::move(copy);
+  if (this == &other)
+    return *this;
+  // Numbers and NULL copy without a temporary: nothing of theirs can throw. A text, an array or
+  // an object is copied first and then moved in, so a failed copy leaves this value as it was.
+  switch (other.payload_.index()) {
+    case 0:
+      payload_.emplace<0>();
+      break;
+    case 1:
+      payload_.emplace<1>(*std::get_if<1>(&other.payload_));
+      break;
+    case 2:
+      payload_.emplace<2>(*std::get_if<2>(&other.payload_));
+      break;
+    case 3:
+      payload_.emplace<3>(*std::get_if<3>(&other.payload_));
+      break;
+    default: {
+      Variant copy(other);
+      return *this = std::move(copy);
+    }
+  }
+  vt_ = other.vt_;
+  return *this;
 }
 
 Variant Variant::Null() {

@@ -42,8 +42,9 @@ void ColumnCopy::Copy(ado::Recordset& target, const ado::Recordset& source) cons
 }
 
 void ColumnCopy::CopyInto(std::vector<com::Variant>& row, const ado::Recordset& source) const {
+  const std::span<const com::Variant> values = source.RowValues();
   for (const auto& [to, from] : ordinals_)
-    row[static_cast<size_t>(to)] = source.ValueRef(from);
+    row[static_cast<size_t>(to)] = values[static_cast<size_t>(from)];
 }
 
 std::string TrimmedText(const ado::Recordset& row, std::string_view column) {

@@ -382,11 +382,10 @@ const WarehouseRow& SlipLineReader::DefaultWarehouse(int32_t date) {
 }
 
 void SlipLineReader::WriteAccount(Row& row, int32_t accountOldId, int32_t date) {
-  if (accountOldId == 0) {
-    PutAll(row, columns_->account, FittedTexts(columns_->account, {}));
-    return;
-  }
+  // No account (id 0) shows empty texts, kept like any account's.
   auto found = accounts_.find(accountOldId);
+  if (found == accounts_.end() && accountOldId == 0)
+    found = accounts_.emplace(0, FittedTexts(columns_->account, {})).first;
   if (found == accounts_.end()) {
     if (!accountMaster_) {
       accountMaster_ = CreateComponent<components::IMasterQuery>(
@@ -409,13 +408,11 @@ void SlipLineReader::WriteAccount(Row& row, int32_t accountOldId, int32_t date) 
 void SlipLineReader::WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, int32_t date) {
   // Only payments and receipts name a party on their lines: a payment slip a customer, a
   // receipt slip a supplier. Other kinds leave the columns unwritten.
-  if (partyOldId == 0) {
-    PutAll(row, columns_->party, FittedTexts(columns_->party, {}));
-    return;
-  }
-  if (!IsMoneySlip(kind))
+  if (partyOldId != 0 && !IsMoneySlip(kind))
     return;
   auto found = parties_.find(partyOldId);
+  if (found == parties_.end() && partyOldId == 0)
+    found = parties_.emplace(0, FittedTexts(columns_->party, {})).first;
   if (found == parties_.end()) {
     std::array<Variant, 4> texts;
     ado::RecordsetPtr master;

@@ -72,6 +72,36 @@ TEST_F(RecordsetEdit, AppendRowStoresAWholeRowAsAddNewAndSetValueWould) {
   }
 }
 
+TEST_F(RecordsetEdit, RowValuesGiveTheCurrentRowWithItsPendingChange) {
+  AddIds({1, 2});
+  const auto ids = [&] {
+    std::vector<com::Variant> values;
+    for (const com::Variant& value : rs->RowValues())
+      values.push_back(value);
+    return values;
+  };
+  rs->MoveFirst();
+  ASSERT_EQ(rs->RowValues().size(), static_cast<size_t>(rs->FieldCount()));
+  EXPECT_EQ(rs->RowValues()[0], com::Variant(1));
+  EXPECT_EQ(&rs->RowValues()[0], &rs->ValueRef(0));
+
+  // A change not yet stored shows over the stored values; cancelled, the stored ones again.
+  rs->SetValue("Qty", int32_t{9});
+  EXPECT_EQ(ids()[0], com::Variant(1));
+  EXPECT_EQ(ids()[2], com::Variant(int16_t{9}));
+  rs->CancelUpdate();
+  EXPECT_TRUE(ids()[2].IsNull());
+
+  rs->AddNew();
+  rs->SetValue("Id", 3);
+  EXPECT_EQ(ids()[0], com::Variant(3));
+  rs->Update();
+
+  rs->MoveLast();
+  rs->MoveNext();
+  EXPECT_EQ(ErrorOf([&] { rs->RowValues(); }), com::ADO_E_NOCURRENTRECORD);
+}
+
 TEST_F(RecordsetEdit, RecordsetsOfSharedFieldsNeverChangeEachOthersFields) {
   const ado::SharedFields fields = ado::MakeFields({{"Id", ado::adInteger, 4}});
   ado::RecordsetPtr first = ado::MakeRecordset(fields);
