@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -104,15 +106,15 @@ void ConditionQuery::OrderBy(const Column& column, bool descending) {
   order_.push_back({&column, descending});
 }
 
-std::string ConditionQuery::OneOfList(const Dialect& dialect, const Condition& c,
-                                      std::vector<Binding>& bindings, bool& withNull) {
+void ConditionQuery::OneOfBindings(const Dialect& dialect, const Condition& c,
+                                   std::vector<Binding>& bindings, ConditionShape& shape) {
   // Each value counts once: a slip's lines name the same product many times.
   const com::VarType type = c.column->type.varType();
   std::vector<com::Variant> values;
   values.reserve(c.values.size());
   for (const com::Variant& value : c.values) {
     if (IsNull(value)) {
-      withNull = true;
+      shape.withNull = true;
       continue;
     }
     com::Variant converted;
@@ -123,12 +125,7 @@ std::string ConditionQuery::OneOfList(const Dialect& dialect, const Condition& c
     }
     values.push_back(std::move(converted));
   }
-  const auto parameter = [&](com::Variant value, const Column* column) {
-    bindings.push_back({std::move(value), column});
-    return dialect.Parameter(static_cast<int>(bindings.size()));
-  };
 
-  std::string list;
   if (IsIntegerType(c.column->type.type)) {
     std::vector<int64_t> numbers;
     numbers.reserve(values.size());
@@ -138,8 +135,9 @@ std::string ConditionQuery::OneOfList(const Dialect& dialect, const Condition& c
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     if (numbers.size() > kInlineListLength) {
       // Bound as it is: the list's text is the parameter's value, never part of the SQL.
-      parameter(com::Variant(dialect.IntegerListValue(numbers)), nullptr);
-      return dialect.IntegerList(static_cast<int>(bindings.size()));
+      bindings.push_back({com::Variant(dialect.IntegerListValue(numbers)), nullptr});
+      shape.asList = true;
+      return;
     }
     std::vector<bool> listed(numbers.size());
     for (com::Variant& value : values) {
@@ -148,49 +146,80 @@ std::string ConditionQuery::OneOfList(const Dialect& dialect, const Condition& c
       if (listed[at])
         continue;
       listed[at] = true;
-      list += list.empty() ? "" : ", ";
-      list += parameter(std::move(value), c.column);
+      bindings.push_back({std::move(value), c.column});
+      ++shape.parameters;
     }
-    return list;
+    return;
   }
   std::unordered_set<std::string> seen;
   for (com::Variant& value : values) {
     if (!seen.insert(SameValueKey(value)).second)
       continue;
-    list += list.empty() ? "" : ", ";
-    list += parameter(std::move(value), c.column);
+    bindings.push_back({std::move(value), c.column});
+    ++shape.parameters;
   }
-  return list;
 }
 
-std::string ConditionQuery::Conjunction(const Session& session, bool parent,
-                                        std::vector<Binding>& bindings) const {
-  const Dialect& dialect = session.dialect();
-  std::string sql;
-  const auto next = [&](const com::Variant& value, const Column* column) {
-    bindings.push_back({value, column});
-    return dialect.Parameter(static_cast<int>(bindings.size()));
-  };
-  for (const Condition& c : conditions_) {
+void ConditionQuery::CollectBindings(const Dialect& dialect, bool parent,
+                                     std::vector<Binding>& bindings,
+                                     std::vector<ConditionShape>& shapes) const {
+  for (size_t i = 0; i < conditions_.size(); ++i) {
+    const Condition& c = conditions_[i];
     if (c.onParent != parent)
       continue;
+    ConditionShape& shape = shapes[i];
+    switch (c.kind) {
+      case Kind::Compare:
+        if (IsNull(c.values.front())) {
+          shape.withNull = true;
+        } else {
+          bindings.push_back({c.values.front(), c.column});
+          shape.parameters = 1;
+        }
+        break;
+      case Kind::OneOf:
+        OneOfBindings(dialect, c, bindings, shape);
+        break;
+      case Kind::Pair:
+        break;
+    }
+  }
+  if (!parent && validity_) {
+    bindings.push_back({com::Variant(validity_->date), validity_->from});
+    bindings.push_back({com::Variant(validity_->date), validity_->to});
+  }
+}
+
+std::string ConditionQuery::Conjunction(const Dialect& dialect, bool parent,
+                                        const std::vector<ConditionShape>& shapes,
+                                        int& parameter) const {
+  std::string sql;
+  const auto next = [&] { return dialect.Parameter(++parameter); };
+  for (size_t i = 0; i < conditions_.size(); ++i) {
+    const Condition& c = conditions_[i];
+    if (c.onParent != parent)
+      continue;
+    const ConditionShape& shape = shapes[i];
     sql += sql.empty() ? "" : " AND ";
     const std::string name = dialect.QuoteIdentifier(c.column->name);
     switch (c.kind) {
-      case Kind::Compare: {
-        const com::Variant& value = c.values.front();
-        if (IsNull(value)) {
+      case Kind::Compare:
+        if (shape.withNull) {
           sql += name + (c.op == Op::Equal ? " IS NULL" : " IS NOT NULL");
         } else {
-          sql += name + std::string(OperatorText(c.op)) + next(value, c.column);
+          sql += name + std::string(OperatorText(c.op)) + next();
         }
         break;
-      }
       case Kind::OneOf: {
-        bool withNull = false;
-        const std::string list = OneOfList(dialect, c, bindings, withNull);
+        std::string list;
+        if (shape.asList) {
+          list = dialect.IntegerList(++parameter);
+        } else {
+          for (int k = 0; k < shape.parameters; ++k)
+            list += (k == 0 ? "" : ", ") + next();
+        }
         std::string test = list.empty() ? "" : name + " IN (" + list + ")";
-        if (withNull)
+        if (shape.withNull)
           test += (test.empty() ? "" : " OR ") + name + " IS NULL";
         sql += "(" + test + ")";
         break;
@@ -202,26 +231,106 @@ std::string ConditionQuery::Conjunction(const Session& session, bool parent,
   }
   if (!parent && validity_) {
     sql += sql.empty() ? "" : " AND ";
-    sql += dialect.QuoteIdentifier(validity_->from->name) +
-           " <= " + next(com::Variant(validity_->date), validity_->from);
-    sql += " AND " + dialect.QuoteIdentifier(validity_->to->name) + " > " +
-           next(com::Variant(validity_->date), validity_->to);
+    sql += dialect.QuoteIdentifier(validity_->from->name) + " <= " + next();
+    sql += " AND " + dialect.QuoteIdentifier(validity_->to->name) + " > " + next();
   }
   return sql;
 }
 
-std::string ConditionQuery::WhereClause(const Session& session,
-                                        std::vector<Binding>& bindings) const {
-  const Dialect& dialect = session.dialect();
-  std::string sql = Conjunction(session, false, bindings);
+std::string ConditionQuery::Text(const Dialect& dialect, bool count,
+                                 const std::vector<ConditionShape>& shapes) const {
+  int parameter = 0;
+  std::string where = Conjunction(dialect, false, shapes, parameter);
   if (parent_ != nullptr) {
-    const std::string inner = Conjunction(session, true, bindings);
-    sql += sql.empty() ? "" : " AND ";
-    sql += dialect.QuoteIdentifier(link_) + " IN (SELECT " + dialect.QuoteIdentifier(parentKey_) +
-           " FROM " + dialect.QuoteIdentifier(parent_->name) +
-           (inner.empty() ? "" : " WHERE " + inner) + ")";
+    const std::string inner = Conjunction(dialect, true, shapes, parameter);
+    where += where.empty() ? "" : " AND ";
+    where += dialect.QuoteIdentifier(link_) + " IN (SELECT " + dialect.QuoteIdentifier(parentKey_) +
+             " FROM " + dialect.QuoteIdentifier(parent_->name) +
+             (inner.empty() ? "" : " WHERE " + inner) + ")";
   }
-  return sql.empty() ? "" : " WHERE " + sql;
+  std::string sql = count ? "SELECT COUNT(*)" : "SELECT " + dialect.ColumnList(table_);
+  sql += " FROM " + dialect.QuoteIdentifier(table_.name);
+  if (!where.empty())
+    sql += " WHERE " + where;
+  if (count)
+    return sql;
+  std::string order;
+  for (const Order& o : order_) {
+    order += (order.empty() ? "" : ", ") + dialect.QuoteIdentifier(o.column->name) +
+             (o.descending ? " DESC" : "");
+  }
+  if (order.empty()) {
+    for (const std::string& key : table_.keys)
+      order += (order.empty() ? "" : ", ") + dialect.QuoteIdentifier(key);
+  }
+  if (!order.empty())
+    sql += " ORDER BY " + order;
+  return sql;
+}
+
+std::string ConditionQuery::ShapeKey(const Dialect& dialect, bool count,
+                                     const std::vector<ConditionShape>& shapes) const {
+  // Everything the text is made of: the dialect's kind, the definitions (catalogue objects, so
+  // their addresses name them), and per condition what it tests and how many parameters it
+  // takes. Values never enter it.
+  std::string key;
+  key.reserve(64 + conditions_.size() * 24 + order_.size() * 9);
+  const auto put = [&key](const auto& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  put(typeid(dialect).hash_code());
+  put(count);
+  put(&table_);
+  put(parent_);
+  for (size_t i = 0; i < conditions_.size(); ++i) {
+    const Condition& c = conditions_[i];
+    const ConditionShape& shape = shapes[i];
+    put(static_cast<char>(static_cast<int>(c.kind) << 4 | static_cast<int>(c.op) << 1 |
+                          static_cast<int>(c.onParent)));
+    put(c.column);
+    put(c.other);
+    put(shape.parameters);
+    put(static_cast<char>(shape.asList << 1 | shape.withNull));
+  }
+  put(validity_ ? validity_->from : nullptr);
+  put(validity_ ? validity_->to : nullptr);
+  for (const Order& o : order_) {
+    put(o.column);
+    put(o.descending);
+  }
+  // The joined query's link names come last, with their lengths: texts, not addresses.
+  put(link_.size());
+  key += link_;
+  key += parentKey_;
+  return key;
+}
+
+Statement ConditionQuery::Build(Session& session, bool count) const {
+  const Dialect& dialect = session.dialect();
+  std::vector<Binding> bindings;
+  std::vector<ConditionShape> shapes(conditions_.size());
+  CollectBindings(dialect, false, bindings, shapes);
+  if (parent_ != nullptr)
+    CollectBindings(dialect, true, bindings, shapes);
+
+  // The same shape of query is asked again and again (a reader asks each master per line):
+  // its text is made once per thread. Only catalogue tables, which live as long as the process,
+  // are kept by address.
+  const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
+  const bool keep = catalogue.FindTable(table_.name) == &table_ &&
+                    (parent_ == nullptr || catalogue.FindTable(parent_->name) == parent_);
+  if (!keep)
+    return Bound(session, Text(dialect, count, shapes), bindings);
+  constexpr size_t kKeptTexts = 512;
+  thread_local std::unordered_map<std::string, std::string> texts;
+  std::string key = ShapeKey(dialect, count, shapes);
+  auto found = texts.find(key);
+  if (found == texts.end()) {
+    if (texts.size() >= kKeptTexts)
+      texts.clear();
+    found = texts.emplace(std::move(key), Text(dialect, count, shapes)).first;
+  }
+  return Bound(session, found->second, bindings);
 }
 
 Statement ConditionQuery::Bound(Session& session, const std::string& sql,
@@ -237,29 +346,11 @@ Statement ConditionQuery::Bound(Session& session, const std::string& sql,
 }
 
 Statement ConditionQuery::Prepare(Session& session) const {
-  const Dialect& dialect = session.dialect();
-  std::vector<Binding> bindings;
-  std::string sql = "SELECT " + dialect.ColumnList(table_) + " FROM " +
-                    dialect.QuoteIdentifier(table_.name) + WhereClause(session, bindings);
-  std::string order;
-  for (const Order& o : order_) {
-    order += (order.empty() ? "" : ", ") + dialect.QuoteIdentifier(o.column->name) +
-             (o.descending ? " DESC" : "");
-  }
-  if (order.empty()) {
-    for (const std::string& key : table_.keys)
-      order += (order.empty() ? "" : ", ") + dialect.QuoteIdentifier(key);
-  }
-  if (!order.empty())
-    sql += " ORDER BY " + order;
-  return Bound(session, sql, bindings);
+  return Build(session, false);
 }
 
 Statement ConditionQuery::PrepareCount(Session& session) const {
-  std::vector<Binding> bindings;
-  const std::string sql = "SELECT COUNT(*) FROM " + session.dialect().QuoteIdentifier(table_.name) +
-                          WhereClause(session, bindings);
-  return Bound(session, sql, bindings);
+  return Build(session, true);
 }
 
 ado::RecordsetPtr ConditionQuery::Open(Session& session) const {

@@ -88,13 +88,31 @@ class ConditionQuery {
     const Column* column;  // bound as this column's type; null: as it is
   };
 
-  std::string WhereClause(const Session& session, std::vector<Binding>& bindings) const;
-  std::string Conjunction(const Session& session, bool parent,
-                          std::vector<Binding>& bindings) const;
-  // The items of a OneOf condition's IN list, each distinct value once; `withNull` set when the
-  // list holds NULL (tested apart, as IS NULL). Empty when it holds nothing else.
-  static std::string OneOfList(const Dialect& dialect, const Condition& c,
-                               std::vector<Binding>& bindings, bool& withNull);
+  // How a condition reads in the text beyond its column: how many parameters it takes (a list
+  // of integers bound as one value takes none of them, asList instead) and whether it tests NULL.
+  struct ConditionShape {
+    int parameters = 0;
+    bool asList = false;
+    bool withNull = false;
+  };
+
+  // The values to bind, in the order the text reads them, for the conditions on the table
+  // (with the reference date) or on the parent; fills each condition's shape.
+  void CollectBindings(const Dialect& dialect, bool parent, std::vector<Binding>& bindings,
+                       std::vector<ConditionShape>& shapes) const;
+  // A OneOf condition's values, each distinct value once; NULL among them is tested apart.
+  static void OneOfBindings(const Dialect& dialect, const Condition& c,
+                            std::vector<Binding>& bindings, ConditionShape& shape);
+  // The text of the conditions on the table or on the parent, numbering parameters on from
+  // `parameter`.
+  std::string Conjunction(const Dialect& dialect, bool parent,
+                          const std::vector<ConditionShape>& shapes, int& parameter) const;
+  std::string Text(const Dialect& dialect, bool count,
+                   const std::vector<ConditionShape>& shapes) const;
+  // What the text depends on, to find a text made before.
+  std::string ShapeKey(const Dialect& dialect, bool count,
+                       const std::vector<ConditionShape>& shapes) const;
+  Statement Build(Session& session, bool count) const;
   Statement Bound(Session& session, const std::string& sql,
                   const std::vector<Binding>& bindings) const;
 

@@ -199,12 +199,20 @@ TEST_F(QueryConditionsTest, ConditionsCombineAsTheirFlagsSay) {
       {"value given as text converts to the column",
        [](auto& q) { q.AddKey("NDfhYmd1", Variant("20240201")); },
        {4}},
+      {"key of a text", [](auto& q) { q.AddKey("NDfhTekmei", Variant("d")); }, {4}},
+      {"not equal to NULL",
+       [](auto& q) { q.AddNotEqual("NDfhTekmei", Variant::Null()); },
+       {1, 2, 4, 5}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    QueryConditionsPtr query = Query();
-    c.build(*query);
-    EXPECT_EQ(Numbers(query.get()), c.expected);
+  // Twice, in turn: the second round runs on the statement texts the first one made, and a
+  // case must never meet another's text.
+  for (int round = 1; round <= 2; ++round) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+      QueryConditionsPtr query = Query();
+      c.build(*query);
+      EXPECT_EQ(Numbers(query.get()), c.expected);
+    }
   }
 }
 
