@@ -1,5 +1,6 @@
 #include "server/sales/read/NDfReadLines.h"
 
+#include <set>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -219,6 +220,7 @@ com::HRESULT SlipLineReader::Read(ado::Recordset& result, ado::Recordset& stored
              ColumnCopy(result, stored, kTaxCodeColumn), ColumnCopy(result, stored, kNoteColumns),
              ColumnCopy(result, stored, kTailColumns)};
   columns_ = std::make_unique<Columns>(result, stored);
+  LoadAccounts(stored, date);
 
   const auto fields = static_cast<size_t>(result.FieldCount());
   Row row;
@@ -304,7 +306,7 @@ void SlipLineReader::WriteLine(Row& row, const ado::Recordset& stored, int16_t k
   WriteProduct(row, stored, kind);
   WriteWarehouse(row, stored, kind, date);
   copies_[1].CopyInto(row, stored);
-  WriteAccount(row, LongAt(stored, c.storedAccount), date);
+  WriteAccount(row, LongAt(stored, c.storedAccount));
 
   copies_[2].CopyInto(row, stored);
   if (HasTaxCodes(kind)) {
@@ -381,28 +383,46 @@ const WarehouseRow& SlipLineReader::DefaultWarehouse(int32_t date) {
   return *defaultWarehouse_;
 }
 
-void SlipLineReader::WriteAccount(Row& row, int32_t accountOldId, int32_t date) {
-  // No account (id 0) shows empty texts, kept like any account's.
-  auto found = accounts_.find(accountOldId);
-  if (found == accounts_.end() && accountOldId == 0)
-    found = accounts_.emplace(0, FittedTexts(columns_->account, {})).first;
-  if (found == accounts_.end()) {
-    if (!accountMaster_) {
-      accountMaster_ = CreateComponent<components::IMasterQuery>(
-          components::kClsidAccountMasterComponent, call_.errorText);
-    }
-    ado::RecordsetPtr master = framework::ComponentQuery::Master(*accountMaster_, 45)
-                                   .Equal("AccountOldID", Variant(accountOldId))
-                                   .ReferenceDate(date)
-                                   .Open(call_.userContext, 3, 3, 1);
-    std::array<Variant, 3> texts;
-    if (master->RecordCount() > 0) {
-      master->MoveFirst();
-      texts = Texts<3>(*master, {"AccountCode", "AccountShortName", "AccountName"});
-    }
-    found = accounts_.emplace(accountOldId, FittedTexts(columns_->account, texts)).first;
+void SlipLineReader::LoadAccounts(ado::Recordset& stored, int32_t date) {
+  // No account (id 0) shows empty texts, and so does an account without a row on the slip date.
+  const std::array<Variant, 3> blank = FittedTexts(columns_->account, {});
+  accounts_.emplace(0, blank);
+  std::set<int32_t> ids;
+  if (stored.RecordCount() == 0)
+    return;
+  for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
+    const int32_t id = LongAt(stored, columns_->storedAccount);
+    if (id != 0)
+      ids.insert(id);
   }
-  PutAll(row, columns_->account, found->second);
+  if (ids.empty())
+    return;
+  if (!accountMaster_) {
+    accountMaster_ = CreateComponent<components::IMasterQuery>(
+        components::kClsidAccountMasterComponent, call_.errorText);
+  }
+  framework::ComponentQuery query = framework::ComponentQuery::Master(*accountMaster_, 45);
+  for (const int32_t id : ids)
+    query.OneOf("AccountOldID", Variant(id));
+  ado::RecordsetPtr master = query.ReferenceDate(date).Open(call_.userContext, 3, 3, 1);
+  // The master's first row of an account is the one its own read would give.
+  if (master->RecordCount() > 0) {
+    for (master->MoveFirst(); !master->IsEOF(); master->MoveNext()) {
+      const int32_t id = LongValue(*master, "AccountOldID");
+      if (!accounts_.contains(id)) {
+        accounts_.emplace(
+            id, FittedTexts(columns_->account,
+                            Texts<3>(*master, {"AccountCode", "AccountShortName", "AccountName"})));
+      }
+    }
+  }
+  for (const int32_t id : ids)
+    accounts_.emplace(id, blank);  // kept only where the master had no row
+}
+
+void SlipLineReader::WriteAccount(Row& row, int32_t accountOldId) {
+  const auto found = accounts_.find(accountOldId);
+  PutAll(row, columns_->account, found != accounts_.end() ? found->second : accounts_.at(0));
 }
 
 void SlipLineReader::WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, int32_t date) {

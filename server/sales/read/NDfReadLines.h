@@ -78,10 +78,12 @@ class SlipLineReader {
   using Row = std::vector<com::Variant>;
 
   void LoadMasters(ado::Recordset& stored, int16_t kind, int32_t date);
+  // The texts of every account the lines name, in one read of the account master.
+  void LoadAccounts(ado::Recordset& stored, int32_t date);
   void WriteLine(Row& row, const ado::Recordset& stored, int16_t kind, int32_t date);
   void WriteProduct(Row& row, const ado::Recordset& stored, int16_t kind);
   void WriteWarehouse(Row& row, const ado::Recordset& stored, int16_t kind, int32_t date);
-  void WriteAccount(Row& row, int32_t accountOldId, int32_t date);
+  void WriteAccount(Row& row, int32_t accountOldId);
   void WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, int32_t date);
   void WriteProjects(Row& row, const ado::Recordset& stored, int16_t kind);
   const WarehouseRow& DefaultWarehouse(int32_t date);

@@ -26,6 +26,12 @@ ado::RecordsetPtr CompanySettings(ReadCall& call) {
   return settings;
 }
 
+// 0 when the date lies within the closed journal period, else 1.
+int32_t AfterJournalClose(const ado::Recordset& settings, int32_t date) {
+  const int32_t closing = LongValue(settings, "CompLastSiwakeCloseDate");
+  return closing != 0 && date <= closing ? 0 : 1;
+}
+
 bool IsDeletedVersion(int16_t conditionClass) {
   return conditionClass == 9 || conditionClass == 10;
 }
@@ -52,9 +58,7 @@ SlipKindRules RulesOf(int16_t kind) {
 }
 
 int32_t IsAfterJournalClose(ReadCall& call, int32_t date) {
-  ado::RecordsetPtr settings = CompanySettings(call);
-  const int32_t closing = LongValue(*settings, "CompLastSiwakeCloseDate");
-  return closing != 0 && date <= closing ? 0 : 1;
+  return AfterJournalClose(*CompanySettings(call), date);
 }
 
 SlipState JudgeSlipState(ReadCall& call, const ado::Recordset& header, int16_t kind, bool past,
@@ -69,12 +73,13 @@ SlipState JudgeSlipState(ReadCall& call, const ado::Recordset& header, int16_t k
     slip.mode = kModePast;
     slip.state = kStatePast;
   }
-  if (rules.journalClosing && IsAfterJournalClose(call, date) == 0) {
+  // One read of the company's settings serves both closings.
+  ado::RecordsetPtr settings = CompanySettings(call);
+  if (rules.journalClosing && AfterJournalClose(*settings, date) == 0) {
     slip.state |= kStateJournalClosed;
     if (slip.mode == kModeChangeable)
       slip.mode = kModeJournalClosed;
   }
-  ado::RecordsetPtr settings = CompanySettings(call);
   if (!rules.closingDateColumn.empty() && date <= LongValue(*settings, rules.closingDateColumn)) {
     slip.state |= kStateSlipClosed;
     if (slip.mode == kModeChangeable)
