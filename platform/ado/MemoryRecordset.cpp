@@ -560,6 +560,9 @@ void MemoryRecordset::CheckLength(int32_t index, const com::Variant& text,
     return;
   // Never cut a text to fit: a shortened name or code would be stored as if it were whole.
   const std::string& utf8 = text.bstr();
+  // A UTF-16 unit takes at least one byte: a text of no more bytes than the size fits.
+  if (utf8.size() <= static_cast<size_t>(field.definedSize))
+    return;
   size_t units = utf8.size();  // ASCII: a byte is a unit, and always valid
   if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) != 0; })) {
     try {
