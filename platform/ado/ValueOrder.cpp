@@ -1,5 +1,8 @@
 #include "platform/ado/ValueOrder.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -76,6 +79,36 @@ int CompareNumbers(const Number& a, const Number& b) {
 }
 
 }  // namespace
+
+size_t HashIgnoringCase(std::string_view name) noexcept {
+  // Field names of one layout share their table's prefix and differ towards the end: the length
+  // and the last sixteen bytes spread them, read as two words. Setting bit 5 of every byte folds
+  // ASCII case, so names equal but for case hash alike (other bytes folded with them only meet
+  // more often in a bucket, where NameEqual tells them apart).
+  constexpr uint64_t kFold = 0x2020202020202020ull;
+  constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  const auto word = [&](size_t from, size_t bytes) {
+    uint64_t w = 0;
+    std::memcpy(&w, name.data() + from, bytes);
+    return w | kFold;
+  };
+  const size_t n = name.size();
+  uint64_t low = 0;
+  uint64_t high = 0;
+  if (n >= 16) {
+    low = word(n - 16, 8);
+    high = word(n - 8, 8);
+  } else if (n >= 8) {
+    low = word(0, 8);
+    high = word(n - 8, 8);
+  } else {
+    low = word(0, n);
+  }
+  uint64_t h = (n + 1) * kMix;
+  h = (h ^ low) * kMix;
+  h = (h ^ (h >> 29) ^ high) * kMix;
+  return static_cast<size_t>(h ^ (h >> 32));
+}
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size())

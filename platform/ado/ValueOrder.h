@@ -4,6 +4,7 @@
 // the order of their code points.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/com/Variant.h"
@@ -15,6 +16,9 @@ constexpr char LowerAscii(char c) {
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+// A hash under which texts equal but for the case of ASCII letters hash alike, made for names
+// (of fields, columns): the length and the last sixteen bytes.
+size_t HashIgnoringCase(std::string_view name) noexcept;
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
 bool ContainsIgnoringCase(std::string_view text, std::string_view part);

@@ -1,5 +1,6 @@
 #include "platform/database/SchemaCatalogue.h"
 
+#include "platform/ado/ValueOrder.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/Names.h"
@@ -22,7 +23,29 @@ const Column* TableDefinition::FindColumn(std::string_view name) const {
   return i < 0 ? nullptr : &columns[static_cast<size_t>(i)];
 }
 
+size_t TableDefinition::NameHash::operator()(std::string_view name) const noexcept {
+  return ado::HashIgnoringCase(name);
+}
+
+bool TableDefinition::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+  return SameName(a, b);
+}
+
+void TableDefinition::IndexColumns() {
+  columnIndex.clear();
+  for (size_t i = 0; i < columns.size(); ++i)
+    columnIndex.emplace(columns[i].name, static_cast<int>(i));
+}
+
 int TableDefinition::ColumnIndex(std::string_view name) const {
+  if (!columnIndex.empty() && columnIndex.size() == columns.size()) {
+    const auto found = columnIndex.find(name);
+    if (found == columnIndex.end())
+      return -1;
+    const auto i = static_cast<size_t>(found->second);
+    if (i < columns.size() && SameName(columns[i].name, name))
+      return found->second;
+  }
   for (size_t i = 0; i < columns.size(); ++i) {
     if (SameName(columns[i].name, name))
       return static_cast<int>(i);
@@ -84,6 +107,7 @@ SchemaCatalogue::SchemaCatalogue() {
       def.indexes.push_back(std::move(built));
     }
 
+    def.IndexColumns();
     const size_t position = definitions_.size();
     if (!byName_.emplace(LowerName(def.name), position).second) {
       throw DatabaseError(DatabaseErrorKind::Schema,

@@ -45,6 +45,19 @@ struct TableDefinition {
   const Column* FindColumn(std::string_view name) const;
   // Its position, or -1.
   int ColumnIndex(std::string_view name) const;
+  // Once the columns are final (the catalogue's are), names are found by a lookup instead of a
+  // scan of a hundred columns. A definition changed afterwards scans again.
+  void IndexColumns();
+
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const noexcept;
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+  };
+  std::unordered_map<std::string, int, NameHash, NameEqual> columnIndex;
 };
 
 class SchemaCatalogue {
