@@ -29,44 +29,53 @@ struct RecordField {
   MemberOf<R> member;
 };
 
+// Sets one member from a value of the member's column: converted to the member's type (NULL and
+// EMPTY give 0 or ""). A value that does not convert throws com::ComError with its code
+// (DISP_E_OVERFLOW, DISP_E_TYPEMISMATCH) and the column named; the member is then unchanged.
+template <class R>
+void SetMember(R& record, const RecordField<R>& field, const com::Variant& value) {
+  try {
+    std::visit(
+        [&](auto member) {
+          using T = std::remove_reference_t<decltype(record.*member)>;
+          if (value.IsNull() || value.IsEmpty()) {
+            record.*member = T{};
+            return;
+          }
+          // A value already of the member's type is taken as it is.
+          if constexpr (std::is_same_v<T, int16_t>) {
+            record.*member = value.vt() == com::VT_I2 ? value.i2() : value.ToI2();
+          } else if constexpr (std::is_same_v<T, int32_t>) {
+            record.*member = value.vt() == com::VT_I4 ? value.i4() : value.ToI4();
+          } else if constexpr (std::is_same_v<T, com::Currency>) {
+            record.*member = value.vt() == com::VT_CY ? value.cy() : value.ToCy();
+          } else if constexpr (std::is_same_v<T, double>) {
+            record.*member = value.vt() == com::VT_R8 ? value.r8() : value.ToR8();
+          } else {
+            record.*member = value.vt() == com::VT_BSTR ? value.bstr() : value.ToText();
+          }
+        },
+        field.member);
+  } catch (const com::ComError& e) {
+    throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
+  }
+}
+
 // The record becomes the current row of `row`: zeroed first, then every member whose column the
-// row has takes its value converted to the member's type (NULL and EMPTY give 0 or ""); members
-// whose column the row lacks stay zero. A value that does not convert throws com::ComError with
-// its code (DISP_E_OVERFLOW, DISP_E_TYPEMISMATCH) and the column named; ADO_E_NOCURRENTRECORD
-// without a current row.
+// row has takes its value (SetMember); members whose column the row lacks stay zero.
+// ADO_E_NOCURRENTRECORD without a current row. On a failure the record is unchanged.
 template <class R>
 void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordField<R>> fields,
                  std::span<const int32_t> positions) {
   R filled{};
   for (size_t f = 0; f < fields.size(); ++f) {
-    const RecordField<R>& field = fields[f];
     const int32_t index = positions[f];
     if (index < 0)
       continue;
     const com::Variant& value = row.ValueRef(index);
     if (value.IsNull() || value.IsEmpty())
-      continue;
-    try {
-      std::visit(
-          [&](auto member) {
-            // A value already of the member's type is taken as it is.
-            using T = std::remove_reference_t<decltype(filled.*member)>;
-            if constexpr (std::is_same_v<T, int16_t>) {
-              filled.*member = value.vt() == com::VT_I2 ? value.i2() : value.ToI2();
-            } else if constexpr (std::is_same_v<T, int32_t>) {
-              filled.*member = value.vt() == com::VT_I4 ? value.i4() : value.ToI4();
-            } else if constexpr (std::is_same_v<T, com::Currency>) {
-              filled.*member = value.vt() == com::VT_CY ? value.cy() : value.ToCy();
-            } else if constexpr (std::is_same_v<T, double>) {
-              filled.*member = value.vt() == com::VT_R8 ? value.r8() : value.ToR8();
-            } else {
-              filled.*member = value.vt() == com::VT_BSTR ? value.bstr() : value.ToText();
-            }
-          },
-          field.member);
-    } catch (const com::ComError& e) {
-      throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
-    }
+      continue;  // already zero
+    SetMember(filled, fields[f], value);
   }
   record = std::move(filled);
 }

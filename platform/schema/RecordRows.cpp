@@ -21,22 +21,29 @@ void FillNDfLineRecord(NDfLineRecord& record, const ado::Recordset& lineRow) {
   detail::FillFromRow(record, lineRow, Fields(detail::kNDfLineRecordFields));
 }
 
-NDfLineRows::NDfLineRows(const ado::Recordset& lines, std::span<const std::string_view> only)
-    : positions_(detail::FieldPositions(lines, Fields(detail::kNDfLineRecordFields))) {
-  if (only.empty())
-    return;
+NDfLineRows::NDfLineRows(const ado::Recordset& lines, std::span<const std::string_view> only) {
   const auto fields = Fields(detail::kNDfLineRecordFields);
+  const std::vector<int32_t> positions = detail::FieldPositions(lines, fields);
   for (size_t f = 0; f < fields.size(); ++f) {
-    const bool wanted = std::any_of(only.begin(), only.end(), [&](std::string_view column) {
-      return column == fields[f].column;
-    });
-    if (!wanted)
-      positions_[f] = -1;
+    const bool wanted =
+        only.empty() || std::any_of(only.begin(), only.end(), [&](std::string_view column) {
+          return column == fields[f].column;
+        });
+    if (wanted && positions[f] >= 0)
+      columns_.push_back({static_cast<uint32_t>(f), positions[f]});
   }
 }
 
 void NDfLineRows::Fill(NDfLineRecord& record, const ado::Recordset& lines) const {
-  detail::FillFromRow(record, lines, Fields(detail::kNDfLineRecordFields), positions_);
+  NDfLineRecord filled{};
+  FillColumns(filled, lines);
+  record = std::move(filled);
+}
+
+void NDfLineRows::FillColumns(NDfLineRecord& record, const ado::Recordset& lines) const {
+  const auto fields = Fields(detail::kNDfLineRecordFields);
+  for (const ColumnAt& column : columns_)
+    detail::SetMember(record, fields[column.field], lines.ValueRef(column.position));
 }
 
 void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& headerRow) {

@@ -35,11 +35,20 @@ void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& header
 class NDfLineRows {
  public:
   explicit NDfLineRows(const ado::Recordset& lines, std::span<const std::string_view> only = {});
-  // REQUIRES: `lines` is the recordset the reader was made for (or one of the same fields).
+  // REQUIRES (both): `lines` is the recordset the reader was made for (or one of the same
+  // fields).
   void Fill(NDfLineRecord& record, const ado::Recordset& lines) const;
+  // Sets just the members of the reader's columns, as Fill does, and leaves the others as they
+  // are: for reading row after row into one record zeroed once, without zeroing its hundreds of
+  // members per row. On a failure the members set before the failing one keep their new values.
+  void FillColumns(NDfLineRecord& record, const ado::Recordset& lines) const;
 
  private:
-  std::vector<int32_t> positions_;
+  struct ColumnAt {
+    uint32_t field;    // in the record's field table
+    int32_t position;  // in the recordset's fields
+  };
+  std::vector<ColumnAt> columns_;  // the fields read that the recordset has, in field order
 };
 void FillOrderLineRecord(OrderLineRecord& record, const ado::Recordset& orderLineRow);
 
