@@ -97,29 +97,48 @@ void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordFie
   FillFromRow(record, row, fields, FieldPositions(row, fields));
 }
 
+// The value a column takes from the record's member (dates as VT_DATE).
+template <class R>
+com::Variant MemberValue(const R& record, const RecordField<R>& field) {
+  return std::visit(
+      [&](auto member) -> com::Variant {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (std::is_same_v<T, double>) {
+          return com::Variant::Date(record.*member);
+        } else {
+          return com::Variant(record.*member);
+        }
+      },
+      field.member);
+}
+
 // Appends one committed row holding the record: every column of `rows` that the record has takes
 // the member's value (dates as VT_DATE); the other columns stay NULL. A value the column cannot
 // hold throws com::ComError (ADO_E_DATACONVERSION, the column named) and adds no row.
 template <class R>
 void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields) {
+  // The whole row goes in at once (the recordset checks every value before it appends).
+  std::vector<com::Variant> values(static_cast<size_t>(rows.FieldCount()), com::Variant::Null());
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const int32_t index = ado::FieldIndexNear(rows, fields[f].column, static_cast<int32_t>(f));
+    if (index >= 0)
+      values[static_cast<size_t>(index)] = MemberValue(record, fields[f]);
+  }
+  try {
+    rows.AppendRow(values);
+    return;
+  } catch (const com::ComError&) {
+    // Nothing was appended. Setting the values one by one fails the same way, and names the
+    // column that did.
+  }
   ado::AppendRow(rows, [&](ado::Recordset& row) {
     for (size_t f = 0; f < fields.size(); ++f) {
       const RecordField<R>& field = fields[f];
       const int32_t index = ado::FieldIndexNear(row, field.column, static_cast<int32_t>(f));
       if (index < 0)
         continue;
-      const com::Variant value = std::visit(
-          [&](auto member) -> com::Variant {
-            using T = std::remove_cvref_t<decltype(record.*member)>;
-            if constexpr (std::is_same_v<T, double>) {
-              return com::Variant::Date(record.*member);
-            } else {
-              return com::Variant(record.*member);
-            }
-          },
-          field.member);
       try {
-        row.SetValue(index, value);
+        row.SetValue(index, MemberValue(record, field));
       } catch (const com::ComError& e) {
         throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
       }
