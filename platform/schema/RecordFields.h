@@ -115,14 +115,15 @@ com::Variant MemberValue(const R& record, const RecordField<R>& field) {
 // Appends one committed row holding the record: every column of `rows` that the record has takes
 // the member's value (dates as VT_DATE); the other columns stay NULL. A value the column cannot
 // hold throws com::ComError (ADO_E_DATACONVERSION, the column named) and adds no row.
+// `positions` as FieldPositions gives them for `rows`.
 template <class R>
-void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields) {
+void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields,
+                 std::span<const int32_t> positions) {
   // The whole row goes in at once (the recordset checks every value before it appends).
   std::vector<com::Variant> values(static_cast<size_t>(rows.FieldCount()), com::Variant::Null());
   for (size_t f = 0; f < fields.size(); ++f) {
-    const int32_t index = ado::FieldIndexNear(rows, fields[f].column, static_cast<int32_t>(f));
-    if (index >= 0)
-      values[static_cast<size_t>(index)] = MemberValue(record, fields[f]);
+    if (positions[f] >= 0)
+      values[static_cast<size_t>(positions[f])] = MemberValue(record, fields[f]);
   }
   try {
     rows.AppendRow(values);
@@ -134,16 +135,20 @@ void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordFi
   ado::AppendRow(rows, [&](ado::Recordset& row) {
     for (size_t f = 0; f < fields.size(); ++f) {
       const RecordField<R>& field = fields[f];
-      const int32_t index = ado::FieldIndexNear(row, field.column, static_cast<int32_t>(f));
-      if (index < 0)
+      if (positions[f] < 0)
         continue;
       try {
-        row.SetValue(index, MemberValue(record, field));
+        row.SetValue(positions[f], MemberValue(record, field));
       } catch (const com::ComError& e) {
         throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
       }
     }
   });
+}
+
+template <class R>
+void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields) {
+  AppendAsRow(rows, record, fields, FieldPositions(rows, fields));
 }
 
 }  // namespace nuvschema::detail

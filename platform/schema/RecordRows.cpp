@@ -75,6 +75,17 @@ void AppendNMonRecord(ado::Recordset& nmonRows, const NMonRecord& record) {
   detail::AppendAsRow(nmonRows, record, Fields(detail::kNMonRecordFields));
 }
 
+NMonRows::NMonRows(const ado::Recordset& rows)
+    : positions_(detail::FieldPositions(rows, Fields(detail::kNMonRecordFields))) {}
+
+void NMonRows::Read(NMonRecord& record, const ado::Recordset& rows) const {
+  detail::FillFromRow(record, rows, Fields(detail::kNMonRecordFields), positions_);
+}
+
+void NMonRows::Append(ado::Recordset& rows, const NMonRecord& record) const {
+  detail::AppendAsRow(rows, record, Fields(detail::kNMonRecordFields), positions_);
+}
+
 void FillCustomerRecord(CustomerRecord& record, const ado::Recordset& customerRow) {
   detail::FillFromRow(record, customerRow, Fields(detail::kCustomerRecordFields));
 }

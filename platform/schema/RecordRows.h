@@ -63,6 +63,18 @@ void AppendOrderLineRow(ado::Recordset& orderLines, const OrderLineRecord& recor
 // Monthly totals rows.
 void ReadNMonRecord(NMonRecord& record, const ado::Recordset& nmonRow);
 void AppendNMonRecord(ado::Recordset& nmonRows, const NMonRecord& record);
+// ReadNMonRecord and AppendNMonRecord for many rows of recordsets of one set of fields: the
+// columns are found once, not per row.
+class NMonRows {
+ public:
+  explicit NMonRows(const ado::Recordset& rows);
+  // REQUIRES (both): `rows` has the fields of the recordset the reader was made for.
+  void Read(NMonRecord& record, const ado::Recordset& rows) const;
+  void Append(ado::Recordset& rows, const NMonRecord& record) const;
+
+ private:
+  std::vector<int32_t> positions_;
+};
 
 // Master records from master rows.
 void FillCustomerRecord(CustomerRecord& record, const ado::Recordset& customerRow);

@@ -258,6 +258,7 @@ void CNMonExpand::Produce(ado::RecordsetPtr& newRows, ado::RecordsetPtr& updated
   Finish();
   newRows_ = EmptyNMon();
   updatedRows_ = EmptyNMon();
+  outputRows_.emplace(*newRows_);
   MergeKind(20, products_, sign);
   MergeKind(41, classes1_, sign);
   MergeKind(42, classes2_, sign);
@@ -329,9 +330,10 @@ void CNMonExpand::MergeSlipKinds(int32_t sign) {
 void CNMonExpand::MergeStored(ado::Recordset& stored, RecordMap entries, bool byOldId,
                               int32_t sign) {
   if (!HasNoRows(stored)) {
+    const nuvschema::NMonRows storedRows(stored);
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
       NMonRecord record;
-      nuvschema::ReadNMonRecord(record, stored);
+      storedRows.Read(record, stored);
       const auto entry = entries.find(byOldId ? record.NMonOldID : record.NMonDkbn);
       if (entry == entries.end())
         continue;
@@ -342,14 +344,14 @@ void CNMonExpand::MergeStored(ado::Recordset& stored, RecordMap entries, bool by
       } else {
         AddAmounts(record, entry->second);
       }
-      nuvschema::AppendNMonRecord(*updatedRows_, record);
+      outputRows_->Append(*updatedRows_, record);
       entries.erase(entry);
     }
   }
   // A key not stored yet starts from nothing: taking a slip back there leaves the negated
   // amounts, so that adding the slip later brings the row to 0 and not to twice the slip.
   for (const auto& entry : entries)
-    nuvschema::AppendNMonRecord(*newRows_, sign == -1 ? Negated(entry.second) : entry.second);
+    outputRows_->Append(*newRows_, sign == -1 ? Negated(entry.second) : entry.second);
 }
 
 }  // namespace nmon

@@ -21,12 +21,14 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/schema/NMonRecord.h"
+#include "platform/schema/RecordRows.h"
 
 namespace nuvschema {
 struct NDfhHeaderRecord;
@@ -102,6 +104,7 @@ class CNMonExpand {
 
   ado::RecordsetPtr newRows_;
   ado::RecordsetPtr updatedRows_;
+  std::optional<nuvschema::NMonRows> outputRows_;  // the columns of both, found once
 };
 
 }  // namespace nmon
