@@ -162,6 +162,8 @@ int64_t TableWriter::Update(const ado::Recordset& row) {
   }
   std::vector<Binding> sets;
   std::vector<Binding> keys;
+  sets.reserve(table_.columns.size());
+  keys.reserve(table_.keys.size());
   for (size_t c = 0; c < table_.columns.size(); ++c) {
     const Column& column = table_.columns[c];
     const int32_t field = ado::FieldIndexNear(row, column.name, static_cast<int32_t>(c));

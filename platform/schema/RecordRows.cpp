@@ -23,14 +23,16 @@ void FillNDfLineRecord(NDfLineRecord& record, const ado::Recordset& lineRow) {
 
 NDfLineRows::NDfLineRows(const ado::Recordset& lines, std::span<const std::string_view> only) {
   const auto fields = Fields(detail::kNDfLineRecordFields);
-  const std::vector<int32_t> positions = detail::FieldPositions(lines, fields);
   for (size_t f = 0; f < fields.size(); ++f) {
     const bool wanted =
         only.empty() || std::any_of(only.begin(), only.end(), [&](std::string_view column) {
           return column == fields[f].column;
         });
-    if (wanted && positions[f] >= 0)
-      columns_.push_back({static_cast<uint32_t>(f), positions[f]});
+    if (!wanted)
+      continue;
+    const int32_t position = ado::FieldIndexNear(lines, fields[f].column, static_cast<int32_t>(f));
+    if (position >= 0)
+      columns_.push_back({static_cast<uint32_t>(f), position});
   }
 }
 
