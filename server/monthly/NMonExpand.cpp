@@ -275,8 +275,11 @@ void CNMonExpand::Produce(ado::RecordsetPtr& newRows, ado::RecordsetPtr& updated
 void CNMonExpand::MergeKind(int32_t code, const RecordMap& entries, int32_t sign) {
   if (entries.empty())
     return;  // nothing of this kind to merge: its stored rows would all be passed over
-  auto tables =
-      CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
+  if (!storedRows_) {
+    storedRows_ =
+        CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
+  }
+  components::ITableQueryFactory* tables = storedRows_.get();
   components::QueryConditionsPtr query;
   CheckComResult(tables->CreateQuery(database::kTableNMon, query));
   if (!query)
