@@ -205,7 +205,11 @@ void CNMonExpand::ExpandPartner() {
       accountKind_ == kSalesAccount ? framework::kCustomerSide : framework::kSupplierSide,
       partner.NMonOldID, slipDate_, userContext_);
   const int32_t partnerDepartment = DepartmentOf(keys.partnerEmployee, slipDate_, userContext_);
-  const int32_t billingDepartment = DepartmentOf(keys.billingEmployee, slipDate_, userContext_);
+  // Mostly one employee looks after both partners: the entry is read once then.
+  const int32_t billingDepartment =
+      keys.billingEmployee == keys.partnerEmployee
+          ? partnerDepartment
+          : DepartmentOf(keys.billingEmployee, slipDate_, userContext_);
 
   partner.NMonOldID2 = keys.billingId;
   partner.NMonXuria = grossProfit_;
