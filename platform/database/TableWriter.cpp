@@ -52,9 +52,12 @@ std::string BuildUpdateText(const Dialect& dialect, const TableDefinition& table
 
 // The text of an UPDATE setting `sets` where `keys` match, built once per table, columns and
 // dialect on this thread: rows are updated one by one, mostly with the same columns, and
-// quoting every name for every row cost more than running the statement. An entry remembers
-// the names it was built from and is used only when they are the names asked for now, so a
-// table definition at an address where another one was never gets the other's text.
+// quoting every name for every row cost more than half of what running the statement did. An
+// entry remembers the names it was built from and is used only when they are the names asked
+// for now, so a table definition at an address where another one was never gets the other's
+// text.
+// A dialect's texts depend on its kind alone, so dialects are told apart by their type. The
+// reference holds until the next call on this thread.
 const std::string& UpdateText(const Dialect& dialect, const TableDefinition& table,
                               std::span<const Binding> sets, std::span<const Binding> keys) {
   struct Shape {

@@ -39,8 +39,8 @@ class NDfLineRows {
   // fields).
   void Fill(NDfLineRecord& record, const ado::Recordset& lines) const;
   // Sets just the members of the reader's columns, as Fill does, and leaves the others as they
-  // are: for reading row after row into one record zeroed once, without zeroing its hundreds of
-  // members per row. On a failure the members set before the failing one keep their new values.
+  // are: for reading row after row into one record zeroed once, without zeroing its many members
+  // per row. On a failure the members set before the failing one keep their new values.
   void FillColumns(NDfLineRecord& record, const ado::Recordset& lines) const;
 
  private:

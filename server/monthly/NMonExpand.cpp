@@ -205,7 +205,7 @@ void CNMonExpand::ExpandPartner() {
       accountKind_ == kSalesAccount ? framework::kCustomerSide : framework::kSupplierSide,
       partner.NMonOldID, slipDate_, userContext_);
   const int32_t partnerDepartment = DepartmentOf(keys.partnerEmployee, slipDate_, userContext_);
-  // Mostly one employee looks after both partners: the entry is read once then.
+  // When one employee looks after both partners, the entry is read once.
   const int32_t billingDepartment =
       keys.billingEmployee == keys.partnerEmployee
           ? partnerDepartment
