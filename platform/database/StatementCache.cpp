@@ -46,7 +46,7 @@ bool StatementCache::Keeps(std::string_view sql) {
   return false;
 }
 
-size_t StatementCache::TextHash::operator()(std::string_view sql) const noexcept {
+size_t StatementCache::TextHash(std::string_view sql) noexcept {
   constexpr size_t kHead = 64;
   constexpr size_t kTail = 192;
   const std::hash<std::string_view> hash;
@@ -56,7 +56,7 @@ size_t StatementCache::TextHash::operator()(std::string_view sql) const noexcept
 }
 
 std::unique_ptr<Cursor> StatementCache::Take(std::string_view sql) {
-  const auto found = index_.find(sql);
+  const auto found = index_.find(Key{sql, TextHash(sql)});
   if (found == index_.end()) {
     ++misses_;
     return nullptr;
@@ -77,21 +77,22 @@ void StatementCache::Give(std::string sql, std::unique_ptr<Cursor> cursor) noexc
   } catch (...) {
     return;  // a statement that cannot be reset is not kept
   }
-  if (capacity_ == 0 || index_.find(sql) != index_.end())
+  const size_t hash = TextHash(sql);
+  if (capacity_ == 0 || index_.find(Key{sql, hash}) != index_.end())
     return;  // one idle statement per text is enough: this one is finalized
   try {
-    entries_.push_front(Entry{std::move(sql), std::move(cursor)});
+    entries_.push_front(Entry{std::move(sql), hash, std::move(cursor)});
   } catch (...) {
     return;
   }
   try {
-    index_.emplace(entries_.front().sql, entries_.begin());
+    index_.emplace(Key{entries_.front().sql, hash}, entries_.begin());
   } catch (...) {
     entries_.pop_front();
     return;
   }
   if (entries_.size() > capacity_) {
-    index_.erase(entries_.back().sql);
+    index_.erase(Key{entries_.back().sql, entries_.back().hash});
     entries_.pop_back();
   }
 }

@@ -54,22 +54,35 @@ class StatementCache {
   int64_t misses() const { return misses_; }
 
  private:
-  struct Entry {
-    std::string sql;
-    std::unique_ptr<Cursor> cursor;
-  };
-
   // Statements of one table share their long column list, and texts differ mostly in their
   // conditions at the end: the hash reads the length, the start and the end only (equal texts
   // are still told apart by comparing them whole).
-  struct TextHash {
-    size_t operator()(std::string_view sql) const noexcept;
+  static size_t TextHash(std::string_view sql) noexcept;
+
+  // A text with its hash, worked out once per Take or Give and kept with the entry, so that a
+  // lookup, an insertion and an eviction do not each read the text again.
+  struct Key {
+    std::string_view sql;
+    size_t hash;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const noexcept { return key.hash; }
+  };
+  struct KeyEqual {
+    bool operator()(const Key& a, const Key& b) const noexcept {
+      return a.hash == b.hash && a.sql == b.sql;
+    }
+  };
+  struct Entry {
+    std::string sql;
+    size_t hash = 0;
+    std::unique_ptr<Cursor> cursor;
   };
 
   size_t capacity_;
   std::list<Entry> entries_;  // most recently given back first
   // Keys view the texts held in entries_.
-  std::unordered_map<std::string_view, std::list<Entry>::iterator, TextHash> index_;
+  std::unordered_map<Key, std::list<Entry>::iterator, KeyHash, KeyEqual> index_;
   int64_t hits_ = 0;
   int64_t misses_ = 0;
 };

@@ -1,6 +1,14 @@
 #include "platform/database/TableWriter.h"
 
+#include <functional>
 #include <limits>
+#include <span>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
@@ -22,6 +30,83 @@ bool IsKey(const TableDefinition& table, std::string_view name) {
       return true;
   }
   return false;
+}
+
+std::string BuildUpdateText(const Dialect& dialect, const TableDefinition& table,
+                            std::span<const Binding> sets, std::span<const Binding> keys) {
+  std::string sql = "UPDATE " + dialect.QuoteIdentifier(table.name) + " SET ";
+  int parameter = 0;
+  for (size_t i = 0; i < sets.size(); ++i) {
+    if (i > 0)
+      sql += ", ";
+    sql += dialect.QuoteIdentifier(sets[i].column->name) + " = " + dialect.Parameter(++parameter);
+  }
+  sql += " WHERE ";
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0)
+      sql += " AND ";
+    sql += dialect.QuoteIdentifier(keys[i].column->name) + " = " + dialect.Parameter(++parameter);
+  }
+  return sql;
+}
+
+// The text of an UPDATE setting `sets` where `keys` match, built once per table, columns and
+// dialect on this thread: rows are updated one by one, mostly with the same columns, and
+// quoting every name for every row cost more than half of what running the statement did. An
+// entry remembers the names it was built from and is used only when they are the names asked
+// for now, so a table definition at an address where another one was never gets the other's
+// text.
+// A dialect's texts depend on its kind alone, so dialects are told apart by their type. The
+// reference holds until the next call on this thread.
+const std::string& UpdateText(const Dialect& dialect, const TableDefinition& table,
+                              std::span<const Binding> sets, std::span<const Binding> keys) {
+  struct Shape {
+    std::string table;
+    std::vector<std::string> sets;
+    std::vector<std::string> keys;
+    std::string sql;
+  };
+  using Key = std::pair<std::type_index, const TableDefinition*>;
+  struct KeyHash {
+    size_t operator()(const Key& key) const noexcept {
+      return key.first.hash_code() ^ std::hash<const void*>()(key.second);
+    }
+  };
+  constexpr size_t kTablesLimit = 256;
+  constexpr size_t kShapesPerTableLimit = 16;
+  thread_local std::unordered_map<Key, std::vector<Shape>, KeyHash> made;
+
+  const auto sameNames = [](const std::vector<std::string>& names, std::span<const Binding> now) {
+    if (names.size() != now.size())
+      return false;
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (names[i] != now[i].column->name)
+        return false;
+    }
+    return true;
+  };
+  const Key key(std::type_index(typeid(dialect)), &table);
+  auto found = made.find(key);
+  if (found != made.end()) {
+    for (const Shape& shape : found->second) {
+      if (shape.table == table.name && sameNames(shape.sets, sets) && sameNames(shape.keys, keys))
+        return shape.sql;
+    }
+  } else {
+    if (made.size() >= kTablesLimit)
+      made.clear();
+    found = made.try_emplace(key).first;
+  }
+  std::vector<Shape>& shapes = found->second;
+  if (shapes.size() >= kShapesPerTableLimit)
+    shapes.clear();
+  Shape shape{table.name, {}, {}, BuildUpdateText(dialect, table, sets, keys)};
+  for (const Binding& b : sets)
+    shape.sets.push_back(b.column->name);
+  for (const Binding& b : keys)
+    shape.keys.push_back(b.column->name);
+  shapes.push_back(std::move(shape));
+  return shapes.back().sql;
 }
 
 }  // namespace
@@ -78,9 +163,10 @@ int64_t TableWriter::Update(const ado::Recordset& row) {
   if (table_.keys.empty()) {
     throw DatabaseError(DatabaseErrorKind::Schema, "Table " + table_.name + " has no key");
   }
-  const Dialect& dialect = session_.dialect();
   std::vector<Binding> sets;
   std::vector<Binding> keys;
+  sets.reserve(table_.columns.size());
+  keys.reserve(table_.keys.size());
   for (size_t c = 0; c < table_.columns.size(); ++c) {
     const Column& column = table_.columns[c];
     const int32_t field = ado::FieldIndexNear(row, column.name, static_cast<int32_t>(c));
@@ -97,27 +183,13 @@ int64_t TableWriter::Update(const ado::Recordset& row) {
   if (sets.empty())
     return 0;
 
-  std::string sql = "UPDATE " + dialect.QuoteIdentifier(table_.name) + " SET ";
+  Statement update = session_.Prepare(UpdateText(session_.dialect(), table_, sets, keys));
   int parameter = 0;
-  for (size_t i = 0; i < sets.size(); ++i) {
-    if (i > 0)
-      sql += ", ";
-    sql += dialect.QuoteIdentifier(sets[i].column->name) + " = " + dialect.Parameter(++parameter);
-  }
-  sql += " WHERE ";
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (i > 0)
-      sql += " AND ";
-    sql += dialect.QuoteIdentifier(keys[i].column->name) + " = " + dialect.Parameter(++parameter);
-  }
-
-  Statement update = session_.Prepare(sql);
-  parameter = 0;
   for (const Binding& b : sets) {
-    update.Bind(++parameter, row.GetValue(b.field), b.column->type);
+    update.Bind(++parameter, row.ValueRef(b.field), b.column->type);
   }
   for (const Binding& b : keys) {
-    const com::Variant key = row.GetValue(b.field);
+    const com::Variant& key = row.ValueRef(b.field);
     if (key.IsNull() || key.IsEmpty()) {
       throw DatabaseError(DatabaseErrorKind::Schema,
                           "Key " + b.column->name + " of " + table_.name + " is NULL");

@@ -62,20 +62,67 @@ com::HRESULT MakeRecordsetFromDefinition(std::span<const FieldDefinition> fields
   out = nullptr;
   if (fields.empty())
     return com::E_INVALIDARG;
-  std::vector<ado::FieldInfo> infos;
-  std::set<std::string> names;
-  for (const FieldDefinition& field : fields) {
-    const ado::DataType type =
-        field.type != ado::adEmpty ? field.type : TypeOfWidth(field.byteWidth);
-    if (field.name.empty() || type == ado::adEmpty || !names.insert(LowerAscii(field.name)).second)
-      return com::E_INVALIDARG;
-    infos.push_back({std::string(field.name), type, field.byteWidth, field.attributes});
-  }
+  // Definition tables are mostly constant tables made into a recordset call after call: the
+  // checked fields of the last few are kept on the thread, found by the table's address and used
+  // only while its entries are still the ones they were made from.
+  struct Entry {
+    std::string name;
+    int32_t byteWidth;
+    int32_t attributes;
+    ado::DataType type;
+  };
+  struct Made {
+    const FieldDefinition* table = nullptr;
+    std::vector<Entry> entries;
+    ado::SharedFields fields;
+  };
+  constexpr size_t kMadeLimit = 16;
+  thread_local std::vector<Made> made;
+  const auto same = [&](const Made& m) {
+    if (m.table != fields.data() || m.entries.size() != fields.size())
+      return false;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const Entry& a = m.entries[i];
+      const FieldDefinition& b = fields[i];
+      if (a.name != b.name || a.byteWidth != b.byteWidth || a.attributes != b.attributes ||
+          a.type != b.type) {
+        return false;
+      }
+    }
+    return true;
+  };
   try {
-    out = ado::MakeRecordset(infos);
+    for (const Made& m : made) {
+      if (same(m)) {
+        out = ado::MakeRecordset(m.fields);
+        return com::S_OK;
+      }
+    }
+    std::vector<ado::FieldInfo> infos;
+    std::set<std::string> names;
+    for (const FieldDefinition& field : fields) {
+      const ado::DataType type =
+          field.type != ado::adEmpty ? field.type : TypeOfWidth(field.byteWidth);
+      if (field.name.empty() || type == ado::adEmpty ||
+          !names.insert(LowerAscii(field.name)).second) {
+        return com::E_INVALIDARG;
+      }
+      infos.push_back({std::string(field.name), type, field.byteWidth, field.attributes});
+    }
+    Made entry{fields.data(), {}, ado::MakeFields(infos)};
+    for (const FieldDefinition& field : fields) {
+      entry.entries.push_back(
+          {std::string(field.name), field.byteWidth, field.attributes, field.type});
+    }
+    out = ado::MakeRecordset(entry.fields);
+    if (made.size() >= kMadeLimit)
+      made.clear();
+    made.push_back(std::move(entry));
   } catch (const com::ComError& e) {
+    out = nullptr;
     return e.hr();
   } catch (const std::bad_alloc&) {
+    out = nullptr;
     return com::E_OUTOFMEMORY;
   }
   return com::S_OK;

@@ -29,44 +29,53 @@ struct RecordField {
   MemberOf<R> member;
 };
 
+// Sets one member from a value of the member's column: converted to the member's type (NULL and
+// EMPTY give 0 or ""). A value that does not convert throws com::ComError with its code
+// (DISP_E_OVERFLOW, DISP_E_TYPEMISMATCH) and the column named; the member is then unchanged.
+template <class R>
+void SetMember(R& record, const RecordField<R>& field, const com::Variant& value) {
+  try {
+    std::visit(
+        [&](auto member) {
+          using T = std::remove_reference_t<decltype(record.*member)>;
+          if (value.IsNull() || value.IsEmpty()) {
+            record.*member = T{};
+            return;
+          }
+          // A value already of the member's type is taken as it is.
+          if constexpr (std::is_same_v<T, int16_t>) {
+            record.*member = value.vt() == com::VT_I2 ? value.i2() : value.ToI2();
+          } else if constexpr (std::is_same_v<T, int32_t>) {
+            record.*member = value.vt() == com::VT_I4 ? value.i4() : value.ToI4();
+          } else if constexpr (std::is_same_v<T, com::Currency>) {
+            record.*member = value.vt() == com::VT_CY ? value.cy() : value.ToCy();
+          } else if constexpr (std::is_same_v<T, double>) {
+            record.*member = value.vt() == com::VT_R8 ? value.r8() : value.ToR8();
+          } else {
+            record.*member = value.vt() == com::VT_BSTR ? value.bstr() : value.ToText();
+          }
+        },
+        field.member);
+  } catch (const com::ComError& e) {
+    throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
+  }
+}
+
 // The record becomes the current row of `row`: zeroed first, then every member whose column the
-// row has takes its value converted to the member's type (NULL and EMPTY give 0 or ""); members
-// whose column the row lacks stay zero. A value that does not convert throws com::ComError with
-// its code (DISP_E_OVERFLOW, DISP_E_TYPEMISMATCH) and the column named; ADO_E_NOCURRENTRECORD
-// without a current row.
+// row has takes its value (SetMember); members whose column the row lacks stay zero.
+// ADO_E_NOCURRENTRECORD without a current row. On a failure the record is unchanged.
 template <class R>
 void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordField<R>> fields,
                  std::span<const int32_t> positions) {
   R filled{};
   for (size_t f = 0; f < fields.size(); ++f) {
-    const RecordField<R>& field = fields[f];
     const int32_t index = positions[f];
     if (index < 0)
       continue;
     const com::Variant& value = row.ValueRef(index);
     if (value.IsNull() || value.IsEmpty())
-      continue;
-    try {
-      std::visit(
-          [&](auto member) {
-            // A value already of the member's type is taken as it is.
-            using T = std::remove_reference_t<decltype(filled.*member)>;
-            if constexpr (std::is_same_v<T, int16_t>) {
-              filled.*member = value.vt() == com::VT_I2 ? value.i2() : value.ToI2();
-            } else if constexpr (std::is_same_v<T, int32_t>) {
-              filled.*member = value.vt() == com::VT_I4 ? value.i4() : value.ToI4();
-            } else if constexpr (std::is_same_v<T, com::Currency>) {
-              filled.*member = value.vt() == com::VT_CY ? value.cy() : value.ToCy();
-            } else if constexpr (std::is_same_v<T, double>) {
-              filled.*member = value.vt() == com::VT_R8 ? value.r8() : value.ToR8();
-            } else {
-              filled.*member = value.vt() == com::VT_BSTR ? value.bstr() : value.ToText();
-            }
-          },
-          field.member);
-    } catch (const com::ComError& e) {
-      throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
-    }
+      continue;  // already zero
+    SetMember(filled, fields[f], value);
   }
   record = std::move(filled);
 }
@@ -88,34 +97,58 @@ void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordFie
   FillFromRow(record, row, fields, FieldPositions(row, fields));
 }
 
+// The value a column takes from the record's member (dates as VT_DATE).
+template <class R>
+com::Variant MemberValue(const R& record, const RecordField<R>& field) {
+  return std::visit(
+      [&](auto member) -> com::Variant {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (std::is_same_v<T, double>) {
+          return com::Variant::Date(record.*member);
+        } else {
+          return com::Variant(record.*member);
+        }
+      },
+      field.member);
+}
+
 // Appends one committed row holding the record: every column of `rows` that the record has takes
 // the member's value (dates as VT_DATE); the other columns stay NULL. A value the column cannot
 // hold throws com::ComError (ADO_E_DATACONVERSION, the column named) and adds no row.
+// `positions` as FieldPositions gives them for `rows`.
 template <class R>
-void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields) {
+void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields,
+                 std::span<const int32_t> positions) {
+  // The whole row goes in at once (the recordset checks every value before it appends).
+  std::vector<com::Variant> values(static_cast<size_t>(rows.FieldCount()), com::Variant::Null());
+  for (size_t f = 0; f < fields.size(); ++f) {
+    if (positions[f] >= 0)
+      values[static_cast<size_t>(positions[f])] = MemberValue(record, fields[f]);
+  }
+  try {
+    rows.AppendRow(values);
+    return;
+  } catch (const com::ComError&) {
+    // Nothing was appended. Setting the values one by one fails the same way, and names the
+    // column that did.
+  }
   ado::AppendRow(rows, [&](ado::Recordset& row) {
     for (size_t f = 0; f < fields.size(); ++f) {
       const RecordField<R>& field = fields[f];
-      const int32_t index = ado::FieldIndexNear(row, field.column, static_cast<int32_t>(f));
-      if (index < 0)
+      if (positions[f] < 0)
         continue;
-      const com::Variant value = std::visit(
-          [&](auto member) -> com::Variant {
-            using T = std::remove_cvref_t<decltype(record.*member)>;
-            if constexpr (std::is_same_v<T, double>) {
-              return com::Variant::Date(record.*member);
-            } else {
-              return com::Variant(record.*member);
-            }
-          },
-          field.member);
       try {
-        row.SetValue(index, value);
+        row.SetValue(positions[f], MemberValue(record, field));
       } catch (const com::ComError& e) {
         throw com::ComError(e.hr(), std::string(field.column) + ": " + e.what());
       }
     }
   });
+}
+
+template <class R>
+void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields) {
+  AppendAsRow(rows, record, fields, FieldPositions(rows, fields));
 }
 
 }  // namespace nuvschema::detail

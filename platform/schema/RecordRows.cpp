@@ -21,22 +21,31 @@ void FillNDfLineRecord(NDfLineRecord& record, const ado::Recordset& lineRow) {
   detail::FillFromRow(record, lineRow, Fields(detail::kNDfLineRecordFields));
 }
 
-NDfLineRows::NDfLineRows(const ado::Recordset& lines, std::span<const std::string_view> only)
-    : positions_(detail::FieldPositions(lines, Fields(detail::kNDfLineRecordFields))) {
-  if (only.empty())
-    return;
+NDfLineRows::NDfLineRows(const ado::Recordset& lines, std::span<const std::string_view> only) {
   const auto fields = Fields(detail::kNDfLineRecordFields);
   for (size_t f = 0; f < fields.size(); ++f) {
-    const bool wanted = std::any_of(only.begin(), only.end(), [&](std::string_view column) {
-      return column == fields[f].column;
-    });
+    const bool wanted =
+        only.empty() || std::any_of(only.begin(), only.end(), [&](std::string_view column) {
+          return column == fields[f].column;
+        });
     if (!wanted)
-      positions_[f] = -1;
+      continue;
+    const int32_t position = ado::FieldIndexNear(lines, fields[f].column, static_cast<int32_t>(f));
+    if (position >= 0)
+      columns_.push_back({static_cast<uint32_t>(f), position});
   }
 }
 
 void NDfLineRows::Fill(NDfLineRecord& record, const ado::Recordset& lines) const {
-  detail::FillFromRow(record, lines, Fields(detail::kNDfLineRecordFields), positions_);
+  NDfLineRecord filled{};
+  FillColumns(filled, lines);
+  record = std::move(filled);
+}
+
+void NDfLineRows::FillColumns(NDfLineRecord& record, const ado::Recordset& lines) const {
+  const auto fields = Fields(detail::kNDfLineRecordFields);
+  for (const ColumnAt& column : columns_)
+    detail::SetMember(record, fields[column.field], lines.ValueRef(column.position));
 }
 
 void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& headerRow) {
@@ -66,6 +75,17 @@ void ReadNMonRecord(NMonRecord& record, const ado::Recordset& nmonRow) {
 
 void AppendNMonRecord(ado::Recordset& nmonRows, const NMonRecord& record) {
   detail::AppendAsRow(nmonRows, record, Fields(detail::kNMonRecordFields));
+}
+
+NMonRows::NMonRows(const ado::Recordset& rows)
+    : positions_(detail::FieldPositions(rows, Fields(detail::kNMonRecordFields))) {}
+
+void NMonRows::Read(NMonRecord& record, const ado::Recordset& rows) const {
+  detail::FillFromRow(record, rows, Fields(detail::kNMonRecordFields), positions_);
+}
+
+void NMonRows::Append(ado::Recordset& rows, const NMonRecord& record) const {
+  detail::AppendAsRow(rows, record, Fields(detail::kNMonRecordFields), positions_);
 }
 
 void FillCustomerRecord(CustomerRecord& record, const ado::Recordset& customerRow) {

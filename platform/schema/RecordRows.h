@@ -35,11 +35,20 @@ void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& header
 class NDfLineRows {
  public:
   explicit NDfLineRows(const ado::Recordset& lines, std::span<const std::string_view> only = {});
-  // REQUIRES: `lines` is the recordset the reader was made for (or one of the same fields).
+  // REQUIRES (both): `lines` is the recordset the reader was made for (or one of the same
+  // fields).
   void Fill(NDfLineRecord& record, const ado::Recordset& lines) const;
+  // Sets just the members of the reader's columns, as Fill does, and leaves the others as they
+  // are: for reading row after row into one record zeroed once, without zeroing its many members
+  // per row. On a failure the members set before the failing one keep their new values.
+  void FillColumns(NDfLineRecord& record, const ado::Recordset& lines) const;
 
  private:
-  std::vector<int32_t> positions_;
+  struct ColumnAt {
+    uint32_t field;    // in the record's field table
+    int32_t position;  // in the recordset's fields
+  };
+  std::vector<ColumnAt> columns_;  // the fields read that the recordset has, in field order
 };
 void FillOrderLineRecord(OrderLineRecord& record, const ado::Recordset& orderLineRow);
 
@@ -54,6 +63,18 @@ void AppendOrderLineRow(ado::Recordset& orderLines, const OrderLineRecord& recor
 // Monthly totals rows.
 void ReadNMonRecord(NMonRecord& record, const ado::Recordset& nmonRow);
 void AppendNMonRecord(ado::Recordset& nmonRows, const NMonRecord& record);
+// ReadNMonRecord and AppendNMonRecord for many rows of recordsets of one set of fields: the
+// columns are found once, not per row.
+class NMonRows {
+ public:
+  explicit NMonRows(const ado::Recordset& rows);
+  // REQUIRES (both): `rows` has the fields of the recordset the reader was made for.
+  void Read(NMonRecord& record, const ado::Recordset& rows) const;
+  void Append(ado::Recordset& rows, const NMonRecord& record) const;
+
+ private:
+  std::vector<int32_t> positions_;
+};
 
 // Master records from master rows.
 void FillCustomerRecord(CustomerRecord& record, const ado::Recordset& customerRow);

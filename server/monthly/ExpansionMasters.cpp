@@ -56,8 +56,10 @@ ado::RecordsetPtr ReadPartnerRow(const framework::PartnerSide& side, int32_t par
 PartnerKeys ReadPartnerKeys(const framework::PartnerSide& side, int32_t partnerId, int32_t date,
                             const std::string& userContext) {
   const ado::RecordsetPtr partner = ReadPartnerRow(side, partnerId, date, userContext);
+  // A partner that bills itself is its own billing partner: its row is not read twice.
+  const int32_t billingId = LongValue(*partner, side.billingColumn);
   const ado::RecordsetPtr billing =
-      ReadPartnerRow(side, LongValue(*partner, side.billingColumn), date, userContext);
+      billingId == partnerId ? partner : ReadPartnerRow(side, billingId, date, userContext);
   return {LongValue(*billing, side.oldIdColumn), ClassIds(*partner, side), ClassIds(*billing, side),
           LongValue(*partner, side.employeeColumn), LongValue(*billing, side.employeeColumn)};
 }

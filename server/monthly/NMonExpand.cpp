@@ -205,7 +205,11 @@ void CNMonExpand::ExpandPartner() {
       accountKind_ == kSalesAccount ? framework::kCustomerSide : framework::kSupplierSide,
       partner.NMonOldID, slipDate_, userContext_);
   const int32_t partnerDepartment = DepartmentOf(keys.partnerEmployee, slipDate_, userContext_);
-  const int32_t billingDepartment = DepartmentOf(keys.billingEmployee, slipDate_, userContext_);
+  // When one employee looks after both partners, the entry is read once.
+  const int32_t billingDepartment =
+      keys.billingEmployee == keys.partnerEmployee
+          ? partnerDepartment
+          : DepartmentOf(keys.billingEmployee, slipDate_, userContext_);
 
   partner.NMonOldID2 = keys.billingId;
   partner.NMonXuria = grossProfit_;
@@ -258,6 +262,7 @@ void CNMonExpand::Produce(ado::RecordsetPtr& newRows, ado::RecordsetPtr& updated
   Finish();
   newRows_ = EmptyNMon();
   updatedRows_ = EmptyNMon();
+  outputRows_.emplace(*newRows_);
   MergeKind(20, products_, sign);
   MergeKind(41, classes1_, sign);
   MergeKind(42, classes2_, sign);
@@ -274,8 +279,11 @@ void CNMonExpand::Produce(ado::RecordsetPtr& newRows, ado::RecordsetPtr& updated
 void CNMonExpand::MergeKind(int32_t code, const RecordMap& entries, int32_t sign) {
   if (entries.empty())
     return;  // nothing of this kind to merge: its stored rows would all be passed over
-  auto tables =
-      CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
+  if (!storedRows_) {
+    storedRows_ =
+        CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
+  }
+  components::ITableQueryFactory* tables = storedRows_.get();
   components::QueryConditionsPtr query;
   CheckComResult(tables->CreateQuery(database::kTableNMon, query));
   if (!query)
@@ -329,9 +337,10 @@ void CNMonExpand::MergeSlipKinds(int32_t sign) {
 void CNMonExpand::MergeStored(ado::Recordset& stored, RecordMap entries, bool byOldId,
                               int32_t sign) {
   if (!HasNoRows(stored)) {
+    const nuvschema::NMonRows storedRows(stored);
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
       NMonRecord record;
-      nuvschema::ReadNMonRecord(record, stored);
+      storedRows.Read(record, stored);
       const auto entry = entries.find(byOldId ? record.NMonOldID : record.NMonDkbn);
       if (entry == entries.end())
         continue;
@@ -342,14 +351,14 @@ void CNMonExpand::MergeStored(ado::Recordset& stored, RecordMap entries, bool by
       } else {
         AddAmounts(record, entry->second);
       }
-      nuvschema::AppendNMonRecord(*updatedRows_, record);
+      outputRows_->Append(*updatedRows_, record);
       entries.erase(entry);
     }
   }
   // A key not stored yet starts from nothing: taking a slip back there leaves the negated
   // amounts, so that adding the slip later brings the row to 0 and not to twice the slip.
   for (const auto& entry : entries)
-    nuvschema::AppendNMonRecord(*newRows_, sign == -1 ? Negated(entry.second) : entry.second);
+    outputRows_->Append(*newRows_, sign == -1 ? Negated(entry.second) : entry.second);
 }
 
 }  // namespace nmon

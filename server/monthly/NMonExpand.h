@@ -21,12 +21,15 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/schema/NMonRecord.h"
+#include "platform/schema/RecordRows.h"
 
 namespace nuvschema {
 struct NDfhHeaderRecord;
@@ -102,6 +105,8 @@ class CNMonExpand {
 
   ado::RecordsetPtr newRows_;
   ado::RecordsetPtr updatedRows_;
+  std::optional<nuvschema::NMonRows> outputRows_;           // the columns of both, found once
+  com::ComPtr<components::ITableQueryFactory> storedRows_;  // reads every kind's stored rows
 };
 
 }  // namespace nmon

@@ -68,9 +68,10 @@ HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pH
     ado::Recordset& detail = *slip.detail;
     // The totals need nine of a line's columns, not the hundreds it has.
     const nuvschema::NDfLineRows lines(detail, CNMonExpand::kLineColumns);
+    // Every line sets the same columns, the others stay zero.
+    nuvschema::NDfLineRecord line{};
     for (detail.MoveFirst(); !detail.IsEOF(); detail.MoveNext()) {
-      nuvschema::NDfLineRecord line;
-      lines.Fill(line, detail);
+      lines.FillColumns(line, detail);
       if (expansion.AddLine(line, headerWord) == 0)
         anyCounted = true;
     }
