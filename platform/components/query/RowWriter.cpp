@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "platform/components/ComponentCall.h"
@@ -55,6 +56,39 @@ ado::RecordsetPtr RowWriter::RowOf(const std::vector<std::string>& columns) cons
     if (made.size() >= kMadeFieldsLimit)
       made.clear();
     found = made.emplace(std::move(key), ado::MakeFields(fields)).first;
+  }
+  return ado::MakeRecordset(found->second);
+}
+
+ado::RecordsetPtr RowWriter::RowOfColumns(const std::vector<bool>& present,
+                                          const std::string& added) const {
+  // An update writes the same columns row after row: their fields are found by which of the
+  // table's columns are present, without naming them again (a bounded cache per thread).
+  const auto fieldsOf = [&] {
+    std::vector<ado::FieldInfo> fields;
+    for (size_t c = 0; c < present.size(); ++c) {
+      if (present[c]) {
+        const database::Column& column = table_.columns[c];
+        fields.push_back(database::SchemaCatalogue::Field(column.name, column.type));
+      }
+    }
+    if (!added.empty()) {
+      const database::Column* column = table_.FindColumn(added);
+      fields.push_back(database::SchemaCatalogue::Field(column->name, column->type));
+    }
+    return ado::MakeFields(fields);
+  };
+  // Only the catalogue's tables, which live as long as the process, are known by address.
+  if (database::SchemaCatalogue::Instance().FindTable(table_.name) != &table_)
+    return ado::MakeRecordset(fieldsOf());
+  using Key = std::tuple<const database::TableDefinition*, std::vector<bool>, std::string>;
+  thread_local std::map<Key, ado::SharedFields> made;
+  Key key(&table_, present, added);
+  auto found = made.find(key);
+  if (found == made.end()) {
+    if (made.size() >= kMadeFieldsLimit)
+      made.clear();
+    found = made.emplace(std::move(key), fieldsOf()).first;
   }
   return ado::MakeRecordset(found->second);
 }
@@ -127,23 +161,24 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
 
 void RowWriter::Update(const ado::Recordset& row) {
   CheckKeys(row);
-  // The row's columns, each with the row's field (-1: the update time, stamped now).
+  // The row's columns in table order, each with the row's field (-1: the update time, stamped
+  // now); the update time last when the row lacks it.
   const std::string updateTime = UpdateTimeColumn();
-  std::vector<std::string> columns;
+  std::vector<bool> present(table_.columns.size());
   std::vector<int32_t> sources;
+  sources.reserve(table_.columns.size() + 1);
   for (size_t c = 0; c < table_.columns.size(); ++c) {
     const database::Column& column = table_.columns[c];
     const int32_t field = ado::FieldIndexNear(row, column.name, static_cast<int32_t>(c));
     if (field >= 0) {
-      columns.push_back(column.name);
+      present[c] = true;
       sources.push_back(database::SameName(column.name, updateTime) ? -1 : field);
     }
   }
-  if (!updateTime.empty() && row.FieldIndex(updateTime) < 0) {
-    columns.push_back(updateTime);
+  const bool stampAdded = !updateTime.empty() && row.FieldIndex(updateTime) < 0;
+  if (stampAdded)
     sources.push_back(-1);
-  }
-  ado::RecordsetPtr copy = RowOf(columns);
+  ado::RecordsetPtr copy = RowOfColumns(present, stampAdded ? updateTime : std::string());
   std::vector<com::Variant> values;
   values.reserve(sources.size());
   for (const int32_t source : sources) {

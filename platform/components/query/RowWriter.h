@@ -63,6 +63,8 @@ class RowWriter {
   std::string HistoryColumn() const;
   // An empty open recordset of the named table columns (names checked against the catalogue).
   ado::RecordsetPtr RowOf(const std::vector<std::string>& columns) const;
+  // The same for the table's columns marked present, in table order, then `added` (when not "").
+  ado::RecordsetPtr RowOfColumns(const std::vector<bool>& present, const std::string& added) const;
   void CheckKeys(const ado::Recordset& row) const;
 
   database::Session& session_;
