@@ -44,8 +44,10 @@ void NDfLineRows::Fill(NDfLineRecord& record, const ado::Recordset& lines) const
 
 void NDfLineRows::FillColumns(NDfLineRecord& record, const ado::Recordset& lines) const {
   const auto fields = Fields(detail::kNDfLineRecordFields);
-  for (const ColumnAt& column : columns_)
-    detail::SetMember(record, fields[column.field], lines.ValueRef(column.position));
+  const std::span<const com::Variant> values = lines.RowValues();
+  for (const ColumnAt& column : columns_) {
+    detail::SetMember(record, fields[column.field], values[static_cast<size_t>(column.position)]);
+  }
 }
 
 void FillNDfhHeaderRecord(NDfhHeaderRecord& record, const ado::Recordset& headerRow) {
