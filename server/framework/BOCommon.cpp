@@ -4,6 +4,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
+#include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
@@ -32,6 +33,21 @@ std::string CBOCommon::GetOriginalCallerName() const {
 }
 
 std::string CBOCommon::GetUserContext() const {
+  // One business call looks its caller up once: the activation, the method and the calls it
+  // makes on other objects share the answer.
+  struct Known {
+    uint64_t call = 0;
+    std::string account;
+    std::string userContext;
+  };
+  thread_local Known known;
+  const uint64_t call = complus::CallScope::CurrentCallId();
+  const complus::ObjectContext* context = complus::ObjectContext::Current();
+  if (call != 0 && context != nullptr && known.call == call &&
+      known.account == context->OriginalCallerName()) {
+    return known.userContext;
+  }
+
   com::ComPtr<components::IUserIdentityLookup> lookup;
   if (com::FAILED(com::CreateInstance(components::kClsidUserIdentityLookup, lookup)) || !lookup) {
     // Without the lookup the caller simply has no user context; what the registry left on the
@@ -42,6 +58,8 @@ std::string CBOCommon::GetUserContext() const {
   const std::string account = GetOriginalCallerName();
   std::string userContext;
   CheckComResult(lookup->GetUserContext(account, userContext));
+  if (call != 0)
+    known = Known{call, account, userContext};
   return userContext;
 }
 

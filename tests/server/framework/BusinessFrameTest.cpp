@@ -65,6 +65,25 @@ class FlakyLookup : public com::Object<FlakyLookup, components::IUserIdentityLoo
   HRESULT failure_;
 };
 
+// The real lookup, counting the user contexts asked of it.
+class CountingLookup : public com::Object<CountingLookup, components::IUserIdentityLookup> {
+ public:
+  CountingLookup(com::ComPtr<components::IUserIdentityLookup> real, int& asked)
+      : real_(std::move(real)), asked_(asked) {}
+  HRESULT GetRights(const std::string& account, int32_t program, const std::string& text,
+                    int32_t& flags) override {
+    return real_->GetRights(account, program, text, flags);
+  }
+  HRESULT GetUserContext(const std::string& account, std::string& userContext) override {
+    ++asked_;
+    return real_->GetUserContext(account, userContext);
+  }
+
+ private:
+  com::ComPtr<components::IUserIdentityLookup> real_;
+  int& asked_;
+};
+
 // A table component whose reads fail `failures` times with `failure`, then reach the real one:
 // a busy database at will.
 class FlakyTables : public com::Object<FlakyTables, components::ITableQueryFactory> {
@@ -389,6 +408,22 @@ TEST_F(BusinessFrame, EachFrontTriesABusyWriteAgainUntilItGoesThroughOrTheTriesR
     EXPECT_EQ(row.write(), row.result) << LastError();
     EXPECT_EQ(clock_->Sleeps(), row.sleeps);
   }
+}
+
+TEST_F(BusinessFrame, ACallLooksItsCallerUpOnceForItsActivationAndItsMethod) {
+  com::ComPtr<components::IUserIdentityLookup> real;
+  ASSERT_EQ(com::CreateInstance(components::kClsidUserIdentityLookup, real), com::S_OK);
+  int asked = 0;
+  com::ClassOverride counting(
+      components::kClsidUserIdentityLookup, [&](const com::IID& iid, void** out) -> HRESULT {
+        return com::MakeObject<CountingLookup>(real, asked)->QueryInterface(iid, out);
+      });
+  // Each call activates its object and runs the method: one lookup serves both; the next
+  // call, on another object or the same, asks again.
+  EXPECT_TRUE(com::FAILED(NDfReadSlip(999)()));  // no such slip
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(com::FAILED(NDfReadSlip(999)()));  // no such slip
+  EXPECT_EQ(asked, 2);
 }
 
 }  // namespace
