@@ -9,12 +9,15 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Session.h"
 #include "platform/database/Transaction.h"
+#include "platform/win/Registry.h"
 
 namespace complus {
 namespace {
 
 // The business call running on this thread. Touched only by this thread.
 struct CallState {
+  // The call creates its objects from one view of the registered classes.
+  win::Registry::SteadyView classes;
   std::shared_ptr<database::Session> session;
   std::unique_ptr<database::Transaction> transaction;  // ended before the session goes
   std::string caller;

@@ -120,6 +120,12 @@ class Store {
     return version_;
   }
 
+  // The version as this process last saw it, without asking the file.
+  uint64_t SeenVersion() {
+    std::lock_guard lock(mutex_);
+    return version_;
+  }
+
   // `writer` changes the tree and says whether it changed anything; only then is the file
   // rewritten. REQUIRES: `writer` does not throw (validate arguments before).
   template <class F>
@@ -374,8 +380,37 @@ std::vector<RegistryValue> Registry::Values(RegistryRoot root, std::string_view 
   });
 }
 
+namespace {
+
+struct Steadiness {
+  int depth = 0;
+  bool asked = false;  // the file was asked within the outermost view
+};
+
+Steadiness& ThreadSteadiness() {
+  thread_local Steadiness steadiness;
+  return steadiness;
+}
+
+}  // namespace
+
 uint64_t Registry::Version() {
-  return Store::Instance().Version();
+  Steadiness& steady = ThreadSteadiness();
+  if (steady.depth > 0 && steady.asked)
+    return Store::Instance().SeenVersion();
+  const uint64_t version = Store::Instance().Version();
+  steady.asked = steady.depth > 0;
+  return version;
+}
+
+Registry::SteadyView::SteadyView() {
+  Steadiness& steady = ThreadSteadiness();
+  if (steady.depth++ == 0)
+    steady.asked = false;
+}
+
+Registry::SteadyView::~SteadyView() {
+  --ThreadSteadiness().depth;
 }
 
 std::string Registry::FilePath() {

@@ -73,6 +73,18 @@ class Registry {
   // another process replaced the file, or NUVO_HOME names another folder. Checks the file as a
   // read does, so callers that keep what they read compare it before trusting their copy.
   static uint64_t Version();
+
+  // While one lives on a thread, Version() there asks the file once and then only sees what
+  // this process changes: a business call works with one view of the registered classes, and
+  // does not look at the file again for every object it creates. Scopes nest; the outermost
+  // decides.
+  class SteadyView {
+   public:
+    SteadyView();
+    ~SteadyView();
+    SteadyView(const SteadyView&) = delete;
+    SteadyView& operator=(const SteadyView&) = delete;
+  };
 };
 
 // Several changes written at once: one lock and one rewrite of the file, which is flushed to disk

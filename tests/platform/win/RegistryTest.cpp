@@ -164,6 +164,35 @@ TEST(Registry, SeesWhatAnotherProcessWrote) {
   EXPECT_EQ(Registry::GetDword(kMachine, kServer, "TranRetryNum"), 2u);
 }
 
+TEST(Registry, ASteadyViewSeesOnlyThisProcesssChangesUntilItEnds) {
+  nuvo_test::TempHome home;
+  Registry::SetDword(kMachine, kServer, "TranRetryNum", 1);
+  const auto writeInChild = [](uint32_t value) {
+    return InChild([value] {
+      Registry::SetDword(kMachine, kServer, "TranRetryNum", value);
+      return 0;
+    });
+  };
+  {
+    Registry::SteadyView view;
+    const uint64_t first = Registry::Version();
+    ASSERT_EQ(writeInChild(2), 0);
+    EXPECT_EQ(Registry::Version(), first);  // not asked again within the view
+    {
+      Registry::SteadyView inner;  // nested: still the outer view
+      EXPECT_EQ(Registry::Version(), first);
+    }
+    Registry::SetDword(kMachine, kServer, "Other", 5);  // this process's own change counts
+    EXPECT_NE(Registry::Version(), first);
+    // A read always looks at the file.
+    EXPECT_EQ(Registry::GetDword(kMachine, kServer, "TranRetryNum"), 2u);
+  }
+  // Outside any view every call asks the file.
+  const uint64_t outside = Registry::Version();
+  ASSERT_EQ(writeInChild(3), 0);
+  EXPECT_NE(Registry::Version(), outside);
+}
+
 TEST(Registry, CorruptFileIsReportedWithItsLineAndLeftAlone) {
   struct Row {
     const char* name;
