@@ -19,6 +19,8 @@ namespace components {
 namespace {
 
 constexpr size_t kMadeFieldsLimit = 256;
+// Rows copied into the table's layout before they are written.
+constexpr int32_t kInsertChunk = 256;
 
 }  // namespace
 
@@ -110,18 +112,36 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
   // The caller's rows are copied into the table's own layout: column widths and types are
   // enforced there, and the stamps never touch the caller's recordset. The layout is the
   // table's columns in order, so a column's position is its field's; the caller's fields are
-  // found by name once, not per row.
+  // found by name once, not per row. They go in a few hundred at a time, so a slip of twenty
+  // thousand lines is never held twice; a row that does not fit fails the write with what went
+  // before it rolled back.
   const std::string updateTime = UpdateTimeColumn();
   const std::string history = HistoryColumn();
   const int updateTimeAt = updateTime.empty() ? -1 : table_.ColumnIndex(updateTime);
   const int historyAt = history.empty() ? -1 : table_.ColumnIndex(history);
-  ado::RecordsetPtr copy = database::SchemaCatalogue::Instance().EmptyRecordset(table_);
   std::vector<int32_t> fields;  // per column: the caller's field, or -1
   fields.reserve(table_.columns.size());
   for (size_t c = 0; c < table_.columns.size(); ++c) {
     fields.push_back(ado::FieldIndexNear(rows, table_.columns[c].name, static_cast<int32_t>(c)));
   }
+
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
+  database::TableWriter writer(session_, table_);
+  std::vector<int32_t> ids;
   std::vector<bool> newHistory;
+  ado::RecordsetPtr copy = database::SchemaCatalogue::Instance().EmptyRecordset(table_);
+  const auto flush = [&] {
+    const int32_t count = copy->RecordCount();
+    if (count == 0)
+      return;
+    std::vector<int32_t> written = writer.Insert(*copy);
+    if (written.empty())
+      written.assign(static_cast<size_t>(count), 0);
+    ids.insert(ids.end(), written.begin(), written.end());
+    copy = database::SchemaCatalogue::Instance().EmptyRecordset(table_);
+  };
   const double now = Stamp::NowOleDate();
   if (!(rows.IsBOF() && rows.IsEOF())) {
     std::vector<com::Variant> values;
@@ -137,16 +157,13 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
         const com::Variant given = copy->GetValue(historyAt);
         newHistory.push_back(given.IsNull() || given.IsEmpty() || given.ToI4() == 0);
       }
+      if (copy->RecordCount() >= kInsertChunk)
+        flush();
     }
     rows.MoveFirst();
   }
+  flush();
 
-  std::optional<database::Transaction> transaction;
-  if (scope_ == Scope::EachWrite)
-    transaction.emplace(session_);
-  std::vector<int32_t> ids = database::TableWriter(session_, table_).Insert(*copy);
-  if (ids.empty())
-    ids.assign(static_cast<size_t>(copy->RecordCount()), 0);
   for (size_t i = 0; i < newHistory.size(); ++i) {
     if (!newHistory[i])
       continue;

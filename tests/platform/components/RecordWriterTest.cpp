@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,34 @@ TEST_F(RecordWriterTest, AFailingInsertWritesNoneOfItsRows) {
   EXPECT_EQ(slips_->InsertRecords("", 2009, Headers({{1, 0}}).get(), 0, 1, ids),
             com::E_INVALIDARG);  // order lines are not this component's
   EXPECT_EQ(Count("NDfh"), 0);
+}
+
+TEST_F(RecordWriterTest, ALongSlipGoesInWholeOrNotAtAll) {
+  // More rows than the writer copies at a time.
+  std::vector<std::pair<int32_t, int32_t>> numbers;
+  for (int32_t n = 1; n <= 700; ++n)
+    numbers.emplace_back(n, n % 3 == 0 ? 5 : 0);  // every third row a version of history 5
+
+  // A row near the end that does not fit: none of the rows before it stays written.
+  ado::RecordsetPtr failing = Headers(numbers);
+  failing->SetAbsolutePosition(690);
+  failing->SetValue("NDfhTekmei", Variant(std::string(39, 'x')));
+  failing->Update();
+  std::vector<int32_t> ids(numbers.size());
+  EXPECT_NE(slips_->InsertRecords("", 2005, failing.get(), 0, 700, ids.data()), com::S_OK);
+  EXPECT_EQ(Count("NDfh"), 0);
+
+  ASSERT_EQ(slips_->InsertRecords("", 2005, Headers(numbers).get(), 0, 700, ids.data()), com::S_OK)
+      << LastError();
+  EXPECT_EQ(Count("NDfh"), 700);
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  for (const size_t i : {size_t{0}, size_t{255}, size_t{256}, size_t{511}, size_t{698}}) {
+    SCOPED_TRACE(i);
+    const std::string id = std::to_string(ids[i]);
+    EXPECT_EQ(Scalar("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + id).i4(), numbers[i].first);
+    EXPECT_EQ(Scalar("SELECT NDfhOldID FROM NDfh WHERE NDfhID = " + id).i4(),
+              numbers[i].second == 5 ? 5 : ids[i]);
+  }
 }
 
 TEST_F(RecordWriterTest, UpdateAndDeleteFindTheRowByItsKey) {
