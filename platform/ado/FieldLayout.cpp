@@ -5,14 +5,6 @@
 
 namespace ado {
 
-size_t FieldLayout::NameHash::operator()(std::string_view name) const noexcept {
-  return HashIgnoringCase(name);
-}
-
-bool FieldLayout::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-  return EqualIgnoringCase(a, b);
-}
-
 void FieldLayout::Append(FieldInfo field) {
   if (field.name.empty())
     throw com::ComError(com::ADO_E_INVALIDARGUMENT, "Field without a name");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ValueOrder.h"
 
 namespace ado {
 
@@ -28,18 +29,9 @@ class FieldLayout {
   int32_t Find(std::string_view name) const;
 
  private:
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const noexcept;
-  };
-  struct NameEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept;
-  };
-
   std::vector<FieldInfo> fields_;
   std::vector<com::VarType> varTypes_;
-  std::unordered_map<std::string, int32_t, NameHash, NameEqual> index_;
+  std::unordered_map<std::string, int32_t, NameHashIgnoringCase, NameEqualIgnoringCase> index_;
 };
 
 }  // namespace ado

@@ -19,6 +19,18 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b);
 // A hash under which texts equal but for the case of ASCII letters hash alike, made for names
 // (of fields, columns): the length and the last sixteen bytes.
 size_t HashIgnoringCase(std::string_view name) noexcept;
+
+// Hash and equality for maps of names that ignore ASCII case, looked up by any string view.
+struct NameHashIgnoringCase {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const noexcept { return HashIgnoringCase(name); }
+};
+struct NameEqualIgnoringCase {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept {
+    return EqualIgnoringCase(a, b);
+  }
+};
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
 bool ContainsIgnoringCase(std::string_view text, std::string_view part);

@@ -23,14 +23,6 @@ const Column* TableDefinition::FindColumn(std::string_view name) const {
   return i < 0 ? nullptr : &columns[static_cast<size_t>(i)];
 }
 
-size_t TableDefinition::NameHash::operator()(std::string_view name) const noexcept {
-  return ado::HashIgnoringCase(name);
-}
-
-bool TableDefinition::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-  return SameName(a, b);
-}
-
 void TableDefinition::IndexColumns() {
   columnIndex.clear();
   for (size_t i = 0; i < columns.size(); ++i)

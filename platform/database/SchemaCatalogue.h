@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ValueOrder.h"
 #include "platform/database/ColumnType.h"
 
 namespace database {
@@ -49,15 +50,8 @@ struct TableDefinition {
   // scan of a hundred columns. A definition changed afterwards scans again.
   void IndexColumns();
 
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const noexcept;
-  };
-  struct NameEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept;
-  };
-  std::unordered_map<std::string, int, NameHash, NameEqual> columnIndex;
+  std::unordered_map<std::string, int, ado::NameHashIgnoringCase, ado::NameEqualIgnoringCase>
+      columnIndex;
 };
 
 class SchemaCatalogue {
