@@ -140,8 +140,9 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids) {
   if (generate)
     newIds.reserve(static_cast<size_t>(rows.RecordCount()));
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    const std::span<const com::Variant> values = rows.RowValues();
     for (size_t i = 0; i < bindings.size(); ++i) {
-      insert.Bind(static_cast<int>(i) + 1, rows.ValueRef(bindings[i].field),
+      insert.Bind(static_cast<int>(i) + 1, values[static_cast<size_t>(bindings[i].field)],
                   bindings[i].column->type);
     }
     insert.Execute();

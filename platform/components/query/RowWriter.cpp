@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -148,8 +149,13 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
       values.clear();
       values.reserve(fields.size());
-      for (const int32_t field : fields)
-        values.push_back(field >= 0 ? rows.ValueRef(field) : com::Variant::Null());
+      const std::span<const com::Variant> row = rows.RowValues();
+      for (const int32_t field : fields) {
+        if (field >= 0)
+          values.push_back(row[static_cast<size_t>(field)]);
+        else
+          values.push_back(com::Variant::Null());
+      }
       if (updateTimeAt >= 0)
         values[static_cast<size_t>(updateTimeAt)] = com::Variant::Date(now);
       copy->AppendRow(values);
