@@ -78,6 +78,10 @@ void SideBySide(benchmark::State& state, Project project, Raw raw, int repeats =
   state.counters["project_us"] = Median(projectWall);
   state.counters["raw_us"] = Median(rawWall);
   state.counters["ratio"] = Median(ratios);
+  // Where a round's time is mostly a disk sync, the rounds' ratios scatter widely and their
+  // median jumps between runs; the ratio of the median times is the steadier figure then.
+  const double rawMedian = Median(rawWall);
+  state.counters["ratio_of_medians"] = rawMedian > 0 ? Median(projectWall) / rawMedian : 0;
   state.counters["cpu_ratio"] = Median(cpuRatios);
   state.counters["rounds"] = static_cast<double>(ratios.size());
 }
