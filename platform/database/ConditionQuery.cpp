@@ -317,8 +317,7 @@ Statement ConditionQuery::Build(Session& session, bool count) const {
   // its text is made once per thread. Only catalogue tables, which live as long as the process,
   // are kept by address.
   const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
-  const bool keep = catalogue.FindTable(table_.name) == &table_ &&
-                    (parent_ == nullptr || catalogue.FindTable(parent_->name) == parent_);
+  const bool keep = catalogue.Holds(table_) && (parent_ == nullptr || catalogue.Holds(*parent_));
   if (!keep)
     return Bound(session, Text(dialect, count, shapes), bindings);
   constexpr size_t kKeptTexts = 512;

@@ -131,6 +131,10 @@ const TableDefinition* SchemaCatalogue::FindTable(int32_t number) const {
   return it == byNumber_.end() ? nullptr : &definitions_[it->second];
 }
 
+bool SchemaCatalogue::Holds(const TableDefinition& definition) const {
+  return FindLayout(definition.name) == &definition;
+}
+
 const TableDefinition* SchemaCatalogue::FindLayout(std::string_view name) const {
   const auto it = byName_.find(LowerName(name));
   return it == byName_.end() ? nullptr : &definitions_[it->second];

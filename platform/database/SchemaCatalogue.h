@@ -64,6 +64,9 @@ class SchemaCatalogue {
   const TableDefinition* FindTable(int32_t number) const;
   // Tables and named layouts.
   const TableDefinition* FindLayout(std::string_view name) const;
+  // Whether `definition` is this catalogue's own, which lives as long as the process: only
+  // those may be known by their address in caches kept between calls.
+  bool Holds(const TableDefinition& definition) const;
   // The same, throwing DatabaseError (Schema) naming what was asked for when it is unknown.
   const TableDefinition& Table(std::string_view name) const;
   const TableDefinition& Table(int32_t number) const;

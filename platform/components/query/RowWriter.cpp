@@ -82,7 +82,7 @@ ado::RecordsetPtr RowWriter::RowOfColumns(const std::vector<bool>& present,
     return ado::MakeFields(fields);
   };
   // Only the catalogue's tables, which live as long as the process, are known by address.
-  if (database::SchemaCatalogue::Instance().FindTable(table_.name) != &table_)
+  if (!database::SchemaCatalogue::Instance().Holds(table_))
     return ado::MakeRecordset(fieldsOf());
   using Key = std::tuple<const database::TableDefinition*, std::vector<bool>, std::string>;
   thread_local std::map<Key, ado::SharedFields> made;
