@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NDfRegistFixture.h"
+#include "OffsetSlipRows.h"
 #include "platform/complus/CallScope.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/win/Clock.h"
@@ -18,6 +19,8 @@ using ndfregist_test::Cy;
 using ndfregist_test::I2;
 using ndfregist_test::I4;
 using namespace nuvndfregist;
+using ndfregist_test::InsertOffsetPartners;
+using ndfregist_test::OffsetLines;
 
 constexpr int32_t kToday = 20240401;  // the fake clock's day
 
@@ -258,16 +261,7 @@ class OffsetSlips : public HeaderRow {
  protected:
   void SetUp() override {
     HeaderRow::SetUp();
-    Insert("NTmsm", {{"NTmsmID", I4(1)},
-                     {"NTmsmOldID", I4(1001)},
-                     {"NTmsmTax", I2(2)},
-                     {"NTmsmRealStartDate", I4(20200101)},
-                     {"NTmsmRealEndDate", I4(99991231)}});
-    Insert("NRmsm", {{"NRmsmID", I4(1)},
-                     {"NRmsmOldID", I4(2001)},
-                     {"NRmsmTax", I2(3)},
-                     {"NRmsmRealStartDate", I4(20200101)},
-                     {"NRmsmRealEndDate", I4(99991231)}});
+    InsertOffsetPartners(Insert);
   }
 
   // The new header of a slip of `kind` for `partner`, as BuildHeaderRow leaves it.
@@ -286,23 +280,6 @@ class OffsetSlips : public HeaderRow {
     header->Update();
     return header;
   }
-  // Lines of (class, partner, amount).
-  static ado::RecordsetPtr Lines(int16_t kind, std::vector<std::tuple<int, int32_t, int>> rows) {
-    ado::RecordsetPtr lines;
-    EXPECT_EQ(nuvschema::MakeNDfRecordset(lines), com::S_OK);
-    int16_t eda = 0;
-    for (const auto& [lineClass, partner, amount] : rows) {
-      lines->AddNew();
-      lines->SetValue("NDfDkbn", I2(kind));
-      lines->SetValue("NDfEda", I2(eda++));
-      lines->SetValue("NDfKu", I2(lineClass));
-      lines->SetValue("NDfKo", I2(12));
-      lines->SetValue("NDfLink1OldID", I4(partner));
-      lines->SetValue("NDfKingaku", Cy(amount));
-      lines->Update();
-    }
-    return lines;
-  }
   com::HRESULT Offset(int16_t kind, ado::Recordset& header, ado::Recordset& lines) {
     complus::ObjectContext caller;
     complus::CallScope scope(caller);
@@ -314,7 +291,7 @@ class OffsetSlips : public HeaderRow {
 
 TEST_F(OffsetSlips, DepositWithTwoOffsetLinesMakesOneCounterPaymentSlip) {
   ado::RecordsetPtr header = NewHeader(60, 1001);
-  ado::RecordsetPtr lines = Lines(60, {{1, 0, 500}, {4, 2001, 300}, {4, 2001, 200}});
+  ado::RecordsetPtr lines = OffsetLines(60, {{1, 0, 500}, {4, 2001, 300}, {4, 2001, 200}});
   EXPECT_EQ(Offset(60, *header, *lines), com::S_OK);
   ASSERT_EQ(Count("NDfh"), 1);
   const int32_t counterId = Value("SELECT NDfhID FROM NDfh").ToI4();
@@ -335,7 +312,7 @@ TEST_F(OffsetSlips, DepositWithTwoOffsetLinesMakesOneCounterPaymentSlip) {
 
 TEST_F(OffsetSlips, PaymentCounterIsADepositForTheLinesCustomer) {
   ado::RecordsetPtr header = NewHeader(20, 2001);
-  ado::RecordsetPtr lines = Lines(20, {{4, 1001, 800}});
+  ado::RecordsetPtr lines = OffsetLines(20, {{4, 1001, 800}});
   EXPECT_EQ(Offset(20, *header, *lines), com::S_OK);
   EXPECT_EQ(Value("SELECT NDfhDkbn FROM NDfh").ToI4(), 60);
   EXPECT_EQ(Value("SELECT NDfhKamoku FROM NDfh").ToI4(), 11);  // a deposit keeps the header's
@@ -357,7 +334,7 @@ TEST_F(OffsetSlips, NoOffsetLineOrOtherKindMakesNothing) {
     ado::RecordsetPtr header = NewHeader(c.kind, 1001);
     header->SetValue("NDfhNMithID", I4(77));
     header->Update();
-    ado::RecordsetPtr lines = Lines(c.kind, {{c.lineClass, 2001, 100}});
+    ado::RecordsetPtr lines = OffsetLines(c.kind, {{c.lineClass, 2001, 100}});
     EXPECT_EQ(Offset(c.kind, *header, *lines), com::S_OK);
     EXPECT_EQ(header->GetValue("NDfhNMithID").ToI4(), 77);
     EXPECT_EQ(Count("NDfh"), 0);
@@ -366,7 +343,7 @@ TEST_F(OffsetSlips, NoOffsetLineOrOtherKindMakesNothing) {
 
 TEST_F(OffsetSlips, UnknownCounterPartnerIsRefusedAndNothingWritten) {
   ado::RecordsetPtr header = NewHeader(60, 1001);
-  ado::RecordsetPtr lines = Lines(60, {{4, 2999, 300}});
+  ado::RecordsetPtr lines = OffsetLines(60, {{4, 2999, 300}});
   complus::ObjectContext caller;
   complus::CallScope scope(caller);
   try {

@@ -5,10 +5,10 @@
 
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "NDfRegistFixture.h"
+#include "OffsetSlipRows.h"
 #include "platform/complus/CallScope.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/win/Clock.h"
@@ -20,6 +20,8 @@ using ndfregist_test::Cy;
 using ndfregist_test::I2;
 using ndfregist_test::I4;
 using namespace nuvndfregist;
+using ndfregist_test::InsertOffsetPartners;
+using ndfregist_test::OffsetLines;
 
 constexpr int32_t kSourceHistory = 900;   // the source slip's NDfhOldID
 constexpr int32_t kReplacedSource = 901;  // the version the source slip replaces
@@ -30,16 +32,7 @@ class OffsetSlipOnUpdate : public ndfregist_test::RegistTest {
     RegistTest::SetUp();
     win::SetClock(std::make_shared<win::FakeClock>());
     services_ = Services();
-    Insert("NTmsm", {{"NTmsmID", I4(1)},
-                     {"NTmsmOldID", I4(1001)},
-                     {"NTmsmTax", I2(2)},
-                     {"NTmsmRealStartDate", I4(20200101)},
-                     {"NTmsmRealEndDate", I4(99991231)}});
-    Insert("NRmsm", {{"NRmsmID", I4(1)},
-                     {"NRmsmOldID", I4(2001)},
-                     {"NRmsmTax", I2(3)},
-                     {"NRmsmRealStartDate", I4(20200101)},
-                     {"NRmsmRealEndDate", I4(99991231)}});
+    InsertOffsetPartners(Insert);
     // The series of payments and deposits stand at 40 and 60.
     for (const auto& [kind, number] : {std::pair{20, 40}, std::pair{60, 60}}) {
       Insert("NDen", {{"NDenDkbn", I2(kind)},
@@ -73,23 +66,6 @@ class OffsetSlipOnUpdate : public ndfregist_test::RegistTest {
     header->Update();
     return header;
   }
-  // Lines of (class, partner, amount).
-  static ado::RecordsetPtr Lines(int16_t kind, std::vector<std::tuple<int, int32_t, int>> rows) {
-    ado::RecordsetPtr lines;
-    EXPECT_EQ(nuvschema::MakeNDfRecordset(lines), com::S_OK);
-    int16_t eda = 1;
-    for (const auto& [lineClass, partner, amount] : rows) {
-      lines->AddNew();
-      lines->SetValue("NDfDkbn", I2(kind));
-      lines->SetValue("NDfEda", I2(eda++));
-      lines->SetValue("NDfKu", I2(lineClass));
-      lines->SetValue("NDfKo", I2(12));
-      lines->SetValue("NDfLink1OldID", I4(partner));
-      lines->SetValue("NDfKingaku", Cy(amount));
-      lines->Update();
-    }
-    return lines;
-  }
   // A stored counter slip: number 33, history 400.
   static void StoreCounter(int32_t id, int16_t kind) {
     InsertHeader(id, kind, {{"NDfhDenno", I4(33)}, {"NDfhOldID", I4(400)}});
@@ -117,7 +93,7 @@ TEST_F(OffsetSlipOnUpdate, ANamedCounterSlipGetsItsNextVersion) {
   StoreCounter(500, 20);
   ado::RecordsetPtr header = NewVersion(60, 1001, 500);
   // Of two offset lines the first makes the counter slip.
-  ado::RecordsetPtr lines = Lines(60, {{1, 0, 500}, {4, 2001, 300}, {4, 2001, 200}});
+  ado::RecordsetPtr lines = OffsetLines(60, {{1, 0, 500}, {4, 2001, 300}, {4, 2001, 200}});
   EXPECT_EQ(Update(60, *header, *lines), com::S_OK);
 
   ASSERT_EQ(Count("NDfh"), 2);
@@ -147,7 +123,7 @@ TEST_F(OffsetSlipOnUpdate, ANamedCounterSlipGetsItsNextVersion) {
 
 TEST_F(OffsetSlipOnUpdate, WithoutANamedCounterSlipANewOneStartsItsOwnHistory) {
   ado::RecordsetPtr header = NewVersion(20, 2001, 0);
-  ado::RecordsetPtr lines = Lines(20, {{4, 1001, 800}});
+  ado::RecordsetPtr lines = OffsetLines(20, {{4, 1001, 800}});
   EXPECT_EQ(Update(20, *header, *lines), com::S_OK);
 
   ASSERT_EQ(Count("NDfh"), 1);
@@ -182,7 +158,7 @@ TEST_F(OffsetSlipOnUpdate, NothingIsMadeWithoutAnOffsetLineOrForOtherKinds) {
     SCOPED_TRACE(c.name);
     ado::RecordsetPtr header = NewVersion(c.kind, 1001, 500);
     ado::RecordsetPtr lines =
-        c.lineClass < 0 ? Lines(c.kind, {}) : Lines(c.kind, {{c.lineClass, 2001, 100}});
+        c.lineClass < 0 ? OffsetLines(c.kind, {}) : OffsetLines(c.kind, {{c.lineClass, 2001, 100}});
     EXPECT_EQ(Update(c.kind, *header, *lines), com::S_OK);
     EXPECT_EQ(header->GetValue("NDfhNMithID").ToI4(), 500);
     EXPECT_EQ(Count("NDfh"), 1);
@@ -196,7 +172,7 @@ TEST_F(OffsetSlipOnUpdate, ACounterLinkToNoStoredCounterSlipIsRefused) {
   for (const int32_t named : {999, 600}) {
     SCOPED_TRACE(named);
     ado::RecordsetPtr header = NewVersion(60, 1001, named);
-    ado::RecordsetPtr lines = Lines(60, {{4, 2001, 300}});
+    ado::RecordsetPtr lines = OffsetLines(60, {{4, 2001, 300}});
     complus::ObjectContext caller;
     complus::CallScope scope(caller);
     try {
@@ -217,7 +193,7 @@ TEST_F(OffsetSlipOnUpdate, AnUnknownCounterPartnerIsRefusedOnBothRoads) {
   for (const int32_t named : {500, 0}) {
     SCOPED_TRACE(named);
     ado::RecordsetPtr header = NewVersion(60, 1001, named);
-    ado::RecordsetPtr lines = Lines(60, {{4, 2999, 300}});
+    ado::RecordsetPtr lines = OffsetLines(60, {{4, 2999, 300}});
     complus::ObjectContext caller;
     complus::CallScope scope(caller);
     try {
