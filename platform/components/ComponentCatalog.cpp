@@ -36,11 +36,13 @@
 #include "platform/components/services/SystemUserComponent.h"
 #include "platform/components/services/UserIdentityLookup.h"
 #include "platform/components/services/UserKeyLookup.h"
+#include "platform/components/statement/StatementQueryComponent.h"
 #include "platform/components/stock/RelatedDataComponent.h"
 #include "platform/components/stock/StockBalanceComponent.h"
 #include "platform/components/stock/StockMasterComponent.h"
 #include "platform/components/stock/StockValuationComponent.h"
 #include "platform/components/tables/ArrangementTableComponent.h"
+#include "platform/components/tables/BalanceTableComponent.h"
 #include "platform/components/tables/EstimateSlipTableComponent.h"
 #include "platform/components/tables/NMonTableComponent.h"
 #include "platform/components/tables/OrderSlipTableComponent.h"
@@ -72,6 +74,7 @@ constexpr CatalogEntry kEntries[] = {
     Entry<TaxRatePeriodComponent>(),
     Entry<SetMasterComponent>(),
     Entry<StockValuationComponent>(),
+    Entry<BalanceTableComponent>(),
     Entry<CompanySettingsComponent>(),
     Entry<AccountMasterComponent>(),
     Entry<ProjectMasterComponent>(),
@@ -95,6 +98,7 @@ constexpr CatalogEntry kEntries[] = {
     Entry<TaxCodeRateComponent>(),
     Entry<SystemUserComponent>(),
     Entry<BillingStatementComponent>(),
+    Entry<StatementQueryComponent>(),
     Entry<PreWriteCheck>(),
     Entry<JournalLinkComponent>(),
     Entry<JournalStatusComponent>(),

@@ -1,5 +1,7 @@
 #include "platform/components/company/CompanyInfoComponent.h"
 
+#include <vector>
+
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -33,6 +35,30 @@ HRESULT CompanyInfoComponent::GetCompanyInfo(ado::RecordsetPtr& rows) {
       info->MoveFirst();
     }
     rows = info;
+    return com::S_OK;
+  });
+}
+
+HRESULT CompanyInfoComponent::GetOwnCompany(int32_t referenceDate, int32_t /*a*/, int32_t /*b*/,
+                                            const std::string& /*text*/, ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, ICompanyInfo::kIid, [&] {
+    using Op = database::TableQuery::Op;
+    const auto& table = database::SchemaCatalogue::Instance().Table("MyComp");
+    database::TableQuery names(table);
+    names.Where("MyCompStartDate", Op::LessOrEqual, com::Variant(referenceDate))
+        .OrderBy("MyCompStartDate", true);
+    ado::RecordsetPtr started = names.Open(*database::Database::ThreadSession());
+    // Only the record in force: the ones that started before it were replaced by it.
+    ado::RecordsetPtr found = database::SchemaCatalogue::Instance().EmptyRecordset(table);
+    if (!(started->IsBOF() && started->IsEOF())) {
+      started->MoveFirst();
+      const auto row = started->RowValues();
+      std::vector<com::Variant> values(row.begin(), row.end());
+      found->AppendRow(values);
+      found->MoveFirst();
+    }
+    rows = found;
     return com::S_OK;
   });
 }

@@ -30,6 +30,11 @@ class ICompanyInfo : public com::IDispatch {
   static constexpr com::IID kIid = com::MakeGuid("{543CF205-96BC-421B-BF3C-0EEB7D8459AA}");
 
   virtual HRESULT GetCompanyInfo(ado::RecordsetPtr& rows) = 0;
+  // The own company's record in force at `referenceDate` (yyyymmdd): the MyComp row with the
+  // latest MyCompStartDate not after it; no row when none has started by then. `a`, `b` and
+  // `text` are accepted and not used (callers pass 0, 0 and "").
+  virtual HRESULT GetOwnCompany(int32_t referenceDate, int32_t a, int32_t b,
+                                const std::string& text, ado::RecordsetPtr& rows) = 0;
 };
 
 // The rate of a tax code (TaxCodeRateComponent).

@@ -40,6 +40,8 @@ constexpr CLSID kClsidSetMasterComponent =
     MakeGuid("{2BDFD21C-E51B-4E41-9CED-338BB17E5EC4}");  // 2016 NSet, set master query
 constexpr CLSID kClsidStockValuationComponent =
     MakeGuid("{A9CA76AE-6516-4840-925A-BBE336D13DB7}");  // 2045 NZkkn2, stock valuation query
+constexpr CLSID kClsidBalanceTableComponent =
+    MakeGuid("{5E0EA7D6-1915-435D-A5D6-0E8C8934E000}");  // 2025 NZan, carried-over balances
 
 // Masters.
 constexpr CLSID kClsidCompanySettingsComponent =
@@ -87,6 +89,8 @@ constexpr CLSID kClsidTaxCodeRateComponent = MakeGuid("{CACC02C5-DD96-4B52-A174-
 constexpr CLSID kClsidSystemUserComponent = MakeGuid("{6046E078-B902-40C1-A5DC-73D932DC20A0}");
 constexpr CLSID kClsidBillingStatementComponent =
     MakeGuid("{A366D73B-DD8C-4503-BCBA-7CFB56C18A35}");
+constexpr CLSID kClsidStatementQueryComponent =
+    MakeGuid("{20E0F62C-EDF5-431F-BCDF-F239FC50CF95}");  // the statements' parties and tax rows
 
 // Checks, journal links, stock and related data.
 constexpr CLSID kClsidPreWriteCheck = MakeGuid("{FDBA82A1-C85F-4BD0-9168-3D07A82B98FE}");

@@ -1,0 +1,39 @@
+// The statement summary of a run (GetNSstMirror's body): for each party the statement query
+// component lists, its master row at the period end, its amounts and its tax by rate group.
+//
+//   summary column   value
+//   NSstSei          carry-in: NZanZan1 + NZanZan2 + tbl_seikin00 - tbl_seikin01 - tbl_seikin0
+//   NSstNyu          receipts tbl_seikin1, less the discounts unless SH_Out is 0 or SH_Keitai 3
+//   NSstNebiki       discounts: the receipt rows of kinds 5, 6, 7, 10 and 11
+//   NSstKuri         carry-in - receipts
+//   NSstZei          the sum over the ten rate groups of tax + tax fraction
+//   NSstKomi         sales with tax: tbl_seikin2 + the rate groups' tax fractions
+//   NSstUri          sales with tax - NSstZei
+//   NSstZan          carry-in - receipts + sales with tax
+//   NSstDen, NSstUchi, NSstGonyu, NSstMiuri   tbl_den, tbl_uchi, tbl_seikin3, tbl_seikin4
+//   NSstKamoku       1 when account kind 1 was seen and kind 0 was not or summed less; else 0
+//   master columns   the party row's Master… columns, the master row's contact and names
+//
+// The party's tax rows are summed by PartyTaxRows.h. Amounts are exact currency sums.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
+#include "platform/rs/CWrapRs.h"
+#include "server/statement/common/StatementCall.h"
+#include "server/statement/making/StatementRun.h"
+
+namespace nsst {
+
+// Rebuilds `summary` (layout "NSstNMstID"): each party's summary row followed by a rate row for
+// each further rate group whose rate is not 0; a party without a master row valid at the period
+// end is left out. Answers a new recordset with the summary rows only, on its first row; the
+// summary set is left on its first row too. Refuses a kind other than 0 and 2
+// (NSST_E_BAD_CONDITION); every other failure is raised as it comes, the summary set then holding
+// the parties done before it.
+ado::RecordsetPtr BuildStatementSummary(const StatementCall& call, int16_t kind,
+                                        const nuvrs::CWrapRs& condition, PartyAccumulator& party,
+                                        nuvrs::CWrapRs& summary);
+
+}  // namespace nsst
