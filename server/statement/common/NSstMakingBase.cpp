@@ -49,8 +49,8 @@ int16_t CNSstMakingBase::IncludedTaxRecalcFlag() {
     auto company = CreateOutside<components::ICompanyInfo>(components::kClsidCompanyInfoComponent);
     ado::RecordsetPtr rows;
     framework::CheckComResult(Use(company).GetCompanyInfo(rows));
-    // The flag is the settings row's CompLastUchizeiRecalc; a company whose settings do not keep
-    // it (the schema has no such column yet) does not recompute included tax.
+    // The flag is the settings row's CompLastUchizeiRecalc; an empty settings row does not
+    // recompute included tax.
     int16_t flag = 0;
     if (rows && !(rows->IsBOF() && rows->IsEOF()) &&
         rows->FieldIndex(kIncludedTaxRecalcColumn) >= 0) {

@@ -156,7 +156,7 @@ const std::vector<TableCase>& Cases() {
       {"HanPartsd", 0, 10, kStamp, {{"HanPartsdHanPartshID", kInt}, {"HanPartsdSuryo", kMoney}}},
       {"NTaxRate", 2021, 8, kStamp, {{"NTaxRateKbn", kSmall}, {"NTaxRateRate", kMoney}}},
       // Company settings and system tables.
-      {"CompLast", 0, 31, kStamp, {{"CompLastShimekiriDate", kSmall}}},
+      {"CompLast", 0, 32, kStamp, {{"CompLastShimekiriDate", kSmall}}},
       {"CompTerm", 0, 5, 0, {{"CompTermEndDate", kInt}}},
       {"MyComp", 0, 11, 0, {{"MyCompName1", Text(64)}}},
       {"TaxRate", 0, 8, 0, {{"TaxRateCode", Text(4)}, {"TaxRateRate", kMoney}}},
@@ -180,7 +180,7 @@ const std::vector<TableCase>& Cases() {
       {"HKKmkEntry", 0, 7, 0, {{"HKKmkEntryTargetID", kInt}, {"HKKmkEntryRealStartDate", kInt}}},
       {"NEms", 2006, 12, kVersions, {{"NEmsSkbn", kSmall}, {"NEmsCode", Text(5)}}},
       {"NTmsm", 0, 69, kVersions | kStamp, {{"NTmsmTcd", Text(13)}, {"NTmsmKaik", kMoney}}},
-      {"NRmsm", 0, 50, kVersions | kStamp, {{"NRmsmFmID", kInt}}},
+      {"NRmsm", 0, 51, kVersions | kStamp, {{"NRmsmFmID", kInt}}},
       {"NSmsm", 0, 66, kVersions | kStamp, {{"NSmsmScd", Text(13)}, {"NSmsmZtan", kMoney}}},
       {"Match",
        0,
