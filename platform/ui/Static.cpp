@@ -63,12 +63,15 @@ void CStatic::ApplyStyle() {
   if (label == nullptr)
     return;
   const uint32_t style = GetStyle();
+  const bool multiLine = (style & SS_EDITCONTROL) != 0;
+  const Qt::Alignment vertical = multiLine ? Qt::AlignTop : Qt::AlignVCenter;
+  label->setWordWrap(multiLine);
   if ((style & 0x3) == SS_CENTER) {
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignHCenter | vertical);
   } else if ((style & 0x3) == SS_RIGHT) {
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignRight | vertical);
   } else {
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeft | vertical);
   }
   label->setFrameStyle((style & SS_SUNKEN) ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
   const bool ownerDraw = (style & SS_TYPEMASK) == SS_OWNERDRAW;

@@ -14,6 +14,8 @@ constexpr uint32_t SS_TYPEMASK = 0x001F;
 constexpr uint32_t SS_NOTIFY = 0x0100;    // clicks reach the parent as STN_CLICKED
 constexpr uint32_t SS_NOPREFIX = 0x0080;  // "&" is shown as it is
 constexpr uint32_t SS_SUNKEN = 0x1000;
+// Shows the text as a multi-line edit does: from the top, wrapped at the control's width.
+constexpr uint32_t SS_EDITCONTROL = 0x2000;
 constexpr int32_t STN_CLICKED = 0;
 
 class CStatic : public CWnd {
