@@ -19,11 +19,17 @@
 
 #include "platform/ui/SystemMetrics.h"
 #include "platform/win/Clock.h"
+#include "platform/win/Folders.h"
+#include "tools/sysinfo/Certificates.h"
+#include "tools/sysinfo/DatabaseProbe.h"
+#include "tools/sysinfo/LinuxAccount.h"
 #include "tools/sysinfo/LinuxCpu.h"
 #include "tools/sysinfo/LinuxDevices.h"
 #include "tools/sysinfo/LinuxFacts.h"
 #include "tools/sysinfo/LinuxPackages.h"
 #include "tools/sysinfo/LinuxPrinters.h"
+#include "tools/sysinfo/LinuxProcesses.h"
+#include "tools/sysinfo/RegistryDump.h"
 #include "tools/sysinfo/ReportText.h"
 
 namespace sysdoc {
@@ -34,6 +40,7 @@ using linux_facts::ReadFile;
 using linux_facts::ReadLine;
 
 constexpr int32_t kHistoryDays = 365;
+constexpr const char* kCertificateFolder = "/etc/ssl/certs";
 // The platform libraries the system loads, by the start of their file names.
 constexpr const char* kPlatformLibraries[] = {"libc.so",         "libstdc++.so",  "libsqlite3.so",
                                               "libpq.so",        "libQt6Core.so", "libQt6Gui.so",
@@ -169,7 +176,9 @@ std::vector<FileVersionEntry> PlatformLibraries() {
 
 }  // namespace
 
-LinuxProbeSource::LinuxProbeSource() = default;
+LinuxProbeSource::LinuxProbeSource(const std::string& settingsPath)
+    : settings_(LoadToolSettings(settingsPath)),
+      products_(settings_, win::CommonAppDataFolder() + "/") {}
 
 OsVersion LinuxProbeSource::GetOsVersion() {
   OsVersion version;
@@ -326,39 +335,40 @@ std::optional<std::string> LinuxProbeSource::GetDataAccessVersions() {
 }
 
 std::optional<LogonAccount> LinuxProbeSource::GetLogonAccount() {
-  return std::nullopt;
+  return linux_account::ReadLogonAccount();
 }
 
 std::optional<bool> LinuxProbeSource::IsUserAdmin() {
-  return std::nullopt;
+  return linux_account::IsAdministrator();
 }
 
 SessionInfo LinuxProbeSource::GetSession() {
-  return {};
+  return linux_account::ReadSession();
 }
 
 std::optional<LocalGroups> LinuxProbeSource::GetLocalGroups() {
-  return std::nullopt;
+  return linux_account::ReadLocalGroups();
 }
 
 std::optional<std::string> LinuxProbeSource::GetDatabaseClientSettings() {
-  return std::nullopt;
+  return database_probe::ClientSettings();
 }
 
-std::optional<std::string> LinuxProbeSource::GetDatabaseServers(bool) {
-  return std::nullopt;
+std::optional<std::string> LinuxProbeSource::GetDatabaseServers(bool connect) {
+  return database_probe::Servers(connect);
 }
 
-std::optional<std::string> LinuxProbeSource::DumpRegistry(RegistryHive, std::string_view) {
-  return std::nullopt;
+std::optional<std::string> LinuxProbeSource::DumpRegistry(RegistryHive hive, std::string_view key) {
+  return DumpRegistryTree(hive, key, settings_.registrySkipPrefix);
 }
 
-std::optional<std::string> LinuxProbeSource::GetProductBlock(ProductProbe, int32_t) {
-  return std::nullopt;
+std::optional<std::string> LinuxProbeSource::GetProductBlock(ProductProbe probe, int32_t index) {
+  return products_.Block(probe, index);
 }
 
 std::optional<std::string> LinuxProbeSource::GetCertificates() {
-  return std::nullopt;
+  return CertificateLines(settings_.certificateThumbprints,
+                          CertificateFingerprints(kCertificateFolder));
 }
 
 std::optional<std::vector<ProgramRecord>> LinuxProbeSource::GetInstalledPrograms() {
@@ -366,7 +376,7 @@ std::optional<std::vector<ProgramRecord>> LinuxProbeSource::GetInstalledPrograms
 }
 
 std::optional<std::vector<ProcessEntry>> LinuxProbeSource::GetProcesses() {
-  return std::nullopt;
+  return linux_processes::ReadProcesses();
 }
 
 std::optional<std::vector<UpdateRecord>> LinuxProbeSource::GetUpdateHistory() {

@@ -4,13 +4,18 @@
 // sections out. The 64-bit flag of the original stays off: the registry store has one view.
 #pragma once
 
+#include <string>
+
 #include "tools/sysinfo/ProbeSource.h"
+#include "tools/sysinfo/ProductProbes.h"
+#include "tools/sysinfo/ToolSettings.h"
 
 namespace sysdoc {
 
 class LinuxProbeSource : public ProbeSource {
  public:
-  LinuxProbeSource();
+  // `settingsPath`: the tool's settings file (ToolSettings.h).
+  explicit LinuxProbeSource(const std::string& settingsPath = DefaultSettingsPath());
 
   OsVersion GetOsVersion() override;
   std::string ComputerName() override;
@@ -82,6 +87,9 @@ class LinuxProbeSource : public ProbeSource {
 
  private:
   std::string InstallLogPath();
+
+  ToolSettings settings_;
+  ProductProbes products_;
 };
 
 // The build's version ("1.0.0"), as the system's own modules carry it.

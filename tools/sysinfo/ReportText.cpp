@@ -110,6 +110,25 @@ std::string ToReportBytes(std::string_view utf8) {
   return out;
 }
 
+std::string FromReportBytes(std::string_view cp932) {
+  try {
+    return com::text::FromCp932(cp932);
+  } catch (const com::text::TextError&) {
+  }
+  std::string out;
+  for (size_t i = 0; i < cp932.size(); ++i) {
+    const auto c = static_cast<unsigned char>(cp932[i]);
+    const size_t width = IsCp932LeadByte(c) && i + 1 < cp932.size() ? 2 : 1;
+    try {
+      out += com::text::FromCp932(cp932.substr(i, width));
+    } catch (const com::text::TextError&) {
+      out += '?';
+    }
+    i += width - 1;
+  }
+  return out;
+}
+
 std::string_view CutCp932(std::string_view cp932, size_t maxBytes) {
   if (cp932.size() <= maxBytes)
     return cp932;

@@ -27,6 +27,9 @@ std::string Substitute(std::string_view pattern, std::initializer_list<std::stri
 // UTF-8 to CP932; characters without a CP932 form, and bytes that are not UTF-8, become "?".
 std::string ToReportBytes(std::string_view utf8);
 
+// CP932 to UTF-8; bytes that are not CP932 text become "?".
+std::string FromReportBytes(std::string_view cp932);
+
 // The longest prefix of `cp932` of at most `maxBytes` bytes that does not split a character.
 std::string_view CutCp932(std::string_view cp932, size_t maxBytes);
 
