@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "platform/ui/WindowWidget.h"
+#include "platform/ui/controls/ControlWidgets.h"
 
 namespace ui {
 namespace {
@@ -97,5 +98,19 @@ void CStatic::OnPaint(CDC& dc) {
 }
 
 void CStatic::DrawItem(CDC&, const CRect&) {}
+
+HICON CStatic::SetIcon(HICON icon) {
+  const HICON previous = icon_;
+  icon_ = icon;
+  if (auto* label = qobject_cast<QLabel*>(widget())) {
+    const QIcon image = detail::IconOf(icon);
+    if (image.isNull()) {
+      label->setPixmap(QPixmap());
+    } else {
+      label->setPixmap(image.pixmap(label->size()));
+    }
+  }
+  return previous;
+}
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/controls/ResourceIcons.h"
 
 namespace ui {
 
@@ -22,6 +23,11 @@ class CStatic : public CWnd {
  public:
   bool Create(std::string_view text, uint32_t style, const CRect& rect, CWnd* parent, int32_t id);
 
+  // Shows `icon` in place of the text (STM_SETICON), scaled to the control; HICON{} shows
+  // nothing. Answers the icon shown before.
+  HICON SetIcon(HICON icon);
+  HICON GetIcon() const { return icon_; }
+
   // An owner-drawn static (SS_OWNERDRAW) paints its item, the whole client area, here.
   virtual void DrawItem(CDC& dc, const CRect& item);
 
@@ -35,6 +41,7 @@ class CStatic : public CWnd {
  private:
   void ApplyStyle();
   bool drawsItself_ = false;
+  HICON icon_{};
 };
 
 }  // namespace ui
