@@ -8,6 +8,8 @@
 #include "platform/database/Database.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Folders.h"
+#include "platform/win/Profile.h"
+#include "platform/win/Registry.h"
 
 namespace host {
 
@@ -15,15 +17,33 @@ const std::vector<std::string>& ModuleNames() {
   static const std::vector<std::string> names = {
       "NuvoComponents", "NuvNMon",     "NuvNDfRegist", "NuvNJucRegist", "NuvNSykRegist",
       "NuvNSstMaking",  "NuvHanTehai", "NuvQGenHan",   "J6360",         "J5240",
-      "J9460",          "J6361",       "J6390",        "JX500",         "NuvVer"};
+      "J9460",          "J6361",       "J6390",        "JX500"};
   return names;
 }
+
+namespace {
+
+// The system's own registration, as the system information tool reports it: the installation
+// folder under the client key and its version file BIN/VERSION.CFG.
+void RegisterInstallation(const std::string& home) {
+  const std::string folder = home.ends_with("/") ? home : home + "/";
+  std::filesystem::create_directories(folder + "BIN");
+  const std::string versionFile = folder + "BIN/VERSION.CFG";
+  win::WritePrivateProfileString("APPNAME", "AppName", "NUVO 販売管理", versionFile);
+  win::WritePrivateProfileString("VERSION", "Version", NUVO_VERSION_MAJOR_MINOR, versionFile);
+  win::WritePrivateProfileString("VERSION", "Revision", NUVO_VERSION_PATCH, versionFile);
+  win::Registry::SetString(win::RegistryRoot::LocalMachine, "SOFTWARE\\Nuv\\NUVO\\CLIENT", "HOME",
+                           folder);
+}
+
+}  // namespace
 
 SetupReport SetUpSite(const std::string& moduleFolder) {
   SetupReport report;
   report.home = win::NuvoHome();
   win::DocumentsFolder();
   win::TempFolder();
+  RegisterInstallation(report.home);
 
   database::Database::CreateSchema();
   // The sample's project classes are switched on with it; a site's own company keeps its switches.

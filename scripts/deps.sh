@@ -3,9 +3,11 @@
 set -euo pipefail
 # Qt 6 Widgets for the screens, a Japanese font for their text (shown and printed), and
 # poppler-utils to read printed PDF files back in the tests; PostgreSQL (server and libpq) for
-# the second backend and its test runs.
+# the second backend and its test runs; for the system report, the CUPS client library (printers),
+# libxml2 (the maker's configuration files) and OpenSSL (certificate fingerprints).
 packages=(cmake ninja-build g++ pkg-config ccache clang-format libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
-          libbenchmark-dev qt6-base-dev fonts-ipafont-gothic poppler-utils postgresql libpq-dev)
+          libbenchmark-dev qt6-base-dev fonts-ipafont-gothic poppler-utils postgresql libpq-dev
+          libcups2-dev libxml2-dev libssl-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -13,6 +14,8 @@ bool CButton::Create(std::string_view text, uint32_t style, const CRect& rect, C
   if (widget() != nullptr)
     return false;
   QWidget* parentWidget = parent ? parent->widget() : nullptr;
+  if ((style & BS_TYPEMASK) == BS_GROUPBOX)
+    return CreateGroupBox(text, style, rect, parent, parentWidget, id);
   QAbstractButton* button = nullptr;
   switch (style & BS_TYPEMASK) {
     case BS_CHECKBOX:
@@ -40,6 +43,21 @@ bool CButton::Create(std::string_view text, uint32_t style, const CRect& rect, C
     MoveWindow(rect);
   if (parent != nullptr)
     button->show();
+  return true;
+}
+
+bool CButton::CreateGroupBox(std::string_view text, uint32_t style, const CRect& rect, CWnd* parent,
+                             QWidget* parentWidget, int32_t id) {
+  auto* box = new detail::WindowWidget<QGroupBox>(this, parentWidget);
+  AttachWidget(box, parent, id);
+  SetStyle(style);
+  box->setTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  if (!rect.IsRectEmpty())
+    MoveWindow(rect);
+  // Behind the controls it frames, so that they keep their clicks.
+  box->lower();
+  if (parent != nullptr)
+    box->show();
   return true;
 }
 

@@ -1,6 +1,6 @@
-// A button: a push button, a check box or a radio button by its style. A click tells the parent
-// BN_CLICKED (WM_COMMAND code 0, like a menu command of the button's id); the focus BN_SETFOCUS
-// and BN_KILLFOCUS. Radio buttons with one parent exclude each other.
+// A button: a push button, a check box, a radio button or a group box by its style. A click tells
+// the parent BN_CLICKED (WM_COMMAND code 0, like a menu command of the button's id); the focus
+// BN_SETFOCUS and BN_KILLFOCUS. Radio buttons with one parent exclude each other.
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -12,6 +12,7 @@ constexpr uint32_t BS_DEFPUSHBUTTON = 0x0001;
 constexpr uint32_t BS_CHECKBOX = 0x0002;
 constexpr uint32_t BS_AUTOCHECKBOX = 0x0003;
 constexpr uint32_t BS_RADIOBUTTON = 0x0004;
+constexpr uint32_t BS_GROUPBOX = 0x0007;  // a frame with a caption around other controls
 constexpr uint32_t BS_AUTORADIOBUTTON = 0x0009;
 constexpr uint32_t BS_TYPEMASK = 0x000F;
 
@@ -29,6 +30,10 @@ class CButton : public CWnd {
 
  protected:
   int32_t FocusNotification(bool gained) const override;
+
+ private:
+  bool CreateGroupBox(std::string_view text, uint32_t style, const CRect& rect, CWnd* parent,
+                      QWidget* parentWidget, int32_t id);
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "platform/ui/WindowWidget.h"
+#include "platform/ui/controls/ControlWidgets.h"
 
 namespace ui {
 namespace {
@@ -63,12 +64,15 @@ void CStatic::ApplyStyle() {
   if (label == nullptr)
     return;
   const uint32_t style = GetStyle();
+  const bool multiLine = (style & SS_EDITCONTROL) != 0;
+  const Qt::Alignment vertical = multiLine ? Qt::AlignTop : Qt::AlignVCenter;
+  label->setWordWrap(multiLine);
   if ((style & 0x3) == SS_CENTER) {
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignHCenter | vertical);
   } else if ((style & 0x3) == SS_RIGHT) {
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignRight | vertical);
   } else {
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeft | vertical);
   }
   label->setFrameStyle((style & SS_SUNKEN) ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
   const bool ownerDraw = (style & SS_TYPEMASK) == SS_OWNERDRAW;
@@ -94,5 +98,19 @@ void CStatic::OnPaint(CDC& dc) {
 }
 
 void CStatic::DrawItem(CDC&, const CRect&) {}
+
+HICON CStatic::SetIcon(HICON icon) {
+  const HICON previous = icon_;
+  icon_ = icon;
+  if (auto* label = qobject_cast<QLabel*>(widget())) {
+    const QIcon image = detail::IconOf(icon);
+    if (image.isNull()) {
+      label->setPixmap(QPixmap());
+    } else {
+      label->setPixmap(image.pixmap(label->size()));
+    }
+  }
+  return previous;
+}
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/controls/ResourceIcons.h"
 
 namespace ui {
 
@@ -14,11 +15,18 @@ constexpr uint32_t SS_TYPEMASK = 0x001F;
 constexpr uint32_t SS_NOTIFY = 0x0100;    // clicks reach the parent as STN_CLICKED
 constexpr uint32_t SS_NOPREFIX = 0x0080;  // "&" is shown as it is
 constexpr uint32_t SS_SUNKEN = 0x1000;
+// Shows the text as a multi-line edit does: from the top, wrapped at the control's width.
+constexpr uint32_t SS_EDITCONTROL = 0x2000;
 constexpr int32_t STN_CLICKED = 0;
 
 class CStatic : public CWnd {
  public:
   bool Create(std::string_view text, uint32_t style, const CRect& rect, CWnd* parent, int32_t id);
+
+  // Shows `icon` in place of the text (STM_SETICON), scaled to the control; HICON{} shows
+  // nothing. Answers the icon shown before.
+  HICON SetIcon(HICON icon);
+  HICON GetIcon() const { return icon_; }
 
   // An owner-drawn static (SS_OWNERDRAW) paints its item, the whole client area, here.
   virtual void DrawItem(CDC& dc, const CRect& item);
@@ -33,6 +41,7 @@ class CStatic : public CWnd {
  private:
   void ApplyStyle();
   bool drawsItself_ = false;
+  HICON icon_{};
 };
 
 }  // namespace ui

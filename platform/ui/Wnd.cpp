@@ -345,6 +345,8 @@ void CWnd::SetWindowCursor(int32_t cursorId) {
     widget_->setCursor(Qt::ArrowCursor);
   } else if (cursorId == IDC_IBEAM) {
     widget_->setCursor(Qt::IBeamCursor);
+  } else if (cursorId == IDC_HAND) {
+    widget_->setCursor(Qt::PointingHandCursor);
   } else {
     widget_->unsetCursor();
   }

@@ -43,6 +43,7 @@ class IMakerControl;
 
 constexpr int32_t IDC_ARROW = 32512;
 constexpr int32_t IDC_IBEAM = 32513;
+constexpr int32_t IDC_HAND = 32649;
 
 // Window styles, as far as the layer keeps them (GetStyle/ModifyStyle): a control's own style
 // bits (SS_, ES_, BS_) live in the low word.
@@ -118,7 +119,7 @@ class CWnd : public CCmdTarget {
   // Text and background colour of the window (a control's text and face).
   void SetColors(COLORREF text, COLORREF background);
 
-  // The mouse cursor over the window: IDC_ARROW, IDC_IBEAM, or 0 for the window's own.
+  // The mouse cursor over the window: IDC_ARROW, IDC_IBEAM, IDC_HAND, or 0 for the window's own.
   void SetWindowCursor(int32_t cursorId);
 
   void Invalidate(bool erase = true);

@@ -51,6 +51,10 @@ std::string TempFolder() {
   return CreatedFolder(JoinPath(NuvoHome(), "Temp"));
 }
 
+std::string CommonAppDataFolder() {
+  return JoinPath(NuvoHomePath(), "ProgramData");
+}
+
 std::string JoinPath(const std::string& a, const std::string& b) {
   if (a.empty())
     return b;

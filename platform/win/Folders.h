@@ -15,6 +15,9 @@ std::string NuvoHomePath();
 std::string DocumentsFolder();
 // The temporary folder: <NUVO_HOME>/Temp (created when missing), as GetTempPath.
 std::string TempFolder();
+// The machine's common application data folder, shared by every user of the site:
+// <NUVO_HOME>/ProgramData (not created: readers find a missing folder empty).
+std::string CommonAppDataFolder();
 // Joins two path parts with one '/'.
 std::string JoinPath(const std::string& a, const std::string& b);
 

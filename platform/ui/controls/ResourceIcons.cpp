@@ -1,6 +1,8 @@
 #include "platform/ui/controls/ResourceIcons.h"
 
 #include <QApplication>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -74,6 +76,17 @@ HICON LoadResourceIcon(int32_t number) {
     return handle;
   }
   return HICON{};
+}
+
+HICON LoadFileIcon(const std::string& path) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+    return HICON{};
+  const QIcon icon = QFileIconProvider().icon(QFileInfo(QString::fromStdString(path)));
+  if (icon.isNull())
+    return HICON{};
+  IconTable& table = Icons();
+  table.icons.push_back(icon);
+  return static_cast<HICON>(table.icons.size());
 }
 
 namespace detail {

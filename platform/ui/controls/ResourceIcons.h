@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace ui {
 
@@ -12,5 +13,8 @@ enum class HICON : uintptr_t {};
 
 // The icon of `number`; HICON{} for a number the library has no icon for. User-interface thread.
 HICON LoadResourceIcon(int32_t number);
+// The icon the desktop shows for the file at `path` (its type's icon); HICON{} when there is none.
+// User-interface thread.
+HICON LoadFileIcon(const std::string& path);
 
 }  // namespace ui
