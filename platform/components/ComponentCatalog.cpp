@@ -30,6 +30,7 @@
 #include "platform/components/masters/TaxCodeRateComponent.h"
 #include "platform/components/masters/TaxRatePeriodComponent.h"
 #include "platform/components/services/ErrorLogWriter.h"
+#include "platform/components/services/FormatInfoProvider.h"
 #include "platform/components/services/PreWriteCheck.h"
 #include "platform/components/services/ProgramLockService.h"
 #include "platform/components/services/RecordLockService.h"
@@ -64,6 +65,7 @@ constexpr CatalogEntry kEntries[] = {
     Entry<ProgramLockService>(),
     Entry<UserKeyLookup>(),
     Entry<RecordLockService>(),
+    Entry<FormatInfoProvider>(),
     Entry<SalesSlipTableComponent>(),
     Entry<OrderSlipTableComponent>(),
     Entry<ShipmentSlipTableComponent>(),

@@ -15,6 +15,9 @@ constexpr CLSID kClsidErrorLogWriter = MakeGuid("{7A8E60B1-D1C9-43CE-8C11-AD5763
 constexpr CLSID kClsidProgramLockService = MakeGuid("{F5032167-A542-4BAE-A5F5-76055E8B09F0}");
 constexpr CLSID kClsidUserKeyLookup = MakeGuid("{4D5995EF-2452-4CCF-94EB-4B3EBD04F26B}");
 constexpr CLSID kClsidRecordLockService = MakeGuid("{3F990B79-E5EA-4672-8007-93D9DDFAF0EC}");
+constexpr CLSID kClsidFormatInfoProvider =
+    MakeGuid("{E0F3E969-A1FD-47BF-930E-9C9EDEBA8F45}");  // caller numbers, format information
+constexpr CLSID kClsidCallerNumberComponent = kClsidFormatInfoProvider;
 
 // Slip tables.
 constexpr CLSID kClsidSalesSlipTableComponent =

@@ -80,6 +80,18 @@ class IUserKeyLookup : public com::IDispatch {
   virtual HRESULT GetUserKey(const std::string& account, int32_t& key) = 0;
 };
 
+// What the servers and the print images ask about a caller (FormatInfoProvider).
+class IFormatInfoProvider : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{035D4B5F-408B-42B7-9FAB-7499E244F97C}");
+
+  // The caller number of the account a user-context string names ("Account=<account>", as
+  // IUserIdentityLookup::GetUserContext makes it): the account's user key (IUserKeyLookup), so
+  // never 0. The shipment server hands it to the project class switches as the answer of a
+  // switch that is not set. E_INVALIDARG for a context that names no account.
+  virtual HRESULT GetCallerNumber(const std::string& userContext, int32_t& number) = 0;
+};
+
 // Record locks that a screen holds on the slips it edits ("NDfh", "NJuch", "Dfh" rows). A
 // record is held by one holder (process, program id and computer name) at a time; the same
 // holder locking it again gets another number.

@@ -195,6 +195,39 @@ class IOrderSlipNavigation : public com::IDispatch {
                               int32_t options, ado::RecordsetPtr& rows) = 0;
 };
 
+// Moving between the stored shipment slips of a kind (ShipmentSlipTableComponent), in NSykhID
+// order. Each answers zero or one header row (NSykh layout). The three numbers change nothing.
+class IShipmentSlipNavigation : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{D1477654-4D40-4B64-89FB-151500A1F441}");
+
+  // The slip of `kind` with the highest NSykhID.
+  virtual HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor,
+                              int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
+  // The nearest slip of `kind` before (after) the NSykhID of the current row of `conditions` (a
+  // row of the layout "NSykhID") that meets the row's search conditions; an NSykhID of 0 starts
+  // from the end (the beginning). A condition left EMPTY, NULL, 0 or an empty text sets none:
+  //
+  //   NSykhYmd1F/T, NSykhDennoF/T,   the header column within the bounds (each inclusive)
+  //   NSykhInputDateF/T
+  //   NSykhInputUserID               equal
+  //   NSykhConditionClass            1 reflected (NSykhConditionClass 1), 2 unreflected (0)
+  //   NSykhApprovalType              1 approved (NSykhCheckDate not 0), 2 not approved
+  //   NTmsmTcd                       the customer's code (any version of the customer) equal
+  //   NSykhTmei                      the customer's name or short name contains the text
+  //   NSmsmScd                       a line's product code equal
+  //   NSykdMei                       a line's name contains the text
+  //
+  // Texts lose their trailing blanks and are only compared: every one is a bound value, and
+  // "%", "_" and the backslash in a text stand for themselves. E_POINTER without a current row.
+  virtual HRESULT GetPreviousSlip(const std::string& userContext, int16_t kind,
+                                  ado::Recordset* conditions, int32_t cursor, int32_t lock,
+                                  int32_t options, ado::RecordsetPtr& rows) = 0;
+  virtual HRESULT GetNextSlip(const std::string& userContext, int16_t kind,
+                              ado::Recordset* conditions, int32_t cursor, int32_t lock,
+                              int32_t options, ado::RecordsetPtr& rows) = 0;
+};
+
 // Writing monthly total rows (NMonTableComponent). Rows are in the NMon layout; each method
 // writes all rows or none and stamps NMonUpdateTime.
 class INMonSlipTotals : public com::IDispatch {
