@@ -1,0 +1,71 @@
+// Result codes of the shipment slip server and the texts it raises them with (its type library
+// declares no code list; the codes follow the order slip server's numbering, and the names are
+// given here). A failing step of a business class stores one of these texts and throws the code;
+// the method frame returns the code with the text as COM error information (GUID the class's
+// CLSID, source its ProgID) and writes no error log entry.
+//
+//   code        name                          texts
+//   0x80040200  NSYKREG_E_MEMORY_ALLOC        kTextMemory
+//   0x80040201  NSYKREG_E_CREATE_IF           kTextCreateInterface
+//   0x80040202  NSYKREG_E_RSCOUNT             kTextNoRecords
+//   0x80040203  NSYKREG_E_HEAD_INFO           kTextSlipChanged, kTextSlipApproved,
+//                                             kTextInTransitCancelled, kTextSalesBeforeShipment,
+//                                             kTextHeaderInfo, kTextUnreflectedSource
+//   0x80040204  NSYKREG_E_DITL_INFO           kTextOverOrderRemainder, kTextOverOrderQuantity,
+//                                             kTextDetailInfo
+//   0x80040205  NSYKREG_E_CREATE_SCHEMA       kTextEmptySchema
+//   0x80040206  NSYKREG_E_GET_DENNO           kTextNumbering
+//   0x80040207  NSYKREG_E_MST_NOT_EXIST       kTextMasterMissing, or a text naming the master
+//                                             that has no row at the slip date
+//   0x80040208  NSYKREG_E_INVALID_DATE        kTextPastArea
+//   0x80040209  NSYKREG_E_PRG_LOCK            kTextProgramLock
+//   0x8004020C  NSYKREG_E_MST_NOT_EXIST_DEL   kTextMasterMissingOnDelete
+#pragma once
+
+#include <string_view>
+
+#include "platform/com/HResult.h"
+
+namespace nuvnsykregist {
+
+enum NSYKREGHRESULTS : com::HRESULT {
+  NSYKREG_E_MEMORY_ALLOC = com::MakeHResult(0x80040200),
+  NSYKREG_E_CREATE_IF = com::MakeHResult(0x80040201),
+  NSYKREG_E_RSCOUNT = com::MakeHResult(0x80040202),
+  NSYKREG_E_HEAD_INFO = com::MakeHResult(0x80040203),
+  NSYKREG_E_DITL_INFO = com::MakeHResult(0x80040204),
+  NSYKREG_E_CREATE_SCHEMA = com::MakeHResult(0x80040205),
+  NSYKREG_E_GET_DENNO = com::MakeHResult(0x80040206),
+  NSYKREG_E_MST_NOT_EXIST = com::MakeHResult(0x80040207),
+  NSYKREG_E_INVALID_DATE = com::MakeHResult(0x80040208),
+  NSYKREG_E_PRG_LOCK = com::MakeHResult(0x80040209),
+  NSYKREG_E_MST_NOT_EXIST_DEL = com::MakeHResult(0x8004020C),
+};
+
+inline constexpr std::string_view kTextMemory = "メモリの確保に失敗しました。";
+inline constexpr std::string_view kTextCreateInterface = "インターフェースの取得に失敗しました。";
+inline constexpr std::string_view kTextNoRecords = "レコードセットにレコードがありません。";
+inline constexpr std::string_view kTextSlipChanged = "対象の伝票は既に修正・削除されています。";
+inline constexpr std::string_view kTextSlipApproved =
+    "承認済みの伝票のため削除、修正はできません。";
+inline constexpr std::string_view kTextInTransitCancelled =
+    "積送残取消処理がされた伝票の削除、修正はできません。";
+inline constexpr std::string_view kTextSalesBeforeShipment =
+    "売上日が出荷日よりも前に指定されています。";
+inline constexpr std::string_view kTextHeaderInfo = "ヘッダー情報の取得に失敗しました。";
+inline constexpr std::string_view kTextUnreflectedSource = "未反映登録の伝票からは入力できません。";
+inline constexpr std::string_view kTextOverOrderRemainder =
+    "承認済み受注伝票において受注残以上の数の登録はできません。";
+inline constexpr std::string_view kTextOverOrderQuantity =
+    "未反映販売出荷伝票において受注数以上の出荷数を作成することはできません。";
+inline constexpr std::string_view kTextDetailInfo = "明細情報の取得に失敗しました。";
+inline constexpr std::string_view kTextEmptySchema = "空スキーマの作成に失敗しました。";
+inline constexpr std::string_view kTextNumbering = "伝票番号自動付番に失敗しました。";
+inline constexpr std::string_view kTextMasterMissing = "存在しないマスターが入力されました。";
+inline constexpr std::string_view kTextPastArea = "伝票日付が過去領域を指しています。";
+inline constexpr std::string_view kTextProgramLock =
+    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
+inline constexpr std::string_view kTextMasterMissingOnDelete =
+    "存在しないマスターが含まれる伝票を削除しようとしました。";
+
+}  // namespace nuvnsykregist

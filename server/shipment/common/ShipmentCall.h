@@ -1,0 +1,45 @@
+// What the steps of the shipment slip server's classes share with their method: the caller's user
+// context (the first argument of every data-component call), the business object whose per-call
+// state they use (CNSykRegistBase: caches, company settings, projects) and its way of refusing.
+// Steps refuse with Refuse and the module's codes (NSykRegistResults.h); failures of outside
+// components travel as COM errors.
+#pragma once
+
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "platform/com/ComPtr.h"
+#include "server/framework/ComponentCreation.h"
+#include "server/shipment/NSykRegistResults.h"
+
+namespace nuvnsykregist {
+
+class CNSykRegistBase;
+
+// Slip kinds the shipment server reads.
+inline constexpr int16_t kShipmentSlip = 25;
+inline constexpr int16_t kSalesSlip = 50;
+inline constexpr int16_t kOrderReceivedSlip = 80;
+
+struct ShipmentCall {
+  const std::string& userContext;
+  CNSykRegistBase& base;
+
+  // Stores `message` (CNSykRegistBase::SetErrorText) and throws `code` as the step's refusal.
+  [[noreturn]] void Refuse(com::HRESULT code, std::string_view message,
+                           std::source_location where = std::source_location::current()) const;
+
+  // Component `clsid` as interface T, created for the step; NSYKREG_E_CREATE_IF with
+  // "インターフェースの取得に失敗しました。" when it cannot be created.
+  template <class T>
+  com::ComPtr<T> Create(const com::CLSID& clsid,
+                        std::source_location where = std::source_location::current()) const {
+    com::ComPtr<T> component = framework::CreateComponentOrNull<T>(clsid);
+    if (!component)
+      Refuse(NSYKREG_E_CREATE_IF, kTextCreateInterface, where);
+    return component;
+  }
+};
+
+}  // namespace nuvnsykregist

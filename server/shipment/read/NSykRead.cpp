@@ -1,0 +1,201 @@
+#include "server/shipment/read/NSykRead.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "platform/complus/CallScope.h"
+#include "server/framework/MethodArguments.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadLineChecks.h"
+#include "server/shipment/read/NSykReadLookups.h"
+#include "server/shipment/read/NSykReadNavigation.h"
+#include "server/shipment/read/NSykReadSlip.h"
+
+namespace nuvnsykregist {
+namespace {
+
+using com::HRESULT;
+
+// In-out VARIANTs read as empty whatever the caller passed in, and stay so after a failure.
+void ClearAll(std::initializer_list<com::Variant*> outs) {
+  for (com::Variant* out : outs) {
+    if (out != nullptr)
+      *out = com::Variant();
+  }
+}
+
+}  // namespace
+
+CNSykRead::CNSykRead() : CNSykRegistBase(Identity()) {}
+CNSykRead::~CNSykRead() = default;
+
+const framework::ComponentIdentity& CNSykRead::Identity() {
+  static const framework::ComponentIdentity identity{kClsidNUVONSykRead, kProgIdNUVONSykRead,
+                                                     kComponentName};
+  return identity;
+}
+
+HRESULT CNSykRead::InterfaceSupportsErrorInfo(const com::IID& iid) {
+  return iid == INUVONSykRead::kIid ? com::S_OK : com::S_FALSE;
+}
+
+template <class T, class Body>
+HRESULT CNSykRead::Answer(std::string_view method, T* out, Body&& body) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  T answer{};
+  const HRESULT hr = RunShipment(method, complus::Access::Read, [&](const ShipmentCall& call) {
+    answer = std::forward<Body>(body)(call);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr))
+    *out = std::move(answer);
+  return hr;
+}
+
+template <class Body>
+HRESULT CNSykRead::AnswerRows(std::string_view method, com::IDispatch** out, Body&& body) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  *out = nullptr;
+  // Held until the call has ended well: a call that fails late hands nothing out.
+  com::ComPtr<com::IDispatch> rows;
+  const HRESULT hr = Answer(method, &rows, std::forward<Body>(body));
+  if (com::SUCCEEDED(hr))
+    *out = rows.Detach();
+  return hr;
+}
+
+// ---- Lookups forwarded to the sales slip reader -----------------------------------------------
+
+HRESULT CNSykRead::GetNSykhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan, int16_t nBumon,
+                                 int32_t lStdDate, com::IDispatch** ppNSykhNTmsm) {
+  return AnswerRows("GetNSykhNTmsm", ppNSykhNTmsm, [&](const ShipmentCall& call) {
+    return read::GetCustomerRows(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
+  });
+}
+
+HRESULT CNSykRead::GetNSykdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
+                                 com::IDispatch** ppNSykdNSmsm) {
+  return AnswerRows("GetNSykdNSmsm", ppNSykdNSmsm, [&](const ShipmentCall& call) {
+    // Only a recordset is passed on; any other object reaches the sales reader as none.
+    const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
+    return read::GetProductRows(call, nDkbn, conditions.get(), lStdDate);
+  });
+}
+
+HRESULT CNSykRead::GetNSykNTaxRate(com::IDispatch** ppNSykNTaxRate) {
+  return AnswerRows("GetNSykNTaxRate", ppNSykNTaxRate,
+                    [&](const ShipmentCall& call) { return read::GetTaxRates(call); });
+}
+
+HRESULT CNSykRead::GetNSykDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
+                                    com::IDispatch** ppNSykDispPrice) {
+  return AnswerRows("GetNSykDispPrice", ppNSykDispPrice, [&](const ShipmentCall& call) {
+    return read::GetDisplayPrices(call, nDkbn, lNTmsmOldID, lNSmsmOldID);
+  });
+}
+
+HRESULT CNSykRead::GetNSykDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
+                                    com::IDispatch** ppNSykDispZaiko) {
+  return AnswerRows("GetNSykDispZaiko", ppNSykDispZaiko, [&](const ShipmentCall& call) {
+    return read::GetDisplayStock(call, lNSmsmOldID, lNEmsSoOldID, lStdDate);
+  });
+}
+
+HRESULT CNSykRead::CheckLimitAmount(com::IDispatch* pNSykhRegNDenpyo,
+                                    com::IDispatch* pNSykdRegNDenpyo,
+                                    com::IDispatch** ppNDfLimitAmount) {
+  return AnswerRows("CheckLimitAmount", ppNDfLimitAmount, [&](const ShipmentCall& call) {
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pNSykhRegNDenpyo);
+    const ado::RecordsetPtr lines = framework::RecordsetArgument(pNSykdRegNDenpyo);
+    return read::GetCreditLimit(call, header.get(), lines.get());
+  });
+}
+
+// ---- Navigation and checks ----------------------------------------------------------------------
+
+HRESULT CNSykRead::GetNSykhLastID(int16_t nDkbn, int32_t* plNSykhID) {
+  return Answer("GetNSykhLastID", plNSykhID,
+                [&](const ShipmentCall& call) { return read::GetLastSlipId(call, nDkbn); });
+}
+
+HRESULT CNSykRead::GetNSykhPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNSykhID) {
+  return Answer("GetNSykhPrevID", plNSykhID, [&](const ShipmentCall& call) {
+    const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
+    return read::GetPreviousSlipId(call, nDkbn, conditions.get());
+  });
+}
+
+HRESULT CNSykRead::GetNSykhNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNSykhID) {
+  return Answer("GetNSykhNextID", plNSykhID, [&](const ShipmentCall& call) {
+    const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
+    return read::GetNextSlipId(call, nDkbn, conditions.get());
+  });
+}
+
+HRESULT CNSykRead::GetNSykhLastYmd(int16_t nDkbn, int32_t* plNSykhYmd1) {
+  return Answer("GetNSykhLastYmd", plNSykhYmd1,
+                [&](const ShipmentCall& call) { return read::GetLastSlipDate(call, nDkbn); });
+}
+
+HRESULT CNSykRead::CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) {
+  ClearAll({pVarResult});
+  return Answer("CheckHanyoDenno", pVarResult, [&](const ShipmentCall& call) {
+    return com::Variant(int32_t{read::SlipNumberTaken(call, nDkbn, lDenno) ? 1 : 0});
+  });
+}
+
+HRESULT CNSykRead::IsDeleteMeisai(int16_t /*nDkbn*/, int32_t lNJuchID, const com::SafeArray* psaId,
+                                  int16_t* pVarResult) {
+  return Answer("IsDeleteMeisai", pVarResult, [&](const ShipmentCall& call) {
+    return static_cast<int16_t>(read::LinesMayBeDeleted(call, lNJuchID, psaId) ? -1 : 0);
+  });
+}
+
+// ---- Reading a stored slip ----------------------------------------------------------------------
+
+HRESULT CNSykRead::GetNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn, com::Variant* pMinimumNDfhYmd1,
+                              com::Variant* pNSykRight, com::Variant* pNSykSts,
+                              com::Variant* pVarNSykhRegNDenpyo,
+                              com::Variant* pVarNSykdRegNDenpyo) {
+  for (const com::Variant* out :
+       {pMinimumNDfhYmd1, pNSykRight, pNSykSts, pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo}) {
+    if (out == nullptr)
+      return com::E_POINTER;
+  }
+  ClearAll({pNSykRight, pNSykSts, pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
+  read::StoredSlip slip;
+  const HRESULT hr =
+      RunShipment("GetNDenpyo", complus::Access::Read, [&](const ShipmentCall& call) {
+        slip = read::ReadStoredSlip(call, GetOriginalCallerName(), lNSykhID, nNSykhDkbn);
+        return com::S_OK;
+      });
+  if (com::SUCCEEDED(hr)) {
+    *pMinimumNDfhYmd1 = com::Variant(slip.earliestSalesDate);
+    *pNSykRight = com::Variant(slip.rights);
+    *pNSykSts = com::Variant(slip.state);
+    *pVarNSykhRegNDenpyo = slip.header->ToVariant();
+    *pVarNSykdRegNDenpyo = slip.lines->ToVariant();
+  }
+  return hr;
+}
+
+// ---- Not built yet ------------------------------------------------------------------------------
+
+HRESULT CNSykRead::GetLatestNSykMst(com::IDispatch* /*pNSykhRegNDenpyo*/,
+                                    com::IDispatch* /*pNSykdRegNDenpyo*/,
+                                    com::Variant* pVarNSykhRegNDenpyo,
+                                    com::Variant* pVarNSykdRegNDenpyo) {
+  ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
+  return NotBuiltYet("GetLatestNSykMst", complus::Access::Read);
+}
+
+HRESULT CNSykRead::GetNSykNJucNMit(int16_t /*nDkbn*/, com::IDispatch* /*pNSykhRegNDenpyo*/,
+                                   com::Variant* pVarNSykhRegNDenpyo,
+                                   com::Variant* pVarNSykdRegNDenpyo) {
+  ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
+  return NotBuiltYet("GetNSykNJucNMit", complus::Access::Read);
+}
+
+}  // namespace nuvnsykregist

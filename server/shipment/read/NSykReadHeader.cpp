@@ -1,0 +1,248 @@
+#include "server/shipment/read/NSykReadHeader.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/ado/AppendRow.h"
+#include "platform/com/Text.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadText.h"
+
+namespace nuvnsykregist::read {
+namespace {
+
+using com::Variant;
+using nuvtools::LongValue;
+
+constexpr int16_t kEmployeeById = 8;
+
+// The stored columns, in the order the record sets them around the looked-up ones.
+constexpr std::string_view kSlipColumns[] = {
+    "NSykhID",    "NSykhDkbn",      "NSykhYmd1",        "NSykhDenpEndDateFlg",
+    "NSykhDenno", "NSykhDeleteFlg", "NSykhCloseUserID", "NSykhLink1OldID"};
+constexpr std::string_view kAmountColumns[] = {
+    "NSykhTekmei",     "NSykhKingaku1",    "NSykhKingaku2",    "NSykhKingaku3",
+    "NSykhKingaku4",   "NSykhTax",         "NSykhBunrui",      "NSykhDenkun",
+    "NSykhFusenFlag",  "NSykhInputDate",   "NSykhInputUserID", "NSykhConditionClass",
+    "NSykhUpdateTime", "NSykhProgramClass"};
+constexpr std::string_view kTailColumns[] = {
+    "NSykhInt1",   "NSykhInt2",       "NSykhInt3",      "NSykhInt4",
+    "NSykhInt5",   "NSykhMoney1",     "NSykhMoney2",    "NSykhMoney3",
+    "NSykhMoney4", "NSykhMoney5",     "NSykhChar1",     "NSykhChar2",
+    "NSykhChar3",  "NSykhVendorType", "NSykhCheckDate", "NSykhCheckUserID"};
+
+template <size_t N>
+void Copy(ado::Recordset& out, const ado::Recordset& in, const std::string_view (&names)[N]) {
+  for (std::string_view name : names)
+    out.SetValue(name, in.GetValue(name));
+}
+
+const ado::Recordset* FirstRow(const ado::RecordsetPtr& rows) {
+  if (!rows || rows->RecordCount() <= 0)
+    return nullptr;
+  rows->MoveFirst();
+  return rows.get();
+}
+
+// The masters one header is read against, created together for the step.
+class HeaderMasters {
+ public:
+  explicit HeaderMasters(const ShipmentCall& call)
+      : call_(call),
+        customers_(
+            call.Create<components::ICustomerLookup>(components::kClsidCustomerLookupComponent)),
+        employees_(
+            call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent)),
+        departments_(
+            call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent)) {}
+
+  ado::RecordsetPtr Customer(int32_t oldId, int32_t date) const {
+    ado::RecordsetPtr rows;
+    framework::CheckComResult(customers_->ReadCustomer(oldId, date, rows));
+    return rows;
+  }
+  ado::RecordsetPtr Employee(int32_t oldId, int32_t date) const {
+    ado::RecordsetPtr rows;
+    framework::CheckComResult(employees_->ReadEmployee(kEmployeeById, oldId, "", date, rows));
+    return rows;
+  }
+  ado::RecordsetPtr Department(const Variant& oldId, int32_t date) const {
+    return framework::ComponentQuery::Master(*departments_, components::kQueryDepartments)
+        .Equal("SoshikiOldID", oldId)
+        .ReferenceDate(date)
+        .Open(call_.userContext, 3, 3, 1);
+  }
+  // The slip number of a linked slip (an estimate, an order); 0 when it is gone.
+  int32_t SlipNumber(const com::CLSID& component, int32_t table, const char* idColumn,
+                     const char* numberColumn, int32_t id) const {
+    const auto slips = call_.Create<components::ITableQueryFactory>(component);
+    const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*slips, table)
+                                       .Equal(idColumn, Variant(id))
+                                       .Open(call_.userContext, 3, 3, 3);
+    const ado::Recordset* first = FirstRow(rows);
+    return first != nullptr ? LongValue(*first, numberColumn) : 0;
+  }
+
+ private:
+  const ShipmentCall& call_;
+  com::ComPtr<components::ICustomerLookup> customers_;
+  com::ComPtr<components::IEmployeeReader> employees_;
+  com::ComPtr<components::IMasterQuery> departments_;
+};
+
+void PutCustomer(ado::Recordset& out, const ado::Recordset* customer) {
+  static constexpr std::string_view kTexts[][2] = {
+      {"NSykhNTmsmTcd", "NTmsmTcd"},
+      {"NSykhMatchPersonLastName", "NTmsmPersonLastName"},
+      {"NSykhMatchPerson1stName", "NTmsmPerson1stName"},
+      {"NSykhContactZipCode", "NTmsmZipCode"},
+      {"NSykhContactTav", "NTmsmBuilding"},
+      {"NSykhContactTel", "NTmsmTel"},
+      {"NSykhContactFax", "NTmsmFax"},
+      {"NSykhContactEMail", "NTmsmEMail"},
+      {"NSykhNTmsmKeisyo", "NTmsmKeisyo"},
+      {"NSykhNTmsmOcd", "NTmsmTcd"}};
+  static constexpr std::string_view kNumbers[][2] = {
+      {"NSykhNTmsmBno", "NTmsmBno"},       {"NSykhNTmsmKake", "NTmsmKake"},
+      {"NSykhNTmsmKan", "NTmsmKan"},       {"NSykhNTmsmHasu", "NTmsmHasu"},
+      {"NSykhNTmsmSmb", "NTmsmSmb"},       {"NSykhNTmsmKancyo", "NTmsmKancyo"},
+      {"NSykhNTmsmNJisya", "NTmsmNJisya"}, {"NSykhNTmsmNYosi2", "NTmsmNYosi2"},
+      {"NSykhNTmsmOcdOldID", "NTmsmOldID"}};
+  for (const auto& [field, column] : kTexts)
+    PutText(out, field, customer != nullptr ? Text(*customer, column) : std::string());
+  PutText(out, "NSykhContactAddress1",
+          customer != nullptr ? Trimmed(*customer, "NTmsmAdoj") + Trimmed(*customer, "NTmsmTav") +
+                                    Trimmed(*customer, "NTmsmAddress")
+                              : std::string());
+  for (const auto& [field, column] : kNumbers) {
+    const Variant value = customer != nullptr ? customer->GetValue(column) : Variant();
+    out.SetValue(field, value.IsNull() || value.IsEmpty() ? Variant(int32_t{0}) : value);
+  }
+}
+
+// Rows 30 to 33 of the record: the billing customer's rounding, closing day, id and code.
+void PutBillingCustomer(ado::Recordset& out, const ado::Recordset& billing) {
+  out.SetValue("NSykhNTmsmHasu", billing.GetValue("NTmsmHasu"));
+  out.SetValue("NSykhNTmsmSmb", billing.GetValue("NTmsmSmb"));
+  out.SetValue("NSykhNTmsmOcdOldID", billing.GetValue("NTmsmOldID"));
+  PutText(out, "NSykhNTmsmOcd", Text(billing, "NTmsmTcd"));
+}
+
+void PutParty(ado::Recordset& out, const HeaderMasters& masters, int32_t date) {
+  const ado::RecordsetPtr customerRows = masters.Customer(LongValue(out, "NSykhLink1OldID"), date);
+  const ado::Recordset* customer = FirstRow(customerRows);
+  PutCustomer(out, customer);
+  if (customer == nullptr)
+    return;
+  const int32_t billingId = LongValue(*customer, "NTmsmOcdOldID");
+  if (billingId == LongValue(*customer, "NTmsmOldID"))
+    return;
+  const ado::RecordsetPtr billingRows = masters.Customer(billingId, date);
+  if (const ado::Recordset* billing = FirstRow(billingRows))
+    PutBillingCustomer(out, *billing);
+}
+
+void PutLinkedNumbers(ado::Recordset& out, const ado::Recordset& stored,
+                      const HeaderMasters& masters) {
+  out.SetValue("NSykhNMithID", stored.GetValue("NSykhNMithID"));
+  const int32_t estimateId = LongValue(out, "NSykhNMithID");
+  out.SetValue(
+      "NSykhNMithDenno",
+      Variant(estimateId == 0 ? 0
+                              : masters.SlipNumber(components::kClsidEstimateSlipTableComponent,
+                                                   database::kTableNMith, "NMithID", "NMithDenno",
+                                                   estimateId)));
+  out.SetValue("NSykhNJuchID", stored.GetValue("NSykhNJuchID"));
+  const int32_t orderId = LongValue(out, "NSykhNJuchID");
+  out.SetValue("NSykhNJuchDenno",
+               Variant(orderId == 0 ? 0
+                                    : masters.SlipNumber(components::kClsidOrderSlipTableComponent,
+                                                         database::kTableNJuch, "NJuchID",
+                                                         "NJuchDenno", orderId)));
+}
+
+void PutStaff(ado::Recordset& out, const ado::Recordset& stored, const HeaderMasters& masters,
+              int32_t date) {
+  out.SetValue("NSykhTanmei", stored.GetValue("NSykhTanmei"));
+  out.SetValue("NSykhTanOldID", stored.GetValue("NSykhTanOldID"));
+  const ado::RecordsetPtr employeeRows = masters.Employee(LongValue(out, "NSykhTanOldID"), date);
+  if (const ado::Recordset* employee = FirstRow(employeeRows)) {
+    PutText(out, "NSykhEmployeeCode", Text(*employee, "EmployeeCode"));
+    PutText(out, "NSykhMatch2PersonName",
+            Trimmed(*employee, "EmployeeLastName") + " " + Trimmed(*employee, "Employee1stName"));
+  } else {
+    out.SetValue("NSykhEmployeeCode", Variant(""));
+    out.SetValue("NSykhMatch2PersonName", Variant(""));
+  }
+  out.SetValue("NSykhBmnOldID", stored.GetValue("NSykhBmnOldID"));
+  const ado::RecordsetPtr departmentRows =
+      masters.Department(Variant(LongValue(out, "NSykhBmnOldID")), date);
+  const ado::Recordset* department = FirstRow(departmentRows);
+  PutText(out, "NSykhSoshikiCode",
+          department != nullptr ? Text(*department, "SoshikiCode") : std::string());
+  PutText(out, "NSykhSoshikiName",
+          department != nullptr ? Text(*department, "SoshikiName") : std::string());
+}
+
+void PutDeliveryDestination(ado::Recordset& out, const ado::Recordset& stored,
+                            const HeaderMasters& masters, int32_t date) {
+  static constexpr std::string_view kFields[][2] = {
+      {"NSykhNTmsm3Tcd", "NTmsmTcd"},
+      {"NSykhMatch3PersonLastName", "NTmsmPersonLastName"},
+      {"NSykhMatch3Person1stName", "NTmsmPerson1stName"}};
+  out.SetValue("NSykhCykOldID", stored.GetValue("NSykhCykOldID"));
+  const int32_t destinationId = LongValue(out, "NSykhCykOldID");
+  const ado::RecordsetPtr rows =
+      destinationId != 0 ? masters.Customer(destinationId, date) : ado::RecordsetPtr();
+  const ado::Recordset* destination = FirstRow(rows);
+  for (const auto& [field, column] : kFields)
+    PutText(out, field, destination != nullptr ? Text(*destination, column) : std::string());
+}
+
+void PutProjects(ado::Recordset& out, const ado::Recordset& stored,
+                 const ShipmentProjects& projects) {
+  static constexpr std::string_view kColumns[][3] = {
+      {"NSykhPj2ID", "NSykhPj2Code", "NSykhPj2Name"},
+      {"NSykhPj3ID", "NSykhPj3Code", "NSykhPj3Name"}};
+  for (const auto& columns : kColumns) {
+    const framework::ProjectRecord* project = projects.FindProject(LongValue(stored, columns[0]));
+    out.SetValue(columns[0], Variant(project != nullptr ? project->id : int32_t{0}));
+    PutText(out, columns[1], project != nullptr ? project->code : std::string());
+    PutText(out, columns[2], project != nullptr ? project->name : std::string());
+  }
+}
+
+}  // namespace
+
+void FillHeaderResult(const ShipmentCall& call, ado::Recordset& out, ado::Recordset& stored) {
+  const HeaderMasters masters(call);
+  if (stored.RecordCount() <= 0)
+    return;
+  for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
+    ado::AppendRow(out, [&](ado::Recordset& row) {
+      row.SetValue("NSykhResult", Variant(int32_t{0}));
+      Copy(row, stored, kSlipColumns);
+      const int32_t date = LongValue(row, "NSykhYmd1");
+      PutParty(row, masters, date);
+      PutLinkedNumbers(row, stored, masters);
+      PutStaff(row, stored, masters, date);
+      PutDeliveryDestination(row, stored, masters, date);
+      Copy(row, stored, kAmountColumns);
+      row.SetValue("NSykhMark", Variant(int32_t{0}));
+      PutProjects(row, stored, call.base.projects());
+      Copy(row, stored, kTailColumns);
+    });
+  }
+}
+
+}  // namespace nuvnsykregist::read

@@ -1,0 +1,19 @@
+// Texts of master rows as the shipment reader puts them into its records: NULL reads as "", a
+// trimmed text loses its blanks (U+0020 and U+3000) at both ends, and a text put into a record
+// field is cut to the field's width (UTF-16 units), so a long master text never fails a read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ado {
+class Recordset;
+}
+
+namespace nuvnsykregist::read {
+
+std::string Text(const ado::Recordset& row, std::string_view column);
+std::string Trimmed(const ado::Recordset& row, std::string_view column);
+void PutText(ado::Recordset& out, std::string_view column, std::string_view text);
+
+}  // namespace nuvnsykregist::read

@@ -1,0 +1,62 @@
+// CNSykRegist: the registering class NUVOSVR.NUVONSykRegist of the shipment slip server
+// (NSykRegistInterface.h). In this build it stands on the shipment frame with every method
+// answering E_NOTIMPL through it: the class can be created, reached through the front and
+// reports like a business class, while its writing roads are still to come.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/com/Unknown.h"
+#include "server/shipment/NSykRegistInterface.h"
+#include "server/shipment/common/NSykRegistBase.h"
+
+namespace nuvnsykregist {
+
+class CNSykRegist : public com::Object<CNSykRegist, INUVONSykRegist, com::ISupportErrorInfo>,
+                    public CNSykRegistBase {
+ public:
+  CNSykRegist();
+  ~CNSykRegist() override;
+  CNSykRegist(const CNSykRegist&) = delete;
+  CNSykRegist& operator=(const CNSykRegist&) = delete;
+
+  static const framework::ComponentIdentity& Identity();
+
+  // ISupportErrorInfo: S_OK for INUVONSykRegist, S_FALSE for any other interface.
+  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
+
+  // INUVONSykRegist (NSykRegistInterface.h).
+  com::HRESULT InsertNDenpyo(int16_t nNSykhDkbn, com::IDispatch* pInsNSykhRegNDenpyo,
+                             com::IDispatch* pInsNSykdRegNDenpyo, int16_t vbUpdateJournalNum,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             std::string_view bstrIdentity, com::IDispatch** ppRetNSykh) override;
+  com::HRESULT DeleteNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             std::string_view bstrIdentity, int16_t vbIgnoreApprovalType,
+                             int16_t vbIgnoreCloseType) override;
+  com::HRESULT UpdateNFusen(int32_t lNSykhID, int16_t nNSykhDkbn, int16_t nNSykdEda,
+                            int16_t nNSykdFusenFlag, std::string_view bstrNSykdFusenString,
+                            std::string_view bstrNSykdProgramClass, int16_t nNSykdVendorType,
+                            std::string_view bstrIdentity) override;
+  com::HRESULT UpdateNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
+                             com::IDispatch* pUpNSykhRegNDenpyo, com::IDispatch* pUpNSykdRegNDenpyo,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             std::string_view bstrIdentity) override;
+  com::HRESULT GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) override;
+  com::HRESULT UpdateNDenno(int16_t nDkbn, int32_t lDenno) override;
+  com::HRESULT ApproveDenpyo(std::string_view bstrIndentity, int16_t nNSykhDkbn, int16_t vbApprove,
+                             int32_t lNSykhID, const com::Variant& vUpdateTime,
+                             std::string_view bstrUserID, std::string_view bstrComputerName,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             com::IDispatch** ppBusinessResult) override;
+  com::HRESULT CloseDenpyo(std::string_view bstrIndentity, int16_t nNSykhDkbn, int16_t vbClose,
+                           int32_t lNSykhID, int32_t lCloseDate, int16_t vbDisposal,
+                           int32_t lDisposalNTmsmOldID, int32_t lDisposaDate,
+                           int32_t lDisposalDenno, const com::Variant& vUpdateTime,
+                           std::string_view bstrUserID, std::string_view bstrComputerName,
+                           std::string_view bstrProgramClass, int16_t nVendorType,
+                           com::Variant* pvarNDfh, com::IDispatch** ppBusinessResult) override;
+};
+
+}  // namespace nuvnsykregist

@@ -1,0 +1,116 @@
+// CNSykRegistWrap (NUVOSVR.NUVONSykRegistWrap): the retrying front of the shipment slip server,
+// the class the screens call (NSykRegistWrapInterface.h). It reads and writes nothing itself and
+// casts no vote: every call goes to a new inner object, NUVONSykRegist for the writing and
+// numbering methods, NUVONSykRead for the reading ones, through the framework's retrying front
+// (framework::RetryingFront):
+//
+//   writing and numbering   TranRetryNum attempts (at least one), each on a new inner object and
+//                           so a transaction of its own; a refusal that cannot change is answered
+//                           at once (Retryable)
+//   reading                 one attempt
+//
+// A failing inner method is taken as its COM error (its code and the error information it set)
+// and, when it ends the call, reported once more with no call context.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/com/Unknown.h"
+#include "server/framework/BusinessObject.h"
+#include "server/shipment/NSykReadInterface.h"
+#include "server/shipment/NSykRegistInterface.h"
+#include "server/shipment/NSykRegistWrapInterface.h"
+
+namespace nuvnsykregist {
+
+class CNSykRegistWrap
+    : public com::Object<CNSykRegistWrap, INUVONSykRegistWrap, com::ISupportErrorInfo>,
+      public framework::CBusinessObject {
+ public:
+  CNSykRegistWrap();
+  ~CNSykRegistWrap() override;
+
+  static const framework::ComponentIdentity& Identity();
+
+  // Whether a failed write is worth another attempt: not for the module's refusals (but the
+  // program lock held elsewhere), E_NOTIMPL, E_POINTER and E_INVALIDARG.
+  static bool Retryable(com::HRESULT hr);
+
+  // ISupportErrorInfo: S_OK for INUVONSykRegistWrap, S_FALSE for any other interface.
+  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
+
+  // INUVONSykRegistWrap (NSykRegistWrapInterface.h).
+  com::HRESULT InsertNDenpyo(int16_t nNSykhDkbn, com::IDispatch* pInsNSykhRegNDenpyo,
+                             com::IDispatch* pInsNSykdRegNDenpyo, int16_t vbUpdateJournalNum,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             std::string_view bstrIdentity, com::IDispatch** ppRetNSykh) override;
+  com::HRESULT DeleteNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             std::string_view bstrIdentity, int16_t vbIgnoreApprovalType,
+                             int16_t vbIgnoreCloseType) override;
+  com::HRESULT UpdateNFusen(int32_t lNSykhID, int16_t nNSykhDkbn, int16_t nNSykdEda,
+                            int16_t nNSykdFusenFlag, std::string_view bstrNSykdFusenString,
+                            std::string_view bstrNSykdProgramClass, int16_t nNSykdVendorType,
+                            std::string_view bstrIdentity) override;
+  com::HRESULT UpdateNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
+                             com::IDispatch* pUpNSykhRegNDenpyo, com::IDispatch* pUpNSykdRegNDenpyo,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             std::string_view bstrIdentity) override;
+  com::HRESULT GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) override;
+  com::HRESULT UpdateNDenno(int16_t nDkbn, int32_t lDenno) override;
+  com::HRESULT ApproveDenpyo(std::string_view bstrIndentity, int16_t nNSykhDkbn, int16_t vbApprove,
+                             int32_t lNSykhID, const com::Variant& vUpdateTime,
+                             std::string_view bstrUserID, std::string_view bstrComputerName,
+                             std::string_view bstrProgramClass, int16_t nVendorType,
+                             com::IDispatch** ppBusinessResult) override;
+  com::HRESULT CloseDenpyo(std::string_view bstrIndentity, int16_t nNSykhDkbn, int16_t vbClose,
+                           int32_t lNSykhID, int32_t lCloseDate, int16_t vbDisposal,
+                           int32_t lDisposalNTmsmOldID, int32_t lDisposaDate,
+                           int32_t lDisposalDenno, const com::Variant& vUpdateTime,
+                           std::string_view bstrUserID, std::string_view bstrComputerName,
+                           std::string_view bstrProgramClass, int16_t nVendorType,
+                           com::Variant* pvarNDfh, com::IDispatch** ppBusinessResult) override;
+  com::HRESULT GetNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn, com::Variant* pMinimumNDfhYmd1,
+                          com::Variant* pNSykRight, com::Variant* pNSykSts,
+                          com::Variant* pVarNSykhRegNDenpyo,
+                          com::Variant* pVarNSykdRegNDenpyo) override;
+  com::HRESULT GetNSykhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan, int16_t nBumon,
+                             int32_t lStdDate, com::IDispatch** ppNSykhNTmsm) override;
+  com::HRESULT GetNSykdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
+                             com::IDispatch** ppNSykdNSmsm) override;
+  com::HRESULT GetNSykhLastID(int16_t nDkbn, int32_t* plNSykhID) override;
+  com::HRESULT GetNSykhPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNSykhID) override;
+  com::HRESULT GetNSykhNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNSykhID) override;
+  com::HRESULT GetNSykNTaxRate(com::IDispatch** ppNSykNTaxRate) override;
+  com::HRESULT GetNSykDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
+                                com::IDispatch** ppNSykDispPrice) override;
+  com::HRESULT GetNSykhLastYmd(int16_t nDkbn, int32_t* plNSykhYmd1) override;
+  com::HRESULT GetNSykDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
+                                com::IDispatch** ppNSykDispZaiko) override;
+  com::HRESULT GetLatestNSykMst(com::IDispatch* pNSykhRegNDenpyo, com::IDispatch* pNSykdRegNDenpyo,
+                                com::Variant* pVarNSykhRegNDenpyo,
+                                com::Variant* pVarNSykdRegNDenpyo) override;
+  com::HRESULT GetNSykNJucNMit(int16_t nDkbn, com::IDispatch* pNSykhRegNDenpyo,
+                               com::Variant* pVarNSykhRegNDenpyo,
+                               com::Variant* pVarNSykdRegNDenpyo) override;
+  com::HRESULT CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) override;
+  com::HRESULT IsDeleteMeisai(int16_t nDkbn, int32_t lNJuchID, const com::SafeArray* psaId,
+                              int16_t* pVarResult) override;
+  com::HRESULT CheckLimitAmount(com::IDispatch* pNSykhRegNDenpyo, com::IDispatch* pNSykdRegNDenpyo,
+                                com::IDispatch** ppNDfLimitAmount) override;
+
+ private:
+  using Write = std::function<com::HRESULT(INUVONSykRegist&)>;
+  using Read = std::function<com::HRESULT(INUVONSykRead&)>;
+
+  // The attempts of a write: a failing attempt is its COM error.
+  com::HRESULT Retry(const Write& write);
+  // One read on a new NUVONSykRead; a failure is its COM error.
+  com::HRESULT ReadOnce(const Read& read);
+  // The front's report of a COM error that ends a call: logged with no call context.
+  com::HRESULT Report(const com::ComError& error);
+};
+
+}  // namespace nuvnsykregist
