@@ -1,0 +1,335 @@
+// The retrying front NUVONSykRegistWrap: every method answers through it (created by ProgID);
+// writes are tried TranRetryNum times TranRetryInterval apart (on the fake clock) on a new inner
+// object each time, with at least one attempt; refusals that cannot change are answered at once;
+// reads are called once.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../ShipmentFixture.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/SafeArray.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/win/Clock.h"
+#include "platform/win/Registry.h"
+
+namespace {
+
+using com::HRESULT;
+using nsyk_test::I2;
+using nsyk_test::I4;
+using namespace nuvnsykregist;
+
+// What the inner objects do, call after call: fail `failures` times with `failure` (setting
+// error information "inner failure"), then succeed with `success`.
+struct Script {
+  int failures = 0;
+  HRESULT failure = com::E_FAIL;
+  HRESULT success = com::S_OK;
+  int calls = 0;
+
+  HRESULT Next() {
+    ++calls;
+    if (calls > failures)
+      return success;
+    com::SetErrorInfo(com::ErrorInfo{kClsidNUVONSykRegist, kProgIdNUVONSykRegist, "inner failure"});
+    return failure;
+  }
+};
+
+// A registering class whose every method follows the script; the real one cannot be made to fail
+// with a busy database or a held program lock at will.
+class ScriptedRegist : public com::Object<ScriptedRegist, INUVONSykRegist> {
+ public:
+  explicit ScriptedRegist(Script& script) : script_(script) {}
+  HRESULT InsertNDenpyo(int16_t, com::IDispatch*, com::IDispatch*, int16_t, std::string_view,
+                        int16_t, std::string_view, com::IDispatch**) override {
+    return script_.Next();
+  }
+  HRESULT DeleteNDenpyo(int32_t, int16_t, std::string_view, int16_t, std::string_view, int16_t,
+                        int16_t) override {
+    return script_.Next();
+  }
+  HRESULT UpdateNFusen(int32_t, int16_t, int16_t, int16_t, std::string_view, std::string_view,
+                       int16_t, std::string_view) override {
+    return script_.Next();
+  }
+  HRESULT UpdateNDenpyo(int32_t, int16_t, com::IDispatch*, com::IDispatch*, std::string_view,
+                        int16_t, std::string_view) override {
+    return script_.Next();
+  }
+  HRESULT GetNDenno(int16_t, int16_t, int32_t* number) override {
+    *number = 42;
+    return script_.Next();
+  }
+  HRESULT UpdateNDenno(int16_t, int32_t) override { return script_.Next(); }
+  HRESULT ApproveDenpyo(std::string_view, int16_t, int16_t, int32_t, const com::Variant&,
+                        std::string_view, std::string_view, std::string_view, int16_t,
+                        com::IDispatch**) override {
+    return script_.Next();
+  }
+  HRESULT CloseDenpyo(std::string_view, int16_t, int16_t, int32_t, int32_t, int16_t, int32_t,
+                      int32_t, int32_t, const com::Variant&, std::string_view, std::string_view,
+                      std::string_view, int16_t, com::Variant*, com::IDispatch**) override {
+    return script_.Next();
+  }
+
+ private:
+  Script& script_;
+};
+
+// Puts scripted registering objects in front of the registering class, counting creations.
+class Inner {
+ public:
+  explicit Inner(Script& script)
+      : override_(kClsidNUVONSykRegist, [this, &script](const com::IID& iid, void** out) {
+          ++creations;
+          return com::MakeObject<ScriptedRegist>(script)->QueryInterface(iid, out);
+        }) {}
+  int creations = 0;
+
+ private:
+  com::ClassOverride override_;
+};
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+struct Method {
+  const char* name;
+  std::function<HRESULT(INUVONSykRegistWrap&)> call;
+  bool outValue = false;  // the inner method hands back a value: success answers S_OK
+};
+
+// The eight writing and numbering methods of the front.
+std::vector<Method> Writes() {
+  static com::IDispatch* out = nullptr;
+  static com::Variant disposal;
+  static int32_t number = 0;
+  return {
+      {"InsertNDenpyo",
+       [](auto& w) { return w.InsertNDenpyo(25, nullptr, nullptr, 0, "J9460", 999, "", &out); },
+       true},
+      {"DeleteNDenpyo", [](auto& w) { return w.DeleteNDenpyo(1, 25, "J9460", 999, "", 0, 0); }},
+      {"UpdateNFusen", [](auto& w) { return w.UpdateNFusen(1, 25, 1, 1, "m", "J9460", 999, ""); }},
+      {"UpdateNDenpyo",
+       [](auto& w) { return w.UpdateNDenpyo(1, 25, nullptr, nullptr, "J9460", 999, ""); }},
+      {"GetNDenno", [](auto& w) { return w.GetNDenno(25, -1, &number); }, true},
+      {"UpdateNDenno", [](auto& w) { return w.UpdateNDenno(25, 5); }},
+      {"ApproveDenpyo",
+       [](auto& w) {
+         return w.ApproveDenpyo("", 25, -1, 1, com::Variant(0.0), "tanaka", "PC", "J9460", 999,
+                                &out);
+       },
+       true},
+      {"CloseDenpyo",
+       [](auto& w) {
+         return w.CloseDenpyo("", 25, -1, 1, 20240601, 0, 0, 0, 0, com::Variant(0.0), "tanaka",
+                              "PC", "J9460", 999, &disposal, &out);
+       },
+       true},
+  };
+}
+
+class ShipmentWrap : public nsyk_test::ShipmentTest {
+ protected:
+  void SetUp() override {
+    ShipmentTest::SetUp();
+    win::SetClock(clock_);
+  }
+  void TearDown() override {
+    win::SetClock(nullptr);
+    ShipmentTest::TearDown();
+  }
+
+  void Settings(std::optional<uint32_t> retryNum, std::optional<uint32_t> interval) {
+    for (const auto& [name, value] :
+         {std::pair{"TranRetryNum", retryNum}, std::pair{"TranRetryInterval", interval}}) {
+      if (value) {
+        SetServerDword(name, *value);
+      } else {
+        win::Registry::DeleteValue(win::RegistryRoot::LocalMachine, "SOFTWARE\\Nuv\\NUVO\\SERVER",
+                                   name);
+      }
+    }
+    clock_ = std::make_shared<win::FakeClock>();
+    win::SetClock(clock_);
+  }
+
+  std::shared_ptr<win::FakeClock> clock_ = std::make_shared<win::FakeClock>();
+};
+
+TEST_F(ShipmentWrap, WritesAreTriedAgainEachOnANewInnerObject) {
+  struct Case {
+    const char* name;
+    std::optional<uint32_t> retryNum;
+    std::optional<uint32_t> interval;
+    int failures;
+    HRESULT failure;
+    int calls;
+    std::vector<uint32_t> sleeps;
+    bool fails;
+  } cases[] = {
+      {"defaults, always busy", {}, {}, 99, database::DB_E_BUSY, 5, {500, 500, 500, 500}, true},
+      {"one attempt", 1, 20, 99, database::DB_E_BUSY, 1, {}, true},
+      {"busy twice, then done", 5, 20, 2, database::DB_E_BUSY, 3, {20, 20}, false},
+      {"a component failing once", 3, 20, 1, com::E_FAIL, 2, {20}, false},
+      {"program lock held elsewhere", 3, 20, 1, NSYKREG_E_PRG_LOCK, 2, {20}, false},
+      {"no attempts asked: still one", 0, 20, 0, database::DB_E_BUSY, 1, {}, false},
+      {"no attempts asked, failing: its failure", 0, 20, 99, database::DB_E_BUSY, 1, {}, true},
+      {"negative count: one attempt", 0xFFFFFFFF, 20, 99, database::DB_E_BUSY, 1, {}, true},
+      {"a stale slip is answered at once", 5, 20, 99, NSYKREG_E_HEAD_INFO, 1, {}, true},
+      {"a missing master is answered at once", 5, 20, 99, NSYKREG_E_MST_NOT_EXIST, 1, {}, true},
+      {"not built is answered at once", 5, 20, 99, com::E_NOTIMPL, 1, {}, true},
+  };
+  for (const Method& method : Writes()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(method.name) + ": " + c.name);
+      Settings(c.retryNum, c.interval);
+      Script script{c.failures, c.failure};
+      Inner inner(script);
+      EXPECT_EQ(method.call(*Wrap()), c.fails ? c.failure : com::S_OK);
+      EXPECT_EQ(script.calls, c.calls);
+      EXPECT_EQ(inner.creations, c.calls);
+      EXPECT_EQ(clock_->Sleeps(), c.sleeps);
+      if (c.fails)
+        EXPECT_EQ(LastError(), "inner failure");
+    }
+  }
+}
+
+TEST_F(ShipmentWrap, AFailedWriteIsLoggedOnceMoreByTheFront) {
+  Settings(2, 10);
+  for (const Method& method : Writes()) {
+    SCOPED_TRACE(method.name);
+    const size_t before = ErrorLog().size();
+    Script script{99, database::DB_E_BUSY};
+    Inner inner(script);
+    EXPECT_EQ(method.call(*Wrap()), database::DB_E_BUSY);
+    const std::string added = ErrorLog().substr(before);
+    const size_t first = added.find("inner failure");
+    ASSERT_NE(first, std::string::npos) << added;
+    EXPECT_EQ(added.find("inner failure", first + 1), std::string::npos) << added;
+  }
+}
+
+TEST_F(ShipmentWrap, SuccessIsSOkForOutValueMethodsAndTheInnerCodeForTheOthers) {
+  for (const Method& method : Writes()) {
+    SCOPED_TRACE(method.name);
+    Script script{0, com::E_FAIL, com::S_FALSE};
+    Inner inner(script);
+    EXPECT_EQ(method.call(*Wrap()), method.outValue ? com::S_OK : com::S_FALSE);
+  }
+}
+
+TEST_F(ShipmentWrap, AWriteWhoseInnerClassCannotBeMadeIsNotTried) {
+  SetServerDword("TranRetryNum", 5);
+  com::ClassOverride missing(kClsidNUVONSykRegist, [](const com::IID&, void** out) {
+    *out = nullptr;
+    return com::REGDB_E_CLASSNOTREG;
+  });
+  for (const Method& method : Writes()) {
+    SCOPED_TRACE(method.name);
+    EXPECT_EQ(method.call(*Wrap()), com::REGDB_E_CLASSNOTREG);
+  }
+  EXPECT_TRUE(clock_->Sleeps().empty());
+}
+
+TEST_F(ShipmentWrap, WritesNotBuiltAnswerNotImplementedThroughTheRealClassAtOnce) {
+  Settings(5, 20);
+  for (const Method& method : Writes()) {
+    SCOPED_TRACE(method.name);
+    const size_t before = ErrorLog().size();
+    EXPECT_EQ(method.call(*Wrap()), com::E_NOTIMPL);
+    const std::string text = std::string(method.name) + " is not available in this build.";
+    EXPECT_EQ(LastError(), text);
+    // The class refuses without a log entry (no call context); the front logs what ends the
+    // call, once.
+    const std::string added = ErrorLog().substr(before);
+    EXPECT_EQ(Occurrences(added, text), 1u) << added;
+    EXPECT_EQ(Occurrences(added, "コンポーネント名"), 0u) << added;
+  }
+  EXPECT_TRUE(clock_->Sleeps().empty());
+}
+
+TEST_F(ShipmentWrap, EveryReadAnswersOnceThroughTheRealReader) {
+  SetServerDword("TranRetryNum", 9);
+  Insert("CompLast", {{"CompLastID", I4(1)}});
+  InsertShipment(1, {{"NSykhDenno", I4(77)}, {"NSykhYmd1", I4(20240601)}});
+  auto wrap = Wrap();
+  int32_t id = 0;
+  EXPECT_EQ(wrap->GetNSykhLastID(25, &id), com::S_OK);
+  EXPECT_EQ(id, 1);
+  ado::RecordsetPtr condition;
+  ASSERT_EQ(nuvschema::MakeEmptyRecordset("NSykhID", condition), com::S_OK);
+  condition->AddNew();
+  condition->SetValue("NSykhID", I4(0));
+  condition->Update();
+  EXPECT_EQ(wrap->GetNSykhPrevID(25, condition.get(), &id), com::S_OK);
+  EXPECT_EQ(id, 1);
+  EXPECT_EQ(wrap->GetNSykhNextID(25, condition.get(), &id), com::S_OK);
+  EXPECT_EQ(id, 1);
+  int32_t date = 0;
+  EXPECT_EQ(wrap->GetNSykhLastYmd(25, &date), com::S_OK);
+  EXPECT_EQ(date, 20240601);
+  com::Variant taken;
+  EXPECT_EQ(wrap->CheckHanyoDenno(25, 77, &taken), com::S_OK);
+  EXPECT_EQ(taken.i4(), 1);
+  com::SafeArray ids(com::VT_I4, 2);
+  int16_t mayDelete = 0;
+  EXPECT_EQ(wrap->IsDeleteMeisai(25, 0, &ids, &mayDelete), com::S_OK);
+  EXPECT_EQ(mayDelete, -1);
+  com::IDispatch* rates = nullptr;
+  EXPECT_EQ(wrap->GetNSykNTaxRate(&rates), com::S_OK);
+  ASSERT_NE(rates, nullptr);
+  rates->Release();
+
+  // Reads not built yet: refused once and not tried again; only the front logs the refusal.
+  com::Variant header, lines;
+  EXPECT_EQ(wrap->GetLatestNSykMst(nullptr, nullptr, &header, &lines), com::E_NOTIMPL);
+  EXPECT_EQ(LastError(), "GetLatestNSykMst is not available in this build.");
+  EXPECT_EQ(wrap->GetNSykNJucNMit(80, nullptr, &header, &lines), com::E_NOTIMPL);
+  EXPECT_EQ(LastError(), "GetNSykNJucNMit is not available in this build.");
+  EXPECT_TRUE(header.IsEmpty() && lines.IsEmpty());
+  EXPECT_EQ(Occurrences(ErrorLog(), "コンポーネント名"), 0u);
+  EXPECT_TRUE(clock_->Sleeps().empty());
+}
+
+TEST_F(ShipmentWrap, AFailingReadIsCalledOnceAndLoggedByTheReaderAndTheFront) {
+  SetServerDword("TranRetryNum", 9);
+  auto wrap = Wrap();
+  // The reader cannot page without a condition row: the table's COM error, once.
+  int32_t id = 5;
+  EXPECT_EQ(wrap->GetNSykhPrevID(25, nullptr, &id), com::E_POINTER);
+  EXPECT_EQ(id, 5);
+  const std::string failure = LastError();
+  ASSERT_FALSE(failure.empty());
+  EXPECT_TRUE(clock_->Sleeps().empty());
+  const std::string log = ErrorLog();
+  EXPECT_EQ(Occurrences(log, failure), 2u) << log;
+  EXPECT_EQ(Occurrences(log, "コンポーネント名:NuvNSykRead, メソッド名:GetNSykhPrevID"), 1u) << log;
+
+  com::ClassOverride missing(kClsidNUVONSykRead, [](const com::IID&, void** out) {
+    *out = nullptr;
+    return com::REGDB_E_CLASSNOTREG;
+  });
+  EXPECT_EQ(wrap->GetNSykhLastID(25, &id), com::REGDB_E_CLASSNOTREG);
+}
+
+TEST_F(ShipmentWrap, SupportsErrorInfoForItsInterfaceOnly) {
+  auto support = Wrap().As<com::ISupportErrorInfo>();
+  ASSERT_TRUE(support);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(INUVONSykRegistWrap::kIid), com::S_OK);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(INUVONSykRegist::kIid), com::S_FALSE);
+}
+
+}  // namespace
