@@ -54,30 +54,39 @@ HRESULT CNSykRead::Answer(std::string_view method, T* out, Body&& body) {
 }
 
 template <class Body>
-HRESULT CNSykRead::AnswerRows(std::string_view method, com::IDispatch** out, Body&& body) {
+HRESULT CNSykRead::AnswerLookup(std::string_view method, com::IDispatch** out, Body&& body) {
   if (out == nullptr)
     return com::E_POINTER;
   *out = nullptr;
   // Held until the call has ended well: a call that fails late hands nothing out.
-  com::ComPtr<com::IDispatch> rows;
-  const HRESULT hr = Answer(method, &rows, std::forward<Body>(body));
-  if (com::SUCCEEDED(hr))
-    *out = rows.Detach();
-  return hr;
+  read::DispatchPtr rows;
+  HRESULT answered = com::S_OK;
+  const HRESULT hr = RunShipment(method, complus::Access::Read, [&](const ShipmentCall& call) {
+    read::Lookup answer = std::forward<Body>(body)(call);
+    rows = std::move(answer.rows);
+    answered = answer.hr;
+    return answer.hr;
+  });
+  if (com::FAILED(hr))
+    return hr;
+  *out = rows.Detach();
+  // The frame answers S_OK for a call that ended well; the sales reader's own success code
+  // (S_FALSE: nothing found) is the method's.
+  return answered;
 }
 
 // ---- Lookups forwarded to the sales slip reader -----------------------------------------------
 
 HRESULT CNSykRead::GetNSykhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan, int16_t nBumon,
                                  int32_t lStdDate, com::IDispatch** ppNSykhNTmsm) {
-  return AnswerRows("GetNSykhNTmsm", ppNSykhNTmsm, [&](const ShipmentCall& call) {
+  return AnswerLookup("GetNSykhNTmsm", ppNSykhNTmsm, [&](const ShipmentCall& call) {
     return read::GetCustomerRows(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
   });
 }
 
 HRESULT CNSykRead::GetNSykdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
                                  com::IDispatch** ppNSykdNSmsm) {
-  return AnswerRows("GetNSykdNSmsm", ppNSykdNSmsm, [&](const ShipmentCall& call) {
+  return AnswerLookup("GetNSykdNSmsm", ppNSykdNSmsm, [&](const ShipmentCall& call) {
     // Only a recordset is passed on; any other object reaches the sales reader as none.
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
     return read::GetProductRows(call, nDkbn, conditions.get(), lStdDate);
@@ -85,20 +94,20 @@ HRESULT CNSykRead::GetNSykdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t l
 }
 
 HRESULT CNSykRead::GetNSykNTaxRate(com::IDispatch** ppNSykNTaxRate) {
-  return AnswerRows("GetNSykNTaxRate", ppNSykNTaxRate,
-                    [&](const ShipmentCall& call) { return read::GetTaxRates(call); });
+  return AnswerLookup("GetNSykNTaxRate", ppNSykNTaxRate,
+                      [&](const ShipmentCall& call) { return read::GetTaxRates(call); });
 }
 
 HRESULT CNSykRead::GetNSykDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
                                     com::IDispatch** ppNSykDispPrice) {
-  return AnswerRows("GetNSykDispPrice", ppNSykDispPrice, [&](const ShipmentCall& call) {
+  return AnswerLookup("GetNSykDispPrice", ppNSykDispPrice, [&](const ShipmentCall& call) {
     return read::GetDisplayPrices(call, nDkbn, lNTmsmOldID, lNSmsmOldID);
   });
 }
 
 HRESULT CNSykRead::GetNSykDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
                                     com::IDispatch** ppNSykDispZaiko) {
-  return AnswerRows("GetNSykDispZaiko", ppNSykDispZaiko, [&](const ShipmentCall& call) {
+  return AnswerLookup("GetNSykDispZaiko", ppNSykDispZaiko, [&](const ShipmentCall& call) {
     return read::GetDisplayStock(call, lNSmsmOldID, lNEmsSoOldID, lStdDate);
   });
 }
@@ -106,7 +115,7 @@ HRESULT CNSykRead::GetNSykDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, i
 HRESULT CNSykRead::CheckLimitAmount(com::IDispatch* pNSykhRegNDenpyo,
                                     com::IDispatch* pNSykdRegNDenpyo,
                                     com::IDispatch** ppNDfLimitAmount) {
-  return AnswerRows("CheckLimitAmount", ppNDfLimitAmount, [&](const ShipmentCall& call) {
+  return AnswerLookup("CheckLimitAmount", ppNDfLimitAmount, [&](const ShipmentCall& call) {
     const ado::RecordsetPtr header = framework::RecordsetArgument(pNSykhRegNDenpyo);
     const ado::RecordsetPtr lines = framework::RecordsetArgument(pNSykdRegNDenpyo);
     return read::GetCreditLimit(call, header.get(), lines.get());

@@ -76,10 +76,11 @@ class CNSykRead : public com::Object<CNSykRead, INUVONSykRead, com::ISupportErro
   // A method answering a value: E_POINTER for a null `out`; `out` written on success only.
   template <class T, class Body>
   com::HRESULT Answer(std::string_view method, T* out, Body&& body);
-  // The same for a recordset handed out as DISPATCH: `body` answers it held (a ComPtr); the
-  // caller gets its reference only when the call succeeded, null otherwise.
+  // A lookup the sales slip reader answers: `body` answers its recordset and result code, which
+  // becomes the method's (a success code other than S_OK included). The caller gets the
+  // recordset's reference only when the call succeeded, null otherwise.
   template <class Body>
-  com::HRESULT AnswerRows(std::string_view method, com::IDispatch** out, Body&& body);
+  com::HRESULT AnswerLookup(std::string_view method, com::IDispatch** out, Body&& body);
 };
 
 }  // namespace nuvnsykregist

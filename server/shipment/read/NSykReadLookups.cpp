@@ -1,5 +1,7 @@
 #include "server/shipment/read/NSykReadLookups.h"
 
+#include <utility>
+
 #include "server/framework/ComFailure.h"
 #include "server/sales/NDfReadInterface.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -10,54 +12,53 @@ namespace {
 using nuvndfregist::INUVONDfRead;
 
 // One call of the sales slip reader that answers a recordset through `out`.
-template <class Lookup>
-DispatchPtr Forward(const ShipmentCall& call, Lookup&& lookup) {
+template <class Call>
+Lookup Forward(const ShipmentCall& call, Call&& ask) {
   const auto reader = call.Create<INUVONDfRead>(nuvndfregist::kClsidNUVONDfRead);
   com::IDispatch* rows = nullptr;
-  const com::HRESULT hr = lookup(*reader, &rows);
+  const com::HRESULT hr = ask(*reader, &rows);
   // Held before the check: a recordset answered with a failure is released, never handed out.
   DispatchPtr owned = DispatchPtr::Attach(rows);
   framework::CheckComResult(hr);
-  return owned;
+  return {std::move(owned), hr};
 }
 
 }  // namespace
 
-DispatchPtr GetCustomerRows(const ShipmentCall& call, int16_t kind, int32_t customerOldId,
-                            int16_t staff, int16_t department, int32_t date) {
+Lookup GetCustomerRows(const ShipmentCall& call, int16_t kind, int32_t customerOldId, int16_t staff,
+                       int16_t department, int32_t date) {
   return Forward(call, [&](INUVONDfRead& reader, com::IDispatch** out) {
     return reader.GetNDfhNTmsm(kind, customerOldId, staff, department, date, out);
   });
 }
 
-DispatchPtr GetProductRows(const ShipmentCall& call, int16_t kind, com::IDispatch* conditions,
-                           int32_t date) {
+Lookup GetProductRows(const ShipmentCall& call, int16_t kind, com::IDispatch* conditions,
+                      int32_t date) {
   return Forward(call, [&](INUVONDfRead& reader, com::IDispatch** out) {
     return reader.GetNDfNSmsm(kind, conditions, date, out);
   });
 }
 
-DispatchPtr GetTaxRates(const ShipmentCall& call) {
+Lookup GetTaxRates(const ShipmentCall& call) {
   return Forward(
       call, [&](INUVONDfRead& reader, com::IDispatch** out) { return reader.GetNDfNTaxRate(out); });
 }
 
-DispatchPtr GetDisplayPrices(const ShipmentCall& call, int16_t kind, int32_t customerOldId,
-                             int32_t productOldId) {
+Lookup GetDisplayPrices(const ShipmentCall& call, int16_t kind, int32_t customerOldId,
+                        int32_t productOldId) {
   return Forward(call, [&](INUVONDfRead& reader, com::IDispatch** out) {
     return reader.GetNDfDispPrice(kind, customerOldId, productOldId, out);
   });
 }
 
-DispatchPtr GetDisplayStock(const ShipmentCall& call, int32_t productOldId, int32_t warehouseOldId,
-                            int32_t date) {
+Lookup GetDisplayStock(const ShipmentCall& call, int32_t productOldId, int32_t warehouseOldId,
+                       int32_t date) {
   return Forward(call, [&](INUVONDfRead& reader, com::IDispatch** out) {
     return reader.GetNDfDispZaiko(productOldId, warehouseOldId, date, out);
   });
 }
 
-DispatchPtr GetCreditLimit(const ShipmentCall& call, com::IDispatch* header,
-                           com::IDispatch* lines) {
+Lookup GetCreditLimit(const ShipmentCall& call, com::IDispatch* header, com::IDispatch* lines) {
   return Forward(call, [&](INUVONDfRead& reader, com::IDispatch** out) {
     return reader.CheckLimitAmount2(kShipmentSlip, header, lines, out);
   });
