@@ -288,13 +288,29 @@ TEST_F(ShipmentWrap, EveryReadAnswersOnceThroughTheRealReader) {
   int16_t mayDelete = 0;
   EXPECT_EQ(wrap->IsDeleteMeisai(25, 0, &ids, &mayDelete), com::S_OK);
   EXPECT_EQ(mayDelete, -1);
-  com::IDispatch* rates = nullptr;
-  EXPECT_EQ(wrap->GetNSykNTaxRate(&rates), com::S_OK);
-  ASSERT_NE(rates, nullptr);
-  rates->Release();
+  com::IDispatch* rows = nullptr;
+  EXPECT_EQ(wrap->GetNSykNTaxRate(&rows), com::S_OK);
+  ASSERT_NE(rows, nullptr);
+  rows->Release();
+  EXPECT_EQ(wrap->GetNSykhNTmsm(25, 1001, 1, 1, 20240601, &rows), com::S_OK) << LastError();
+  if (rows != nullptr)
+    rows->Release();
+  EXPECT_EQ(wrap->GetNSykDispZaiko(501, 101, 20240601, &rows), com::S_OK) << LastError();
+  if (rows != nullptr)
+    rows->Release();
+  // The slip has no line: its header, no line, state 0x01; the caller has no rights.
+  com::Variant earliest, rights, state, header, lines;
+  EXPECT_EQ(wrap->GetNDenpyo(1, 25, &earliest, &rights, &state, &header, &lines), com::S_OK)
+      << LastError();
+  EXPECT_EQ(ado::Recordset::FromVariant(header)->GetValue("NSykhDenno").ToI4(), 77);
+  EXPECT_EQ(ado::Recordset::FromVariant(lines)->RecordCount(), 0);
+  EXPECT_EQ(rights.i4(), 1);
+  EXPECT_EQ(state.i4(), 0x01 | 0x02 | 0x10 | 0x40);
+  EXPECT_EQ(earliest.i4(), 0);
 
   // Reads not built yet: refused once and not tried again; only the front logs the refusal.
-  com::Variant header, lines;
+  header = com::Variant();
+  lines = com::Variant();
   EXPECT_EQ(wrap->GetLatestNSykMst(nullptr, nullptr, &header, &lines), com::E_NOTIMPL);
   EXPECT_EQ(LastError(), "GetLatestNSykMst is not available in this build.");
   EXPECT_EQ(wrap->GetNSykNJucNMit(80, nullptr, &header, &lines), com::E_NOTIMPL);
