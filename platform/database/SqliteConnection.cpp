@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "platform/database/DatabaseError.h"
@@ -42,19 +41,27 @@ namespace {
 constexpr std::string_view kHeader{"SQLite format 3\0", 16};
 
 // True when the file is missing or empty (SQLite makes a new database of it) or starts with
-// SQLite's header; false for anything else, which must not be opened for writing.
-bool MayHoldDatabase(const std::string& path) {
+// SQLite's header; false for anything else, which must not be written to. The size comes from
+// stat and the header through the descriptor SQLite opened for the connection: opening and
+// closing one of our own would drop every POSIX lock this process holds on the file, among them
+// the lock its other connections rely on to keep another process from deleting the write-ahead
+// log under them. (SQLite's own file size cannot serve: it reports a file of one byte as empty.)
+bool MayHoldDatabase(sqlite3* db, const std::string& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec || size == 0)
-    return true;  // missing (or unreadable: sqlite3_open reports it)
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return true;
+    return true;  // missing (or unreadable: SQLite reports it)
   std::array<char, 16> head{};
-  in.read(head.data(), head.size());
-  return in.gcount() == static_cast<std::streamsize>(head.size()) &&
-         std::string_view(head.data(), head.size()) == kHeader;
+  if (size < head.size())
+    return false;
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      file == nullptr || file->pMethods == nullptr)
+    return true;  // nothing to read through: SQLite's own checks decide
+  const int rc = file->pMethods->xRead(file, head.data(), static_cast<int>(head.size()), 0);
+  if (rc != SQLITE_OK)
+    return rc != SQLITE_IOERR_SHORT_READ;
+  return std::string_view(head.data(), head.size()) == kHeader;
 }
 
 std::atomic<int64_t> busyTimeoutMs{SqliteConnection::kDefaultBusyTimeout.count()};
@@ -100,9 +107,6 @@ void SqliteConnection::Throw(sqlite3* db, int rc, std::string_view what) {
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path) {
-  if (!MayHoldDatabase(path))
-    ThrowNotADatabase(path);
-
   sqlite3* raw = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
@@ -114,6 +118,8 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
                             "\": " + (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
   }
   sqlite3_extended_result_codes(raw, 1);
+  if (!MayHoldDatabase(raw, path))
+    ThrowNotADatabase(path);
   connection->transaction_ =
       std::make_shared<SqliteTransactionState>(raw, SqliteWriterWakeups::For(path));
   sqlite3_busy_handler(raw, &SqliteConnection::OnBusy, connection.get());

@@ -8,6 +8,12 @@
 //
 // Opening never writes to a file that is not an SQLite database: the header is checked first
 // (SQLite itself would take a file of a few bytes for an empty database and overwrite it).
+//
+// The process never opens the database file, its -wal or its -shm by a descriptor of its own:
+// closing any descriptor of a file drops every POSIX lock the process holds on it, and SQLite's
+// connections rely on theirs (in WAL mode, the lock that keeps the last process to close from
+// checkpointing and deleting the log that open connections still write to). The header is read
+// through the descriptor SQLite opened.
 #pragma once
 
 #include <sqlite3.h>

@@ -25,6 +25,10 @@
 //       "<tag>-<i>" and its amount the sum of its lines'. Says each stored NDfhID, then "done".
 //       Runs on a clock whose pauses take no time, so a program lock held by the other process
 //       is asked for again at once.
+//   nuvo_test_child sql <statement>
+//       opens a session of its own on the site's database, runs the statement (outside any
+//       transaction), says the first column of its first row ("" when it has none) and ends, the
+//       last connection of its process closing the database.
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -38,6 +42,7 @@
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
+#include "platform/database/Statement.h"
 #include "platform/database/Transaction.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/win/Clock.h"
@@ -45,6 +50,13 @@
 #include "server/sales/NDfRegistInterface.h"
 
 namespace {
+
+int RunStatement(const std::string& sql) {
+  auto session = database::Database::Open();
+  database::Statement statement = session->Prepare(sql);
+  std::cout << (statement.Step() ? statement.Get(0).ToText() : std::string()) << std::endl;
+  return 0;
+}
 
 int HoldWrite() {
   auto session = database::Database::ThreadSession();
@@ -266,6 +278,8 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "hold-write" && argc == 2)
     return HoldWrite();
+  if (command == "sql" && argc == 3)
+    return RunStatement(argv[2]);
   if (command == "take-numbers" && argc == 4) {
     return TakeNumbers<nuvndfregist::INUVONDfRegist>(
         argv[2], "NUVOSVR.NUVONDfRegist.1", std::stoi(argv[3]),
@@ -286,6 +300,6 @@ int main(int argc, char** argv) {
     return InsertPurchaseSlips(argv[2], std::stoi(argv[3]), argv[4]);
   std::cerr << "usage: nuvo_test_child hold-write | take-numbers <caller> <count> | "
                "take-order-numbers <caller> <count> | insert-order-slips <caller> <count> <tag> | "
-               "insert-purchase-slips <caller> <count> <tag>\n";
+               "insert-purchase-slips <caller> <count> <tag> | sql <statement>\n";
   return 2;
 }
