@@ -25,15 +25,26 @@
 //       "<tag>-<i>" and its amount the sum of its lines'. Says each stored NDfhID, then "done".
 //       Runs on a clock whose pauses take no time, so a program lock held by the other process
 //       is asked for again at once.
+//   nuvo_test_child take-numbers-threads <caller> <threads> <count>
+//       as take-numbers, on <threads> threads at once (each with an object and a database
+//       session of its own), after one "ready" and one start line; a thread's failed call says
+//       "failed <hr>" and ends that thread.
+//   nuvo_test_child reopen
+//       says "ready", then opens a session of its own on the site's database, reads from it and
+//       closes it, again and again, until a line arrives; then says how often it did.
 //   nuvo_test_child sql <statement>
 //       opens a session of its own on the site's database, runs the statement (outside any
 //       transaction), says the first column of its first row ("" when it has none) and ends, the
 //       last connection of its process closing the database.
+#include <atomic>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -93,6 +104,64 @@ int TakeNumbers(const std::string& caller, const char* progId, int count, Take t
     std::cout << number << '\n';
   }
   std::cout << "done" << std::endl;
+  return 0;
+}
+
+int TakeNumbersOnThreads(const std::string& caller, int threads, int count) {
+  complus::testing::SetCallerAccountName(caller);
+  std::mutex out;  // one line at a time on the standard output
+  const auto say = [&out](const std::string& line) {
+    const std::lock_guard<std::mutex> lock(out);
+    std::cout << line << std::endl;
+  };
+  std::vector<com::ComPtr<nuvndfregist::INUVONDfRegist>> regists(threads);
+  for (auto& regist : regists) {
+    if (com::FAILED(com::CreateInstance("NUVOSVR.NUVONDfRegist.1", regist)) || !regist) {
+      say("cannot create");
+      return 1;
+    }
+  }
+  say("ready");
+  std::string line;
+  std::getline(std::cin, line);
+  std::vector<std::thread> running;
+  for (auto& regist : regists) {
+    running.emplace_back([&regist, &say, count] {
+      for (int i = 0; i < count; ++i) {
+        int32_t number = 0;
+        const com::HRESULT hr = regist->GetNDenno(50, 5, -1, &number);
+        if (com::FAILED(hr)) {
+          say("failed " + std::to_string(hr));
+          break;
+        }
+        say(std::to_string(number));
+      }
+      database::Database::CloseThreadSession();
+    });
+  }
+  for (std::thread& thread : running)
+    thread.join();
+  say("done");
+  return 0;
+}
+
+int Reopen() {
+  std::atomic<bool> stop{false};
+  std::cout << "ready" << std::endl;
+  std::thread told([&stop] {
+    std::string line;
+    std::getline(std::cin, line);
+    stop = true;
+  });
+  int rounds = 0;
+  while (!stop) {
+    auto session = database::Database::Open();
+    database::Statement read = session->Prepare("SELECT COUNT(*) FROM NDen");
+    read.Step();
+    ++rounds;
+  }
+  told.join();
+  std::cout << rounds << std::endl;
   return 0;
 }
 
@@ -278,6 +347,10 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "hold-write" && argc == 2)
     return HoldWrite();
+  if (command == "take-numbers-threads" && argc == 5)
+    return TakeNumbersOnThreads(argv[2], std::stoi(argv[3]), std::stoi(argv[4]));
+  if (command == "reopen" && argc == 2)
+    return Reopen();
   if (command == "sql" && argc == 3)
     return RunStatement(argv[2]);
   if (command == "take-numbers" && argc == 4) {
@@ -298,8 +371,10 @@ int main(int argc, char** argv) {
     return InsertOrderSlips(argv[2], std::stoi(argv[3]), argv[4]);
   if (command == "insert-purchase-slips" && argc == 5)
     return InsertPurchaseSlips(argv[2], std::stoi(argv[3]), argv[4]);
-  std::cerr << "usage: nuvo_test_child hold-write | take-numbers <caller> <count> | "
-               "take-order-numbers <caller> <count> | insert-order-slips <caller> <count> <tag> | "
-               "insert-purchase-slips <caller> <count> <tag> | sql <statement>\n";
+  std::cerr
+      << "usage: nuvo_test_child hold-write | take-numbers <caller> <count> | "
+         "take-order-numbers <caller> <count> | insert-order-slips <caller> <count> <tag> | "
+         "insert-purchase-slips <caller> <count> <tag> | take-numbers-threads <caller> <threads> "
+         "<count> | reopen | sql <statement>\n";
   return 2;
 }
