@@ -167,4 +167,8 @@ bool CallScope::ReleaseForWait() {
   return Current() == nullptr || Current()->session->ReleaseForWait();
 }
 
+const database::DatabaseError* CallScope::LostRace() {
+  return Current() != nullptr ? Current()->session->LostRace() : nullptr;
+}
+
 }  // namespace complus

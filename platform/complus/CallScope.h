@@ -29,7 +29,9 @@
 //     not wait but fail, so that the retrying front tries the whole call again later;
 //   - a write that loses a race (the write lock busy past the timeout, or a Read call's snapshot
 //     overtaken by another commit) fails with database::DB_E_BUSY or DB_E_CONFLICT, which the
-//     retrying fronts retry (database::IsRetryable), each attempt a new transaction.
+//     retrying fronts retry (database::IsRetryable), each attempt a new transaction. A call
+//     waits for the lock once: after a lost race each of its statements fails at once, and the
+//     call cannot commit (LostRace), whatever its steps made of the failure.
 //
 //   HRESULT CFoo::Method() {
 //     complus::CallScope scope(context_);
@@ -48,8 +50,9 @@
 #include "platform/com/HResult.h"
 
 namespace database {
+class DatabaseError;
 class Session;
-}
+}  // namespace database
 
 namespace complus {
 
@@ -96,6 +99,9 @@ class CallScope {
   // true when it may wait (it holds no write lock now, having given up an unwritten
   // transaction), false when it holds writes and must fail instead. True outside a call.
   static bool ReleaseForWait();
+  // The race the current call's transaction lost (database::Session::LostRace); nullptr when it
+  // lost none, and outside a call. Valid until the call's next statement or its end.
+  static const database::DatabaseError* LostRace();
 
  private:
   com::HRESULT End();

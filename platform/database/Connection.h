@@ -11,6 +11,7 @@
 namespace database {
 
 class Cursor;
+class DatabaseError;
 class Dialect;
 
 class Connection {
@@ -47,6 +48,10 @@ class Connection {
   virtual bool ReleaseForWait(bool savepointsOpen) = 0;
   // Whether the open transaction holds the write lock now.
   virtual bool HoldsWriteLock() const = 0;
+  // The race the open transaction lost (Busy or Conflict); nullptr when it lost none. Such a
+  // transaction is done: each later statement, and its commit, throws that error again at once,
+  // so a caller that went on after the failure neither waits again nor commits.
+  virtual const DatabaseError* LostRace() const = 0;
 
   // Rows changed by the last INSERT, UPDATE or DELETE.
   virtual int64_t ChangedRows() const = 0;

@@ -76,6 +76,10 @@ bool PostgresConnection::HoldsWriteLock() const {
   return link_->HoldsWriteLock();
 }
 
+const DatabaseError* PostgresConnection::LostRace() const {
+  return link_->LostRace();
+}
+
 int64_t PostgresConnection::ChangedRows() const {
   return link_->changedRows();
 }

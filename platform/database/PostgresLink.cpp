@@ -122,7 +122,11 @@ void PostgresLink::Throw(const PGresult* result, std::string_view what) const {
   } else if (PQstatus(conn_) != CONNECTION_OK) {
     kind = DatabaseErrorKind::CannotOpen;
   }
-  throw DatabaseError(kind, ScrubSecret(std::move(message), secret_));
+  DatabaseError error(kind, ScrubSecret(std::move(message), secret_));
+  const bool lost = kind == DatabaseErrorKind::Busy || kind == DatabaseErrorKind::Conflict;
+  if (lost && phase_ != Phase::None && !lostRace_)
+    lostRace_ = error;
+  throw error;
 }
 
 PostgresLink::Result PostgresLink::Exec(const std::string& sql) {
@@ -196,9 +200,12 @@ void PostgresLink::Open(TransactionMode mode) {
     throw DatabaseError(DatabaseErrorKind::Misuse, "A transaction is already open");
   mode_ = mode;
   phase_ = Phase::Pending;
+  lostRace_.reset();
 }
 
 bool PostgresLink::BeforeStatement(bool writes) {
+  if (phase_ != Phase::None && lostRace_)
+    throw *lostRace_;
   switch (phase_) {
     case Phase::Pending:
       if (writes)
@@ -237,6 +244,12 @@ void PostgresLink::EndSingle(bool succeeded) {
 
 void PostgresLink::Commit() {
   const Phase phase = std::exchange(phase_, Phase::None);
+  if (std::optional<DatabaseError> lost = std::exchange(lostRace_, std::nullopt)) {
+    if (phase == Phase::Open && PQtransactionStatus(conn_) != PQTRANS_IDLE)
+      PQclear(PQexec(conn_, "ROLLBACK"));
+    Ended();
+    throw *lost;
+  }
   if (phase != Phase::Open)
     return;
   const PGTransactionStatusType status = PQtransactionStatus(conn_);
@@ -258,6 +271,7 @@ void PostgresLink::Commit() {
 
 void PostgresLink::Rollback() {
   const Phase phase = std::exchange(phase_, Phase::None);
+  lostRace_.reset();
   if (phase == Phase::Open && PQtransactionStatus(conn_) != PQTRANS_IDLE)
     PQclear(PQexec(conn_, "ROLLBACK"));
   Ended();

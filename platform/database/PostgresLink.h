@@ -10,7 +10,8 @@
 //     writer overtook fails with Conflict at its write or its commit;
 //   - a write outside any transaction runs in a short transaction of its own under the lock;
 //   - waits for the lock (and any row lock) end after the busy timeout with Busy; a
-//     serialization failure or a deadlock is Conflict. Both are retried by the retrying fronts.
+//     serialization failure or a deadlock is Conflict. Both are retried by the retrying fronts,
+//     and both end the transaction: its later statements and its commit throw the same again.
 // The advisory lock is held by the server session, so a process that dies (or a machine that
 // drops off) frees it with its connection.
 #pragma once
@@ -65,6 +66,8 @@ class PostgresLink {
   void ReserveWrites();
   bool ReleaseForWait(bool savepointsOpen);
   bool HoldsWriteLock() const { return writeLocked_; }
+  // The race the open transaction lost (Connection::LostRace); nullptr when none.
+  const DatabaseError* LostRace() const { return lostRace_ ? &*lostRace_ : nullptr; }
   bool InTransaction() const { return phase_ != Phase::None; }
 
   // Before a statement runs: starts a pending transaction and takes the writer lock for a
@@ -113,6 +116,8 @@ class PostgresLink {
   bool writeLocked_ = false;
   bool sessionLocked_ = false;  // the writer lock is held by the session (taken before BEGIN)
   bool wrote_ = false;
+  // Kept by Throw, which every failure goes through (hence mutable).
+  mutable std::optional<DatabaseError> lostRace_;
 
   int64_t changedRows_ = 0;
   std::optional<int64_t> lastInsertId_;

@@ -63,6 +63,10 @@ bool Session::HoldsWriteLock() const {
   return depth_ > 0 && connection_->HoldsWriteLock();
 }
 
+const DatabaseError* Session::LostRace() const {
+  return depth_ > 0 ? connection_->LostRace() : nullptr;
+}
+
 int Session::OpenLevel(TransactionMode mode) {
   const int level = depth_ + 1;
   if (level == 1) {

@@ -14,6 +14,7 @@
 namespace database {
 
 class Connection;
+class DatabaseError;
 class Dialect;
 class StatementCache;
 
@@ -52,6 +53,9 @@ class Session {
   // the write lock with writes made (Connection::ReleaseForWait).
   bool ReleaseForWait();
   bool HoldsWriteLock() const;
+  // The race the open transaction lost (Connection::LostRace); nullptr when it lost none or no
+  // transaction is open.
+  const DatabaseError* LostRace() const;
 
   // The session's prepared statements kept for reuse.
   const StatementCache& statements() const { return *statements_; }

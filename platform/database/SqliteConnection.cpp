@@ -99,11 +99,15 @@ int SqliteConnection::OnBusy(void* connection, int attempts) {
   return 1;
 }
 
-void SqliteConnection::Throw(sqlite3* db, int rc, std::string_view what) {
+DatabaseError SqliteConnection::Error(sqlite3* db, int rc, std::string_view what) {
   std::string message(what);
   message += ": ";
   message += db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  throw DatabaseError(ErrorKind(rc), message);
+  return DatabaseError(ErrorKind(rc), message);
+}
+
+void SqliteConnection::Throw(sqlite3* db, int rc, std::string_view what) {
+  throw Error(db, rc, what);
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path) {
@@ -170,6 +174,10 @@ bool SqliteConnection::ReleaseForWait(bool savepointsOpen) {
 
 bool SqliteConnection::HoldsWriteLock() const {
   return transaction_->HoldsWriteLock();
+}
+
+const DatabaseError* SqliteConnection::LostRace() const {
+  return transaction_->lostRace();
 }
 
 namespace {

@@ -56,11 +56,13 @@ class SqliteConnection : public Connection {
   void ReserveWrites() override;
   bool ReleaseForWait(bool savepointsOpen) override;
   bool HoldsWriteLock() const override;
+  const DatabaseError* LostRace() const override;
 
   int64_t ChangedRows() const override;
   int64_t LastInsertId() const override;
 
-  // Throws the DatabaseError for an SQLite result code, with the connection's message.
+  // The DatabaseError for an SQLite result code, with the connection's message; Throw throws it.
+  static DatabaseError Error(sqlite3* db, int rc, std::string_view what);
   [[noreturn]] static void Throw(sqlite3* db, int rc, std::string_view what);
   static DatabaseErrorKind ErrorKind(int rc);
 

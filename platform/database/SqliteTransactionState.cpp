@@ -18,14 +18,27 @@ void SqliteTransactionState::Open(TransactionMode mode) {
     throw DatabaseError(DatabaseErrorKind::Misuse, "A transaction is already open");
   mode_ = mode;
   phase_ = Phase::Pending;
+  lostRace_.reset();
+}
+
+void SqliteTransactionState::Failed(const DatabaseError& error) {
+  const bool lost =
+      error.kind() == DatabaseErrorKind::Busy || error.kind() == DatabaseErrorKind::Conflict;
+  if (lost && phase_ != Phase::None && !lostRace_)
+    lostRace_ = error;
 }
 
 void SqliteTransactionState::BeforeStatement() {
+  if (lostRace_)
+    throw *lostRace_;
   if (phase_ == Phase::Pending) {
     const char* begin = mode_ == TransactionMode::Write ? "BEGIN IMMEDIATE" : "BEGIN";
     const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-      SqliteConnection::Throw(db_, rc, begin);
+    if (rc != SQLITE_OK) {
+      const DatabaseError error = SqliteConnection::Error(db_, rc, begin);
+      Failed(error);
+      throw error;
+    }
     changesAtStart_ = sqlite3_total_changes64(db_);
     phase_ = Phase::Open;
     return;
@@ -48,6 +61,11 @@ int SqliteTransactionState::End(const char* sql) {
 void SqliteTransactionState::Commit() {
   // The transaction ends here whatever the outcome.
   const Phase phase = std::exchange(phase_, Phase::None);
+  if (std::optional<DatabaseError> lost = std::exchange(lostRace_, std::nullopt)) {
+    if (phase == Phase::Open && sqlite3_get_autocommit(db_) == 0)
+      End("ROLLBACK");
+    throw *lost;
+  }
   if (phase != Phase::Open)
     return;
   if (sqlite3_get_autocommit(db_) != 0) {
@@ -69,6 +87,7 @@ void SqliteTransactionState::Commit() {
 
 void SqliteTransactionState::Rollback() {
   const Phase phase = std::exchange(phase_, Phase::None);
+  lostRace_.reset();
   // Some failures (disk full, I/O errors) already rolled the transaction back.
   if (phase != Phase::Open || sqlite3_get_autocommit(db_) != 0)
     return;

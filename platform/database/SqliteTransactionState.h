@@ -3,13 +3,20 @@
 // A transaction is opened Pending and started by the first statement that runs in it (BEGIN for
 // Read, BEGIN IMMEDIATE for Write; see TransactionMode.h), so a business call holds no snapshot
 // and no lock while it only prepares, and waits for the write lock holding nothing.
+//
+// A transaction that lost a race (the write lock busy past the timeout, its snapshot overtaken)
+// is done: every later statement of it fails at once with the same error, and its commit too.
+// Its caller may have swallowed the failure and gone on (a lookup that answers "none"), and must
+// neither wait a second time nor commit what it did after.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "platform/database/DatabaseError.h"
 #include "platform/database/TransactionMode.h"
 
 namespace database {
@@ -32,13 +39,19 @@ class SqliteTransactionState {
   // statement would commit by itself, outside the caller's transaction.
   void BeforeStatement();
   // Ends the transaction: a pending one ends with nothing to do. Throws DatabaseError when the
-  // commit fails (the transaction is then rolled back and ended).
+  // commit fails, or the transaction lost a race (it is then rolled back and ended).
   void Commit();
   void Rollback();
 
   void ReserveWrites();
   bool ReleaseForWait(bool savepointsOpen);
   bool HoldsWriteLock() const;
+
+  // A statement of the connection failed with `error`: a lost race inside a transaction is
+  // kept, and ends it (see above).
+  void Failed(const DatabaseError& error);
+  // The race the open transaction lost; nullptr when it lost none.
+  const DatabaseError* lostRace() const { return lostRace_ ? &*lostRace_ : nullptr; }
 
   SqliteWriterWakeups& wakeups() const { return *wakeups_; }
 
@@ -52,6 +65,7 @@ class SqliteTransactionState {
   Phase phase_ = Phase::None;
   TransactionMode mode_ = TransactionMode::Write;
   int64_t changesAtStart_ = 0;
+  std::optional<DatabaseError> lostRace_;
 };
 
 }  // namespace database

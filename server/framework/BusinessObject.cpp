@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/com/ErrorInfo.h"
+#include "platform/database/DatabaseError.h"
 #include "server/framework/ErrorText.h"
 
 namespace framework {
@@ -20,6 +21,16 @@ void CBusinessObject::RefreshCallerContext() {
     // be taken for that refusal's.
     com::GetErrorInfo();
   }
+}
+
+com::HRESULT CBusinessObject::AnswerLostRace(std::string_view method, com::HRESULT hr) {
+  const database::DatabaseError* lost = complus::CallScope::LostRace();
+  if (lost == nullptr || hr == lost->hr())
+    return hr;
+  const database::DatabaseError race = *lost;
+  const com::HRESULT answered = ReportMethodError(race, identity_, method);
+  VoteTransaction(answered);
+  return answered;
 }
 
 com::HRESULT CBusinessObject::NotBuiltYet(std::string_view method, complus::Access access) {

@@ -11,7 +11,10 @@
 //      StepFailure (published with the class's CLSID and ProgID and the stored text, not logged),
 //      anything else as a COM error (logged with the call context and published);
 //   4. the vote with the result, and, for the outermost call, the commit: a vote of abort
-//      elsewhere in the call gives CONTEXT_E_ABORTED, a commit that fails its own code.
+//      elsewhere in the call gives CONTEXT_E_ABORTED, a commit that fails its own code. A call
+//      whose transaction lost a race for the database (complus::CallScope::LostRace) answers
+//      that race's retryable code whatever its steps made of it (a lookup swallowed at
+//      activation, a check that took the failure for "none"), so the front tries it again.
 // A call that cannot begin (no database) is reported as a COM error and votes nothing.
 #pragma once
 
@@ -58,6 +61,9 @@ class CBusinessObject : public CBOHanCommon {
 
  private:
   void RefreshCallerContext();
+  // `hr`, or, when the call lost a race that `hr` does not answer, that race reported (logged,
+  // published) and voted on.
+  com::HRESULT AnswerLostRace(std::string_view method, com::HRESULT hr);
 
   const ComponentIdentity& identity_;
   const CallerContext callerContextPolicy_;
@@ -71,10 +77,11 @@ com::HRESULT CBusinessObject::RunCall(std::string_view method, complus::Access a
                                       Body&& body) {
   try {
     complus::CallScope scope(context_, access);
-    const com::HRESULT hr = RunMethod(identity_, method, errorText_, [&]() -> com::HRESULT {
-      RefreshCallerContext();
-      return std::forward<Body>(body)();
-    });
+    const com::HRESULT hr =
+        AnswerLostRace(method, RunMethod(identity_, method, errorText_, [&]() -> com::HRESULT {
+                         RefreshCallerContext();
+                         return std::forward<Body>(body)();
+                       }));
     // A method that succeeded still fails when its call cannot commit; a joined call answers
     // S_OK here and leaves the outcome to its outermost scope.
     const com::HRESULT closed = scope.Close();

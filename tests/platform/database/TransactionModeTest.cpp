@@ -123,6 +123,45 @@ TEST_F(WriteLockTest, WaitingGivesUpAnUnwrittenTransactionButNeverWrites) {
   }
 }
 
+TEST_F(WriteLockTest, ATransactionThatLostARaceFailsEveryLaterStatementAtOnceAndNeverCommits) {
+  AddSeries(session(), 1, 5);
+  for (const TransactionMode mode : {TransactionMode::Write, TransactionMode::Read}) {
+    SCOPED_TRACE(mode == TransactionMode::Write ? "write" : "read");
+    auto holder = std::make_unique<Transaction>(*other_, TransactionMode::Write);
+    other_->Execute("UPDATE NDen SET NDenReserve = 0 WHERE NDenDkbn = 1");
+    Transaction mine(session(), mode);
+    const auto write = [&] {
+      session().Execute("UPDATE NDen SET NDenNumber = 9 WHERE NDenDkbn = 1");
+    };
+    EXPECT_THROW(write(), DatabaseError);
+    ASSERT_NE(session().LostRace(), nullptr);
+    EXPECT_EQ(session().LostRace()->hr(), database::DB_E_BUSY);
+    // The lock is free now, yet the transaction does not wait or try again: its caller may have
+    // gone on after the failure, so only a new transaction may write.
+    holder->Commit();
+    for (int tries = 0; tries < 2; ++tries) {
+      try {
+        write();
+        ADD_FAILURE() << "wrote after losing the race";
+      } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.kind(), DatabaseErrorKind::Busy);
+      }
+    }
+    try {
+      mine.Commit();
+      ADD_FAILURE() << "committed after losing the race";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.hr(), database::DB_E_BUSY);
+    }
+    EXPECT_EQ(session().LostRace(), nullptr);
+    EXPECT_EQ(Series(*other_, 1), 5);
+  }
+  Transaction next(session(), TransactionMode::Write);
+  session().Execute("UPDATE NDen SET NDenNumber = 9 WHERE NDenDkbn = 1");
+  next.Commit();
+  EXPECT_EQ(Series(*other_, 1), 9);
+}
+
 TEST_F(WriteLockTest, ATransactionThatNeverRanAStatementEndsWithoutTouchingTheDatabase) {
   {
     Transaction unused(session(), TransactionMode::Write);

@@ -4,6 +4,7 @@
 // from the built modules; only the failures are injected.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,9 +21,12 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/components/services/ServiceStore.h"
+#include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Session.h"
 #include "platform/database/Statement.h"
+#include "platform/database/Transaction.h"
 #include "platform/win/Clock.h"
 #include "server/monthly/NuvNMonInterfaces.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
@@ -408,6 +412,83 @@ TEST_F(BusinessFrame, EachFrontTriesABusyWriteAgainUntilItGoesThroughOrTheTriesR
     EXPECT_EQ(row.write(), row.result) << LastError();
     EXPECT_EQ(clock_->Sleeps(), row.sleeps);
   }
+}
+
+// The real lookup, which lets `holder` commit (and so give up the write lock) once it has been
+// asked `askedBeforeRelease` times.
+class ReleasingLookup : public com::Object<ReleasingLookup, components::IUserIdentityLookup> {
+ public:
+  ReleasingLookup(com::ComPtr<components::IUserIdentityLookup> real, int& asked,
+                  int askedBeforeRelease, database::Transaction& holder)
+      : real_(std::move(real)),
+        asked_(asked),
+        askedBeforeRelease_(askedBeforeRelease),
+        holder_(holder) {}
+  HRESULT GetRights(const std::string& account, int32_t program, const std::string& text,
+                    int32_t& flags) override {
+    return real_->GetRights(account, program, text, flags);
+  }
+  HRESULT GetUserContext(const std::string& account, std::string& userContext) override {
+    const HRESULT hr = real_->GetUserContext(account, userContext);
+    if (++asked_ == askedBeforeRelease_)
+      holder_.Commit();
+    return hr;
+  }
+
+ private:
+  com::ComPtr<components::IUserIdentityLookup> real_;
+  int& asked_;
+  int askedBeforeRelease_;
+  database::Transaction& holder_;
+};
+
+TEST_F(BusinessFrame, AWriteCallWaitsForTheDatabaseOnceAndAnswersTheRetryableBusyCode) {
+  const Call salesNumber = [] {
+    int32_t number = 0;
+    return Make<nuvndfregist::INUVONDfRegist>(nuvndfregist::kProgIdNUVONDfRegist)
+        ->GetNDenno(50, 0, -1, &number);
+  };
+  const Call orderNumber = [] {
+    int32_t number = 0;
+    return Make<nuvnjucregist::INUVONJucRegist>(nuvnjucregist::kProgIdNUVONJucRegist)
+        ->GetNDenno(80, -1, &number);
+  };
+  struct Row {
+    const char* name;
+    Call write;
+    int askedBeforeRelease;  // 0: the lock stays held throughout
+  };
+  const Row rows[] = {
+      {"NUVONMonRegist, held throughout", NMonRegistWrite(), 0},
+      {"NUVONMonRegist, free after activation", NMonRegistWrite(), 1},
+      {"NUVONDfRegist, free after activation", salesNumber, 1},
+      {"NUVONJucRegist, free after activation", orderNumber, 1},
+  };
+  com::ComPtr<components::IUserIdentityLookup> real;
+  ASSERT_EQ(com::CreateInstance(components::kClsidUserIdentityLookup, real), com::S_OK);
+  const Variant numbers = Value("SELECT SUM(NDenNumber) FROM NDen");
+  // A lost race shows at once: whether the call waits again shows in what it answers once the
+  // lock is free, never in time.
+  database::Database::SetBusyTimeout(std::chrono::milliseconds(0));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto other = database::Database::Open();
+    database::Transaction holder(*other);
+    other->Execute("UPDATE NDen SET NDenReserve = NDenReserve WHERE NDenDkbn = -1");
+    int asked = 0;
+    com::ClassOverride releasing(
+        components::kClsidUserIdentityLookup, [&](const com::IID& iid, void** out) -> HRESULT {
+          return com::MakeObject<ReleasingLookup>(real, asked, row.askedBeforeRelease, holder)
+              ->QueryInterface(iid, out);
+        });
+    EXPECT_EQ(row.write(), database::DB_E_BUSY);
+    const auto info = com::GetErrorInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->description,
+              "データベースが他の処理で使用中です。しばらく待ってから処理を実行してください。");
+  }
+  database::Database::SetBusyTimeout(std::chrono::seconds(30));
+  EXPECT_EQ(Value("SELECT SUM(NDenNumber) FROM NDen"), numbers) << "a number was taken";
 }
 
 TEST_F(BusinessFrame, ACallLooksItsCallerUpOnceForItsActivationAndItsMethod) {
