@@ -34,6 +34,7 @@ constexpr KnownCode kKnownCodes[] = {
     {E_ACCESSDENIED, "Access is denied."},
     {E_OUTOFMEMORY, "Not enough memory."},
     {E_INVALIDARG, "The parameter is incorrect."},
+    {MakeHResult(0x80070070), "There is not enough space on the disk."},
     {CLASS_E_NOAGGREGATION, "Class does not support aggregation."},
     {CLASS_E_CLASSNOTAVAILABLE, "Class is not available from this module."},
     {REGDB_E_CLASSNOTREG, "Class not registered."},

@@ -7,6 +7,7 @@ constexpr char kBusyMessage[] =
     "データベースが他の処理で使用中です。しばらく待ってから処理を実行してください。";
 constexpr char kConflictMessage[] =
     "他の処理が同時にデータを更新したため、処理を完了できませんでした。もう一度実行してください。";
+constexpr char kDiskFullMessage[] = "ディスクに十分な空き領域がありません。";
 
 com::HRESULT CodeOf(DatabaseErrorKind kind) {
   switch (kind) {
@@ -14,6 +15,8 @@ com::HRESULT CodeOf(DatabaseErrorKind kind) {
       return DB_E_BUSY;
     case DatabaseErrorKind::Conflict:
       return DB_E_CONFLICT;
+    case DatabaseErrorKind::DiskFull:
+      return DB_E_DISKFULL;
     default:
       return com::E_FAIL;
   }
@@ -25,6 +28,8 @@ std::string TextOf(DatabaseErrorKind kind, const std::string& message) {
       return kBusyMessage;
     case DatabaseErrorKind::Conflict:
       return kConflictMessage;
+    case DatabaseErrorKind::DiskFull:
+      return kDiskFullMessage;
     default:
       return message;
   }

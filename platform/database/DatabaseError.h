@@ -6,6 +6,9 @@
 //   DB_E_BUSY      another session held the write lock past the busy timeout;
 //   DB_E_CONFLICT  another session committed between this transaction's first read and its first
 //                  write, so the data it read is no longer the data it would write over.
+// A full disk is no race but still a fault a clerk can act on; it carries the system's code for
+// a full disk (the code of the operating system's ERROR_DISK_FULL) and the system's text for it:
+//   DB_E_DISKFULL  the database could not write (a statement, a commit) for want of disk space.
 // Every other kind is E_FAIL with the backend's own message.
 #pragma once
 
@@ -17,6 +20,7 @@ namespace database {
 
 inline constexpr com::HRESULT DB_E_BUSY = com::MakeHResult(0x8004E100);
 inline constexpr com::HRESULT DB_E_CONFLICT = com::MakeHResult(0x8004E101);
+inline constexpr com::HRESULT DB_E_DISKFULL = com::MakeHResult(0x80070070);
 
 // Whether `hr` reports a lost race that a new attempt, in a new transaction, may win.
 constexpr bool IsRetryable(com::HRESULT hr) {
@@ -29,6 +33,7 @@ enum class DatabaseErrorKind {
   Busy,          // another session held the lock past the busy timeout
   Conflict,      // another session's commit came between this transaction's read and its write
   Constraint,    // a key or NOT NULL constraint refused the row
+  DiskFull,      // no space left for the database's files
   Schema,        // a table, column or layout the catalogue does not know; a value of the wrong type
   Misuse,  // a call out of order (a statement stepped after its end, a transaction ended twice)
   Other,   // any other failure the backend reports
@@ -36,8 +41,8 @@ enum class DatabaseErrorKind {
 
 class DatabaseError : public com::ComError {
  public:
-  // Busy and Conflict take the clerk's message and keep `message` as detail(); every other kind
-  // has `message` as its text.
+  // Busy, Conflict and DiskFull take the clerk's message and keep `message` as detail(); every
+  // other kind has `message` as its text.
   DatabaseError(DatabaseErrorKind kind, const std::string& message);
 
   DatabaseErrorKind kind() const { return kind_; }

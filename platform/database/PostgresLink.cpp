@@ -21,6 +21,8 @@ DatabaseErrorKind KindOf(std::string_view state) {
     return DatabaseErrorKind::Busy;  // lock_timeout, statement cancelled
   if (state.substr(0, 2) == "23")
     return DatabaseErrorKind::Constraint;
+  if (state == "53100")
+    return DatabaseErrorKind::DiskFull;
   if (state.substr(0, 2) == "08" || state == "3D000" || state == "28000" || state == "28P01")
     return DatabaseErrorKind::CannotOpen;
   if (state == "22003" || state == "22P02")

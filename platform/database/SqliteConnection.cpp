@@ -24,6 +24,8 @@ DatabaseErrorKind SqliteConnection::ErrorKind(int rc) {
       return DatabaseErrorKind::Busy;
     case SQLITE_CONSTRAINT:
       return DatabaseErrorKind::Constraint;
+    case SQLITE_FULL:
+      return DatabaseErrorKind::DiskFull;
     case SQLITE_NOTADB:
       return DatabaseErrorKind::NotADatabase;
     case SQLITE_CANTOPEN:

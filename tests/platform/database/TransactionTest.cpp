@@ -94,3 +94,32 @@ TEST_F(TransactionTest, ATransactionTheDatabaseDroppedTakesNoFurtherWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full disk is told apart from other failures: the system's code for a full disk with the
+// text a clerk reads, the database's own account kept as the detail. (SQLite reports a full disk
+// and a database at its page limit alike; the limit stands in for the disk here.)
+TEST_F(TransactionTest, AFullDiskFailsWithTheSystemsCodeAndText) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "the page limit is SQLite's";
+  Transaction call(session());
+  auto pages = session().Prepare("PRAGMA page_count");
+  pages.Step();
+  session().Execute("PRAGMA max_page_count = " + std::to_string(pages.Get(0).ToI4()));
+  try {
+    for (int kind = 1; kind < 2000; ++kind)
+      AddNumbering(kind);
+    ADD_FAILURE() << "the disk never filled";
+  } catch (const database::DatabaseError& e) {
+    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::DiskFull);
+    EXPECT_EQ(e.hr(), database::DB_E_DISKFULL);
+    EXPECT_FALSE(database::IsRetryable(e.hr()));
+    EXPECT_EQ(std::string(e.what()), "ディスクに十分な空き領域がありません。");
+    EXPECT_NE(e.detail().find("full"), std::string::npos) << e.detail();
+  }
+  EXPECT_EQ(com::ComError::DescribeHResult(database::DB_E_DISKFULL),
+            "There is not enough space on the disk.");
+}
+
+}  // namespace
