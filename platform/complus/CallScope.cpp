@@ -1,6 +1,7 @@
 #include "platform/complus/CallScope.h"
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include "platform/com/ErrorInfo.h"
@@ -25,6 +26,32 @@ struct CallState {
   Access access = Access::Write;
   bool doomed = false;
   std::vector<const CallScope*> scopes;  // open scopes, innermost last
+  std::vector<std::function<void()>> atEnd;
+};
+
+// Runs the tasks left for the end of a call when it goes, after the call's transaction ended.
+class EndTasks {
+ public:
+  explicit EndTasks(std::vector<std::function<void()>>& tasks) : tasks_(tasks) {}
+  ~EndTasks() {
+    if (tasks_.empty())
+      return;
+    // The error information is the call's outcome's: a task's leaves none behind.
+    const std::optional<com::ErrorInfo> outcome = com::GetErrorInfo();
+    for (const std::function<void()>& task : tasks_) {
+      try {
+        task();
+      } catch (...) {
+        // The call has ended; its outcome stands.
+      }
+    }
+    com::SetErrorInfo(outcome);
+  }
+  EndTasks(const EndTasks&) = delete;
+  EndTasks& operator=(const EndTasks&) = delete;
+
+ private:
+  std::vector<std::function<void()>>& tasks_;
 };
 
 std::unique_ptr<CallState>& Current() {
@@ -118,6 +145,7 @@ com::HRESULT CallScope::End() {
 
   // The outermost scope: the call ends here.
   const std::unique_ptr<CallState> owned = std::move(state);
+  const EndTasks tasks(owned->atEnd);
   if (owned->doomed) {
     try {
       owned->transaction->Rollback();
@@ -165,6 +193,14 @@ uint64_t CallScope::CurrentCallId() {
 
 bool CallScope::ReleaseForWait() {
   return Current() == nullptr || Current()->session->ReleaseForWait();
+}
+
+void CallScope::AtEnd(std::function<void()> task) {
+  if (Current() == nullptr) {
+    task();
+    return;
+  }
+  Current()->atEnd.push_back(std::move(task));
 }
 
 const database::DatabaseError* CallScope::LostRace() {

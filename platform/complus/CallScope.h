@@ -43,6 +43,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,12 @@ class CallScope {
   // true when it may wait (it holds no write lock now, having given up an unwritten
   // transaction), false when it holds writes and must fail instead. True outside a call.
   static bool ReleaseForWait();
+  // Runs `task` once the current call has ended, committed or rolled back, outside its
+  // transaction (at once outside a call): for what must happen to the call's locks but may wait,
+  // which a call must not do while it holds the database's write lock. A task's failure is its
+  // own; it never changes the call's outcome.
+  static void AtEnd(std::function<void()> task);
+
   // The race the current call's transaction lost (database::Session::LostRace); nullptr when it
   // lost none, and outside a call. Valid until the call's next statement or its end.
   static const database::DatabaseError* LostRace();

@@ -46,6 +46,11 @@ class Connection {
   // given up without losing them. `savepointsOpen`: a savepoint inside the transaction is open,
   // which a fresh start would lose, so the transaction is kept.
   virtual bool ReleaseForWait(bool savepointsOpen) = 0;
+  // Starts the pending transaction now, as its first statement would: true when it runs (or had
+  // started already). With `wait` false it does not wait: false when another session holds the
+  // write lock it needs, and it stays pending, having waited for nothing and lost no race.
+  // Throws DatabaseError as a statement would (the lost race of a waiting start included).
+  virtual bool StartNow(bool wait) = 0;
   // Whether the open transaction holds the write lock now.
   virtual bool HoldsWriteLock() const = 0;
   // The race the open transaction lost (Busy or Conflict); nullptr when it lost none. Such a

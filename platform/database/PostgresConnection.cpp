@@ -76,6 +76,10 @@ bool PostgresConnection::HoldsWriteLock() const {
   return link_->HoldsWriteLock();
 }
 
+bool PostgresConnection::StartNow(bool wait) {
+  return link_->StartNow(wait);
+}
+
 const DatabaseError* PostgresConnection::LostRace() const {
   return link_->LostRace();
 }

@@ -35,6 +35,7 @@ class PostgresConnection : public Connection {
   void ReserveWrites() override;
   bool ReleaseForWait(bool savepointsOpen) override;
   bool HoldsWriteLock() const override;
+  bool StartNow(bool wait) override;
   const DatabaseError* LostRace() const override;
 
   int64_t ChangedRows() const override;

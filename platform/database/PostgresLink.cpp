@@ -158,10 +158,24 @@ void PostgresLink::TakeWriterLock(bool beforeBegin) {
   sessionLocked_ = beforeBegin;
 }
 
+bool PostgresLink::TryWriterLock() {
+  const std::string key = std::to_string(writerKey_);
+  const char* values[] = {key.c_str()};
+  const Result taken = Check(Result(PQexecParams(conn_, "SELECT pg_try_advisory_lock($1::bigint)",
+                                                 1, nullptr, values, nullptr, nullptr, 0)),
+                             "Asking for the writer lock");
+  if (std::string_view(PQgetvalue(taken.get(), 0, 0)) != "t")
+    return false;
+  writeLocked_ = true;
+  sessionLocked_ = true;
+  return true;
+}
+
 void PostgresLink::BeginSerializable(bool locked) {
   ApplyBusyTimeout();
-  writeLocked_ = false;
-  if (locked)
+  // A lock taken already (TryWriterLock) is the session's, as a waiting one would be.
+  writeLocked_ = sessionLocked_;
+  if (locked && !sessionLocked_)
     TakeWriterLock(true);
   const Result begun(PQexec(conn_, "BEGIN ISOLATION LEVEL SERIALIZABLE"));
   if (PQresultStatus(begun.get()) != PGRES_COMMAND_OK) {
@@ -284,6 +298,20 @@ void PostgresLink::ReserveWrites() {
   // write, where a stale snapshot fails with Conflict.
   if (phase_ == Phase::Pending)
     mode_ = TransactionMode::Write;
+}
+
+bool PostgresLink::StartNow(bool wait) {
+  if (phase_ != Phase::None && lostRace_)
+    throw *lostRace_;
+  if (phase_ != Phase::Pending)
+    return true;
+  if (!wait && mode_ == TransactionMode::Write) {
+    ApplyBusyTimeout();
+    if (!TryWriterLock())
+      return false;
+  }
+  Start();
+  return true;
 }
 
 bool PostgresLink::ReleaseForWait(bool savepointsOpen) {

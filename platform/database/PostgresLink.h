@@ -65,6 +65,8 @@ class PostgresLink {
   void Rollback();
   void ReserveWrites();
   bool ReleaseForWait(bool savepointsOpen);
+  // Connection::StartNow.
+  bool StartNow(bool wait);
   bool HoldsWriteLock() const { return writeLocked_; }
   // The race the open transaction lost (Connection::LostRace); nullptr when none.
   const DatabaseError* LostRace() const { return lostRace_ ? &*lostRace_ : nullptr; }
@@ -99,6 +101,8 @@ class PostgresLink {
   // Opens a SERIALIZABLE transaction, taking the writer lock first when `locked`.
   void BeginSerializable(bool locked);
   void TakeWriterLock(bool beforeBegin);
+  // Takes the writer lock for the session when it is free; false, at once, when it is not.
+  bool TryWriterLock();
   // After the server's transaction ended: lets go of a session-held writer lock.
   void Ended();
   void ApplyBusyTimeout();

@@ -63,6 +63,10 @@ bool Session::HoldsWriteLock() const {
   return depth_ > 0 && connection_->HoldsWriteLock();
 }
 
+bool Session::StartNow(bool wait) {
+  return depth_ == 0 || connection_->StartNow(wait);
+}
+
 const DatabaseError* Session::LostRace() const {
   return depth_ > 0 ? connection_->LostRace() : nullptr;
 }

@@ -53,6 +53,8 @@ class Session {
   // the write lock with writes made (Connection::ReleaseForWait).
   bool ReleaseForWait();
   bool HoldsWriteLock() const;
+  // Starts the open transaction now (Connection::StartNow); true outside a transaction.
+  bool StartNow(bool wait);
   // The race the open transaction lost (Connection::LostRace); nullptr when it lost none or no
   // transaction is open.
   const DatabaseError* LostRace() const;

@@ -88,6 +88,8 @@ std::chrono::milliseconds SqliteConnection::BusyTimeout() {
 
 int SqliteConnection::OnBusy(void* connection, int attempts) {
   auto* self = static_cast<SqliteConnection*>(connection);
+  if (!self->transaction_->waits())
+    return 0;
   const auto now = std::chrono::steady_clock::now();
   if (attempts == 0)
     self->busySince_ = now;
@@ -176,6 +178,10 @@ bool SqliteConnection::ReleaseForWait(bool savepointsOpen) {
 
 bool SqliteConnection::HoldsWriteLock() const {
   return transaction_->HoldsWriteLock();
+}
+
+bool SqliteConnection::StartNow(bool wait) {
+  return transaction_->StartNow(wait);
 }
 
 const DatabaseError* SqliteConnection::LostRace() const {

@@ -56,6 +56,7 @@ class SqliteConnection : public Connection {
   void ReserveWrites() override;
   bool ReleaseForWait(bool savepointsOpen) override;
   bool HoldsWriteLock() const override;
+  bool StartNow(bool wait) override;
   const DatabaseError* LostRace() const override;
 
   int64_t ChangedRows() const override;

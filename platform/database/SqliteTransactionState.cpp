@@ -28,19 +28,25 @@ void SqliteTransactionState::Failed(const DatabaseError& error) {
     lostRace_ = error;
 }
 
+int SqliteTransactionState::Begin() {
+  const int rc = sqlite3_exec(db_, mode_ == TransactionMode::Write ? "BEGIN IMMEDIATE" : "BEGIN",
+                              nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) {
+    changesAtStart_ = sqlite3_total_changes64(db_);
+    phase_ = Phase::Open;
+  }
+  return rc;
+}
+
 void SqliteTransactionState::BeforeStatement() {
   if (lostRace_)
     throw *lostRace_;
   if (phase_ == Phase::Pending) {
-    const char* begin = mode_ == TransactionMode::Write ? "BEGIN IMMEDIATE" : "BEGIN";
-    const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-      const DatabaseError error = SqliteConnection::Error(db_, rc, begin);
+    if (const int rc = Begin(); rc != SQLITE_OK) {
+      const DatabaseError error = SqliteConnection::Error(db_, rc, "BEGIN");
       Failed(error);
       throw error;
     }
-    changesAtStart_ = sqlite3_total_changes64(db_);
-    phase_ = Phase::Open;
     return;
   }
   if (phase_ == Phase::Open && sqlite3_get_autocommit(db_) != 0) {
@@ -94,6 +100,25 @@ void SqliteTransactionState::Rollback() {
   const int rc = End("ROLLBACK");
   if (rc != SQLITE_OK)
     SqliteConnection::Throw(db_, rc, "ROLLBACK");
+}
+
+bool SqliteTransactionState::StartNow(bool wait) {
+  if (lostRace_)
+    throw *lostRace_;
+  if (phase_ != Phase::Pending)
+    return true;
+  if (wait) {
+    BeforeStatement();
+    return true;
+  }
+  waits_ = false;
+  const int rc = Begin();
+  waits_ = true;
+  if ((rc & 0xff) == SQLITE_BUSY)
+    return false;
+  if (rc != SQLITE_OK)
+    SqliteConnection::Throw(db_, rc, "BEGIN");
+  return true;
 }
 
 void SqliteTransactionState::ReserveWrites() {

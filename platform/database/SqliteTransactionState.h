@@ -43,6 +43,11 @@ class SqliteTransactionState {
   void Commit();
   void Rollback();
 
+  // Connection::StartNow.
+  bool StartNow(bool wait);
+  // Whether a statement now waits for a lock another session holds (the busy handler asks).
+  bool waits() const { return waits_; }
+
   void ReserveWrites();
   bool ReleaseForWait(bool savepointsOpen);
   bool HoldsWriteLock() const;
@@ -56,6 +61,8 @@ class SqliteTransactionState {
   SqliteWriterWakeups& wakeups() const { return *wakeups_; }
 
  private:
+  // Starts the pending transaction (BEGIN in its mode); SQLite's result.
+  int Begin();
   // Ends a started transaction with `sql` (COMMIT or ROLLBACK), waking waiting writers when it
   // held the write lock.
   int End(const char* sql);
@@ -65,6 +72,7 @@ class SqliteTransactionState {
   Phase phase_ = Phase::None;
   TransactionMode mode_ = TransactionMode::Write;
   int64_t changesAtStart_ = 0;
+  bool waits_ = true;
   std::optional<DatabaseError> lostRace_;
 };
 

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/com/Text.h"
+#include "platform/complus/CallScope.h"
 #include "platform/components/query/Stamp.h"
 #include "platform/components/services/LockRows.h"
 #include "platform/components/services/ProcessIdentity.h"
@@ -113,6 +115,18 @@ void AppendToFile(const std::string& path, const std::string& block) {
   }
 }
 
+// Stores `entry` in the store's log in a transaction of its own; false when it must wait for the
+// store while the caller's call holds writes (ServiceStore::Start).
+bool InsertIntoStore(const std::vector<LockRows::Value>& entry) {
+  auto store = ServiceStore::Open();
+  database::Transaction transaction(*store);
+  if (!ServiceStore::Start(*store, ServiceStore::WhenBusy::Defer))
+    return false;
+  LockRows::Insert(*store, ServiceStore::ErrorLog(), entry);
+  transaction.Commit();
+  return true;
+}
+
 }  // namespace
 
 std::string ErrorLogWriter::LogFilePath() {
@@ -128,18 +142,19 @@ HRESULT ErrorLogWriter::WriteLog(HRESULT hr, const std::string& source,
     // store cannot be reached.
     AppendToFile(LogFilePath(), Block(hr, source, systemMessage, description, context, self));
 
-    auto store = ServiceStore::Open();
-    database::Transaction transaction(*store);
-    LockRows::Insert(*store, ServiceStore::ErrorLog(),
-                     {{"ErrorLogTime", com::Variant::Date(Stamp::NowOleDate())},
-                      {"ErrorLogHResult", com::Variant(hr)},
-                      {"ErrorLogSource", com::Variant(ValidText(source))},
-                      {"ErrorLogSystemMessage", com::Variant(ValidText(systemMessage))},
-                      {"ErrorLogDescription", com::Variant(ValidText(description))},
-                      {"ErrorLogContext", com::Variant(ValidText(context))},
-                      {"ErrorLogProcessID", com::Variant(self.processId)},
-                      {"ErrorLogComputerName", com::Variant(self.host)}});
-    transaction.Commit();
+    std::vector<LockRows::Value> entry{
+        {"ErrorLogTime", com::Variant::Date(Stamp::NowOleDate())},
+        {"ErrorLogHResult", com::Variant(hr)},
+        {"ErrorLogSource", com::Variant(ValidText(source))},
+        {"ErrorLogSystemMessage", com::Variant(ValidText(systemMessage))},
+        {"ErrorLogDescription", com::Variant(ValidText(description))},
+        {"ErrorLogContext", com::Variant(ValidText(context))},
+        {"ErrorLogProcessID", com::Variant(self.processId)},
+        {"ErrorLogComputerName", com::Variant(self.host)}};
+    if (!InsertIntoStore(entry)) {
+      // The store is busy and the failing call holds writes: the entry is stored when it ends.
+      complus::CallScope::AtEnd([entry] { InsertIntoStore(entry); });
+    }
     return com::S_OK;
   });
 }

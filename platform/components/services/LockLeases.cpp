@@ -84,6 +84,7 @@ void LockLeases::RenewNow() {
   const ProcessIdentity self = ProcessIdentity::Current();
   auto store = ServiceStore::Open();
   database::Transaction transaction(*store);
+  ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
   const double until = Until();
   // Table and column names are this file's own constants; every value is bound.
   for (const auto& [table, lease, host, boot, process, start] :

@@ -1,5 +1,6 @@
 #include "platform/components/services/LockRows.h"
 
+#include "platform/complus/CallScope.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
 #include "platform/components/services/LockLeases.h"
@@ -109,6 +110,14 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
                                const std::string& what) {
   auto store = ServiceStore::ThreadSession();
   database::Transaction transaction(*store);
+  if (!ServiceStore::Start(*store, ServiceStore::WhenBusy::Defer)) {
+    // The caller's call holds writes and the store is busy: the lock goes when the call ends.
+    transaction.Rollback();
+    complus::CallScope::AtEnd([&table, idColumn, &columns, number, what] {
+      Release(table, idColumn, columns, number, what);
+    });
+    return com::S_OK;
+  }
   database::TableQuery lock(table);
   lock.Where(idColumn, com::Variant(number));
   ado::RecordsetPtr rows = Read(*store, lock);

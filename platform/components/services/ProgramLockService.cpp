@@ -33,6 +33,7 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     const database::TableDefinition& table = ServiceStore::ProgramLocks();
     auto store = ServiceStore::ThreadSession();
     database::Transaction transaction(*store);
+    ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
 
     database::TableQuery held(table);
     held.Where("PlockProgramID", com::Variant(programId));

@@ -35,6 +35,7 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
     const database::TableDefinition& table = ServiceStore::RecordLocks();
     auto store = ServiceStore::ThreadSession();
     database::Transaction transaction(*store);
+    ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
 
     database::TableQuery held(table);
     held.Where("RlockTable", com::Variant(tableName))

@@ -5,7 +5,9 @@
 #include <mutex>
 #include <set>
 
+#include "platform/complus/CallScope.h"
 #include "platform/database/Database.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/PostgresUri.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -103,6 +105,17 @@ const TableDefinition& ServiceStore::ErrorLog() {
   return table;
 }
 
+bool ServiceStore::Start(database::Session& store, WhenBusy whenBusy) {
+  if (store.StartNow(false))
+    return true;
+  if (complus::CallScope::ReleaseForWait())
+    return store.StartNow(true);
+  if (whenBusy == WhenBusy::Defer)
+    return false;
+  throw database::DatabaseError(database::DatabaseErrorKind::Busy,
+                                "The lock store is busy and the call holds writes of its own");
+}
+
 std::shared_ptr<database::Session> ServiceStore::Open() {
   return OpenAt(Path());
 }
@@ -121,6 +134,7 @@ std::shared_ptr<database::Session> ServiceStore::OpenAt(const std::string& path)
       return session;
   }
   database::Transaction transaction(*session);
+  Start(*session, WhenBusy::Fail);
   for (const TableDefinition* table : {&ProgramLocks(), &RecordLocks(), &ErrorLog()}) {
     for (const std::string& sql : session->dialect().CreateTable(*table))
       session->Execute(sql);

@@ -18,6 +18,14 @@
 //                RlockComputerName (as the caller names it), RlockHost, RlockBootID,
 //                RlockProcessID, RlockStartToken, RlockOwner, RlockTime, RlockLeaseUntil
 //
+// Waiting for the store. Another process may hold the store's write lock for a moment (or, if it
+// misbehaves, long). A business call never waits for it while holding the database's write lock,
+// which would make every other writer of the database wait too: when the store is busy, the call
+// gives up its transaction first if it has written nothing (complus::CallScope::ReleaseForWait),
+// as it does before a program-lock wait. A call that has written cannot give it up, so it does
+// not wait: a request fails with Busy (the call's front makes it again later) and a release or a
+// log entry is made when the call has ended (complus::CallScope::AtEnd).
+//
 // A lock's holder is its process (host, boot, pid, start token: ProcessIdentity.h) and, inside
 // that process, its owner (LockOwner.h); its lease (LockLeases.h) frees it when its host is gone.
 //   ErrorLog     ErrorLogID, ErrorLogTime, ErrorLogHResult, ErrorLogSource,
@@ -51,6 +59,17 @@ class ServiceStore {
   // the store is no longer the file it was opened on (a new NUVO_HOME or "Database" setting, the
   // file deleted or replaced).
   static std::shared_ptr<database::Session> ThreadSession();
+
+  // What a request does when the store is busy and its caller's call holds writes (see above).
+  enum class WhenBusy {
+    Fail,   // throws DatabaseError Busy at once
+    Defer,  // answers false: the caller makes its request at the call's end instead
+  };
+  // Starts the transaction the caller opened on `store`, taking the store's write lock, waiting
+  // for it only outside the database's write lock (see above). True when it has started; false
+  // for WhenBusy::Defer when it must not wait (the transaction is still pending). Throws
+  // DatabaseError: Busy (WhenBusy::Fail, or the wait ran out), or the store's failure.
+  static bool Start(database::Session& store, WhenBusy whenBusy);
 
   static const database::TableDefinition& ProgramLocks();
   static const database::TableDefinition& RecordLocks();

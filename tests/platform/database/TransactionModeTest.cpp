@@ -162,6 +162,28 @@ TEST_F(WriteLockTest, ATransactionThatLostARaceFailsEveryLaterStatementAtOnceAnd
   EXPECT_EQ(Series(*other_, 1), 9);
 }
 
+TEST_F(WriteLockTest, StartingWithoutWaitingAnswersWhetherTheLockWasFreeAndLosesNoRace) {
+  auto holder = std::make_unique<Transaction>(*other_, TransactionMode::Write);
+  other_->Execute("UPDATE NDen SET NDenReserve = 0 WHERE NDenDkbn = 1");
+  Transaction mine(session(), TransactionMode::Write);
+  EXPECT_FALSE(session().StartNow(false));
+  EXPECT_FALSE(session().HoldsWriteLock());
+  EXPECT_EQ(session().LostRace(), nullptr);
+  EXPECT_THROW(session().StartNow(true), DatabaseError);  // waiting, past the timeout
+  EXPECT_NE(session().LostRace(), nullptr);
+  mine.Rollback();
+
+  Transaction again(session(), TransactionMode::Write);
+  EXPECT_FALSE(session().StartNow(false));
+  holder->Commit();
+  EXPECT_TRUE(session().StartNow(false));
+  EXPECT_TRUE(session().HoldsWriteLock());
+  EXPECT_TRUE(session().StartNow(false));  // started already
+  AddSeries(session(), 3, 1);
+  again.Commit();
+  EXPECT_EQ(Series(*other_, 3), 1);
+}
+
 TEST_F(WriteLockTest, ATransactionThatNeverRanAStatementEndsWithoutTouchingTheDatabase) {
   {
     Transaction unused(session(), TransactionMode::Write);

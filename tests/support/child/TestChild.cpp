@@ -2,9 +2,10 @@
 // It talks with the test through its standard input and output, a line at a time, so the test
 // waits on it and never on time.
 //
-//   nuvo_test_child hold-write
+//   nuvo_test_child hold-write [store]
 //       begins a writing transaction, runs a statement (taking the write lock), says "holding",
-//       waits for a line, commits, says "released".
+//       waits for a line, commits, says "released". With "store", on the lock store (the
+//       database "-service" beside the site's) instead of the site's database.
 //   nuvo_test_child take-numbers <caller> <count>
 //       creates the sales slip registering class, says "ready", waits for a line (the start
 //       barrier), takes <count> sales slip numbers of class 5 one call each, saying each number
@@ -34,8 +35,8 @@
 //       closes it, again and again, until a line arrives; then says how often it did.
 //   nuvo_test_child sql <statement>
 //       opens a session of its own on the site's database, runs the statement (outside any
-//       transaction), says the first column of its first row ("" when it has none) and ends, the
-//       last connection of its process closing the database.
+//       transaction), says the first column of its first row ("" when it has none; "failed
+//       <hr>" when it fails) and ends, the last connection of its process closing the database.
 #include <atomic>
 #include <cstdio>
 #include <iostream>
@@ -52,6 +53,7 @@
 #include "platform/com/Currency.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 #include "platform/database/Transaction.h"
@@ -63,16 +65,24 @@
 namespace {
 
 int RunStatement(const std::string& sql) {
-  auto session = database::Database::Open();
-  database::Statement statement = session->Prepare(sql);
-  std::cout << (statement.Step() ? statement.Get(0).ToText() : std::string()) << std::endl;
-  return 0;
+  try {
+    auto session = database::Database::Open();
+    database::Statement statement = session->Prepare(sql);
+    std::cout << (statement.Step() ? statement.Get(0).ToText() : std::string()) << std::endl;
+    return 0;
+  } catch (const database::DatabaseError& error) {
+    std::cout << "failed " << error.hr() << std::endl;
+    return 1;
+  }
 }
 
-int HoldWrite() {
-  auto session = database::Database::ThreadSession();
+int HoldWrite(bool store) {
+  auto session = store ? database::Database::Open(database::Database::CompanionPath("service"))
+                       : database::Database::ThreadSession();
   database::Transaction transaction(*session, database::TransactionMode::Write);
-  session->Execute("UPDATE NDen SET NDenReserve = NDenReserve WHERE NDenDkbn = -1");
+  // A writing transaction takes the write lock at its first statement, whatever it is.
+  session->Execute(store ? "SELECT 1"
+                         : "UPDATE NDen SET NDenReserve = NDenReserve WHERE NDenDkbn = -1");
   std::cout << "holding" << std::endl;
   std::string line;
   std::getline(std::cin, line);
@@ -346,7 +356,9 @@ int InsertPurchaseSlips(const std::string& caller, int count, const std::string&
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "hold-write" && argc == 2)
-    return HoldWrite();
+    return HoldWrite(false);
+  if (command == "hold-write" && argc == 3 && std::string(argv[2]) == "store")
+    return HoldWrite(true);
   if (command == "take-numbers-threads" && argc == 5)
     return TakeNumbersOnThreads(argv[2], std::stoi(argv[3]), std::stoi(argv[4]));
   if (command == "reopen" && argc == 2)
@@ -372,7 +384,7 @@ int main(int argc, char** argv) {
   if (command == "insert-purchase-slips" && argc == 5)
     return InsertPurchaseSlips(argv[2], std::stoi(argv[3]), argv[4]);
   std::cerr
-      << "usage: nuvo_test_child hold-write | take-numbers <caller> <count> | "
+      << "usage: nuvo_test_child hold-write [store] | take-numbers <caller> <count> | "
          "take-order-numbers <caller> <count> | insert-order-slips <caller> <count> <tag> | "
          "insert-purchase-slips <caller> <count> <tag> | take-numbers-threads <caller> <threads> "
          "<count> | reopen | sql <statement>\n";
