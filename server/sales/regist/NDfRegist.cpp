@@ -15,6 +15,7 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistClientChecks.h"
 #include "server/sales/regist/NDfRegistFlags.h"
 #include "server/sales/regist/NDfRegistRecordLocks.h"
 
@@ -273,6 +274,7 @@ com::HRESULT CNDfRegist::UpdateNFusen(int32_t lNDfhID, int16_t nNDfhDkbn, int16_
                                       std::string_view bstrNDfProgramClass, int16_t,
                                       std::string_view) {
   return RunFrame("UpdateNFusen", [&] {
+    regist::CheckClientTexts(Call(), {bstrNDfFusenString, bstrNDfProgramClass});
     return regist::UpdateNFusen(Call(), lNDfhID, nNDfhDkbn, nNDfEda, nNDfFusenFlag,
                                 std::string(bstrNDfFusenString), std::string(bstrNDfProgramClass));
   });
@@ -284,6 +286,7 @@ com::HRESULT CNDfRegist::UpdateNSumi(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t
   int32_t result = 0;
   const com::HRESULT hr = RunFrame("UpdateNSumi", [&] {
     RequireOut(plResult, "plResult");
+    regist::CheckClientTexts(Call(), {bstrNDfProgramClass});
     return regist::UpdateNSumi(Call(), lNDfhID, nNDfhDkbn, nNDfEda, nNDfSumiFlg,
                                std::string(bstrNDfProgramClass), result);
   });
@@ -297,6 +300,7 @@ com::HRESULT CNDfRegist::UpdateRequestFlg(int32_t lNDfhID, int16_t nNDfhDkbn,
                                           std::string_view bstrNDfProgramClass,
                                           int16_t nNDfhVendorType, std::string_view strIdentity) {
   return RunFrame("UpdateRequestFlg", [&] {
+    regist::CheckClientTexts(Call(), {bstrNDfProgramClass, strIdentity});
     return regist::UpdateRequestFlg(Call(), lNDfhID, nNDfhDkbn, nNDfhRequestFlg,
                                     std::string(bstrNDfProgramClass), nNDfhVendorType,
                                     std::string(strIdentity));
@@ -307,6 +311,7 @@ com::HRESULT CNDfRegist::UpdateRequestFlgForRequest(
     int16_t nKkbn, int32_t lNSstFrom, int32_t lNSstTo, int32_t lOldID, int16_t nRequestFlg,
     std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType, std::string_view bstrIdentity) {
   return RunFrame("UpdateRequestFlgForRequest", [&] {
+    regist::CheckClientTexts(Call(), {bstrNDfProgramClass, bstrIdentity});
     return regist::UpdateRequestFlgForRequest(Call(), nKkbn, lNSstFrom, lNSstTo, lOldID,
                                               nRequestFlg, std::string(bstrNDfProgramClass),
                                               nNDfhVendorType, std::string(bstrIdentity));

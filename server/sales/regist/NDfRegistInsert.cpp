@@ -21,6 +21,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistClientChecks.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
 
@@ -81,6 +82,8 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   self_.orderLineMap().clear();
   if (!HasRows(request_.header) || !HasRows(request_.details))
     Refuse(NDFREG_E_RSCOUNT, kNoRecordsMessage);
+  CheckClientSlip(call_, kind_, *request_.header, *request_.details,
+                  {request_.programClass, request_.computerName});
   client_ = request_.header;
   clientLines_ = request_.details;
   client_->MoveFirst();

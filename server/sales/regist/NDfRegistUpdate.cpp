@@ -19,6 +19,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistClientChecks.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
@@ -82,6 +83,8 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   self_.orderLineMap().clear();
   if (!HasRows(request_.header) || !HasRows(request_.details))
     Refuse(NDFREG_E_RSCOUNT, kNoRecordsMessage);
+  CheckClientSlip(call_, kind_, *request_.header, *request_.details,
+                  {request_.programClass, request_.computerName});
   client_ = request_.header;
   clientLines_ = request_.details;
 

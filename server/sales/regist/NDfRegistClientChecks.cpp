@@ -1,0 +1,92 @@
+#include "server/sales/regist/NDfRegistClientChecks.h"
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Text.h"
+#include "platform/com/Variant.h"
+#include "platform/tools/NumericValues.h"
+#include "server/sales/NDfRegistResults.h"
+#include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistNumbering.h"
+
+namespace nuvndfregist::regist {
+namespace {
+
+constexpr int16_t kLastSlipClass = 9;
+constexpr int16_t kLastLineClass = 11;
+constexpr std::string_view kBadText = "使用できない文字が含まれています。";
+
+bool IsRegisteredKind(int16_t kind) {
+  return kind == kPurchaseSlip || kind == kPaymentSlip || kind == kGoodsIssueSlip ||
+         kind == kSalesSlip || kind == kDepositSlip || kind == kTransferSlip;
+}
+
+bool Holds(const ado::Recordset& rows, std::string_view column) {
+  return rows.FieldIndex(column) >= 0;
+}
+
+// Whether every text of the current row is UTF-8.
+bool TextsAreUtf8(const ado::Recordset& row) {
+  for (int32_t i = 0; i < row.FieldCount(); ++i) {
+    const com::Variant value = row.GetValue(i);
+    if (value.vt() == com::VT_BSTR && !com::text::IsValidUtf8(value.bstr()))
+      return false;
+  }
+  return true;
+}
+
+void CheckHeader(const RegistCall& call, int16_t kind, ado::Recordset& header) {
+  const auto refuse = [&](std::string_view text) {
+    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, text);
+  };
+  if (!IsRegisteredKind(kind) ||
+      (Holds(header, "NDfhDkbn") && nuvtools::ShortValue(header, "NDfhDkbn") != kind))
+    refuse("データ区分が不正です。");
+  if (Holds(header, "NDfhDenku")) {
+    const int16_t slipClass = nuvtools::ShortValue(header, "NDfhDenku");
+    if (slipClass < 0 || slipClass > kLastSlipClass)
+      refuse("伝区が不正です。");
+  }
+  if (Holds(header, "NDfhKamoku") && nuvtools::ShortValue(header, "NDfhKamoku") < 0)
+    refuse("科目区分が不正です。");
+  if (Holds(header, "NDfhDenno") && nuvtools::LongValue(header, "NDfhDenno") > kMaxDenno) {
+    RaiseStep(call.errorText, NDFREG_E_GET_DENNO,
+              "伝票番号は1から99999999までの範囲で指定してください。");
+  }
+  if (!TextsAreUtf8(header))
+    refuse(kBadText);
+}
+
+void CheckLines(const RegistCall& call, ado::Recordset& lines) {
+  const bool classed = Holds(lines, "NDfKu");
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (classed) {
+      const int16_t lineClass = nuvtools::ShortValue(lines, "NDfKu");
+      if (lineClass < 0 || lineClass > kLastLineClass)
+        RaiseStep(call.errorText, NDFREG_E_DITL_INFO, "明細の区分が不正です。");
+    }
+    if (!TextsAreUtf8(lines))
+      RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kBadText);
+  }
+  lines.MoveFirst();
+}
+
+}  // namespace
+
+void CheckClientSlip(const RegistCall& call, int16_t kind, ado::Recordset& header,
+                     ado::Recordset& lines, std::initializer_list<std::string_view> texts) {
+  CheckClientTexts(call, texts);
+  header.MoveFirst();
+  CheckHeader(call, kind, header);
+  CheckLines(call, lines);
+}
+
+void CheckClientTexts(const RegistCall& call, std::initializer_list<std::string_view> texts) {
+  for (const std::string_view text : texts) {
+    if (!com::text::IsValidUtf8(text))
+      RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kBadText);
+  }
+}
+
+}  // namespace nuvndfregist::regist
