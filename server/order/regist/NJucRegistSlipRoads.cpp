@@ -17,6 +17,7 @@
 #include "server/framework/PJManager.h"
 #include "server/framework/ProgramLock.h"
 #include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistClientChecks.h"
 #include "server/order/regist/NJucRegistDetailRecords.h"
 #include "server/order/regist/NJucRegistHeaderRow.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
@@ -48,6 +49,8 @@ class SlipRoad {
     if (!HasRows(slip.header) || !HasRows(slip.lines))
       framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
                            "レコードセットにレコードがありません。");
+    slip.header->MoveFirst();
+    CheckClientHeader(call, *slip.header);
     const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
     if (!kind86_)
       framework::CheckComResult(check->Check(call.userContext));
