@@ -16,9 +16,14 @@ KeyColumns ReadKeyColumns(const CSlipQCraftman& builder, const ConditionReader& 
 std::string MakeKeyRange(const CSlipQCraftman& builder, const ConditionReader& condition,
                          const KeyRangeFields& range, KeyRangeRule rule) {
   const int16_t kind = condition.ReadConditionLowShort(range.kind);
-  const std::string column = builder.GetCodeColumn(kind);
   std::string to = condition.ReadConditionText(range.to);
   std::string from = condition.ReadConditionText(range.from);
+  // An open range writes no column, so its kind may be one the list has no column for.
+  std::string fromCopy = from;
+  std::string toCopy = to;
+  if (CQCraftman::AreBothBlank(&fromCopy, &toCopy) != 0)
+    return {};
+  const std::string column = builder.GetCodeColumn(kind);
   if (rule.projectGroups && CSlipQCraftman::IsProjectGroupKind(kind) != 0) {
     const std::string classCode = CSlipQCraftman::GetProjectClassCode(kind);
     return rule.equalityForEqualBounds

@@ -42,8 +42,8 @@ class CSlipQCraftman : public CQCraftman {
   // Fills all 73 entries anew for the current reference date text. A family builder runs this
   // one first and then fills its own entries.
   virtual void BuildJoinCatalogue();
-  // "alias.column" of the key's master; "NULL" for key 21. A key without alias or column leaves
-  // the full stop standing alone at that end ("." for a key outside the key table).
+  // "alias.column" of the key's master; "NULL" for key 21. Throws E_INVALIDARG for a key without
+  // alias or column in this list (a key outside the key table among them).
   virtual std::string GetCodeColumn(int16_t keyKind) const;
   virtual std::string GetIdColumn(int16_t keyKind) const;
   virtual std::string GetOldIdColumn(int16_t keyKind) const;
@@ -135,6 +135,8 @@ class CSlipQCraftman : public CQCraftman {
 
  private:
   static void CheckIndex(int16_t index);
+  // alias.column of the key's master; E_INVALIDARG when either is empty.
+  std::string KeyColumn(int16_t keyKind, std::string_view column) const;
 
   int32_t m_family;
   std::array<std::string, kCatalogueSize> m_catalogue;

@@ -4,6 +4,8 @@
 // slips carry product and warehouse in the header: keys 11 to 13, 15, 16, 20).
 #include "querygen/builder/SlipQCraftman.h"
 
+#include "querygen/builder/BuilderError.h"
+
 namespace qgen {
 namespace {
 
@@ -128,22 +130,32 @@ void CSlipQCraftman::AddKeyJoins(int16_t keyKind) {
     UseJoin(master.second);
 }
 
+std::string CSlipQCraftman::KeyColumn(int16_t keyKind, std::string_view column) const {
+  const std::string alias = GetKeyAlias(keyKind);
+  // "alias." or ".column" would stand in the text as an expression that is none.
+  if (alias.empty() || column.empty()) {
+    ThrowInvalidArgument(
+        Format("key kind %d has no column in this list", static_cast<int32_t>(keyKind)));
+  }
+  return QualifyColumn(alias, column);
+}
+
 std::string CSlipQCraftman::GetCodeColumn(int16_t keyKind) const {
   if (keyKind == key::kNone)
     return "NULL";
-  return QualifyColumn(GetKeyAlias(keyKind), KeyCodeColumn(keyKind));
+  return KeyColumn(keyKind, KeyCodeColumn(keyKind));
 }
 
 std::string CSlipQCraftman::GetIdColumn(int16_t keyKind) const {
   if (keyKind == key::kNone)
     return "NULL";
-  return QualifyColumn(GetKeyAlias(keyKind), KeyIdColumn(keyKind));
+  return KeyColumn(keyKind, KeyIdColumn(keyKind));
 }
 
 std::string CSlipQCraftman::GetOldIdColumn(int16_t keyKind) const {
   if (keyKind == key::kNone)
     return "NULL";
-  return QualifyColumn(GetKeyAlias(keyKind), KeyOldIdColumn(keyKind));
+  return KeyColumn(keyKind, KeyOldIdColumn(keyKind));
 }
 
 }  // namespace qgen

@@ -10,6 +10,7 @@
 #include "querygen/builder/NJucQCraftman.h"
 #include "querygen/builder/NMitQCraftman.h"
 #include "querygen/builder/NSykQCraftman.h"
+#include "tests/querygen/builder/KeyColumnText.h"
 
 namespace {
 
@@ -114,32 +115,33 @@ TEST(FamilyQCraftman, FamiliesAndTheirKeyColumns) {
       {"order 37", juc, 2, 37, "HEAD.NJuchYmd1", "NULL", "NULL"},
       {"order 38", juc, 2, 38, "HEAD.NJuchYmd1", "NULL", "NULL"},
       {"order 39", juc, 2, 39, "HEAD.NJuchYmd2", "NULL", "NULL"},
-      {"order 48", juc, 2, 48, "DITL.NJucdPj2ID", ".", "."},
+      {"order 48", juc, 2, 48, "DITL.NJucdPj2ID", qgen_test::kRefused, qgen_test::kRefused},
       {"order 20", juc, 2, 20, "DITL_NSMSM_SCD.NSmsmScd", "DITL_NSMSM_SCD.NSmsmID",
        "DITL_NSMSM_SCD.NSmsmOldID"},
       {"estimate 14", mit, 1, 14, "DITL.NMitdBiko", "NULL", "NULL"},
       {"estimate 42", mit, 1, 42, "HEAD.NMithYmd1", "NULL", "NULL"},
       {"estimate 43", mit, 1, 43, "HEAD.NMithTekmei6", "NULL", "NULL"},
-      {"estimate 47", mit, 1, 47, "DITL.NMitdPj1ID", ".", "."},
-      {"estimate 19 is no slip date here", mit, 1, 19, ".", ".", "."},
+      {"estimate 47", mit, 1, 47, "DITL.NMitdPj1ID", qgen_test::kRefused, qgen_test::kRefused},
+      {"estimate 19 is no slip date here", mit, 1, 19, qgen_test::kRefused, qgen_test::kRefused,
+       qgen_test::kRefused},
       {"shipment 14", syk, 6, 14, "DITL.NSykdBiko", "NULL", "NULL"},
       {"shipment 19", syk, 6, 19, "HEAD.NSykhYmd1", "NULL", "NULL"},
       {"shipment 27", syk, 6, 27, "HEAD.NSykhTekmei", "NULL", "NULL"},
-      {"shipment 49", syk, 6, 49, "DITL.NSykdPj3ID", ".", "."},
-      {"custody 47", azu, 4, 47, "DITL.NAzudPj1ID", ".", "."},
+      {"shipment 49", syk, 6, 49, "DITL.NSykdPj3ID", qgen_test::kRefused, qgen_test::kRefused},
+      {"custody 47", azu, 4, 47, "DITL.NAzudPj1ID", qgen_test::kRefused, qgen_test::kRefused},
       {"custody 20 on the header", azu, 4, 20, "HEAD_NSMSM_SCD.NSmsmScd", "HEAD_NSMSM_SCD.NSmsmID",
        "HEAD_NSMSM_SCD.NSmsmOldID"},
       {"custody 15 on the header", azu, 4, 15, "HEAD_NEMS_SOKO.NEmsCode", "HEAD_NEMS_SOKO.NEmsID",
        "HEAD_NEMS_SOKO.NEmsOldID"},
-      {"custody 14", azu, 4, 14, ".", ".", "."},
+      {"custody 14", azu, 4, 14, qgen_test::kRefused, qgen_test::kRefused, qgen_test::kRefused},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const auto q = row.make();
     EXPECT_EQ(q->GetSlipFamily(), row.family);
-    EXPECT_EQ(q->GetCodeColumn(row.key), row.code);
-    EXPECT_EQ(q->GetIdColumn(row.key), row.id);
-    EXPECT_EQ(q->GetOldIdColumn(row.key), row.oldId);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return q->GetCodeColumn(row.key); }), row.code);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return q->GetIdColumn(row.key); }), row.id);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return q->GetOldIdColumn(row.key); }), row.oldId);
   }
 }
 

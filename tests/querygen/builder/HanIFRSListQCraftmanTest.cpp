@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GoldenText.h"
+#include "tests/querygen/builder/KeyColumnText.h"
 
 namespace {
 
@@ -125,9 +126,9 @@ TEST(HanIFRSListQCraftman, KeyColumns) {
   const Row rows[] = {
       {14, "TEMPNDF.NDfBiko", "NULL"},
       {22, "TEMPNDF.NDfhYmd1", "NULL"},
-      {27, ".", "NULL"},
-      {47, "TEMPNDF.NDfPj1ID", "."},
-      {49, "TEMPNDF.NDfPj3ID", "."},
+      {27, qgen_test::kRefused, "NULL"},
+      {47, "TEMPNDF.NDfPj1ID", qgen_test::kRefused},
+      {49, "TEMPNDF.NDfPj3ID", qgen_test::kRefused},
       {52, "TEMPNDF.NDfhDenku", "NULL"},
       {54, "DITL_NSMSM_H2GROUP.H2GroupCode", "DITL_NSMSM_H2GROUP.H2GroupCode"},
       {55, "TEMPNDF.NDfTaxCode", "NULL"},
@@ -135,10 +136,10 @@ TEST(HanIFRSListQCraftman, KeyColumns) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.key);
-    EXPECT_EQ(q.GetCodeColumn(row.key), row.code);
-    EXPECT_EQ(q.GetOldIdColumn(row.key), row.oldId);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return q.GetCodeColumn(row.key); }), row.code);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return q.GetOldIdColumn(row.key); }), row.oldId);
   }
-  EXPECT_EQ(q.GetIdColumn(14), ".");
+  EXPECT_EQ(qgen_test::KeyColumnText([&] { return q.GetIdColumn(14); }), qgen_test::kRefused);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "querygen/builder/NAzuQCraftman.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/builder/SlipQCraftman.h"
+#include "tests/querygen/builder/KeyColumnText.h"
 
 namespace {
 
@@ -128,15 +129,15 @@ TEST(KeyColumns, QualifyTheKeyColumnWithItsAlias) {
        "DITL_NSMSM_H2GROUP.H2GroupCode"},
       {35, 0, 0, kOther, "HEAD_NEMS_NYUKASOKO.NEmsCode", "HEAD_NEMS_NYUKASOKO.NEmsID",
        "HEAD_NEMS_NYUKASOKO.NEmsOldID"},
-      {2, 0, 0, kOther, ".", ".", "."},
+      {2, 0, 0, kOther, qgen_test::kRefused, qgen_test::kRefused, qgen_test::kRefused},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "key " << row.key << " customer " << row.customer << " ocd "
                                     << row.ocd << " family " << row.family);
     Keyed k(row.family, row.customer, row.ocd);
-    EXPECT_EQ(k.q.GetCodeColumn(row.key), row.code);
-    EXPECT_EQ(k.q.GetIdColumn(row.key), row.id);
-    EXPECT_EQ(k.q.GetOldIdColumn(row.key), row.oldId);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return k.q.GetCodeColumn(row.key); }), row.code);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return k.q.GetIdColumn(row.key); }), row.id);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return k.q.GetOldIdColumn(row.key); }), row.oldId);
   }
 }
 

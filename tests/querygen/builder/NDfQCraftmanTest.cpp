@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/KeyColumnText.h"
 
 namespace {
 
@@ -162,17 +163,17 @@ TEST(NDfQCraftman, KeyColumnsOfTheSlipItself) {
       {22, "HEAD.NDfhYmd1", "NULL", "NULL"},
       {23, "HEAD.NDfhYmd1", "NULL", "NULL"},
       {27, "HEAD.NDfhTekmei", "NULL", "NULL"},
-      {47, "DITL.NDfPj1ID", ".", "."},
-      {49, "DITL.NDfPj3ID", ".", "."},
+      {47, "DITL.NDfPj1ID", qgen_test::kRefused, qgen_test::kRefused},
+      {49, "DITL.NDfPj3ID", qgen_test::kRefused, qgen_test::kRefused},
       {17, "HEAD_NTMSM_TCD.NTmsmTcd", "HEAD_NTMSM_TCD.NTmsmTcdID", "HEAD_NTMSM_TCD.NTmsmOldID"},
       {21, "NULL", "NULL", "NULL"},
-      {2, ".", ".", "."},
+      {2, qgen_test::kRefused, qgen_test::kRefused, qgen_test::kRefused},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.key);
-    EXPECT_EQ(q.GetCodeColumn(row.key), row.code);
-    EXPECT_EQ(q.GetIdColumn(row.key), row.id);
-    EXPECT_EQ(q.GetOldIdColumn(row.key), row.oldId);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return q.GetCodeColumn(row.key); }), row.code);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return q.GetIdColumn(row.key); }), row.id);
+    EXPECT_EQ(qgen_test::KeyColumnText([&] { return q.GetOldIdColumn(row.key); }), row.oldId);
   }
 }
 

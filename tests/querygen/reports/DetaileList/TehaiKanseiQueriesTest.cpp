@@ -167,8 +167,6 @@ TEST_F(TehaiAndKanseiLists, CompletionConditionsBecomeTheirFragments) {
        1},
       {"the detail product as key 2", [](ConditionRow& r) { r.Short("sh_betumeisai_type", 51); },
        "DITL.NDfNSmsmOldID AS Key2ID, DITL_NSMSM_SCD.NSmsmScd AS Key2Code", 4},
-      {"a key outside the order set", [](ConditionRow& r) { r.Short("sh_goto_type", 2); },
-       "ORDER BY HEAD_NSMSM_SCD.NSmsmScd, ", 1},
       {"the date window on the detail slip in every branch",
        [](ConditionRow& r) { r.Long("sh_startdate", 20240301).Long("sh_enddate", 20240331); },
        "AND ( HEAD.NDfhConditionClass IN ( 0, 1 ) ) AND ( HEAD.NDfhYmd1 BETWEEN 20240301 AND "
@@ -199,6 +197,17 @@ TEST_F(TehaiAndKanseiLists, ACompletionListOfAnotherKindIsRefused) {
   const std::string marker = StoreMarker();
   ConditionRow row = KanseiEmptyRow();
   row.Short("sh_betumeisai_type", 0).Short("sh_goto_type", 1);
+  const ado::RecordsetPtr c = row.Build();
+  EXPECT_EQ(list()->SetKanseiCondition(c.get()), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), marker);
+}
+
+// A first key outside the completion list's order set has no column to order by: refused, where
+// the text would have ended its ORDER BY on a comma.
+TEST_F(TehaiAndKanseiLists, AKeyOutsideTheOrderSetIsRefused) {
+  const std::string marker = StoreMarker();
+  ConditionRow row = KanseiEmptyRow();
+  row.Short("sh_goto_type", 2);
   const ado::RecordsetPtr c = row.Build();
   EXPECT_EQ(list()->SetKanseiCondition(c.get()), com::E_INVALIDARG);
   EXPECT_EQ(Text(), marker);
