@@ -1,5 +1,7 @@
 #include "querygen/builder/BillingParties.h"
 
+#include "querygen/builder/BuilderError.h"
+
 namespace qgen::billing {
 
 void AddBillingPartyChoice(CQCraftman& q, const ConditionReader& condition,
@@ -14,6 +16,9 @@ void AddBillingPartyChoice(CQCraftman& q, const ConditionReader& condition,
 }
 
 void AppendLineOrder(CQCraftman& q, int32_t order) {
+  // Another code would leave the list ending on its comma.
+  if (order != 0 && order != 1)
+    ThrowInvalidArgument(CQCraftman::Format("sh_order %ld is neither 0 nor 1", order));
   q.Append("ORDER BY MasterOcdCode, ");
   if (order == 0) {
     q.Append(

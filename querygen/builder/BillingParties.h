@@ -126,8 +126,8 @@ void AddBillingPartyChoice(CQCraftman& q, const ConditionReader& condition,
                            std::string_view oldIdColumn, std::string_view codeColumn);
 
 // "ORDER BY MasterOcdCode, " and then, by the order code, 0: the party, date, slip kind, slip
-// number, slip class, slip and line; 1: date, slip kind and slip number before the party. Any
-// other code leaves the list unfinished, and the caller's statement fails when it runs.
+// number, slip class, slip and line; 1: date, slip kind and slip number before the party.
+// Throws E_INVALIDARG for any other code, which names no order.
 void AppendLineOrder(CQCraftman& q, int32_t order);
 
 }  // namespace qgen::billing

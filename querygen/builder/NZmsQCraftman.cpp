@@ -224,14 +224,29 @@ void CNZmsQCraftman::AddAmountExpression(int16_t rounding, std::string_view alia
                      alias, quantity, price);
 }
 
+namespace {
+
+// An empty key column would stand in the select list as an expression that is none.
+std::string RequireKeyColumn(std::string column, std::string_view field, int16_t keyKind) {
+  if (column.empty()) {
+    ThrowInvalidArgument(CQCraftman::Format("%s: key kind %d is no key of the stock lists", field,
+                                            int32_t{keyKind}));
+  }
+  return column;
+}
+
+}  // namespace
+
 std::string CNZmsQCraftman::GetKeyCodeColumn(const ConditionReader& condition,
                                              std::string_view field) {
-  return KeyCodeColumnOf(condition.ReadConditionLowShort(field));
+  const int16_t kind = condition.ReadConditionLowShort(field);
+  return RequireKeyColumn(KeyCodeColumnOf(kind), field, kind);
 }
 
 std::string CNZmsQCraftman::GetKeyIdColumn(const ConditionReader& condition,
                                            std::string_view field) {
-  return KeyIdColumnOf(condition.ReadConditionLowShort(field));
+  const int16_t kind = condition.ReadConditionLowShort(field);
+  return RequireKeyColumn(KeyIdColumnOf(kind), field, kind);
 }
 
 std::string CNZmsQCraftman::KeyCodeColumnOf(int16_t keyKind) {

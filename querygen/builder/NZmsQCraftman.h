@@ -68,8 +68,8 @@ class CNZmsQCraftman : public CQCraftman {
   void AddAmountExpression(int16_t rounding, std::string_view alias,
                            std::string_view secondAlias = {}, int32_t undelivered = 0);
 
-  // The code or id column of the kind held in the field (table above); the empty text for a kind
-  // without one. A missing field throws the recordset's error.
+  // The code or id column of the kind held in the field (table above). Throws E_INVALIDARG for a
+  // kind without one; a missing field throws the recordset's error.
   static std::string GetKeyCodeColumn(const ConditionReader& condition, std::string_view field);
   static std::string GetKeyIdColumn(const ConditionReader& condition, std::string_view field);
   // The same by kind.

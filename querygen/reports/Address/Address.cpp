@@ -1,5 +1,6 @@
 #include "querygen/reports/Address/Address.h"
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 
@@ -32,8 +33,9 @@ std::string CAddress::MakeAddressQuery(const ConditionReader& condition) {
       BuildShipmentSlipAddressQuery(condition, builder);
       break;
     default:
-      // No address list for other slip families: the empty text.
-      break;
+      ThrowInvalidArgument(CQCraftman::Format(
+          "sh_selectprocessing %ld names no slip family with an address list (0, 1, 3)",
+          condition.ReadConditionNumber("sh_selectprocessing")));
   }
   return builder.GetText();
 }

@@ -1,6 +1,7 @@
 #include "querygen/reports/ClaimGlow/ClaimGlowQuery.h"
 
 #include "platform/com/Variant.h"
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 
@@ -29,6 +30,10 @@ std::string MakeClaimGlowQuery(const ConditionReader& condition, int32_t stdDate
   // The inner TOP n sub-select holds the end dates of the customer's n latest statements; its
   // oldest is the lowest end date a listed statement may have.
   const int32_t requestRecord = condition.ReadConditionNumber("sh_requestrecord");
+  if (requestRecord < 0) {
+    ThrowInvalidArgument(
+        CQCraftman::Format("sh_requestrecord %d is no count of statements", requestRecord));
+  }
   q.Append(CQCraftman::Format(
       "SELECT NTMSM.NTmsmOldID, NTMSM.NTmsmTcd, NTMSM.NTmsmShortName, ISNULL( NSST.NSstTo, 0 ) AS "
       "NSstTo,ISNULL( NSST.NSstKaibi, 0 ) AS NSstKaibi, ISNULL( NSST.NSstSei, 0 ) AS NSstSei, "

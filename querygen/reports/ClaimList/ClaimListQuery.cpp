@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/builder/StatementParties.h"
@@ -10,7 +11,10 @@ namespace qgen {
 
 std::string MakeClaimListQuery(const ConditionReader& condition, int16_t kind) {
   const bool customers = kind == side::kCustomers;
-  const bool hasParty = customers || kind == side::kSuppliers;
+  if (!customers && kind != side::kSuppliers) {
+    ThrowInvalidArgument(CQCraftman::Format(
+        "statement kind %d is neither 2 (customers) nor 0 (suppliers)", int32_t{kind}));
+  }
   const PartyMaster& party = PartyMasterOf(customers);
 
   CQCraftman q;
@@ -19,15 +23,13 @@ std::string MakeClaimListQuery(const ConditionReader& condition, int16_t kind) {
   const KeyColumns key1 = StatementKeyColumns(condition.ReadConditionLowShort("sh_goto_type"));
   const KeyColumns key2 = StatementKeyColumns(condition.ReadConditionLowShort("sh_betu_type"));
 
-  if (hasParty) {
-    q.AddConditionFormat(
-        kConnectorNone,
-        "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, MST.%s AS "
-        "NSstMstOldID, MST.%s AS NSstMstCode, NSST.NSstKaibi, NSST.NSstKai, NSST.NSstKaih, "
-        "NSST.NSstSei, NSST.NSstNyu, NSST.NSstUri, NSST.NSstZei, NSST.NSstHakko FROM NSst NSST ",
-        key1.id, key1.code, key2.id, key2.code, party.oldIdColumn, party.codeColumn);
-    AddStatementPartyJoins(q, party);
-  }
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, MST.%s AS "
+      "NSstMstOldID, MST.%s AS NSstMstCode, NSST.NSstKaibi, NSST.NSstKai, NSST.NSstKaih, "
+      "NSST.NSstSei, NSST.NSstNyu, NSST.NSstUri, NSST.NSstZei, NSST.NSstHakko FROM NSst NSST ",
+      key1.id, key1.code, key2.id, key2.code, party.oldIdColumn, party.codeColumn);
+  AddStatementPartyJoins(q, party);
   // The department hangs on the table name "SEEntry", which the database matches to the alias
   // SEENTRY.
   q.AddJoin(kInnerJoin, "Soshiki", "SOSHIKI", "SEEntry", "SEEntrySoshikiOldID");

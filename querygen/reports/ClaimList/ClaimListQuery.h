@@ -6,8 +6,7 @@
 // Shape: SELECT <keys, party, statement columns> FROM NSst NSST <party joins> <department join>
 // WHERE <kind, amounts> AND <period> [AND <billing or payment day>] [AND <key 1 range>]
 // ORDER BY Key1Code, Key2Code, NSstMstCode
-// Another kind writes neither the SELECT nor the party joins: the text begins with the
-// department join, and the caller's statement fails when it runs.
+// Another kind is refused with E_INVALIDARG: it has no party master to select from.
 #pragma once
 
 #include <cstdint>

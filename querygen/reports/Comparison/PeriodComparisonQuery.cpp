@@ -1,5 +1,6 @@
 #include "querygen/reports/Comparison/PeriodComparisonQuery.h"
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/NMonQCraftman.h"
 
@@ -80,6 +81,10 @@ std::string MakePeriodComparisonQuery(int16_t sideCode, const ConditionReader& c
   const int32_t periodStartA = c.ReadConditionNumber("sh_startym_a");
   const int32_t periodEndB = c.ReadConditionNumber("sh_endym_b");
   const int32_t periodStartB = c.ReadConditionNumber("sh_startym_b");
+  // Period B is OR-ed to period A: with A open, "( )" or "( OR ..." would stand in the text. An
+  // open period B only leaves A.
+  if (periodStartA == 0 && periodEndA == 0)
+    ThrowInvalidArgument("the period sh_startym_a to sh_endym_a is empty");
   q.AddRange(kConnectorNone, "NMON_BASE.NMonYm", periodStartA, periodEndA);
   q.AddRange(kConnectorOr, "NMON_BASE.NMonYm", periodStartB, periodEndB);
   q.Append(") ");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "querygen/builder/ArchiveUnion.h"
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NDfQCraftman.h"
@@ -90,6 +91,12 @@ std::string MakeDailyListQuery(int16_t kkbn, const ConditionReader& condition) {
   q.BuildJoinCatalogue();
   q.AddSlipKind(side.trade.tradeKind);
   const std::vector<int16_t> classes = SlipClasses(condition, side);
+  // The class block needs a class: with none its "AND" would stand first in its brackets.
+  if (classes.empty()) {
+    ThrowInvalidArgument(CQCraftman::Format(
+        "no slip class is ticked (%s, %s, sh_dispcard, sh_dispothers to sh_dispothers4)",
+        side.creditSwitch, side.cashSwitch));
+  }
   // Class 0 comes first, and only from the credit switch.
   const bool credit = !classes.empty() && classes.front() == 0;
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/TextFormat.h"
 
@@ -102,7 +103,8 @@ std::string MakeAccountsDetailList(int16_t nKamoku, const ConditionReader& condi
       return CustomerAccounts(condition.ReadConditionNumber("sh_stockday"),
                               condition.ReadConditionNumber("sh_contangodate"));
     default:
-      return {};
+      ThrowInvalidArgument(
+          Format("account %d is none of 0 and 1 (suppliers) and 2 (customers)", int32_t{nKamoku}));
   }
 }
 

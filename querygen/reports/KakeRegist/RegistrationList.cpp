@@ -104,7 +104,10 @@ std::string RowLimit(const ConditionReader& state) {
   const int32_t direction = state.ReadConditionNumber("sh_direction");
   if (direction < 1 || direction > 7)
     return {};
-  return CQCraftman::Format("TOP %ld ", state.ReadConditionNumber("sh_maxcount"));
+  const int32_t count = state.ReadConditionNumber("sh_maxcount");
+  if (count < 0)
+    ThrowInvalidArgument(CQCraftman::Format("sh_maxcount %ld is no row count", count));
+  return CQCraftman::Format("TOP %ld ", count);
 }
 
 void AddPageAndOrder(CQCraftman& q, const ConditionReader& state, std::string_view codeColumn) {

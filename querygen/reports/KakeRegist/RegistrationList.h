@@ -55,7 +55,8 @@ std::string MakeClassJoins(const ConditionReader& filters, int32_t date, std::st
 void AppendDerivedTables(CQCraftman& q, bool everyMaster, const std::string& masters,
                          const std::string& rows);
 
-// "TOP n " for a page (sh_direction 1 to 7, n = sh_maxcount, 0 and negative included), else "".
+// "TOP n " for a page (sh_direction 1 to 7, n = sh_maxcount, 0 included), else "". Throws
+// E_INVALIDARG for a page of a negative count (TOP -n is no T-SQL).
 std::string RowLimit(const ConditionReader& state);
 
 // The page start (sh_direction 1 to 5: sh_fromcode compared with the code column after "WHERE ")

@@ -1,9 +1,20 @@
 #include "querygen/reports/Monthly/MonthlyTrendQuery.h"
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/NMonQCraftman.h"
 
 namespace qgen {
+namespace {
+
+void RequirePeriod(int32_t start, int32_t end, const char* startField, const char* endField) {
+  if (start == 0 && end == 0) {
+    ThrowInvalidArgument(
+        CQCraftman::Format("the first compared period %s to %s is empty", startField, endField));
+  }
+}
+
+}  // namespace
 namespace {
 
 bool IsProductKey(int16_t key) {
@@ -74,6 +85,9 @@ std::string MakeMonthlyTrendQuery(int16_t sideCode, ado::RecordsetPtr condition,
   if (comparison) {
     const int32_t endYmEx = c.ReadConditionNumber("sh_endymex");
     const int32_t startYmEx = c.ReadConditionNumber("sh_startymex");
+    // The second period is OR-ed to the first: with the first open, "( )" or "( OR ..." would
+    // stand in the text. An open second period only leaves the first.
+    RequirePeriod(startYm, endYm, "sh_startym", "sh_endym");
     q.Append("AND ( ");
     q.AddRange(kConnectorNone, "NMON_BASE.NMonYm", startYm, endYm);
     q.AddRange(kConnectorOr, "NMON_BASE.NMonYm", startYmEx, endYmEx);

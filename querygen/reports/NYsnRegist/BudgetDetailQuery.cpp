@@ -1,5 +1,6 @@
 #include "querygen/reports/NYsnRegist/BudgetDetailQuery.h"
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/NYsnRegist/BudgetCondition.h"
@@ -10,6 +11,10 @@ namespace qgen {
 std::string MakeBudgetDetailQuery(const ConditionReader& condition) {
   CQCraftman q;
   const BudgetCondition b = ReadBudgetCondition(condition);
+  // A data kind without pieces would leave the select list and the master empty.
+  if (DetailPiecesOf(b.dataKind).figures.empty()) {
+    ThrowInvalidArgument(CQCraftman::Format("NYsnDkbn %d has no detail list", int32_t{b.dataKind}));
+  }
   const DetailKindPieces pieces = DetailPiecesOf(b.dataKind);
 
   q.Append("SELECT ");

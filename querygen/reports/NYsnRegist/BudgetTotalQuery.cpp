@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/NYsnRegist/BudgetCondition.h"
 
@@ -81,8 +82,10 @@ std::string MakeBudgetTotalQuery(const ConditionReader& condition) {
   CQCraftman q;
   const BudgetCondition b = ReadBudgetCondition(condition);
   const std::optional<Template> chosen = ChooseTemplate(b);
-  if (!chosen)
-    return q.GetText();  // no template: the empty text, stored like any other
+  if (!chosen) {
+    ThrowInvalidArgument(CQCraftman::Format("NYsnDkbn %d with product choice %d has no total list",
+                                            int32_t{b.dataKind}, int32_t{b.productChoice}));
+  }
   const Template& t = *chosen;
 
   std::string text;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 
@@ -16,8 +17,10 @@ std::string MakeNZanRemoveStatement(int16_t side) {
 std::string MakeNZanProcessingQuery(const ConditionReader& condition) {
   const auto dkbn = condition.ReadConditionLowShort("sh_dkbn");
   CQCraftman q;
-  if (dkbn != 0 && dkbn != 1 && dkbn != 2)
-    return q.GetText();
+  if (dkbn != 0 && dkbn != 1 && dkbn != 2) {
+    ThrowInvalidArgument(CQCraftman::Format(
+        "sh_dkbn %d is none of 0 and 1 (suppliers' accounts) and 2 (customers)", int32_t{dkbn}));
+  }
   const bool customers = dkbn == 2;
   if (customers) {
     q.Append(

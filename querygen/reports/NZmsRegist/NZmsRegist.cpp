@@ -1,5 +1,7 @@
 #include "querygen/reports/NZmsRegist/NZmsRegist.h"
 
+#include "querygen/builder/BuilderError.h"
+#include "querygen/builder/QCraftman.h"
 #include "querygen/reports/NZmsRegist/StockUpdateSelections.h"
 
 namespace qgen {
@@ -17,14 +19,15 @@ CNZmsRegist::~CNZmsRegist() = default;
 com::HRESULT CNZmsRegist::SetCondition(int32_t bRecord, ado::Recordset* pCondition) {
   return Store([&] {
     const ConditionReader condition = Condition(pCondition);
-    switch (condition.ReadConditionNumber("sh_dsporder")) {
+    const int32_t order = condition.ReadConditionNumber("sh_dsporder");
+    switch (order) {
       case kByProduct:
         return BuildProductStockListQuery(bRecord, condition);
       case kByWarehouse:
         return BuildWarehouseStockListQuery(bRecord, condition);
       default:
-        // No arrangement asked for: the empty text, which a caller recognises as no list.
-        return std::string();
+        ThrowInvalidArgument(CQCraftman::Format(
+            "sh_dsporder %ld is neither 0 (by product) nor 1 (by warehouse)", order));
     }
   });
 }

@@ -1,5 +1,6 @@
 #include "querygen/reports/Receipt/ReceiptSelection.h"
 
+#include "platform/com/HResult.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/ReportKeys.h"
 #include "querygen/builder/SlipQCraftman.h"
@@ -9,6 +10,18 @@ Key1Columns ReadKey1Columns(const CSlipQCraftman& builder, const ConditionReader
   const int16_t kind = condition.ReadConditionLowShort("sh_goto_type");
   return Key1Columns{builder.GetOldIdColumn(kind), builder.GetIdColumn(kind),
                      builder.GetCodeColumn(kind)};
+}
+
+Key1Columns ReadLaterBranchKey1Columns(const CSlipQCraftman& builder,
+                                       const ConditionReader& condition) {
+  try {
+    return ReadKey1Columns(builder, condition);
+  } catch (const com::ComError& e) {
+    // The first branch resolved the key already, or the call failed there.
+    if (e.hr() != com::E_INVALIDARG)
+      throw;
+    return Key1Columns{"NULL", "NULL", "NULL"};
+  }
 }
 
 void AddReceiptKeyJoins(CSlipQCraftman& branch, const ConditionReader& condition) {

@@ -17,8 +17,13 @@ struct Key1Columns {
   std::string code;
 };
 
-// Reads sh_goto_type.
+// Reads sh_goto_type. Throws E_INVALIDARG for a key the builder has no column for.
 Key1Columns ReadKey1Columns(const CSlipQCraftman& builder, const ConditionReader& condition);
+// The same for a branch after the first (custody, shipment): a key that the first branch's slips
+// carry and this branch's do not (a slip date or remark of the sales slips) is NULL here, so that
+// the union keeps its columns.
+Key1Columns ReadLaterBranchKey1Columns(const CSlipQCraftman& builder,
+                                       const ConditionReader& condition);
 
 // The joins of sh_goto_type and of the three range keys sh_koumoku1_type to sh_koumoku3_type, in
 // this order, each catalogue entry once. Every branch joins its product master itself under the

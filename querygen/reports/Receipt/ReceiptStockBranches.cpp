@@ -54,7 +54,7 @@ std::string MakeShipmentSelectList(ShipmentDate date, const Key1Columns& key1) {
 
 std::string BuildCustodyBranch(CNAzuQCraftman& builder, int32_t closingDate, int32_t endDate,
                                const ConditionReader& condition) {
-  const Key1Columns key1 = ReadKey1Columns(builder, condition);
+  const Key1Columns key1 = ReadLaterBranchKey1Columns(builder, condition);
   const std::string masterJoins = CQCraftman::Format(
       "INNER JOIN NSmsm HEAD_NSMSM_SCD ON  ( HEAD_NSMSM_SCD.NSmsmOldID = HEAD.NAzuhNSmsmOldID ) "
       "AND ( HEAD_NSMSM_SCD.NSmsmSyskbn <> 1 ) AND ( HEAD_NSMSM_SCD.NSmsmMkbn = 0 ) AND ( "
@@ -80,7 +80,7 @@ std::string BuildShipmentBranch(CNSykQCraftman& builder, ShipmentDate date, int3
   builder.SetStdDate(endDate);
   builder.BuildJoinCatalogue();
   builder.AddSlipKind(25);
-  const Key1Columns key1 = ReadKey1Columns(builder, condition);
+  const Key1Columns key1 = ReadLaterBranchKey1Columns(builder, condition);
   const std::string masterJoins = CQCraftman::Format(
       "INNER JOIN NSmsm DITL_NSMSM_SCD ON  ( DITL_NSMSM_SCD.NSmsmOldID = DITL.NSykdNSmsmOldID ) "
       "AND ( DITL_NSMSM_SCD.NSmsmSyskbn <> 1 ) AND ( DITL_NSMSM_SCD.NSmsmMkbn = 0 ) AND ( "

@@ -1,5 +1,6 @@
 #include "querygen/reports/Request/CurrentSlipTotalsQuery.h"
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/PartyMasters.h"
 #include "querygen/builder/QCraftman.h"
@@ -12,6 +13,11 @@ std::string MakeCurrentSlipTotalsQuery(const ConditionReader& condition) {
   // Read like the billing party of the sibling texts, though this text does not depend on it: a
   // condition without the field fails.
   condition.ReadConditionNumber("sh_ocdoldid");
+  // The party master sub-select exists for the two sides only.
+  if (dkbn != side::kCustomers && dkbn != side::kSuppliers) {
+    ThrowInvalidArgument(
+        CQCraftman::Format("sh_dkbn %d is neither 2 (customers) nor 0 (suppliers)", int32_t{dkbn}));
+  }
   const TradeSide& side = TradeSideOf(dkbn);
 
   CQCraftman q;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/PartyMasters.h"
 #include "querygen/builder/QCraftman.h"
@@ -67,6 +68,12 @@ std::string MakeLargestTaxProductQuery(const ConditionReader& condition, int16_t
                     condition.ReadConditionNumber("sh_enddate")};
   const int32_t ocdOldId = condition.ReadConditionNumber("sh_ocdoldid");
   const bool known = lines.kind == kSales || lines.kind == kPurchases;
+  // Without a side the text would start at its FROM.
+  if (!known) {
+    ThrowInvalidArgument(
+        CQCraftman::Format("sh_dkbn %d is neither %d (sales lines) nor %d (purchase lines)",
+                           int32_t{lines.kind}, int32_t{kSales}, int32_t{kPurchases}));
+  }
   PartyTexts party;
   if (lines.kind == kPurchases) {
     party = {kSupplierMaster.table, kSupplierMaster.billingPartyColumn,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/QCraftman.h"
@@ -10,6 +11,11 @@
 namespace qgen {
 
 std::string MakeScheduleQuery(const ConditionReader& condition, int16_t statementKind) {
+  // Without a side the master sub-select has no columns.
+  if (statementKind != side::kCustomers && statementKind != side::kSuppliers) {
+    ThrowInvalidArgument(CQCraftman::Format(
+        "statement kind %d is neither 2 (customers) nor 0 (suppliers)", int32_t{statementKind}));
+  }
   const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
   // The collection or payment methods (NSstKai) whose switch is on, in switch order.
   static constexpr CodeSwitch kMethods[] = {{"sh_dispcash", 0},

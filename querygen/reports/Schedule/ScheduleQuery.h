@@ -9,7 +9,7 @@
 // statement due> ) NSST_FROMTO INNER JOIN ( <each party's newest> ) NSST_NEW ON ( <same party> )
 // WHERE <kind, period, methods> ) NSST INNER JOIN ( SELECT <key 1> <key 2> <master columns> FROM
 // <party master> MST_BASE <key joins> [WHERE <key 1 range>] ) MST ON ( <same party, valid> )
-// ORDER BY ... Another kind writes no master columns or table, and the caller's statement fails.
+// ORDER BY ... Another kind is refused with E_INVALIDARG: it has no party master.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "querygen/reports/SlipRegist/ArchiveChecks.h"
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 
@@ -47,7 +48,8 @@ std::string MakeOldNDfErrorCountQuery(int16_t statementKind, const ConditionRead
           "AND %ld < NTmsmRealEndDate ) ",
           latest, start, start, start, start);
     default:
-      return {};
+      ThrowInvalidArgument(CQCraftman::Format(
+          "statement kind %d is neither 2 (customers) nor 0 (suppliers)", int32_t{statementKind}));
   }
 }
 

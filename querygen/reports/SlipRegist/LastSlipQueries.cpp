@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/QCraftman.h"
 
 namespace qgen {
@@ -131,14 +132,16 @@ std::string MakeNDfFirstSlipNoQuery(int16_t selector) {
              "= NDfhDfhID AND NDfhDkbn IN(10, 20, 30, 70) UNION ALL SELECT DfhJournalDate FROM "
              "OldDfh, OldNDfh WHERE DfhID = NDfhDfhID AND NDfhDkbn IN(10, 20, 30, 70) )TempDfh ";
     default:
-      return {};
+      ThrowInvalidArgument(CQCraftman::Format("nKbn %d is none of 0, 1 and 2", int32_t{selector}));
   }
 }
 
 std::string MakeNDfUsedAccountQuery(int16_t selector) {
   const std::string_view introduced = IntroductionDateColumn(selector);
-  if (introduced.empty())
-    return {};
+  if (introduced.empty()) {
+    ThrowInvalidArgument(
+        CQCraftman::Format("nKbn %d is neither 1 (sales) nor 2 (purchases)", int32_t{selector}));
+  }
   const std::string branches = UsedAccountBranches([&](std::string_view c) {
     return CQCraftman::Format(
         "DfhAdminClass = 0 AND DfhJournalNumberClass NOT IN (1, 2, 3, 4) AND DfJournalDate >= "
@@ -150,8 +153,10 @@ std::string MakeNDfUsedAccountQuery(int16_t selector) {
 
 std::string MakeNDfUsedAccountInPeriodQuery(int16_t selector, int32_t termStart) {
   const std::string_view introduced = IntroductionDateColumn(selector);
-  if (introduced.empty())
-    return {};
+  if (introduced.empty()) {
+    ThrowInvalidArgument(
+        CQCraftman::Format("nKbn %d is neither 1 (sales) nor 2 (purchases)", int32_t{selector}));
+  }
   const std::string branches = UsedAccountBranches([&](std::string_view c) {
     return CQCraftman::Format(
         "DfhAdminClass = 0 AND DfhJournalNumberClass NOT IN (1, 2, 3, 4) AND DfJournalDate >= "

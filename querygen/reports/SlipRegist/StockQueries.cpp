@@ -88,8 +88,10 @@ void AddRangeOf(CQCraftman& q, const ConditionReader& condition, std::string_vie
 
 std::string MakeSimultaneousArrivalQuery(const ConditionReader& condition) {
   const int32_t slipKind = condition.ReadConditionNumber("sh_denpkbn");
-  if (slipKind != 50 && slipKind != 25)
-    return {};
+  if (slipKind != 50 && slipKind != 25) {
+    ThrowInvalidArgument(CQCraftman::Format(
+        "sh_denpkbn %ld is neither 50 (sales slips) nor 25 (shipment slips)", slipKind));
+  }
   const ArrivalForm& form = slipKind == 50 ? kSalesArrival : kShipmentArrival;
   CQCraftman q;
   q.Append(form.head);

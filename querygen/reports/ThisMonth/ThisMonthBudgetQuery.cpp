@@ -42,6 +42,7 @@ std::string MakeThisMonthBudgetQuery(int16_t side, const ConditionReader& condit
 
   const int32_t endYm = condition.ReadConditionNumber("sh_endym");
   const int32_t startYm = condition.ReadConditionNumber("sh_startym");
+  RequireMonth(endYm, "sh_endym");
   const std::string thisMonth = CQCraftman::MakeCompare(kOpEqual, "NYSN_MST.NYsnYm", endYm);
   const std::string thisYear = CQCraftman::MakeRange("NYSN_MST.NYsnYm", startYm, endYm);
   auto periodOf = [&](const BudgetColumn& c) -> const std::string& {

@@ -165,6 +165,13 @@ std::string MakeThisMonthFiguresQuery(int16_t side, const ConditionReader& condi
   m.endYmEx = condition.ReadConditionNumber("sh_endymex");
   m.startYm = condition.ReadConditionNumber("sh_startym");
   m.startYmEx = condition.ReadConditionNumber("sh_startymex");
+  // The previous month opens the WHERE clause; the sales and purchase forms compare this month
+  // and the same month a year earlier in their columns.
+  RequireMonth(m.beforeMonth, "sh_beforemonth");
+  if (side == 0 || side == 2) {
+    RequireMonth(m.endYm, "sh_endym");
+    RequireMonth(m.endYmEx, "sh_endymex");
+  }
   PeriodConditions p;
   p.thisMonth = CQCraftman::MakeCompare(kOpEqual, "NMON_MST.NMonYm", m.endYm);
   p.budgetThisMonth = CQCraftman::MakeCompare(kOpEqual, "NYSN_MST.NYsnYm", m.endYm);

@@ -134,4 +134,9 @@ std::string JoinItems(const std::vector<std::string>& items, std::string_view se
   return text;
 }
 
+void RequireMonth(int32_t month, std::string_view field) {
+  if (month == 0)
+    ThrowInvalidArgument(CQCraftman::Format("%s: no month given", field));
+}
+
 }  // namespace qgen

@@ -60,6 +60,10 @@ void AddMasterJoin(CQCraftman& q, const ThisMonthKey& key, std::string_view alia
 // empty), compared as a quoted literal. Reads nothing for key 26.
 void AddMasterSelection(CQCraftman& q, const ThisMonthKey& key, const ConditionReader& condition);
 
+// Throws E_INVALIDARG naming the field when the month (yyyymm) is 0: its comparison would be the
+// empty text, leaving "CASE WHEN  THEN" or a connective without its side in the text.
+void RequireMonth(int32_t month, std::string_view field);
+
 // The items joined by the separator.
 std::string JoinItems(const std::vector<std::string>& items, std::string_view separator);
 

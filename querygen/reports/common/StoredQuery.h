@@ -28,11 +28,16 @@ class StoredQuery {
   com::HRESULT CopyTo(std::string* out) const;
 
   // S_OK with the built text stored; on any failure the failure's code, the error information
-  // set and the stored text left as it was. build() returns the finished text.
+  // set and the stored text left as it was. build() returns the finished text; an empty (or
+  // blank) one is refused with E_INVALIDARG.
   template <class Build>
   com::HRESULT Replace(Build&& build) noexcept {
     try {
       std::string text = std::forward<Build>(build)();
+      // An empty text stored with S_OK would be a failure the caller learns of only when the
+      // database refuses to run it.
+      if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        return Fail(com::E_INVALIDARG, "the conditions name no statement");
       const std::lock_guard<std::mutex> lock(m_mutex);
       m_text.swap(text);
       return com::S_OK;

@@ -30,7 +30,7 @@ class INUVOClaimList : public com::IUnknown {
   // A copy of the stored text. E_POINTER for a null pbstrQuery.
   virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The statements of kind nDkbn (2 customers' billing statements, 0 suppliers' payment
-  // statements) of the period in pCondition. Any other kind gives a text without its SELECT.
+  // statements) of the period in pCondition. E_INVALIDARG for any other kind.
   virtual HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) = 0;
 };
 

@@ -30,8 +30,8 @@ class INUVOSchedule : public com::IUnknown {
   // A copy of the stored text. E_POINTER for a null pbstrQuery.
   virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // For each party of statement kind nDkbn (2 customers, 0 suppliers), the statement due in the
-  // period beside its newest statement, with the party's master data and up to two keys. Any
-  // other kind gives a text without the master's columns.
+  // period beside its newest statement, with the party's master data and up to two keys.
+  // E_INVALIDARG for any other kind.
   virtual HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "tests/querygen/builder/KeyColumnText.h"
 #include "tests/querygen/builder/NZmsGolden.h"
 
 namespace {
@@ -151,26 +152,30 @@ TEST(NZmsQCraftman, KeyColumnsFollowTheKind) {
       {16, "NZMS.NZmsNRmsmRcd", "NZMS.NZmsNRmsmOldID"},
       {20, "NSMSM.NSmsmScd", "NSMSM.NSmsmOldID"},
       {21, "NULL", "NULL"},
-      {-1, "", ""},
-      {17, "", ""},
-      {0, "", ""},
+      {-1, qgen_test::kRefused, qgen_test::kRefused},
+      {17, qgen_test::kRefused, qgen_test::kRefused},
+      {0, qgen_test::kRefused, qgen_test::kRefused},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.kind);
     const ConditionReader condition(KeyRow(com::Variant(row.kind), "", ""));
-    EXPECT_EQ(CNZmsQCraftman::GetKeyCodeColumn(condition, "kind"), row.code);
-    EXPECT_EQ(CNZmsQCraftman::GetKeyIdColumn(condition, "kind"), row.id);
+    EXPECT_EQ(qgen_test::KeyColumnText(
+                  [&] { return CNZmsQCraftman::GetKeyCodeColumn(condition, "kind"); }),
+              row.code);
+    EXPECT_EQ(
+        qgen_test::KeyColumnText([&] { return CNZmsQCraftman::GetKeyIdColumn(condition, "kind"); }),
+        row.id);
   }
-  // A 4-byte kind counts too; a kind held as text or NULL counts as 0.
+  // A 4-byte kind counts too; a kind held as text or NULL counts as 0, which has no column.
   EXPECT_EQ(CNZmsQCraftman::GetKeyCodeColumn(
                 ConditionReader(KeyRow(com::Variant(int32_t{20}), "", "")), "kind"),
             "NSMSM.NSmsmScd");
-  EXPECT_EQ(
-      CNZmsQCraftman::GetKeyCodeColumn(ConditionReader(KeyRow(com::Variant("20"), "", "")), "kind"),
-      "");
-  EXPECT_EQ(CNZmsQCraftman::GetKeyCodeColumn(ConditionReader(KeyRow(com::Variant::Null(), "", "")),
-                                             "kind"),
-            "");
+  for (const com::Variant& kind : {com::Variant("20"), com::Variant::Null()}) {
+    const ConditionReader condition(KeyRow(kind, "", ""));
+    EXPECT_EQ(qgen_test::KeyColumnText(
+                  [&] { return CNZmsQCraftman::GetKeyCodeColumn(condition, "kind"); }),
+              qgen_test::kRefused);
+  }
 }
 
 TEST(NZmsQCraftman, KeyRangesGoToTheListOfTheirSide) {

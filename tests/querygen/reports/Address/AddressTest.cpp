@@ -205,13 +205,17 @@ TEST_F(Address, OrderAndShipmentTextsReadOneTable) {
   }
 }
 
-TEST_F(Address, OtherSlipFamiliesStoreTheEmptyText) {
+// Another slip family has no address list: both methods refuse it and keep the stored text.
+TEST_F(Address, OtherSlipFamiliesAreRefused) {
   for (const int32_t family : {2, 4, -1}) {
     SCOPED_TRACE(family);
-    Build(SalesRow());
-    ASSERT_FALSE(Text().empty());
+    const std::string kept = Build(SalesRow());
+    ASSERT_FALSE(kept.empty());
     // Nothing past sh_selectprocessing is read.
-    EXPECT_EQ(Build(ConditionRow().Long("sh_selectprocessing", family)), "");
+    const ado::RecordsetPtr rs = ConditionRow().Long("sh_selectprocessing", family).Build();
+    EXPECT_EQ(query()->SetTucksealCondition(rs.get()), com::E_INVALIDARG);
+    EXPECT_EQ(query()->SetInvoiceCondition(rs.get()), com::E_INVALIDARG);
+    EXPECT_EQ(Text(), kept);
   }
 }
 

@@ -106,8 +106,6 @@ TEST_F(ClaimList, WritesTheStatementsOfOneKindAndPeriod) {
                     "Soshiki.SoshikiCode", "NRmsmOldID", "NRmsmRcd"}) +
            SupplierJoins() + DepartmentJoin() + Fill(kWhere, {"0"}) + period +
            "AND ( MST.NRmsmSmb = 25 ) " + kOrder},
-      {"another kind writes no head, no party joins and no day", Plain(), 7,
-       DepartmentJoin() + Fill(kWhere, {"7"}) + period + kOrder},
       {"keys outside 3 to 10 are NULL", Plain().Short("sh_goto_type", 2).Short("sh_betu_type", 11),
        2,
        Fill(kHead, {"NULL", "NULL", "NULL", "NULL", "NTmsmOldID", "NTmsmTcd"}) + CustomerJoins() +
@@ -127,6 +125,17 @@ TEST_F(ClaimList, WritesTheStatementsOfOneKindAndPeriod) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(Build(r.condition, r.kind), r.text);
+  }
+}
+
+// Another kind has no party master to select from: refused, the stored text kept.
+TEST_F(ClaimList, AnotherKindIsRefused) {
+  const std::string kept = Build(Plain(), 2);
+  for (const int16_t kind : {1, 7, -1}) {
+    SCOPED_TRACE(kind);
+    const ado::RecordsetPtr rs = Plain().Build();
+    EXPECT_EQ(query()->SetCondition(rs.get(), kind), com::E_INVALIDARG);
+    EXPECT_EQ(Text(), kept);
   }
 }
 

@@ -153,18 +153,6 @@ TEST_F(PeriodComparison, SetsTwoPeriodsSideBySide) {
            "WHERE ( NMON_BASE.NMonKkbn = 0 ) AND ( NMON_BASE.NMonDkbn = 20 ) AND ( ( "
            "NMON_BASE.NMonYm = 202501 ) OR ( NMON_BASE.NMonYm = 202401 ) ) " +
            kTail},
-      {"purchases of account kind 1 by supplier class on the billing-party basis; period A "
-       "empty",
-       5, Periods(0, 0, 202401, 202412, 18, 0, 8).Short("sh_kmk", 1).Short("sh_vendortotal", 1),
-       kPurchaseOuter +
-           PurchaseInner(
-               {"NRMSM_BASE.NRmsmOldID", "NRMSM_BASE.NRmsmRcd", "SOSHIKI_BASE.SoshikiOldID",
-                "SOSHIKI_BASE.SoshikiCode", "NEMS_BASE_R1.NEmsOldID", "NEMS_BASE_R1.NEmsCode"},
-               "0", "0", "0", "202401", "202412", plain) +
-           kFrom + KeyJoins(8, kId, kId, "20250331") +
-           "WHERE ( NMON_BASE.NMonKkbn = 1 ) AND ( NMON_BASE.NMonDkbn = 34 ) AND ( OR ( "
-           "NMON_BASE.NMonYm BETWEEN 202401 AND 202412 ) ) " +
-           kTail},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,21 +167,34 @@ TEST_F(PeriodComparison, AFieldItCannotReadFailsTheCallAndKeepsTheText) {
   for (const char* field :
        {"sh_startym_b", "sh_endmasterdate", "sh_betu_type", "sh_intaxout", "sh_hani2from_type"}) {
     SCOPED_TRACE(field);
-    EXPECT_EQ(Set(2, Periods(0, 0, 0, 0, 0, 1, 17).Without(field)), com::ADO_E_ITEMNOTFOUND);
+    EXPECT_EQ(Set(2, Periods(202404, 202503, 202304, 202403, 0, 1, 17).Without(field)),
+              com::ADO_E_ITEMNOTFOUND);
     EXPECT_EQ(Text(), kept);
   }
-  EXPECT_EQ(Set(0, Periods(0, 0, 0, 0, 0, 1, 17).Without("sh_vendortotal")),
+  EXPECT_EQ(Set(0, Periods(202404, 202503, 202304, 202403, 0, 1, 17).Without("sh_vendortotal")),
             com::ADO_E_ITEMNOTFOUND);
   EXPECT_EQ(query()->SetCondition(2, nullptr), com::E_POINTER);
   EXPECT_EQ(Text(), kept);
 }
 
+// Period B is OR-ed to period A: with A empty (both months 0) "( OR" or "( )" would stand in the
+// text, so the call is refused and keeps the stored text.
+TEST_F(PeriodComparison, AnEmptyPeriodIsRefused) {
+  ASSERT_EQ(Set(2, Periods(202404, 202503, 202304, 202403, 0, 1, 17)), com::S_OK);
+  const std::string kept = Text();
+  EXPECT_EQ(Set(5, Periods(0, 0, 202401, 202412, 18, 0, 8)), com::E_INVALIDARG);
+  EXPECT_EQ(Set(2, Periods(0, 0, 0, 0, 0, 1, 17)), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), kept);
+}
+
 TEST_F(PeriodComparison, CodeBoundsStayLiterals) {
-  ASSERT_EQ(Set(2, Periods(0, 0, 0, 0, 0, 1, 17).Text("sh_hani1to_type", "x")), com::S_OK);
+  ASSERT_EQ(Set(2, Periods(202404, 202503, 202304, 202403, 0, 1, 17).Text("sh_hani1to_type", "x")),
+            com::S_OK);
   const std::string benign = qgen::StatementShape(Text());
   for (const qgen_test::HostileText& h : qgen_test::HostileTexts()) {
     SCOPED_TRACE(h.name);
-    const ConditionRow condition = Periods(0, 0, 0, 0, 0, 1, 17).Text("sh_hani1to_type", h.value);
+    const ConditionRow condition =
+        Periods(202404, 202503, 202304, 202403, 0, 1, 17).Text("sh_hani1to_type", h.value);
     if (!h.literal) {
       const std::string kept = Text();
       EXPECT_EQ(Set(2, condition), com::E_INVALIDARG);

@@ -140,8 +140,6 @@ TEST_F(DailyList, ListsTheSlipLinesOfTheRange) {
   creditOnly.classes =
       "AND ( ( ( HEAD.NDfhDenku = 7 ) AND ( DITL.NDfEda = 10001 ) ) OR ( ( HEAD.NDfhDenku = 0 ) "
       "AND ( DITL.NDfEda < 10001 ) ) ) ";
-  Case noClass;
-  noClass.classes = "AND ( AND ( DITL.NDfEda < 10001 ) ) ";
   Case openStart;
   openStart.dates = "AND ( HEAD.NDfhYmd1 <= 20240331 ) ";
   Case oneDay;
@@ -198,8 +196,6 @@ TEST_F(DailyList, ListsTheSlipLinesOfTheRange) {
            .Long("sh_dispothers4", 1),
        cashAndOthers},
       {"credit alone", 2, Sales().Short("sh_dispcashincome", 0), creditOnly},
-      {"no class switch", 2, Sales().Short("sh_dispkakeproceeds", 0).Short("sh_dispcashincome", 0),
-       noClass},
       {"open start", 2, Sales().Long("sh_startdate", 0), openStart},
       {"one day", 2, Sales().Long("sh_startdate", 20240331), oneDay},
       {"a supplier key on the sales side adds its join", 2, Sales().Short("sh_goto_type", 18),
@@ -226,6 +222,15 @@ TEST_F(DailyList, ListsTheSlipLinesOfTheRange) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(Build(r.kkbn, r.condition), DailyText(r.expected));
   }
+}
+
+// With no slip class ticked the class block would open on its "AND": refused, the text kept.
+TEST_F(DailyList, NoSlipClassIsRefused) {
+  const std::string kept = Build(2, Sales());
+  const ado::RecordsetPtr rs =
+      Sales().Short("sh_dispkakeproceeds", 0).Short("sh_dispcashincome", 0).Build();
+  EXPECT_EQ(query()->SetCondition(2, rs.get()), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), kept);
 }
 
 TEST_F(DailyList, RangeTextsStayLiteralsInBothHalves) {

@@ -73,14 +73,15 @@ TEST_F(AccountsList, DatesFollowTheReadingRule) {
   EXPECT_EQ(Text(), Fill(kSupplierTemplate, SupplierPlaces("1", "NZanZan2", "-1", "0")));
 }
 
-// An account outside 0 to 2 builds no statement and reads no field.
-TEST_F(AccountsList, AnUnknownAccountStoresTheEmptyText) {
+// An account outside 0 to 2 has no statement: refused before any field is read, the stored
+// text kept.
+TEST_F(AccountsList, AnUnknownAccountIsRefused) {
   const ado::RecordsetPtr noFields = ConditionRow().Long("sh_other", 1).Build();
   for (const int16_t kamoku : {3, -1, 99}) {
     SCOPED_TRACE(kamoku);
-    StoreMarker();
-    ASSERT_EQ(list()->SetAccountsCondition(kamoku, noFields.get()), com::S_OK);
-    EXPECT_EQ(Text(), "");
+    const std::string marker = StoreMarker();
+    EXPECT_EQ(list()->SetAccountsCondition(kamoku, noFields.get()), com::E_INVALIDARG);
+    EXPECT_EQ(Text(), marker);
   }
 }
 

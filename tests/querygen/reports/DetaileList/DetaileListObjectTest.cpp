@@ -83,9 +83,9 @@ TEST_F(DetaileListObject, ASecondCallReplacesTheFirstText) {
   const std::string custody = Text();
   EXPECT_EQ(custody.rfind("SELECT HEAD.NAzuhNEmsSoOldID AS Key1ID", 0), 0u);
   EXPECT_EQ(CountOf(custody, "SELECT "), 1u);
-  // An account outside 0 to 2 stores the empty text, replacing the last one too.
-  ASSERT_EQ(list()->SetAccountsCondition(3, c.get()), com::S_OK);
-  EXPECT_EQ(Text(), "");
+  // An account outside 0 to 2 is refused and keeps the last text.
+  EXPECT_EQ(list()->SetAccountsCondition(3, c.get()), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), custody);
 }
 
 // Every built method, called with a recordset of the caller's.

@@ -146,8 +146,6 @@ TEST_F(LedgerDetail, ListsTheLinesOfThePeriod) {
       {"date first", Plain(2).Short("sh_order", 1),
        customers + sales + "AND ( NDFH_NDF.NDfhDenku = 0 ) ) ) ORDER BY MasterOcdCode, " +
            kDateFirst},
-      {"an order of 2 leaves the list unfinished", Plain(2).Short("sh_order", 2),
-       customers + sales + "AND ( NDFH_NDF.NDfhDenku = 0 ) ) ) ORDER BY MasterOcdCode, "},
       {"one day", Plain(2).Long("sh_startdate", 20240331),
        Lines(true, "20240331") + "WHERE ( NDFH_NDF.NDfKey1 = 20240331 ) " + sales +
            "AND ( NDFH_NDF.NDfhDenku = 0 ) ) ) " + order},
@@ -159,6 +157,14 @@ TEST_F(LedgerDetail, ListsTheLinesOfThePeriod) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(Detail(r.condition), r.text);
   }
+}
+
+// An order code other than 0 and 1 names no order: refused where the list would end on a comma.
+TEST_F(LedgerDetail, AnotherOrderIsRefused) {
+  const std::string kept = Detail(Plain(2));
+  const ado::RecordsetPtr rs = Plain(2).Short("sh_order", 2).Build();
+  EXPECT_EQ(query()->SetDitlCondition(rs.get()), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), kept);
 }
 
 TEST_F(LedgerDetail, CodeTextsStayLiterals) {

@@ -453,16 +453,22 @@ std::vector<QueryClassRow> QueryClassRows() {
                           Through<INUVOClaimList>([](INUVOClaimList* q, ado::Recordset* c) {
                             return q->SetCondition(c, 2);
                           })),
-      Row<INUVOComparison>(kClsidNUVOComparison, kProgIdNUVOComparison,
-                           kVersionIndependentProgIdNUVOComparison, kDescriptionNUVOComparison,
-                           false,
-                           Through<INUVOComparison>([](INUVOComparison* q, ado::Recordset* c) {
-                             return q->SetCondition(2, c);
-                           })),
+      // Two periods to compare: an empty one is refused.
+      Row<INUVOComparison>(
+          kClsidNUVOComparison, kProgIdNUVOComparison, kVersionIndependentProgIdNUVOComparison,
+          kDescriptionNUVOComparison, false,
+          Through<INUVOComparison>([](INUVOComparison* q, ado::Recordset*) {
+            const ado::RecordsetPtr row =
+                AllEmpty().Long("sh_endym_a", 202403).Long("sh_endym_b", 202303).Build();
+            return q->SetCondition(2, row.get());
+          })),
+      // A daily list with no slip class ticked is refused: the empty row with the credit slips.
       Row<INUVODailyList>(kClsidNUVODailyList, kProgIdNUVODailyList,
                           kVersionIndependentProgIdNUVODailyList, kDescriptionNUVODailyList, false,
-                          Through<INUVODailyList>([](INUVODailyList* q, ado::Recordset* c) {
-                            return q->SetCondition(2, c);
+                          Through<INUVODailyList>([](INUVODailyList* q, ado::Recordset*) {
+                            const ado::RecordsetPtr row =
+                                AllEmpty().Short("sh_dispkakeproceeds", 1).Build();
+                            return q->SetCondition(2, row.get());
                           })),
       Row<INUVODetaileList>(kClsidNUVODetaileList, kProgIdNUVODetaileList,
                             kVersionIndependentProgIdNUVODetaileList, kDescriptionNUVODetaileList,
@@ -527,10 +533,16 @@ std::vector<QueryClassRow> QueryClassRows() {
                             Through<INUVOSummaryList>([](INUVOSummaryList* q, ado::Recordset* c) {
                               return q->SetSalesCondition(c);
                             })),
+      // The months the figures compare: without them the call is refused.
       Row<INUVOThisMonth>(kClsidNUVOThisMonth, kProgIdNUVOThisMonth,
                           kVersionIndependentProgIdNUVOThisMonth, kDescriptionNUVOThisMonth, false,
-                          Through<INUVOThisMonth>([](INUVOThisMonth* q, ado::Recordset* c) {
-                            return q->SetCondition(2, c);
+                          Through<INUVOThisMonth>([](INUVOThisMonth* q, ado::Recordset*) {
+                            const ado::RecordsetPtr row = AllEmpty()
+                                                              .Long("sh_beforemonth", 202402)
+                                                              .Long("sh_endym", 202403)
+                                                              .Long("sh_endymex", 202303)
+                                                              .Build();
+                            return q->SetCondition(2, row.get());
                           })),
       Row<INUVOHanParts>(kClsidNUVOHanParts, kProgIdNUVOHanParts,
                          kVersionIndependentProgIdNUVOHanParts, kDescriptionNUVOHanParts, true,
@@ -596,11 +608,15 @@ std::vector<QueryClassRow> QueryClassRows() {
                            Through<INUVOStockCount>([](INUVOStockCount* q, ado::Recordset* c) {
                              return q->SetCondition(c, 0);
                            })),
+      // A stock ranking needs its keys: the empty row with the product and the warehouse.
       Row<INUVOStockRanking>(
           kClsidNUVOStockRanking, kProgIdNUVOStockRanking,
           kVersionIndependentProgIdNUVOStockRanking, kDescriptionNUVOStockRanking, false,
-          Through<INUVOStockRanking>(
-              [](INUVOStockRanking* q, ado::Recordset* c) { return q->SetCondition(c, c); })),
+          Through<INUVOStockRanking>([](INUVOStockRanking* q, ado::Recordset*) {
+            const ado::RecordsetPtr row =
+                AllEmpty().Short("sh_goto_type", 20).Short("sh_betu_type", 15).Build();
+            return q->SetCondition(row.get(), row.get());
+          })),
       // An empty form of the stock rows gives no summary; the warning count takes the empty row.
       Row<INUVOStockSummary>(
           kClsidNUVOStockSummary, kProgIdNUVOStockSummary,

@@ -118,8 +118,6 @@ TEST_F(BudgetDetail, ListsEveryMasterOfTheDataKindBesideTheBudget) {
        "SELECT " + std::string(kFiguresWithoutQuantities) + "FROM " +
            Fill(kDerivedAllMasters, Months(0)) + kTail + kNoInfoRow +
            "AND ( BMN.SoshikiCode = '1' ) ORDER BY NYsnYm "},
-      {"a data kind without pieces", DetailOf(60, 0),
-       "SELECT FROM LEFT OUTER JOIN " + kTail + "ORDER BY NYsnYm "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,6 +126,14 @@ TEST_F(BudgetDetail, ListsEveryMasterOfTheDataKindBesideTheBudget) {
       EXPECT_EQ(Text(), c.text) << "lNYsnHDID " << header;
     }
   }
+}
+
+// A data kind without pieces has no select list and no master: refused, the text kept.
+TEST_F(BudgetDetail, ADataKindWithoutPiecesIsRefused) {
+  ASSERT_EQ(Detail(DetailOf(31, 0)), com::S_OK);
+  const std::string kept = Text();
+  EXPECT_EQ(Detail(DetailOf(60, 0)), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), kept);
 }
 
 TEST_F(BudgetDetail, ReadsTheBoundsOfARangeOnlyForADataKindWithACode) {

@@ -57,8 +57,6 @@ TEST_F(BudgetTotal, SumsAllMastersMonthByMonthInTheTemplateOfTheDataKind) {
       {"products of choice 0", Budget(20, 0), ProductJoins(kProduct0JoinNMon)},
       {"products of choice 1", Budget(20, 1), ProductJoins(kProduct1JoinNMon)},
       {"products of choice 2", Budget(20, 2), ProductJoins(kProduct2JoinNMon)},
-      {"products of choice 3: no template", Budget(20, 3), ""},
-      {"a data kind without a template", Budget(60), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +65,15 @@ TEST_F(BudgetTotal, SumsAllMastersMonthByMonthInTheTemplateOfTheDataKind) {
       EXPECT_EQ(Text(), c.text) << "lNYsnHDID " << header;
     }
   }
+}
+
+// A data kind or product choice without a template has no total list: refused, the text kept.
+TEST_F(BudgetTotal, AKindWithoutATemplateIsRefused) {
+  ASSERT_EQ(Total(Budget(41)), com::S_OK);
+  const std::string kept = Text();
+  EXPECT_EQ(Total(Budget(20, 3)), com::E_INVALIDARG);
+  EXPECT_EQ(Total(Budget(60)), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), kept);
 }
 
 TEST_F(BudgetTotal, ReadsAllNineFieldsBeforeItStores) {

@@ -86,7 +86,6 @@ TEST_F(NZanRegist, ListsEveryPartyRowWithItsBalance) {
        std::string(kCustomers) +
            "AND ( NZAN_BASE.NZanDkbn = 2 ) AND ( NZAN_BASE.NZanDate = 0 ) AND ( "
            "NTMSM_BASE.NTmsmStartDate <= 20240401 ) AND ( NTMSM_BASE.NTmsmEndDate > 20240401 ) "},
-      {"another side reads nothing more", ConditionRow().Short("sh_dkbn", 3), ""},
       {"a 4-byte side is taken as 16 bits", Plain(0).Long("sh_dkbn", 65538),
        std::string(kCustomers) + customerOn},
   };
@@ -122,6 +121,9 @@ TEST_F(NZanRegist, AFailedCallKeepsTheStoredText) {
       {"no sh_dkbn", Plain(2).Without("sh_dkbn"), com::ADO_E_ITEMNOTFOUND},
       {"no sh_stddate", Plain(0).Without("sh_stddate"), com::ADO_E_ITEMNOTFOUND},
       {"no sh_codefrom", Plain(1).Without("sh_codefrom"), com::ADO_E_ITEMNOTFOUND},
+      // Another side names no party master; nothing more is read.
+      {"another side", ConditionRow().Short("sh_dkbn", 3), com::E_INVALIDARG},
+      {"a negative side", ConditionRow().Short("sh_dkbn", -1), com::E_INVALIDARG},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -131,8 +133,6 @@ TEST_F(NZanRegist, AFailedCallKeepsTheStoredText) {
         [&] { return query()->SetGetProcCondition(rs.get()); }, r.hr);
     EXPECT_EQ(Text(), stored);
   }
-  // Another side is no failure: it stores the empty text.
-  EXPECT_EQ(Proc(ConditionRow().Short("sh_dkbn", -1)), "");
   ASSERT_EQ(query()->SetRemoveCondition(0), com::S_OK);
   EXPECT_EQ(query()->Clear(), com::S_OK);
   EXPECT_EQ(Text(), "");

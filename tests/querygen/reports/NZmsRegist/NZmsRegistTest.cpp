@@ -324,11 +324,13 @@ TEST_F(NZmsRegist, ListByWarehouse) {
   }
 }
 
-TEST_F(NZmsRegist, AnotherArrangementStoresTheEmptyText) {
+// Another arrangement names no list: refused, the stored text kept.
+TEST_F(NZmsRegist, AnotherArrangementIsRefused) {
   ASSERT_EQ(Set(1, OpenList(0)), com::S_OK);
-  ASSERT_NE(Text(), "");
-  ASSERT_EQ(Set(1, ConditionRow().Short("sh_dsporder", 2)), com::S_OK);
-  EXPECT_EQ(Text(), "");
+  const std::string kept = Text();
+  ASSERT_NE(kept, "");
+  EXPECT_EQ(Set(1, ConditionRow().Short("sh_dsporder", 2)), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), kept);
 }
 
 TEST_F(NZmsRegist, HostileTextsStayLiterals) {

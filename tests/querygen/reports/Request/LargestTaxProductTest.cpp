@@ -94,8 +94,6 @@ TEST_F(LargestTaxProduct, NamesTheTopLineOfEachTaxGroup) {
        LargestTaxText(outside, "<= 20240331 ) ")},
       {"no dates, masters valid at 0", Plain(50).Long("sh_startdate", 0).Long("sh_enddate", 0), -1,
        LargestTaxText(outside, "", "0")},
-      {"another slip kind starts with the FROM", Plain(60), -1,
-       std::string(kFrom) + Counted("NDF_BASE", "60", march)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -112,6 +110,8 @@ TEST_F(LargestTaxProduct, AFieldItCannotReadFailsTheCall) {
   Build(call, Plain(50));
   ExpectFailureKeepsText(call, std::nullopt, com::E_POINTER);
   ExpectFailureKeepsText(call, Plain(50).Without("sh_ocdoldid"), com::ADO_E_ITEMNOTFOUND);
+  // Another slip kind names no lines: the text would start at its FROM.
+  ExpectFailureKeepsText(call, Plain(60), com::E_INVALIDARG);
 }
 
 constexpr char kTotals[] =
@@ -158,7 +158,6 @@ TEST_F(CurrentSlipTotals, TotalsEveryCurrentHeaderPerBillingParty) {
        Fill(kTotals, {"2", "50", "60"}) + Fill(kCustomerMasters, {"20240331", "20240331"}) + on},
       {"suppliers", row(0),
        Fill(kTotals, {"0", "10", "20"}) + Fill(kSupplierMasters, {"20240331", "20240331"}) + on},
-      {"another side leaves MASTER empty", row(3), Fill(kTotals, {"3", "10", "20"}) + on},
       {"the billing party does not change the text", row(2).Long("sh_ocdoldid", 0),
        Fill(kTotals, {"2", "50", "60"}) + Fill(kCustomerMasters, {"20240331", "20240331"}) + on},
   };
@@ -169,6 +168,8 @@ TEST_F(CurrentSlipTotals, TotalsEveryCurrentHeaderPerBillingParty) {
   // Read all the same: a condition without it fails.
   ExpectFailureKeepsText(MovedOld, row(2).Without("sh_ocdoldid"), com::ADO_E_ITEMNOTFOUND);
   ExpectFailureKeepsText(MovedOld, std::nullopt, com::E_POINTER);
+  // Another side has no party masters: MASTER would be an empty sub-select.
+  ExpectFailureKeepsText(MovedOld, row(3), com::E_INVALIDARG);
 }
 
 }  // namespace

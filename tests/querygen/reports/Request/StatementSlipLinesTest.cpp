@@ -126,8 +126,6 @@ TEST_F(StatementSlipLines, ListsTheLinesOfBothSlipTables) {
                  "HEAD.NDfhDkbn = 60 ) ) ) " +
                      salesDay,
                  kPartyFirst)},
-      {"an order of 2 leaves the list unfinished", Plain(2).Short("sh_order", 2),
-       LinesText(true, sales + ") " + salesDay, "")},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -156,6 +154,8 @@ TEST_F(StatementSlipLines, AFieldItCannotReadFailsTheCall) {
   ExpectFailureKeepsText(SlipLines, std::nullopt, com::E_POINTER);
   ExpectFailureKeepsText(SlipLines, Plain(2).Without("sh_nkn"), com::ADO_E_ITEMNOTFOUND);
   ExpectFailureKeepsText(SlipLines, Plain(2).Without("sh_order"), com::ADO_E_ITEMNOTFOUND);
+  // An order code other than 0 and 1 would end the ORDER BY on its comma.
+  ExpectFailureKeepsText(SlipLines, Plain(2).Short("sh_order", 2), com::E_INVALIDARG);
   ExpectFailureKeepsText(SlipLines, Plain(2).Short("sh_paper_type", 1).Without("sh_paper_no"),
                          com::ADO_E_ITEMNOTFOUND);
 }

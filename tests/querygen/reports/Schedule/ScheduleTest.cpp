@@ -153,11 +153,6 @@ TEST_F(Schedule, ListsTheStatementDueBesideTheNewest) {
            {"KEY2", "KEY2", "NRmsmNEmsR1OldID", "KEY2", "20240331", "20240331", "KEY2"});
   supplierClasses.range = "WHERE ( KEY1.NEmsCode >= '10' ) ";
   Case noKeyNoRange;
-  Case otherKind;
-  otherKind.kind = "5";
-  otherKind.master = "";
-  otherKind.keys = Fill(kKey1, {"EmployeeCode", "EmployeeID", "EmployeeOldID"}) + kNoKey2;
-  otherKind.range = "WHERE ( KEY1.EmployeeCode <= 'E5' ) ";
   struct Row {
     const char* name;
     ConditionRow condition;
@@ -199,13 +194,20 @@ TEST_F(Schedule, ListsTheStatementDueBesideTheNewest) {
            .Short("sh_koumoku2_type", 2)
            .Text("sh_hani1from_type", "10"),
        2, noKeyNoRange},
-      {"another kind: no master, no staff join",
-       Plain().Short("sh_koumoku1_type", 4).Text("sh_hani1to_type", "E5"), 5, otherKind},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(Build(r.condition, r.kind), ScheduleText(r.expected));
   }
+}
+
+// Another kind has no party master: refused where the master sub-select would have no columns.
+TEST_F(Schedule, AnotherKindIsRefused) {
+  const std::string kept = Build(Plain(), 2);
+  const ado::RecordsetPtr rs =
+      Plain().Short("sh_koumoku1_type", 4).Text("sh_hani1to_type", "E5").Build();
+  EXPECT_EQ(query()->SetCondition(rs.get(), 5), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), kept);
 }
 
 TEST_F(Schedule, KeyRangeTextsStayLiterals) {

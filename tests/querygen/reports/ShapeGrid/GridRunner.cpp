@@ -294,7 +294,7 @@ void GridRunner::Answered(const MethodGrid& method, const CallArgs& args, const 
   ++report_.texts;
   outcome.answered = true;
   outcome.signature = TextShape(text);
-  if (shapesSeen_.insert(outcome.signature).second)
+  if (shapesSeen_.insert(method.name + ": " + outcome.signature).second)
     report_.shapes.push_back({method.name, Describe(method, args, row), text});
   // The next refusal must leave this text as it is.
   stored_ = std::move(text);

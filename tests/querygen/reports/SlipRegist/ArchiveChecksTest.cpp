@@ -51,9 +51,10 @@ TEST_F(ArchiveChecks, CountPartiesWithoutAStatementReachingTheDate) {
   ASSERT_EQ(slip()->SetOldNDfErrorCountCondition(0, condition.get()), com::S_OK);
   EXPECT_EQ(Text(), Fill(kSupplierCount, {Fill(kLatestStatements, {"0", "20240401"}), "20240401",
                                           "20240401", "20240401", "20240401"}));
-  // Another kind stores the empty text, but only after the date was read.
-  ASSERT_EQ(slip()->SetOldNDfErrorCountCondition(1, condition.get()), com::S_OK);
-  EXPECT_EQ(Text(), "");
+  // Another kind is refused, the stored text kept, but only after the date was read.
+  const std::string kept = Text();
+  EXPECT_EQ(slip()->SetOldNDfErrorCountCondition(1, condition.get()), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), kept);
   const ado::RecordsetPtr noDate = ConditionRow().Long("sh_enddate", 1).Build();
   EXPECT_EQ(slip()->SetOldNDfErrorCountCondition(1, noDate.get()), com::ADO_E_ITEMNOTFOUND);
   EXPECT_EQ(slip()->SetOldNDfErrorCountCondition(1, nullptr), com::E_POINTER);

@@ -26,12 +26,19 @@ struct Row {
   std::string text;
 };
 
+// A row without a text is a call that selects nothing: refused, the stored text kept.
 void Check(INUVOSlipRegist* slip, const Row& row) {
   SCOPED_TRACE(row.name);
-  ASSERT_EQ(row.call(slip), com::S_OK);
+  std::string before;
+  ASSERT_EQ(slip->GetQueryString(&before), com::S_OK);
+  if (row.text.empty()) {
+    EXPECT_EQ(row.call(slip), com::E_INVALIDARG);
+  } else {
+    ASSERT_EQ(row.call(slip), com::S_OK);
+  }
   std::string text;
   ASSERT_EQ(slip->GetQueryString(&text), com::S_OK);
-  EXPECT_EQ(text, row.text);
+  EXPECT_EQ(text, row.text.empty() ? before : row.text);
 }
 
 TEST_F(LastSlipQueries, FindTheNewestSlipOfAKind) {

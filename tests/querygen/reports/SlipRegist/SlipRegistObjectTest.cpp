@@ -98,9 +98,10 @@ TEST_F(SlipRegistObject, ANewTextReplacesTheLastOneWhole) {
             "SELECT TOP 1 HEAD.NJuchID AS NJuchID FROM NJuch HEAD WHERE ( NJuchDkbn = 80 ) ORDER "
             "BY HEAD.NJuchID DESC ");
   EXPECT_GT(longText.size(), Text().size());
-  // A selector that selects nothing stores the empty text, replacing the last one too.
-  ASSERT_EQ(slip()->SetNDfFirstSlipNoCondition(3), com::S_OK);
-  EXPECT_EQ(Text(), "");
+  // A selector that selects nothing is refused and keeps the last text.
+  const std::string kept = Text();
+  EXPECT_EQ(slip()->SetNDfFirstSlipNoCondition(3), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), kept);
 }
 
 // A number counts only as a 2- or 4-byte integer, a text only as a text; nothing is converted.

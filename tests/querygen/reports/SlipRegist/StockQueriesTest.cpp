@@ -98,15 +98,24 @@ TEST_F(StockQueries, SimultaneousArrivalOfSalesAndShipmentLines) {
            kShipmentOrder},
       {"shipments, the staff member's department", ArrivalRow(25, 1),
        shipments + kShipmentTail + kShipmentStaffDepartment + kShipmentOrder},
-      {"another kind: the empty text", ArrivalRow(0, 0), ""},
-      {"a kind that holds no integer: the empty text", ArrivalRow(0, 0).Text("sh_denpkbn", "50"),
-       ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const ado::RecordsetPtr rs = row.condition.Build();
     ASSERT_EQ(slip()->SetNDfSimultaneousArrivalCondition(rs.get()), com::S_OK);
     EXPECT_EQ(Text(), row.text);
+  }
+}
+
+// Another kind, or a kind that holds no integer, names no slips: refused, the text kept.
+TEST_F(StockQueries, SimultaneousArrivalRefusesAnotherKind) {
+  const ado::RecordsetPtr sales = ArrivalRow(50, 0).Build();
+  ASSERT_EQ(slip()->SetNDfSimultaneousArrivalCondition(sales.get()), com::S_OK);
+  const std::string kept = Text();
+  for (ConditionRow row : {ArrivalRow(0, 0), ArrivalRow(0, 0).Text("sh_denpkbn", "50")}) {
+    const ado::RecordsetPtr rs = row.Build();
+    EXPECT_EQ(slip()->SetNDfSimultaneousArrivalCondition(rs.get()), com::E_INVALIDARG);
+    EXPECT_EQ(Text(), kept);
   }
 }
 
