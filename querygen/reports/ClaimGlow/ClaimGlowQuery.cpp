@@ -52,6 +52,10 @@ std::string MakeClaimGlowQuery(const ConditionReader& condition, int32_t stdDate
   // Unpaid: of the latest n statements collected up to the reference date, all n show a billed
   // amount, no receipt and a balance.
   const int32_t stopZandaka = condition.ReadConditionNumber("sh_stopzandaka");
+  if (stopZandaka < 0) {
+    ThrowInvalidArgument(
+        CQCraftman::Format("sh_stopzandaka %d is no count of statements", stopZandaka));
+  }
   if (stopZandaka != 0) {
     q.Append(CQCraftman::Format(
         "AND ( ( SELECT COUNT(*) FROM ( SELECT TOP %d * FROM NSst NSST_STAY_BASE WHERE ( "
