@@ -32,7 +32,7 @@ class CAddress : public QueryClass<CAddress, nuvqgenhan::INUVOAddress> {
   com::HRESULT SetInvoiceCondition(ado::Recordset* pCondition) override;
   com::HRESULT SetTucksealCondition(ado::Recordset* pCondition) override;
 
-  // The text of the family sh_selectprocessing names, or the empty text for any other value.
+  // The text of the family sh_selectprocessing names, E_INVALIDARG for any other value.
   static std::string MakeAddressQuery(const ConditionReader& condition);
   // Each leaves its finished text in the builder (an untouched builder). Throw E_INVALIDARG when
   // sh_selectdenp names no party to address, and the recordset's failures.

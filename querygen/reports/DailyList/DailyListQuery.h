@@ -8,7 +8,7 @@
 // classes> AND <slip kinds> AND ( <classes and lines> ) [AND <account subject>] [AND <dates>]
 // <master joins> [WHERE <party conditions>] UNION ALL <the same over OldNDfh and OldNDf> )
 // ORDER BY NDfhSort, Key1Code, NDfhYmd1, NDfhDenno, NDfhLink1Code, NDfhID, NDfEda
-// With no class switch on, the class block opens with "AND " and the caller's statement fails.
+// With no class switch on there is no class block to write: E_INVALIDARG.
 #pragma once
 
 #include <cstdint>

@@ -20,7 +20,7 @@ namespace qgen {
 
 class ConditionReader;
 
-// Any other nKamoku gives the empty text and reads no field.
+// Throws E_INVALIDARG for any other nKamoku, before reading a field.
 std::string MakeAccountsDetailList(int16_t nKamoku, const ConditionReader& condition);
 
 }  // namespace qgen

@@ -8,8 +8,7 @@
 // AND ( ( <trade kind> AND <classes> ) [OR <settlement kind>] ) [AND <account subject>]
 // [AND <done flag>] [AND <billing parties>] ORDER BY MasterOcdCode, ... OPTION (FAST 100)
 // With both period dates 0 the kind condition continues the ON clause of MASTER's inner join,
-// which selects the same rows. A sh_order other than 0 or 1 leaves the ORDER BY unfinished, so the
-// caller's statement fails.
+// which selects the same rows. A sh_order other than 0 or 1 names no order: E_INVALIDARG.
 #pragma once
 
 #include <string>

@@ -8,7 +8,7 @@
 //   10                        amounts, each half outer-joined to the valid customers
 //   20                        quantities, each half outer-joined to the valid products of the
 //                             product choice NYsnYkbn (0, 1 or 2)
-//   any other, or 20 with     no template: the empty text
+//   any other, or 20 with     no template: E_INVALIDARG
 //   another choice
 //
 // The master joins sit in their ON clauses: they attach master rows and take no row away.

@@ -18,7 +18,7 @@ std::string MakeNZanRemoveStatement(int16_t side);
 // sh_codeto, else 0. All these conditions continue the ON clause of the balance join, so no row
 // is left out; the rows come in no stated order. sh_dkbn 2 reads customers and NZanZan1, 1
 // suppliers and NZanZan2, 0 suppliers and NZanZan1 (both supplier sides on NZanDkbn 0); any other
-// side gives the empty text and reads no further field.
+// side throws E_INVALIDARG before reading a further field.
 std::string MakeNZanProcessingQuery(const ConditionReader& condition);
 
 }  // namespace qgen

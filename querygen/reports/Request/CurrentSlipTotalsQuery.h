@@ -5,7 +5,7 @@
 // that billing party is valid then and is its own billing party. No ORDER BY.
 //
 // The derived table MASTER is written for sh_dkbn 2 (customers) and 0 (suppliers) only: another
-// value leaves it empty, and the caller's statement fails.
+// value is refused with E_INVALIDARG.
 #pragma once
 
 #include <string>

@@ -8,8 +8,8 @@
 // NDfNSmsmOldID, ( <top tax code sub-select> ) AS NDfTaxCode FROM <all lines> NDF_BASE <party>
 // WHERE <billing party> AND <lines counted> GROUP BY ... ORDER BY NDF_BASE.NDfTaxRate
 // The two sub-selects each pick their own top line, so on a tie the product and the tax code
-// may come from different lines. Another slip kind writes no select list, party join or GROUP BY:
-// the text then starts with its FROM, and the caller's statement fails.
+// may come from different lines. Another slip kind has no select list, party join or GROUP BY:
+// E_INVALIDARG.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // Shape: ( SELECT <list> FROM NDfh HEAD INNER JOIN NDf DITL ON ... <party joins> LEFT OUTER JOIN
 // NSmsm ... WHERE ( ( <trade kind> ) [OR ( <money kind> )] ) <billing parties> UNION ALL <the same
 // over OldNDfh and OldNDf> ) ORDER BY MasterOcdCode, <sh_order 0: party first; 1: date first>
-// A sh_order other than 0 or 1 leaves the ORDER BY unfinished, so the caller's statement fails.
+// A sh_order other than 0 or 1 names no order: E_INVALIDARG.
 #pragma once
 
 #include <string>

@@ -18,7 +18,7 @@ std::string MakeTempNDfDenpQuery(int32_t moveDate);
 std::string MakeMityakuNDfDenpCountQuery(int32_t moveDate);
 // NSstErrorCount: the parties with a closing day, their own statement party and valid at
 // sh_startdate that have no latest statement of the kind (0 supplier, 2 customer) ending on or
-// after it. sh_startdate is read first, whatever the kind; another kind gives the empty text.
+// after it. sh_startdate is read first, whatever the kind; another kind throws E_INVALIDARG.
 std::string MakeOldNDfErrorCountQuery(int16_t statementKind, const ConditionReader& condition);
 
 }  // namespace qgen

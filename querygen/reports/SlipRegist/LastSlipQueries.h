@@ -1,7 +1,7 @@
 // Queries a slip screen or closing run asks before it numbers or finds slips: the newest slip of
 // a kind per slip family, the first unused slip number from a given number on, the earliest
 // journal date and the accounts journals have used. Plain arguments only; a selector outside its
-// list gives the empty text.
+// list throws E_INVALIDARG.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,7 @@ namespace qgen {
 
 class ConditionReader;
 
-// sh_denpkbn 50: sales slip lines, 25: shipment slip lines, any other value the empty text; then
+// sh_denpkbn 50: sales slip lines, 25: shipment slip lines, any other value E_INVALIDARG; then
 // the ranges sh_proceedsstart..sh_proceedsend (slip date) and sh_denpstart..sh_denpend (slip
 // number), and sh_inputsosiki: 0 the slip's department, 1 the department of the supplier's staff
 // member. Throws E_INVALIDARG for any other sh_inputsosiki: the select list names the department

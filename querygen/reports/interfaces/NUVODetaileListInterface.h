@@ -57,7 +57,7 @@ class INUVODetaileList : public com::IUnknown {
   // Bills issued: bill lines of payment slips, current and archived.
   virtual HRESULT SetAcceptancePayableCondition(ado::Recordset* pCondition) = 0;
   // Balance per billing party: nKamoku 0 and 1 the supplier accounts, 2 the customers; any
-  // other nKamoku stores the empty text and reads no field.
+  // other nKamoku is refused (E_INVALIDARG) and reads no field.
   virtual HRESULT SetAccountsCondition(int16_t nKamoku, ado::Recordset* pCondition) = 0;
   // Custody slip lines of the slip kind nDkbn up to sh_enddate.
   virtual HRESULT SetCustodyArticleCondition(int16_t nDkbn, ado::Recordset* pCondition) = 0;

@@ -32,7 +32,7 @@ class INUVONYsnRegist : public com::IUnknown {
   // Every master of one data kind valid for a period, with its budget and its actual figures
   // month by month. lNYsnHDID is not used: the text reads every budget header.
   virtual HRESULT SetDetailCondition(int32_t lNYsnHDID, ado::Recordset* pCondition) = 0;
-  // The same figures summed over all masters, month by month; the empty text for a data kind or
+  // The same figures summed over all masters, month by month; E_INVALIDARG for a data kind or
   // product choice without a template. lNYsnHDID is not used.
   virtual HRESULT SetTotalCondition(int32_t lNYsnHDID, ado::Recordset* pCondition) = 0;
   // The stored budget summed by account kind and month, optionally for one master.

@@ -33,7 +33,7 @@ class INUVONZanRegist : public com::IUnknown {
   // cannot fail.
   virtual HRESULT SetRemoveCondition(int16_t nNZanDkbn) = 0;
   // The party rows of side sh_dkbn (2 customers, 1 and 0 suppliers' account subjects) with their
-  // balance at the carry-over date. Any other side stores the empty text.
+  // balance at the carry-over date. E_INVALIDARG for any other side.
   virtual HRESULT SetGetProcCondition(ado::Recordset* pCondition) = 0;
 };
 

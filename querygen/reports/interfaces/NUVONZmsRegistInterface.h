@@ -30,7 +30,7 @@ class INUVONZmsRegist : public com::IUnknown {
   // A copy of the stored text. E_POINTER for a null pbstrQuery.
   virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The registration list (bRecord not 0) or its row count (bRecord 0); sh_dsporder 0 by product,
-  // 1 by warehouse, any other value stores the empty text.
+  // 1 by warehouse, E_INVALIDARG for any other value.
   virtual HRESULT SetCondition(int32_t bRecord, ado::Recordset* pCondition) = 0;
   // The NZkkn rows of the nCount pairs (product, warehouse), or of the products alone (kind 0)
   // when the warehouse array is null or its first id is 0. E_POINTER when nCount > 0 and the

@@ -50,7 +50,7 @@ class INUVOSlipRegist : public com::IUnknown {
   // The next (bNext not 0) or previous sales slip under the search conditions of pCondition.
   virtual HRESULT SetNDfNextPrevSlipCondition(ado::Recordset* pCondition, int16_t nDkbn,
                                               int32_t bOld, int32_t bNext) = 0;
-  // The earliest journal date (nKbn 0, 1, 2; any other value stores the empty text).
+  // The earliest journal date (nKbn 0, 1, 2; E_INVALIDARG for any other value).
   virtual HRESULT SetNDfFirstSlipNoCondition(int16_t nKbn) = 0;
   // Accounts used by journals since the introduction date (nKbn 1 sales, 2 purchase side).
   virtual HRESULT SetNDfUsedAccountSlipCondition(int16_t nKbn) = 0;
