@@ -21,7 +21,7 @@ inline constexpr char kVersionIndependentProgIdNUVOAddress[] = "NUVODA.NUVOAddre
 inline constexpr char kDescriptionNUVOAddress[] = "NUVO Address Class";
 
 // One row per slip header of the family sh_selectprocessing chooses (0 sales slips, current and
-// archived; 1 orders received; 3 shipment slips; any other value is refused with E_INVALIDARG) with the
+// archived; 1 orders received; 3 shipment slips; E_INVALIDARG for any other value) with the
 // OldID of the customer to address.
 class INUVOAddress : public com::IUnknown {
  public:

@@ -1,5 +1,6 @@
 #include "querygen/reports/SlipRegist/proc/SlipProcQueries.h"
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/SlipRegist/proc/ApprovalSelection.h"
@@ -22,13 +23,21 @@ namespace {
 constexpr int16_t kCompletionKind = 95;
 constexpr int16_t kArrangementKind = 86;
 
-std::string Run(ProcBuilder builder, int16_t kind, const ado::RecordsetPtr& condition) {
-  if (builder == nullptr)
-    return {};
+std::string Run(ProcBuilder builder, int16_t kind, int16_t type,
+                const ado::RecordsetPtr& condition) {
+  if (builder == nullptr) {
+    qgen::ThrowInvalidArgument(
+        qgen::CQCraftman::Format("nType %d chooses no processing selection", int32_t{type}));
+  }
   // Throws E_POINTER for a null recordset before anything is built.
   const qgen::ConditionReader reader(condition);
   qgen::CQCraftman q;
   builder(q, kind, reader);
+  // A builder writes nothing for a slip kind it has no selection of.
+  if (q.GetText().empty()) {
+    qgen::ThrowInvalidArgument(qgen::CQCraftman::Format("nType %d has no selection of slip kind %d",
+                                                        int32_t{type}, int32_t{kind}));
+  }
   return q.GetText();
 }
 
@@ -111,22 +120,22 @@ ProcBuilder NSykProcBuilder(int16_t /*kind*/, int16_t nType) {
 
 std::string SetNDfGetProcCondition(int16_t nNDfhDkbn, int16_t nType,
                                    const ado::RecordsetPtr& pCondition) {
-  return Run(NDfProcBuilder(nNDfhDkbn, nType), nNDfhDkbn, pCondition);
+  return Run(NDfProcBuilder(nNDfhDkbn, nType), nNDfhDkbn, nType, pCondition);
 }
 
 std::string SetNJucGetProcCondition(int16_t nNJuchDkbn, int16_t nType,
                                     const ado::RecordsetPtr& pCondition) {
-  return Run(NJucProcBuilder(nNJuchDkbn, nType), nNJuchDkbn, pCondition);
+  return Run(NJucProcBuilder(nNJuchDkbn, nType), nNJuchDkbn, nType, pCondition);
 }
 
 std::string SetNMitGetProcCondition(int16_t nNMithDkbn, int16_t nType,
                                     const ado::RecordsetPtr& pCondition) {
-  return Run(NMitProcBuilder(nNMithDkbn, nType), nNMithDkbn, pCondition);
+  return Run(NMitProcBuilder(nNMithDkbn, nType), nNMithDkbn, nType, pCondition);
 }
 
 std::string SetNSykGetProcCondition(int16_t nNSykhDkbn, int16_t nType,
                                     const ado::RecordsetPtr& pCondition) {
-  return Run(NSykProcBuilder(nNSykhDkbn, nType), nNSykhDkbn, pCondition);
+  return Run(NSykProcBuilder(nNSykhDkbn, nType), nNSykhDkbn, nType, pCondition);
 }
 
 }  // namespace qproc

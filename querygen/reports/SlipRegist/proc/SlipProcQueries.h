@@ -14,8 +14,9 @@
 //   SetNSykGetProcCondition  0 by id, 1 lines by customer, 4 approval list, 5 code ranges,
 //                            6 approval check list
 //
-// Returns: the statement; the empty text for an nType the method does not list (negative values
-// included), without touching the recordset, which may then be null.
+// Returns: the statement. Throws E_INVALIDARG for an nType the method does not list (negative
+// values included), without touching the recordset, which may then be null, and for a slip kind
+// the chosen builder writes nothing for.
 // Throws com::ComError, and returns nothing, when the recordset cannot be read: E_POINTER for a
 // null recordset with a listed nType, the recordset's own code (ADO_E_ITEMNOTFOUND,
 // ADO_E_NOCURRENTRECORD, ...) for a field the builder reads and the row cannot give, and

@@ -122,7 +122,7 @@ TEST(ProcDispatch, TheBuilderTablesNameEveryListedType) {
   }
 }
 
-TEST(ProcDispatch, UnlistedTypesGiveTheEmptyTextAndReadNothing) {
+TEST(ProcDispatch, UnlistedTypesAreRefusedAndReadNothing) {
   struct Row {
     const char* name;
     Method method;
@@ -139,8 +139,15 @@ TEST(ProcDispatch, UnlistedTypesGiveTheEmptyTextAndReadNothing) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.method(50, row.nType, nullptr), "");
-    EXPECT_EQ(row.method(50, row.nType, ConditionRow().Num("x", 0).Build()), "");
+    for (const ado::RecordsetPtr& condition :
+         {ado::RecordsetPtr(), ConditionRow().Num("x", 0).Build()}) {
+      try {
+        row.method(50, row.nType, condition);
+        ADD_FAILURE() << "no failure";
+      } catch (const com::ComError& e) {
+        EXPECT_EQ(e.hr(), com::E_INVALIDARG);
+      }
+    }
   }
 }
 
