@@ -33,10 +33,11 @@ std::string Run(ProcBuilder builder, int16_t kind, int16_t type,
   const qgen::ConditionReader reader(condition);
   qgen::CQCraftman q;
   builder(q, kind, reader);
-  // A builder writes nothing for a slip kind it has no selection of.
+  // A builder writes nothing for a slip kind or a selection field it has no selection of.
   if (q.GetText().empty()) {
-    qgen::ThrowInvalidArgument(qgen::CQCraftman::Format("nType %d has no selection of slip kind %d",
-                                                        int32_t{type}, int32_t{kind}));
+    qgen::ThrowInvalidArgument(
+        qgen::CQCraftman::Format("nType %d selects nothing for slip kind %d and these conditions",
+                                 int32_t{type}, int32_t{kind}));
   }
   return q.GetText();
 }

@@ -144,12 +144,18 @@ TEST(BillingSlipSelection, AnOpenEndDateMeetsTheCustomerAtTheSlipDate) {
       << text;
 }
 
-TEST(BillingSelection, OtherSelectionsWriteNothingAndReadNothingElse) {
+// Another selection writes nothing, which is refused, and reads nothing else.
+TEST(BillingSelection, OtherSelectionsAreRefusedAndReadNothingElse) {
   for (const int32_t selection : {0, 9, 6, -7}) {
     SCOPED_TRACE(selection);
     ConditionRow onlySelection;
     onlySelection.Num("sh_selectprocessing", selection);
-    EXPECT_EQ(qproc::SetNDfGetProcCondition(50, 2, onlySelection.Build()), "");
+    try {
+      qproc::SetNDfGetProcCondition(50, 2, onlySelection.Build());
+      ADD_FAILURE() << "no failure";
+    } catch (const com::ComError& e) {
+      EXPECT_EQ(e.hr(), com::E_INVALIDARG);
+    }
   }
   EXPECT_THROW(qproc::SetNDfGetProcCondition(50, 2, ConditionRow().Num("x", 7).Build()),
                com::ComError);
