@@ -55,6 +55,12 @@ class CNuvTbl2 : public CNuvControl {
                    int32_t* right, int32_t* bottom) {
     return Grid().GetCellRect(area, key, row, left, top, right, bottom);
   }
+  // Where the cell's text is drawn: the cell without the reference button and the cells lying
+  // over it.
+  bool GetCellTextRect(int32_t area, std::string_view key, int32_t row, int32_t* left, int32_t* top,
+                       int32_t* right, int32_t* bottom) {
+    return Grid().GetCellTextRect(area, key, row, left, top, right, bottom);
+  }
   // Dispatch ids 11, 12.
   bool SetCurCell(int32_t area, std::string_view key, int32_t row) {
     return Grid().SetCurCell(area, key, row);

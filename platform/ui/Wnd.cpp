@@ -563,7 +563,10 @@ CWnd* WindowWidgetBase::OwnerOf(const QWidget* widget) {
 
 bool WindowEvents::Key(CWnd& window, QKeyEvent& event, bool down) {
   const uint32_t vk = VirtualKeyOf(event.key());
-  const UINT message = down ? WM_KEYDOWN : WM_KEYUP;
+  // With Alt held a key is a system key (WM_SYSKEYDOWN), as on Windows.
+  const bool system = (event.modifiers() & Qt::AltModifier) != 0 || vk == VK_MENU;
+  const UINT message =
+      system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
   if (vk != 0 && window.HasMessageHandler(message)) {
     window.WindowProc(message, vk, 1);
     return true;
@@ -579,15 +582,7 @@ bool WindowEvents::Key(CWnd& window, QKeyEvent& event, bool down) {
 bool WindowEvents::Mouse(CWnd& window, QMouseEvent& event, UINT message) {
   if (!window.HasMessageHandler(message))
     return false;
-  WPARAM keys = 0;
-  if (event.buttons() & Qt::LeftButton)
-    keys |= MK_LBUTTON;
-  if (event.buttons() & Qt::RightButton)
-    keys |= MK_RBUTTON;
-  if (event.modifiers() & Qt::ShiftModifier)
-    keys |= MK_SHIFT;
-  if (event.modifiers() & Qt::ControlModifier)
-    keys |= MK_CONTROL;
+  const WPARAM keys = MouseKeys(event);
   const QPoint p = event.position().toPoint();
   window.WindowProc(message, keys,
                     MAKELPARAM(static_cast<uint16_t>(p.x()), static_cast<uint16_t>(p.y())));

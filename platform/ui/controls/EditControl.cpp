@@ -69,6 +69,14 @@ class RulesValidator : public QValidator {
  public:
   RulesValidator(const EditRules& rules, QObject* parent) : QValidator(parent), rules_(rules) {}
   State validate(QString& input, int&) const override {
+    // A field for codes and numbers takes the full-width digits an input method sends as the
+    // digits they are.
+    if (rules_.kind != 0 && (rules_.kind & INuvEditControl::kAnyText) == 0) {
+      std::u16string text(reinterpret_cast<const char16_t*>(input.utf16()),
+                          static_cast<size_t>(input.size()));
+      if (input::NarrowFullWidthAscii(text))
+        input = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    }
     return rules_.Accepts(input) ? Acceptable : Invalid;
   }
 

@@ -90,6 +90,11 @@ class INuvGridControl : public IMakerControl {
   // out of view.
   virtual bool GetCellRect(int32_t area, std::string_view key, int32_t row, int32_t* left,
                            int32_t* top, int32_t* right, int32_t* bottom) = 0;
+  // Where the cell's text is drawn, in the grid's client coordinates: the cell without its
+  // margins, the reference button beside it and the parts of later cells of the column that lie
+  // over it. False as for GetCellRect. (The layer's own; no dispatch id.)
+  virtual bool GetCellTextRect(int32_t area, std::string_view key, int32_t row, int32_t* left,
+                               int32_t* top, int32_t* right, int32_t* bottom) = 0;
   // False for an unknown cell or row.
   virtual bool SetCurCell(int32_t area, std::string_view key, int32_t row) = 0;
   // Commits the cell being edited (events 8, 15 and 14 as for the clerk's commit).

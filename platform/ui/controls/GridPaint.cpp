@@ -83,7 +83,8 @@ void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHe
       if (ref.column >= lockedColumns)
         area_clip.setLeft(std::max(clip.left(), locked));
       p.setClipRect(area_clip);
-      PaintCell(p, ref, row, ToQRect(cell), cell.bottom >= rowTop + rowHeight);
+      PaintCell(p, ref, row, ToQRect(cell), BoxesOf(ref, row, cell, spans),
+                cell.bottom >= rowTop + rowHeight);
     }
     // The current cell.
     const auto& current = model_.Current();
@@ -103,8 +104,58 @@ void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHe
   }
 }
 
+GridWidget::CellBoxes GridWidget::BoxesOf(const GridCellRef& ref, int32_t row, const CRect& cell,
+                                          const std::vector<GridColumnSpan>& spans) const {
+  CellBoxes boxes;
+  CRect text{cell.left + kTextMargin, cell.top + 1, cell.right - kTextMargin - 1, cell.bottom - 1};
+  // A later cell of the column that lies across the whole width of this one hides the band it
+  // covers: the text keeps to the rest (the line number above the row kind cell).
+  const CRect inRow = model_.CellRectInRow(ref, row, Metrics(), spans);
+  const int32_t dy = cell.top - inRow.top;
+  const int32_t cellsInColumn = static_cast<int32_t>(
+      model_.table()
+          .areas[static_cast<size_t>(ref.area)][static_cast<size_t>(ref.column)]
+          .cells.size());
+  for (int32_t i = ref.cell + 1; i < cellsInColumn; ++i) {
+    CRect over = model_.CellRectInRow({ref.area, ref.column, i}, row, Metrics(), spans);
+    over.OffsetRect(0, dy);
+    if (over.IsRectEmpty() || over.left > cell.left || over.right < cell.right ||
+        over.bottom <= text.top || over.top >= text.bottom)
+      continue;
+    if (over.top > cell.top) {
+      text.bottom = std::min(text.bottom, over.top);
+    } else {
+      text.top = std::max(text.top, over.bottom);
+    }
+  }
+  if ((model_.Style(ref, row) & CS_REFBUTTON) != 0) {
+    const int32_t w = std::min(kPaintRefButtonWidth, cell.Height());
+    const CRect button{cell.right - 1 - w, cell.top + 1, cell.right - 1, cell.bottom - 1};
+    const bool current = model_.Current() == Position{ref, row};
+    // Beside a text that needs the room, the button shows only where the clerk is.
+    const int32_t room = button.left - kTextMargin - text.left;
+    const bool fits = fontMetrics().horizontalAdvance(ToQString(ShownText(ref, row))) <= room;
+    if (current || fits) {
+      boxes.button = button;
+      text.right = button.left - kTextMargin;
+    }
+  }
+  boxes.text = text;
+  return boxes;
+}
+
+std::string GridWidget::ShownText(const GridCellRef& ref, int32_t row) const {
+  const uint32_t style = model_.Style(ref, row);
+  const std::string fixed = model_.Text(ref, kAttrFixedText, row);
+  if ((ref.area != kAreaBody || (style & CS_FIXTEXT)) && !fixed.empty())
+    return fixed;
+  if (model_.Def(ref).type == GridCellType::kIcon)
+    return {};
+  return CellDisplayText(FormatOf(ref, row), model_.GetValue(ref, row));
+}
+
 void GridWidget::PaintCell(QPainter& p, const GridCellRef& ref, int32_t row, const QRect& rect,
-                           bool atRowBottom) {
+                           const CellBoxes& boxes, bool atRowBottom) {
   if (rect.isEmpty())
     return;
   const uint32_t style = model_.Style(ref, row);
@@ -139,10 +190,9 @@ void GridWidget::PaintCell(QPainter& p, const GridCellRef& ref, int32_t row, con
   if (rowFrame && !IsNone(model_.GetAttr(ref, kAttrBottomBorder, row)))
     p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
 
-  QRect inner = rect.adjusted(kTextMargin, 1, -kTextMargin - 1, -1);
-  if (style & CS_REFBUTTON) {
-    const int32_t w = std::min(kPaintRefButtonWidth, rect.height());
-    const QRect button(rect.right() - w, rect.top() + 1, w, rect.height() - 2);
+  const QRect inner = ToQRect(boxes.text);
+  if (boxes.button) {
+    const QRect button = ToQRect(*boxes.button);
     p.fillRect(button, palette().color(QPalette::Button));
     p.setPen(light);
     p.drawLine(button.topLeft(), button.topRight());
@@ -152,7 +202,6 @@ void GridWidget::PaintCell(QPainter& p, const GridCellRef& ref, int32_t row, con
     p.drawLine(button.topRight(), button.bottomRight());
     p.setPen(palette().color(QPalette::ButtonText));
     p.drawText(button, Qt::AlignCenter, QStringLiteral("…"));
-    inner.setRight(button.left() - kTextMargin);
   }
   if (editing_ && editing_->ref == ref && editing_->row == row)
     return;  // the editor stands over it
@@ -170,13 +219,7 @@ void GridWidget::PaintCell(QPainter& p, const GridCellRef& ref, int32_t row, con
     }
     return;
   }
-  std::string shown;
-  const std::string fixed = model_.Text(ref, kAttrFixedText, row);
-  if ((!body || (style & CS_FIXTEXT)) && !fixed.empty()) {
-    shown = fixed;
-  } else {
-    shown = CellDisplayText(FormatOf(ref, row), value);
-  }
+  const std::string shown = ShownText(ref, row);
   if (shown.empty())
     return;
   int flags = Qt::TextSingleLine;

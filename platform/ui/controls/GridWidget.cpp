@@ -15,7 +15,6 @@
 namespace ui::detail {
 namespace {
 
-constexpr int32_t kRefButtonWidth = 16;
 constexpr int32_t kDefaultRowsShown = 10;
 
 // Whether a typed text may stand in the editor of a cell of `format`.
@@ -23,8 +22,11 @@ class CellValidator : public QValidator {
  public:
   CellValidator(const GridEditor& editor, QObject* parent) : QValidator(parent), editor_(editor) {}
   State validate(QString& input, int&) const override {
-    const std::u16string_view text(reinterpret_cast<const char16_t*>(input.utf16()),
-                                   static_cast<size_t>(input.size()));
+    std::u16string text(reinterpret_cast<const char16_t*>(input.utf16()),
+                        static_cast<size_t>(input.size()));
+    // An input method sends full-width digits; the cell takes them as the digits they are.
+    if (NarrowCellInput(editor_.format(), text))
+      input = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     return CellAcceptsPartial(editor_.format(), text) ? Acceptable : Invalid;
   }
 
@@ -63,6 +65,8 @@ void GridEditor::Start(const GridCellFormat& format, const QString& text, bool s
                                           : Qt::AlignLeft);
   setAttribute(Qt::WA_InputMethodEnabled, (format.exStyle & CSEX_IME_OFF) == 0);
   setText(text);
+  startText_ = text;
+  openedByTyping_ = !selectAll;
   if (selectAll) {
     this->selectAll();
   } else {
@@ -269,7 +273,8 @@ std::optional<GridWidget::Hit> GridWidget::HitTest(QPoint p) const {
 bool GridWidget::RefButtonHit(const Hit& hit, QPoint p) const {
   if ((model_.Style(hit.ref, hit.row) & CS_REFBUTTON) == 0)
     return false;
-  return p.x() >= hit.rect.right - std::min(kRefButtonWidth, hit.rect.Height());
+  const auto boxes = BoxesOf(hit.ref, hit.row, hit.rect, Spans(hit.area));
+  return boxes.button && p.x() >= boxes.button->left;
 }
 
 int32_t GridWidget::GetVisibleRows() const {
@@ -415,6 +420,26 @@ bool GridWidget::GetCellRect(int32_t area, std::string_view key, int32_t row, in
     *right = rect->right;
   if (bottom)
     *bottom = rect->bottom;
+  return true;
+}
+
+bool GridWidget::GetCellTextRect(int32_t area, std::string_view key, int32_t row, int32_t* left,
+                                 int32_t* top, int32_t* right, int32_t* bottom) {
+  const auto ref = model_.Find(area, key);
+  if (!ref || !model_.IsValidRow(area, row))
+    return false;
+  const auto rect = CellRect(*ref, row);
+  if (!rect)
+    return false;
+  const CRect text = BoxesOf(*ref, row, *rect, Spans(area)).text;
+  if (left)
+    *left = text.left;
+  if (top)
+    *top = text.top;
+  if (right)
+    *right = text.right;
+  if (bottom)
+    *bottom = text.bottom;
   return true;
 }
 
@@ -718,8 +743,9 @@ void GridWidget::OpenEditor(const QString& typed) {
   editor_->Start(format, fresh ? ToQString(CellEditText(format, value)) : typed, fresh);
   CRect inner = *rect;
   inner.DeflateRect(1, 1);
-  if ((format.style & CS_REFBUTTON) != 0)
-    inner.right -= std::min(kRefButtonWidth, rect->Height());
+  if (const auto boxes = BoxesOf(current->ref, current->row, *rect, Spans(current->ref.area));
+      boxes.button)
+    inner.right = boxes.button->left;
   editor_->setGeometry(ToQRect(inner));
   editor_->show();
   editor_->setFocus(Qt::OtherFocusReason);
@@ -729,6 +755,11 @@ bool GridWidget::CommitEdit(int32_t endKey) {
   if (!IsEditing() || committing_)
     return false;
   const Position at = *editing_;
+  if (!editor_->Edited()) {
+    // Passed over without typing: the cell keeps its value and the form hears nothing.
+    CloseEditor(-1);
+    return true;
+  }
   std::string why;
   auto value = CellValueOfInput(editor_->format(), FromQString(editor_->text()), &why);
   if (!value) {
@@ -768,7 +799,7 @@ void GridWidget::CloseEditor(int32_t reason) {
   if (hadFocus)
     setFocus(Qt::OtherFocusReason);
   update();
-  if (Owner() != nullptr)
+  if (reason >= 0 && Owner() != nullptr)
     FireControlEvent<GridEvents::EditEnded>(*Owner(), reason);
 }
 
@@ -885,10 +916,12 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
   if (!typed.isEmpty() && typed[0].isPrint() && (e->modifiers() & ~Qt::ShiftModifier) == 0) {
     const auto& current = model_.Current();
     if (current && model_.IsEditable(current->ref, current->row)) {
-      const std::u16string_view text(reinterpret_cast<const char16_t*>(typed.utf16()),
-                                     static_cast<size_t>(typed.size()));
-      if (CellAcceptsPartial(FormatOf(current->ref, current->row), text)) {
-        OpenEditor(typed);
+      std::u16string text(reinterpret_cast<const char16_t*>(typed.utf16()),
+                          static_cast<size_t>(typed.size()));
+      const GridCellFormat format = FormatOf(current->ref, current->row);
+      NarrowCellInput(format, text);
+      if (CellAcceptsPartial(format, text)) {
+        OpenEditor(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
       } else {
         QApplication::beep();
       }

@@ -248,6 +248,30 @@ TEST_F(FormTest, NumberRangeAcceptsOneTo99999999InBothParts) {
   EXPECT_EQ(range.get_Value(0), com::Currency::Int(5));
 }
 
+TEST_F(FormTest, AReversedNumberRangeIsRefusedWithABeepAndTheFocusStays) {
+  nuvclient::CNuvNumSet range;
+  ASSERT_TRUE(range.Create("", 0, {10, 10, 250, 30}, &form, 10));
+  ui::CWnd after;
+  ASSERT_TRUE(after.Create(&form, 11, {10, 50, 60, 70}));
+  after.widget()->setFocusPolicy(Qt::StrongFocus);
+  range.SetFocus();
+  ProcessEvents();
+  Type(range, "500");
+  Key(range, Qt::Key_Tab);
+  Type(range, "100");
+  Key(range, Qt::Key_Tab);  // 500～100
+  EXPECT_EQ(range.get_Value(1), com::Currency::Int(0)) << "the reversed bound was taken";
+  EXPECT_EQ(ui::CWnd::GetFocus(), &range) << "the range kept the focus";
+  auto* part = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->selectedText(), QStringLiteral("100"));
+  // Corrected, it is taken.
+  Type(range, "900");
+  Key(range, Qt::Key_Tab);
+  EXPECT_EQ(range.get_Value(0), com::Currency::Int(500));
+  EXPECT_EQ(range.get_Value(1), com::Currency::Int(900));
+}
+
 TEST_F(FormTest, FileNameFieldBrowsesThroughTheFileDialogAndKeepsItsNameWhenCancelled) {
   nuvo_test::RecordingInteraction answers;
   ui::ScopedInteraction scoped(answers);
