@@ -37,23 +37,35 @@ QColor GridWidget::ColorOf(const com::Variant& attr, const QColor& fallback) con
 
 void GridWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(rect(), palette().color(QPalette::Base));
+  const QRect dirty = e->rect();
+  p.fillRect(dirty, palette().color(QPalette::Base));
   if (model_.IsLoaded()) {
     const QRect body = BodyRect();
+    const int32_t rowHeight = BodyRowHeight();
+    // The body rows the repaint reaches (a moved cell repaints two rows, not the grid).
+    const int32_t firstShown = model_.TopRow();
+    const int32_t lastShown =
+        std::min(model_.RowCount(), firstShown + GetVisibleRows() + 1);  // exclusive
+    const QRect bodyDirty = dirty.intersected(body);
+    int32_t first = lastShown;
+    int32_t last = lastShown;
+    if (!bodyDirty.isEmpty()) {
+      first = std::max(firstShown, firstShown + (bodyDirty.top() - body.top()) / rowHeight);
+      last = std::min(lastShown, firstShown + (bodyDirty.bottom() - body.top()) / rowHeight + 1);
+    }
     // The screen fills the rows it is asked for before they are drawn.
     if (Owner() != nullptr) {
       inGetData_ = true;
-      const int32_t last = std::min(model_.RowCount(), model_.TopRow() + GetVisibleRows() + 1);
-      for (int32_t row = model_.TopRow(); row < last && Owner() != nullptr; ++row)
+      for (int32_t row = first; row < last && Owner() != nullptr; ++row)
         FireControlEvent<GridEvents::GetData>(*Owner(), static_cast<int32_t>(kAreaBody), row);
       inGetData_ = false;
     }
-    if (const int32_t h = HeaderHeight(); h > 0)
+    if (const int32_t h = HeaderHeight(); h > 0 && dirty.top() < h)
       PaintArea(p, kAreaHeader, 0, h, 0, 1, QRect(0, 0, body.width(), h));
-    const int32_t rows =
-        std::max(0, std::min(model_.RowCount() - model_.TopRow(), GetVisibleRows() + 1));
-    PaintArea(p, kAreaBody, body.top(), BodyRowHeight(), model_.TopRow(), rows, body);
-    if (const int32_t h = FooterHeight(); h > 0)
+    if (last > first)
+      PaintArea(p, kAreaBody, body.top() + (first - firstShown) * rowHeight, rowHeight, first,
+                last - first, body.intersected(dirty));
+    if (const int32_t h = FooterHeight(); h > 0 && dirty.bottom() > body.bottom())
       PaintArea(p, kAreaFooter, body.bottom() + 1, h, 0, 1,
                 QRect(0, body.bottom() + 1, body.width(), h));
   }
@@ -61,7 +73,6 @@ void GridWidget::paintEvent(QPaintEvent* e) {
   p.setPen(palette().color(QPalette::Dark));
   p.setBrush(Qt::NoBrush);
   p.drawRect(rect().adjusted(0, 0, -1, -1));
-  (void)e;
 }
 
 void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHeight,
@@ -79,6 +90,8 @@ void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHe
         continue;
       CRect cell = model_.CellRectInRow(ref, row, Metrics(), spans);
       cell.OffsetRect(0, rowTop);
+      if (!ToQRect(cell).intersects(clip))
+        continue;
       QRect area_clip = clip;
       if (ref.column >= lockedColumns)
         area_clip.setLeft(std::max(clip.left(), locked));

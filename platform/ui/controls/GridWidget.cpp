@@ -50,6 +50,8 @@ bool SameValue(const com::Variant& a, const com::Variant& b) {
 
 GridEditor::GridEditor(GridWidget* grid) : QLineEdit(grid), grid_(grid) {
   setFrame(false);
+  // Opaque: a key typed repaints the editor alone, not the grid under it.
+  setAutoFillBackground(true);
   setValidator(new CellValidator(*this, this));
   hide();
 }
@@ -316,6 +318,39 @@ void GridWidget::UpdateScrollBars() {
   vbar_->blockSignals(false);
 }
 
+void GridWidget::UpdateRow(int32_t area, int32_t row) {
+  if (area != kAreaBody) {
+    update();
+    return;
+  }
+  const int32_t first = model_.TopRow();
+  // One more than fits: the last row may show in part.
+  if (row < first || row > first + GetVisibleRows())
+    return;
+  const int32_t h = BodyRowHeight();
+  update(QRect(0, HeaderHeight() + (row - first) * h, width(), h));
+}
+
+void GridWidget::UpdateCurrentRow() {
+  if (const auto& current = model_.Current())
+    UpdateRow(current->ref.area, current->row);
+}
+
+void GridWidget::ShowMove(const Position& target) {
+  const std::optional<Position> before = model_.Current();
+  const int32_t top = model_.TopRow();
+  model_.SetCurrent(target);
+  EnsureVisible(target.row);
+  // Only the rows the current cell left and entered change, unless the grid scrolled.
+  if (model_.TopRow() != top || !before) {
+    update();
+    return;
+  }
+  UpdateRow(before->ref.area, before->row);
+  if (before->row != target.row)
+    UpdateRow(target.ref.area, target.row);
+}
+
 void GridWidget::EnsureVisible(int32_t row) {
   const int32_t visible = std::max(1, GetVisibleRows());
   if (row < model_.TopRow()) {
@@ -450,9 +485,7 @@ bool GridWidget::SetCurCell(int32_t area, std::string_view key, int32_t row) {
   // A program's move inside a commit's handler lands after the commit (MoveTo sees it).
   if (IsEditing() && !committing_)
     CommitOrDrop();
-  model_.SetCurrent(Position{*ref, row});
-  EnsureVisible(row);
-  update();
+  ShowMove(Position{*ref, row});
   if (!committing_ && focusWithin_ && model_.HasStyle(TS_EDITMODE) && model_.IsEditable(*ref, row))
     OpenEditor({});
   return true;
@@ -547,7 +580,7 @@ void GridWidget::SetCellValue(int32_t area, std::string_view key, int32_t row,
   if (IsEditing() && editing_->ref == ref && editing_->row == row && !committing_)
     editor_->setText(ToQString(CellEditText(editor_->format(), value)));
   if (!inGetData_)
-    update();
+    UpdateRow(area, row);
 }
 
 com::Variant GridWidget::GetAreaAttr(int32_t index) const {
@@ -705,9 +738,7 @@ bool GridWidget::MoveTo(const Position& target, int32_t endKey) {
                                                  target.row, &cancel);
   if (cancel || Owner() == nullptr)
     return false;
-  model_.SetCurrent(target);
-  EnsureVisible(target.row);
-  update();
+  ShowMove(target);
   FireControlEvent<GridEvents::CellMoved>(*Owner(), target.ref.area, KeyOf(target.ref), target.row);
   if (Owner() == nullptr)
     return false;
@@ -793,12 +824,13 @@ bool GridWidget::CommitEdit(int32_t endKey) {
 void GridWidget::CloseEditor(int32_t reason) {
   if (!editing_)
     return;
+  const Position was = *editing_;
   editing_.reset();
   const bool hadFocus = editor_->hasFocus();
   editor_->hide();
   if (hadFocus)
     setFocus(Qt::OtherFocusReason);
-  update();
+  UpdateRow(was.ref.area, was.row);
   if (reason >= 0 && Owner() != nullptr)
     FireControlEvent<GridEvents::EditEnded>(*Owner(), reason);
 }
@@ -1026,8 +1058,11 @@ void GridWidget::EnterGrid() {
     MoveTo(Position{cells.front(), model_.TopRow()}, 0);
 }
 
+// Not QWidget's focus handlers, which repaint the whole grid: the focus passes between the grid
+// and its cell editor on every move, and only the current row shows it.
 void GridWidget::focusInEvent(QFocusEvent* e) {
-  MakerControlWidget::focusInEvent(e);
+  if (Owner() != nullptr)
+    WindowEvents::Focus(*Owner(), true);
   EditorFocus(true);
   if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
       e->reason() == Qt::OtherFocusReason) {
@@ -1041,8 +1076,9 @@ void GridWidget::focusInEvent(QFocusEvent* e) {
   }
 }
 
-void GridWidget::focusOutEvent(QFocusEvent* e) {
-  MakerControlWidget::focusOutEvent(e);
+void GridWidget::focusOutEvent(QFocusEvent*) {
+  if (Owner() != nullptr)
+    WindowEvents::Focus(*Owner(), false);
   EditorFocus(false);
 }
 
@@ -1053,7 +1089,7 @@ void GridWidget::EditorFocus(bool gained) {
     focusWithin_ = true;
     if (Owner() != nullptr)
       FireControlEvent<GridEvents::FocusGained>(*Owner(), 0);
-    update();
+    UpdateCurrentRow();
   } else if (!gained && !inside && focusWithin_) {
     LeaveGrid();
   }
@@ -1068,7 +1104,7 @@ void GridWidget::LeaveGrid() {
   }
   if (Owner() != nullptr)
     FireControlEvent<GridEvents::EditEnded>(*Owner(), 1);
-  update();
+  UpdateCurrentRow();
 }
 
 void GridWidget::changeEvent(QEvent* e) {

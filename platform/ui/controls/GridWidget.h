@@ -150,6 +150,11 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   bool RefButtonHit(const Hit& hit, QPoint p) const;
   void UpdateScrollBars();
   void EnsureVisible(int32_t row);
+  // Repaints one row (a row out of view needs none); the header and footer repaint whole.
+  void UpdateRow(int32_t area, int32_t row);
+  void UpdateCurrentRow();
+  // Makes `target` the current cell and shows it, repainting what changed.
+  void ShowMove(const Position& target);
 
   // Cells.
   GridCellRef Resolve(int32_t area, std::string_view key, int32_t row) const;  // throws

@@ -402,6 +402,15 @@ TEST_F(GridTest, PassingThroughCellsWithEnterChangesNoValue) {
     SCOPED_TRACE(key);
     EXPECT_EQ(grid.GetCellValue(0, key, 0).vt(), com::VT_EMPTY);
   }
+  // What is typed after the moves goes into the cell the moves reached.
+  ASSERT_TRUE(grid.SetCurCell(0, "SCODE", 1));
+  ProcessEvents();
+  Key(Qt::Key_Return);
+  Type("12");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(grid.GetCellValue(0, "SOUKO", 1).bstr(), "0012");
+  EXPECT_EQ(grid.GetCellValue(0, "SCODE", 1).vt(), com::VT_EMPTY);
+  changed.clear();
   // A value typed and then typed back to what it was is no change either.
   ASSERT_TRUE(grid.SetCurCell(0, "SURYO", 0));
   ProcessEvents();
