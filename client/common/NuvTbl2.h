@@ -66,6 +66,9 @@ class CNuvTbl2 : public CNuvControl {
     return Grid().SetCurCell(area, key, row);
   }
   void EndEdit() { Grid().EndEdit(); }
+  // Method 12 as the shipment screen calls it: presses the current cell's reference button (the
+  // grid then raises event 7 for the cell). Not EndEdit, which the other screens mean by 12.
+  void PressCellButton() { Grid().PressCellButton(); }
   // Dispatch ids 14, 15: (-1, -1, -1, -1) selects all rows, (-1, -1, n, m) rows n to m,
   // (-1, 0, 0, 0) clears the selection.
   bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) {
@@ -78,6 +81,8 @@ class CNuvTbl2 : public CNuvControl {
   void ClearRows() { Grid().ClearRows(); }
   int16_t CancelEdit() { return Grid().CancelEdit(); }
   std::string GetCurCell(int32_t* row, int32_t* area) const { return Grid().GetCurCell(row, area); }
+  // The column key of the current cell ("" when there is none).
+  std::string get_CurColumn() const { return Grid().GetCurCell(nullptr, nullptr); }
   void ResetRow(int32_t area, int32_t row) { Grid().ResetRow(area, row); }
   // Dispatch id 20, indexed by area (-1 every area) and column.
   bool IsColumnVisible(int32_t area, std::string_view key) const {

@@ -133,6 +133,13 @@ class NuvoApplication : public QApplication {
       default:
         break;
     }
+    if (message == WM_MOUSEMOVE) {
+      const HWND hwnd = target->GetSafeHwnd();
+      WindowEvents::AskCursor(*target);
+      target = CWnd::FromHandle(hwnd);  // a handler may have closed the window
+      if (target == nullptr || target->widget() == nullptr)
+        return QApplication::notify(receiver, mouse);
+    }
     // The point in the client coordinates of the window the message is for.
     const QPoint p = receiver->mapTo(receiver->window(), mouse->position().toPoint()) -
                      target->widget()->mapTo(target->widget()->window(), QPoint(0, 0));

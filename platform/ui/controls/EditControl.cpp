@@ -107,6 +107,13 @@ class EditWidget : public MakerControlWidget<QLineEdit, INuvEditControl> {
     imeMode_ = mode;
     setAttribute(Qt::WA_InputMethodEnabled, mode != 1);
   }
+  int32_t GetAlignment() const override { return alignment_; }
+  void SetAlignment(int32_t alignment) override {
+    alignment_ = alignment;
+    setAlignment(alignment == 1   ? Qt::AlignRight | Qt::AlignVCenter
+                 : alignment == 2 ? Qt::AlignHCenter | Qt::AlignVCenter
+                                  : Qt::AlignLeft | Qt::AlignVCenter);
+  }
   int32_t GetMaxBytes() const override { return rules_.maxBytes; }
   void SetMaxBytes(int32_t bytes) override { rules_.maxBytes = bytes; }
   void SetSel(int32_t start, int32_t end) override {
@@ -178,6 +185,7 @@ class EditWidget : public MakerControlWidget<QLineEdit, INuvEditControl> {
 
   EditRules rules_;
   int32_t imeMode_ = 0;
+  int32_t alignment_ = 0;
 };
 
 }  // namespace

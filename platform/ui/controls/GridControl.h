@@ -99,6 +99,10 @@ class INuvGridControl : public IMakerControl {
   virtual bool SetCurCell(int32_t area, std::string_view key, int32_t row) = 0;
   // Commits the cell being edited (events 8, 15 and 14 as for the clerk's commit).
   virtual void EndEdit() = 0;
+  // Presses the reference button of the current cell as a click does: event 7 for that cell.
+  // Nothing without a current cell or on a cell without a button. (The screens call method 12
+  // by two names, EndEdit and PressCellButton, meaning two things; each name keeps its own.)
+  virtual void PressCellButton() = 0;
   // (c1, c2, r1, r2): (-1, -1, -1, -1) selects all rows, (-1, -1, n, m) rows n to m, (-1, c, ...)
   // with c not -1 clears the selection. False when the rows are out of range.
   virtual bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) = 0;

@@ -496,6 +496,15 @@ void GridWidget::EndEdit() {
     CommitEdit(0);
 }
 
+void GridWidget::PressCellButton() {
+  const auto& current = model_.Current();
+  if (!current || Owner() == nullptr ||
+      (model_.Style(current->ref, current->row) & CS_REFBUTTON) == 0)
+    return;
+  FireControlEvent<GridEvents::CellButton>(*Owner(), current->ref.area, KeyOf(current->ref),
+                                           current->row, 0);
+}
+
 int16_t GridWidget::CancelEdit() {
   if (!IsEditing())
     return 0;
