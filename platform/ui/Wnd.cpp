@@ -258,6 +258,14 @@ CWnd* CWnd::SetFocus() {
   return previous;
 }
 
+void CWnd::SetActiveWindow() {
+  if (widget_ == nullptr)
+    return;
+  QWidget* top = widget_->window();
+  top->raise();
+  top->activateWindow();
+}
+
 CWnd* CWnd::GetFocus() {
   return detail::WindowWidgetBase::OwnerOf(QApplication::focusWidget());
 }
@@ -525,8 +533,12 @@ void CWnd::SetTabOrder(const std::vector<CWnd*>& order) {
 void CWnd::ModifyStyle(uint32_t remove, uint32_t add) {
   const uint32_t old = style_;
   style_ = (style_ & ~remove) | add;
-  if (style_ != old)
-    OnStyleChanged(old);
+  if (style_ == old)
+    return;
+  // A window Tab stops at takes the keyboard focus; one without the bit takes it by click only.
+  if (((old ^ style_) & WS_TABSTOP) != 0 && widget_ != nullptr)
+    widget_->setFocusPolicy((style_ & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  OnStyleChanged(old);
 }
 
 void CWnd::OnStyleChanged(uint32_t) {}

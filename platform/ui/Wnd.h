@@ -100,6 +100,9 @@ class CWnd : public CCmdTarget {
 
   // Answers the window that had the focus.
   CWnd* SetFocus();
+  // Brings the window's top-level window to the front and makes it the active one (a window
+  // opened beside the screen that the clerk goes on in).
+  void SetActiveWindow();
   // The window with the keyboard focus (the nearest CWnd over the focused widget), or null.
   static CWnd* GetFocus();
 
@@ -167,7 +170,8 @@ class CWnd : public CCmdTarget {
   // the controls that read them (alignment, read-only, owner draw); WS_VISIBLE and WS_DISABLED
   // are not tracked here (IsWindowVisible, IsWindowEnabled).
   uint32_t GetStyle() const { return style_; }
-  // Removes, then adds style bits; a control that draws by its style applies the change.
+  // Removes, then adds style bits; a control that draws by its style applies the change, and a
+  // window given or losing WS_TABSTOP takes the focus by Tab or by click only.
   void ModifyStyle(uint32_t remove, uint32_t add);
 
   // One of the maker's controls (MakerControls.h) made as this window by its CLSID, as a

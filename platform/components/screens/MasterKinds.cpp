@@ -1,0 +1,114 @@
+#include "platform/components/screens/MasterKinds.h"
+
+namespace components {
+namespace {
+
+std::vector<MasterKind> MakeKinds() {
+  return {
+      {1, "TaxRate", "TaxRateCode", "TaxRateName", "", "", "TaxRateID", false, "税区分の参照", {}},
+      {8,
+       "Match",
+       "MatchID",
+       "MatchPersonLastName",
+       "MatchPersonLastNameKana",
+       "MatchOldID",
+       "MatchID",
+       true,
+       "取引先の参照",
+       {}},
+      {10,
+       "Contact",
+       "ContactID",
+       "ContactAddress",
+       "ContactAdojKana",
+       "",
+       "ContactID",
+       false,
+       "連絡先の参照",
+       {}},
+      {31,
+       "SysUser",
+       "SysUserID",
+       "SysUserShortName",
+       "",
+       "",
+       "SysUserID",
+       false,
+       "ユーザーの参照",
+       {}},
+      {51,
+       "NEms",
+       "NEmsCode",
+       "NEmsMei",
+       "",
+       "NEmsOldID",
+       "NEmsID",
+       true,
+       "倉庫の参照",
+       {{"NEmsDkbn", com::Variant(int16_t{1})}, {"NEmsSkbn", com::Variant(int16_t{41})}}},
+      {62,
+       "NSmsm",
+       "NSmsmScd",
+       "NSmsmName1",
+       "NSmsmKikaku",
+       "NSmsmOldID",
+       "NSmsmID",
+       true,
+       "商品の参照",
+       {}},
+      {67,
+       "NTmsm",
+       "NTmsmTcd",
+       "NTmsmPersonLastName",
+       "NTmsmShortKana",
+       "NTmsmOldID",
+       "NTmsmID",
+       true,
+       "得意先の参照",
+       {}},
+      {68,
+       "NRmsm",
+       "NRmsmRcd",
+       "NRmsmPersonLastName",
+       "NRmsmShortName",
+       "NRmsmOldID",
+       "NRmsmID",
+       true,
+       "仕入先の参照",
+       {}},
+      {74,
+       "Employee",
+       "EmployeeCode",
+       "EmployeeLastName",
+       "Employee1stName",
+       "EmployeeOldID",
+       "EmployeeID",
+       true,
+       "担当者の参照",
+       {}},
+      {88,
+       "Soshiki",
+       "SoshikiCode",
+       "SoshikiName",
+       "SoshikiShortname",
+       "SoshikiOldID",
+       "SoshikiID",
+       true,
+       "部門の参照",
+       {}},
+      {102, "Pj", "PjCode", "PjName", "", "", "PjID", false, "プロジェクトの参照", {}},
+  };
+}
+
+}  // namespace
+
+const MasterKind* FindMasterKind(int32_t kind) {
+  static const std::vector<MasterKind> kinds = MakeKinds();
+  for (const MasterKind& k : kinds) {
+    if (k.kind == kind)
+      return &k;
+  }
+  return nullptr;
+}
+
+}  // namespace components
