@@ -253,7 +253,7 @@ TEST_F(PrintEngineTest, ThePrintAfterARegistrationRunsOnTheWorkerWithAnEngineOfI
 
 TEST_F(PrintEngineTest, APageSetupIsKeptPerProgramAndProgramIdsCannotNameOtherFiles) {
   auto engine = Create<IPrintSetup>(components::kClsidPrintSetup);
-  answers.pageSetupAnswer = ui::PrintSettings{.landscape = true, .paper = "A3"};
+  answers.pageSetupAnswer = ui::PrintSettings{.outputFile = {}, .landscape = true, .paper = "A3"};
   ASSERT_EQ(engine->PageSetup("J6360"), com::S_OK);
   ASSERT_EQ(engine->Prepare(nullptr, "J6360", 11), com::S_OK);
   com::Variant printer;

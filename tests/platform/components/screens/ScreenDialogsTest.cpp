@@ -66,8 +66,9 @@ TEST_F(ScreenDialogsTest, AStickyNoteIsSetRemovedOrLeftAsItWas) {
       Key(c.key, c.typed == nullptr ? Qt::AltModifier : Qt::NoModifier);
     });
     EXPECT_EQ(note.ShowDialog(ui::CFont()), c.answer);
-    if (c.answer != nuvclient::CNuvFUDlg::kCancelled)
+    if (c.answer != nuvclient::CNuvFUDlg::kCancelled) {
       EXPECT_EQ(note.GetFusen().bstr(), c.text);
+    }
   }
 }
 
