@@ -67,8 +67,8 @@ class CNuvTbl2 : public CNuvControl {
   }
   void EndEdit() { Grid().EndEdit(); }
   // Method 12 as the shipment screen calls it: presses the current cell's reference button (the
-  // grid then raises event 7 for the cell). Not EndEdit, which the other screens mean by 12.
-  void PressCellButton() { Grid().PressCellButton(); }
+  // grid then raises event 7 for the cell): the same method as EndEdit (GridControl.h).
+  void PressCellButton() { Grid().EndEdit(); }
   // Dispatch ids 14, 15: (-1, -1, -1, -1) selects all rows, (-1, -1, n, m) rows n to m,
   // (-1, 0, 0, 0) clears the selection.
   bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) {

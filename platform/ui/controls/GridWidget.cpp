@@ -492,11 +492,8 @@ bool GridWidget::SetCurCell(int32_t area, std::string_view key, int32_t row) {
 }
 
 void GridWidget::EndEdit() {
-  if (IsEditing() && !committing_)
-    CommitEdit(0);
-}
-
-void GridWidget::PressCellButton() {
+  if (committing_ || (IsEditing() && !CommitEdit(0)))
+    return;
   const auto& current = model_.Current();
   if (!current || Owner() == nullptr ||
       (model_.Style(current->ref, current->row) & CS_REFBUTTON) == 0)
@@ -749,6 +746,9 @@ bool GridWidget::MoveTo(const Position& target, int32_t endKey) {
     return false;
   ShowMove(target);
   FireControlEvent<GridEvents::CellMoved>(*Owner(), target.ref.area, KeyOf(target.ref), target.row);
+  if (Owner() != nullptr && model_.Current() == target)
+    FireControlEvent<GridEvents::CellEntered>(*Owner(), target.ref.area, KeyOf(target.ref),
+                                              target.row);
   if (Owner() == nullptr)
     return false;
   if (const auto& now = model_.Current(); now && *now == target && !IsEditing() &&
@@ -823,8 +823,6 @@ bool GridWidget::CommitEdit(int32_t endKey) {
   // The handler may have emptied the rows or loaded another layout.
   if (generation == generation_ && model_.IsValidRow(at.ref.area, at.row))
     model_.SetValue(at.ref, at.row, *value);
-  if (Owner() != nullptr)
-    FireControlEvent<GridEvents::CellCommitted>(*Owner(), at.ref.area, key, at.row);
   committing_ = false;
   CloseEditor(0);
   return true;

@@ -77,7 +77,6 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
                        int32_t* right, int32_t* bottom) override;
   bool SetCurCell(int32_t area, std::string_view key, int32_t row) override;
   void EndEdit() override;
-  void PressCellButton() override;
   bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) override;
   bool GetSelectRange(int32_t* c1, int32_t* c2, int32_t* r1, int32_t* r2) const override;
   void ClearRows() override;

@@ -230,9 +230,9 @@ TEST_F(GridTest, AClerkEditsACellAndTheFormHearsTheChangeAndTheCommit) {
                          std::to_string(after->vt()));
         return true;
       });
-  form.GetEventSinkMap().Add<ui::GridEvents::CellCommitted>(
+  form.GetEventSinkMap().Add<ui::GridEvents::CellEntered>(
       19000, [&](int32_t, const std::string& key, int32_t) {
-        events.push_back("committed " + key);
+        events.push_back("entered " + key);
         return true;
       });
   grid.SetFocus();
@@ -246,12 +246,10 @@ TEST_F(GridTest, AClerkEditsACellAndTheFormHearsTheChangeAndTheCommit) {
   Key(Qt::Key_Return);
   ASSERT_EQ(grid.GetCellValue(0, "ZAI2", 0).vt(), com::VT_CY) << ::testing::PrintToString(events);
   EXPECT_EQ(grid.GetCellValue(0, "ZAI2", 0).cy(), com::Currency::Int(12));
-  ASSERT_GE(events.size(), 2u);
-  EXPECT_EQ(events[0], "changed ZAI2 0->6");
-  EXPECT_EQ(events[1], "committed ZAI2");
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"changed ZAI2 0->6", "moved HZAN2", "entered HZAN2"}));
   int32_t row = -1, area = -1;
   EXPECT_EQ(grid.GetCurCell(&row, &area), "HZAN2") << "Enter goes on to the next editable cell";
-  EXPECT_EQ(events.back(), "moved HZAN2");
 
   // Escape drops an edit: the cell keeps its value.
   Type("345");
@@ -423,6 +421,55 @@ TEST_F(GridTest, PassingThroughCellsWithEnterChangesNoValue) {
   Key(Qt::Key_Return);
   EXPECT_EQ(changed.size(), 1u);
   EXPECT_EQ(grid.GetCellValue(0, "SURYO", 0).cy(), com::Currency::Int(5));
+}
+
+// The slip screens show a column's hint and open a code cell's reference when the clerk enters
+// the cell (event 15), and their reference command calls method 12, relying on the commit of
+// the cell being edited and then the cell's reference request (event 7).
+TEST_F(GridTest, EnteringACellIsHeardAndMethod12CommitsThenAsksForTheReference) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_MaxRows(200);
+  grid.put_RowCount(200);
+  std::vector<std::string> events;
+  form.GetEventSinkMap().Add<ui::GridEvents::CellEntered>(
+      19000, [&](int32_t, const std::string& key, int32_t row) {
+        events.push_back("entered " + key + " " + std::to_string(row));
+        return true;
+      });
+  form.GetEventSinkMap().Add<ui::GridEvents::CellChanged>(
+      19000, [&](int32_t, const std::string& key, int32_t, com::Variant*, com::Variant*, int32_t,
+                 int32_t) {
+        events.push_back("changed " + key);
+        return true;
+      });
+  form.GetEventSinkMap().Add<ui::GridEvents::CellButton>(
+      19000, [&](int32_t, const std::string& key, int32_t row, int32_t) {
+        events.push_back("reference " + key + " " + std::to_string(row));
+        return true;
+      });
+  grid.SetFocus();
+  ASSERT_TRUE(grid.SetCurCell(0, "SCODE", 0));
+  ProcessEvents();
+  EXPECT_TRUE(events.empty()) << "a program's move is not the clerk's";
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(events, (std::vector<std::string>{"entered SOUKO 0", "entered SOUKO 1"}));
+
+  // The reference command on a code cell being typed into.
+  events.clear();
+  ASSERT_TRUE(grid.SetCurCell(0, "SCODE", 1));
+  ProcessEvents();
+  Type("49");
+  grid.EndEdit();
+  ProcessEvents();
+  EXPECT_EQ(events, (std::vector<std::string>{"changed SCODE", "reference SCODE 1"}));
+  EXPECT_EQ(grid.GetCellValue(0, "SCODE", 1).bstr(), "49");
+  // By its other name, on a cell without an open edit; a cell without a button asks nothing.
+  events.clear();
+  grid.PressCellButton();
+  ASSERT_TRUE(grid.SetCurCell(0, "SURYO", 1));
+  grid.EndEdit();
+  EXPECT_EQ(events, (std::vector<std::string>{"reference SCODE 1"}));
 }
 
 // What a Japanese input method sends for digits: full-width characters, committed at once.
