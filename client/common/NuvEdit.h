@@ -57,11 +57,16 @@ class CNuvEdit : public CNuvControl {
   // Dispatch id 10.
   int32_t get_ImeMode() const { return Edit().GetImeMode(); }
   void put_ImeMode(int32_t mode) { Edit().SetImeMode(mode); }
-  // The text's alignment: 0 left, 1 right, 2 centre (the layer's property 15). Some callers
-  // call dispatch id 10 by this name while writing the input-method mode (1 to 4 on reading
-  // fields); they call put_ImeMode, which that id is, and this name aligns the text.
+  // The text's alignment: 0 left, 1 right, 2 centre, anything else left (the layer's property
+  // 15). The slip screens that call dispatch id 10 by this name mean both: the numeric header
+  // editor stands right-aligned with 1, and the code editor gets the input-method mode through
+  // it (1 direct input for codes, 3 hiragana for texts). So this name sets the alignment and
+  // the input-method mode to the same value; put_ImeMode alone leaves the alignment.
   int32_t get_Alignment() const { return Edit().GetAlignment(); }
-  void put_Alignment(int32_t alignment) { Edit().SetAlignment(alignment); }
+  void put_Alignment(int32_t alignment) {
+    Edit().SetAlignment(alignment);
+    Edit().SetImeMode(alignment);
+  }
   // Dispatch id 16.
   int32_t get_MaxBytes() const { return Edit().GetMaxBytes(); }
   void put_MaxBytes(int32_t bytes) { Edit().SetMaxBytes(bytes); }

@@ -323,8 +323,18 @@ TEST_F(FormTest, TheSlipScreensNamesOfTheEditPropertiesReachTheSameControl) {
   EXPECT_FALSE(number.get_FillZero());
   EXPECT_EQ(number.get_Alignment(), 1);
   EXPECT_TRUE(static_cast<QLineEdit*>(number.widget())->alignment() & Qt::AlignRight);
+  EXPECT_EQ(number.get_ImeMode(), 1) << "digits are typed without the input method";
+  EXPECT_FALSE(number.widget()->testAttribute(Qt::WA_InputMethodEnabled));
+  number.put_ImeMode(4);
+  EXPECT_EQ(number.get_Alignment(), 1) << "the input-method mode alone leaves the alignment";
   number.put_ImeMode(1);
-  EXPECT_EQ(number.get_Alignment(), 1) << "the input-method mode is a property of its own";
+  // The code editor takes a text field's setting by the same name: hiragana, left-aligned.
+  nuvclient::CNuvEdit text;
+  ASSERT_TRUE(text.Create("", 0, {160, 10, 300, 32}, &form, 32));
+  text.put_Alignment(3);
+  EXPECT_EQ(text.get_ImeMode(), 3);
+  EXPECT_TRUE(text.widget()->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_TRUE(static_cast<QLineEdit*>(text.widget())->alignment() & Qt::AlignLeft);
   number.SetFocus();
   ProcessEvents();
   // What an input method sends for digits is taken as the digits.
