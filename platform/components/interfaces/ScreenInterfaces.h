@@ -33,8 +33,10 @@ constexpr uint32_t kMsgPendingSlipChosen = 0x052C;  // 1324
 // reference window over them.
 //
 // Kinds served (LoadMaster): 1 tax codes (TaxRate), 8 partners (Match), 10 contacts (Contact),
-// 31 users (SysUser), 51 warehouses (NEms 1/41), 62 products (NSmsm), 67 customers (NTmsm),
-// 68 suppliers (NRmsm), 74 employees (Employee), 88 departments (Soshiki), 102 projects (Pj).
+// 31 users (SysUser), 51 warehouses (NEms 1/41), 58 honorifics (NTani), 62 products (NSmsm),
+// 67 customers (NTmsm), 68 suppliers (NRmsm), 71 accounts (Account), 74 employees (Employee),
+// 88 departments (Soshiki), 102 projects (Pj); and as the import and export screens number
+// them, 19 customers, 20 suppliers, 27 products, 63 employees, 101 projects.
 // Another kind answers E_INVALIDARG. The two values after the kind are the period the
 // reference window shows versions for (0, 0: the date given to each call).
 //

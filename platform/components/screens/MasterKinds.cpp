@@ -3,7 +3,7 @@
 namespace components {
 namespace {
 
-std::vector<MasterKind> MakeKinds() {
+std::vector<MasterKind> BaseKinds() {
   return {
       {1, "TaxRate", "TaxRateCode", "TaxRateName", "", "", "TaxRateID", false, "税区分の参照", {}},
       {8,
@@ -97,7 +97,37 @@ std::vector<MasterKind> MakeKinds() {
        "部門の参照",
        {}},
       {102, "Pj", "PjCode", "PjName", "", "", "PjID", false, "プロジェクトの参照", {}},
+      {71,
+       "Account",
+       "AccountCode",
+       "AccountName",
+       "AccountShortName",
+       "AccountOldID",
+       "AccountID",
+       true,
+       "口座の参照",
+       {}},
+      // An honorific is its own code.
+      {58, "NTani", "NTaniMei", "NTaniMei", "", "", "NTaniMei", false, "敬称の参照", {}},
   };
+}
+
+// The import and export screens number the same masters otherwise.
+std::vector<MasterKind> MakeKinds() {
+  std::vector<MasterKind> kinds = BaseKinds();
+  const struct {
+    int32_t kind;
+    int32_t sameAs;
+  } aliases[] = {{19, 67}, {20, 68}, {27, 62}, {63, 74}, {101, 102}};
+  for (const auto& alias : aliases) {
+    for (const MasterKind& k : BaseKinds()) {
+      if (k.kind == alias.sameAs) {
+        kinds.push_back(k);
+        kinds.back().kind = alias.kind;
+      }
+    }
+  }
+  return kinds;
 }
 
 }  // namespace

@@ -38,7 +38,13 @@ TEST_F(MasterReferenceTest, EachMasterAnswersTheRecordOfACodeValidAtADate) {
       {88, "101", 20230101, "SoshikiName", "営業部"},
       {51, "0001", 20240501, "NEmsMei", "大阪倉庫"},
       {31, "yamada", 0, "SysUserShortName", "山田"},
+      {71, "1110", 20240501, "AccountName", "現金"},
+      {19, "C001", 20240501, "NTmsmPersonLastName", "株式会社東京商店 本店"},
+      {27, "P003", 20240501, "NSmsmScd", "P003"},
+      {63, "0002", 20240501, "EmployeeSoshikiCode", "201"},
+      {58, "様", 0, "NTaniMei", "様"},
   };
+  session().Execute("INSERT INTO NTani (NTaniMei) VALUES ('様'), ('御中'), ('殿')");
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.kind) + " " + row.code);
     auto reader = Create<components::IMasterReader>(components::kClsidMasterReader);
