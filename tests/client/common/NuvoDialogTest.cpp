@@ -282,6 +282,15 @@ TEST(WindowLayer, HoverShowsTheNoteCursorAndTheToolTipOfTheFieldUnderTheMouse) {
   QTest::mouseMove(noted.widget(), QPoint(7, 7));
   ProcessEvents();
   EXPECT_EQ(form.tip.GetShownText(), "") << "a tool without text shows nothing";
+  EXPECT_EQ(ui::CToolTipCtrl::GetToolText(&noted), "") << "a relayed tool shows only when relayed";
+
+  // A control's tooltip for itself (a hyperlink's address) shows without relaying.
+  ui::CToolTipCtrl own;
+  ASSERT_TRUE(own.Create(&plain));
+  ASSERT_TRUE(own.AddTool(&plain, "https://example.jp/"));
+  EXPECT_EQ(ui::CToolTipCtrl::GetToolText(&plain), "https://example.jp/");
+  own.UpdateTipText("https://example.jp/help", &plain);
+  EXPECT_EQ(ui::CToolTipCtrl::GetToolText(&plain), "https://example.jp/help");
 }
 
 TEST(WindowLayer, SystemMetricsAndDialogUnitsFollowTheScreenAndTheFont) {
