@@ -17,7 +17,7 @@ const std::vector<std::string>& ModuleNames() {
   static const std::vector<std::string> names = {
       "NuvoComponents", "NuvNMon",     "NuvNDfRegist", "NuvNJucRegist", "NuvNSykRegist",
       "NuvNSstMaking",  "NuvHanTehai", "NuvQGenHan",   "J6360",         "J5240",
-      "J9460",          "J6361",       "J6390",        "JX500"};
+      "J9460",          "J6361",       "J6390",        "JX500",         "NuvoScreenComponents"};
   return names;
 }
 

@@ -36,6 +36,14 @@ class CNuvDateTimeCtrl : public CNuvControl {
   void put_InputMode(int32_t mode) { Date().SetInputMode(mode); }
   // Dispatch id 6.
   bool SetPartner(int32_t kind, ui::HWND partner) { return Date().SetPartner(kind, partner); }
+  // Method 6 under the names the checklist and order screens give it: the position (1 from,
+  // 2 to) and the other field of the pair.
+  bool SetPairWindow(int32_t position, const ui::HWND& partner) {
+    return SetPartner(position, partner);
+  }
+  bool SetPairedControl(int32_t position, ui::HWND partner) {
+    return SetPartner(position, partner);
+  }
   // Dispatch ids 8 and 9.
   bool GetRange(int32_t* minDate, int32_t* maxDate) const {
     return Date().GetRange(minDate, maxDate);

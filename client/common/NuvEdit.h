@@ -57,9 +57,28 @@ class CNuvEdit : public CNuvControl {
   // Dispatch id 10.
   int32_t get_ImeMode() const { return Edit().GetImeMode(); }
   void put_ImeMode(int32_t mode) { Edit().SetImeMode(mode); }
+  // The text's alignment: 0 left, 1 right, 2 centre, anything else left (the layer's property
+  // 15). The slip screens that call dispatch id 10 by this name mean both: the numeric header
+  // editor stands right-aligned with 1, and the code editor gets the input-method mode through
+  // it (1 direct input for codes, 3 hiragana for texts). So this name sets the alignment and
+  // the input-method mode to the same value; put_ImeMode alone leaves the alignment.
+  int32_t get_Alignment() const { return Edit().GetAlignment(); }
+  void put_Alignment(int32_t alignment) {
+    Edit().SetAlignment(alignment);
+    Edit().SetImeMode(alignment);
+  }
   // Dispatch id 16.
   int32_t get_MaxBytes() const { return Edit().GetMaxBytes(); }
   void put_MaxBytes(int32_t bytes) { Edit().SetMaxBytes(bytes); }
+  // The same properties under the names the slip screens give them: the input kind (id 2) as
+  // the input style, the zero fill (id 5) as the zero-fill switch of code fields, and the
+  // indexed limits (id 6) as the character kind (index 1 the length, index 4 the digits).
+  void put_MaxLength(int32_t inputKind) { put_InputKind(inputKind); }
+  int32_t get_MaxLength() const { return get_InputKind(); }
+  void put_ReadOnly(bool fillZero) { put_FillZero(fillZero); }
+  bool get_ReadOnly() const { return get_FillZero(); }
+  void put_CharKind(int16_t index, int32_t value) { put_Limit(index, value); }
+  int32_t get_CharKind(int16_t index) const { return get_Limit(index); }
   // Dispatch id 19: (0, -1) selects the whole text.
   void SetSel(int32_t start, int32_t end) { Edit().SetSel(start, end); }
 

@@ -38,6 +38,9 @@ class CNuvNumSet : public CNuvControl {
   void put_MinValue(com::Currency value) { NumSet().SetMinValue(value); }
   com::Currency get_MaxValue() const { return NumSet().GetMaxValue(); }
   void put_MaxValue(com::Currency value) { NumSet().SetMaxValue(value); }
+  // Dispatch ids 1 and 2 as the checklist screens name them.
+  void put_Min(com::Currency value) { put_MinValue(value); }
+  void put_Max(com::Currency value) { put_MaxValue(value); }
   // Dispatch id 4.
   int32_t get_Digits() const { return NumSet().GetDigits(); }
   void put_Digits(int32_t digits) { NumSet().SetDigits(digits); }

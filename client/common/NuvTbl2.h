@@ -55,11 +55,20 @@ class CNuvTbl2 : public CNuvControl {
                    int32_t* right, int32_t* bottom) {
     return Grid().GetCellRect(area, key, row, left, top, right, bottom);
   }
+  // Where the cell's text is drawn: the cell without the reference button and the cells lying
+  // over it.
+  bool GetCellTextRect(int32_t area, std::string_view key, int32_t row, int32_t* left, int32_t* top,
+                       int32_t* right, int32_t* bottom) {
+    return Grid().GetCellTextRect(area, key, row, left, top, right, bottom);
+  }
   // Dispatch ids 11, 12.
   bool SetCurCell(int32_t area, std::string_view key, int32_t row) {
     return Grid().SetCurCell(area, key, row);
   }
   void EndEdit() { Grid().EndEdit(); }
+  // Method 12 as the shipment screen calls it: presses the current cell's reference button (the
+  // grid then raises event 7 for the cell): the same method as EndEdit (GridControl.h).
+  void PressCellButton() { Grid().EndEdit(); }
   // Dispatch ids 14, 15: (-1, -1, -1, -1) selects all rows, (-1, -1, n, m) rows n to m,
   // (-1, 0, 0, 0) clears the selection.
   bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) {
@@ -72,6 +81,8 @@ class CNuvTbl2 : public CNuvControl {
   void ClearRows() { Grid().ClearRows(); }
   int16_t CancelEdit() { return Grid().CancelEdit(); }
   std::string GetCurCell(int32_t* row, int32_t* area) const { return Grid().GetCurCell(row, area); }
+  // The column key of the current cell ("" when there is none).
+  std::string get_CurColumn() const { return Grid().GetCurCell(nullptr, nullptr); }
   void ResetRow(int32_t area, int32_t row) { Grid().ResetRow(area, row); }
   // Dispatch id 20, indexed by area (-1 every area) and column.
   bool IsColumnVisible(int32_t area, std::string_view key) const {

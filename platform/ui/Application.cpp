@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/ui/KeyMap.h"
@@ -24,32 +25,129 @@ Application* theApplication = nullptr;
 
 namespace detail {
 
-// Key input passes the windows' PreTranslateMessage, from the window it is for up through its
-// parents, before Qt delivers it; notify() sees each event once, where an event filter would see
-// it again for every parent it propagates to.
+// Key and mouse input passes the windows' PreTranslateMessage, from the window it is for up
+// through its parents, before Qt delivers it; notify() sees each event once, where an event
+// filter would see it again for every parent it propagates to. A key the pre-translation
+// rewrites (Enter made Tab) is delivered as the new key.
 class NuvoApplication : public QApplication {
  public:
   NuvoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
   bool notify(QObject* receiver, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !receiver->isWidgetType())
+    if (!receiver->isWidgetType())
       return QApplication::notify(receiver, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    // GetKeyState answers from this event while it is delivered.
-    const auto outer = detail::KeyModifiersInFlight();
-    detail::SetKeyModifiersInFlight(static_cast<int>(key->modifiers()));
-    bool eaten = false;
-    CWnd* target = detail::WindowWidgetBase::OwnerOf(static_cast<QWidget*>(receiver));
-    const uint32_t vk = detail::VirtualKeyOf(key->key());
-    if (target != nullptr && vk != 0) {
-      MSG msg{target->GetSafeHwnd(), type == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP, vk, 1};
-      for (CWnd* w = target; w != nullptr && !eaten; w = w->GetParent())
-        eaten = w->PreTranslateMessage(&msg);
+    auto* widget = static_cast<QWidget*>(receiver);
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        return NotifyKey(widget, static_cast<QKeyEvent*>(event));
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return NotifyMouse(widget, static_cast<QMouseEvent*>(event));
+      case QEvent::Polish:
+        // Windows hear the mouse move over them without a button held (hover), as on Windows.
+        if (WindowWidgetBase::OwnerOf(widget) != nullptr)
+          widget->setMouseTracking(true);
+        return QApplication::notify(receiver, event);
+      default:
+        return QApplication::notify(receiver, event);
     }
-    const bool result = eaten || QApplication::notify(receiver, event);
-    detail::SetKeyModifiersInFlight(outer);
+  }
+
+ private:
+  // Offers `msg` to the window of `target` and its parents; true when one ate it.
+  static bool PreTranslate(CWnd* target, MSG& msg) {
+    for (CWnd* w = target; w != nullptr; w = w->GetParent()) {
+      if (w->PreTranslateMessage(&msg))
+        return true;
+    }
+    return false;
+  }
+
+  bool NotifyKey(QWidget* receiver, QKeyEvent* key) {
+    // GetKeyState answers from this event while it is delivered.
+    const auto outer = KeyModifiersInFlight();
+    SetKeyModifiersInFlight(static_cast<int>(key->modifiers()));
+    bool eaten = false;
+    std::unique_ptr<QKeyEvent> rewritten;
+    CWnd* target = WindowWidgetBase::OwnerOf(receiver);
+    const uint32_t vk = VirtualKeyOf(key->key());
+    if (target != nullptr && vk != 0) {
+      const bool down = key->type() == QEvent::KeyPress;
+      // With Alt held a key is a system key, as accelerators and mnemonics see it.
+      const bool system = (key->modifiers() & Qt::AltModifier) != 0 || vk == VK_MENU;
+      MSG msg{target->GetSafeHwnd(),
+              system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP), vk,
+              1};
+      eaten = PreTranslate(target, msg);
+      if (!eaten && msg.wParam != vk)
+        rewritten = RewrittenKey(*key, static_cast<uint32_t>(msg.wParam));
+    }
+    bool result = eaten;
+    if (!eaten)
+      result = QApplication::notify(receiver, rewritten ? rewritten.get() : key);
+    SetKeyModifiersInFlight(outer);
     return result;
+  }
+
+  // `key` as the virtual key `vk` (Shift and the other modifiers kept).
+  static std::unique_ptr<QKeyEvent> RewrittenKey(const QKeyEvent& key, uint32_t vk) {
+    int qtKey = QtKeyOf(vk);
+    if (qtKey == 0)
+      return nullptr;
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    QString text;
+    if (vk == VK_TAB) {
+      text = QStringLiteral("\t");
+      if (mods & Qt::ShiftModifier)
+        qtKey = Qt::Key_Backtab;  // Qt's Shift+Tab
+    } else if (vk == VK_RETURN) {
+      text = QStringLiteral("\r");
+    } else if (vk == VK_SPACE || (vk >= '0' && vk <= '9')) {
+      text = QChar(static_cast<char16_t>(vk));
+    } else if (vk >= 'A' && vk <= 'Z') {
+      text = QChar(static_cast<char16_t>((mods & Qt::ShiftModifier) ? vk : vk + ('a' - 'A')));
+    }
+    return std::make_unique<QKeyEvent>(key.type(), qtKey, mods, text, key.isAutoRepeat(),
+                                       key.count());
+  }
+
+  bool NotifyMouse(QWidget* receiver, QMouseEvent* mouse) {
+    CWnd* target = WindowWidgetBase::OwnerOf(receiver);
+    if (target == nullptr || target->widget() == nullptr)
+      return QApplication::notify(receiver, mouse);
+    UINT message = WM_MOUSEMOVE;
+    const bool right = mouse->button() == Qt::RightButton;
+    switch (mouse->type()) {
+      case QEvent::MouseButtonPress:
+        message = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+        break;
+      case QEvent::MouseButtonRelease:
+        message = right ? WM_RBUTTONUP : WM_LBUTTONUP;
+        break;
+      case QEvent::MouseButtonDblClick:
+        message = right ? WM_RBUTTONDOWN : WM_LBUTTONDBLCLK;
+        break;
+      default:
+        break;
+    }
+    if (message == WM_MOUSEMOVE) {
+      const HWND hwnd = target->GetSafeHwnd();
+      WindowEvents::AskCursor(*target);
+      target = CWnd::FromHandle(hwnd);  // a handler may have closed the window
+      if (target == nullptr || target->widget() == nullptr)
+        return QApplication::notify(receiver, mouse);
+    }
+    // The point in the client coordinates of the window the message is for.
+    const QPoint p = receiver->mapTo(receiver->window(), mouse->position().toPoint()) -
+                     target->widget()->mapTo(target->widget()->window(), QPoint(0, 0));
+    MSG msg{target->GetSafeHwnd(), message, MouseKeys(*mouse),
+            MAKELPARAM(static_cast<uint16_t>(p.x()), static_cast<uint16_t>(p.y()))};
+    if (PreTranslate(target, msg))
+      return true;
+    return QApplication::notify(receiver, mouse);
   }
 };
 

@@ -2,6 +2,13 @@
 // it: the Japanese UI font as every window's default, the queue of posted window messages, and
 // the pre-translation of key input (PreTranslateMessage) before any window sees it.
 // One per process, made and destroyed on the thread that becomes the user-interface thread.
+//
+// Threads. Windows, controls, dialogs and screen device contexts live on the user-interface
+// thread and are used there only. A worker thread may: post or send a window message
+// (MessageQueue.h) and run a task on the user-interface thread (PostTask); ask a message box
+// (Interaction.h), which is shown on the user-interface thread while the worker waits; make
+// drawing objects (Gdi.h), a memory context and a printing context and print with them
+// (Dc.h, Printing.h); read the user profile (UserProfile.h). Nothing else.
 #pragma once
 
 #include <memory>

@@ -14,14 +14,20 @@ bool CButton::Create(std::string_view text, uint32_t style, const CRect& rect, C
   if (widget() != nullptr)
     return false;
   QWidget* parentWidget = parent ? parent->widget() : nullptr;
-  if ((style & BS_TYPEMASK) == BS_GROUPBOX)
-    return CreateGroupBox(text, style, rect, parent, parentWidget, id);
   QAbstractButton* button = nullptr;
   switch (style & BS_TYPEMASK) {
+    case BS_GROUPBOX:
+      return CreateGroupBox(text, style, rect, parent, id);
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
-      button = new detail::WindowWidget<QCheckBox>(this, parentWidget);
+    case BS_3STATE:
+    case BS_AUTO3STATE: {
+      auto* check = new detail::WindowWidget<QCheckBox>(this, parentWidget);
+      const uint32_t type = style & BS_TYPEMASK;
+      check->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
+      button = check;
       break;
+    }
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
       button = new detail::WindowWidget<QRadioButton>(this, parentWidget);
@@ -47,26 +53,45 @@ bool CButton::Create(std::string_view text, uint32_t style, const CRect& rect, C
 }
 
 bool CButton::CreateGroupBox(std::string_view text, uint32_t style, const CRect& rect, CWnd* parent,
-                             QWidget* parentWidget, int32_t id) {
-  auto* box = new detail::WindowWidget<QGroupBox>(this, parentWidget);
+                             int32_t id) {
+  auto* box = new detail::WindowWidget<QGroupBox>(this, parent ? parent->widget() : nullptr);
+  box->setFocusPolicy(Qt::NoFocus);
+  // A frame only: the controls inside are the dialog's, placed over it, and clicks go to them.
+  box->setAttribute(Qt::WA_TransparentForMouseEvents);
   AttachWidget(box, parent, id);
   SetStyle(style);
-  box->setTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  SetWindowText(text);
   if (!rect.IsRectEmpty())
     MoveWindow(rect);
-  // Behind the controls it frames, so that they keep their clicks.
-  box->lower();
-  if (parent != nullptr)
+  if (parent != nullptr) {
     box->show();
+    box->lower();
+  }
   return true;
 }
 
 int32_t CButton::GetCheck() const {
+  if (auto* check = qobject_cast<const QCheckBox*>(widget()); check && check->isTristate()) {
+    switch (check->checkState()) {
+      case Qt::Checked:
+        return BST_CHECKED;
+      case Qt::PartiallyChecked:
+        return BST_INDETERMINATE;
+      default:
+        return BST_UNCHECKED;
+    }
+  }
   auto* button = qobject_cast<const QAbstractButton*>(widget());
   return button != nullptr && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void CButton::SetCheck(int32_t check) {
+  if (auto* box = qobject_cast<QCheckBox*>(widget()); box && box->isTristate()) {
+    box->setCheckState(check == BST_CHECKED         ? Qt::Checked
+                       : check == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked);
+    return;
+  }
   if (auto* button = qobject_cast<QAbstractButton*>(widget()))
     button->setChecked(check == BST_CHECKED);
 }

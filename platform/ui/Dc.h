@@ -5,7 +5,8 @@
 // background mode, and applies them to each call, as a Windows device context does. Coordinates
 // are device units (pixels, or printer dots on a page), origin top left, y down.
 // Text is UTF-8. Used on the user-interface thread only, except a memory context over a bitmap
-// of its own, which any one thread may use.
+// of its own and a printing context (Printing.h), which any one thread may use: a worker prints
+// the slip it has just registered.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowWidget.h"
 
 namespace ui {
@@ -108,6 +109,10 @@ void CDialog::SetDialogSize(int32_t width, int32_t height) {
   height_ = height;
   if (widget() != nullptr && width > 0 && height > 0)
     widget()->resize(width, height);
+}
+
+void CDialog::MapDialogRect(CRect* rect) const {
+  DialogUnitsToPixels(GetFont(), rect);
 }
 
 void CDialog::OnCreateControls() {}

@@ -29,6 +29,9 @@ class CDialog : public CWnd {
   virtual void OnCancel();
 
   UINT templateId() const { return templateId_; }
+  // `rect` from dialog units (the unit of the dialog templates' sizes, after the dialog's font)
+  // into pixels.
+  void MapDialogRect(CRect* rect) const;
   // The dialog's size in pixels; 0 leaves it to the layout.
   void SetDialogSize(int32_t width, int32_t height);
   bool IsModal() const { return modal_; }
@@ -36,6 +39,7 @@ class CDialog : public CWnd {
   CWnd* GetOwner() const { return owner_; }
 
  protected:
+  void SetTemplateId(UINT templateId) { templateId_ = templateId; }
   // Makes the dialog's controls; runs each time the window is made.
   virtual void OnCreateControls();
   bool OnCommandMessage(WPARAM wParam, LPARAM lParam) override;

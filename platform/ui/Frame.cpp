@@ -227,7 +227,7 @@ bool CFrameWnd::OnCommandMessage(WPARAM wParam, LPARAM lParam) {
 }
 
 bool CFrameWnd::PreTranslateMessage(MSG* msg) {
-  if (msg->message != WM_KEYDOWN || accelerators_.empty())
+  if ((msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) || accelerators_.empty())
     return false;
   uint32_t modifiers = 0;
   if (GetKeyState(VK_SHIFT) < 0)

@@ -2,6 +2,7 @@
 // selects. A font is its description (LOGFONT); the Qt font is made from it where it is drawn,
 // so one CFont serves the screen and the printer (heights are in the units of the context it is
 // selected into: pixels on the screen, printer dots on a page).
+// Plain values: any thread may make and use its own.
 #pragma once
 
 #include <cstdint>

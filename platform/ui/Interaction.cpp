@@ -252,4 +252,8 @@ CWaitCursor::~CWaitCursor() {
   CurrentInteraction().EndWaitCursor();
 }
 
+void MessageBeep() {
+  QApplication::beep();
+}
+
 }  // namespace ui

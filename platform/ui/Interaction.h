@@ -115,6 +115,8 @@ class ScopedInteraction {
 int32_t ShowMessageBox(const MessageBoxRequest& request);
 // A message box owned by the active window, captioned with the application's name.
 int32_t AfxMessageBox(std::string_view text, uint32_t type = MB_OK);
+// The system's warning sound: an input refused. User-interface thread.
+void MessageBeep();
 
 // The wait cursor while it lives.
 class CWaitCursor {

@@ -1,5 +1,6 @@
 #include "platform/ui/KeyMap.h"
 
+#include <QMouseEvent>
 #include <Qt>
 
 #include "platform/ui/Messages.h"
@@ -60,6 +61,19 @@ int QtKeyOf(uint32_t virtualKey) {
   if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 12)
     return Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1);
   return 0;
+}
+
+WPARAM MouseKeys(const QMouseEvent& event) {
+  WPARAM keys = 0;
+  if (event.buttons() & Qt::LeftButton)
+    keys |= MK_LBUTTON;
+  if (event.buttons() & Qt::RightButton)
+    keys |= MK_RBUTTON;
+  if (event.modifiers() & Qt::ShiftModifier)
+    keys |= MK_SHIFT;
+  if (event.modifiers() & Qt::ControlModifier)
+    keys |= MK_CONTROL;
+  return keys;
 }
 
 }  // namespace ui::detail

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/ui/Types.h"
+
+class QMouseEvent;
+
 namespace ui::detail {
 
 // The modifiers of the key event being delivered (Qt::KeyboardModifiers), which GetKeyState
@@ -16,5 +20,8 @@ std::optional<int> KeyModifiersInFlight();
 uint32_t VirtualKeyOf(int qtKey);
 // The Qt key of a virtual key; 0 for none.
 int QtKeyOf(uint32_t virtualKey);
+
+// The key state of a mouse message's wParam (MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL).
+WPARAM MouseKeys(const QMouseEvent& event);
 
 }  // namespace ui::detail

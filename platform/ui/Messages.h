@@ -17,10 +17,17 @@ constexpr UINT WM_SIZE = 0x0005;       // wParam SIZE_RESTORED, lParam MAKELPARA
 constexpr UINT WM_SETFOCUS = 0x0007;   // wParam the window that lost the focus
 constexpr UINT WM_KILLFOCUS = 0x0008;  // wParam the window that gains it
 constexpr UINT WM_CLOSE = 0x0010;
+// The mouse moved over the window (sent before WM_MOUSEMOVE): wParam the window under the
+// mouse, lParam MAKELPARAM(HTCLIENT, WM_MOUSEMOVE). Answer non-zero after SetCursor (Cursor.h).
+constexpr UINT WM_SETCURSOR = 0x0020;
+// F1: lParam points to a HELPINFO of the window with the focus (CNUVODialog, NuvoDialog.h).
+constexpr UINT WM_HELP = 0x0053;
 constexpr UINT WM_CONTEXTMENU = 0x007B;  // wParam the window, lParam the screen point
 constexpr UINT WM_KEYDOWN = 0x0100;      // wParam the virtual key
 constexpr UINT WM_KEYUP = 0x0101;
-constexpr UINT WM_CHAR = 0x0102;  // wParam the UTF-16 unit typed
+constexpr UINT WM_CHAR = 0x0102;        // wParam the UTF-16 unit typed
+constexpr UINT WM_SYSKEYDOWN = 0x0104;  // a key with Alt held (or Alt itself); wParam the key
+constexpr UINT WM_SYSKEYUP = 0x0105;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;  // wParam MAKEWPARAM(id, code), lParam the control
 constexpr UINT WM_TIMER = 0x0113;    // wParam the timer id
@@ -33,6 +40,26 @@ constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_USER = 0x0400;
 
 constexpr WPARAM SIZE_RESTORED = 0;
+constexpr uint16_t HTCLIENT = 1;
+
+// WM_HELP's record. iContextType HELPINFO_WINDOW: the control of iCtrlId and hItemHandle.
+constexpr int32_t HELPINFO_WINDOW = 1;
+constexpr int32_t HELPINFO_MENUITEM = 2;
+struct HELPINFO {
+  uint32_t cbSize = sizeof(HELPINFO);
+  int32_t iContextType = HELPINFO_WINDOW;
+  int32_t iCtrlId = 0;
+  HWND hItemHandle{};
+  uintptr_t dwContextId = 0;
+  CPoint MousePos;  // screen coordinates
+};
+
+// The kind of control that asks its parent for its colours (CWnd::OnCtlColor).
+constexpr UINT CTLCOLOR_EDIT = 1;
+constexpr UINT CTLCOLOR_LISTBOX = 2;
+constexpr UINT CTLCOLOR_BTN = 3;
+constexpr UINT CTLCOLOR_DLG = 4;
+constexpr UINT CTLCOLOR_STATIC = 6;
 
 // Key state flags of mouse messages (wParam).
 constexpr WPARAM MK_LBUTTON = 0x0001;

@@ -2,6 +2,11 @@
 // writes a PDF file through QPrinter. The page loop is the view's (View.h, OnFilePrint):
 // OnPreparePrinting, OnBeginPrinting, then per page OnPrepareDC and OnPrint, then
 // OnEndPrinting, with the page range and the continue flag that the screen's hooks set here.
+//
+// Threads: a CPrintInfo and a CPrintDC belong to the thread that made them, which may be any
+// thread (the print after a registration runs on the registering worker); the page setup of the
+// application and the print and page setup dialogs (Interaction.h) are the user-interface
+// thread's.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // to its CWnd, through which Qt's events become the window's messages.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -9,9 +10,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QTimerEvent>
 #include <QWidget>
 
+#include <type_traits>
 #include <utility>
 
 #include "platform/ui/Messages.h"
@@ -33,6 +36,10 @@ struct WindowEvents {
   static bool Timer(CWnd& window, int qtTimerId);
   static bool Close(CWnd& window);
   static void Gone(CWnd& window);
+  // The widget is about to show: a control asks for its colours (CWnd::OnCtlColor).
+  static void Shown(CWnd& window);
+  // The mouse moved over the window: WM_SETCURSOR up through its parents (Cursor.h).
+  static void AskCursor(CWnd& window);
 };
 
 class WindowWidgetBase {
@@ -65,6 +72,18 @@ class WindowWidget : public QtBase, public WindowWidgetBase {
   void RouteClose(bool on) { routeClose_ = on; }
 
  protected:
+  bool event(QEvent* e) override {
+    if constexpr (std::is_base_of_v<QAbstractButton, QtBase>) {
+      // The access key ("登録(&S)": Alt+S) presses the button at once, as on Windows (Qt would
+      // animate the press and click a tenth of a second later).
+      if (e->type() == QEvent::Shortcut && this->isEnabled()) {
+        this->setFocus(Qt::ShortcutFocusReason);
+        this->click();
+        return true;
+      }
+    }
+    return QtBase::event(e);
+  }
   void keyPressEvent(QKeyEvent* e) override {
     if (owner_ != nullptr && WindowEvents::Key(*owner_, *e, true))
       return;
@@ -122,6 +141,11 @@ class WindowWidget : public QtBase, public WindowWidgetBase {
     QtBase::resizeEvent(e);
     if (owner_ != nullptr)
       WindowEvents::Resize(*owner_, *e);
+  }
+  void showEvent(QShowEvent* e) override {
+    if (owner_ != nullptr)
+      WindowEvents::Shown(*owner_);
+    QtBase::showEvent(e);
   }
   void timerEvent(QTimerEvent* e) override {
     if (owner_ != nullptr && WindowEvents::Timer(*owner_, e->timerId()))

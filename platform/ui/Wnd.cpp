@@ -3,17 +3,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <deque>
 
+#include "platform/ui/CursorTarget.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
@@ -168,6 +174,9 @@ void CWnd::SetWindowText(std::string_view text) {
     label->setText(label->property("nuvoNoPrefix").toBool() ? s : WithoutAccessMarks(s));
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
     plain->setPlainText(s);
+  } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+    group->setProperty(kRawText, s);
+    group->setTitle(WithoutAccessMarks(s));
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     if (combo->isEditable()) {
       combo->setEditText(s);
@@ -197,6 +206,8 @@ std::string CWnd::GetWindowText() const {
   }
   if (auto* plain = qobject_cast<const QPlainTextEdit*>(w))
     return FromQString(plain->toPlainText());
+  if (auto* group = qobject_cast<const QGroupBox*>(w))
+    return FromQString(group->property(kRawText).toString());
   if (auto* combo = qobject_cast<const QComboBox*>(w))
     return FromQString(combo->currentText());
   return FromQString(w->windowTitle());
@@ -245,6 +256,14 @@ CWnd* CWnd::SetFocus() {
   if (widget_ != nullptr)
     widget_->setFocus(Qt::OtherFocusReason);
   return previous;
+}
+
+void CWnd::SetActiveWindow() {
+  if (widget_ == nullptr)
+    return;
+  QWidget* top = widget_->window();
+  top->raise();
+  top->activateWindow();
 }
 
 CWnd* CWnd::GetFocus() {
@@ -339,22 +358,81 @@ void CWnd::SetColors(COLORREF text, COLORREF background) {
 }
 
 void CWnd::SetWindowCursor(int32_t cursorId) {
+  SetWindowCursor(cursorId == 0 ? HCURSOR{} : LoadCursor(cursorId));
+}
+
+void CWnd::SetWindowCursor(HCURSOR cursor) {
+  ownCursor_ = cursor;
   if (widget_ == nullptr)
     return;
-  if (cursorId == IDC_ARROW) {
-    widget_->setCursor(Qt::ArrowCursor);
-  } else if (cursorId == IDC_IBEAM) {
-    widget_->setCursor(Qt::IBeamCursor);
-  } else if (cursorId == IDC_HAND) {
-    widget_->setCursor(Qt::PointingHandCursor);
-  } else {
+  detail::ClearSetCursor(*widget_);
+  if (cursor == HCURSOR{}) {
     widget_->unsetCursor();
+  } else {
+    widget_->setCursor(detail::CursorOf(cursor));
   }
 }
 
 void CWnd::Invalidate(bool) {
-  if (widget_ != nullptr)
-    widget_->update();
+  if (widget_ == nullptr)
+    return;
+  AskCtlColor();
+  for (CWnd* child : children_)
+    child->AskCtlColor();
+  widget_->update();
+}
+
+std::optional<CBrush> CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+  return std::nullopt;
+}
+
+namespace {
+
+// The colour kind a standard control asks for; nullopt for windows that do not ask.
+std::optional<UINT> CtlColorKindOf(const QWidget* w) {
+  if (qobject_cast<const QLabel*>(w) || qobject_cast<const QGroupBox*>(w) ||
+      qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+    return CTLCOLOR_STATIC;
+  if (qobject_cast<const QPushButton*>(w))
+    return CTLCOLOR_BTN;
+  if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+      qobject_cast<const QComboBox*>(w))
+    return CTLCOLOR_EDIT;
+  if (qobject_cast<const QListWidget*>(w))
+    return CTLCOLOR_LISTBOX;
+  return std::nullopt;
+}
+
+constexpr COLORREF kNoTextColor = 0xFF000000;  // no COLORREF: the handler set none
+
+}  // namespace
+
+void CWnd::AskCtlColor() {
+  if (widget_ == nullptr || parent_ == nullptr || control_ != nullptr)
+    return;
+  const auto kind = CtlColorKindOf(widget_);
+  if (!kind)
+    return;
+  CDC dc;
+  dc.SetTextColor(kNoTextColor);
+  const std::optional<CBrush> brush = parent_->OnCtlColor(&dc, this, *kind);
+  const COLORREF text = dc.GetTextColor();
+  if (!brush && text == kNoTextColor)
+    return;
+  QPalette palette = widget_->palette();
+  if (text != kNoTextColor) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(role, detail::ToQColor(text));
+  }
+  bool fill = false;
+  if (brush && brush->color()) {
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      palette.setColor(role, detail::ToQColor(*brush->color()));
+    fill = true;
+  }
+  if (palette != widget_->palette())
+    widget_->setPalette(palette);
+  widget_->setAutoFillBackground(fill);
 }
 
 void CWnd::UpdateWindow() {
@@ -455,8 +533,12 @@ void CWnd::SetTabOrder(const std::vector<CWnd*>& order) {
 void CWnd::ModifyStyle(uint32_t remove, uint32_t add) {
   const uint32_t old = style_;
   style_ = (style_ & ~remove) | add;
-  if (style_ != old)
-    OnStyleChanged(old);
+  if (style_ == old)
+    return;
+  // A window Tab stops at takes the keyboard focus; one without the bit takes it by click only.
+  if (((old ^ style_) & WS_TABSTOP) != 0 && widget_ != nullptr)
+    widget_->setFocusPolicy((style_ & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  OnStyleChanged(old);
 }
 
 void CWnd::OnStyleChanged(uint32_t) {}
@@ -563,7 +645,10 @@ CWnd* WindowWidgetBase::OwnerOf(const QWidget* widget) {
 
 bool WindowEvents::Key(CWnd& window, QKeyEvent& event, bool down) {
   const uint32_t vk = VirtualKeyOf(event.key());
-  const UINT message = down ? WM_KEYDOWN : WM_KEYUP;
+  // With Alt held a key is a system key (WM_SYSKEYDOWN), as on Windows.
+  const bool system = (event.modifiers() & Qt::AltModifier) != 0 || vk == VK_MENU;
+  const UINT message =
+      system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
   if (vk != 0 && window.HasMessageHandler(message)) {
     window.WindowProc(message, vk, 1);
     return true;
@@ -579,15 +664,7 @@ bool WindowEvents::Key(CWnd& window, QKeyEvent& event, bool down) {
 bool WindowEvents::Mouse(CWnd& window, QMouseEvent& event, UINT message) {
   if (!window.HasMessageHandler(message))
     return false;
-  WPARAM keys = 0;
-  if (event.buttons() & Qt::LeftButton)
-    keys |= MK_LBUTTON;
-  if (event.buttons() & Qt::RightButton)
-    keys |= MK_RBUTTON;
-  if (event.modifiers() & Qt::ShiftModifier)
-    keys |= MK_SHIFT;
-  if (event.modifiers() & Qt::ControlModifier)
-    keys |= MK_CONTROL;
+  const WPARAM keys = MouseKeys(event);
   const QPoint p = event.position().toPoint();
   window.WindowProc(message, keys,
                     MAKELPARAM(static_cast<uint16_t>(p.x()), static_cast<uint16_t>(p.y())));
@@ -645,6 +722,48 @@ bool WindowEvents::Close(CWnd& window) {
 
 void WindowEvents::Gone(CWnd& window) {
   window.WidgetGone();
+}
+
+void WindowEvents::Shown(CWnd& window) {
+  window.AskCtlColor();
+}
+
+namespace {
+CWnd* cursorTarget = nullptr;  // user-interface thread only
+}  // namespace
+
+CWnd* CursorTarget() {
+  return cursorTarget;
+}
+
+void SetCursorTarget(CWnd* window) {
+  cursorTarget = window;
+}
+
+void WindowEvents::AskCursor(CWnd& window) {
+  QWidget* widget = window.widget();
+  if (widget == nullptr)
+    return;
+  const HWND hwnd = window.GetSafeHwnd();
+  SetCursorTarget(&window);
+  bool answered = false;
+  for (CWnd* w = &window; w != nullptr && !answered; w = w->GetParent()) {
+    if (w->HasMessageHandler(WM_SETCURSOR))
+      answered =
+          w->WindowProc(WM_SETCURSOR, ToWParam(hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)) != 0;
+  }
+  SetCursorTarget(nullptr);
+  // Nobody set a cursor this time: the window's own shows again.
+  CWnd* still = CWnd::FromHandle(hwnd);
+  if (!answered && still != nullptr && still->widget() != nullptr &&
+      detail::HasSetCursor(*still->widget())) {
+    detail::ClearSetCursor(*still->widget());
+    if (still->ownCursor_ == HCURSOR{}) {
+      still->widget()->unsetCursor();
+    } else {
+      still->widget()->setCursor(detail::CursorOf(still->ownCursor_));
+    }
+  }
 }
 
 }  // namespace detail

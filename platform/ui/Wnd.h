@@ -26,6 +26,7 @@
 
 #include "platform/com/Guid.h"
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/EventSink.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
@@ -99,6 +100,9 @@ class CWnd : public CCmdTarget {
 
   // Answers the window that had the focus.
   CWnd* SetFocus();
+  // Brings the window's top-level window to the front and makes it the active one (a window
+  // opened beside the screen that the clerk goes on in).
+  void SetActiveWindow();
   // The window with the keyboard focus (the nearest CWnd over the focused widget), or null.
   static CWnd* GetFocus();
 
@@ -119,9 +123,21 @@ class CWnd : public CCmdTarget {
   // Text and background colour of the window (a control's text and face).
   void SetColors(COLORREF text, COLORREF background);
 
-  // The mouse cursor over the window: IDC_ARROW, IDC_IBEAM, IDC_HAND, or 0 for the window's own.
-  void SetWindowCursor(int32_t cursorId);
+  // WM_CTLCOLOR: a standard control (static, button, check box, group box, edit, list, combo
+  // box) asks the window it lies on for its colours before it first shows and whenever it is
+  // invalidated (Invalidate on the control or on this window). The handler may set the text
+  // colour and background mode on `dc` and answer the brush of the control's face; a hollow
+  // brush leaves the face transparent, nullopt (the base's answer) the control's own colours.
+  // `ctlColor` is CTLCOLOR_STATIC, CTLCOLOR_BTN, CTLCOLOR_EDIT or CTLCOLOR_LISTBOX.
+  virtual std::optional<CBrush> OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
 
+  // The mouse cursor over the window: a system cursor by its IDC_ number (Cursor.h), or 0 for the
+  // window's own; SetWindowCursor(HCURSOR) any cursor, the resource library's among them.
+  void SetWindowCursor(int32_t cursorId);
+  void SetWindowCursor(HCURSOR cursor);
+
+  // Repaints the window; a standard control asks its parent for its colours again first, and a
+  // window asks again for the controls on it (OnCtlColor).
   void Invalidate(bool erase = true);
   void UpdateWindow();
 
@@ -154,7 +170,8 @@ class CWnd : public CCmdTarget {
   // the controls that read them (alignment, read-only, owner draw); WS_VISIBLE and WS_DISABLED
   // are not tracked here (IsWindowVisible, IsWindowEnabled).
   uint32_t GetStyle() const { return style_; }
-  // Removes, then adds style bits; a control that draws by its style applies the change.
+  // Removes, then adds style bits; a control that draws by its style applies the change, and a
+  // window given or losing WS_TABSTOP takes the focus by Tab or by click only.
   void ModifyStyle(uint32_t remove, uint32_t add);
 
   // One of the maker's controls (MakerControls.h) made as this window by its CLSID, as a
@@ -229,6 +246,8 @@ class CWnd : public CCmdTarget {
   friend struct detail::WindowEvents;
   void WidgetGone();
   void Unlink();
+  // Asks the parent for this control's colours (OnCtlColor) and applies its answer.
+  void AskCtlColor();
 
   QWidget* widget_ = nullptr;  // owned, unless Qt deleted it first (then null)
   HWND hwnd_{};
@@ -238,6 +257,7 @@ class CWnd : public CCmdTarget {
   bool paintsItself_ = false;
   CFont font_;  // not created: the default UI font
   uint32_t style_ = 0;
+  HCURSOR ownCursor_{};               // SetWindowCursor's; HCURSOR{}: the window's class cursor
   IMakerControl* control_ = nullptr;  // owned by the widget; null when it is not a control
   EventSinkMap eventSinks_;
   std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> messages_;

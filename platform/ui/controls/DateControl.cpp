@@ -1,8 +1,11 @@
 #include "platform/ui/controls/DateControl.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 
 #include "platform/tools/Dates.h"
 #include "platform/ui/controls/ControlWidgets.h"
@@ -20,6 +23,9 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
     // Digits, separators and the eras' letters and names; the text is read when input ends.
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9/.\\-MTSHRmtshr明治大正昭和平成令 ]{0,16}")), this));
+    QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
+    drop->setToolTip(QStringLiteral("カレンダー"));
+    QObject::connect(drop, &QAction::triggered, this, [this] { OpenCalendar(); });
   }
 
   std::string GetText() const override { return FromQString(text()); }
@@ -88,6 +94,12 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
     return MakerControlWidget::event(e);
   }
   void keyPressEvent(QKeyEvent* e) override {
+    // F4 or Alt+Down drops the calendar down, as the system's date fields do.
+    if (e->key() == Qt::Key_F4 ||
+        (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier) != 0)) {
+      OpenCalendar();
+      return;
+    }
     const bool atStart = !hasSelectedText() && cursorPosition() == 0;
     const bool atEnd = !hasSelectedText() && cursorPosition() == text().size();
     const auto key = NavigationKeyOf(*e, atStart, atEnd);
@@ -116,6 +128,9 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
   }
   void focusOutEvent(QFocusEvent* e) override {
     MakerControlWidget::focusOutEvent(e);
+    // Into the field's own calendar: the input goes on.
+    if (calendar_ != nullptr && calendar_->isVisible())
+      return;
     // Taken away by the mouse: a text that is no date gives way to the last date.
     if (!Commit())
       Show();
@@ -124,6 +139,42 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
   }
 
  private:
+  static QDate QDateOf(int32_t yyyymmdd) {
+    return QDate(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+  }
+  // The calendar below the field, on the date shown (today when none), within the range.
+  void OpenCalendar() {
+    if (calendar_ == nullptr) {
+      calendar_ = new QCalendarWidget(this);
+      calendar_->setWindowFlags(Qt::Popup);
+      calendar_->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+      calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+      QObject::connect(calendar_, &QCalendarWidget::activated, this,
+                       [this](QDate date) { Pick(date); });
+      QObject::connect(calendar_, &QCalendarWidget::clicked, this,
+                       [this](QDate date) { Pick(date); });
+    }
+    calendar_->setDateRange(QDateOf(min_), QDateOf(max_));
+    const QDate shown = date_ != 0 ? QDateOf(date_) : QDate::currentDate();
+    calendar_->setSelectedDate(shown);
+    calendar_->adjustSize();
+    calendar_->move(mapToGlobal(QPoint(0, height())));
+    calendar_->show();
+    calendar_->setFocus(Qt::PopupFocusReason);
+  }
+  // A day picked in the calendar becomes the field's date, as if typed.
+  void Pick(QDate day) {
+    calendar_->hide();
+    const int32_t picked = day.year() * 10000 + day.month() * 100 + day.day();
+    if (InRange(picked) && picked != date_) {
+      date_ = picked;
+      FollowPartner();
+    }
+    Show();
+    setFocus(Qt::PopupFocusReason);
+    selectAll();
+  }
+
   bool InRange(int32_t date) const {
     return nuvtools::IsValidDate(date) && date >= min_ && date <= max_;
   }
@@ -231,6 +282,7 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
   int32_t min_ = kLowestDate;
   int32_t max_ = kHighestDate;
   int32_t optionFlags_ = 0;
+  QCalendarWidget* calendar_ = nullptr;  // owned by the field; made on first use
 };
 
 }  // namespace

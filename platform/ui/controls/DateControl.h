@@ -10,6 +10,10 @@
 // is taken away by the mouse the field shows its last date again. Up and Down change the part
 // under the caret by one (year, month or day).
 //
+// A calendar drops down below the field with F4, Alt+Down or the arrow at the field's right; a
+// day picked there (click, or the arrow keys and Enter) becomes the date as if typed, within the
+// range; Escape closes it unchanged.
+//
 // A from/to pair (SetPartner): when the from field takes a date after its to field's, the to
 // field takes the same date; when the to field takes a date before its from field's, the from
 // field takes it.

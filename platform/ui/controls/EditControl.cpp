@@ -69,6 +69,14 @@ class RulesValidator : public QValidator {
  public:
   RulesValidator(const EditRules& rules, QObject* parent) : QValidator(parent), rules_(rules) {}
   State validate(QString& input, int&) const override {
+    // A field for codes and numbers takes the full-width digits an input method sends as the
+    // digits they are.
+    if (rules_.kind != 0 && (rules_.kind & INuvEditControl::kAnyText) == 0) {
+      std::u16string text(reinterpret_cast<const char16_t*>(input.utf16()),
+                          static_cast<size_t>(input.size()));
+      if (input::NarrowFullWidthAscii(text))
+        input = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    }
     return rules_.Accepts(input) ? Acceptable : Invalid;
   }
 
@@ -98,6 +106,13 @@ class EditWidget : public MakerControlWidget<QLineEdit, INuvEditControl> {
   void SetImeMode(int32_t mode) override {
     imeMode_ = mode;
     setAttribute(Qt::WA_InputMethodEnabled, mode != 1);
+  }
+  int32_t GetAlignment() const override { return alignment_; }
+  void SetAlignment(int32_t alignment) override {
+    alignment_ = alignment;
+    setAlignment(alignment == 1   ? Qt::AlignRight | Qt::AlignVCenter
+                 : alignment == 2 ? Qt::AlignHCenter | Qt::AlignVCenter
+                                  : Qt::AlignLeft | Qt::AlignVCenter);
   }
   int32_t GetMaxBytes() const override { return rules_.maxBytes; }
   void SetMaxBytes(int32_t bytes) override { rules_.maxBytes = bytes; }
@@ -170,6 +185,7 @@ class EditWidget : public MakerControlWidget<QLineEdit, INuvEditControl> {
 
   EditRules rules_;
   int32_t imeMode_ = 0;
+  int32_t alignment_ = 0;
 };
 
 }  // namespace

@@ -32,6 +32,7 @@ class INuvEditControl : public IMakerControl {
     kLimit = 6,
     kDecimals = 7,
     kImeMode = 10,
+    kAlignment = 15,
     kMaxBytes = 16,
     kSetSel = 19,
   };
@@ -60,6 +61,10 @@ class INuvEditControl : public IMakerControl {
   virtual void SetDecimals(int32_t decimals) = 0;
   virtual int32_t GetImeMode() const = 0;
   virtual void SetImeMode(int32_t mode) = 0;
+  // 0 left, 1 right, 2 centre: where the text stands in the field (the numeric header editor
+  // of the slip forms is right-aligned).
+  virtual int32_t GetAlignment() const = 0;
+  virtual void SetAlignment(int32_t alignment) = 0;
   virtual int32_t GetMaxBytes() const = 0;
   virtual void SetMaxBytes(int32_t bytes) = 0;
   // Selects characters [start, end) in UTF-16 units; (0, -1) selects all.

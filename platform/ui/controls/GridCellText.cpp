@@ -101,6 +101,18 @@ std::string CellEditText(const GridCellFormat& format, const com::Variant& value
   return CellDisplayText(format, value);
 }
 
+bool NarrowCellInput(const GridCellFormat& format, std::u16string& text) {
+  const bool halfWidthOnly = format.type != GridCellType::kString ||
+                             (format.exStyle & (CSEX_MODE_NUMBER | CSEX_MODE_HANKAKU_ALL)) != 0;
+  bool changed = halfWidthOnly && input::NarrowFullWidthAscii(text);
+  if (IsNumeric(format.type) && text.find(u',') != std::u16string::npos) {
+    // Numbers are typed without thousands separators; the ones an input method sends go.
+    std::erase(text, u',');
+    changed = true;
+  }
+  return changed;
+}
+
 bool CellAcceptsPartial(const GridCellFormat& format, std::u16string_view text) {
   if (format.limit > 0 && CountedLength(format, text) > format.limit)
     return false;
@@ -147,7 +159,12 @@ std::optional<com::Variant> CellValueOfInput(const GridCellFormat& format, std::
       *why = reason;
     return std::nullopt;
   };
-  const std::u16string wide = com::text::ToUtf16(text);
+  std::u16string wide = com::text::ToUtf16(text);
+  std::string narrowed;
+  if (NarrowCellInput(format, wide)) {
+    narrowed = com::text::FromUtf16(wide);
+    text = narrowed;
+  }
   if (!CellAcceptsPartial(format, wide))
     return refuse("the input does not fit the cell");
   switch (format.type) {

@@ -38,6 +38,10 @@ struct GridCellFormat {
 std::string CellDisplayText(const GridCellFormat& format, const com::Variant& value);
 // The text the cell's editor starts with (numbers without separators).
 std::string CellEditText(const GridCellFormat& format, const com::Variant& value);
+// Full-width letters, digits and signs (what an input method sends) become their half-width
+// forms in a cell that takes half-width input only (numbers, dates, codes of digits or
+// half-width characters). True when `text` changed.
+bool NarrowCellInput(const GridCellFormat& format, std::u16string& text);
 // Whether `text` may stand in the editor while it is typed.
 bool CellAcceptsPartial(const GridCellFormat& format, std::u16string_view text);
 // The value a finished input stands for; nullopt (with the reason) when it is refused.

@@ -7,13 +7,14 @@
 //   then the first of the next row), Shift+Tab, Shift+Enter and Left (back), Up and Down (the
 //   same cell of the row above or below), and with a click (a click on a cell with a hit
 //   partner goes to the partner). Before it moves, event 2 names the cell it moves to and may
-//   refuse; after, event 1. Moving down past the last row adds a row with TS_AUTOROWCOUNT
-//   (up to MaxRows).
+//   refuse; after, event 1 and then 15, the cell entered (where the screens show the column's
+//   hint and open a code cell's reference by themselves). Moving down past the last row adds a
+//   row with TS_AUTOROWCOUNT (up to MaxRows).
 // - An editable cell opens its editor when it becomes current in a table in edit mode, else on
 //   a typed character or F2. Enter, Tab and the arrows Up and Down commit the edit and move on;
 //   Escape drops it. A commit fires event 8 when the value changed (old and new value; the
-//   handler may change the new one before it is stored), then 15; ending the edit fires 14.
-//   An input the cell refuses keeps the editor open.
+//   handler may change the new one before it is stored); a cell passed over unchanged fires
+//   nothing. Ending the edit fires 14. An input the cell refuses keeps the editor open.
 // - Every key is first given to event 4; a handler that clears `continue` takes the key.
 // - A click on a cell's reference button fires 7, a double click 6, a right click 9; a click
 //   selects the row with TS_FULLROWSELECT (Shift extends, Ctrl toggles), firing 12.
@@ -90,9 +91,17 @@ class INuvGridControl : public IMakerControl {
   // out of view.
   virtual bool GetCellRect(int32_t area, std::string_view key, int32_t row, int32_t* left,
                            int32_t* top, int32_t* right, int32_t* bottom) = 0;
+  // Where the cell's text is drawn, in the grid's client coordinates: the cell without its
+  // margins, the reference button beside it and the parts of later cells of the column that lie
+  // over it. False as for GetCellRect. (The layer's own; no dispatch id.)
+  virtual bool GetCellTextRect(int32_t area, std::string_view key, int32_t row, int32_t* left,
+                               int32_t* top, int32_t* right, int32_t* bottom) = 0;
   // False for an unknown cell or row.
   virtual bool SetCurCell(int32_t area, std::string_view key, int32_t row) = 0;
-  // Commits the cell being edited (events 8, 15 and 14 as for the clerk's commit).
+  // Method 12: commits the cell being edited (events 8 and 14 as for the clerk's commit), then
+  // presses the current cell's reference button as a click does (event 7) when it has one. The
+  // screens call it EndEdit or PressCellButton and mean this: their reference command and their
+  // automatic reference of code cells rely on the commit and then the reference request.
   virtual void EndEdit() = 0;
   // (c1, c2, r1, r2): (-1, -1, -1, -1) selects all rows, (-1, -1, n, m) rows n to m, (-1, c, ...)
   // with c not -1 clears the selection. False when the rows are out of range.
@@ -153,7 +162,8 @@ struct GridEvents {
   using FocusGained = ControlEvent<13, int32_t>;
   // 0 the edit ended; 1 the grid lost the focus (after ending an edit).
   using EditEnded = ControlEvent<14, int32_t>;
-  using CellCommitted = ControlEvent<15, int32_t, const std::string&, int32_t>;
+  // The clerk moved the current cell here (after event 1): area, key, row.
+  using CellEntered = ControlEvent<15, int32_t, const std::string&, int32_t>;
 };
 
 }  // namespace ui

@@ -37,23 +37,35 @@ QColor GridWidget::ColorOf(const com::Variant& attr, const QColor& fallback) con
 
 void GridWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(rect(), palette().color(QPalette::Base));
+  const QRect dirty = e->rect();
+  p.fillRect(dirty, palette().color(QPalette::Base));
   if (model_.IsLoaded()) {
     const QRect body = BodyRect();
+    const int32_t rowHeight = BodyRowHeight();
+    // The body rows the repaint reaches (a moved cell repaints two rows, not the grid).
+    const int32_t firstShown = model_.TopRow();
+    const int32_t lastShown =
+        std::min(model_.RowCount(), firstShown + GetVisibleRows() + 1);  // exclusive
+    const QRect bodyDirty = dirty.intersected(body);
+    int32_t first = lastShown;
+    int32_t last = lastShown;
+    if (!bodyDirty.isEmpty()) {
+      first = std::max(firstShown, firstShown + (bodyDirty.top() - body.top()) / rowHeight);
+      last = std::min(lastShown, firstShown + (bodyDirty.bottom() - body.top()) / rowHeight + 1);
+    }
     // The screen fills the rows it is asked for before they are drawn.
     if (Owner() != nullptr) {
       inGetData_ = true;
-      const int32_t last = std::min(model_.RowCount(), model_.TopRow() + GetVisibleRows() + 1);
-      for (int32_t row = model_.TopRow(); row < last && Owner() != nullptr; ++row)
+      for (int32_t row = first; row < last && Owner() != nullptr; ++row)
         FireControlEvent<GridEvents::GetData>(*Owner(), static_cast<int32_t>(kAreaBody), row);
       inGetData_ = false;
     }
-    if (const int32_t h = HeaderHeight(); h > 0)
+    if (const int32_t h = HeaderHeight(); h > 0 && dirty.top() < h)
       PaintArea(p, kAreaHeader, 0, h, 0, 1, QRect(0, 0, body.width(), h));
-    const int32_t rows =
-        std::max(0, std::min(model_.RowCount() - model_.TopRow(), GetVisibleRows() + 1));
-    PaintArea(p, kAreaBody, body.top(), BodyRowHeight(), model_.TopRow(), rows, body);
-    if (const int32_t h = FooterHeight(); h > 0)
+    if (last > first)
+      PaintArea(p, kAreaBody, body.top() + (first - firstShown) * rowHeight, rowHeight, first,
+                last - first, body.intersected(dirty));
+    if (const int32_t h = FooterHeight(); h > 0 && dirty.bottom() > body.bottom())
       PaintArea(p, kAreaFooter, body.bottom() + 1, h, 0, 1,
                 QRect(0, body.bottom() + 1, body.width(), h));
   }
@@ -61,7 +73,6 @@ void GridWidget::paintEvent(QPaintEvent* e) {
   p.setPen(palette().color(QPalette::Dark));
   p.setBrush(Qt::NoBrush);
   p.drawRect(rect().adjusted(0, 0, -1, -1));
-  (void)e;
 }
 
 void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHeight,
@@ -79,11 +90,14 @@ void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHe
         continue;
       CRect cell = model_.CellRectInRow(ref, row, Metrics(), spans);
       cell.OffsetRect(0, rowTop);
+      if (!ToQRect(cell).intersects(clip))
+        continue;
       QRect area_clip = clip;
       if (ref.column >= lockedColumns)
         area_clip.setLeft(std::max(clip.left(), locked));
       p.setClipRect(area_clip);
-      PaintCell(p, ref, row, ToQRect(cell), cell.bottom >= rowTop + rowHeight);
+      PaintCell(p, ref, row, ToQRect(cell), BoxesOf(ref, row, cell, spans),
+                cell.bottom >= rowTop + rowHeight);
     }
     // The current cell.
     const auto& current = model_.Current();
@@ -103,8 +117,58 @@ void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHe
   }
 }
 
+GridWidget::CellBoxes GridWidget::BoxesOf(const GridCellRef& ref, int32_t row, const CRect& cell,
+                                          const std::vector<GridColumnSpan>& spans) const {
+  CellBoxes boxes;
+  CRect text{cell.left + kTextMargin, cell.top + 1, cell.right - kTextMargin - 1, cell.bottom - 1};
+  // A later cell of the column that lies across the whole width of this one hides the band it
+  // covers: the text keeps to the rest (the line number above the row kind cell).
+  const CRect inRow = model_.CellRectInRow(ref, row, Metrics(), spans);
+  const int32_t dy = cell.top - inRow.top;
+  const int32_t cellsInColumn = static_cast<int32_t>(
+      model_.table()
+          .areas[static_cast<size_t>(ref.area)][static_cast<size_t>(ref.column)]
+          .cells.size());
+  for (int32_t i = ref.cell + 1; i < cellsInColumn; ++i) {
+    CRect over = model_.CellRectInRow({ref.area, ref.column, i}, row, Metrics(), spans);
+    over.OffsetRect(0, dy);
+    if (over.IsRectEmpty() || over.left > cell.left || over.right < cell.right ||
+        over.bottom <= text.top || over.top >= text.bottom)
+      continue;
+    if (over.top > cell.top) {
+      text.bottom = std::min(text.bottom, over.top);
+    } else {
+      text.top = std::max(text.top, over.bottom);
+    }
+  }
+  if ((model_.Style(ref, row) & CS_REFBUTTON) != 0) {
+    const int32_t w = std::min(kPaintRefButtonWidth, cell.Height());
+    const CRect button{cell.right - 1 - w, cell.top + 1, cell.right - 1, cell.bottom - 1};
+    const bool current = model_.Current() == Position{ref, row};
+    // Beside a text that needs the room, the button shows only where the clerk is.
+    const int32_t room = button.left - kTextMargin - text.left;
+    const bool fits = fontMetrics().horizontalAdvance(ToQString(ShownText(ref, row))) <= room;
+    if (current || fits) {
+      boxes.button = button;
+      text.right = button.left - kTextMargin;
+    }
+  }
+  boxes.text = text;
+  return boxes;
+}
+
+std::string GridWidget::ShownText(const GridCellRef& ref, int32_t row) const {
+  const uint32_t style = model_.Style(ref, row);
+  const std::string fixed = model_.Text(ref, kAttrFixedText, row);
+  if ((ref.area != kAreaBody || (style & CS_FIXTEXT)) && !fixed.empty())
+    return fixed;
+  if (model_.Def(ref).type == GridCellType::kIcon)
+    return {};
+  return CellDisplayText(FormatOf(ref, row), model_.GetValue(ref, row));
+}
+
 void GridWidget::PaintCell(QPainter& p, const GridCellRef& ref, int32_t row, const QRect& rect,
-                           bool atRowBottom) {
+                           const CellBoxes& boxes, bool atRowBottom) {
   if (rect.isEmpty())
     return;
   const uint32_t style = model_.Style(ref, row);
@@ -139,10 +203,9 @@ void GridWidget::PaintCell(QPainter& p, const GridCellRef& ref, int32_t row, con
   if (rowFrame && !IsNone(model_.GetAttr(ref, kAttrBottomBorder, row)))
     p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
 
-  QRect inner = rect.adjusted(kTextMargin, 1, -kTextMargin - 1, -1);
-  if (style & CS_REFBUTTON) {
-    const int32_t w = std::min(kPaintRefButtonWidth, rect.height());
-    const QRect button(rect.right() - w, rect.top() + 1, w, rect.height() - 2);
+  const QRect inner = ToQRect(boxes.text);
+  if (boxes.button) {
+    const QRect button = ToQRect(*boxes.button);
     p.fillRect(button, palette().color(QPalette::Button));
     p.setPen(light);
     p.drawLine(button.topLeft(), button.topRight());
@@ -152,7 +215,6 @@ void GridWidget::PaintCell(QPainter& p, const GridCellRef& ref, int32_t row, con
     p.drawLine(button.topRight(), button.bottomRight());
     p.setPen(palette().color(QPalette::ButtonText));
     p.drawText(button, Qt::AlignCenter, QStringLiteral("…"));
-    inner.setRight(button.left() - kTextMargin);
   }
   if (editing_ && editing_->ref == ref && editing_->row == row)
     return;  // the editor stands over it
@@ -170,13 +232,7 @@ void GridWidget::PaintCell(QPainter& p, const GridCellRef& ref, int32_t row, con
     }
     return;
   }
-  std::string shown;
-  const std::string fixed = model_.Text(ref, kAttrFixedText, row);
-  if ((!body || (style & CS_FIXTEXT)) && !fixed.empty()) {
-    shown = fixed;
-  } else {
-    shown = CellDisplayText(FormatOf(ref, row), value);
-  }
+  const std::string shown = ShownText(ref, row);
   if (shown.empty())
     return;
   int flags = Qt::TextSingleLine;

@@ -15,7 +15,6 @@
 namespace ui::detail {
 namespace {
 
-constexpr int32_t kRefButtonWidth = 16;
 constexpr int32_t kDefaultRowsShown = 10;
 
 // Whether a typed text may stand in the editor of a cell of `format`.
@@ -23,8 +22,11 @@ class CellValidator : public QValidator {
  public:
   CellValidator(const GridEditor& editor, QObject* parent) : QValidator(parent), editor_(editor) {}
   State validate(QString& input, int&) const override {
-    const std::u16string_view text(reinterpret_cast<const char16_t*>(input.utf16()),
-                                   static_cast<size_t>(input.size()));
+    std::u16string text(reinterpret_cast<const char16_t*>(input.utf16()),
+                        static_cast<size_t>(input.size()));
+    // An input method sends full-width digits; the cell takes them as the digits they are.
+    if (NarrowCellInput(editor_.format(), text))
+      input = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     return CellAcceptsPartial(editor_.format(), text) ? Acceptable : Invalid;
   }
 
@@ -48,6 +50,8 @@ bool SameValue(const com::Variant& a, const com::Variant& b) {
 
 GridEditor::GridEditor(GridWidget* grid) : QLineEdit(grid), grid_(grid) {
   setFrame(false);
+  // Opaque: a key typed repaints the editor alone, not the grid under it.
+  setAutoFillBackground(true);
   setValidator(new CellValidator(*this, this));
   hide();
 }
@@ -63,6 +67,8 @@ void GridEditor::Start(const GridCellFormat& format, const QString& text, bool s
                                           : Qt::AlignLeft);
   setAttribute(Qt::WA_InputMethodEnabled, (format.exStyle & CSEX_IME_OFF) == 0);
   setText(text);
+  startText_ = text;
+  openedByTyping_ = !selectAll;
   if (selectAll) {
     this->selectAll();
   } else {
@@ -269,7 +275,8 @@ std::optional<GridWidget::Hit> GridWidget::HitTest(QPoint p) const {
 bool GridWidget::RefButtonHit(const Hit& hit, QPoint p) const {
   if ((model_.Style(hit.ref, hit.row) & CS_REFBUTTON) == 0)
     return false;
-  return p.x() >= hit.rect.right - std::min(kRefButtonWidth, hit.rect.Height());
+  const auto boxes = BoxesOf(hit.ref, hit.row, hit.rect, Spans(hit.area));
+  return boxes.button && p.x() >= boxes.button->left;
 }
 
 int32_t GridWidget::GetVisibleRows() const {
@@ -309,6 +316,39 @@ void GridWidget::UpdateScrollBars() {
   vbar_->setPageStep(std::max(1, visible));
   vbar_->setValue(model_.TopRow());
   vbar_->blockSignals(false);
+}
+
+void GridWidget::UpdateRow(int32_t area, int32_t row) {
+  if (area != kAreaBody) {
+    update();
+    return;
+  }
+  const int32_t first = model_.TopRow();
+  // One more than fits: the last row may show in part.
+  if (row < first || row > first + GetVisibleRows())
+    return;
+  const int32_t h = BodyRowHeight();
+  update(QRect(0, HeaderHeight() + (row - first) * h, width(), h));
+}
+
+void GridWidget::UpdateCurrentRow() {
+  if (const auto& current = model_.Current())
+    UpdateRow(current->ref.area, current->row);
+}
+
+void GridWidget::ShowMove(const Position& target) {
+  const std::optional<Position> before = model_.Current();
+  const int32_t top = model_.TopRow();
+  model_.SetCurrent(target);
+  EnsureVisible(target.row);
+  // Only the rows the current cell left and entered change, unless the grid scrolled.
+  if (model_.TopRow() != top || !before) {
+    update();
+    return;
+  }
+  UpdateRow(before->ref.area, before->row);
+  if (before->row != target.row)
+    UpdateRow(target.ref.area, target.row);
 }
 
 void GridWidget::EnsureVisible(int32_t row) {
@@ -418,6 +458,26 @@ bool GridWidget::GetCellRect(int32_t area, std::string_view key, int32_t row, in
   return true;
 }
 
+bool GridWidget::GetCellTextRect(int32_t area, std::string_view key, int32_t row, int32_t* left,
+                                 int32_t* top, int32_t* right, int32_t* bottom) {
+  const auto ref = model_.Find(area, key);
+  if (!ref || !model_.IsValidRow(area, row))
+    return false;
+  const auto rect = CellRect(*ref, row);
+  if (!rect)
+    return false;
+  const CRect text = BoxesOf(*ref, row, *rect, Spans(area)).text;
+  if (left)
+    *left = text.left;
+  if (top)
+    *top = text.top;
+  if (right)
+    *right = text.right;
+  if (bottom)
+    *bottom = text.bottom;
+  return true;
+}
+
 bool GridWidget::SetCurCell(int32_t area, std::string_view key, int32_t row) {
   const auto ref = model_.Find(area, key);
   if (!ref || area != kAreaBody || !model_.IsValidRow(area, row))
@@ -425,17 +485,21 @@ bool GridWidget::SetCurCell(int32_t area, std::string_view key, int32_t row) {
   // A program's move inside a commit's handler lands after the commit (MoveTo sees it).
   if (IsEditing() && !committing_)
     CommitOrDrop();
-  model_.SetCurrent(Position{*ref, row});
-  EnsureVisible(row);
-  update();
+  ShowMove(Position{*ref, row});
   if (!committing_ && focusWithin_ && model_.HasStyle(TS_EDITMODE) && model_.IsEditable(*ref, row))
     OpenEditor({});
   return true;
 }
 
 void GridWidget::EndEdit() {
-  if (IsEditing() && !committing_)
-    CommitEdit(0);
+  if (committing_ || (IsEditing() && !CommitEdit(0)))
+    return;
+  const auto& current = model_.Current();
+  if (!current || Owner() == nullptr ||
+      (model_.Style(current->ref, current->row) & CS_REFBUTTON) == 0)
+    return;
+  FireControlEvent<GridEvents::CellButton>(*Owner(), current->ref.area, KeyOf(current->ref),
+                                           current->row, 0);
 }
 
 int16_t GridWidget::CancelEdit() {
@@ -522,7 +586,7 @@ void GridWidget::SetCellValue(int32_t area, std::string_view key, int32_t row,
   if (IsEditing() && editing_->ref == ref && editing_->row == row && !committing_)
     editor_->setText(ToQString(CellEditText(editor_->format(), value)));
   if (!inGetData_)
-    update();
+    UpdateRow(area, row);
 }
 
 com::Variant GridWidget::GetAreaAttr(int32_t index) const {
@@ -680,10 +744,11 @@ bool GridWidget::MoveTo(const Position& target, int32_t endKey) {
                                                  target.row, &cancel);
   if (cancel || Owner() == nullptr)
     return false;
-  model_.SetCurrent(target);
-  EnsureVisible(target.row);
-  update();
+  ShowMove(target);
   FireControlEvent<GridEvents::CellMoved>(*Owner(), target.ref.area, KeyOf(target.ref), target.row);
+  if (Owner() != nullptr && model_.Current() == target)
+    FireControlEvent<GridEvents::CellEntered>(*Owner(), target.ref.area, KeyOf(target.ref),
+                                              target.row);
   if (Owner() == nullptr)
     return false;
   if (const auto& now = model_.Current(); now && *now == target && !IsEditing() &&
@@ -718,8 +783,9 @@ void GridWidget::OpenEditor(const QString& typed) {
   editor_->Start(format, fresh ? ToQString(CellEditText(format, value)) : typed, fresh);
   CRect inner = *rect;
   inner.DeflateRect(1, 1);
-  if ((format.style & CS_REFBUTTON) != 0)
-    inner.right -= std::min(kRefButtonWidth, rect->Height());
+  if (const auto boxes = BoxesOf(current->ref, current->row, *rect, Spans(current->ref.area));
+      boxes.button)
+    inner.right = boxes.button->left;
   editor_->setGeometry(ToQRect(inner));
   editor_->show();
   editor_->setFocus(Qt::OtherFocusReason);
@@ -729,6 +795,11 @@ bool GridWidget::CommitEdit(int32_t endKey) {
   if (!IsEditing() || committing_)
     return false;
   const Position at = *editing_;
+  if (!editor_->Edited()) {
+    // Passed over without typing: the cell keeps its value and the form hears nothing.
+    CloseEditor(-1);
+    return true;
+  }
   std::string why;
   auto value = CellValueOfInput(editor_->format(), FromQString(editor_->text()), &why);
   if (!value) {
@@ -752,8 +823,6 @@ bool GridWidget::CommitEdit(int32_t endKey) {
   // The handler may have emptied the rows or loaded another layout.
   if (generation == generation_ && model_.IsValidRow(at.ref.area, at.row))
     model_.SetValue(at.ref, at.row, *value);
-  if (Owner() != nullptr)
-    FireControlEvent<GridEvents::CellCommitted>(*Owner(), at.ref.area, key, at.row);
   committing_ = false;
   CloseEditor(0);
   return true;
@@ -762,13 +831,14 @@ bool GridWidget::CommitEdit(int32_t endKey) {
 void GridWidget::CloseEditor(int32_t reason) {
   if (!editing_)
     return;
+  const Position was = *editing_;
   editing_.reset();
   const bool hadFocus = editor_->hasFocus();
   editor_->hide();
   if (hadFocus)
     setFocus(Qt::OtherFocusReason);
-  update();
-  if (Owner() != nullptr)
+  UpdateRow(was.ref.area, was.row);
+  if (reason >= 0 && Owner() != nullptr)
     FireControlEvent<GridEvents::EditEnded>(*Owner(), reason);
 }
 
@@ -885,10 +955,12 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
   if (!typed.isEmpty() && typed[0].isPrint() && (e->modifiers() & ~Qt::ShiftModifier) == 0) {
     const auto& current = model_.Current();
     if (current && model_.IsEditable(current->ref, current->row)) {
-      const std::u16string_view text(reinterpret_cast<const char16_t*>(typed.utf16()),
-                                     static_cast<size_t>(typed.size()));
-      if (CellAcceptsPartial(FormatOf(current->ref, current->row), text)) {
-        OpenEditor(typed);
+      std::u16string text(reinterpret_cast<const char16_t*>(typed.utf16()),
+                          static_cast<size_t>(typed.size()));
+      const GridCellFormat format = FormatOf(current->ref, current->row);
+      NarrowCellInput(format, text);
+      if (CellAcceptsPartial(format, text)) {
+        OpenEditor(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
       } else {
         QApplication::beep();
       }
@@ -993,8 +1065,11 @@ void GridWidget::EnterGrid() {
     MoveTo(Position{cells.front(), model_.TopRow()}, 0);
 }
 
+// Not QWidget's focus handlers, which repaint the whole grid: the focus passes between the grid
+// and its cell editor on every move, and only the current row shows it.
 void GridWidget::focusInEvent(QFocusEvent* e) {
-  MakerControlWidget::focusInEvent(e);
+  if (Owner() != nullptr)
+    WindowEvents::Focus(*Owner(), true);
   EditorFocus(true);
   if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
       e->reason() == Qt::OtherFocusReason) {
@@ -1008,8 +1083,9 @@ void GridWidget::focusInEvent(QFocusEvent* e) {
   }
 }
 
-void GridWidget::focusOutEvent(QFocusEvent* e) {
-  MakerControlWidget::focusOutEvent(e);
+void GridWidget::focusOutEvent(QFocusEvent*) {
+  if (Owner() != nullptr)
+    WindowEvents::Focus(*Owner(), false);
   EditorFocus(false);
 }
 
@@ -1020,7 +1096,7 @@ void GridWidget::EditorFocus(bool gained) {
     focusWithin_ = true;
     if (Owner() != nullptr)
       FireControlEvent<GridEvents::FocusGained>(*Owner(), 0);
-    update();
+    UpdateCurrentRow();
   } else if (!gained && !inside && focusWithin_) {
     LeaveGrid();
   }
@@ -1035,7 +1111,7 @@ void GridWidget::LeaveGrid() {
   }
   if (Owner() != nullptr)
     FireControlEvent<GridEvents::EditEnded>(*Owner(), 1);
-  update();
+  UpdateCurrentRow();
 }
 
 void GridWidget::changeEvent(QEvent* e) {

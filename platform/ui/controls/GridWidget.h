@@ -30,6 +30,9 @@ class GridEditor : public QLineEdit {
   void Start(const GridCellFormat& format, const QString& text, bool selectAll);
   const GridCellFormat& format() const { return format_; }
   const std::string& reading() const { return reading_; }
+  // Whether the clerk changed the text: a cell opened by a typed character has been edited
+  // already, one opened as it stands not until its text differs.
+  bool Edited() const { return openedByTyping_ || text() != startText_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -43,6 +46,8 @@ class GridEditor : public QLineEdit {
   GridCellFormat format_;
   std::string reading_;
   QString preedit_;
+  QString startText_;
+  bool openedByTyping_ = false;
 };
 
 class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
@@ -68,6 +73,8 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   void Redraw() override;
   bool GetCellRect(int32_t area, std::string_view key, int32_t row, int32_t* left, int32_t* top,
                    int32_t* right, int32_t* bottom) override;
+  bool GetCellTextRect(int32_t area, std::string_view key, int32_t row, int32_t* left, int32_t* top,
+                       int32_t* right, int32_t* bottom) override;
   bool SetCurCell(int32_t area, std::string_view key, int32_t row) override;
   void EndEdit() override;
   bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) override;
@@ -131,10 +138,23 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   int32_t LockedWidth(const std::vector<GridColumnSpan>& spans) const;
   std::vector<GridColumnSpan> Spans(int32_t area) const;  // with the horizontal scroll
   std::optional<CRect> CellRect(const GridCellRef& ref, int32_t row) const;
+  // The parts of a cell at `cell` (client coordinates): where its text goes and its reference
+  // button, which shows on the current cell and on others whose text leaves room for it.
+  struct CellBoxes {
+    CRect text;
+    std::optional<CRect> button;
+  };
+  CellBoxes BoxesOf(const GridCellRef& ref, int32_t row, const CRect& cell,
+                    const std::vector<GridColumnSpan>& spans) const;
   std::optional<Hit> HitTest(QPoint p) const;
   bool RefButtonHit(const Hit& hit, QPoint p) const;
   void UpdateScrollBars();
   void EnsureVisible(int32_t row);
+  // Repaints one row (a row out of view needs none); the header and footer repaint whole.
+  void UpdateRow(int32_t area, int32_t row);
+  void UpdateCurrentRow();
+  // Makes `target` the current cell and shows it, repainting what changed.
+  void ShowMove(const Position& target);
 
   // Cells.
   GridCellRef Resolve(int32_t area, std::string_view key, int32_t row) const;  // throws
@@ -168,7 +188,9 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   void PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHeight, int32_t firstRow,
                  int32_t rows, const QRect& clip);
   void PaintCell(QPainter& p, const GridCellRef& ref, int32_t row, const QRect& rect,
-                 bool atRowBottom);
+                 const CellBoxes& boxes, bool atRowBottom);
+  // The text a cell shows (its fixed text or its value).
+  std::string ShownText(const GridCellRef& ref, int32_t row) const;
 
   GridModel model_;
   QScrollBar* vbar_;

@@ -30,6 +30,25 @@ bool IsKana(char16_t c) {
          IsHalfKana(c);
 }
 
+bool NarrowFullWidthAscii(std::u16string& text) {
+  bool changed = false;
+  for (char16_t& c : text) {
+    char16_t narrow = c;
+    if (c >= u'\uFF01' && c <= u'\uFF5E') {
+      narrow = static_cast<char16_t>(c - 0xFEE0);
+    } else if (c == u'\u3000') {
+      narrow = u' ';
+    } else if (c == u'\u2212') {
+      narrow = u'-';
+    }
+    if (narrow != c) {
+      c = narrow;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 bool EditKindAccepts(int32_t kind, char16_t c) {
   if (kind == 0 || (kind & INuvEditControl::kAnyText) != 0)
     return true;

@@ -23,6 +23,10 @@ bool IsHalfWidth(char16_t c);
 // Hiragana, katakana (either width) and the long vowel mark: what a reading is written in.
 bool IsKana(char16_t c);
 
+// Turns the full-width forms of printable ASCII (U+FF01 to U+FF5E, and the ideographic space
+// and minus sign U+3000, U+2212) into ASCII in place; true when anything changed.
+bool NarrowFullWidthAscii(std::u16string& text);
+
 // Whether an edit field of input kind `kind` (EditControl.h) takes `c`.
 bool EditKindAccepts(int32_t kind, char16_t c);
 

@@ -117,13 +117,17 @@ class NumSetWidget : public MakerControlWidget<QWidget, INuvNumSetControl> {
     const com::Currency v = values_[static_cast<size_t>(i)];
     parts_[static_cast<size_t>(i)]->setText(v.raw() == 0 ? QString() : ToQString(v.ToText()));
   }
-  // Reads a part's text; false (nothing changed) when the value is outside the range.
+  // Reads a part's text; false (nothing changed) when the value is outside the range or would
+  // put the from value above the to value (an empty part is no bound and never reversed).
   bool Commit(int32_t i) {
     const QString text = parts_[static_cast<size_t>(i)]->text();
     com::Currency value;
     if (!text.isEmpty() && com::FAILED(com::Currency::FromText(FromQString(text), value)))
       return false;
     if (value.raw() != 0 && !InRange(value))
+      return false;
+    const com::Currency other = values_[static_cast<size_t>(1 - i)];
+    if (value.raw() != 0 && other.raw() != 0 && (i == kFrom ? value > other : value < other))
       return false;
     values_[static_cast<size_t>(i)] = value;
     Show(i);

@@ -1,7 +1,8 @@
 // The maker's number-range field: a from value and a to value ("from ～ to"), each of at most
 // Digits digits. A typed value must lie between MinValue and MaxValue; one outside is refused
 // when its part is left by a key (the part keeps the focus, its text selected) and put back to
-// its last value when the mouse takes the focus away. An empty part reads 0 (no bound).
+// its last value when the mouse takes the focus away. So is a typed value that would reverse the
+// range (a from value above the to value: "500～100"). An empty part reads 0 (no bound).
 #pragma once
 
 #include "platform/com/Currency.h"

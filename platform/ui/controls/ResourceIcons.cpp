@@ -25,15 +25,37 @@ struct IconEntry {
 constexpr int32_t kStickyNote = 1400;
 
 const IconEntry kIcons[] = {
+    {128, QStyle::SP_ComputerIcon, QColor(60, 100, 160)},
+    {142, QStyle::SP_CustomBase, QColor(250, 220, 60)},
     {143, QStyle::SP_FileDialogContentsView, QColor(40, 90, 170)},
     {144, QStyle::SP_DialogCancelButton, QColor(190, 40, 40)},
+    {147, QStyle::SP_FileDialogDetailedView, QColor(200, 120, 30)},
     {148, QStyle::SP_DialogOkButton, QColor(40, 140, 60)},
     {149, QStyle::SP_DialogCloseButton, QColor(120, 120, 120)},
+    {150, QStyle::SP_MediaPlay, QColor(40, 140, 60)},
     {151, QStyle::SP_DialogSaveButton, QColor(40, 90, 170)},
     {181, QStyle::SP_DirHomeIcon, QColor(150, 110, 40)},
     {182, QStyle::SP_FileDialogDetailedView, QColor(90, 90, 90)},
+    {185, QStyle::SP_BrowserStop, QColor(190, 40, 40)},
+    {214, QStyle::SP_FileDialogInfoView, QColor(90, 90, 90)},
+    {215, QStyle::SP_ArrowDown, QColor(40, 90, 170)},
+    {1002, QStyle::SP_MessageBoxInformation, QColor(40, 90, 170)},
     {kStickyNote, QStyle::SP_CustomBase, QColor(250, 220, 60)},
 };
+
+// The sticky-note mark: a yellow note with lines of writing and a turned corner.
+QIcon NoteIcon(const QColor& color) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setPen(color.darker(170));
+  p.setBrush(color);
+  p.drawPolygon(
+      QPolygon({QPoint(1, 1), QPoint(14, 1), QPoint(14, 10), QPoint(10, 14), QPoint(1, 14)}));
+  for (int y = 4; y <= 10; y += 3)
+    p.drawLine(3, y, 11, y);
+  return QIcon(pixmap);
+}
 
 // A plain mark of the icon's colour: a square with a darker edge.
 QIcon MarkIcon(const QColor& color) {
@@ -69,7 +91,7 @@ HICON LoadResourceIcon(int32_t number) {
     if (entry.standard != QStyle::SP_CustomBase && QApplication::style() != nullptr)
       icon = QApplication::style()->standardIcon(entry.standard);
     if (icon.isNull())
-      icon = MarkIcon(entry.mark);
+      icon = entry.standard == QStyle::SP_CustomBase ? NoteIcon(entry.mark) : MarkIcon(entry.mark);
     table.icons.push_back(icon);
     const auto handle = static_cast<HICON>(table.icons.size());
     table.byNumber[number] = handle;

@@ -45,7 +45,7 @@ namespace {
 using nuvo_test::ProcessEvents;
 
 std::filesystem::path PictureFolder() {
-  const auto dir = std::filesystem::current_path() / "pictures";
+  const std::filesystem::path dir = NUVO_TEST_OUTPUT_DIR;
   std::filesystem::create_directories(dir);
   return dir;
 }

@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -246,6 +250,103 @@ TEST_F(FormTest, NumberRangeAcceptsOneTo99999999InBothParts) {
   Key(range, Qt::Key_Tab);
   EXPECT_EQ(range.get_Value(1), com::Currency::Int(12345678));
   EXPECT_EQ(range.get_Value(0), com::Currency::Int(5));
+}
+
+TEST_F(FormTest, AReversedNumberRangeIsRefusedWithABeepAndTheFocusStays) {
+  nuvclient::CNuvNumSet range;
+  ASSERT_TRUE(range.Create("", 0, {10, 10, 250, 30}, &form, 10));
+  ui::CWnd after;
+  ASSERT_TRUE(after.Create(&form, 11, {10, 50, 60, 70}));
+  after.widget()->setFocusPolicy(Qt::StrongFocus);
+  range.SetFocus();
+  ProcessEvents();
+  Type(range, "500");
+  Key(range, Qt::Key_Tab);
+  Type(range, "100");
+  Key(range, Qt::Key_Tab);  // 500～100
+  EXPECT_EQ(range.get_Value(1), com::Currency::Int(0)) << "the reversed bound was taken";
+  EXPECT_EQ(ui::CWnd::GetFocus(), &range) << "the range kept the focus";
+  auto* part = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->selectedText(), QStringLiteral("100"));
+  // Corrected, it is taken.
+  Type(range, "900");
+  Key(range, Qt::Key_Tab);
+  EXPECT_EQ(range.get_Value(0), com::Currency::Int(500));
+  EXPECT_EQ(range.get_Value(1), com::Currency::Int(900));
+}
+
+TEST_F(FormTest, TheDateFieldDropsACalendarDownAndTakesTheDayPicked) {
+  nuvclient::CNuvDateTimeCtrl from, to;
+  ASSERT_TRUE(from.Create("", 0, {10, 10, 150, 32}, &form, 20));
+  ASSERT_TRUE(to.Create("", 0, {170, 10, 310, 32}, &form, 21));
+  from.SetRange(20240101, 40001231);
+  to.SetRange(20240101, 40001231);
+  from.put_Date(20240401);
+  to.put_Date(20240401);
+  from.SetPairWindow(1, to.GetSafeHwnd());
+  to.SetPairedControl(2, from.GetSafeHwnd());
+  from.SetFocus();
+  ProcessEvents();
+  Key(from, Qt::Key_F4);
+  QWidget* calendar = QApplication::activePopupWidget();
+  ASSERT_NE(calendar, nullptr) << "F4 drops the calendar down";
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  const QRect area = form.widget()->frameGeometry().united(calendar->frameGeometry());
+  (void)QGuiApplication::primaryScreen()
+      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+      .save(QString(NUVO_TEST_OUTPUT_DIR) + "/date-calendar.png");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(from.get_Date(), 20240402);
+  EXPECT_EQ(to.get_Date(), 20240402) << "the to field follows its from field";
+  EXPECT_EQ(ui::CWnd::GetFocus(), &from);
+  // Escape closes it unchanged; Alt+Down opens it too.
+  Key(from, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ProcessEvents();
+  EXPECT_EQ(from.get_Date(), 20240402);
+}
+
+TEST_F(FormTest, TheSlipScreensNamesOfTheEditPropertiesReachTheSameControl) {
+  nuvclient::CNuvEdit number;
+  ASSERT_TRUE(number.Create("", 0, {10, 10, 150, 32}, &form, 30));
+  number.put_MaxLength(4096);  // the input style: a number
+  number.put_CharKind(4, 9);   // nine digit positions
+  number.put_ReadOnly(false);  // no zero fill
+  number.put_Alignment(1);     // the numeric header editor stands right-aligned
+  EXPECT_EQ(number.get_InputKind(), 4096);
+  EXPECT_EQ(number.get_Limit(4), 9);
+  EXPECT_FALSE(number.get_FillZero());
+  EXPECT_EQ(number.get_Alignment(), 1);
+  EXPECT_TRUE(static_cast<QLineEdit*>(number.widget())->alignment() & Qt::AlignRight);
+  EXPECT_EQ(number.get_ImeMode(), 1) << "digits are typed without the input method";
+  EXPECT_FALSE(number.widget()->testAttribute(Qt::WA_InputMethodEnabled));
+  number.put_ImeMode(4);
+  EXPECT_EQ(number.get_Alignment(), 1) << "the input-method mode alone leaves the alignment";
+  number.put_ImeMode(1);
+  // The code editor takes a text field's setting by the same name: hiragana, left-aligned.
+  nuvclient::CNuvEdit text;
+  ASSERT_TRUE(text.Create("", 0, {160, 10, 300, 32}, &form, 32));
+  text.put_Alignment(3);
+  EXPECT_EQ(text.get_ImeMode(), 3);
+  EXPECT_TRUE(text.widget()->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_TRUE(static_cast<QLineEdit*>(text.widget())->alignment() & Qt::AlignLeft);
+  number.SetFocus();
+  ProcessEvents();
+  // What an input method sends for digits is taken as the digits.
+  Type(number, "１２３");
+  EXPECT_EQ(number.get_Text(), "123");
+
+  nuvclient::CNuvNumSet range;
+  ASSERT_TRUE(range.Create("", 0, {10, 40, 250, 62}, &form, 31));
+  range.put_Min(com::Currency::Int(1));
+  range.put_Max(com::Currency::Int(99999999));
+  EXPECT_EQ(range.get_MinValue(), com::Currency::Int(1));
+  EXPECT_EQ(range.get_MaxValue(), com::Currency::Int(99999999));
 }
 
 TEST_F(FormTest, FileNameFieldBrowsesThroughTheFileDialogAndKeepsItsNameWhenCancelled) {

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QPixmap>
 #include <QTest>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -225,9 +230,9 @@ TEST_F(GridTest, AClerkEditsACellAndTheFormHearsTheChangeAndTheCommit) {
                          std::to_string(after->vt()));
         return true;
       });
-  form.GetEventSinkMap().Add<ui::GridEvents::CellCommitted>(
+  form.GetEventSinkMap().Add<ui::GridEvents::CellEntered>(
       19000, [&](int32_t, const std::string& key, int32_t) {
-        events.push_back("committed " + key);
+        events.push_back("entered " + key);
         return true;
       });
   grid.SetFocus();
@@ -241,12 +246,10 @@ TEST_F(GridTest, AClerkEditsACellAndTheFormHearsTheChangeAndTheCommit) {
   Key(Qt::Key_Return);
   ASSERT_EQ(grid.GetCellValue(0, "ZAI2", 0).vt(), com::VT_CY) << ::testing::PrintToString(events);
   EXPECT_EQ(grid.GetCellValue(0, "ZAI2", 0).cy(), com::Currency::Int(12));
-  ASSERT_GE(events.size(), 2u);
-  EXPECT_EQ(events[0], "changed ZAI2 0->6");
-  EXPECT_EQ(events[1], "committed ZAI2");
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"changed ZAI2 0->6", "moved HZAN2", "entered HZAN2"}));
   int32_t row = -1, area = -1;
   EXPECT_EQ(grid.GetCurCell(&row, &area), "HZAN2") << "Enter goes on to the next editable cell";
-  EXPECT_EQ(events.back(), "moved HZAN2");
 
   // Escape drops an edit: the cell keeps its value.
   Type("345");
@@ -370,6 +373,166 @@ TEST_F(GridTest, AKeyHandlerMaySwallowKeysAndRowsAskForTheirDataWhenDrawn) {
   Key(Qt::Key_Down);
   EXPECT_EQ(grid.GetCurCell(&row, &area), "SCODE");
   EXPECT_EQ(row, 1);
+}
+
+// Enter through the cells of a new line, typing nothing: no cell takes a value and the form
+// hears of no change (a money cell left as it was must not become 0, a code cell "").
+TEST_F(GridTest, PassingThroughCellsWithEnterChangesNoValue) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_MaxRows(200);
+  grid.put_RowCount(200);
+  std::vector<std::string> changed;
+  form.GetEventSinkMap().Add<ui::GridEvents::CellChanged>(
+      19000, [&](int32_t, const std::string& key, int32_t, com::Variant*, com::Variant*, int32_t,
+                 int32_t) {
+        changed.push_back(key);
+        return true;
+      });
+  grid.SetFocus();
+  ASSERT_TRUE(grid.SetCurCell(0, "SCODE", 0));
+  ProcessEvents();
+  for (int i = 0; i < 7; ++i)
+    Key(Qt::Key_Return);
+  int32_t row = -1, area = -1;
+  EXPECT_EQ(grid.GetCurCell(&row, &area), "TANI") << "Enter moved through the line";
+  EXPECT_TRUE(changed.empty()) << ::testing::PrintToString(changed);
+  for (const char* key : {"SCODE", "SOUKO", "KU", "IRISU", "HAKOSU", "HINMEI", "SURYO"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(grid.GetCellValue(0, key, 0).vt(), com::VT_EMPTY);
+  }
+  // What is typed after the moves goes into the cell the moves reached.
+  ASSERT_TRUE(grid.SetCurCell(0, "SCODE", 1));
+  ProcessEvents();
+  Key(Qt::Key_Return);
+  Type("12");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(grid.GetCellValue(0, "SOUKO", 1).bstr(), "0012");
+  EXPECT_EQ(grid.GetCellValue(0, "SCODE", 1).vt(), com::VT_EMPTY);
+  changed.clear();
+  // A value typed and then typed back to what it was is no change either.
+  ASSERT_TRUE(grid.SetCurCell(0, "SURYO", 0));
+  ProcessEvents();
+  Type("5");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(changed, (std::vector<std::string>{"SURYO"}));
+  ASSERT_TRUE(grid.SetCurCell(0, "SURYO", 0));
+  ProcessEvents();
+  Type("5");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(changed.size(), 1u);
+  EXPECT_EQ(grid.GetCellValue(0, "SURYO", 0).cy(), com::Currency::Int(5));
+}
+
+// The slip screens show a column's hint and open a code cell's reference when the clerk enters
+// the cell (event 15), and their reference command calls method 12, relying on the commit of
+// the cell being edited and then the cell's reference request (event 7).
+TEST_F(GridTest, EnteringACellIsHeardAndMethod12CommitsThenAsksForTheReference) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_MaxRows(200);
+  grid.put_RowCount(200);
+  std::vector<std::string> events;
+  form.GetEventSinkMap().Add<ui::GridEvents::CellEntered>(
+      19000, [&](int32_t, const std::string& key, int32_t row) {
+        events.push_back("entered " + key + " " + std::to_string(row));
+        return true;
+      });
+  form.GetEventSinkMap().Add<ui::GridEvents::CellChanged>(
+      19000, [&](int32_t, const std::string& key, int32_t, com::Variant*, com::Variant*, int32_t,
+                 int32_t) {
+        events.push_back("changed " + key);
+        return true;
+      });
+  form.GetEventSinkMap().Add<ui::GridEvents::CellButton>(
+      19000, [&](int32_t, const std::string& key, int32_t row, int32_t) {
+        events.push_back("reference " + key + " " + std::to_string(row));
+        return true;
+      });
+  grid.SetFocus();
+  ASSERT_TRUE(grid.SetCurCell(0, "SCODE", 0));
+  ProcessEvents();
+  EXPECT_TRUE(events.empty()) << "a program's move is not the clerk's";
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(events, (std::vector<std::string>{"entered SOUKO 0", "entered SOUKO 1"}));
+
+  // The reference command on a code cell being typed into.
+  events.clear();
+  ASSERT_TRUE(grid.SetCurCell(0, "SCODE", 1));
+  ProcessEvents();
+  Type("49");
+  grid.EndEdit();
+  ProcessEvents();
+  EXPECT_EQ(events, (std::vector<std::string>{"changed SCODE", "reference SCODE 1"}));
+  EXPECT_EQ(grid.GetCellValue(0, "SCODE", 1).bstr(), "49");
+  // By its other name, on a cell without an open edit; a cell without a button asks nothing.
+  events.clear();
+  grid.PressCellButton();
+  ASSERT_TRUE(grid.SetCurCell(0, "SURYO", 1));
+  grid.EndEdit();
+  EXPECT_EQ(events, (std::vector<std::string>{"reference SCODE 1"}));
+}
+
+// What a Japanese input method sends for digits: full-width characters, committed at once.
+TEST_F(GridTest, FullWidthDigitsTypedIntoAMoneyCellAreTakenAsTheirDigits) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_MaxRows(200);
+  grid.put_RowCount(200);
+  grid.SetFocus();
+  ASSERT_TRUE(grid.SetCurCell(0, "URIAGE", 0));
+  ProcessEvents();
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, grid.widget()) << "the cell's editor is open";
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("１２，３４５"));
+  QApplication::sendEvent(editor, &commit);
+  Key(Qt::Key_Return);
+  const com::Variant amount = grid.GetCellValue(0, "URIAGE", 0);
+  ASSERT_EQ(amount.vt(), com::VT_CY);
+  EXPECT_EQ(amount.cy(), com::Currency::Int(12345));
+
+  // A full-width digit typed as a key on a cell not yet edited opens it with the digit.
+  ASSERT_TRUE(grid.SetCurCell(0, "GENKA", 0));
+  grid.SetAreaAttr(0, com::Variant(int32_t{325}));  // not in edit mode: a key opens the editor
+  grid.SetAreaAttr(0, com::Variant(int32_t{357}));
+  ProcessEvents();
+  Type("７");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(grid.GetCellValue(0, "GENKA", 0).vt(), com::VT_CY);
+  EXPECT_EQ(grid.GetCellValue(0, "GENKA", 0).cy(), com::Currency::Int(7));
+}
+
+// A clerk must read the whole product code and the line numbers of the detail grid.
+TEST_F(GridTest, AThirteenDigitCodeAndTheLineNumbersShowWhole) {
+  form.MoveWindow(0, 0, 1000, 420);
+  grid.MoveWindow(0, 0, 1000, 400);
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_MaxRows(200);
+  grid.put_RowCount(200);
+  const std::string code = "4901234567890";
+  for (int32_t r = 0; r < 6; ++r) {
+    grid.SetCellValue(0, "GYONO", r, com::Variant(r + 1));
+    grid.SetCellValue(0, "SCODE", r, com::Variant(code));
+    grid.SetCellValue(0, "HINMEI", r, com::Variant("テスト商品"));
+  }
+  grid.SetFocus();
+  ASSERT_TRUE(grid.SetCurCell(0, "SURYO", 0));
+  ProcessEvents();
+  const QFontMetrics metrics(grid.widget()->font());
+  for (int32_t r = 1; r < 6; ++r) {
+    SCOPED_TRACE(r);
+    int32_t l = 0, t = 0, right = 0, b = 0;
+    ASSERT_TRUE(grid.GetCellTextRect(0, "SCODE", r, &l, &t, &right, &b));
+    EXPECT_GE(right - l, metrics.horizontalAdvance(QString::fromStdString(code)))
+        << "the code is cut under the reference button";
+    // The line number stands in the part of its cell that the row kind cell leaves free.
+    ASSERT_TRUE(grid.GetCellTextRect(0, "GYONO", r, &l, &t, &right, &b));
+    int32_t ml = 0, mt = 0, mr = 0, mb = 0;
+    ASSERT_TRUE(grid.GetCellRect(0, "MASTER", r, &ml, &mt, &mr, &mb));
+    EXPECT_LE(b, mt) << "the line number runs under the cell below it";
+    EXPECT_GE(b - t, metrics.height());
+  }
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  EXPECT_TRUE(grid.widget()->grab().save(QString(NUVO_TEST_OUTPUT_DIR) + "/detail-grid.png"));
 }
 
 }  // namespace

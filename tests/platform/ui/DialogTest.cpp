@@ -114,4 +114,40 @@ TEST_F(DialogTest, ARefusedValueKeepsTheDialogOpenAndSaysWhy) {
   }
 }
 
+// The key rewritten before the dialog sees it: Enter in the quantity field moves on as Tab does
+// (the screens' dialogs turn Enter into Tab in PreTranslateMessage).
+class EnterAsTabDialog : public QuantityDialog {
+ public:
+  bool PreTranslateMessage(ui::MSG* msg) override {
+    if (msg->message == ui::WM_KEYDOWN && msg->wParam == ui::VK_RETURN &&
+        msg->hwnd == quantityEdit.GetSafeHwnd())
+      msg->wParam = ui::VK_TAB;
+    return QuantityDialog::PreTranslateMessage(msg);
+  }
+};
+
+TEST(DialogKeys, AKeyRewrittenBeforeTheDialogSeesItActsAsTheNewKey) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  EnterAsTabDialog dialog;
+  std::string focusAfterEnter;
+  bool openAfterEnter = false;
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    modal->activateWindow();
+    nuvo_test::ProcessEvents();
+    dialog.quantityEdit.SetFocus();
+    QTest::keyClick(dialog.quantityEdit.widget(), Qt::Key_Return);
+    ui::CWnd* focus = ui::CWnd::GetFocus();
+    focusAfterEnter = focus == &dialog.memoEdit ? "memo"
+                      : focus                   ? std::to_string(focus->GetDlgCtrlID())
+                                                : "none";
+    openAfterEnter = modal->isVisible();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL) << "Enter did not end the dialog";
+  EXPECT_TRUE(openAfterEnter);
+  EXPECT_EQ(focusAfterEnter, "memo");
+}
+
 }  // namespace

@@ -219,4 +219,39 @@ TEST(WindowKeys, PreTranslationSeesKeysBeforeTheControlAndOnce) {
   EXPECT_EQ(parent.keys, (std::vector<uint32_t>{ui::VK_F1 + 4}));
 }
 
+// A window that keeps the mouse messages its pre-translation sees.
+class HoverWnd : public ui::CWnd {
+ public:
+  bool PreTranslateMessage(ui::MSG* msg) override {
+    if (msg->message == ui::WM_MOUSEMOVE)
+      moves.push_back(
+          {msg->hwnd, ui::GET_X_LPARAM(msg->lParam), ui::GET_Y_LPARAM(msg->lParam), msg->wParam});
+    return false;
+  }
+  struct Move {
+    ui::HWND hwnd;
+    int32_t x;
+    int32_t y;
+    ui::WPARAM keys;
+  };
+  std::vector<Move> moves;
+};
+
+TEST(WindowMouse, MovesWithoutAButtonReachThePreTranslationOfTheWindowsUnderTheMouse) {
+  HoverWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, 1, {0, 0, 300, 200}));
+  parent.ShowWindow(ui::SW_SHOW);
+  ui::CStatic label;
+  ASSERT_TRUE(label.Create("ラベル", ui::SS_LEFT, {20, 30, 120, 50}, &parent, 10));
+  ProcessEvents();
+  QTest::mouseMove(label.widget(), QPoint(5, 6));
+  ProcessEvents();
+  ASSERT_FALSE(parent.moves.empty()) << "a hover without a button never reached the window";
+  const HoverWnd::Move& last = parent.moves.back();
+  EXPECT_EQ(last.hwnd, label.GetSafeHwnd());
+  EXPECT_EQ(last.x, 5);
+  EXPECT_EQ(last.y, 6);
+  EXPECT_EQ(last.keys, 0u);
+}
+
 }  // namespace

@@ -1,0 +1,243 @@
+#include "client/common/NuvoHSijiIo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+#include "client/common/HSijiDialog.h"
+#include "platform/com/Currency.h"
+#include "platform/win/Profile.h"
+
+namespace nuvclient {
+namespace {
+
+constexpr char kStoreFile[] = "NUVOHSJ.CFG";
+
+bool IsStorableId(std::string_view id) {
+  if (id.empty() || id.size() > 16)
+    return false;
+  for (const char c : id) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+          c == '-'))
+      return false;
+  }
+  return true;
+}
+
+// A stored item: its type letter and its text.
+std::string Encode(const com::Variant& value) {
+  switch (value.vt()) {
+    case com::VT_I2:
+      return "s:" + std::to_string(value.i2());
+    case com::VT_I4:
+      return "l:" + std::to_string(value.i4());
+    case com::VT_CY:
+      return "c:" + value.cy().ToText();
+    case com::VT_R8:
+      return "d:" + std::to_string(value.r8());
+    default: {
+      com::Variant text;
+      return "t:" +
+             (com::FAILED(value.ChangeType(com::VT_BSTR, text)) ? std::string() : text.bstr());
+    }
+  }
+}
+
+com::Variant Decode(const std::string& stored) {
+  if (stored.size() < 2 || stored[1] != ':')
+    return com::Variant(stored);
+  const std::string text = stored.substr(2);
+  switch (stored[0]) {
+    case 's':
+      return com::Variant(static_cast<int16_t>(std::strtol(text.c_str(), nullptr, 10)));
+    case 'l':
+      return com::Variant(static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)));
+    case 'c': {
+      com::Currency cy;
+      return com::SUCCEEDED(com::Currency::FromText(text, cy)) ? com::Variant(cy)
+                                                               : com::Variant(text);
+    }
+    case 'd':
+      return com::Variant(std::strtod(text.c_str(), nullptr));
+    default:
+      return com::Variant(text);
+  }
+}
+
+ado::DataType TypeOf(const com::Variant& value) {
+  switch (value.vt()) {
+    case com::VT_I2:
+      return ado::adSmallInt;
+    case com::VT_I4:
+      return ado::adInteger;
+    case com::VT_CY:
+      return ado::adCurrency;
+    case com::VT_R8:
+      return ado::adDouble;
+    default:
+      return ado::adVarWChar;
+  }
+}
+
+// A one-row recordset of the items, in order.
+ado::RecordsetPtr RowOf(const std::vector<std::pair<std::string, com::Variant>>& items) {
+  std::vector<ado::FieldInfo> fields;
+  for (const auto& [key, value] : items)
+    fields.push_back(
+        ado::FieldInfo{key, TypeOf(value), TypeOf(value) == ado::adVarWChar ? 1024 : 8});
+  ado::RecordsetPtr rows = ado::MakeRecordset(fields);
+  std::vector<com::Variant> values;
+  for (const auto& [key, value] : items)
+    values.push_back(value);
+  rows->AppendRow(values);
+  rows->MoveFirst();
+  return rows;
+}
+
+std::vector<std::pair<std::string, com::Variant>> ItemsOf(ado::Recordset& rows) {
+  std::vector<std::pair<std::string, com::Variant>> items;
+  if (rows.IsEOF() || rows.IsBOF())
+    return items;
+  for (int32_t f = 0; f < rows.FieldCount(); ++f)
+    items.emplace_back(rows.Field(f).name, rows.GetValue(f));
+  return items;
+}
+
+}  // namespace
+
+CNuvoHSijiIo::CNuvoHSijiIo(std::string_view programId)
+    : programId_(programId), persistent_(IsStorableId(programId)) {}
+
+int32_t CNuvoHSijiIo::LoadSijiData() {
+  for (int32_t kind = 0; kind < kKinds; ++kind) {
+    std::vector<std::pair<std::string, com::Variant>> items;
+    if (persistent_) {
+      const std::string section = programId_ + "_" + std::to_string(kind);
+      for (const std::string& key : win::GetPrivateProfileKeys(section, kStoreFile))
+        items.emplace_back(key, Decode(win::GetPrivateProfileString(section, key, "", kStoreFile)));
+    }
+    if (kind == kOutput && items.empty())
+      items.emplace_back("s_output", com::Variant(int32_t{1}));
+    data_[static_cast<size_t>(kind)] = RowOf(items);
+  }
+  return 0;
+}
+
+ado::RecordsetPtr& CNuvoHSijiIo::Data(int32_t kind) {
+  ado::RecordsetPtr& data = data_[static_cast<size_t>(kind)];
+  if (!data)
+    LoadSijiData();
+  return data;
+}
+
+ado::RecordsetPtr CNuvoHSijiIo::GetHSijiData(int32_t kind, int32_t* status) {
+  if (status != nullptr)
+    *status = ValidKind(kind) ? 0 : -1;
+  if (!ValidKind(kind))
+    return nullptr;
+  ado::RecordsetPtr& data = Data(kind);
+  data->MoveFirst();
+  return data;
+}
+
+int32_t CNuvoHSijiIo::PutHSijiData(ado::Recordset* rows, int32_t kind) {
+  if (!ValidKind(kind) || rows == nullptr || rows->IsEOF() || rows->IsBOF())
+    return -1;
+  data_[static_cast<size_t>(kind)] = RowOf(ItemsOf(*rows));
+  Store(kind);
+  return 0;
+}
+
+void CNuvoHSijiIo::Store(int32_t kind) {
+  if (!persistent_)
+    return;
+  const std::string section = programId_ + "_" + std::to_string(kind);
+  // The kind is written whole: items it no longer has go.
+  for (const std::string& key : win::GetPrivateProfileKeys(section, kStoreFile))
+    win::WritePrivateProfileString(section, key, std::nullopt, kStoreFile);
+  ado::Recordset& rows = *data_[static_cast<size_t>(kind)];
+  rows.MoveFirst();
+  for (const auto& [key, value] : ItemsOf(rows))
+    win::WritePrivateProfileString(section, key, Encode(value), kStoreFile);
+}
+
+bool CNuvoHSijiIo::GetSijiItemShort(int32_t kind, std::string_view key, int16_t* value) {
+  int32_t wide = 0;
+  if (!GetSijiItemlong(kind, key, &wide))
+    return false;
+  if (value != nullptr)
+    *value = static_cast<int16_t>(wide);
+  return true;
+}
+
+bool CNuvoHSijiIo::GetSijiItemlong(int32_t kind, std::string_view key, int32_t* value) {
+  if (!ValidKind(kind))
+    return false;
+  ado::Recordset& rows = *Data(kind);
+  rows.MoveFirst();
+  const int32_t field = rows.FieldIndex(key);
+  if (field < 0 || rows.IsEOF())
+    return false;
+  com::Variant number;
+  if (com::FAILED(rows.GetValue(field).ChangeType(com::VT_I4, number)))
+    return false;
+  if (value != nullptr)
+    *value = number.i4();
+  return true;
+}
+
+int32_t CNuvoHSijiIo::PutItem(int32_t kind, std::string_view key, const com::Variant& value) {
+  if (!ValidKind(kind) || key.empty())
+    return -1;
+  ado::Recordset& rows = *Data(kind);
+  rows.MoveFirst();
+  auto items = ItemsOf(rows);
+  bool found = false;
+  for (auto& [name, stored] : items) {
+    // Item names compare as field names do, without regard to case.
+    if (name.size() == key.size() &&
+        std::equal(name.begin(), name.end(), key.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
+        })) {
+      stored = value;
+      found = true;
+    }
+  }
+  if (!found)
+    items.emplace_back(std::string(key), value);
+  data_[static_cast<size_t>(kind)] = RowOf(items);
+  Store(kind);
+  return 0;
+}
+
+int32_t CNuvoHSijiIo::PutSijiItemShort(int32_t kind, std::string_view key, int16_t value, int32_t) {
+  return PutItem(kind, key, com::Variant(value));
+}
+
+int32_t CNuvoHSijiIo::PutSijiItemlong(int32_t kind, std::string_view key, int32_t value, int32_t) {
+  return PutItem(kind, key, com::Variant(value));
+}
+
+int32_t CNuvoHSijiIo::OpenDlgHSiji(ui::CWnd* parent, int32_t) {
+  HSijiDialog dialog(parent, HSijiDialog::Mode::kConditions, *Data(kSearch), *Data(kOutput));
+  if (dialog.DoModal() != ui::IDOK)
+    return 2;
+  data_[kSearch] = dialog.Conditions();
+  data_[kOutput] = dialog.Output();
+  Store(kSearch);
+  Store(kOutput);
+  return 1;
+}
+
+int32_t CNuvoHSijiIo::OpenDlgOutPut(ui::CWnd* parent) {
+  HSijiDialog dialog(parent, HSijiDialog::Mode::kDisplayItems, *Data(kDisplay), *Data(kOutput));
+  if (dialog.DoModal() != ui::IDOK)
+    return 2;
+  data_[kDisplay] = dialog.Conditions();
+  Store(kDisplay);
+  return 1;
+}
+
+}  // namespace nuvclient

@@ -1,0 +1,84 @@
+#include "platform/components/screens/PageSetupStore.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/win/Clock.h"
+#include "platform/win/Folders.h"
+#include "platform/win/Profile.h"
+
+namespace components {
+namespace {
+
+constexpr char kProfile[] = "NUVO.CFG";
+constexpr size_t kMaxProgramId = 16;
+
+std::string Section(const std::string& programId) {
+  return "PRINT_" + programId;
+}
+
+bool KnownPaper(std::string_view paper) {
+  for (const char* known : {"A3", "A4", "A5", "B4", "B5", "Letter", "Legal"}) {
+    if (paper == known)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PageSetupStore::IsValidProgramId(std::string_view programId) {
+  if (programId.empty() || programId.size() > kMaxProgramId)
+    return false;
+  for (const char c : programId) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '-';
+    if (!ok)
+      return false;
+  }
+  return true;
+}
+
+ui::PrintSettings PageSetupStore::Load(const std::string& programId) {
+  ui::PrintSettings settings;
+  const std::string paper =
+      win::GetPrivateProfileString(Section(programId), "Paper", "A4", kProfile);
+  settings.paper = KnownPaper(paper) ? paper : "A4";
+  settings.landscape = win::GetPrivateProfileInt(Section(programId), "Landscape", 0, kProfile) != 0;
+  return settings;
+}
+
+void PageSetupStore::Save(const std::string& programId, const ui::PrintSettings& settings) {
+  win::WritePrivateProfileString(Section(programId), "Paper",
+                                 KnownPaper(settings.paper) ? settings.paper : "A4", kProfile);
+  win::WritePrivateProfileString(Section(programId), "Landscape", settings.landscape ? "1" : "0",
+                                 kProfile);
+}
+
+std::string PageSetupStore::NewOutputFile(const std::string& programId, bool preview) {
+  namespace fs = std::filesystem;
+  const fs::path folder = preview ? fs::path(win::TempFolder())
+                                  : fs::path(win::DocumentsFolder()) / "Nuv" / "NUVO" / "Print";
+  fs::create_directories(folder);
+  const win::LocalTime now = win::Now();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
+                now.hour, now.minute, now.second);
+  const std::string base = programId + "-" + stamp;
+  // The name is taken by creating the file ("x": only when it does not exist), so two runs in
+  // the same second, on two threads or in two processes, never print into one file.
+  for (int n = 1;; ++n) {
+    const fs::path file =
+        folder / (n == 1 ? base + ".pdf" : base + "-" + std::to_string(n) + ".pdf");
+    if (std::FILE* taken = std::fopen(file.c_str(), "wbx")) {
+      std::fclose(taken);
+      return file.string();
+    }
+    if (!fs::exists(file))
+      throw std::filesystem::filesystem_error("the print file cannot be made", file,
+                                              std::make_error_code(std::errc::io_error));
+  }
+}
+
+}  // namespace components

@@ -1,0 +1,76 @@
+// The print engine (IPrintSetup, PrintInterfaces.h): reads a run's print image by the one paging
+// loop (OutputImagePages) and draws each page with the plain page drawer (PageDrawer), into a
+// PDF file through the window layer's printing, or onto the device context of a caller's print
+// hooks.
+//
+// A run: Prepare, GetBodyRows, SetImage, PrintPage (0, 0, 0) or PrintPage per page, EndDoc,
+// Close. Runs of one object follow one another.
+//
+// Threads: one run at a time per object, on any thread (its state is guarded by mutex_); Abort
+// may come from another thread while a run prints and takes effect before the next page.
+// PageSetup and the print dialog of output kind 2 ask the clerk and happen only on the
+// user-interface thread; on another thread kind 2 prints to the page setup without asking.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/components/ComponentCall.h"
+#include "platform/components/interfaces/PrintInterfaces.h"
+#include "platform/components/screens/OutputImagePages.h"
+#include "platform/ui/Printing.h"
+
+namespace components {
+
+class PrintSetupComponent : public com::Object<PrintSetupComponent, IPrintSetup> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidPrintSetup, "PrintSetupObject"};
+
+  HRESULT Prepare(ado::Recordset* conditions, const std::string& programId,
+                  int32_t outputKind) override;
+  HRESULT GetBodyRows(int32_t group, int32_t formId, const std::string& title,
+                      ado::Recordset* format, int32_t* rows) override;
+  HRESULT GetPrinter(com::Variant* printer) override;
+  HRESULT SetImage(INUVOOutputImage* image) override;
+  HRESULT PrintPage(intptr_t dc, intptr_t attributeDc, int32_t page, int32_t* more) override;
+  HRESULT EndDoc() override;
+  HRESULT PageSetup(const std::string& programId) override;
+  HRESULT Close() override;
+  HRESULT SetPreviewSource(ado::Recordset* conditions) override;
+  HRESULT Abort() override;
+  HRESULT SetConditionText(const std::string& text) override;
+
+  // The file the last run printed into ("" before one did): for the caller that shows it.
+  std::string LastFile() const;
+
+ private:
+  void PrintWhole();
+  void DrawPageOn(ui::CDC& dc, int32_t page, int32_t* more);
+  bool ReadUpTo(size_t count);
+  void FinishDocument();
+  void RequirePrepared() const;
+
+  // Guarded by mutex_.
+  mutable std::mutex mutex_;
+  std::string programId_;
+  int32_t outputKind_ = IPrintSetup::kPrint;
+  ado::RecordsetPtr conditions_;
+  ado::RecordsetPtr previewSource_;
+  std::string title_;
+  std::string conditionText_;
+  OutputImagePtr image_;
+  std::unique_ptr<OutputImagePages> reader_;  // the loop over image_
+  std::vector<PrintedPage> pages_;            // pages read for page-by-page output
+  bool readAll_ = false;
+  std::unique_ptr<ui::CPrintDC> document_;  // the open document of PrintPage (0, 0, 0)
+  std::string file_;
+  std::string lastFile_;
+  // Set by Abort from any thread; read between pages.
+  std::atomic<bool> aborted_{false};
+};
+
+}  // namespace components
