@@ -2,7 +2,8 @@
 // and, for a payment or deposit slip with an offset line, the counter slip of the other kind
 // (NDfhNMithID). A link must name a live row that belongs to the slip, and a live journal or
 // counter slip must belong to exactly one live slip; a retired slip's rows are retired with it
-// or taken over by its next version.
+// or taken over by its next version. A counter slip is booked in the journal slip of the slip
+// that made it (it copies that slip's header), so it names that one or none.
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -28,14 +29,50 @@ std::string SlipKey(const LedgerSlip& slip) {
   return "slip " + std::to_string(slip.id) + " of kind " + std::to_string(slip.kind);
 }
 
+// The counter slips of offset lines, each with the live slip that made it (0 when none does): a
+// settlement slip with an offset line that names no counter slip itself.
+std::unordered_map<int32_t, int32_t> CounterSlips(const BookLedger& ledger) {
+  std::unordered_set<int32_t> withOffsetLine;
+  for (const LedgerSlipLine& line : ledger.slipLines) {
+    if (line.lineClass == kOffsetLine)
+      withOffsetLine.insert(line.slip);
+  }
+  std::unordered_map<int32_t, int32_t> counters;
+  for (const LedgerSlip& slip : ledger.slips) {
+    if ((slip.kind == kPaymentSlip || slip.kind == kDepositSlip) && slip.counterSlip == 0 &&
+        withOffsetLine.contains(slip.id))
+      counters.emplace(slip.id, 0);
+  }
+  for (const LedgerSlip& slip : ledger.slips) {
+    const auto counter = counters.find(slip.counterSlip);
+    if (slip.counterSlip != 0 && counter != counters.end())
+      counter->second = slip.id;
+  }
+  return counters;
+}
+
 void CheckJournalLinks(const BookLedger& ledger, std::vector<BookDifference>& out) {
   std::unordered_map<int32_t, const LedgerJournal*> journals;
   for (const LedgerJournal& journal : ledger.journals)
     journals.emplace(journal.id, &journal);
+  std::unordered_map<int32_t, const LedgerSlip*> live;
+  for (const LedgerSlip& slip : ledger.slips)
+    live.emplace(slip.id, &slip);
+  const std::unordered_map<int32_t, int32_t> counters = CounterSlips(ledger);
   std::map<int32_t, int> namedBy;  // live journal id -> live slips naming it
   for (const LedgerSlip& slip : ledger.slips) {
     if (!IsJournalKind(slip.kind))
       continue;
+    // A counter slip is booked in the journal slip of the slip that made it.
+    if (const auto counter = counters.find(slip.id); counter != counters.end()) {
+      const auto owner = live.find(counter->second);
+      const int32_t ownerJournal = owner != live.end() ? owner->second->journal : 0;
+      if (slip.journal != 0 && slip.journal != ownerJournal)
+        out.push_back({"journal link", SlipKey(slip),
+                       "journal slip " + std::to_string(ownerJournal) + " of its offset slip",
+                       "journal slip " + std::to_string(slip.journal)});
+      continue;
+    }
     if (slip.journal == 0)
       out.push_back({"journal link", SlipKey(slip), "a journal slip", "none"});
     for (const int32_t id : {slip.journal, slip.journal2}) {
@@ -69,19 +106,12 @@ void CheckJournalLinks(const BookLedger& ledger, std::vector<BookDifference>& ou
 }
 
 void CheckOffsetLinks(const BookLedger& ledger, std::vector<BookDifference>& out) {
-  std::unordered_set<int32_t> withOffsetLine;
-  for (const LedgerSlipLine& line : ledger.slipLines) {
-    if (line.lineClass == kOffsetLine)
-      withOffsetLine.insert(line.slip);
-  }
   std::unordered_map<int32_t, const LedgerSlip*> live;
   for (const LedgerSlip& slip : ledger.slips)
     live.emplace(slip.id, &slip);
-  std::map<int32_t, int> namedBy;
   for (const LedgerSlip& slip : ledger.slips) {
     if ((slip.kind != kPaymentSlip && slip.kind != kDepositSlip) || slip.counterSlip == 0)
       continue;
-    ++namedBy[slip.counterSlip];
     const int16_t counterKind = slip.kind == kPaymentSlip ? kDepositSlip : kPaymentSlip;
     const auto counter = live.find(slip.counterSlip);
     const std::string expected = "live counter slip " + std::to_string(slip.counterSlip) +
@@ -96,15 +126,16 @@ void CheckOffsetLinks(const BookLedger& ledger, std::vector<BookDifference>& out
                          std::to_string(counter->second->condition)});
     }
   }
-  // A counter slip is a settlement slip with an offset line that names no counter slip itself.
+  std::map<int32_t, int> namedBy;
   for (const LedgerSlip& slip : ledger.slips) {
-    if ((slip.kind != kPaymentSlip && slip.kind != kDepositSlip) || slip.counterSlip != 0 ||
-        !withOffsetLine.contains(slip.id))
-      continue;
-    const auto named = namedBy.find(slip.id);
+    if ((slip.kind == kPaymentSlip || slip.kind == kDepositSlip) && slip.counterSlip != 0)
+      ++namedBy[slip.counterSlip];
+  }
+  for (const auto& [id, owner] : CounterSlips(ledger)) {
+    const auto named = namedBy.find(id);
     const int slips = named == namedBy.end() ? 0 : named->second;
     if (slips != 1)
-      out.push_back({"offset link", SlipKey(slip), "named by one live slip",
+      out.push_back({"offset link", SlipKey(*live.at(id)), "named by one live slip",
                      "named by " + std::to_string(slips)});
   }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BooksSite.h"
+#include "support/BooksSite.h"
 
 namespace {
 

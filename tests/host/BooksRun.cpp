@@ -383,8 +383,15 @@ std::vector<BooksRun::StoredOrder> BooksRun::Orders() {
 }
 
 bool BooksRun::DeleteEverything() {
-  // Slips first (withdrawn, then deleted), orders after: an order is not deleted while slips
-  // made from it are live.
+  // Closed orders reopened first (a slip made from a closed order is not deleted), then the slips
+  // (withdrawn, then deleted), the orders last: an order is not deleted while slips made from it
+  // are live.
+  for (const StoredOrder& order : Orders()) {
+    if (order.closed)
+      Record("reopen " + std::to_string(order.kind),
+             fronts_.CloseOrder(order.id, order.kind, UpdateTimeOf(order.id), false),
+             "order " + std::to_string(order.id));
+  }
   for (int round = 0; round < 3; ++round) {
     for (const LiveSlip& slip : LiveSlips()) {
       if (slip.approved)
@@ -397,16 +404,9 @@ bool BooksRun::DeleteEverything() {
   }
   for (int round = 0; round < 2; ++round) {
     for (const StoredOrder& order : Orders()) {
-      const auto time = [&] {
-        return UpdateTimeOf(order.id);
-      };
-      if (order.closed)
-        Record("reopen " + std::to_string(order.kind),
-               fronts_.CloseOrder(order.id, order.kind, time(), false),
-               "order " + std::to_string(order.id));
       if (order.approved)
         Record("withdraw " + std::to_string(order.kind),
-               fronts_.ApproveOrder(order.id, order.kind, time(), false),
+               fronts_.ApproveOrder(order.id, order.kind, UpdateTimeOf(order.id), false),
                "order " + std::to_string(order.id));
       Record("delete " + std::to_string(order.kind), fronts_.DeleteOrder(order.id, order.kind),
              "order " + std::to_string(order.id));

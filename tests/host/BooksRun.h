@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "BooksSite.h"
+#include "support/BooksSite.h"
 
 namespace books_test {
 

@@ -15,6 +15,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
@@ -104,6 +105,9 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
                          "存在しないマスターが含まれる伝票を削除しようとしました。");
   }
 
+  // What the order still held open leaves the backlog with it.
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
+  backlog.Read(request.slipId);
   const ado::RecordsetPtr headerKey = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   const ado::RecordsetPtr lineKey = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   headerKey->AddNew();
@@ -138,12 +142,13 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
     }
   }
 
+  backlog.Move(request.slipId, request.programClass, request.vendorType);
   header->MoveFirst();
   if (!closed) {
-    UpdateStock(call,
-                {kind, request.programClass, request.vendorType, StockDirection::Revert,
-                 StockOperation::InsertOrDelete},
-                *header, *lines);
+    UpdateArrangement(call,
+                      {kind, request.programClass, request.vendorType, StockDirection::Revert,
+                       StockOperation::InsertOrDelete},
+                      *header, *lines);
     return;
   }
   if (!linkedPurchase)

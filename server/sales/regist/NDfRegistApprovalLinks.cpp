@@ -16,6 +16,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/framework/NuvBase.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
@@ -132,7 +133,10 @@ void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, 
   }
   shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
   self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
+  backlog.Read(orderId);
   self.UpdateOrderBalance(orderId, lines, programClass, vendorType, direction != kReflect, true);
+  backlog.Move(orderId, programClass, vendorType);
   shipmentLines = ReadShipmentLines(call, *shipments.query, shipmentId);
 }
 
@@ -146,6 +150,9 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
   framework::CProgramLock lock;
   LockProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
+  // What the approval sells (or its withdrawal gives back) leaves (returns to) the order's backlog.
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
+  backlog.Read(orderId);
   const ado::RecordsetPtr stored = ReadOrderLines(call, *orders.query, orderKind, orderId);
   const ado::RecordsetPtr header = ComponentQuery::Rows(*orders.query, database::kTableNJuch)
                                        .Equal("NJuchDkbn", com::Variant(orderKind))
@@ -259,6 +266,7 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
     result =
         self.UpdateStockBalance(orderKind, *orderHeader, *collected, programClass, vendorType, -1);
   }
+  backlog.Move(orderId, programClass, vendorType);
   orderLines = ReadOrderLines(call, *orders.query, orderKind, orderId);
   return result;
 }

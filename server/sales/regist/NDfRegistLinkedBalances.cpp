@@ -37,6 +37,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/framework/NuvBase.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
@@ -464,8 +465,10 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
   if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
     shipmentId = self.GetShipmentOrderID(LongValue(header, "NDfhNSykhID"), shipmentOrder);
 
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   if (shipmentId != 0) {
     LockLinkedProgram(call, lock, "J9460T");
+    backlog.Read(shipmentOrder);
     const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
     const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
     header.MoveFirst();
@@ -475,6 +478,7 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
     // The order behind the shipment follows under the shipment screen's lock alone.
     const ado::RecordsetPtr clone = lines.Clone();
     self.UpdateOrderBalance(shipmentOrder, *clone, programClass, vendorType, false, false);
+    backlog.Move(shipmentOrder, programClass, vendorType);
     lock.Unlock();
     return com::S_OK;
   }
@@ -486,6 +490,7 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
   const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
   const ado::RecordsetPtr stockRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
+  backlog.Read(orderId);
   self.ApplyOrderLines(orderKind, orderId, programClass, vendorType, lines, *stockRows, changed,
                        fromUpdate);
   self.UpdateOrderSlip(orderKind, programClass, vendorType, changed, orderId, *orderHeader);
@@ -493,10 +498,12 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
   if (HasLinkedRows(*orderHeader) && HasLinkedRows(*stockRows)) {
     orderHeader->MoveFirst();
     stockRows->MoveFirst();
-    // The backlog the slip consumed or released leaves the order kind's balance.
+    // What the slip consumed or released of a purchase order made from an estimate leaves its
+    // arrangement figures.
     result =
         self.UpdateStockBalance(orderKind, *orderHeader, *stockRows, programClass, vendorType, 0);
   }
+  backlog.Move(orderId, programClass, vendorType);
   lock.Unlock();
   return result;
 }

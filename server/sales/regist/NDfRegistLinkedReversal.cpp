@@ -8,6 +8,7 @@
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 
 #include "platform/schema/EmptyLayouts.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
@@ -25,8 +26,10 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_
   if (slipKind == kSalesSlip && shipmentId != 0)
     shipment = self.GetShipmentOrderID(shipmentId, shipmentOrder);
 
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   if (shipment != 0) {
     LockLinkedProgram(call, lock, "J9460T");
+    backlog.Read(shipmentOrder);
     const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
     const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
     self.RevertShipmentLines(kShipmentSlip, shipment, slipId, programClass, vendorType,
@@ -36,6 +39,7 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_
     // line whose quantity goes back to shipped-unsold.
     const ado::RecordsetPtr stored = ReadStoredSlipLines(call, slipId);
     self.UpdateOrderBalance(shipmentOrder, *stored, programClass, vendorType, true, false);
+    backlog.Move(shipmentOrder, programClass, vendorType);
     lock.Unlock();
     return com::S_OK;
   }
@@ -44,6 +48,7 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_
   LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
   const ado::RecordsetPtr orderLines = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  backlog.Read(orderId);
   self.RevertOrderLines(orderKind, orderId, slipId, programClass, vendorType, *orderLines);
   self.UpdateOrderSlip(orderKind, programClass, vendorType, 0, orderId, *orderHeader);
   com::HRESULT result = com::S_OK;
@@ -54,6 +59,7 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_
     result =
         self.UpdateStockBalance(orderKind, *orderHeader, *orderLines, programClass, vendorType, -1);
   }
+  backlog.Move(orderId, programClass, vendorType);
   lock.Unlock();
   return result;
 }

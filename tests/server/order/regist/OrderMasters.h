@@ -118,7 +118,9 @@ class OrderMastersTest : public OrderTest {
         {"NJuchNMithID", I4(0)},      {"NJuchTanOldID", I4(1)},
         {"NJuchBmnOldID", I4(101)},   {"NJuchCykOldID", I4(0)},
         {"NJuchPj2ID", I4(0)},        {"NJuchPj3ID", I4(0)},
-        {"NJuchTax", I2(1)},          {"NJuchFusenFlag", I2(0)}};
+        {"NJuchTax", I2(1)},          {"NJuchFusenFlag", I2(0)},
+        // An update sent without the stored slip's update time skips the currency check.
+        {"NJuchUpdateTime", com::Variant(0.0)}};
     Merge(columns, std::move(more));
     return Rows(nuvschema::MakeNJuchRecordset, {columns});
   }
