@@ -123,7 +123,7 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   client_->SetValue("NDfhOldID", com::Variant(int32_t{0}));
   client_->Update();
   header_ = self_.BuildHeaderRow(kind_, *client_, request_.updateJournalNumber,
-                                 request_.programClass, request_.vendorType, approvalMode);
+                                 request_.programClass, request_.vendorType, approvalMode, 0);
   header_->MoveFirst();
   header_->Update();
   self_.CheckDuplicateKey(*header_);

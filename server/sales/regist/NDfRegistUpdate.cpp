@@ -135,7 +135,7 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   client_->SetValue("NDfhID", com::Variant(request_.slipId));
   client_->Update();
   header_ = self_.BuildHeaderRow(kind_, *client_, 0, request_.programClass, request_.vendorType,
-                                 approvalMode);
+                                 approvalMode, request_.slipId);
   LinkVersion();
   lines_ = self_.BuildDetailSet(kind_, *header_, *clientLines_, request_.programClass,
                                 request_.vendorType);

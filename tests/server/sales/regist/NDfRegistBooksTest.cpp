@@ -279,7 +279,7 @@ TEST_F(SalesBooks, TaxCodesTheServerMakesAreCodesOfTheCompanysMaster) {
     while (start < codes.size()) {
       const size_t end = codes.find('\n', start);
       const std::string code = codes.substr(start, end - start);
-      if (held.find(code + "\n") == std::string::npos)
+      if (held.find(code + "|\n") == std::string::npos)
         return code;
       start = end + 1;
     }

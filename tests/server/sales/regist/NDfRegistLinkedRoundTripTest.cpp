@@ -212,9 +212,10 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
       {"sales waiting for approval", 50, false, sales({{0, "10", 1}}), "10|0|0|0|0|\n", "",
        "0|0|0|\n"},
       // Of 10 ordered 6 were shipped: the sale invoices them, and the order line, sold 6 and
-      // shipped nothing more, stays open.
+      // shipped nothing more, stays open. The shipment took the goods out of stock, so the sale
+      // moves none.
       {"sales made from a shipment", 50, true, sales({{0, "6", 1}}), "10|6|0|0|0|\n", "6|6|1|\n",
-       "-6|0|0|\n", 80, "6"},
+       "0|0|0|\n", 80, "6"},
       {"purchase taking over a purchase order line", 10, true,
        [](const Order& order, const Shipment&) {
          return FromOrder(10, order, {{0, "10", 1}});
