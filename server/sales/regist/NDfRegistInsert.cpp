@@ -135,8 +135,6 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
 
   com::HRESULT result = com::S_OK;
   orderLines_ = LoadOrderLines(call_, self_, kind_, *header_);
-  if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode); hr != com::S_OK)
-    result = hr;
   CopyInstructions(kind_, *header_, *clientLines_, *lines_);
   MakeJournalSlips(call_, kind_, *header_, *lines_, 0, 0, request_.computerName,
                    request_.programClass, request_.vendorType);
@@ -147,6 +145,9 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   self_.InsertDetailRecords(lines_.get());
   if (kind_ == kTransferSlip)
     result = self_.RegistDetails(*header_, *lines_, request_.programClass, request_.vendorType);
+  // Once the slip has its id: what its take-over changes on the order is kept under it.
+  if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode); hr != com::S_OK)
+    result = hr;
   if (const com::HRESULT hr =
           ApplySlipEffects(self_, {kind_, header_.get(), lines_.get(), clientLines_,
                                    orderLines_.get(), request_.programClass, request_.vendorType});
@@ -206,7 +207,8 @@ com::HRESULT Insert::UpdateLinkedOrders(int16_t approvalMode) {
     if (ShortValue(*clientLines_, "NDfMkbn") == kConsumptionTaxLine ||
         ShortValue(*clientLines_, "NDfSiji") == 0)
       continue;
-    return self_.UpdateLinkedSlips(*client_, *clientLines_, request_.programClass,
+    header_->MoveFirst();
+    return self_.UpdateLinkedSlips(*header_, *clientLines_, request_.programClass,
                                    request_.vendorType, 0);
   }
   return com::S_OK;

@@ -45,6 +45,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistOrderImages.h"
 
 namespace nuvndfregist::regist {
 
@@ -274,7 +275,9 @@ Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instru
     backlog = OpenRemainder(work.orderKind, line);
     if (AbsoluteValue(quantity) <= AbsoluteValue(backlog))
       backlog = quantity;
-    AddSold(line, quantity);
+    // Only a goods line is sold anything: the delete takes back what goods lines were sold.
+    if (goods)
+      AddSold(line, quantity);
     const Currency delivered = AbsoluteValue(DeliveredTotal(work.orderKind, line));
     const Currency ordered = AbsoluteValue(AmountValue(line, "NJucdSuryo"));
     if (delivered >= ordered) {
@@ -302,6 +305,19 @@ Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instru
   return backlog;
 }
 
+// The instruction a saved line carries out. A line without one leaves its order line alone (a
+// client's line without one is left out of the slip); a line with one this system does not know
+// is written and takes its order line over in part: every written line that names an order line
+// counts in what was sold of it, as its delete takes it back.
+int16_t InstructionOf(ado::Recordset& line) {
+  const int16_t instruction = ShortValue(line, "NDfSiji");
+  if (instruction == 0)
+    return 0;
+  if (instruction == kWholeQuantity || instruction == kCorrection)
+    return instruction;
+  return kPartial;
+}
+
 // Each saved line that takes over an open order line applies its instruction to it.
 void MatchSavedLines(OrderWork& work, ado::Recordset& lines) {
   if (!HasLinkedRows(lines))
@@ -310,9 +326,8 @@ void MatchSavedLines(OrderWork& work, ado::Recordset& lines) {
     const int32_t orderLineId = LongValue(lines, "NDfNJucdID");
     if (orderLineId == 0 || !FindRow(work.working, "NJucdID", orderLineId))
       continue;
-    const int16_t instruction = ShortValue(lines, "NDfSiji");
-    // No instruction, or one this system does not know: the order line is left as it is.
-    if (instruction != kWholeQuantity && instruction != kPartial && instruction != kCorrection)
+    const int16_t instruction = InstructionOf(lines);
+    if (instruction == 0)
       continue;
     const Currency backlog = ApplyInstruction(work, lines, instruction);
     WriteLinkedOrderLine(work.call, work.tables, work.asRead, work.working, work.programClass,
@@ -491,9 +506,12 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
   const ado::RecordsetPtr stockRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
   backlog.Read(orderId);
+  OrderImages images(call, orderId);
   self.ApplyOrderLines(orderKind, orderId, programClass, vendorType, lines, *stockRows, changed,
                        fromUpdate);
   self.UpdateOrderSlip(orderKind, programClass, vendorType, changed, orderId, *orderHeader);
+  header.MoveFirst();
+  images.Keep(LongValue(header, "NDfhID"));
   com::HRESULT result = com::S_OK;
   if (HasLinkedRows(*orderHeader) && HasLinkedRows(*stockRows)) {
     orderHeader->MoveFirst();

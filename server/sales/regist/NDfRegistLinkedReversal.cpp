@@ -4,7 +4,8 @@
 // shipment lines (in transit again) and, through them, to the order the shipment came from
 // (shipped, not yet sold again), under the shipment screen's lock. Any other slip gives them
 // back to its order received (sales) or purchase order (any other kind) under that screen's
-// lock, and the order backlog they reopen returns to the order kind's balance.
+// lock, and the order backlog they reopen returns to the order kind's balance. What the slip
+// changed on the order beyond what it sold (NDfRegistOrderImages.h) is put back as it was.
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 
 #include "platform/schema/EmptyLayouts.h"
@@ -14,6 +15,7 @@
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
+#include "server/sales/regist/NDfRegistOrderImages.h"
 
 namespace nuvndfregist::regist {
 
@@ -50,7 +52,10 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_
   const ado::RecordsetPtr orderLines = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
   backlog.Read(orderId);
   self.RevertOrderLines(orderKind, orderId, slipId, programClass, vendorType, *orderLines);
-  self.UpdateOrderSlip(orderKind, programClass, vendorType, 0, orderId, *orderHeader);
+  // What the slip changed on the order beyond what it sold goes back too; the totals follow.
+  const bool restored = RestoreOrderImages(call, slipId);
+  self.UpdateOrderSlip(orderKind, programClass, vendorType, restored ? 1 : 0, orderId,
+                       *orderHeader);
   com::HRESULT result = com::S_OK;
   if (HasLinkedRows(*orderLines) && HasLinkedRows(*orderHeader)) {
     orderHeader->MoveFirst();

@@ -270,10 +270,10 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
 }
 
 // Closing an order line short (whole quantity, less delivered) shrinks the order to what was
-// delivered, and the backlog the rest of it held is released. The delete gives back what was
-// sold, not what the order was: the line reopens at its new quantity with that as its backlog.
+// delivered, and the backlog the rest of it held is released. The delete puts the order back as
+// it was: the line reopens at the quantity ordered, with all of it as its backlog again.
 // Everything beyond the order and the balances is as before.
-TEST_F(LinkedRoundTrip, ShortClosingShrinksTheOrderAndItsDeleteReopensWhatItKept) {
+TEST_F(LinkedRoundTrip, ShortClosingShrinksTheOrderAndItsDeletePutsItBack) {
   const Order order = MakeOrder(80, {"10"});
   const auto goodsLine = [&] {
     return Rows(
@@ -292,8 +292,8 @@ TEST_F(LinkedRoundTrip, ShortClosingShrinksTheOrderAndItsDeleteReopensWhatItKept
   EXPECT_EQ(Balance(), "-6|-10|0|\n");
 
   ASSERT_EQ(Delete(*written, 50), com::S_OK) << LastError();
-  EXPECT_EQ(goodsLine(), "6|0|0|0|600|\n");
-  EXPECT_EQ(Balance(), "0|-4|0|\n") << "the order's 6 open again";
+  EXPECT_EQ(goodsLine(), "10|0|0|0|1000|\n");
+  EXPECT_EQ(Balance(), "0|0|0|\n") << "the order's 10 open again";
   EXPECT_EQ(Tables(untouched) + LiveRows(), before);
 }
 
