@@ -64,6 +64,22 @@ TEST_F(BooksRandom, BooksAddUpAfterEveryStepAndEveryBalanceReturnsOnceAllIsDelet
     bool added = true;
     for (int step = 0; step < steps && added; ++step) {
       run.Step();
+      if (const char* dump = std::getenv("NUVO_BOOKS_DUMP_ORDER")) {
+        std::printf("after %zu: %s\n", run.log().size(), run.log().back().c_str());
+        for (const std::string& sql :
+             {"SELECT NJucdID, NJucdEda, NJucdMkbn, NJucdSuryo, NJucdRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdNHedID = " + std::string(dump) + " ORDER BY 1",
+              "SELECT NDfhID, NDfhConditionClass, NDfhCheckDate, NDfNJucdID, NDfSuryo, NDfSiji FROM NDfh JOIN NDf ON NDfNHedID = NDfhID WHERE NDfhNJuchID = " + std::string(dump) + " AND NDfhConditionClass IN (0,1) AND NDfhDkbn = 50 ORDER BY 1",
+              "SELECT NJucdImageNDfhID, NJucdImageState, NJucdID, NJucdSuryo, NJucdRuikei FROM NJucdImage WHERE NJucdNHedID = " + std::string(dump)}) {
+          database::Statement rows = session().Prepare(sql);
+          while (rows.Step()) {
+            std::string line = "   ";
+            for (int c = 0; c < rows.ColumnCount(); ++c)
+              line += rows.Get(c).ToText() + "|";
+            std::printf("%s\n", line.c_str());
+          }
+          std::printf("   --\n");
+        }
+      }
       const std::string differences = BookDifferences();
       added = differences.empty();
       if (!added)
@@ -85,6 +101,8 @@ TEST_F(BooksRandom, BooksAddUpAfterEveryStepAndEveryBalanceReturnsOnceAllIsDelet
       done += " " + action + " " + std::to_string(count);
     std::printf("seed %d: %d steps, %d succeeded:%s\n", seed, steps, run.succeeded(),
                 done.c_str());
+    if (std::getenv("NUVO_BOOKS_LOG") != nullptr)
+      std::printf("%s", Steps(run).c_str());
   }
   std::printf("%d steps in all\n", totalSteps);
 }

@@ -87,12 +87,12 @@ void BooksRun::Record(const std::string& action, com::HRESULT hr, const std::str
 void BooksRun::Step() {
   using Action = void (BooksRun::*)();
   static constexpr std::pair<int, Action> kActions[] = {
-      {12, &BooksRun::InsertPlainSlip}, {14, &BooksRun::InsertSlipFromOrder},
+      {8, &BooksRun::InsertPlainSlip}, {24, &BooksRun::InsertSlipFromOrder},
       {8, &BooksRun::InsertSettlement}, {12, &BooksRun::InsertOrder},
-      {12, &BooksRun::UpdateSlip},      {12, &BooksRun::ApproveSlip},
-      {8, &BooksRun::DeleteSlip},       {6, &BooksRun::UpdateOrder},
-      {8, &BooksRun::ApproveOrder},     {5, &BooksRun::CloseOrder},
-      {4, &BooksRun::DeleteOrder},      {2, &BooksRun::SwitchApprovalMode}};
+      {18, &BooksRun::UpdateSlip},     {12, &BooksRun::ApproveSlip},
+      {8, &BooksRun::DeleteSlip},      {6, &BooksRun::UpdateOrder},
+      {6, &BooksRun::ApproveOrder},    {3, &BooksRun::CloseOrder},
+      {3, &BooksRun::DeleteOrder},     {3, &BooksRun::SwitchApprovalMode}};
   int total = 0;
   for (const auto& [weight, action] : kActions)
     total += weight;
@@ -121,25 +121,29 @@ void BooksRun::InsertPlainSlip() {
   Record("insert " + std::to_string(kind), hr, detail + " as " + std::to_string(id));
 }
 
-void BooksRun::InsertSlipFromOrder() {
-  const int16_t kind = Chance(0.6) ? int16_t{50} : int16_t{10};
+bool BooksRun::PickOrder(int16_t kind, StoredOrder& picked) {
   const int16_t orderKind = kind == 50 ? int16_t{80} : int16_t{85};
   std::vector<StoredOrder> orders;
   for (const StoredOrder& order : Orders()) {
-    if (order.kind == orderKind)
+    if (order.kind == orderKind && !order.closed)
       orders.push_back(order);
   }
   if (orders.empty())
-    return InsertOrder();
-  const StoredOrder order = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+    return false;
+  picked = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+  return true;
+}
+
+int BooksRun::TakeOrderLines(ClientSlip& slip, const StoredOrder& order, std::string& detail) {
   database::Statement open = Db().Prepare(
       "SELECT NJucdID, NJucdNSmsmOldID, NJucdNEmsSoOldID, NJucdSuryo, NJucdRuikei, NJucdTanka "
       "FROM NJucd WHERE NJucdNHedID = ? AND NJucdMkbn = 0 AND NJucdSumiFlg = 0 ORDER BY NJucdEda");
   open.Bind(1, Variant(order.id));
-  ClientSlip slip = SalesSideSlip(kind, order.partner);
+  slip.header->MoveFirst();
   slip.header->SetValue("NDfhNJuchID", Variant(order.id));
+  slip.header->SetValue("NDfhLink1OldID", Variant(order.partner));
   slip.header->Update();
-  std::string detail = "order " + std::to_string(order.id) + ":";
+  detail += " order " + std::to_string(order.id) + ":";
   int taken = 0;
   while (open.Step()) {
     if (!Chance(0.7))
@@ -159,7 +163,17 @@ void BooksRun::InsertSlipFromOrder() {
     detail += " line " + std::to_string(goods.orderLine) + " x" + std::to_string(goods.quantity) +
               " by " + std::to_string(goods.instruction);
   }
-  if (taken == 0)
+  return taken;
+}
+
+void BooksRun::InsertSlipFromOrder() {
+  const int16_t kind = Chance(0.6) ? int16_t{50} : int16_t{10};
+  StoredOrder order;
+  if (!PickOrder(kind, order))
+    return InsertOrder();
+  ClientSlip slip = SalesSideSlip(kind, order.partner);
+  std::string detail;
+  if (TakeOrderLines(slip, order, detail) == 0)
     return InsertPlainSlip();
   int32_t id = 0;
   const com::HRESULT hr = fronts_.InsertSlip(kind, slip, id);
@@ -200,9 +214,17 @@ void BooksRun::InsertOrder() {
 }
 
 void BooksRun::UpdateSlip() {
-  const std::vector<LiveSlip> slips = LiveSlips();
+  std::vector<LiveSlip> slips = LiveSlips();
   if (slips.empty())
     return InsertPlainSlip();
+  // Half the time one made from an order, whose linked roads are the ones to try.
+  std::vector<LiveSlip> linked;
+  for (const LiveSlip& slip : slips) {
+    if (slip.order != 0)
+      linked.push_back(slip);
+  }
+  if (!linked.empty() && Chance(0.5))
+    slips = linked;
   const LiveSlip target = slips[static_cast<size_t>(Pick(static_cast<int>(slips.size())))];
   ClientSlip slip;
   com::HRESULT hr = fronts_.ReadSlip(target.id, target.kind, slip);
@@ -241,7 +263,8 @@ void BooksRun::UpdateSlip() {
       slip.lines->Update();
       detail += " x" + std::to_string(quantity);
     }
-    if (Chance(0.15)) {
+    StoredOrder order;
+    if (target.order != 0 && Chance(0.15)) {
       slip.header->MoveFirst();
       slip.header->SetValue("NDfhNJuchID", Variant(int32_t{0}));
       slip.header->Update();
@@ -250,6 +273,12 @@ void BooksRun::UpdateSlip() {
         slip.lines->Update();
       }
       detail += " order link dropped";
+    } else if (Chance(0.15) && PickOrder(target.kind, order)) {
+      // Made from another order (or the same one) afresh: its open lines replace the slip's.
+      DropLines(*slip.lines, [](ado::Recordset&) { return true; });
+      detail += " relinked to";
+      if (TakeOrderLines(slip, order, detail) == 0)
+        AddGoods(slip, RandomGoods());
     } else if (Chance(0.2)) {
       AddGoods(slip, RandomGoods());
       detail += " line added";
@@ -362,12 +391,13 @@ Variant BooksRun::UpdateTimeOf(int32_t orderId) {
 std::vector<BooksRun::LiveSlip> BooksRun::LiveSlips() {
   std::vector<LiveSlip> slips;
   database::Statement rows = Db().Prepare(
-      "SELECT NDfhID, NDfhDkbn, NDfhDfhID, NDfhCheckDate FROM NDfh WHERE NDfhConditionClass IN "
+      "SELECT NDfhID, NDfhDkbn, NDfhDfhID, NDfhCheckDate, NDfhNJuchID FROM NDfh WHERE "
+      "NDfhConditionClass IN "
       "(0, 1) AND NDfhDkbn IN (10, 20, 50, 60) AND NOT (NDfhDkbn IN (20, 60) AND NDfhNMithID = 0 "
       "AND EXISTS (SELECT 1 FROM NDf WHERE NDfNHedID = NDfhID AND NDfKu = 4)) ORDER BY NDfhID");
   while (rows.Step())
     slips.push_back({Long(rows, 0), static_cast<int16_t>(Long(rows, 1)), Long(rows, 2),
-                     Long(rows, 3) != 0});
+                     Long(rows, 3) != 0, Long(rows, 4)});
   return slips;
 }
 

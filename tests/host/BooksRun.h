@@ -37,6 +37,7 @@ class BooksRun {
     int16_t kind = 0;
     int32_t journal = 0;
     bool approved = false;
+    int32_t order = 0;  // NDfhNJuchID
   };
   struct StoredOrder {
     int32_t id = 0;
@@ -52,6 +53,12 @@ class BooksRun {
   Goods RandomGoods();
 
   void Record(const std::string& action, com::HRESULT hr, const std::string& detail = "");
+
+  // An order of the kind a slip of `kind` is made from, not closed; false when there is none.
+  bool PickOrder(int16_t kind, StoredOrder& picked);
+  // Links `slip` to `order` and adds lines taking over some of its open lines, each by a random
+  // instruction and quantity (sometimes beyond what is open); answers how many.
+  int TakeOrderLines(ClientSlip& slip, const StoredOrder& order, std::string& detail);
 
   void InsertPlainSlip();
   void InsertSlipFromOrder();

@@ -21,6 +21,7 @@
 // since shipment lines still name it, and only its open remainder leaves the backlog.
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 
+#include <set>
 #include <vector>
 
 #include "platform/ado/AppendRow.h"
@@ -222,6 +223,7 @@ struct OrderWork {
   int16_t vendorType;
   ado::Recordset& stockRows;
   int32_t& changed;
+  std::set<int32_t> finished;  // the order's finished lines
 };
 
 bool FindRow(ado::Recordset& rows, std::string_view column, int32_t id) {
@@ -318,17 +320,29 @@ int16_t InstructionOf(ado::Recordset& line) {
   return kPartial;
 }
 
+// A saved line may not take over an order line that is finished: nothing would count what it
+// sold, and its delete would take back what it never added. Refused as the approval refuses it.
+[[noreturn]] void RefuseFinishedLine(const OrderWork& work) {
+  framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO,
+                       work.orderKind == kOrderReceivedSlip
+                           ? "出荷処理が終了した受注伝票に対しては出荷できません。"
+                           : "入荷処理が終了した発注伝票に対しては入荷できません。");
+}
+
 // Each saved line that takes over an open order line applies its instruction to it.
 void MatchSavedLines(OrderWork& work, ado::Recordset& lines) {
   if (!HasLinkedRows(lines))
     return;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t orderLineId = LongValue(lines, "NDfNJucdID");
-    if (orderLineId == 0 || !FindRow(work.working, "NJucdID", orderLineId))
-      continue;
     const int16_t instruction = InstructionOf(lines);
-    if (instruction == 0)
+    if (orderLineId == 0 || instruction == 0)
       continue;
+    if (!FindRow(work.working, "NJucdID", orderLineId)) {
+      if (work.finished.contains(orderLineId))
+        RefuseFinishedLine(work);
+      continue;
+    }
     const Currency backlog = ApplyInstruction(work, lines, instruction);
     WriteLinkedOrderLine(work.call, work.tables, work.asRead, work.working, work.programClass,
                          work.vendorType, work.stockRows, backlog);
@@ -398,6 +412,19 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
   return deleted;
 }
 
+std::set<int32_t> FinishedLines(const RegistCall& call, const LinkedOrderTables& tables,
+                                int16_t orderKind, int32_t orderId) {
+  std::set<int32_t> finished;
+  const ado::RecordsetPtr all = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
+  if (!HasLinkedRows(*all))
+    return finished;
+  for (all->MoveFirst(); !all->IsEOF(); all->MoveNext()) {
+    if (ShortValue(*all, "NJucdSumiFlg") != 0)
+      finished.insert(LongValue(*all, "NJucdID"));
+  }
+  return finished;
+}
+
 // After a deletion the order's lines run 0, 1, 2 ... again. Tax lines keep their numbers from
 // 10,001 on, which is what tells them apart in line order.
 void Renumber(const OrderWork& work, ado::Recordset& lines) {
@@ -448,7 +475,8 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t o
   self.LoadProducts(products, orderDate);
 
   OrderWork work{call,    self,     tables,       orderKind,  orderDate, approved, *header,
-                 *asRead, *working, programClass, vendorType, stockRows, changed};
+                 *asRead, *working, programClass, vendorType, stockRows, changed,
+                 FinishedLines(call, tables, orderKind, orderId)};
   MatchSavedLines(work, lines);
   const bool deleted = fromUpdate == 0 && ReleaseUntakenLines(work, lines);
   if (HasLinkedRows(lines))

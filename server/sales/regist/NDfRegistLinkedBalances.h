@@ -53,8 +53,9 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
 // Every written line is appended to `stockRows` (an order-line layout) with its backlog;
 // `changed` becomes 1 when a line's quantity changed or a line was released (the order's tax
 // lines are then built again for kind 80). No stored order header: nothing. Refusals
-// (NDFREG_E_DITL_INFO): beyond the quantity of an approved order, releasing a line of an
-// approved order by a reflected slip, releasing a line that unreflected slips still take over.
+// (NDFREG_E_DITL_INFO): taking over a finished order line, beyond the quantity of an approved
+// order, releasing a line of an approved order by a reflected slip, releasing a line that
+// unreflected slips still take over.
 // What was written before a refusal stays for the calling method's vote to undo.
 com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t orderKind,
                              int32_t orderId, std::string_view programClass, int16_t vendorType,
