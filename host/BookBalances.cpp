@@ -48,8 +48,7 @@ void AddSlipStock(const BookLedger& ledger, std::map<Place, Figures>& figures) {
       continue;
     const int sign = StockSign(line.kind);
     if (sign != 0)
-      figures[{line.product, line.warehouse}].stock +=
-          sign > 0 ? line.quantity : -line.quantity;
+      figures[{line.product, line.warehouse}].stock += sign > 0 ? line.quantity : -line.quantity;
   }
 }
 
@@ -87,10 +86,10 @@ void Compare(const char* area, const Place& place, com::Currency recomputed, com
              std::vector<BookDifference>& out) {
   if (recomputed == stored)
     return;
-  out.push_back({area,
-                 "product " + std::to_string(place.first) + " warehouse " +
-                     std::to_string(place.second),
-                 Amount(recomputed), Amount(stored)});
+  out.push_back(
+      {area,
+       "product " + std::to_string(place.first) + " warehouse " + std::to_string(place.second),
+       Amount(recomputed), Amount(stored)});
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ std::string Describe(const BookDifference& difference) {
 
 int RunBookCheck(std::FILE* out) {
   std::fprintf(out, "NUVO_HOME: %s\n", win::NuvoHome().c_str());
-  const std::vector<BookDifference> differences =
-      CheckBooks(*database::Database::ThreadSession());
+  const std::vector<BookDifference> differences = CheckBooks(*database::Database::ThreadSession());
   for (const BookDifference& difference : differences)
     std::fprintf(out, "%s\n", Describe(difference).c_str());
   if (differences.empty()) {

@@ -4,9 +4,10 @@
 //
 //   area               key                          recomputed from the live slips
 //   stock              product, warehouse           reflected slips' goods lines: purchases add,
-//                                                   sales, goods issues and shipments take, transfer
-//                                                   lines count as they stand; tax adjustments and
-//                                                   sales lines invoiced from a shipment move none
+//                                                   sales, goods issues and shipments take,
+//                                                   transfer lines count as they stand; tax
+//                                                   adjustments and sales lines invoiced from a
+//                                                   shipment move none
 //   received backlog   product, warehouse           reflected order-received slips not closed:
 //                                                   each goods line's quantity less what was sold
 //                                                   and shipped of it

@@ -26,8 +26,7 @@ com::Currency Money(const database::Statement& row, int column) {
 
 // Runs `sql` and appends what `read` makes of each row.
 template <class Row, class Read>
-void ReadRows(database::Session& session, std::string_view sql, std::vector<Row>& rows,
-              Read read) {
+void ReadRows(database::Session& session, std::string_view sql, std::vector<Row>& rows, Read read) {
   database::Statement query = session.Prepare(sql);
   while (query.Step())
     rows.push_back(read(query));
@@ -40,9 +39,9 @@ void ReadSlips(database::Session& session, BookLedger& ledger) {
            "NDfhKingaku1, NDfhKingaku3 FROM NDfh WHERE NDfhConditionClass IN (0, 1) "
            "ORDER BY NDfhID",
            ledger.slips, [](const database::Statement& r) {
-             return LedgerSlip{Long(r, 0),   Short(r, 1), Short(r, 2),  Short(r, 3),  Short(r, 4),
-                               Long(r, 5),   Long(r, 6),  Long(r, 7),   Long(r, 8),   Long(r, 9),
-                               Long(r, 10),  Long(r, 11), Money(r, 12), Money(r, 13)};
+             return LedgerSlip{Long(r, 0),  Short(r, 1), Short(r, 2),  Short(r, 3), Short(r, 4),
+                               Long(r, 5),  Long(r, 6),  Long(r, 7),   Long(r, 8),  Long(r, 9),
+                               Long(r, 10), Long(r, 11), Money(r, 12), Money(r, 13)};
            });
   ReadRows(session,
            "SELECT NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfNSmsmOldID, NDfNEmsSoOldID, NDfSketa, "
@@ -50,9 +49,9 @@ void ReadSlips(database::Session& session, BookLedger& ledger) {
            "WHERE NDfNHedID IN (SELECT NDfhID FROM NDfh WHERE NDfhConditionClass IN (0, 1)) "
            "ORDER BY NDfID",
            ledger.slipLines, [](const database::Statement& r) {
-             return LedgerSlipLine{Long(r, 0),   Short(r, 1),  Short(r, 2),  Short(r, 3),
-                                   Long(r, 4),   Long(r, 5),   Short(r, 6),  Long(r, 7),
-                                   Long(r, 8),   Money(r, 9),  Money(r, 10), Money(r, 11),
+             return LedgerSlipLine{Long(r, 0),  Short(r, 1), Short(r, 2),  Short(r, 3),
+                                   Long(r, 4),  Long(r, 5),  Short(r, 6),  Long(r, 7),
+                                   Long(r, 8),  Money(r, 9), Money(r, 10), Money(r, 11),
                                    Money(r, 12)};
            });
 }

@@ -34,7 +34,7 @@ com::Currency ToDecimals(com::Currency quantity, int16_t from, int16_t to) {
 struct OrderIndex {
   std::unordered_map<int32_t, const LedgerOrderLine*> lines;  // by id
   std::unordered_map<int32_t, int16_t> orderKind;
-  std::unordered_map<int32_t, int32_t> shipmentOrder;         // reflected or not
+  std::unordered_map<int32_t, int32_t> shipmentOrder;  // reflected or not
   std::unordered_map<int32_t, bool> shipmentReflected;
 };
 
@@ -108,16 +108,16 @@ void CheckOrderLines(const BookLedger& ledger, std::vector<BookDifference>& out)
   for (const auto& [id, line] : byId) {
     const auto found = moved.find(id);
     const Moved expected = found != moved.end() ? found->second : Moved{};
-    const std::string key = "order line " + std::to_string(id) + " of order slip " +
-                            std::to_string(line->order);
+    const std::string key =
+        "order line " + std::to_string(id) + " of order slip " + std::to_string(line->order);
     if (expected.sold != line->sold)
       out.push_back({"order line sold", key, Amount(expected.sold), Amount(line->sold)});
     // A purchase order line's NJucdHaraiRuikei is what an arrangement issued, not a shipment.
     const auto kind = index.orderKind.find(line->order);
     const bool received = kind != index.orderKind.end() && kind->second == kOrderReceived;
     if (received && expected.shipped != line->shipped)
-      out.push_back(
-          {"order line shipped, not invoiced", key, Amount(expected.shipped), Amount(line->shipped)});
+      out.push_back({"order line shipped, not invoiced", key, Amount(expected.shipped),
+                     Amount(line->shipped)});
   }
 }
 

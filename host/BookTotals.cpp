@@ -48,8 +48,8 @@ int16_t AccountKind(const LedgerSlip& slip) {
 }
 
 std::string Text(const Sums& sums) {
-  return "amount " + Amount(sums.amount) + ", gross profit " + Amount(sums.grossProfit) +
-         ", net " + Amount(sums.netAmount) + ", inner tax " + Amount(sums.innerTax);
+  return "amount " + Amount(sums.amount) + ", gross profit " + Amount(sums.grossProfit) + ", net " +
+         Amount(sums.netAmount) + ", inner tax " + Amount(sums.innerTax);
 }
 
 std::string KeyText(const TotalKey& key) {

@@ -61,8 +61,8 @@ OrderBacklog::Reading OrderBacklog::ReadCounted(int32_t orderId) const {
     const int32_t product = nuvtools::LongValue(*lines, "NJucdNSmsmOldID");
     if (nuvtools::ShortValue(*lines, "NJucdMkbn") != 0 || product == 0)
       continue;
-    com::Currency open = nuvtools::AmountValue(*lines, "NJucdSuryo") -
-                         nuvtools::AmountValue(*lines, "NJucdRuikei");
+    com::Currency open =
+        nuvtools::AmountValue(*lines, "NJucdSuryo") - nuvtools::AmountValue(*lines, "NJucdRuikei");
     if (reading.kind == kOrderReceived)
       open -= nuvtools::AmountValue(*lines, "NJucdHaraiRuikei");
     reading.open[{product, nuvtools::LongValue(*lines, "NJucdNEmsSoOldID")}] += open;

@@ -76,8 +76,7 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "journal link journal slip 1: the slips make named by one live slip, stored named by 0\n"},
       {"counter slip of a retired payment",
        "UPDATE NDfh SET NDfhConditionClass = 9 WHERE NDfhID = " + std::to_string(paymentId_),
-       "UPDATE NDfh SET NDfhConditionClass = 1 WHERE NDfhID = " + std::to_string(paymentId_),
-       ""},
+       "UPDATE NDfh SET NDfhConditionClass = 1 WHERE NDfhID = " + std::to_string(paymentId_), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

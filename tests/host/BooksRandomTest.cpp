@@ -4,7 +4,7 @@
 //
 // Short by default; a longer run is asked for through the environment:
 //   NUVO_BOOKS_SEEDS  how many seeds (default 2), NUVO_BOOKS_FIRST_SEED  the first (default 1),
-//   NUVO_BOOKS_STEPS  steps per seed (default 60).
+//   NUVO_BOOKS_STEPS  steps per seed (default 60), NUVO_BOOKS_LOG  set: print every seed's steps.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,22 +64,6 @@ TEST_F(BooksRandom, BooksAddUpAfterEveryStepAndEveryBalanceReturnsOnceAllIsDelet
     bool added = true;
     for (int step = 0; step < steps && added; ++step) {
       run.Step();
-      if (const char* dump = std::getenv("NUVO_BOOKS_DUMP_ORDER")) {
-        std::printf("after %zu: %s\n", run.log().size(), run.log().back().c_str());
-        for (const std::string& sql :
-             {"SELECT NJucdID, NJucdEda, NJucdMkbn, NJucdSuryo, NJucdRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdNHedID = " + std::string(dump) + " ORDER BY 1",
-              "SELECT NDfhID, NDfhConditionClass, NDfhCheckDate, NDfNJucdID, NDfSuryo, NDfSiji FROM NDfh JOIN NDf ON NDfNHedID = NDfhID WHERE NDfhNJuchID = " + std::string(dump) + " AND NDfhConditionClass IN (0,1) AND NDfhDkbn = 50 ORDER BY 1",
-              "SELECT NJucdImageNDfhID, NJucdImageState, NJucdID, NJucdSuryo, NJucdRuikei FROM NJucdImage WHERE NJucdNHedID = " + std::string(dump)}) {
-          database::Statement rows = session().Prepare(sql);
-          while (rows.Step()) {
-            std::string line = "   ";
-            for (int c = 0; c < rows.ColumnCount(); ++c)
-              line += rows.Get(c).ToText() + "|";
-            std::printf("%s\n", line.c_str());
-          }
-          std::printf("   --\n");
-        }
-      }
       const std::string differences = BookDifferences();
       added = differences.empty();
       if (!added)
@@ -99,8 +83,7 @@ TEST_F(BooksRandom, BooksAddUpAfterEveryStepAndEveryBalanceReturnsOnceAllIsDelet
     std::string done;
     for (const auto& [action, count] : run.done())
       done += " " + action + " " + std::to_string(count);
-    std::printf("seed %d: %d steps, %d succeeded:%s\n", seed, steps, run.succeeded(),
-                done.c_str());
+    std::printf("seed %d: %d steps, %d succeeded:%s\n", seed, steps, run.succeeded(), done.c_str());
     if (std::getenv("NUVO_BOOKS_LOG") != nullptr)
       std::printf("%s", Steps(run).c_str());
   }

@@ -87,12 +87,12 @@ void BooksRun::Record(const std::string& action, com::HRESULT hr, const std::str
 void BooksRun::Step() {
   using Action = void (BooksRun::*)();
   static constexpr std::pair<int, Action> kActions[] = {
-      {8, &BooksRun::InsertPlainSlip}, {24, &BooksRun::InsertSlipFromOrder},
+      {8, &BooksRun::InsertPlainSlip},  {24, &BooksRun::InsertSlipFromOrder},
       {8, &BooksRun::InsertSettlement}, {12, &BooksRun::InsertOrder},
-      {18, &BooksRun::UpdateSlip},     {12, &BooksRun::ApproveSlip},
-      {8, &BooksRun::DeleteSlip},      {6, &BooksRun::UpdateOrder},
-      {6, &BooksRun::ApproveOrder},    {3, &BooksRun::CloseOrder},
-      {3, &BooksRun::DeleteOrder},     {3, &BooksRun::SwitchApprovalMode}};
+      {18, &BooksRun::UpdateSlip},      {12, &BooksRun::ApproveSlip},
+      {8, &BooksRun::DeleteSlip},       {6, &BooksRun::UpdateOrder},
+      {6, &BooksRun::ApproveOrder},     {3, &BooksRun::CloseOrder},
+      {3, &BooksRun::DeleteOrder},      {3, &BooksRun::SwitchApprovalMode}};
   int total = 0;
   for (const auto& [weight, action] : kActions)
     total += weight;
@@ -204,8 +204,7 @@ void BooksRun::InsertOrder() {
   for (int n = Between(1, 3); n > 0; --n) {
     goods.push_back(RandomGoods());
     detail += (detail.empty() ? "" : ", ") + std::to_string(goods.back().product) + "@" +
-              std::to_string(goods.back().warehouse) + " x" +
-              std::to_string(goods.back().quantity);
+              std::to_string(goods.back().warehouse) + " x" + std::to_string(goods.back().quantity);
   }
   int32_t id = 0;
   const com::HRESULT hr =
@@ -375,9 +374,9 @@ void BooksRun::SwitchApprovalMode() {
   const int16_t mode = Chance(0.5) ? int16_t{1} : int16_t{0};
   const std::string m = std::to_string(mode);
   Db().Prepare("UPDATE CompLast SET CompLastDenApproveModeShiire = " + m +
-               ", CompLastDenApproveModeShiharai = " + m + ", CompLastDenApproveModeUriage = " +
-               m + ", CompLastDenApproveModeNyukin = " + m + ", CompLastDenApproveModeJucyu = " +
-               m + ", CompLastDenApproveModeCyumon = " + m)
+               ", CompLastDenApproveModeShiharai = " + m + ", CompLastDenApproveModeUriage = " + m +
+               ", CompLastDenApproveModeNyukin = " + m + ", CompLastDenApproveModeJucyu = " + m +
+               ", CompLastDenApproveModeCyumon = " + m)
       .Execute();
   Record("approval-mode " + m, com::S_OK);
 }

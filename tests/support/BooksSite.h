@@ -71,8 +71,8 @@ inline ClientSlip SalesSideSlip(int16_t kind, int32_t partner) {
   ado::Recordset& h = *slip.header;
   h.AddNew();
   for (const char* zero : {"NDfhID", "NDfhOldID", "NDfhDenno", "NDfhYmd3", "NDfhNMithID",
-                           "NDfhNJuchID", "NDfhTekOldID", "NDfhCykOldID", "NDfhDfhID",
-                           "NDfhDfhID2", "NDfhPj2ID", "NDfhPj3ID", "NDfhCheckDate", "NDfhNSykhID"})
+                           "NDfhNJuchID", "NDfhTekOldID", "NDfhCykOldID", "NDfhDfhID", "NDfhDfhID2",
+                           "NDfhPj2ID", "NDfhPj3ID", "NDfhCheckDate", "NDfhNSykhID"})
     Set(h, zero, Variant(int32_t{0}));
   for (const char* zero : {"NDfhDenku", "NDfhKamoku", "NDfhFusenFlag", "NDfhConditionClass",
                            "NDfhYunyu", "NDfhRequestFlg", "NDfhVendorType"})
@@ -84,8 +84,7 @@ inline ClientSlip SalesSideSlip(int16_t kind, int32_t partner) {
   Set(h, "NDfhYmd2", Variant(kSlipDate));
   Set(h, "NDfhInputDate", Variant(kSlipDate));
   Set(h, "NDfhLink1OldID", Variant(partner));
-  Set(h, "NDfhTanOldID",
-      Variant(supplierSide ? sample::kEmployeeSato : sample::kEmployeeYamada));
+  Set(h, "NDfhTanOldID", Variant(supplierSide ? sample::kEmployeeSato : sample::kEmployeeYamada));
   Set(h, "NDfhBmnOldID",
       Variant(supplierSide ? sample::kDepartmentPurchase : sample::kDepartmentSales));
   Set(h, "NDfhTanmei", Variant(""));
@@ -111,15 +110,15 @@ inline void NewLine(ClientSlip& slip) {
   const int16_t number = static_cast<int16_t>(l.RecordCount() + 1);
   slip.header->MoveFirst();
   l.AddNew();
-  for (const char* zero : {"NDfID", "NDfNHedID", "NDfNSmsmOldID", "NDfNEmsSoOldID",
-                           "NDfAccountOldID", "NDfLink1OldID", "NDfPj1ID", "NDfPj2ID", "NDfPj3ID",
-                           "NDfNJucdID", "NDfNSykdID"})
+  for (const char* zero :
+       {"NDfID", "NDfNHedID", "NDfNSmsmOldID", "NDfNEmsSoOldID", "NDfAccountOldID", "NDfLink1OldID",
+        "NDfPj1ID", "NDfPj2ID", "NDfPj3ID", "NDfNJucdID", "NDfNSykdID"})
     Set(l, zero, Variant(int32_t{0}));
   for (const char* zero : {"NDfMkbn", "NDfKomi", "NDfTketa", "NDfSketa", "NDfKu", "NDfKo",
                            "NDfFusenFlag", "NDfConditionClass", "NDfSiji"})
     Set(l, zero, Variant(int16_t{0}));
-  for (const char* zero : {"NDfSuryo", "NDfTanka", "NDfKingaku", "NDfGentan", "NDfGenka",
-                           "NDfArari", "NDfTaxRate"})
+  for (const char* zero :
+       {"NDfSuryo", "NDfTanka", "NDfKingaku", "NDfGentan", "NDfGenka", "NDfArari", "NDfTaxRate"})
     Set(l, zero, Variant(Currency()));
   Set(l, "NDfDkbn", slip.header->GetValue("NDfhDkbn"));
   Set(l, "NDfY", Variant(int16_t{kSlipDate / 10000}));
@@ -243,9 +242,9 @@ class Fronts {
   com::HRESULT UpdateSlip(int32_t id, int32_t journal, int16_t kind, const ClientSlip& slip,
                           int32_t& newId) {
     com::IDispatch* out = nullptr;
-    const com::HRESULT hr = sales_->UpdateNDenpyo2(id, journal, kind, slip.header.get(),
-                                                   slip.lines.get(), "PC1", ProgramOf(kind), 0,
-                                                   "", &out);
+    const com::HRESULT hr =
+        sales_->UpdateNDenpyo2(id, journal, kind, slip.header.get(), slip.lines.get(), "PC1",
+                               ProgramOf(kind), 0, "", &out);
     newId = WrittenId(out, "NDfhID");
     return hr;
   }
@@ -255,8 +254,8 @@ class Fronts {
   // ApproveDenpyo3: a refusal comes back in the business result, whose code is answered.
   com::HRESULT ApproveSlip(int32_t id, int16_t kind, bool approve) {
     com::IDispatch* out = nullptr;
-    const com::HRESULT hr = sales_->ApproveDenpyo3(
-        "", kind, approve ? int16_t{-1} : int16_t{0}, id, kClerk, "PC1", ProgramOf(kind), 0, &out);
+    const com::HRESULT hr = sales_->ApproveDenpyo3("", kind, approve ? int16_t{-1} : int16_t{0}, id,
+                                                   kClerk, "PC1", ProgramOf(kind), 0, &out);
     return BusinessCode(hr, out);
   }
   // GetNDenpyo: the stored header and lines as a screen reads them.
@@ -277,8 +276,8 @@ class Fronts {
     return hr;
   }
   com::HRESULT UpdateOrder(int32_t id, int16_t kind, const ClientSlip& slip) {
-    return orders_->UpdateNDenpyo(id, kind, slip.header.get(), slip.lines.get(), ProgramOf(kind),
-                                  0, "");
+    return orders_->UpdateNDenpyo(id, kind, slip.header.get(), slip.lines.get(), ProgramOf(kind), 0,
+                                  "");
   }
   com::HRESULT DeleteOrder(int32_t id, int16_t kind) {
     return orders_->DeleteNDenpyo2(id, kind, ProgramOf(kind), 0, "", 0);
@@ -349,12 +348,12 @@ class Fronts {
 class BooksSite : public nuvo_test::SiteFixture {
  protected:
   BooksSite()
-      : SiteFixture(nuvo_test::Site{
-            .sampleCompany = true,
-            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
-                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH},
-            .caller = kClerk,
-            .callerIsSiteUser = false}) {}
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
+                                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH},
+                            .caller = kClerk,
+                            .callerIsSiteUser = false}) {}
 
   void SetUp() override {
     SiteFixture::SetUp();

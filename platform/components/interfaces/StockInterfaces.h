@@ -25,9 +25,9 @@ class IStockBalanceSlip : public com::IDispatch {
   // stock; 30 goods issue, 50 sales and 25 shipment take from it, but for the lines of a sales
   // slip that invoice a shipment (NDfNSykdID not 0), whose goods the shipment took; 71 and 72
   // transfer lines add their quantity as it stands (issuing lines carry it negated); 80 order
-  // received adds to NZmsJzan; 85 purchase order adds to NZmsHzan. Other kinds change nothing. The header's and
-  // lines' columns are those of the kind's tables (NDfh/NDf, NJuch/NJucd, NSykh/NSykd).
-  // `stockSwitch` must be -1 or 0 (E_INVALIDARG).
+  // received adds to NZmsJzan; 85 purchase order adds to NZmsHzan. Other kinds change nothing. The
+  // header's and lines' columns are those of the kind's tables (NDfh/NDf, NJuch/NJucd,
+  // NSykh/NSykd). `stockSwitch` must be -1 or 0 (E_INVALIDARG).
   virtual HRESULT ApplySlip(int16_t slipKind, ado::Recordset* header, ado::Recordset* lines,
                             int16_t stockSwitch, const std::string& programClass,
                             int16_t vendorType, const std::string& text) = 0;

@@ -50,8 +50,8 @@ class RowWriter {
   // a value that does not fit its column (a text longer than the column) throws the recordset's
   // ComError. With Ids::Keep the rows keep the ids they carry (a row put back under the id it
   // had); the answer then holds them.
-  std::vector<int32_t> Insert(ado::Recordset& rows,
-                              database::TableWriter::Ids ids = database::TableWriter::Ids::Generate);
+  std::vector<int32_t> Insert(
+      ado::Recordset& rows, database::TableWriter::Ids ids = database::TableWriter::Ids::Generate);
   // Rewrites the stored row named by the key columns of the current row with every other column
   // present. Throws E_INVALIDARG when a key column is missing or NULL, E_FAIL when no stored row
   // has that key.

@@ -31,10 +31,10 @@ class TableWrites : public IRecordWriter {
                                             std::to_string(rows->RecordCount()) +
                                             " rows to insert into " + table.name);
       }
-      const std::vector<int32_t> ids = RowWriter(*database::Database::ThreadSession(), table)
-                                           .Insert(*rows, mode == kInsertKeepingIds
-                                                              ? database::TableWriter::Ids::Keep
-                                                              : database::TableWriter::Ids::Generate);
+      const std::vector<int32_t> ids =
+          RowWriter(*database::Database::ThreadSession(), table)
+              .Insert(*rows, mode == kInsertKeepingIds ? database::TableWriter::Ids::Keep
+                                                       : database::TableWriter::Ids::Generate);
       if (newIds != nullptr)
         std::copy(ids.begin(), ids.end(), newIds);
       return com::S_OK;

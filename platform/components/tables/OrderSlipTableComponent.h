@@ -19,7 +19,7 @@ class OrderSlipTableComponent
  public:
   static constexpr ComponentInfo kInfo{kClsidOrderSlipTableComponent, "OrderSlipTableComponent"};
   static constexpr int32_t kTables[] = {database::kTableNJucd, database::kTableNJuch,
-                                         database::kTableNJucdImage};
+                                        database::kTableNJucdImage};
 
   HRESULT GetQuery(int32_t queryNumber, QueryConditionsPtr& query) override;
   HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,

@@ -16,10 +16,10 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/PJManager.h"
-#include "server/framework/CompanyTaxCode.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadBuiltTax.h"
 #include "server/order/read/NJucReadEstimateLineTax.h"
@@ -341,9 +341,9 @@ class LineBuilder {
                  ? estimate.GetValue("NMitdTaxCode")
                  : Variant(framework::CompanyTaxCode(
                        taxCodes_,
-                       nuvtools::SalesTaxCode(slipDate_, slipTax_, AmountValue(line, "NJucdTaxRate"),
-                                              lineKind, product.reducedSales,
-                                              lineKind != kGoodsLine ? 9 : 0),
+                       nuvtools::SalesTaxCode(slipDate_, slipTax_,
+                                              AmountValue(line, "NJucdTaxRate"), lineKind,
+                                              product.reducedSales, lineKind != kGoodsLine ? 9 : 0),
                        AmountValue(line, "NJucdTaxRate"), slipDate_));
     }
     line.SetValue("NJucdTaxCode", code);

@@ -18,10 +18,10 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/NullDefaults.h"
-#include "server/framework/CompanyTaxCode.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistRounding.h"
 

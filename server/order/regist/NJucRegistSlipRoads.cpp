@@ -100,8 +100,7 @@ void KeepTakenOver(ado::Recordset& line, ado::Recordset* stored) {
   if (stored == nullptr) {
     for (const std::string_view column : kTakenOverColumns) {
       const bool quantity = column == "NJucdRuikei" || column == "NJucdHaraiRuikei";
-      line.SetValue(column,
-                    quantity ? com::Variant(com::Currency()) : com::Variant(int16_t{0}));
+      line.SetValue(column, quantity ? com::Variant(com::Currency()) : com::Variant(int16_t{0}));
     }
     line.Update();
     return;
@@ -205,8 +204,7 @@ void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
 
   framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
   backlog.Read(slipId);
-  UpdateArrangement(call,
-                    Stock(slip, road.kind(), StockDirection::Revert, StockOperation::Update),
+  UpdateArrangement(call, Stock(slip, road.kind(), StockDirection::Revert, StockOperation::Update),
                     *storedHeader, *storedLines);
 
   const ado::RecordsetPtr header = BuildHeaderRecord(

@@ -35,8 +35,8 @@ struct StockChange {
 // as the caller prepared them); nothing for an order received or a purchase order made from no
 // estimate. Answers the last component call's code (S_OK when none ran); NJUCREG_E_CREATE_IF when
 // the stock component cannot be created; a failing call is raised as its COM error.
-com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change, ado::Recordset& header,
-                         ado::Recordset& lines);
+com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
+                               ado::Recordset& header, ado::Recordset& lines);
 
 }  // namespace regist
 }  // namespace nuvnjucregist

@@ -11,8 +11,8 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
-#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/CalcBaika.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesMasterRows.h"
@@ -235,11 +235,11 @@ void SourceLineTax::SetTaxCode(ado::Recordset& line, const ado::Recordset& sourc
   } else if (ratesCopied_) {
     code = TrimmedText(source, SourceColumn("TaxCode"));
   } else {
-    code = framework::CompanyTaxCode(
-        taxCodes_,
-        nuvtools::SalesTaxCode(referenceDate_, taxMode_, rate, lineKind, product.reducedSales,
-                               lineClass),
-        rate, referenceDate_);
+    code =
+        framework::CompanyTaxCode(taxCodes_,
+                                  nuvtools::SalesTaxCode(referenceDate_, taxMode_, rate, lineKind,
+                                                         product.reducedSales, lineClass),
+                                  rate, referenceDate_);
   }
   SetText(line, "NDfTaxCode", code);
   line.SetValue("NDfTaxCodeKbn", Variant(nuvtools::TaxCodeKind(taxCodes_, code)));

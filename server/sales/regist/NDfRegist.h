@@ -253,8 +253,7 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // The new header row built from the client's (NDfRegistHeaderRow.h); the caller owns it.
   ado::RecordsetPtr BuildHeaderRow(int16_t nNDfhDkbn, ado::Recordset& clientHeader,
                                    int16_t vbUpdateJournalNum, std::string_view bstrProgramClass,
-                                   int16_t nVendorType, int16_t approvalMode,
-                                   int32_t replacedId);
+                                   int16_t nVendorType, int16_t approvalMode, int32_t replacedId);
   static com::Variant FillNullValue(const com::Variant& source, com::VarType type);
   com::HRESULT CreateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details);
 

@@ -91,7 +91,8 @@ com::HRESULT UpdateStockForOrderLines(const RegistCall& call, OrderLineMap& cach
 
 com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, OrderLineMap& cache,
                                          int16_t slipKind, ado::Recordset* header,
-                                         ado::Recordset* details, ado::Recordset* /*shipmentHeader*/,
+                                         ado::Recordset* details,
+                                         ado::Recordset* /*shipmentHeader*/,
                                          ado::Recordset* /*shipmentLines*/, int16_t /*slipState*/,
                                          std::string_view programClass, int16_t vendorType,
                                          int16_t stockSwitch, bool /*afterStep*/) {

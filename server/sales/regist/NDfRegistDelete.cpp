@@ -173,8 +173,8 @@ com::HRESULT Delete::Run() {
     const auto journals = CreateComponent<components::IJournalLink>(
         components::kClsidJournalLinkComponent, call_.errorText);
     const std::string computer(request_.computerName);
-    CheckComResult(hr = journals->DeleteJournalSlip("", journalId, kDeleteJournal,
-                                                    computer, programClass_, request_.vendorType));
+    CheckComResult(hr = journals->DeleteJournalSlip("", journalId, kDeleteJournal, computer,
+                                                    programClass_, request_.vendorType));
     header_->MoveFirst();
     if (const int32_t second = LongValue(*header_, "NDfhDfhID2"); second != 0) {
       CheckComResult(hr = journals->DeleteJournalSlip("", second, kDeleteJournal, computer,

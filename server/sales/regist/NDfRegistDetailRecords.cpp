@@ -15,8 +15,8 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
-#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/PartnerSide.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
@@ -144,11 +144,11 @@ Representative ChooseRepresentative(ado::Recordset& details, const ado::Recordse
   const int16_t reduced =
       rate == Currency::FromRaw(800) && taxCodeKind == 2 ? int16_t{1} : int16_t{0};
   return {fallback, framework::CompanyTaxCode(
-                       taxCodes,
-                       nuvtools::TaxLineTaxCode(ShortValue(header, "NDfhDkbn"),
-                                                ShortValue(header, "NDfhTax"), rate, reduced, 0,
-                                                negative ? int16_t{1} : int16_t{0}),
-                       rate, LongValue(header, "NDfhYmd1"))};
+                        taxCodes,
+                        nuvtools::TaxLineTaxCode(ShortValue(header, "NDfhDkbn"),
+                                                 ShortValue(header, "NDfhTax"), rate, reduced, 0,
+                                                 negative ? int16_t{1} : int16_t{0}),
+                        rate, LongValue(header, "NDfhYmd1"))};
 }
 
 // The tax included in a settlement line's amount at its tax code's rate, rounded by the

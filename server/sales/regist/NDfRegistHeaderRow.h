@@ -34,8 +34,9 @@ struct HeaderRowInput {
 // one from there), and a number the client chose moves the series up to it when
 // `updateJournalNumber` is set. The approval stamp (NDfhCheckDate, NDfhCheckUserID) is never the
 // client's: a new version keeps the stamp of the version it replaces (`replacedId`), a new slip
-// gets none, whatever id its client header carries. NDFREG_E_CREATE_SCHEMA without the layout, NDFREG_E_GET_DENNO when numbering fails;
-// a column the client header lacks is the recordset's COM error.
+// gets none, whatever id its client header carries. NDFREG_E_CREATE_SCHEMA without the layout,
+// NDFREG_E_GET_DENNO when numbering fails; a column the client header lacks is the recordset's COM
+// error.
 ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& input,
                                  ado::Recordset& clientHeader);
 

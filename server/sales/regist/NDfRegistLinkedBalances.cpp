@@ -474,9 +474,13 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t o
   }
   self.LoadProducts(products, orderDate);
 
-  OrderWork work{call,    self,     tables,       orderKind,  orderDate, approved, *header,
-                 *asRead, *working, programClass, vendorType, stockRows, changed,
-                 FinishedLines(call, tables, orderKind, orderId)};
+  OrderWork work{call,       self,
+                 tables,     orderKind,
+                 orderDate,  approved,
+                 *header,    *asRead,
+                 *working,   programClass,
+                 vendorType, stockRows,
+                 changed,    FinishedLines(call, tables, orderKind, orderId)};
   MatchSavedLines(work, lines);
   const bool deleted = fromUpdate == 0 && ReleaseUntakenLines(work, lines);
   if (HasLinkedRows(lines))

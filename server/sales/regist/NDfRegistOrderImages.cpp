@@ -34,8 +34,8 @@ constexpr int16_t kMade = 2;
 // neither compares nor puts them back.
 bool FollowsTheSlips(std::string_view column) {
   static const std::set<std::string_view, std::less<>> kColumns = {
-      "NJucdRuikei",       "NJucdHaraiRuikei", "NJucdSumiFlg",   "NJucdSumiFlgType",
-      "NJucdZan",          "NJucdProgramClass", "NJucdVendorType", "NJucdUpdateTime"};
+      "NJucdRuikei", "NJucdHaraiRuikei",  "NJucdSumiFlg",    "NJucdSumiFlgType",
+      "NJucdZan",    "NJucdProgramClass", "NJucdVendorType", "NJucdUpdateTime"};
   return kColumns.contains(column);
 }
 
@@ -121,8 +121,8 @@ void PutBack(const RegistCall& call, const Tables& tables, const ado::Recordset&
   const bool soldSince =
       !(stored.GetValue("NJucdRuikei") == image.GetValue("NJucdRuikei")) ||
       !(stored.GetValue("NJucdHaraiRuikei") == image.GetValue("NJucdHaraiRuikei"));
-  edited->SetValue("NJucdZan",
-                   soldSince ? com::Variant(CalcOrderLine(call, *edited)) : image.GetValue("NJucdZan"));
+  edited->SetValue("NJucdZan", soldSince ? com::Variant(CalcOrderLine(call, *edited))
+                                         : image.GetValue("NJucdZan"));
   edited->Update();
   // The whole row is written: a column the line held empty (NULL) is put back empty too, which
   // a field-table update never writes.
@@ -194,9 +194,9 @@ bool RestoreOrderImages(const RegistCall& call, int32_t slipId) {
       PutBack(call, tables, *images, *stored);
     } else if (state == kDeleted) {
       const ado::RecordsetPtr line = CopyLine(call, *images);
-      framework::CheckComResult(tables.writer->InsertRecords(
-          call.userContext, database::kTableNJucd, line.get(), components::kInsertKeepingIds, 1,
-          nullptr));
+      framework::CheckComResult(
+          tables.writer->InsertRecords(call.userContext, database::kTableNJucd, line.get(),
+                                       components::kInsertKeepingIds, 1, nullptr));
     }
     DeleteRow(call, tables, database::kTableNJucdImage, "NJucdImageID",
               LongValue(*images, "NJucdImageID"), ImageLayout(call));

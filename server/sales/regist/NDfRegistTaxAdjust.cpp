@@ -110,11 +110,10 @@ void AddLine(ado::Recordset& lines, ado::Recordset& input, int32_t number,
     for (const std::string_view column : kZeroLineColumns)
       SetZero(line, column);
     if (kind == kSalesSlip || kind == kPurchaseSlip) {
-      line.SetValue("NDfTaxCode",
-                    Variant(TaxAdjustTaxCode(master, kind, TrimmedText(input, "NDfTaxCode"), rate,
-                                             included ? internal : external,
-                                             ShortValue(input, "NDfhTax"),
-                                             ShortValue(input, "NDfKo"))));
+      line.SetValue("NDfTaxCode", Variant(TaxAdjustTaxCode(
+                                      master, kind, TrimmedText(input, "NDfTaxCode"), rate,
+                                      included ? internal : external, ShortValue(input, "NDfhTax"),
+                                      ShortValue(input, "NDfKo"))));
     }
   });
 }

@@ -14,8 +14,8 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
-#include "platform/tools/TaxCodeRecord.h"
 #include "platform/com/HResult.h"
+#include "platform/tools/TaxCodeRecord.h"
 
 namespace nuvndfregist {
 
@@ -57,8 +57,8 @@ inline constexpr std::string_view kMixedKindsMessage =
 // side (10); every other kind is made as the sales side. The code is one the master holds
 // (framework::CompanyTaxCode). Lines of other kinds than 50 and 10 get no code from the insert.
 std::string TaxAdjustTaxCode(std::span<const nuvtools::TaxCodeRecord> master, int16_t slipKind,
-                             std::string_view clientCode, com::Currency rate,
-                             com::Currency amount, int16_t taxMethod, int16_t accountKind);
+                             std::string_view clientCode, com::Currency rate, com::Currency amount,
+                             int16_t taxMethod, int16_t accountKind);
 
 // What DeleteTaxAdjust(2) hands to the delete.
 struct TaxAdjustDeleteRequest {

@@ -35,7 +35,7 @@ constexpr int16_t kRetiredReflected = 9;  // the condition classes of a retired 
 constexpr int16_t kRetiredOther = 10;
 constexpr int16_t kWholeQuantity = 1;    // NDfSiji: the line takes its order line whole
 constexpr int16_t kPartInstruction = 2;  // and in part
-constexpr int16_t kUpdateMode = 1;     // NextRequestFlag's mode of a slip updated
+constexpr int16_t kUpdateMode = 1;       // NextRequestFlag's mode of a slip updated
 constexpr std::string_view kLockRefused =
     "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
 

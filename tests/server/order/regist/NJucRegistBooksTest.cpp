@@ -32,10 +32,10 @@ class OrderBooks : public BooksSite {
         .ToI4();
   }
   static int64_t Backlog(const char* column) {
-    const Variant value = Value(std::string("SELECT ") + column +
-                                " FROM NZms WHERE NZmsNSmsmOldID = " +
-                                std::to_string(sample::kProductTea) +
-                                " AND NZmsNEmsSoOldID = " + std::to_string(sample::kWarehouseMain));
+    const Variant value =
+        Value(std::string("SELECT ") + column +
+              " FROM NZms WHERE NZmsNSmsmOldID = " + std::to_string(sample::kProductTea) +
+              " AND NZmsNEmsSoOldID = " + std::to_string(sample::kWarehouseMain));
     return value.IsEmpty() || value.IsNull() ? 0 : value.ToCy().ToInt64();
   }
   // A sales (purchase) slip taking `quantity` of the order line over in part.
@@ -57,7 +57,8 @@ class OrderBooks : public BooksSite {
 TEST_F(OrderBooks, OrderAwaitingApprovalCountsItsBacklogFromApprovalToWithdrawal) {
   SetApprovalMode(1);
   Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = 0, CompLastDenApproveModeShiire = 0");
-  for (const auto& [kind, column] : {std::pair{int16_t{80}, "NZmsJzan"}, {int16_t{85}, "NZmsHzan"}}) {
+  for (const auto& [kind, column] :
+       {std::pair{int16_t{80}, "NZmsJzan"}, {int16_t{85}, "NZmsHzan"}}) {
     SCOPED_TRACE(kind);
     const int32_t id = InsertOrder(kind, {{.quantity = 40}});
     EXPECT_EQ(Backlog(column), 0);
@@ -99,8 +100,8 @@ TEST_F(OrderBooks, UpdateFromAStaleReadIsRefusedAndTakenOverQuantitiesStay) {
   ClientSlip stale;
   ASSERT_EQ(fronts().ReadOrder(id, 80, stale), com::S_OK) << LastError();
   TakeOver(80, id, 4);
-  const std::string sold = "SELECT NJucdRuikei FROM NJucd WHERE NJucdID = " +
-                           std::to_string(FirstLine(id));
+  const std::string sold =
+      "SELECT NJucdRuikei FROM NJucd WHERE NJucdID = " + std::to_string(FirstLine(id));
   ASSERT_EQ(Value(sold).ToCy(), Currency::Int(4));
   // The screen's clock is a second ahead of the stored stamp's, as after a later save.
   Execute("UPDATE NJuch SET NJuchUpdateTime = NJuchUpdateTime + 0.0001 WHERE NJuchID = " +
@@ -139,9 +140,8 @@ TEST_F(OrderBooks, SiteAdministratorMayCloseOrderSlips) {
     SCOPED_TRACE(kind);
     const int32_t id = InsertOrder(kind, {{.quantity = 3}});
     EXPECT_EQ(fronts().CloseOrder(id, kind, UpdateTime(id), true), com::S_OK) << LastError();
-    EXPECT_NE(Value("SELECT NJuchCloseDate FROM NJuch WHERE NJuchID = " + std::to_string(id))
-                  .ToI4(),
-              0);
+    EXPECT_NE(
+        Value("SELECT NJuchCloseDate FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToI4(), 0);
     EXPECT_EQ(fronts().CloseOrder(id, kind, UpdateTime(id), false), com::S_OK) << LastError();
     EXPECT_EQ(BookDifferences(), "");
   }

@@ -47,9 +47,9 @@ class SalesBooks : public BooksSite {
   }
   static std::vector<int32_t> OrderLines(int32_t orderId) {
     std::vector<int32_t> ids;
-    database::Statement rows = session().Prepare(
-        "SELECT NJucdID FROM NJucd WHERE NJucdMkbn = 0 AND NJucdNHedID = " +
-        std::to_string(orderId) + " ORDER BY NJucdEda");
+    database::Statement rows =
+        session().Prepare("SELECT NJucdID FROM NJucd WHERE NJucdMkbn = 0 AND NJucdNHedID = " +
+                          std::to_string(orderId) + " ORDER BY NJucdEda");
     while (rows.Step())
       ids.push_back(rows.Get(0).ToI4());
     return ids;
@@ -159,7 +159,9 @@ TEST_F(SalesBooks, ApprovalTakesTheSoldQuantityOffTheBacklogAndWithdrawalPutsItB
     const char* name;
     bool approve;
     int64_t backlog;
-  } steps[] = {{"approved", true, 6}, {"withdrawn", false, 10}, {"again", true, 6},
+  } steps[] = {{"approved", true, 6},
+               {"withdrawn", false, 10},
+               {"again", true, 6},
                {"and again withdrawn", false, 10}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
@@ -182,14 +184,14 @@ TEST_F(SalesBooks, UpdateThatDropsOrChangesTheOrderLinkGivesTheOldOrderLineBack)
   const int32_t secondLine = OrderLines(second).front();
   for (const bool relink : {false, true}) {
     SCOPED_TRACE(relink ? "linked to another order" : "link dropped");
-    const int32_t id = Insert(50, FromOrder(50, first, sample::kCustomerOsaka,
-                                            {{.quantity = 4, .orderLine = firstLine,
-                                              .instruction = 2}}));
+    const int32_t id =
+        Insert(50, FromOrder(50, first, sample::kCustomerOsaka,
+                             {{.quantity = 4, .orderLine = firstLine, .instruction = 2}}));
     EXPECT_EQ(OrderLine(firstLine), "10|4|0|\n");
-    ClientSlip changed = relink ? FromOrder(50, second, sample::kCustomerOsaka,
-                                            {{.quantity = 3, .orderLine = secondLine,
-                                              .instruction = 2}})
-                                : SalesSideSlip(50, sample::kCustomerOsaka);
+    ClientSlip changed =
+        relink ? FromOrder(50, second, sample::kCustomerOsaka,
+                           {{.quantity = 3, .orderLine = secondLine, .instruction = 2}})
+               : SalesSideSlip(50, sample::kCustomerOsaka);
     if (!relink)
       AddGoods(changed, {.quantity = 4});
     changed.header->SetValue("NDfhID", Variant(id));
@@ -287,18 +289,18 @@ TEST_F(SalesBooks, TaxCodesTheServerMakesAreCodesOfTheCompanysMaster) {
   };
 
   ado::RecordsetPtr rows = ado::MakeRecordset({{"NDfhDkbn", ado::adSmallInt},
-                                              {"NDfNSmsmOldID", ado::adInteger},
-                                              {"NDfTaxRate", ado::adCurrency},
-                                              {"NDfSotozei", ado::adCurrency},
-                                              {"NDfUchizei", ado::adCurrency},
-                                              {"NDfBaitan", ado::adCurrency},
-                                              {"NDfTaxCode", ado::adVarWChar, 2},
-                                              {"NDfKo", ado::adSmallInt},
-                                              {"NDfhTax", ado::adSmallInt},
-                                              {"NDfhKamoku", ado::adSmallInt},
-                                              {"NDfhYmd1", ado::adInteger},
-                                              {"NDfhLink1OldID", ado::adInteger},
-                                              {"NDfhInputUserID", ado::adVarWChar, 20}});
+                                               {"NDfNSmsmOldID", ado::adInteger},
+                                               {"NDfTaxRate", ado::adCurrency},
+                                               {"NDfSotozei", ado::adCurrency},
+                                               {"NDfUchizei", ado::adCurrency},
+                                               {"NDfBaitan", ado::adCurrency},
+                                               {"NDfTaxCode", ado::adVarWChar, 2},
+                                               {"NDfKo", ado::adSmallInt},
+                                               {"NDfhTax", ado::adSmallInt},
+                                               {"NDfhKamoku", ado::adSmallInt},
+                                               {"NDfhYmd1", ado::adInteger},
+                                               {"NDfhLink1OldID", ado::adInteger},
+                                               {"NDfhInputUserID", ado::adVarWChar, 20}});
   for (const auto& [rate, code, tax] : {std::tuple{"0.08", "18", "80"}, {"0.1", "10", "-20"}}) {
     rows->AddNew();
     rows->SetValue("NDfhDkbn", Variant(int16_t{50}));
@@ -330,8 +332,7 @@ TEST_F(SalesBooks, TaxCodesTheServerMakesAreCodesOfTheCompanysMaster) {
   start.header->SetValue("NDfhNJuchID", Variant(order));
   start.header->Update();
   Variant header, lines;
-  ASSERT_EQ(fronts().sales().GetNDfNMitNJuc(80, 0, start.header.get(), &header, &lines),
-            com::S_OK)
+  ASSERT_EQ(fronts().sales().GetNDfNMitNJuc(80, 0, start.header.get(), &header, &lines), com::S_OK)
       << LastError();
   const ado::RecordsetPtr proposed = ado::Recordset::FromVariant(lines);
   ASSERT_TRUE(proposed);
@@ -347,7 +348,8 @@ TEST_F(SalesBooks, TaxCodesTheServerMakesAreCodesOfTheCompanysMaster) {
 // releases the second; the slip's delete puts the order back as it was, the released line under
 // its own id.
 TEST_F(SalesBooks, DeleteOfASlipTakenFromAnOrderPutsTheOrderBack) {
-  const int32_t order = InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}, {.quantity = 5}});
+  const int32_t order =
+      InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}, {.quantity = 5}});
   const std::vector<int32_t> lines = OrderLines(order);
   ASSERT_EQ(lines.size(), 2U);
   const std::string orderLines =
@@ -357,9 +359,9 @@ TEST_F(SalesBooks, DeleteOfASlipTakenFromAnOrderPutsTheOrderBack) {
       std::to_string(order) + " ORDER BY NJucdID";
   const std::string before = Rows(orderLines);
   const std::string backlog = Rows("SELECT NZmsJzan FROM NZms ORDER BY 1");
-  const int32_t id = Insert(50, FromOrder(50, order, sample::kCustomerOsaka,
-                                          {{.quantity = 15, .orderLine = lines[0],
-                                            .instruction = 2}}));
+  const int32_t id =
+      Insert(50, FromOrder(50, order, sample::kCustomerOsaka,
+                           {{.quantity = 15, .orderLine = lines[0], .instruction = 2}}));
   EXPECT_EQ(OrderLine(lines[0]), "15|15|1|\n");
   EXPECT_EQ(OrderLine(lines[1]), "") << "the line left out is released";
   EXPECT_EQ(BookDifferences(), "");
@@ -378,9 +380,9 @@ TEST_F(SalesBooks, DeleteNamingNoJournalSlipRetiresTheSlipsOwn) {
   const int32_t journal = Journal(id);
   ASSERT_NE(journal, 0);
   ASSERT_EQ(fronts().DeleteSlip(id, 0, 50), com::S_OK) << LastError();
-  EXPECT_EQ(Value("SELECT DfhConditionClass FROM Dfh WHERE DfhID = " + std::to_string(journal))
-                .ToI4(),
-            9);
+  EXPECT_EQ(
+      Value("SELECT DfhConditionClass FROM Dfh WHERE DfhID = " + std::to_string(journal)).ToI4(),
+      9);
   EXPECT_EQ(BookDifferences(), "");
 }
 

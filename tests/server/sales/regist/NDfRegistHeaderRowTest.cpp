@@ -77,8 +77,8 @@ class HeaderRow : public ndfregist_test::RegistTest {
                           int16_t approvalMode, int32_t replacedId = 0) {
     complus::ObjectContext caller;
     complus::CallScope scope(caller);
-    ado::RecordsetPtr built = services_->BuildHeaderRow(kind, client, updateNumber, "J6360", 3,
-                                                        approvalMode, replacedId);
+    ado::RecordsetPtr built =
+        services_->BuildHeaderRow(kind, client, updateNumber, "J6360", 3, approvalMode, replacedId);
     EXPECT_EQ(scope.Close(), com::S_OK);
     return built;
   }
