@@ -19,6 +19,7 @@
 #include "server/framework/PJManager.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
+#include "server/order/regist/NJucRegistRowWrites.h"
 #include "server/order/regist/NJucRegistStock.h"
 
 namespace nuvnjucregist::regist {
@@ -143,6 +144,7 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   }
 
   backlog.Move(request.slipId, request.programClass, request.vendorType);
+  ForgetOrderImages(call, request.slipId);
   header->MoveFirst();
   if (!closed) {
     UpdateArrangement(call,

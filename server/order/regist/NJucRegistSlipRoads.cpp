@@ -245,6 +245,7 @@ void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
                                             &framework::GetNJuchFieldTable, writer.get(),
                                             storedHeader.get(), header.get());
   UpdateDetailRecords(call, *lines, *storedLines);
+  ForgetOrderImages(call, slipId);
   backlog.Move(slipId, slip.programClass, slip.vendorType);
   header->MoveFirst();
   UpdateArrangement(call, Stock(slip, road.kind(), StockDirection::Apply, StockOperation::Update),

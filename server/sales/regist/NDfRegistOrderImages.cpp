@@ -178,8 +178,18 @@ bool RestoreOrderImages(const RegistCall& call, int32_t slipId) {
                                        .Open(call.userContext, 3, 3, 3);
   if (images->IsBOF() && images->IsEOF())
     return false;
+  // An order deleted since has nothing to put back into.
+  images->MoveFirst();
+  const bool orderStored = ComponentQuery::Count(*tables.query, database::kTableNJuch)
+                               .Equal("NJuchID", images->GetValue("NJucdNHedID"))
+                               .OpenCount(call.userContext, 3, 3, 3) > 0;
   for (images->MoveFirst(); !images->IsEOF(); images->MoveNext()) {
     const int32_t lineId = LongValue(*images, "NJucdID");
+    if (!orderStored) {
+      DeleteRow(call, tables, database::kTableNJucdImage, "NJucdImageID",
+                LongValue(*images, "NJucdImageID"), ImageLayout(call));
+      continue;
+    }
     const int16_t state = ShortValue(*images, "NJucdImageState");
     const ado::RecordsetPtr stored = ComponentQuery::Rows(*tables.query, database::kTableNJucd)
                                          .Equal("NJucdID", com::Variant(lineId))
@@ -201,7 +211,7 @@ bool RestoreOrderImages(const RegistCall& call, int32_t slipId) {
     DeleteRow(call, tables, database::kTableNJucdImage, "NJucdImageID",
               LongValue(*images, "NJucdImageID"), ImageLayout(call));
   }
-  return true;
+  return orderStored;
 }
 
 }  // namespace nuvndfregist::regist

@@ -43,7 +43,8 @@ class OrderImages {
 };
 
 // Puts back what slip version `slipId` changed on its order beyond what it sold, and forgets it.
-// Answers whether anything was put back. A line put back keeps what was sold of it since.
+// Answers whether anything was put back. A line put back keeps what was sold of it since. The
+// order server forgets the images of an order it updates or deletes: the clerk's order stands.
 bool RestoreOrderImages(const RegistCall& call, int32_t slipId);
 
 }  // namespace regist

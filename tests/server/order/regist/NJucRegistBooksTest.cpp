@@ -133,6 +133,27 @@ TEST_F(OrderBooks, UpdateFromAStaleReadIsRefusedAndTakenOverQuantitiesStay) {
   EXPECT_EQ(BookDifferences(), "");
 }
 
+// A sales slip sold 15 of an order line of 10, raising it to 15; the clerk then changes the order
+// line to 20. The slip's delete takes its 15 back and leaves the clerk's 20: what the slip would
+// have put back (the 10) is no longer the order's.
+TEST_F(OrderBooks, AClerksChangeOfTheOrderStandsAgainstTheDeleteOfASlipTakenFromIt) {
+  const int32_t id = InsertOrder(80, {{.quantity = 10}});
+  const int32_t slip = TakeOver(80, id, 15);
+  const std::string where = " FROM NJucd WHERE NJucdID = " + std::to_string(FirstLine(id));
+  ASSERT_EQ(Value("SELECT NJucdSuryo" + where).ToCy(), Currency::Int(15));
+  ClientSlip current;
+  ASSERT_EQ(fronts().ReadOrder(id, 80, current), com::S_OK) << LastError();
+  current.lines->MoveFirst();
+  current.lines->SetValue("NJucdSuryo", Variant(Currency::Int(20)));
+  current.lines->Update();
+  ASSERT_EQ(fronts().UpdateOrder(id, 80, current), com::S_OK) << LastError();
+  ASSERT_EQ(fronts().DeleteSlip(slip, 0, 50), com::S_OK) << LastError();
+  EXPECT_EQ(Value("SELECT NJucdSuryo" + where).ToCy(), Currency::Int(20));
+  EXPECT_EQ(Value("SELECT NJucdRuikei" + where).ToCy(), Currency());
+  EXPECT_EQ(Backlog("NZmsJzan"), 20);
+  EXPECT_EQ(BookDifferences(), "");
+}
+
 // The administrator `nuvo-host setup` makes may do everything a clerk may, closing order slips
 // among it.
 TEST_F(OrderBooks, SiteAdministratorMayCloseOrderSlips) {
