@@ -2,11 +2,13 @@
 //   nuvo-host setup [--modules DIR]   fresh database and module registration in NUVO_HOME
 //   nuvo-host run                     the main job, as far as the system is built
 //   nuvo-host list                    the registered classes
+//   nuvo-host check-books             the book check: stored figures against the live slips
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
 
+#include "host/BookCheck.h"
 #include "host/MainJob.h"
 #include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
@@ -15,7 +17,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: nuvo-host setup [--modules DIR] | run | list\n");
+  std::fprintf(stderr, "usage: nuvo-host setup [--modules DIR] | run | list | check-books\n");
   return 2;
 }
 
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
       return Setup(argc, argv);
     if (command == "run")
       return host::RunMainJob(stdout);
+    if (command == "check-books")
+      return host::RunBookCheck(stdout);
     if (command == "list") {
       PrintRegisteredClasses();
       return 0;

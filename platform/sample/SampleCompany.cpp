@@ -21,6 +21,9 @@
 namespace components {
 namespace {
 
+// The rights bits of UserAuthorityRights: change (1), approve (2), close order slips (4).
+constexpr int32_t kEveryRight = 1 | 2 | 4;
+
 using com::Variant;
 using Values = std::initializer_list<std::pair<std::string_view, Variant>>;
 
@@ -592,9 +595,10 @@ void AddAdministrator(database::Session& session, const std::string& account) {
   rows.Add(
       "SysUser",
       {{"SysUserID", T(account)}, {"SysUserShortName", T(account)}, {"SysUserKey", L(key + 1)}});
+  // Every right of every program: change (1), approve (2) and close order slips (4).
   rows.Add("UserAuthority", {{"UserAuthorityUserID", T(account)},
                              {"UserAuthorityProgram", L(0)},
-                             {"UserAuthorityRights", L(3)},
+                             {"UserAuthorityRights", L(kEveryRight)},
                              {"UserAuthorityArari", S(1)}});
   transaction.Commit();
 }

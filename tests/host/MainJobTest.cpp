@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "host/BookCheck.h"
 #include "host/MainJob.h"
 #include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
@@ -35,10 +36,10 @@ class MainJob : public ::testing::Test {
   }
   void TearDown() override { database::Database::CloseThreadSession(); }
 
-  // Runs the job; answers what it printed and sets its exit code.
-  static std::string Run(int& code) {
+  // Runs `job` on a file of its own; answers what it printed and sets its exit code.
+  static std::string Printed(int (*job)(std::FILE*), int& code) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
-    code = host::RunMainJob(out.get());
+    code = job(out.get());
     std::rewind(out.get());
     std::string text;
     char buffer[4096];
@@ -46,6 +47,8 @@ class MainJob : public ::testing::Test {
       text.append(buffer, n);
     return text;
   }
+  // Runs the job; answers what it printed and sets its exit code.
+  static std::string Run(int& code) { return Printed(&host::RunMainJob, code); }
 
   // The first column of the first row ("" when there is none).
   static std::string Value(const std::string& sql) {
@@ -99,6 +102,15 @@ TEST_F(MainJob, EveryRunAddsTheNextSlipToTheTotals) {
   EXPECT_NE(out.find("sales slip registered: number 2 "), std::string::npos) << out;
   EXPECT_NE(out.find("sales slip 2 of 20240515"), std::string::npos) << out;
   EXPECT_NE(out.find("2024-05:\n  amount 8280  gross profit 3800\n"), std::string::npos) << out;
+}
+
+TEST_F(MainJob, AfterTheJobTheBookCheckFindsNoDifference) {
+  int code = -1;
+  Run(code);
+  ASSERT_EQ(code, 0);
+  const std::string text = Printed(&host::RunBookCheck, code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(From(text, "books:"), "books: no difference\n") << text;
 }
 
 TEST_F(MainJob, AnAccountWithoutTheRightToApprovePrintsTheRefusalAndFails) {

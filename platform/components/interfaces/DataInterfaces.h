@@ -115,6 +115,9 @@ class IMasterQuery : public com::IDispatch {
   }
 };
 
+// The InsertRecords mode that keeps the rows' own ids.
+inline constexpr int32_t kInsertKeepingIds = 2;
+
 // Writes rows of one numbered table, inside the caller's transaction: a failing write leaves
 // what the call wrote before to the call's vote.
 class IRecordWriter : public com::IUnknown {
@@ -126,9 +129,10 @@ class IRecordWriter : public com::IUnknown {
   // `count` ids in row order (0 for a table without an id column). `count` must be the number
   // of rows (E_INVALIDARG otherwise). The update-time column is stamped with the current time.
   // A slip header whose history id (NDfhOldID) is 0 or NULL starts a new history: it takes
-  // its own new id; a given history id is kept (a new version of a stored slip). `mode` (1 when
-  // the caller asks for the ids) changes nothing: the ids are written whenever `newIds` is
-  // given. All rows or none are written.
+  // its own new id; a given history id is kept (a new version of a stored slip). `mode`
+  // kInsertKeepingIds stores the rows under the ids they carry (a row put back under the id it
+  // had, which must be free); any other mode (1 when the caller asks for the ids) changes
+  // nothing: the ids are written whenever `newIds` is given. All rows or none are written.
   virtual HRESULT InsertRecords(const std::string& userContext, int32_t tableNumber,
                                 ado::Recordset* rows, int32_t mode, int32_t count,
                                 int32_t* newIds) = 0;

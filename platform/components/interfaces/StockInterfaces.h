@@ -22,11 +22,12 @@ class IStockBalanceSlip : public com::IDispatch {
   static constexpr com::IID kIid = com::MakeGuid("{CD88757F-3036-43EF-BC6C-94947801EB6D}");
 
   // Goods lines (line kind …Mkbn 0 with a product) count by slip kind: 10 purchase adds to the
-  // stock; 30 goods issue, 50 sales and 25 shipment take from it; 71 and 72 transfer lines add
-  // their quantity as it stands (issuing lines carry it negated); 80 order received adds to
-  // NZmsJzan; 85 purchase order adds to NZmsHzan. Other kinds change nothing. The header's and
-  // lines' columns are those of the kind's tables (NDfh/NDf, NJuch/NJucd, NSykh/NSykd).
-  // `stockSwitch` must be -1 or 0 (E_INVALIDARG).
+  // stock; 30 goods issue, 50 sales and 25 shipment take from it, but for the lines of a sales
+  // slip that invoice a shipment (NDfNSykdID not 0), whose goods the shipment took; 71 and 72
+  // transfer lines add their quantity as it stands (issuing lines carry it negated); 80 order
+  // received adds to NZmsJzan; 85 purchase order adds to NZmsHzan. Other kinds change nothing. The
+  // header's and lines' columns are those of the kind's tables (NDfh/NDf, NJuch/NJucd,
+  // NSykh/NSykd). `stockSwitch` must be -1 or 0 (E_INVALIDARG).
   virtual HRESULT ApplySlip(int16_t slipKind, ado::Recordset* header, ado::Recordset* lines,
                             int16_t stockSwitch, const std::string& programClass,
                             int16_t vendorType, const std::string& text) = 0;

@@ -109,7 +109,7 @@ void RowWriter::CheckKeys(const ado::Recordset& row) const {
   }
 }
 
-std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
+std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWriter::Ids keep) {
   // The caller's rows are copied into the table's own layout: column widths and types are
   // enforced there, and the stamps never touch the caller's recordset. The layout is the
   // table's columns in order, so a column's position is its field's; the caller's fields are
@@ -137,7 +137,12 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows) {
     const int32_t count = copy->RecordCount();
     if (count == 0)
       return;
-    std::vector<int32_t> written = writer.Insert(*copy);
+    std::vector<int32_t> written = writer.Insert(*copy, keep);
+    if (keep == database::TableWriter::Ids::Keep && !table_.identity.empty()) {
+      const int identityAt = table_.ColumnIndex(table_.identity);
+      for (copy->MoveFirst(); !copy->IsEOF(); copy->MoveNext())
+        written.push_back(copy->GetValue(identityAt).ToI4());
+    }
     if (written.empty())
       written.assign(static_cast<size_t>(count), 0);
     ids.insert(ids.end(), written.begin(), written.end());

@@ -18,6 +18,8 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 
+#include "platform/database/TableWriter.h"
+
 namespace database {
 class Session;
 class TableQuery;
@@ -46,8 +48,10 @@ class RowWriter {
   // Inserts every row in row order, the cursor left on the first row; the new ids in row order
   // (0 for a table without an id column). Fields that are no column of the table are ignored;
   // a value that does not fit its column (a text longer than the column) throws the recordset's
-  // ComError.
-  std::vector<int32_t> Insert(ado::Recordset& rows);
+  // ComError. With Ids::Keep the rows keep the ids they carry (a row put back under the id it
+  // had); the answer then holds them.
+  std::vector<int32_t> Insert(
+      ado::Recordset& rows, database::TableWriter::Ids ids = database::TableWriter::Ids::Generate);
   // Rewrites the stored row named by the key columns of the current row with every other column
   // present. Throws E_INVALIDARG when a key column is missing or NULL, E_FAIL when no stored row
   // has that key.

@@ -19,7 +19,7 @@ template <class Derived>
 class TableWrites : public IRecordWriter {
  public:
   HRESULT InsertRecords(const std::string& /*userContext*/, int32_t tableNumber,
-                        ado::Recordset* rows, int32_t /*mode*/, int32_t count,
+                        ado::Recordset* rows, int32_t mode, int32_t count,
                         int32_t* newIds) override {
     return ComponentCall::Run(Derived::kInfo, IRecordWriter::kIid, [&] {
       const database::TableDefinition& table =
@@ -32,7 +32,9 @@ class TableWrites : public IRecordWriter {
                                             " rows to insert into " + table.name);
       }
       const std::vector<int32_t> ids =
-          RowWriter(*database::Database::ThreadSession(), table).Insert(*rows);
+          RowWriter(*database::Database::ThreadSession(), table)
+              .Insert(*rows, mode == kInsertKeepingIds ? database::TableWriter::Ids::Keep
+                                                       : database::TableWriter::Ids::Generate);
       if (newIds != nullptr)
         std::copy(ids.begin(), ids.end(), newIds);
       return com::S_OK;

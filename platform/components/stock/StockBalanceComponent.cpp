@@ -82,11 +82,15 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
     std::vector<Balance> balances;  // in the order the rows first appear on the slip
     std::map<std::pair<int32_t, int32_t>, size_t> positions;
     const std::string prefix = effect.line;
+    // Goods a sales slip invoices from a shipment left the stock when they were shipped.
+    const bool invoicesShipments = slipKind == 50 && lines->FieldIndex("NDfNSykdID") >= 0;
     if (!(lines->IsBOF() && lines->IsEOF())) {
       for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
         const com::Variant lineKind = lines->GetValue(prefix + "Mkbn");
         const int32_t product = nuvtools::LongValue(lines->GetValue(prefix + "NSmsmOldID"));
         if ((!lineKind.IsNull() && lineKind.ToI2() != 0) || product == 0)
+          continue;
+        if (invoicesShipments && nuvtools::LongValue(lines->GetValue("NDfNSykdID")) != 0)
           continue;
         const com::Variant quantity = lines->GetValue(prefix + "Suryo");
         if (quantity.IsNull())

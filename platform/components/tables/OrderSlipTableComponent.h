@@ -1,4 +1,5 @@
-// The order-received and purchase-order slip tables (2010 headers NJuch, 2009 lines NJucd), and
+// The order-received and purchase-order slip tables (2010 headers NJuch, 2009 lines NJucd, 2046
+// the images of order lines a sales or purchase slip changed, NJucdImage), and
 // the second query interface: query 1, the purchase-order lines made from an arrangement; the
 // lines' sticky notes, the approval stamp and the navigation between slips.
 #pragma once
@@ -17,7 +18,8 @@ class OrderSlipTableComponent
                          IOrderSlipApproval, IOrderSlipNavigation> {
  public:
   static constexpr ComponentInfo kInfo{kClsidOrderSlipTableComponent, "OrderSlipTableComponent"};
-  static constexpr int32_t kTables[] = {database::kTableNJucd, database::kTableNJuch};
+  static constexpr int32_t kTables[] = {database::kTableNJucd, database::kTableNJuch,
+                                        database::kTableNJucdImage};
 
   HRESULT GetQuery(int32_t queryNumber, QueryConditionsPtr& query) override;
   HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,

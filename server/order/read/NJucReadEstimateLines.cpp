@@ -16,6 +16,7 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/PJManager.h"
@@ -338,9 +339,12 @@ class LineBuilder {
     } else {
       code = rateSetting_ == kRatesOfEstimate
                  ? estimate.GetValue("NMitdTaxCode")
-                 : Variant(nuvtools::SalesTaxCode(
-                       slipDate_, slipTax_, AmountValue(line, "NJucdTaxRate"), lineKind,
-                       product.reducedSales, lineKind != kGoodsLine ? 9 : 0));
+                 : Variant(framework::CompanyTaxCode(
+                       taxCodes_,
+                       nuvtools::SalesTaxCode(slipDate_, slipTax_,
+                                              AmountValue(line, "NJucdTaxRate"), lineKind,
+                                              product.reducedSales, lineKind != kGoodsLine ? 9 : 0),
+                       AmountValue(line, "NJucdTaxRate"), slipDate_));
     }
     line.SetValue("NJucdTaxCode", code);
     const std::string text = RowTrimmedText(line, "NJucdTaxCode");

@@ -19,6 +19,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistHeaderRow.h"
 #include "server/order/regist/NJucRegistLinkedSlips.h"
@@ -127,6 +128,10 @@ void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, Business
                           "伝票を承認(承認解除)する権限がありません。");
   }
 
+  // In approval mode 1 the stamp turns the order reflected or back: its backlog comes and goes
+  // with it.
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
+  backlog.Read(request.slipId);
   com::HRESULT hr = com::S_OK;
   if (request.approve) {
     hr = stamps->SetApprovalStamp(call.userContext, request.slipId, userId, nuvtools::Today(), 1);
@@ -141,6 +146,9 @@ void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, Business
                                   static_cast<int16_t>(mode == 0 ? 1 : 0));
   }
   framework::CheckComResult(hr);
+  const com::Variant program = header->GetValue("NJuchProgramClass");
+  backlog.Move(request.slipId, program.vt() == com::VT_BSTR ? program.bstr() : std::string(),
+               ShortValue(*header, "NJuchVendorType"));
   if (answer.recordsetMode && hr == com::S_OK)
     AnswerBusiness(call, answer, com::S_OK,
                    nvoresource::MessageText(request.approve ? kApprovedText : kWithdrawnText));

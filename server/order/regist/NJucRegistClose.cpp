@@ -16,6 +16,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistApproval.h"
 #include "server/order/regist/NJucRegistRounding.h"
@@ -115,6 +116,9 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
   const StockChange stock{kind, request.programClass, request.vendorType,
                           request.close ? StockDirection::Revert : StockDirection::Apply,
                           StockOperation::Close};
+  // A closed order holds no backlog; reopened, it holds what it has open again.
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
+  backlog.Read(request.slipId);
   if (request.close) {
     if (closeDate != 0)
       return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "伝票は既に取消されています。");
@@ -169,10 +173,11 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
     const ado::RecordsetPtr lines = Lines(call, *tables, kind, request.slipId);
     OpenQuantities(*lines);
     header->MoveFirst();
-    UpdateStock(call, stock, *header, *lines);
+    UpdateArrangement(call, stock, *header, *lines);
     framework::CheckComResult(writes->CloseSlip(call.userContext, request.slipId, nuvtools::Today(),
                                                 userId, std::string(request.programClass),
                                                 request.vendorType));
+    backlog.Move(request.slipId, request.programClass, request.vendorType);
   } else {
     if (closeDate == 0)
       return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "伝票は既に取消解除されています。");
@@ -221,7 +226,8 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
     const ado::RecordsetPtr lines = Lines(call, *tables, kind, request.slipId);
     OpenQuantities(*lines);
     header->MoveFirst();
-    UpdateStock(call, stock, *header, *lines);
+    UpdateArrangement(call, stock, *header, *lines);
+    backlog.Move(request.slipId, request.programClass, request.vendorType);
   }
   if (answer.recordsetMode)
     AnswerBusiness(call, answer, com::S_OK,

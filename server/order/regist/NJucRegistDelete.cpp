@@ -15,9 +15,11 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
+#include "server/order/regist/NJucRegistRowWrites.h"
 #include "server/order/regist/NJucRegistStock.h"
 
 namespace nuvnjucregist::regist {
@@ -104,6 +106,9 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
                          "存在しないマスターが含まれる伝票を削除しようとしました。");
   }
 
+  // What the order still held open leaves the backlog with it.
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
+  backlog.Read(request.slipId);
   const ado::RecordsetPtr headerKey = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   const ado::RecordsetPtr lineKey = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   headerKey->AddNew();
@@ -138,12 +143,14 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
     }
   }
 
+  backlog.Move(request.slipId, request.programClass, request.vendorType);
+  ForgetOrderImages(call, request.slipId);
   header->MoveFirst();
   if (!closed) {
-    UpdateStock(call,
-                {kind, request.programClass, request.vendorType, StockDirection::Revert,
-                 StockOperation::InsertOrDelete},
-                *header, *lines);
+    UpdateArrangement(call,
+                      {kind, request.programClass, request.vendorType, StockDirection::Revert,
+                       StockOperation::InsertOrDelete},
+                      *header, *lines);
     return;
   }
   if (!linkedPurchase)

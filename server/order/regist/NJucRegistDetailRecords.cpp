@@ -18,6 +18,7 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/NullDefaults.h"
@@ -135,8 +136,11 @@ void AssignTaxLineProduct(ado::Recordset& lines, int32_t taxRow, const ado::Reco
   if (product == 0) {
     product = firstProduct;
     const bool reduced = rate == com::Currency::FromRaw(800) && reducedKind == kNewSchemeKind;
-    code = nuvtools::TaxLineTaxCode(ShortValue(header, "NJuchDkbn"), ShortValue(header, "NJuchTax"),
-                                    rate, reduced ? 1 : 0, 0, negative ? 1 : 0);
+    code = framework::CompanyTaxCode(
+        taxCodes,
+        nuvtools::TaxLineTaxCode(ShortValue(header, "NJuchDkbn"), ShortValue(header, "NJuchTax"),
+                                 rate, reduced ? 1 : 0, 0, negative ? 1 : 0),
+        rate, LongValue(header, "NJuchYmd1"));
   }
   lines.SetAbsolutePosition(taxRow);
   lines.SetValue("NJucdNSmsmOldID", com::Variant(product));

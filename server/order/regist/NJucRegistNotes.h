@@ -14,8 +14,9 @@ struct OrderCall;
 
 namespace regist {
 
-// Writes the note of line `lineNumber` of slip `slipId` of kind `slipKind` through the order slip
-// table and answers its result; a failing write (no such line) is raised as its COM error.
+// Writes the note of line `lineNumber` of slip `slipId` of kind `slipKind` (86 names a slip stored
+// as 85) through the order slip table and answers its result; a failing write (no such line) is
+// raised as its COM error.
 com::HRESULT SetStickyNote(const OrderCall& call, int32_t slipId, int16_t slipKind,
                            int16_t lineNumber, int16_t flag, std::string_view text,
                            std::string_view programClass);

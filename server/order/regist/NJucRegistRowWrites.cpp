@@ -12,6 +12,7 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/FieldTables.h"
 #include "server/order/common/OrderCall.h"
@@ -139,6 +140,28 @@ void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Reco
     key->Update();
     framework::CheckComResult(
         writer->DeleteRecords(call.userContext, database::kTableNJucd, key.get()));
+  }
+}
+
+void ForgetOrderImages(const OrderCall& call, int32_t orderId) {
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr images =
+      framework::ComponentQuery::Rows(*tables, database::kTableNJucdImage)
+          .Equal("NJucdNHedID", com::Variant(orderId))
+          .Open(call.userContext, 3, 3, 3);
+  if (images->IsBOF() && images->IsEOF())
+    return;
+  const auto writer = Writer(call);
+  for (images->MoveFirst(); !images->IsEOF(); images->MoveNext()) {
+    const ado::RecordsetPtr key = EmptyLayout(call, [](ado::RecordsetPtr& out) {
+      return nuvschema::MakeEmptyRecordset("NJucdImage", out);
+    });
+    key->AddNew();
+    key->SetValue("NJucdImageID", images->GetValue("NJucdImageID"));
+    key->Update();
+    framework::CheckComResult(
+        writer->DeleteRecords(call.userContext, database::kTableNJucdImage, key.get()));
   }
 }
 

@@ -3,6 +3,8 @@
 // every line), its lines, and the stored lines of a replaced slip brought level with its new ones.
 #pragma once
 
+#include <cstdint>
+
 namespace ado {
 class Recordset;
 }
@@ -24,6 +26,10 @@ void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines);
 // deleted, in that order. A result line naming an id that is not stored is left out.
 // NJUCREG_E_RSCOUNT when the result has no line (nothing is deleted then).
 void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Recordset& stored);
+// Forgets the images the sales slips taken from order `orderId` keep of its lines (NJucdImage:
+// what their delete would put back): a clerk who changes or deletes the order has the last word
+// on its lines, which a later delete of such a slip must not write over.
+void ForgetOrderImages(const OrderCall& call, int32_t orderId);
 
 }  // namespace regist
 }  // namespace nuvnjucregist

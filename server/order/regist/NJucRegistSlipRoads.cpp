@@ -14,9 +14,11 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/FieldTables.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/ProgramLock.h"
 #include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistApproval.h"
 #include "server/order/regist/NJucRegistClientChecks.h"
 #include "server/order/regist/NJucRegistDetailRecords.h"
 #include "server/order/regist/NJucRegistHeaderRow.h"
@@ -90,6 +92,51 @@ StockChange Stock(const SlipWrite& slip, int16_t kind, StockDirection direction,
   return {kind, slip.programClass, slip.vendorType, direction, operation};
 }
 
+// What the slips that take an order line over have done to it: the line keeps it whatever the
+// client sends, and a line the order did not have yet starts with none of it.
+constexpr std::string_view kTakenOverColumns[] = {"NJucdRuikei", "NJucdHaraiRuikei", "NJucdSumiFlg",
+                                                  "NJucdSumiFlgType"};
+
+// The current row of `line` takes the taken-over columns of the stored line of its id (none when
+// `stored` is null: a new line); a line id the order does not hold is refused.
+void KeepTakenOver(ado::Recordset& line, ado::Recordset* stored) {
+  if (stored == nullptr) {
+    for (const std::string_view column : kTakenOverColumns) {
+      const bool quantity = column == "NJucdRuikei" || column == "NJucdHaraiRuikei";
+      line.SetValue(column, quantity ? com::Variant(com::Currency()) : com::Variant(int16_t{0}));
+    }
+    line.Update();
+    return;
+  }
+  for (const std::string_view column : kTakenOverColumns)
+    line.SetValue(column, stored->GetValue(column));
+  line.Update();
+}
+
+// Moves `stored` to the line with id `lineId`; refuses one the order does not hold.
+ado::Recordset& StoredLine(const OrderCall& call, ado::Recordset& stored, int32_t lineId) {
+  if (stored.RecordCount() > 0) {
+    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
+      if (LongValue(stored, "NJucdID") == lineId)
+        return stored;
+    }
+  }
+  framework::RaiseStep(call.errorText, NJUCREG_E_DITL_INFO, "対象の明細は既に削除されています。");
+}
+
+// The client's header must carry the update time of the slip as stored: a screen that read the
+// slip before another clerk's slip took its lines over would otherwise write over what they did.
+void RequireCurrent(const OrderCall& call, ado::Recordset& client, ado::Recordset& stored) {
+  client.MoveFirst();
+  const com::Variant given = client.FieldIndex("NJuchUpdateTime") >= 0
+                                 ? client.GetValue("NJuchUpdateTime")
+                                 : com::Variant();
+  if (!IsCurrent(call, &given, stored.GetValue("NJuchUpdateTime")))
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
+                         "伝票の状態が最新ではないので修正できません。\n"
+                         "最新の伝票を取得しなおしてください。");
+}
+
 }  // namespace
 
 ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
@@ -108,11 +155,17 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
                         client);
   const ado::RecordsetPtr lines = MakeDetailRecordset(
       call, {road.kind(), slip.programClass, slip.vendorType}, *header, *slip.lines);
+  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext())
+    KeepTakenOver(*lines, nullptr);
   InsertHeaderRecord(call, *header, *lines);
   InsertDetailRecords(call, *lines);
   header->MoveFirst();
-  UpdateStock(call, Stock(slip, road.kind(), StockDirection::Apply, StockOperation::InsertOrDelete),
-              *header, *lines);
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
+  backlog.Move(LongValue(*header, "NJuchID"), slip.programClass, slip.vendorType);
+  header->MoveFirst();
+  UpdateArrangement(call,
+                    Stock(slip, road.kind(), StockDirection::Apply, StockOperation::InsertOrDelete),
+                    *header, *lines);
   header->MoveFirst();
   return header;
 }
@@ -137,6 +190,7 @@ void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
   if (LongValue(*storedHeader, "NJuchCloseDate") != 0)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
                          "取消済みの伝票のため削除、修正はできません。");
+  RequireCurrent(call, *slip.header, *storedHeader);
   const ado::RecordsetPtr storedLines =
       framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
           .Equal("NJucdDkbn", com::Variant(road.kind()))
@@ -151,8 +205,10 @@ void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
   road.RequireMasters(client, *slip.lines);
   client.MoveFirst();
 
-  UpdateStock(call, Stock(slip, road.kind(), StockDirection::Revert, StockOperation::Update),
-              *storedHeader, *storedLines);
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
+  backlog.Read(slipId);
+  UpdateArrangement(call, Stock(slip, road.kind(), StockDirection::Revert, StockOperation::Update),
+                    *storedHeader, *storedLines);
 
   const ado::RecordsetPtr header = BuildHeaderRecord(
       call,
@@ -174,9 +230,11 @@ void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
       clientLines.MoveNext();
     if (clientLines.IsEOF())
       break;
-    lines->SetValue("NJucdID", com::Variant(LongValue(clientLines, "NJucdID")));
+    const int32_t lineId = LongValue(clientLines, "NJucdID");
+    lines->SetValue("NJucdID", com::Variant(lineId));
     lines->SetValue("NJucdNHedID", com::Variant(LongValue(*header, "NJuchID")));
     lines->Update();
+    KeepTakenOver(*lines, lineId != 0 ? &StoredLine(call, *storedLines, lineId) : nullptr);
     if (ShortValue(*lines, "NJucdMkbn") != kTaxLine && ShortValue(*lines, "NJucdSumiFlg") == 0)
       complete = false;
     clientLines.MoveNext();
@@ -190,9 +248,11 @@ void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
                                             &framework::GetNJuchFieldTable, writer.get(),
                                             storedHeader.get(), header.get());
   UpdateDetailRecords(call, *lines, *storedLines);
+  ForgetOrderImages(call, slipId);
+  backlog.Move(slipId, slip.programClass, slip.vendorType);
   header->MoveFirst();
-  UpdateStock(call, Stock(slip, road.kind(), StockDirection::Apply, StockOperation::Update),
-              *header, *lines);
+  UpdateArrangement(call, Stock(slip, road.kind(), StockDirection::Apply, StockOperation::Update),
+                    *header, *lines);
 }
 
 }  // namespace nuvnjucregist::regist

@@ -36,16 +36,12 @@ com::Currency ArrangementQuantity(const StockChange& change, const ado::Recordse
 
 }  // namespace
 
-com::HRESULT UpdateStock(const OrderCall& call, const StockChange& change, ado::Recordset& header,
-                         ado::Recordset& lines) {
-  const auto stock =
-      call.Create<components::IStockBalanceSlip>(components::kClsidStockBalanceComponent);
-  const int16_t direction = static_cast<int16_t>(change.direction);
-  com::HRESULT hr = stock->ApplySlip(change.slipKind, &header, &lines, direction,
-                                     std::string(change.programClass), change.vendorType, "");
-  framework::CheckComResult(hr);
+com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
+                               ado::Recordset& header, ado::Recordset& lines) {
+  com::HRESULT hr = com::S_OK;
   if (change.slipKind != kPurchaseOrder || nuvtools::LongValue(header, "NJuchNMithID") == 0)
     return hr;
+  const int16_t direction = static_cast<int16_t>(change.direction);
 
   const auto deltas =
       call.Create<components::IStockBalanceDelta>(components::kClsidStockBalanceComponent);

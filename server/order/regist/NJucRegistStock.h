@@ -1,7 +1,8 @@
-// What an order slip does to the stock table: the whole slip handed to the stock balance
-// component to apply (an insert, the new side of an update, a withdrawn close) or revert (the
-// stored side of an update, a delete, a close), and for a purchase order made from an estimate one
-// arrangement correction per line.
+// What an order slip does to the arrangement figures of the stock table (NZmsZai2, NZmsHzan2): a
+// purchase order made from an estimate applies (an insert, the new side of an update, a withdrawn
+// close) or reverts (the stored side of an update, a delete, a close) one correction per line.
+// The order backlog (NZmsJzan, NZmsHzan) is not moved here: it follows the order's lines and
+// state through framework::OrderBacklog, which every road wraps around its changes.
 #pragma once
 
 #include <cstdint>
@@ -30,11 +31,12 @@ struct StockChange {
   StockOperation operation = StockOperation::InsertOrDelete;
 };
 
-// Applies or reverts the slip (`header` at its current row, `lines` as the caller prepared them)
-// in the stock table. Answers the last component call's code; NJUCREG_E_CREATE_IF when the stock
-// component cannot be created; a failing call is raised as its COM error.
-com::HRESULT UpdateStock(const OrderCall& call, const StockChange& change, ado::Recordset& header,
-                         ado::Recordset& lines);
+// Applies or reverts the arrangement corrections of the slip (`header` at its current row, `lines`
+// as the caller prepared them); nothing for an order received or a purchase order made from no
+// estimate. Answers the last component call's code (S_OK when none ran); NJUCREG_E_CREATE_IF when
+// the stock component cannot be created; a failing call is raised as its COM error.
+com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
+                               ado::Recordset& header, ado::Recordset& lines);
 
 }  // namespace regist
 }  // namespace nuvnjucregist

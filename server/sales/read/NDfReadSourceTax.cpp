@@ -12,6 +12,7 @@
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/CalcBaika.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesMasterRows.h"
@@ -223,14 +224,22 @@ void SourceLineTax::SetTaxCode(ado::Recordset& line, const ado::Recordset& sourc
   std::string code;
   const Currency rate = AmountValue(line, "NDfTaxRate");
   const int16_t lineClass = ShortValue(line, "NDfKu");
+  // A code made here is put in the company's own terms (its master may name the rates otherwise
+  // than the form); a code taken over from the source line is the source's.
   if (kind_ == kPurchaseOrderSlip) {
-    code = nuvtools::PurchaseTaxCode(referenceDate_, taxMode_, rate, ShortValue(line, "NDfKo"),
-                                     lineKind, product.reducedPurchase, lineClass);
+    code = framework::CompanyTaxCode(
+        taxCodes_,
+        nuvtools::PurchaseTaxCode(referenceDate_, taxMode_, rate, ShortValue(line, "NDfKo"),
+                                  lineKind, product.reducedPurchase, lineClass),
+        rate, referenceDate_);
   } else if (ratesCopied_) {
     code = TrimmedText(source, SourceColumn("TaxCode"));
   } else {
-    code = nuvtools::SalesTaxCode(referenceDate_, taxMode_, rate, lineKind, product.reducedSales,
-                                  lineClass);
+    code =
+        framework::CompanyTaxCode(taxCodes_,
+                                  nuvtools::SalesTaxCode(referenceDate_, taxMode_, rate, lineKind,
+                                                         product.reducedSales, lineClass),
+                                  rate, referenceDate_);
   }
   SetText(line, "NDfTaxCode", code);
   line.SetValue("NDfTaxCodeKbn", Variant(nuvtools::TaxCodeKind(taxCodes_, code)));

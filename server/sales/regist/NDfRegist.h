@@ -38,9 +38,13 @@
 //   NDfRegistShipmentLinks     GetShipmentOrderID, ApplyShipmentLines(OnUpdate),
 //                              RevertShipmentLines, UpdateShipmentSlip: the linked shipment slips
 //   NDfRegistLinkedBalances    UpdateLinkedSlips: the linked slip of a slip saved reflected
-//   NDfRegistLinkedBalancesOnUpdate  UpdateLinkedSlipsOnUpdate: the same for a new version
+//   NDfRegistLinkedBalancesOnUpdate  UpdateLinkedSlipsOnUpdate: the same by the difference of a
+//                              new version (a service; the update road takes the stored version
+//                              back whole and applies the new one instead)
 //   NDfRegistLinkedReversal    LockLinkedPrograms: a deleted or replaced slip's quantities taken
 //                              back out of its linked slip
+//   NDfRegistOrderImages       what a take-over changed on an order beyond what it sold, kept to
+//                              be put back
 //   NDfRegistApprovalLinks     ApplyApprovalToLinkedSlips: an approval's effect on the order
 //                              and shipment slips the slip was made from
 //   NDfRegistApprovalStock     UpdateStockForOrderLines, UpdateStockForShipmentLines: what an
@@ -253,7 +257,7 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // The new header row built from the client's (NDfRegistHeaderRow.h); the caller owns it.
   ado::RecordsetPtr BuildHeaderRow(int16_t nNDfhDkbn, ado::Recordset& clientHeader,
                                    int16_t vbUpdateJournalNum, std::string_view bstrProgramClass,
-                                   int16_t nVendorType, int16_t approvalMode);
+                                   int16_t nVendorType, int16_t approvalMode, int32_t replacedId);
   static com::Variant FillNullValue(const com::Variant& source, com::VarType type);
   com::HRESULT CreateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details);
 

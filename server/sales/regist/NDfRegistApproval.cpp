@@ -125,6 +125,7 @@ class Approval {
   }
   // A closed source slip (order or shipment) forbids a withdrawal that makes the slip unreflected.
   bool SourceClosed();
+  bool CounterSlipLive(int32_t offsetId);
   com::HRESULT ApproveJournals(int16_t flag);
   void OlderFormJournals(int16_t flag);
   com::HRESULT StampOffsetSlip(int16_t flag, int16_t mode);
@@ -335,7 +336,8 @@ com::HRESULT Approval::Run() {
 
   framework::CheckComResult(stamps_->SetApprovalStamp(call_.userContext, request_.slipId,
                                                       newApprover, newDate, newState));
-  if ((kind == 20 || kind == 60) && offsetId != 0) {
+  // Only a live counter slip goes with the slip: a retired one stays retired.
+  if ((kind == 20 || kind == 60) && offsetId != 0 && CounterSlipLive(offsetId)) {
     framework::CheckComResult(
         stamps_->SetApprovalStamp(call_.userContext, offsetId, newApprover, newDate, newState));
     if (!request_.olderForm) {
@@ -354,6 +356,16 @@ com::HRESULT Approval::Run() {
   if (request_.olderForm && journalApproval)
     OlderFormJournals(journalFlag);
   return hr;
+}
+
+bool Approval::CounterSlipLive(int32_t offsetId) {
+  const int16_t offsetKind = request_.slipKind == 20 ? 60 : 20;
+  return ComponentQuery::Count(*slips_, database::kTableNDfh)
+             .Equal("NDfhID", com::Variant(offsetId))
+             .Equal("NDfhDkbn", com::Variant(offsetKind))
+             .OneOf("NDfhConditionClass", com::Variant(int16_t{0}))
+             .OneOf("NDfhConditionClass", com::Variant(int16_t{1}))
+             .OpenCount(call_.userContext, 3, 3, 3) > 0;
 }
 
 bool Approval::SourceClosed() {

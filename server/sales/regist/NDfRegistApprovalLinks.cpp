@@ -16,6 +16,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/framework/NuvBase.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
@@ -24,6 +25,7 @@
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
+#include "server/sales/regist/NDfRegistOrderImages.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 
@@ -132,20 +134,29 @@ void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, 
   }
   shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
   self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
+  backlog.Read(orderId);
   self.UpdateOrderBalance(orderId, lines, programClass, vendorType, direction != kReflect, true);
+  backlog.Move(orderId, programClass, vendorType);
   shipmentLines = ReadShipmentLines(call, *shipments.query, shipmentId);
 }
 
-// C: the lines of the linked order received or purchase order.
-com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKind, int32_t orderId,
-                       ado::Recordset& lines, int16_t direction, std::string_view programClass,
-                       int16_t vendorType, ado::RecordsetPtr& orderHeader,
-                       ado::RecordsetPtr& orderLines) {
+// C: the lines of the linked order received or purchase order, as the approval reflects the
+// slip. What the approval changes on the order beyond what it sells is kept under the slip's id
+// (NDfRegistOrderImages.h), for the withdrawal or the delete to put back.
+com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKind, int32_t slipId,
+                       int32_t orderId, ado::Recordset& lines, int16_t direction,
+                       std::string_view programClass, int16_t vendorType,
+                       ado::RecordsetPtr& orderHeader, ado::RecordsetPtr& orderLines) {
   const ado::RecordsetPtr collected = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   framework::CProgramLock lock;
   LockProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
+  // What the approval sells (or its withdrawal gives back) leaves (returns to) the order's backlog.
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
+  backlog.Read(orderId);
+  OrderImages images(call, orderId);
   const ado::RecordsetPtr stored = ReadOrderLines(call, *orders.query, orderKind, orderId);
   const ado::RecordsetPtr header = ComponentQuery::Rows(*orders.query, database::kTableNJuch)
                                        .Equal("NJuchDkbn", com::Variant(orderKind))
@@ -259,8 +270,29 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
     result =
         self.UpdateStockBalance(orderKind, *orderHeader, *collected, programClass, vendorType, -1);
   }
+  backlog.Move(orderId, programClass, vendorType);
+  images.Keep(slipId);
   orderLines = ReadOrderLines(call, *orders.query, orderKind, orderId);
   return result;
+}
+
+// The withdrawal of the approval takes back every effect the reflection had on the order, as the
+// slip's delete does: what it sold, and what it changed beyond that.
+com::HRESULT TakeBackFromOrder(const RegistCall& call, CNDfRegist& self, int16_t slipKind,
+                               int32_t slipId, int32_t orderId, std::string_view programClass,
+                               int16_t vendorType, ado::RecordsetPtr& orderHeader,
+                               ado::RecordsetPtr& orderLines) {
+  const com::HRESULT hr =
+      self.LockLinkedPrograms(slipKind, slipId, orderId, 0, programClass, vendorType);
+  framework::CheckComResult(hr);
+  const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
+  const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
+  orderHeader = ComponentQuery::Rows(*orders.query, database::kTableNJuch)
+                    .Equal("NJuchDkbn", com::Variant(orderKind))
+                    .Equal("NJuchID", com::Variant(orderId))
+                    .Open(call.userContext, 3, 3, 3);
+  orderLines = ReadOrderLines(call, *orders.query, orderKind, orderId);
+  return hr;
 }
 
 }  // namespace
@@ -291,8 +323,11 @@ com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, CNDfRegist& self
   }
   if (slipId == 0 || orderId == 0 || !HasRows(*lines))
     return com::S_OK;
-  return OrderPath(call, self, slipKind, orderId, *lines, direction, programClass, vendorType,
-                   orderHeader, orderLines);
+  if (direction != kReflect)
+    return TakeBackFromOrder(call, self, slipKind, slipId, orderId, programClass, vendorType,
+                             orderHeader, orderLines);
+  return OrderPath(call, self, slipKind, slipId, orderId, *lines, direction, programClass,
+                   vendorType, orderHeader, orderLines);
 }
 
 }  // namespace nuvndfregist::regist

@@ -3,6 +3,8 @@
 // quantities and then the order the shipment came from; otherwise the lines of the linked order
 // received or purchase order take the delivered quantities (an over-delivery or a closing line,
 // NDfSiji 3, sets the ordered quantity to what was delivered and recomputes the order's amounts).
+// Taken back, the order gets back everything the reflection did to it, as on the slip's delete
+// (LockLinkedPrograms): what was sold, and what was changed beyond that.
 // Runs under the program lock of the source slip's screen ("J9460T", "J5240T", "P5240T"), owned
 // by the caller's account and released on every exit; a lock refused is NDFREG_E_PRG_LOCK.
 #pragma once

@@ -91,52 +91,16 @@ com::HRESULT UpdateStockForOrderLines(const RegistCall& call, OrderLineMap& cach
 
 com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, OrderLineMap& cache,
                                          int16_t slipKind, ado::Recordset* header,
-                                         ado::Recordset* details, ado::Recordset* shipmentHeader,
-                                         ado::Recordset* shipmentLines, int16_t slipState,
+                                         ado::Recordset* details,
+                                         ado::Recordset* /*shipmentHeader*/,
+                                         ado::Recordset* /*shipmentLines*/, int16_t /*slipState*/,
                                          std::string_view programClass, int16_t vendorType,
-                                         int16_t stockSwitch, bool afterStep) {
-  ado::Recordset& slip = Require(header);
-  ado::Recordset& lines = Require(details);
-  if (!HasRows(shipmentHeader) || !HasRows(shipmentLines))
-    return Unlinked(call, cache, slipKind, slip, lines, slipState, programClass, vendorType,
-                    stockSwitch, afterStep);
-
-  ado::RecordsetPtr headerCopy;
-  if (com::FAILED(nuvschema::MakeNDfhRecordset(headerCopy)) || !headerCopy)
-    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  slip.MoveFirst();
-  CNuvBase::CopyRecord(*headerCopy, slip, true);
-  const ado::RecordsetPtr copies = EmptyLineLayout(call);
-  bool copied = false;
-  if (HasRows(&lines)) {
-    for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-      if (!Contains(*shipmentLines, "NSykdID", LongValue(lines, "NDfNSykdID"))) {
-        CNuvBase::CopyRecord(*copies, lines, true);
-        copied = true;
-        continue;
-      }
-      // A line the shipment already took out of stock counts only as the approval turns it.
-      int16_t condition = -1;
-      if (afterStep && stockSwitch == kOn)
-        condition = 1;
-      else if (!afterStep && stockSwitch == kOff)
-        condition = 0;
-      if (condition < 0)
-        continue;
-      CNuvBase::CopyRecord(*copies, lines, true);
-      copies->SetValue("NDfConditionClass", com::Variant(condition));
-      copies->Update();
-      headerCopy->SetValue("NDfhID", com::Variant(int32_t{0}));
-      headerCopy->Update();
-      copied = true;
-    }
-    lines.MoveFirst();
-  }
-  if (!copied)
-    return com::S_OK;
-  headerCopy->MoveFirst();
-  return UpdateStockBalance(call, cache, slipKind, *headerCopy, *copies, programClass, vendorType,
-                            stockSwitch, nullptr, nullptr);
+                                         int16_t stockSwitch, bool /*afterStep*/) {
+  // The stock component leaves out the lines that invoice the shipment, whose goods the shipment
+  // took out of stock: the slip's other lines go with the given switch, and the header's
+  // condition class decides, on each side of the approval, whether they count.
+  return UpdateStockBalance(call, cache, slipKind, Require(header), Require(details), programClass,
+                            vendorType, stockSwitch, nullptr, nullptr);
 }
 
 }  // namespace nuvndfregist::regist

@@ -1,8 +1,8 @@
 // What an approval hands the stock update (UpdateStockBalance) when the slip's lines are linked
-// to order lines or to shipment lines: a linked line counts in its order line's warehouse, and a
-// shipment-linked line counts only on the side of the approval that makes it count. Both work on
-// copies (layout "NDfID") and leave the slip's recordsets as they were. A null header or line
-// recordset is the COM error E_POINTER.
+// to order lines or to shipment lines: a line linked to an order line counts in its order line's
+// warehouse (worked on copies, layout "NDfID"); the lines that invoice a shipment count nowhere
+// (the stock component leaves them out), the others as the slip's own. The slip's recordsets are
+// left as they were. A null header or line recordset is the COM error E_POINTER.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,7 @@ com::HRESULT UpdateStockForOrderLines(const RegistCall& call, OrderLineMap& cach
                                       ado::Recordset* orderHeader, ado::Recordset* orderLines,
                                       int16_t slipState, std::string_view programClass,
                                       int16_t vendorType, int16_t stockSwitch, bool afterStep);
-// Answers the stock update's result, or S_OK when no line was handed over.
+// Answers the stock update's result. The shipment's rows are not read.
 com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, OrderLineMap& cache,
                                          int16_t slipKind, ado::Recordset* header,
                                          ado::Recordset* details, ado::Recordset* shipmentHeader,

@@ -103,8 +103,10 @@ com::HRESULT Delete::Run() {
   const int16_t state = ShortValue(*header_, "NDfhConditionClass");
   if (state == kRetiredReflected || state == kRetiredOther)
     Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
-  // The journal slip deleted with the slip is the slip's own, not whichever a caller names.
-  if (request_.journalId != 0 && request_.journalId != LongValue(*header_, "NDfhDfhID"))
+  // The journal slip deleted with the slip is the slip's own, not whichever a caller names; a
+  // caller that names none (0) deletes it all the same.
+  const int32_t journalId = LongValue(*header_, "NDfhDfhID");
+  if (request_.journalId != 0 && request_.journalId != journalId)
     Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   if (LongValue(*header_, "NDfhCheckDate") != 0)
     Refuse(NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。");
@@ -136,9 +138,9 @@ com::HRESULT Delete::Run() {
       }
     }
   }
-  if (request_.journalId != 0) {
+  if (journalId != 0 && IsJournalKind(kind_)) {
     int32_t status = 0;
-    CheckComResult(journalStatus->GetJournalStatus("", request_.journalId, status));
+    CheckComResult(journalStatus->GetJournalStatus("", journalId, status));
     if ((status & components::kJournalCleared) != 0)
       Refuse(NDFREG_E_DITL_INFO, "消込済みの明細を持つ伝票の削除はできません。");
   }
@@ -166,13 +168,13 @@ com::HRESULT Delete::Run() {
                                   request_.programClass, request_.vendorType);
     CheckComResult(hr);
   }
-  if (request_.deleteJournal && (state == 0 || state == 1) && request_.journalId != 0 &&
+  if (request_.deleteJournal && (state == 0 || state == 1) && journalId != 0 &&
       IsJournalKind(kind_)) {
     const auto journals = CreateComponent<components::IJournalLink>(
         components::kClsidJournalLinkComponent, call_.errorText);
     const std::string computer(request_.computerName);
-    CheckComResult(hr = journals->DeleteJournalSlip("", request_.journalId, kDeleteJournal,
-                                                    computer, programClass_, request_.vendorType));
+    CheckComResult(hr = journals->DeleteJournalSlip("", journalId, kDeleteJournal, computer,
+                                                    programClass_, request_.vendorType));
     header_->MoveFirst();
     if (const int32_t second = LongValue(*header_, "NDfhDfhID2"); second != 0) {
       CheckComResult(hr = journals->DeleteJournalSlip("", second, kDeleteJournal, computer,

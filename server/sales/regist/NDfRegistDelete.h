@@ -23,7 +23,8 @@ namespace regist {
 // methods set all three; the update road deletes the replaced version with none).
 struct DeleteRequest {
   int32_t slipId = 0;     // NDfhID
-  int32_t journalId = 0;  // the slip's journal slip NDfhDfhID as the caller read it; 0: none
+  int32_t journalId = 0;  // the slip's journal slip NDfhDfhID as the caller read it; 0: not
+                          // checked (the stored slip's own journal slips go with it either way)
   int16_t slipKind = 0;
   std::string_view computerName;
   std::string_view programClass;

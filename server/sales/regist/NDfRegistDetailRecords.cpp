@@ -16,6 +16,7 @@
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/PartnerSide.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
@@ -142,9 +143,12 @@ Representative ChooseRepresentative(ado::Recordset& details, const ado::Recordse
     return choice;
   const int16_t reduced =
       rate == Currency::FromRaw(800) && taxCodeKind == 2 ? int16_t{1} : int16_t{0};
-  return {fallback,
-          nuvtools::TaxLineTaxCode(ShortValue(header, "NDfhDkbn"), ShortValue(header, "NDfhTax"),
-                                   rate, reduced, 0, negative ? int16_t{1} : int16_t{0})};
+  return {fallback, framework::CompanyTaxCode(
+                        taxCodes,
+                        nuvtools::TaxLineTaxCode(ShortValue(header, "NDfhDkbn"),
+                                                 ShortValue(header, "NDfhTax"), rate, reduced, 0,
+                                                 negative ? int16_t{1} : int16_t{0}),
+                        rate, LongValue(header, "NDfhYmd1"))};
 }
 
 // The tax included in a settlement line's amount at its tax code's rate, rounded by the

@@ -110,9 +110,10 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
   const bool awaitsApproval = input.approvalMode == 1 && slipClass != kOwnNumberClass;
   row.SetValue("NDfhConditionClass", com::Variant(static_cast<int16_t>(awaitsApproval ? 0 : 1)));
 
-  // The approval stamp is the server's: a client could otherwise send one it never made. A new
-  // version keeps what the version it replaces carried.
-  const auto [checkDate, checkUser] = StoredApproval(call, LongValue(client, "NDfhID"));
+  // The approval stamp is the server's: a client could otherwise send one it never made, or lend a
+  // new slip the stamp of the slip whose id its header carries. A new version keeps what the
+  // version it replaces carried.
+  const auto [checkDate, checkUser] = StoredApproval(call, input.replacedId);
   row.SetValue("NDfhCheckDate", checkDate);
   row.SetValue("NDfhCheckUserID", checkUser);
 

@@ -25,6 +25,7 @@ struct HeaderRowInput {
   std::string_view programClass;    // NDfhProgramClass
   int16_t vendorType = 0;           // NDfhVendorType
   int16_t approvalMode = 0;         // the company's approval mode of the slip kind
+  int32_t replacedId = 0;           // the stored version an update replaces; 0 on insert
 };
 
 // The new header: one committed row of the NDfh layout built from the client header's current
@@ -32,9 +33,10 @@ struct HeaderRowInput {
 // numbered 0 or below takes the next number of its series (classes 5 and 6 then the first unused
 // one from there), and a number the client chose moves the series up to it when
 // `updateJournalNumber` is set. The approval stamp (NDfhCheckDate, NDfhCheckUserID) is never the
-// client's: a header naming a stored version (NDfhID not 0) keeps that version's stamp, any other
-// gets none. NDFREG_E_CREATE_SCHEMA without the layout, NDFREG_E_GET_DENNO when numbering fails;
-// a column the client header lacks is the recordset's COM error.
+// client's: a new version keeps the stamp of the version it replaces (`replacedId`), a new slip
+// gets none, whatever id its client header carries. NDFREG_E_CREATE_SCHEMA without the layout,
+// NDFREG_E_GET_DENNO when numbering fails; a column the client header lacks is the recordset's COM
+// error.
 ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& input,
                                  ado::Recordset& clientHeader);
 

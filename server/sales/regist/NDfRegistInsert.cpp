@@ -126,7 +126,7 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   client_->SetValue("NDfhOldID", com::Variant(int32_t{0}));
   client_->Update();
   header_ = self_.BuildHeaderRow(kind_, *client_, request_.updateJournalNumber,
-                                 request_.programClass, request_.vendorType, approvalMode);
+                                 request_.programClass, request_.vendorType, approvalMode, 0);
   header_->MoveFirst();
   header_->Update();
   self_.CheckDuplicateKey(*header_);
@@ -138,8 +138,6 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
 
   com::HRESULT result = com::S_OK;
   orderLines_ = LoadOrderLines(call_, self_, kind_, *header_);
-  if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode); hr != com::S_OK)
-    result = hr;
   CopyInstructions(kind_, *header_, *clientLines_, *lines_);
   MakeJournalSlips(call_, kind_, *header_, *lines_, 0, 0, request_.computerName,
                    request_.programClass, request_.vendorType);
@@ -150,6 +148,9 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   self_.InsertDetailRecords(lines_.get());
   if (kind_ == kTransferSlip)
     result = self_.RegistDetails(*header_, *lines_, request_.programClass, request_.vendorType);
+  // Once the slip has its id: what its take-over changes on the order is kept under it.
+  if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode); hr != com::S_OK)
+    result = hr;
   if (const com::HRESULT hr =
           ApplySlipEffects(self_, {kind_, header_.get(), lines_.get(), clientLines_,
                                    orderLines_.get(), request_.programClass, request_.vendorType});
@@ -209,7 +210,8 @@ com::HRESULT Insert::UpdateLinkedOrders(int16_t approvalMode) {
     if (ShortValue(*clientLines_, "NDfMkbn") == kConsumptionTaxLine ||
         ShortValue(*clientLines_, "NDfSiji") == 0)
       continue;
-    return self_.UpdateLinkedSlips(*client_, *clientLines_, request_.programClass,
+    header_->MoveFirst();
+    return self_.UpdateLinkedSlips(*header_, *clientLines_, request_.programClass,
                                    request_.vendorType, 0);
   }
   return com::S_OK;

@@ -21,6 +21,7 @@
 // since shipment lines still name it, and only its open remainder leaves the backlog.
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 
+#include <set>
 #include <vector>
 
 #include "platform/ado/AppendRow.h"
@@ -37,6 +38,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/framework/NuvBase.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
@@ -44,6 +46,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistOrderImages.h"
 
 namespace nuvndfregist::regist {
 
@@ -220,6 +223,7 @@ struct OrderWork {
   int16_t vendorType;
   ado::Recordset& stockRows;
   int32_t& changed;
+  std::set<int32_t> finished;  // the order's finished lines
 };
 
 bool FindRow(ado::Recordset& rows, std::string_view column, int32_t id) {
@@ -273,7 +277,9 @@ Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instru
     backlog = OpenRemainder(work.orderKind, line);
     if (AbsoluteValue(quantity) <= AbsoluteValue(backlog))
       backlog = quantity;
-    AddSold(line, quantity);
+    // Only a goods line is sold anything: the delete takes back what goods lines were sold.
+    if (goods)
+      AddSold(line, quantity);
     const Currency delivered = AbsoluteValue(DeliveredTotal(work.orderKind, line));
     const Currency ordered = AbsoluteValue(AmountValue(line, "NJucdSuryo"));
     if (delivered >= ordered) {
@@ -301,18 +307,42 @@ Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instru
   return backlog;
 }
 
+// The instruction a saved line carries out. A line without one leaves its order line alone (a
+// client's line without one is left out of the slip); a line with one this system does not know
+// is written and takes its order line over in part: every written line that names an order line
+// counts in what was sold of it, as its delete takes it back.
+int16_t InstructionOf(ado::Recordset& line) {
+  const int16_t instruction = ShortValue(line, "NDfSiji");
+  if (instruction == 0)
+    return 0;
+  if (instruction == kWholeQuantity || instruction == kCorrection)
+    return instruction;
+  return kPartial;
+}
+
+// A saved line may not take over an order line that is finished: nothing would count what it
+// sold, and its delete would take back what it never added. Refused as the approval refuses it.
+[[noreturn]] void RefuseFinishedLine(const OrderWork& work) {
+  framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO,
+                       work.orderKind == kOrderReceivedSlip
+                           ? "出荷処理が終了した受注伝票に対しては出荷できません。"
+                           : "入荷処理が終了した発注伝票に対しては入荷できません。");
+}
+
 // Each saved line that takes over an open order line applies its instruction to it.
 void MatchSavedLines(OrderWork& work, ado::Recordset& lines) {
   if (!HasLinkedRows(lines))
     return;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t orderLineId = LongValue(lines, "NDfNJucdID");
-    if (orderLineId == 0 || !FindRow(work.working, "NJucdID", orderLineId))
+    const int16_t instruction = InstructionOf(lines);
+    if (orderLineId == 0 || instruction == 0)
       continue;
-    const int16_t instruction = ShortValue(lines, "NDfSiji");
-    // No instruction, or one this system does not know: the order line is left as it is.
-    if (instruction != kWholeQuantity && instruction != kPartial && instruction != kCorrection)
+    if (!FindRow(work.working, "NJucdID", orderLineId)) {
+      if (work.finished.contains(orderLineId))
+        RefuseFinishedLine(work);
       continue;
+    }
     const Currency backlog = ApplyInstruction(work, lines, instruction);
     WriteLinkedOrderLine(work.call, work.tables, work.asRead, work.working, work.programClass,
                          work.vendorType, work.stockRows, backlog);
@@ -382,6 +412,19 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
   return deleted;
 }
 
+std::set<int32_t> FinishedLines(const RegistCall& call, const LinkedOrderTables& tables,
+                                int16_t orderKind, int32_t orderId) {
+  std::set<int32_t> finished;
+  const ado::RecordsetPtr all = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
+  if (!HasLinkedRows(*all))
+    return finished;
+  for (all->MoveFirst(); !all->IsEOF(); all->MoveNext()) {
+    if (ShortValue(*all, "NJucdSumiFlg") != 0)
+      finished.insert(LongValue(*all, "NJucdID"));
+  }
+  return finished;
+}
+
 // After a deletion the order's lines run 0, 1, 2 ... again. Tax lines keep their numbers from
 // 10,001 on, which is what tells them apart in line order.
 void Renumber(const OrderWork& work, ado::Recordset& lines) {
@@ -431,8 +474,13 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t o
   }
   self.LoadProducts(products, orderDate);
 
-  OrderWork work{call,    self,     tables,       orderKind,  orderDate, approved, *header,
-                 *asRead, *working, programClass, vendorType, stockRows, changed};
+  OrderWork work{call,       self,
+                 tables,     orderKind,
+                 orderDate,  approved,
+                 *header,    *asRead,
+                 *working,   programClass,
+                 vendorType, stockRows,
+                 changed,    FinishedLines(call, tables, orderKind, orderId)};
   MatchSavedLines(work, lines);
   const bool deleted = fromUpdate == 0 && ReleaseUntakenLines(work, lines);
   if (HasLinkedRows(lines))
@@ -464,8 +512,10 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
   if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
     shipmentId = self.GetShipmentOrderID(LongValue(header, "NDfhNSykhID"), shipmentOrder);
 
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   if (shipmentId != 0) {
     LockLinkedProgram(call, lock, "J9460T");
+    backlog.Read(shipmentOrder);
     const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
     const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
     header.MoveFirst();
@@ -475,6 +525,7 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
     // The order behind the shipment follows under the shipment screen's lock alone.
     const ado::RecordsetPtr clone = lines.Clone();
     self.UpdateOrderBalance(shipmentOrder, *clone, programClass, vendorType, false, false);
+    backlog.Move(shipmentOrder, programClass, vendorType);
     lock.Unlock();
     return com::S_OK;
   }
@@ -486,17 +537,23 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
   const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
   const ado::RecordsetPtr stockRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
+  backlog.Read(orderId);
+  OrderImages images(call, orderId);
   self.ApplyOrderLines(orderKind, orderId, programClass, vendorType, lines, *stockRows, changed,
                        fromUpdate);
   self.UpdateOrderSlip(orderKind, programClass, vendorType, changed, orderId, *orderHeader);
+  header.MoveFirst();
+  images.Keep(LongValue(header, "NDfhID"));
   com::HRESULT result = com::S_OK;
   if (HasLinkedRows(*orderHeader) && HasLinkedRows(*stockRows)) {
     orderHeader->MoveFirst();
     stockRows->MoveFirst();
-    // The backlog the slip consumed or released leaves the order kind's balance.
+    // What the slip consumed or released of a purchase order made from an estimate leaves its
+    // arrangement figures.
     result =
         self.UpdateStockBalance(orderKind, *orderHeader, *stockRows, programClass, vendorType, 0);
   }
+  backlog.Move(orderId, programClass, vendorType);
   lock.Unlock();
   return result;
 }

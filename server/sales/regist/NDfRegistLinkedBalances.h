@@ -33,7 +33,10 @@ struct RegistCall;
 
 namespace regist {
 
-// `fromUpdate` 0 from the insert road, 1 from an update that reflects a slip stored unreflected.
+// `fromUpdate` 0 from the insert road (`lines` the client's), 1 from the update road (`lines` the
+// new version's as written, a line without an instruction given the partial one). `header`
+// carries the saved slip's NDfhID, under which what the take-over changes on the order beyond
+// what it sells is kept (NDfRegistOrderImages.h).
 // Answers the last layout creation's code, or the stock update's result on the order road.
 com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
                                ado::Recordset& lines, std::string_view programClass,
@@ -41,16 +44,18 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
 
 // The order road's balances: the saved slip's `lines` applied to the open lines of order
 // `orderId` of kind `orderKind` by their instruction NDfSiji (1 whole quantity: the line is
-// finished and its quantity set to what was delivered; 2 partial: sold grows, the line finishes
-// when it reaches its quantity, beyond it only on an order not approved; 3 correction: the line
-// takes the slip's quantity and is finished; 0 or any other value: nothing). With `fromUpdate`
+// finished and its quantity set to what was delivered; 2 partial: sold grows (goods lines only),
+// the line finishes when it reaches its quantity, beyond it only on an order not approved; 3
+// correction: the line takes the slip's quantity and is finished; 0: nothing; any other value:
+// partial). With `fromUpdate`
 // 0 the order's open lines no saved line takes over are released as well: cut to what was
 // delivered, or deleted when nothing was; the order's lines are then numbered again from 0.
 // Every written line is appended to `stockRows` (an order-line layout) with its backlog;
 // `changed` becomes 1 when a line's quantity changed or a line was released (the order's tax
 // lines are then built again for kind 80). No stored order header: nothing. Refusals
-// (NDFREG_E_DITL_INFO): beyond the quantity of an approved order, releasing a line of an
-// approved order by a reflected slip, releasing a line that unreflected slips still take over.
+// (NDFREG_E_DITL_INFO): taking over a finished order line, beyond the quantity of an approved
+// order, releasing a line of an approved order by a reflected slip, releasing a line that
+// unreflected slips still take over.
 // What was written before a refusal stays for the calling method's vote to undo.
 com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t orderKind,
                              int32_t orderId, std::string_view programClass, int16_t vendorType,

@@ -20,6 +20,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/NuvBase.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesFailures.h"
@@ -258,8 +259,10 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
   if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
     shipmentId = self.GetShipmentOrderID(LongValue(header, "NDfhNSykhID"), shipmentOrder);
 
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   if (shipmentId != 0) {
     LockLinkedProgram(call, lock, "J9460T");
+    backlog.Read(shipmentOrder);
     const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
     const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
     // The replaced version's lines, which the order behind the shipment compares with the new.
@@ -270,6 +273,7 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
     self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
     const ado::RecordsetPtr clone = lines.Clone();
     self.UpdateOrderBalanceOnUpdate(shipmentOrder, *clone, *stored, programClass, vendorType);
+    backlog.Move(shipmentOrder, programClass, vendorType);
     lock.Unlock();
     return com::S_OK;
   }
@@ -282,6 +286,7 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
   const ado::RecordsetPtr revertRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
   const ado::RecordsetPtr applyRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
+  backlog.Read(orderId);
   self.ApplyOrderLinesOnUpdate(orderKind, orderId, replacedId, programClass, vendorType, lines,
                                *revertRows, *applyRows, changed);
   self.UpdateOrderSlip(orderKind, programClass, vendorType, changed, orderId, *orderHeader);
@@ -298,6 +303,7 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
                                        stockSwitch);
     }
   }
+  backlog.Move(orderId, programClass, vendorType);
   lock.Unlock();
   return result;
 }

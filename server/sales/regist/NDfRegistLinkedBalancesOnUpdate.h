@@ -1,5 +1,8 @@
 // The linked order, purchase order or shipment slip of a reflected slip replaced by a new
-// version follows the difference between the two versions, not the whole new slip. Unlike the
+// version follows the difference between the two versions, not the whole new slip. (The update
+// road no longer calls this: it takes the stored version's effects back whole, from whichever
+// slip it named, and applies the new version as it stands, so a changed or dropped link leaves
+// nothing behind; NDfRegistUpdate.h.) Unlike the
 // insert road it ignores the lines' instructions, never releases, deletes or renumbers order
 // lines, and can open a finished order line again. The words (delivered total, open remainder,
 // finish type, stock rows) are those of NDfRegistLinkedBalances.h.

@@ -4,15 +4,18 @@
 // shipment lines (in transit again) and, through them, to the order the shipment came from
 // (shipped, not yet sold again), under the shipment screen's lock. Any other slip gives them
 // back to its order received (sales) or purchase order (any other kind) under that screen's
-// lock, and the order backlog they reopen returns to the order kind's balance.
+// lock, and the order backlog they reopen returns to the order kind's balance. What the slip
+// changed on the order beyond what it sold (NDfRegistOrderImages.h) is put back as it was.
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 
 #include "platform/schema/EmptyLayouts.h"
+#include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
+#include "server/sales/regist/NDfRegistOrderImages.h"
 
 namespace nuvndfregist::regist {
 
@@ -25,8 +28,10 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_
   if (slipKind == kSalesSlip && shipmentId != 0)
     shipment = self.GetShipmentOrderID(shipmentId, shipmentOrder);
 
+  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   if (shipment != 0) {
     LockLinkedProgram(call, lock, "J9460T");
+    backlog.Read(shipmentOrder);
     const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
     const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
     self.RevertShipmentLines(kShipmentSlip, shipment, slipId, programClass, vendorType,
@@ -36,6 +41,7 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_
     // line whose quantity goes back to shipped-unsold.
     const ado::RecordsetPtr stored = ReadStoredSlipLines(call, slipId);
     self.UpdateOrderBalance(shipmentOrder, *stored, programClass, vendorType, true, false);
+    backlog.Move(shipmentOrder, programClass, vendorType);
     lock.Unlock();
     return com::S_OK;
   }
@@ -44,8 +50,12 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_
   LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
   const ado::RecordsetPtr orderLines = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  backlog.Read(orderId);
   self.RevertOrderLines(orderKind, orderId, slipId, programClass, vendorType, *orderLines);
-  self.UpdateOrderSlip(orderKind, programClass, vendorType, 0, orderId, *orderHeader);
+  // What the slip changed on the order beyond what it sold goes back too; the totals follow.
+  const bool restored = RestoreOrderImages(call, slipId);
+  self.UpdateOrderSlip(orderKind, programClass, vendorType, restored ? 1 : 0, orderId,
+                       *orderHeader);
   com::HRESULT result = com::S_OK;
   if (HasLinkedRows(*orderLines) && HasLinkedRows(*orderHeader)) {
     orderHeader->MoveFirst();
@@ -54,6 +64,7 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_
     result =
         self.UpdateStockBalance(orderKind, *orderHeader, *orderLines, programClass, vendorType, -1);
   }
+  backlog.Move(orderId, programClass, vendorType);
   lock.Unlock();
   return result;
 }

@@ -142,8 +142,14 @@ com::HRESULT UpdateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Rec
                               ado::Recordset& details) {
   if (slipKind != kPaymentSlip && slipKind != kDepositSlip)
     return com::S_OK;
-  if (!FindOffsetLine(details))
+  header.MoveFirst();
+  // A version without an offset line has no counter slip: the one the stored version named was
+  // retired with it.
+  if (!FindOffsetLine(details)) {
+    header.SetValue("NDfhNMithID", com::Variant(int32_t{0}));
+    header.Update();
     return com::S_OK;
+  }
   header.MoveFirst();
   const int32_t previousId = LongValue(header, "NDfhNMithID");
   if (previousId == 0)

@@ -20,7 +20,8 @@ namespace regist {
 
 // `header`: the source slip's new header row (not yet written; NDfhNMithID the counter slip the
 // replaced version names, or 0); `details`: its lines. Answers S_OK when nothing was made (other
-// kinds, no offset line; `header` untouched), else the related-data component's answer for a
+// kinds, `header` untouched; no offset line, `header`'s NDfhNMithID then 0), else the
+// related-data component's answer for a
 // reflected counter slip, else S_OK; `header`'s NDfhNMithID then names the new counter slip
 // (committed). NDFREG_E_HEAD_INFO when the named counter slip is not stored; NDFREG_E_CREATE_IF,
 // NDFREG_E_CREATE_SCHEMA, NDFREG_E_GET_DENNO, NDFREG_E_MST_NOT_EXIST (no counter partner at the

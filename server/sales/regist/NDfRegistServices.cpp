@@ -129,9 +129,9 @@ bool CNDfRegist::CheckAccountingLink(ado::Recordset& header, ado::Recordset& det
 ado::RecordsetPtr CNDfRegist::BuildHeaderRow(int16_t nNDfhDkbn, ado::Recordset& clientHeader,
                                              int16_t vbUpdateJournalNum,
                                              std::string_view bstrProgramClass, int16_t nVendorType,
-                                             int16_t approvalMode) {
-  const regist::HeaderRowInput input{nNDfhDkbn, vbUpdateJournalNum, bstrProgramClass, nVendorType,
-                                     approvalMode};
+                                             int16_t approvalMode, int32_t replacedId) {
+  const regist::HeaderRowInput input{nNDfhDkbn,   vbUpdateJournalNum, bstrProgramClass,
+                                     nVendorType, approvalMode,       replacedId};
   return regist::BuildHeaderRow(Call(), input, clientHeader);
 }
 

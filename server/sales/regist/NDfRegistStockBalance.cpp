@@ -1,7 +1,8 @@
 // Stock balances of a slip.
 //
-// Every call hands the whole slip to the stock component first: that is the stock and backlog
-// of its goods lines. The arrangement figures come on top, one delta row at a time:
+// Every call of a slip kind hands the whole slip to the stock component first: that is the stock
+// of its goods lines. The order backlog is not moved here: it follows the order's lines through
+// framework::OrderBacklog. The arrangement figures come on top, one delta row at a time:
 // - kind 85, a purchase order made from an estimate (NJuchNMithID): each goods line adds its
 //   quantity to NZmsHzan2.
 // - kind 10, a purchase slip by arrangement (NDfhHoho 1) of an estimate (NDfhNMithID), reflected
@@ -234,11 +235,18 @@ com::HRESULT UpdateStockBalance(const RegistCall& call, OrderLineMap& cache, int
                                 std::string_view programClass, int16_t vendorType,
                                 int16_t stockSwitch, ado::Recordset* linkedLines,
                                 ado::Recordset* orderLines) {
-  const auto slips = CreateComponent<components::IStockBalanceSlip>(
-      components::kClsidStockBalanceComponent, call.errorText);
-  com::HRESULT result = slips->ApplySlip(slipKind, &header, &details, stockSwitch,
-                                         std::string(programClass), vendorType, std::string());
-  framework::CheckComResult(result);
+  com::HRESULT result = com::S_OK;
+  // The order backlog follows the order's own lines (framework::OrderBacklog, around each road
+  // that changes them): rows of an order kind bring only their arrangement figures here.
+  if (slipKind != kOrderReceivedSlip && slipKind != kPurchaseOrderSlip) {
+    const auto slips = CreateComponent<components::IStockBalanceSlip>(
+        components::kClsidStockBalanceComponent, call.errorText);
+    result = slips->ApplySlip(slipKind, &header, &details, stockSwitch, std::string(programClass),
+                              vendorType, std::string());
+    framework::CheckComResult(result);
+  }
+  if (slipKind == kOrderReceivedSlip)
+    return result;
   DeltaWriter deltas(call, stockSwitch);
 
   if (slipKind == kPurchaseOrderSlip)

@@ -21,7 +21,9 @@ struct RegistCall;
 namespace regist {
 
 // Hands the whole slip to the stock component (switch -1 lets the slip's effect in, 0 takes it
-// back), then the arrangement deltas of kinds 85 and 10. `linkedLines` and `orderLines` (both
+// back), then the arrangement deltas of kinds 85 and 10. Rows of an order kind (80, 85) move no
+// backlog here, only a purchase order's arrangement deltas: the backlog follows the order's lines
+// (framework::OrderBacklog). `linkedLines` and `orderLines` (both
 // or neither; either may be null) let a line linked to an order line count what that order line
 // still had open, with the order line's warehouse; `cache` holds the order lines the saving road
 // is working on and has their cumulative quantity lowered by what was counted. Answers the last

@@ -13,6 +13,7 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
@@ -84,7 +85,8 @@ void SetEmpty(ado::Recordset& row, std::string_view column) {
 }
 
 void AddLine(ado::Recordset& lines, ado::Recordset& input, int32_t number,
-             const TaxAdjustInsertRequest& request) {
+             const TaxAdjustInsertRequest& request,
+             std::span<const nuvtools::TaxCodeRecord> master) {
   const int16_t kind = ShortValue(input, "NDfhDkbn");
   const Currency external = AmountValue(input, "NDfSotozei");
   const Currency internal = AmountValue(input, "NDfUchizei");
@@ -108,27 +110,31 @@ void AddLine(ado::Recordset& lines, ado::Recordset& input, int32_t number,
     for (const std::string_view column : kZeroLineColumns)
       SetZero(line, column);
     if (kind == kSalesSlip || kind == kPurchaseSlip) {
-      line.SetValue("NDfTaxCode", Variant(TaxAdjustTaxCode(kind, TrimmedText(input, "NDfTaxCode"),
-                                                           rate, included ? internal : external,
-                                                           ShortValue(input, "NDfhTax"),
-                                                           ShortValue(input, "NDfKo"))));
+      line.SetValue("NDfTaxCode", Variant(TaxAdjustTaxCode(
+                                      master, kind, TrimmedText(input, "NDfTaxCode"), rate,
+                                      included ? internal : external, ShortValue(input, "NDfhTax"),
+                                      ShortValue(input, "NDfKo"))));
     }
   });
 }
 
 }  // namespace
 
-std::string TaxAdjustTaxCode(int16_t slipKind, std::string_view clientCode, Currency rate,
-                             Currency amount, int16_t taxMethod, int16_t accountKind) {
-  const bool newScheme = nuvtools::IsNewSchemeTaxCode(clientCode);
+std::string TaxAdjustTaxCode(std::span<const nuvtools::TaxCodeRecord> master, int16_t slipKind,
+                             std::string_view clientCode, Currency rate, Currency amount,
+                             int16_t taxMethod, int16_t accountKind) {
+  // The company's code "18" is of the new scheme though its form says nothing of it.
+  const bool newScheme = nuvtools::TaxCodeKind(master, clientCode) == 2;
   const int16_t negative = amount < Currency() ? 1 : 0;
   const int32_t referenceDate =
       newScheme ? nuvtools::kNewTaxSchemeDate : nuvtools::AddDays(nuvtools::kNewTaxSchemeDate, -1);
   const int16_t scheme = newScheme ? 1 : 0;
-  if (slipKind == kPurchaseSlip)
-    return nuvtools::PurchaseTaxCode(referenceDate, taxMethod, rate, accountKind, 0, scheme,
-                                     negative);
-  return nuvtools::SalesTaxCode(referenceDate, 1, rate, 0, scheme, negative);
+  const std::string made =
+      slipKind == kPurchaseSlip
+          ? nuvtools::PurchaseTaxCode(referenceDate, taxMethod, rate, accountKind, 0, scheme,
+                                      negative)
+          : nuvtools::SalesTaxCode(referenceDate, 1, rate, 0, scheme, negative);
+  return framework::CompanyTaxCode(master, made, rate, referenceDate);
 }
 
 com::HRESULT InsertTaxAdjust(const RegistCall& call, CNDfRegist& self,
@@ -147,11 +153,13 @@ com::HRESULT InsertTaxAdjust(const RegistCall& call, CNDfRegist& self,
   }
 
   const ado::RecordsetPtr lines = EmptyLayout(call, MakeLineLayout);
+  std::vector<nuvtools::TaxCodeRecord> master;
+  self.GetTaxRateTable(master);
   Currency externalSum;
   Currency internalSum;
   int32_t number = kFirstTaxLine;
   for (input.MoveFirst(); !input.IsEOF(); input.MoveNext()) {
-    AddLine(*lines, input, number++, request);
+    AddLine(*lines, input, number++, request, master);
     externalSum += AmountValue(input, "NDfSotozei");
     internalSum += AmountValue(input, "NDfUchizei");
   }

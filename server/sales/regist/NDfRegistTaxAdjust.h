@@ -8,12 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
+#include "platform/tools/TaxCodeRecord.h"
 
 namespace nuvndfregist {
 
@@ -48,13 +50,15 @@ inline constexpr std::string_view kMixedKindsMessage =
     "税額調整の明細に異なる伝票区分が含まれています。";
 
 // The tax code of a tax adjustment line of a sales (50) or purchase (10) slip: the scheme is the
-// one of the client's code (`clientCode`), dated 2019-10-01 for the new scheme and the day before
+// one of the client's code (`clientCode`) as the company's tax code master gives it (`master`;
+// by the code's form when it holds none), dated 2019-10-01 for the new scheme and the day before
 // for the old; a negative amount (`amount`: the internal tax of a line without external tax,
 // else the external tax) makes a return code. `taxMethod` and `accountKind` serve the purchase
-// side (10); every other kind is made as the sales side. Lines of other kinds than 50 and 10 get
-// no code from the insert.
-std::string TaxAdjustTaxCode(int16_t slipKind, std::string_view clientCode, com::Currency rate,
-                             com::Currency amount, int16_t taxMethod, int16_t accountKind);
+// side (10); every other kind is made as the sales side. The code is one the master holds
+// (framework::CompanyTaxCode). Lines of other kinds than 50 and 10 get no code from the insert.
+std::string TaxAdjustTaxCode(std::span<const nuvtools::TaxCodeRecord> master, int16_t slipKind,
+                             std::string_view clientCode, com::Currency rate, com::Currency amount,
+                             int16_t taxMethod, int16_t accountKind);
 
 // What DeleteTaxAdjust(2) hands to the delete.
 struct TaxAdjustDeleteRequest {

@@ -34,8 +34,9 @@ using nuvtools::ShortValue;
 
 constexpr int16_t kRetiredReflected = 9;  // the condition classes of a retired version
 constexpr int16_t kRetiredOther = 10;
-constexpr int16_t kWholeQuantity = 1;  // NDfSiji: the line takes its order line whole
-constexpr int16_t kUpdateMode = 1;     // NextRequestFlag's mode of a slip updated
+constexpr int16_t kWholeQuantity = 1;    // NDfSiji: the line takes its order line whole
+constexpr int16_t kPartInstruction = 2;  // and in part
+constexpr int16_t kUpdateMode = 1;       // NextRequestFlag's mode of a slip updated
 constexpr std::string_view kLockRefused =
     "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
 
@@ -60,7 +61,8 @@ class Update {
   void LinkVersion();
   void StampPriceTime();
   ado::RecordsetPtr LinesHeldToOrderedQuantity();
-  com::HRESULT UpdateLinkedOrders(int16_t approvalMode);
+  com::HRESULT UpdateLinkedOrders(int16_t approvalMode, ado::Recordset& takingOver);
+  ado::RecordsetPtr LinesTakingOver();
   com::HRESULT RenewOffsetSlip();
   void WriteHeader();
 
@@ -138,7 +140,7 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   client_->SetValue("NDfhID", com::Variant(request_.slipId));
   client_->Update();
   header_ = self_.BuildHeaderRow(kind_, *client_, 0, request_.programClass, request_.vendorType,
-                                 approvalMode);
+                                 approvalMode, request_.slipId);
   LinkVersion();
   lines_ = self_.BuildDetailSet(kind_, *header_, *clientLines_, request_.programClass,
                                 request_.vendorType);
@@ -155,8 +157,8 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   }
 
   com::HRESULT result = com::S_OK;
-  if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode); hr != com::S_OK)
-    result = hr;
+  // The instructions the linked slip is taken over by, before the written lines lose them.
+  const ado::RecordsetPtr takingOver = LinesTakingOver();
   CopyInstructions(kind_, *header_, *clientLines_, *lines_);
   stored_->MoveFirst();
   MakeJournalSlips(call_, kind_, *header_, *lines_, LongValue(*stored_, "NDfhDfhID"),
@@ -169,6 +171,9 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   self_.InsertDetailRecords(lines_.get());
   if (kind_ == kTransferSlip)
     result = self_.RegistDetails(*header_, *lines_, request_.programClass, request_.vendorType);
+  // Once the new version has its id: what its take-over changes on the order is kept under it.
+  if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode, *takingOver); hr != com::S_OK)
+    result = hr;
   if (const com::HRESULT hr =
           ApplySlipEffects(self_, {kind_, header_.get(), lines_.get(), ownLines_.get(),
                                    orderLines_.get(), request_.programClass, request_.vendorType});
@@ -306,26 +311,30 @@ ado::RecordsetPtr Update::LinesHeldToOrderedQuantity() {
   return held;
 }
 
-// The order or shipment slip the slip was made from: the balances move by the difference
-// between the versions, by the whole new version, or the stored version's share is taken back,
-// by what the stored and the new version count as.
-com::HRESULT Update::UpdateLinkedOrders(int16_t approvalMode) {
-  client_->MoveFirst();
-  const int32_t orderId = LongValue(*client_, "NDfhNJuchID");
-  const int32_t shipmentId = LongValue(*client_, "NDfhNSykhID");
-  if ((kind_ != kPurchaseSlip && kind_ != kSalesSlip) || (orderId == 0 && shipmentId == 0))
+// The order or shipment slip the slip was made from: every effect of the stored version is taken
+// back from the slip it was made from (what it sold, and what it changed beyond that), then the
+// new version, when it counts, is applied to the slip it is made from, which need not be the same
+// one: a new version that drops or changes the link leaves nothing of the old one behind.
+com::HRESULT Update::UpdateLinkedOrders(int16_t approvalMode, ado::Recordset& takingOver) {
+  if (kind_ != kPurchaseSlip && kind_ != kSalesSlip)
     return com::S_OK;
+  stored_->MoveFirst();
+  const int32_t storedOrder = LongValue(*stored_, "NDfhNJuchID");
+  const int32_t storedShipment = LongValue(*stored_, "NDfhNSykhID");
+  header_->MoveFirst();
+  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
+  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
   com::HRESULT hr = com::S_OK;
-  if (approvalMode == 0 && storedClass_ == 1) {
-    hr = self_.UpdateLinkedSlipsOnUpdate(request_.slipId, *client_, *clientLines_,
-                                         request_.programClass, request_.vendorType);
-  } else if (approvalMode == 0 && storedClass_ == 0) {
-    hr = self_.UpdateLinkedSlips(*header_, *lines_, request_.programClass, request_.vendorType, 1);
-  } else if (approvalMode != 0 && storedClass_ == 1) {
-    hr = self_.LockLinkedPrograms(kind_, request_.slipId, orderId, shipmentId,
+  if (storedClass_ == 1 && (storedOrder != 0 || storedShipment != 0)) {
+    hr = self_.LockLinkedPrograms(kind_, request_.slipId, storedOrder, storedShipment,
                                   request_.programClass, request_.vendorType);
+    CheckComResult(hr);
   }
-  CheckComResult(hr);
+  if (approvalMode == 0 && (orderId != 0 || shipmentId != 0)) {
+    hr = self_.UpdateLinkedSlips(*header_, takingOver, request_.programClass, request_.vendorType,
+                                 1);
+    CheckComResult(hr);
+  }
   header_->MoveFirst();
   if (ShortValue(*header_, "NDfhConditionClass") == 1 &&
       !self_.CheckOrderRemain(header_.get(), lines_.get(), true, false, nullptr)) {
@@ -334,6 +343,26 @@ com::HRESULT Update::UpdateLinkedOrders(int16_t approvalMode) {
                                    : "承認済み発注伝票において発注残以上の数の登録はできません。");
   }
   return hr;
+}
+
+// The new version's lines as the linked slip takes them over, with the client's instructions: a
+// line that names an order or shipment line without one (a version read back, whose reflected
+// lines keep none) takes it over in part.
+ado::RecordsetPtr Update::LinesTakingOver() {
+  // A copy: the written lines keep what they carry.
+  const ado::RecordsetPtr lines = MakeLinkedLayout(call_, nuvschema::MakeNDfRecordset);
+  for (lines_->MoveFirst(); !lines_->IsEOF(); lines_->MoveNext())
+    framework::CNuvBase::CopyRecord(*lines, *lines_, true);
+  lines_->MoveFirst();
+  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+    if (ShortValue(*lines, "NDfSiji") == 0 &&
+        (LongValue(*lines, "NDfNJucdID") != 0 || LongValue(*lines, "NDfNSykdID") != 0)) {
+      lines->SetValue("NDfSiji", com::Variant(kPartInstruction));
+      lines->Update();
+    }
+  }
+  lines->MoveFirst();
+  return lines;
 }
 
 // The counter slip of an offset line continues the one the stored version names: a new header

@@ -2,9 +2,11 @@
 // client read is checked to be still the current one, retired through the delete road (its
 // effects taken back), and the client's new version is built and written under a new NDfhID
 // with the same builders, checks and effects as an insert, linked to the version it replaces
-// (NDfhPrevID) and to the slip's first version (NDfhOldID). Every write runs inside the calling
-// method's business call, so a failure anywhere leaves the stored version as it was once the
-// frame's vote aborts it.
+// (NDfhPrevID) and to the slip's first version (NDfhOldID). The order or shipment slip it was
+// made from gets back everything the stored version did to it (LockLinkedPrograms) before the
+// new version, when it counts, is applied to the slip it names (UpdateLinkedSlips). Every write
+// runs inside the calling method's business call, so a failure anywhere leaves the stored version
+// as it was once the frame's vote aborts it.
 #pragma once
 
 #include <cstdint>

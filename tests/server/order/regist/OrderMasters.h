@@ -111,14 +111,24 @@ class OrderMastersTest : public OrderTest {
   // the slip date, number 0, changed by `more`.
   static ado::RecordsetPtr ClientHeader(int16_t kind, std::vector<Column> more) {
     std::vector<Column> columns = {
-        {"NJuchID", I4(0)},           {"NJuchDkbn", I2(kind)},
-        {"NJuchDenku", I2(0)},        {"NJuchKamoku", I2(0)},
-        {"NJuchYmd1", I4(kSlipDate)}, {"NJuchYmd2", I4(kSlipDate)},
-        {"NJuchDenno", I4(0)},        {"NJuchLink1OldID", I4(kind == 80 ? 1001 : 2001)},
-        {"NJuchNMithID", I4(0)},      {"NJuchTanOldID", I4(1)},
-        {"NJuchBmnOldID", I4(101)},   {"NJuchCykOldID", I4(0)},
-        {"NJuchPj2ID", I4(0)},        {"NJuchPj3ID", I4(0)},
-        {"NJuchTax", I2(1)},          {"NJuchFusenFlag", I2(0)}};
+        {"NJuchID", I4(0)},
+        {"NJuchDkbn", I2(kind)},
+        {"NJuchDenku", I2(0)},
+        {"NJuchKamoku", I2(0)},
+        {"NJuchYmd1", I4(kSlipDate)},
+        {"NJuchYmd2", I4(kSlipDate)},
+        {"NJuchDenno", I4(0)},
+        {"NJuchLink1OldID", I4(kind == 80 ? 1001 : 2001)},
+        {"NJuchNMithID", I4(0)},
+        {"NJuchTanOldID", I4(1)},
+        {"NJuchBmnOldID", I4(101)},
+        {"NJuchCykOldID", I4(0)},
+        {"NJuchPj2ID", I4(0)},
+        {"NJuchPj3ID", I4(0)},
+        {"NJuchTax", I2(1)},
+        {"NJuchFusenFlag", I2(0)},
+        // An update sent without the stored slip's update time skips the currency check.
+        {"NJuchUpdateTime", com::Variant(0.0)}};
     Merge(columns, std::move(more));
     return Rows(nuvschema::MakeNJuchRecordset, {columns});
   }

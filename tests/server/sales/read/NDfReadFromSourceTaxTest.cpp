@@ -172,14 +172,15 @@ TEST_F(FromSourceTax, RateBaseDateDecidesRatesAndTaxCodes) {
     const char *rate, *purchaseRate, *code;
     int16_t codeKind;
   };
+  // The codes made here are the sample company's: one per rate and scheme ("10", "18", "08").
   const Row rows[] = {
-      {"setting 0: rates of the sales date", nullptr, 80, 721, 0, 0, "0.1", "0.1", "14", 2},
-      {"setting 0: a reduced-rate product", nullptr, 80, 721, 0, 1, "0.08", "0.08", "15", 2},
+      {"setting 0: rates of the sales date", nullptr, 80, 721, 0, 0, "0.1", "0.1", "10", 2},
+      {"setting 0: a reduced-rate product", nullptr, 80, 721, 0, 1, "0.08", "0.08", "18", 2},
       {"setting 1: the order line's own rates and code", "CompLastTaxRateBaseDateHan", 80, 721,
        20190901, 0, "0.08", "0.08", "13", 1},
       {"setting 1: a purchase order looks its rate up at its date", "CompLastTaxRateBaseDateShi",
-       85, 722, 20190901, 0, "0.08", "0", "33", 1},
-      {"setting 0: a purchase order has no purchase rate", nullptr, 85, 722, 0, 0, "0.1", "0", "34",
+       85, 722, 20190901, 0, "0.08", "0", "08", 1},
+      {"setting 0: a purchase order has no purchase rate", nullptr, 85, 722, 0, 0, "0.1", "0", "10",
        2},
       {"setting 1: an exempt code taken over clears the rate", "CompLastTaxRateBaseDateHan", 80,
        721, 20190901, 2, "0", "0.08", "F0", 0},

@@ -147,12 +147,20 @@ TEST_F(ApprovalLinks, OrderLinesTakeTheSlipsQuantitiesAndGiveThemBack) {
     lines->MoveFirst();
     EXPECT_EQ(lines->GetValue("NDfSuryo").ToCy().ToDouble(), c.quantity) << "cursor kept";
   }
-  // Taking a plain reflection back restores the line.
+  // Taking a reflection back restores the line, by the slip's stored lines as its delete does.
   session().Prepare("DELETE FROM NJucd").Execute();
   OrderLine(11, 1, 10, 3, 0);
+  Insert("NDf", {{"NDfID", I4(1000)},
+                 {"NDfNHedID", I4(100)},
+                 {"NDfDkbn", I2(50)},
+                 {"NDfMkbn", I2(0)},
+                 {"NDfSketa", I2(0)},
+                 {"NDfNJucdID", I4(11)},
+                 {"NDfSuryo", Cy(4)}});
   const auto header = Header(1, 0);
   const auto lines = Lines(11, 0, 4);
   EXPECT_EQ(Apply(*header, *lines, -1), com::S_OK);
+  EXPECT_EQ(Order(11), "10/7/0/0/0");
   EXPECT_EQ(Apply(*header, *lines, 0), com::S_OK);
   EXPECT_EQ(Order(11), "10/3/0/0/0");
 }

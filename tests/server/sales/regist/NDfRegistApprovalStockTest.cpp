@@ -1,7 +1,7 @@
 // What an approval hands the stock update for lines linked to order or shipment lines, seen in
 // the stock rows the real stock component keeps. The sales slip (reflected) has line 1 (product
-// 5, warehouse 1, 2 units, order line 601 / shipment line 71) and line 2 (product 6, warehouse
-// 1, 3 units, linked to nothing). Order line 601 keeps its goods in warehouse 4.
+// 5, warehouse 1, 2 units, order line 601) and line 2 (product 6, warehouse 1, 3 units, linked to
+// nothing). Order line 601 keeps its goods in warehouse 4.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,7 +29,7 @@ class ApprovalStock : public ndfregist_test::RegistTest {
     header_->SetValue("NDfhConditionClass", I2(1));
     header_->Update();
     ASSERT_EQ(nuvschema::MakeNDfRecordset(lines_), com::S_OK);
-    AddLine(5, 2, 601, 71);
+    AddLine(5, 2, 601, 0);
     AddLine(6, 3, 0, 0);
     ASSERT_EQ(nuvschema::MakeNJuchRecordset(orderHeader_), com::S_OK);
     orderHeader_->AddNew();
@@ -103,20 +103,23 @@ TEST_F(ApprovalStock, WithoutOrderLinesTheSlipsLinesGoUnchanged) {
   }
 }
 
-TEST_F(ApprovalStock, ShipmentLinkedLinesCountOnlyAsTheApprovalTurnsThem) {
-  // Before the change with switch -1: only the unlinked line reaches the stock update.
+TEST_F(ApprovalStock, LinesInvoicingAShipmentNeverCountTheOthersGoWithTheSwitch) {
+  // Line 1 invoices shipment line 71: the shipment took its goods out of stock.
+  lines_->MoveFirst();
+  lines_->SetValue("NDfNSykdID", I4(71));
+  lines_->Update();
+  // With switch -1 the other line reaches the stock, before the change and after it alike.
   EXPECT_EQ(
       services_->UpdateStockForShipmentLines(50, header_.get(), lines_.get(), shipmentHeader_.get(),
                                              shipmentLines_.get(), 1, "J6360", 0, -1, false),
       com::S_OK);
   EXPECT_EQ(Stock(5, 1), 0);
   EXPECT_EQ(Stock(6, 1), -3);
-  // After it, both.
   EXPECT_EQ(
       services_->UpdateStockForShipmentLines(50, header_.get(), lines_.get(), shipmentHeader_.get(),
                                              shipmentLines_.get(), 1, "J6360", 0, -1, true),
       com::S_OK);
-  EXPECT_EQ(Stock(5, 1), -2);
+  EXPECT_EQ(Stock(5, 1), 0);
   EXPECT_EQ(Stock(6, 1), -6);
   header_->MoveFirst();
   EXPECT_EQ(header_->GetValue("NDfhID").ToI4(), 100) << "the slip's header is left alone";

@@ -74,11 +74,11 @@ class HeaderRow : public ndfregist_test::RegistTest {
 
   // Builds the header inside a business call that commits.
   ado::RecordsetPtr Build(ado::Recordset& client, int16_t kind, int16_t updateNumber,
-                          int16_t approvalMode) {
+                          int16_t approvalMode, int32_t replacedId = 0) {
     complus::ObjectContext caller;
     complus::CallScope scope(caller);
     ado::RecordsetPtr built =
-        services_->BuildHeaderRow(kind, client, updateNumber, "J6360", 3, approvalMode);
+        services_->BuildHeaderRow(kind, client, updateNumber, "J6360", 3, approvalMode, replacedId);
     EXPECT_EQ(scope.Close(), com::S_OK);
     return built;
   }
@@ -231,19 +231,21 @@ TEST_F(HeaderRow, ForgedApprovalStampDoesNotReachTheRow) {
   InsertHeader(5, 50, {{"NDfhCheckDate", I4(20240401)}, {"NDfhCheckUserID", com::Variant("sato")}});
   struct Case {
     const char* name;
-    int32_t replaces;
+    int32_t headerId;  // the client header's NDfhID
+    int32_t replaces;  // the version an update replaces (0: an insert)
     int32_t checkDate;
     const char* checkUser;
   };
-  const Case cases[] = {{"new slip", 0, 0, ""},
-                        {"new version of stored slip 5", 5, 20240401, "sato"},
-                        {"a version that is not stored", 6, 0, ""}};
+  const Case cases[] = {{"new slip", 0, 0, 0, ""},
+                        {"new slip whose header carries stored slip 5's id", 5, 0, 0, ""},
+                        {"new version of stored slip 5", 5, 5, 20240401, "sato"},
+                        {"a version that is not stored", 6, 6, 0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ado::RecordsetPtr client = Client({{"NDfhID", I4(c.replaces)},
+    ado::RecordsetPtr client = Client({{"NDfhID", I4(c.headerId)},
                                        {"NDfhCheckDate", I4(20240509)},
                                        {"NDfhCheckUserID", com::Variant("forger")}});
-    ado::RecordsetPtr built = Build(*client, 50, 0, 2);
+    ado::RecordsetPtr built = Build(*client, 50, 0, 2, c.replaces);
     EXPECT_EQ(built->GetValue("NDfhCheckDate").ToI4(), c.checkDate);
     EXPECT_EQ(built->GetValue("NDfhCheckUserID").ToText(), c.checkUser);
   }

@@ -212,9 +212,10 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
       {"sales waiting for approval", 50, false, sales({{0, "10", 1}}), "10|0|0|0|0|\n", "",
        "0|0|0|\n"},
       // Of 10 ordered 6 were shipped: the sale invoices them, and the order line, sold 6 and
-      // shipped nothing more, stays open.
+      // shipped nothing more, stays open. The shipment took the goods out of stock, so the sale
+      // moves none.
       {"sales made from a shipment", 50, true, sales({{0, "6", 1}}), "10|6|0|0|0|\n", "6|6|1|\n",
-       "-6|0|0|\n", 80, "6"},
+       "0|0|0|\n", 80, "6"},
       {"purchase taking over a purchase order line", 10, true,
        [](const Order& order, const Shipment&) {
          return FromOrder(10, order, {{0, "10", 1}});
@@ -269,10 +270,10 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
 }
 
 // Closing an order line short (whole quantity, less delivered) shrinks the order to what was
-// delivered, and the backlog the rest of it held is released. The delete gives back what was
-// sold, not what the order was: the line reopens at its new quantity with that as its backlog.
+// delivered, and the backlog the rest of it held is released. The delete puts the order back as
+// it was: the line reopens at the quantity ordered, with all of it as its backlog again.
 // Everything beyond the order and the balances is as before.
-TEST_F(LinkedRoundTrip, ShortClosingShrinksTheOrderAndItsDeleteReopensWhatItKept) {
+TEST_F(LinkedRoundTrip, ShortClosingShrinksTheOrderAndItsDeletePutsItBack) {
   const Order order = MakeOrder(80, {"10"});
   const auto goodsLine = [&] {
     return Rows(
@@ -291,8 +292,8 @@ TEST_F(LinkedRoundTrip, ShortClosingShrinksTheOrderAndItsDeleteReopensWhatItKept
   EXPECT_EQ(Balance(), "-6|-10|0|\n");
 
   ASSERT_EQ(Delete(*written, 50), com::S_OK) << LastError();
-  EXPECT_EQ(goodsLine(), "6|0|0|0|600|\n");
-  EXPECT_EQ(Balance(), "0|-4|0|\n") << "the order's 6 open again";
+  EXPECT_EQ(goodsLine(), "10|0|0|0|1000|\n");
+  EXPECT_EQ(Balance(), "0|0|0|\n") << "the order's 10 open again";
   EXPECT_EQ(Tables(untouched) + LiveRows(), before);
 }
 

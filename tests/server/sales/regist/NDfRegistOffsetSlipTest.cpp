@@ -147,20 +147,23 @@ TEST_F(OffsetSlipOnUpdate, WithoutANamedCounterSlipANewOneStartsItsOwnHistory) {
 
 TEST_F(OffsetSlipOnUpdate, NothingIsMadeWithoutAnOffsetLineOrForOtherKinds) {
   StoreCounter(500, 20);
+  // A settlement slip without an offset line names no counter slip any more (the one it named
+  // is retired with its replaced version); another kind's header is left as it is.
   struct Case {
     const char* name;
     int16_t kind;
     int lineClass;
-  } cases[] = {{"deposit without offset lines", 60, 1},
-               {"sales slip with a class 4 line", 50, 4},
-               {"deposit without lines", 60, -1}};
+    int32_t counter;
+  } cases[] = {{"deposit without offset lines", 60, 1, 0},
+               {"sales slip with a class 4 line", 50, 4, 500},
+               {"deposit without lines", 60, -1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ado::RecordsetPtr header = NewVersion(c.kind, 1001, 500);
     ado::RecordsetPtr lines =
         c.lineClass < 0 ? OffsetLines(c.kind, {}) : OffsetLines(c.kind, {{c.lineClass, 2001, 100}});
     EXPECT_EQ(Update(c.kind, *header, *lines), com::S_OK);
-    EXPECT_EQ(header->GetValue("NDfhNMithID").ToI4(), 500);
+    EXPECT_EQ(header->GetValue("NDfhNMithID").ToI4(), c.counter);
     EXPECT_EQ(Count("NDfh"), 1);
     EXPECT_EQ(SeriesNumber(20), 40);
   }

@@ -145,7 +145,8 @@ TEST_F(StockBalance, PurchaseOrderOfAnEstimateAddsItsGoodsToTheArrangementBacklo
       lines->Update();
     }
     EXPECT_EQ(services_->UpdateStockBalance(85, *header, *lines, "P5240", 0, -1), com::S_OK);
-    EXPECT_EQ(Figure("NZmsHzan", order, 1), 6);
+    // The order backlog itself follows the order's stored lines, not these rows.
+    EXPECT_EQ(Figure("NZmsHzan", order, 1), 0);
     EXPECT_EQ(Figure("NZmsHzan2", order, 1), order == 60 ? 6 : 0);
   }
 }

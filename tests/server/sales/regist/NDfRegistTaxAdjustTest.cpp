@@ -148,13 +148,15 @@ TEST_F(TaxAdjust, InsertBuildsTaxLinesAndHeaderFromTheClientRows) {
        sample::kCustomerOsaka,
        {{"0.1", "100", "0", "14"}, {"0.08", "0", "50", "15"}, {"0.08", "-30", "0", "13"}},
        "50|7|1|20240510|20240510|70|50|1002|clerk|0|1|\n",
-       "10001|7|9|0|14|100|0|\n10002|7|9|1|15|0|50|\n10003|7|9|0|23|-30|0|\n"},
+       // The codes made by form ("14", "15", the return code "23") are stored as the sample
+       // company's master names them: one code per rate and scheme.
+       "10001|7|9|0|10|100|0|\n10002|7|9|1|18|0|50|\n10003|7|9|0|08|-30|0|\n"},
       {"purchase in the old scheme and a negative included line",
        10,
        sample::kSupplierHokkaido,
        {{"0.08", "80", "0", "33"}, {"0.1", "0", "-20", "34"}},
        "10|7|1|20240510|20240510|80|-20|2001|clerk|0|1|\n",
-       "10001|7|9|0|33|80|0|\n10002|7|9|1|44|0|-20|\n"},
+       "10001|7|9|0|08|80|0|\n10002|7|9|1|10|0|-20|\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -90,7 +90,7 @@ TEST_F(SiteSlipBuilders, SamplePurchaseSlipIsCheckedNumberedAndTaxed) {
   regist->CheckSlipProjects(header.get(), lines.get(), 0, 0);
   EXPECT_TRUE(regist->CheckMasters(*header, *lines));
   EXPECT_TRUE(regist->CheckAccountingLink(*header, *lines));
-  const ado::RecordsetPtr built = regist->BuildHeaderRow(10, *header, 0, "J6360", 0, 0);
+  const ado::RecordsetPtr built = regist->BuildHeaderRow(10, *header, 0, "J6360", 0, 0, 0);
   EXPECT_EQ(built->GetValue("NDfhDenno").ToI4(), series + 1);
   EXPECT_EQ(built->GetValue("NDfhInputUserID").ToText(), "admin");
   const auto records = regist->BuildDetailRecords(10, *built, *lines, "J6360", 0);

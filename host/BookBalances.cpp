@@ -1,0 +1,121 @@
+// Stock and order backlog per product and warehouse, recomputed from the live slips and compared
+// with the stock rows (NZms). A product and warehouse without a stock row holds 0 of each.
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "host/BookChecks.h"
+
+namespace host {
+namespace {
+
+using Place = std::pair<int32_t, int32_t>;  // product, warehouse
+
+struct Figures {
+  com::Currency stock;
+  com::Currency orderedBacklog;
+  com::Currency receivedBacklog;
+};
+
+// What a line of a slip of this kind does to the stock: +1 adds its quantity, -1 takes it, 0
+// nothing. Transfer lines (71 receiving, 72 issuing) carry their sign in the quantity.
+int StockSign(int16_t lineKind) {
+  switch (lineKind) {
+    case kPurchaseSlip:
+    case 71:
+    case 72:
+      return +1;
+    case kGoodsIssueSlip:
+    case kSalesSlip:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+void AddSlipStock(const BookLedger& ledger, std::map<Place, Figures>& figures) {
+  std::unordered_map<int32_t, const LedgerSlip*> reflected;
+  for (const LedgerSlip& slip : ledger.slips) {
+    if (Reflected(slip) && slip.slipClass != kTaxAdjustmentClass)
+      reflected.emplace(slip.id, &slip);
+  }
+  for (const LedgerSlipLine& line : ledger.slipLines) {
+    if (!IsGoods(line.lineKind, line.product) || !reflected.contains(line.slip))
+      continue;
+    // The shipment took these goods out of stock already.
+    if (line.kind == kSalesSlip && line.shipmentLine != 0)
+      continue;
+    const int sign = StockSign(line.kind);
+    if (sign != 0)
+      figures[{line.product, line.warehouse}].stock += sign > 0 ? line.quantity : -line.quantity;
+  }
+}
+
+void AddShipmentStock(const BookLedger& ledger, std::map<Place, Figures>& figures) {
+  std::unordered_map<int32_t, bool> reflected;
+  for (const LedgerShipment& shipment : ledger.shipments)
+    reflected[shipment.id] = shipment.condition == 1;
+  for (const LedgerShipmentLine& line : ledger.shipmentLines) {
+    const auto found = reflected.find(line.shipment);
+    if (found != reflected.end() && found->second && IsGoods(line.lineKind, line.product))
+      figures[{line.product, line.warehouse}].stock -= line.quantity;
+  }
+}
+
+// The open remainder of every goods line of a reflected order slip that is not closed.
+void AddBacklogs(const BookLedger& ledger, std::map<Place, Figures>& figures) {
+  std::unordered_map<int32_t, int16_t> counting;  // order id -> kind
+  for (const LedgerOrder& order : ledger.orders) {
+    if (order.condition == 1 && order.closeDate == 0)
+      counting.emplace(order.id, order.kind);
+  }
+  for (const LedgerOrderLine& line : ledger.orderLines) {
+    const auto order = counting.find(line.order);
+    if (order == counting.end() || !IsGoods(line.lineKind, line.product))
+      continue;
+    Figures& place = figures[{line.product, line.warehouse}];
+    if (order->second == kOrderReceived)
+      place.receivedBacklog += line.quantity - line.sold - line.shipped;
+    else if (order->second == kPurchaseOrder)
+      place.orderedBacklog += line.quantity - line.sold;
+  }
+}
+
+void Compare(const char* area, const Place& place, com::Currency recomputed, com::Currency stored,
+             std::vector<BookDifference>& out) {
+  if (recomputed == stored)
+    return;
+  out.push_back(
+      {area,
+       "product " + std::to_string(place.first) + " warehouse " + std::to_string(place.second),
+       Amount(recomputed), Amount(stored)});
+}
+
+}  // namespace
+
+void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out) {
+  std::map<Place, Figures> recomputed;
+  AddSlipStock(ledger, recomputed);
+  AddShipmentStock(ledger, recomputed);
+  AddBacklogs(ledger, recomputed);
+  std::map<Place, Figures> stored;
+  for (const LedgerBalance& row : ledger.balances)
+    stored[{row.product, row.warehouse}] = {row.stock, row.orderedBacklog, row.receivedBacklog};
+  std::map<Place, std::pair<Figures, Figures>> both;
+  for (const auto& [place, figures] : recomputed)
+    both[place].first = figures;
+  for (const auto& [place, figures] : stored)
+    both[place].second = figures;
+
+  // Area by area, each by its place.
+  for (const auto& [place, pair] : both)
+    Compare("stock", place, pair.first.stock, pair.second.stock, out);
+  for (const auto& [place, pair] : both)
+    Compare("received backlog", place, pair.first.receivedBacklog, pair.second.receivedBacklog,
+            out);
+  for (const auto& [place, pair] : both)
+    Compare("ordered backlog", place, pair.first.orderedBacklog, pair.second.orderedBacklog, out);
+}
+
+}  // namespace host

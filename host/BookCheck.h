@@ -1,0 +1,62 @@
+// The book check: what the stored figures must hold, recomputed from the live slips alone, and
+// every place where they differ. Nothing is written; a site whose books add up answers no
+// difference.
+//
+//   area               key                          recomputed from the live slips
+//   stock              product, warehouse           reflected slips' goods lines: purchases add,
+//                                                   sales, goods issues and shipments take,
+//                                                   transfer lines count as they stand; tax
+//                                                   adjustments and sales lines invoiced from a
+//                                                   shipment move none
+//   received backlog   product, warehouse           reflected order-received slips not closed:
+//                                                   each goods line's quantity less what was sold
+//                                                   and shipped of it
+//   ordered backlog    product, warehouse           the same of purchase orders, less what was
+//                                                   received
+//   order line         order line                   sold: the reflected sales (purchase) lines
+//                                                   that take it over; shipped: the reflected
+//                                                   shipment lines less what sales slips invoiced
+//   monthly totals     account kind, partner, month the partner rows of the reflected sales and
+//                                                   purchase slips the totals count
+//   journal link       slip or journal slip         a live slip of a journal kind names live
+//                                                   journal slips of its kind and amount; every
+//                                                   live journal slip is named by one live slip
+//   offset link        payment or deposit slip      a live slip names a live counter slip of the
+//                                                   other kind in its state; every counter slip is
+//                                                   named by one live slip
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/BookLedger.h"
+
+namespace database {
+class Session;
+}
+
+namespace host {
+
+struct BookDifference {
+  std::string area;
+  std::string key;
+  std::string recomputed;  // what the live slips make of it
+  std::string stored;
+};
+
+// The differences between the ledger's stored figures and what its slips make of them, area by
+// area in the table's order, each area by its key.
+std::vector<BookDifference> CheckBooks(const BookLedger& ledger);
+// The same for the site's database as it stands (ReadBookLedger). Throws DatabaseError.
+std::vector<BookDifference> CheckBooks(database::Session& session);
+
+// "<area> <key>: the slips make <recomputed>, stored <stored>".
+std::string Describe(const BookDifference& difference);
+
+// `nuvo-host check-books`: checks the books of the site in NUVO_HOME and prints each difference
+// and a last line with their count ("books: no difference" when there is none). Answers the
+// exit code: 0 without differences, 1 with any.
+int RunBookCheck(std::FILE* out);
+
+}  // namespace host

@@ -1,0 +1,49 @@
+// The areas of the book check (BookCheck.h), each in a file of its own: each appends the
+// differences it finds to `out`, ordered by its key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/BookCheck.h"
+#include "host/BookLedger.h"
+#include "platform/com/Currency.h"
+
+namespace host {
+
+// BookBalances.cpp: stock, received backlog, ordered backlog.
+void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookOrderLines.cpp: each order line's sold and shipped quantities.
+void CheckOrderLines(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookTotals.cpp: the partner rows of the monthly totals.
+void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookLinks.cpp: journal links and offset links.
+void CheckLinks(const BookLedger& ledger, std::vector<BookDifference>& out);
+
+// ---- Shared by the areas ---------------------------------------------------------------------
+
+inline constexpr int16_t kPurchaseSlip = 10;
+inline constexpr int16_t kPaymentSlip = 20;
+inline constexpr int16_t kShipmentSlip = 25;
+inline constexpr int16_t kGoodsIssueSlip = 30;
+inline constexpr int16_t kSalesSlip = 50;
+inline constexpr int16_t kDepositSlip = 60;
+inline constexpr int16_t kOrderReceived = 80;
+inline constexpr int16_t kPurchaseOrder = 85;
+inline constexpr int16_t kTaxAdjustmentClass = 7;  // NDfhDenku of a tax adjustment slip
+
+// A slip whose effects count: live and reflected.
+inline bool Reflected(const LedgerSlip& slip) {
+  return slip.condition == 1;
+}
+
+// A goods line (line kind 0) that names a product: the lines stock and backlog count.
+inline bool IsGoods(int16_t lineKind, int32_t product) {
+  return lineKind == 0 && product != 0;
+}
+
+inline std::string Amount(com::Currency value) {
+  return value.ToText();
+}
+
+}  // namespace host

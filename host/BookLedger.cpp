@@ -1,0 +1,131 @@
+#include "host/BookLedger.h"
+
+#include <string_view>
+
+#include "platform/com/Variant.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+#include "platform/database/Transaction.h"
+
+namespace host {
+namespace {
+
+// A stored NULL counts as 0, as the servers read it.
+int16_t Short(const database::Statement& row, int column) {
+  const com::Variant value = row.Get(column);
+  return value.IsNull() || value.IsEmpty() ? int16_t{0} : value.ToI2();
+}
+int32_t Long(const database::Statement& row, int column) {
+  const com::Variant value = row.Get(column);
+  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
+}
+com::Currency Money(const database::Statement& row, int column) {
+  const com::Variant value = row.Get(column);
+  return value.IsNull() || value.IsEmpty() ? com::Currency() : value.ToCy();
+}
+
+// Runs `sql` and appends what `read` makes of each row.
+template <class Row, class Read>
+void ReadRows(database::Session& session, std::string_view sql, std::vector<Row>& rows, Read read) {
+  database::Statement query = session.Prepare(sql);
+  while (query.Step())
+    rows.push_back(read(query));
+}
+
+void ReadSlips(database::Session& session, BookLedger& ledger) {
+  ReadRows(session,
+           "SELECT NDfhID, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, NDfhLink1OldID, "
+           "NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, NDfhNJuchID, NDfhNSykhID, "
+           "NDfhKingaku1, NDfhKingaku3 FROM NDfh WHERE NDfhConditionClass IN (0, 1) "
+           "ORDER BY NDfhID",
+           ledger.slips, [](const database::Statement& r) {
+             return LedgerSlip{Long(r, 0),  Short(r, 1), Short(r, 2),  Short(r, 3), Short(r, 4),
+                               Long(r, 5),  Long(r, 6),  Long(r, 7),   Long(r, 8),  Long(r, 9),
+                               Long(r, 10), Long(r, 11), Money(r, 12), Money(r, 13)};
+           });
+  ReadRows(session,
+           "SELECT NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfNSmsmOldID, NDfNEmsSoOldID, NDfSketa, "
+           "NDfNJucdID, NDfNSykdID, NDfSuryo, NDfKingaku, NDfUchizei, NDfArari FROM NDf "
+           "WHERE NDfNHedID IN (SELECT NDfhID FROM NDfh WHERE NDfhConditionClass IN (0, 1)) "
+           "ORDER BY NDfID",
+           ledger.slipLines, [](const database::Statement& r) {
+             return LedgerSlipLine{Long(r, 0),  Short(r, 1), Short(r, 2),  Short(r, 3),
+                                   Long(r, 4),  Long(r, 5),  Short(r, 6),  Long(r, 7),
+                                   Long(r, 8),  Money(r, 9), Money(r, 10), Money(r, 11),
+                                   Money(r, 12)};
+           });
+}
+
+void ReadOrders(database::Session& session, BookLedger& ledger) {
+  ReadRows(session,
+           "SELECT NJuchID, NJuchDkbn, NJuchConditionClass, NJuchCloseDate FROM NJuch "
+           "ORDER BY NJuchID",
+           ledger.orders, [](const database::Statement& r) {
+             return LedgerOrder{Long(r, 0), Short(r, 1), Short(r, 2), Long(r, 3)};
+           });
+  ReadRows(session,
+           "SELECT NJucdID, NJucdNHedID, NJucdMkbn, NJucdNSmsmOldID, NJucdNEmsSoOldID, "
+           "NJucdSketa, NJucdSumiFlg, NJucdSuryo, NJucdRuikei, NJucdHaraiRuikei FROM NJucd "
+           "ORDER BY NJucdID",
+           ledger.orderLines, [](const database::Statement& r) {
+             return LedgerOrderLine{Long(r, 0),  Long(r, 1),  Short(r, 2), Long(r, 3),
+                                    Long(r, 4),  Short(r, 5), Short(r, 6), Money(r, 7),
+                                    Money(r, 8), Money(r, 9)};
+           });
+}
+
+void ReadShipments(database::Session& session, BookLedger& ledger) {
+  ReadRows(session,
+           "SELECT NSykhID, NSykhConditionClass, NSykhNJuchID FROM NSykh WHERE NSykhDkbn = 25 "
+           "ORDER BY NSykhID",
+           ledger.shipments, [](const database::Statement& r) {
+             return LedgerShipment{Long(r, 0), Short(r, 1), Long(r, 2)};
+           });
+  ReadRows(session,
+           "SELECT NSykdNHedID, NSykdMkbn, NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdNJucdID, "
+           "NSykdSuryo FROM NSykd ORDER BY NSykdID",
+           ledger.shipmentLines, [](const database::Statement& r) {
+             return LedgerShipmentLine{Long(r, 0), Short(r, 1), Long(r, 2),
+                                       Long(r, 3), Long(r, 4),  Money(r, 5)};
+           });
+}
+
+void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
+  ReadRows(session,
+           "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsJzan FROM NZms "
+           "ORDER BY 1, 2",
+           ledger.balances, [](const database::Statement& r) {
+             return LedgerBalance{Long(r, 0), Long(r, 1), Money(r, 2), Money(r, 3), Money(r, 4)};
+           });
+  ReadRows(session,
+           "SELECT NMonKkbn, NMonOldID, NMonYm, NMonXurig, NMonXuria, NMonXurij, NMonXuriz "
+           "FROM NMon WHERE NMonDkbn = 10 ORDER BY 1, 2, 3",
+           ledger.totals, [](const database::Statement& r) {
+             return LedgerTotal{Short(r, 0), Long(r, 1),  Long(r, 2), Money(r, 3),
+                                Money(r, 4), Money(r, 5), Money(r, 6)};
+           });
+  ReadRows(session,
+           "SELECT DfhID, DfhNDfhDkbn, DfhConditionClass, DfhKingaku FROM Dfh ORDER BY DfhID",
+           ledger.journals, [](const database::Statement& r) {
+             return LedgerJournal{Long(r, 0), Short(r, 1), Short(r, 2), Money(r, 3)};
+           });
+  database::Statement closing = session.Prepare("SELECT CompLastShimekiriDate FROM CompLast");
+  if (closing.Step())
+    ledger.closingDay = Short(closing, 0);
+}
+
+}  // namespace
+
+BookLedger ReadBookLedger(database::Session& session) {
+  BookLedger ledger;
+  // One snapshot for every table: a slip saved meanwhile is either wholly in it or not at all.
+  database::Transaction snapshot(session, database::TransactionMode::Read);
+  ReadSlips(session, ledger);
+  ReadOrders(session, ledger);
+  ReadShipments(session, ledger);
+  ReadStoredFigures(session, ledger);
+  snapshot.Commit();
+  return ledger;
+}
+
+}  // namespace host

@@ -1,0 +1,135 @@
+// What the book check reads of a site: the live slips (sales-side, order and shipment slips)
+// and the figures stored from them (stock and backlog balances, monthly totals, journal slips),
+// each as a plain row with the columns the checks compare. Read in one snapshot, so a check run
+// beside clerks sees the books as of one moment.
+//
+//   rows                      which                                        of table
+//   slips, slip lines         sales-side slips whose header is live (0, 1)  NDfh, NDf
+//   orders, order lines       every stored order slip (a delete removes it) NJuch, NJucd
+//   shipments, shipment lines every stored shipment slip                    NSykh, NSykd
+//   balances                  every stock row                               NZms
+//   totals                    the partner rows (data kind 10)               NMon
+//   journals                  every journal slip                            Dfh
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/com/Currency.h"
+
+namespace database {
+class Session;
+}
+
+namespace host {
+
+struct LedgerSlip {
+  int32_t id = 0;
+  int16_t kind = 0;       // NDfhDkbn
+  int16_t slipClass = 0;  // NDfhDenku
+  int16_t condition = 0;  // NDfhConditionClass
+  int16_t accountSubject = 0;
+  int32_t partner = 0;  // NDfhLink1OldID
+  int32_t date = 0;
+  int32_t journal = 0;  // NDfhDfhID, NDfhDfhID2
+  int32_t journal2 = 0;
+  int32_t counterSlip = 0;  // NDfhNMithID (payment and deposit slips)
+  int32_t order = 0;        // NDfhNJuchID
+  int32_t shipment = 0;     // NDfhNSykhID
+  com::Currency amount;     // NDfhKingaku1
+  com::Currency innerTax;   // NDfhKingaku3
+};
+
+struct LedgerSlipLine {
+  int32_t slip = 0;       // NDfNHedID
+  int16_t kind = 0;       // NDfDkbn (71, 72 on a transfer slip)
+  int16_t lineKind = 0;   // NDfMkbn
+  int16_t lineClass = 0;  // NDfKu
+  int32_t product = 0;
+  int32_t warehouse = 0;
+  int16_t decimals = 0;  // NDfSketa
+  int32_t orderLine = 0;
+  int32_t shipmentLine = 0;
+  com::Currency quantity;
+  com::Currency amount;
+  com::Currency innerTax;
+  com::Currency grossProfit;
+};
+
+struct LedgerOrder {
+  int32_t id = 0;
+  int16_t kind = 0;
+  int16_t condition = 0;
+  int32_t closeDate = 0;
+};
+
+struct LedgerOrderLine {
+  int32_t id = 0;
+  int32_t order = 0;
+  int16_t lineKind = 0;
+  int32_t product = 0;
+  int32_t warehouse = 0;
+  int16_t decimals = 0;
+  int16_t done = 0;  // NJucdSumiFlg
+  com::Currency quantity;
+  com::Currency sold;     // NJucdRuikei
+  com::Currency shipped;  // NJucdHaraiRuikei: shipped, not yet invoiced
+};
+
+struct LedgerShipment {
+  int32_t id = 0;
+  int16_t condition = 0;
+  int32_t order = 0;
+};
+
+struct LedgerShipmentLine {
+  int32_t shipment = 0;
+  int16_t lineKind = 0;
+  int32_t product = 0;
+  int32_t warehouse = 0;
+  int32_t orderLine = 0;
+  com::Currency quantity;
+};
+
+struct LedgerBalance {
+  int32_t product = 0;
+  int32_t warehouse = 0;
+  com::Currency stock;            // NZmsZai
+  com::Currency orderedBacklog;   // NZmsHzan: purchase orders
+  com::Currency receivedBacklog;  // NZmsJzan: orders received
+};
+
+struct LedgerTotal {
+  int16_t accountKind = 0;
+  int32_t partner = 0;
+  int32_t yearMonth = 0;
+  com::Currency amount;       // NMonXurig
+  com::Currency grossProfit;  // NMonXuria
+  com::Currency netAmount;    // NMonXurij
+  com::Currency innerTax;     // NMonXuriz
+};
+
+struct LedgerJournal {
+  int32_t id = 0;
+  int16_t slipKind = 0;  // DfhNDfhDkbn
+  int16_t condition = 0;
+  com::Currency amount;
+};
+
+struct BookLedger {
+  int16_t closingDay = 0;  // the company's monthly closing day
+  std::vector<LedgerSlip> slips;
+  std::vector<LedgerSlipLine> slipLines;
+  std::vector<LedgerOrder> orders;
+  std::vector<LedgerOrderLine> orderLines;
+  std::vector<LedgerShipment> shipments;
+  std::vector<LedgerShipmentLine> shipmentLines;
+  std::vector<LedgerBalance> balances;
+  std::vector<LedgerTotal> totals;
+  std::vector<LedgerJournal> journals;
+};
+
+// Reads the ledger in one read transaction of `session`. Throws database::DatabaseError.
+BookLedger ReadBookLedger(database::Session& session);
+
+}  // namespace host

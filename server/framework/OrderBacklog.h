@@ -1,0 +1,60 @@
+// The order backlog of the stock rows follows the order slips' lines, whatever a step does to
+// them. An order slip counts while it is reflected (NJuchConditionClass 1) and not closed
+// (NJuchCloseDate 0): each of its goods lines (line kind 0, with a product) holds what it still
+// has open in its product's and warehouse's row,
+//
+//   order received (80)   NZmsJzan += NJucdSuryo - NJucdRuikei - NJucdHaraiRuikei
+//   purchase order (85)   NZmsHzan += NJucdSuryo - NJucdRuikei
+//
+// A step that changes an order's lines or state (a slip taking lines over or giving them back,
+// an approval, a close, an update or a delete of the order) reads what the order counted before
+// it and, once done, hands the stock component the difference from what it counts now. So
+// approval and its withdrawal, close and reopening, a take-over and its reversal move the
+// backlog by the same amounts in opposite directions, and a road that changes nothing moves
+// nothing.
+//
+// Runs inside the calling method's business call: the reads see its own writes, and the stock
+// component's writes join its transaction.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/com/Currency.h"
+#include "platform/com/HResult.h"
+#include "server/framework/ErrorText.h"
+
+namespace framework {
+
+class OrderBacklog {
+ public:
+  // `refusal` is the module's code for a component that cannot be created.
+  OrderBacklog(const std::string& userContext, ErrorText& errorText, com::HRESULT refusal);
+
+  // Takes what order `orderId` counts now as the starting point (nothing for an order not
+  // stored, or for a new order not read at all).
+  void Read(int32_t orderId);
+  // Moves the stock rows by what order `orderId` counts now less the starting point, which
+  // becomes what it counts now. Answers the stock component's last result (S_OK when nothing
+  // moved); a failure is raised as its COM error.
+  com::HRESULT Move(int32_t orderId, std::string_view programClass, int16_t vendorType);
+
+ private:
+  // Product and warehouse -> the open quantity, with the kind of the order counted.
+  using Counted = std::map<std::pair<int32_t, int32_t>, com::Currency>;
+  struct Reading {
+    int16_t kind = 0;
+    Counted open;
+  };
+  Reading ReadCounted(int32_t orderId) const;
+
+  const std::string& userContext_;
+  ErrorText& errorText_;
+  com::HRESULT refusal_;
+  Reading before_;
+};
+
+}  // namespace framework

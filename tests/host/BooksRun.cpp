@@ -1,0 +1,450 @@
+#include "BooksRun.h"
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+
+namespace books_test {
+namespace {
+
+database::Session& Db() {
+  return *database::Database::ThreadSession();
+}
+
+std::string Hex(com::HRESULT hr) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
+  return text;
+}
+
+int32_t Long(const database::Statement& row, int column) {
+  const Variant v = row.Get(column);
+  return v.IsNull() || v.IsEmpty() ? 0 : v.ToI4();
+}
+
+int32_t PartnerOf(int16_t kind, int pick) {
+  const bool supplier = kind == 10 || kind == 20 || kind == 85;
+  if (supplier)
+    return pick % 2 == 0 ? sample::kSupplierHokkaido : sample::kSupplierKyushu;
+  return pick % 2 == 0 ? sample::kCustomerTokyo : sample::kCustomerOsaka;
+}
+
+// The goods and tax lines' amounts of a read-back slip, summed into its header.
+void RetotalHeader(ClientSlip& slip) {
+  Currency total;
+  for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext())
+    total += slip.lines->GetValue("NDfKingaku").ToCy();
+  slip.header->MoveFirst();
+  slip.header->SetValue("NDfhKingaku1", Variant(total));
+  slip.header->SetValue("NDfhKingaku2", Variant(Currency()));
+  slip.header->Update();
+}
+
+// Drops the lines `drop` answers true for.
+void DropLines(ado::Recordset& lines, const std::function<bool(ado::Recordset&)>& drop) {
+  lines.MoveFirst();
+  while (!lines.IsEOF()) {
+    if (drop(lines))
+      lines.Delete();
+    lines.MoveNext();
+  }
+}
+
+}  // namespace
+
+Goods BooksRun::RandomGoods() {
+  constexpr int32_t kProducts[] = {sample::kProductTea, sample::kProductNotebook,
+                                   sample::kProductPen};
+  constexpr int32_t kWarehouses[] = {sample::kWarehouseMain, sample::kWarehouseOsaka};
+  Goods goods;
+  goods.product = kProducts[Pick(3)];
+  goods.warehouse = kWarehouses[Pick(2)];
+  goods.quantity = Between(1, 9);
+  goods.price = 10 * Between(5, 30);
+  return goods;
+}
+
+void BooksRun::Record(const std::string& action, com::HRESULT hr, const std::string& detail) {
+  std::string line = std::to_string(log_.size() + 1) + ". " + action;
+  if (!detail.empty())
+    line += " (" + detail + ")";
+  line += " -> " + Hex(hr);
+  if (com::FAILED(hr)) {
+    const auto info = com::GetErrorInfo();
+    if (info)
+      line += " " + info->description;
+  } else {
+    ++succeeded_;
+    ++done_[action.substr(0, action.find(' '))];
+  }
+  log_.push_back(std::move(line));
+}
+
+void BooksRun::Step() {
+  using Action = void (BooksRun::*)();
+  static constexpr std::pair<int, Action> kActions[] = {
+      {8, &BooksRun::InsertPlainSlip},  {24, &BooksRun::InsertSlipFromOrder},
+      {8, &BooksRun::InsertSettlement}, {12, &BooksRun::InsertOrder},
+      {18, &BooksRun::UpdateSlip},      {12, &BooksRun::ApproveSlip},
+      {8, &BooksRun::DeleteSlip},       {6, &BooksRun::UpdateOrder},
+      {6, &BooksRun::ApproveOrder},     {3, &BooksRun::CloseOrder},
+      {3, &BooksRun::DeleteOrder},      {3, &BooksRun::SwitchApprovalMode}};
+  int total = 0;
+  for (const auto& [weight, action] : kActions)
+    total += weight;
+  int pick = Pick(total);
+  for (const auto& [weight, action] : kActions) {
+    if (pick < weight) {
+      (this->*action)();
+      return;
+    }
+    pick -= weight;
+  }
+}
+
+void BooksRun::InsertPlainSlip() {
+  const int16_t kind = Chance(0.6) ? int16_t{50} : int16_t{10};
+  ClientSlip slip = SalesSideSlip(kind, PartnerOf(kind, Pick(2)));
+  std::string detail;
+  for (int n = Between(1, 3); n > 0; --n) {
+    const Goods goods = RandomGoods();
+    AddGoods(slip, goods);
+    detail += (detail.empty() ? "" : ", ") + std::to_string(goods.product) + "@" +
+              std::to_string(goods.warehouse) + " x" + std::to_string(goods.quantity);
+  }
+  int32_t id = 0;
+  const com::HRESULT hr = fronts_.InsertSlip(kind, slip, id);
+  Record("insert " + std::to_string(kind), hr, detail + " as " + std::to_string(id));
+}
+
+bool BooksRun::PickOrder(int16_t kind, StoredOrder& picked) {
+  const int16_t orderKind = kind == 50 ? int16_t{80} : int16_t{85};
+  std::vector<StoredOrder> orders;
+  for (const StoredOrder& order : Orders()) {
+    if (order.kind == orderKind && !order.closed)
+      orders.push_back(order);
+  }
+  if (orders.empty())
+    return false;
+  picked = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+  return true;
+}
+
+int BooksRun::TakeOrderLines(ClientSlip& slip, const StoredOrder& order, std::string& detail) {
+  database::Statement open = Db().Prepare(
+      "SELECT NJucdID, NJucdNSmsmOldID, NJucdNEmsSoOldID, NJucdSuryo, NJucdRuikei, NJucdTanka "
+      "FROM NJucd WHERE NJucdNHedID = ? AND NJucdMkbn = 0 AND NJucdSumiFlg = 0 ORDER BY NJucdEda");
+  open.Bind(1, Variant(order.id));
+  slip.header->MoveFirst();
+  slip.header->SetValue("NDfhNJuchID", Variant(order.id));
+  slip.header->SetValue("NDfhLink1OldID", Variant(order.partner));
+  slip.header->Update();
+  detail += " order " + std::to_string(order.id) + ":";
+  int taken = 0;
+  while (open.Step()) {
+    if (!Chance(0.7))
+      continue;
+    const int64_t left =
+        (open.Get(3).ToCy() - open.Get(4).ToCy()).ToInt64();  // what the line still has open
+    Goods goods;
+    goods.orderLine = Long(open, 0);
+    goods.product = Long(open, 1);
+    goods.warehouse = Long(open, 2);
+    goods.quantity = Between(1, static_cast<int>(std::max<int64_t>(1, left + 2)));
+    goods.price = open.Get(5).ToCy().ToInt64();
+    constexpr int16_t kInstructions[] = {1, 2, 2, 3};
+    goods.instruction = kInstructions[Pick(4)];
+    AddGoods(slip, goods);
+    ++taken;
+    detail += " line " + std::to_string(goods.orderLine) + " x" + std::to_string(goods.quantity) +
+              " by " + std::to_string(goods.instruction);
+  }
+  return taken;
+}
+
+void BooksRun::InsertSlipFromOrder() {
+  const int16_t kind = Chance(0.6) ? int16_t{50} : int16_t{10};
+  StoredOrder order;
+  if (!PickOrder(kind, order))
+    return InsertOrder();
+  ClientSlip slip = SalesSideSlip(kind, order.partner);
+  std::string detail;
+  if (TakeOrderLines(slip, order, detail) == 0)
+    return InsertPlainSlip();
+  int32_t id = 0;
+  const com::HRESULT hr = fronts_.InsertSlip(kind, slip, id);
+  Record("insert " + std::to_string(kind) + " from order", hr,
+         detail + " as " + std::to_string(id));
+}
+
+void BooksRun::InsertSettlement() {
+  const int16_t kind = Chance(0.5) ? int16_t{20} : int16_t{60};
+  ClientSlip slip = SalesSideSlip(kind, PartnerOf(kind, Pick(2)));
+  const int64_t cash = 100 * Between(1, 20);
+  AddSettlement(slip, cash);
+  std::string detail = "cash " + std::to_string(cash);
+  if (Chance(0.5)) {
+    const int64_t offset = 100 * Between(1, 5);
+    AddSettlement(slip, offset, PartnerOf(kind == 20 ? int16_t{60} : int16_t{20}, Pick(2)));
+    detail += ", offset " + std::to_string(offset);
+  }
+  int32_t id = 0;
+  const com::HRESULT hr = fronts_.InsertSlip(kind, slip, id);
+  Record("insert " + std::to_string(kind), hr, detail + " as " + std::to_string(id));
+}
+
+void BooksRun::InsertOrder() {
+  const int16_t kind = Chance(0.6) ? int16_t{80} : int16_t{85};
+  std::vector<Goods> goods;
+  std::string detail;
+  for (int n = Between(1, 3); n > 0; --n) {
+    goods.push_back(RandomGoods());
+    detail += (detail.empty() ? "" : ", ") + std::to_string(goods.back().product) + "@" +
+              std::to_string(goods.back().warehouse) + " x" + std::to_string(goods.back().quantity);
+  }
+  int32_t id = 0;
+  const com::HRESULT hr =
+      fronts_.InsertOrder(kind, OrderSlip(kind, PartnerOf(kind, Pick(2)), goods), id);
+  Record("insert " + std::to_string(kind), hr, detail + " as " + std::to_string(id));
+}
+
+void BooksRun::UpdateSlip() {
+  std::vector<LiveSlip> slips = LiveSlips();
+  if (slips.empty())
+    return InsertPlainSlip();
+  // Half the time one made from an order, whose linked roads are the ones to try.
+  std::vector<LiveSlip> linked;
+  for (const LiveSlip& slip : slips) {
+    if (slip.order != 0)
+      linked.push_back(slip);
+  }
+  if (!linked.empty() && Chance(0.5))
+    slips = linked;
+  const LiveSlip target = slips[static_cast<size_t>(Pick(static_cast<int>(slips.size())))];
+  ClientSlip slip;
+  com::HRESULT hr = fronts_.ReadSlip(target.id, target.kind, slip);
+  if (com::FAILED(hr) || !slip.header || !slip.lines)
+    return Record("read " + std::to_string(target.id), hr);
+  std::string detail = "slip " + std::to_string(target.id) + ":";
+  // The server makes the tax lines again from the goods lines.
+  DropLines(*slip.lines, [](ado::Recordset& l) { return l.GetValue("NDfMkbn").ToI4() == 7; });
+  const bool settlement = target.kind == 20 || target.kind == 60;
+  if (settlement) {
+    bool hadOffset = false;
+    for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
+      if (slip.lines->GetValue("NDfKu").ToI4() == 4) {
+        hadOffset = true;
+      } else {
+        slip.lines->SetValue("NDfKingaku", Variant(Currency::Int(100 * Between(1, 20))));
+        slip.lines->Update();
+      }
+    }
+    if (Chance(0.5)) {
+      if (hadOffset) {
+        DropLines(*slip.lines, [](ado::Recordset& l) { return l.GetValue("NDfKu").ToI4() == 4; });
+        detail += " offset dropped";
+      } else {
+        AddSettlement(slip, 100 * Between(1, 5),
+                      PartnerOf(target.kind == 20 ? int16_t{60} : int16_t{20}, Pick(2)));
+        detail += " offset added";
+      }
+    }
+  } else {
+    for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
+      const int64_t quantity = Between(1, 9);
+      const Currency price = slip.lines->GetValue("NDfTanka").ToCy();
+      slip.lines->SetValue("NDfSuryo", Variant(Currency::Int(quantity)));
+      slip.lines->SetValue("NDfKingaku", Variant(Currency::Int(quantity) * price));
+      slip.lines->Update();
+      detail += " x" + std::to_string(quantity);
+    }
+    StoredOrder order;
+    if (target.order != 0 && Chance(0.15)) {
+      slip.header->MoveFirst();
+      slip.header->SetValue("NDfhNJuchID", Variant(int32_t{0}));
+      slip.header->Update();
+      for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
+        slip.lines->SetValue("NDfNJucdID", Variant(int32_t{0}));
+        slip.lines->Update();
+      }
+      detail += " order link dropped";
+    } else if (Chance(0.15) && PickOrder(target.kind, order)) {
+      // Made from another order (or the same one) afresh: its open lines replace the slip's.
+      DropLines(*slip.lines, [](ado::Recordset&) { return true; });
+      detail += " relinked to";
+      if (TakeOrderLines(slip, order, detail) == 0)
+        AddGoods(slip, RandomGoods());
+    } else if (Chance(0.2)) {
+      AddGoods(slip, RandomGoods());
+      detail += " line added";
+    }
+  }
+  RetotalHeader(slip);
+  int32_t newId = 0;
+  hr = fronts_.UpdateSlip(target.id, target.journal, target.kind, slip, newId);
+  Record("update " + std::to_string(target.kind), hr, detail + " as " + std::to_string(newId));
+}
+
+void BooksRun::ApproveSlip() {
+  const std::vector<LiveSlip> slips = LiveSlips();
+  if (slips.empty())
+    return InsertPlainSlip();
+  const LiveSlip target = slips[static_cast<size_t>(Pick(static_cast<int>(slips.size())))];
+  const com::HRESULT hr = fronts_.ApproveSlip(target.id, target.kind, !target.approved);
+  Record((target.approved ? "withdraw " : "approve ") + std::to_string(target.kind), hr,
+         "slip " + std::to_string(target.id));
+}
+
+void BooksRun::DeleteSlip() {
+  const std::vector<LiveSlip> slips = LiveSlips();
+  if (slips.empty())
+    return InsertPlainSlip();
+  const LiveSlip target = slips[static_cast<size_t>(Pick(static_cast<int>(slips.size())))];
+  // A caller may pass no journal slip id: the slip's own goes with it all the same.
+  const int32_t journal = Chance(0.3) ? 0 : target.journal;
+  const com::HRESULT hr = fronts_.DeleteSlip(target.id, journal, target.kind);
+  Record("delete " + std::to_string(target.kind), hr,
+         "slip " + std::to_string(target.id) + " journal " + std::to_string(journal));
+}
+
+void BooksRun::UpdateOrder() {
+  const std::vector<StoredOrder> orders = Orders();
+  if (orders.empty())
+    return InsertOrder();
+  const StoredOrder target = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+  ClientSlip slip;
+  com::HRESULT hr = fronts_.ReadOrder(target.id, target.kind, slip);
+  if (com::FAILED(hr) || !slip.header || !slip.lines || slip.header->IsEOF())
+    return Record("read order " + std::to_string(target.id), hr);
+  std::string detail = "order " + std::to_string(target.id) + ":";
+  DropLines(*slip.lines, [](ado::Recordset& l) { return l.GetValue("NJucdMkbn").ToI4() == 7; });
+  Currency total;
+  for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
+    const int64_t quantity = Between(1, 12);
+    const Currency price = slip.lines->GetValue("NJucdTanka").ToCy();
+    slip.lines->SetValue("NJucdSuryo", Variant(Currency::Int(quantity)));
+    slip.lines->SetValue("NJucdKingaku", Variant(Currency::Int(quantity) * price));
+    slip.lines->Update();
+    total += Currency::Int(quantity) * price;
+    detail += " x" + std::to_string(quantity);
+  }
+  slip.header->MoveFirst();
+  slip.header->SetValue("NJuchKingaku1", Variant(total));
+  slip.header->Update();
+  hr = fronts_.UpdateOrder(target.id, target.kind, slip);
+  Record("update " + std::to_string(target.kind), hr, detail);
+}
+
+void BooksRun::ApproveOrder() {
+  const std::vector<StoredOrder> orders = Orders();
+  if (orders.empty())
+    return InsertOrder();
+  const StoredOrder target = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+  const Variant time = UpdateTimeOf(target.id);
+  const com::HRESULT hr = fronts_.ApproveOrder(target.id, target.kind, time, !target.approved);
+  Record((target.approved ? "withdraw " : "approve ") + std::to_string(target.kind), hr,
+         "order " + std::to_string(target.id));
+}
+
+void BooksRun::CloseOrder() {
+  const std::vector<StoredOrder> orders = Orders();
+  if (orders.empty())
+    return InsertOrder();
+  const StoredOrder target = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+  const Variant time = UpdateTimeOf(target.id);
+  const com::HRESULT hr = fronts_.CloseOrder(target.id, target.kind, time, !target.closed);
+  Record((target.closed ? "reopen " : "close ") + std::to_string(target.kind), hr,
+         "order " + std::to_string(target.id));
+}
+
+void BooksRun::DeleteOrder() {
+  const std::vector<StoredOrder> orders = Orders();
+  if (orders.empty())
+    return InsertOrder();
+  const StoredOrder target = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+  const com::HRESULT hr = fronts_.DeleteOrder(target.id, target.kind);
+  Record("delete " + std::to_string(target.kind), hr, "order " + std::to_string(target.id));
+}
+
+void BooksRun::SwitchApprovalMode() {
+  const int16_t mode = Chance(0.5) ? int16_t{1} : int16_t{0};
+  const std::string m = std::to_string(mode);
+  Db().Prepare("UPDATE CompLast SET CompLastDenApproveModeShiire = " + m +
+               ", CompLastDenApproveModeShiharai = " + m + ", CompLastDenApproveModeUriage = " + m +
+               ", CompLastDenApproveModeNyukin = " + m + ", CompLastDenApproveModeJucyu = " + m +
+               ", CompLastDenApproveModeCyumon = " + m)
+      .Execute();
+  Record("approval-mode " + m, com::S_OK);
+}
+
+Variant BooksRun::UpdateTimeOf(int32_t orderId) {
+  database::Statement query = Db().Prepare("SELECT NJuchUpdateTime FROM NJuch WHERE NJuchID = ?");
+  query.Bind(1, Variant(orderId));
+  return query.Step() ? query.Get(0) : Variant(0.0);
+}
+
+std::vector<BooksRun::LiveSlip> BooksRun::LiveSlips() {
+  std::vector<LiveSlip> slips;
+  database::Statement rows = Db().Prepare(
+      "SELECT NDfhID, NDfhDkbn, NDfhDfhID, NDfhCheckDate, NDfhNJuchID FROM NDfh WHERE "
+      "NDfhConditionClass IN "
+      "(0, 1) AND NDfhDkbn IN (10, 20, 50, 60) AND NOT (NDfhDkbn IN (20, 60) AND NDfhNMithID = 0 "
+      "AND EXISTS (SELECT 1 FROM NDf WHERE NDfNHedID = NDfhID AND NDfKu = 4)) ORDER BY NDfhID");
+  while (rows.Step())
+    slips.push_back({Long(rows, 0), static_cast<int16_t>(Long(rows, 1)), Long(rows, 2),
+                     Long(rows, 3) != 0, Long(rows, 4)});
+  return slips;
+}
+
+std::vector<BooksRun::StoredOrder> BooksRun::Orders() {
+  std::vector<StoredOrder> orders;
+  database::Statement rows = Db().Prepare(
+      "SELECT NJuchID, NJuchDkbn, NJuchLink1OldID, NJuchCheckDate, NJuchCloseDate FROM NJuch "
+      "ORDER BY NJuchID");
+  while (rows.Step())
+    orders.push_back({Long(rows, 0), static_cast<int16_t>(Long(rows, 1)), Long(rows, 2),
+                      Long(rows, 3) != 0, Long(rows, 4) != 0});
+  return orders;
+}
+
+bool BooksRun::DeleteEverything() {
+  // Closed orders reopened first (a slip made from a closed order is not deleted), then the slips
+  // (withdrawn, then deleted), the orders last: an order is not deleted while slips made from it
+  // are live.
+  for (const StoredOrder& order : Orders()) {
+    if (order.closed)
+      Record("reopen " + std::to_string(order.kind),
+             fronts_.CloseOrder(order.id, order.kind, UpdateTimeOf(order.id), false),
+             "order " + std::to_string(order.id));
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (const LiveSlip& slip : LiveSlips()) {
+      if (slip.approved)
+        Record("withdraw " + std::to_string(slip.kind),
+               fronts_.ApproveSlip(slip.id, slip.kind, false), "slip " + std::to_string(slip.id));
+      Record("delete " + std::to_string(slip.kind),
+             fronts_.DeleteSlip(slip.id, slip.journal, slip.kind),
+             "slip " + std::to_string(slip.id));
+    }
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (const StoredOrder& order : Orders()) {
+      if (order.approved)
+        Record("withdraw " + std::to_string(order.kind),
+               fronts_.ApproveOrder(order.id, order.kind, UpdateTimeOf(order.id), false),
+               "order " + std::to_string(order.id));
+      Record("delete " + std::to_string(order.kind), fronts_.DeleteOrder(order.id, order.kind),
+             "order " + std::to_string(order.id));
+    }
+  }
+  const size_t left = LiveSlips().size() + Orders().size();
+  if (left != 0)
+    log_.push_back(std::to_string(left) + " slips left that the fronts would not delete");
+  return left == 0;
+}
+
+}  // namespace books_test

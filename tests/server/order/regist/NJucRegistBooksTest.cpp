@@ -1,0 +1,181 @@
+// Roads of the order slip server that once left the books wrong while answering S_OK, driven
+// through the retrying fronts on the sample company as a clerk would; after every call the book
+// check (host/BookCheck.h) finds no difference.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/database/Statement.h"
+#include "support/BooksSite.h"
+
+namespace {
+
+using namespace books_test;
+
+class OrderBooks : public BooksSite {
+ protected:
+  int32_t InsertOrder(int16_t kind, const std::vector<Goods>& goods) {
+    int32_t id = 0;
+    EXPECT_EQ(fronts().InsertOrder(kind, OrderSlip(kind, PartnerOf(kind), goods), id), com::S_OK)
+        << LastError();
+    return id;
+  }
+  static int32_t PartnerOf(int16_t kind) {
+    return kind == 80 ? sample::kCustomerOsaka : sample::kSupplierHokkaido;
+  }
+  static Variant UpdateTime(int32_t orderId) {
+    return Value("SELECT NJuchUpdateTime FROM NJuch WHERE NJuchID = " + std::to_string(orderId));
+  }
+  static int32_t FirstLine(int32_t orderId) {
+    return Value("SELECT MIN(NJucdID) FROM NJucd WHERE NJucdNHedID = " + std::to_string(orderId))
+        .ToI4();
+  }
+  static int64_t Backlog(const char* column) {
+    const Variant value =
+        Value(std::string("SELECT ") + column +
+              " FROM NZms WHERE NZmsNSmsmOldID = " + std::to_string(sample::kProductTea) +
+              " AND NZmsNEmsSoOldID = " + std::to_string(sample::kWarehouseMain));
+    return value.IsEmpty() || value.IsNull() ? 0 : value.ToCy().ToInt64();
+  }
+  // A sales (purchase) slip taking `quantity` of the order line over in part.
+  int32_t TakeOver(int16_t orderKind, int32_t orderId, int64_t quantity) {
+    const int16_t kind = orderKind == 80 ? int16_t{50} : int16_t{10};
+    ClientSlip slip = SalesSideSlip(kind, PartnerOf(orderKind));
+    slip.header->SetValue("NDfhNJuchID", Variant(orderId));
+    slip.header->Update();
+    AddGoods(slip, {.quantity = quantity, .orderLine = FirstLine(orderId), .instruction = 2});
+    int32_t id = 0;
+    EXPECT_EQ(fronts().InsertSlip(kind, slip, id), com::S_OK) << LastError();
+    return id;
+  }
+};
+
+// Under approval mode 1 an order counts in the backlog from its approval to the withdrawal of it:
+// close and reopening, a slip taking lines over and its delete, and the order's delete move the
+// backlog by what the approval brought, never below it.
+TEST_F(OrderBooks, OrderAwaitingApprovalCountsItsBacklogFromApprovalToWithdrawal) {
+  SetApprovalMode(1);
+  Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = 0, CompLastDenApproveModeShiire = 0");
+  for (const auto& [kind, column] :
+       {std::pair{int16_t{80}, "NZmsJzan"}, {int16_t{85}, "NZmsHzan"}}) {
+    SCOPED_TRACE(kind);
+    const int32_t id = InsertOrder(kind, {{.quantity = 40}});
+    EXPECT_EQ(Backlog(column), 0);
+    EXPECT_EQ(BookDifferences(), "");
+    const auto approve = [&](bool yes) {
+      return fronts().ApproveOrder(id, kind, UpdateTime(id), yes);
+    };
+    const auto close = [&](bool yes) { return fronts().CloseOrder(id, kind, UpdateTime(id), yes); };
+    ASSERT_EQ(approve(true), com::S_OK) << LastError();
+    EXPECT_EQ(Backlog(column), 40);
+    ASSERT_EQ(close(true), com::S_OK) << LastError();
+    EXPECT_EQ(Backlog(column), 0);
+    ASSERT_EQ(close(false), com::S_OK) << LastError();
+    EXPECT_EQ(Backlog(column), 40);
+    EXPECT_EQ(BookDifferences(), "");
+    const int32_t slip = TakeOver(kind, id, 10);
+    EXPECT_EQ(Backlog(column), 30);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteSlip(slip, 0, kind == 80 ? 50 : 10), com::S_OK) << LastError();
+    EXPECT_EQ(Backlog(column), 40);
+    ASSERT_EQ(approve(false), com::S_OK) << LastError();
+    EXPECT_EQ(Backlog(column), 0);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(approve(true), com::S_OK) << LastError();
+    ASSERT_EQ(fronts().orders().DeleteNDenpyo3(id, kind, Fronts::ProgramOf(kind), 0, "", -1, -1),
+              com::S_OK)
+        << LastError();
+    EXPECT_EQ(Backlog(column), 0);
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
+// An order read by a screen before a sales slip took 4 of its line over, sent back as read: the
+// update is refused (its update time is no longer the stored one) and the order keeps what was
+// taken over. A current update keeps the taken-over quantities whatever the client sends, and a
+// line id that is not the order's is refused.
+TEST_F(OrderBooks, UpdateFromAStaleReadIsRefusedAndTakenOverQuantitiesStay) {
+  const int32_t id = InsertOrder(80, {{.quantity = 10}, {.quantity = 5}});
+  ClientSlip stale;
+  ASSERT_EQ(fronts().ReadOrder(id, 80, stale), com::S_OK) << LastError();
+  TakeOver(80, id, 4);
+  const std::string sold =
+      "SELECT NJucdRuikei FROM NJucd WHERE NJucdID = " + std::to_string(FirstLine(id));
+  ASSERT_EQ(Value(sold).ToCy(), Currency::Int(4));
+  // The screen's clock is a second ahead of the stored stamp's, as after a later save.
+  Execute("UPDATE NJuch SET NJuchUpdateTime = NJuchUpdateTime + 0.0001 WHERE NJuchID = " +
+          std::to_string(id));
+
+  EXPECT_EQ(fronts().UpdateOrder(id, 80, stale), nuvnjucregist::NJUCREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(),
+            "伝票の状態が最新ではないので修正できません。\n最新の伝票を取得しなおしてください。");
+  EXPECT_EQ(Value(sold).ToCy(), Currency::Int(4));
+  EXPECT_EQ(BookDifferences(), "");
+
+  ClientSlip current;
+  ASSERT_EQ(fronts().ReadOrder(id, 80, current), com::S_OK) << LastError();
+  for (current.lines->MoveFirst(); !current.lines->IsEOF(); current.lines->MoveNext()) {
+    current.lines->SetValue("NJucdRuikei", Variant(Currency()));
+    current.lines->Update();
+  }
+  ASSERT_EQ(fronts().UpdateOrder(id, 80, current), com::S_OK) << LastError();
+  EXPECT_EQ(Value(sold).ToCy(), Currency::Int(4));
+  EXPECT_EQ(BookDifferences(), "");
+
+  ASSERT_EQ(fronts().ReadOrder(id, 80, current), com::S_OK) << LastError();
+  current.lines->MoveFirst();
+  current.lines->SetValue("NJucdID", Variant(int32_t{99999}));
+  current.lines->Update();
+  const std::string before = Value("SELECT COUNT(*) FROM NJucd").ToText();
+  EXPECT_EQ(fronts().UpdateOrder(id, 80, current), nuvnjucregist::NJUCREG_E_DITL_INFO);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJucd").ToText(), before);
+  EXPECT_EQ(BookDifferences(), "");
+}
+
+// A sales slip sold 15 of an order line of 10, raising it to 15; the clerk then changes the order
+// line to 20. The slip's delete takes its 15 back and leaves the clerk's 20: what the slip would
+// have put back (the 10) is no longer the order's.
+TEST_F(OrderBooks, AClerksChangeOfTheOrderStandsAgainstTheDeleteOfASlipTakenFromIt) {
+  const int32_t id = InsertOrder(80, {{.quantity = 10}});
+  const int32_t slip = TakeOver(80, id, 15);
+  const std::string where = " FROM NJucd WHERE NJucdID = " + std::to_string(FirstLine(id));
+  ASSERT_EQ(Value("SELECT NJucdSuryo" + where).ToCy(), Currency::Int(15));
+  ClientSlip current;
+  ASSERT_EQ(fronts().ReadOrder(id, 80, current), com::S_OK) << LastError();
+  current.lines->MoveFirst();
+  current.lines->SetValue("NJucdSuryo", Variant(Currency::Int(20)));
+  current.lines->Update();
+  ASSERT_EQ(fronts().UpdateOrder(id, 80, current), com::S_OK) << LastError();
+  ASSERT_EQ(fronts().DeleteSlip(slip, 0, 50), com::S_OK) << LastError();
+  EXPECT_EQ(Value("SELECT NJucdSuryo" + where).ToCy(), Currency::Int(20));
+  EXPECT_EQ(Value("SELECT NJucdRuikei" + where).ToCy(), Currency());
+  EXPECT_EQ(Backlog("NZmsJzan"), 20);
+  EXPECT_EQ(BookDifferences(), "");
+}
+
+// The administrator `nuvo-host setup` makes may do everything a clerk may, closing order slips
+// among it.
+TEST_F(OrderBooks, SiteAdministratorMayCloseOrderSlips) {
+  for (const int16_t kind : {80, 85}) {
+    SCOPED_TRACE(kind);
+    const int32_t id = InsertOrder(kind, {{.quantity = 3}});
+    EXPECT_EQ(fronts().CloseOrder(id, kind, UpdateTime(id), true), com::S_OK) << LastError();
+    EXPECT_NE(
+        Value("SELECT NJuchCloseDate FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToI4(), 0);
+    EXPECT_EQ(fronts().CloseOrder(id, kind, UpdateTime(id), false), com::S_OK) << LastError();
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
+// A sticky note on a line of a slip of the second purchase-order kind (86, stored as 85).
+TEST_F(OrderBooks, StickyNoteOnAKind86SlipIsWrittenOnItsLine) {
+  const int32_t id = InsertOrder(85, {{.quantity = 3}});
+  EXPECT_EQ(fronts().orders().UpdateNFusen(id, 86, 0, 1, "至急", "P5240", 0, ""), com::S_OK)
+      << LastError();
+  EXPECT_EQ(Value("SELECT NJucdFusenString FROM NJucd WHERE NJucdNHedID = " + std::to_string(id))
+                .ToText(),
+            "至急");
+}
+
+}  // namespace

@@ -1,0 +1,389 @@
+// Roads of the sales slip server that once left the books wrong while answering S_OK, each
+// driven through the retrying fronts on the sample company as a clerk would: after every call the
+// book check (host/BookCheck.h) finds no difference, and what the road must leave is checked
+// where the check cannot see it (an order put back as it was, a stamp, a tax code).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "SlipTables.h"
+#include "platform/ado/DataType.h"
+#include "platform/ado/Recordset.h"
+#include "platform/database/Statement.h"
+#include "support/BooksSite.h"
+
+namespace {
+
+using namespace books_test;
+using ndfregist_test::Rows;
+
+class SalesBooks : public BooksSite {
+ protected:
+  int32_t Insert(int16_t kind, const ClientSlip& slip) {
+    int32_t id = 0;
+    EXPECT_EQ(fronts().InsertSlip(kind, slip, id), com::S_OK) << LastError();
+    return id;
+  }
+  ClientSlip Read(int32_t id, int16_t kind) {
+    ClientSlip slip;
+    EXPECT_EQ(fronts().ReadSlip(id, kind, slip), com::S_OK) << LastError();
+    return slip;
+  }
+  int32_t Update(int32_t id, int16_t kind, const ClientSlip& slip) {
+    int32_t newId = 0;
+    EXPECT_EQ(fronts().UpdateSlip(id, Journal(id), kind, slip, newId), com::S_OK) << LastError();
+    return newId;
+  }
+  int32_t InsertOrder(int16_t kind, int32_t partner, const std::vector<Goods>& goods) {
+    int32_t id = 0;
+    EXPECT_EQ(fronts().InsertOrder(kind, OrderSlip(kind, partner, goods), id), com::S_OK)
+        << LastError();
+    return id;
+  }
+  static int32_t Journal(int32_t slipId) {
+    return Value("SELECT NDfhDfhID FROM NDfh WHERE NDfhID = " + std::to_string(slipId)).ToI4();
+  }
+  static std::vector<int32_t> OrderLines(int32_t orderId) {
+    std::vector<int32_t> ids;
+    database::Statement rows =
+        session().Prepare("SELECT NJucdID FROM NJucd WHERE NJucdMkbn = 0 AND NJucdNHedID = " +
+                          std::to_string(orderId) + " ORDER BY NJucdEda");
+    while (rows.Step())
+      ids.push_back(rows.Get(0).ToI4());
+    return ids;
+  }
+  // "quantity|sold|done|" of an order line.
+  static std::string OrderLine(int32_t lineId) {
+    return Rows(
+        "SELECT CAST(NJucdSuryo / 10000 AS INTEGER), CAST(NJucdRuikei / 10000 AS INTEGER), "
+        "NJucdSumiFlg FROM NJucd WHERE NJucdID = " +
+        std::to_string(lineId));
+  }
+  // A figure of a stock row, in whole units (0 without the row).
+  static int64_t Figure(const char* column, int32_t product, int32_t warehouse) {
+    const Variant value = Value(std::string("SELECT ") + column +
+                                " FROM NZms WHERE NZmsNSmsmOldID = " + std::to_string(product) +
+                                " AND NZmsNEmsSoOldID = " + std::to_string(warehouse));
+    return value.IsEmpty() || value.IsNull() ? 0 : value.ToCy().ToInt64();
+  }
+  // A sales slip of the customer of order `orderId` taking over its lines.
+  static ClientSlip FromOrder(int16_t kind, int32_t orderId, int32_t partner,
+                              const std::vector<Goods>& taken) {
+    ClientSlip slip = SalesSideSlip(kind, partner);
+    slip.header->SetValue("NDfhNJuchID", Variant(orderId));
+    slip.header->Update();
+    for (const Goods& goods : taken)
+      AddGoods(slip, goods);
+    return slip;
+  }
+};
+
+// A payment whose offset line made a deposit slip, saved again without the offset line: the
+// deposit is retired with the old version and the new one names no counter slip, so approving
+// the payment leaves the deposit retired.
+TEST_F(SalesBooks, PaymentSavedWithoutItsOffsetLineNamesNoCounterSlip) {
+  for (const int16_t mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    SetApprovalMode(mode);
+    ClientSlip payment = SalesSideSlip(20, sample::kSupplierHokkaido);
+    AddSettlement(payment, 1000);
+    AddSettlement(payment, 300, sample::kCustomerOsaka);
+    const int32_t id = Insert(20, payment);
+    const int32_t deposit =
+        Value("SELECT NDfhNMithID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
+    ASSERT_NE(deposit, 0);
+
+    ClientSlip changed = Read(id, 20);
+    changed.lines->MoveFirst();
+    while (!changed.lines->IsEOF()) {
+      if (changed.lines->GetValue("NDfKu").ToI4() == 4)
+        changed.lines->Delete();
+      changed.lines->MoveNext();
+    }
+    const int32_t newId = Update(id, 20, changed);
+    EXPECT_EQ(Value("SELECT NDfhNMithID FROM NDfh WHERE NDfhID = " + std::to_string(newId)).ToI4(),
+              0);
+    EXPECT_EQ(BookDifferences(), "");
+
+    ASSERT_EQ(fronts().ApproveSlip(newId, 20, true), com::S_OK) << LastError();
+    EXPECT_GE(Value("SELECT NDfhConditionClass FROM NDfh WHERE NDfhID = " + std::to_string(deposit))
+                  .ToI4(),
+              9)
+        << "the retired deposit slip came back";
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
+// A client header that carries the id of an approved slip (a copy of it, say) makes a new slip:
+// nothing lends it an approval it never had, whatever the approval mode.
+TEST_F(SalesBooks, NewSlipCarryingAnApprovedSlipsIdIsStoredUnapproved) {
+  for (const int16_t mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    SetApprovalMode(mode);
+    ClientSlip first = SalesSideSlip(50, sample::kCustomerTokyo);
+    AddGoods(first, {});
+    const int32_t approved = Insert(50, first);
+    ASSERT_EQ(fronts().ApproveSlip(approved, 50, true), com::S_OK) << LastError();
+
+    ClientSlip copy = SalesSideSlip(50, sample::kCustomerTokyo);
+    AddGoods(copy, {});
+    copy.header->SetValue("NDfhID", Variant(approved));
+    copy.header->Update();
+    const int32_t id = Insert(50, copy);
+    EXPECT_EQ(Rows("SELECT NDfhCheckDate, NDfhCheckUserID, NDfhConditionClass FROM NDfh WHERE "
+                   "NDfhID = " +
+                   std::to_string(id)),
+              "0||" + std::to_string(mode == 0 ? 1 : 0) + "|\n");
+    EXPECT_EQ(fronts().DeleteSlip(id, 0, 50), com::S_OK) << LastError();
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
+// An order of 10 of which 4 are sold through a slip awaiting approval: the approval takes the 4
+// off the order backlog and its withdrawal puts them back; the delete leaves the order's 10.
+TEST_F(SalesBooks, ApprovalTakesTheSoldQuantityOffTheBacklogAndWithdrawalPutsItBack) {
+  const int32_t order = InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}});
+  const int32_t line = OrderLines(order).front();
+  const auto backlog = [] {
+    return Figure("NZmsJzan", sample::kProductTea, sample::kWarehouseMain);
+  };
+  ASSERT_EQ(backlog(), 10);
+  Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = 1");
+  const int32_t id = Insert(50, FromOrder(50, order, sample::kCustomerOsaka,
+                                          {{.quantity = 4, .orderLine = line, .instruction = 2}}));
+  EXPECT_EQ(backlog(), 10);
+  EXPECT_EQ(BookDifferences(), "");
+  const struct {
+    const char* name;
+    bool approve;
+    int64_t backlog;
+  } steps[] = {{"approved", true, 6},
+               {"withdrawn", false, 10},
+               {"again", true, 6},
+               {"and again withdrawn", false, 10}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    ASSERT_EQ(fronts().ApproveSlip(id, 50, step.approve), com::S_OK) << LastError();
+    EXPECT_EQ(backlog(), step.backlog);
+    EXPECT_EQ(BookDifferences(), "");
+  }
+  ASSERT_EQ(fronts().DeleteSlip(id, Journal(id), 50), com::S_OK) << LastError();
+  EXPECT_EQ(backlog(), 10);
+  EXPECT_EQ(OrderLine(line), "10|0|0|\n");
+  EXPECT_EQ(BookDifferences(), "");
+}
+
+// A slip that took 4 of an order line saved again without the order link, or linked to another
+// order: the old order line gets its 4 back at once, not only when the slip is deleted.
+TEST_F(SalesBooks, UpdateThatDropsOrChangesTheOrderLinkGivesTheOldOrderLineBack) {
+  const int32_t first = InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}});
+  const int32_t second = InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 8}});
+  const int32_t firstLine = OrderLines(first).front();
+  const int32_t secondLine = OrderLines(second).front();
+  for (const bool relink : {false, true}) {
+    SCOPED_TRACE(relink ? "linked to another order" : "link dropped");
+    const int32_t id =
+        Insert(50, FromOrder(50, first, sample::kCustomerOsaka,
+                             {{.quantity = 4, .orderLine = firstLine, .instruction = 2}}));
+    EXPECT_EQ(OrderLine(firstLine), "10|4|0|\n");
+    ClientSlip changed =
+        relink ? FromOrder(50, second, sample::kCustomerOsaka,
+                           {{.quantity = 3, .orderLine = secondLine, .instruction = 2}})
+               : SalesSideSlip(50, sample::kCustomerOsaka);
+    if (!relink)
+      AddGoods(changed, {.quantity = 4});
+    changed.header->SetValue("NDfhID", Variant(id));
+    changed.header->SetValue("NDfhOldID", Read(id, 50).header->GetValue("NDfhOldID"));
+    changed.header->Update();
+    const int32_t newId = Update(id, 50, changed);
+    EXPECT_EQ(OrderLine(firstLine), "10|0|0|\n");
+    EXPECT_EQ(OrderLine(secondLine), relink ? "8|3|0|\n" : "8|0|0|\n");
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteSlip(newId, Journal(newId), 50), com::S_OK) << LastError();
+    EXPECT_EQ(OrderLine(firstLine), "10|0|0|\n");
+    EXPECT_EQ(OrderLine(secondLine), "8|0|0|\n");
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
+// Goods shipped on a shipment slip left the stock when they were shipped: the sales slip that
+// invoices them moves no stock on its insert, update, approval, withdrawal or delete.
+TEST_F(SalesBooks, LinesInvoicedFromAShipmentMoveNoStock) {
+  const int32_t order = InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}});
+  const int32_t line = OrderLines(order).front();
+  // A shipment of 6 of the order line, as the shipment server leaves it: 6 shipped and not yet
+  // invoiced on the order line, out of its backlog and out of stock.
+  Execute(
+      "INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhNJuchID, NSykhLink1OldID, "
+      "NSykhDenpEndDateFlg, NSykhConditionClass, NSykhProgramClass, NSykhVendorType) VALUES (25, "
+      "1, 20240512, " +
+      std::to_string(order) + ", " + std::to_string(sample::kCustomerOsaka) +
+      ", 0, 1, 'J9460', 0)");
+  const int32_t shipment = Value("SELECT MAX(NSykhID) FROM NSykh").ToI4();
+  Execute(
+      "INSERT INTO NSykd (NSykdNHedID, NsykdDkbn, NSykdEda, NSykdMkbn, NSykdSketa, "
+      "NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdSuryo, NSykdRuikei, NSykdRuikei2, NSykdSumiFlg, "
+      "NSykdEndUriDate, NSykdTanka, NSykdNJucdID, NSykdProgramClass, NSykdVendorType) VALUES (" +
+      std::to_string(shipment) + ", 25, 0, 0, 0, " + std::to_string(sample::kProductTea) + ", " +
+      std::to_string(sample::kWarehouseMain) + ", 60000, 0, 0, 0, 0, 1000000, " +
+      std::to_string(line) + ", 'J9460', 0)");
+  const int32_t shipmentLine = Value("SELECT MAX(NSykdID) FROM NSykd").ToI4();
+  Execute("UPDATE NJucd SET NJucdHaraiRuikei = 60000 WHERE NJucdID = " + std::to_string(line));
+  Execute("UPDATE NZms SET NZmsZai = NZmsZai - 60000, NZmsJzan = NZmsJzan - 60000");
+  ASSERT_EQ(BookDifferences(), "");
+  const auto stock = [] { return Figure("NZmsZai", sample::kProductTea, sample::kWarehouseMain); };
+  const int64_t shipped = stock();
+
+  const auto invoice = [&](int64_t quantity) {
+    ClientSlip slip = FromOrder(50, order, sample::kCustomerOsaka,
+                                {{.quantity = quantity, .orderLine = line, .instruction = 2}});
+    slip.header->SetValue("NDfhNSykhID", Variant(shipment));
+    slip.header->Update();
+    slip.lines->MoveFirst();
+    slip.lines->SetValue("NDfNSykdID", Variant(shipmentLine));
+    slip.lines->Update();
+    return slip;
+  };
+  for (const int16_t mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = " + std::to_string(mode));
+    const int32_t id = Insert(50, invoice(4));
+    EXPECT_EQ(stock(), shipped);
+    EXPECT_EQ(BookDifferences(), "");
+    ClientSlip changed = invoice(5);
+    changed.header->SetValue("NDfhID", Variant(id));
+    changed.header->SetValue("NDfhOldID", Read(id, 50).header->GetValue("NDfhOldID"));
+    changed.header->Update();
+    const int32_t newId = Update(id, 50, changed);
+    EXPECT_EQ(stock(), shipped);
+    EXPECT_EQ(BookDifferences(), "");
+    if (mode == 1) {
+      ASSERT_EQ(fronts().ApproveSlip(newId, 50, true), com::S_OK) << LastError();
+      EXPECT_EQ(stock(), shipped);
+      EXPECT_EQ(BookDifferences(), "");
+      ASSERT_EQ(fronts().ApproveSlip(newId, 50, false), com::S_OK) << LastError();
+      EXPECT_EQ(stock(), shipped);
+    }
+    ASSERT_EQ(fronts().DeleteSlip(newId, Journal(newId), 50), com::S_OK) << LastError();
+    EXPECT_EQ(stock(), shipped);
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
+// The tax codes the server makes are the company's own: a tax adjustment of the company's codes
+// keeps them, and a sales slip proposed from an order carries the codes of its lines.
+TEST_F(SalesBooks, TaxCodesTheServerMakesAreCodesOfTheCompanysMaster) {
+  const std::string held = Rows("SELECT TaxRateCode FROM TaxRate ORDER BY TaxRateCode");
+  const auto inMaster = [&](const std::string& codes) {
+    size_t start = 0;
+    while (start < codes.size()) {
+      const size_t end = codes.find('\n', start);
+      const std::string code = codes.substr(start, end - start);
+      if (held.find(code + "|\n") == std::string::npos)
+        return code;
+      start = end + 1;
+    }
+    return std::string();
+  };
+
+  ado::RecordsetPtr rows = ado::MakeRecordset({{"NDfhDkbn", ado::adSmallInt},
+                                               {"NDfNSmsmOldID", ado::adInteger},
+                                               {"NDfTaxRate", ado::adCurrency},
+                                               {"NDfSotozei", ado::adCurrency},
+                                               {"NDfUchizei", ado::adCurrency},
+                                               {"NDfBaitan", ado::adCurrency},
+                                               {"NDfTaxCode", ado::adVarWChar, 2},
+                                               {"NDfKo", ado::adSmallInt},
+                                               {"NDfhTax", ado::adSmallInt},
+                                               {"NDfhKamoku", ado::adSmallInt},
+                                               {"NDfhYmd1", ado::adInteger},
+                                               {"NDfhLink1OldID", ado::adInteger},
+                                               {"NDfhInputUserID", ado::adVarWChar, 20}});
+  for (const auto& [rate, code, tax] : {std::tuple{"0.08", "18", "80"}, {"0.1", "10", "-20"}}) {
+    rows->AddNew();
+    rows->SetValue("NDfhDkbn", Variant(int16_t{50}));
+    rows->SetValue("NDfNSmsmOldID", Variant(int32_t{0}));
+    rows->SetValue("NDfTaxRate", Variant(Currency::Text(rate)));
+    rows->SetValue("NDfSotozei", Variant(Currency::Text(tax)));
+    rows->SetValue("NDfUchizei", Variant(Currency()));
+    rows->SetValue("NDfBaitan", Variant(Currency()));
+    rows->SetValue("NDfTaxCode", Variant(code));
+    rows->SetValue("NDfKo", Variant(int16_t{0}));
+    rows->SetValue("NDfhTax", Variant(int16_t{1}));
+    rows->SetValue("NDfhKamoku", Variant(int16_t{0}));
+    rows->SetValue("NDfhYmd1", Variant(kSlipDate));
+    rows->SetValue("NDfhLink1OldID", Variant(sample::kCustomerOsaka));
+    rows->SetValue("NDfhInputUserID", Variant(kClerk));
+    rows->Update();
+  }
+  ASSERT_EQ(fronts().sales().InsertTaxAdjust2(rows.get(), "PC1", "J7420", 0, ""), com::S_OK)
+      << LastError();
+  const std::string adjusted = Rows(
+      "SELECT NDfTaxCode FROM NDf WHERE NDfNHedID = (SELECT MAX(NDfhID) FROM NDfh) ORDER BY "
+      "NDfEda");
+  EXPECT_EQ(adjusted, "18|\n10|\n");
+
+  const int32_t order = InsertOrder(
+      80, sample::kCustomerOsaka,
+      {{.product = sample::kProductTea, .quantity = 2}, {.product = sample::kProductNotebook}});
+  ClientSlip start = SalesSideSlip(50, sample::kCustomerOsaka);
+  start.header->SetValue("NDfhNJuchID", Variant(order));
+  start.header->Update();
+  Variant header, lines;
+  ASSERT_EQ(fronts().sales().GetNDfNMitNJuc(80, 0, start.header.get(), &header, &lines), com::S_OK)
+      << LastError();
+  const ado::RecordsetPtr proposed = ado::Recordset::FromVariant(lines);
+  ASSERT_TRUE(proposed);
+  std::string codes;
+  for (proposed->MoveFirst(); !proposed->IsEOF(); proposed->MoveNext())
+    codes += proposed->GetValue("NDfTaxCode").ToText() + "\n";
+  EXPECT_EQ(inMaster(codes), "") << codes;
+  EXPECT_NE(codes.find("18\n"), std::string::npos) << codes;
+  EXPECT_NE(codes.find("10\n"), std::string::npos) << codes;
+}
+
+// Selling 15 of an order line of 10 and leaving the other line out raises the first to 15 and
+// releases the second; the slip's delete puts the order back as it was, the released line under
+// its own id.
+TEST_F(SalesBooks, DeleteOfASlipTakenFromAnOrderPutsTheOrderBack) {
+  const int32_t order =
+      InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}, {.quantity = 5}});
+  const std::vector<int32_t> lines = OrderLines(order);
+  ASSERT_EQ(lines.size(), 2U);
+  const std::string orderLines =
+      "SELECT NJucdID, NJucdEda, NJucdMkbn, NJucdSuryo, NJucdRuikei, NJucdSumiFlg, "
+      "NJucdSumiFlgType, NJucdKingaku, NJucdZan, NJucdSotozei, NJucdTaxCode FROM NJucd WHERE "
+      "NJucdNHedID = " +
+      std::to_string(order) + " ORDER BY NJucdID";
+  const std::string before = Rows(orderLines);
+  const std::string backlog = Rows("SELECT NZmsJzan FROM NZms ORDER BY 1");
+  const int32_t id =
+      Insert(50, FromOrder(50, order, sample::kCustomerOsaka,
+                           {{.quantity = 15, .orderLine = lines[0], .instruction = 2}}));
+  EXPECT_EQ(OrderLine(lines[0]), "15|15|1|\n");
+  EXPECT_EQ(OrderLine(lines[1]), "") << "the line left out is released";
+  EXPECT_EQ(BookDifferences(), "");
+
+  ASSERT_EQ(fronts().DeleteSlip(id, Journal(id), 50), com::S_OK) << LastError();
+  EXPECT_EQ(Rows(orderLines), before);
+  EXPECT_EQ(Rows("SELECT NZmsJzan FROM NZms ORDER BY 1"), backlog);
+  EXPECT_EQ(BookDifferences(), "");
+}
+
+// A delete whose caller names no journal slip (0) still retires the slip's own.
+TEST_F(SalesBooks, DeleteNamingNoJournalSlipRetiresTheSlipsOwn) {
+  ClientSlip slip = SalesSideSlip(50, sample::kCustomerTokyo);
+  AddGoods(slip, {});
+  const int32_t id = Insert(50, slip);
+  const int32_t journal = Journal(id);
+  ASSERT_NE(journal, 0);
+  ASSERT_EQ(fronts().DeleteSlip(id, 0, 50), com::S_OK) << LastError();
+  EXPECT_EQ(
+      Value("SELECT DfhConditionClass FROM Dfh WHERE DfhID = " + std::to_string(journal)).ToI4(),
+      9);
+  EXPECT_EQ(BookDifferences(), "");
+}
+
+}  // namespace
