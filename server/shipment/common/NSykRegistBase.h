@@ -83,6 +83,9 @@ class CNSykRegistBase : public framework::CBusinessObject {
   // SetErrorText, then throws the code as the step's refusal.
   [[noreturn]] void Refuse(com::HRESULT code, std::string_view text,
                            std::source_location where = std::source_location::current());
+  // The running method's error text, for the framework's steps that refuse through it (the
+  // numbering series).
+  using CBusinessObject::errorText;
 
  protected:
   // `identity` must outlive the object (a class constant); its module name must be

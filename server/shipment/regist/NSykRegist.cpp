@@ -1,6 +1,7 @@
 #include "server/shipment/regist/NSykRegist.h"
 
 #include "platform/complus/CallScope.h"
+#include "server/shipment/regist/NSykRegistNumbering.h"
 
 namespace nuvnsykregist {
 
@@ -40,12 +41,20 @@ HRESULT CNSykRegist::UpdateNDenpyo(int32_t, int16_t, com::IDispatch*, com::IDisp
   return NotBuiltYet("UpdateNDenpyo", complus::Access::Write);
 }
 
-HRESULT CNSykRegist::GetNDenno(int16_t, int16_t, int32_t*) {
-  return NotBuiltYet("GetNDenno", complus::Access::Write);
+HRESULT CNSykRegist::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) {
+  if (plDenno == nullptr)
+    return com::E_POINTER;
+  return RunShipment("GetNDenno", complus::Access::Write, [&](const ShipmentCall& call) {
+    *plDenno = regist::GetNewDenno(call, nDkbn, vbUpdate != 0);
+    return com::S_OK;
+  });
 }
 
-HRESULT CNSykRegist::UpdateNDenno(int16_t, int32_t) {
-  return NotBuiltYet("UpdateNDenno", complus::Access::Write);
+HRESULT CNSykRegist::UpdateNDenno(int16_t nDkbn, int32_t lDenno) {
+  return RunShipment("UpdateNDenno", complus::Access::Write, [&](const ShipmentCall& call) {
+    regist::StoreDenno(call, nDkbn, lDenno);
+    return com::S_OK;
+  });
 }
 
 HRESULT CNSykRegist::ApproveDenpyo(std::string_view, int16_t, int16_t, int32_t, const com::Variant&,

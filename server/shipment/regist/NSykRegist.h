@@ -1,7 +1,21 @@
 // CNSykRegist: the registering class NUVOSVR.NUVONSykRegist of the shipment slip server
-// (NSykRegistInterface.h). In this build it stands on the shipment frame with every method
-// answering E_NOTIMPL through it: the class can be created, reached through the front and
-// reports like a business class, while its writing roads are still to come.
+// (NSykRegistInterface.h), on the shipment frame. Its steps live in files of their own, each a
+// function over the call (ShipmentCall):
+//
+//   NSykRegistNumbering       GetNewDenno, StoreDenno: the kinds' number series
+//   NSykRegistHeaderRecord    BuildHeaderRecord: the header row to write, numbered
+//   NSykRegistLineBuild       BuildLineRecords, BuildDetailRecordset: the lines to write
+//   NSykRegistTaxLines        tax lines per rate group (shipment and order slips)
+//   NSykRegistInclusiveTax    MakeInclusiveTaxLines: the tax-included adjustment lines
+//   NSykRegistMasterChecks    CheckMasters and its parts
+//   NSykRegistOrderChecks     CheckOrderRemain, CheckUnreflectedOrderQty
+//   NSykRegistStock           UpdateStock
+//   NSykRegistTableWrites     InsertHeaderRecord, InsertDetailRecords, UpdateDetailRecords
+//   NSykRegistOrderSlip       the order-received slip's amounts, totals and header write-back
+//   NSykRegistRounding        GetCustomerRounding, ConvertQuantityDigits
+//
+// GetNDenno and UpdateNDenno are built; the writing roads answer E_NOTIMPL through the frame
+// until they come.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +24,7 @@
 #include "platform/com/Unknown.h"
 #include "server/shipment/NSykRegistInterface.h"
 #include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/regist/NSykRegistTaxLines.h"
 
 namespace nuvnsykregist {
 
@@ -57,6 +72,10 @@ class CNSykRegist : public com::Object<CNSykRegist, INUVONSykRegist, com::ISuppo
                            std::string_view bstrUserID, std::string_view bstrComputerName,
                            std::string_view bstrProgramClass, int16_t nVendorType,
                            com::Variant* pvarNDfh, com::IDispatch** ppBusinessResult) override;
+
+ private:
+  // Read at its first use and kept while the object lives.
+  regist::TaxRateTable taxRates_;
 };
 
 }  // namespace nuvnsykregist

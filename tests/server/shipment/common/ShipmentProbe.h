@@ -29,6 +29,11 @@ class ShipmentProbe : public com::Object<ShipmentProbe, com::IUnknown>,
   com::HRESULT Run(std::string_view method, Body&& body) {
     return RunShipment(method, complus::Access::Read, std::forward<Body>(body));
   }
+  // The same in a writing call, as the registering class's methods run.
+  template <class Body>
+  com::HRESULT RunWrite(std::string_view method, Body&& body) {
+    return RunShipment(method, complus::Access::Write, std::forward<Body>(body));
+  }
 };
 
 }  // namespace nsyk_test

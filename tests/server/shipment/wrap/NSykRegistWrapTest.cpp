@@ -247,6 +247,9 @@ TEST_F(ShipmentWrap, AWriteWhoseInnerClassCannotBeMadeIsNotTried) {
 TEST_F(ShipmentWrap, WritesNotBuiltAnswerNotImplementedThroughTheRealClassAtOnce) {
   Settings(5, 20);
   for (const Method& method : Writes()) {
+    // The numbering is built (the registering steps' tests take numbers through the front).
+    if (std::string_view(method.name).ends_with("NDenno"))
+      continue;
     SCOPED_TRACE(method.name);
     const size_t before = ErrorLog().size();
     EXPECT_EQ(method.call(*Wrap()), com::E_NOTIMPL);

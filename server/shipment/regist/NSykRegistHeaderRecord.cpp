@@ -1,0 +1,80 @@
+#include "server/shipment/regist/NSykRegistHeaderRecord.h"
+
+#include <string>
+
+#include "platform/com/Variant.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/Dates.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistNumbering.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+constexpr std::string_view kCopiedFirst[] = {
+    "NSykhYmd1",     "NSykhLink1OldID", "NSykhDenno",    "NSykhNMithID",  "NSykhNJuchID",
+    "NSykhTanmei",   "NSykhTanOldID",   "NSykhBmnOldID", "NSykhCykOldID", "NSykhTekmei",
+    "NSykhKingaku1", "NSykhKingaku2",   "NSykhKingaku3", "NSykhKingaku4", "NSykhBunrui",
+    "NSykhTax",      "NSykhDenkun"};
+constexpr std::string_view kCopiedLast[] = {
+    "NSykhPj2ID",  "NSykhPj3ID",  "NSykhInt1",   "NSykhInt2",   "NSykhInt3",
+    "NSykhInt4",   "NSykhInt5",   "NSykhMoney1", "NSykhMoney2", "NSykhMoney3",
+    "NSykhMoney4", "NSykhMoney5", "NSykhChar1",  "NSykhChar2",  "NSykhChar3"};
+constexpr std::string_view kApprovalColumns[] = {"NSykhCheckDate", "NSykhCheckUserID",
+                                                 "NSykhDeleteFlg", "NSykhCloseUserID"};
+
+// The client's number, or a new one of the kind.
+void Number(const ShipmentCall& call, const HeaderRecordInput& input, ado::Recordset& row) {
+  const int32_t given = Long(row, "NSykhDenno");
+  if (given < 1) {
+    const int32_t number = GetNewDenno(call, input.slipKind, true);
+    if (number < 0)
+      call.Refuse(NSYKREG_E_GET_DENNO, kTextNumbering);
+    row.SetValue("NSykhDenno", com::Variant(number));
+    return;
+  }
+  if (!IsSlipNumber(given))
+    call.Refuse(NSYKREG_E_GET_DENNO, kTextNumberRange);
+  if (input.updateJournalNumber)
+    StoreDenno(call, input.slipKind, given);
+}
+
+}  // namespace
+
+ado::RecordsetPtr BuildHeaderRecord(const ShipmentCall& call, const HeaderRecordInput& input,
+                                    ado::Recordset& client, const ado::Recordset* stored) {
+  ado::RecordsetPtr built = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+  ado::Recordset& row = *built;
+  client.MoveFirst();
+  row.AddNew();
+  row.SetValue("NSykhID", com::Variant(int32_t{0}));
+  row.SetValue("NSykhDkbn", com::Variant(input.slipKind));
+  for (const std::string_view column : kCopiedFirst)
+    CopyColumn(row, client, column);
+  row.SetValue("NSykhDenpEndDateFlg", com::Variant(int32_t{0}));
+  row.SetValue("NSykhFusenFlag", com::Variant(int16_t{0}));
+  row.SetValue("NSykhInputDate", com::Variant(nuvtools::Today()));
+  row.SetValue("NSykhInputUserID", com::Variant(call.base.GetOriginalCallerName()));
+  row.SetValue("NSykhUpdateTime", com::Variant(0.0));
+  row.SetValue("NSykhProgramClass", com::Variant(std::string(input.programClass)));
+  for (const std::string_view column : kCopiedLast)
+    CopyColumn(row, client, column);
+  row.SetValue("NSykhVendorType", com::Variant(input.vendorType));
+  Number(call, input, row);
+
+  const bool awaitsApproval = call.base.GetApprovalMode() == 1;
+  row.SetValue("NSykhConditionClass", com::Variant(static_cast<int16_t>(awaitsApproval ? 0 : 1)));
+  for (const std::string_view column : kApprovalColumns) {
+    if (stored != nullptr)
+      CopyColumn(row, *stored, column);
+    else
+      row.SetValue(column, ZeroOf(row, column));
+  }
+  row.Update();
+  row.MoveFirst();
+  return built;
+}
+
+}  // namespace nuvnsykregist::regist

@@ -1,0 +1,261 @@
+#include "server/shipment/regist/NSykRegistInclusiveTax.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Text.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/Rounding.h"
+#include "server/framework/CalcBaika.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/MethodArguments.h"
+#include "server/shipment/NSykReadInterface.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistTaxLines.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+using com::Currency;
+
+constexpr int16_t kTaxLine = 7;
+constexpr size_t kTaxCodeWidth = 5;
+
+struct Group {
+  int32_t product = 0;
+  std::string taxCode;
+  Currency rate;
+  int16_t taxClass = 0;
+  Currency amountSum, taxSum, rounded, fraction;
+};
+
+struct Item {
+  int32_t product = 0;
+  std::string taxCode;
+  Currency rate;
+  int16_t taxClass = 0;
+  Currency amount;
+};
+
+struct OutsideFraction {
+  Currency rate;
+  int16_t taxClass = 0;
+  Currency fraction;
+};
+
+// What the slip's lines hold for the adjustment.
+struct Survey {
+  std::vector<Group> groups;
+  std::vector<Item> items;
+  std::vector<OutsideFraction> outside;
+  int32_t oldLines = 0;
+};
+
+struct CustomerTax {
+  int16_t method = 0;    // NTmsmTax
+  int16_t fraction = 0;  // NTmsmHasu
+};
+
+CustomerTax ReadCustomerTax(const ado::Recordset& header) {
+  com::ComPtr<INUVONSykRead> reader;
+  framework::CheckComResult(com::CreateInstance(kClsidNUVONSykRead, reader));
+  if (!reader)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  com::IDispatch* answer = nullptr;
+  framework::CheckComResult(reader->GetNSykhNTmsm(kShipmentSlip, Long(header, "NSykhLink1OldID"), 1,
+                                                  1, Long(header, "NSykhYmd1"), &answer));
+  const auto held = com::ComPtr<com::IDispatch>::Attach(answer);
+  const ado::RecordsetPtr customer = framework::RecordsetArgument(held.get());
+  if (!customer)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return {Short(*customer, "NTmsmTax"), Short(*customer, "NTmsmHasu")};
+}
+
+int16_t CompanyRule(const ShipmentCall& call) {
+  const auto company =
+      call.Create<components::ICompanyInfo>(components::kClsidCompanyInfoComponent);
+  ado::RecordsetPtr row;
+  framework::CheckComResult(company->GetCompanyInfo(row));
+  if (!row)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return Short(*row, "CompLastUriageUchizeiTax");
+}
+
+Survey SurveyLines(const ado::Recordset& header, ado::Recordset& lines,
+                   std::span<const nuvtools::TaxCodeRecord> table) {
+  Survey survey;
+  if (!HasRows(lines))
+    return survey;
+  const bool newSlip = Long(header, "NSykhID") == 0;
+  const ado::RecordsetPtr view = lines.Clone();
+  for (view->MoveFirst(); !view->IsEOF(); view->MoveNext()) {
+    const ado::Recordset& line = *view;
+    const int16_t lineKind = Short(line, "NSykdMkbn");
+    const int16_t included = Short(line, "NSykdKomi");
+    if (lineKind == kTaxLine && included == 1) {
+      ++survey.oldLines;
+      continue;
+    }
+    if (newSlip && Long(line, "NSykdNJucdID") != 0 && Short(line, "NsykdSiji") == 0)
+      continue;
+    const Currency rate = Money(line, "NSykdTaxRate");
+    const std::string code = Trimmed(line, "NSykdTaxCode");
+    const int16_t taxClass = TaxCodeClass(table, code);
+    const Currency amount = Money(line, "NSykdKingaku");
+    const Currency tax = Money(line, "NSykdUchizei");
+    const Currency fraction = Money(line, "NSykdHasu");
+    const bool takesPart = included == 1 && rate != Currency() &&
+                           !(amount == Currency() && tax == Currency() && fraction == Currency()) &&
+                           lineKind >= 0 && lineKind <= 3;
+    if (takesPart) {
+      Item item{Long(line, "NSykdNSmsmOldID"), com::text::Left(code, kTaxCodeWidth), rate, taxClass,
+                amount};
+      Group* group = nullptr;
+      for (Group& g : survey.groups) {
+        if (g.rate == rate && g.taxClass == taxClass) {
+          group = &g;
+          break;
+        }
+      }
+      if (group == nullptr) {
+        group = &survey.groups.emplace_back();
+        group->rate = rate;
+        group->taxClass = taxClass;
+      }
+      group->amountSum = nuvtools::CurrencyAdd(group->amountSum, amount);
+      group->taxSum = nuvtools::CurrencyAdd(group->taxSum, tax);
+      survey.items.push_back(std::move(item));
+    } else if (lineKind == kTaxLine && included == 0) {
+      survey.outside.push_back({rate, taxClass, fraction});
+    }
+  }
+  return survey;
+}
+
+// The settled tax, its remainder and the representative of each group.
+void Settle(Survey& survey, int16_t method, int16_t customerFraction) {
+  const Currency one = Currency::Int(1);
+  const int16_t mode = framework::CCalcBaika::GetRoundMode(customerFraction);
+  for (Group& group : survey.groups) {
+    Currency expected;
+    if (method == 1 || method == 2) {
+      expected = nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(group.amountSum, group.rate),
+                                          nuvtools::CurrencyAdd(one, group.rate));
+    }
+    if (method == 2) {
+      for (const OutsideFraction& entry : survey.outside) {
+        if (entry.rate == group.rate && entry.taxClass == group.taxClass)
+          expected = nuvtools::CurrencyAdd(expected, entry.fraction);
+      }
+    }
+    if (method == 3)
+      expected = group.taxSum;
+    group.rounded = nuvtools::RoundCurrency(expected, 0, mode);
+    group.fraction = nuvtools::CurrencySubtract(expected, group.rounded);
+
+    bool first = true;
+    for (const Item& item : survey.items) {
+      if (item.rate != group.rate || item.taxClass != group.taxClass)
+        continue;
+      const bool replaces = first ||
+                            (group.rounded > Currency() && item.amount > group.amountSum) ||
+                            (group.rounded <= Currency() && item.amount < group.amountSum);
+      if (replaces) {
+        group.product = item.product;
+        group.taxCode = item.taxCode;
+      }
+      first = false;
+    }
+  }
+}
+
+void SetAll(ado::Recordset& row, std::initializer_list<std::string_view> columns,
+            const com::Variant& value) {
+  for (const std::string_view column : columns)
+    row.SetValue(column, value);
+}
+
+void AppendAdjustment(ado::Recordset& out, const Group& group, const ado::Recordset& header,
+                      std::string_view programClass, int16_t vendorType) {
+  out.AddNew();
+  SetAll(out, {"NSykdID", "NSykdNHedID"}, com::Variant(int32_t{0}));
+  out.SetValue("NSykdEda", com::Variant(int16_t{0}));
+  out.SetValue("NsykdDkbn", com::Variant(kShipmentSlip));
+  out.SetValue("NSykdNSmsmOldID", com::Variant(group.product));
+  out.SetValue("NSykdTaxCode", com::Variant(group.taxCode));
+  out.SetValue("NSykdMkbn", com::Variant(kTaxLine));
+  out.SetValue("NSykdKomi", com::Variant(int16_t{1}));
+  out.SetValue("NSykdTaxRate", com::Variant(group.rate));
+  out.SetValue("NSykdUchizei", com::Variant(group.rounded));
+  out.SetValue("NSykdHasu", com::Variant(group.fraction));
+  out.SetValue("NSykdBaitan",
+               com::Variant(nuvtools::CurrencySubtract(group.rounded, group.taxSum)));
+  SetAll(out,
+         {"NSykdTax", "NSykdTketa", "NSykdSketa", "NSykdIri", "NSykdHako", "NSykdSumiFlg",
+          "NSykdOtiFlg", "NSykdMark", "NSykdFusenFlag", "NsykdSiji"},
+         com::Variant(int16_t{0}));
+  SetAll(out,
+         {"NSykdNEmsSoOldID", "NSykdEndUriDate", "NSykdNJucdID", "NSykdPj1ID", "NSykdPj2ID",
+          "NSykdPj3ID", "NSykdInt1", "NSykdInt2", "NSykdInt3", "NSykdInt4", "NSykdInt5",
+          "NSykdHanExphID"},
+         com::Variant(int32_t{0}));
+  SetAll(out,
+         {"NSykdSuryo",   "NSykdRuikei",  "NSykdRuikei2",     "NSykdTanka",  "NSykdGentan",
+          "NSykdKingaku", "NSykdGenka",   "NSykdBaika",       "NSykdHyo",    "NSykdHyo2",
+          "NSykdArari",   "NSykdSotozei", "NSykdSekisouGaku", "NSykdMoney1", "NSykdMoney2",
+          "NSykdMoney3",  "NSykdMoney4",  "NSykdMoney5",      "NSykdSItem1", "NSykdSItem2",
+          "NSykdSItem3",  "NSykdUItem1",  "NSykdUItem2",      "NSykdUItem3", "NSykdTaxRateShi"},
+         com::Variant(Currency()));
+  SetAll(out,
+         {"NSykdMei", "NSykdKikaku", "NSykdColor", "NSykdSize", "NSykdTani", "NSykdBiko",
+          "NSykdFusenString", "NSykdChar1", "NSykdChar2", "NSykdChar3"},
+         com::Variant(""));
+  out.SetValue("NSykdInputDate", com::Variant(nuvtools::Today()));
+  out.SetValue("NSykdConditionClass", header.GetValue("NSykhConditionClass"));
+  out.SetValue("NSykdProgramClass", com::Variant(std::string(programClass)));
+  out.SetValue("NSykdVendorType", com::Variant(vendorType));
+  out.Update();
+}
+
+}  // namespace
+
+int16_t EffectiveTaxMethod(int16_t slipMethod, int16_t customerMethod, int16_t companyRule) {
+  if (companyRule == 0)
+    return customerMethod == 0 || customerMethod == 4 ? customerMethod : int16_t{3};
+  return customerMethod == 1 || customerMethod == 2 ? slipMethod : customerMethod;
+}
+
+int32_t MakeInclusiveTaxLines(const ShipmentCall& call, ado::Recordset& header,
+                              ado::Recordset& lines, ado::RecordsetPtr& adjustments,
+                              std::span<const nuvtools::TaxCodeRecord> table,
+                              std::string_view programClass, int16_t vendorType) {
+  header.MoveFirst();
+  const CustomerTax customer = ReadCustomerTax(header);
+  const int16_t method =
+      EffectiveTaxMethod(Short(header, "NSykhTax"), customer.method, CompanyRule(call));
+  adjustments = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
+  Survey survey = SurveyLines(header, lines, table);
+  if (method == 0 || method == 4)
+    return -survey.oldLines;
+
+  Settle(survey, method, customer.fraction);
+  Currency total;
+  for (const Group& group : survey.groups) {
+    if (group.rounded == Currency() && group.fraction == Currency())
+      continue;
+    AppendAdjustment(*adjustments, group, header, programClass, vendorType);
+    total = nuvtools::CurrencyAdd(total, group.rounded);
+  }
+  header.SetValue("NSykhKingaku3", com::Variant(total));
+  return adjustments->RecordCount() - survey.oldLines;
+}
+
+}  // namespace nuvnsykregist::regist

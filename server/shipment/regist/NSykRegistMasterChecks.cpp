@@ -1,0 +1,194 @@
+#include "server/shipment/regist/NSykRegistMasterChecks.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+constexpr int16_t kGoodsLine = 0;
+constexpr int16_t kTaxLine = 7;
+constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product whose periods are not tested
+
+bool Holds(int32_t start, int32_t end, int32_t date) {
+  return start <= date && date < end;
+}
+
+bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
+  return Holds(Long(row, start), Long(row, end), date);
+}
+
+ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
+  if (!rows)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return rows;
+}
+
+ado::RecordsetPtr ReadCustomer(components::ICustomerLookup& customers, int32_t id, int32_t date) {
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(customers.ReadCustomer(id, date, rows));
+  return Checked(std::move(rows));
+}
+
+ado::RecordsetPtr ReadEmployee(components::IEmployeeReader& employees, int32_t id, int32_t date) {
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(
+      employees.ReadEmployee(components::IEmployeeReader::kByOldId, id, std::string(), date, rows));
+  return Checked(std::move(rows));
+}
+
+// A project slot of a header or line: the id 0 names none and holds.
+bool ProjectHolds(const ShipmentCall& call, int32_t id, int32_t slot, int32_t date) {
+  if (id == 0)
+    return true;
+  const ShipmentProjects& projects = call.base.projects();
+  if (!projects.IsClassEnabled(id, slot))
+    return false;
+  const framework::ProjectRecord* project = projects.FindProject(id);
+  return project != nullptr && project->startDate <= date;
+}
+
+// The product and warehouse rows of every line, read into the call's caches.
+void ReadLineMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t date) {
+  ProductCache& products = call.base.products();
+  WarehouseCache& warehouses = call.base.warehouses();
+  products.clear();
+  warehouses.clear();
+  const auto productReader =
+      call.Create<components::IProductReader>(components::kClsidProductMasterComponent);
+  const auto warehouseReader =
+      call.Create<components::IWarehouseReader>(components::kClsidWarehouseMasterComponent);
+
+  std::vector<int32_t> productIds;
+  std::vector<int32_t> warehouseIds;
+  if (HasRows(lines)) {
+    for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+      productIds.push_back(Long(lines, "NSykdNSmsmOldID"));
+      warehouseIds.push_back(Long(lines, "NSykdNEmsSoOldID"));
+    }
+  }
+  if (productIds.empty())
+    return;
+  const auto count = static_cast<int32_t>(productIds.size());
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(
+      productReader->ReadProducts(call.userContext, count, productIds.data(), date, date, 1, rows));
+  for (Checked(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    ProductRow row;
+    ReadProductRow(row, *rows);
+    products.insert_or_assign(row.oldId, row);
+  }
+  ado::RecordsetPtr stores;
+  framework::CheckComResult(warehouseReader->ReadWarehouses(
+      call.userContext, count, warehouseIds.data(), date, date, 1, stores));
+  for (Checked(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext()) {
+    WarehouseRow row;
+    ReadWarehouseRow(row, *stores);
+    warehouses.insert_or_assign(row.oldId, row);
+  }
+}
+
+bool LineHolds(const ShipmentCall& call, const ado::Recordset& line, int32_t date) {
+  const int16_t lineKind = Short(line, "NSykdMkbn");
+  const ProductCache& products = call.base.products();
+  if (const auto product = products.find(Long(line, "NSykdNSmsmOldID"));
+      product != products.end() && product->second.productKind != kNoClassPeriods) {
+    for (int i = 0; i < 3; ++i) {
+      if (!Holds(product->second.classStart[i], product->second.classEnd[i], date))
+        return false;
+    }
+  }
+  if (lineKind == kGoodsLine && !call.base.warehouses().contains(Long(line, "NSykdNEmsSoOldID")))
+    return false;
+  return ProjectHolds(call, Long(line, "NSykdPj1ID"), 0, date) &&
+         ProjectHolds(call, Long(line, "NSykdPj2ID"), 1, date) &&
+         ProjectHolds(call, Long(line, "NSykdPj3ID"), 2, date);
+}
+
+}  // namespace
+
+bool CheckMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
+  if (!CheckHeaderMasters(call, header, 0))
+    return false;
+  header.MoveFirst();
+  return CheckDetailMasters(call, lines, Long(header, "NSykhYmd1"));
+}
+
+bool CheckHeaderMasters(const ShipmentCall& call, ado::Recordset& header, int32_t date) {
+  const auto customers =
+      call.Create<components::ICustomerLookup>(components::kClsidCustomerLookupComponent);
+  const auto employees =
+      call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent);
+  const auto departments =
+      call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent);
+  header.MoveFirst();
+  const int32_t day = date != 0 ? date : Long(header, "NSykhYmd1");
+
+  ado::RecordsetPtr customer = ReadCustomer(*customers, Long(header, "NSykhLink1OldID"), day);
+  if (customer->IsEOF() || !CheckCustomerPeriod(call, *customer, day))
+    return false;
+  const int32_t billing = Long(*customer, "NTmsmOcdOldID");
+  if (Long(*customer, "NTmsmOldID") != billing) {
+    customer = ReadCustomer(*customers, billing, day);
+    if (customer->IsEOF() || !CheckCustomerPeriod(call, *customer, day))
+      return false;
+  }
+  if (ReadEmployee(*employees, Long(header, "NSykhTanOldID"), day)->IsEOF())
+    return false;
+  const ado::RecordsetPtr department =
+      framework::ComponentQuery::Master(*departments, components::kQueryDepartments)
+          .Equal("SoshikiOldID", com::Variant(Long(header, "NSykhBmnOldID")))
+          .ReferenceDate(day)
+          .Open(call.userContext, 3, 3, 1);
+  if (department->IsEOF())
+    return false;
+  const int32_t destination = Long(header, "NSykhCykOldID");
+  if (destination != 0 && ReadCustomer(*customers, destination, day)->IsEOF())
+    return false;
+  return ProjectHolds(call, Long(header, "NSykhPj2ID"), 1, day) &&
+         ProjectHolds(call, Long(header, "NSykhPj3ID"), 2, day);
+}
+
+bool CheckCustomerPeriod(const ShipmentCall& call, const ado::Recordset& customer, int32_t date) {
+  for (const char* index : {"1", "2", "3"}) {
+    if (!Holds(customer, std::string("NTmsmKbnRealStartDate") + index,
+               std::string("NTmsmKbnRealEndDate") + index, date)) {
+      return false;
+    }
+  }
+  if (!Holds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date))
+    return false;
+  const auto employees =
+      call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent);
+  const ado::RecordsetPtr employee =
+      ReadEmployee(*employees, Long(customer, "NTmsmEmployeeOldID"), date);
+  return !employee->IsEOF() &&
+         Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+}
+
+bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t date) {
+  ReadLineMasters(call, lines, date);
+  if (!HasRows(lines))
+    return true;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (Short(lines, "NSykdMkbn") != kTaxLine && !LineHolds(call, lines, date))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace nuvnsykregist::regist

@@ -1,0 +1,34 @@
+// Slip numbers of shipment slips: each slip kind numbers from a series of its own in the
+// framework's numbering series (table 2003, NDen; framework/NumberSeries.h says why no number is
+// handed out twice and why a series only moves forward). The series is read and written inside
+// the calling method's business call, which the database serialises with every other writer.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace nuvnsykregist {
+
+struct ShipmentCall;
+
+namespace regist {
+
+// The refusal of a number outside 1 .. 99,999,999 (NSYKREG_E_GET_DENNO).
+inline constexpr std::string_view kTextNumberRange =
+    "伝票番号は1から99999999までの範囲で指定してください。";
+
+// The number after the kind's last one: 1 after 99,999,999, and for a kind without its series
+// row (or one holding a number outside the range). With `store` the series is set to it, its
+// row created when missing. NSYKREG_E_CREATE_IF without the numbering component.
+int32_t GetNewDenno(const ShipmentCall& call, int16_t slipKind, bool store);
+
+// Moves the kind's series up to `number`, creating its row when missing; a number at or below
+// the stored one changes nothing (it may already be out on a slip). NSYKREG_E_GET_DENNO with
+// kTextNumberRange for a number outside 1 .. 99,999,999, nothing changed.
+void StoreDenno(const ShipmentCall& call, int16_t slipKind, int32_t number);
+
+// Whether `number` lies in 1 .. 99,999,999.
+bool IsSlipNumber(int32_t number);
+
+}  // namespace regist
+}  // namespace nuvnsykregist

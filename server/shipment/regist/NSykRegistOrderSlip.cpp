@@ -1,0 +1,203 @@
+#include "server/shipment/regist/NSykRegistOrderSlip.h"
+
+#include <string>
+
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/Rounding.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/FieldTables.h"
+#include "server/shipment/common/NSykCalcBaika.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistRounding.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+using com::Currency;
+using nuvtools::CurrencyAdd;
+using nuvtools::CurrencySubtract;
+
+constexpr int16_t kTaxLine = 7;
+constexpr int16_t kPurchaseOrder = 85;
+const Currency kTotalCap = Currency::Int(CCalcBaika::kMaxAmount);
+
+Currency Whole(Currency value, int16_t fractionSetting) {
+  return nuvtools::RoundCurrency(value, 0, CCalcBaika::GetRoundMode(fractionSetting));
+}
+
+// The tax split of the line's new amount (steps of the order line's recomputation).
+void SplitTax(ado::Recordset& line, const ado::Recordset& orderHeader, int16_t customerFraction) {
+  const int16_t included = Short(line, "NJucdKomi");
+  const Currency tax = CCalcBaika::CalcTax(
+      Short(line, "NJucdTax"), included, Money(line, "NJucdKingaku"), Money(line, "NJucdTaxRate"));
+  const Currency rounded = Whole(tax, customerFraction);
+  Currency outside, inside, remainder;
+  if (included != 0) {
+    inside = rounded;
+  } else if (Short(orderHeader, "NJuchTax") != 0) {
+    outside = rounded;
+    remainder = CurrencySubtract(tax, rounded);
+  }
+  line.SetValue("NJucdSotozei", com::Variant(outside));
+  line.SetValue("NJucdUchizei", com::Variant(inside));
+  line.SetValue("NJucdHasu", com::Variant(remainder));
+}
+
+Currency GrossProfit(const ado::Recordset& line, const ado::Recordset& orderHeader,
+                     int16_t customerFraction) {
+  const int16_t lineKind = Short(line, "NJucdMkbn");
+  Currency cost = Money(line, "NJucdGenka");
+  const int16_t taxKind = Short(line, "NJucdTax");
+  if (Short(orderHeader, "NJuchTax") != 0 && (lineKind == 0 || lineKind == 1) && taxKind != 0 &&
+      Short(line, "NJucdKomi") == 1) {
+    cost = CCalcBaika::CalcRoundedTax(customerFraction, taxKind, Short(line, "NJucdTketa"),
+                                      Money(line, "NJucdTaxRateShi"), cost);
+  }
+  const Currency net = CurrencySubtract(Money(line, "NJucdKingaku"), Money(line, "NJucdUchizei"));
+  if (lineKind == 0 || lineKind == 1)
+    return CurrencySubtract(net, cost);
+  return lineKind == 3 ? net : Currency();
+}
+
+}  // namespace
+
+Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line) {
+  const Currency byShipment = Money(line, "NJucdHaraiRuikei");
+  const Currency bySales = Money(line, "NJucdRuikei");
+  const bool done = Short(line, "NJucdSumiFlg") != 0;
+  const Currency amount = Money(line, "NJucdKingaku");
+  if (CurrencyAdd(byShipment, bySales) == Currency())
+    return done ? Currency() : amount;
+  if (done)
+    return Currency();
+  const Currency ordered = Money(line, "NJucdSuryo");
+  const Currency open = CurrencySubtract(CurrencySubtract(ordered, bySales), byShipment);
+  const int16_t fraction = call.base.GetCompanyRounding();
+  const Currency unitPrice = Money(line, "NJucdTanka");
+  if (unitPrice != Currency())
+    return nuvtools::AmountOfQuantity(open, unitPrice, fraction);
+  // Nothing to prorate by: the line keeps its amount.
+  if (ordered == Currency())
+    return amount;
+  return Whole(nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, open), ordered),
+               fraction);
+}
+
+void RecalcOrderAmounts(const ShipmentCall& call, Currency oldQuantity, int32_t referenceDate,
+                        const ado::Recordset& orderHeader, ado::Recordset& line) {
+  const Currency quantity = Money(line, "NJucdSuryo");
+  // CalcAmount keeps the old value when the old quantity is 0: nothing to prorate by.
+  const auto amountOf = [&](std::string_view unit, std::string_view column) {
+    return call.base.CalcAmount(kOrderReceivedSlip, quantity, Money(line, unit), oldQuantity,
+                                Money(line, column));
+  };
+  line.SetValue("NJucdKingaku", com::Variant(amountOf("NJucdTanka", "NJucdKingaku")));
+  line.SetValue("NJucdGenka", com::Variant(amountOf("NJucdGentan", "NJucdGenka")));
+  line.SetValue("NJucdBaika", com::Variant(amountOf("NJucdBaitan", "NJucdBaika")));
+  const int16_t customerFraction =
+      GetCustomerRounding(call, Long(orderHeader, "NJuchLink1OldID"), referenceDate);
+  SplitTax(line, orderHeader, customerFraction);
+  line.SetValue("NJucdArari", com::Variant(GrossProfit(line, orderHeader, customerFraction)));
+  line.Update();
+}
+
+void RecalcOrderTotals(const ShipmentCall& call, ado::Recordset& orderHeader,
+                       ado::Recordset& orderLines) {
+  const int16_t taxMethod = Short(orderHeader, "NJuchTax");
+  const bool amountsOnly = Short(orderHeader, "NJuchDkbn") == kPurchaseOrder || taxMethod == 0;
+  Currency amounts, outside, inside;
+  if (HasRows(orderLines)) {
+    for (orderLines.MoveFirst(); !orderLines.IsEOF(); orderLines.MoveNext()) {
+      if (!amountsOnly && taxMethod == 3 && Short(orderLines, "NJucdMkbn") == kTaxLine)
+        continue;
+      amounts = CurrencyAdd(amounts, Money(orderLines, "NJucdKingaku"));
+      if (amountsOnly)
+        continue;
+      const int16_t included = Short(orderLines, "NJucdKomi");
+      if (included != 0) {
+        inside = CurrencyAdd(inside, Money(orderLines, "NJucdUchizei"));
+      } else if (taxMethod == 3) {
+        outside = CurrencyAdd(outside, Money(orderLines, "NJucdSotozei"));
+      } else {
+        outside = CurrencyAdd(outside, CCalcBaika::CalcTax(Short(orderLines, "NJucdTax"), included,
+                                                           Money(orderLines, "NJucdKingaku"),
+                                                           Money(orderLines, "NJucdTaxRate")));
+      }
+    }
+  }
+  if (!amountsOnly && taxMethod != 3) {
+    const int16_t fraction = GetCustomerRounding(call, Long(orderHeader, "NJuchLink1OldID"),
+                                                 Long(orderHeader, "NJuchYmd1"));
+    outside = Whole(outside, fraction);
+  }
+  const Currency total = CurrencyAdd(amounts, outside);
+  if (total > kTotalCap || total < -kTotalCap) {
+    // Past what the header can carry: the limit, with the sign of the total (a return stays a
+    // return), and no tax.
+    amounts = total < Currency() ? -kTotalCap : kTotalCap;
+    outside = Currency();
+    inside = Currency();
+  }
+  orderHeader.SetValue("NJuchKingaku1", com::Variant(amounts));
+  orderHeader.SetValue("NJuchKingaku2", com::Variant(outside));
+  orderHeader.SetValue("NJuchKingaku3", com::Variant(inside));
+  orderHeader.Update();
+}
+
+void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, int16_t vendorType,
+                     bool recomputeTotals, int32_t orderId, ado::Recordset& headerOut) {
+  const auto orders =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  const auto writer =
+      call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr header = framework::ComponentQuery::Rows(*orders, database::kTableNJuch)
+                                       .Equal("NJuchDkbn", com::Variant(kOrderReceivedSlip))
+                                       .Equal("NJuchID", com::Variant(orderId))
+                                       .Open(call.userContext, 3, 3, 3);
+  if (header->IsBOF() || header->IsEOF())
+    return;
+  nuvrs::CWrapRs(ado::RecordsetPtr(&headerOut)).add_1record(*header);
+  const ado::RecordsetPtr lines = framework::ComponentQuery::Rows(*orders, database::kTableNJucd)
+                                      .Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
+                                      .Equal("NJucdNHedID", com::Variant(orderId))
+                                      .SortBy("NJucdEda")
+                                      .Open(call.userContext, 3, 3, 3);
+  if (!HasRows(*lines)) {
+    const ado::RecordsetPtr key = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+    key->AddNew();
+    key->SetValue("NJuchID", com::Variant(orderId));
+    key->Update();
+    framework::CheckComResult(
+        writer->DeleteRecords(call.userContext, database::kTableNJuch, key.get()));
+    return;
+  }
+  bool allDone = true;
+  for (lines->MoveFirst(); !lines->IsEOF() && allDone; lines->MoveNext()) {
+    if (Short(*lines, "NJucdMkbn") != kTaxLine && Short(*lines, "NJucdSumiFlg") == 0)
+      allDone = false;
+  }
+  headerOut.SetValue("NJuchDenku", com::Variant(static_cast<int16_t>(allDone ? 1 : 0)));
+  headerOut.SetValue("NJuchProgramClass", com::Variant(std::string(programClass)));
+  headerOut.SetValue("NJuchVendorType", com::Variant(vendorType));
+  headerOut.Update();
+  if (recomputeTotals)
+    RecalcOrderTotals(call, headerOut, *lines);
+  const ado::RecordsetPtr changed = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  nuvrs::CWrapRs(changed).add_1record(headerOut);
+  const ado::RecordsetPtr asRead = RowCopy(call, nuvschema::MakeNJuchRecordset, *header);
+  framework::CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJuch,
+                                            &framework::GetNJuchFieldTable, writer.get(),
+                                            asRead.get(), changed.get());
+}
+
+}  // namespace nuvnsykregist::regist

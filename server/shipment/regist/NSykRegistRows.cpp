@@ -1,0 +1,86 @@
+#include "server/shipment/regist/NSykRegistRows.h"
+
+#include "platform/ado/DataType.h"
+#include "platform/com/Variant.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/NuvBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+
+namespace nuvnsykregist::regist {
+
+bool HasRows(const ado::Recordset& rows) {
+  return !(rows.IsBOF() && rows.IsEOF()) && rows.RecordCount() >= 1;
+}
+
+void RequireRows(const ShipmentCall& call, const ado::Recordset& rows) {
+  if (!HasRows(rows))
+    call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
+}
+
+ado::RecordsetPtr EmptyLayout(const ShipmentCall& call, LayoutMaker make) {
+  ado::RecordsetPtr rows;
+  if (com::FAILED(make(rows)) || !rows)
+    call.Refuse(NSYKREG_E_CREATE_SCHEMA, kTextEmptySchema);
+  return rows;
+}
+
+ado::RecordsetPtr RowCopy(const ShipmentCall& call, LayoutMaker make,
+                          const ado::Recordset& source) {
+  ado::RecordsetPtr copy = EmptyLayout(call, make);
+  framework::CNuvBase::CopyRecord(*copy, source, true);
+  copy->MoveFirst();
+  return copy;
+}
+
+int16_t Short(const ado::Recordset& row, std::string_view column) {
+  return nuvtools::ShortValue(row, column);
+}
+
+int32_t Long(const ado::Recordset& row, std::string_view column) {
+  return nuvtools::LongValue(row, column);
+}
+
+com::Currency Money(const ado::Recordset& row, std::string_view column) {
+  return nuvtools::AmountValue(row, column);
+}
+
+std::string Trimmed(const ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  if (value.IsNull() || value.IsEmpty())
+    return std::string();
+  std::string text = value.ToText();
+  while (!text.empty() && text.back() == ' ')
+    text.pop_back();
+  return text;
+}
+
+com::Variant ZeroOf(const ado::Recordset& rows, std::string_view column) {
+  const int32_t index = rows.FieldIndex(column);
+  if (index < 0)
+    return com::Variant();
+  switch (ado::VarTypeOf(rows.Field(index).type)) {
+    case com::VT_I2:
+      return com::Variant(int16_t{0});
+    case com::VT_I4:
+      return com::Variant(int32_t{0});
+    case com::VT_CY:
+      return com::Variant(com::Currency());
+    case com::VT_R8:
+      return com::Variant(0.0);
+    case com::VT_BSTR:
+      return com::Variant("");
+    default:
+      return com::Variant();
+  }
+}
+
+void CopyColumn(ado::Recordset& target, const ado::Recordset& source, std::string_view column) {
+  const com::Variant value = source.GetValue(column);
+  target.SetValue(column, value.IsNull() || value.IsEmpty() ? ZeroOf(target, column) : value);
+}
+
+com::Currency Abs(com::Currency value) {
+  return value < com::Currency() ? -value : value;
+}
+
+}  // namespace nuvnsykregist::regist

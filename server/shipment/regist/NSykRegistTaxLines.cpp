@@ -1,0 +1,357 @@
+#include "server/shipment/regist/NSykRegistTaxLines.h"
+
+#include <string>
+
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/Currency.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/schema/RecordRows.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/Rounding.h"
+#include "platform/tools/TaxCodes.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/FieldTables.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+using com::Currency;
+using nuvtools::TaxCodeRecord;
+
+constexpr int16_t kTaxLine = 7;
+constexpr int16_t kFirstOrderTaxLine = 10'001;
+const Currency kReducedRate = Currency::Text("0.08");
+
+// The columns of one line table the totals read.
+struct LineColumns {
+  std::string lineKind, included, rate, code, tax, fraction, product;
+};
+
+LineColumns Columns(std::string_view prefix) {
+  const std::string p(prefix);
+  return {p + "Mkbn",    p + "Komi", p + "TaxRate",   p + "TaxCode",
+          p + "Sotozei", p + "Hasu", p + "NSmsmOldID"};
+}
+
+struct Representative {
+  std::string code;
+  int32_t product = 0;
+  Currency tax;
+};
+
+struct RateTotal {
+  Currency rate;
+  int16_t era = 0;
+  Representative negative, positive;
+  Currency taxSum, fractionSum;
+  bool hasGoods = false;
+  bool hasTaxLine = false;
+
+  const Representative& Chosen() const { return taxSum < Currency() ? negative : positive; }
+};
+
+ado::RecordsetPtr ReadTaxRateTable(const std::string& userContext) {
+  com::ComPtr<components::IMasterQuery> master;
+  framework::CheckComResult(com::CreateInstance(components::kClsidTaxCodeMasterComponent, master));
+  if (!master)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return framework::ComponentQuery::Master(*master, components::kQueryTaxCodes)
+      .Open(userContext, 3, 3, 3);
+}
+
+std::vector<TaxCodeRecord> TableOf(ado::Recordset& rows) {
+  if (rows.RecordCount() < 1)
+    return {};
+  rows.MoveFirst();
+  return nuvschema::ReadTaxCodeRecords(rows);
+}
+
+// The rate list of the tax-rate rows, in their order.
+std::vector<RateTotal> ReadRateTotals(const ShipmentCall& call) {
+  const auto periods =
+      call.Create<components::ITableQueryFactory>(components::kClsidTaxRatePeriodComponent);
+  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*periods, database::kTableNTaxRate)
+                                     .Open(call.userContext, 3, 3, 1);
+  std::vector<RateTotal> totals;
+  if (!HasRows(*rows))
+    return totals;
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    const Currency rate = Money(*rows, "NTaxRateRate");
+    if (rate == Currency())
+      continue;
+    const int16_t era = Long(*rows, "NTaxRateStartDate") < nuvtools::kNewTaxSchemeDate ? 1 : 2;
+    totals.emplace_back().rate = rate;
+    totals.back().era = era;
+    if (Short(*rows, "NTaxRateReducedTaxFlg") == 1) {
+      totals.emplace_back().rate = Money(*rows, "NTaxRateReducedTaxRate");
+      totals.back().era = era;
+    }
+  }
+  return totals;
+}
+
+// Walks every line of `view` for `total`.
+void Survey(RateTotal& total, ado::Recordset& view, const LineColumns& columns,
+            std::span<const TaxCodeRecord> table) {
+  if (!HasRows(view))
+    return;
+  for (view.MoveFirst(); !view.IsEOF(); view.MoveNext()) {
+    if (Short(view, columns.included) != 0 || Money(view, columns.rate) != total.rate ||
+        TaxCodeClass(table, Trimmed(view, columns.code)) != total.era) {
+      continue;
+    }
+    if (Short(view, columns.lineKind) == kTaxLine) {
+      total.hasTaxLine = true;
+      continue;
+    }
+    const Currency tax = Money(view, columns.tax);
+    total.taxSum = nuvtools::CurrencyAdd(total.taxSum, tax);
+    total.fractionSum = nuvtools::CurrencyAdd(total.fractionSum, Money(view, columns.fraction));
+    total.hasGoods = true;
+    Representative* taken = nullptr;
+    if (tax < Currency() && tax < total.negative.tax)
+      taken = &total.negative;
+    else if (tax >= Currency() && tax > total.positive.tax)
+      taken = &total.positive;
+    if (taken != nullptr)
+      *taken = {Trimmed(view, columns.code), Long(view, columns.product), tax};
+  }
+}
+
+// Under tax methods 1 and 2 the whole units of the fractions join the tax.
+void CarryFraction(RateTotal& total, int16_t taxMethod) {
+  if (taxMethod != 1 && taxMethod != 2)
+    return;
+  const Currency whole = nuvtools::RoundCurrency(total.fractionSum, 0, nuvtools::kRoundDown);
+  if (whole == Currency())
+    return;
+  total.taxSum = nuvtools::CurrencyAdd(total.taxSum, whole);
+  total.fractionSum = nuvtools::CurrencySubtract(total.fractionSum, whole);
+}
+
+void SetAll(ado::Recordset& row, std::initializer_list<std::string_view> columns,
+            const com::Variant& value) {
+  for (const std::string_view column : columns)
+    row.SetValue(column, value);
+}
+
+void AppendShipmentTaxLine(ado::Recordset& lines, const RateTotal& total,
+                           const ado::Recordset& header, int16_t vendorType) {
+  const Representative& chosen = total.Chosen();
+  lines.AddNew();
+  SetAll(lines, {"NSykdID", "NSykdNHedID"}, com::Variant(int32_t{0}));
+  lines.SetValue("NSykdEda", com::Variant(int16_t{0}));
+  lines.SetValue("NsykdDkbn", com::Variant(kShipmentSlip));
+  lines.SetValue("NSykdNSmsmOldID", com::Variant(chosen.product));
+  lines.SetValue("NSykdTaxCode", com::Variant(chosen.code));
+  lines.SetValue("NSykdMkbn", com::Variant(kTaxLine));
+  lines.SetValue("NSykdTaxRate", com::Variant(total.rate));
+  SetAll(lines,
+         {"NSykdTax", "NSykdKomi", "NSykdTketa", "NSykdSketa", "NSykdIri", "NSykdHako",
+          "NSykdSumiFlg", "NSykdOtiFlg", "NSykdMark", "NSykdFusenFlag", "NsykdSiji"},
+         com::Variant(int16_t{0}));
+  SetAll(lines,
+         {"NSykdNEmsSoOldID", "NSykdEndUriDate", "NSykdNJucdID", "NSykdPj1ID", "NSykdPj2ID",
+          "NSykdPj3ID", "NSykdInt1", "NSykdInt2", "NSykdInt3", "NSykdInt4", "NSykdInt5",
+          "NSykdHanExphID"},
+         com::Variant(int32_t{0}));
+  SetAll(lines, {"NSykdSuryo",       "NSykdRuikei", "NSykdRuikei2",   "NSykdTanka",   "NSykdGentan",
+                 "NSykdKingaku",     "NSykdGenka",  "NSykdBaitan",    "NSykdBaika",   "NSykdHyo",
+                 "NSykdHyo2",        "NSykdArari",  "NSykdSotozei",   "NSykdUchizei", "NSykdHasu",
+                 "NSykdSekisouGaku", "NSykdMoney1", "NSykdMoney2",    "NSykdMoney3",  "NSykdMoney4",
+                 "NSykdMoney5",      "NSykdSItem1", "NSykdSItem2",    "NSykdSItem3",  "NSykdUItem1",
+                 "NSykdUItem2",      "NSykdUItem3", "NSykdTaxRateShi"},
+         com::Variant(Currency()));
+  SetAll(lines,
+         {"NSykdMei", "NSykdKikaku", "NSykdColor", "NSykdSize", "NSykdTani", "NSykdBiko",
+          "NSykdFusenString", "NSykdChar1", "NSykdChar2", "NSykdChar3"},
+         com::Variant(""));
+  lines.SetValue("NSykdInputDate", com::Variant(nuvtools::Today()));
+  lines.SetValue("NSykdConditionClass", header.GetValue("NSykhConditionClass"));
+  lines.SetValue("NSykdProgramClass", header.GetValue("NSykhProgramClass"));
+  lines.SetValue("NSykdVendorType", com::Variant(vendorType));
+  lines.Update();
+}
+
+void AppendOrderTaxLine(ado::Recordset& made, const RateTotal& total, int16_t number,
+                        const ado::Recordset& orderHeader, std::string_view programClass,
+                        int16_t vendorType) {
+  const Representative& chosen = total.Chosen();
+  made.AddNew();
+  SetAll(made,
+         {"NJucdID", "NJucdLinkID", "NJucdNEmsSoOldID", "NJucdHanExphID", "NJucdInt1", "NJucdInt2",
+          "NJucdInt3", "NJucdInt4", "NJucdInt5"},
+         com::Variant(int32_t{0}));
+  made.SetValue("NJucdDkbn", orderHeader.GetValue("NJuchDkbn"));
+  made.SetValue("NJucdNHedID", orderHeader.GetValue("NJuchID"));
+  made.SetValue("NJucdEda", com::Variant(number));
+  made.SetValue("NJucdMkbn", com::Variant(kTaxLine));
+  made.SetValue("NJucdNSmsmOldID", com::Variant(chosen.product));
+  made.SetValue("NJucdTaxCode", com::Variant(chosen.code));
+  made.SetValue("NJucdTaxRate", com::Variant(total.rate));
+  made.SetValue("NJucdSotozei", com::Variant(total.taxSum));
+  made.SetValue("NJucdHasu", com::Variant(total.fractionSum));
+  SetAll(made,
+         {"NJucdKomi", "NJucdTketa", "NJucdSketa", "NJucdIri", "NJucdHako", "NJucdMark",
+          "NJucdSumiFlg", "NJucdFusenFlag", "NJucdSumiFlgType"},
+         com::Variant(int16_t{0}));
+  SetAll(made, {"NJucdSuryo",       "NJucdTanka",  "NJucdGentan",    "NJucdKingaku", "NJucdGenka",
+                "NJucdBaitan",      "NJucdBaika",  "NJucdHyo",       "NJucdHyo2",    "NJucdArari",
+                "NJucdUchizei",     "NJucdMoney1", "NJucdMoney2",    "NJucdMoney3",  "NJucdMoney4",
+                "NJucdMoney5",      "NJucdZan",    "NJucdRuikei",    "NJucdSuryo2",  "NJucdSuryo3",
+                "NJucdHaraiRuikei", "NJucdSItem1", "NJucdSItem2",    "NJucdSItem3",  "NJucdUItem1",
+                "NJucdUItem2",      "NJucdUItem3", "NJucdTaxRateShi"},
+         com::Variant(Currency()));
+  SetAll(made,
+         {"NJucdMei", "NJucdKikaku", "NJucdColor", "NJucdSize", "NJucdTani", "NJucdBiko",
+          "NJucdFusenString", "NJucdChar1", "NJucdChar2", "NJucdChar3"},
+         com::Variant(""));
+  made.SetValue("NJucdInputDate", com::Variant(nuvtools::Today()));
+  made.SetValue("NJucdUpdateTime", com::Variant(0.0));
+  made.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
+  made.SetValue("NJucdVendorType", com::Variant(vendorType));
+  // The order's own lines carry its condition class; a tax line without one would drop out of
+  // every query of reflected lines.
+  const com::Variant condition = orderHeader.GetValue("NJuchConditionClass");
+  made.SetValue("NJucdConditionClass",
+                condition.IsNull() || condition.IsEmpty() ? com::Variant(int16_t{0}) : condition);
+  made.Update();
+}
+
+}  // namespace
+
+std::span<const TaxCodeRecord> TaxRateTable::Get(const ShipmentCall& call) {
+  if (records_.empty()) {
+    const ado::RecordsetPtr rows = ReadTaxRateTable(call.base.GetUserContext());
+    records_ = TableOf(*rows);
+  }
+  return records_;
+}
+
+int16_t TaxCodeClass(std::span<const TaxCodeRecord> table, std::string_view code) {
+  return nuvtools::TaxCodeKind(table, code);
+}
+
+void CompleteTaxLine(const ShipmentCall& /*call*/, const ado::Recordset& header,
+                     ado::Recordset& lines, std::span<const TaxCodeRecord> table) {
+  const int16_t taxClass = TaxCodeClass(table, Trimmed(lines, "NSykdTaxCode"));
+  const Currency rate = Money(lines, "NSykdTaxRate");
+  const bool negativeTax = Money(lines, "NSykdSotozei") < Currency();
+  const bool newSlip = Long(header, "NSykhID") == 0;
+
+  const ado::RecordsetPtr view = lines.Clone();
+  view->MoveFirst();
+  const int32_t firstProduct = view->IsEOF() ? 0 : Long(*view, "NSykdNSmsmOldID");
+  bool found = false;
+  int32_t bestProduct = 0;
+  std::string bestCode;
+  Currency bestTax;
+  Currency bestAmount;
+  for (; !view->IsEOF(); view->MoveNext()) {
+    const ado::Recordset& row = *view;
+    const bool candidate =
+        Short(row, "NSykdMkbn") != kTaxLine &&
+        TaxCodeClass(table, Trimmed(row, "NSykdTaxCode")) == taxClass &&
+        Money(row, "NSykdTaxRate") == rate &&
+        (!newSlip || Long(row, "NSykdNJucdID") == 0 || Short(row, "NsykdSiji") != 0);
+    if (!candidate)
+      continue;
+    const Currency tax = Money(row, "NSykdSotozei");
+    const Currency amount = Money(row, "NSykdKingaku");
+    if (!found) {
+      found = true;
+      bestProduct = Long(row, "NSykdNSmsmOldID");
+      bestCode = Trimmed(row, "NSykdTaxCode");
+      bestTax = tax;
+      bestAmount = amount;
+    } else if (negativeTax ? tax < bestTax : tax > bestTax) {
+      // The amount of the line that won by its tax is not taken: later ties compare with the
+      // amount of the line that won before.
+      bestProduct = Long(row, "NSykdNSmsmOldID");
+      bestCode = Trimmed(row, "NSykdTaxCode");
+      bestTax = tax;
+    } else if (tax == bestTax && (negativeTax ? amount < bestAmount : amount > bestAmount)) {
+      bestProduct = Long(row, "NSykdNSmsmOldID");
+      bestCode = Trimmed(row, "NSykdTaxCode");
+      bestAmount = amount;
+    }
+  }
+  if (!found) {
+    bestProduct = firstProduct;
+    // The class of the caller's line layout, when it carries one, marks the reduced rate.
+    const bool reduced = rate == kReducedRate && lines.FieldIndex("NSykdTaxCodeKbn") >= 0 &&
+                         Short(lines, "NSykdTaxCodeKbn") == 2;
+    bestCode = nuvtools::TaxLineTaxCode(kShipmentSlip, Short(header, "NSykhDkbn"), rate,
+                                        reduced ? 1 : 0, 0, negativeTax ? 1 : 0);
+  }
+  lines.SetValue("NSykdNSmsmOldID", com::Variant(bestProduct));
+  lines.SetValue("NSykdTaxCode", com::Variant(bestCode));
+  lines.Update();
+}
+
+int32_t AddMissingTaxLines(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines,
+                           int16_t vendorType, std::span<const TaxCodeRecord> table) {
+  header.MoveFirst();
+  const int16_t taxMethod = Short(header, "NSykhTax");
+  if (taxMethod == 0 || taxMethod == 4 || taxMethod == 5)
+    return 0;
+  std::vector<RateTotal> totals = ReadRateTotals(call);
+  const LineColumns columns = Columns("NSykd");
+  const ado::RecordsetPtr view = lines.Clone();
+  int32_t added = 0;
+  for (RateTotal& total : totals) {
+    Survey(total, *view, columns, table);
+    CarryFraction(total, taxMethod);
+    if (total.hasGoods && !total.hasTaxLine) {
+      AppendShipmentTaxLine(lines, total, header, vendorType);
+      ++added;
+    }
+  }
+  return added;
+}
+
+void RegenerateOrderTaxLines(const ShipmentCall& call, std::string_view programClass,
+                             int16_t vendorType, ado::Recordset& orderHeader,
+                             ado::Recordset& orderLines) {
+  orderHeader.MoveFirst();
+  const int16_t taxMethod = Short(orderHeader, "NJuchTax");
+  if (taxMethod == 0)
+    return;
+  std::vector<RateTotal> totals = ReadRateTotals(call);
+  // Read for this call: the order side never uses the object's table.
+  const ado::RecordsetPtr tableRows = ReadTaxRateTable(call.base.GetUserContext());
+  const std::vector<TaxCodeRecord> table = TableOf(*tableRows);
+  const ado::RecordsetPtr view = orderLines.Clone();
+  const ado::RecordsetPtr made = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr target = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+
+  const LineColumns columns = Columns("NJucd");
+  int16_t number = kFirstOrderTaxLine;
+  for (RateTotal& total : totals) {
+    Survey(total, *view, columns, table);
+    CarryFraction(total, taxMethod);
+    if (total.taxSum == Currency() && total.fractionSum == Currency())
+      continue;
+    AppendOrderTaxLine(*made, total, number++, orderHeader, programClass, vendorType);
+  }
+  const auto writer =
+      call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
+  if (!HasRows(*made))
+    return;
+  framework::CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJucd,
+                                               &framework::GetNJucdFieldTable, writer.get(),
+                                               target.get(), made.get(), 1, nullptr);
+}
+
+}  // namespace nuvnsykregist::regist
