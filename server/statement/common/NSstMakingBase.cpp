@@ -30,7 +30,10 @@ void CNSstMakingBase::Deactivate() {
   runOwner_.reset();
 }
 
-void CNSstMakingBase::VoteTransaction(com::HRESULT /*hr*/) {}
+void CNSstMakingBase::VoteTransaction(com::HRESULT hr) {
+  if (writing_ && com::FAILED(hr))
+    context().SetAbort();
+}
 
 void CNSstMakingBase::RefreshCallerIdentity() {
   userContextText_ = GetUserContext();
