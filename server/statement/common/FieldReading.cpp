@@ -58,4 +58,11 @@ std::string TextOrEmpty(const ado::Recordset& row, std::string_view field) {
   return value.ToText();
 }
 
+int16_t ShortOrZero(const ado::Recordset& row, std::string_view field) {
+  const com::Variant value = row.GetValue(field);
+  if (value.IsNull() || value.IsEmpty())
+    return 0;
+  return value.ToI2();
+}
+
 }  // namespace nsst

@@ -62,12 +62,12 @@ void LoadPartyFromSummary(const ado::Recordset& summaryRow, StatementRun& run) {
   run.party = PartyAccumulator{};
   run.subtotal = SubtotalState{};
   run.amounts = AmountAccumulators{};
-  run.party.accountKind = ToShort(summaryRow, "NSstKamoku");
-  run.party.taxMethod = ToShort(summaryRow, "NSstTax");
+  run.party.accountKind = ShortOrZero(summaryRow, "NSstKamoku");
+  run.party.taxMethod = ShortOrZero(summaryRow, "NSstTax");
   if (run.party.taxMethod == 4 || run.party.taxMethod == 5)
     run.party.taxMethod = 2;
-  run.party.fractionRule = ToShort(summaryRow, "NSstHasu");
-  run.party.kancyo = ToShort(summaryRow, "NSstKancyo");
+  run.party.fractionRule = ShortOrZero(summaryRow, "NSstHasu");
+  run.party.kancyo = ShortOrZero(summaryRow, "NSstKancyo");
   run.party.includedTax = ToAmount(summaryRow, "NSstUchi");
   run.party.slipCount = ToAmount(summaryRow, "NSstDen");
   run.partyId = ToLong(summaryRow, "NSstNMstID");
