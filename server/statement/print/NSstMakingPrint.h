@@ -91,6 +91,9 @@ class CNSstMakingPrint
   void BuildStatementStartFields();
   void BuildAddressedCoverColumns(int32_t fill, int32_t partyOldId);
 
+  // The print's state, which the page builders work on.
+  PrintState& state() { return state_; }
+
  protected:
   void DropRunState() override;
 
