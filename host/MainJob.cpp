@@ -4,6 +4,7 @@
 
 #include "host/JobStep.h"
 #include "host/SalesSlipJob.h"
+#include "host/StatementJob.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/win/Folders.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
@@ -42,7 +43,9 @@ int RunMainJob(std::FILE* out) {
   // The work runs on behalf of the account that runs it, a user of the company since setup.
   if (const int failed = QueryTexts(out))
     return failed;
-  return RegisterSalesSlip(out);
+  if (const int failed = RegisterSalesSlip(out))
+    return failed;
+  return RegisterBillingStatements(out);
 }
 
 }  // namespace host

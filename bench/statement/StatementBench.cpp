@@ -1,9 +1,15 @@
-// The statement summary of a billing run (GetNSstMirror) for 200 customers, each with five sales
-// slips of two rates and a receipt in the period and a carried-over balance, in a fresh
-// NUVO_HOME, through the NuvNSstMaking module created by ProgID (each run one business call).
-// It runs side by side with raw SQLite running the statements the summary ran (recorded once,
-// replayed each prepared once: SideBySide.h, RawReplay.h); the counters also give the number of
-// statements and of parties.
+// Billing runs for 200 customers, each with sales slips of two rates and a receipt in the period
+// and a carried-over balance, in a fresh NUVO_HOME, through the NuvNSstMaking module created by
+// ProgID (each run one business call):
+//
+//   BillingSummary     GetNSstMirror, five slips each, beside raw SQLite running the statements
+//                      the summary ran (recorded once, replayed each prepared once: RawReplay.h)
+//   BillingRegistration  CalcNSstProc, twenty slips each: every statement computed party by
+//                      party, replaced in the statement tables and its slips marked billed, beside
+//                      raw SQLite summing the same amounts with one grouped query and inserting
+//                      the statement rows in one transaction
+//
+// Both side by side (SideBySide.h); the counters also give the number of parties.
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -11,6 +17,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include <sqlite3.h>
 
 #include "RawReplay.h"
 #include "SideBySide.h"
@@ -34,7 +43,6 @@ using com::Currency;
 using com::Variant;
 
 constexpr int kCustomers = 200;
-constexpr int kSlipsEach = 5;
 
 void Insert(database::Session& session, std::string_view table,
             std::initializer_list<std::pair<std::string_view, Variant>> values) {
@@ -111,15 +119,27 @@ void InsertCustomer(database::Session& session, int32_t oldId) {
           {"NZanZan2", Variant(Currency())}});
 }
 
+// The tax-rate table of the slips' rates: 10 % with the reduced 8 %.
+void InsertTaxRates(database::Session& session) {
+  Insert(session, "NTaxRate",
+         {{"NTaxRateKbn", Variant(int16_t{1})},
+          {"NTaxRateRate", Variant(Currency::Text("0.10"))},
+          {"NTaxRateStartDate", Variant(int32_t{20191001})},
+          {"NTaxRateEndDate", Variant(int32_t{99991231})},
+          {"NTaxRateReducedTaxFlg", Variant(int16_t{1})},
+          {"NTaxRateReducedTaxRate", Variant(Currency::Text("0.08"))}});
+}
+
 // Every customer's master, balance, slips and receipt.
-void Seed(database::Session& session) {
+void Seed(database::Session& session, int slipsEach) {
   database::Transaction transaction(session);
+  InsertTaxRates(session);
   int32_t slip = 1;
   int32_t line = 1;
   for (int c = 1; c <= kCustomers; ++c) {
     InsertCustomer(session, c);
-    for (int s = 0; s < kSlipsEach; ++s) {
-      const int32_t date = 20240402 + s * 5;
+    for (int s = 0; s < slipsEach; ++s) {
+      const int32_t date = 20240401 + s % 28;
       InsertSlip(session, slip, 50, c, date, Currency::Int(1500), Currency::Int(140));
       InsertLine(session, line++, slip, 50, 0, "0.10", "14", Currency::Int(1000), Currency());
       InsertLine(session, line++, slip, 50, 0, "0.08", "15", Currency::Int(500), Currency());
@@ -137,15 +157,25 @@ void Seed(database::Session& session) {
 ado::RecordsetPtr Condition() {
   using database::ColumnType;
   using database::SchemaCatalogue;
-  ado::RecordsetPtr record =
-      ado::MakeRecordset({SchemaCatalogue::Field("SH_Kikan_Start", ColumnType::Int()),
-                          SchemaCatalogue::Field("SH_Kikan_End", ColumnType::Int()),
-                          SchemaCatalogue::Field("SH_Smb", ColumnType::SmallInt()),
-                          SchemaCatalogue::Field("SH_Code_Start", ColumnType::NVarChar(13)),
-                          SchemaCatalogue::Field("SH_Code_End", ColumnType::NVarChar(13)),
-                          SchemaCatalogue::Field("SH_Ocd_OldID", ColumnType::Int()),
-                          SchemaCatalogue::Field("SH_Out", ColumnType::SmallInt())});
+  std::vector<ado::FieldInfo> fields = {
+      SchemaCatalogue::Field("SH_Kikan_Start", ColumnType::Int()),
+      SchemaCatalogue::Field("SH_Kikan_End", ColumnType::Int()),
+      SchemaCatalogue::Field("SH_Smb", ColumnType::SmallInt()),
+      SchemaCatalogue::Field("SH_Code_Start", ColumnType::NVarChar(13)),
+      SchemaCatalogue::Field("SH_Code_End", ColumnType::NVarChar(13)),
+      SchemaCatalogue::Field("SH_Ocd_OldID", ColumnType::Int()),
+      SchemaCatalogue::Field("SH_Out", ColumnType::SmallInt()),
+      SchemaCatalogue::Field("SH_Program", ColumnType::NVarChar(8))};
+  for (const char* flag :
+       {"SH_Keitai", "SH_Yosi", "SH_Bunrui", "SH_Inji3", "SH_Jyoken3", "sh_vendortype"}) {
+    fields.push_back(SchemaCatalogue::Field(flag, ColumnType::SmallInt()));
+  }
+  ado::RecordsetPtr record = ado::MakeRecordset(fields);
   record->AddNew();
+  for (const char* flag : {"SH_Keitai", "SH_Yosi", "SH_Bunrui", "SH_Jyoken3", "sh_vendortype"})
+    record->SetValue(flag, Variant(int16_t{0}));
+  record->SetValue("SH_Inji3", Variant(int16_t{1}));
+  record->SetValue("SH_Program", Variant("J7420"));
   record->SetValue("SH_Kikan_Start", Variant(int32_t{20240401}));
   record->SetValue("SH_Kikan_End", Variant(int32_t{20240430}));
   record->SetValue("SH_Smb", Variant(int16_t{31}));
@@ -160,16 +190,17 @@ ado::RecordsetPtr Condition() {
 // A fresh home with the schema, the modules and the customers.
 class Site {
  public:
-  Site() {
+  explicit Site(int slipsEach) {
     nuvo_bench::RecordStatements();
     database::Database::CreateSchema();
     if (com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH) != com::S_OK ||
+        com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH) != com::S_OK ||
         com::RegisterModule(NUVO_NSSTMAKING_MODULE_PATH) != com::S_OK) {
       throw std::runtime_error("cannot register the modules");
     }
     complus::testing::SetCallerAccountName("bench");
     nuvo_test::AddSiteUser("bench");
-    Seed(*database::Database::ThreadSession());
+    Seed(*database::Database::ThreadSession(), slipsEach);
   }
   ~Site() { database::Database::CloseThreadSession(); }
 
@@ -178,7 +209,7 @@ class Site {
 };
 
 void BillingSummary(benchmark::State& state) {
-  Site site;
+  Site site(5);
   com::ComPtr<nuvnsstmaking::INUVONSstMaking> making;
   if (com::CreateInstance(nuvnsstmaking::kProgIdNUVONSstMaking, making) != com::S_OK) {
     state.SkipWithError("cannot create NUVONSstMaking");
@@ -203,6 +234,106 @@ void BillingSummary(benchmark::State& state) {
   state.counters["statements"] = static_cast<double>(raw.size());
 }
 BENCHMARK(BillingSummary)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Raw SQLite making the same statements: the period's sums per customer in one grouped query
+// over the slips and the balances, then the statements replaced in one transaction.
+class RawRegistration {
+ public:
+  RawRegistration() : db_(nuvo_bench::OpenRaw(database::Database::Path())) {
+    Prepare(sums_,
+            "SELECT h.NDfhLink1OldID, z.NZanZan1 + z.NZanZan2, "
+            "SUM(CASE WHEN h.NDfhDkbn = 60 THEN h.NDfhKingaku1 ELSE 0 END), "
+            "SUM(CASE WHEN h.NDfhDkbn = 50 THEN h.NDfhKingaku1 + h.NDfhKingaku2 ELSE 0 END), "
+            "SUM(CASE WHEN h.NDfhDkbn = 50 THEN h.NDfhKingaku2 ELSE 0 END), "
+            "SUM(CASE WHEN h.NDfhDkbn = 50 THEN 1 ELSE 0 END) "
+            "FROM NDfh h JOIN NZan z ON z.NZanDkbn = 2 AND z.NZanMstOldID = h.NDfhLink1OldID "
+            "WHERE h.NDfhConditionClass = 1 AND ((h.NDfhDkbn = 50 AND h.NDfhYmd2 BETWEEN ?1 AND "
+            "?2) OR (h.NDfhDkbn = 60 AND h.NDfhYmd1 BETWEEN ?1 AND ?2)) "
+            "GROUP BY h.NDfhLink1OldID ORDER BY h.NDfhLink1OldID");
+    Prepare(remove_, "DELETE FROM NSst WHERE NSstDkbn = 2 AND NSstTo = ?1");
+    Prepare(insert_,
+            "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, "
+            "NSstKuri, NSstUri, NSstZei, NSstKomi, NSstZan, NSstDen) "
+            "VALUES (2, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+  }
+  ~RawRegistration() {
+    for (sqlite3_stmt* s : {sums_, remove_, insert_})
+      sqlite3_finalize(s);
+    sqlite3_close(db_);
+  }
+  RawRegistration(const RawRegistration&) = delete;
+  RawRegistration& operator=(const RawRegistration&) = delete;
+
+  void Run() {
+    using nuvo_bench::CheckSqlite;
+    CheckSqlite(db_, sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+    sqlite3_bind_int(remove_, 1, kEnd);
+    CheckSqlite(db_, sqlite3_step(remove_));
+    sqlite3_reset(remove_);
+    sqlite3_bind_int(sums_, 1, kStart);
+    sqlite3_bind_int(sums_, 2, kEnd);
+    while (CheckRow(sqlite3_step(sums_))) {
+      const int64_t carryIn = sqlite3_column_int64(sums_, 1);
+      const int64_t receipts = sqlite3_column_int64(sums_, 2);
+      const int64_t sales = sqlite3_column_int64(sums_, 3);
+      const int64_t tax = sqlite3_column_int64(sums_, 4);
+      sqlite3_bind_int(insert_, 1, sqlite3_column_int(sums_, 0));
+      sqlite3_bind_int(insert_, 2, kStart);
+      sqlite3_bind_int(insert_, 3, kEnd);
+      sqlite3_bind_int64(insert_, 4, carryIn);
+      sqlite3_bind_int64(insert_, 5, receipts);
+      sqlite3_bind_int64(insert_, 6, carryIn - receipts);
+      sqlite3_bind_int64(insert_, 7, sales - tax);
+      sqlite3_bind_int64(insert_, 8, tax);
+      sqlite3_bind_int64(insert_, 9, sales);
+      sqlite3_bind_int64(insert_, 10, carryIn - receipts + sales);
+      sqlite3_bind_int64(insert_, 11, sqlite3_column_int64(sums_, 5) * Currency::kScale);
+      CheckSqlite(db_, sqlite3_step(insert_));
+      sqlite3_reset(insert_);
+    }
+    sqlite3_reset(sums_);
+    CheckSqlite(db_, sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr));
+  }
+
+ private:
+  static constexpr int32_t kStart = 20240401;
+  static constexpr int32_t kEnd = 20240430;
+
+  void Prepare(sqlite3_stmt*& statement, const char* sql) {
+    nuvo_bench::CheckSqlite(db_, sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr));
+  }
+  bool CheckRow(int rc) {
+    nuvo_bench::CheckSqlite(db_, rc);
+    return rc == SQLITE_ROW;
+  }
+
+  sqlite3* db_;
+  sqlite3_stmt* sums_ = nullptr;
+  sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* insert_ = nullptr;
+};
+
+void BillingRegistration(benchmark::State& state) {
+  Site site(20);
+  com::ComPtr<nuvnsstmaking::INUVONSstMaking> making;
+  if (com::CreateInstance(nuvnsstmaking::kProgIdNUVONSstMaking, making) != com::S_OK) {
+    state.SkipWithError("cannot create NUVONSstMaking");
+    return;
+  }
+  const ado::RecordsetPtr condition = Condition();
+  const auto run = [&] {
+    int32_t registered = 0;
+    if (making->CalcNSstProc(2, condition.get(), &registered) != com::S_OK || registered != 1)
+      throw std::runtime_error("the registration failed");
+  };
+  run();
+  RawRegistration raw;
+  raw.Run();
+  nuvo_bench::SideBySide(state, run, [&] { raw.Run(); });
+  state.SetItemsProcessed(state.iterations() * kCustomers);
+  state.counters["parties"] = kCustomers;
+}
+BENCHMARK(BillingRegistration)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

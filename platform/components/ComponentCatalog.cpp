@@ -4,6 +4,7 @@
 #include "platform/components/company/CompanyDataComponent.h"
 #include "platform/components/company/CompanyInfoComponent.h"
 #include "platform/components/company/CompanySettingsComponent.h"
+#include "platform/components/company/CompanyTextComponent.h"
 #include "platform/components/journal/JournalApprovalComponent.h"
 #include "platform/components/journal/JournalApprovalExComponent.h"
 #include "platform/components/journal/JournalLinkComponent.h"
@@ -38,6 +39,7 @@
 #include "platform/components/services/UserIdentityLookup.h"
 #include "platform/components/services/UserKeyLookup.h"
 #include "platform/components/statement/StatementQueryComponent.h"
+#include "platform/components/statement/StatementWriterComponent.h"
 #include "platform/components/stock/RelatedDataComponent.h"
 #include "platform/components/stock/StockBalanceComponent.h"
 #include "platform/components/stock/StockMasterComponent.h"
@@ -101,6 +103,8 @@ constexpr CatalogEntry kEntries[] = {
     Entry<SystemUserComponent>(),
     Entry<BillingStatementComponent>(),
     Entry<StatementQueryComponent>(),
+    Entry<StatementWriterComponent>(),
+    Entry<CompanyTextComponent>(),
     Entry<PreWriteCheck>(),
     Entry<JournalLinkComponent>(),
     Entry<JournalStatusComponent>(),

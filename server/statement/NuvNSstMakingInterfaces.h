@@ -3,8 +3,13 @@
 // result codes. A client includes this header and nothing else of the module, and creates the
 // class through the class registry by CLSID or ProgID.
 //
-//   class            ProgID                          interface
-//   NUVONSstMaking   "NUVOSVR.NUVONSstMaking.1"      INUVONSstMaking
+//   class                 ProgID                             interfaces
+//   NUVONSstMaking        "NUVOSVR.NUVONSstMaking.1"         INUVONSstMaking
+//   NUVONSstMakingPrint   "NUVOSVR.NUVONSstMakingPrint.1"    INUVOOutputImage, INUVONSstMakingSub
+//
+// The print image interface INUVOOutputImage and OutputTypeEnum are the system's
+// (platform/components/interfaces/PrintInterfaces.h); the statement print object pages through
+// statements by them.
 //
 // One object serves one statement run of one caller: the methods hand the run to each other
 // through the object (GetNSstMirror, then GetNSstZeiritsu, CreateNSstDitl, GetNextNSstDitl until
@@ -24,6 +29,8 @@
 //     statements (customers) and 0 for payment statements (suppliers); any other kind is refused.
 //   - Methods not built yet answer E_NOTIMPL with error information "<method> is not available in
 //     this build.", not logged.
+//   - The writing methods (CalcNSstProc, DeleteNSstProc) vote abort when they fail: a failed
+//     registration leaves no statement and no billed mark of the run.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +41,7 @@
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/Variant.h"
+#include "platform/components/interfaces/PrintInterfaces.h"
 
 namespace nuvnsstmaking {
 
@@ -51,6 +59,13 @@ inline constexpr com::CLSID kClsidNUVONSstMaking =
 inline constexpr char kProgIdNUVONSstMaking[] = "NUVOSVR.NUVONSstMaking.1";
 inline constexpr char kVersionIndependentProgIdNUVONSstMaking[] = "NUVOSVR.NUVONSstMaking";
 inline constexpr char kDescriptionNUVONSstMaking[] = "NUVO NSstMaking Class";
+
+inline constexpr com::CLSID kClsidNUVONSstMakingPrint =
+    com::MakeGuid("{8955C206-93CA-467B-BDA8-AF678B02E60C}");
+inline constexpr char kProgIdNUVONSstMakingPrint[] = "NUVOSVR.NUVONSstMakingPrint.1";
+inline constexpr char kVersionIndependentProgIdNUVONSstMakingPrint[] =
+    "NUVOSVR.NUVONSstMakingPrint";
+inline constexpr char kDescriptionNUVONSstMakingPrint[] = "NUVO NSstMakingPrint Class";
 
 // The statement kinds.
 inline constexpr int16_t kPaymentStatements = 0;  // suppliers
@@ -87,22 +102,54 @@ class INUVONSstMaking : public com::IDispatch {
   // E_POINTER at once for a null ppNSst; NSST_E_NO_DATA when the object holds no summary row.
   virtual HRESULT GetNSstZeiritsu(ado::RecordsetPtr* ppNSst) = 0;
 
-  // The detail lines of the run (layout "NSstEda"), built at once and handed out in blocks.
+  // The detail lines of the run (layout "NSstEda"), built at once from the summary the object
+  // holds and handed out in blocks. CreateNSstDitl: *plRet 1 when the run has a line, else 0;
+  // NSST_E_NO_DATA without a summary row. GetNextNSstDitl: the next lLineCnt lines (every one
+  // for a negative count, none for 0) in a new recordset; null once all were handed out;
+  // NSST_E_NO_DATA when the run has no line at all.
   virtual HRESULT CreateNSstDitl(int16_t sNSstDkbn, int16_t sNengo, com::IDispatch* pSiji,
                                  int32_t* plRet) = 0;
   virtual HRESULT GetNextNSstDitl(int32_t lLineCnt, ado::RecordsetPtr* ppNSst) = 0;
 
-  // Registering and deleting the statements of a run.
+  // Registering and deleting the statements of a run. CalcNSstProc computes the run party by
+  // party (the Ex methods, through this object), hands each statement with its rate rows to the
+  // statement writer (one statement per kind, party and period end: a second run replaces it)
+  // and then marks the slips of every registered statement billed (the sales slip server's
+  // UpdateRequestFlgForRequest); *plRet 1, or 0 when the run has no party (nothing written). The
+  // condition's SH_User must be the caller's account or empty (the writer keeps the caller's);
+  // another is refused with NSST_E_BAD_CONDITION. DeleteNSstProc removes the statements of the
+  // kind, closing day (SH_Smb) and period (SH_Kikan_Start, SH_Kikan_End) and keeps the billed
+  // marks. Both write in one transaction and vote abort when they fail.
   virtual HRESULT CalcNSstProc(int16_t sNSstDkbn, com::IDispatch* pSiji, int32_t* plRet) = 0;
   virtual HRESULT DeleteNSstProc(int16_t sNSstDkbn, com::IDispatch* pSiji) = 0;
 
+  // VARIANT_TRUE when every line of the last CreateNSstDitl was handed out (also before any).
   virtual HRESULT get_EndOfData(VariantBool* pVal) = 0;
 
-  // The statements party by party.
+  // The statements party by party: CreateNSstDitlEx opens the run's party list (no summary
+  // needed); each GetNextNSstDitlEx computes up to lLineCnt further parties and returns their
+  // statement rows (layout "NSstNMstOcdID") and lines (layout "NSstEda", or the slip rows with
+  // SH_Out 15) as recordsets in the two variants, empty after the last party; EndOfDataEx tells
+  // when the list is done. The lines go on numbering from one call to the next.
   virtual HRESULT CreateNSstDitlEx(int16_t sNSstDkbn, int16_t sNengo, com::IDispatch* pSiji) = 0;
   virtual HRESULT GetNextNSstDitlEx(int32_t lLineCnt, com::Variant* pVarNSstMirror,
                                     com::Variant* pVarNSstDitail) = 0;
   virtual HRESULT get_EndOfDataEx(VariantBool* pVal) = 0;
+};
+
+// The print image interface the statement print object answers, and the output type it tests
+// (1058: billing statements; any other value payment statements).
+using components::INUVOOutputImage;
+using components::OUTPUT_TYPE_J7420;
+using components::OutputTypeEnum;
+
+// The statement print object's second interface: the serial number of the statement on the
+// current page (0 after Reset). E_POINTER for a null pVal.
+class INUVONSstMakingSub : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{691763E6-0413-4E37-A160-1A125751F3BF}");
+
+  virtual HRESULT get_State(int32_t* pVal) = 0;
 };
 
 }  // namespace nuvnsstmaking

@@ -1,9 +1,11 @@
-// The exports of the NuvNSstMaking module: the class factory of its statement making class and
-// its registration under the ProgIDs and CLSID of its type library.
+// The exports of the NuvNSstMaking module: the class factories of its statement making class and
+// its statement print class, and their registration under the ProgIDs and CLSIDs of its type
+// library.
 #include "platform/classes/ModuleExports.h"
 #include "server/statement/NuvNSstMakingInterfaces.h"
 #include "server/statement/common/ModuleObjects.h"
 #include "server/statement/making/NSstMaking.h"
+#include "server/statement/print/NSstMakingPrint.h"
 
 namespace {
 
@@ -17,6 +19,13 @@ std::vector<com::ModuleClass> ModuleClasses() {
         .typeLib = kLibIdNuvNSstMaking,
         .programmable = true},
        &com::GetFactoryFor<nsst::CNSstMaking>},
+      {{.clsid = kClsidNUVONSstMakingPrint,
+        .progId = kProgIdNUVONSstMakingPrint,
+        .description = kDescriptionNUVONSstMakingPrint,
+        .versionIndependentProgId = kVersionIndependentProgIdNUVONSstMakingPrint,
+        .typeLib = kLibIdNuvNSstMaking,
+        .programmable = true},
+       &com::GetFactoryFor<nsst::CNSstMakingPrint>},
   };
 }
 

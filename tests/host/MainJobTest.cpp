@@ -1,6 +1,7 @@
 // The run command's main job on a freshly set-up site: a sales slip of the sample company
 // registered, approved and read back through the sales slip server's front, printed with the
-// customer's monthly totals; a refusal printed with its step, code and text.
+// customer's monthly totals, then the billing statements of its month registered and each
+// customer's new balance printed; a refusal printed with its step, code and text.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -29,8 +30,9 @@ class MainJob : public ::testing::Test {
     const std::string none = home_.file("no-modules");
     std::filesystem::create_directories(none);
     host::SetUpSite(none);
-    for (const char* module : {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
-                               NUVO_NDFREGIST_MODULE_PATH, NUVO_QGENHAN_MODULE_PATH}) {
+    for (const char* module :
+         {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+          NUVO_QGENHAN_MODULE_PATH, NUVO_NSSTMAKING_MODULE_PATH}) {
       ASSERT_EQ(com::RegisterModule(module), com::S_OK) << module;
     }
   }
@@ -86,7 +88,15 @@ TEST_F(MainJob, RegistersApprovesAndReadsBackASalesSlipWithTheCustomersTotals) {
                 "  line 1  緑茶 500ml  24 本 at 110  amount 2640  gross profit 1200  tax code 18\n"
                 "  line 2  ノート A4  10 冊 at 150  amount 1500  gross profit 700  tax code 10\n"
                 "monthly sales totals of customer C001, 2024-05:\n"
-                "  amount 4140  gross profit 1900\n");
+                "  amount 4140  gross profit 1900\n"
+                "billing statements of 2024-05 (closing day 31) registered: yes\n"
+                "  customer C001: carried in 0, received 0, sales with tax 4501, new balance "
+                "4501 (registered by " +
+                account +
+                ")\n"
+                "  customer C002: carried in 0, received 0, sales with tax 0, new balance 0 "
+                "(registered by " +
+                account + ")\n");
   // What the slip left in the database: approved by the account, reflected, in the totals.
   EXPECT_EQ(Value("SELECT NDfhCheckUserID || '/' || NDfhConditionClass FROM NDfh"), account + "/1");
   EXPECT_NE(Value("SELECT NDfhCheckDate FROM NDfh"), "0");
@@ -102,6 +112,9 @@ TEST_F(MainJob, EveryRunAddsTheNextSlipToTheTotals) {
   EXPECT_NE(out.find("sales slip registered: number 2 "), std::string::npos) << out;
   EXPECT_NE(out.find("sales slip 2 of 20240515"), std::string::npos) << out;
   EXPECT_NE(out.find("2024-05:\n  amount 8280  gross profit 3800\n"), std::string::npos) << out;
+  // The period's statements made again: one a customer, with both slips.
+  EXPECT_NE(out.find("sales with tax 9002, new balance 9002"), std::string::npos) << out;
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NSst"), "2");
 }
 
 TEST_F(MainJob, AfterTheJobTheBookCheckFindsNoDifference) {

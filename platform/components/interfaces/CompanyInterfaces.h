@@ -37,6 +37,21 @@ class ICompanyInfo : public com::IDispatch {
                                 const std::string& text, ado::RecordsetPtr& rows) = 0;
 };
 
+// The own company's printed texts (CompanyTextComponent): the nine name lines a statement prints
+// in place of the company's own.
+class ICompanyText : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{D0771D1F-1014-4EB6-BDCC-64368B3F07C0}");
+
+  // At most one row, NComString1 … NComString9: the name lines (MyCompName1 … MyCompName9) of
+  // the own company's record in force at `date`, for selection kind 2 (a set chosen by
+  // `index`, from 1) and kind 6 (the set of payment statements, index -1). The company keeps
+  // one set, so index 1 of kind 2 and kind 6 answer it; any other selection, or a date before
+  // the company's first record, answers no row. `one` (callers pass 1) is accepted and not used.
+  virtual HRESULT GetCompanyText(int32_t date, int32_t one, int32_t kind, int32_t index,
+                                 ado::RecordsetPtr& rows) = 0;
+};
+
 // The rate of a tax code (TaxCodeRateComponent).
 class ITaxCodeRate : public com::IDispatch {
  public:

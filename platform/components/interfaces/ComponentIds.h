@@ -94,6 +94,10 @@ constexpr CLSID kClsidBillingStatementComponent =
     MakeGuid("{A366D73B-DD8C-4503-BCBA-7CFB56C18A35}");
 constexpr CLSID kClsidStatementQueryComponent =
     MakeGuid("{20E0F62C-EDF5-431F-BCDF-F239FC50CF95}");  // the statements' parties and tax rows
+constexpr CLSID kClsidStatementWriter =
+    MakeGuid("{CB1266BE-F419-4388-B1F0-C2F149F49B6A}");  // NSst, NSstRate: stored statements
+constexpr CLSID kClsidCompanyTextComponent =
+    MakeGuid("{D48C282C-F46B-4B15-A0E0-1C26F7D11738}");  // the own company's printed texts
 
 // Checks, journal links, stock and related data.
 constexpr CLSID kClsidPreWriteCheck = MakeGuid("{FDBA82A1-C85F-4BD0-9168-3D07A82B98FE}");

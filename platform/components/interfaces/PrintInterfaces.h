@@ -31,12 +31,30 @@ using com::HRESULT;
 constexpr int16_t kVariantTrue = -1;
 constexpr int16_t kVariantFalse = 0;
 
-// The prints of the product by the program that produces them (the statement server's type
-// library holds the whole list; the members the system names are here).
+// The prints of the product, each named by the program that prints it (a program with several
+// prints adds a suffix). The values lie in six blocks: 1 to 85, 1001 to 1110, 2001 to 2041,
+// 3001 to 3009, 4001 to 4046 and 5001; the members the system names are listed. A producer
+// refuses no value.
 enum OutputTypeEnum : int32_t {
   OUTPUT_TYPE_NONE = 0,
-  OUTPUT_TYPE_J7420 = 1058,
+  OUTPUT_TYPE_J6390 = 1003,  // sales detail list
+  OUTPUT_TYPE_P6390 = 1004,  // purchase detail list
+  OUTPUT_TYPE_P9470 = 1005,  // shipment detail list
+  OUTPUT_TYPE_J6360 = 1038,  // sales slip
+  OUTPUT_TYPE_J6361 = 1044,  // sales slip check list
+  OUTPUT_TYPE_P6361 = 1045,  // purchase slip check list
+  OUTPUT_TYPE_P9461 = 1048,  // shipment slip check list
+  OUTPUT_TYPE_J7420 = 1058,  // billing statements
+  OUTPUT_TYPE_P7420 = 1059,  // payment statements
 };
+
+// The blocks of OutputTypeEnum, first and last value of each.
+struct OutputTypeBlock {
+  int32_t first;
+  int32_t last;
+};
+inline constexpr OutputTypeBlock kOutputTypeBlocks[] = {{1, 85},      {1001, 1110}, {2001, 2041},
+                                                        {3001, 3009}, {4001, 4046}, {5001, 5001}};
 
 class INUVOOutputImage : public com::IDispatch {
  public:

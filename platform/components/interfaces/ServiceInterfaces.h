@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/Variant.h"
@@ -80,11 +81,17 @@ class IUserKeyLookup : public com::IDispatch {
   virtual HRESULT GetUserKey(const std::string& account, int32_t& key) = 0;
 };
 
-// What the servers and the print images ask about a caller (FormatInfoProvider).
+// What the servers and the print images ask about a caller (FormatInfoProvider): the format of a
+// print for an account, and the caller number of a user context.
 class IFormatInfoProvider : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{035D4B5F-408B-42B7-9FAB-7499E244F97C}");
 
+  // The format recordset of print format `formatId` for `account`: one row, FormatID (the id)
+  // and FormatAccount (the account); `option` (callers pass -1) is accepted and not used.
+  // E_INVALIDARG for an empty account.
+  virtual HRESULT GetFormatInfo(const std::string& account, int32_t formatId, int32_t option,
+                                ado::RecordsetPtr& format) = 0;
   // The caller number of the account a user-context string names ("Account=<account>", as
   // IUserIdentityLookup::GetUserContext makes it): the account's user key (IUserKeyLookup), so
   // never 0. The shipment server hands it to the project class switches as the answer of a

@@ -64,6 +64,58 @@ class IStatementQuery : public com::IDispatch {
                                     ado::Recordset* condition, int32_t cursorLocation,
                                     int32_t cursorType, int32_t lockType,
                                     ado::RecordsetPtr& rows) = 0;
+
+  // The slip rows the chosen billing parties' statements list, as the query generator's statement
+  // lines text describes them (NUVODA.NUVORequest, SetDitlCondition): one row per line of
+  // condition class 1 of a header of condition class 1, current and archived, of the trade
+  // slips of class 0 dated (NDfhYmd2) in the period and, when sh_nkn is 1, of the money slips
+  // dated (NDfhYmd1) in it, whose party and billing party are valid at sh_stddate. Columns:
+  // MasterID, MasterOldID, MasterCode (the slip's party), MasterOcdID, MasterOcdOldID,
+  // MasterOcdCode (its billing party), the keys NDfKey1 (the slip's date: NDfhYmd2 of a trade,
+  // NDfhYmd1 of a money slip), NDfKey2 (NDfhDkbn, 2-byte), NDfKey3 (NDfhDenno), NDfKey4
+  // (NDfhYmd1), NDfKey5 (a trade line's NDfEda; a money line's NDfKu with 7 as 9, 8 and 9 as 2,
+  // 10 as 7, 11 as 8), then the header and line columns the statement lines read, NDfNSmsmCode
+  // the product's code at sh_stddate (" " without one). Ordered by MasterOcdCode, then for
+  // sh_order 0 by MasterCode, NDfKey1 … NDfKey4, NDfhOldID, NDfKey5, for any other sh_order by
+  // NDfKey1, NDfKey2, NDfKey3, MasterCode, NDfKey4, NDfhOldID, NDfKey5; current before archived
+  // and by NDfID where all these agree, so the rows of a slip are adjacent. The condition fields
+  // are read as OpenStatementRows reads them (sh_nkn, sh_order too); the cursor numbers change
+  // nothing. E_POINTER for a null condition.
+  virtual HRESULT OpenSlipRows(const std::string& userContext, ado::Recordset* condition,
+                               int32_t cursorLocation, int32_t cursorType, int32_t lockType,
+                               ado::RecordsetPtr& rows) = 0;
+};
+
+// The statement writer (StatementWriterComponent): stores the statements the statement server
+// registers (tables NSst and NSstRate), inside the caller's transaction.
+//
+// A stored statement is one NSst row per kind (NSstDkbn: 2 billing, 0 payment), party
+// (NSstMstOldID) and period end (NSstTo), with the statement's summary and rate group 0, and its
+// rate rows in NSstRate. Registering a statement again replaces the row and its rate rows.
+class IStatementWriter : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{DF39AB79-6BE0-4F97-899C-EB1D6648F959}");
+
+  // Stores one statement: `statement` holds one summary row (layout "NSstNMstID": the party as
+  // NSstNMstOldID, the amounts, rate group 0), `rates` its rate rows (the same row, then one per
+  // further rate group), each of the same party. The row keeps kind, the period (start, end),
+  // the closing day, `printed` as NSstHakko (-1 printed, 0 not), the collection method NSstKai
+  // (NSstKai1) and date NSstKaibi (NSstKai2 months after the period end's month, on day NSstKaib;
+  // a day of 0 or past the month's end is its last day), and `user` as NSstInputUserID.
+  // `keitai`, the computer name, the program, the vendor type and the identity are accepted and
+  // not kept. E_INVALIDARG for a kind other than 0 and 2, a statement set without exactly one
+  // row, rate rows of another party or none; E_ACCESSDENIED for a `user` that is not the account
+  // of the call's caller (the process's account outside a call); E_POINTER for a null set.
+  virtual HRESULT Execute(int16_t kind, int16_t keitai, int16_t printed, int16_t closingDay,
+                          int32_t start, int32_t end, const std::string& user,
+                          const std::string& computerName, const std::string& program,
+                          int16_t vendorType, const std::string& identity,
+                          ado::Recordset* statement, ado::Recordset* rates) = 0;
+  // Removes the statements of `kind` with this closing day and period, with their rate rows.
+  // The other arguments are accepted and not kept. E_INVALIDARG for a kind other than 0 and 2.
+  virtual HRESULT Delete(int16_t kind, int16_t closingDay, int32_t start, int32_t end,
+                         const std::string& computerName, const std::string& program,
+                         int16_t vendorType, const std::string& identity) = 0;
 };
 
 }  // namespace components

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/components/services/UserKeyLookup.h"
+#include "platform/database/SchemaCatalogue.h"
 
 namespace components {
 namespace {
@@ -11,6 +12,27 @@ namespace {
 constexpr std::string_view kAccountPrefix = "Account=";
 
 }  // namespace
+
+HRESULT FormatInfoProvider::GetFormatInfo(const std::string& account, int32_t formatId,
+                                          int32_t /*option*/, ado::RecordsetPtr& format) {
+  format = nullptr;
+  return ComponentCall::Run(kInfo, IFormatInfoProvider::kIid, [&] {
+    if (account.empty())
+      ThrowFailure(com::E_INVALIDARG, "No account to give a print format for");
+    using database::ColumnType;
+    using database::SchemaCatalogue;
+    ado::RecordsetPtr row =
+        ado::MakeRecordset({SchemaCatalogue::Field("FormatID", ColumnType::Int()),
+                            SchemaCatalogue::Field("FormatAccount", ColumnType::NVarChar(256))});
+    row->AddNew();
+    row->SetValue("FormatID", com::Variant(formatId));
+    row->SetValue("FormatAccount", com::Variant(account));
+    row->Update();
+    row->MoveFirst();
+    format = row;
+    return com::S_OK;
+  });
+}
 
 HRESULT FormatInfoProvider::GetCallerNumber(const std::string& userContext, int32_t& number) {
   number = 0;

@@ -1,4 +1,5 @@
-// What the servers ask about a caller by the user-context string they hold: its caller number.
+// What the servers and the print images ask about a caller: the format of a print for an account
+// and a caller's number by the user-context string the servers hold.
 #pragma once
 
 #include "platform/components/ComponentCall.h"
@@ -11,6 +12,8 @@ class FormatInfoProvider : public com::Object<FormatInfoProvider, IFormatInfoPro
  public:
   static constexpr ComponentInfo kInfo{kClsidFormatInfoProvider, "FormatInfoProvider"};
 
+  HRESULT GetFormatInfo(const std::string& account, int32_t formatId, int32_t option,
+                        ado::RecordsetPtr& format) override;
   HRESULT GetCallerNumber(const std::string& userContext, int32_t& number) override;
 };
 

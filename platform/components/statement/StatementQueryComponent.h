@@ -1,4 +1,4 @@
-// The statement query component: the party list and the tax rows of a statement run
+// The statement query component: the party list, the tax rows and the slip rows of a statement run
 // (interfaces/StatementInterfaces.h). Reads only.
 #pragma once
 
@@ -15,6 +15,9 @@ class StatementQueryComponent : public com::Object<StatementQueryComponent, ISta
   HRESULT OpenStatementRows(const std::string& userContext, int32_t kind, ado::Recordset* condition,
                             int32_t cursorLocation, int32_t cursorType, int32_t lockType,
                             ado::RecordsetPtr& rows) override;
+  HRESULT OpenSlipRows(const std::string& userContext, ado::Recordset* condition,
+                       int32_t cursorLocation, int32_t cursorType, int32_t lockType,
+                       ado::RecordsetPtr& rows) override;
 };
 
 }  // namespace components

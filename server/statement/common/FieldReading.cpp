@@ -51,4 +51,18 @@ std::string Trimmed(const ado::Recordset& row, std::string_view field) {
   return text;
 }
 
+std::string TextOrEmpty(const ado::Recordset& row, std::string_view field) {
+  const com::Variant value = row.GetValue(field);
+  if (value.IsNull() || value.IsEmpty())
+    return std::string();
+  return value.ToText();
+}
+
+int16_t ShortOrZero(const ado::Recordset& row, std::string_view field) {
+  const com::Variant value = row.GetValue(field);
+  if (value.IsNull() || value.IsEmpty())
+    return 0;
+  return value.ToI2();
+}
+
 }  // namespace nsst

@@ -9,6 +9,10 @@
 //   To…         the value converted to that type; a value that cannot be converted (NULL, a text
 //               that is no number) throws the conversion's COM error
 //   Trimmed     the value as text without trailing blanks; NULL and EMPTY give ""
+//   TextOrEmpty the value converted to text; NULL and EMPTY give "" (an absent memo or name is
+//               an empty one, not a failed statement)
+//   ShortOrZero the value converted to a 2-byte integer; NULL and EMPTY give 0 (a setting the
+//               master left empty is no setting)
 //
 // Every reading of a field the row lacks throws the recordset's error.
 #pragma once
@@ -36,5 +40,7 @@ com::Currency ToAmount(const ado::Recordset& row, std::string_view field);
 std::string ToText(const ado::Recordset& row, std::string_view field);
 
 std::string Trimmed(const ado::Recordset& row, std::string_view field);
+std::string TextOrEmpty(const ado::Recordset& row, std::string_view field);
+int16_t ShortOrZero(const ado::Recordset& row, std::string_view field);
 
 }  // namespace nsst

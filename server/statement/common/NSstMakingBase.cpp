@@ -30,7 +30,10 @@ void CNSstMakingBase::Deactivate() {
   runOwner_.reset();
 }
 
-void CNSstMakingBase::VoteTransaction(com::HRESULT /*hr*/) {}
+void CNSstMakingBase::VoteTransaction(com::HRESULT hr) {
+  if (writing_ && com::FAILED(hr))
+    context().SetAbort();
+}
 
 void CNSstMakingBase::RefreshCallerIdentity() {
   userContextText_ = GetUserContext();
@@ -38,10 +41,10 @@ void CNSstMakingBase::RefreshCallerIdentity() {
 
 void CNSstMakingBase::ClaimRun() {
   const std::string caller = GetOriginalCallerName();
-  if (runOwner_ != caller) {
+  // Before a first caller, and after a deactivation, there is no run to drop.
+  if (runOwner_ && *runOwner_ != caller)
     DropRunState();
-    runOwner_ = caller;
-  }
+  runOwner_ = caller;
 }
 
 int16_t CNSstMakingBase::IncludedTaxRecalcFlag() {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/com/Variant.h"
@@ -31,6 +32,7 @@ struct LineContext {
   const nuvrs::CWrapRs& condition;  // the statement condition record ("SH_Keitai")
   nuvrs::CWrapRs& detail;           // the output ("NSstEda")
   CompanySettingsSource& company;
+  std::string userContext = {};  // the caller's, for the master lookups of headings
 };
 
 class DetailLine {

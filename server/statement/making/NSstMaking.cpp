@@ -1,5 +1,10 @@
 #include "server/statement/making/NSstMaking.h"
 
+#include "server/framework/MethodArguments.h"
+#include "server/statement/common/StatementLayouts.h"
+#include "server/statement/making/DetailRun.h"
+#include "server/statement/making/ExRun.h"
+#include "server/statement/making/Registration.h"
 #include "server/statement/making/StatementConditions.h"
 #include "server/statement/making/StatementSummary.h"
 
@@ -11,6 +16,7 @@ using complus::Access;
 using nuvnsstmaking::NSST_E_NO_DATA;
 
 constexpr int32_t kNoSummaryMessage = 841;
+constexpr int32_t kConditionMessage = 859;
 
 }  // namespace
 
@@ -29,6 +35,8 @@ HRESULT CNSstMaking::InterfaceSupportsErrorInfo(const com::IID& iid) {
 
 void CNSstMaking::DropRunState() {
   summary_.init();
+  detail_.init();
+  ex_ = ExRunState{};
   run_ = StatementRun{};
 }
 
@@ -68,54 +76,118 @@ HRESULT CNSstMaking::GetNSstZeiritsu(ado::RecordsetPtr* ppNSst) {
   return hr;
 }
 
-// ---- Not built yet ------------------------------------------------------------------------------
-
-HRESULT CNSstMaking::CreateNSstDitl(int16_t /*sNSstDkbn*/, int16_t /*sNengo*/,
-                                    com::IDispatch* /*pSiji*/, int32_t* plRet) {
-  if (plRet != nullptr)
-    *plRet = 0;
-  return NotBuiltYet("CreateNSstDitl", Access::Read);
+HRESULT CNSstMaking::CreateNSstDitl(int16_t sNSstDkbn, int16_t sNengo, com::IDispatch* pSiji,
+                                    int32_t* plRet) {
+  if (plRet == nullptr)
+    return com::E_POINTER;
+  *plRet = 0;
+  return RunStatementMethod(
+      "CreateNSstDitl", CallerIdentity::Refresh, Access::Read, [&]() -> HRESULT {
+        const nuvrs::CWrapRs condition = CopyConditionRecord(errorText(), pSiji);
+        if (!summary_.is_record_exist())
+          Refuse(errorText(), NSST_E_NO_DATA, kNoSummaryMessage);
+        if (BuildStatementDetails(Call(), sNSstDkbn, sNengo, condition, summary_, run_, detail_))
+          *plRet = 1;
+        return com::S_OK;
+      });
 }
 
-HRESULT CNSstMaking::GetNextNSstDitl(int32_t /*lLineCnt*/, ado::RecordsetPtr* ppNSst) {
-  if (ppNSst != nullptr)
-    *ppNSst = nullptr;
-  return NotBuiltYet("GetNextNSstDitl", Access::Read);
+HRESULT CNSstMaking::GetNextNSstDitl(int32_t lLineCnt, ado::RecordsetPtr* ppNSst) {
+  if (ppNSst == nullptr)
+    return com::E_POINTER;
+  *ppNSst = nullptr;
+  ado::RecordsetPtr block;
+  const HRESULT hr =
+      RunStatementMethod("GetNextNSstDitl", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+        if (!detail_.is_record_exist())
+          Refuse(errorText(), NSST_E_NO_DATA, kNoSummaryMessage);
+        if (detail_.is_eof())
+          return com::S_OK;
+        nuvrs::CWrapRs lines(MakeStatementLayout(kDetailLayout));
+        for (int32_t n = 0; (lLineCnt < 0 || n < lLineCnt) && !detail_.is_eof(); ++n) {
+          lines.add_1record(detail_);
+          detail_.next();
+        }
+        lines.first();
+        block = lines.recordset();
+        return com::S_OK;
+      });
+  if (com::SUCCEEDED(hr))
+    *ppNSst = block;
+  return hr;
 }
 
-HRESULT CNSstMaking::CalcNSstProc(int16_t /*sNSstDkbn*/, com::IDispatch* /*pSiji*/,
-                                  int32_t* plRet) {
-  if (plRet != nullptr)
-    *plRet = 0;
-  return NotBuiltYet("CalcNSstProc", Access::Write);
+HRESULT CNSstMaking::CalcNSstProc(int16_t sNSstDkbn, com::IDispatch* pSiji, int32_t* plRet) {
+  if (plRet == nullptr)
+    return com::E_POINTER;
+  *plRet = 0;
+  return RunStatementMethod(
+      "CalcNSstProc", CallerIdentity::Refresh, Access::Write, [&]() -> HRESULT {
+        const nuvrs::CWrapRs condition = CopyConditionRecord(errorText(), pSiji);
+        *plRet = RegisterStatements(Call(), *this, GetOriginalCallerName(), sNSstDkbn, condition);
+        return com::S_OK;
+      });
 }
 
-HRESULT CNSstMaking::DeleteNSstProc(int16_t /*sNSstDkbn*/, com::IDispatch* /*pSiji*/) {
-  return NotBuiltYet("DeleteNSstProc", Access::Write);
+HRESULT CNSstMaking::DeleteNSstProc(int16_t sNSstDkbn, com::IDispatch* pSiji) {
+  return RunStatementMethod(
+      "DeleteNSstProc", CallerIdentity::Refresh, Access::Write, [&]() -> HRESULT {
+        const nuvrs::CWrapRs condition(framework::RecordsetArgument(pSiji));
+        if (!condition.is_record_exist())
+          Refuse(errorText(), nuvnsstmaking::NSST_E_BAD_CONDITION, kConditionMessage);
+        if (condition->IsBOF() || condition->IsEOF())
+          condition->MoveFirst();
+        DeleteStatements(Call(), sNSstDkbn, *condition.get());
+        return com::S_OK;
+      });
 }
 
 HRESULT CNSstMaking::get_EndOfData(nuvnsstmaking::VariantBool* pVal) {
   if (pVal == nullptr)
     return com::E_POINTER;
-  *pVal = com::VARIANT_FALSE;
-  return NotBuiltYet("get_EndOfData", Access::Read);
+  *pVal = com::VARIANT_TRUE;
+  return RunStatementMethod("get_EndOfData", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+    *pVal = detail_.is_eof() ? com::VARIANT_TRUE : com::VARIANT_FALSE;
+    return com::S_OK;
+  });
 }
 
-HRESULT CNSstMaking::CreateNSstDitlEx(int16_t /*sNSstDkbn*/, int16_t /*sNengo*/,
-                                      com::IDispatch* /*pSiji*/) {
-  return NotBuiltYet("CreateNSstDitlEx", Access::Read);
+HRESULT CNSstMaking::CreateNSstDitlEx(int16_t sNSstDkbn, int16_t sNengo, com::IDispatch* pSiji) {
+  return RunStatementMethod(
+      "CreateNSstDitlEx", CallerIdentity::Refresh, Access::Read, [&]() -> HRESULT {
+        const nuvrs::CWrapRs condition = CopyConditionRecord(errorText(), pSiji);
+        OpenStatementSourceEx(Call(), sNSstDkbn, sNengo, condition, run_, ex_);
+        return com::S_OK;
+      });
 }
 
-HRESULT CNSstMaking::GetNextNSstDitlEx(int32_t /*lLineCnt*/, com::Variant* /*pVarNSstMirror*/,
-                                       com::Variant* /*pVarNSstDitail*/) {
-  return NotBuiltYet("GetNextNSstDitlEx", Access::Read);
+HRESULT CNSstMaking::GetNextNSstDitlEx(int32_t lLineCnt, com::Variant* pVarNSstMirror,
+                                       com::Variant* pVarNSstDitail) {
+  if (pVarNSstMirror == nullptr || pVarNSstDitail == nullptr)
+    return com::E_POINTER;
+  *pVarNSstMirror = com::Variant();
+  *pVarNSstDitail = com::Variant();
+  const HRESULT hr =
+      RunStatementMethod("GetNextNSstDitlEx", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+        BuildNextStatementsEx(Call(), lLineCnt, run_, ex_);
+        return com::S_OK;
+      });
+  if (com::SUCCEEDED(hr)) {
+    *pVarNSstMirror = ex_.statements.ToVariant();
+    *pVarNSstDitail = ex_.lines.ToVariant();
+  }
+  return hr;
 }
 
 HRESULT CNSstMaking::get_EndOfDataEx(nuvnsstmaking::VariantBool* pVal) {
   if (pVal == nullptr)
     return com::E_POINTER;
-  *pVal = com::VARIANT_FALSE;
-  return NotBuiltYet("get_EndOfDataEx", Access::Read);
+  *pVal = com::VARIANT_TRUE;
+  return RunStatementMethod("get_EndOfDataEx", CallerIdentity::Keep, Access::Read,
+                            [&]() -> HRESULT {
+                              *pVal = ex_.parties.is_eof() ? com::VARIANT_TRUE : com::VARIANT_FALSE;
+                              return com::S_OK;
+                            });
 }
 
 }  // namespace nsst

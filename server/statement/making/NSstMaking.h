@@ -5,6 +5,12 @@
 //   NSstMaking.cpp           the frame of the ten methods and the run the object keeps
 //   StatementConditions      the condition record's checks and copy, the mapped conditions
 //   StatementSummary         GetNSstMirror's body: the parties, their sums and summary rows
+//   DetailRun                CreateNSstDitl's body: the lines of every statement of the summary
+//   ExRun                    the Ex methods' bodies: the statements party by party
+//   Registration             CalcNSstProc's and DeleteNSstProc's bodies
+//   SlipDispatch             a party's slips: headings, lines, trailers, subtotals
+//   ReceiptLines             the lines of receipt and payment slips
+//   TrailerLines             customer headings and the lines that close a slip
 //   PartyTaxRows             a party's tax rows into its rate groups and discounts
 //   TaxRates                 the rate slots and periods, a rate group, a rate's label
 //   RateSummary              the rate groups of a statement row (the statement writer's rows)
@@ -23,6 +29,7 @@
 #include "platform/rs/CWrapRs.h"
 #include "server/statement/NuvNSstMakingInterfaces.h"
 #include "server/statement/common/NSstMakingBase.h"
+#include "server/statement/making/ExRun.h"
 #include "server/statement/making/StatementRun.h"
 
 namespace nsst {
@@ -61,6 +68,8 @@ class CNSstMaking
 
  private:
   nuvrs::CWrapRs summary_;  // the summary set of the last GetNSstMirror
+  nuvrs::CWrapRs detail_;   // the detail cursor of the last CreateNSstDitl
+  ExRunState ex_;           // the party-by-party run
   StatementRun run_;
 };
 

@@ -57,7 +57,7 @@ void WriteSlipLine(LineContext& context, int16_t taxKind, int16_t kancyo,
       .Set("NSstSeibi", SlipDate(row, "NDfhYmd2", kancyo))
       .Set("NSstUribi", SlipDate(row, "NDfhYmd1", kancyo))
       .Set("NSstDenno", row.GetValue("NDfhDenno"))
-      .Set("NSstMei", Variant(ToText(row, "NDfhTekmei")));
+      .Set("NSstMei", Variant(TextOrEmpty(row, "NDfhTekmei")));
   const Currency amount = Amount(row, "NDfhKingaku1");
   const Currency tax = Amount(row, "NDfhKingaku2");
   if (ConditionFlag(context, "SH_Out") == 0) {

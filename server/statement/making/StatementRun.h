@@ -9,6 +9,7 @@
 //   party         the summary of the party being built       the summary rows, the totals
 //   amounts       the sales lines of the party               the totals
 //   subtotal      the slip dispatcher, WriteSubtotalLine     WriteSubtotalLine
+//   several…      CheckSeveralCustomers, the headings        the headings (SlipDispatch.h)
 //
 // Amounts are currencies (ten-thousandths, exact); rates are currency fractions (0.08 for 8 %),
 // compared as currencies.
@@ -111,6 +112,10 @@ struct SubtotalState {
 
 struct StatementRun {
   int32_t lineCounter = 0;
+  // A statement over several customers (-1) prints a heading before each customer's slips;
+  // the customer of the last heading.
+  int16_t severalCustomers = 0;
+  int32_t currentCustomer = 0;
   int32_t partyId = 0;
   int32_t partyOldId = 0;
   RateSlots slots;

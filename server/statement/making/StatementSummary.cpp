@@ -57,23 +57,6 @@ ado::RecordsetPtr MasterRow(const StatementCall& call, const SummarySources& sou
   return rows;
 }
 
-// The party's settings and its sums of the period (ReadPartyTotals).
-void ReadPartyTotals(PartyAccumulator& party, const ado::Recordset& row) {
-  party.taxMethod = Flag(row, "MasterTax");
-  if (party.taxMethod == 4 || party.taxMethod == 5)
-    party.taxMethod = 2;
-  party.fractionRule = Flag(row, "MasterHasu");
-  party.kancyo = Flag(row, "MasterKancyo");
-  party.carryIn = Amount(row, "NZanZan1") + Amount(row, "NZanZan2") + Amount(row, "tbl_seikin00") -
-                  Amount(row, "tbl_seikin01") - Amount(row, "tbl_seikin0");
-  party.receipts = ToAmount(row, "tbl_seikin1");
-  party.sales = ToAmount(row, "tbl_seikin2");
-  party.seikin3 = ToAmount(row, "tbl_seikin3");
-  party.seikin4 = ToAmount(row, "tbl_seikin4");
-  party.includedTax = ToAmount(row, "tbl_uchi");
-  party.slipCount = ToAmount(row, "tbl_den");
-}
-
 void WriteRateColumns(nuvrs::CWrapRs& summary, const RateGroup& group) {
   summary.set_value("NSstTaxRate", Variant(group.rate));
   summary.set_value("NSstRateZei", Variant(group.tax));
@@ -111,11 +94,6 @@ void WriteMasterColumns(nuvrs::CWrapRs& summary, int16_t kind, const ado::Record
   CopyMasterColumn(summary, "MatchPerson1stName", master, prefix + "Person1stName");
   CopyMasterColumn(summary, "MatchEmpPersonLastName", master, prefix + "MatchEmpPersonLastName");
   CopyMasterColumn(summary, "MatchEmpPerson1stName", master, prefix + "MatchEmpPerson1stName");
-}
-
-// The receipts rule: the receipts include the discounts on the forms that show no discount.
-bool ReceiptsIncludeDiscounts(const ado::Recordset& condition) {
-  return Flag(condition, "SH_Out") == 0 || Flag(condition, "SH_Keitai") == 3;
 }
 
 void AppendSummaryRows(nuvrs::CWrapRs& summary, int16_t kind, const ado::Recordset& condition,
@@ -194,6 +172,26 @@ ado::RecordsetPtr SummaryRowsOf(nuvrs::CWrapRs& summary) {
 }
 
 }  // namespace
+
+void ReadPartyTotals(PartyAccumulator& party, const ado::Recordset& row) {
+  party.taxMethod = Flag(row, "MasterTax");
+  if (party.taxMethod == 4 || party.taxMethod == 5)
+    party.taxMethod = 2;
+  party.fractionRule = Flag(row, "MasterHasu");
+  party.kancyo = Flag(row, "MasterKancyo");
+  party.carryIn = Amount(row, "NZanZan1") + Amount(row, "NZanZan2") + Amount(row, "tbl_seikin00") -
+                  Amount(row, "tbl_seikin01") - Amount(row, "tbl_seikin0");
+  party.receipts = ToAmount(row, "tbl_seikin1");
+  party.sales = ToAmount(row, "tbl_seikin2");
+  party.seikin3 = ToAmount(row, "tbl_seikin3");
+  party.seikin4 = ToAmount(row, "tbl_seikin4");
+  party.includedTax = ToAmount(row, "tbl_uchi");
+  party.slipCount = ToAmount(row, "tbl_den");
+}
+
+bool ReceiptsIncludeDiscounts(const ado::Recordset& condition) {
+  return Flag(condition, "SH_Out") == 0 || Flag(condition, "SH_Keitai") == 3;
+}
 
 ado::RecordsetPtr BuildStatementSummary(const StatementCall& call, int16_t kind,
                                         const nuvrs::CWrapRs& condition, PartyAccumulator& party,

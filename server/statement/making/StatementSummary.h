@@ -36,4 +36,13 @@ ado::RecordsetPtr BuildStatementSummary(const StatementCall& call, int16_t kind,
                                         const nuvrs::CWrapRs& condition, PartyAccumulator& party,
                                         nuvrs::CWrapRs& summary);
 
+// The party row's settings and period sums into the cleared accumulator: the tax method
+// (MasterTax, 4 and 5 as 2), fraction rule, kancyo, carry-in (the balances and the sums before
+// the period), receipts, sales with tax, included tax and slip count.
+void ReadPartyTotals(PartyAccumulator& party, const ado::Recordset& row);
+
+// The receipts rule: the receipts include the discounts on the forms that show no discount
+// (SH_Out 0, or SH_Keitai 3).
+bool ReceiptsIncludeDiscounts(const ado::Recordset& condition);
+
 }  // namespace nsst

@@ -1,5 +1,6 @@
 #include "server/statement/making/TaxRates.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "platform/com/Text.h"
@@ -104,6 +105,29 @@ std::string FormatTaxRateLabel(Currency rate, std::string_view taxCode) {
   if (text.size() < 4)
     text.insert(0, 4 - text.size(), ' ');
   return text + (IsReducedRateTaxCode(taxCode) ? "%※" : "%  ");
+}
+
+bool GroupBelongsToSlot(const RateSlot& slot, Currency rate, std::string_view codeKind) {
+  // The only rate that is both a standard (the old 8 %) and a reduced rate.
+  static const Currency kSharedRate = Currency::Text("0.08");
+  if (rate != slot.rate)
+    return false;
+  if (slot.rate != kSharedRate)
+    return true;
+  const bool reducedKind = codeKind == kReducedTaxCodeKind;
+  return slot.reduced != 0 ? reducedKind : !reducedKind;
+}
+
+void ReindexGroupsBySlot(PartyAccumulator& party, const RateSlots& slots) {
+  const std::array<RateGroup, kRateRoom> computed = party.groups;
+  party.groups = {};
+  for (const RateGroup& group : computed) {
+    for (int16_t i = 0; i < slots.count; ++i) {
+      const auto slot = static_cast<size_t>(i);
+      if (GroupBelongsToSlot(slots.slots[slot], group.rate, group.codeKind))
+        party.groups[slot] = group;
+    }
+  }
 }
 
 }  // namespace nsst

@@ -46,6 +46,15 @@ void AccumulateRateGroup(PartyAccumulator& party, size_t index, com::Currency ra
                          std::string_view codeKind, const TaxGroupSums& sums,
                          CompanySettingsSource& company);
 
+// Whether a rate group (its rate and tax code kind) belongs to rate slot `slot`: the rates are
+// equal, and at 8 % the reduced kind goes to the reduced slot and any other kind to the standard
+// one.
+bool GroupBelongsToSlot(const RateSlot& slot, com::Currency rate, std::string_view codeKind);
+
+// The party's rate groups moved into rate-slot order: each group goes to every slot it belongs to
+// (the slots below the slot count); the groups of no slot are dropped.
+void ReindexGroupsBySlot(PartyAccumulator& party, const RateSlots& slots);
+
 // The label of a line's rate: "" for a rate of 0; otherwise the per cent with one decimal,
 // right-aligned in four characters, then "%※" for a reduced-rate tax code or "%  " (" 8.0%※",
 // "10.0%  ").

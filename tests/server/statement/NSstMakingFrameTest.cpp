@@ -1,7 +1,7 @@
 // The frame of the statement making object: its registration, the refusals of a condition and of
 // a missing summary with their codes, texts and error information (not logged), the COM errors
-// logged with the call context, the methods not built yet, no vote, and a run that never passes
-// from one caller to another.
+// logged with the call context, the detail and registration methods' refusals, no vote, and a
+// run that never passes from one caller to another.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +13,7 @@
 #include "platform/complus/ObjectContext.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/resource/MessageCatalogue.h"
+#include "platform/rs/CWrapRs.h"
 #include "server/statement/making/NSstMaking.h"
 #include "support/SiteUser.h"
 
@@ -134,34 +135,65 @@ TEST_F(NSstMakingFrame, RatesBeforeASummaryAreRefusedWithMessage841) {
   EXPECT_EQ(Log(), "");
 }
 
-TEST_F(NSstMakingFrame, MethodsNotBuiltYetAnswerNotImplemented) {
+// The detail, Ex, registration and deletion methods on a fresh object: what each refuses, with
+// its code and text (not logged), and what each answers before its run exists.
+TEST_F(NSstMakingFrame, DetailAndRegistrationMethodsRefuseWhatTheyCannotWorkOn) {
   auto making = Making();
   const ado::RecordsetPtr condition = Condition().Record();
+  const ado::RecordsetPtr empty = EmptyCondition();
   int32_t ret = 7;
   ado::RecordsetPtr rows;
-  nuvnsstmaking::VariantBool end = 7;
   Variant mirror, detail;
   struct Case {
     const char* method;
     HRESULT hr;
+    HRESULT expected;
+    int32_t message;  // 0: none
   };
   const Case cases[] = {
-      {"CreateNSstDitl", making->CreateNSstDitl(2, 0, condition.get(), &ret)},
-      {"GetNextNSstDitl", making->GetNextNSstDitl(10, &rows)},
-      {"CalcNSstProc", making->CalcNSstProc(2, condition.get(), &ret)},
-      {"DeleteNSstProc", making->DeleteNSstProc(2, condition.get())},
-      {"get_EndOfData", making->get_EndOfData(&end)},
-      {"CreateNSstDitlEx", making->CreateNSstDitlEx(2, 0, condition.get())},
-      {"GetNextNSstDitlEx", making->GetNextNSstDitlEx(1, &mirror, &detail)},
-      {"get_EndOfDataEx", making->get_EndOfDataEx(&end)},
+      {"CreateNSstDitl without a summary", making->CreateNSstDitl(2, 0, condition.get(), &ret),
+       NSST_E_NO_DATA, 841},
+      {"CreateNSstDitl, no condition row", making->CreateNSstDitl(2, 0, empty.get(), &ret),
+       NSST_E_BAD_CONDITION, 859},
+      {"GetNextNSstDitl before a run", making->GetNextNSstDitl(10, &rows), NSST_E_NO_DATA, 841},
+      {"CalcNSstProc of kind 1", making->CalcNSstProc(1, condition.get(), &ret),
+       NSST_E_BAD_CONDITION, 859},
+      {"CalcNSstProc, no condition row", making->CalcNSstProc(2, empty.get(), &ret),
+       NSST_E_BAD_CONDITION, 859},
+      {"DeleteNSstProc of kind 3", making->DeleteNSstProc(3, condition.get()), NSST_E_BAD_CONDITION,
+       859},
+      {"DeleteNSstProc, no condition row", making->DeleteNSstProc(2, empty.get()),
+       NSST_E_BAD_CONDITION, 859},
+      {"CreateNSstDitlEx of kind 5", making->CreateNSstDitlEx(5, 0, condition.get()),
+       NSST_E_BAD_CONDITION, 859},
+      {"GetNextNSstDitlEx before a run", making->GetNextNSstDitlEx(1, &mirror, &detail), com::S_OK,
+       0},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(c.hr, com::E_NOTIMPL) << c.method;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    EXPECT_EQ(c.hr, c.expected);
+  }
   EXPECT_EQ(ret, 0);
-  EXPECT_EQ(end, 0);
+  EXPECT_FALSE(rows);
+  EXPECT_EQ(making->CreateNSstDitlEx(5, 0, condition.get()), NSST_E_BAD_CONDITION);
+  ExpectRefusal(859);
+  EXPECT_EQ(Log(), "");
+  // Before a run both outputs are empty recordsets and both cursors at their end.
+  EXPECT_EQ(nuvrs::CWrapRs(mirror).cnt(), 0);
+  EXPECT_EQ(nuvrs::CWrapRs(detail).cnt(), 0);
+  nuvnsstmaking::VariantBool end = 7;
+  EXPECT_EQ(making->get_EndOfData(&end), com::S_OK);
+  EXPECT_EQ(end, com::VARIANT_TRUE);
+  end = 7;
+  EXPECT_EQ(making->get_EndOfDataEx(&end), com::S_OK);
+  EXPECT_EQ(end, com::VARIANT_TRUE);
+  // Null outputs.
   EXPECT_EQ(making->get_EndOfData(nullptr), com::E_POINTER);
-  EXPECT_EQ(making->GetNextNSstDitlEx(1, &mirror, &detail), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "GetNextNSstDitlEx is not available in this build.");
+  EXPECT_EQ(making->get_EndOfDataEx(nullptr), com::E_POINTER);
+  EXPECT_EQ(making->GetNextNSstDitl(1, nullptr), com::E_POINTER);
+  EXPECT_EQ(making->GetNextNSstDitlEx(1, nullptr, &detail), com::E_POINTER);
+  EXPECT_EQ(making->CreateNSstDitl(2, 0, condition.get(), nullptr), com::E_POINTER);
+  EXPECT_EQ(making->CalcNSstProc(2, condition.get(), nullptr), com::E_POINTER);
 }
 
 // A refusal inside the caller's business call casts no vote: the caller's call still commits.

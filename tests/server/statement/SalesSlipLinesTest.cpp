@@ -321,14 +321,26 @@ TEST(SalesSlipLines, StatementsWithoutSlipDatesPrintZero) {
   }
 }
 
+// A slip without a memo prints an empty text; an amount that cannot be converted fails loudly.
 TEST(SalesSlipLines, AValueThatCannotBeConvertedFailsLoudly) {
-  LineHarness harness({0, 1});
+  {
+    LineHarness harness({0, 1});
+    LoadRates(harness.run);
+    nsst::LineContext context = harness.Context();
+    ado::RecordsetPtr row = SourceRow({.eda = 0});
+    row->SetValue("NDfhTekmei", Variant::Null());
+    row->Update();
+    nsst::AddSalesRowLine(context, 2, 1, 0, *row);
+    ASSERT_EQ(harness.Lines().size(), 1u);
+    EXPECT_EQ(harness.Lines()[0].mei, "");
+  }
+  LineHarness harness({1, 1});
   LoadRates(harness.run);
   nsst::LineContext context = harness.Context();
   ado::RecordsetPtr row = SourceRow({.eda = 0});
-  row->SetValue("NDfhTekmei", Variant::Null());
+  row->SetValue("NDfhKingaku2", Variant::Null());
   row->Update();
-  EXPECT_THROW(nsst::AddSalesRowLine(context, 2, 1, 0, *row), com::ComError);
+  EXPECT_THROW(nsst::AddSalesRowLine(context, 2, 2, 0, *row), com::ComError);
 }
 
 TEST(SalesSlipLines, TaxLineTexts) {

@@ -115,6 +115,7 @@ struct Line {
   const char* hasu = "0";
   const char* baitan = "0";
   int16_t ku = 0;
+  int32_t due = 0;  // NDfNJucdID: a bill's due date
 };
 
 inline Line Goods(const char* rate, const char* code, const char* amount) {
@@ -132,8 +133,8 @@ inline Line TaxLine(const char* rate, const char* code, const char* tax, const c
 inline Line IncludedTaxLine(const char* rate, const char* code, const char* tax) {
   return Line{.mkbn = 7, .komi = 1, .rate = rate, .code = code, .uchizei = tax, .baitan = tax};
 }
-inline Line Receipt(int16_t ku, const char* amount) {
-  return Line{.tax = 0, .amount = amount, .ku = ku};
+inline Line Receipt(int16_t ku, const char* amount, int32_t due = 0) {
+  return Line{.tax = 0, .amount = amount, .ku = ku, .due = due};
 }
 
 struct Slip {
@@ -151,6 +152,8 @@ struct Slip {
   int16_t account = 0;
   int16_t conditionClass = 1;
   bool archived = false;
+  const char* memo = nullptr;  // NDfhTekmei; none stored when null
+  int32_t destination = 0;     // NDfhCykOldID
 };
 
 inline void InsertSlip(const Slip& s) {
@@ -169,8 +172,10 @@ inline void InsertSlip(const Slip& s) {
                   {"NDfhKingaku2", Variant(Cy(s.tax))},
                   {"NDfhKingaku3", Variant(Cy(s.included))},
                   {"NDfhTax", Variant(s.taxMethod)},
-                  {"NDfhConditionClass", Variant(s.conditionClass)}});
-  int16_t number = 1;
+                  {"NDfhConditionClass", Variant(s.conditionClass)},
+                  {"NDfhCykOldID", Variant(s.destination)},
+                  {"NDfhTekmei", s.memo != nullptr ? Variant(s.memo) : Variant::Null()}});
+  int16_t number = 0;  // the sales slip server numbers a slip's lines from 0
   for (const Line& l : s.lines) {
     Insert(line, {{"NDfID", Variant(s.id * 100 + number)},
                   {"NDfDkbn", Variant(s.kind)},
@@ -188,6 +193,7 @@ inline void InsertSlip(const Slip& s) {
                   {"NDfArari", Variant(Cy("0"))},
                   {"NDfHasu", Variant(Cy(l.hasu))},
                   {"NDfBaitan", Variant(Cy(l.baitan))},
+                  {"NDfNJucdID", Variant(l.due)},
                   {"NDfConditionClass", Variant(int16_t{1})}});
   }
 }
@@ -204,36 +210,76 @@ struct Condition {
   int16_t out = 1;
   int16_t only = 0;
   int16_t paper = 0;
+  int16_t bunrui = 0;
+  int16_t inji3 = 0;
+  // Further fields, each typed by its value (2- or 4-byte integer, text, currency).
+  std::vector<std::pair<std::string, Variant>> extra = {};
 
+  // The record as a client sends it: the fields above, every further print condition as a
+  // 2-byte 0 (SH_Kaisi a 4-byte 1, the texts empty), then `extra` over them.
   ado::RecordsetPtr Record() const {
-    using database::ColumnType;
-    using database::SchemaCatalogue;
-    std::vector<ado::FieldInfo> fields = {
-        SchemaCatalogue::Field("SH_Kikan_Start", ColumnType::Int()),
-        SchemaCatalogue::Field("SH_Kikan_End", ColumnType::Int()),
-        SchemaCatalogue::Field("SH_Smb", ColumnType::SmallInt()),
-        SchemaCatalogue::Field("SH_Code_Start", ColumnType::NVarChar(13)),
-        SchemaCatalogue::Field("SH_Code_End", ColumnType::NVarChar(13)),
-        SchemaCatalogue::Field("SH_Ocd_OldID", ColumnType::Int()),
-    };
-    for (const char* flag : {"SH_Keitai", "SH_Out", "SH_Only", "SH_Yosi", "SH_Bunrui", "SH_Inji3"})
-      fields.push_back(SchemaCatalogue::Field(flag, ColumnType::SmallInt()));
+    std::vector<std::pair<std::string, Variant>> values = {{"SH_Kikan_Start", Variant(start)},
+                                                           {"SH_Kikan_End", Variant(end)},
+                                                           {"SH_Smb", Variant(closingDay)},
+                                                           {"SH_Code_Start", Variant(codeFrom)},
+                                                           {"SH_Code_End", Variant(codeTo)},
+                                                           {"SH_Ocd_OldID", Variant(billingParty)},
+                                                           {"SH_Keitai", Variant(keitai)},
+                                                           {"SH_Out", Variant(out)},
+                                                           {"SH_Only", Variant(only)},
+                                                           {"SH_Yosi", Variant(paper)},
+                                                           {"SH_Bunrui", Variant(bunrui)},
+                                                           {"SH_Inji3", Variant(inji3)},
+                                                           {"SH_Kaisi", Variant(int32_t{1})},
+                                                           {"SH_Program", Variant("J7420")},
+                                                           {"SH_User", Variant("")},
+                                                           {"sh_identity", Variant("")},
+                                                           {"sh_vendortype", Variant(int16_t{0})}};
+    for (const char* flag :
+         {"SH_Inji0", "SH_Inji1", "SH_Inji2", "SH_Inji4", "SH_Inji5", "SH_Inji6", "SH_Inji7",
+          "SH_Inji8", "SH_Inji9", "SH_Inji10", "SH_Inji11", "SH_Jyoken1", "SH_Jyoken2",
+          "SH_Jyoken3", "SH_Kagami", "SH_Hikae", "SH_Page", "SH_Shamei"}) {
+      values.emplace_back(flag, Variant(int16_t{0}));
+    }
+    for (const char* text : {"SH_Coment_1", "SH_Coment_2", "SH_Coment_3"})
+      values.emplace_back(text, Variant(""));
+    for (const auto& [name, value] : extra) {
+      bool replaced = false;
+      for (auto& [known, old] : values) {
+        if (known == name) {
+          old = value;
+          replaced = true;
+        }
+      }
+      if (!replaced)
+        values.emplace_back(name, value);
+    }
+    std::vector<ado::FieldInfo> fields;
+    for (const auto& [name, value] : values)
+      fields.push_back(database::SchemaCatalogue::Field(name, TypeOf(name, value)));
     ado::RecordsetPtr record = ado::MakeRecordset(fields);
     record->AddNew();
-    record->SetValue("SH_Kikan_Start", Variant(start));
-    record->SetValue("SH_Kikan_End", Variant(end));
-    record->SetValue("SH_Smb", Variant(closingDay));
-    record->SetValue("SH_Code_Start", Variant(codeFrom));
-    record->SetValue("SH_Code_End", Variant(codeTo));
-    record->SetValue("SH_Ocd_OldID", Variant(billingParty));
-    record->SetValue("SH_Keitai", Variant(keitai));
-    record->SetValue("SH_Out", Variant(out));
-    record->SetValue("SH_Only", Variant(only));
-    record->SetValue("SH_Yosi", Variant(paper));
-    record->SetValue("SH_Bunrui", Variant(int16_t{0}));
-    record->SetValue("SH_Inji3", Variant(int16_t{0}));
+    for (const auto& [name, value] : values)
+      record->SetValue(name, value);
     record->Update();
     return record;
+  }
+
+ private:
+  // A field's type follows its value's; the code range is a text of 13.
+  static database::ColumnType TypeOf(const std::string& name, const Variant& value) {
+    if (name == "SH_Code_Start" || name == "SH_Code_End")
+      return database::ColumnType::NVarChar(13);
+    switch (value.vt()) {
+      case com::VT_I2:
+        return database::ColumnType::SmallInt();
+      case com::VT_I4:
+        return database::ColumnType::Int();
+      case com::VT_CY:
+        return database::ColumnType::Money();
+      default:
+        return database::ColumnType::NVarChar(64);
+    }
   }
 };
 
@@ -241,7 +287,8 @@ class StatementTest : public nuvo_test::SiteFixture {
  protected:
   StatementTest()
       : SiteFixture(
-            nuvo_test::Site{.modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NSSTMAKING_MODULE_PATH},
+            nuvo_test::Site{.modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_NSSTMAKING_MODULE_PATH},
                             .caller = "tanaka"}) {}
 
   static com::ComPtr<nuvnsstmaking::INUVONSstMaking> Making() {

@@ -1,0 +1,184 @@
+#include "server/statement/print/AddresseeFields.h"
+
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "server/statement/common/FieldReading.h"
+#include "server/statement/common/PartyMasters.h"
+#include "server/statement/common/StatementCall.h"
+#include "server/statement/making/StatementText.h"
+#include "server/statement/print/Honorifics.h"
+
+namespace nsst {
+namespace {
+
+using com::Currency;
+using com::Variant;
+
+constexpr size_t kOneLineWidth = 40;
+constexpr int16_t kSlipRowForm = 15;
+constexpr int kCompanyLines = 9;
+
+int16_t ConditionFlag(const PrintState& state, std::string_view field) {
+  return Flag(*state.condition.get(), field);
+}
+
+void Set(PrintState& state, std::string_view field, const Variant& value) {
+  state.header.set_value(field, value);
+}
+
+// A 2-byte master value; 0 for a column the master does not keep.
+int16_t MasterFlag(const ado::Recordset& master, const std::string& column) {
+  return master.FieldIndex(column) >= 0 ? Flag(master, column) : int16_t{0};
+}
+
+// The addressee's name lines and the contact line; Null where none is printed.
+struct Addressee {
+  Variant line1;
+  Variant line2;
+  Variant contact;
+};
+
+Addressee AddresseeOf(const PrintState& state, const ado::Recordset& m, const std::string& p) {
+  Addressee a;
+  const auto apart = [&] {
+    a.line1 = m.GetValue(p + "PersonLastName");
+    a.line2 = m.GetValue(p + "Person1stName");
+  };
+  if (MasterFlag(m, p + "MatchPersonality") == 2) {
+    apart();
+  } else {
+    const std::string joined =
+        Trimmed(m, p + "PersonLastName") + " " + Trimmed(m, p + "Person1stName");
+    if (DisplayWidth(joined) <= kOneLineWidth) {
+      a.line1 = Variant(joined);
+      a.line2 = Variant::Null();
+    } else {
+      apart();
+    }
+  }
+  a.contact = ConditionFlag(state, "SH_Inji6") == 1
+                  ? Variant(Trimmed(m, p + "MatchEmpPersonLastName") + " " +
+                            Trimmed(m, p + "MatchEmpPerson1stName"))
+                  : Variant::Null();
+  return a;
+}
+
+std::string TextOrNothing(const Variant& value) {
+  return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
+}
+
+// A telephone or fax number with its title; both Null without a number.
+void WriteNumber(PrintState& state, const ado::Recordset& m, const std::string& column,
+                 std::string_view field, std::string_view titleField, std::string_view title) {
+  const bool slipRows = ConditionFlag(state, "SH_Out") == kSlipRowForm;
+  const bool present = DisplayWidth(Trimmed(m, column)) != 0;
+  Set(state, field, present ? m.GetValue(column) : Variant::Null());
+  if (!slipRows)
+    Set(state, titleField, present ? Variant(std::string(title)) : Variant::Null());
+}
+
+// The own company's lines of text set `set` at the period end; Null when it has none.
+void WriteCompanyLines(PrintState& state, int16_t set) {
+  ado::RecordsetPtr texts;
+  if (set != 0) {
+    auto component =
+        CreateOutside<components::ICompanyText>(components::kClsidCompanyTextComponent);
+    framework::CheckComResult(Use(component).GetCompanyText(
+        ToLong(*state.condition.get(), "SH_Kikan_End"), 1, 2, set, texts));
+  }
+  const bool found = texts && !(texts->IsBOF() && texts->IsEOF());
+  if (found)
+    texts->MoveFirst();
+  for (int n = 1; n <= kCompanyLines; ++n) {
+    const std::string number = std::to_string(n);
+    Set(state, "PrNMyCompName" + number,
+        found ? texts->GetValue("NComString" + number) : Variant::Null());
+  }
+}
+
+}  // namespace
+
+void BuildAddressFields(PrintState& state, const std::string& userContext, int32_t partyOldId) {
+  const bool customers = state.IsBilling();
+  const ado::RecordsetPtr master = ReadPartyMaster(userContext, customers, partyOldId,
+                                                   ToLong(*state.condition.get(), "SH_Kikan_End"));
+  if (!master)
+    return;
+  const ado::Recordset& m = *master;
+  const std::string p = customers ? "NTmsm" : "NRmsm";
+  Set(state, "PrNTmsmCode", m.GetValue(p + (customers ? "Tcd" : "Rcd")));
+  Set(state, "PrNZipCode1", m.GetValue(p + "ZipCode"));
+  Set(state, "PrStreetAddress",
+      Variant(Trimmed(m, p + "Adoj") + Trimmed(m, p + "Tav") + Trimmed(m, p + "Address")));
+  Set(state, "PrBuildingAddress", m.GetValue(p + "Building"));
+  const Addressee a = AddresseeOf(state, m, p);
+  Set(state, "PrKeisyoAtena1", a.line1);
+  Set(state, "PrKeisyoAtena2", a.line2);
+  Set(state, "PrKeisyoAtena3", a.contact);
+  const int16_t honorific = ConditionFlag(state, "SH_Inji7");
+  Set(state, "PrKeisyoString", honorific == 1 ? m.GetValue(p + "Keisyo") : Variant::Null());
+  const bool slipRows = ConditionFlag(state, "SH_Out") == kSlipRowForm;
+  if (!slipRows) {
+    Set(state, "PrKeisyoType",
+        Variant(HonorificKind(TextOrNothing(a.line1), TextOrNothing(a.line2),
+                              TextOrNothing(a.contact), honorific)));
+  }
+  WriteNumber(state, m, p + "Tel", "PrTel", "PrNColTitle1", "TEL");
+  WriteNumber(state, m, p + "Fax", "PrFax", "PrNColTitle2", "FAX");
+  if (slipRows) {
+    Set(state, "PrNTmsmHasu", m.GetValue(p + "Hasu"));
+    Set(state, "PrNTmsmTax", m.GetValue(p + "Tax"));
+  }
+}
+
+void BuildStatementStartFields(PrintState& state, const std::string& userContext) {
+  const ado::Recordset& mirror = *state.mirror.get();
+  BuildAddressFields(state, userContext, ToLong(mirror, "NSstNMstOcdOldID"));
+  Set(state, "PrPage", Variant(state.statementNumber));
+  if (state.IsBilling() && ConditionFlag(state, "SH_Shamei") == 1)
+    WriteCompanyLines(state, Flag(mirror, "NSstJisya"));
+}
+
+void BuildAddressedCoverColumns(PrintState& state, const std::string& userContext, int32_t fill,
+                                int32_t partyOldId) {
+  BuildAddressFields(state, userContext, partyOldId);
+  const Variant null = Variant::Null();
+  if (fill == 0) {
+    for (const char* field :
+         {"PrNColTitle3", "PrNColTitle5", "PrNKingaku1", "PrNKingaku2", "PrNKingaku3",
+          "PrNKingaku4", "PrNKingaku5", "PrNKingaku6", "PrCounts"}) {
+      Set(state, field, null);
+    }
+    state.header.update();
+    return;
+  }
+  const ado::Recordset& mirror = *state.mirror.get();
+  if (ConditionFlag(state, "SH_Inji0") == 1) {
+    const bool adjusted = ToAmount(mirror, "NSstNebiki") != Currency();
+    Set(state, "PrNColTitle3", adjusted ? Variant("調　整　額") : null);
+    Set(state, "PrNKingaku1", mirror.GetValue("NSstSei"));
+    Set(state, "PrNKingaku2", mirror.GetValue("NSstNyu"));
+    Set(state, "PrNKingaku3", adjusted ? mirror.GetValue("NSstNebiki") : null);
+    Set(state, "PrNKingaku4", mirror.GetValue("NSstKuri"));
+  } else {
+    for (const char* field :
+         {"PrNColTitle3", "PrNKingaku1", "PrNKingaku2", "PrNKingaku3", "PrNKingaku4"}) {
+      Set(state, field, null);
+    }
+  }
+  Set(state, "PrNKingaku5", mirror.GetValue("NSstKomi"));
+  if (state.IsBilling())
+    Set(state, "PrNColTitle5", Variant("御 買 上 額"));
+  Set(state, "PrNKingaku6",
+      ConditionFlag(state, "SH_Kagami") == 0 ? mirror.GetValue("NSstZan")
+                                             : mirror.GetValue("NSstKomi"));
+  const int16_t paper = ConditionFlag(state, "SH_Yosi");
+  Set(state, "PrCounts",
+      paper == 2 || paper == 5 || paper == 8 ? mirror.GetValue("NSstDen") : null);
+  state.header.update();
+}
+
+}  // namespace nsst

@@ -1,0 +1,212 @@
+#include "server/statement/print/NSstMakingPrint.h"
+
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "server/statement/print/AddresseeFields.h"
+#include "server/statement/print/BodyRows.h"
+#include "server/statement/print/NameFields.h"
+
+namespace nsst {
+namespace {
+
+using com::HRESULT;
+using complus::Access;
+
+constexpr int16_t kOutputSettings = 5;
+constexpr int32_t kFormatOption = -1;
+
+template <class T>
+HRESULT Answer(T* out, T value) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  *out = value;
+  return com::S_OK;
+}
+
+}  // namespace
+
+CNSstMakingPrint::CNSstMakingPrint() : CNSstMakingBase(Identity()) {}
+CNSstMakingPrint::~CNSstMakingPrint() = default;
+
+const framework::ComponentIdentity& CNSstMakingPrint::Identity() {
+  static const framework::ComponentIdentity identity{nuvnsstmaking::kClsidNUVONSstMakingPrint,
+                                                     nuvnsstmaking::kProgIdNUVONSstMakingPrint,
+                                                     "NUVONSstMakingPrint"};
+  return identity;
+}
+
+HRESULT CNSstMakingPrint::InterfaceSupportsErrorInfo(const com::IID& iid) {
+  return iid == nuvnsstmaking::INUVOOutputImage::kIid ? com::S_OK : com::S_FALSE;
+}
+
+void CNSstMakingPrint::DropRunState() {
+  // The print's data belongs to its caller; the settings of the print do not.
+  PrintState fresh;
+  fresh.outputType = state_.outputType;
+  fresh.formatId = state_.formatId;
+  fresh.formatType = state_.formatType;
+  fresh.maxBodyCount = state_.maxBodyCount;
+  state_ = std::move(fresh);
+}
+
+// ---- Properties and setters ---------------------------------------------------------------------
+
+HRESULT CNSstMakingPrint::get_BeginOfPage(int16_t* pVal) {
+  return Answer(pVal, state_.beginOfPage);
+}
+HRESULT CNSstMakingPrint::get_EndOfPage(int16_t* pVal) {
+  return Answer(pVal, state_.endOfPage);
+}
+HRESULT CNSstMakingPrint::get_CurrentPage(int32_t* pVal) {
+  return Answer(pVal, state_.currentPage);
+}
+HRESULT CNSstMakingPrint::get_HeaderCount(int16_t* pVal) {
+  return Answer(pVal, state_.headerCount);
+}
+HRESULT CNSstMakingPrint::get_BodyCount(int16_t* pVal) {
+  return Answer(pVal, state_.bodyCount);
+}
+HRESULT CNSstMakingPrint::get_CurrentFormatID(int32_t* pVal) {
+  return Answer(pVal, state_.formatId);
+}
+HRESULT CNSstMakingPrint::get_SendPaper(int16_t* pVal) {
+  return Answer(pVal, int16_t{com::VARIANT_FALSE});
+}
+HRESULT CNSstMakingPrint::get_State(int32_t* pVal) {
+  return Answer(pVal, state_.statementNumber);
+}
+
+HRESULT CNSstMakingPrint::SetOutputType(nuvnsstmaking::OutputTypeEnum outputType) {
+  state_.outputType = outputType;
+  return com::S_OK;
+}
+
+HRESULT CNSstMakingPrint::SetMaxBodyCount(int32_t /*nFormatId*/, int32_t nMaxBodyCount) {
+  state_.maxBodyCount = nMaxBodyCount;
+  return com::S_OK;
+}
+
+HRESULT CNSstMakingPrint::Reset() {
+  state_.beginOfPage = com::VARIANT_TRUE;
+  state_.endOfPage = com::VARIANT_TRUE;
+  state_.currentPage = 0;
+  state_.statementNumber = 0;
+  state_.statementPage = 0;
+  state_.headerCount = 0;
+  state_.bodyCount = 0;
+  return com::S_OK;
+}
+
+// ---- Format, conditions and page records --------------------------------------------------------
+
+HRESULT CNSstMakingPrint::GetFormatInfo(int32_t nFormatId, int32_t lFormatType,
+                                        ado::RecordsetPtr* ppFormat) {
+  if (ppFormat == nullptr)
+    return com::E_POINTER;
+  *ppFormat = nullptr;
+  state_.formatId = nFormatId;
+  state_.formatType = lFormatType;
+  ado::RecordsetPtr format;
+  const HRESULT hr =
+      RunStatementMethod("GetFormatInfo", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+        auto formats =
+            CreateOutside<components::IFormatInfoProvider>(components::kClsidFormatInfoProvider);
+        framework::CheckComResult(
+            Use(formats).GetFormatInfo(GetOriginalCallerName(), nFormatId, kFormatOption, format));
+        return com::S_OK;
+      });
+  if (com::SUCCEEDED(hr))
+    *ppFormat = format;
+  return hr;
+}
+
+HRESULT CNSstMakingPrint::SetConditionInfo(int16_t sType, ado::Recordset* pCondition) {
+  return RunStatementMethod(
+      "SetConditionInfo", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+        nuvrs::CWrapRs& target = sType == kOutputSettings ? state_.condition5 : state_.condition;
+        target.init();
+        const nuvrs::CWrapRs caller{ado::RecordsetPtr(pCondition)};
+        if (!caller.is_record_exist())
+          return com::E_FAIL;
+        target = caller->Clone(ado::adLockReadOnly);
+        if (sType != kOutputSettings)
+          state_.names.Clear();
+        return com::S_OK;
+      });
+}
+
+HRESULT CNSstMakingPrint::CopyOfRecord(std::string_view method, const nuvrs::CWrapRs& record,
+                                       ado::RecordsetPtr* copy) {
+  if (copy == nullptr)
+    return com::E_POINTER;
+  *copy = nullptr;
+  ado::RecordsetPtr clone;
+  const HRESULT hr =
+      RunStatementMethod(method, CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+        if (!record.is_record_exist())
+          return com::S_OK;
+        record->MoveFirst();
+        clone = record->Clone(ado::adLockReadOnly);
+        return com::S_OK;
+      });
+  if (com::SUCCEEDED(hr))
+    *copy = clone;
+  return hr;
+}
+
+HRESULT CNSstMakingPrint::GetPageHeader(ado::RecordsetPtr* ppHeader) {
+  return CopyOfRecord("GetPageHeader", state_.header, ppHeader);
+}
+
+HRESULT CNSstMakingPrint::GetPageBody(ado::RecordsetPtr* ppBody) {
+  return CopyOfRecord("GetPageBody", state_.body, ppBody);
+}
+
+// ---- The page loop: not built yet ---------------------------------------------------------------
+
+HRESULT CNSstMakingPrint::GenerateOutputImage() {
+  return NotBuiltYet("GenerateOutputImage", Access::Read);
+}
+
+HRESULT CNSstMakingPrint::Next() {
+  return NotBuiltYet("Next", Access::Read);
+}
+
+// ---- The page builders' operations --------------------------------------------------------------
+
+void CNSstMakingPrint::ClearBodyRow() {
+  nsst::ClearBodyRow(state_);
+}
+void CNSstMakingPrint::AddBlankBodyRow() {
+  nsst::AddBlankBodyRow(state_);
+}
+void CNSstMakingPrint::WriteSlipHeading(int32_t mstOldId, int32_t date, int32_t dfhId,
+                                        int32_t denno) {
+  nsst::WriteSlipHeading(state_, mstOldId, date, dfhId, denno);
+}
+void CNSstMakingPrint::SkipToSeparatorLine() {
+  nsst::SkipToSeparatorLine(state_);
+}
+void CNSstMakingPrint::FetchNextStatement() {
+  nsst::FetchNextStatement(state_);
+}
+int32_t CNSstMakingPrint::IsStatementPrintable() const {
+  return nsst::IsStatementPrintable(state_);
+}
+void CNSstMakingPrint::SetPartyCodeAndName(int32_t partyId, int32_t partyOldId) {
+  nsst::SetPartyCodeAndName(state_, userContextText(), partyId, partyOldId);
+}
+void CNSstMakingPrint::SetDirectDeliveryName(int32_t destinationOldId) {
+  nsst::SetDirectDeliveryName(state_, userContextText(), destinationOldId);
+}
+void CNSstMakingPrint::BuildAddressFields(int32_t partyOldId) {
+  nsst::BuildAddressFields(state_, userContextText(), partyOldId);
+}
+void CNSstMakingPrint::BuildStatementStartFields() {
+  nsst::BuildStatementStartFields(state_, userContextText());
+}
+void CNSstMakingPrint::BuildAddressedCoverColumns(int32_t fill, int32_t partyOldId) {
+  nsst::BuildAddressedCoverColumns(state_, userContextText(), fill, partyOldId);
+}
+
+}  // namespace nsst

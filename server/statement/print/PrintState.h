@@ -1,0 +1,73 @@
+// The state of the statement print object (CNSstMakingPrint) that its methods and page builders
+// share: the settings of the print, the page position, the page records, the print conditions,
+// the current statement and the caches of names. One print, one client at a time.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/com/ComPtr.h"
+#include "platform/rs/CWrapRs.h"
+#include "server/statement/NuvNSstMakingInterfaces.h"
+
+namespace nsst {
+
+// The names looked up for the slip rows of a print, kept for the print's run (NameFields.h).
+struct NameCaches {
+  struct Party {
+    int32_t id = 0;
+    int32_t oldId = 0;
+    std::string code;  // at most 13 characters
+    std::string name;  // at most 129 characters
+  };
+  std::map<int32_t, Party> parties;             // by the party's ID
+  std::map<int32_t, std::string> destinations;  // direct-delivery names by old ID
+
+  void Clear() {
+    parties.clear();
+    destinations.clear();
+  }
+};
+
+struct PrintState {
+  // The settings of the print.
+  int32_t outputType = 0;  // OutputTypeEnum: 1058 billing statements, any other payment ones
+  int32_t formatId = 0;
+  int32_t formatType = 0;  // 200 asks for the sample image
+  int32_t maxBodyCount = 0;
+
+  // The page position and properties (VARIANT_BOOL -1 / 0).
+  int16_t headerCount = 0;
+  int16_t bodyCount = 0;
+  int32_t currentPage = 0;
+  int16_t beginOfPage = -1;
+  int16_t endOfPage = -1;
+  int32_t statementNumber = 0;  // the serial number of the statement, State
+  int32_t statementPage = 0;    // the page within the statement
+
+  // The last slip heading written into the body (BodyRows.h); 0 when a statement starts.
+  int32_t lastMstOldId = 0;
+  int32_t lastDate = 0;
+  int32_t lastDenno = 0;
+  int32_t lastDfhId = 0;
+  // Set for the current statement when its party is chosen: it has body lines; its detail holds
+  // a line of its own customer.
+  int32_t hasBodyLines = 0;
+  int32_t detailFound = 0;
+
+  nuvrs::CWrapRs myCompany;   // the own company's rows for the period end
+  nuvrs::CWrapRs header;      // the page header record
+  nuvrs::CWrapRs body;        // the page body record
+  nuvrs::CWrapRs condition;   // read-only copy of the print conditions (SH_…)
+  nuvrs::CWrapRs condition5;  // read-only copy of the output settings (sType 5)
+  nuvrs::CWrapRs mirror;      // the current statement's row
+  nuvrs::CWrapRs detail;      // its lines (or slip rows)
+
+  com::ComPtr<nuvnsstmaking::INUVONSstMaking> maker;  // the statement making object
+  NameCaches names;
+
+  bool IsBilling() const { return outputType == nuvnsstmaking::OUTPUT_TYPE_J7420; }
+};
+
+}  // namespace nsst

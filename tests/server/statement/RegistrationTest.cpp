@@ -1,0 +1,220 @@
+// Registering and deleting the statements of the fixture month (CalcNSstProc, DeleteNSstProc) on
+// a real database, through the statement writer and the sales slip server: the stored statements
+// with their rate rows, the billed marks, one transaction when the writer fails at any party, a
+// second run, deletion, and the registering user.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FixtureMonth.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/StatementInterfaces.h"
+#include "platform/components/statement/StatementWriterComponent.h"
+#include "platform/rs/CWrapRs.h"
+
+namespace statement_test {
+namespace {
+
+using com::HRESULT;
+
+// The statement writer with a count of its registrations, failing the `failAt`-th (0: never).
+class CountingWriter : public com::Object<CountingWriter, components::IStatementWriter> {
+ public:
+  HRESULT Execute(int16_t kind, int16_t keitai, int16_t printed, int16_t closingDay, int32_t start,
+                  int32_t end, const std::string& user, const std::string& computerName,
+                  const std::string& program, int16_t vendorType, const std::string& identity,
+                  ado::Recordset* statement, ado::Recordset* rates) override {
+    if (++calls == failAt) {
+      com::SetErrorInfo(
+          com::ErrorInfo{components::IStatementWriter::kIid, "test", "the disk is full"});
+      return com::E_FAIL;
+    }
+    return real_->Execute(kind, keitai, printed, closingDay, start, end, user, computerName,
+                          program, vendorType, identity, statement, rates);
+  }
+  HRESULT Delete(int16_t kind, int16_t closingDay, int32_t start, int32_t end,
+                 const std::string& computerName, const std::string& program, int16_t vendorType,
+                 const std::string& identity) override {
+    return real_->Delete(kind, closingDay, start, end, computerName, program, vendorType, identity);
+  }
+
+  int calls = 0;
+  int failAt = 0;
+
+ private:
+  com::ComPtr<components::StatementWriterComponent> real_ =
+      com::MakeObject<components::StatementWriterComponent>();
+};
+
+class Registration : public StatementTest {
+ protected:
+  void SetUp() override {
+    StatementTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    InsertFixtureMonth();
+  }
+
+  static HRESULT Register(int16_t kind, const Condition& condition, int32_t* ret = nullptr) {
+    int32_t registered = 7;
+    const ado::RecordsetPtr record = condition.Record();
+    const HRESULT hr = Making()->CalcNSstProc(kind, record.get(), &registered);
+    if (ret != nullptr)
+      *ret = registered;
+    return hr;
+  }
+
+  // The stored statements: "<kind> <party> <from>-<to> <balance> <user> <rate rows>", by party.
+  static std::vector<std::string> Stored() {
+    std::vector<std::string> rows;
+    auto session = database::Database::ThreadSession();
+    database::Statement statements = session->Prepare(
+        "SELECT NSstID, NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstZan, NSstInputUserID FROM "
+        "NSst ORDER BY NSstDkbn, NSstMstOldID, NSstTo");
+    while (statements.Step()) {
+      const int32_t id = statements.Get(0).ToI4();
+      rows.push_back(statements.Get(1).ToText() + " " + statements.Get(2).ToText() + " " +
+                     statements.Get(3).ToText() + "-" + statements.Get(4).ToText() + " " +
+                     statements.Get(5).ToText() + " " + statements.Get(6).ToText() + " " +
+                     std::to_string(Count("NSstRate", "NSstRateNSstID = " + std::to_string(id))));
+    }
+    return rows;
+  }
+
+  // The sales slips of the fixture marked billed.
+  static std::vector<int32_t> Billed() {
+    std::vector<int32_t> slips;
+    auto session = database::Database::ThreadSession();
+    database::Statement marked =
+        session->Prepare("SELECT NDfhID FROM NDfh WHERE NDfhRequestFlg = 1 ORDER BY NDfhID");
+    while (marked.Step())
+      slips.push_back(marked.Get(0).ToI4());
+    return slips;
+  }
+};
+
+TEST_F(Registration, RegistersOneStatementPerPartyWithItsRateRowsAndMarksTheSlips) {
+  int32_t ret = 0;
+  ASSERT_EQ(Register(2, Condition(), &ret), com::S_OK) << LastError();
+  EXPECT_EQ(ret, 1);
+  // C101: rate group 0 without tax, 8 % and 10 %; C201: 10 %; C401: group 0 alone.
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"2 101 20240401-20240430 25902 tanaka 3",
+                                                "2 201 20240401-20240430 4600 tanaka 1",
+                                                "2 401 20240401-20240430 700 tanaka 1"}));
+  // The sales slip server marks the current slips of each billed party and its members reflected
+  // (condition class 1) and dated (NDfhYmd2) in the period, the class-7 slip 5 among them.
+  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 5, 6, 12}));
+  // The stored row keeps the summary, the closing day, the printed mark and the collection day.
+  EXPECT_EQ(Value("SELECT NSstSmb FROM NSst WHERE NSstMstOldID = 101"), Variant(int16_t{31}));
+  EXPECT_EQ(Value("SELECT NSstHakko FROM NSst WHERE NSstMstOldID = 101"), Variant(int16_t{0}));
+  EXPECT_EQ(Value("SELECT NSstKai FROM NSst WHERE NSstMstOldID = 101"), Variant(int16_t{1}));
+  EXPECT_EQ(Value("SELECT NSstKaibi FROM NSst WHERE NSstMstOldID = 101"),
+            Variant(int32_t{20240430}));
+  EXPECT_EQ(Value("SELECT NSstRateTaxRate FROM NSstRate, NSst WHERE NSstRateNSstID = NSstID AND "
+                  "NSstMstOldID = 101 AND NSstRateNo = 2")
+                .ToText(),
+            "0.1");
+
+  ASSERT_EQ(Register(0, Condition(), &ret), com::S_OK) << LastError();
+  EXPECT_EQ(ret, 1);
+  EXPECT_EQ(Stored().front(), "0 501 20240401-20240430 11291 tanaka 2");
+  EXPECT_EQ(Value("SELECT NDfhRequestFlg FROM NDfh WHERE NDfhID = 20"), Variant(int16_t{1}));
+}
+
+TEST_F(Registration, AFailureAtAnyPartyLeavesNoStatementAndNoMark) {
+  for (const int failAt : {1, 2, 3}) {
+    SCOPED_TRACE(failAt);
+    com::ComPtr<CountingWriter> writer = com::MakeObject<CountingWriter>();
+    writer->failAt = failAt;
+    com::ClassOverride override(
+        components::kClsidStatementWriter,
+        [&](const com::IID& iid, void** out) { return writer->QueryInterface(iid, out); });
+    int32_t ret = 7;
+    EXPECT_EQ(Register(2, Condition(), &ret), com::E_FAIL);
+    EXPECT_EQ(ret, 0);
+    EXPECT_EQ(LastError(), "the disk is full");
+    EXPECT_EQ(writer->calls, failAt);
+    EXPECT_EQ(Count("NSst"), 0);
+    EXPECT_EQ(Count("NSstRate"), 0);
+    EXPECT_TRUE(Billed().empty());
+  }
+}
+
+TEST_F(Registration, ASecondRunReplacesTheStatements) {
+  ASSERT_EQ(Register(2, Condition()), com::S_OK) << LastError();
+  // A late sale of C201 in the period, then the period made again.
+  InsertSlip({40, 50, 201, 20240428, 20240428, "1000", "0", "0", {TaxFree("1000")}});
+  ASSERT_EQ(Register(2, Condition()), com::S_OK) << LastError();
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"2 101 20240401-20240430 25902 tanaka 3",
+                                                "2 201 20240401-20240430 5600 tanaka 2",
+                                                "2 401 20240401-20240430 700 tanaka 1"}));
+  EXPECT_EQ(Count("NSstRate"), 6);
+}
+
+TEST_F(Registration, DeletionRemovesThePeriodsStatementsAndKeepsTheMarks) {
+  Condition may;
+  may.start = 20240501;
+  may.end = 20240531;
+  ASSERT_EQ(Register(2, Condition()), com::S_OK) << LastError();
+  ASSERT_EQ(Register(2, may), com::S_OK) << LastError();
+  ASSERT_EQ(Register(0, Condition()), com::S_OK) << LastError();
+  const ado::RecordsetPtr april = Condition().Record();
+  ASSERT_EQ(Making()->DeleteNSstProc(2, april.get()), com::S_OK) << LastError();
+  // The payment statements and May's billing statements stay, with their rate rows.
+  EXPECT_EQ(Count("NSst", "NSstDkbn = 2 AND NSstTo = 20240430"), 0);
+  EXPECT_EQ(Count("NSst", "NSstDkbn = 2 AND NSstTo = 20240531"), 3);
+  EXPECT_EQ(Count("NSst", "NSstDkbn = 0"), 1);
+  EXPECT_EQ(Count("NSstRate", "NSstRateNSstID NOT IN (SELECT NSstID FROM NSst)"), 0);
+  // The marks stay: the period is made again from its slips.
+  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 5, 6, 7, 12, 20}));
+  ASSERT_EQ(Register(2, Condition()), com::S_OK) << LastError();
+  EXPECT_EQ(Count("NSst", "NSstDkbn = 2 AND NSstTo = 20240430"), 3);
+}
+
+TEST_F(Registration, OnlyTheCallersNameIsKeptWithTheStatements) {
+  Condition another;
+  another.extra = {{"SH_User", Variant("suzuki")}};
+  int32_t ret = 7;
+  EXPECT_EQ(Register(2, another, &ret), nuvnsstmaking::NSST_E_BAD_CONDITION);
+  EXPECT_EQ(ret, 0);
+  EXPECT_EQ(Count("NSst"), 0);
+  EXPECT_TRUE(Billed().empty());
+
+  Condition own;
+  own.extra = {{"SH_User", Variant("tanaka")}};
+  EXPECT_EQ(Register(2, own, &ret), com::S_OK) << LastError();
+  EXPECT_EQ(Count("NSst", "NSstInputUserID = 'tanaka'"), 3);
+
+  // The writer itself keeps no other name.
+  auto writer = Create<components::IStatementWriter>(components::kClsidStatementWriter);
+  nuvrs::CWrapRs row(database::SchemaCatalogue::Instance().EmptyRecordset("NSstNMstID"));
+  row.addnew();
+  row.set_value("NSstNMstOldID", Variant(int32_t{101}));
+  row.update();
+  EXPECT_EQ(writer->Execute(2, 0, 0, 31, 20240401, 20240430, "suzuki", "", "", 0, "", row.get(),
+                            row.get()),
+            com::E_ACCESSDENIED);
+  EXPECT_EQ(writer->Execute(5, 0, 0, 31, 20240401, 20240430, "tanaka", "", "", 0, "", row.get(),
+                            row.get()),
+            com::E_INVALIDARG);
+}
+
+TEST_F(Registration, ARunWithoutPartiesRegistersNothing) {
+  com::ComPtr<CountingWriter> writer = com::MakeObject<CountingWriter>();
+  com::ClassOverride override(
+      components::kClsidStatementWriter,
+      [&](const com::IID& iid, void** out) { return writer->QueryInterface(iid, out); });
+  Condition nobody;
+  nobody.codeFrom = "X";
+  int32_t ret = 7;
+  EXPECT_EQ(Register(2, nobody, &ret), com::S_OK) << LastError();
+  EXPECT_EQ(ret, 0);
+  EXPECT_EQ(writer->calls, 0);
+  EXPECT_TRUE(Billed().empty());
+}
+
+}  // namespace
+}  // namespace statement_test
