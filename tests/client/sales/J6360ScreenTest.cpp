@@ -1,0 +1,195 @@
+// The sales slip screen as the client host opens it: the plug-in's exports, its templates, its
+// menu, and the form with its controls and captions, pictured for a person to look at.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "client/common/NuvTbl2.h"
+#include "client/host/HostChildFrame.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/ui/ScreenPrograms.h"
+#include "platform/ui/View.h"
+#include "tests/support/TempHome.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+std::string OutputFile(const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+// The plug-in's exports, reached as the host reaches them.
+class Plugin {
+ public:
+  Plugin() : handle_(dlopen(NUVO_J6360_PATH, RTLD_NOW | RTLD_LOCAL)) {}
+  ~Plugin() {
+    if (handle_ != nullptr)
+      dlclose(handle_);
+  }
+  template <class Fn>
+  Fn Export(const char* name) const {
+    return reinterpret_cast<Fn>(dlsym(handle_, name));
+  }
+  bool loaded() const { return handle_ != nullptr; }
+
+ private:
+  void* handle_;
+};
+
+class RecordingRegistrar : public ui::ICommandRegistrar {
+ public:
+  int32_t RegisterCommand(const char16_t* name, ui::UINT id) override {
+    commands.emplace_back(ui::FieldText(name), id);
+    return static_cast<int32_t>(commands.size());
+  }
+  std::vector<std::pair<std::u16string, ui::UINT>> commands;
+};
+
+class J6360ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::RegisterScreenProgram({"J6360", NUVO_J6360_PATH, "売上伝票"});
+    host::StartSession("tanaka");
+    ASSERT_TRUE(mainFrame.Start());
+  }
+  void TearDown() override {
+    mainFrame.DestroyWindow();
+    ProcessEvents();
+  }
+
+  nuvo_test::TempHome home;
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  host::HostMainFrame mainFrame;
+};
+
+TEST_F(J6360ScreenTest, RegistersTheTwentyNineCommandsInOrderAndNeverTheApproval) {
+  Plugin plugin;
+  ASSERT_TRUE(plugin.loaded()) << dlerror();
+  auto attach = plugin.Export<ui::AttachMenuFn>(ui::kAttachMenuExport);
+  ASSERT_NE(attach, nullptr);
+  RecordingRegistrar registrar;
+  EXPECT_EQ(attach(&registrar, 0), 29);
+  ASSERT_EQ(registrar.commands.size(), 29u);
+  EXPECT_EQ(registrar.commands[0], (std::pair<std::u16string, ui::UINT>{u"ID_FILE_REGIST", 32771}));
+  EXPECT_EQ(registrar.commands[2].second, 57606u);
+  EXPECT_EQ(registrar.commands[16].first, u"ID_COPY_DENP");
+  EXPECT_EQ(registrar.commands[18].first, u"ID_EDIT_SELECTALL");
+  EXPECT_EQ(registrar.commands[28], (std::pair<std::u16string, ui::UINT>{u"ID_HELP_OPEN", 32798}));
+  for (const auto& [name, id] : registrar.commands)
+    EXPECT_NE(id, 32802u);
+  EXPECT_EQ(attach(nullptr, 0), 0);
+}
+
+TEST_F(J6360ScreenTest, TemplatesAreCachedPerProgramIdAndUnknownIdsGetNone) {
+  Plugin plugin;
+  ASSERT_TRUE(plugin.loaded());
+  auto create = plugin.Export<ui::CreateDocTemplateFn>(ui::kCreateDocTemplateExport);
+  auto client = plugin.Export<ui::CreateClientFn>(ui::kCreateClientExport);
+  ASSERT_NE(create, nullptr);
+  const ui::FrameClass& frame = host::kChildFrameClass;
+  EXPECT_EQ(create(&frame, u"X0001", 0), nullptr);
+  ui::CDocTemplate* sales = create(&frame, u"J6360", 0);
+  ASSERT_NE(sales, nullptr);
+  EXPECT_EQ(create(&frame, u"J6360", 0), sales);
+  EXPECT_EQ(create(&frame, u"j6360", 0), nullptr);  // case counts
+  ui::CDocTemplate* second = create(&frame, u"J5240", 0);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, sales);
+  EXPECT_STREQ(second->documentClass().className, sales->documentClass().className);
+  EXPECT_EQ(create(&frame, u"X0001", 0), nullptr);  // also after the second template exists
+  EXPECT_EQ(create(nullptr, u"J6360", 0), nullptr);
+  EXPECT_EQ(client(nullptr, nullptr, 0, nullptr), 0);
+}
+
+TEST_F(J6360ScreenTest, OpensByProgramIdWithItsMenuFormAndCaptions) {
+  ui::CMDIChildWnd* frame = mainFrame.OpenScreen("J6360");
+  ASSERT_NE(frame, nullptr) << mainFrame.lastError();
+  mainFrame.widget()->resize(1400, 1000);
+  // The sub-window grows as a clerk drags it; the grid and the bottom line follow.
+  frame->widget()->parentWidget()->resize(1380, 900);
+  ProcessEvents();
+  EXPECT_EQ(frame->GetWindowText(), "売上伝票");
+  std::vector<std::string> popups;
+  for (const auto& p : mainFrame.ComposeMenu(frame->GetMenuResource()).popups)
+    popups.push_back(p.text);
+  EXPECT_EQ(popups, (std::vector<std::string>{"画面(&S)", "ファイル", "編集", "操作", "ヘルプ",
+                                              "ウィンドウ(&W)"}));
+  auto* view = dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView());
+  ASSERT_NE(view, nullptr);
+  auto* doc = view->GetDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->IsModified(), 0);
+  EXPECT_EQ(doc->working().header.NDfhInputUserID.Utf8(), "tanaka");
+
+  const struct {
+    int32_t id;
+    const char* text;
+  } captions[] = {{19005, "伝　区"},      {19006, "売　上　日"},    {19008, "請　求　日"},
+                  {19010, "伝票番号"},    {19012, "得意先コード"},  {19015, "見積番号"},
+                  {19016, "受注番号"},    {19251, "出荷番号"},      {19019, "先方担当者"},
+                  {19026, "担当者"},      {19030, "部　門"},        {19034, "摘　要"},
+                  {19037, "分類コード"},  {19038, "伝票区分"},      {19050, "直送先コード"},
+                  {19066, "明細数"},      {19053, " 金額合計"},     {19055, " 消費税等"},
+                  {19057, " 税込合計"},   {19054, " 原価合計"},     {19056, " 粗利益"},
+                  {19058, " 利益率％"},   {19071, " 消費税等(&T)"}, {19021, "登録(&S)"},
+                  {19041, "リセット(&R)"}};
+  for (const auto& c : captions) {
+    ASSERT_NE(view->GetDlgItem(c.id), nullptr) << c.id;
+    EXPECT_EQ(view->GetDlgItemText(c.id), c.text) << c.id;
+  }
+  // The layout unit is "Ｗ" of the user's font; the form asks the host for 80 of them.
+  const int32_t w = view->cellWidth();
+  ASSERT_GT(w, 0);
+  ui::MinMaxInfo info{};
+  view->SendMessage(ui::kMsgPreferredSize, 0, reinterpret_cast<ui::LPARAM>(&info));
+  EXPECT_EQ(info.minTrackSize.x, 80 * w);
+  EXPECT_EQ(info.minTrackSize.y, 35 * view->cellHeight() + 13 * view->cellHeight() / 6 +
+                                     view->cellHeight() + view->cellHeight() / 2);
+  ASSERT_NE(view->detailGrid(), nullptr);
+  EXPECT_EQ(view->detailGrid()->get_RowCount(), 200);
+  EXPECT_EQ(view->detailGrid()->get_MaxRows(), 200);
+  EXPECT_FALSE(view->GetDlgItem(19108)->IsWindowEnabled());
+  // Places in units of "Ｗ": the customer code at 33.5 W, the amount total's value at 48 W.
+  ui::CRect rect;
+  view->GetDlgItem(19099)->GetWindowRect(&rect);
+  view->ScreenToClient(&rect);
+  EXPECT_EQ(rect.left, 33 * w + w / 2);
+  view->GetDlgItem(19059)->GetWindowRect(&rect);
+  view->ScreenToClient(&rect);
+  EXPECT_EQ(rect.left, 48 * w);
+
+  const std::string png = OutputFile("j6360-empty.png");
+  const QPixmap picture = mainFrame.widget()->grab();
+  ASSERT_TRUE(picture.save(QString::fromStdString(png)));
+  EXPECT_GT(std::filesystem::file_size(png), 5000u);
+}
+
+TEST_F(J6360ScreenTest, TheRegisteredNumberIsShownInTheNotice) {
+  ui::CMDIChildWnd* frame = mainFrame.OpenScreen("J6360");
+  ASSERT_NE(frame, nullptr) << mainFrame.lastError();
+  auto* view = dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView());
+  ASSERT_NE(view, nullptr);
+  view->GetDocument()->PostRegisteredNumber(1042);
+  ProcessEvents();
+  EXPECT_EQ(view->GetDlgItemText(19246), "先ほどの伝票は、伝票番号[1042]です");
+}
+
+}  // namespace
