@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "client/common/Utility.h"
+#include "client/sales/SlipLookups.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
@@ -48,12 +49,17 @@ bool CJ6360Doc::OnNewDocument() {
   if (!ui::CDocument::OnNewDocument())
     return false;
   SetTitle(kCaption);
+  if (LoadLatestCompanyTerm() != 0) {
+    ShowMessage(469, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return false;
+  }
   ClearSlip();
   SaveSlip();
   return true;
 }
 
 void CJ6360Doc::OnCloseDocument() {
+  closing_ = true;
   WaitRegistThread();
   ui::CDocument::OnCloseDocument();
 }
@@ -299,6 +305,64 @@ void CJ6360Doc::PostRegisteredNumber(int32_t number) {
 void CJ6360Doc::PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam) {
   if (ui::CView* view = GetFirstView())
     view->PostMessage(kMsgRegistEvent, wParam, lParam);
+}
+
+bool CJ6360Doc::LoadTaxRates() {
+  bool loaded = true;
+  try {
+    SlipLookups::LoadTaxRates(taxPeriods_, amounts_);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    loaded = false;
+  }
+  PresetTaxLines();
+  return loaded;
+}
+
+int32_t CJ6360Doc::LoadLatestCompanyTerm() {
+  latestTermEndDate_ = 0;
+  try {
+    latestTermEndDate_ = SlipLookups::LatestCompanyTermEnd();
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return 2;
+  }
+  return latestTermEndDate_ == 0 ? 1 : 0;
+}
+
+void CJ6360Doc::LoadUserAuthority() {
+  userAuthorityArari_ = 0;
+  try {
+    userAuthorityArari_ =
+        SlipLookups::UserAuthorityArari(ui::UserProfile::LoginUserId(), SlipLookups::AreaId());
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+  }
+}
+
+bool CJ6360Doc::HasApprovalRight(const std::string& userId, const std::string& secondUserId) const {
+  return (SlipLookups::UserRights(userId, secondUserId) & 2) != 0;
+}
+
+bool CJ6360Doc::HasUserRight(const std::string& userId) const {
+  return (SlipLookups::UserRights(userId, {}) & 1) != 0;
+}
+
+std::string CJ6360Doc::GetUserShortName(const std::string& userId) const {
+  return SlipLookups::UserShortName(userId);
+}
+
+void CJ6360Doc::ReportComError(const com::ComError& error) const {
+  if (view_ == nullptr)
+    return;
+  ui::MessageBoxRequest request;
+  // Once the document closes its boxes have no owner: the view may be gone.
+  if (!closing_)
+    request.owner = view_->GetSafeHwnd();
+  request.text = error.what();
+  request.caption = kCaption;
+  request.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+  ui::ShowMessageBox(request);
 }
 
 int32_t CJ6360Doc::ShowText(std::string_view text, uint32_t type) const {

@@ -15,6 +15,7 @@
 #include "client/sales/RegistQueue.h"
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipAmounts.h"
+#include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Types.h"
@@ -158,6 +159,24 @@ class CJ6360Doc : public ui::CDocument {
   void PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam);
   const std::string& computerName() const { return computerName_; }
 
+  // Start-up lookups; failures are reported (ReportComError) and leave the defaults.
+  // The tax periods and the tax-line rates from the front, then the tax lines preset from them;
+  // false after a reported failure.
+  bool LoadTaxRates();
+  // 0 loaded, 1 the company has no term, 2 a failure (reported).
+  int32_t LoadLatestCompanyTerm();
+  void LoadUserAuthority();
+  int32_t LatestTermEndDate() const { return latestTermEndDate_; }
+  int16_t UserAuthorityArari() const { return userAuthorityArari_; }
+  int32_t StockCarryOverDate() const { return stockCarryOverDate_; }
+  void SetStockCarryOverDate(int32_t date) { stockCarryOverDate_ = date; }
+  // The rights of a user for this screen; failures go to the caller (com::ComError).
+  bool HasApprovalRight(const std::string& userId, const std::string& secondUserId) const;
+  bool HasUserRight(const std::string& userId) const;
+  std::string GetUserShortName(const std::string& userId) const;
+  // The one report of a failed server or component call.
+  void ReportComError(const com::ComError& error) const;
+
   // Shows message `number` over the view, as the screen's boxes are shown.
   int32_t ShowMessage(int32_t number, uint32_t type) const;
   int32_t ShowText(std::string_view text, uint32_t type) const;
@@ -191,6 +210,10 @@ class CJ6360Doc : public ui::CDocument {
   std::vector<nuvtools::TaxCodeRecord> taxCodes_;
   SlipAmounts amounts_;
   std::string computerName_;
+  int32_t latestTermEndDate_ = 0;
+  int32_t stockCarryOverDate_ = -1;
+  int16_t userAuthorityArari_ = 0;
+  bool closing_ = false;
   RegistQueue queue_;
 };
 

@@ -1,6 +1,7 @@
 #include "client/sales/J6360View.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "client/common/NuvButton.h"
 #include "client/common/NuvDateTimeCtrl.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dc.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/UserProfile.h"
@@ -214,8 +216,13 @@ void CJ6360View::OnInitialUpdate() {
   MeasureFont();
   labelText_ = ui::UserProfile::Color(4);
   labelBack_ = ui::UserProfile::Color(9);
+  AskHostForStockDate();
+  if (CJ6360Doc* doc = GetDocument())
+    doc->LoadUserAuthority();
+  LoadUserRights();
   LoadGrids();
   LayoutForm();
+  FillTaxRateBox();
   ApplyCaptionColors();
   if (ui::CWnd* taxBox = GetDlgItem(19108))
     taxBox->EnableWindow(false);
@@ -223,6 +230,9 @@ void CJ6360View::OnInitialUpdate() {
     editor->SetWindowText("");
     editor->EnableWindow(false);
   }
+  // The new slip with its tax lines preset is the slip as loaded: nothing typed yet.
+  if (CJ6360Doc* doc = GetDocument())
+    doc->SaveSlip();
 }
 
 void CJ6360View::MeasureFont() {
@@ -247,6 +257,62 @@ void CJ6360View::LoadGrids() {
   detail->put_RowCount(CJ6360Doc::kLines);
   detail->put_MaxRows(CJ6360Doc::kLines);
   gridLines_ = 2;
+}
+
+// The host's list says whether stock periods are closed: then the carry-over date is asked for
+// (0), else it is not used (-1).
+void CJ6360View::AskHostForStockDate() {
+  CJ6360Doc* doc = GetDocument();
+  ui::CWnd* host = GetTopLevelFrame();
+  if (doc == nullptr || host == nullptr)
+    return;
+  doc->SetStockCarryOverDate(-1);
+  const auto count = static_cast<int32_t>(host->SendMessage(ui::kMsgEntryList, 0, 0));
+  if (count <= 0 || count > 4096)
+    return;
+  std::vector<ui::HostEntry> entries(static_cast<size_t>(count));
+  host->SendMessage(ui::kMsgEntryList, reinterpret_cast<ui::WPARAM>(entries.data()), 0);
+  for (const ui::HostEntry& entry : entries) {
+    if (entry.words[0] == 4 && static_cast<uint16_t>(entry.words[33]) == 0xFFFF)
+      doc->SetStockCarryOverDate(0);
+  }
+}
+
+void CJ6360View::LoadUserRights() {
+  CJ6360Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  const std::string user = ui::UserProfile::LoginUserId();
+  try {
+    rightApprove_ = doc->HasApprovalRight(user, {});
+    rightFusen_ = doc->HasUserRight(user);
+  } catch (const com::ComError& error) {
+    doc->ReportComError(error);
+  }
+}
+
+// The slip's tax rates, "  10%" and the reduced "   8%※", with the period of the sales date
+// chosen.
+void CJ6360View::FillTaxRateBox() {
+  CJ6360Doc* doc = GetDocument();
+  auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(19108));
+  if (doc == nullptr || box == nullptr)
+    return;
+  box->ResetContent();
+  doc->LoadTaxRates();
+  int added = 0;
+  for (const SlipAmounts::TaxEntry& entry : doc->amounts().entries()) {
+    if (added >= 20 || entry.rate <= Currency())
+      break;
+    const auto percent = static_cast<int>((entry.rate * Currency::Int(100)).ToInt64());
+    char text[32];
+    std::snprintf(text, sizeof text, percent < 10 ? "   %d%%%s" : "  %d%%%s", percent,
+                  entry.reduced ? "※" : "");
+    box->AddString(text);
+    ++added;
+  }
+  doc->SelectTaxPeriod(doc->working().header.NDfhYmd1);
+  box->SetCurSel(doc->taxPeriodIndex());
 }
 
 void CJ6360View::ApplyCaptionColors() {

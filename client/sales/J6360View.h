@@ -31,6 +31,9 @@ class CJ6360View : public ui::CFormView {
   int32_t cellWidth() const { return cellW_; }
   int32_t cellHeight() const { return cellH_; }
   nuvclient::CNuvTbl2* detailGrid() const;
+  // The login user's approval right and sticky-note right on this screen.
+  bool rightApprove() const { return rightApprove_; }
+  bool rightFusen() const { return rightFusen_; }
 
  protected:
   void OnCreateControls() override;
@@ -43,6 +46,9 @@ class CJ6360View : public ui::CFormView {
   void Place(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height);
   void ApplyCaptionColors();
   void LoadGrids();
+  void AskHostForStockDate();
+  void LoadUserRights();
+  void FillTaxRateBox();
   ui::LRESULT OnPreferredSize(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegisteredNumber(ui::WPARAM wParam, ui::LPARAM lParam);
 
@@ -53,6 +59,8 @@ class CJ6360View : public ui::CFormView {
   int16_t gridLines_ = 0;
   bool layoutDone_ = false;
   ui::COLORREF labelText_ = 0, labelBack_ = 0;
+  bool rightApprove_ = false;
+  bool rightFusen_ = false;
 };
 
 }  // namespace j6360

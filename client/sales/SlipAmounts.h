@@ -25,6 +25,7 @@ class SlipAmounts {
   struct TaxEntry {
     Currency rate;
     int16_t code = 0;
+    bool reduced = false;  // the reduced rate of its period
   };
 
   // The rounding mode of the customer's fraction code (0 down, 1 up, 2 halves away from zero);

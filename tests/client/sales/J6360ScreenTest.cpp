@@ -18,12 +18,14 @@
 #include "client/host/LoginUser.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "host/ScreenSetup.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/ScreenPrograms.h"
 #include "platform/ui/View.h"
-#include "tests/support/TempHome.h"
+#include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -62,22 +64,55 @@ class RecordingRegistrar : public ui::ICommandRegistrar {
   std::vector<std::pair<std::u16string, ui::UINT>> commands;
 };
 
-class J6360ScreenTest : public ::testing::Test {
+// A site with the sample company, the components and the sales slip server, and the screen
+// registered as site setup registers it; the clerk is logged in as `user`.
+class J6360ScreenTest : public nuvo_test::SiteFixture {
  protected:
+  J6360ScreenTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
   void SetUp() override {
-    ui::RegisterScreenProgram({"J6360", NUVO_J6360_PATH, "売上伝票"});
-    host::StartSession("tanaka");
-    ASSERT_TRUE(mainFrame.Start());
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    LogIn("yamada");
   }
   void TearDown() override {
-    mainFrame.DestroyWindow();
+    mainFrame_.reset();
     ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+  void LogIn(const std::string& user) {
+    mainFrame_.reset();
+    host::StartSession(user);
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+  }
+  j6360::CJ6360View* Open() {
+    ui::CMDIChildWnd* frame = mainFrame_->OpenScreen("J6360");
+    EXPECT_NE(frame, nullptr) << mainFrame_->lastError();
+    if (frame == nullptr)
+      return nullptr;
+    ProcessEvents();
+    return dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView());
+  }
+  std::vector<std::string> TaxBoxItems(j6360::CJ6360View* view) const {
+    auto* box = dynamic_cast<ui::CComboBox*>(view->GetDlgItem(19108));
+    std::vector<std::string> items;
+    for (int32_t i = 0; box != nullptr && i < box->GetCount(); ++i)
+      items.push_back(box->GetLBText(i));
+    return items;
   }
 
-  nuvo_test::TempHome home;
   nuvo_test::RecordingInteraction answers;
-  ui::ScopedInteraction scope{answers};
-  host::HostMainFrame mainFrame;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
 };
 
 TEST_F(J6360ScreenTest, RegistersTheTwentyNineCommandsInOrderAndNeverTheApproval) {
@@ -120,6 +155,7 @@ TEST_F(J6360ScreenTest, TemplatesAreCachedPerProgramIdAndUnknownIdsGetNone) {
 }
 
 TEST_F(J6360ScreenTest, OpensByProgramIdWithItsMenuFormAndCaptions) {
+  host::HostMainFrame& mainFrame = *mainFrame_;
   ui::CMDIChildWnd* frame = mainFrame.OpenScreen("J6360");
   ASSERT_NE(frame, nullptr) << mainFrame.lastError();
   mainFrame.widget()->resize(1400, 1000);
@@ -137,7 +173,9 @@ TEST_F(J6360ScreenTest, OpensByProgramIdWithItsMenuFormAndCaptions) {
   auto* doc = view->GetDocument();
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(doc->IsModified(), 0);
-  EXPECT_EQ(doc->working().header.NDfhInputUserID.Utf8(), "tanaka");
+  EXPECT_EQ(doc->working().header.NDfhInputUserID.Utf8(), "yamada");
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 
   const struct {
     int32_t id;
@@ -183,13 +221,81 @@ TEST_F(J6360ScreenTest, OpensByProgramIdWithItsMenuFormAndCaptions) {
 }
 
 TEST_F(J6360ScreenTest, TheRegisteredNumberIsShownInTheNotice) {
-  ui::CMDIChildWnd* frame = mainFrame.OpenScreen("J6360");
-  ASSERT_NE(frame, nullptr) << mainFrame.lastError();
-  auto* view = dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView());
+  j6360::CJ6360View* view = Open();
   ASSERT_NE(view, nullptr);
   view->GetDocument()->PostRegisteredNumber(1042);
   ProcessEvents();
   EXPECT_EQ(view->GetDlgItemText(19246), "先ほどの伝票は、伝票番号[1042]です");
+}
+
+TEST_F(J6360ScreenTest, StartUpLoadsTheTaxRatesCompanyDatesAndTheRightsOfTheLoggedInUser) {
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j6360::CJ6360Doc* doc = view->GetDocument();
+  // The first row of the table is period 0; 8 %, 10 % and its reduced 8 % are the slip's rates.
+  EXPECT_EQ(TaxBoxItems(view), (std::vector<std::string>{"   8%", "  10%", "   8%※"}));
+  EXPECT_EQ(doc->working().taxLines[2].NDfTaxRate, com::Currency::Text("0.08"));
+  EXPECT_EQ(doc->working().taxLines[2].NDfTaxCodeKbn, 2);
+  EXPECT_EQ(doc->working().taxLines[0].NDfTaxCodeKbn, 1);
+  EXPECT_EQ(doc->GetTaxRate(20191001, 1, 1), com::Currency::Text("0.08"));
+  EXPECT_EQ(doc->LatestTermEndDate(), 20260331);
+  EXPECT_EQ(doc->UserAuthorityArari(), 1);
+  EXPECT_TRUE(view->rightApprove());
+  EXPECT_TRUE(view->rightFusen());
+  EXPECT_EQ(doc->GetUserShortName("YAMADA "), "山田");
+  EXPECT_EQ(doc->GetUserShortName("nobody"), "");
+  EXPECT_TRUE(answers.boxes.empty());
+
+  // Another clerk: the rights are that user's, as the servers see the caller.
+  LogIn("suzuki");
+  view = Open();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetDocument()->UserAuthorityArari(), 0);
+  EXPECT_FALSE(view->rightApprove());
+  EXPECT_TRUE(view->rightFusen());
+}
+
+TEST_F(J6360ScreenTest, ATaxRateTableLargerThanTheScreensIsAClearMessage) {
+  for (int i = 0; i < 9; ++i) {
+    session().Execute(
+        "INSERT INTO NTaxRate (NTaxRateKbn, NTaxRateRate, NTaxRateMei, NTaxRateStartDate, "
+        "NTaxRateEndDate, NTaxRateReducedTaxFlg, NTaxRateReducedTaxRate) VALUES (2, 0.1, '10%', " +
+        std::to_string(20300101 + i * 10000) + ", " + std::to_string(20310101 + i * 10000) +
+        ", 0, 0)");
+  }
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_NE(answers.boxes[0].text.find("消費税率の設定が多すぎる"), std::string::npos);
+  EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
+  EXPECT_LE(TaxBoxItems(view).size(), 10u);
+  // The periods read up to the last position stay; nothing is written past them.
+  EXPECT_EQ(view->GetDocument()->taxPeriods()[9].NTaxRateStartDate, 20350101);
+}
+
+TEST_F(J6360ScreenTest, SiteSetupRegistersTheScreenAndTheClientOpensIt) {
+  // The build's module folder, as an installation's folder holds the modules and libraries.
+  const std::string folder = std::filesystem::path(NUVO_J6360_PATH).parent_path().string();
+  const std::string env = "NUVO_HOME='" + home_.path() + "' QT_QPA_PLATFORM=offscreen ";
+  const auto run = [&](const std::string& command) {
+    std::string out;
+    FILE* pipe = popen((env + command + " 2>&1").c_str(), "r");
+    char buffer[512];
+    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr)
+      out += buffer;
+    const int status = pipe ? pclose(pipe) : -1;
+    return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  };
+  const auto [setUp, setUpOutput] =
+      run(std::string("'") + NUVO_HOST_PATH + "' setup --modules '" + folder + "'");
+  ASSERT_EQ(setUp, 0) << setUpOutput;
+  EXPECT_NE(setUpOutput.find("libJ6360.so"), std::string::npos) << setUpOutput;
+  const auto [listed, listOutput] = run(std::string("'") + NUVO_CLIENT_PATH + "' --list");
+  EXPECT_NE(listOutput.find("J6360"), std::string::npos) << listOutput;
+  const auto [opened, openOutput] =
+      run(std::string("'") + NUVO_CLIENT_PATH + "' --open J6360 --exit-after-open");
+  EXPECT_EQ(opened, 0) << openOutput;
+  EXPECT_NE(openOutput.find("opened J6360"), std::string::npos) << openOutput;
 }
 
 }  // namespace

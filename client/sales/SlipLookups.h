@@ -1,0 +1,50 @@
+// What the sales slip screen looks up when it starts: the consumption-tax periods and the
+// tax-line rates from the sales slip front, the end of the company's latest fiscal term, the
+// logged-in user's rights, and user names. Each lookup binds its component by CLSID, makes its
+// call and releases it; a failure is raised as com::ComError for the document to report.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "client/sales/SlipAmounts.h"
+#include "platform/com/HResult.h"
+
+namespace j6360 {
+
+struct TaxPeriod;
+
+class SlipLookups {
+ public:
+  static constexpr int kTaxPeriods = 10;
+
+  // Raised when the front's tax-rate table has more periods or rates than the screen holds;
+  // the periods and rates read before it stay.
+  static constexpr char kTooManyRatesText[] =
+      "消費税率の設定が多すぎるため、この画面では扱えません。\r\n"
+      "税率の期間は10件まで（軽減税率を含む）にしてください。";
+
+  // Fills the tax periods and the tax-line rates from the front's table: the first row takes
+  // period 0, each further row the next period and a rate entry (kind 2 above 8 %, else 1), and
+  // a reduced rate one more entry (and leaves its period empty).
+  static void LoadTaxRates(std::array<TaxPeriod, kTaxPeriods>& periods, SlipAmounts& amounts);
+
+  // The largest end date of the company's fiscal terms; 0 when there is none.
+  static int32_t LatestCompanyTermEnd();
+  // The user's gross-profit right in area `areaId` (1 may see costs and gross profit).
+  static int16_t UserAuthorityArari(const std::string& userId, int32_t areaId);
+  // The rights word of `userId` for this screen (asked with `secondUserId`).
+  static int32_t UserRights(const std::string& userId, const std::string& secondUserId);
+  // The short name of the user whose id equals `userId` but for case and trailing blanks; ""
+  // when there is none.
+  static std::string UserShortName(const std::string& userId);
+
+  // The area id of the per-area profile ("AREA", "LastUsedAreaID" of NUVO.CFG, default 0).
+  static int32_t AreaId();
+
+  // Raises a failed call's code with the description its object left.
+  static void Check(com::HRESULT hr);
+};
+
+}  // namespace j6360
