@@ -5,6 +5,7 @@
 #include "client/common/Utility.h"
 #include "client/sales/SlipLookups.h"
 #include "platform/tools/Dates.h"
+#include "platform/tools/TaxCodes.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
@@ -53,6 +54,7 @@ bool CJ6360Doc::OnNewDocument() {
     ShowMessage(469, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return false;
   }
+  LoadTaxCodes();
   ClearSlip();
   SaveSlip();
   return true;
@@ -330,6 +332,14 @@ int32_t CJ6360Doc::LoadLatestCompanyTerm() {
   return latestTermEndDate_ == 0 ? 1 : 0;
 }
 
+void CJ6360Doc::LoadTaxCodes() {
+  try {
+    taxCodes_ = SlipLookups::TaxCodeMaster();
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+  }
+}
+
 void CJ6360Doc::LoadUserAuthority() {
   userAuthorityArari_ = 0;
   try {
@@ -457,6 +467,61 @@ int CJ6360Doc::CheckAmountRange3(Currency a, Currency b, int16_t code, Currency&
 int CJ6360Doc::CheckTotalsRange(int32_t& message) const {
   message = SlipAmounts::CheckTotalsRange(*working_, used_);
   return message == 0 ? 1 : 0;
+}
+
+void CJ6360Doc::AssignTaxLineProducts() {
+  SalesSlip& slip = *working_;
+  const size_t count = std::min<size_t>(amounts_.entries().size(), SalesSlip::kTaxLines);
+  for (size_t k = 0; k < count; ++k) {
+    SalesSlipLine& taxLine = slip.taxLines[k];
+    const bool positive = taxLine.NDfSotozei >= Currency();
+    const SalesSlipLine* chosen = nullptr;
+    // By the lines' tax first, then by their amounts; an equal later value keeps the earlier.
+    for (Currency SalesSlipLine::*value :
+         {&SalesSlipLine::NDfSotozei, &SalesSlipLine::NDfKingaku}) {
+      Currency best;
+      for (int n = 0; n < kLines; ++n) {
+        const SalesSlipLine& line = slip.lines[n];
+        if (used_[n] != 1 || line.NDfTaxRate != taxLine.NDfTaxRate ||
+            line.NDfTaxCodeKbn != taxLine.NDfTaxCodeKbn)
+          continue;
+        if (positive ? line.*value > best : line.*value < best) {
+          best = line.*value;
+          chosen = &line;
+        }
+      }
+      if (chosen != nullptr && chosen->NDfNSmsmOldID != 0)
+        break;
+      chosen = nullptr;
+    }
+    if (chosen != nullptr && chosen->NDfNSmsmOldID > 0) {
+      taxLine.NDfNSmsmOldID = chosen->NDfNSmsmOldID;
+      taxLine.NDfNSmsmScd = chosen->NDfNSmsmScd;
+      taxLine.NDfTaxCode = chosen->NDfTaxCode;
+    } else {
+      const SalesSlipLine* first = nullptr;
+      for (int n = 0; n < kLines && first == nullptr; ++n)
+        if (used_[n] == 1 && slip.lines[n].NDfNSmsmOldID > 0)
+          first = &slip.lines[n];
+      const int16_t reduced =
+          taxLine.NDfTaxRate == Currency::Text("0.08") && taxLine.NDfTaxCodeKbn == 2 ? 1 : 0;
+      taxLine.NDfNSmsmOldID = first ? first->NDfNSmsmOldID : 0;
+      taxLine.NDfNSmsmScd = first ? first->NDfNSmsmScd : FixedText<14>();
+      taxLine.NDfTaxCode.AssignUtf8(
+          first ? nuvtools::TaxLineTaxCode(kSalesDataKind, slip.header.NDfhTax, taxLine.NDfTaxRate,
+                                           reduced, 0, taxLine.NDfSotozei < Currency() ? 1 : 0)
+                : std::string());
+    }
+    taxLine.NDfTaxCodeKbn = nuvtools::TaxCodeKind(taxCodes_, taxLine.NDfTaxCode.Utf8());
+  }
+}
+
+void CJ6360Doc::NumberLines(SalesSlip* buffer) {
+  SalesSlip& slip = buffer ? *buffer : *working_;
+  for (int n = 0; n < kLines; ++n)
+    slip.lines[n].NDfEda = static_cast<int16_t>(n);
+  for (int k = 0; k < SalesSlip::kTaxLines; ++k)
+    slip.taxLines[k].NDfEda = static_cast<int16_t>(10001 + k);
 }
 
 std::optional<Currency> CJ6360Doc::CalcDiscountReverse(int kind, Currency target, int n,

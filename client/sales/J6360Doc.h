@@ -146,6 +146,14 @@ class CJ6360Doc : public ui::CDocument {
   std::optional<Currency> CalcDiscountReverse(int kind, Currency target, int n,
                                               Currency grossTotal);
 
+  // Gives every tax line with a rate entry the product and tax code of a representative line:
+  // the line with the largest tax of its rate and code (the most negative for a negative tax
+  // line), else the largest amount, else the first line with a product.
+  void AssignTaxLineProducts();
+  // Numbers the lines as they go to the server: a detail line by its index, a tax line from
+  // 10001.
+  void NumberLines(SalesSlip* buffer = nullptr);
+
   // The registration queue.
   RegistQueue& queue() { return queue_; }
   const RegistItem* PeekRegistItem() { return queue_.PeekRegistItem(); }
@@ -166,6 +174,8 @@ class CJ6360Doc : public ui::CDocument {
   // 0 loaded, 1 the company has no term, 2 a failure (reported).
   int32_t LoadLatestCompanyTerm();
   void LoadUserAuthority();
+  // The company's tax code master, which gives a tax code its kind.
+  void LoadTaxCodes();
   int32_t LatestTermEndDate() const { return latestTermEndDate_; }
   int16_t UserAuthorityArari() const { return userAuthorityArari_; }
   int32_t StockCarryOverDate() const { return stockCarryOverDate_; }

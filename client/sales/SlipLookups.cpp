@@ -9,14 +9,19 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/schema/RecordRows.h"
+#include "platform/ui/UserProfile.h"
 #include "platform/win/Profile.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 
 namespace j6360 {
 namespace {
 
+// The tax code master's query.
+constexpr int32_t kTaxCodeQuery = 21;
 // The program number the screens ask user rights for.
 constexpr int32_t kRightsProgram = 12;
 
@@ -150,6 +155,20 @@ std::string SlipLookups::UserShortName(const std::string& userId) {
       return Trimmed(rows->GetValue("SysUserShortName").ToText());
   }
   return {};
+}
+
+std::vector<nuvtools::TaxCodeRecord> SlipLookups::TaxCodeMaster() {
+  auto lookup = Bind<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
+  std::string context;
+  Check(lookup->GetUserContext(ui::UserProfile::LoginUserId(), context));
+  auto master = Bind<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
+  components::QueryConditionsPtr query;
+  Check(master->GetQuery(kTaxCodeQuery, query));
+  ado::RecordsetPtr rows;
+  Check(master->Open(query.get(), context, 3, 3, 3, rows));
+  if (!rows || rows->RecordCount() == 0)
+    return {};
+  return nuvschema::ReadTaxCodeRecords(*rows);
 }
 
 int32_t SlipLookups::AreaId() {

@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "client/sales/SlipAmounts.h"
 #include "platform/com/HResult.h"
+#include "platform/tools/TaxCodeRecord.h"
 
 namespace j6360 {
 
@@ -39,6 +41,9 @@ class SlipLookups {
   // The short name of the user whose id equals `userId` but for case and trailing blanks; ""
   // when there is none.
   static std::string UserShortName(const std::string& userId);
+
+  // The company's tax code master (the tax codes and their kinds).
+  static std::vector<nuvtools::TaxCodeRecord> TaxCodeMaster();
 
   // The area id of the per-area profile ("AREA", "LastUsedAreaID" of NUVO.CFG, default 0).
   static int32_t AreaId();
