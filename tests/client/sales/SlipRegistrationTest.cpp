@@ -107,10 +107,11 @@ TEST_F(SlipRegistrationTest, TheServerStoresTheAmountsAndTaxLinesTheDocumentComp
     header.NDfhBmnOldID = sample::kDepartmentSales;
     header.NDfhTax = c.method;
     header.NDfhNTmsmHasu = c.rounding;
-    // Tea at the reduced 8 % and notebooks at 10 %, each with a fraction of tax.
+    // Tea at the reduced 8 % and notebooks at 10 %, each with a fraction of tax; the last line's
+    // price includes its tax.
     Line(doc, 0, sample::kProductTea, "P002", 23, 113, "0.08", "18", 0);
     Line(doc, 1, sample::kProductNotebook, "P006", 7, 157, "0.10", "10", 0);
-    Line(doc, 2, sample::kProductNotebook, "P006", 3, 151, "0.10", "10", 0);
+    Line(doc, 2, sample::kProductNotebook, "P006", 3, 151, "0.10", "10", 1);
     doc.RecalcAllRows();
     doc.CalcTaxLines();
     doc.CalcInnerTaxTotal();
@@ -142,6 +143,7 @@ TEST_F(SlipRegistrationTest, TheServerStoresTheAmountsAndTaxLinesTheDocumentComp
       const auto& line = doc.working().lines[n];
       ASSERT_TRUE(stored.contains(n)) << n;
       EXPECT_EQ(stored.at(n).outer, line.NDfSotozei) << n;
+      EXPECT_EQ(stored.at(n).inner, line.NDfUchizei) << n;
       EXPECT_EQ(stored.at(n).remainder, line.NDfHasu) << n;
     }
     // The tax lines with a tax, in the order sent; the server numbers them from 10001.
@@ -158,7 +160,11 @@ TEST_F(SlipRegistrationTest, TheServerStoresTheAmountsAndTaxLinesTheDocumentComp
       ++eda;
     }
     EXPECT_EQ(eda, 10003);  // 10 % and the reduced 8 %
-    EXPECT_EQ(stored.size(), 5u);
+    // The included tax goes on a tax line the server makes itself: the document's inner total.
+    ASSERT_TRUE(stored.contains(10003));
+    EXPECT_EQ(stored.at(10003).inner, header.NDfhKingaku3);
+    EXPECT_NE(header.NDfhKingaku3, Currency());
+    EXPECT_EQ(stored.size(), 6u);
     EXPECT_EQ(
         Value("SELECT NDfhKingaku1 FROM NDfh WHERE NDfhID = " + std::to_string(slipId)).ToCy(),
         header.NDfhKingaku1);
