@@ -332,6 +332,24 @@ int32_t CJ6360Doc::LoadLatestCompanyTerm() {
   return latestTermEndDate_ == 0 ? 1 : 0;
 }
 
+void CJ6360Doc::LoadProjectClasses() {
+  SlipLookups::LoadProjectClasses(projectClasses_);
+}
+
+void CJ6360Doc::LoadUserItemNames() {
+  SlipLookups::LoadItemNames(itemNames_);
+}
+
+int CJ6360Doc::LoadStockCarryOverDate() {
+  try {
+    stockCarryOverDate_ = SlipLookups::StockCarryOverDate();
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return 0;
+  }
+  return 1;
+}
+
 void CJ6360Doc::LoadTaxCodes() {
   try {
     taxCodes_ = SlipLookups::TaxCodeMaster();

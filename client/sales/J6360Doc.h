@@ -15,6 +15,7 @@
 #include "client/sales/RegistQueue.h"
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipAmounts.h"
+#include "client/sales/SlipLookups.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
 #include "platform/ui/Document.h"
@@ -174,6 +175,14 @@ class CJ6360Doc : public ui::CDocument {
   // 0 loaded, 1 the company has no term, 2 a failure (reported).
   int32_t LoadLatestCompanyTerm();
   void LoadUserAuthority();
+  // The project classes and the expansion item names of the form; failures go to the caller
+  // (com::ComError).
+  void LoadProjectClasses();
+  void LoadUserItemNames();
+  const std::array<ProjectClass, 3>& projectClasses() const { return projectClasses_; }
+  const std::array<std::u16string, 6>& itemNames() const { return itemNames_; }
+  // 1 when the stock carry-over date was read, 0 after a reported failure (the date stays).
+  int LoadStockCarryOverDate();
   // The company's tax code master, which gives a tax code its kind.
   void LoadTaxCodes();
   int32_t LatestTermEndDate() const { return latestTermEndDate_; }
@@ -223,6 +232,8 @@ class CJ6360Doc : public ui::CDocument {
   int32_t latestTermEndDate_ = 0;
   int32_t stockCarryOverDate_ = -1;
   int16_t userAuthorityArari_ = 0;
+  std::array<ProjectClass, 3> projectClasses_{};
+  std::array<std::u16string, 6> itemNames_{};
   bool closing_ = false;
   RegistQueue queue_;
 };

@@ -217,8 +217,7 @@ void CJ6360View::OnInitialUpdate() {
   labelText_ = ui::UserProfile::Color(4);
   labelBack_ = ui::UserProfile::Color(9);
   AskHostForStockDate();
-  if (CJ6360Doc* doc = GetDocument())
-    doc->LoadUserAuthority();
+  LoadDocumentLists();
   LoadUserRights();
   LoadGrids();
   LayoutForm();
@@ -276,6 +275,21 @@ void CJ6360View::AskHostForStockDate() {
     if (entry.words[0] == 4 && static_cast<uint16_t>(entry.words[33]) == 0xFFFF)
       doc->SetStockCarryOverDate(0);
   }
+}
+
+void CJ6360View::LoadDocumentLists() {
+  CJ6360Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  if (doc->StockCarryOverDate() == 0)
+    doc->LoadStockCarryOverDate();
+  try {
+    doc->LoadProjectClasses();
+    doc->LoadUserItemNames();
+  } catch (const com::ComError& error) {
+    doc->ReportComError(error);
+  }
+  doc->LoadUserAuthority();
 }
 
 void CJ6360View::LoadUserRights() {

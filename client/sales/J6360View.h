@@ -47,6 +47,7 @@ class CJ6360View : public ui::CFormView {
   void ApplyCaptionColors();
   void LoadGrids();
   void AskHostForStockDate();
+  void LoadDocumentLists();
   void LoadUserRights();
   void FillTaxRateBox();
   ui::LRESULT OnPreferredSize(ui::WPARAM wParam, ui::LPARAM lParam);

@@ -10,6 +10,7 @@
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/SalesScreenInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/schema/RecordRows.h"
@@ -155,6 +156,54 @@ std::string SlipLookups::UserShortName(const std::string& userId) {
       return Trimmed(rows->GetValue("SysUserShortName").ToText());
   }
   return {};
+}
+
+void SlipLookups::LoadProjectClasses(std::array<ProjectClass, 3>& classes) {
+  auto list = Bind<components::IProjectClassList>(components::kClsidProjectClassList);
+  ado::RecordsetPtr rows;
+  Check(list->GetClasses(1, 0, {}, {}, rows));
+  if (!rows)
+    throw com::ComError(com::E_POINTER);
+  rows->Sort("PjClassCode ASC");
+  classes = {};
+  if (rows->RecordCount() == 0)
+    return;
+  rows->MoveFirst();
+  // A company with fewer classes leaves the others out of use rather than reading past the end.
+  for (ProjectClass& c : classes) {
+    if (rows->IsEOF())
+      break;
+    c.inUse = 1;
+    c.fillZero = rows->GetValue("PjClassFillZero").ToI4();
+    c.codeLength = rows->GetValue("PjClassCodeLen").ToI2();
+    c.shortName.Assign(TrimmedWide(rows->GetValue("PjClassShortName").ToText()));
+    rows->MoveNext();
+  }
+}
+
+void SlipLookups::LoadItemNames(std::array<std::u16string, 6>& names) {
+  constexpr int16_t kKinds[] = {11, 12, 13, 21, 22, 23};
+  auto items = Bind<components::IExpansionItems>(components::kClsidExpansionItems);
+  ado::RecordsetPtr rows;
+  Check(items->GetItems(1, 0, 0, rows));
+  if (!rows)
+    throw com::ComError(com::E_POINTER);
+  if (rows->RecordCount() == 0)
+    return;
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    const int16_t kind = rows->GetValue("HanExpItemSkbn").ToI2();
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (kKinds[i] == kind)
+        names[i] = TrimmedWide(rows->GetValue("HanExpItemName").ToText());
+    }
+  }
+}
+
+int32_t SlipLookups::StockCarryOverDate() {
+  auto closing = Bind<components::IStockClosing>(components::kClsidStockClosing);
+  int32_t date = 0;
+  Check(closing->GetCarryOverDate(0, date));
+  return date;
 }
 
 std::vector<nuvtools::TaxCodeRecord> SlipLookups::TaxCodeMaster() {

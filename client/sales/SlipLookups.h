@@ -17,6 +17,14 @@ namespace j6360 {
 
 struct TaxPeriod;
 
+// One project class of the company (classes 1 to 3).
+struct ProjectClass {
+  int32_t inUse = 0;
+  int32_t fillZero = 0;    // PjClassFillZero
+  int16_t codeLength = 0;  // PjClassCodeLen
+  FixedText<7> shortName;  // PjClassShortName
+};
+
 class SlipLookups {
  public:
   static constexpr int kTaxPeriods = 10;
@@ -41,6 +49,14 @@ class SlipLookups {
   // The short name of the user whose id equals `userId` but for case and trailing blanks; ""
   // when there is none.
   static std::string UserShortName(const std::string& userId);
+
+  // The first three project classes by code; classes the company lacks stay empty.
+  static void LoadProjectClasses(std::array<ProjectClass, 3>& classes);
+  // The names of the expansion items of kinds 11, 12, 13, 21, 22, 23 (a later row of a kind
+  // replaces an earlier one; other kinds are skipped).
+  static void LoadItemNames(std::array<std::u16string, 6>& names);
+  // The date up to which stock was carried over.
+  static int32_t StockCarryOverDate();
 
   // The company's tax code master (the tax codes and their kinds).
   static std::vector<nuvtools::TaxCodeRecord> TaxCodeMaster();

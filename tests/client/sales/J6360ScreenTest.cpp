@@ -229,6 +229,18 @@ TEST_F(J6360ScreenTest, TheRegisteredNumberIsShownInTheNotice) {
 }
 
 TEST_F(J6360ScreenTest, StartUpLoadsTheTaxRatesCompanyDatesAndTheRightsOfTheLoggedInUser) {
+  // Project classes stored out of order, expansion items with a kind the screen does not show
+  // and a kind named twice, and stock carried over to the end of March.
+  session().Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('3', '地域  ', 4, 0), ('1', '案件', 6, 1), ('2', '部署', 5, 0)");
+  session().Execute(
+      "INSERT INTO HanExpItem (HanExpItemSkbn, HanExpItemName) VALUES (11, '色番'), "
+      "(14, '使わない'), (12, '旧名'), (23, '検品日')");
+  session().Execute("UPDATE HanExpItem SET HanExpItemName = '型番' WHERE HanExpItemSkbn = 12");
+  session().Execute(
+      "INSERT INTO NZkur (NZkurDkbn, NZkurNSmsmOldID, NZkurNEmsSoOldID, NZkurDate, NZkurKuri) "
+      "VALUES (1, 3002, 101, 20240331, 10), (1, 3006, 101, 20230331, 5)");
   j6360::CJ6360View* view = Open();
   ASSERT_NE(view, nullptr);
   j6360::CJ6360Doc* doc = view->GetDocument();
@@ -244,6 +256,18 @@ TEST_F(J6360ScreenTest, StartUpLoadsTheTaxRatesCompanyDatesAndTheRightsOfTheLogg
   EXPECT_TRUE(view->rightFusen());
   EXPECT_EQ(doc->GetUserShortName("YAMADA "), "山田");
   EXPECT_EQ(doc->GetUserShortName("nobody"), "");
+  const auto& classes = doc->projectClasses();
+  EXPECT_EQ(classes[0].shortName.Utf8(), "案件");
+  EXPECT_EQ(classes[0].codeLength, 6);
+  EXPECT_EQ(classes[0].fillZero, 1);
+  EXPECT_EQ(classes[2].shortName.Utf8(), "地域");
+  EXPECT_EQ(doc->itemNames()[0], u"色番");
+  EXPECT_EQ(doc->itemNames()[1], u"型番");
+  EXPECT_EQ(doc->itemNames()[2], u"");
+  EXPECT_EQ(doc->itemNames()[5], u"検品日");
+  doc->SetStockCarryOverDate(0);
+  EXPECT_EQ(doc->LoadStockCarryOverDate(), 1);
+  EXPECT_EQ(doc->StockCarryOverDate(), 20240331);
   EXPECT_TRUE(answers.boxes.empty());
 
   // Another clerk: the rights are that user's, as the servers see the caller.
