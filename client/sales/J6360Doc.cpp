@@ -4,6 +4,7 @@
 
 #include "client/common/Utility.h"
 #include "client/sales/SlipLookups.h"
+#include "client/sales/SlipRegistration.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/TaxCodes.h"
 #include "platform/ui/Interaction.h"
@@ -55,6 +56,7 @@ bool CJ6360Doc::OnNewDocument() {
     return false;
   }
   LoadTaxCodes();
+  StartRegistWorker();
   ClearSlip();
   SaveSlip();
   return true;
@@ -297,6 +299,21 @@ void CJ6360Doc::QueueWorkingSlip(bool approve) {
   item.lockOrderId = rlockJucId_;
   item.approve = approve;
   queue_.Append(std::move(item));
+}
+
+void CJ6360Doc::StartRegistWorker() {
+  queue_.Start([this](const RegistItem& item) { RegistQueuedSlip(item); });
+}
+
+void CJ6360Doc::RegistQueuedSlip(const RegistItem& item) {
+  try {
+    const RegisteredSlip slip = SlipRegistration::Register(*item.slip, computerName_);
+    PostRegisteredNumber(slip.number);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+  } catch (const std::exception& error) {
+    ReportComError(com::ComError(com::E_FAIL, error.what()));
+  }
 }
 
 void CJ6360Doc::PostRegisteredNumber(int32_t number) {

@@ -160,6 +160,10 @@ class CJ6360Doc : public ui::CDocument {
   const RegistItem* PeekRegistItem() { return queue_.PeekRegistItem(); }
   int RemoveRegistItem() { return queue_.RemoveRegistItem() ? 1 : 0; }
   void WaitRegistThread();
+  // Starts the registration worker: each queued slip goes to the front, its number to the view.
+  void StartRegistWorker();
+  // Registers one queued slip (on the worker); a failure is reported.
+  void RegistQueuedSlip(const RegistItem& item);
   // Queues a copy of the working slip with the lock ids held for it.
   void QueueWorkingSlip(bool approve);
 

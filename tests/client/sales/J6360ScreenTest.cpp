@@ -19,6 +19,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "host/ScreenSetup.h"
+#include "platform/sample/SampleCompany.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HostContract.h"
@@ -72,7 +73,7 @@ class J6360ScreenTest : public nuvo_test::SiteFixture {
       : SiteFixture(
             nuvo_test::Site{.sampleCompany = true,
                             .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH},
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
                             .caller = "yamada",
                             .callerIsSiteUser = false}) {}
 
@@ -226,6 +227,45 @@ TEST_F(J6360ScreenTest, TheRegisteredNumberIsShownInTheNotice) {
   view->GetDocument()->PostRegisteredNumber(1042);
   ProcessEvents();
   EXPECT_EQ(view->GetDlgItemText(19246), "先ほどの伝票は、伝票番号[1042]です");
+}
+
+TEST_F(J6360ScreenTest, AQueuedSlipIsRegisteredInTheBackgroundAndItsNumberShown) {
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j6360::CJ6360Doc* doc = view->GetDocument();
+  auto& header = doc->working().header;
+  header.NDfhYmd1 = header.NDfhYmd2 = 20240515;
+  header.NDfhLink1OldID = components::sample::kCustomerTokyo;
+  header.NDfhTanOldID = components::sample::kEmployeeYamada;
+  header.NDfhBmnOldID = components::sample::kDepartmentSales;
+  header.NDfhTax = 1;
+  j6360::SalesSlipLine* line = doc->GetRowPtr(0);
+  line->NDfNSmsmOldID = components::sample::kProductNotebook;
+  line->NDfNEmsSoOldID = components::sample::kWarehouseMain;
+  line->NDfSuryo = com::Currency::Int(2);
+  line->NDfTanka = com::Currency::Int(150);
+  line->NDfKingaku = com::Currency::Int(300);
+  line->NDfTaxRate = com::Currency::Text("0.1");
+  line->NDfTax = 1;
+  line->NDfTaxCode.AssignUtf8("10");
+  line->NDfTaxCodeKbn = 2;
+  doc->UpdateRowUsed(0);
+  doc->RecalcAllRows();
+  doc->CalcTaxLines();
+  header.NDfhKingaku1 = doc->SumRowAmounts();
+  doc->AssignTaxLineProducts();
+  doc->NumberLines();
+  doc->QueueWorkingSlip(false);
+  // The worker finishes what is queued; its number arrives as a posted message.
+  doc->WaitRegistThread();
+  ProcessEvents();
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  const com::Variant number =
+      Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = (SELECT MAX(NDfhID) FROM NDfh)");
+  ASSERT_FALSE(number.IsEmpty());
+  EXPECT_EQ(view->GetDlgItemText(19246),
+            "先ほどの伝票は、伝票番号[" + std::to_string(number.ToI4()) + "]です");
 }
 
 TEST_F(J6360ScreenTest, StartUpLoadsTheTaxRatesCompanyDatesAndTheRightsOfTheLoggedInUser) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/sales/J6360Doc.h"
-#include "client/sales/SlipRecordsets.h"
+#include "client/sales/SlipRegistration.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/Rounding.h"
@@ -21,7 +21,6 @@ namespace {
 
 using com::Currency;
 using j6360::CJ6360Doc;
-using j6360::SlipRecordsets;
 namespace sample = components::sample;
 
 constexpr int32_t kDate = 20240515;
@@ -120,23 +119,10 @@ TEST_F(SlipRegistrationTest, TheServerStoresTheAmountsAndTaxLinesTheDocumentComp
     doc.AssignTaxLineProducts();
     doc.NumberLines();
 
-    ado::RecordsetPtr headerRows = SlipRecordsets::EmptyHeader();
-    ado::RecordsetPtr detailRows = SlipRecordsets::EmptyDetail();
-    SlipRecordsets::WriteHeaderRs(*headerRows, header);
-    SlipRecordsets::WriteDetailRs(*detailRows, doc.working(), 0, CJ6360Doc::kLines);
-    SlipRecordsets::WriteTaxLineRs(*detailRows, doc.working(), 0, j6360::SalesSlip::kTaxLines);
-
-    auto front = Create<nuvndfregist::INUVONDfRegistWrap>(nuvndfregist::kClsidNUVONDfRegistWrap);
-    ASSERT_TRUE(front);
-    com::IDispatch* answer = nullptr;
-    ASSERT_EQ(front->InsertNDenpyo2(50, headerRows.get(), detailRows.get(), 0, doc.computerName(),
-                                    "J6360", 999, "", &answer),
-              com::S_OK)
-        << LastError();
-    ado::RecordsetPtr saved =
-        ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-    ASSERT_TRUE(saved);
-    const int32_t slipId = saved->GetValue("NDfhID").ToI4();
+    const j6360::RegisteredSlip registered =
+        j6360::SlipRegistration::Register(doc.working(), doc.computerName());
+    const int32_t slipId = registered.id;
+    EXPECT_GT(registered.number, 0);
 
     const auto stored = StoredLines(slipId);
     for (int n = 0; n < 3; ++n) {
