@@ -4,6 +4,7 @@
 #include "platform/components/screens/MasterReaderComponent.h"
 #include "platform/components/screens/PendingSlipListComponent.h"
 #include "platform/components/screens/PrintSetupComponent.h"
+#include "platform/components/screens/SalesScreenComponents.h"
 #include "platform/components/screens/UserMasterComponent.h"
 
 namespace components {
@@ -17,7 +18,8 @@ constexpr CatalogEntry ScreenEntry() {
 constexpr CatalogEntry kScreenEntries[] = {
     ScreenEntry<PrintSetupComponent>(),      ScreenEntry<MasterReaderComponent>(),
     ScreenEntry<PendingSlipListComponent>(), ScreenEntry<InputConfigComponent>(),
-    ScreenEntry<UserMasterComponent>(),
+    ScreenEntry<UserMasterComponent>(),      ScreenEntry<ProjectClassListComponent>(),
+    ScreenEntry<ExpansionItemsComponent>(),  ScreenEntry<StockClosingComponent>(),
 };
 
 }  // namespace

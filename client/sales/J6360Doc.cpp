@@ -1,0 +1,571 @@
+#include "client/sales/J6360Doc.h"
+
+#include <stdexcept>
+
+#include "client/common/Utility.h"
+#include "client/sales/SlipLookups.h"
+#include "client/sales/SlipRegistration.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/TaxCodes.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/UserProfile.h"
+#include "platform/ui/View.h"
+#include "platform/win/Folders.h"
+
+namespace j6360 {
+namespace {
+
+// Refusal of a line inserted into a slip whose every line is taken.
+constexpr char kSlipFullText[] =
+    "明細行がいっぱいのため、行を挿入できません。\r\n最終行を削除してから挿入してください。";
+
+// Refusal of a profit rate that no discount reaches.
+constexpr char kNoDiscountText[] = "利益率は100％未満で入力してください。";
+
+std::string ReadComputerName() {
+  try {
+    std::u16string name = com::text::ToUtf16(win::ComputerName());
+    if (name.size() > 15)
+      name.resize(15);
+    return com::text::FromUtf16(name);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+CJ6360Doc::CJ6360Doc()
+    : working_(std::make_unique<SalesSlip>()),
+      saved_(std::make_unique<SalesSlip>()),
+      computerName_(ReadComputerName()) {
+  rowTaxKinds_.fill(-1);
+  rowKomi2_.fill(-1);
+}
+
+CJ6360Doc::~CJ6360Doc() {
+  queue_.WaitRegistThread();
+}
+
+bool CJ6360Doc::OnNewDocument() {
+  if (!ui::CDocument::OnNewDocument())
+    return false;
+  SetTitle(kCaption);
+  if (LoadLatestCompanyTerm() != 0) {
+    ShowMessage(469, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return false;
+  }
+  LoadTaxCodes();
+  StartRegistWorker();
+  ClearSlip();
+  SaveSlip();
+  return true;
+}
+
+void CJ6360Doc::OnCloseDocument() {
+  closing_ = true;
+  WaitRegistThread();
+  ui::CDocument::OnCloseDocument();
+}
+
+void CJ6360Doc::WaitRegistThread() {
+  queue_.WaitRegistThread();
+}
+
+size_t CJ6360Doc::Index(int n) {
+  if (n < 0 || n >= kLines)
+    throw std::out_of_range("slip line " + std::to_string(n));
+  return static_cast<size_t>(n);
+}
+
+void CJ6360Doc::ClearLine(SalesSlipLine& line) const {
+  line = SalesSlipLine{};
+  line.NDfDkbn = kSalesDataKind;
+  line.NDfInputDate = nuvtools::Today();
+  line.NDfProgramClass = kProgramIdWide;
+  line.NDfTankaFlag = 1;
+}
+
+void CJ6360Doc::InitSlipBuffer(SalesSlip* buffer) {
+  SalesSlip& slip = buffer ? *buffer : *working_;
+  slip.header = SalesSlipHeader{};
+  slip.header.NDfhDkbn = kSalesDataKind;
+  slip.header.NDfhYmd1 = nuvtools::Today();
+  slip.header.NDfhInputUserID.AssignUtf8(ui::UserProfile::LoginUserId());
+  slip.header.NDfhProgramClass = kProgramIdWide;
+  for (SalesSlipLine& line : slip.lines)
+    ClearLine(line);
+  for (SalesSlipLine& line : slip.taxLines) {
+    line = SalesSlipLine{};
+    line.NDfDkbn = kSalesDataKind;
+    line.NDfMkbn = 7;
+    line.NDfKu = 9;
+    line.NDfProgramClass = kProgramIdWide;
+  }
+}
+
+void CJ6360Doc::ClearSlipLines(SalesSlip* buffer) {
+  SalesSlip& slip = buffer ? *buffer : *working_;
+  const SalesSlipHeader header = slip.header;
+  InitSlipBuffer(&slip);
+  slip.header = header;
+  usedCount_ = 0;
+  used_.fill(0);
+  amounts_.ClearTaxValues();
+  PresetTaxLines();
+}
+
+void CJ6360Doc::PresetTaxLines() {
+  const auto entries = amounts_.entries();
+  for (size_t i = 0; i < entries.size() && i < SalesSlip::kTaxLines; ++i) {
+    working_->taxLines[i].NDfTaxRate = entries[i].rate;
+    working_->taxLines[i].NDfTaxCodeKbn = entries[i].code;
+  }
+}
+
+void CJ6360Doc::ClearSlip() {
+  ClearRlockIds();
+  statusWords_.fill(0);
+  usedCount_ = 0;
+  used_.fill(0);
+  InitSlipBuffer(working_.get());
+  PresetTaxLines();
+  editState_ = 0;
+  editFlag_ = 0;
+  amounts_.ClearTaxValues();
+  customer_ = CustomerBlock{};
+  product_ = ProductBlock{};
+  rowTaxKinds_.fill(-1);
+  rowKomi2_.fill(-1);
+}
+
+SalesSlipLine* CJ6360Doc::GetRowPtr(int n) {
+  return &working_->lines[Index(n)];
+}
+
+void CJ6360Doc::SetRow(int n, const SalesSlipLine& line) {
+  working_->lines[Index(n)] = line;
+}
+
+// Moves the document's per-line state of `count` lines from `from` to `to`.
+void CJ6360Doc::ShiftRowState(int from, int to, int count) {
+  const auto shift = [&](auto& values) {
+    if (to > from)
+      std::copy_backward(values.begin() + from, values.begin() + from + count,
+                         values.begin() + to + count);
+    else
+      std::copy(values.begin() + from, values.begin() + from + count, values.begin() + to);
+  };
+  shift(used_);
+  shift(rowTaxKinds_);
+  shift(rowKomi2_);
+}
+
+bool CJ6360Doc::InsertRow(SalesSlip* buffer, int n) {
+  SalesSlip& slip = buffer ? *buffer : *working_;
+  Index(n);
+  const SalesSlipLine& last = slip.lines[kLines - 1];
+  if (used_[kLines - 1] == 1 || last.NDfNSmsmOldID != 0 || last.NDfMkbn != 0) {
+    ShowText(kSlipFullText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return false;
+  }
+  std::move_backward(&slip.lines[n], &slip.lines[kLines - 1], &slip.lines[kLines]);
+  ShiftRowState(n, n + 1, kLines - 1 - n);
+  ClearLine(slip.lines[n]);
+  used_[n] = 0;
+  rowTaxKinds_[n] = rowKomi2_[n] = -1;
+  CountUsedRows();
+  return true;
+}
+
+void CJ6360Doc::DeleteRow(SalesSlip* buffer, int n) {
+  SalesSlip& slip = buffer ? *buffer : *working_;
+  Index(n);
+  std::move(&slip.lines[n + 1], &slip.lines[kLines], &slip.lines[n]);
+  ShiftRowState(n + 1, n, kLines - 1 - n);
+  ClearLine(slip.lines[kLines - 1]);
+  used_[kLines - 1] = 0;
+  rowTaxKinds_[kLines - 1] = rowKomi2_[kLines - 1] = -1;
+  // The deleted line's flag is gone with it: the count follows the flags.
+  CountUsedRows();
+}
+
+int CJ6360Doc::CountUsedRows() {
+  usedCount_ = static_cast<int>(std::count(used_.begin(), used_.end(), 1));
+  return usedCount_;
+}
+
+int CJ6360Doc::UpdateRowUsed(int n) {
+  const SalesSlipLine& line = working_->lines[Index(n)];
+  const bool counts = line.NDfSiji != 9 && (line.NDfMkbn != 0 || line.NDfSuryo != Currency());
+  if (counts && used_[n] != 1) {
+    used_[n] = 1;
+    ++usedCount_;
+  } else if (!counts && used_[n] == 1) {
+    used_[n] = 0;
+    --usedCount_;
+  }
+  return usedCount_;
+}
+
+void CJ6360Doc::RecountUsedRows() {
+  usedCount_ = 0;
+  used_.fill(0);
+  for (int n = 0; n < kLines; ++n) {
+    if (working_->lines[n].NDfNSmsmOldID != 0)
+      UpdateRowUsed(n);
+  }
+}
+
+bool CJ6360Doc::IsApprovalActive() const {
+  return working_->header.NDfhCheckDate > 0 && !working_->header.NDfhCheckUserID.empty();
+}
+
+int16_t CJ6360Doc::SaveRowTaxKind(int n) {
+  return rowTaxKinds_[Index(n)] = product_.NSmsmTax;
+}
+
+int16_t CJ6360Doc::SaveRowKomi2(int n) {
+  return rowKomi2_[Index(n)] = product_.NSmsmKomi2;
+}
+
+void CJ6360Doc::SetProductReducedTax(int16_t sales, int16_t purchase) {
+  product_.NSmsmReducedTaxHan = sales;
+  product_.NSmsmReducedTaxShi = purchase;
+}
+
+void CJ6360Doc::SaveRowReducedTax(int n) {
+  rowReducedHan_[Index(n)] = product_.NSmsmReducedTaxHan;
+  rowReducedShi_[n] = product_.NSmsmReducedTaxShi;
+}
+
+namespace {
+
+bool HoldsDate(const TaxPeriod& period, int32_t date) {
+  return period.NTaxRateStartDate <= date && date < period.NTaxRateEndDate;
+}
+
+}  // namespace
+
+void CJ6360Doc::SelectTaxPeriod(int32_t date) {
+  for (int i = 1; i < kTaxPeriods; ++i) {
+    if (HoldsDate(taxPeriods_[i], date)) {
+      taxPeriodIndex_ = i - 1;
+      return;
+    }
+  }
+}
+
+Currency CJ6360Doc::GetTaxRate(int32_t date, int useRates, int reduced) const {
+  if (useRates == 0)
+    return Currency();
+  for (int i = 1; i < kTaxPeriods; ++i) {
+    const TaxPeriod& period = taxPeriods_[i];
+    if (!HoldsDate(period, date))
+      continue;
+    return period.NTaxRateReducedTaxFlg == 1 && reduced != 0 ? period.NTaxRateReducedTaxRate
+                                                             : period.NTaxRateRate;
+  }
+  return Currency();
+}
+
+bool CJ6360Doc::IsSameTaxPeriod(int32_t date1, int32_t date2) const {
+  const auto periodOf = [this](int32_t date) {
+    int found = 0;
+    for (int i = 1; i < kTaxPeriods; ++i)
+      if (HoldsDate(taxPeriods_[i], date))
+        found = i;
+    return found;
+  };
+  return periodOf(date1) == periodOf(date2);
+}
+
+void CJ6360Doc::ClearRlockIds() {
+  SetRlockIds(0, 0, 0, 0);
+}
+
+void CJ6360Doc::SetRlockIds(int32_t juc, int32_t ndf, int32_t ndf2, int32_t shipment) {
+  rlockJucId_ = juc;
+  rlockNDfId_ = ndf;
+  rlockNDfId2_ = ndf2;
+  shipmentLockId_ = shipment;
+}
+
+void CJ6360Doc::QueueWorkingSlip(bool approve) {
+  RegistItem item;
+  *item.slip = *working_;
+  item.lockSlipId = rlockNDfId_;
+  item.lockSlipId2 = rlockNDfId2_;
+  item.lockOrderId = rlockJucId_;
+  item.approve = approve;
+  queue_.Append(std::move(item));
+}
+
+void CJ6360Doc::StartRegistWorker() {
+  queue_.Start([this](const RegistItem& item) { RegistQueuedSlip(item); });
+}
+
+void CJ6360Doc::RegistQueuedSlip(const RegistItem& item) {
+  try {
+    const RegisteredSlip slip = SlipRegistration::Register(*item.slip, computerName_);
+    PostRegisteredNumber(slip.number);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+  } catch (const std::exception& error) {
+    ReportComError(com::ComError(com::E_FAIL, error.what()));
+  }
+}
+
+void CJ6360Doc::PostRegisteredNumber(int32_t number) {
+  if (ui::CView* view = GetFirstView())
+    view->PostMessage(kMsgRegisteredNumber, static_cast<ui::WPARAM>(number), 0);
+}
+
+void CJ6360Doc::PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam) {
+  if (ui::CView* view = GetFirstView())
+    view->PostMessage(kMsgRegistEvent, wParam, lParam);
+}
+
+bool CJ6360Doc::LoadTaxRates() {
+  bool loaded = true;
+  try {
+    SlipLookups::LoadTaxRates(taxPeriods_, amounts_);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    loaded = false;
+  }
+  PresetTaxLines();
+  return loaded;
+}
+
+int32_t CJ6360Doc::LoadLatestCompanyTerm() {
+  latestTermEndDate_ = 0;
+  try {
+    latestTermEndDate_ = SlipLookups::LatestCompanyTermEnd();
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return 2;
+  }
+  return latestTermEndDate_ == 0 ? 1 : 0;
+}
+
+void CJ6360Doc::LoadProjectClasses() {
+  SlipLookups::LoadProjectClasses(projectClasses_);
+}
+
+void CJ6360Doc::LoadUserItemNames() {
+  SlipLookups::LoadItemNames(itemNames_);
+}
+
+int CJ6360Doc::LoadStockCarryOverDate() {
+  try {
+    stockCarryOverDate_ = SlipLookups::StockCarryOverDate();
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return 0;
+  }
+  return 1;
+}
+
+void CJ6360Doc::LoadTaxCodes() {
+  try {
+    taxCodes_ = SlipLookups::TaxCodeMaster();
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+  }
+}
+
+void CJ6360Doc::LoadUserAuthority() {
+  userAuthorityArari_ = 0;
+  try {
+    userAuthorityArari_ =
+        SlipLookups::UserAuthorityArari(ui::UserProfile::LoginUserId(), SlipLookups::AreaId());
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+  }
+}
+
+bool CJ6360Doc::HasApprovalRight(const std::string& userId, const std::string& secondUserId) const {
+  return (SlipLookups::UserRights(userId, secondUserId) & 2) != 0;
+}
+
+bool CJ6360Doc::HasUserRight(const std::string& userId) const {
+  return (SlipLookups::UserRights(userId, {}) & 1) != 0;
+}
+
+std::string CJ6360Doc::GetUserShortName(const std::string& userId) const {
+  return SlipLookups::UserShortName(userId);
+}
+
+void CJ6360Doc::ReportComError(const com::ComError& error) const {
+  if (view_ == nullptr)
+    return;
+  ui::MessageBoxRequest request;
+  // Once the document closes its boxes have no owner: the view may be gone.
+  if (!closing_)
+    request.owner = view_->GetSafeHwnd();
+  request.text = error.what();
+  request.caption = kCaption;
+  request.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+  ui::ShowMessageBox(request);
+}
+
+int32_t CJ6360Doc::ShowText(std::string_view text, uint32_t type) const {
+  ui::MessageBoxRequest request;
+  if (view_ != nullptr)
+    request.owner = view_->GetSafeHwnd();
+  request.text = std::string(text);
+  request.caption = kCaption;
+  request.type = type;
+  return ui::ShowMessageBox(request);
+}
+
+int32_t CJ6360Doc::ShowMessage(int32_t number, uint32_t type) const {
+  return ShowText(nuvclient::CUtility::LoadMessageText(number), type);
+}
+
+void CJ6360Doc::CalcRowAmount(Currency amount, Currency rate, int n) {
+  amounts_.CalcRowAmount(*working_, amount, rate, static_cast<int>(Index(n)));
+}
+
+void CJ6360Doc::UpdateRowTaxFlag(int n) {
+  SalesSlipLine& line = working_->lines[Index(n)];
+  switch (customer_.NTmsmKan) {
+    case 1:
+      line.NDfKomi = 1;
+      break;
+    case 2:
+      line.NDfKomi = 0;
+      break;
+    default:
+      line.NDfKomi = rowKomi2_[n];
+      break;
+  }
+}
+
+void CJ6360Doc::RecalcAllRows() {
+  amounts_.RecalcAllRows(*working_, used_);
+}
+
+void CJ6360Doc::PrepareRowDates() {
+  const int32_t date = working_->header.NDfhYmd1;
+  for (int n = 0; n < kLines; ++n) {
+    if (used_[n] != 1)
+      continue;
+    SalesSlipLine& line = working_->lines[n];
+    line.NDfY = static_cast<int16_t>(date / 10000);
+    line.NDfM = static_cast<int16_t>(date / 100 % 100);
+    line.NDfD = static_cast<int16_t>(date % 100);
+  }
+}
+
+void CJ6360Doc::CalcTaxLines() {
+  amounts_.CalcTaxLines(*working_, used_, taxCodes_);
+}
+
+void CJ6360Doc::CalcInnerTaxTotal() {
+  amounts_.CalcInnerTaxTotal(*working_, used_, taxCodes_);
+}
+
+Currency CJ6360Doc::SumRowAmounts() const {
+  return SlipAmounts::SumRowAmounts(*working_, used_);
+}
+
+Currency CJ6360Doc::SumRowCosts() const {
+  return SlipAmounts::SumRowCosts(*working_, used_);
+}
+
+Currency CJ6360Doc::SumRowProfits() const {
+  return SlipAmounts::SumRowProfits(*working_, used_);
+}
+
+int CJ6360Doc::CheckProduct(int32_t message, Currency a, Currency b, int16_t code,
+                            Currency& result) {
+  if (SlipAmounts::ProductInRange(a, b, code, result))
+    return 1;
+  ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  return 0;
+}
+
+int CJ6360Doc::CheckAmountRange1(Currency a, Currency b, int16_t code, Currency& result) {
+  return CheckProduct(1802, a, b, code, result);
+}
+
+int CJ6360Doc::CheckAmountRange2(Currency a, Currency b, int16_t code, Currency& result) {
+  return CheckProduct(1803, a, b, code, result);
+}
+
+int CJ6360Doc::CheckAmountRange3(Currency a, Currency b, int16_t code, Currency& result) {
+  return CheckProduct(1804, a, b, code, result);
+}
+
+int CJ6360Doc::CheckTotalsRange(int32_t& message) const {
+  message = SlipAmounts::CheckTotalsRange(*working_, used_);
+  return message == 0 ? 1 : 0;
+}
+
+void CJ6360Doc::AssignTaxLineProducts() {
+  SalesSlip& slip = *working_;
+  const size_t count = std::min<size_t>(amounts_.entries().size(), SalesSlip::kTaxLines);
+  for (size_t k = 0; k < count; ++k) {
+    SalesSlipLine& taxLine = slip.taxLines[k];
+    const bool positive = taxLine.NDfSotozei >= Currency();
+    const SalesSlipLine* chosen = nullptr;
+    // By the lines' tax first, then by their amounts; an equal later value keeps the earlier.
+    for (Currency SalesSlipLine::*value :
+         {&SalesSlipLine::NDfSotozei, &SalesSlipLine::NDfKingaku}) {
+      Currency best;
+      for (int n = 0; n < kLines; ++n) {
+        const SalesSlipLine& line = slip.lines[n];
+        if (used_[n] != 1 || line.NDfTaxRate != taxLine.NDfTaxRate ||
+            line.NDfTaxCodeKbn != taxLine.NDfTaxCodeKbn)
+          continue;
+        if (positive ? line.*value > best : line.*value < best) {
+          best = line.*value;
+          chosen = &line;
+        }
+      }
+      if (chosen != nullptr && chosen->NDfNSmsmOldID != 0)
+        break;
+      chosen = nullptr;
+    }
+    if (chosen != nullptr && chosen->NDfNSmsmOldID > 0) {
+      taxLine.NDfNSmsmOldID = chosen->NDfNSmsmOldID;
+      taxLine.NDfNSmsmScd = chosen->NDfNSmsmScd;
+      taxLine.NDfTaxCode = chosen->NDfTaxCode;
+    } else {
+      const SalesSlipLine* first = nullptr;
+      for (int n = 0; n < kLines && first == nullptr; ++n)
+        if (used_[n] == 1 && slip.lines[n].NDfNSmsmOldID > 0)
+          first = &slip.lines[n];
+      const int16_t reduced =
+          taxLine.NDfTaxRate == Currency::Text("0.08") && taxLine.NDfTaxCodeKbn == 2 ? 1 : 0;
+      taxLine.NDfNSmsmOldID = first ? first->NDfNSmsmOldID : 0;
+      taxLine.NDfNSmsmScd = first ? first->NDfNSmsmScd : FixedText<14>();
+      taxLine.NDfTaxCode.AssignUtf8(
+          first ? nuvtools::TaxLineTaxCode(kSalesDataKind, slip.header.NDfhTax, taxLine.NDfTaxRate,
+                                           reduced, 0, taxLine.NDfSotozei < Currency() ? 1 : 0)
+                : std::string());
+    }
+    taxLine.NDfTaxCodeKbn = nuvtools::TaxCodeKind(taxCodes_, taxLine.NDfTaxCode.Utf8());
+  }
+}
+
+void CJ6360Doc::NumberLines(SalesSlip* buffer) {
+  SalesSlip& slip = buffer ? *buffer : *working_;
+  for (int n = 0; n < kLines; ++n)
+    slip.lines[n].NDfEda = static_cast<int16_t>(n);
+  for (int k = 0; k < SalesSlip::kTaxLines; ++k)
+    slip.taxLines[k].NDfEda = static_cast<int16_t>(10001 + k);
+}
+
+std::optional<Currency> CJ6360Doc::CalcDiscountReverse(int kind, Currency target, int n,
+                                                       Currency grossTotal) {
+  const std::optional<Currency> result =
+      amounts_.CalcDiscountReverse(*working_, used_, kind, target, n, grossTotal);
+  if (!result)
+    ShowText(kNoDiscountText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  return result;
+}
+
+}  // namespace j6360

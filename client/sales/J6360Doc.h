@@ -1,0 +1,245 @@
+// The document of the sales slip screen: the slip being typed and its copy as last loaded or
+// registered, which lines count as used, the tax codes each line keeps from its product, the
+// consumption-tax periods, the record-lock ids held for the slip, and the queue through which
+// slips are registered in the background. The view reads and writes the slip through it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/sales/RegistQueue.h"
+#include "client/sales/SalesSlipRecords.h"
+#include "client/sales/SlipAmounts.h"
+#include "client/sales/SlipLookups.h"
+#include "platform/com/HResult.h"
+#include "platform/tools/TaxCodeRecord.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/Types.h"
+
+namespace ui {
+class CView;
+}
+
+namespace j6360 {
+
+inline constexpr char kProgramId[] = "J6360";
+inline constexpr char16_t kProgramIdWide[] = u"J6360";
+inline constexpr char kCaption[] = "売上伝票";
+inline constexpr int16_t kSalesDataKind = 50;
+inline constexpr ui::UINT kMsgRegisteredNumber = 1184;
+inline constexpr ui::UINT kMsgRegistEvent = 1179;
+
+// One consumption-tax period; a date equal to the end date lies outside it.
+struct TaxPeriod {
+  int16_t NTaxRateKbn = 0;
+  Currency NTaxRateRate;
+  std::u16string NTaxRateMei;
+  int32_t NTaxRateStartDate = 0;
+  int32_t NTaxRateEndDate = 0;
+  double NTaxRateUpdateTime = 0;
+  int16_t NTaxRateReducedTaxFlg = 0;
+  Currency NTaxRateReducedTaxRate;
+};
+
+// What the document keeps of the product entered last and of the slip's customer.
+struct ProductBlock {
+  int16_t NSmsmTax = -1;
+  int16_t NSmsmKomi2 = -1;
+  int16_t NSmsmReducedTaxHan = 0;
+  int16_t NSmsmReducedTaxShi = 0;
+};
+struct CustomerBlock {
+  int16_t NTmsmKan = 0;
+  int16_t NTmsmHasu = 0;
+  int16_t NTmsmTax = 0;
+};
+
+class CJ6360Doc : public ui::CDocument {
+ public:
+  static constexpr int kLines = SalesSlip::kLines;
+  static constexpr int kTaxPeriods = 10;
+
+  CJ6360Doc();
+  ~CJ6360Doc() override;
+
+  bool OnNewDocument() override;
+  void OnCloseDocument() override;
+
+  // The slip buffers: every operation taking a buffer uses the working slip when given none.
+  SalesSlip& working() { return *working_; }
+  SalesSlip& saved() { return *saved_; }
+  void InitSlipBuffer(SalesSlip* buffer = nullptr);
+  void ClearSlipLines(SalesSlip* buffer = nullptr);
+  void PresetTaxLines();
+  void ClearSlip();
+  // Makes the working slip the saved one (after loading or registering).
+  void SaveSlip() { *saved_ = *working_; }
+  // 1 when the working slip differs from the saved slip in any field, else 0.
+  int IsModified() const { return *working_ == *saved_ ? 0 : 1; }
+  SalesSlipLine* GetRowPtr(int n);
+  void SetRow(int n, const SalesSlipLine& line);
+  // Makes room for an empty line at n. A slip whose last line holds data is refused with a
+  // message (false): no line is ever dropped.
+  bool InsertRow(SalesSlip* buffer, int n);
+  void DeleteRow(SalesSlip* buffer, int n);
+
+  int CountUsedRows();
+  int UpdateRowUsed(int n);
+  void RecountUsedRows();
+  int usedRows() const { return usedCount_; }
+  const std::array<int32_t, kLines>& usedFlags() const { return used_; }
+  int16_t GetEditMode() const { return editState_; }
+  void SetEditState(int16_t state) { editState_ = state; }
+  bool IsApprovalActive() const;
+
+  // The product's tax codes kept per line.
+  void SetProductTaxKind(int16_t code) { product_.NSmsmTax = code; }
+  int16_t SaveRowTaxKind(int n);
+  int16_t GetRowTaxKind(int n) const { return rowTaxKinds_[Index(n)]; }
+  void SetProductKomi2(int16_t code) { product_.NSmsmKomi2 = code; }
+  int16_t SaveRowKomi2(int n);
+  int16_t GetRowKomi2(int n) const { return rowKomi2_[Index(n)]; }
+  void SetProductReducedTax(int16_t sales, int16_t purchase);
+  void SaveRowReducedTax(int n);
+  int16_t GetRowReducedTaxHan(int n) const { return rowReducedHan_[Index(n)]; }
+  int16_t GetRowReducedTaxShi(int n) const { return rowReducedShi_[Index(n)]; }
+  CustomerBlock& customer() { return customer_; }
+  ProductBlock& product() { return product_; }
+
+  // Tax periods: positions 1 to 9 are searched by date.
+  std::array<TaxPeriod, kTaxPeriods>& taxPeriods() { return taxPeriods_; }
+  void SelectTaxPeriod(int32_t date);
+  int taxPeriodIndex() const { return taxPeriodIndex_; }
+  Currency GetTaxRate(int32_t date, int useRates, int reduced) const;
+  bool IsSameTaxPeriod(int32_t date1, int32_t date2) const;
+
+  // Record locks held for the slip.
+  void ClearRlockIds();
+  void SetRlockIds(int32_t juc, int32_t ndf, int32_t ndf2, int32_t shipment);
+  int32_t GetRlockJucId() const { return rlockJucId_; }
+  int32_t GetShipmentLockId() const { return shipmentLockId_; }
+  int32_t GetRlockNDfId() const { return rlockNDfId_; }
+  int32_t GetRlockNDfId2() const { return rlockNDfId2_; }
+
+  // Amounts (SlipAmounts over the working slip and its used lines).
+  SlipAmounts& amounts() { return amounts_; }
+  void SetTaxCodes(std::vector<nuvtools::TaxCodeRecord> codes) { taxCodes_ = std::move(codes); }
+  void CalcRowAmount(Currency amount, Currency rate, int n);
+  void UpdateRowTaxFlag(int n);
+  void RecalcAllRows();
+  void PrepareRowDates();
+  void CalcTaxLines();
+  void CalcInnerTaxTotal();
+  Currency SumRowAmounts() const;
+  Currency SumRowCosts() const;
+  Currency SumRowProfits() const;
+  // 1 when the product lies inside the range, else 0 after message 1802, 1803 or 1804.
+  int CheckAmountRange1(Currency a, Currency b, int16_t code, Currency& result);
+  int CheckAmountRange2(Currency a, Currency b, int16_t code, Currency& result);
+  int CheckAmountRange3(Currency a, Currency b, int16_t code, Currency& result);
+  int CheckTotalsRange(int32_t& message) const;
+  // nullopt after a message when no discount reaches the target.
+  std::optional<Currency> CalcDiscountReverse(int kind, Currency target, int n,
+                                              Currency grossTotal);
+
+  // Gives every tax line with a rate entry the product and tax code of a representative line:
+  // the line with the largest tax of its rate and code (the most negative for a negative tax
+  // line), else the largest amount, else the first line with a product.
+  void AssignTaxLineProducts();
+  // Numbers the lines as they go to the server: a detail line by its index, a tax line from
+  // 10001.
+  void NumberLines(SalesSlip* buffer = nullptr);
+
+  // The registration queue.
+  RegistQueue& queue() { return queue_; }
+  const RegistItem* PeekRegistItem() { return queue_.PeekRegistItem(); }
+  int RemoveRegistItem() { return queue_.RemoveRegistItem() ? 1 : 0; }
+  void WaitRegistThread();
+  // Starts the registration worker: each queued slip goes to the front, its number to the view.
+  void StartRegistWorker();
+  // Registers one queued slip (on the worker); a failure is reported.
+  void RegistQueuedSlip(const RegistItem& item);
+  // Queues a copy of the working slip with the lock ids held for it.
+  void QueueWorkingSlip(bool approve);
+
+  void SetView(ui::CView* view) { view_ = view; }
+  void PostRegisteredNumber(int32_t number);
+  void PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam);
+  const std::string& computerName() const { return computerName_; }
+
+  // Start-up lookups; failures are reported (ReportComError) and leave the defaults.
+  // The tax periods and the tax-line rates from the front, then the tax lines preset from them;
+  // false after a reported failure.
+  bool LoadTaxRates();
+  // 0 loaded, 1 the company has no term, 2 a failure (reported).
+  int32_t LoadLatestCompanyTerm();
+  void LoadUserAuthority();
+  // The project classes and the expansion item names of the form; failures go to the caller
+  // (com::ComError).
+  void LoadProjectClasses();
+  void LoadUserItemNames();
+  const std::array<ProjectClass, 3>& projectClasses() const { return projectClasses_; }
+  const std::array<std::u16string, 6>& itemNames() const { return itemNames_; }
+  // 1 when the stock carry-over date was read, 0 after a reported failure (the date stays).
+  int LoadStockCarryOverDate();
+  // The company's tax code master, which gives a tax code its kind.
+  void LoadTaxCodes();
+  int32_t LatestTermEndDate() const { return latestTermEndDate_; }
+  int16_t UserAuthorityArari() const { return userAuthorityArari_; }
+  int32_t StockCarryOverDate() const { return stockCarryOverDate_; }
+  void SetStockCarryOverDate(int32_t date) { stockCarryOverDate_ = date; }
+  // The rights of a user for this screen; failures go to the caller (com::ComError).
+  bool HasApprovalRight(const std::string& userId, const std::string& secondUserId) const;
+  bool HasUserRight(const std::string& userId) const;
+  std::string GetUserShortName(const std::string& userId) const;
+  // The one report of a failed server or component call.
+  void ReportComError(const com::ComError& error) const;
+
+  // Shows message `number` over the view, as the screen's boxes are shown.
+  int32_t ShowMessage(int32_t number, uint32_t type) const;
+  int32_t ShowText(std::string_view text, uint32_t type) const;
+
+ private:
+  static size_t Index(int n);
+  void ClearLine(SalesSlipLine& line) const;
+  void ShiftRowState(int from, int to, int count);
+  int CheckProduct(int32_t message, Currency a, Currency b, int16_t code, Currency& result);
+
+  std::unique_ptr<SalesSlip> working_;
+  std::unique_ptr<SalesSlip> saved_;
+  int usedCount_ = 0;
+  std::array<int32_t, kLines> used_{};
+  std::array<int16_t, kLines> rowTaxKinds_{};
+  std::array<int16_t, kLines> rowKomi2_{};
+  std::array<int16_t, kLines> rowReducedHan_{};
+  std::array<int16_t, kLines> rowReducedShi_{};
+  int16_t editState_ = 0;
+  uint8_t editFlag_ = 0;
+  int32_t rlockJucId_ = 0;
+  int32_t rlockNDfId_ = 0;
+  int32_t rlockNDfId2_ = 0;
+  int32_t shipmentLockId_ = 0;
+  std::array<int32_t, 3> statusWords_{};
+  ui::CView* view_ = nullptr;
+  CustomerBlock customer_;
+  ProductBlock product_;
+  int taxPeriodIndex_ = 0;
+  std::array<TaxPeriod, kTaxPeriods> taxPeriods_{};
+  std::vector<nuvtools::TaxCodeRecord> taxCodes_;
+  SlipAmounts amounts_;
+  std::string computerName_;
+  int32_t latestTermEndDate_ = 0;
+  int32_t stockCarryOverDate_ = -1;
+  int16_t userAuthorityArari_ = 0;
+  std::array<ProjectClass, 3> projectClasses_{};
+  std::array<std::u16string, 6> itemNames_{};
+  bool closing_ = false;
+  RegistQueue queue_;
+};
+
+}  // namespace j6360

@@ -1,0 +1,121 @@
+#include "client/sales/SlipRecordsets.h"
+
+#include <string>
+#include <type_traits>
+
+#include "client/sales/J6360Doc.h"
+#include "client/sales/SlipFields.h"
+#include "platform/database/SchemaCatalogue.h"
+
+namespace j6360 {
+namespace {
+
+template <class T>
+struct IsFixedText : std::false_type {};
+template <size_t N>
+struct IsFixedText<FixedText<N>> : std::true_type {};
+
+// Sets a column from a field, when the layout has it.
+void SetColumn(ado::Recordset& rows, std::string_view name, const com::Variant& value) {
+  if (rows.FieldIndex(name) >= 0)
+    rows.SetValue(name, value);
+}
+
+template <class Field>
+com::Variant ValueOf(const Field& field) {
+  if constexpr (IsFixedText<Field>::value)
+    return com::Variant(field.Utf8());
+  else
+    return com::Variant(field);
+}
+
+template <class Field>
+void ReadField(const com::Variant& value, Field& field) {
+  if (value.IsNull() || value.IsEmpty())
+    return;
+  if constexpr (IsFixedText<Field>::value)
+    field.AssignUtf8(value.ToText());
+  else if constexpr (std::is_same_v<Field, int16_t>)
+    field = value.ToI2();
+  else if constexpr (std::is_same_v<Field, int32_t>)
+    field = value.ToI4();
+  else if constexpr (std::is_same_v<Field, Currency>)
+    field = value.ToCy();
+  else
+    field = value.ToR8();
+}
+
+bool IsZero(Currency value) {
+  return value == Currency();
+}
+
+}  // namespace
+
+ado::RecordsetPtr SlipRecordsets::EmptyHeader() {
+  return database::SchemaCatalogue::Instance().EmptyRecordset("NDfh");
+}
+
+ado::RecordsetPtr SlipRecordsets::EmptyDetail() {
+  return database::SchemaCatalogue::Instance().EmptyRecordset("NDf");
+}
+
+void SlipRecordsets::WriteHeaderRs(ado::Recordset& rows, const SalesSlipHeader& header) {
+  rows.AddNew();
+  VisitHeaderFields(header, [&](std::string_view name, const auto& field) {
+    SetColumn(rows, name, ValueOf(field));
+  });
+  rows.Update();
+}
+
+void SlipRecordsets::AppendLine(ado::Recordset& rows, const SalesSlipLine& line) {
+  rows.AddNew();
+  VisitLineFields(line, [&](std::string_view name, const auto& field) {
+    SetColumn(rows, name, ValueOf(field));
+  });
+  SetColumn(rows, "NDfLink1OldID", com::Variant(int32_t{0}));
+  SetColumn(rows, "NDfLink1Code", com::Variant(""));
+  SetColumn(rows, "NDfLink1ShortName", com::Variant(""));
+  SetColumn(rows, "NDfVendorType", com::Variant(int16_t{999}));
+}
+
+void SlipRecordsets::WriteDetailRs(ado::Recordset& rows, const SalesSlip& slip, int first,
+                                   int end) {
+  for (int n = std::max(first, 0); n < end && n < SalesSlip::kLines; ++n) {
+    const SalesSlipLine& line = slip.lines[n];
+    if (line.NDfNSmsmOldID == 0 || (line.NDfMkbn == 0 && IsZero(line.NDfSuryo)))
+      continue;
+    AppendLine(rows, line);
+    if (line.NDfSiji == 9)
+      SetColumn(rows, "NDfSiji", com::Variant(int16_t{0}));
+    rows.Update();
+  }
+}
+
+void SlipRecordsets::WriteTaxLineRs(ado::Recordset& rows, const SalesSlip& slip, int first,
+                                    int end) {
+  for (int k = std::max(first, 0); k < end && k < SalesSlip::kTaxLines; ++k) {
+    const SalesSlipLine& line = slip.taxLines[k];
+    if (IsZero(line.NDfTaxRate) ||
+        (IsZero(line.NDfSotozei) && IsZero(line.NDfUchizei) && IsZero(line.NDfHasu)))
+      continue;
+    AppendLine(rows, line);
+    SetColumn(rows, "NDfProgramClass", com::Variant(kProgramId));
+    rows.Update();
+  }
+}
+
+void SlipRecordsets::ReadHeader(const ado::Recordset& rows, SalesSlipHeader& header) {
+  VisitHeaderFields(header, [&](std::string_view name, auto& field) {
+    if (rows.FieldIndex(name) >= 0)
+      ReadField(rows.GetValue(name), field);
+  });
+}
+
+void SlipRecordsets::ReadLine(const ado::Recordset& rows, SalesSlipLine& line) {
+  VisitLineFields(line, [&](std::string_view name, auto& field) {
+    if (rows.FieldIndex(name) >= 0)
+      ReadField(rows.GetValue(name), field);
+  });
+}
+
+}  // namespace j6360

@@ -1,0 +1,39 @@
+// The recordsets a sales slip crosses to the sales slip server in: the header row (NDfh…
+// columns) and the detail rows (NDf…: the detail lines, then the consumption-tax lines). Every
+// field goes as the column of its name with the variant type of its field (16-bit VT_I2, 32-bit
+// VT_I4, amounts VT_CY, time stamps VT_R8, texts VT_BSTR, an empty text as ""); a column the
+// layout lacks is left out.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "client/sales/SalesSlipRecords.h"
+#include "platform/ado/Recordset.h"
+
+namespace j6360 {
+
+class SlipRecordsets {
+ public:
+  // Empty recordsets of the header and detail layouts.
+  static ado::RecordsetPtr EmptyHeader();
+  static ado::RecordsetPtr EmptyDetail();
+
+  // Appends the header row.
+  static void WriteHeaderRs(ado::Recordset& rows, const SalesSlipHeader& header);
+  // Appends a row for each line first <= n < end that holds a product and counts (a line of
+  // another kind than 0, or with a quantity); a line not instructed (NDfSiji 9) is sent as 0.
+  static void WriteDetailRs(ado::Recordset& rows, const SalesSlip& slip, int first, int end);
+  // Appends a row for each tax line first <= k < end with a rate and a tax amount, as this
+  // screen's line.
+  static void WriteTaxLineRs(ado::Recordset& rows, const SalesSlip& slip, int first, int end);
+
+  // Reads the current row into a header or a line; columns the row lacks leave their fields.
+  static void ReadHeader(const ado::Recordset& rows, SalesSlipHeader& header);
+  static void ReadLine(const ado::Recordset& rows, SalesSlipLine& line);
+
+ private:
+  static void AppendLine(ado::Recordset& rows, const SalesSlipLine& line);
+};
+
+}  // namespace j6360

@@ -1,0 +1,365 @@
+// The sales slip screen as the client host opens it: the plug-in's exports, its templates, its
+// menu, and the form with its controls and captions, pictured for a person to look at.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "client/common/NuvTbl2.h"
+#include "client/host/HostChildFrame.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "host/ScreenSetup.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/ui/ScreenPrograms.h"
+#include "platform/ui/View.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+std::string OutputFile(const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+// The plug-in's exports, reached as the host reaches them.
+class Plugin {
+ public:
+  Plugin() : handle_(dlopen(NUVO_J6360_PATH, RTLD_NOW | RTLD_LOCAL)) {}
+  ~Plugin() {
+    if (handle_ != nullptr)
+      dlclose(handle_);
+  }
+  template <class Fn>
+  Fn Export(const char* name) const {
+    return reinterpret_cast<Fn>(dlsym(handle_, name));
+  }
+  bool loaded() const { return handle_ != nullptr; }
+
+ private:
+  void* handle_;
+};
+
+class RecordingRegistrar : public ui::ICommandRegistrar {
+ public:
+  int32_t RegisterCommand(const char16_t* name, ui::UINT id) override {
+    commands.emplace_back(ui::FieldText(name), id);
+    return static_cast<int32_t>(commands.size());
+  }
+  std::vector<std::pair<std::u16string, ui::UINT>> commands;
+};
+
+// A site with the sample company, the components and the sales slip server, and the screen
+// registered as site setup registers it; the clerk is logged in as `user`.
+class J6360ScreenTest : public nuvo_test::SiteFixture {
+ protected:
+  J6360ScreenTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    LogIn("yamada");
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+  void LogIn(const std::string& user) {
+    mainFrame_.reset();
+    host::StartSession(user);
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+  }
+  j6360::CJ6360View* Open() {
+    ui::CMDIChildWnd* frame = mainFrame_->OpenScreen("J6360");
+    EXPECT_NE(frame, nullptr) << mainFrame_->lastError();
+    if (frame == nullptr)
+      return nullptr;
+    ProcessEvents();
+    return dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView());
+  }
+  std::vector<std::string> TaxBoxItems(j6360::CJ6360View* view) const {
+    auto* box = dynamic_cast<ui::CComboBox*>(view->GetDlgItem(19108));
+    std::vector<std::string> items;
+    for (int32_t i = 0; box != nullptr && i < box->GetCount(); ++i)
+      items.push_back(box->GetLBText(i));
+    return items;
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+};
+
+TEST_F(J6360ScreenTest, RegistersTheTwentyNineCommandsInOrderAndNeverTheApproval) {
+  Plugin plugin;
+  ASSERT_TRUE(plugin.loaded()) << dlerror();
+  auto attach = plugin.Export<ui::AttachMenuFn>(ui::kAttachMenuExport);
+  ASSERT_NE(attach, nullptr);
+  RecordingRegistrar registrar;
+  EXPECT_EQ(attach(&registrar, 0), 29);
+  ASSERT_EQ(registrar.commands.size(), 29u);
+  EXPECT_EQ(registrar.commands[0], (std::pair<std::u16string, ui::UINT>{u"ID_FILE_REGIST", 32771}));
+  EXPECT_EQ(registrar.commands[2].second, 57606u);
+  EXPECT_EQ(registrar.commands[16].first, u"ID_COPY_DENP");
+  EXPECT_EQ(registrar.commands[18].first, u"ID_EDIT_SELECTALL");
+  EXPECT_EQ(registrar.commands[28], (std::pair<std::u16string, ui::UINT>{u"ID_HELP_OPEN", 32798}));
+  for (const auto& [name, id] : registrar.commands)
+    EXPECT_NE(id, 32802u);
+  EXPECT_EQ(attach(nullptr, 0), 0);
+}
+
+TEST_F(J6360ScreenTest, TemplatesAreCachedPerProgramIdAndUnknownIdsGetNone) {
+  Plugin plugin;
+  ASSERT_TRUE(plugin.loaded());
+  auto create = plugin.Export<ui::CreateDocTemplateFn>(ui::kCreateDocTemplateExport);
+  auto client = plugin.Export<ui::CreateClientFn>(ui::kCreateClientExport);
+  ASSERT_NE(create, nullptr);
+  const ui::FrameClass& frame = host::kChildFrameClass;
+  EXPECT_EQ(create(&frame, u"X0001", 0), nullptr);
+  ui::CDocTemplate* sales = create(&frame, u"J6360", 0);
+  ASSERT_NE(sales, nullptr);
+  EXPECT_EQ(create(&frame, u"J6360", 0), sales);
+  EXPECT_EQ(create(&frame, u"j6360", 0), nullptr);  // case counts
+  ui::CDocTemplate* second = create(&frame, u"J5240", 0);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, sales);
+  EXPECT_STREQ(second->documentClass().className, sales->documentClass().className);
+  EXPECT_EQ(create(&frame, u"X0001", 0), nullptr);  // also after the second template exists
+  EXPECT_EQ(create(nullptr, u"J6360", 0), nullptr);
+  EXPECT_EQ(client(nullptr, nullptr, 0, nullptr), 0);
+}
+
+TEST_F(J6360ScreenTest, OpensByProgramIdWithItsMenuFormAndCaptions) {
+  host::HostMainFrame& mainFrame = *mainFrame_;
+  ui::CMDIChildWnd* frame = mainFrame.OpenScreen("J6360");
+  ASSERT_NE(frame, nullptr) << mainFrame.lastError();
+  mainFrame.widget()->resize(1400, 1000);
+  // The sub-window grows as a clerk drags it; the grid and the bottom line follow.
+  frame->widget()->parentWidget()->resize(1380, 900);
+  ProcessEvents();
+  EXPECT_EQ(frame->GetWindowText(), "売上伝票");
+  std::vector<std::string> popups;
+  for (const auto& p : mainFrame.ComposeMenu(frame->GetMenuResource()).popups)
+    popups.push_back(p.text);
+  EXPECT_EQ(popups, (std::vector<std::string>{"画面(&S)", "ファイル", "編集", "操作", "ヘルプ",
+                                              "ウィンドウ(&W)"}));
+  auto* view = dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView());
+  ASSERT_NE(view, nullptr);
+  auto* doc = view->GetDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->IsModified(), 0);
+  EXPECT_EQ(doc->working().header.NDfhInputUserID.Utf8(), "yamada");
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+
+  const struct {
+    int32_t id;
+    const char* text;
+  } captions[] = {{19005, "伝　区"},      {19006, "売　上　日"},    {19008, "請　求　日"},
+                  {19010, "伝票番号"},    {19012, "得意先コード"},  {19015, "見積番号"},
+                  {19016, "受注番号"},    {19251, "出荷番号"},      {19019, "先方担当者"},
+                  {19026, "担当者"},      {19030, "部　門"},        {19034, "摘　要"},
+                  {19037, "分類コード"},  {19038, "伝票区分"},      {19050, "直送先コード"},
+                  {19066, "明細数"},      {19053, " 金額合計"},     {19055, " 消費税等"},
+                  {19057, " 税込合計"},   {19054, " 原価合計"},     {19056, " 粗利益"},
+                  {19058, " 利益率％"},   {19071, " 消費税等(&T)"}, {19021, "登録(&S)"},
+                  {19041, "リセット(&R)"}};
+  for (const auto& c : captions) {
+    ASSERT_NE(view->GetDlgItem(c.id), nullptr) << c.id;
+    EXPECT_EQ(view->GetDlgItemText(c.id), c.text) << c.id;
+  }
+  // The layout unit is "Ｗ" of the user's font; the form asks the host for 80 of them.
+  const int32_t w = view->cellWidth();
+  ASSERT_GT(w, 0);
+  ui::MinMaxInfo info{};
+  view->SendMessage(ui::kMsgPreferredSize, 0, reinterpret_cast<ui::LPARAM>(&info));
+  EXPECT_EQ(info.minTrackSize.x, 80 * w);
+  EXPECT_EQ(info.minTrackSize.y, 35 * view->cellHeight() + 13 * view->cellHeight() / 6 +
+                                     view->cellHeight() + view->cellHeight() / 2);
+  ASSERT_NE(view->detailGrid(), nullptr);
+  EXPECT_EQ(view->detailGrid()->get_RowCount(), 200);
+  EXPECT_EQ(view->detailGrid()->get_MaxRows(), 200);
+  EXPECT_FALSE(view->GetDlgItem(19108)->IsWindowEnabled());
+  // Places in units of "Ｗ": the customer code at 33.5 W, the amount total's value at 48 W.
+  ui::CRect rect;
+  view->GetDlgItem(19099)->GetWindowRect(&rect);
+  view->ScreenToClient(&rect);
+  EXPECT_EQ(rect.left, 33 * w + w / 2);
+  view->GetDlgItem(19059)->GetWindowRect(&rect);
+  view->ScreenToClient(&rect);
+  EXPECT_EQ(rect.left, 48 * w);
+
+  const std::string png = OutputFile("j6360-empty.png");
+  const QPixmap picture = mainFrame.widget()->grab();
+  ASSERT_TRUE(picture.save(QString::fromStdString(png)));
+  EXPECT_GT(std::filesystem::file_size(png), 5000u);
+}
+
+TEST_F(J6360ScreenTest, TheRegisteredNumberIsShownInTheNotice) {
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->GetDocument()->PostRegisteredNumber(1042);
+  ProcessEvents();
+  EXPECT_EQ(view->GetDlgItemText(19246), "先ほどの伝票は、伝票番号[1042]です");
+}
+
+TEST_F(J6360ScreenTest, AQueuedSlipIsRegisteredInTheBackgroundAndItsNumberShown) {
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j6360::CJ6360Doc* doc = view->GetDocument();
+  auto& header = doc->working().header;
+  header.NDfhYmd1 = header.NDfhYmd2 = 20240515;
+  header.NDfhLink1OldID = components::sample::kCustomerTokyo;
+  header.NDfhTanOldID = components::sample::kEmployeeYamada;
+  header.NDfhBmnOldID = components::sample::kDepartmentSales;
+  header.NDfhTax = 1;
+  j6360::SalesSlipLine* line = doc->GetRowPtr(0);
+  line->NDfNSmsmOldID = components::sample::kProductNotebook;
+  line->NDfNEmsSoOldID = components::sample::kWarehouseMain;
+  line->NDfSuryo = com::Currency::Int(2);
+  line->NDfTanka = com::Currency::Int(150);
+  line->NDfKingaku = com::Currency::Int(300);
+  line->NDfTaxRate = com::Currency::Text("0.1");
+  line->NDfTax = 1;
+  line->NDfTaxCode.AssignUtf8("10");
+  line->NDfTaxCodeKbn = 2;
+  doc->UpdateRowUsed(0);
+  doc->RecalcAllRows();
+  doc->CalcTaxLines();
+  header.NDfhKingaku1 = doc->SumRowAmounts();
+  doc->AssignTaxLineProducts();
+  doc->NumberLines();
+  doc->QueueWorkingSlip(false);
+  // The worker finishes what is queued; its number arrives as a posted message.
+  doc->WaitRegistThread();
+  ProcessEvents();
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  const com::Variant number =
+      Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = (SELECT MAX(NDfhID) FROM NDfh)");
+  ASSERT_FALSE(number.IsEmpty());
+  EXPECT_EQ(view->GetDlgItemText(19246),
+            "先ほどの伝票は、伝票番号[" + std::to_string(number.ToI4()) + "]です");
+}
+
+TEST_F(J6360ScreenTest, StartUpLoadsTheTaxRatesCompanyDatesAndTheRightsOfTheLoggedInUser) {
+  // Project classes stored out of order, expansion items with a kind the screen does not show
+  // and a kind named twice, and stock carried over to the end of March.
+  session().Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('3', '地域  ', 4, 0), ('1', '案件', 6, 1), ('2', '部署', 5, 0)");
+  session().Execute(
+      "INSERT INTO HanExpItem (HanExpItemSkbn, HanExpItemName) VALUES (11, '色番'), "
+      "(14, '使わない'), (12, '旧名'), (23, '検品日')");
+  session().Execute("UPDATE HanExpItem SET HanExpItemName = '型番' WHERE HanExpItemSkbn = 12");
+  session().Execute(
+      "INSERT INTO NZkur (NZkurDkbn, NZkurNSmsmOldID, NZkurNEmsSoOldID, NZkurDate, NZkurKuri) "
+      "VALUES (1, 3002, 101, 20240331, 10), (1, 3006, 101, 20230331, 5)");
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j6360::CJ6360Doc* doc = view->GetDocument();
+  // The first row of the table is period 0; 8 %, 10 % and its reduced 8 % are the slip's rates.
+  EXPECT_EQ(TaxBoxItems(view), (std::vector<std::string>{"   8%", "  10%", "   8%※"}));
+  EXPECT_EQ(doc->working().taxLines[2].NDfTaxRate, com::Currency::Text("0.08"));
+  EXPECT_EQ(doc->working().taxLines[2].NDfTaxCodeKbn, 2);
+  EXPECT_EQ(doc->working().taxLines[0].NDfTaxCodeKbn, 1);
+  EXPECT_EQ(doc->GetTaxRate(20191001, 1, 1), com::Currency::Text("0.08"));
+  EXPECT_EQ(doc->LatestTermEndDate(), 20260331);
+  EXPECT_EQ(doc->UserAuthorityArari(), 1);
+  EXPECT_TRUE(view->rightApprove());
+  EXPECT_TRUE(view->rightFusen());
+  EXPECT_EQ(doc->GetUserShortName("YAMADA "), "山田");
+  EXPECT_EQ(doc->GetUserShortName("nobody"), "");
+  const auto& classes = doc->projectClasses();
+  EXPECT_EQ(classes[0].shortName.Utf8(), "案件");
+  EXPECT_EQ(classes[0].codeLength, 6);
+  EXPECT_EQ(classes[0].fillZero, 1);
+  EXPECT_EQ(classes[2].shortName.Utf8(), "地域");
+  EXPECT_EQ(doc->itemNames()[0], u"色番");
+  EXPECT_EQ(doc->itemNames()[1], u"型番");
+  EXPECT_EQ(doc->itemNames()[2], u"");
+  EXPECT_EQ(doc->itemNames()[5], u"検品日");
+  doc->SetStockCarryOverDate(0);
+  EXPECT_EQ(doc->LoadStockCarryOverDate(), 1);
+  EXPECT_EQ(doc->StockCarryOverDate(), 20240331);
+  EXPECT_TRUE(answers.boxes.empty());
+
+  // Another clerk: the rights are that user's, as the servers see the caller.
+  LogIn("suzuki");
+  view = Open();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetDocument()->UserAuthorityArari(), 0);
+  EXPECT_FALSE(view->rightApprove());
+  EXPECT_TRUE(view->rightFusen());
+}
+
+TEST_F(J6360ScreenTest, ATaxRateTableLargerThanTheScreensIsAClearMessage) {
+  for (int i = 0; i < 9; ++i) {
+    session().Execute(
+        "INSERT INTO NTaxRate (NTaxRateKbn, NTaxRateRate, NTaxRateMei, NTaxRateStartDate, "
+        "NTaxRateEndDate, NTaxRateReducedTaxFlg, NTaxRateReducedTaxRate) VALUES (2, 0.1, '10%', " +
+        std::to_string(20300101 + i * 10000) + ", " + std::to_string(20310101 + i * 10000) +
+        ", 0, 0)");
+  }
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_NE(answers.boxes[0].text.find("消費税率の設定が多すぎる"), std::string::npos);
+  EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
+  EXPECT_LE(TaxBoxItems(view).size(), 10u);
+  // The periods read up to the last position stay; nothing is written past them.
+  EXPECT_EQ(view->GetDocument()->taxPeriods()[9].NTaxRateStartDate, 20350101);
+}
+
+TEST_F(J6360ScreenTest, SiteSetupRegistersTheScreenAndTheClientOpensIt) {
+  // The build's module folder, as an installation's folder holds the modules and libraries.
+  const std::string folder = std::filesystem::path(NUVO_J6360_PATH).parent_path().string();
+  const std::string env = "NUVO_HOME='" + home_.path() + "' QT_QPA_PLATFORM=offscreen ";
+  const auto run = [&](const std::string& command) {
+    std::string out;
+    FILE* pipe = popen((env + command + " 2>&1").c_str(), "r");
+    char buffer[512];
+    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr)
+      out += buffer;
+    const int status = pipe ? pclose(pipe) : -1;
+    return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  };
+  const auto [setUp, setUpOutput] =
+      run(std::string("'") + NUVO_HOST_PATH + "' setup --modules '" + folder + "'");
+  ASSERT_EQ(setUp, 0) << setUpOutput;
+  EXPECT_NE(setUpOutput.find("libJ6360.so"), std::string::npos) << setUpOutput;
+  const auto [listed, listOutput] = run(std::string("'") + NUVO_CLIENT_PATH + "' --list");
+  EXPECT_NE(listOutput.find("J6360"), std::string::npos) << listOutput;
+  const auto [opened, openOutput] =
+      run(std::string("'") + NUVO_CLIENT_PATH + "' --open J6360 --exit-after-open");
+  EXPECT_EQ(opened, 0) << openOutput;
+  EXPECT_NE(openOutput.find("opened J6360"), std::string::npos) << openOutput;
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The sales slip document: records cut at their widths, change detection by fields, rows
+// inserted and deleted at the edges, used lines, tax periods and the registration queue.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "client/sales/J6360Doc.h"
+#include "platform/tools/Dates.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/UserProfile.h"
+#include "tests/support/TempHome.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using j6360::CJ6360Doc;
+using j6360::SalesSlipLine;
+
+class SlipDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::UserProfile::SetLoginUserId("tanaka");
+    doc.ClearSlip();
+    doc.SaveSlip();
+  }
+  // Line n holds product `id` with a quantity and counts as used.
+  void Fill(int n, int32_t id) {
+    SalesSlipLine* line = doc.GetRowPtr(n);
+    line->NDfNSmsmOldID = id;
+    line->NDfSuryo = Currency::Int(1);
+    doc.SetProductTaxKind(static_cast<int16_t>(id % 3));
+    doc.SaveRowTaxKind(n);
+    doc.UpdateRowUsed(n);
+  }
+
+  nuvo_test::TempHome home;
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  CJ6360Doc doc;
+};
+
+TEST_F(SlipDocumentTest, ANewSlipIsPresetForThisScreenAndTheLoginUser) {
+  const auto& slip = doc.working();
+  EXPECT_EQ(slip.header.NDfhDkbn, 50);
+  EXPECT_EQ(slip.header.NDfhYmd1, nuvtools::Today());
+  EXPECT_EQ(slip.header.NDfhInputUserID.Utf8(), "tanaka");
+  EXPECT_EQ(slip.header.NDfhProgramClass.Utf8(), "J6360");
+  EXPECT_EQ(slip.lines[199].NDfDkbn, 50);
+  EXPECT_EQ(slip.lines[0].NDfTankaFlag, 1);
+  EXPECT_EQ(slip.lines[0].NDfInputDate, nuvtools::Today());
+  EXPECT_EQ(slip.taxLines[19].NDfMkbn, 7);
+  EXPECT_EQ(slip.taxLines[0].NDfKu, 9);
+  EXPECT_EQ(slip.taxLines[0].NDfTankaFlag, 0);
+  EXPECT_EQ(doc.GetRowTaxKind(0), -1);
+  EXPECT_EQ(doc.GetRowKomi2(199), -1);
+}
+
+TEST_F(SlipDocumentTest, TextsAreCutAtTheirWidthInUtf16Units) {
+  auto& header = doc.working().header;
+  header.NDfhNTmsmTcd.AssignUtf8("12345678901234567890");
+  EXPECT_EQ(header.NDfhNTmsmTcd.Utf8(), "1234567890123");
+  header.NDfhTekmei.AssignUtf8(std::string(40, 'a'));
+  EXPECT_EQ(header.NDfhTekmei.size(), 37u);
+  // A character outside the basic plane is never cut in half.
+  header.NDfhNTmsmKeisyo.AssignUtf8("御中様𠮷");
+  EXPECT_EQ(header.NDfhNTmsmKeisyo.Utf8(), "御中様𠮷");
+  header.NDfhNTmsmKeisyo.AssignUtf8("御中様殿様𠮷");
+  EXPECT_EQ(header.NDfhNTmsmKeisyo.Utf8(), "御中様殿様");
+}
+
+TEST_F(SlipDocumentTest, ChangesAreFieldsThatDifferAndTypingTheValueBackIsNone) {
+  EXPECT_EQ(doc.IsModified(), 0);
+  doc.working().header.NDfhTekmei.AssignUtf8("至急");
+  EXPECT_EQ(doc.IsModified(), 1);
+  doc.working().header.NDfhTekmei.AssignUtf8("");
+  EXPECT_EQ(doc.IsModified(), 0);
+  doc.GetRowPtr(150)->NDfTanka = Currency::Int(120);
+  EXPECT_EQ(doc.IsModified(), 1);
+  doc.GetRowPtr(150)->NDfTanka = Currency();
+  EXPECT_EQ(doc.IsModified(), 0);
+  doc.working().taxLines[3].NDfSotozei = Currency::Int(8);
+  EXPECT_EQ(doc.IsModified(), 1);
+  // A longer text typed over and cut back: what lay past the text counts for nothing.
+  doc.working().taxLines[3].NDfSotozei = Currency();
+  doc.working().header.NDfhChar1.AssignUtf8("abcdef");
+  doc.saved().header.NDfhChar1.AssignUtf8("abc");
+  doc.working().header.NDfhChar1.AssignUtf8("abc");
+  EXPECT_EQ(doc.IsModified(), 0);
+}
+
+TEST_F(SlipDocumentTest, RowsInsertedAndDeletedAtTheEdges) {
+  for (int n = 0; n < 3; ++n)
+    Fill(n, 101 + n);
+  ASSERT_EQ(doc.usedRows(), 3);
+  ASSERT_TRUE(doc.InsertRow(nullptr, 0));
+  EXPECT_EQ(doc.GetRowPtr(0)->NDfNSmsmOldID, 0);
+  EXPECT_EQ(doc.GetRowPtr(0)->NDfDkbn, 50);
+  EXPECT_EQ(doc.GetRowTaxKind(0), -1);
+  EXPECT_EQ(doc.GetRowPtr(1)->NDfNSmsmOldID, 101);
+  EXPECT_EQ(doc.GetRowTaxKind(1), 101 % 3);
+  EXPECT_EQ(doc.GetRowPtr(3)->NDfNSmsmOldID, 103);
+  EXPECT_EQ(doc.usedFlags()[0], 0);
+  EXPECT_EQ(doc.usedFlags()[3], 1);
+  EXPECT_EQ(doc.usedRows(), 3);
+
+  doc.DeleteRow(nullptr, 1);  // the first product goes, the rest move up
+  EXPECT_EQ(doc.GetRowPtr(1)->NDfNSmsmOldID, 102);
+  EXPECT_EQ(doc.GetRowTaxKind(2), 103 % 3);
+  EXPECT_EQ(doc.usedRows(), 2);
+
+  Fill(199, 900);
+  doc.DeleteRow(nullptr, 199);  // the last line is only cleared
+  EXPECT_EQ(doc.GetRowPtr(199)->NDfNSmsmOldID, 0);
+  EXPECT_EQ(doc.GetRowPtr(198)->NDfNSmsmOldID, 0);
+  EXPECT_EQ(doc.GetRowPtr(2)->NDfNSmsmOldID, 103);
+  EXPECT_EQ(doc.usedRows(), 2);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+TEST_F(SlipDocumentTest, InsertingIntoAFullSlipIsRefusedAndLosesNoLine) {
+  for (int n = 0; n < CJ6360Doc::kLines; ++n)
+    Fill(n, 1000 + n);
+  ASSERT_EQ(doc.usedRows(), 200);
+  EXPECT_FALSE(doc.InsertRow(nullptr, 0));
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
+  EXPECT_EQ(doc.GetRowPtr(0)->NDfNSmsmOldID, 1000);
+  EXPECT_EQ(doc.GetRowPtr(199)->NDfNSmsmOldID, 1199);
+  EXPECT_EQ(doc.usedRows(), 200);
+}
+
+TEST_F(SlipDocumentTest, WhichLinesCountAsUsed) {
+  struct Case {
+    const char* name;
+    int16_t kind, instruction;
+    int quantity;
+    int32_t expected;
+  };
+  const Case cases[] = {{"product line with a quantity", 0, 0, 3, 1},
+                        {"product line without a quantity", 0, 0, 0, 0},
+                        {"another kind of line without a quantity", 1, 0, 0, 1},
+                        {"not instructed", 0, 9, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.ClearSlip();
+    Fill(5, 7);  // counted first: a line that stops counting lowers the count
+    SalesSlipLine* line = doc.GetRowPtr(5);
+    line->NDfMkbn = c.kind;
+    line->NDfSiji = c.instruction;
+    line->NDfSuryo = Currency::Int(c.quantity);
+    EXPECT_EQ(doc.UpdateRowUsed(5), c.expected);
+    EXPECT_EQ(doc.usedFlags()[5], c.expected);
+    doc.RecountUsedRows();
+    EXPECT_EQ(doc.CountUsedRows(), c.expected);
+  }
+}
+
+TEST_F(SlipDocumentTest, TaxPeriodsHoldTheirStartAndNotTheirEnd) {
+  auto& periods = doc.taxPeriods();
+  periods[1] = {1, Currency::Text("0.05"), u"5%", 19970401, 20140401, 0, 0, {}};
+  periods[2] = {2, Currency::Text("0.08"), u"8%", 20140401, 20191001, 0, 0, {}};
+  periods[3] = {3, Currency::Text("0.1"), u"10%", 20191001, 99991231, 0, 1, Currency::Text("0.08")};
+  const struct {
+    int32_t date;
+    int index;
+    const char *rate, *reduced;
+  } cases[] = {{19970401, 0, "0.05", "0.05"}, {20140331, 0, "0.05", "0.05"},
+               {20140401, 1, "0.08", "0.08"}, {20191001, 2, "0.1", "0.08"},
+               {99991231, 2, "0", "0"},       {19890401, 2, "0", "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    doc.SelectTaxPeriod(c.date);  // outside every period the index stays
+    EXPECT_EQ(doc.taxPeriodIndex(), c.index);
+    EXPECT_EQ(doc.GetTaxRate(c.date, 1, 0), Currency::Text(c.rate));
+    EXPECT_EQ(doc.GetTaxRate(c.date, 1, 1), Currency::Text(c.reduced));
+    EXPECT_EQ(doc.GetTaxRate(c.date, 0, 1), Currency());
+  }
+  EXPECT_TRUE(doc.IsSameTaxPeriod(20140401, 20190930));
+  EXPECT_FALSE(doc.IsSameTaxPeriod(20190930, 20191001));
+  EXPECT_TRUE(doc.IsSameTaxPeriod(19000101, 99991231));  // both outside
+}
+
+TEST_F(SlipDocumentTest, TheQueueRegistersSlipsInTheOrderTheyWereQueued) {
+  EXPECT_EQ(doc.RemoveRegistItem(), 0);
+  EXPECT_EQ(doc.PeekRegistItem(), nullptr);
+  std::vector<int32_t> registered;
+  std::vector<int32_t> locks;
+  for (int32_t number = 1; number <= 3; ++number) {
+    doc.working().header.NDfhDenno = number;
+    doc.SetRlockIds(0, number * 10, 0, 0);
+    doc.QueueWorkingSlip(false);
+  }
+  // Typing on after queueing does not reach the queued copies.
+  doc.working().header.NDfhDenno = 99;
+  doc.queue().Start([&](const j6360::RegistItem& item) {
+    registered.push_back(item.slip->header.NDfhDenno);
+    locks.push_back(item.lockSlipId);
+  });
+  doc.WaitRegistThread();
+  EXPECT_EQ(registered, (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(locks, (std::vector<int32_t>{10, 20, 30}));
+  EXPECT_EQ(doc.queue().size(), 0u);
+}
+
+TEST_F(SlipDocumentTest, TwoDocumentsKeepTheirOwnQueues) {
+  CJ6360Doc other;
+  doc.QueueWorkingSlip(false);
+  EXPECT_EQ(doc.queue().size(), 1u);
+  EXPECT_EQ(other.queue().size(), 0u);
+  EXPECT_EQ(other.RemoveRegistItem(), 0);
+  EXPECT_EQ(doc.RemoveRegistItem(), 1);
+}
+
+TEST_F(SlipDocumentTest, RangeChecksShowTheirMessageAndDiscountRefusalsAreExplained) {
+  Currency product;
+  EXPECT_EQ(doc.CheckAmountRange1(Currency::Int(100000), Currency::Int(10000), 0, product), 1);
+  EXPECT_EQ(product, Currency::Int(1'000'000'000));
+  const struct {
+    int (CJ6360Doc::*check)(Currency, Currency, int16_t, Currency&);
+    const char* text;
+  } checks[] = {{&CJ6360Doc::CheckAmountRange1, "金額が入力できる範囲を超えています。"},
+                {&CJ6360Doc::CheckAmountRange2, "原価金額が入力できる範囲を超えています。"},
+                {&CJ6360Doc::CheckAmountRange3, "売価金額が入力できる範囲を超えています。"}};
+  for (const auto& c : checks) {
+    answers.boxes.clear();
+    EXPECT_EQ((doc.*c.check)(Currency::Int(100000), Currency::Int(100000000), 0, product), 0);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].text, c.text);
+  }
+  answers.boxes.clear();
+  EXPECT_FALSE(doc.CalcDiscountReverse(3, Currency::Int(100), 0, {}).has_value());
+  EXPECT_EQ(answers.boxes.size(), 1u);
+}
+
+}  // namespace
