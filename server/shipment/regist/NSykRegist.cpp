@@ -1,7 +1,9 @@
 #include "server/shipment/regist/NSykRegist.h"
 
 #include "platform/complus/CallScope.h"
+#include "server/framework/MethodArguments.h"
 #include "server/shipment/regist/NSykRegistNumbering.h"
+#include "server/shipment/regist/NSykRegistRoads.h"
 
 namespace nuvnsykregist {
 
@@ -21,19 +23,48 @@ HRESULT CNSykRegist::InterfaceSupportsErrorInfo(const com::IID& iid) {
   return iid == INUVONSykRegist::kIid ? com::S_OK : com::S_FALSE;
 }
 
-HRESULT CNSykRegist::InsertNDenpyo(int16_t, com::IDispatch*, com::IDispatch*, int16_t,
-                                   std::string_view, int16_t, std::string_view, com::IDispatch**) {
-  return NotBuiltYet("InsertNDenpyo", complus::Access::Write);
+HRESULT CNSykRegist::InsertNDenpyo(int16_t nNSykhDkbn, com::IDispatch* pInsNSykhRegNDenpyo,
+                                   com::IDispatch* pInsNSykdRegNDenpyo, int16_t vbUpdateJournalNum,
+                                   std::string_view bstrProgramClass, int16_t nVendorType,
+                                   std::string_view /*bstrIdentity*/, com::IDispatch** ppRetNSykh) {
+  if (ppRetNSykh == nullptr)
+    return com::E_POINTER;
+  *ppRetNSykh = nullptr;
+  ado::RecordsetPtr written;
+  const HRESULT hr =
+      RunShipment("InsertNDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
+        const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNSykhRegNDenpyo);
+        const ado::RecordsetPtr lines = framework::RecordsetArgument(pInsNSykdRegNDenpyo);
+        regist::InsertResult result = regist::InsertSlip(
+            call, taxRates_, {nNSykhDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType},
+            vbUpdateJournalNum != 0);
+        written = std::move(result.header);
+        return result.code;
+      });
+  if (com::SUCCEEDED(hr) && written)
+    *ppRetNSykh = written.Detach();
+  return hr;
 }
 
-HRESULT CNSykRegist::DeleteNDenpyo(int32_t, int16_t, std::string_view, int16_t, std::string_view,
-                                   int16_t, int16_t) {
-  return NotBuiltYet("DeleteNDenpyo", complus::Access::Write);
+HRESULT CNSykRegist::DeleteNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
+                                   std::string_view bstrProgramClass, int16_t nVendorType,
+                                   std::string_view /*bstrIdentity*/, int16_t vbIgnoreApprovalType,
+                                   int16_t vbIgnoreCloseType) {
+  return RunShipment("DeleteNDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
+    return regist::DeleteSlip(call, {lNSykhID, nNSykhDkbn, bstrProgramClass, nVendorType,
+                                     vbIgnoreApprovalType != 0, vbIgnoreCloseType != 0});
+  });
 }
 
-HRESULT CNSykRegist::UpdateNFusen(int32_t, int16_t, int16_t, int16_t, std::string_view,
-                                  std::string_view, int16_t, std::string_view) {
-  return NotBuiltYet("UpdateNFusen", complus::Access::Write);
+HRESULT CNSykRegist::UpdateNFusen(int32_t lNSykhID, int16_t nNSykhDkbn, int16_t nNSykdEda,
+                                  int16_t nNSykdFusenFlag, std::string_view bstrNSykdFusenString,
+                                  std::string_view bstrNSykdProgramClass,
+                                  int16_t /*nNSykdVendorType*/, std::string_view /*bstrIdentity*/) {
+  return RunShipment("UpdateNFusen", complus::Access::Write, [&](const ShipmentCall& call) {
+    regist::WriteNote(call, {lNSykhID, nNSykhDkbn, nNSykdEda, nNSykdFusenFlag, bstrNSykdFusenString,
+                             bstrNSykdProgramClass});
+    return com::S_OK;
+  });
 }
 
 HRESULT CNSykRegist::UpdateNDenpyo(int32_t, int16_t, com::IDispatch*, com::IDispatch*,

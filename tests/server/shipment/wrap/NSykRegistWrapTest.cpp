@@ -247,8 +247,10 @@ TEST_F(ShipmentWrap, AWriteWhoseInnerClassCannotBeMadeIsNotTried) {
 TEST_F(ShipmentWrap, WritesNotBuiltAnswerNotImplementedThroughTheRealClassAtOnce) {
   Settings(5, 20);
   for (const Method& method : Writes()) {
-    // The numbering is built (the registering steps' tests take numbers through the front).
-    if (std::string_view(method.name).ends_with("NDenno"))
+    // The numbering, insert, delete and sticky notes are built (their own tests call them).
+    const std::string_view name(method.name);
+    if (name.ends_with("NDenno") || name == "InsertNDenpyo" || name == "DeleteNDenpyo" ||
+        name == "UpdateNFusen")
       continue;
     SCOPED_TRACE(method.name);
     const size_t before = ErrorLog().size();
