@@ -67,9 +67,18 @@ HRESULT CNSykRegist::UpdateNFusen(int32_t lNSykhID, int16_t nNSykhDkbn, int16_t 
   });
 }
 
-HRESULT CNSykRegist::UpdateNDenpyo(int32_t, int16_t, com::IDispatch*, com::IDispatch*,
-                                   std::string_view, int16_t, std::string_view) {
-  return NotBuiltYet("UpdateNDenpyo", complus::Access::Write);
+HRESULT CNSykRegist::UpdateNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
+                                   com::IDispatch* pUpNSykhRegNDenpyo,
+                                   com::IDispatch* pUpNSykdRegNDenpyo,
+                                   std::string_view bstrProgramClass, int16_t nVendorType,
+                                   std::string_view /*bstrIdentity*/) {
+  return RunShipment("UpdateNDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
+    const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNSykhRegNDenpyo);
+    const ado::RecordsetPtr lines = framework::RecordsetArgument(pUpNSykdRegNDenpyo);
+    return regist::UpdateSlip(
+        call, taxRates_, lNSykhID,
+        {nNSykhDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType});
+  });
 }
 
 HRESULT CNSykRegist::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) {

@@ -13,6 +13,7 @@
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
 #include "server/shipment/regist/NSykRegistOrderChecks.h"
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
+#include "server/shipment/regist/NSykRegistRoadSteps.h"
 #include "server/shipment/regist/NSykRegistRoads.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistStock.h"
@@ -33,14 +34,6 @@ bool AnyLineCounts(ado::Recordset& lines) {
   return false;
 }
 
-bool AnyInstruction(ado::Recordset& lines) {
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (Short(lines, "NSykdMkbn") != kTaxLine && Short(lines, "NsykdSiji") != 0)
-      return true;
-  }
-  return false;
-}
-
 // Before the lock: the rows are there, a slip from an order writes a line, the pre-write check.
 void CheckRequest(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
   RequireRows(call, header);
@@ -49,26 +42,7 @@ void CheckRequest(const ShipmentCall& call, ado::Recordset& header, ado::Records
   // The client is told, not handed an empty success.
   if (Long(header, "NSykhNJuchID") != 0 && !AnyLineCounts(lines))
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNothingToWrite);
-  const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
-  framework::CheckComResult(check->Check(call.userContext));
-}
-
-// Dates, projects and masters of the client's slip.
-void CheckSlip(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
-  header.MoveFirst();
-  if (!call.base.IsOnOrAfterStartDate(Long(header, "NSykhYmd1")))
-    call.Refuse(NSYKREG_E_INVALID_DATE, kTextPastArea);
-  call.base.LoadSlipProjects(header, lines, SlipFamily::Shipment);
-  if (!CheckMasters(call, header, lines))
-    call.Refuse(NSYKREG_E_MST_NOT_EXIST, kTextMasterMissing);
-}
-
-void CheckOrder(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
-  ado::RecordsetPtr orderLines;
-  if (!CheckOrderRemain(call, header, lines, false, &orderLines))
-    call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderRemainder);
-  if (!CheckUnreflectedOrderQty(call, header, lines, orderLines.get()))
-    call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderQuantity);
+  RunPreWriteCheck(call);
 }
 
 // A reflected slip keeps no instruction; an unreflected one keeps the client's per order line
@@ -104,14 +78,18 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
   CheckRequest(call, *client, *clientLines);
   framework::CProgramLock lock;  // the shipment lock first, the order's inside the order step
   TakeProgramLock(call, lock, "J9460");
-  CheckSlip(call, *client, *clientLines);
+  client->MoveFirst();
+  RequireDateInPeriod(call, Long(*client, "NSykhYmd1"));
+  RequireMasters(call, *client, *clientLines);
   client->MoveFirst();
   const ado::RecordsetPtr header = BuildHeaderRecord(
       call, {slip.slipKind, updateJournalNumber, slip.programClass, slip.vendorType}, *client,
       nullptr);
   const ado::RecordsetPtr lines = BuildDetailRecordset(
       call, taxRates, {slip.slipKind, slip.programClass, slip.vendorType}, *header, *clientLines);
-  CheckOrder(call, *header, *lines);
+  ado::RecordsetPtr orderLines;
+  RequireOrderRemain(call, *header, *lines, false, &orderLines);
+  RequireOrderQuantity(call, *header, *lines, orderLines.get());
   header->MoveFirst();
   const bool approvalMode = call.base.GetApprovalMode() == 1;
   if (Long(*header, "NSykhNJuchID") != 0 && !approvalMode && AnyInstruction(*lines))

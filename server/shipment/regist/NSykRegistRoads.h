@@ -2,6 +2,8 @@
 //
 //   InsertSlip   checks, lock "J9460", masters, header and number, lines and tax, order checks,
 //                the order booking, table writes, stock
+//   UpdateSlip   state and copy checks, lock "J9460T", the old slip's stock taken back, header
+//                and lines built again, the order following the change, rewrites, stock
 //   DeleteSlip   sales references, state, masters, the order given back, table deletes, stock
 //   WriteNote    a line's sticky note
 //
@@ -41,6 +43,16 @@ struct InsertResult {
 
 InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const SlipWrite& slip,
                         bool updateJournalNumber);
+
+// The refusal of an update from a copy of the slip older than the stored one (NSYKREG_E_HEAD_INFO).
+inline constexpr std::string_view kTextStaleCopy =
+    "伝票の状態が最新ではないので修正できません。\n最新の伝票を取得しなおしてください。";
+
+// The stored slip `slipId` rewritten from the client's. The client's header must carry the
+// stored NSykhUpdateTime (0 skips the test); each line keeps the id of the client line it was
+// built from.
+com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_t slipId,
+                        const SlipWrite& slip);
 
 struct DeleteRequest {
   int32_t slipId = 0;

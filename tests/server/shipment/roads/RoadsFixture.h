@@ -165,6 +165,25 @@ class RoadsTest : public RegistTest {
                                    ignoreClose ? -1 : 0);
   }
 
+  // UpdateNDenpyo through the class.
+  static com::HRESULT UpdateSlip(int32_t id, ado::Recordset& header, ado::Recordset& lines) {
+    return Regist()->UpdateNDenpyo(id, 25, &header, &lines, kProgram, 0, "");
+  }
+  // The client's copy of stored slip `id` shipping `quantity` of order line `orderLine` (the
+  // stored goods line's id kept), carrying `updateTime` (0: skip the test).
+  static void UpdatedCopy(int32_t id, ado::RecordsetPtr& header, ado::RecordsetPtr& lines,
+                          const char* quantity, int32_t orderLine, double updateTime = 0.0) {
+    header = ClientHeader({{"NSykhID", I4(id)},
+                           {"NSykhNJuchID", I4(900)},
+                           {"NSykhUpdateTime", com::Variant::Date(updateTime)}});
+    lines = ClientLines();
+    const int32_t lineId = std::stoi(Query("SELECT NSykdID FROM NSykd WHERE NSykdMkbn = 0"));
+    AddLine(*lines, {{"NSykdID", I4(lineId)},
+                     {"NSykdSuryo", Cy(quantity)},
+                     {"NSykdNJucdID", I4(orderLine)},
+                     {"NSykdTanka", Cy("100")}});
+  }
+
   static std::string Query(const std::string& select) {
     database::Statement rows = database::Database::ThreadSession()->Prepare(select);
     std::string out;

@@ -247,10 +247,10 @@ TEST_F(ShipmentWrap, AWriteWhoseInnerClassCannotBeMadeIsNotTried) {
 TEST_F(ShipmentWrap, WritesNotBuiltAnswerNotImplementedThroughTheRealClassAtOnce) {
   Settings(5, 20);
   for (const Method& method : Writes()) {
-    // The numbering, insert, delete and sticky notes are built (their own tests call them).
+    // The numbering, insert, update, delete and sticky notes are built (their own tests call them).
     const std::string_view name(method.name);
     if (name.ends_with("NDenno") || name == "InsertNDenpyo" || name == "DeleteNDenpyo" ||
-        name == "UpdateNFusen")
+        name == "UpdateNFusen" || name == "UpdateNDenpyo")
       continue;
     SCOPED_TRACE(method.name);
     const size_t before = ErrorLog().size();
