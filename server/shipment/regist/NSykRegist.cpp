@@ -2,6 +2,7 @@
 
 #include "platform/complus/CallScope.h"
 #include "server/framework/MethodArguments.h"
+#include "server/shipment/regist/NSykRegistApproval.h"
 #include "server/shipment/regist/NSykRegistNumbering.h"
 #include "server/shipment/regist/NSykRegistRoads.h"
 
@@ -97,10 +98,25 @@ HRESULT CNSykRegist::UpdateNDenno(int16_t nDkbn, int32_t lDenno) {
   });
 }
 
-HRESULT CNSykRegist::ApproveDenpyo(std::string_view, int16_t, int16_t, int32_t, const com::Variant&,
-                                   std::string_view, std::string_view, std::string_view, int16_t,
-                                   com::IDispatch**) {
-  return NotBuiltYet("ApproveDenpyo", complus::Access::Write);
+HRESULT CNSykRegist::ApproveDenpyo(std::string_view /*bstrIndentity*/, int16_t nNSykhDkbn,
+                                   int16_t vbApprove, int32_t lNSykhID,
+                                   const com::Variant& vUpdateTime, std::string_view bstrUserID,
+                                   std::string_view /*bstrComputerName*/,
+                                   std::string_view bstrProgramClass, int16_t nVendorType,
+                                   com::IDispatch** ppBusinessResult) {
+  if (ppBusinessResult != nullptr)
+    *ppBusinessResult = nullptr;
+  ado::RecordsetPtr result;
+  const HRESULT hr =
+      RunShipment("ApproveDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
+        return regist::ApproveSlip(call,
+                                   {nNSykhDkbn, vbApprove != 0, lNSykhID, &vUpdateTime, bstrUserID,
+                                    bstrProgramClass, nVendorType},
+                                   result);
+      });
+  if (com::SUCCEEDED(hr) && result && ppBusinessResult != nullptr)
+    *ppBusinessResult = result.Detach();
+  return hr;
 }
 
 HRESULT CNSykRegist::CloseDenpyo(std::string_view, int16_t, int16_t, int32_t, int32_t, int16_t,

@@ -247,10 +247,10 @@ TEST_F(ShipmentWrap, AWriteWhoseInnerClassCannotBeMadeIsNotTried) {
 TEST_F(ShipmentWrap, WritesNotBuiltAnswerNotImplementedThroughTheRealClassAtOnce) {
   Settings(5, 20);
   for (const Method& method : Writes()) {
-    // The numbering, insert, update, delete and sticky notes are built (their own tests call them).
+    // Built but closing (their own tests call them) (their own tests call them).
     const std::string_view name(method.name);
     if (name.ends_with("NDenno") || name == "InsertNDenpyo" || name == "DeleteNDenpyo" ||
-        name == "UpdateNFusen" || name == "UpdateNDenpyo")
+        name == "UpdateNFusen" || name == "UpdateNDenpyo" || name == "ApproveDenpyo")
       continue;
     SCOPED_TRACE(method.name);
     const size_t before = ErrorLog().size();
