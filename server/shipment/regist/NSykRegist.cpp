@@ -3,6 +3,7 @@
 #include "platform/complus/CallScope.h"
 #include "server/framework/MethodArguments.h"
 #include "server/shipment/regist/NSykRegistApproval.h"
+#include "server/shipment/regist/NSykRegistClose.h"
 #include "server/shipment/regist/NSykRegistNumbering.h"
 #include "server/shipment/regist/NSykRegistRoads.h"
 
@@ -119,13 +120,36 @@ HRESULT CNSykRegist::ApproveDenpyo(std::string_view /*bstrIndentity*/, int16_t n
   return hr;
 }
 
-HRESULT CNSykRegist::CloseDenpyo(std::string_view, int16_t, int16_t, int32_t, int32_t, int16_t,
-                                 int32_t, int32_t, int32_t, const com::Variant&, std::string_view,
-                                 std::string_view, std::string_view, int16_t,
-                                 com::Variant* pvarNDfh, com::IDispatch**) {
+HRESULT CNSykRegist::CloseDenpyo(std::string_view /*bstrIndentity*/, int16_t nNSykhDkbn,
+                                 int16_t vbClose, int32_t lNSykhID, int32_t lCloseDate,
+                                 int16_t vbDisposal, int32_t lDisposalNTmsmOldID,
+                                 int32_t lDisposaDate, int32_t lDisposalDenno,
+                                 const com::Variant& vUpdateTime, std::string_view bstrUserID,
+                                 std::string_view bstrComputerName,
+                                 std::string_view bstrProgramClass, int16_t nVendorType,
+                                 com::Variant* pvarNDfh, com::IDispatch** ppBusinessResult) {
   if (pvarNDfh != nullptr)
     *pvarNDfh = com::Variant();
-  return NotBuiltYet("CloseDenpyo", complus::Access::Write);
+  if (ppBusinessResult != nullptr)
+    *ppBusinessResult = nullptr;
+  regist::CloseAnswer answer;
+  const HRESULT hr =
+      RunShipment("CloseDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
+        regist::CloseSlip(call,
+                          {nNSykhDkbn, vbClose != 0, lNSykhID, lCloseDate, vbDisposal != 0,
+                           lDisposalNTmsmOldID, lDisposaDate, lDisposalDenno, &vUpdateTime,
+                           bstrUserID, bstrComputerName, bstrProgramClass, nVendorType},
+                          answer);
+        return com::S_OK;
+      });
+  if (com::FAILED(hr))
+    return hr;
+  if (pvarNDfh != nullptr)
+    *pvarNDfh = answer.disposal ? answer.disposal->ToVariant()
+                                : com::Variant(com::ComPtr<com::IDispatch>());
+  if (ppBusinessResult != nullptr && answer.result)
+    *ppBusinessResult = answer.result.Detach();
+  return hr;
 }
 
 }  // namespace nuvnsykregist
