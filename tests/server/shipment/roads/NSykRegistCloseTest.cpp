@@ -7,6 +7,7 @@
 
 #include "RoadsFixture.h"
 #include "platform/resource/MessageCatalogue.h"
+#include "server/sales/NDfRegistInterface.h"
 #include "support/SiteUser.h"
 
 namespace {
@@ -137,6 +138,41 @@ TEST_F(ShipmentClose, ARestoreNamesTheDisposalSlipsMadeFromTheShipment) {
     EXPECT_EQ(Close(false), "0|262670|" + row.text);
     ASSERT_EQ(Close(true), Done(true));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShipmentClose, ACancellationWithDisposalWritesTheRemainderOff) {
+  EXPECT_EQ(Close(true, kSlipDate, "tanaka", true), Done(true));
+  EXPECT_EQ(Query("SELECT NDfhDkbn, NDfhHoho, NDfhNJuchID, NDfhYmd1, NDfhKingaku1 FROM NDfh"),
+            "30|2|" + std::to_string(id_) + "|20240520|400\n");
+  EXPECT_EQ(Query("SELECT NDfSuryo, NDfKingaku, NDfNSmsmOldID, NDfNEmsSoOldID FROM NDf"),
+            "4|400|501|101\n");
+  EXPECT_EQ(Query("SELECT NSykhDeleteFlg FROM NSykh"), "1\n");
+  // The order the disposal slip names by the shipment's id is no order of its.
+  EXPECT_EQ(BookDifferences(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The disposal slip names the shipment where sales slips name their order: an order whose id
+// happens to be the shipment's is none of its business, on insert and on deletion.
+TEST_F(ShipmentClose, ADisposalSlipLeavesAnOrderOfTheShipmentsIdAlone) {
+  Execute("UPDATE NJuch SET NJuchID = " + std::to_string(id_) + ", NJuchCloseDate = 20240515");
+  Execute("UPDATE NJucd SET NJucdNHedID = " + std::to_string(id_));
+  Execute("UPDATE NSykh SET NSykhNJuchID = 0");
+  const std::string order = Query("SELECT * FROM NJuch") + Query("SELECT * FROM NJucd");
+  ASSERT_EQ(Close(true, kSlipDate, "tanaka", true), Done(true));
+  EXPECT_EQ(Query("SELECT * FROM NJuch") + Query("SELECT * FROM NJucd"), order);
+  const int32_t disposal = std::stoi(Query("SELECT NDfhID FROM NDfh"));
+  const auto sales = Make<nuvndfregist::INUVONDfRegist>(nuvndfregist::kProgIdNUVONDfRegist);
+  ASSERT_EQ(sales->DeleteNDenpyo(disposal, 0, 30, 1, kProgram, 0, "", -1), com::S_OK)
+      << LastError();
+  EXPECT_EQ(Query("SELECT * FROM NJuch") + Query("SELECT * FROM NJucd"), order);
 }
 
 }  // namespace
