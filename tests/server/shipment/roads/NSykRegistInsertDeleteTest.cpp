@@ -3,9 +3,12 @@
 // leaves every table as it was and the books adding up.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "RoadsFixture.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -206,6 +209,43 @@ TEST_F(ShipmentInsertDelete, AStickyNoteIsWrittenOnItsLineOnly) {
             "61|0||NULL|2\n62|1|至急|J9461|NULL\n");
   EXPECT_EQ(Regist()->UpdateNFusen(60, 25, 5, 1, "x", "J9461", 0, ""), NSYKREG_E_HEAD_INFO);
   EXPECT_EQ(LastError(), kTextSlipChanged);
+}
+
+}  // namespace
+
+namespace {
+
+// Two processes ship one at a time against the same line of an approved order: together they
+// never ship more than it has open, and the order line counts exactly what was shipped.
+TEST_F(ShipmentInsertDelete, TwoProcessesNeverShipMoreThanTheOrderHasOpen) {
+  InsertOrder({{"NJuchCheckDate", I4(20240502)}});
+  InsertOrderLine(901, 0);
+  constexpr int kEach = 8;  // 16 tries against 10 open
+  std::vector<std::unique_ptr<nuvo_test::ChildProcess>> children;
+  for (int i = 0; i < 2; ++i) {
+    children.push_back(std::make_unique<nuvo_test::ChildProcess>(
+        NSYK_TEST_CHILD_PATH,
+        std::vector<std::string>{"ship", "tanaka", std::to_string(kEach), "901"}));
+  }
+  for (auto& child : children)
+    ASSERT_EQ(child->ReadLine(), "ready");
+  for (auto& child : children)
+    child->WriteLine("go");
+  int shipped = 0;
+  for (auto& child : children) {
+    for (std::string line = child->ReadLine(); line != "done"; line = child->ReadLine()) {
+      if (line == "ok")
+        ++shipped;
+      else
+        EXPECT_EQ(line, "refused " + std::to_string(NSYKREG_E_DITL_INFO));
+    }
+    EXPECT_EQ(child->Finish(), 0);
+  }
+  EXPECT_EQ(shipped, 10);
+  EXPECT_EQ(Query("SELECT NJucdHaraiRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdID = 901"),
+            "10|1\n");
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "10\n");
+  EXPECT_EQ(BookDifferences(), "");
 }
 
 }  // namespace
