@@ -153,6 +153,14 @@ TEST_F(ShipmentClose, ACancellationWithDisposalWritesTheRemainderOff) {
   EXPECT_EQ(Query("SELECT NSykhDeleteFlg FROM NSykh"), "1\n");
   // The order the disposal slip names by the shipment's id is no order of its.
   EXPECT_EQ(BookDifferences(), "");
+  // The restore leaves the disposal slip and names it.
+  const std::string number = Query("SELECT NDfhDenno FROM NDfh");
+  EXPECT_EQ(Close(false), "0|262670|取消解除を行いました。取消時に作成された出荷伝票(番号" +
+                              number.substr(0, number.size() - 1) +
+                              ")を必要に応じて削除してください。");
+  EXPECT_EQ(Query("SELECT NSykhDeleteFlg, NSykhDenpEndDateFlg FROM NSykh"), "0|0\n");
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM NDfh"), "1\n");
+  EXPECT_EQ(BookDifferences(), "");
 }
 
 }  // namespace
