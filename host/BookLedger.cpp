@@ -83,10 +83,12 @@ void ReadShipments(database::Session& session, BookLedger& ledger) {
            });
   ReadRows(session,
            "SELECT NSykdNHedID, NSykdMkbn, NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdNJucdID, "
-           "NSykdSuryo FROM NSykd ORDER BY NSykdID",
+           "NSykdSuryo, NSykdSketa, NSykdRuikei2 FROM NSykd ORDER BY NSykdID",
            ledger.shipmentLines, [](const database::Statement& r) {
+             // A remainder cancelled in transit went back to the stock and the order.
              return LedgerShipmentLine{Long(r, 0), Short(r, 1), Long(r, 2),
-                                       Long(r, 3), Long(r, 4),  Money(r, 5)};
+                                       Long(r, 3), Long(r, 4),  Money(r, 5) - Money(r, 7),
+                                       Short(r, 6)};
            });
 }
 

@@ -88,7 +88,8 @@ struct LedgerShipmentLine {
   int32_t product = 0;
   int32_t warehouse = 0;
   int32_t orderLine = 0;
-  com::Currency quantity;
+  com::Currency quantity;  // NSykdSuryo less the remainder cancelled in transit (NSykdRuikei2)
+  int16_t decimals = 0;    // NSykdSketa: an order line counts the quantity in its own decimals
 };
 
 struct LedgerBalance {

@@ -6,9 +6,9 @@
 // line's decimals, to what was sold of it. A sales slip made from a shipment counts against the
 // shipment's order, and only its lines that name both an order line and a shipment line; those
 // quantities also leave what was shipped and not yet invoiced. A reflected shipment slip adds its
-// goods lines to what was shipped of their order lines (orders received only: a purchase order
-// line's NJucdHaraiRuikei is what an arrangement consumed). Lines that are not goods lines are
-// sold nothing.
+// goods lines, in the order line's decimals, to what was shipped of their order lines (orders
+// received only: a purchase order line's NJucdHaraiRuikei is what an arrangement consumed). Lines
+// that are not goods lines are sold nothing.
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -93,7 +93,8 @@ void AddShipments(const BookLedger& ledger, const OrderIndex& index,
       continue;
     const auto orderLine = index.lines.find(line.orderLine);
     if (orderLine != index.lines.end() && orderLine->second->lineKind == 0)
-      moved[line.orderLine].shipped += line.quantity;
+      moved[line.orderLine].shipped +=
+          ToDecimals(line.quantity, line.decimals, orderLine->second->decimals);
   }
 }
 

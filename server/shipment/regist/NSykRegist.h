@@ -14,8 +14,11 @@
 //   NSykRegistOrderSlip       the order-received slip's amounts, totals and header write-back
 //   NSykRegistRounding        GetCustomerRounding, ConvertQuantityDigits
 //
-// GetNDenno and UpdateNDenno are built; the writing roads answer E_NOTIMPL through the frame
-// until they come.
+// The roads are short sequences of those steps: NSykRegistRoads.h (insert, update, delete, sticky
+// notes), NSykRegistApproval.h, NSykRegistClose.h with NSykRegistDisposal.h; the order-received
+// side of each in NSykRegistOrderOn{Insert,Update,Delete,Approval,Close} over NSykRegistOrderLines.
+// Lock order: a road takes its shipment lock ("J9460", "J9460T") before the order side's
+// "J5240T", and none waits for a shipment lock while it holds "J5240T".
 #pragma once
 
 #include <cstdint>

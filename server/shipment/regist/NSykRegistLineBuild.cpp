@@ -129,7 +129,8 @@ Currency InTransitAmount(const ShipmentLineRecord& record, int16_t companyFracti
 // The stamps every written line takes.
 void Stamp(ShipmentLineRecord& record, const LineBuildInput& input, int16_t conditionClass,
            int32_t today) {
-  record.id = 0;
+  if (!input.keepLineIds)
+    record.id = 0;
   record.slipKind = input.slipKind;
   record.headerId = 0;
   record.inputDate = today;

@@ -44,6 +44,9 @@ struct LineBuildInput {
   int16_t slipKind = 0;
   std::string_view programClass;
   int16_t vendorType = 0;
+  // An update's lines keep the NSykdID of the client line each was built from (0 for a line the
+  // build makes), so that every stored row is rewritten from its own line.
+  bool keepLineIds = false;
 };
 
 // The records of the lines to write, in order. `header` is the built one-row NSykh header;

@@ -244,26 +244,6 @@ TEST_F(ShipmentWrap, AWriteWhoseInnerClassCannotBeMadeIsNotTried) {
   EXPECT_TRUE(clock_->Sleeps().empty());
 }
 
-TEST_F(ShipmentWrap, WritesNotBuiltAnswerNotImplementedThroughTheRealClassAtOnce) {
-  Settings(5, 20);
-  for (const Method& method : Writes()) {
-    // The numbering is built (the registering steps' tests take numbers through the front).
-    if (std::string_view(method.name).ends_with("NDenno"))
-      continue;
-    SCOPED_TRACE(method.name);
-    const size_t before = ErrorLog().size();
-    EXPECT_EQ(method.call(*Wrap()), com::E_NOTIMPL);
-    const std::string text = std::string(method.name) + " is not available in this build.";
-    EXPECT_EQ(LastError(), text);
-    // The class refuses without a log entry (no call context); the front logs what ends the
-    // call, once.
-    const std::string added = ErrorLog().substr(before);
-    EXPECT_EQ(Occurrences(added, text), 1u) << added;
-    EXPECT_EQ(Occurrences(added, "コンポーネント名"), 0u) << added;
-  }
-  EXPECT_TRUE(clock_->Sleeps().empty());
-}
-
 TEST_F(ShipmentWrap, EveryReadAnswersOnceThroughTheRealReader) {
   SetServerDword("TranRetryNum", 9);
   Insert("CompLast", {{"CompLastID", I4(1)}});

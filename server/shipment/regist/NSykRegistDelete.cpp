@@ -1,0 +1,168 @@
+#include <string>
+
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/Dates.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistMasterChecks.h"
+#include "server/shipment/regist/NSykRegistOrderOnDelete.h"
+#include "server/shipment/regist/NSykRegistRoads.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistStock.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+using nuvtools::CurrencyAdd;
+using nuvtools::CurrencySubtract;
+
+constexpr std::string_view kTextUsedBySales =
+    "未反映売上伝票で参照されている販売出荷伝票の削除はできません。\n売上伝票番号";
+constexpr int kNumbersShown = 10;
+
+com::ComPtr<components::ITableQueryFactory> Tables(const ShipmentCall& call, const com::CLSID& id) {
+  return call.Create<components::ITableQueryFactory>(id);
+}
+
+// Unreflected sales slips made from the shipment keep it: their numbers, ten at most, name them.
+void RefuseWhileSold(const ShipmentCall& call, int32_t slipId) {
+  const auto sales = Tables(call, components::kClsidSalesSlipTableComponent);
+  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
+                                     .Equal("NDfhDkbn", com::Variant(kSalesSlip))
+                                     .Equal("NDfhNSykhID", com::Variant(slipId))
+                                     .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
+                                     .SortBy("NDfhDenno")
+                                     .Open(call.userContext, 3, 3, 3);
+  if (!HasRows(*rows))
+    return;
+  std::string text(kTextUsedBySales);
+  int shown = 0;
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    if (shown == kNumbersShown) {
+      text += "…";
+      break;
+    }
+    if (shown++ > 0)
+      text += ",";
+    text += std::to_string(Long(*rows, "NDfhDenno"));
+  }
+  call.Refuse(NSYKREG_E_RSCOUNT, text);
+}
+
+ado::RecordsetPtr StoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
+                               int32_t slipId, int16_t slipKind) {
+  ado::RecordsetPtr header = framework::ComponentQuery::Rows(tables, database::kTableNSykh)
+                                 .Equal("NSykhID", com::Variant(slipId))
+                                 .Equal("NSykhDkbn", com::Variant(slipKind))
+                                 .Open(call.userContext, 3, 3, 3);
+  if (!HasRows(*header))
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+  header->MoveFirst();
+  return header;
+}
+
+void DeleteRow(const ShipmentCall& call, components::IRecordWriter& writer, int32_t table,
+               LayoutMaker layout, std::string_view key, int32_t id) {
+  const ado::RecordsetPtr row = EmptyLayout(call, layout);
+  row->AddNew();
+  row->SetValue(key, com::Variant(id));
+  row->Update();
+  framework::CheckComResult(writer.DeleteRecords(call.userContext, table, row.get()));
+}
+
+// What the stock took of a goods line that sales slips have invoiced in part is what remains.
+void LeaveUninvoiced(ado::Recordset& lines) {
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (Short(lines, "NSykdMkbn") != 0)
+      continue;
+    const com::Currency invoiced =
+        CurrencyAdd(Money(lines, "NSykdRuikei"), Money(lines, "NSykdRuikei2"));
+    if (Short(lines, "NSykdSumiFlg") == 1 || invoiced != com::Currency()) {
+      lines.SetValue("NSykdSuryo",
+                     com::Variant(CurrencySubtract(Money(lines, "NSykdSuryo"), invoiced)));
+      lines.Update();
+    }
+  }
+  lines.MoveFirst();
+}
+
+}  // namespace
+
+com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) {
+  const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
+  framework::CheckComResult(check->Check(call.userContext));
+  const auto writer =
+      call.Create<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent);
+  const auto tables = Tables(call, components::kClsidShipmentSlipTableComponent);
+  RefuseWhileSold(call, request.slipId);
+  const ado::RecordsetPtr header = StoredHeader(call, *tables, request.slipId, request.slipKind);
+  if (!request.ignoreApproval && Long(*header, "NSykhCheckDate") != 0)
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipApproved);
+  if (!request.ignoreClose && nuvtools::IsValidDate(Long(*header, "NSykhDenpEndDateFlg")))
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextInTransitCancelled);
+  const ado::RecordsetPtr lines = framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
+                                      .Equal("NsykdDkbn", com::Variant(request.slipKind))
+                                      .Equal("NSykdNHedID", com::Variant(request.slipId))
+                                      .SortBy("NSykdEda")
+                                      .Open(call.userContext, 3, 3, 3);
+  call.base.LoadSlipProjects(*header, *lines, SlipFamily::Shipment);
+  if (!CheckMasters(call, *header, *lines))
+    call.Refuse(NSYKREG_E_MST_NOT_EXIST_DEL, kTextMasterMissingOnDelete);
+  header->MoveFirst();
+  const int32_t orderId = Long(*header, "NSykhNJuchID");
+  if (Short(*header, "NSykhConditionClass") == 1 && orderId != 0)
+    UpdateOrderOnDelete(call, {request.programClass, request.vendorType, false}, request.slipId,
+                        orderId);
+  DeleteRow(call, *writer, database::kTableNSykh, nuvschema::MakeNSykhRecordset, "NSykhID",
+            request.slipId);
+  if (HasRows(*lines)) {
+    for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext())
+      DeleteRow(call, *writer, database::kTableNSykd, nuvschema::MakeNSykdRecordset, "NSykdID",
+                Long(*lines, "NSykdID"));
+  }
+  LeaveUninvoiced(*lines);
+  header->MoveFirst();
+  header->SetValue("NSykhID", com::Variant(int32_t{0}));
+  header->Update();
+  return UpdateStock(call, {request.slipKind, request.programClass, request.vendorType, 0}, *header,
+                     *lines);
+}
+
+void WriteNote(const ShipmentCall& call, const NoteRequest& note) {
+  const auto tables = Tables(call, components::kClsidShipmentSlipTableComponent);
+  const auto writer =
+      call.Create<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent);
+  const ado::RecordsetPtr line = framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
+                                     .Equal("NsykdDkbn", com::Variant(note.slipKind))
+                                     .Equal("NSykdNHedID", com::Variant(note.slipId))
+                                     .Equal("NSykdEda", com::Variant(note.lineNumber))
+                                     .Open(call.userContext, 3, 3, 3);
+  if (!HasRows(*line))
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+  line->MoveFirst();
+  // Only the key and the note's columns: the writer rewrites every column the row has.
+  const ado::RecordsetPtr row = ado::Recordset::Create();
+  row->AppendField("NSykdID", ado::adInteger);
+  row->AppendField("NSykdFusenFlag", ado::adSmallInt);
+  row->AppendField("NSykdFusenString", ado::adVarWChar, 255);
+  row->AppendField("NSykdProgramClass", ado::adVarWChar, 255);
+  row->Open();
+  row->AddNew();
+  row->SetValue("NSykdID", line->GetValue("NSykdID"));
+  row->SetValue("NSykdFusenFlag", com::Variant(note.flag));
+  row->SetValue("NSykdFusenString", com::Variant(std::string(note.text)));
+  row->SetValue("NSykdProgramClass", com::Variant(std::string(note.programClass)));
+  row->Update();
+  framework::CheckComResult(
+      writer->UpdateRecords(call.userContext, database::kTableNSykd, row.get()));
+}
+
+}  // namespace nuvnsykregist::regist

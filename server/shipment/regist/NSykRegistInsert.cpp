@@ -1,0 +1,117 @@
+#include <string>
+
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ProgramLock.h"
+#include "server/shipment/common/NSykProgramLock.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistHeaderRecord.h"
+#include "server/shipment/regist/NSykRegistLineBuild.h"
+#include "server/shipment/regist/NSykRegistMasterChecks.h"
+#include "server/shipment/regist/NSykRegistOrderChecks.h"
+#include "server/shipment/regist/NSykRegistOrderOnInsert.h"
+#include "server/shipment/regist/NSykRegistRoadSteps.h"
+#include "server/shipment/regist/NSykRegistRoads.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistStock.h"
+#include "server/shipment/regist/NSykRegistTableWrites.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+constexpr int16_t kTaxLine = 7;
+
+// A line written from an order: one of its own (no order line) or one with an instruction.
+bool AnyLineCounts(ado::Recordset& lines) {
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (Short(lines, "NSykdMkbn") != kTaxLine &&
+        (Long(lines, "NSykdNJucdID") == 0 || Short(lines, "NsykdSiji") != 0))
+      return true;
+  }
+  return false;
+}
+
+// Before the lock: the rows are there, a slip from an order writes a line, the pre-write check.
+void CheckRequest(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
+  RequireRows(call, header);
+  RequireRows(call, lines);
+  header.MoveFirst();
+  // The client is told, not handed an empty success.
+  if (Long(header, "NSykhNJuchID") != 0 && !AnyLineCounts(lines))
+    call.Refuse(NSYKREG_E_RSCOUNT, kTextNothingToWrite);
+  RunPreWriteCheck(call);
+}
+
+// A reflected slip keeps no instruction; an unreflected one keeps the client's per order line
+// for its approval to book.
+void SetInstructions(ado::Recordset& header, ado::Recordset& built, ado::Recordset& client) {
+  header.MoveFirst();
+  const bool reflected = Short(header, "NSykhConditionClass") == 1;
+  for (built.MoveFirst(); !built.IsEOF(); built.MoveNext()) {
+    const int32_t orderLine = Long(built, "NSykdNJucdID");
+    if (reflected) {
+      built.SetValue("NsykdSiji", com::Variant(int16_t{0}));
+    } else if (orderLine != 0 && Short(built, "NsykdSiji") == 0) {
+      for (client.MoveFirst(); !client.IsEOF(); client.MoveNext()) {
+        if (Long(client, "NSykdNJucdID") == orderLine) {
+          built.SetValue("NsykdSiji", com::Variant(Short(client, "NsykdSiji")));
+          break;
+        }
+      }
+    }
+    built.Update();
+  }
+  built.MoveFirst();
+}
+
+}  // namespace
+
+InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const SlipWrite& slip,
+                        bool updateJournalNumber) {
+  if (slip.header == nullptr || slip.lines == nullptr)
+    call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
+  const ado::RecordsetPtr client = slip.header->Clone();
+  const ado::RecordsetPtr clientLines = slip.lines->Clone();
+  CheckRequest(call, *client, *clientLines);
+  framework::CProgramLock lock;  // the shipment lock first, the order's inside the order step
+  TakeProgramLock(call, lock, "J9460");
+  client->MoveFirst();
+  RequireDateInPeriod(call, Long(*client, "NSykhYmd1"));
+  RequireMasters(call, *client, *clientLines);
+  client->MoveFirst();
+  const ado::RecordsetPtr header = BuildHeaderRecord(
+      call, {slip.slipKind, updateJournalNumber, slip.programClass, slip.vendorType}, *client,
+      nullptr);
+  const ado::RecordsetPtr lines = BuildDetailRecordset(
+      call, taxRates, {slip.slipKind, slip.programClass, slip.vendorType}, *header, *clientLines);
+  ado::RecordsetPtr orderLines;
+  RequireOrderRemain(call, *header, *lines, false, &orderLines);
+  RequireOrderQuantity(call, *header, *lines, orderLines.get());
+  header->MoveFirst();
+  const bool approvalMode = call.base.GetApprovalMode() == 1;
+  if (Long(*header, "NSykhNJuchID") != 0 && !approvalMode && AnyInstruction(*lines))
+    UpdateOrderOnInsert(call, {slip.programClass, slip.vendorType, false}, *header, *lines);
+  SetInstructions(*header, *lines, *clientLines);
+  InsertHeaderRecord(call, *header, *lines);
+  InsertDetailRecords(call, *lines);
+  header->MoveFirst();
+  const com::Variant id = header->GetValue("NSykhID");
+  if (approvalMode) {
+    // The stock component takes an unreflected slip by id 0.
+    header->SetValue("NSykhID", com::Variant(int32_t{0}));
+    header->Update();
+  }
+  InsertResult result;
+  result.code =
+      UpdateStock(call, {slip.slipKind, slip.programClass, slip.vendorType, -1}, *header, *lines);
+  header->MoveFirst();
+  header->SetValue("NSykhID", id);
+  header->Update();
+  result.header = header;
+  return result;
+}
+
+}  // namespace nuvnsykregist::regist

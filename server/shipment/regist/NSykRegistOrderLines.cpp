@@ -1,0 +1,107 @@
+#include "server/shipment/regist/NSykRegistOrderLines.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/FieldTables.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistRounding.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+
+namespace nuvnsykregist::regist {
+
+OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly)
+    : call_(call),
+      writer_(call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent)) {
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  auto query = framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
+                   .Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
+                   .Equal("NJucdNHedID", com::Variant(orderId));
+  if (openOnly)
+    query.Equal("NJucdSumiFlg", com::Variant(int16_t{0}));
+  const ado::RecordsetPtr read = query.SortBy("NJucdEda").Open(call.userContext, 3, 3, 3);
+  if (!HasRows(*read))
+    return;
+  for (read->MoveFirst(); !read->IsEOF(); read->MoveNext()) {
+    const int32_t id = Long(*read, "NJucdID");
+    ids_.push_back(id);
+    rows_.emplace(id, RowCopy(call, nuvschema::MakeNJucdRecordset, *read));
+  }
+}
+
+ado::Recordset& OrderLines::Working(int32_t lineId) {
+  auto found = working_.find(lineId);
+  if (found == working_.end())
+    found =
+        working_.emplace(lineId, RowCopy(call_, nuvschema::MakeNJucdRecordset, *rows_.at(lineId)))
+            .first;
+  return *found->second;
+}
+
+void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_t vendorType) {
+  ado::Recordset& line = Working(lineId);
+  line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
+  line.SetValue("NJucdVendorType", com::Variant(vendorType));
+  line.Update();
+  const ado::RecordsetPtr asRead = RowCopy(call_, nuvschema::MakeNJucdRecordset, *rows_.at(lineId));
+  framework::CBOHanCommon::SetFieldsByTable(call_.userContext, database::kTableNJucd,
+                                            &framework::GetNJucdFieldTable, writer_.get(),
+                                            asRead.get(), &line);
+}
+
+void OrderLines::Delete(int32_t lineId) {
+  const ado::RecordsetPtr key = EmptyLayout(call_, nuvschema::MakeNJucdRecordset);
+  key->AddNew();
+  key->SetValue("NJucdID", com::Variant(lineId));
+  key->Update();
+  framework::CheckComResult(
+      writer_->DeleteRecords(call_.userContext, database::kTableNJucd, key.get()));
+}
+
+ado::RecordsetPtr ReadOrderHeader(const ShipmentCall& call, int32_t orderId) {
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
+                                 .Equal("NJuchDkbn", com::Variant(kOrderReceivedSlip))
+                                 .Equal("NJuchID", com::Variant(orderId))
+                                 .Open(call.userContext, 3, 3, 3);
+  if (HasRows(*header))
+    header->MoveFirst();
+  return header;
+}
+
+void FinishOrderLine(ado::Recordset& line) {
+  const bool sold = Money(line, "NJucdRuikei") != com::Currency();
+  line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
+  line.SetValue("NJucdSumiFlgType", com::Variant(static_cast<int16_t>(sold ? 2 : 25)));
+  line.Update();
+}
+
+void ReopenOrderLine(ado::Recordset& line) {
+  line.SetValue("NJucdSumiFlg", com::Variant(int16_t{0}));
+  line.SetValue("NJucdSumiFlgType", com::Variant(int16_t{0}));
+  line.Update();
+}
+
+void AppendChange(ado::Recordset& changes, ado::Recordset& line, com::Currency moved) {
+  nuvrs::CWrapRs(ado::RecordsetPtr(&changes)).add_1record(line);
+  changes.SetValue("NJucdSuryo", com::Variant(moved));
+  changes.Update();
+}
+
+com::Currency InOrderDigits(const ado::Recordset& shipmentLine, com::Currency quantity,
+                            const ado::Recordset& orderLine) {
+  return ConvertQuantityDigits(quantity, Short(shipmentLine, "NSykdSketa"),
+                               Short(orderLine, "NJucdSketa"));
+}
+
+}  // namespace nuvnsykregist::regist

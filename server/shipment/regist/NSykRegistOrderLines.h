@@ -1,0 +1,64 @@
+// The order-received lines a shipment road changes: the lines as read, a working row per line
+// the road touches, the write-back of each against its row as read (only changed columns), and
+// the change rows the stock update receives. Shared by the order updates of insert, update,
+// deletion, approval and closing.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+
+namespace nuvnsykregist {
+
+struct ShipmentCall;
+
+namespace regist {
+
+class OrderLines {
+ public:
+  // Reads the lines of order `orderId` (kind 80) in NJucdEda order; with `openOnly` only those
+  // not finished (NJucdSumiFlg 0). NSYKREG_E_CREATE_IF without the order component.
+  OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly);
+
+  bool empty() const { return ids_.empty(); }
+  // The ids read, in NJucdEda order.
+  const std::vector<int32_t>& ids() const { return ids_; }
+  bool Has(int32_t lineId) const { return rows_.contains(lineId); }
+  // The working row of the line (a one-row copy of it as read, made at its first use).
+  ado::Recordset& Working(int32_t lineId);
+  // Writes the working row back against the row as read (only columns that differ), after the
+  // program class and vendor type are stamped on it.
+  void WriteBack(int32_t lineId, std::string_view programClass, int16_t vendorType);
+  // Deletes the stored line.
+  void Delete(int32_t lineId);
+  components::IRecordWriter& writer() { return *writer_; }
+
+ private:
+  const ShipmentCall& call_;
+  com::ComPtr<components::IRecordWriter> writer_;
+  std::vector<int32_t> ids_;
+  std::map<int32_t, ado::RecordsetPtr> rows_;     // as read, one row each
+  std::map<int32_t, ado::RecordsetPtr> working_;  // made at first use
+};
+
+// The order header (kind 80) `orderId`, on its row; an empty recordset when it has none.
+ado::RecordsetPtr ReadOrderHeader(const ShipmentCall& call, int32_t orderId);
+
+// NJucdSumiFlg 1 and NJucdSumiFlgType 25 (nothing sold of it yet) or 2.
+void FinishOrderLine(ado::Recordset& line);
+// NJucdSumiFlg 0 and NJucdSumiFlgType 0.
+void ReopenOrderLine(ado::Recordset& line);
+
+// Appends a copy of `line` to `changes` with NJucdSuryo := `moved`.
+void AppendChange(ado::Recordset& changes, ado::Recordset& line, com::Currency moved);
+
+// A shipment line's quantity in the digits of the order line it ships from.
+com::Currency InOrderDigits(const ado::Recordset& shipmentLine, com::Currency quantity,
+                            const ado::Recordset& orderLine);
+
+}  // namespace regist
+}  // namespace nuvnsykregist

@@ -1,0 +1,25 @@
+// The order-received slip of a shipment whose in-transit remainder is cancelled takes the
+// remainder back onto its lines' open quantities; a restore books it again.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+#include "server/shipment/regist/NSykRegistOrderOnInsert.h"
+
+namespace nuvnsykregist {
+
+struct ShipmentCall;
+
+namespace regist {
+
+// Under the program lock "J5240T": per stored line, its unsold quantity (NSykdSuryo -
+// NSykdRuikei, in the order line's digits) leaves (cancel) or joins (restore) its order line's
+// NJucdHaraiRuikei, which is reopened or finished accordingly; the header is written back with
+// its totals, and the moved lines go to the stock update (kind 80: -1 on cancel, 0 on restore).
+com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& booking,
+                                ado::Recordset& header, ado::Recordset& lines, bool cancel);
+
+}  // namespace regist
+}  // namespace nuvnsykregist

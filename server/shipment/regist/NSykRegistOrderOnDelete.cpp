@@ -1,0 +1,98 @@
+#include "server/shipment/regist/NSykRegistOrderOnDelete.h"
+
+#include <string_view>
+
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/ProgramLock.h"
+#include "server/shipment/common/NSykProgramLock.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderLines.h"
+#include "server/shipment/regist/NSykRegistOrderSlip.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistStock.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+using com::Currency;
+using nuvtools::CurrencySubtract;
+
+constexpr std::string_view kTextOrderCancelled =
+    "基となる受注伝票が取消処理されているときは数量の変更、削除はできません。";
+
+ado::RecordsetPtr StoredShipmentLines(const ShipmentCall& call, int32_t shipmentId) {
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+  return framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
+      .Equal("NSykdNHedID", com::Variant(shipmentId))
+      .SortBy("NSykdEda")
+      .Open(call.userContext, 3, 3, 3);
+}
+
+// What the line gives back: its quantity not yet invoiced, in the order line's digits.
+Currency Unsold(const ado::Recordset& s, const ado::Recordset& w) {
+  const Currency unsold = CurrencySubtract(
+      CurrencySubtract(Money(s, "NSykdSuryo"), Money(s, "NSykdRuikei")), Money(s, "NSykdRuikei2"));
+  return InOrderDigits(s, unsold, w);
+}
+
+}  // namespace
+
+void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
+                           int32_t shipmentId, ado::Recordset& changes) {
+  const ado::RecordsetPtr stored = StoredShipmentLines(call, shipmentId);
+  const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
+  if (HasRows(*orderHeader) && Long(*orderHeader, "NJuchCloseDate") != 0)
+    call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
+  OrderLines order(call, orderId, false);
+  if (order.empty() || !HasRows(*stored))
+    return;
+  for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
+    const int32_t id = Long(*stored, "NSykdNJucdID");
+    if (id == 0 || !order.Has(id))
+      continue;
+    ado::Recordset& w = order.Working(id);
+    Currency back;
+    if (Short(w, "NJucdMkbn") == 0) {
+      back = Unsold(*stored, w);
+      w.SetValue("NJucdHaraiRuikei",
+                 com::Variant(CurrencySubtract(Money(w, "NJucdHaraiRuikei"), back)));
+      w.Update();
+      const Currency open =
+          CurrencySubtract(CurrencySubtract(Money(w, "NJucdSuryo"), Money(w, "NJucdRuikei")),
+                           Money(w, "NJucdHaraiRuikei"));
+      // A line still fully delivered stays finished; an open one is open in both flags.
+      if (open != Currency())
+        ReopenOrderLine(w);
+    } else {
+      ReopenOrderLine(w);
+    }
+    w.SetValue("NJucdZan", com::Variant(CalcOrderRemainder(call, w)));
+    w.Update();
+    order.WriteBack(id, booking.programClass, booking.vendorType);
+    AppendChange(changes, w, back);
+  }
+}
+
+com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& booking,
+                                 int32_t shipmentId, int32_t orderId) {
+  // Taken after any shipment lock the road holds, never before one (see UpdateOrderOnInsert).
+  framework::CProgramLock lock;
+  TakeProgramLock(call, lock, "J5240T");
+  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr changes = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  ReturnShipmentToOrder(call, booking, orderId, shipmentId, *changes);
+  UpdateOrderSlip(call, booking.programClass, booking.vendorType, false, orderId, *orderHeader);
+  if (!HasRows(*changes) || !HasRows(*orderHeader))
+    return com::S_OK;
+  return UpdateStock(call, {kOrderReceivedSlip, booking.programClass, booking.vendorType, -1},
+                     *orderHeader, *changes);
+}
+
+}  // namespace nuvnsykregist::regist

@@ -1,0 +1,262 @@
+#include "server/shipment/regist/NSykRegistOrderOnInsert.h"
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/ProgramLock.h"
+#include "server/shipment/common/NSykCalcBaika.h"
+#include "server/shipment/common/NSykProgramLock.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderLines.h"
+#include "server/shipment/regist/NSykRegistOrderSlip.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistStock.h"
+#include "server/shipment/regist/NSykRegistTaxLines.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+using com::Currency;
+using nuvtools::CurrencyAdd;
+using nuvtools::CurrencySubtract;
+
+constexpr int16_t kGoods = 0;
+constexpr int16_t kTaxLine = 7;
+
+constexpr std::string_view kTextLeftOutOfApproved =
+    "承認済み受注伝票において販売出荷伝票から明細の更新・削除はできません。";
+constexpr std::string_view kTextLineInUse =
+    "他の未反映売上・販売出荷伝票で使用されている受注明細を削除することはできません。";
+
+Currency Open(const ado::Recordset& line) {
+  return CurrencySubtract(CurrencySubtract(Money(line, "NJucdSuryo"), Money(line, "NJucdRuikei")),
+                          Money(line, "NJucdHaraiRuikei"));
+}
+
+// The order header as read, the reference date of its amounts, and the totals flag.
+struct Booking {
+  const ShipmentCall& call;
+  ado::Recordset& orderHeader;
+  int32_t referenceDate = 0;
+  bool recompute = false;
+};
+
+// The order quantity follows what was delivered: NJucdSuryo := H + R, the case count and the
+// amounts after it. Only a real change sets the totals flag (an unchanged quantity recomputes
+// to the same amounts, and regenerated tax lines would only take new ids).
+void QuantityToDelivered(Booking& b, ado::Recordset& w) {
+  const Currency old = Money(w, "NJucdSuryo");
+  const Currency delivered = CurrencyAdd(Money(w, "NJucdHaraiRuikei"), Money(w, "NJucdRuikei"));
+  if (delivered != old)
+    b.recompute = true;
+  w.SetValue("NJucdSuryo", com::Variant(delivered));
+  w.SetValue("NJucdHako", com::Variant(CCalcBaika::CalcCaseCount(
+                              Short(w, "NJucdIri"), Short(w, "NJucdHako"), delivered)));
+  w.Update();
+  RecalcOrderAmounts(b.call, old, b.referenceDate, b.orderHeader, w);
+}
+
+void AddShipped(ado::Recordset& w, Currency quantity) {
+  w.SetValue("NJucdHaraiRuikei", com::Variant(CurrencyAdd(Money(w, "NJucdHaraiRuikei"), quantity)));
+  w.Update();
+}
+
+void SetRemainder(const ShipmentCall& call, ado::Recordset& w, bool zero) {
+  w.SetValue("NJucdZan", com::Variant(zero ? Currency() : CalcOrderRemainder(call, w)));
+  w.Update();
+}
+
+// One shipment line's instruction on its working order line; the quantity that moved, or none
+// for an instruction that does nothing.
+std::optional<Currency> ApplyInstruction(Booking& b, const ado::Recordset& s, ado::Recordset& w) {
+  const int16_t instruction = Short(s, "NsykdSiji");
+  const bool goods = Short(w, "NJucdMkbn") == kGoods;
+  const Currency shipped = InOrderDigits(s, Money(s, "NSykdSuryo"), w);
+  const Currency openBefore = Open(w);
+  Currency moved;
+  switch (instruction) {
+    case 1:
+      if (goods) {
+        moved = openBefore;
+        AddShipped(w, shipped);
+        QuantityToDelivered(b, w);
+      }
+      FinishOrderLine(w);
+      SetRemainder(b.call, w, true);
+      return moved;
+    case 2: {
+      moved = shipped;
+      AddShipped(w, shipped);
+      const Currency delivered =
+          Abs(CurrencyAdd(Money(w, "NJucdHaraiRuikei"), Money(w, "NJucdRuikei")));
+      const Currency ordered = Abs(Money(w, "NJucdSuryo"));
+      if (delivered >= ordered) {
+        if (Long(b.orderHeader, "NJuchCheckDate") != 0 && delivered > ordered)
+          b.call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderRemainder);
+        moved = openBefore;
+        QuantityToDelivered(b, w);
+        FinishOrderLine(w);
+      }
+      SetRemainder(b.call, w, false);
+      return moved;
+    }
+    case 3:
+      if (goods) {
+        moved = openBefore;
+        w.SetValue("NJucdIri", com::Variant(Short(s, "NSykdIri")));
+        w.Update();
+        AddShipped(w, shipped);
+        QuantityToDelivered(b, w);
+      }
+      FinishOrderLine(w);
+      SetRemainder(b.call, w, true);
+      return moved;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Whether stored unreflected shipment or sales lines other than this slip's use the order line.
+bool UsedElsewhere(const ShipmentCall& call, int32_t orderLineId) {
+  const auto shipments =
+      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+  if (framework::ComponentQuery::Count(*shipments, database::kTableNSykd)
+          .Equal("NsykdDkbn", com::Variant(kShipmentSlip))
+          .Equal("NSykdConditionClass", com::Variant(int16_t{0}))
+          .Equal("NSykdNJucdID", com::Variant(orderLineId))
+          .OpenCount(call.userContext, 3, 3, 3) != 0)
+    return true;
+  const auto sales =
+      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
+  return framework::ComponentQuery::Count(*sales, database::kTableNDf)
+             .Equal("NDfDkbn", com::Variant(kSalesSlip))
+             .Equal("NDfConditionClass", com::Variant(int16_t{0}))
+             .Equal("NDfNJucdID", com::Variant(orderLineId))
+             .OpenCount(call.userContext, 3, 3, 3) != 0;
+}
+
+// An open order line the new slip does not carry: closed at what was delivered, or deleted.
+// Answers whether it was deleted.
+bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_t id,
+              int16_t firstCondition, ado::Recordset& changes) {
+  if (Long(b.orderHeader, "NJuchCheckDate") != 0 && firstCondition == 1)
+    b.call.Refuse(NSYKREG_E_DITL_INFO, kTextLeftOutOfApproved);
+  if (UsedElsewhere(b.call, id))
+    b.call.Refuse(NSYKREG_E_DITL_INFO, kTextLineInUse);
+  b.recompute = true;
+  ado::Recordset& w = order.Working(id);
+  const bool goods = Short(w, "NJucdMkbn") == kGoods;
+  const Currency moved =
+      goods ? CurrencySubtract(Money(w, "NJucdSuryo"), Money(w, "NJucdRuikei")) : Currency();
+  const bool deleted =
+      !goods || CurrencyAdd(Money(w, "NJucdHaraiRuikei"), Money(w, "NJucdRuikei")) == Currency();
+  if (deleted) {
+    order.Delete(id);
+  } else {
+    QuantityToDelivered(b, w);
+    w.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
+    w.Update();
+    SetRemainder(b.call, w, false);
+    order.WriteBack(id, booking.programClass, booking.vendorType);
+  }
+  AppendChange(changes, w, moved);
+  return deleted;
+}
+
+// After lines were deleted or quantities changed: the order's lines renumbered from 0, and its
+// tax lines made again from the lines as they now stand.
+void Renumber(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
+              ado::Recordset& orderHeader, bool deleted, bool recompute) {
+  OrderLines all(call, orderId, false);
+  if (deleted) {
+    int16_t number = 0;
+    for (const int32_t id : all.ids()) {
+      ado::Recordset& w = all.Working(id);
+      w.SetValue("NJucdEda", com::Variant(number++));
+      w.Update();
+      all.WriteBack(id, booking.programClass, booking.vendorType);
+    }
+  }
+  if (!recompute || all.empty())
+    return;
+  for (const int32_t id : all.ids()) {
+    if (Short(all.Working(id), "NJucdMkbn") == kTaxLine)
+      all.Delete(id);
+  }
+  OrderLines remaining(call, orderId, false);
+  const ado::RecordsetPtr rows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  for (const int32_t id : remaining.ids())
+    AppendChange(*rows, remaining.Working(id), Money(remaining.Working(id), "NJucdSuryo"));
+  orderHeader.MoveFirst();
+  RegenerateOrderTaxLines(call, booking.programClass, booking.vendorType, orderHeader, *rows);
+}
+
+}  // namespace
+
+bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
+                          ado::Recordset& lines, ado::Recordset& changes) {
+  const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
+  if (!HasRows(*orderHeader))
+    return false;
+  Booking b{call, *orderHeader, Long(*orderHeader, "NJuchYmd1")};
+  OrderLines order(call, orderId, true);
+  std::set<int32_t> carried;
+  int16_t firstCondition = 0;
+  if (HasRows(lines)) {
+    lines.MoveFirst();
+    firstCondition = Short(lines, "NSykdConditionClass");
+    for (; !lines.IsEOF(); lines.MoveNext()) {
+      const int32_t id = Long(lines, "NSykdNJucdID");
+      if (id == 0 || !order.Has(id))
+        continue;
+      carried.insert(id);
+      ado::Recordset& w = order.Working(id);
+      const std::optional<Currency> moved = ApplyInstruction(b, lines, w);
+      if (!moved)
+        continue;
+      order.WriteBack(id, booking.programClass, booking.vendorType);
+      AppendChange(changes, w, *moved);
+    }
+  }
+  bool deleted = false;
+  if (!booking.fromUpdate) {
+    for (const int32_t id : order.ids()) {
+      if (carried.contains(id) || Short(order.Working(id), "NJucdMkbn") == kTaxLine)
+        continue;
+      deleted = LeaveOut(b, booking, order, id, firstCondition, changes) || deleted;
+    }
+  }
+  if (deleted || b.recompute)
+    Renumber(call, booking, orderId, *orderHeader, deleted, b.recompute);
+  return b.recompute;
+}
+
+com::HRESULT UpdateOrderOnInsert(const ShipmentCall& call, const OrderBooking& booking,
+                                 ado::Recordset& header, ado::Recordset& lines) {
+  // The order side's lock comes after the shipment's: no road holds "J5240T" while it waits for
+  // a shipment lock, so two processes always take them in the same order.
+  framework::CProgramLock lock;
+  TakeProgramLock(call, lock, "J5240T");
+  header.MoveFirst();
+  const int32_t orderId = Long(header, "NSykhNJuchID");
+  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr changes = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr work = lines.Clone();
+  const bool recompute = ApplyShipmentToOrder(call, booking, orderId, *work, *changes);
+  UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *orderHeader);
+  header.MoveFirst();
+  if (Short(header, "NSykhConditionClass") != 1 || !HasRows(*orderHeader))
+    return com::S_OK;
+  return UpdateStock(call, {kOrderReceivedSlip, booking.programClass, booking.vendorType, 0},
+                     *orderHeader, *changes);
+}
+
+}  // namespace nuvnsykregist::regist

@@ -1,0 +1,42 @@
+// Booking a shipment into the order-received slip it ships from: each line's instruction
+// (NsykdSiji) moves its quantity onto its order line (NJucdHaraiRuikei) and decides whether the
+// line is finished; on an insert the open order lines the slip left out are closed at what was
+// delivered, or deleted when nothing was; then the order's amounts, tax lines and header follow
+// and the changed order lines go to the stock update.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+
+namespace nuvnsykregist {
+
+struct ShipmentCall;
+
+namespace regist {
+
+struct OrderBooking {
+  std::string_view programClass;
+  int16_t vendorType = 0;
+  bool fromUpdate = false;  // an update books: left-out order lines are not touched
+};
+
+// Under the program lock "J5240T" (taken after the shipment's own lock, never before it):
+// ApplyShipmentToOrder, the order header written back, and for a reflected shipment header the
+// stock update of the change rows (kind 80, mode 0), whose code it answers; S_OK otherwise.
+com::HRESULT UpdateOrderOnInsert(const ShipmentCall& call, const OrderBooking& booking,
+                                 ado::Recordset& header, ado::Recordset& lines);
+
+// The rules of the booking for order `orderId`; the changed order lines are appended to
+// `changes` (an NJucd layout) with the quantity that moved in NJucdSuryo. Answers whether the
+// order's totals must be recomputed (an order quantity or the set of its lines changed).
+// Every quantity moved is first converted to the order line's digits. Refusals:
+// NSYKREG_E_DITL_INFO for more than ordered on an approved order, for a left-out line on an
+// approved order, and for a left-out line other unreflected slips use.
+bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
+                          ado::Recordset& lines, ado::Recordset& changes);
+
+}  // namespace regist
+}  // namespace nuvnsykregist

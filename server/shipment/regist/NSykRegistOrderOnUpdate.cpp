@@ -1,0 +1,191 @@
+#include "server/shipment/regist/NSykRegistOrderOnUpdate.h"
+
+#include <map>
+#include <string_view>
+
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/ProgramLock.h"
+#include "server/shipment/common/NSykCalcBaika.h"
+#include "server/shipment/common/NSykProgramLock.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderLines.h"
+#include "server/shipment/regist/NSykRegistOrderSlip.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistStock.h"
+#include "server/shipment/regist/NSykRegistTaxLines.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+using com::Currency;
+using nuvtools::CurrencyAdd;
+using nuvtools::CurrencySubtract;
+
+constexpr int16_t kGoods = 0;
+constexpr int16_t kTaxLine = 7;
+
+constexpr std::string_view kTextOrderCancelled =
+    "基となる受注伝票が取消処理されているときは数量の変更、削除はできません。";
+
+// What the goods lines of `lines` ship of each line of `order`, in the order line's digits; the
+// order lines of other kinds are named with 0.
+std::map<int32_t, Currency> Shipped(OrderLines& order, ado::Recordset& lines) {
+  std::map<int32_t, Currency> shipped;
+  if (!HasRows(lines))
+    return shipped;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t id = Long(lines, "NSykdNJucdID");
+    if (id == 0 || !order.Has(id) || Short(lines, "NSykdMkbn") == kTaxLine)
+      continue;
+    Currency& sum = shipped[id];
+    if (Short(lines, "NSykdMkbn") == kGoods)
+      sum = CurrencyAdd(sum, InOrderDigits(lines, Money(lines, "NSykdSuryo"), order.Working(id)));
+  }
+  return shipped;
+}
+
+struct Reapply {
+  const ShipmentCall& call;
+  ado::Recordset& orderHeader;
+  bool recompute = false;
+};
+
+// The goods order line after H moved by `delta`: open, finished, or its quantity grown to what
+// was delivered. Answers the quantity for the changed rows.
+Currency Move(Reapply& r, ado::Recordset& t, Currency delta) {
+  const Currency open =
+      CurrencySubtract(CurrencySubtract(Money(t, "NJucdSuryo"), Money(t, "NJucdRuikei")),
+                       Money(t, "NJucdHaraiRuikei"));
+  Currency moved = delta;
+  if (delta > Currency() && Abs(delta) > Abs(open))
+    moved = open;
+  t.SetValue("NJucdHaraiRuikei", com::Variant(CurrencyAdd(Money(t, "NJucdHaraiRuikei"), delta)));
+  t.Update();
+  const Currency delivered = CurrencyAdd(Money(t, "NJucdHaraiRuikei"), Money(t, "NJucdRuikei"));
+  const Currency ordered = Money(t, "NJucdSuryo");
+  if (Abs(delivered) < Abs(ordered)) {
+    ReopenOrderLine(t);
+  } else if (delivered == ordered) {
+    FinishOrderLine(t);
+  } else {
+    if (Long(r.orderHeader, "NJuchCheckDate") != 0 && Abs(delivered) > Abs(ordered))
+      r.call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderRemainder);
+    r.recompute = true;
+    t.SetValue("NJucdSuryo", com::Variant(delivered));
+    t.SetValue("NJucdHako", com::Variant(CCalcBaika::CalcCaseCount(
+                                Short(t, "NJucdIri"), Short(t, "NJucdHako"), delivered)));
+    t.Update();
+    RecalcOrderAmounts(r.call, ordered, Long(r.orderHeader, "NJuchYmd1"), r.orderHeader, t);
+    FinishOrderLine(t);
+  }
+  return moved;
+}
+
+ado::RecordsetPtr StoredLines(const ShipmentCall& call, int32_t shipmentId) {
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+  return framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
+      .Equal("NSykdNHedID", com::Variant(shipmentId))
+      .SortBy("NSykdEda")
+      .Open(call.userContext, 3, 3, 3);
+}
+
+void RegenerateTaxLines(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
+                        ado::Recordset& orderHeader) {
+  OrderLines all(call, orderId, false);
+  if (all.empty())
+    return;
+  for (const int32_t id : all.ids()) {
+    if (Short(all.Working(id), "NJucdMkbn") == kTaxLine)
+      all.Delete(id);
+  }
+  OrderLines remaining(call, orderId, false);
+  const ado::RecordsetPtr rows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  for (const int32_t id : remaining.ids())
+    AppendChange(*rows, remaining.Working(id), Money(remaining.Working(id), "NJucdSuryo"));
+  orderHeader.MoveFirst();
+  RegenerateOrderTaxLines(call, booking.programClass, booking.vendorType, orderHeader, *rows);
+}
+
+}  // namespace
+
+bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
+                            int32_t shipmentId, ado::Recordset& lines, ado::Recordset& removed,
+                            ado::Recordset& changed) {
+  const ado::RecordsetPtr stored = StoredLines(call, shipmentId);
+  const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
+  if (!HasRows(*orderHeader))
+    return false;
+  OrderLines order(call, orderId, false);
+  if (order.empty())
+    return false;
+  const bool cancelled = Long(*orderHeader, "NJuchCloseDate") != 0;
+  const std::map<int32_t, Currency> before = Shipped(order, *stored);
+  const std::map<int32_t, Currency> now = Shipped(order, lines);
+  Reapply r{call, *orderHeader};
+  for (const int32_t id : order.ids()) {
+    const auto was = before.find(id);
+    const auto is = now.find(id);
+    if (was == before.end() && is == now.end())
+      continue;
+    ado::Recordset& t = order.Working(id);
+    const bool goods = Short(t, "NJucdMkbn") == kGoods;
+    const Currency delta = CurrencySubtract(is != now.end() ? is->second : Currency(),
+                                            was != before.end() ? was->second : Currency());
+    if (goods && delta == Currency())
+      continue;
+    if (goods && cancelled)
+      call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
+    const bool givenUp = is == now.end();
+    Currency moved;
+    if (goods) {
+      moved = Move(r, t, delta);
+    } else if (givenUp) {
+      ReopenOrderLine(t);
+    } else {
+      continue;  // a line that is no goods line moves no quantity
+    }
+    t.SetValue("NJucdZan", com::Variant(CalcOrderRemainder(call, t)));
+    t.Update();
+    order.WriteBack(id, booking.programClass, booking.vendorType);
+    if (givenUp)
+      AppendChange(removed, t, goods ? Abs(delta) : Currency());
+    else if (goods)
+      AppendChange(changed, t, moved);
+  }
+  if (r.recompute)
+    RegenerateTaxLines(call, booking, orderId, *orderHeader);
+  return r.recompute;
+}
+
+com::HRESULT UpdateOrderOnUpdate(const ShipmentCall& call, const OrderBooking& booking,
+                                 int32_t shipmentId, int32_t orderId, ado::Recordset& lines) {
+  // Taken after the shipment's lock, never before one (see UpdateOrderOnInsert).
+  framework::CProgramLock lock;
+  TakeProgramLock(call, lock, "J5240T");
+  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr removed = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr changed = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr work = lines.Clone();
+  const bool recompute =
+      ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work, *removed, *changed);
+  UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *orderHeader);
+  com::HRESULT hr = com::S_OK;
+  if (!HasRows(*orderHeader))
+    return hr;
+  if (HasRows(*removed))
+    hr = UpdateStock(call, {kOrderReceivedSlip, booking.programClass, booking.vendorType, -1},
+                     *orderHeader, *removed);
+  if (HasRows(*changed))
+    hr = UpdateStock(call, {kOrderReceivedSlip, booking.programClass, booking.vendorType, 0},
+                     *orderHeader, *changed);
+  return hr;
+}
+
+}  // namespace nuvnsykregist::regist

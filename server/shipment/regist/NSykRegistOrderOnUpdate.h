@@ -1,0 +1,36 @@
+// A reflected shipment changed and still reflected: its order-received lines follow the change.
+// Per order line, what the slip's goods lines ship of it now (in the order line's digits) less
+// what its stored lines shipped moves onto the line's NJucdHaraiRuikei; a link the update drops
+// gives its quantity back, a new link books its quantity; the line is reopened, finished, or its
+// order quantity follows an over-delivery.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+#include "server/shipment/regist/NSykRegistOrderOnInsert.h"
+
+namespace nuvnsykregist {
+
+struct ShipmentCall;
+
+namespace regist {
+
+// Under the program lock "J5240T" (taken after the shipment's lock): ReapplyShipmentToOrder for
+// order `orderId`, the order header written back, then the stock update of the lines given up
+// (kind 80, mode -1) and of the changed lines (mode 0); the code of the last one, S_OK without.
+com::HRESULT UpdateOrderOnUpdate(const ShipmentCall& call, const OrderBooking& booking,
+                                 int32_t shipmentId, int32_t orderId, ado::Recordset& lines);
+
+// The rules; `removed` receives the order lines no new line ships any more (the quantity given
+// back), `changed` the others that moved (the quantity shipped now less before, limited to the
+// open quantity when more is shipped). Answers whether the order's totals must be recomputed.
+// NSYKREG_E_DITL_INFO: a quantity moved on a cancelled order, or more than ordered on an
+// approved one.
+bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
+                            int32_t shipmentId, ado::Recordset& lines, ado::Recordset& removed,
+                            ado::Recordset& changed);
+
+}  // namespace regist
+}  // namespace nuvnsykregist

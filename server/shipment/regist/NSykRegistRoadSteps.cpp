@@ -1,0 +1,51 @@
+#include "server/shipment/regist/NSykRegistRoadSteps.h"
+
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "server/framework/ComFailure.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistMasterChecks.h"
+#include "server/shipment/regist/NSykRegistOrderChecks.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+
+namespace nuvnsykregist::regist {
+
+void RunPreWriteCheck(const ShipmentCall& call) {
+  const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
+  framework::CheckComResult(check->Check(call.userContext));
+}
+
+void RequireDateInPeriod(const ShipmentCall& call, int32_t date) {
+  if (!call.base.IsOnOrAfterStartDate(date))
+    call.Refuse(NSYKREG_E_INVALID_DATE, kTextPastArea);
+}
+
+void RequireMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
+  call.base.LoadSlipProjects(header, lines, SlipFamily::Shipment);
+  if (!CheckMasters(call, header, lines))
+    call.Refuse(NSYKREG_E_MST_NOT_EXIST, kTextMasterMissing);
+}
+
+void RequireOrderRemain(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines,
+                        bool zeroShipped, ado::RecordsetPtr* orderLines) {
+  if (!CheckOrderRemain(call, header, lines, zeroShipped, orderLines))
+    call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderRemainder);
+}
+
+void RequireOrderQuantity(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines,
+                          ado::Recordset* orderLines) {
+  if (!CheckUnreflectedOrderQty(call, header, lines, orderLines))
+    call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderQuantity);
+}
+
+bool AnyInstruction(ado::Recordset& lines) {
+  constexpr int16_t kTaxLine = 7;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (Short(lines, "NSykdMkbn") != kTaxLine && Short(lines, "NsykdSiji") != 0)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace nuvnsykregist::regist

@@ -1,0 +1,223 @@
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/Dates.h"
+#include "server/framework/BOHanCommon.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/FieldTables.h"
+#include "server/framework/ProgramLock.h"
+#include "server/shipment/common/NSykProgramLock.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistHeaderRecord.h"
+#include "server/shipment/regist/NSykRegistLineBuild.h"
+#include "server/shipment/regist/NSykRegistOrderOnDelete.h"
+#include "server/shipment/regist/NSykRegistOrderOnInsert.h"
+#include "server/shipment/regist/NSykRegistOrderOnUpdate.h"
+#include "server/shipment/regist/NSykRegistRoadSteps.h"
+#include "server/shipment/regist/NSykRegistRoads.h"
+#include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistStock.h"
+#include "server/shipment/regist/NSykRegistTableWrites.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+constexpr int16_t kTaxLine = 7;
+
+bool IsTime(const com::Variant& value) {
+  return value.vt() == com::VT_DATE || value.vt() == com::VT_R8;
+}
+int64_t Seconds(const com::Variant& value) {
+  return std::llround((value.vt() == com::VT_DATE ? value.date() : value.r8()) * 86400.0);
+}
+
+// Two clerks may not write over each other's change: the client's copy must carry the stored
+// update time (0 skips the test).
+void RequireCurrentCopy(const ShipmentCall& call, ado::Recordset& client, ado::Recordset& stored) {
+  client.MoveFirst();
+  const com::Variant given = client.FieldIndex("NSykhUpdateTime") >= 0
+                                 ? client.GetValue("NSykhUpdateTime")
+                                 : com::Variant();
+  const com::Variant current = stored.GetValue("NSykhUpdateTime");
+  if (!IsTime(given))
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextStaleCopy);
+  const bool skip = Seconds(given) == 0;
+  if (!skip && (!IsTime(current) || Seconds(given) != Seconds(current)))
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextStaleCopy);
+}
+
+// The stored header of the slip, on its row; refused when gone, approved or closed.
+ado::RecordsetPtr StoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
+                               int32_t slipId, int16_t slipKind) {
+  ado::RecordsetPtr header = framework::ComponentQuery::Rows(tables, database::kTableNSykh)
+                                 .Equal("NSykhID", com::Variant(slipId))
+                                 .Equal("NSykhDkbn", com::Variant(slipKind))
+                                 .Open(call.userContext, 3, 3, 3);
+  if (!HasRows(*header))
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+  header->MoveFirst();
+  if (Long(*header, "NSykhCheckDate") != 0)
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipApproved);
+  if (nuvtools::IsValidDate(Long(*header, "NSykhDenpEndDateFlg")))
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextInTransitCancelled);
+  return header;
+}
+
+// Sales slips made from the shipment: none may be dated before the shipment's new date.
+void RequireNoEarlierSale(const ShipmentCall& call, int32_t slipId, int32_t shipmentDate) {
+  const auto sales =
+      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
+  int32_t earliest = 0;
+  for (const int32_t table : {database::kTableNDfh, database::kTableOldNDfh}) {
+    const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*sales, table)
+                                       .Equal("NDfhDkbn", com::Variant(kSalesSlip))
+                                       .Equal("NDfhNSykhID", com::Variant(slipId))
+                                       .OneOf("NDfhConditionClass", com::Variant(int16_t{0}))
+                                       .OneOf("NDfhConditionClass", com::Variant(int16_t{1}))
+                                       .SortBy("NDfhYmd1")
+                                       .Open(call.userContext, 3, 3, 3);
+    if (!HasRows(*rows))
+      continue;
+    rows->MoveFirst();
+    const int32_t date = Long(*rows, "NDfhYmd1");
+    if (date != 0 && (earliest == 0 || date < earliest))
+      earliest = date;
+  }
+  if (earliest != 0 && earliest < shipmentDate)
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSalesBeforeShipment);
+}
+
+// The stock of the slip as it is (mode -1) or taken back (0); an unreflected slip goes by id 0.
+com::HRESULT SlipStock(const ShipmentCall& call, const SlipWrite& slip, ado::Recordset& header,
+                       ado::Recordset& lines, int32_t mode) {
+  header.MoveFirst();
+  const com::Variant id = header.GetValue("NSykhID");
+  if (call.base.GetApprovalMode() == 1) {
+    header.SetValue("NSykhID", com::Variant(int32_t{0}));
+    header.Update();
+  }
+  const com::HRESULT hr =
+      UpdateStock(call, {slip.slipKind, slip.programClass, slip.vendorType, mode}, header, lines);
+  header.MoveFirst();
+  header.SetValue("NSykhID", id);
+  header.Update();
+  return hr;
+}
+
+// A client line may name a stored row once: a second line with its id would rewrite it again.
+void RequireDistinctIds(const ShipmentCall& call, ado::Recordset& lines) {
+  std::set<int32_t> seen;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t id = Long(lines, "NSykdID");
+    if (id != 0 && !seen.insert(id).second)
+      call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+  }
+  lines.MoveFirst();
+}
+
+// NSykhDenpEndDateFlg: 1 when every line but tax lines is done.
+void SetEndFlag(ado::Recordset& header, ado::Recordset& lines) {
+  bool allDone = true;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (Short(lines, "NSykdMkbn") != kTaxLine && Short(lines, "NSykdSumiFlg") == 0)
+      allDone = false;
+  }
+  header.MoveFirst();
+  header.SetValue("NSykhDenpEndDateFlg", com::Variant(int32_t{allDone ? 1 : 0}));
+  header.Update();
+}
+
+// The order side of the change by the stored class (S) and the new one (R).
+void FollowOrder(const ShipmentCall& call, const SlipWrite& slip, int32_t slipId,
+                 int16_t storedClass, int32_t storedOrder, ado::Recordset& header,
+                 ado::Recordset& lines) {
+  const OrderBooking booking{slip.programClass, slip.vendorType, true};
+  header.MoveFirst();
+  const int16_t newClass = Short(header, "NSykhConditionClass");
+  const int32_t order = Long(header, "NSykhNJuchID");
+  // A reflected slip that leaves its order (or the reflected state) gives it back first.
+  if (storedClass == 1 && storedOrder != 0 && (newClass != 1 || storedOrder != order))
+    UpdateOrderOnDelete(call, booking, slipId, storedOrder);
+  if (order == 0 || newClass != 1)
+    return;
+  if (storedClass == 1 && storedOrder == order)
+    UpdateOrderOnUpdate(call, booking, slipId, order, lines);
+  else if (storedClass == 0 || storedClass == 1)
+    UpdateOrderOnInsert(call, booking, header, lines);
+  RequireOrderRemain(call, header, lines, true, nullptr);
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    lines.SetValue("NsykdSiji", com::Variant(int16_t{0}));
+    lines.Update();
+  }
+}
+
+}  // namespace
+
+com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_t slipId,
+                        const SlipWrite& slip) {
+  if (slip.header == nullptr || slip.lines == nullptr)
+    call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
+  const ado::RecordsetPtr client = slip.header->Clone();
+  const ado::RecordsetPtr clientLines = slip.lines->Clone();
+  RequireRows(call, *client);
+  RequireRows(call, *clientLines);
+  RunPreWriteCheck(call);
+  framework::CProgramLock lock;  // the shipment lock first, the order's inside the order steps
+  TakeProgramLock(call, lock, "J9460T");
+  const auto writer =
+      call.Create<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent);
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+  const ado::RecordsetPtr stored = StoredHeader(call, *tables, slipId, slip.slipKind);
+  RequireCurrentCopy(call, *client, *stored);
+  const int16_t storedClass = Short(*stored, "NSykhConditionClass");
+  const int32_t storedOrder = Long(*stored, "NSykhNJuchID");
+  client->MoveFirst();
+  RequireNoEarlierSale(call, slipId, Long(*client, "NSykhYmd1"));
+  const ado::RecordsetPtr storedLines =
+      framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
+          .Equal("NsykdDkbn", com::Variant(slip.slipKind))
+          .Equal("NSykdNHedID", com::Variant(slipId))
+          .SortBy("NSykdEda")
+          .Open(call.userContext, 3, 3, 3);
+  RequireDateInPeriod(call, Long(*client, "NSykhYmd1"));
+  RequireDateInPeriod(call, Long(*stored, "NSykhYmd1"));
+  RequireMasters(call, *client, *clientLines);
+  RequireDistinctIds(call, *clientLines);
+  SlipStock(call, slip, *stored, *storedLines, 0);
+
+  client->MoveFirst();
+  const ado::RecordsetPtr header = BuildHeaderRecord(
+      call, {slip.slipKind, false, slip.programClass, slip.vendorType}, *client, stored.get());
+  header->SetValue("NSykhID", com::Variant(slipId));
+  header->SetValue("NSykhConditionClass",
+                   com::Variant(int16_t{call.base.GetApprovalMode() == 1 ? 0 : 1}));
+  header->Update();
+  const ado::RecordsetPtr lines = BuildDetailRecordset(
+      call, taxRates, {slip.slipKind, slip.programClass, slip.vendorType, true}, *header,
+      *clientLines);
+  SetEndFlag(*header, *lines);
+  RequireOrderQuantity(call, *header, *lines, nullptr);
+  FollowOrder(call, slip, slipId, storedClass, storedOrder, *header, *lines);
+
+  const ado::RecordsetPtr asRead = RowCopy(call, nuvschema::MakeNSykhRecordset, *stored);
+  header->MoveFirst();
+  framework::CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNSykh,
+                                            &framework::GetNSykhFieldTable, writer.get(),
+                                            asRead.get(), header.get());
+  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+    lines->SetValue("NSykdNHedID", com::Variant(slipId));
+    lines->Update();
+  }
+  UpdateDetailRecords(call, *lines, *storedLines);
+  return SlipStock(call, slip, *header, *lines, -1);
+}
+
+}  // namespace nuvnsykregist::regist

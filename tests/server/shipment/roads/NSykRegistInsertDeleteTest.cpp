@@ -1,0 +1,251 @@
+// Insert and delete of shipment slips through the registering class on a real database: the rows
+// they store, the order lines they book and give back, the refusals, and the round trip that
+// leaves every table as it was and the books adding up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RoadsFixture.h"
+#include "support/ChildProcess.h"
+
+namespace {
+
+using com::HRESULT;
+using nsyk_test::Cy;
+using nsyk_test::I2;
+using nsyk_test::I4;
+using nsyk_test::LastError;
+using nsyk_test::Snapshot;
+using nsyk_test::Text;
+using namespace nuvnsykregist;
+
+class ShipmentInsertDelete : public nsyk_test::RoadsTest {};
+
+TEST_F(ShipmentInsertDelete, ASlipWithoutOrderIsStoredAndItsDeletionLeavesEveryTableAsBefore) {
+  const std::string before = Snapshot();
+  ado::RecordsetPtr header = ClientHeader();
+  ado::RecordsetPtr lines = ClientLines();
+  AddLine(*lines, {{"NSykdSuryo", Cy("3")}, {"NSykdTanka", Cy("100")}});
+  HRESULT hr = com::E_FAIL;
+  const int32_t id = InsertSlip(*header, *lines, &hr);
+  ASSERT_TRUE(com::SUCCEEDED(hr)) << LastError();
+  ASSERT_NE(id, 0);
+  EXPECT_EQ(Query("SELECT NSykhDenno, NSykhConditionClass, NSykhLink1OldID, NSykhInputUserID "
+                  "FROM NSykh"),
+            "1|1|1001|tanaka\n");
+  EXPECT_EQ(Query("SELECT NSykdEda, NSykdMkbn, NSykdSuryo, NSykdNHedID FROM NSykd WHERE "
+                  "NSykdMkbn = 0"),
+            "0|0|3|" + std::to_string(id) + "\n");
+  EXPECT_EQ(nsyk_test::RoadsTest::BookDifferences(), "");
+  ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// What one shipment line's instruction does to its order line of 10 (nothing delivered yet).
+struct BookingCase {
+  const char* name;
+  int16_t instruction;
+  const char* shipped;
+  std::vector<nsyk_test::Column> orderLine;  // changes to the order line
+  std::vector<nsyk_test::Column> line;       // changes to the shipment line
+  const char* expected;  // NJucdSuryo|NJucdHaraiRuikei|NJucdSumiFlg|NJucdSumiFlgType|NJucdZan
+  bool inverse;          // deleting the slip restores the order as it was
+};
+
+TEST_F(ShipmentInsertDelete, EachInstructionBooksTheOrderLineAndTheDeletionGivesItBack) {
+  const BookingCase cases[] = {
+      {"2 ships part: the line stays open", 2, "4", {}, {}, "10|4|0|0|600", true},
+      {"2 ships the rest: finished", 2, "10", {}, {}, "10|10|1|25|0", true},
+      {"2 ships more: the order grows", 2, "12", {}, {}, "12|12|1|25|0", false},
+      {"1 ships part: the order shrinks to it", 1, "7", {}, {}, "7|7|1|25|0", false},
+      {"3 finishes at the converted quantity", 3, "7", {}, {}, "7|7|1|25|0", false},
+      {"0 books nothing", 0, "4", {}, {}, "10|0|0|0|1000", true},
+      {"2 of a line with one decimal: converted to the order's whole units",
+       2,
+       "2.5",
+       {},
+       {{"NSykdSketa", I2(1)}},
+       "10|3|0|0|700",
+       true},
+  };
+  for (const BookingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Execute("DELETE FROM NJuch");
+    Execute("DELETE FROM NJucd");
+    StockRow();
+    InsertOrder();
+    InsertOrderLine(901, 0, c.orderLine);
+    // A second line the slip ships too, so that the first is not left out of it.
+    const std::string before = Snapshot();
+    ado::RecordsetPtr header, lines;
+    ShipFromOrder(header, lines, c.shipped, 901, c.instruction, c.line);
+    if (c.instruction == 0)
+      AddLine(*lines, {{"NSykdSuryo", Cy("1")}});  // a line of its own, so the slip is written
+    HRESULT hr = com::E_FAIL;
+    const int32_t id = InsertSlip(*header, *lines, &hr);
+    ASSERT_TRUE(com::SUCCEEDED(hr)) << LastError();
+    EXPECT_EQ(Query("SELECT NJucdSuryo, NJucdHaraiRuikei, NJucdSumiFlg, NJucdSumiFlgType, "
+                    "NJucdZan FROM NJucd WHERE NJucdID = 901"),
+              std::string(c.expected) + "\n");
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
+    if (c.inverse)
+      EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Query("SELECT NJucdHaraiRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdID = 901"),
+              "0|0\n");
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
+TEST_F(ShipmentInsertDelete, OpenOrderLinesLeftOutOfTheSlipAreClosedOrDeleted) {
+  InsertOrder();
+  InsertOrderLine(901, 0);
+  InsertOrderLine(902, 1);                                   // nothing delivered: deleted
+  InsertOrderLine(903, 2, {{"NJucdHaraiRuikei", Cy("4")}});  // part delivered: closed at 4
+  InsertOrderLine(904, 3);
+  ado::RecordsetPtr header, lines;
+  ShipFromOrder(header, lines, "4", 901, 2);
+  AddLine(*lines, {{"NSykdSuryo", Cy("10")}, {"NSykdNJucdID", I4(904)}, {"NsykdSiji", I2(2)}});
+  HRESULT hr = com::E_FAIL;
+  InsertSlip(*header, *lines, &hr);
+  ASSERT_TRUE(com::SUCCEEDED(hr)) << LastError();
+  EXPECT_EQ(Query("SELECT NJucdID, NJucdEda, NJucdSuryo, NJucdHaraiRuikei, NJucdSumiFlg FROM "
+                  "NJucd WHERE NJucdMkbn = 0 ORDER BY NJucdEda"),
+            "901|0|10|4|0\n903|1|4|4|1\n904|2|10|10|1\n");
+  EXPECT_EQ(Query("SELECT NJuchDenku FROM NJuch"), "0\n");
+}
+
+TEST_F(ShipmentInsertDelete, RefusalsChangeNothing) {
+  InsertOrder({{"NJuchCheckDate", I4(20240502)}});
+  InsertOrderLine(901, 0);
+  const std::string before = Snapshot();
+  struct Refusal {
+    const char* name;
+    int16_t instruction;
+    const char* shipped;
+    HRESULT code;
+    std::string text;
+  };
+  const Refusal refusals[] = {
+      {"no line is written", 0, "4", NSYKREG_E_RSCOUNT, "登録する明細がありません。"},
+      {"more than an approved order has open", 2, "12", NSYKREG_E_DITL_INFO,
+       std::string(kTextOverOrderRemainder)},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.name);
+    ado::RecordsetPtr header, lines;
+    ShipFromOrder(header, lines, r.shipped, 901, r.instruction);
+    HRESULT hr = com::S_OK;
+    EXPECT_EQ(InsertSlip(*header, *lines, &hr), 0);
+    EXPECT_EQ(hr, r.code);
+    EXPECT_EQ(LastError(), r.text);
+    EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+TEST_F(ShipmentInsertDelete, DeletionRefusesWhileUnreflectedSalesSlipsUseTheShipment) {
+  InsertShipment(50);
+  struct Row {
+    std::vector<int> numbers;
+    std::string listed;
+  };
+  const Row rows[] = {
+      {{105, 101, 102}, "101,102,105"},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "1,2,3,4,5,6,7,8,9,10…"},
+  };
+  for (const Row& row : rows) {
+    Execute("DELETE FROM NDfh");
+    int32_t id = 700;
+    for (int number : row.numbers)
+      Insert("NDfh", {{"NDfhID", I4(id++)},
+                      {"NDfhDkbn", I2(50)},
+                      {"NDfhDenno", I4(number)},
+                      {"NDfhNSykhID", I4(50)},
+                      {"NDfhConditionClass", I2(0)}});
+    Insert("NDfh", {{"NDfhID", I4(id)},  // a reflected one does not keep it
+                    {"NDfhDkbn", I2(50)},
+                    {"NDfhDenno", I4(999)},
+                    {"NDfhNSykhID", I4(50)},
+                    {"NDfhConditionClass", I2(1)}});
+    EXPECT_EQ(DeleteSlip(50), NSYKREG_E_RSCOUNT);
+    EXPECT_EQ(LastError(),
+              "未反映売上伝票で参照されている販売出荷伝票の削除はできません。\n売上伝票番号" +
+                  row.listed);
+  }
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "1\n");
+}
+
+TEST_F(ShipmentInsertDelete, DeletionOfAnApprovedOrClosedSlipOnlyWhenTheCallerWaivesIt) {
+  InsertShipment(51, {{"NSykhCheckDate", I4(20240520)},
+                      {"NSykhLink1OldID", I4(1001)},
+                      {"NSykhTanOldID", I4(1)},
+                      {"NSykhBmnOldID", I4(101)}});
+  InsertShipment(52, {{"NSykhDenpEndDateFlg", I4(20240520)},
+                      {"NSykhLink1OldID", I4(1001)},
+                      {"NSykhTanOldID", I4(1)},
+                      {"NSykhBmnOldID", I4(101)}});
+  EXPECT_EQ(DeleteSlip(51), NSYKREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(), kTextSlipApproved);
+  EXPECT_EQ(DeleteSlip(52), NSYKREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(), kTextInTransitCancelled);
+  EXPECT_EQ(DeleteSlip(53), NSYKREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(), kTextSlipChanged);
+  EXPECT_EQ(DeleteSlip(51, true), com::S_OK) << LastError();
+  EXPECT_EQ(DeleteSlip(52, false, true), com::S_OK) << LastError();
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "0\n");
+}
+
+TEST_F(ShipmentInsertDelete, AStickyNoteIsWrittenOnItsLineOnly) {
+  InsertShipment(60);
+  InsertShipmentLine(
+      61, 60, 0,
+      {{"NSykdFusenFlag", I2(0)}, {"NSykdFusenString", Text("")}, {"NSykdSuryo", Cy("2")}});
+  InsertShipmentLine(62, 60, 1, {{"NSykdFusenFlag", I2(0)}, {"NSykdFusenString", Text("")}});
+  ASSERT_EQ(Regist()->UpdateNFusen(60, 25, 1, 1, "至急", "J9461", 0, ""), com::S_OK) << LastError();
+  EXPECT_EQ(Query("SELECT NSykdID, NSykdFusenFlag, NSykdFusenString, NSykdProgramClass, "
+                  "NSykdSuryo FROM NSykd ORDER BY NSykdID"),
+            "61|0||NULL|2\n62|1|至急|J9461|NULL\n");
+  EXPECT_EQ(Regist()->UpdateNFusen(60, 25, 5, 1, "x", "J9461", 0, ""), NSYKREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(), kTextSlipChanged);
+}
+
+}  // namespace
+
+namespace {
+
+// Two processes ship one at a time against the same line of an approved order: together they
+// never ship more than it has open, and the order line counts exactly what was shipped.
+TEST_F(ShipmentInsertDelete, TwoProcessesNeverShipMoreThanTheOrderHasOpen) {
+  InsertOrder({{"NJuchCheckDate", I4(20240502)}});
+  InsertOrderLine(901, 0);
+  constexpr int kEach = 8;  // 16 tries against 10 open
+  std::vector<std::unique_ptr<nuvo_test::ChildProcess>> children;
+  for (int i = 0; i < 2; ++i) {
+    children.push_back(std::make_unique<nuvo_test::ChildProcess>(
+        NSYK_TEST_CHILD_PATH,
+        std::vector<std::string>{"ship", "tanaka", std::to_string(kEach), "901"}));
+  }
+  for (auto& child : children)
+    ASSERT_EQ(child->ReadLine(), "ready");
+  for (auto& child : children)
+    child->WriteLine("go");
+  int shipped = 0;
+  for (auto& child : children) {
+    for (std::string line = child->ReadLine(); line != "done"; line = child->ReadLine()) {
+      if (line == "ok")
+        ++shipped;
+      else
+        EXPECT_EQ(line, "refused " + std::to_string(NSYKREG_E_DITL_INFO));
+    }
+    EXPECT_EQ(child->Finish(), 0);
+  }
+  EXPECT_EQ(shipped, 10);
+  EXPECT_EQ(Query("SELECT NJucdHaraiRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdID = 901"),
+            "10|1\n");
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "10\n");
+  EXPECT_EQ(BookDifferences(), "");
+}
+
+}  // namespace
