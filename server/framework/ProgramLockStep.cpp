@@ -83,9 +83,9 @@ bool TakeProgramLock(CBOCommon& object, const ComponentIdentity& identity, std::
   description += ")";
   // A failed probe must not leave its error information for the refusal's.
   com::GetErrorInfo();
-  object.LogError(refusal, identity.progId, "", description,
-                  CBOCommon::FormatCallContext(account, identity.contextLabel, identity.moduleName,
-                                               method));
+  object.LogError(
+      refusal, identity.progId, "", description,
+      CBOCommon::FormatCallContext(account, identity.contextLabel, identity.moduleName, method));
   return false;
 }
 
