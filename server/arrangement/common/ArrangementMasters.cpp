@@ -127,7 +127,7 @@ std::optional<SupplierRecord> ArrangementMasters::ReadSupplier(
   }
   ado::RecordsetPtr rows;
   framework::CheckComResult(suppliers.ReadSuppliers(call.userContext, 1, &id, date, date, 1, rows));
-  if (Checked(std::move(rows))->IsEOF())
+  if (Checked(rows)->IsEOF())
     return std::nullopt;
   rows->MoveFirst();
   SupplierRecord supplier = ToSupplier(*rows);

@@ -73,7 +73,7 @@ class HeaderMasters {
     target.SetValue("HanTehaiTanOldID", Variant(id));
     std::string code;
     std::string name;
-    if (!Checked(std::move(rows))->IsEOF()) {
+    if (!Checked(rows)->IsEOF()) {
       code = TrimmedText(*rows, "EmployeeCode");
       name = TrimmedText(*rows, "EmployeeLastName") + " " + TrimmedText(*rows, "Employee1stName");
     }

@@ -181,7 +181,7 @@ class DetailRows {
       return {std::string(), std::string(kStockOnly), std::string()};
     ado::RecordsetPtr rows;
     framework::CheckComResult(suppliers_->ReadSupplier(id, date, rows));
-    if (Checked(std::move(rows))->IsEOF())
+    if (Checked(rows)->IsEOF())
       return {};
     return {TrimmedText(*rows, "NRmsmRcd"), TrimmedText(*rows, "NRmsmPersonLastName"),
             TrimmedText(*rows, "NRmsmPerson1stName")};

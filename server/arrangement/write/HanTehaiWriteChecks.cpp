@@ -85,7 +85,7 @@ bool CheckHeaderMasters(const ArrangementCall& call, const ado::Recordset& heade
   ado::RecordsetPtr employee;
   framework::CheckComResult(employees->ReadEmployee(
       kEmployeeById, LongValue(header, "HanTehaiTanOldID"), "", date, employee));
-  if (Checked(std::move(employee))->IsEOF())
+  if (Checked(employee)->IsEOF())
     return false;
 
   const auto departments =
