@@ -2,7 +2,7 @@
 // the sales and order slip servers (the order slip server keeps the material purchase orders,
 // and its reader asks the sales reader for the tax rates) and the NuvHanTehai module registered,
 // the caller "tanaka" with every right on arrangements (27) and purchase orders (20), a clock that
-// stands on 2024-05-20, and masters open from 2020 (kOpen ends them):
+// stands on 2024-05-20, and masters open from 2019 (kOpen ends them):
 //
 //   employee 1 (E1 山田 太郎) in department 101 (S101 資材部)
 //   products 601 (M601, the product to make), 501 (P501), 502 (P502, reduced rate), 509 (a
@@ -360,15 +360,15 @@ inline void ArrangementTest::LoadMasters() {
                       {"EmployeeCode", Text("E1")},
                       {"EmployeeLastName", Text("山田")},
                       {"Employee1stName", Text("太郎")},
-                      {"EmployeeRealStartDate", I4(20200101)},
+                      {"EmployeeRealStartDate", I4(20190101)},
                       {"EmployeeRealEndDate", I4(kOpen)},
-                      {"EmployeeSoshikiRealStartDate", I4(20200101)},
+                      {"EmployeeSoshikiRealStartDate", I4(20190101)},
                       {"EmployeeSoshikiRealEndDate", I4(kOpen)}});
   Insert("Soshiki", {{"SoshikiID", I4(1)},
                      {"SoshikiOldID", I4(101)},
                      {"SoshikiCode", Text("S101")},
                      {"SoshikiName", Text("資材部")},
-                     {"SoshikiRealStartDate", I4(20200101)},
+                     {"SoshikiRealStartDate", I4(20190101)},
                      {"SoshikiRealEndDate", I4(kOpen)}});
   const struct {
     int32_t id;
@@ -392,13 +392,13 @@ inline void ArrangementTest::LoadMasters() {
                      {"NSmsmColor", Text("黒")},
                      {"NSmsmSize", Text("L")},
                      {"NSmsmSItem1", Cy("1.5")},
-                     {"NSmsmRealStartDate", I4(20200101)},
+                     {"NSmsmRealStartDate", I4(20190101)},
                      {"NSmsmRealEndDate", I4(kOpen)},
-                     {"NSmsmKbnRealStartDate1", I4(20200101)},
+                     {"NSmsmKbnRealStartDate1", I4(20190101)},
                      {"NSmsmKbnRealEndDate1", I4(kOpen)},
-                     {"NSmsmKbnRealStartDate2", I4(20200101)},
+                     {"NSmsmKbnRealStartDate2", I4(20190101)},
                      {"NSmsmKbnRealEndDate2", I4(kOpen)},
-                     {"NSmsmKbnRealStartDate3", I4(20200101)},
+                     {"NSmsmKbnRealStartDate3", I4(20190101)},
                      {"NSmsmKbnRealEndDate3", I4(kOpen)}});
   }
   for (const auto& [id, code] : {std::pair{100, "0000"}, std::pair{101, "W1"}}) {
@@ -407,7 +407,7 @@ inline void ArrangementTest::LoadMasters() {
                     {"NEmsSkbn", I2(41)},
                     {"NEmsOldID", I4(id)},
                     {"NEmsCode", Text(code)},
-                    {"NEmsRealStartDate", I4(20200101)},
+                    {"NEmsRealStartDate", I4(20190101)},
                     {"NEmsRealEndDate", I4(kOpen)}});
   }
   for (const int32_t id : {2001, 2002}) {
@@ -415,15 +415,15 @@ inline void ArrangementTest::LoadMasters() {
                                    {"NRmsmOldID", I4(id)},
                                    {"NRmsmOcdOldID", I4(id)},
                                    {"NRmsmEmployeeOldID", I4(1)},
-                                   {"NRmsmRealStartDate", I4(20200101)},
+                                   {"NRmsmRealStartDate", I4(20190101)},
                                    {"NRmsmRealEndDate", I4(kOpen)},
-                                   {"NRmsmEmpRealStartDate", I4(20200101)},
+                                   {"NRmsmEmpRealStartDate", I4(20190101)},
                                    {"NRmsmEmpRealEndDate", I4(kOpen)},
-                                   {"NRmsmKbnRealStartDate1", I4(20200101)},
+                                   {"NRmsmKbnRealStartDate1", I4(20190101)},
                                    {"NRmsmKbnRealEndDate1", I4(kOpen)},
-                                   {"NRmsmKbnRealStartDate2", I4(20200101)},
+                                   {"NRmsmKbnRealStartDate2", I4(20190101)},
                                    {"NRmsmKbnRealEndDate2", I4(kOpen)},
-                                   {"NRmsmKbnRealStartDate3", I4(20200101)},
+                                   {"NRmsmKbnRealStartDate3", I4(20190101)},
                                    {"NRmsmKbnRealEndDate3", I4(kOpen)}};
     Merge(columns, {{"NRmsmRcd", Text(id == 2001 ? "S2001" : "S2002")},
                     {"NRmsmPersonLastName", Text(id == 2001 ? "北海" : "九州")},
