@@ -119,12 +119,14 @@ BusinessAnswer ApproveSlip(const ArrangementCall& call, const ApprovalRequest& r
 
   const std::string approver = request.approve ? userId : std::string();
   const int32_t date = request.approve ? nuvtools::Today() : 0;
+  // The order slip server checks the rights of the user it is given on a withdrawal too (and
+  // clears the order's stamp itself), so it is always given the caller.
   ado::Recordset& orders = *request.orders;
   for (orders.MoveFirst(); !orders.IsEOF(); orders.MoveNext()) {
     com::ComPtr<com::IDispatch> answer;
     framework::CheckComResult(server->ApproveDenpyo2(
         request.identity, nuvtools::ShortValue(orders, "NJuchDkbn"), request.approve ? -1 : 0,
-        LongValue(orders, "NJuchID"), orders.GetValue("NJuchUpdateTime"), approver,
+        LongValue(orders, "NJuchID"), orders.GetValue("NJuchUpdateTime"), userId,
         request.computerName, request.programClass, request.vendorType, answer.put()));
     const ado::RecordsetPtr result = framework::RecordsetArgument(answer.get());
     if (!result || result->IsBOF() || result->IsEOF())
