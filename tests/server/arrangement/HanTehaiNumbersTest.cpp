@@ -19,6 +19,34 @@ using namespace hantehai_test;
 
 class ArrangementNumbers : public ArrangementTest {};
 
+TEST_F(ArrangementNumbers, TheSeriesIsReadAndMovedOnlyForward) {
+  SetServerDword("TranRetryNum", 1);
+  const auto front = Wrap();
+  int32_t number = 0;
+  // Without storing, the same number every time.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(front->GetNDenno(kKind, 0, &number), com::S_OK);
+    EXPECT_EQ(number, 1);
+  }
+  EXPECT_EQ(front->GetNDenno(kKind, -1, &number), com::S_OK);
+  EXPECT_EQ(front->GetNDenno(kKind, -1, &number), com::S_OK);
+  EXPECT_EQ(number, 2);
+  EXPECT_EQ(front->UpdateNDenno(kKind, 500), com::S_OK);
+  EXPECT_EQ(SeriesNumber(), 500);
+  // Numbers up to 500 may be out on slips: the series never goes back below them.
+  EXPECT_EQ(front->UpdateNDenno(kKind, 3), com::S_OK);
+  EXPECT_EQ(SeriesNumber(), 500);
+  EXPECT_EQ(front->UpdateNDenno(kKind, 100'000'000), nuvhantehai::HANTEHAI_E_GET_DENNO);
+  EXPECT_EQ(LastError(), "伝票番号は0から99999999までの範囲で指定してください。");
+  EXPECT_EQ(SeriesNumber(), 500);
+  // A kind without its numbering row is a refusal of its own, not a recordset error.
+  number = -1;
+  EXPECT_EQ(front->GetNDenno(87, -1, &number), nuvhantehai::HANTEHAI_E_GET_DENNO);
+  EXPECT_EQ(LastError(), "伝票番号自動付番に失敗しました。");
+  EXPECT_EQ(number, -1);
+  EXPECT_EQ(Count("NDen", "NDenDkbn = 87"), 0);
+}
+
 TEST_F(ArrangementNumbers, ThreadsAndAProcessTakingNumbersNeverShareOne) {
   // A transaction that loses a race is tried again at once, as often as it takes.
   SetServerDword("TranRetryNum", 1000);
