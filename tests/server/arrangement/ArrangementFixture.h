@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/BookCheck.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
@@ -94,9 +95,21 @@ class ArrangementTest : public nuvo_test::SiteFixture {
     win::SetClock(clock_);
     LoadMasters();
   }
+  // Whatever a test wrote through the servers, the books still add up after it (a test that sets
+  // a stored figure by hand says so in booksSetByHand_).
   void TearDown() override {
+    if (!booksSetByHand_)
+      EXPECT_EQ(BookDifferences(), "");
     win::SetClock(nullptr);
     SiteFixture::TearDown();
+  }
+
+  // Every difference the book check finds, one per line ("" when the books add up).
+  static std::string BookDifferences() {
+    std::string text;
+    for (const host::BookDifference& d : host::CheckBooks(session()))
+      text += host::Describe(d) + "\n";
+    return text;
   }
 
   // A class of the module as a client reaches it: by ProgID through the class registry.
@@ -337,6 +350,7 @@ class ArrangementTest : public nuvo_test::SiteFixture {
     return text.str();
   }
 
+  bool booksSetByHand_ = false;
   std::shared_ptr<win::FakeClock> clock_ =
       std::make_shared<win::FakeClock>(win::LocalTime{2024, 5, 20, 9, 0, 0, 0});
 

@@ -166,6 +166,43 @@ TEST_F(ArrangementApproval, RefusalsAreHandedToTheClientAndChangeNothing) {
   }
 }
 
+// When purchase orders await approval, an arrangement's orders count on the ordered backlog from
+// their approval to its withdrawal; every step leaves the books adding up, and the deletion of the
+// approved slip takes the backlog back to where it started.
+TEST_F(ArrangementApproval, OrdersAwaitingApprovalCountFromTheSlipsApprovalToItsWithdrawal) {
+  Execute("UPDATE CompLast SET CompLastDenApproveModeCyumon = 1");
+  // The first slip's orders stand on the backlog already (approved at once, as mode 0 was).
+  const auto backlog = [] {
+    return Value("SELECT NZmsHzan FROM NZms WHERE NZmsNSmsmOldID = 501 AND NZmsNEmsSoOldID = 101")
+        .ToCy();
+  };
+  const com::Currency before = backlog();
+  const int32_t id = InsertThroughFront(StandardSlip());
+  ASSERT_EQ(id, 2);
+  EXPECT_EQ(BookDifferences(), "");
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    const char* added;  // the backlog of product 501 beyond where it started
+  } steps[] = {
+      {"inserted", [] {}, "0"},
+      {"approved",
+       [&] { EXPECT_EQ(Approve(true, id, SlipTime(id), Orders(id).get()).hr, com::S_OK); }, "15"},
+      {"withdrawn",
+       [&] { EXPECT_EQ(Approve(false, id, SlipTime(id), Orders(id).get()).hr, com::S_OK); }, "0"},
+      {"approved again",
+       [&] { EXPECT_EQ(Approve(true, id, SlipTime(id), Orders(id).get()).hr, com::S_OK); }, "15"},
+      {"deleted approved",
+       [&] { EXPECT_EQ(Wrap()->DeleteDenpyo(id, kKind, kProgram, 0, "", -1), com::S_OK); }, "0"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.act();
+    EXPECT_EQ(BookDifferences(), "");
+    EXPECT_EQ((backlog() - before).ToText(), s.added);
+  }
+}
+
 TEST_F(ArrangementApproval, DeletionTakesTheOrdersAndAnApprovedSlipOnlyWhenAsked) {
   Execute("UPDATE HanTehai SET HanTehaiCheckDate = 20240520");
   Execute("UPDATE NJuch SET NJuchCheckDate = 20240520");

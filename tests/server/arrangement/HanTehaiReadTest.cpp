@@ -70,6 +70,7 @@ TEST_F(ArrangementRead, AStoredSlipReadsWithItsMastersAndItsOrdersAsLines) {
 }
 
 TEST_F(ArrangementRead, TheWordsSayWhetherTheSlipMayBeChanged) {
+  booksSetByHand_ = true;  // orders approved, closed and removed by hand
   const struct {
     const char* name;
     std::function<void()> prepare;

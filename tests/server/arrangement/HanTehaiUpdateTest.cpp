@@ -143,6 +143,7 @@ TEST_F(ArrangementUpdate, ANewOrderLineTakesTheTaxRateOfItsOwnOrdersDate) {
 }
 
 TEST_F(ArrangementUpdate, RefusalsLeaveEveryTableAsItWas) {
+  booksSetByHand_ = true;  // orders approved and received by hand
   Insert("Employee", {{"EmployeeID", I4(2)},
                       {"EmployeeOldID", I4(2)},
                       {"EmployeeRealStartDate", I4(20200101)},
@@ -210,6 +211,7 @@ TEST_F(ArrangementUpdate, RefusalsLeaveEveryTableAsItWas) {
 }
 
 TEST_F(ArrangementUpdate, AnOrderAtWhatWasReceivedIsRewritten) {
+  booksSetByHand_ = true;  // received by hand
   Execute("UPDATE NJucd SET NJucdRuikei = 80000 WHERE NJucdNHedID = 1");
   ASSERT_EQ(Update([](ClientSlip& s) { SetLine(s, 1, "HanTehaidSuryo", Cy("8")); }), com::S_OK)
       << LastError();
