@@ -38,7 +38,7 @@ ProductRecord ToProduct(const ado::Recordset& row) {
   product.reducedTaxBuy = ShortValue(row, "NSmsmReducedTaxShi");
   product.priceDecimals = ShortValue(row, "NSmsmTketa");
   product.quantityDecimals = ShortValue(row, "NSmsmSketa");
-  product.spec = TrimmedText(row, "NSmsmKikaku");
+  product.standard = TrimmedText(row, "NSmsmKikaku");
   product.color = TrimmedText(row, "NSmsmColor");
   product.size = TrimmedText(row, "NSmsmSize");
   product.items[0] = AmountValue(row, "NSmsmSItem1");

@@ -41,7 +41,7 @@ struct ProductRecord {
   int16_t reducedTaxBuy = 0;     // NSmsmReducedTaxShi
   int16_t priceDecimals = 0;     // NSmsmTketa
   int16_t quantityDecimals = 0;  // NSmsmSketa
-  std::string spec;              // NSmsmKikaku
+  std::string standard;          // NSmsmKikaku
   std::string color;             // NSmsmColor
   std::string size;              // NSmsmSize
   com::Currency items[3];        // NSmsmSItem1 .. NSmsmSItem3

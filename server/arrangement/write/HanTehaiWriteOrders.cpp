@@ -280,7 +280,7 @@ class OrderBuilder {
     row.SetValue("NJucdMkbn", Variant(product.productKind));
     row.SetValue("NJucdTketa", Variant(product.priceDecimals));
     row.SetValue("NJucdSketa", Variant(product.quantityDecimals));
-    row.SetValue("NJucdKikaku", Variant(product.spec));
+    row.SetValue("NJucdKikaku", Variant(product.standard));
     row.SetValue("NJucdColor", Variant(product.color));
     row.SetValue("NJucdSize", Variant(product.size));
     row.SetValue("NJucdTaxRate", Variant(call_.base.taxRates().GetTaxRate(

@@ -2,15 +2,15 @@
 // purchase-order slip of the order slip server (one header, one line), registered, rewritten and
 // deleted through NUVONJucRegist with kind 86 and stored as kind 85 with NJuchNMithID = the
 // arrangement's id. The order slip server's objects are created inside this server's call and
-// join it, so their writes commit and roll back with the arrangement's (the COM+ transaction the
-// original relies on is the call's one database transaction here).
+// join it, so their writes commit and roll back with the arrangement's: the all-or-nothing that a
+// COM+ transaction around both servers would give rests on the call's one database transaction.
 //
 // BuildOrderSlip fills the two rows of one line:
 //
 //   order header                                 order line
 //   NJuchID      0, or the line's order (update)  NJucdID    the stored line's id, else 0
 //   NJuchDkbn    85, NJuchDenku 0, Kamoku 3       NJucdDkbn  85
-//   NJuchYmd1    the slip's date; a stored order  the product's kind, decimals, spec, colour,
+//   NJuchYmd1    the slip's date; a stored order  the product's kind, decimals, standard, colour,
 //                keeps its own unless the update  size, sale items and tax rate (at the order's
 //                moved the slip's date            date), or the stored line's
 //   NJuchYmd2, Denno, Link1OldID  the line's      the line's tax, price, quantities, name,
