@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/ArrangementJob.h"
 #include "host/JobStep.h"
 #include "host/SalesSlipJob.h"
 #include "host/StatementJob.h"
@@ -45,7 +46,9 @@ int RunMainJob(std::FILE* out) {
     return failed;
   if (const int failed = RegisterSalesSlip(out))
     return failed;
-  return RegisterBillingStatements(out);
+  if (const int failed = RegisterBillingStatements(out))
+    return failed;
+  return RegisterArrangementSlip(out);
 }
 
 }  // namespace host

@@ -412,6 +412,7 @@ void LoadProducts(Rows& rows) {
     const char* price;
     int32_t from;
     int32_t to;
+    int16_t stockKind = 1;  // NSmsmZkbn: 0 for the stock products an arrangement names
   };
   const Product products[] = {
       {1, kProductJuice, "P001", "りんごジュース 1L", "本", 301, kWarehouseMain, "0000", 1, "150",
@@ -428,6 +429,10 @@ void LoadProducts(Rows& rows) {
        20190401, kOpen},
       {7, kProductNotebook, "P006", "ノート A4", "冊", 303, kWarehouseOsaka, "0001", 0, "80", "150",
        20190401, kOpen},
+      {8, kProductKit, "P007", "収納棚キット", "台", 302, kWarehouseMain, "0000", 0, "2000", "3500",
+       20190401, kOpen, 0},
+      {9, kProductBoard, "P008", "棚板", "枚", 302, kWarehouseMain, "0000", 0, "300", "500",
+       20190401, kOpen, 0},
   };
   for (const Product& p : products) {
     rows.Version("NSmsm", p.from, p.to,
@@ -440,7 +445,7 @@ void LoadProducts(Rows& rows) {
                   {"NSmsmIri", S(1)},
                   {"NSmsmSyskbn", S(0)},
                   {"NSmsmMkbn", S(0)},
-                  {"NSmsmZkbn", S(1)},
+                  {"NSmsmZkbn", S(p.stockKind)},
                   {"NSmsmKo", S(0)},
                   {"NSmsmTax", S(1)},
                   {"NSmsmKomi", S(0)},

@@ -65,6 +65,8 @@ inline constexpr int32_t kProductDetergent = 3003;  // P003, two versions (2024-
 inline constexpr int32_t kProductTissue = 3004;     // P004
 inline constexpr int32_t kProductPen = 3005;        // P005, stocked in Osaka
 inline constexpr int32_t kProductNotebook = 3006;   // P006
+inline constexpr int32_t kProductKit = 3007;        // P007, a stock product made from P008
+inline constexpr int32_t kProductBoard = 3008;      // P008, a stock product
 
 inline constexpr int32_t kProjectNewShop = 1;   // PJ-001, 2024
 inline constexpr int32_t kProjectFair = 2;      // PJ-002, 2024-04 to 2025-03

@@ -99,11 +99,18 @@ com::HRESULT CBOCommon::LogError(com::HRESULT hr, std::string_view source,
 
 std::string CBOCommon::FormatCallContext(std::string_view caller, std::string_view module,
                                          std::string_view method) {
-  // "呼び出しユーザーID:%s, コンポーネント名:%s[, メソッド名:%s]", built by parts: the names
-  // are never a format.
+  return FormatCallContext(caller, kComponentNameLabel, module, method);
+}
+
+std::string CBOCommon::FormatCallContext(std::string_view caller, std::string_view label,
+                                         std::string_view module, std::string_view method) {
+  // "呼び出しユーザーID:%s, <label>:%s[, メソッド名:%s]", built by parts: the names are never a
+  // format.
   std::string text = "呼び出しユーザーID:";
   text += caller;
-  text += ", コンポーネント名:";
+  text += ", ";
+  text += label;
+  text += ":";
   text += module;
   if (!method.empty()) {
     text += ", メソッド名:";
@@ -121,7 +128,8 @@ com::HRESULT CBOCommon::ReportMethodError(const com::ComError& error,
   } catch (const com::ComError&) {
     // No object context: the report goes out with an empty user id.
   }
-  return ReportError(error, FormatCallContext(caller, identity.moduleName, method));
+  return ReportError(error,
+                     FormatCallContext(caller, identity.contextLabel, identity.moduleName, method));
 }
 
 }  // namespace framework

@@ -19,11 +19,17 @@
 
 namespace framework {
 
+// The labels of the module's name in a call context: most servers name their component, the
+// arrangement server its coclass as the module.
+inline constexpr std::string_view kComponentNameLabel = "コンポーネント名";
+inline constexpr std::string_view kModuleNameLabel = "モジュール名";
+
 // Who a business class is, for the COM error information and the log of its methods.
 struct ComponentIdentity {
   com::CLSID clsid;             // the class's CLSID: the GUID of its error information
   std::string_view progId;      // its ProgID ("NUVOSVR.NUVONDfRegist.1"): the error source
   std::string_view moduleName;  // the module's name in the log's call context ("NuvNDfRegist")
+  std::string_view contextLabel = kComponentNameLabel;  // how the call context names it
 };
 
 class CBOCommon : public CNuvBase {
@@ -62,8 +68,11 @@ class CBOCommon : public CNuvBase {
   // kMaxContextLength.
   static std::string FormatCallContext(std::string_view caller, std::string_view module,
                                        std::string_view method);
-  // ReportError with the call context of `method` of `identity`'s module and the original
-  // caller's name (empty when it cannot be determined: the report still completes).
+  // The same with `label` (kModuleNameLabel ...) in place of "コンポーネント名".
+  static std::string FormatCallContext(std::string_view caller, std::string_view label,
+                                       std::string_view module, std::string_view method);
+  // ReportError with the call context of `method` of `identity`'s module (under its label) and
+  // the original caller's name (empty when it cannot be determined: the report still completes).
   com::HRESULT ReportMethodError(const com::ComError& error, const ComponentIdentity& identity,
                                  std::string_view method);
 

@@ -45,6 +45,11 @@ void RaiseStep(ErrorText& errorText, com::HRESULT hr, std::string_view message,
       errorText.Set(message, hr, SourceFileName(where), static_cast<int32_t>(where.line())));
 }
 
+void RaiseStepFrom(ErrorText& errorText, com::HRESULT hr, std::string_view message,
+                   std::string_view sourceFile, std::source_location where) {
+  throw StepFailure(errorText.Set(message, hr, sourceFile, static_cast<int32_t>(where.line())));
+}
+
 std::string SourceFileName(const std::source_location& where) {
   const std::string_view path = where.file_name();
   // The build names sources by absolute path; the message names them as the tree does.

@@ -40,6 +40,12 @@ class ErrorText {
 [[noreturn]] void RaiseStep(ErrorText& errorText, com::HRESULT hr, std::string_view message,
                             std::source_location where = std::source_location::current());
 
+// RaiseStep for a module whose messages name one file of its own (`sourceFile`) whichever step
+// raised; the line is the raising line.
+[[noreturn]] void RaiseStepFrom(ErrorText& errorText, com::HRESULT hr, std::string_view message,
+                                std::string_view sourceFile,
+                                std::source_location where = std::source_location::current());
+
 // The file of a source position as the messages name it: from its "server/" folder on
 // ("server/sales/read/NDfReadLines.cpp"), or its plain name when the path has no such folder.
 std::string SourceFileName(const std::source_location& where);

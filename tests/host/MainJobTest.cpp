@@ -1,7 +1,9 @@
 // The run command's main job on a freshly set-up site: a sales slip of the sample company
 // registered, approved and read back through the sales slip server's front, printed with the
 // customer's monthly totals, then the billing statements of its month registered and each
-// customer's new balance printed; a refusal printed with its step, code and text.
+// customer's new balance printed; an arrangement slip registered through the arrangement server's
+// front, printed with the numbers of its purchase orders; a refusal printed with its step, code
+// and text.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -32,7 +34,8 @@ class MainJob : public ::testing::Test {
     host::SetUpSite(none);
     for (const char* module :
          {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-          NUVO_QGENHAN_MODULE_PATH, NUVO_NSSTMAKING_MODULE_PATH}) {
+          NUVO_QGENHAN_MODULE_PATH, NUVO_NSSTMAKING_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
+          NUVO_HANTEHAI_MODULE_PATH}) {
       ASSERT_EQ(com::RegisterModule(module), com::S_OK) << module;
     }
   }
@@ -65,10 +68,14 @@ class MainJob : public ::testing::Test {
   nuvo_test::TempHome home_;
 };
 
-// The text from `from` to the end of the job's output, for a readable comparison.
-std::string From(const std::string& text, const std::string& from) {
+// The text from `from` to the end of the job's output (or to `to`), for a readable comparison.
+std::string From(const std::string& text, const std::string& from,
+                 const std::string& to = std::string()) {
   const size_t at = text.find(from);
-  return at == std::string::npos ? "(no \"" + from + "\" in)\n" + text : text.substr(at);
+  if (at == std::string::npos)
+    return "(no \"" + from + "\" in)\n" + text;
+  const size_t end = to.empty() ? std::string::npos : text.find(to, at);
+  return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 TEST_F(MainJob, RegistersApprovesAndReadsBackASalesSlipWithTheCustomersTotals) {
@@ -77,7 +84,7 @@ TEST_F(MainJob, RegistersApprovesAndReadsBackASalesSlipWithTheCustomersTotals) {
   const std::string out = Run(code);
   ASSERT_EQ(code, 0) << out;
   EXPECT_NE(out.find("query text, last sales slip:\n  SELECT"), std::string::npos) << out;
-  EXPECT_EQ(From(out, "sales slip registered"),
+  EXPECT_EQ(From(out, "sales slip registered", "arrangement slip registered"),
             "sales slip registered: number 1 (NDfhID 1)\n"
             "sales slip approved by " +
                 account +
@@ -101,6 +108,20 @@ TEST_F(MainJob, RegistersApprovesAndReadsBackASalesSlipWithTheCustomersTotals) {
   EXPECT_EQ(Value("SELECT NDfhCheckUserID || '/' || NDfhConditionClass FROM NDfh"), account + "/1");
   EXPECT_NE(Value("SELECT NDfhCheckDate FROM NDfh"), "0");
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NDf WHERE NDfNHedID = 1"), "2");
+}
+
+TEST_F(MainJob, RegistersAnArrangementSlipWithItsPurchaseOrders) {
+  int code = -1;
+  const std::string out = Run(code);
+  ASSERT_EQ(code, 0) << out;
+  // The ordered boards under the purchase orders' first number, the others from stock.
+  EXPECT_EQ(From(out, "arrangement slip registered"),
+            "arrangement slip registered: number 1 (HanTehaiID 1)\n"
+            "arrangement slip 1 of 20240515: 収納棚キット 5 台 to make, clerk 0003\n"
+            "  purchase order 1  棚板  20 of 20 枚 required, from S001\n"
+            "  purchase order 0  棚板  0 of 8 枚 required, from stock\n");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch WHERE NJuchDkbn = 85 AND NJuchNMithID = 1"), "2");
+  EXPECT_EQ(Value("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 86"), "1");
 }
 
 TEST_F(MainJob, EveryRunAddsTheNextSlipToTheTotals) {

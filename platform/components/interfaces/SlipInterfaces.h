@@ -1,7 +1,8 @@
 // Further interfaces of the slip table components: the slip-state stamps and the number search
-// of the sales slip tables, the order table's arrangement-line query, and the monthly totals
-// interfaces of the NMon table. They run on the calling thread's database session, so their
-// writes join the caller's business call and fall with its rollback.
+// of the sales slip tables, the order table's arrangement-line query, the arrangement table's
+// navigation and approval stamp, and the monthly totals interfaces of the NMon table. They run on
+// the calling thread's database session, so their writes join the caller's business call and fall
+// with its rollback.
 #pragma once
 
 #include <cstdint>
@@ -226,6 +227,45 @@ class IShipmentSlipNavigation : public com::IDispatch {
   virtual HRESULT GetNextSlip(const std::string& userContext, int16_t kind,
                               ado::Recordset* conditions, int32_t cursor, int32_t lock,
                               int32_t options, ado::RecordsetPtr& rows) = 0;
+};
+
+// Moving between the stored arrangement slips of a kind (ArrangementTableComponent), in
+// HanTehaiID order. Each answers zero or one header row (HanTehai layout). The three numbers
+// change nothing.
+class IArrangementSlipNavigation : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{37E68861-D079-460D-BA4A-B789163521F7}");
+
+  // The slip of `kind` with the highest HanTehaiID.
+  virtual HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor,
+                              int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
+  // The nearest slip of `kind` after (before) the HanTehaiID of the current row of `conditions`
+  // that meets the row's search conditions; a HanTehaiID of 0 (or none) starts from the
+  // beginning (the end). A condition left EMPTY or NULL sets none:
+  //
+  //   HanTehaiYmd1F/T, HanTehaiDennoF/T,   the header column within the bounds (each inclusive)
+  //   HanTehaiInputDateF/T
+  //   HanTehaiInputUserID                  equal
+  //
+  // Every value is bound. The name and product conditions (HanTehaiMei, NSmsmScd) are not
+  // served: a row that sets one answers E_INVALIDARG. E_POINTER without a current row.
+  virtual HRESULT GetNextSlip(const std::string& userContext, int16_t kind,
+                              ado::Recordset* conditions, int32_t cursor, int32_t lock,
+                              int32_t options, ado::RecordsetPtr& rows) = 0;
+  virtual HRESULT GetPreviousSlip(const std::string& userContext, int16_t kind,
+                                  ado::Recordset* conditions, int32_t cursor, int32_t lock,
+                                  int32_t options, ado::RecordsetPtr& rows) = 0;
+};
+
+// The approval stamp of a stored arrangement slip (ArrangementTableComponent).
+class IArrangementApproval : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{8B08807A-6C07-42BB-8418-AD890B88453C}");
+
+  // HanTehaiCheckUserID and HanTehaiCheckDate of the slip HanTehaiID = slipId, and its update
+  // time stamped. E_FAIL when no such slip exists.
+  virtual HRESULT SetApproval(const std::string& userContext, int32_t slipId,
+                              const std::string& approver, int32_t checkDate) = 0;
 };
 
 // Writing monthly total rows (NMonTableComponent). Rows are in the NMon layout; each method

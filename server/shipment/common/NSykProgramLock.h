@@ -1,9 +1,7 @@
 // The program lock a registering step waits for before it writes: a lock id ("J9460" for a new
 // shipment slip, "J9460T" for a changed one, "J5240T" for the order-received slip it ships from)
-// that master maintenance holds while it deletes masters. The wait is the framework's lock holder
-// (framework::CProgramLock: PlockRetryNum + 1 requests at most, PlockRetryInterval milliseconds
-// apart, holding no write lock of the database meanwhile), asked in the name of the call's
-// original caller.
+// that master maintenance holds while it deletes masters, taken as every slip server takes it
+// (framework/ProgramLockStep.h: the wait, and the error log naming the holder).
 #pragma once
 
 #include <string_view>

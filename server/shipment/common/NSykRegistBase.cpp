@@ -88,7 +88,7 @@ com::HRESULT CNSykRegistBase::SetErrorText(std::optional<std::string_view> text,
 }
 
 void CNSykRegistBase::Refuse(com::HRESULT code, std::string_view text, std::source_location where) {
-  throw framework::StepFailure(SetErrorText(text, code, static_cast<int32_t>(where.line())));
+  framework::RaiseStepFrom(errorText(), code, text, kSourcePath, where);
 }
 
 }  // namespace nuvnsykregist

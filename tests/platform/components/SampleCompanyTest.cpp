@@ -15,7 +15,7 @@ TEST_F(SampleCompanyTest, LoadsOnceIntoAFreshDatabase) {
   } expected[] = {{"CompLast", 1},     {"CompTerm", 3}, {"MyComp", 1},  {"NTaxRate", 3},
                   {"TaxRate", 5},      {"NDen", 14},    {"Soshiki", 3}, {"Employee", 4},
                   {"SEEntry", 4},      {"NEms", 9},     {"NTmsm", 5},   {"NRmsm", 4},
-                  {"NSmsm", 7},        {"Pj", 3},       {"Account", 5}, {"SysUser", 3},
+                  {"NSmsm", 9},        {"Pj", 3},       {"Account", 5}, {"SysUser", 3},
                   {"UserAuthority", 4}};
   for (int round = 0; round < 2; ++round) {
     if (round == 1)

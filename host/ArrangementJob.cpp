@@ -1,0 +1,158 @@
+#include "host/ArrangementJob.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/JobStep.h"
+#include "platform/ado/Recordset.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "server/arrangement/NuvHanTehaiInterfaces.h"
+#include "server/order/NuvNJucRegistInterfaces.h"
+
+namespace host {
+namespace {
+
+using com::Currency;
+using com::Variant;
+namespace sample = components::sample;
+
+constexpr int16_t kArrangementSlip = 86;
+constexpr int16_t kPurchaseOrder = 85;
+constexpr int32_t kSlipDate = 20240515;
+// The program the slip is registered as: the purchase-order entry screen, whose arrangement
+// mode the job stands for.
+constexpr char kProgramClass[] = "P5240";
+
+void SetAll(ado::Recordset& rows,
+            std::initializer_list<std::pair<std::string_view, Variant>> values) {
+  rows.AddNew();
+  for (const auto& [column, value] : values)
+    rows.SetValue(column, value);
+  rows.Update();
+}
+
+// One material line: boards P008 in the main warehouse at 300 a board, `ordered` of `required`
+// from S001 under `orderNumber`, the rest from stock (no supplier, no number when none is ordered).
+void AddLine(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t orderNumber) {
+  const int32_t supplier = ordered == 0 ? 0 : sample::kSupplierHokkaido;
+  SetAll(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
+                 {"HanTehaidNJucdID", Variant(int32_t{0})},
+                 {"HanTehaidYmd1", Variant(kSlipDate)},
+                 {"HanTehaidYmd2", Variant(kSlipDate)},
+                 {"HanTehaidDenno", Variant(ordered == 0 ? int32_t{0} : orderNumber)},
+                 {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
+                 {"HanTehaidMei", Variant("棚板")},
+                 {"HanTehaidSketa", Variant(int16_t{0})},
+                 {"HanTehaidNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                 {"HanTehaidIri", Variant(int16_t{1})},
+                 {"HanTehaidTani", Variant("枚")},
+                 {"HanTehaidSuryo", Variant(Currency::Int(ordered))},
+                 {"HanTehaidSuryo2", Variant(Currency::Int(required))},
+                 {"HanTehaidSuryo3", Variant(Currency())},
+                 {"HanTehaidKomi", Variant(int16_t{0})},
+                 {"HanTehaidTax", Variant(int16_t{1})},
+                 {"HanTehaidTanka", Variant(Currency::Int(300))},
+                 {"HanTehaidTketa", Variant(int16_t{0})},
+                 {"HanTehaidHyo", Variant(Currency::Int(500))},
+                 {"HanTehaidLink1OldID", Variant(supplier)},
+                 {"HanTehaidUpdateJournalNum", Variant(int16_t{0})},
+                 {"HanTehaidNJuchTax", Variant(int16_t{1})}});
+}
+
+std::string Text(const ado::Recordset& rows, std::string_view column) {
+  const Variant value = rows.GetValue(column);
+  return value.IsNull() ? std::string() : value.ToText();
+}
+
+void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
+  header.MoveFirst();
+  std::fprintf(out, "arrangement slip %s of %s: %s %s %s to make, clerk %s\n",
+               Text(header, "HanTehaiDenno").c_str(), Text(header, "HanTehaiYmd1").c_str(),
+               Text(header, "HanTehaiMei").c_str(), Text(header, "HanTehaiSuryo").c_str(),
+               Text(header, "HanTehaiTani").c_str(), Text(header, "HanTehaiEmployeeCode").c_str());
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const std::string supplier = Text(lines, "HanTehaidNRmsmRcd");
+    std::fprintf(out, "  purchase order %s  %s  %s of %s %s required, from %s\n",
+                 Text(lines, "HanTehaidDenno").c_str(), Text(lines, "HanTehaidMei").c_str(),
+                 Text(lines, "HanTehaidSuryo").c_str(), Text(lines, "HanTehaidSuryo2").c_str(),
+                 Text(lines, "HanTehaidTani").c_str(),
+                 supplier.empty() ? "stock" : supplier.c_str());
+  }
+}
+
+}  // namespace
+
+int RegisterArrangementSlip(std::FILE* out) {
+  com::ComPtr<nuvhantehai::INUVOHanTehaiWrap> slips;
+  com::HRESULT hr = com::CreateInstance(nuvhantehai::kProgIdNUVOHanTehaiWrap, slips);
+  if (com::FAILED(hr))
+    return FailedStep(out, "creating NUVOSVR.NUVOHanTehaiWrap.1", hr);
+  // The screen takes the order's number from the purchase orders' series.
+  com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> orders;
+  hr = com::CreateInstance(nuvnjucregist::kProgIdNUVONJucRegistWrap, orders);
+  if (com::FAILED(hr))
+    return FailedStep(out, "creating NUVOSVR.NUVONJucRegistWrap.1", hr);
+  int32_t orderNumber = 0;
+  hr = orders->GetNDenno(kPurchaseOrder, com::VARIANT_TRUE, &orderNumber);
+  if (com::FAILED(hr))
+    return FailedStep(out, "GetNDenno", hr);
+
+  ado::RecordsetPtr header;
+  ado::RecordsetPtr lines;
+  if (com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaiResult", header)) ||
+      com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", lines)))
+    return FailedStep(out, "making the arrangement slip's recordsets", com::E_FAIL);
+  // Five shelf kits of the main warehouse, clerk Sato of the purchase department.
+  SetAll(*header, {{"HanTehaiResult", Variant(int32_t{0})},
+                   {"HanTehaiID", Variant(int32_t{0})},
+                   {"HanTehaiDkbn", Variant(kArrangementSlip)},
+                   {"HanTehaiYmd1", Variant(kSlipDate)},
+                   {"HanTehaiYmd2", Variant(kSlipDate)},
+                   {"HanTehaiDenno", Variant(int32_t{0})},
+                   {"HanTehaiTanOldID", Variant(sample::kEmployeeSato)},
+                   {"HanTehaiBmnOldID", Variant(sample::kDepartmentPurchase)},
+                   {"HanTehaiPj1ID", Variant(int32_t{0})},
+                   {"HanTehaiPj2ID", Variant(int32_t{0})},
+                   {"HanTehaiPj3ID", Variant(int32_t{0})},
+                   {"HanTehaiNSmsmOldID", Variant(sample::kProductKit)},
+                   {"HanTehaiMei", Variant("収納棚キット")},
+                   {"HanTehaiSKeta", Variant(int16_t{0})},
+                   {"HanTehaiNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                   {"HanTehaiSuryo", Variant(Currency::Int(5))},
+                   {"HanTehaiTani", Variant("台")}});
+  AddLine(*lines, 20, 20, orderNumber);
+  AddLine(*lines, 8, 0, 0);
+  header->MoveFirst();
+  lines->MoveFirst();
+
+  com::IDispatch* stored = nullptr;
+  hr = slips->InsertDenpyo(kArrangementSlip, header.get(), lines.get(), 0, kProgramClass, 0, "",
+                           &stored);
+  const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+  if (com::FAILED(hr) || !written)
+    return FailedStep(out, "InsertDenpyo", com::FAILED(hr) ? hr : com::E_POINTER);
+  written->MoveFirst();
+  const int32_t id = written->GetValue("HanTehaiID").ToI4();
+  std::fprintf(out, "arrangement slip registered: number %s (HanTehaiID %d)\n",
+               Text(*written, "HanTehaiDenno").c_str(), id);
+
+  Variant right, state, readHeader, readLines;
+  hr = slips->GetDenpyo(id, kArrangementSlip, &right, &state, &readHeader, &readLines);
+  if (com::FAILED(hr))
+    return FailedStep(out, "GetDenpyo", hr);
+  const ado::RecordsetPtr headerRows = ado::Recordset::FromVariant(readHeader);
+  const ado::RecordsetPtr lineRows = ado::Recordset::FromVariant(readLines);
+  if (!headerRows || !lineRows)
+    return FailedStep(out, "GetDenpyo", com::E_POINTER);
+  PrintSlip(out, *headerRows, *lineRows);
+  return 0;
+}
+
+}  // namespace host

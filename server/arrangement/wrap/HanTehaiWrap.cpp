@@ -1,0 +1,211 @@
+#include "server/arrangement/wrap/HanTehaiWrap.h"
+
+#include <utility>
+
+#include "platform/com/ComPtr.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/RetryingFront.h"
+
+namespace nuvhantehai {
+namespace {
+
+using com::HRESULT;
+
+// A new inner object per attempt: each attempt is a transaction of its own, and no state of a
+// failed attempt can leak into the next.
+constexpr framework::RetryingFront::Policy kPolicy{
+    .defaultTries = 5, .defaultInterval = 500, .freshInnerPerAttempt = true, .retryable = nullptr};
+
+// The answer of a method with an [out, retval] value: S_OK for any success.
+HRESULT OutValueResult(HRESULT hr) {
+  return com::SUCCEEDED(hr) ? com::S_OK : hr;
+}
+
+template <class Inner>
+HRESULT Attempt(const std::function<HRESULT(Inner&)>& call, Inner& inner) {
+  const HRESULT hr = call(inner);
+  framework::CheckComResult(hr);
+  return hr;
+}
+
+}  // namespace
+
+CHanTehaiWrap::CHanTehaiWrap() : CBusinessObject(Identity()) {}
+CHanTehaiWrap::~CHanTehaiWrap() = default;
+
+const framework::ComponentIdentity& CHanTehaiWrap::Identity() {
+  static const framework::ComponentIdentity identity{kClsidNUVOHanTehaiWrap,
+                                                     kProgIdNUVOHanTehaiWrap, "NUVOHanTehaiWrap",
+                                                     framework::kModuleNameLabel};
+  return identity;
+}
+
+HRESULT CHanTehaiWrap::InterfaceSupportsErrorInfo(const com::IID& iid) {
+  return iid == INUVOHanTehaiWrap::kIid ? com::S_OK : com::S_FALSE;
+}
+
+HRESULT CHanTehaiWrap::Report(const com::ComError& error) {
+  return ReportError(error, "");
+}
+
+HRESULT CHanTehaiWrap::RetryWrite(const Write& write) {
+  return framework::RetryingFront::Run<INUVOHanTehaiW>(
+      kClsidNUVOHanTehaiW, kPolicy,
+      [&](INUVOHanTehaiW& inner) { return Attempt<INUVOHanTehaiW>(write, inner); },
+      [this](const com::ComError& error) { return Report(error); });
+}
+
+HRESULT CHanTehaiWrap::RetryRead(const Read& read) {
+  return framework::RetryingFront::Run<INUVOHanTehaiR>(
+      kClsidNUVOHanTehaiR, kPolicy,
+      [&](INUVOHanTehaiR& inner) { return Attempt<INUVOHanTehaiR>(read, inner); },
+      [this](const com::ComError& error) { return Report(error); });
+}
+
+// ---- Writing and numbering ----------------------------------------------------------------------
+
+HRESULT CHanTehaiWrap::InsertDenpyo(int16_t nHanTehaiDkbn, com::IDispatch* pInsHanTehaiRegNDenpyo,
+                                    com::IDispatch* pInsHanTehaidRegNDenpyo,
+                                    int16_t vbUpdateJournalNum, std::string_view bstrProgramClass,
+                                    int16_t nVendorType, std::string_view bstrIdentity,
+                                    com::IDispatch** ppRetHanTehai) {
+  if (ppRetHanTehai == nullptr)
+    return com::E_POINTER;
+  com::ComPtr<com::IDispatch> written;
+  const HRESULT hr = RetryWrite([&](INUVOHanTehaiW& inner) {
+    written.reset();
+    return inner.InsertDenpyo(nHanTehaiDkbn, pInsHanTehaiRegNDenpyo, pInsHanTehaidRegNDenpyo,
+                              vbUpdateJournalNum, bstrProgramClass, nVendorType, bstrIdentity,
+                              written.put());
+  });
+  if (com::SUCCEEDED(hr))
+    *ppRetHanTehai = written.Detach();
+  return OutValueResult(hr);
+}
+
+HRESULT CHanTehaiWrap::DeleteDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
+                                    std::string_view bstrProgramClass, int16_t nVendorType,
+                                    std::string_view bstrIdentity, int16_t vbIgnoreApprovalType) {
+  return RetryWrite([&](INUVOHanTehaiW& inner) {
+    return inner.DeleteDenpyo(lHanTehaiID, nHanTehaiDkbn, bstrProgramClass, nVendorType,
+                              bstrIdentity, vbIgnoreApprovalType);
+  });
+}
+
+HRESULT CHanTehaiWrap::UpdateDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
+                                    com::IDispatch* pUpHanTehaiRegNDenpyo,
+                                    com::IDispatch* pUpHanTehaidRegNDenpyo,
+                                    std::string_view bstrProgramClass, int16_t nVendorType,
+                                    std::string_view bstrIdentity) {
+  return RetryWrite([&](INUVOHanTehaiW& inner) {
+    return inner.UpdateDenpyo(lHanTehaiID, nHanTehaiDkbn, pUpHanTehaiRegNDenpyo,
+                              pUpHanTehaidRegNDenpyo, bstrProgramClass, nVendorType, bstrIdentity);
+  });
+}
+
+HRESULT CHanTehaiWrap::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) {
+  if (plDenno == nullptr)
+    return com::E_POINTER;
+  int32_t number = 0;
+  const HRESULT hr =
+      RetryWrite([&](INUVOHanTehaiW& inner) { return inner.GetNDenno(nDkbn, vbUpdate, &number); });
+  if (com::SUCCEEDED(hr))
+    *plDenno = number;
+  return OutValueResult(hr);
+}
+
+HRESULT CHanTehaiWrap::UpdateNDenno(int16_t nDkbn, int32_t lDenno) {
+  return RetryWrite([&](INUVOHanTehaiW& inner) { return inner.UpdateNDenno(nDkbn, lDenno); });
+}
+
+HRESULT CHanTehaiWrap::ApproveDenpyo(std::string_view bstrIndentity, int16_t nHanTehaiDkbn,
+                                     int16_t vbApprove, int32_t lHanTehaiID,
+                                     const com::Variant& vUpdateTime,
+                                     com::IDispatch* pHacUpdateTimeInfo,
+                                     std::string_view bstrUserID, std::string_view bstrComputerName,
+                                     std::string_view bstrProgramClass, int16_t nVendorType,
+                                     com::IDispatch** ppBusinessResult) {
+  if (ppBusinessResult == nullptr)
+    return com::E_POINTER;
+  // The last attempt's business result, whether the approval was done or refused.
+  com::ComPtr<com::IDispatch> result;
+  const HRESULT hr = RetryWrite([&](INUVOHanTehaiW& inner) {
+    result.reset();
+    return inner.ApproveDenpyo(bstrIndentity, nHanTehaiDkbn, vbApprove, lHanTehaiID, vUpdateTime,
+                               pHacUpdateTimeInfo, bstrUserID, bstrComputerName, bstrProgramClass,
+                               nVendorType, result.put());
+  });
+  if (result)
+    *ppBusinessResult = result.Detach();
+  return OutValueResult(hr);
+}
+
+// ---- Reading ------------------------------------------------------------------------------------
+
+HRESULT CHanTehaiWrap::GetDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
+                                 com::Variant* pDenpRight, com::Variant* pDenpSts,
+                                 com::Variant* pVarHanTehaiRegNDenpyo,
+                                 com::Variant* pVarHanTehaidRegNDenpyo) {
+  return RetryRead([&](INUVOHanTehaiR& inner) {
+    return inner.GetDenpyo(lHanTehaiID, nHanTehaiDkbn, pDenpRight, pDenpSts, pVarHanTehaiRegNDenpyo,
+                           pVarHanTehaidRegNDenpyo);
+  });
+}
+
+HRESULT CHanTehaiWrap::GetHanTehaiLastID(int16_t nDkbn, int32_t* plHanTehaiID) {
+  if (plHanTehaiID == nullptr)
+    return com::E_POINTER;
+  int32_t id = 0;
+  const HRESULT hr =
+      RetryRead([&](INUVOHanTehaiR& inner) { return inner.GetHanTehaiLastID(nDkbn, &id); });
+  if (com::SUCCEEDED(hr))
+    *plHanTehaiID = id;
+  return OutValueResult(hr);
+}
+
+HRESULT CHanTehaiWrap::GetHanTehaiPrevID(int16_t nDkbn, com::IDispatch* pSiji,
+                                         int32_t* plHanTehaiID) {
+  if (plHanTehaiID == nullptr)
+    return com::E_POINTER;
+  int32_t id = 0;
+  const HRESULT hr =
+      RetryRead([&](INUVOHanTehaiR& inner) { return inner.GetHanTehaiPrevID(nDkbn, pSiji, &id); });
+  if (com::SUCCEEDED(hr))
+    *plHanTehaiID = id;
+  return OutValueResult(hr);
+}
+
+HRESULT CHanTehaiWrap::GetHanTehaiNextID(int16_t nDkbn, com::IDispatch* pSiji,
+                                         int32_t* plHanTehaiID) {
+  if (plHanTehaiID == nullptr)
+    return com::E_POINTER;
+  int32_t id = 0;
+  const HRESULT hr =
+      RetryRead([&](INUVOHanTehaiR& inner) { return inner.GetHanTehaiNextID(nDkbn, pSiji, &id); });
+  if (com::SUCCEEDED(hr))
+    *plHanTehaiID = id;
+  return OutValueResult(hr);
+}
+
+HRESULT CHanTehaiWrap::GetHanTehaiLastYmd(int16_t nDkbn, int32_t* plHanTehaiYmd1) {
+  if (plHanTehaiYmd1 == nullptr)
+    return com::E_POINTER;
+  int32_t date = 0;
+  const HRESULT hr =
+      RetryRead([&](INUVOHanTehaiR& inner) { return inner.GetHanTehaiLastYmd(nDkbn, &date); });
+  if (com::SUCCEEDED(hr))
+    *plHanTehaiYmd1 = date;
+  return OutValueResult(hr);
+}
+
+HRESULT CHanTehaiWrap::GetLatestHanTehaiMst(com::IDispatch* pHanTehaiRegNDenpyo,
+                                            com::IDispatch* pHanTehaidRegNDenpyo,
+                                            com::Variant* pVarHanTehaiRegNDenpyo,
+                                            com::Variant* pVarHanTehaidRegNDenpyo) {
+  return RetryRead([&](INUVOHanTehaiR& inner) {
+    return inner.GetLatestHanTehaiMst(pHanTehaiRegNDenpyo, pHanTehaidRegNDenpyo,
+                                      pVarHanTehaiRegNDenpyo, pVarHanTehaidRegNDenpyo);
+  });
+}
+
+}  // namespace nuvhantehai

@@ -1,0 +1,384 @@
+#include "server/arrangement/write/HanTehaiWriteOrders.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ado/AppendRow.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Text.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
+#include "server/arrangement/HanTehaiWInterface.h"
+#include "server/arrangement/common/ArrangementCall.h"
+#include "server/arrangement/common/ArrangementMasters.h"
+#include "server/arrangement/common/HanTehaiBase.h"
+#include "server/arrangement/common/HanTehaiLayouts.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/framework/MethodArguments.h"
+#include "server/order/NuvNJucRegistInterfaces.h"
+
+namespace nuvhantehai::write {
+namespace {
+
+using com::Currency;
+using com::Variant;
+using framework::ComponentQuery;
+using nuvnjucregist::INUVONJucRegist;
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kPurchaseOrder = 85;
+constexpr size_t kContactNameLength = 28;  // NJuchTanmei
+
+ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
+  if (!rows)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return rows;
+}
+
+com::ComPtr<INUVONJucRegist> OrderServer(const ArrangementCall& call) {
+  return call.Create<INUVONJucRegist>(nuvnjucregist::kClsidNUVONJucRegist);
+}
+
+// The columns a stored order header lends a rewritten one, and their values on a new order.
+constexpr std::string_view kKeptHeaderLongs[] = {"NJuchCykOldID", "NJuchInt1", "NJuchInt2",
+                                                 "NJuchInt3",     "NJuchInt4", "NJuchInt5"};
+constexpr std::string_view kKeptHeaderMoney[] = {"NJuchMoney1", "NJuchMoney2", "NJuchMoney3",
+                                                 "NJuchMoney4", "NJuchMoney5"};
+constexpr std::string_view kKeptHeaderTexts[] = {"NJuchTekmei", "NJuchChar1", "NJuchChar2",
+                                                 "NJuchChar3"};
+// The columns a stored order line lends a rewritten one (kept as stored), by type.
+constexpr std::string_view kKeptLineShorts[] = {
+    "NJucdMkbn", "NJucdTketa", "NJucdSketa", "NJucdSumiFlg", "NJucdFusenFlag", "NJucdSumiFlgType"};
+constexpr std::string_view kKeptLineLongs[] = {"NJucdLinkID",   "NJucdInt1", "NJucdInt2",
+                                               "NJucdInt3",     "NJucdInt4", "NJucdInt5",
+                                               "NJucdHanExphID"};
+constexpr std::string_view kKeptLineMoney[] = {
+    "NJucdTaxRate", "NJucdSuryo3", "NJucdRuikei", "NJucdHaraiRuikei", "NJucdMoney1", "NJucdMoney2",
+    "NJucdMoney3",  "NJucdMoney4", "NJucdMoney5", "NJucdSItem1",      "NJucdSItem2", "NJucdSItem3",
+    "NJucdUItem1",  "NJucdUItem2", "NJucdUItem3", "NJucdTaxRateShi"};
+constexpr std::string_view kKeptLineTexts[] = {"NJucdKikaku",      "NJucdColor",   "NJucdSize",
+                                               "NJucdFusenString", "NJucdChar1",   "NJucdChar2",
+                                               "NJucdChar3",       "NJucdTaxCode", "NJucdBiko"};
+// The line columns the arrangement line gives as they are.
+constexpr std::pair<std::string_view, std::string_view> kLineColumns[] = {
+    {"NJucdTax", "HanTehaidTax"},       {"NJucdKomi", "HanTehaidKomi"},
+    {"NJucdMei", "HanTehaidMei"},       {"NJucdNEmsSoOldID", "HanTehaidNEmsSoOldID"},
+    {"NJucdIri", "HanTehaidIri"},       {"NJucdSuryo", "HanTehaidSuryo"},
+    {"NJucdSuryo2", "HanTehaidSuryo2"}, {"NJucdTani", "HanTehaidTani"},
+    {"NJucdTanka", "HanTehaidTanka"},   {"NJucdHyo", "HanTehaidHyo"}};
+constexpr std::string_view kZeroLineMoney[] = {
+    "NJucdGentan", "NJucdGenka",   "NJucdBaitan",  "NJucdBaika", "NJucdHyo2",
+    "NJucdArari",  "NJucdSotozei", "NJucdUchizei", "NJucdHasu",  "NJucdZan"};
+
+std::string Text(const ado::Recordset& row, std::string_view column) {
+  const Variant value = row.GetValue(column);
+  return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
+}
+
+// The note of a new order line: the arrangement's number.
+std::string ArrangementNote(int32_t number) {
+  char note[24];
+  std::snprintf(note, sizeof note, "No.%08ld", static_cast<long>(number));
+  return note;
+}
+
+// One order (header and line) built from one arrangement line.
+struct OrderSlip {
+  ado::RecordsetPtr header;
+  ado::RecordsetPtr line;
+  int32_t orderId = 0;        // NJuchID
+  bool hasOrder = false;      // the line's required quantity is not 0
+  bool updateNumber = false;  // the line's HanTehaidUpdateJournalNum
+};
+
+class OrderBuilder {
+ public:
+  OrderBuilder(const ArrangementCall& call, const OrderWrite& write, const ado::Recordset& header,
+               bool update, bool dateChanged)
+      : call_(call),
+        write_(write),
+        header_(header),
+        update_(update),
+        dateChanged_(dateChanged),
+        orders_(call.Create<components::ITableQueryFactory>(
+            components::kClsidOrderSlipTableComponent)) {}
+
+  OrderSlip Build(const ado::Recordset& line) {
+    OrderSlip slip;
+    slip.header = MakeOrderHeaderRecordset(call_);
+    slip.line = MakeOrderLineRecordset(call_);
+    slip.orderId = update_ ? LongValue(line, "HanTehaidNJuchID") : 0;
+    slip.updateNumber = ShortValue(line, "HanTehaidUpdateJournalNum") != 0;
+    ado::RecordsetPtr stored;
+    if (update_) {
+      stored = Checked(ComponentQuery::Rows(*orders_, database::kTableNJuch)
+                           .Equal("NJuchID", Variant(slip.orderId))
+                           .Equal("NJuchDkbn", Variant(kPurchaseOrder))
+                           .Open(call_.userContext, 3, 3, 1));
+      if (stored->IsEOF())
+        stored = nullptr;
+    }
+    if (AmountValue(line, "HanTehaidSuryo2") == Currency())
+      return slip;
+    slip.hasOrder = true;
+
+    const int32_t orderDate = OrderDate(stored.get());
+    ado::RecordsetPtr storedLine;
+    if (update_) {
+      storedLine =
+          Checked(ComponentQuery::Rows(*orders_, database::kTableNJucd)
+                      .Equal("NJucdNHedID", Variant(slip.orderId))
+                      .Equal("NJucdDkbn", Variant(kPurchaseOrder))
+                      .Equal("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")))
+                      .Equal("NJucdEda", Variant(int16_t{0}))
+                      .Open(call_.userContext, 3, 3, 1));
+      if (storedLine->IsEOF())
+        storedLine = nullptr;
+    }
+    const auto products = call_.Create<components::IMasterQuery>(
+        components::kClsidProductMasterComponent, HANTEHAI_E_GET_DENNO);
+    const std::optional<ProductRecord> product = call_.base.masters().ReadProduct(
+        call_, *products, LongValue(line, "HanTehaidNSmsmOldID"), Date(), true);
+    if (!product)
+      call_.Refuse(HANTEHAI_E_DITL_INFO, kTextMasterMissing);
+    if (storedLine)
+      RefuseBelowReceived(line, *storedLine);
+
+    const Currency amount = nuvtools::AmountOfQuantity(AmountValue(line, "HanTehaidSuryo"),
+                                                       AmountValue(line, "HanTehaidTanka"),
+                                                       call_.base.RoundingCode(call_));
+    ado::AppendRow(*slip.header, [&](ado::Recordset& row) {
+      FillHeader(row, line, stored.get(), orderDate, amount);
+      row.SetValue("NJuchID", Variant(slip.orderId));
+    });
+    ado::AppendRow(*slip.line, [&](ado::Recordset& row) {
+      FillLine(row, line, storedLine.get(), *product, orderDate, amount);
+    });
+    slip.header->MoveFirst();
+    slip.line->MoveFirst();
+    return slip;
+  }
+
+ private:
+  int32_t Date() const { return LongValue(header_, "HanTehaiYmd1"); }
+
+  // A stored order keeps its own date unless the update moved the slip's.
+  int32_t OrderDate(const ado::Recordset* stored) const {
+    if (stored != nullptr && !dateChanged_)
+      return LongValue(*stored, "NJuchYmd1");
+    return Date();
+  }
+
+  // An order may not fall below what has been received of it.
+  void RefuseBelowReceived(const ado::Recordset& line, const ado::Recordset& storedLine) const {
+    const Currency quantity = AmountValue(line, "HanTehaidSuryo");
+    const Currency received = AmountValue(storedLine, "NJucdRuikei");
+    const bool below = quantity > Currency()    ? quantity < received
+                       : quantity == Currency() ? received != Currency()
+                                                : quantity > received;
+    if (below)
+      call_.Refuse(HANTEHAI_E_DITL_INFO, kTextBelowReceived);
+  }
+
+  std::string ContactName(int32_t supplier, int32_t date) {
+    const auto suppliers = call_.Create<components::ISupplierPeriodReader>(
+        components::kClsidSupplierMasterQueryComponent);
+    const auto found = call_.base.masters().ReadSupplier(call_, *suppliers, supplier, date, true);
+    return found ? com::text::Left(found->matchedEmployeeName, kContactNameLength) : std::string();
+  }
+
+  void FillHeader(ado::Recordset& row, const ado::Recordset& line, const ado::Recordset* stored,
+                  int32_t orderDate, Currency amount) {
+    const int32_t supplier = LongValue(line, "HanTehaidLink1OldID");
+    row.SetValue("NJuchDkbn", Variant(kPurchaseOrder));
+    row.SetValue("NJuchDenku", Variant(int16_t{0}));
+    row.SetValue("NJuchKamoku", Variant(int16_t{3}));
+    row.SetValue("NJuchYmd1", Variant(orderDate));
+    row.SetValue("NJuchYmd2", Variant(LongValue(line, "HanTehaidYmd2")));
+    row.SetValue("NJuchDenno", Variant(LongValue(line, "HanTehaidDenno")));
+    row.SetValue("NJuchLink1OldID", Variant(supplier));
+    row.SetValue("NJuchNMithID", Variant(LongValue(header_, "HanTehaiID")));
+    row.SetValue("NJuchTanOldID", Variant(LongValue(header_, "HanTehaiTanOldID")));
+    row.SetValue("NJuchBmnOldID", Variant(LongValue(header_, "HanTehaiBmnOldID")));
+    row.SetValue("NJuchTanmei",
+                 Variant(stored != nullptr && LongValue(*stored, "NJuchLink1OldID") == supplier
+                             ? Text(*stored, "NJuchTanmei")
+                             : ContactName(supplier, Date())));
+    for (const std::string_view column : kKeptHeaderLongs)
+      row.SetValue(column, Variant(stored ? LongValue(*stored, column) : int32_t{0}));
+    for (const std::string_view column : kKeptHeaderMoney)
+      row.SetValue(column, Variant(stored ? AmountValue(*stored, column) : Currency()));
+    for (const std::string_view column : kKeptHeaderTexts)
+      row.SetValue(column, Variant(stored ? Text(*stored, column) : std::string()));
+    row.SetValue("NJuchTekOldID", Variant(int32_t{0}));
+    row.SetValue("NJuchKingaku1", Variant(amount));
+    for (const char* column : {"NJuchKingaku2", "NJuchKingaku3", "NJuchKingaku4"})
+      row.SetValue(column, Variant(Currency()));
+    row.SetValue("NJuchFusenFlag", Variant(int16_t{0}));
+    row.SetValue("NJuchInputDate", Variant(nuvtools::Today()));
+    row.SetValue("NJuchInputUserID", Variant(call_.base.GetOriginalCallerName()));
+    // A rewritten order names the version it replaces; a new one has none.
+    row.SetValue("NJuchUpdateTime", stored ? stored->GetValue("NJuchUpdateTime") : Variant(0.0));
+    row.SetValue("NJuchProgramClass", Variant(write_.programClass));
+    row.SetValue("NJuchTax", Variant(ShortValue(line, "HanTehaidNJuchTax")));
+    row.SetValue("NJuchPj2ID", Variant(LongValue(header_, "HanTehaiPj2ID")));
+    row.SetValue("NJuchPj3ID", Variant(LongValue(header_, "HanTehaiPj3ID")));
+    row.SetValue("NJuchVendorType", Variant(write_.vendorType));
+    row.SetValue("NJuchCheckDate", Variant(int32_t{0}));
+    row.SetValue("NJuchCheckUserID", Variant(""));
+    row.SetValue("NJuchCloseDate", Variant(int32_t{0}));
+    row.SetValue("NJuchCloseUserID", Variant(""));
+  }
+
+  void FillLine(ado::Recordset& row, const ado::Recordset& line, const ado::Recordset* stored,
+                const ProductRecord& product, int32_t orderDate, Currency amount) {
+    row.SetValue("NJucdID", Variant(stored ? LongValue(*stored, "NJucdID") : int32_t{0}));
+    row.SetValue("NJucdDkbn", Variant(kPurchaseOrder));
+    row.SetValue("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")));
+    if (stored != nullptr) {
+      for (const std::string_view column : kKeptLineShorts)
+        row.SetValue(column, Variant(ShortValue(*stored, column)));
+      for (const std::string_view column : kKeptLineLongs)
+        row.SetValue(column, Variant(LongValue(*stored, column)));
+      for (const std::string_view column : kKeptLineMoney)
+        row.SetValue(column, Variant(AmountValue(*stored, column)));
+      for (const std::string_view column : kKeptLineTexts)
+        row.SetValue(column, Variant(Text(*stored, column)));
+    } else {
+      NewLineColumns(row, line, product, orderDate);
+    }
+    for (const auto& [target, source] : kLineColumns)
+      row.SetValue(target, line.GetValue(source));
+    row.SetValue("NJucdKingaku", Variant(amount));
+    row.SetValue("NJucdHako", Variant(int16_t{0}));
+    row.SetValue("NJucdMark", Variant(int16_t{0}));
+    for (const std::string_view column : kZeroLineMoney)
+      row.SetValue(column, Variant(Currency()));
+    row.SetValue("NJucdPj1ID", Variant(LongValue(header_, "HanTehaiPj1ID")));
+    row.SetValue("NJucdPj2ID", Variant(LongValue(header_, "HanTehaiPj2ID")));
+    row.SetValue("NJucdPj3ID", Variant(LongValue(header_, "HanTehaiPj3ID")));
+    row.SetValue("NJucdInputDate", Variant(nuvtools::Today()));
+    row.SetValue("NJucdProgramClass", Variant(write_.programClass));
+    row.SetValue("NJucdVendorType", Variant(write_.vendorType));
+  }
+
+  // A new order line takes the product's values and the tax rate of its order's date.
+  void NewLineColumns(ado::Recordset& row, const ado::Recordset& line, const ProductRecord& product,
+                      int32_t orderDate) {
+    row.SetValue("NJucdMkbn", Variant(product.productKind));
+    row.SetValue("NJucdTketa", Variant(product.priceDecimals));
+    row.SetValue("NJucdSketa", Variant(product.quantityDecimals));
+    row.SetValue("NJucdKikaku", Variant(product.standard));
+    row.SetValue("NJucdColor", Variant(product.color));
+    row.SetValue("NJucdSize", Variant(product.size));
+    row.SetValue("NJucdTaxRate", Variant(call_.base.taxRates().GetTaxRate(
+                                     call_, orderDate, product.taxKind, product.reducedTaxBuy)));
+    row.SetValue("NJucdSuryo3", Variant(AmountValue(line, "HanTehaidSuryo3")));
+    for (const std::string_view column : kKeptLineShorts) {
+      if (column != "NJucdMkbn" && column != "NJucdTketa" && column != "NJucdSketa")
+        row.SetValue(column, Variant(int16_t{0}));
+    }
+    for (const std::string_view column : kKeptLineLongs)
+      row.SetValue(column, Variant(int32_t{0}));
+    for (const std::string_view column :
+         {"NJucdRuikei", "NJucdHaraiRuikei", "NJucdMoney1", "NJucdMoney2", "NJucdMoney3",
+          "NJucdMoney4", "NJucdMoney5", "NJucdUItem1", "NJucdUItem2", "NJucdUItem3",
+          "NJucdTaxRateShi"})
+      row.SetValue(column, Variant(Currency()));
+    for (const std::string_view column :
+         {"NJucdFusenString", "NJucdChar1", "NJucdChar2", "NJucdChar3", "NJucdTaxCode"})
+      row.SetValue(column, Variant(""));
+    row.SetValue("NJucdSItem1", Variant(product.items[0]));
+    row.SetValue("NJucdSItem2", Variant(product.items[1]));
+    row.SetValue("NJucdSItem3", Variant(product.items[2]));
+    row.SetValue("NJucdBiko", Variant(ArrangementNote(LongValue(header_, "HanTehaiDenno"))));
+  }
+
+  const ArrangementCall& call_;
+  const OrderWrite& write_;
+  const ado::Recordset& header_;
+  const bool update_;
+  const bool dateChanged_;
+  com::ComPtr<components::ITableQueryFactory> orders_;
+};
+
+void DeleteOrder(const ArrangementCall& call, const OrderWrite& write, int32_t orderId) {
+  framework::CheckComResult(OrderServer(call)->DeleteNDenpyo2(
+      orderId, kArrangementSlip, write.programClass, write.vendorType, write.identity, 0));
+}
+
+}  // namespace
+
+std::set<int32_t> ReadOrderIds(const ArrangementCall& call, int32_t slipId) {
+  const auto orders =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr rows = Checked(ComponentQuery::Rows(*orders, database::kTableNJuch)
+                                             .Equal("NJuchDkbn", Variant(kPurchaseOrder))
+                                             .Equal("NJuchNMithID", Variant(slipId))
+                                             .Open(call.userContext, 3, 3, 1));
+  std::set<int32_t> ids;
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+    ids.insert(LongValue(*rows, "NJuchID"));
+  return ids;
+}
+
+void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
+                    const ado::Recordset& header, ado::Recordset& lines) {
+  OrderBuilder builder(call, write, header, false, false);
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const OrderSlip slip = builder.Build(lines);
+    if (!slip.hasOrder)
+      continue;
+    com::ComPtr<com::IDispatch> answer;
+    framework::CheckComResult(OrderServer(call)->InsertNDenpyo(
+        kArrangementSlip, slip.header.get(), slip.line.get(), slip.updateNumber ? -1 : 0,
+        write.programClass, write.vendorType, write.identity, answer.put()));
+    const ado::RecordsetPtr registered = framework::RecordsetArgument(answer.get());
+    if (!registered || registered->IsBOF() || registered->IsEOF())
+      call.Refuse(HANTEHAI_E_DITL_INFO, kTextOrderWriteFailed);
+  }
+}
+
+void RewriteOrders(const ArrangementCall& call, const OrderWrite& write,
+                   const ado::Recordset& header, ado::Recordset& lines, bool dateChanged) {
+  const int32_t slipId = LongValue(header, "HanTehaiID");
+  std::set<int32_t> named;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext())
+    named.insert(LongValue(lines, "HanTehaidNJuchID"));
+  for (const int32_t orderId : ReadOrderIds(call, slipId)) {
+    if (!named.contains(orderId))
+      DeleteOrder(call, write, orderId);
+  }
+
+  OrderBuilder builder(call, write, header, true, dateChanged);
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const OrderSlip slip = builder.Build(lines);
+    if (!slip.hasOrder) {
+      if (slip.orderId != 0)
+        DeleteOrder(call, write, slip.orderId);
+      continue;
+    }
+    const com::HRESULT hr = OrderServer(call)->UpdateNDenpyo(
+        slip.orderId, kArrangementSlip, slip.header.get(), slip.line.get(), write.programClass,
+        write.vendorType, write.identity);
+    if (com::FAILED(hr)) {
+      // The refusal is the arrangement's own; the order slip server's information is dropped.
+      com::GetErrorInfo();
+      call.Refuse(HANTEHAI_E_DITL_INFO, kTextOrderWriteFailed);
+    }
+  }
+}
+
+}  // namespace nuvhantehai::write

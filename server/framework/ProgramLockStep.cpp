@@ -1,0 +1,92 @@
+#include "server/framework/ProgramLockStep.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "server/framework/BOCommon.h"
+#include "server/framework/ComponentCreation.h"
+#include "server/framework/ProgramLock.h"
+
+namespace framework {
+namespace {
+
+constexpr int16_t kGranted = -1;
+constexpr int16_t kBusy = 0;
+
+std::string FieldText(const ado::Recordset& row, std::string_view field) {
+  if (row.FieldIndex(field) < 0)
+    return std::string();
+  const com::Variant value = row.GetValue(field);
+  return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
+}
+
+// Who holds `lockId` now, as the lock service tells a second request; none when the service
+// cannot be asked or the lock has come free meanwhile (it is given back at once). The holder
+// lock's own wait has already ended; this one request does not wait.
+std::optional<std::string> Holder(const std::string& account, std::string_view lockId) {
+  try {
+    const auto service = CreateComponentOrNull<components::IProgramLockService>(
+        components::kClsidProgramLockService);
+    const auto users =
+        CreateComponentOrNull<components::IUserKeyLookup>(components::kClsidUserKeyLookup);
+    int32_t userKey = 0;
+    if (!service || !users || com::FAILED(users->GetUserKey(account, userKey)))
+      return std::nullopt;
+    com::Variant info;
+    com::Variant number;
+    int16_t answer = kBusy;
+    if (com::FAILED(service->RequestLock(userKey, std::string(lockId), "", info, number, answer)))
+      return std::nullopt;
+    if (answer == kGranted) {
+      service->ReleaseLock(number.ToI4());
+      return std::nullopt;
+    }
+    const ado::RecordsetPtr holder = ado::Recordset::FromVariant(info);
+    if (!holder || holder->IsBOF() || holder->IsEOF())
+      return std::nullopt;
+    // Built by parts: nothing here is a format.
+    std::string text = "保持プログラム:";
+    text += FieldText(*holder, "PlockProgramID");
+    text += ", 保持ユーザー:";
+    text += FieldText(*holder, "PlockUserKey");
+    text += ", 保持コンピューター:";
+    text += FieldText(*holder, "PlockComputerName");
+    return text;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool TakeProgramLock(CBOCommon& object, const ComponentIdentity& identity, std::string_view method,
+                     CProgramLock& lock, std::string_view lockId, com::HRESULT refusal,
+                     std::string_view refusalText) {
+  const std::string account = object.GetOriginalCallerName();
+  lock.SetOwner(account, std::string(lockId));
+  if (lock.Lock())
+    return true;
+  std::string description(refusalText);
+  description += " (ロックID:";
+  description += lockId;
+  if (const std::optional<std::string> holder = Holder(account, lockId)) {
+    description += ", ";
+    description += *holder;
+  }
+  description += ")";
+  // A failed probe must not leave its error information for the refusal's.
+  com::GetErrorInfo();
+  object.LogError(
+      refusal, identity.progId, "", description,
+      CBOCommon::FormatCallContext(account, identity.contextLabel, identity.moduleName, method));
+  return false;
+}
+
+}  // namespace framework
