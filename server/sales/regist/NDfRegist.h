@@ -88,16 +88,13 @@
 #include "server/sales/common/SalesMasterRows.h"
 #include "server/sales/regist/NDfRegistApproval.h"
 #include "server/sales/regist/NDfRegistArrivalDate.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 
 namespace nuvndfregist {
 
 struct RegistCall;
-
-// The order lines a saving road works with, by NJucdID; indexing an id not held inserts a
-// zeroed record.
-using OrderLineMap = std::map<int32_t, nuvschema::OrderLineRecord>;
 
 class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportErrorInfo>,
                    public framework::CBusinessObject {
@@ -226,13 +223,13 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // quantity (NJucdSuryo) and cumulative quantity (NJucdRuikei).
 
   void LoadProducts(const std::vector<int32_t>& productOldIds, int32_t date);
-  ProductCache& productCache() { return productCache_; }
-  WarehouseCache& warehouseCache() { return warehouseCache_; }
-  OrderLineMap& orderLineMap() { return orderLineMap_; }
+  ProductCache& productCache() { return caches_.products; }
+  WarehouseCache& warehouseCache() { return caches_.warehouses; }
+  OrderLineMap& orderLineMap() { return caches_.orderLines; }
   // `slipTables` is 0 (the sales slip tables) at every call.
   void CheckSlipProjects(ado::Recordset* header, ado::Recordset* details, int16_t slipTables,
                          int32_t endDateBound);
-  const framework::CPJManager& projects() const { return projects_; }
+  const framework::CPJManager& projects() const { return caches_.projects; }
   // Copies the tax code table, read once per object, into `out`.
   void GetTaxRateTable(std::vector<nuvtools::TaxCodeRecord>& out);
 
@@ -490,11 +487,7 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // What the steps share for one member call (NDfRegistCall.h).
   RegistCall Call();
 
-  ProductCache productCache_;  // masters of the insert and update roads' checks
-  WarehouseCache warehouseCache_;
-  OrderLineMap orderLineMap_;                          // emptied at the start of every insert
-  framework::CPJManager projects_;                     // rebuilt by every CheckSlipProjects
-  std::vector<nuvtools::TaxCodeRecord> taxRateTable_;  // filled once per object
+  RegistCaches caches_;  // kept between calls (NDfRegistCaches.h)
 };
 
 }  // namespace nuvndfregist

@@ -25,9 +25,15 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistApprovalLinks.h"
+#include "server/sales/regist/NDfRegistApprovalStock.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistMasterChecks.h"
+#include "server/sales/regist/NDfRegistRemainChecks.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -104,16 +110,15 @@ JournalRow ReadJournal(const RegistCall& call, components::IMasterQuery& journal
 
 class Approval {
  public:
-  Approval(const RegistCall& call, CNDfRegist& self, const ApprovalRequest& request,
-           ado::RecordsetPtr* result)
-      : call_(call), self_(self), request_(request), result_(result) {}
+  Approval(const RegistCall& call, const ApprovalRequest& request, ado::RecordsetPtr* result)
+      : call_(call), request_(request), result_(result) {}
 
   com::HRESULT Run();
 
  private:
   // A refusal as the mode wants it: thrown in raise mode, else the business result and its code.
   com::HRESULT Refuse(com::HRESULT hr, std::string_view text) {
-    return self_.MakeBusinessResult(result_ == nullptr, text, hr, result_);
+    return MakeBusinessResult(call_, result_ == nullptr, text, hr, result_);
   }
   [[noreturn]] void Raise(com::HRESULT hr, std::string_view text) {
     RaiseStep(call_.errorText, hr, text);
@@ -135,7 +140,6 @@ class Approval {
   com::HRESULT SlipStock(int16_t direction);
 
   const RegistCall& call_;
-  CNDfRegist& self_;
   const ApprovalRequest& request_;
   ado::RecordsetPtr* result_;
 
@@ -160,7 +164,7 @@ class Approval {
 
 com::HRESULT Approval::Run() {
   const int16_t kind = request_.slipKind;
-  self_.orderLineMap().clear();
+  call_.caches.orderLines.clear();
 
   stamps_ = CreateComponent<components::ISlipState>(components::kClsidSalesSlipTableComponent,
                                                     call_.errorText);
@@ -199,7 +203,7 @@ com::HRESULT Approval::Run() {
     return Refuse(NDFREG_E_HEAD_INFO, "過去データに移動された伝票の承認(承認解除)はできません。");
 
   const int32_t slipDate = LongValue(*header_, "NDfhYmd1");
-  if (IsJournalKind(kind) && !self_.CheckJournalCloseDate(slipDate))
+  if (IsJournalKind(kind) && !CheckJournalCloseDate(call_, slipDate))
     return Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
 
   settings_ = ComponentQuery::Master(*company_, components::kQueryCompanySettings)
@@ -279,7 +283,7 @@ com::HRESULT Approval::Run() {
   std::string newApprover;
   if (request_.approve) {
     if (conditionClass == 0 &&
-        !self_.CheckOrderRemain(header_.get(), details_.get(), false, false, nullptr)) {
+        !CheckOrderRemain(call_, header_.get(), details_.get(), false, false, nullptr)) {
       if (kind == 50)
         return Refuse(NDFREG_E_DITL_INFO,
                       "承認済み受注伝票において受注残以上の数の登録はできません。");
@@ -288,7 +292,7 @@ com::HRESULT Approval::Run() {
                       "承認済み発注伝票において発注残以上の数の登録はできません。");
     }
     if (!request_.olderForm &&
-        !self_.CheckShipmentRemain(header_.get(), details_.get(), false, false, nullptr))
+        !CheckShipmentRemain(call_, header_.get(), details_.get(), false, false, nullptr))
       return Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
     if (!callerIsApprover || !Rights(approver_, kindSettings.program, ""))
       return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
@@ -297,7 +301,7 @@ com::HRESULT Approval::Run() {
         return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認されています。");
       if (!Rights(approver_, 0, ""))
         return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
-      if (self_.IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0)
+      if (IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0)
         return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
       journalApproval = true;
       journalFlag = -1;
@@ -313,7 +317,7 @@ com::HRESULT Approval::Run() {
         return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認解除されています。");
       if (!Rights(approver_, 0, journal_.checkUser))
         return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
-      if (self_.IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0)
+      if (IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0)
         return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
       journalApproval = true;
       journalFlag = 0;
@@ -328,8 +332,8 @@ com::HRESULT Approval::Run() {
       if (hr != com::S_OK)
         return hr;
     } else if (result_ != nullptr) {
-      self_.MakeBusinessResult(
-          false, nvoresource::MessageText(request_.approve ? kApprovedText : kWithdrawnText),
+      MakeBusinessResult(
+          call_, false, nvoresource::MessageText(request_.approve ? kApprovedText : kWithdrawnText),
           com::S_OK, result_);
     }
   }
@@ -443,7 +447,7 @@ com::HRESULT Approval::StampOffsetSlip(int16_t flag, int16_t mode) {
   if (offset->IsEOF())
     return com::S_OK;
   if (ShortValue(*offset, "NDfhConditionClass") == 0 || (flag == 0 && mode == 1))
-    return self_.UpdateRelatedData(offset.get(), flag);
+    return UpdateRelatedData(call_, offset.get(), flag);
   return com::S_OK;
 }
 
@@ -466,22 +470,22 @@ com::HRESULT Approval::Reflect(int16_t newState) {
   if (linkKind) {
     const bool linked = request_.olderForm ? orderId != 0 : (orderId != 0 || shipmentId != 0);
     if (linked) {
-      hr = self_.ApplyApprovalToLinkedSlips(request_.slipId, *header_, *details_, direction,
-                                            programClass_, vendorType_, orderHeader, orderLines,
-                                            shipmentHeader, shipmentLines);
+      hr = ApplyApprovalToLinkedSlips(call_, request_.slipId, *header_, *details_, direction,
+                                      programClass_, vendorType_, orderHeader, orderLines,
+                                      shipmentHeader, shipmentLines);
       if (com::FAILED(hr))
         return hr;
       if (shipmentHeader && shipmentLines) {
-        hr = self_.UpdateStockForShipmentLines(kind, header_.get(), details_.get(),
-                                               shipmentHeader.get(), shipmentLines.get(), newState,
-                                               programClass_, vendorType_, direction, false);
+        hr = UpdateStockForShipmentLines(call_, kind, header_.get(), details_.get(),
+                                         shipmentHeader.get(), shipmentLines.get(), newState,
+                                         programClass_, vendorType_, direction, false);
       } else {
-        hr = self_.UpdateStockForOrderLines(kind, header_.get(), details_.get(), orderHeader.get(),
-                                            orderLines.get(), newState, programClass_, vendorType_,
-                                            direction, false);
+        hr = UpdateStockForOrderLines(call_, kind, header_.get(), details_.get(), orderHeader.get(),
+                                      orderLines.get(), newState, programClass_, vendorType_,
+                                      direction, false);
       }
     } else {
-      hr = self_.UpdateStockBalance(kind, *header_, *details_, programClass_, vendorType_, 0);
+      hr = UpdateStockBalance(call_, kind, *header_, *details_, programClass_, vendorType_, 0);
     }
     if (com::FAILED(hr))
       return hr;
@@ -496,30 +500,30 @@ com::HRESULT Approval::Reflect(int16_t newState) {
     case 50: {
       if (slipClass == 7)
         break;
-      if (com::FAILED(hr = self_.UpdateRelatedData(header_.get(), direction)))
+      if (com::FAILED(hr = UpdateRelatedData(call_, header_.get(), direction)))
         return hr;
       const bool shipments = shipmentHeader && shipmentLines;
       if (kind == 10
               ? orderId != 0
               : (request_.olderForm ? orderId != 0 && !shipments : !shipments && orderId != 0)) {
-        hr = self_.UpdateStockForOrderLines(kind, header_.get(), details_.get(), orderHeader.get(),
-                                            orderLines.get(), newState, programClass_, vendorType_,
-                                            direction, true);
+        hr = UpdateStockForOrderLines(call_, kind, header_.get(), details_.get(), orderHeader.get(),
+                                      orderLines.get(), newState, programClass_, vendorType_,
+                                      direction, true);
       } else if (kind == 50 && !request_.olderForm && shipments) {
-        hr = self_.UpdateStockForShipmentLines(kind, header_.get(), details_.get(),
-                                               shipmentHeader.get(), shipmentLines.get(), newState,
-                                               programClass_, vendorType_, direction, true);
+        hr = UpdateStockForShipmentLines(call_, kind, header_.get(), details_.get(),
+                                         shipmentHeader.get(), shipmentLines.get(), newState,
+                                         programClass_, vendorType_, direction, true);
       } else if (kind == 10 || request_.olderForm || shipmentId == 0) {
-        hr = self_.UpdateStockBalance(kind, *header_, *details_, programClass_, vendorType_, -1);
+        hr = UpdateStockBalance(call_, kind, *header_, *details_, programClass_, vendorType_, -1);
       }
       if (com::FAILED(hr))
         return hr;
-      hr = self_.WriteMonthlyTotals(kind, header_.get(), details_.get(), direction);
+      hr = WriteMonthlyTotals(call_, kind, header_.get(), details_.get(), direction);
       break;
     }
     case 20:
     case 60:
-      hr = self_.UpdateRelatedData(header_.get(), direction);
+      hr = UpdateRelatedData(call_, header_.get(), direction);
       break;
     case kGoodsIssueSlip:
     case kTransferSlip:
@@ -534,23 +538,33 @@ com::HRESULT Approval::Reflect(int16_t newState) {
 
 com::HRESULT Approval::SlipStock(int16_t direction) {
   if (request_.slipKind != kTransferSlip)
-    return self_.UpdateStockBalance(request_.slipKind, *header_, *details_, programClass_,
-                                    vendorType_, direction);
+    return UpdateStockBalance(call_, request_.slipKind, *header_, *details_, programClass_,
+                              vendorType_, direction);
   details_->MoveFirst();
   const int16_t lineKind =
       details_->IsEOF() ? kTransferReceivingLine : ShortValue(*details_, "NDfDkbn");
-  const com::HRESULT hr = self_.UpdateStockBalance(lineKind, *header_, *details_, programClass_,
-                                                   vendorType_, direction);
+  const com::HRESULT hr = UpdateStockBalance(call_, lineKind, *header_, *details_, programClass_,
+                                             vendorType_, direction);
   if (com::FAILED(hr))
     return hr;
-  return self_.ApplyTransferStock(*header_, *details_, programClass_, vendorType_, direction);
+  return ApplyTransferStock(call_, *header_, *details_, programClass_, vendorType_, direction);
 }
 
 }  // namespace
 
-com::HRESULT ApproveSlip(const RegistCall& call, CNDfRegist& self, const ApprovalRequest& request,
+com::HRESULT ApproveSlip(const RegistCall& call, const ApprovalRequest& request,
                          ado::RecordsetPtr* result) {
-  return Approval(call, self, request, result).Run();
+  return Approval(call, request, result).Run();
+}
+
+int16_t IsCodeChanged(int16_t mode, std::string_view code1, std::string_view code2) {
+  if (mode == 1)
+    return 1;
+  std::string first(code1);
+  std::string second(code2);
+  nuvtools::NormalizeInPlace(first, nuvtools::kNormalizeTrim);
+  nuvtools::NormalizeInPlace(second, nuvtools::kNormalizeTrim);
+  return first != second ? 1 : 0;
 }
 
 }  // namespace nuvndfregist::regist

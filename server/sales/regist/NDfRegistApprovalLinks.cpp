@@ -22,11 +22,16 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedReversal.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
 #include "server/sales/regist/NDfRegistOrderImages.h"
+#include "server/sales/regist/NDfRegistOrderLinks.h"
+#include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistSaveSteps.h"
+#include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
@@ -86,7 +91,7 @@ Tables OpenTables(const RegistCall& call, const com::CLSID& clsid) {
 }
 
 // B: the shipment lines the slip invoices, then the order the shipment came from.
-void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, int32_t orderId,
+void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
                   ado::Recordset& lines, int16_t direction, std::string_view programClass,
                   int16_t vendorType, ado::RecordsetPtr& shipmentHeader,
                   ado::RecordsetPtr& shipmentLines) {
@@ -122,7 +127,7 @@ void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, 
       } else {
         line.SetValue("NSykdSumiFlg", com::Variant(int16_t{direction == kReflect ? 1 : 0}));
       }
-      line.SetValue("NSykdSekisouGaku", com::Variant(self.CalcShipmentLine(line)));
+      line.SetValue("NSykdSekisouGaku", com::Variant(CalcShipmentLine(call, line)));
       line.SetValue("NSykdProgramClass", com::Variant(programClass));
       line.SetValue("NSykdVendorType", com::Variant(vendorType));
       line.Update();
@@ -133,10 +138,10 @@ void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, 
     }
   }
   shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
-  self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+  UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   backlog.Read(orderId);
-  self.UpdateOrderBalance(orderId, lines, programClass, vendorType, direction != kReflect, true);
+  UpdateOrderBalance(call, orderId, lines, programClass, vendorType, direction != kReflect, true);
   backlog.Move(orderId, programClass, vendorType);
   shipmentLines = ReadShipmentLines(call, *shipments.query, shipmentId);
 }
@@ -144,10 +149,10 @@ void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, 
 // C: the lines of the linked order received or purchase order, as the approval reflects the
 // slip. What the approval changes on the order beyond what it sells is kept under the slip's id
 // (NDfRegistOrderImages.h), for the withdrawal or the delete to put back.
-com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKind, int32_t slipId,
-                       int32_t orderId, ado::Recordset& lines, int16_t direction,
-                       std::string_view programClass, int16_t vendorType,
-                       ado::RecordsetPtr& orderHeader, ado::RecordsetPtr& orderLines) {
+com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId, int32_t orderId,
+                       ado::Recordset& lines, int16_t direction, std::string_view programClass,
+                       int16_t vendorType, ado::RecordsetPtr& orderHeader,
+                       ado::RecordsetPtr& orderLines) {
   const ado::RecordsetPtr collected = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   framework::CProgramLock lock;
@@ -172,7 +177,7 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
   std::vector<int32_t> products;
   for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext())
     products.push_back(LongValue(*stored, "NJucdNSmsmOldID"));
-  self.LoadProducts(products, orderDate);
+  LoadProducts(call, products, orderDate);
 
   int32_t recompute = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
@@ -234,7 +239,7 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
           framework::CCalcBaika::CalcCaseCount(perCase, ShortValue(*stored, "NJucdHako"), reached);
       line.SetValue("NJucdHako", com::Variant(cases));
       line.Update();
-      self.RecalcOrderAmounts(orderKind, reached, orderDate, *header, line);
+      RecalcOrderAmounts(call, orderKind, reached, orderDate, *header, line);
     } else if (goods) {
       if (now == ordered) {
         done = 1;
@@ -253,7 +258,7 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
     line.SetValue("NJucdSumiFlgType", com::Variant(type));
     if (goods)
       line.SetValue("NJucdRuikei", com::Variant(now));
-    line.SetValue("NJucdZan", com::Variant(self.CalcOrderLine(line)));
+    line.SetValue("NJucdZan", com::Variant(CalcOrderLine(call, line)));
     line.SetValue("NJucdProgramClass", com::Variant(programClass));
     line.SetValue("NJucdVendorType", com::Variant(vendorType));
     line.Update();
@@ -263,12 +268,12 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
                                    target.get(), &line);
   }
   orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
-  self.UpdateOrderSlip(orderKind, programClass, vendorType, recompute, orderId, *orderHeader);
+  UpdateOrderSlip(call, orderKind, programClass, vendorType, recompute, orderId, *orderHeader);
   com::HRESULT result = com::S_OK;
   if (HasRows(*collected)) {
     collected->MoveFirst();
     result =
-        self.UpdateStockBalance(orderKind, *orderHeader, *collected, programClass, vendorType, -1);
+        UpdateStockBalance(call, orderKind, *orderHeader, *collected, programClass, vendorType, -1);
   }
   backlog.Move(orderId, programClass, vendorType);
   images.Keep(slipId);
@@ -278,12 +283,11 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
 
 // The withdrawal of the approval takes back every effect the reflection had on the order, as the
 // slip's delete does: what it sold, and what it changed beyond that.
-com::HRESULT TakeBackFromOrder(const RegistCall& call, CNDfRegist& self, int16_t slipKind,
-                               int32_t slipId, int32_t orderId, std::string_view programClass,
-                               int16_t vendorType, ado::RecordsetPtr& orderHeader,
-                               ado::RecordsetPtr& orderLines) {
+com::HRESULT TakeBackFromOrder(const RegistCall& call, int16_t slipKind, int32_t slipId,
+                               int32_t orderId, std::string_view programClass, int16_t vendorType,
+                               ado::RecordsetPtr& orderHeader, ado::RecordsetPtr& orderLines) {
   const com::HRESULT hr =
-      self.LockLinkedPrograms(slipKind, slipId, orderId, 0, programClass, vendorType);
+      LockLinkedPrograms(call, slipKind, slipId, orderId, 0, programClass, vendorType);
   framework::CheckComResult(hr);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
@@ -297,7 +301,7 @@ com::HRESULT TakeBackFromOrder(const RegistCall& call, CNDfRegist& self, int16_t
 
 }  // namespace
 
-com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, CNDfRegist& self, int32_t slipId,
+com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, int32_t slipId,
                                         ado::Recordset& header, ado::Recordset& details,
                                         int16_t direction, std::string_view programClass,
                                         int16_t vendorType, ado::RecordsetPtr& orderHeader,
@@ -314,20 +318,20 @@ com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, CNDfRegist& self
   const int32_t shipmentLink = LongValue(*headerClone, "NDfhNSykhID");
   if (slipKind == kSalesSlip && shipmentLink != 0) {
     int32_t shipmentOrder = 0;
-    const int32_t shipmentId = self.GetShipmentOrderID(shipmentLink, shipmentOrder);
+    const int32_t shipmentId = GetShipmentOrderID(call, shipmentLink, shipmentOrder);
     if (shipmentId != 0) {
-      ShipmentPath(call, self, shipmentId, shipmentOrder, *lines, direction, programClass,
-                   vendorType, shipmentHeader, shipmentLines);
+      ShipmentPath(call, shipmentId, shipmentOrder, *lines, direction, programClass, vendorType,
+                   shipmentHeader, shipmentLines);
       return com::S_OK;
     }
   }
   if (slipId == 0 || orderId == 0 || !HasRows(*lines))
     return com::S_OK;
   if (direction != kReflect)
-    return TakeBackFromOrder(call, self, slipKind, slipId, orderId, programClass, vendorType,
-                             orderHeader, orderLines);
-  return OrderPath(call, self, slipKind, slipId, orderId, *lines, direction, programClass,
-                   vendorType, orderHeader, orderLines);
+    return TakeBackFromOrder(call, slipKind, slipId, orderId, programClass, vendorType, orderHeader,
+                             orderLines);
+  return OrderPath(call, slipKind, slipId, orderId, *lines, direction, programClass, vendorType,
+                   orderHeader, orderLines);
 }
 
 }  // namespace nuvndfregist::regist

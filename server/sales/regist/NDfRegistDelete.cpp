@@ -17,8 +17,15 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineMasters.h"
+#include "server/sales/regist/NDfRegistLinkedReversal.h"
+#include "server/sales/regist/NDfRegistMasterChecks.h"
+#include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistSaveSteps.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -36,16 +43,10 @@ constexpr int32_t kClosedOrder = 18680908;  // NJuchCloseDate from this on: the 
 constexpr int16_t kDeleteJournal = -1;
 constexpr int16_t kDeleteMode = 2;
 
-bool IsJournalKind(int16_t kind) {
-  return kind == kPurchaseSlip || kind == kPaymentSlip || kind == kSalesSlip ||
-         kind == kDepositSlip;
-}
-
 class Delete {
  public:
-  Delete(const RegistCall& call, CNDfRegist& self, const DeleteRequest& request)
+  Delete(const RegistCall& call, const DeleteRequest& request)
       : call_(call),
-        self_(self),
         request_(request),
         kind_(request.slipKind),
         lineKind_(kind_ == kTransferSlip ? kTransferReceivingLine : kind_) {}
@@ -62,7 +63,6 @@ class Delete {
   com::HRESULT TakeBack(int16_t newState);
 
   const RegistCall& call_;
-  CNDfRegist& self_;
   const DeleteRequest& request_;
   const int16_t kind_;
   const int16_t lineKind_;
@@ -77,7 +77,7 @@ class Delete {
 
 com::HRESULT Delete::Run() {
   if (request_.revertLinks)
-    self_.orderLineMap().clear();
+    call_.caches.orderLines.clear();
   if (!request_.logical)
     Refuse(NDFREG_E_DELETE_PARAM, "伝票をテ－ブルから物理的に削除することはできません。");
 
@@ -119,10 +119,10 @@ com::HRESULT Delete::Run() {
                .SortBy("NDfEda")
                .Open(call_.userContext, 3, 3, 3);
   header_->MoveFirst();
-  if (IsJournalKind(kind_) && !self_.CheckJournalCloseDate(LongValue(*header_, "NDfhYmd1")))
+  if (IsJournalKind(kind_) && !CheckJournalCloseDate(call_, LongValue(*header_, "NDfhYmd1")))
     Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
-  self_.CheckSlipProjects(header_.get(), lines_.get(), 0, 0);
-  if (!self_.CheckMasters(*header_, *lines_))
+  CheckSlipProjects(call_, header_.get(), lines_.get(), 0);
+  if (!CheckMasters(call_, *header_, *lines_))
     Refuse(NDFREG_E_MST_NOT_EXIST_DEL, "存在しないマスターが含まれる伝票を削除しようとしました。");
 
   header_->MoveFirst();
@@ -164,8 +164,8 @@ com::HRESULT Delete::Run() {
   com::HRESULT hr = com::S_OK;
   if (request_.revertLinks && (kind_ == kPurchaseSlip || kind_ == kSalesSlip) &&
       (orderId != 0 || shipmentId != 0) && state == 1) {
-    hr = self_.LockLinkedPrograms(kind_, request_.slipId, orderId, shipmentId,
-                                  request_.programClass, request_.vendorType);
+    hr = LockLinkedPrograms(call_, kind_, request_.slipId, orderId, shipmentId,
+                            request_.programClass, request_.vendorType);
     CheckComResult(hr);
   }
   if (request_.deleteJournal && (state == 0 || state == 1) && journalId != 0 &&
@@ -258,7 +258,7 @@ void Delete::RetirePartner(int16_t newState, int16_t state) {
   CheckComResult(states_->SetLineConditionClass(call_.userContext, partnerKind, partnerId, newState,
                                                 programClass_));
   if (state == 1)
-    CheckComResult(self_.UpdateRelatedData(partner.get(), 0));
+    CheckComResult(UpdateRelatedData(call_, partner.get(), 0));
 }
 
 // A transfer slip's issuing lines are retired with it and leave the stock of the issuing
@@ -273,8 +273,8 @@ com::HRESULT Delete::RetireIssuingLines(int16_t newState) {
                                                    request_.slipId, newState, programClass_);
   CheckComResult(hr);
   if (newState == kRetiredReflected) {
-    hr = self_.UpdateStockBalance(kTransferIssuingLine, *header_, *issuing, request_.programClass,
-                                  request_.vendorType, 0);
+    hr = UpdateStockBalance(call_, kTransferIssuingLine, *header_, *issuing, request_.programClass,
+                            request_.vendorType, 0);
   }
   return hr;
 }
@@ -298,7 +298,7 @@ com::HRESULT Delete::TakeBack(int16_t newState) {
     header_->SetValue("NDfhID", com::Variant(int32_t{0}));
     header_->Update();
     const com::HRESULT hr =
-        check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0));
+        check(UpdateStockBalance(call_, kind_, *header_, *lines_, program, vendor, 0));
     header_->MoveFirst();
     header_->SetValue("NDfhID", id);
     header_->Update();
@@ -308,24 +308,24 @@ com::HRESULT Delete::TakeBack(int16_t newState) {
     case kPurchaseSlip:
       if (adjustment)
         return com::S_OK;
-      check(self_.UpdateRelatedData(header_.get(), 0));
-      check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0, ownLines_.get(),
-                                     orderLines_.get()));
-      return check(self_.WriteMonthlyTotals(kind_, header_.get(), lines_.get(), 0));
+      check(UpdateRelatedData(call_, header_.get(), 0));
+      check(UpdateStockBalance(call_, kind_, *header_, *lines_, program, vendor, 0, ownLines_.get(),
+                               orderLines_.get()));
+      return check(WriteMonthlyTotals(call_, kind_, header_.get(), lines_.get(), 0));
     case kSalesSlip:
       if (!adjustment) {
-        check(self_.UpdateRelatedData(header_.get(), 0));
-        check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0));
+        check(UpdateRelatedData(call_, header_.get(), 0));
+        check(UpdateStockBalance(call_, kind_, *header_, *lines_, program, vendor, 0));
       }
-      return check(self_.WriteMonthlyTotals(kind_, header_.get(), lines_.get(), 0));
+      return check(WriteMonthlyTotals(call_, kind_, header_.get(), lines_.get(), 0));
     case kPaymentSlip:
     case kDepositSlip:
-      return check(self_.UpdateRelatedData(header_.get(), 0));
+      return check(UpdateRelatedData(call_, header_.get(), 0));
     case kGoodsIssueSlip:
-      return check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0));
+      return check(UpdateStockBalance(call_, kind_, *header_, *lines_, program, vendor, 0));
     case kTransferSlip:
       return check(
-          self_.UpdateStockBalance(kTransferReceivingLine, *header_, *lines_, program, vendor, 0));
+          UpdateStockBalance(call_, kTransferReceivingLine, *header_, *lines_, program, vendor, 0));
     default:
       return com::S_OK;
   }
@@ -333,8 +333,8 @@ com::HRESULT Delete::TakeBack(int16_t newState) {
 
 }  // namespace
 
-com::HRESULT DeleteSlip(const RegistCall& call, CNDfRegist& self, const DeleteRequest& request) {
-  return Delete(call, self, request).Run();
+com::HRESULT DeleteSlip(const RegistCall& call, const DeleteRequest& request) {
+  return Delete(call, request).Run();
 }
 
 int16_t NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass, int16_t requestFlag) {

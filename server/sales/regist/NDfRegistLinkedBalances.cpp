@@ -44,9 +44,14 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistOrderImages.h"
+#include "server/sales/regist/NDfRegistOrderLinks.h"
+#include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistShipmentLinks.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
+#include "server/sales/regist/NDfRegistTaxLines.h"
 
 namespace nuvndfregist::regist {
 
@@ -136,7 +141,7 @@ Currency AbsoluteValue(Currency value) {
   return value < Currency() ? -value : value;
 }
 
-void SetQuantityToDelivered(CNDfRegist& self, int16_t orderKind, int32_t orderDate,
+void SetQuantityToDelivered(const RegistCall& call, int16_t orderKind, int32_t orderDate,
                             ado::Recordset& orderHeader, ado::Recordset& working) {
   const Currency previous = AmountValue(working, "NJucdSuryo");
   const Currency delivered = DeliveredTotal(orderKind, working);
@@ -146,7 +151,7 @@ void SetQuantityToDelivered(CNDfRegist& self, int16_t orderKind, int32_t orderDa
                                     ShortValue(working, "NJucdHako"), delivered)));
   working.Update();
   orderHeader.MoveFirst();
-  self.RecalcOrderAmounts(orderKind, previous, orderDate, orderHeader, working);
+  RecalcOrderAmounts(call, orderKind, previous, orderDate, orderHeader, working);
 }
 
 void WriteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& tables,
@@ -185,7 +190,7 @@ void DeleteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& tabl
       tables.writer->DeleteRecords(call.userContext, database::kTableNJucd, key.get()));
 }
 
-void RebuildOrderTaxLines(const RegistCall& call, CNDfRegist& self, const LinkedOrderTables& tables,
+void RebuildOrderTaxLines(const RegistCall& call, const LinkedOrderTables& tables,
                           ado::Recordset& orderHeader, ado::Recordset& lines,
                           std::string_view programClass, int16_t vendorType) {
   if (!HasLinkedRows(lines))
@@ -196,7 +201,7 @@ void RebuildOrderTaxLines(const RegistCall& call, CNDfRegist& self, const Linked
   }
   lines.MoveFirst();
   orderHeader.MoveFirst();
-  self.InsertOrderTaxLines(programClass, vendorType, orderHeader, lines);
+  InsertOrderTaxLines(call, TaxRateTable(call), programClass, vendorType, orderHeader, lines);
 }
 
 // ---- The order road's balances -----------------------------------------------------------------
@@ -211,7 +216,6 @@ constexpr int16_t kCorrection = 3;
 // lines, on which every change is made before it is written.
 struct OrderWork {
   const RegistCall& call;
-  CNDfRegist& self;
   const LinkedOrderTables& tables;
   int16_t orderKind;
   int32_t orderDate;
@@ -246,7 +250,7 @@ void Finish(OrderWork& work) {
 }
 
 void RaiseToDelivered(OrderWork& work) {
-  SetQuantityToDelivered(work.self, work.orderKind, work.orderDate, work.header, work.working);
+  SetQuantityToDelivered(work.call, work.orderKind, work.orderDate, work.header, work.working);
 }
 
 [[noreturn]] void RefuseBeyondApprovedOrder(const OrderWork& work) {
@@ -289,7 +293,7 @@ Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instru
       RaiseToDelivered(work);
       Finish(work);
     }
-    line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+    line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));
   } else {
     if (goods) {
       backlog = OpenRemainder(work.orderKind, line);
@@ -397,7 +401,7 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
     if (goods && DeliveredTotal(work.orderKind, line) != Currency()) {
       RaiseToDelivered(work);
       line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
-      line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+      line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));
       line.Update();
       WriteLinkedOrderLine(work.call, work.tables, work.asRead, line, work.programClass,
                            work.vendorType, work.stockRows, backlog);
@@ -451,8 +455,8 @@ void Renumber(const OrderWork& work, ado::Recordset& lines) {
 
 }  // namespace
 
-com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t orderKind,
-                             int32_t orderId, std::string_view programClass, int16_t vendorType,
+com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t orderId,
+                             std::string_view programClass, int16_t vendorType,
                              ado::Recordset& lines, ado::Recordset& stockRows, int32_t& changed,
                              int32_t fromUpdate) {
   const LinkedOrderTables tables = OpenLinkedOrderTables(call);
@@ -472,15 +476,21 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t o
       CNuvBase::CopyRecord(*working, *asRead, true);
     }
   }
-  self.LoadProducts(products, orderDate);
+  LoadProducts(call, products, orderDate);
 
-  OrderWork work{call,       self,
-                 tables,     orderKind,
-                 orderDate,  approved,
-                 *header,    *asRead,
-                 *working,   programClass,
-                 vendorType, stockRows,
-                 changed,    FinishedLines(call, tables, orderKind, orderId)};
+  OrderWork work{call,
+                 tables,
+                 orderKind,
+                 orderDate,
+                 approved,
+                 *header,
+                 *asRead,
+                 *working,
+                 programClass,
+                 vendorType,
+                 stockRows,
+                 changed,
+                 FinishedLines(call, tables, orderKind, orderId)};
   MatchSavedLines(work, lines);
   const bool deleted = fromUpdate == 0 && ReleaseUntakenLines(work, lines);
   if (HasLinkedRows(lines))
@@ -494,14 +504,14 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t o
   if (deleted)
     Renumber(work, *now);
   if (changed == 1 && orderKind == kOrderReceivedSlip)
-    RebuildOrderTaxLines(call, self, tables, *header, *now, programClass, vendorType);
+    RebuildOrderTaxLines(call, tables, *header, *now, programClass, vendorType);
   return com::S_OK;
 }
 
 // ---- The driver
 // ----------------------------------------------------------------------------------
 
-com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
+com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
                                ado::Recordset& lines, std::string_view programClass,
                                int16_t vendorType, int32_t fromUpdate) {
   framework::CProgramLock lock;
@@ -510,7 +520,7 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
   int32_t shipmentOrder = 0;
   int32_t shipmentId = 0;
   if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
-    shipmentId = self.GetShipmentOrderID(LongValue(header, "NDfhNSykhID"), shipmentOrder);
+    shipmentId = GetShipmentOrderID(call, LongValue(header, "NDfhNSykhID"), shipmentOrder);
 
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   if (shipmentId != 0) {
@@ -519,12 +529,12 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
     const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
     const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
     header.MoveFirst();
-    self.ApplyShipmentLines(kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"), programClass,
-                            vendorType, lines, *shipmentLines);
-    self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+    ApplyShipmentLines(call, kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"), programClass,
+                       vendorType, lines, *shipmentLines);
+    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
     // The order behind the shipment follows under the shipment screen's lock alone.
     const ado::RecordsetPtr clone = lines.Clone();
-    self.UpdateOrderBalance(shipmentOrder, *clone, programClass, vendorType, false, false);
+    UpdateOrderBalance(call, shipmentOrder, *clone, programClass, vendorType, false, false);
     backlog.Move(shipmentOrder, programClass, vendorType);
     lock.Unlock();
     return com::S_OK;
@@ -539,9 +549,9 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
   int32_t changed = 0;
   backlog.Read(orderId);
   OrderImages images(call, orderId);
-  self.ApplyOrderLines(orderKind, orderId, programClass, vendorType, lines, *stockRows, changed,
-                       fromUpdate);
-  self.UpdateOrderSlip(orderKind, programClass, vendorType, changed, orderId, *orderHeader);
+  ApplyOrderLines(call, orderKind, orderId, programClass, vendorType, lines, *stockRows, changed,
+                  fromUpdate);
+  UpdateOrderSlip(call, orderKind, programClass, vendorType, changed, orderId, *orderHeader);
   header.MoveFirst();
   images.Keep(LongValue(header, "NDfhID"));
   com::HRESULT result = com::S_OK;
@@ -551,7 +561,7 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
     // What the slip consumed or released of a purchase order made from an estimate leaves its
     // arrangement figures.
     result =
-        self.UpdateStockBalance(orderKind, *orderHeader, *stockRows, programClass, vendorType, 0);
+        UpdateStockBalance(call, orderKind, *orderHeader, *stockRows, programClass, vendorType, 0);
   }
   backlog.Move(orderId, programClass, vendorType);
   lock.Unlock();

@@ -23,11 +23,16 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
+#include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
+#include "server/sales/regist/NDfRegistOrderLinks.h"
+#include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistShipmentLinks.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -63,7 +68,6 @@ void AddSold(ado::Recordset& line, Currency quantity) {
 
 struct UpdateWork {
   const RegistCall& call;
-  CNDfRegist& self;
   const LinkedOrderTables& tables;
   int16_t orderKind;
   int32_t orderDate;
@@ -99,7 +103,7 @@ void SettleChangedLine(UpdateWork& work, int32_t& changed) {
                            work.orderKind == kOrderReceivedSlip
                                ? "承認済み受注伝票において受注残以上の数の登録はできません。"
                                : "承認済み発注伝票において発注残以上の数の登録はできません。");
-    SetQuantityToDelivered(work.self, work.orderKind, work.orderDate, work.header, line);
+    SetQuantityToDelivered(work.call, work.orderKind, work.orderDate, work.header, line);
     SetFinish(line, 1, FinishType(work.orderKind, line));
   }
 }
@@ -115,7 +119,7 @@ Currency CloseWholeLine(UpdateWork& work, Currency difference, int32_t& changed)
     AddSold(line, difference);
     if (DeliveredTotal(work.orderKind, line) != AmountValue(line, "NJucdSuryo")) {
       changed = 1;
-      SetQuantityToDelivered(work.self, work.orderKind, work.orderDate, work.header, line);
+      SetQuantityToDelivered(work.call, work.orderKind, work.orderDate, work.header, line);
     }
   }
   SetFinish(line, 1, FinishType(work.orderKind, line));
@@ -164,7 +168,7 @@ void ApplyChangedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset&
     }
     AddSold(line, difference);
     SettleChangedLine(work, changed);
-    line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+    line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));
     line.Update();
     WriteLinkedOrderLine(work.call, work.tables, work.asRead, line, work.programClass,
                          work.vendorType, applyRows, backlog);
@@ -191,7 +195,7 @@ void RevertRemovedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset
     } else {
       SetFinish(line, 0, 0);
     }
-    line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+    line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));
     line.Update();
     WriteLinkedOrderLine(work.call, work.tables, work.asRead, line, work.programClass,
                          work.vendorType, revertRows, quantity);
@@ -200,11 +204,11 @@ void RevertRemovedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset
 
 }  // namespace
 
-com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, CNDfRegist& self, int16_t orderKind,
-                                     int32_t orderId, int32_t replacedId,
-                                     std::string_view programClass, int16_t vendorType,
-                                     ado::Recordset& lines, ado::Recordset& revertRows,
-                                     ado::Recordset& applyRows, int32_t& changed) {
+com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, int16_t orderKind, int32_t orderId,
+                                     int32_t replacedId, std::string_view programClass,
+                                     int16_t vendorType, ado::Recordset& lines,
+                                     ado::Recordset& revertRows, ado::Recordset& applyRows,
+                                     int32_t& changed) {
   const LinkedOrderTables tables = OpenLinkedOrderTables(call);
   const ado::RecordsetPtr stored = ReadStoredSlipLines(call, replacedId);
   const ado::RecordsetPtr header = ReadLinkedOrderHeader(call, tables, orderKind, orderId);
@@ -221,10 +225,9 @@ com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, CNDfRegist& self, i
     products.push_back(LongValue(*asRead, "NJucdNSmsmOldID"));
     CNuvBase::CopyRecord(*working, *asRead, true);
   }
-  self.LoadProducts(products, orderDate);
+  LoadProducts(call, products, orderDate);
 
   UpdateWork work{call,
-                  self,
                   tables,
                   orderKind,
                   orderDate,
@@ -243,12 +246,12 @@ com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, CNDfRegist& self, i
     lines.MoveFirst();
   if (changed == 1 && orderKind == kOrderReceivedSlip) {
     const ado::RecordsetPtr now = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
-    RebuildOrderTaxLines(call, self, tables, *header, *now, programClass, vendorType);
+    RebuildOrderTaxLines(call, tables, *header, *now, programClass, vendorType);
   }
   return com::S_OK;
 }
 
-com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self, int32_t replacedId,
+com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedId,
                                        ado::Recordset& header, ado::Recordset& lines,
                                        std::string_view programClass, int16_t vendorType) {
   framework::CProgramLock lock;
@@ -257,7 +260,7 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
   int32_t shipmentOrder = 0;
   int32_t shipmentId = 0;
   if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
-    shipmentId = self.GetShipmentOrderID(LongValue(header, "NDfhNSykhID"), shipmentOrder);
+    shipmentId = GetShipmentOrderID(call, LongValue(header, "NDfhNSykhID"), shipmentOrder);
 
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   if (shipmentId != 0) {
@@ -268,11 +271,11 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
     // The replaced version's lines, which the order behind the shipment compares with the new.
     const ado::RecordsetPtr stored = ReadStoredSlipLines(call, replacedId);
     header.MoveFirst();
-    self.ApplyShipmentLinesOnUpdate(kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"),
-                                    programClass, vendorType, lines, replacedId, *shipmentLines);
-    self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+    ApplyShipmentLinesOnUpdate(call, kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"),
+                               programClass, vendorType, lines, replacedId, *shipmentLines);
+    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
     const ado::RecordsetPtr clone = lines.Clone();
-    self.UpdateOrderBalanceOnUpdate(shipmentOrder, *clone, *stored, programClass, vendorType);
+    UpdateOrderBalanceOnUpdate(call, shipmentOrder, *clone, *stored, programClass, vendorType);
     backlog.Move(shipmentOrder, programClass, vendorType);
     lock.Unlock();
     return com::S_OK;
@@ -287,9 +290,9 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
   const ado::RecordsetPtr applyRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
   backlog.Read(orderId);
-  self.ApplyOrderLinesOnUpdate(orderKind, orderId, replacedId, programClass, vendorType, lines,
-                               *revertRows, *applyRows, changed);
-  self.UpdateOrderSlip(orderKind, programClass, vendorType, changed, orderId, *orderHeader);
+  ApplyOrderLinesOnUpdate(call, orderKind, orderId, replacedId, programClass, vendorType, lines,
+                          *revertRows, *applyRows, changed);
+  UpdateOrderSlip(call, orderKind, programClass, vendorType, changed, orderId, *orderHeader);
   com::HRESULT result = com::S_OK;
   if (HasLinkedRows(*orderHeader)) {
     // What the dropped lines gave back returns to the backlog before the changes take theirs.
@@ -299,8 +302,8 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
         continue;
       orderHeader->MoveFirst();
       rows->MoveFirst();
-      result = self.UpdateStockBalance(orderKind, *orderHeader, *rows, programClass, vendorType,
-                                       stockSwitch);
+      result = UpdateStockBalance(call, orderKind, *orderHeader, *rows, programClass, vendorType,
+                                  stockSwitch);
     }
   }
   backlog.Move(orderId, programClass, vendorType);

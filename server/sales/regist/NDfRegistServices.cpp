@@ -43,7 +43,7 @@
 namespace nuvndfregist {
 
 RegistCall CNDfRegist::Call() {
-  return RegistCall{callerContext(), errorText(), projects_, *this};
+  return RegistCall{callerContext(), errorText(), *this, caches_};
 }
 
 // ---- Failures ----------------------------------------------------------------------------------
@@ -60,19 +60,13 @@ void CNDfRegist::Fail(com::HRESULT hr, std::optional<std::string_view> text,
 
 int16_t CNDfRegist::IsCodeChanged(int16_t mode, std::string_view code1,
                                   std::string_view code2) const {
-  if (mode == 1)
-    return 1;
-  std::string first(code1);
-  std::string second(code2);
-  nuvtools::NormalizeInPlace(first, nuvtools::kNormalizeTrim);
-  nuvtools::NormalizeInPlace(second, nuvtools::kNormalizeTrim);
-  return first != second ? 1 : 0;
+  return regist::IsCodeChanged(mode, code1, code2);
 }
 
 // ---- Master caches and projects --------------------------------------------------------------
 
 void CNDfRegist::LoadProducts(const std::vector<int32_t>& productOldIds, int32_t date) {
-  regist::LoadProducts(Call(), productOldIds, date, productCache_);
+  regist::LoadProducts(Call(), productOldIds, date);
 }
 
 void CNDfRegist::CheckSlipProjects(ado::Recordset* header, ado::Recordset* details,
@@ -81,8 +75,7 @@ void CNDfRegist::CheckSlipProjects(ado::Recordset* header, ado::Recordset* detai
 }
 
 void CNDfRegist::GetTaxRateTable(std::vector<nuvtools::TaxCodeRecord>& out) {
-  regist::GetTaxRateTable(Call(), taxRateTable_);
-  out = taxRateTable_;
+  out = regist::TaxRateTable(Call());
 }
 
 // ---- Master and date checks --------------------------------------------------------------------
@@ -112,12 +105,11 @@ bool CNDfRegist::CheckJournalCloseDate(int32_t date) {
 }
 
 bool CNDfRegist::CheckMasters(ado::Recordset& header, ado::Recordset& details) {
-  return regist::CheckMasters(Call(), header, details, productCache_, warehouseCache_);
+  return regist::CheckMasters(Call(), header, details);
 }
 
 bool CNDfRegist::CheckLineMasters(ado::Recordset& details, int32_t slipDate, int32_t arrivalDate) {
-  return regist::CheckLineMasters(Call(), details, slipDate, arrivalDate, productCache_,
-                                  warehouseCache_);
+  return regist::CheckLineMasters(Call(), details, slipDate, arrivalDate);
 }
 
 bool CNDfRegist::CheckAccountingLink(ado::Recordset& header, ado::Recordset& details) {
@@ -150,28 +142,27 @@ std::vector<nuvschema::NDfLineRecord> CNDfRegist::BuildDetailRecords(
     int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details,
     std::string_view bstrProgramClass, int16_t nVendorType) {
   // The tax code table is read for sales and purchase slips only.
-  std::vector<nuvtools::TaxCodeRecord> taxCodes;
   header.MoveFirst();
   const int16_t headerKind = nuvtools::ShortValue(header, "NDfhDkbn");
-  if (headerKind == kSalesSlip || headerKind == kPurchaseSlip)
-    GetTaxRateTable(taxCodes);
-  return regist::BuildDetailRecords(Call(), taxCodes, nNDfhDkbn, header, details, bstrProgramClass,
-                                    nVendorType);
+  const bool taxed = headerKind == kSalesSlip || headerKind == kPurchaseSlip;
+  const RegistCall call = Call();
+  return regist::BuildDetailRecords(
+      call,
+      taxed ? std::span(regist::TaxRateTable(call)) : std::span<const nuvtools::TaxCodeRecord>(),
+      nNDfhDkbn, header, details, bstrProgramClass, nVendorType);
 }
 
 int32_t CNDfRegist::AddMissingTaxLines(ado::Recordset& header, ado::Recordset& details) {
-  std::vector<nuvtools::TaxCodeRecord> taxCodes;
-  GetTaxRateTable(taxCodes);
-  return regist::AddMissingTaxLines(Call(), taxCodes, header, details);
+  const RegistCall call = Call();
+  return regist::AddMissingTaxLines(call, regist::TaxRateTable(call), header, details);
 }
 
 com::HRESULT CNDfRegist::InsertOrderTaxLines(std::string_view bstrProgramClass, int16_t nVendorType,
                                              ado::Recordset& orderHeader,
                                              ado::Recordset& orderLines) {
-  std::vector<nuvtools::TaxCodeRecord> taxCodes;
-  GetTaxRateTable(taxCodes);
-  return regist::InsertOrderTaxLines(Call(), taxCodes, bstrProgramClass, nVendorType, orderHeader,
-                                     orderLines);
+  const RegistCall call = Call();
+  return regist::InsertOrderTaxLines(call, regist::TaxRateTable(call), bstrProgramClass,
+                                     nVendorType, orderHeader, orderLines);
 }
 
 int32_t CNDfRegist::MakeAddedDetailLines(int16_t nNDfhDkbn, ado::Recordset& header,
@@ -311,8 +302,8 @@ com::HRESULT CNDfRegist::UpdateStockBalance(int16_t slipKind, ado::Recordset& he
                                             int16_t vendorType, int16_t stockSwitch,
                                             ado::Recordset* linkedLines,
                                             ado::Recordset* orderLines) {
-  return regist::UpdateStockBalance(Call(), orderLineMap_, slipKind, header, details, programClass,
-                                    vendorType, stockSwitch, linkedLines, orderLines);
+  return regist::UpdateStockBalance(Call(), slipKind, header, details, programClass, vendorType,
+                                    stockSwitch, linkedLines, orderLines);
 }
 
 int16_t CNDfRegist::FindEstimateLink(int16_t slipKind, int32_t orderId, int32_t sourceOldId,
@@ -405,7 +396,7 @@ com::HRESULT CNDfRegist::ApplyApprovalToLinkedSlips(
     std::string_view programClass, int16_t vendorType, ado::RecordsetPtr& orderHeader,
     ado::RecordsetPtr& orderLines, ado::RecordsetPtr& shipmentHeader,
     ado::RecordsetPtr& shipmentLines) {
-  return regist::ApplyApprovalToLinkedSlips(Call(), *this, slipId, header, details, direction,
+  return regist::ApplyApprovalToLinkedSlips(Call(), slipId, header, details, direction,
                                             programClass, vendorType, orderHeader, orderLines,
                                             shipmentHeader, shipmentLines);
 }
@@ -415,7 +406,7 @@ com::HRESULT CNDfRegist::ApplyApprovalToLinkedSlips(
 com::HRESULT CNDfRegist::UpdateLinkedSlips(ado::Recordset& header, ado::Recordset& lines,
                                            std::string_view bstrProgramClass, int16_t nVendorType,
                                            int32_t fromUpdate) {
-  return regist::UpdateLinkedSlips(Call(), *this, header, lines, bstrProgramClass, nVendorType,
+  return regist::UpdateLinkedSlips(Call(), header, lines, bstrProgramClass, nVendorType,
                                    fromUpdate);
 }
 
@@ -423,23 +414,23 @@ com::HRESULT CNDfRegist::UpdateLinkedSlipsOnUpdate(int32_t lReplacedID, ado::Rec
                                                    ado::Recordset& lines,
                                                    std::string_view bstrProgramClass,
                                                    int16_t nVendorType) {
-  return regist::UpdateLinkedSlipsOnUpdate(Call(), *this, lReplacedID, header, lines,
-                                           bstrProgramClass, nVendorType);
+  return regist::UpdateLinkedSlipsOnUpdate(Call(), lReplacedID, header, lines, bstrProgramClass,
+                                           nVendorType);
 }
 
 com::HRESULT CNDfRegist::LockLinkedPrograms(int16_t slipKind, int32_t slipId, int32_t orderId,
                                             int32_t shipmentId, std::string_view programClass,
                                             int16_t vendorType) {
-  return regist::LockLinkedPrograms(Call(), *this, slipKind, slipId, orderId, shipmentId,
-                                    programClass, vendorType);
+  return regist::LockLinkedPrograms(Call(), slipKind, slipId, orderId, shipmentId, programClass,
+                                    vendorType);
 }
 
 com::HRESULT CNDfRegist::ApplyOrderLines(int16_t nOrderKind, int32_t lOrderID,
                                          std::string_view bstrProgramClass, int16_t nVendorType,
                                          ado::Recordset& lines, ado::Recordset& stockRows,
                                          int32_t& pChanged, int32_t fromUpdate) {
-  return regist::ApplyOrderLines(Call(), *this, nOrderKind, lOrderID, bstrProgramClass, nVendorType,
-                                 lines, stockRows, pChanged, fromUpdate);
+  return regist::ApplyOrderLines(Call(), nOrderKind, lOrderID, bstrProgramClass, nVendorType, lines,
+                                 stockRows, pChanged, fromUpdate);
 }
 
 com::HRESULT CNDfRegist::ApplyOrderLinesOnUpdate(int16_t nOrderKind, int32_t lOrderID,
@@ -448,7 +439,7 @@ com::HRESULT CNDfRegist::ApplyOrderLinesOnUpdate(int16_t nOrderKind, int32_t lOr
                                                  int16_t nVendorType, ado::Recordset& lines,
                                                  ado::Recordset& revertRows,
                                                  ado::Recordset& applyRows, int32_t& pChanged) {
-  return regist::ApplyOrderLinesOnUpdate(Call(), *this, nOrderKind, lOrderID, lReplacedID,
+  return regist::ApplyOrderLinesOnUpdate(Call(), nOrderKind, lOrderID, lReplacedID,
                                          bstrProgramClass, nVendorType, lines, revertRows,
                                          applyRows, pChanged);
 }
@@ -461,32 +452,32 @@ com::HRESULT CNDfRegist::UpdateStockForOrderLines(int16_t slipKind, ado::Records
                                                   ado::Recordset* orderLines, int16_t slipState,
                                                   std::string_view programClass, int16_t vendorType,
                                                   int16_t stockSwitch, bool afterStep) {
-  return regist::UpdateStockForOrderLines(Call(), orderLineMap_, slipKind, header, details,
-                                          orderHeader, orderLines, slipState, programClass,
-                                          vendorType, stockSwitch, afterStep);
+  return regist::UpdateStockForOrderLines(Call(), slipKind, header, details, orderHeader,
+                                          orderLines, slipState, programClass, vendorType,
+                                          stockSwitch, afterStep);
 }
 
 com::HRESULT CNDfRegist::UpdateStockForShipmentLines(
     int16_t slipKind, ado::Recordset* header, ado::Recordset* details,
     ado::Recordset* shipmentHeader, ado::Recordset* shipmentLines, int16_t slipState,
     std::string_view programClass, int16_t vendorType, int16_t stockSwitch, bool afterStep) {
-  return regist::UpdateStockForShipmentLines(Call(), orderLineMap_, slipKind, header, details,
-                                             shipmentHeader, shipmentLines, slipState, programClass,
-                                             vendorType, stockSwitch, afterStep);
+  return regist::UpdateStockForShipmentLines(Call(), slipKind, header, details, shipmentHeader,
+                                             shipmentLines, slipState, programClass, vendorType,
+                                             stockSwitch, afterStep);
 }
 
 // ---- Approval ----------------------------------------------------------------------------------
 
 com::HRESULT CNDfRegist::ApproveSlip(const regist::ApprovalRequest& request,
                                      ado::RecordsetPtr* result) {
-  return regist::ApproveSlip(Call(), *this, request, result);
+  return regist::ApproveSlip(Call(), request, result);
 }
 
 // ---- Arrival date --------------------------------------------------------------------------
 
 com::HRESULT CNDfRegist::UpdateArrivalDateBody(const regist::ArrivalDateRequest& request,
                                                ado::RecordsetPtr& result) {
-  return regist::UpdateArrivalDate(Call(), *this, request, result);
+  return regist::UpdateArrivalDate(Call(), request, result);
 }
 
 // ---- Offset counter slip on update -----------------------------------------------------------
@@ -500,14 +491,13 @@ com::HRESULT CNDfRegist::UpdateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& hea
 
 com::HRESULT CNDfRegist::RegistDetails(ado::Recordset& header, ado::Recordset& details,
                                        std::string_view programClass, int16_t vendorType) {
-  return regist::RegistDetails(Call(), *this, header, details, programClass, vendorType);
+  return regist::RegistDetails(Call(), header, details, programClass, vendorType);
 }
 
 com::HRESULT CNDfRegist::ApplyTransferStock(ado::Recordset& header, ado::Recordset& details,
                                             std::string_view programClass, int16_t vendorType,
                                             int16_t stockSwitch) {
-  return regist::ApplyTransferStock(Call(), *this, header, details, programClass, vendorType,
-                                    stockSwitch);
+  return regist::ApplyTransferStock(Call(), header, details, programClass, vendorType, stockSwitch);
 }
 
 // ---- Insert and delete roads -------------------------------------------------------------------
@@ -517,7 +507,7 @@ com::HRESULT CNDfRegist::InsertNDenpyoBody(int16_t nNDfhDkbn, ado::Recordset* he
                                            ado::RecordsetPtr& written,
                                            std::string_view bstrComputerName,
                                            std::string_view bstrProgramClass, int16_t nVendorType) {
-  return regist::InsertSlip(Call(), *this,
+  return regist::InsertSlip(Call(),
                             {nNDfhDkbn, header, details, vbUpdateJournalNum, bstrComputerName,
                              bstrProgramClass, nVendorType},
                             written);
@@ -527,9 +517,7 @@ ado::RecordsetPtr CNDfRegist::BuildDetailSet(int16_t nNDfhDkbn, ado::Recordset& 
                                              ado::Recordset& details,
                                              std::string_view bstrProgramClass,
                                              int16_t nVendorType) {
-  return regist::BuildDetailSet(
-      Call(), BuildDetailRecords(nNDfhDkbn, header, details, bstrProgramClass, nVendorType),
-      header);
+  return regist::BuildDetailSet(Call(), nNDfhDkbn, header, details, bstrProgramClass, nVendorType);
 }
 
 com::HRESULT CNDfRegist::DeleteNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
@@ -538,9 +526,9 @@ com::HRESULT CNDfRegist::DeleteNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int1
                                            std::string_view bstrProgramClass, int16_t vbLogical,
                                            bool deleteJournal, bool revertLinks,
                                            int16_t nVendorType, bool standalone) {
-  return regist::DeleteSlip(Call(), *this,
-                            {lNDfhID, lDfhID, nNDfhDkbn, bstrComputerName, bstrProgramClass,
-                             vbLogical != 0, deleteJournal, revertLinks, nVendorType, standalone});
+  return regist::DeleteSlip(
+      Call(), {lNDfhID, lDfhID, nNDfhDkbn, bstrComputerName, bstrProgramClass, vbLogical != 0,
+               deleteJournal, revertLinks, nVendorType, standalone});
 }
 
 int16_t CNDfRegist::NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass,
@@ -554,7 +542,7 @@ com::HRESULT CNDfRegist::InsertTaxAdjustBody(ado::Recordset* adjustment,
                                              std::string_view bstrComputerName,
                                              std::string_view bstrProgramClass,
                                              int16_t nVendorType) {
-  return regist::InsertTaxAdjust(Call(), *this,
+  return regist::InsertTaxAdjust(Call(),
                                  {adjustment, bstrComputerName, bstrProgramClass, nVendorType});
 }
 
@@ -562,9 +550,8 @@ com::HRESULT CNDfRegist::DeleteTaxAdjustBody(int16_t nDkbn, int32_t lNSstFrom, i
                                              int32_t lOldID, std::string_view bstrComputerName,
                                              std::string_view bstrProgramClass,
                                              int16_t nNDfhVendorType, int16_t /*vbLogical*/) {
-  return regist::DeleteTaxAdjust(
-      Call(), *this,
-      {nDkbn, lNSstFrom, lNSstTo, lOldID, bstrComputerName, bstrProgramClass, nNDfhVendorType});
+  return regist::DeleteTaxAdjust(Call(), {nDkbn, lNSstFrom, lNSstTo, lOldID, bstrComputerName,
+                                          bstrProgramClass, nNDfhVendorType});
 }
 
 // ---- Update road -------------------------------------------------------------------------------
@@ -574,7 +561,7 @@ com::HRESULT CNDfRegist::UpdateNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int1
                                            ado::RecordsetPtr& written,
                                            std::string_view bstrComputerName,
                                            std::string_view bstrProgramClass, int16_t nVendorType) {
-  return regist::UpdateSlip(Call(), *this,
+  return regist::UpdateSlip(Call(),
                             {lNDfhID, lDfhID, nNDfhDkbn, header, details, bstrComputerName,
                              bstrProgramClass, nVendorType},
                             written);

@@ -35,6 +35,7 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
 
@@ -230,11 +231,11 @@ com::HRESULT LineDeltas(OrderLineMap& cache, DeltaWriter& deltas, ado::Recordset
 
 }  // namespace
 
-com::HRESULT UpdateStockBalance(const RegistCall& call, OrderLineMap& cache, int16_t slipKind,
-                                ado::Recordset& header, ado::Recordset& details,
-                                std::string_view programClass, int16_t vendorType,
-                                int16_t stockSwitch, ado::Recordset* linkedLines,
-                                ado::Recordset* orderLines) {
+com::HRESULT UpdateStockBalance(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
+                                ado::Recordset& details, std::string_view programClass,
+                                int16_t vendorType, int16_t stockSwitch,
+                                ado::Recordset* linkedLines, ado::Recordset* orderLines) {
+  OrderLineMap& cache = call.caches.orderLines;
   com::HRESULT result = com::S_OK;
   // The order backlog follows the order's own lines (framework::OrderBacklog, around each road
   // that changes them): rows of an order kind bring only their arrangement figures here.

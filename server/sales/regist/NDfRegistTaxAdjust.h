@@ -42,8 +42,7 @@ struct TaxAdjustInsertRequest {
 // NDFREG_E_DITL_INFO (kMixedKindsMessage) for rows of different slip kinds,
 // NDFREG_E_CREATE_SCHEMA without a layout; those of the insert road unchanged. Nothing is written
 // before the insert road runs.
-com::HRESULT InsertTaxAdjust(const RegistCall& call, CNDfRegist& self,
-                             const TaxAdjustInsertRequest& request);
+com::HRESULT InsertTaxAdjust(const RegistCall& call, const TaxAdjustInsertRequest& request);
 
 // The refusal of rows that name more than one slip kind: the slip is of one kind.
 inline constexpr std::string_view kMixedKindsMessage =
@@ -78,8 +77,7 @@ struct TaxAdjustDeleteRequest {
 // the request flags moved, no linked slips). Answers S_OK when there is none, else the code of
 // the last delete. NDFREG_E_CREATE_IF when a component cannot be created; the first refused
 // delete stops the loop with its refusal.
-com::HRESULT DeleteTaxAdjust(const RegistCall& call, CNDfRegist& self,
-                             const TaxAdjustDeleteRequest& request);
+com::HRESULT DeleteTaxAdjust(const RegistCall& call, const TaxAdjustDeleteRequest& request);
 
 }  // namespace regist
 }  // namespace nuvndfregist

@@ -9,6 +9,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
+#include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NuvBase.h"
@@ -17,11 +18,22 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistClientChecks.h"
+#include "server/sales/regist/NDfRegistDelete.h"
+#include "server/sales/regist/NDfRegistHeaderRow.h"
+#include "server/sales/regist/NDfRegistInsert.h"
+#include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
+#include "server/sales/regist/NDfRegistLinkedReversal.h"
+#include "server/sales/regist/NDfRegistMasterChecks.h"
+#include "server/sales/regist/NDfRegistNumbering.h"
+#include "server/sales/regist/NDfRegistOffsetSlip.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
+#include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistRemainChecks.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
 
 namespace nuvndfregist::regist {
@@ -46,8 +58,8 @@ bool IsOwnNumberOrKeyed(int16_t slipClass) {
 
 class Update {
  public:
-  Update(const RegistCall& call, CNDfRegist& self, const UpdateRequest& request)
-      : call_(call), self_(self), request_(request), kind_(request.slipKind) {}
+  Update(const RegistCall& call, const UpdateRequest& request)
+      : call_(call), request_(request), kind_(request.slipKind) {}
 
   com::HRESULT Run(ado::RecordsetPtr& written);
 
@@ -67,7 +79,6 @@ class Update {
   void WriteHeader();
 
   const RegistCall& call_;
-  CNDfRegist& self_;
   const UpdateRequest& request_;
   const int16_t kind_;
   ado::Recordset* client_ = nullptr;  // the client's header and lines of the new version
@@ -82,7 +93,7 @@ class Update {
 };
 
 com::HRESULT Update::Run(ado::RecordsetPtr& written) {
-  self_.orderLineMap().clear();
+  call_.caches.orderLines.clear();
   if (!HasRows(request_.header) || !HasRows(request_.details))
     Refuse(NDFREG_E_RSCOUNT, kNoRecordsMessage);
   CheckClientSlip(call_, kind_, *request_.header, *request_.details,
@@ -107,12 +118,12 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   // The new version passes the insert's checks, and the replaced one may not lie in a closed
   // journal period either: an update takes its journal slips back.
   client_->MoveFirst();
-  CheckJournalDates(call_, self_, kind_, *client_, *clientLines_);
+  CheckJournalDates(call_, kind_, *client_, *clientLines_);
   stored_->MoveFirst();
-  if (IsJournalKind(kind_) && !self_.CheckJournalCloseDate(LongValue(*stored_, "NDfhYmd1")))
+  if (IsJournalKind(kind_) && !CheckJournalCloseDate(call_, LongValue(*stored_, "NDfhYmd1")))
     Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
-  self_.CheckSlipProjects(client_, clientLines_, 0, 0);
-  if (!self_.CheckMasters(*client_, *clientLines_))
+  CheckSlipProjects(call_, client_, clientLines_, 0);
+  if (!CheckMasters(call_, *client_, *clientLines_))
     Refuse(NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。");
 
   int16_t approvalMode = 0;
@@ -123,14 +134,14 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
     approvalMode = ApprovalModeOf(kind_, *client_, *settings);
   }
   CheckShipmentRemain(approvalMode);
-  orderLines_ = LoadOrderLines(call_, self_, kind_, *client_);
+  orderLines_ = LoadOrderLines(call_, kind_, *client_);
   LoadOwnLines();
 
   // The stored version's effects are taken back; its journal slips and linked slips are
   // renewed below from the new version.
-  const com::HRESULT retired = self_.DeleteNDenpyoBody(
-      request_.slipId, request_.journalId, kind_, storedClass_, request_.computerName,
-      request_.programClass, 1, false, false, request_.vendorType, false);
+  const com::HRESULT retired =
+      DeleteSlip(call_, {request_.slipId, request_.journalId, kind_, request_.computerName,
+                         request_.programClass, true, false, false, request_.vendorType, false});
   if (com::FAILED(retired))
     throw framework::StepFailure(retired);
 
@@ -139,16 +150,17 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   client_->MoveFirst();
   client_->SetValue("NDfhID", com::Variant(request_.slipId));
   client_->Update();
-  header_ = self_.BuildHeaderRow(kind_, *client_, 0, request_.programClass, request_.vendorType,
-                                 approvalMode, request_.slipId);
+  header_ = BuildHeaderRow(
+      call_, {kind_, 0, request_.programClass, request_.vendorType, approvalMode, request_.slipId},
+      *client_);
   LinkVersion();
-  lines_ = self_.BuildDetailSet(kind_, *header_, *clientLines_, request_.programClass,
-                                request_.vendorType);
+  lines_ = BuildDetailSet(call_, kind_, *header_, *clientLines_, request_.programClass,
+                          request_.vendorType);
   StampPriceTime();
 
   header_->MoveFirst();
   const ado::RecordsetPtr heldLines = LinesHeldToOrderedQuantity();
-  if (!self_.CheckUnreflectedOrderQty(*header_, heldLines ? *heldLines : *clientLines_, nullptr) &&
+  if (!CheckUnreflectedOrderQty(call_, *header_, heldLines ? *heldLines : *clientLines_, nullptr) &&
       (kind_ == kSalesSlip || kind_ == kPurchaseSlip)) {
     Refuse(NDFREG_E_DITL_INFO,
            kind_ == kSalesSlip
@@ -168,14 +180,14 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
     result = RenewOffsetSlip();
 
   WriteHeader();
-  self_.InsertDetailRecords(lines_.get());
+  InsertDetailRecords(call_, lines_.get());
   if (kind_ == kTransferSlip)
-    result = self_.RegistDetails(*header_, *lines_, request_.programClass, request_.vendorType);
+    result = RegistDetails(call_, *header_, *lines_, request_.programClass, request_.vendorType);
   // Once the new version has its id: what its take-over changes on the order is kept under it.
   if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode, *takingOver); hr != com::S_OK)
     result = hr;
   if (const com::HRESULT hr =
-          ApplySlipEffects(self_, {kind_, header_.get(), lines_.get(), ownLines_.get(),
+          ApplySlipEffects(call_, {kind_, header_.get(), lines_.get(), ownLines_.get(),
                                    orderLines_.get(), request_.programClass, request_.vendorType});
       hr != com::S_OK)
     result = hr;
@@ -210,7 +222,7 @@ void Update::CheckShipmentRemain(int16_t approvalMode) {
   client_->MoveFirst();
   client_->SetValue("NDfhConditionClass", com::Variant(int16_t{approvalMode == 0 ? 1 : 0}));
   client_->Update();
-  if (!self_.CheckShipmentRemain(client_, clientLines_, false, false, nullptr))
+  if (!regist::CheckShipmentRemain(call_, client_, clientLines_, false, false, nullptr))
     Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
   client_->MoveFirst();
   client_->SetValue("NDfhConditionClass", com::Variant(storedClass_));
@@ -235,7 +247,7 @@ void Update::LinkVersion() {
   stored_->MoveFirst();
   client_->MoveFirst();
   header_->MoveFirst();
-  header_->SetValue("NDfhRequestFlg", com::Variant(CNDfRegist::NextRequestFlag(
+  header_->SetValue("NDfhRequestFlg", com::Variant(NextRequestFlag(
                                           kUpdateMode, kind_, ShortValue(*client_, "NDfhDenku"),
                                           ShortValue(*stored_, "NDfhRequestFlg"))));
   header_->SetValue("NDfhPrevID", com::Variant(request_.slipId));
@@ -245,7 +257,7 @@ void Update::LinkVersion() {
   if (IsOwnNumberOrKeyed(storedSlipClass) &&
       (ShortValue(*header_, "NDfhDenku") != storedSlipClass ||
        LongValue(*header_, "NDfhDenno") != LongValue(*stored_, "NDfhDenno")))
-    self_.CheckDuplicateKey(*header_);
+    CheckDuplicateKey(call_, *header_);
 }
 
 // A price is stamped with the time it was set: a line keeps the client's stamp unless the slip
@@ -326,18 +338,18 @@ com::HRESULT Update::UpdateLinkedOrders(int16_t approvalMode, ado::Recordset& ta
   const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
   com::HRESULT hr = com::S_OK;
   if (storedClass_ == 1 && (storedOrder != 0 || storedShipment != 0)) {
-    hr = self_.LockLinkedPrograms(kind_, request_.slipId, storedOrder, storedShipment,
-                                  request_.programClass, request_.vendorType);
+    hr = LockLinkedPrograms(call_, kind_, request_.slipId, storedOrder, storedShipment,
+                            request_.programClass, request_.vendorType);
     CheckComResult(hr);
   }
   if (approvalMode == 0 && (orderId != 0 || shipmentId != 0)) {
-    hr = self_.UpdateLinkedSlips(*header_, takingOver, request_.programClass, request_.vendorType,
-                                 1);
+    hr = UpdateLinkedSlips(call_, *header_, takingOver, request_.programClass, request_.vendorType,
+                           1);
     CheckComResult(hr);
   }
   header_->MoveFirst();
   if (ShortValue(*header_, "NDfhConditionClass") == 1 &&
-      !self_.CheckOrderRemain(header_.get(), lines_.get(), true, false, nullptr)) {
+      !CheckOrderRemain(call_, header_.get(), lines_.get(), true, false, nullptr)) {
     Refuse(NDFREG_E_DITL_INFO, kind_ == kSalesSlip
                                    ? "承認済み受注伝票において受注残以上の数の登録はできません。"
                                    : "承認済み発注伝票において発注残以上の数の登録はできません。");
@@ -377,7 +389,7 @@ com::HRESULT Update::RenewOffsetSlip() {
   // A header that names none still continues the stored version's counter slip.
   header_->SetValue("NDfhNMithID", com::Variant(storedCounter));
   header_->Update();
-  return self_.UpdateOffsetSlip(kind_, *header_, *lines_);
+  return UpdateOffsetSlip(call_, kind_, *header_, *lines_);
 }
 
 // The new version's header is written whole, its history id (NDfhOldID) included, and its lines
@@ -402,9 +414,9 @@ void Update::WriteHeader() {
 
 }  // namespace
 
-com::HRESULT UpdateSlip(const RegistCall& call, CNDfRegist& self, const UpdateRequest& request,
+com::HRESULT UpdateSlip(const RegistCall& call, const UpdateRequest& request,
                         ado::RecordsetPtr& written) {
-  return Update(call, self, request).Run(written);
+  return Update(call, request).Run(written);
 }
 
 }  // namespace nuvndfregist::regist
