@@ -157,7 +157,7 @@ com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t
 }
 
 com::HRESULT CNDfRegist::DeleteNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
-                                       int16_t nNDfhConditionClass,
+                                       int16_t /*nNDfhConditionClass*/,
                                        std::string_view bstrNDfhProgramClass,
                                        int16_t nNDfhVendorType, std::string_view,
                                        int16_t vbLogical) {
@@ -168,7 +168,7 @@ com::HRESULT CNDfRegist::DeleteNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t 
 }
 
 com::HRESULT CNDfRegist::DeleteNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
-                                        int16_t nNDfhConditionClass,
+                                        int16_t /*nNDfhConditionClass*/,
                                         std::string_view bstrComputerName,
                                         std::string_view bstrNDfhProgramClass,
                                         int16_t nNDfhVendorType, std::string_view,
@@ -202,8 +202,8 @@ com::HRESULT CNDfRegist::InsertTaxAdjust2(com::IDispatch* pInsTaxAdjust,
 
 com::HRESULT CNDfRegist::DeleteTaxAdjust(int16_t nDkbn, int32_t lNSstFrom, int32_t lNSstTo,
                                          int32_t lOldID, std::string_view bstrProgramClass,
-                                         int16_t nNDfhVendorType, int16_t vbLogical,
-                                         std::string_view) {
+                                         int16_t nNDfhVendorType,
+                                         int16_t /*vbLogical: always logical*/, std::string_view) {
   return RunFrame("DeleteTaxAdjust", [&] {
     return regist::DeleteTaxAdjust(
         Call(), {nDkbn, lNSstFrom, lNSstTo, lOldID, "", bstrProgramClass, nNDfhVendorType});
@@ -213,8 +213,8 @@ com::HRESULT CNDfRegist::DeleteTaxAdjust(int16_t nDkbn, int32_t lNSstFrom, int32
 com::HRESULT CNDfRegist::DeleteTaxAdjust2(int16_t nDkbn, int32_t lNSstFrom, int32_t lNSstTo,
                                           int32_t lOldID, std::string_view bstrComputerName,
                                           std::string_view bstrProgramClass,
-                                          int16_t nNDfhVendorType, int16_t vbLogical,
-                                          std::string_view) {
+                                          int16_t nNDfhVendorType,
+                                          int16_t /*vbLogical: always logical*/, std::string_view) {
   return RunFrame("DeleteTaxAdjust2", [&] {
     return regist::DeleteTaxAdjust(Call(), {nDkbn, lNSstFrom, lNSstTo, lOldID, bstrComputerName,
                                             bstrProgramClass, nNDfhVendorType});
