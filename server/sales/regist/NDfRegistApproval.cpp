@@ -1,5 +1,6 @@
 #include "server/sales/regist/NDfRegistApproval.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,36 @@ class Approval {
   com::HRESULT Run();
 
  private:
+  // What the approval does once its checks pass.
+  struct Decision {
+    int16_t mode = 0;  // the company's approval mode of the slip kind
+    int16_t newState = 1;
+    int32_t newDate = 0;
+    std::string newApprover;
+    bool journalApproval = false;
+    int16_t journalFlag = 0;
+  };
+  using Refusal = std::optional<com::HRESULT>;
+
+  void CreateComponents();
+  // The slip as stored now, the company settings and the approver; a refusal when the slip cannot
+  // be approved (or withdrawn) as it stands.
+  Refusal ReadSlip();
+  // The approver's rights and the linked journal slips' state settle what the approval does.
+  Refusal Decide(Decision& decision);
+  // The journal slips' approval state (J) as the approval compares it; `linkCheck` becomes 1 when
+  // the first journal slip is missing and no second one is found.
+  int32_t JournalDates(int16_t& linkCheck);
+  Refusal ApproveChecks(Decision& decision, bool callerIsApprover, bool withJournals,
+                        int32_t journalDates);
+  Refusal WithdrawChecks(Decision& decision, bool callerIsApprover, bool withJournals,
+                         int32_t journalDates);
+  // Whether the approver is the journal slip's input user, by the company's user mode.
+  bool SameJournalUser() {
+    const int16_t approveUserMode = ShortValue(*settings_, "CompLastApproveUserMode");
+    return IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0;
+  }
+  com::HRESULT Apply(const Decision& decision);
   // A refusal as the mode wants it: thrown in raise mode, else the business result and its code.
   com::HRESULT Refuse(com::HRESULT hr, std::string_view text) {
     return MakeBusinessResult(call_, result_ == nullptr, text, hr, result_);
@@ -154,8 +185,13 @@ class Approval {
   ado::RecordsetPtr header_;
   ado::RecordsetPtr details_;
   ado::RecordsetPtr settings_;
-  std::string approver_;  // U
-  JournalRow journal_;    // the first linked journal slip's row
+  KindSettings kindSettings_;
+  int16_t slipClass_ = 0;       // of the stored header
+  int16_t conditionClass_ = 0;  // likewise
+  std::string checkUser_;       // likewise
+  int32_t offsetId_ = 0;        // likewise: NDfhNMithID
+  std::string approver_;        // U
+  JournalRow journal_;          // the first linked journal slip's row
   int32_t journalId_ = 0;
   int32_t journalId2_ = 0;
   std::string programClass_;
@@ -163,9 +199,17 @@ class Approval {
 };
 
 com::HRESULT Approval::Run() {
-  const int16_t kind = request_.slipKind;
   call_.caches.orderLines.clear();
+  CreateComponents();
+  if (const Refusal refused = ReadSlip())
+    return *refused;
+  Decision decision;
+  if (const Refusal refused = Decide(decision))
+    return *refused;
+  return Apply(decision);
+}
 
+void Approval::CreateComponents() {
   stamps_ = CreateComponent<components::ISlipState>(components::kClsidSalesSlipTableComponent,
                                                     call_.errorText);
   slips_ = CreateComponent<components::ITableQueryFactory>(
@@ -181,8 +225,10 @@ com::HRESULT Approval::Run() {
         components::kClsidJournalApprovalExComponent, call_.errorText);
   }
   reader_ = CreateComponent<INUVONDfRead>(kClsidNUVONDfRead, call_.errorText);
+}
 
-  // The slip as stored now.
+Approval::Refusal Approval::ReadSlip() {
+  const int16_t kind = request_.slipKind;
   com::Variant rights, state, journalState, headerValue, detailValue;
   const com::HRESULT read = reader_->GetNDenpyo(0, request_.slipId, kind, &rights, &state,
                                                 &journalState, &headerValue, &detailValue);
@@ -208,30 +254,30 @@ com::HRESULT Approval::Run() {
 
   settings_ = ComponentQuery::Master(*company_, components::kQueryCompanySettings)
                   .Open(call_.userContext, 3, 3, 1);
-  const KindSettings kindSettings = SettingsOf(kind);
-  if (IsJournalKind(kind) && LongValue(*settings_, kindSettings.closingDate) >= slipDate)
+  kindSettings_ = SettingsOf(kind);
+  if (IsJournalKind(kind) && LongValue(*settings_, kindSettings_.closingDate) >= slipDate)
     return Refuse(NDFREG_E_INVALID_DATE, "伝票日付が伝票締切日以前の日付です。");
 
-  const int16_t slipClass = ShortValue(*header_, "NDfhDenku");
-  if (kind == 50 && slipClass == 5 && request_.approve)
+  slipClass_ = ShortValue(*header_, "NDfhDenku");
+  if (kind == 50 && slipClass_ == 5 && request_.approve)
     return Refuse(NDFREG_E_HEAD_INFO, "伝区が「仮納品」の売上伝票の承認はできません。");
 
-  const int16_t conditionClass = ShortValue(*header_, "NDfhConditionClass");
+  conditionClass_ = ShortValue(*header_, "NDfhConditionClass");
   const int32_t checkDate = LongValue(*header_, "NDfhCheckDate");
-  const std::string checkUser = Text(*header_, "NDfhCheckUserID");
+  checkUser_ = Text(*header_, "NDfhCheckUserID");
   journalId_ = LongValue(*header_, "NDfhDfhID");
   journalId2_ = LongValue(*header_, "NDfhDfhID2");
   programClass_ = Text(*header_, "NDfhProgramClass");
   vendorType_ = ShortValue(*header_, "NDfhVendorType");
-  const int32_t offsetId = LongValue(*header_, "NDfhNMithID");
+  offsetId_ = LongValue(*header_, "NDfhNMithID");
 
-  if ((kind == 20 || kind == 60) && offsetId == 0) {
+  if ((kind == 20 || kind == 60) && offsetId_ == 0) {
     for (details_->MoveFirst(); !details_->IsEOF(); details_->MoveNext()) {
       if (ShortValue(*details_, "NDfKu") == 4)
         return Refuse(NDFREG_E_DITL_INFO, "自動作成された相殺伝票の承認(承認解除)はできません。");
     }
   }
-  if (conditionClass != 0 && conditionClass != 1)
+  if (conditionClass_ != 0 && conditionClass_ != 1)
     Raise(NDFREG_E_HEAD_INFO, "伝票の状態が不正です。");
   if (request_.approve && checkDate != 0)
     return Refuse(NDFREG_E_HEAD_INFO, "伝票は既に承認されています。");
@@ -243,34 +289,18 @@ com::HRESULT Approval::Run() {
   approver_ = framework::FindSystemUser(*users, request_.userId);
   if (approver_.empty())
     Raise(NDFREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
+  return std::nullopt;
+}
 
-  const int16_t mode = ShortValue(*settings_, kindSettings.approvalMode);
+Approval::Refusal Approval::Decide(Decision& decision) {
+  const int16_t kind = request_.slipKind;
+  decision.mode = ShortValue(*settings_, kindSettings_.approvalMode);
   int16_t linkCheck = ShortValue(*settings_, "CompLastNDenLinkCheckMode");
-  const int16_t approveUserMode = ShortValue(*settings_, "CompLastApproveUserMode");
-  int16_t journalFlag = 0;
-  bool journalApproval = false;
-
   // The linked journal slips to consider and whether they are approved (J).
-  const bool hasJournals = IsJournalKind(kind) && slipClass != 5 && slipClass != 6;
-  int32_t journalDates = 0;
-  if (hasJournals) {
-    journal_ = ReadJournal(call_, *journals_, journalId_);
-    if (journal_.found)
-      journalDates = journal_.checkDate;
-    else
-      linkCheck = 1;
-    const JournalRow second = ReadJournal(call_, *journals_, journalId2_);
-    if (second.found) {
-      if (request_.approve)
-        journalDates |= second.checkDate;
-      else if (second.checkDate == 0)
-        journalDates = 0;
-      if (linkCheck == 1)
-        linkCheck = ShortValue(*settings_, "CompLastNDenLinkCheckMode");
-    }
-  }
+  const bool hasJournals = IsJournalKind(kind) && slipClass_ != 5 && slipClass_ != 6;
+  const int32_t journalDates = hasJournals ? JournalDates(linkCheck) : 0;
 
-  if (!request_.approve && mode == 1 && !request_.olderForm && SourceClosed()) {
+  if (!request_.approve && decision.mode == 1 && !request_.olderForm && SourceClosed()) {
     return Refuse(NDFREG_E_DITL_INFO,
                   "基となる伝票が取消処理されているときは未反映状態にする承認解除はできません。");
   }
@@ -278,57 +308,87 @@ com::HRESULT Approval::Run() {
   // Only the caller approves in its own name.
   const bool callerIsApprover = framework::IsCallersAccount(approver_, request_.callerName);
   const bool withJournals = linkCheck == 0 && hasJournals;
-  int16_t newState = 1;
-  int32_t newDate = 0;
-  std::string newApprover;
-  if (request_.approve) {
-    if (conditionClass == 0 &&
-        !CheckOrderRemain(call_, header_.get(), details_.get(), false, false, nullptr)) {
-      if (kind == 50)
-        return Refuse(NDFREG_E_DITL_INFO,
-                      "承認済み受注伝票において受注残以上の数の登録はできません。");
-      if (kind == 10)
-        return Refuse(NDFREG_E_DITL_INFO,
-                      "承認済み発注伝票において発注残以上の数の登録はできません。");
-    }
-    if (!request_.olderForm &&
-        !CheckShipmentRemain(call_, header_.get(), details_.get(), false, false, nullptr))
-      return Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
-    if (!callerIsApprover || !Rights(approver_, kindSettings.program, ""))
-      return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
-    if (withJournals) {
-      if (journalDates != 0)
-        return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認されています。");
-      if (!Rights(approver_, 0, ""))
-        return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
-      if (IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0)
-        return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
-      journalApproval = true;
-      journalFlag = -1;
-    }
-    newState = 1;
-    newDate = nuvtools::Today();
-    newApprover = approver_;
-  } else {
-    if (!callerIsApprover || !Rights(approver_, kindSettings.program, checkUser))
-      return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
-    if (withJournals) {
-      if (journalDates == 0)
-        return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認解除されています。");
-      if (!Rights(approver_, 0, journal_.checkUser))
-        return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
-      if (IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0)
-        return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
-      journalApproval = true;
-      journalFlag = 0;
-    }
-    newState = mode == 0 ? 1 : 0;
-  }
+  if (request_.approve)
+    return ApproveChecks(decision, callerIsApprover, withJournals, journalDates);
+  return WithdrawChecks(decision, callerIsApprover, withJournals, journalDates);
+}
 
+int32_t Approval::JournalDates(int16_t& linkCheck) {
+  int32_t journalDates = 0;
+  journal_ = ReadJournal(call_, *journals_, journalId_);
+  if (journal_.found)
+    journalDates = journal_.checkDate;
+  else
+    linkCheck = 1;
+  const JournalRow second = ReadJournal(call_, *journals_, journalId2_);
+  if (second.found) {
+    if (request_.approve)
+      journalDates |= second.checkDate;
+    else if (second.checkDate == 0)
+      journalDates = 0;
+    if (linkCheck == 1)
+      linkCheck = ShortValue(*settings_, "CompLastNDenLinkCheckMode");
+  }
+  return journalDates;
+}
+
+Approval::Refusal Approval::ApproveChecks(Decision& decision, bool callerIsApprover,
+                                          bool withJournals, int32_t journalDates) {
+  const int16_t kind = request_.slipKind;
+  if (conditionClass_ == 0 &&
+      !CheckOrderRemain(call_, header_.get(), details_.get(), false, false, nullptr)) {
+    if (kind == 50)
+      return Refuse(NDFREG_E_DITL_INFO,
+                    "承認済み受注伝票において受注残以上の数の登録はできません。");
+    if (kind == 10)
+      return Refuse(NDFREG_E_DITL_INFO,
+                    "承認済み発注伝票において発注残以上の数の登録はできません。");
+  }
+  if (!request_.olderForm &&
+      !CheckShipmentRemain(call_, header_.get(), details_.get(), false, false, nullptr))
+    return Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
+  if (!callerIsApprover || !Rights(approver_, kindSettings_.program, ""))
+    return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
+  if (withJournals) {
+    if (journalDates != 0)
+      return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認されています。");
+    if (!Rights(approver_, 0, ""))
+      return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
+    if (SameJournalUser())
+      return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
+    decision.journalApproval = true;
+    decision.journalFlag = -1;
+  }
+  decision.newState = 1;
+  decision.newDate = nuvtools::Today();
+  decision.newApprover = approver_;
+  return std::nullopt;
+}
+
+Approval::Refusal Approval::WithdrawChecks(Decision& decision, bool callerIsApprover,
+                                           bool withJournals, int32_t journalDates) {
+  if (!callerIsApprover || !Rights(approver_, kindSettings_.program, checkUser_))
+    return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
+  if (withJournals) {
+    if (journalDates == 0)
+      return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認解除されています。");
+    if (!Rights(approver_, 0, journal_.checkUser))
+      return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
+    if (SameJournalUser())
+      return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
+    decision.journalApproval = true;
+    decision.journalFlag = 0;
+  }
+  decision.newState = decision.mode == 0 ? 1 : 0;
+  return std::nullopt;
+}
+
+com::HRESULT Approval::Apply(const Decision& decision) {
+  const int16_t kind = request_.slipKind;
   com::HRESULT hr = com::S_OK;
   if (!request_.olderForm) {
-    if (journalApproval) {
-      hr = ApproveJournals(journalFlag);
+    if (decision.journalApproval) {
+      hr = ApproveJournals(decision.journalFlag);
       if (hr != com::S_OK)
         return hr;
     } else if (result_ != nullptr) {
@@ -339,26 +399,28 @@ com::HRESULT Approval::Run() {
   }
 
   framework::CheckComResult(stamps_->SetApprovalStamp(call_.userContext, request_.slipId,
-                                                      newApprover, newDate, newState));
+                                                      decision.newApprover, decision.newDate,
+                                                      decision.newState));
   // Only a live counter slip goes with the slip: a retired one stays retired.
-  if ((kind == 20 || kind == 60) && offsetId != 0 && CounterSlipLive(offsetId)) {
-    framework::CheckComResult(
-        stamps_->SetApprovalStamp(call_.userContext, offsetId, newApprover, newDate, newState));
+  if ((kind == 20 || kind == 60) && offsetId_ != 0 && CounterSlipLive(offsetId_)) {
+    framework::CheckComResult(stamps_->SetApprovalStamp(
+        call_.userContext, offsetId_, decision.newApprover, decision.newDate, decision.newState));
     if (!request_.olderForm) {
-      hr = StampOffsetSlip(journalFlag, mode);
+      hr = StampOffsetSlip(decision.journalFlag, decision.mode);
       if (com::FAILED(hr))
         return hr;
     }
   }
 
   // The slip's effect moves only when its condition class changes.
-  if ((conditionClass == 0 && newState == 1) || (conditionClass == 1 && newState == 0)) {
-    hr = Reflect(newState);
+  if ((conditionClass_ == 0 && decision.newState == 1) ||
+      (conditionClass_ == 1 && decision.newState == 0)) {
+    hr = Reflect(decision.newState);
     if (com::FAILED(hr))
       return hr;
   }
-  if (request_.olderForm && journalApproval)
-    OlderFormJournals(journalFlag);
+  if (request_.olderForm && decision.journalApproval)
+    OlderFormJournals(decision.journalFlag);
   return hr;
 }
 
