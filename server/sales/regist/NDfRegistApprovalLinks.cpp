@@ -146,6 +146,122 @@ void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
   shipmentLines = ReadShipmentLines(call, *shipments.query, shipmentId);
 }
 
+// What every line of OrderPath works with.
+struct OrderPathWork {
+  const RegistCall& call;
+  int16_t slipKind;
+  int16_t orderKind;
+  int16_t direction;
+  std::string_view programClass;
+  int16_t vendorType;
+  int32_t orderDate;
+  bool approvedOrder;
+  bool arrangement;  // a purchase order made from an estimate
+  ado::Recordset& header;
+  ado::Recordset& collected;  // the quantities closing lines add to the order
+  components::IRecordWriter& writer;
+};
+
+// A goods line the slip closes: the order line's quantity becomes what it reached, the added
+// quantity is collected for the stock, and its cases and amounts follow. Answers the line's
+// cumulative quantity.
+Currency CloseOrderPathLine(const OrderPathWork& work, ado::Recordset& lines,
+                            ado::Recordset& stored, ado::Recordset& line, Currency now,
+                            Currency shippedUnsold) {
+  const RegistCall& call = work.call;
+  if (work.approvedOrder)
+    framework::RaiseStep(
+        call.errorText, NDFREG_E_DITL_INFO,
+        work.orderKind == kOrderReceivedSlip
+            ? "承認済み受注伝票において売上伝票から明細の更新・削除はできません。"
+            : "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。");
+  const Currency ordered = AmountValue(line, "NJucdSuryo");
+  const int16_t decimals = ShortValue(line, "NJucdSketa");
+  const int code = decimals == 0 ? 8 : decimals == 1 ? 7 : decimals == 2 ? 6 : 5;
+  const Currency reached =
+      nuvtools::ConvertQuantityPrecision(now, ShortValue(lines, "NDfSketa"), decimals, code);
+  line.SetValue("NJucdSuryo", com::Variant(reached));
+  CNuvBase::CopyRecord(work.collected, stored, true);
+  work.collected.SetValue("NJucdSuryo", com::Variant(reached - ordered));
+  work.collected.Update();
+  if (work.arrangement) {
+    ApplyArrangementDelta(call, LongValue(line, "NJucdNSmsmOldID"),
+                          LongValue(line, "NJucdNEmsSoOldID"), Currency(),
+                          AmountValue(lines, "NDfSuryo"), 0);
+  }
+  const int16_t perCase = ShortValue(lines, "NDfIri");
+  line.SetValue("NJucdIri", com::Variant(perCase));
+  const int16_t cases =
+      framework::CCalcBaika::CalcCaseCount(perCase, ShortValue(stored, "NJucdHako"), reached);
+  line.SetValue("NJucdHako", com::Variant(cases));
+  line.Update();
+  RecalcOrderAmounts(call, work.orderKind, reached, work.orderDate, work.header, line);
+  return work.orderKind == kOrderReceivedSlip ? reached - shippedUnsold : reached;
+}
+
+// The slip's current line applied to its order line (`stored`, on that line). Answers whether
+// the line closed (the order's totals are then recomputed).
+bool ApplyOrderPathLine(const OrderPathWork& work, ado::Recordset& lines, ado::Recordset& stored) {
+  const RegistCall& call = work.call;
+  const int16_t slipKind = work.slipKind;
+  const ado::RecordsetPtr changed = CopyRow(call, nuvschema::MakeNJucdRecordset, stored);
+  ado::Recordset& line = *changed;
+  const Currency shippedUnsold = AmountValue(line, "NJucdHaraiRuikei");
+  if (work.direction == kReflect && ShortValue(line, "NJucdSumiFlg") == 1) {
+    if (slipKind == kPurchaseSlip)
+      framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
+                           "入荷処理が終了した発注伝票に対しては入荷できません。");
+    if (slipKind == kSalesSlip && shippedUnsold == Currency())
+      framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
+                           "出荷処理が終了した受注伝票に対しては出荷できません。");
+  }
+  const Currency quantity = AmountValue(lines, "NDfSuryo");
+  const Currency ordered = AmountValue(line, "NJucdSuryo");
+  Currency base = AmountValue(line, "NJucdRuikei");
+  if (work.orderKind == kOrderReceivedSlip)
+    base = base + shippedUnsold;
+  Currency now = work.direction == kReflect ? base + quantity : base - quantity;
+  const bool goods = ShortValue(line, "NJucdMkbn") == 0;
+  const bool closes = goods && ((now > ordered && ordered > Currency()) ||
+                                (now < ordered && ordered <= Currency()) ||
+                                ShortValue(lines, "NDfSiji") == kCloseLine);
+  const int16_t doneType =
+      slipKind == kSalesSlip && shippedUnsold != Currency() ? kDoneByBoth : slipKind;
+  int16_t done = 0;
+  int16_t type = 0;
+  if (closes) {
+    done = 1;
+    type = doneType;
+    now = CloseOrderPathLine(work, lines, stored, line, now, shippedUnsold);
+  } else if (goods) {
+    if (now == ordered) {
+      done = 1;
+      type = doneType;
+    }
+    if (work.orderKind == kOrderReceivedSlip)
+      now = now - shippedUnsold;
+    if (work.arrangement)
+      ApplyArrangementDelta(call, LongValue(line, "NJucdNSmsmOldID"),
+                            LongValue(line, "NJucdNEmsSoOldID"), Currency(), quantity,
+                            work.direction == kReflect ? 0 : -1);
+  } else if (work.direction == kReflect) {
+    done = 1;
+    type = slipKind;
+  }
+  line.SetValue("NJucdSumiFlg", com::Variant(done));
+  line.SetValue("NJucdSumiFlgType", com::Variant(type));
+  if (goods)
+    line.SetValue("NJucdRuikei", com::Variant(now));
+  line.SetValue("NJucdZan", com::Variant(CalcOrderLine(call, line)));
+  line.SetValue("NJucdProgramClass", com::Variant(work.programClass));
+  line.SetValue("NJucdVendorType", com::Variant(work.vendorType));
+  line.Update();
+  const ado::RecordsetPtr target = CopyRow(call, nuvschema::MakeNJucdRecordset, stored);
+  CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJucd,
+                                 &framework::GetNJucdFieldTable, &work.writer, target.get(), &line);
+  return closes;
+}
+
 // C: the lines of the linked order received or purchase order, as the approval reflects the
 // slip. What the approval changes on the order beyond what it sells is kept under the slip's id
 // (NDfRegistOrderImages.h), for the withdrawal or the delete to put back.
@@ -179,93 +295,17 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
     products.push_back(LongValue(*stored, "NJucdNSmsmOldID"));
   LoadProducts(call, products, orderDate);
 
+  const OrderPathWork work{call,         slipKind,   orderKind,  direction,
+                           programClass, vendorType, orderDate,  approvedOrder,
+                           arrangement,  *header,    *collected, *orders.writer};
   int32_t recompute = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (ShortValue(lines, "NDfKu") == kNotCarried)
       continue;
     if (!FindFirst(*stored, "NJucdID", LongValue(lines, "NDfNJucdID")))
       continue;
-    const ado::RecordsetPtr changed = CopyRow(call, nuvschema::MakeNJucdRecordset, *stored);
-    ado::Recordset& line = *changed;
-    const Currency shippedUnsold = AmountValue(line, "NJucdHaraiRuikei");
-    if (direction == kReflect && ShortValue(line, "NJucdSumiFlg") == 1) {
-      if (slipKind == kPurchaseSlip)
-        framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
-                             "入荷処理が終了した発注伝票に対しては入荷できません。");
-      if (slipKind == kSalesSlip && shippedUnsold == Currency())
-        framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
-                             "出荷処理が終了した受注伝票に対しては出荷できません。");
-    }
-    const Currency quantity = AmountValue(lines, "NDfSuryo");
-    const Currency ordered = AmountValue(line, "NJucdSuryo");
-    Currency base = AmountValue(line, "NJucdRuikei");
-    if (orderKind == kOrderReceivedSlip)
-      base = base + shippedUnsold;
-    Currency now = direction == kReflect ? base + quantity : base - quantity;
-    const bool goods = ShortValue(line, "NJucdMkbn") == 0;
-    const bool closes = goods && ((now > ordered && ordered > Currency()) ||
-                                  (now < ordered && ordered <= Currency()) ||
-                                  ShortValue(lines, "NDfSiji") == kCloseLine);
-    const int16_t doneType =
-        slipKind == kSalesSlip && shippedUnsold != Currency() ? kDoneByBoth : slipKind;
-    int16_t done = 0;
-    int16_t type = 0;
-    const int32_t product = LongValue(line, "NJucdNSmsmOldID");
-    const int32_t warehouse = LongValue(line, "NJucdNEmsSoOldID");
-    if (closes) {
-      if (approvedOrder)
-        framework::RaiseStep(
-            call.errorText, NDFREG_E_DITL_INFO,
-            orderKind == kOrderReceivedSlip
-                ? "承認済み受注伝票において売上伝票から明細の更新・削除はできません。"
-                : "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。");
+    if (ApplyOrderPathLine(work, lines, *stored))
       recompute = 1;
-      done = 1;
-      type = doneType;
-      const int16_t decimals = ShortValue(line, "NJucdSketa");
-      const int code = decimals == 0 ? 8 : decimals == 1 ? 7 : decimals == 2 ? 6 : 5;
-      const Currency reached =
-          nuvtools::ConvertQuantityPrecision(now, ShortValue(lines, "NDfSketa"), decimals, code);
-      line.SetValue("NJucdSuryo", com::Variant(reached));
-      now = orderKind == kOrderReceivedSlip ? reached - shippedUnsold : reached;
-      CNuvBase::CopyRecord(*collected, *stored, true);
-      collected->SetValue("NJucdSuryo", com::Variant(reached - ordered));
-      collected->Update();
-      if (arrangement)
-        ApplyArrangementDelta(call, product, warehouse, Currency(), quantity, 0);
-      const int16_t perCase = ShortValue(lines, "NDfIri");
-      line.SetValue("NJucdIri", com::Variant(perCase));
-      const int16_t cases =
-          framework::CCalcBaika::CalcCaseCount(perCase, ShortValue(*stored, "NJucdHako"), reached);
-      line.SetValue("NJucdHako", com::Variant(cases));
-      line.Update();
-      RecalcOrderAmounts(call, orderKind, reached, orderDate, *header, line);
-    } else if (goods) {
-      if (now == ordered) {
-        done = 1;
-        type = doneType;
-      }
-      if (orderKind == kOrderReceivedSlip)
-        now = now - shippedUnsold;
-      if (arrangement)
-        ApplyArrangementDelta(call, product, warehouse, Currency(), quantity,
-                              direction == kReflect ? 0 : -1);
-    } else if (direction == kReflect) {
-      done = 1;
-      type = slipKind;
-    }
-    line.SetValue("NJucdSumiFlg", com::Variant(done));
-    line.SetValue("NJucdSumiFlgType", com::Variant(type));
-    if (goods)
-      line.SetValue("NJucdRuikei", com::Variant(now));
-    line.SetValue("NJucdZan", com::Variant(CalcOrderLine(call, line)));
-    line.SetValue("NJucdProgramClass", com::Variant(programClass));
-    line.SetValue("NJucdVendorType", com::Variant(vendorType));
-    line.Update();
-    const ado::RecordsetPtr target = CopyRow(call, nuvschema::MakeNJucdRecordset, *stored);
-    CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJucd,
-                                   &framework::GetNJucdFieldTable, orders.writer.get(),
-                                   target.get(), &line);
   }
   orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   UpdateOrderSlip(call, orderKind, programClass, vendorType, recompute, orderId, *orderHeader);
