@@ -57,6 +57,16 @@ class Delete {
   [[noreturn]] void Refuse(com::HRESULT hr, std::string_view text) {
     RaiseStep(call_.errorText, hr, text);
   }
+  void OpenComponents();
+  // The stored slip as the caller may delete it: the version it read, not approved.
+  void ReadStored();
+  // The slip's lines, dates and masters allow the delete; an offset slip or one with cleared
+  // journal lines does not.
+  void CheckDeletable();
+  void ReadOrderLines(int32_t orderId);
+  void DeleteJournals(com::HRESULT& hr);
+  // The slip, its lines and what goes with them retired; its effects taken back.
+  com::HRESULT Retire(com::HRESULT hr);
   void CheckSourceSlip();
   void RetirePartner(int16_t newState, int16_t state);
   com::HRESULT RetireIssuingLines(int16_t newState);
@@ -69,7 +79,11 @@ class Delete {
   const std::string programClass_{request_.programClass};
   com::ComPtr<components::ITableQueryFactory> slips_;
   com::ComPtr<components::ISlipState> states_;
+  com::ComPtr<components::IJournalStatus> journalStatus_;
   ado::RecordsetPtr header_;
+  int16_t state_ = 0;      // the stored NDfhConditionClass
+  int32_t journalId_ = 0;  // the stored NDfhDfhID
+  int32_t partnerId_ = 0;  // the stored NDfhNMithID
   ado::RecordsetPtr lines_;
   ado::RecordsetPtr orderLines_;  // a purchase slip's order lines and its own lines (stock)
   ado::RecordsetPtr ownLines_;
@@ -80,7 +94,28 @@ com::HRESULT Delete::Run() {
     call_.caches.orderLines.clear();
   if (!request_.logical)
     Refuse(NDFREG_E_DELETE_PARAM, "伝票をテ－ブルから物理的に削除することはできません。");
+  OpenComponents();
+  ReadStored();
+  CheckDeletable();
 
+  header_->MoveFirst();
+  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
+  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
+  if (kind_ == kPurchaseSlip && orderId != 0)
+    ReadOrderLines(orderId);
+
+  com::HRESULT hr = com::S_OK;
+  if (request_.revertLinks && (kind_ == kPurchaseSlip || kind_ == kSalesSlip) &&
+      (orderId != 0 || shipmentId != 0) && state_ == 1) {
+    hr = LockLinkedPrograms(call_, kind_, request_.slipId, orderId, shipmentId,
+                            request_.programClass, request_.vendorType);
+    CheckComResult(hr);
+  }
+  DeleteJournals(hr);
+  return Retire(hr);
+}
+
+void Delete::OpenComponents() {
   const auto check =
       CreateComponent<components::IPreWriteCheck>(components::kClsidPreWriteCheck, call_.errorText);
   if (const com::HRESULT hr = check->Check(call_.userContext); com::FAILED(hr))
@@ -89,9 +124,11 @@ com::HRESULT Delete::Run() {
       components::kClsidSalesSlipTableComponent, call_.errorText);
   states_ = CreateComponent<components::ISlipState>(components::kClsidSalesSlipTableComponent,
                                                     call_.errorText);
-  const auto journalStatus = CreateComponent<components::IJournalStatus>(
+  journalStatus_ = CreateComponent<components::IJournalStatus>(
       components::kClsidJournalStatusComponent, call_.errorText);
+}
 
+void Delete::ReadStored() {
   header_ = ComponentQuery::Rows(*slips_, database::kTableNDfh)
                 .Equal("NDfhID", com::Variant(request_.slipId))
                 .Equal("NDfhDkbn", com::Variant(kind_))
@@ -100,19 +137,21 @@ com::HRESULT Delete::Run() {
   if (header_->IsEOF())
     Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   header_->MoveFirst();
-  const int16_t state = ShortValue(*header_, "NDfhConditionClass");
-  if (state == kRetiredReflected || state == kRetiredOther)
+  state_ = ShortValue(*header_, "NDfhConditionClass");
+  if (state_ == kRetiredReflected || state_ == kRetiredOther)
     Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   // The journal slip deleted with the slip is the slip's own, not whichever a caller names; a
   // caller that names none (0) deletes it all the same.
-  const int32_t journalId = LongValue(*header_, "NDfhDfhID");
-  if (request_.journalId != 0 && request_.journalId != journalId)
+  journalId_ = LongValue(*header_, "NDfhDfhID");
+  if (request_.journalId != 0 && request_.journalId != journalId_)
     Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   if (LongValue(*header_, "NDfhCheckDate") != 0)
     Refuse(NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。");
   if (request_.standalone && (kind_ == kSalesSlip || kind_ == kPurchaseSlip))
     CheckSourceSlip();
+}
 
+void Delete::CheckDeletable() {
   lines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
                .Equal("NDfDkbn", com::Variant(lineKind_))
                .Equal("NDfNHedID", com::Variant(request_.slipId))
@@ -126,8 +165,8 @@ com::HRESULT Delete::Run() {
     Refuse(NDFREG_E_MST_NOT_EXIST_DEL, "存在しないマスターが含まれる伝票を削除しようとしました。");
 
   header_->MoveFirst();
-  const int32_t partnerId = LongValue(*header_, "NDfhNMithID");
-  if ((kind_ == kPaymentSlip || kind_ == kDepositSlip) && partnerId == 0 &&
+  partnerId_ = LongValue(*header_, "NDfhNMithID");
+  if ((kind_ == kPaymentSlip || kind_ == kDepositSlip) && partnerId_ == 0 &&
       !(lines_->IsBOF() && lines_->IsEOF())) {
     // A slip made by offsetting goes only with the slip that made it.
     for (lines_->MoveFirst(); !lines_->IsEOF(); lines_->MoveNext()) {
@@ -138,53 +177,48 @@ com::HRESULT Delete::Run() {
       }
     }
   }
-  if (journalId != 0 && IsJournalKind(kind_)) {
+  if (journalId_ != 0 && IsJournalKind(kind_)) {
     int32_t status = 0;
-    CheckComResult(journalStatus->GetJournalStatus("", journalId, status));
+    CheckComResult(journalStatus_->GetJournalStatus("", journalId_, status));
     if ((status & components::kJournalCleared) != 0)
       Refuse(NDFREG_E_DITL_INFO, "消込済みの明細を持つ伝票の削除はできません。");
   }
+}
 
-  header_->MoveFirst();
-  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
-  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
-  if (kind_ == kPurchaseSlip && orderId != 0) {
-    const auto orders = CreateComponent<components::ITableQueryFactory>(
-        components::kClsidOrderLineComponent, call_.errorText);
-    orderLines_ = ComponentQuery::Rows(*orders, database::kTableNJucd)
-                      .Equal("NJucdNHedID", com::Variant(orderId))
-                      .Open(call_.userContext, 3, 3, 1);
-    ownLines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
-                    .OneOf("NDfConditionClass", com::Variant(int16_t{1}))
-                    .OneOf("NDfConditionClass", com::Variant(int16_t{0}))
-                    .Equal("NDfNHedID", com::Variant(request_.slipId))
+void Delete::ReadOrderLines(int32_t orderId) {
+  const auto orders = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidOrderLineComponent, call_.errorText);
+  orderLines_ = ComponentQuery::Rows(*orders, database::kTableNJucd)
+                    .Equal("NJucdNHedID", com::Variant(orderId))
                     .Open(call_.userContext, 3, 3, 1);
-  }
+  ownLines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
+                  .OneOf("NDfConditionClass", com::Variant(int16_t{1}))
+                  .OneOf("NDfConditionClass", com::Variant(int16_t{0}))
+                  .Equal("NDfNHedID", com::Variant(request_.slipId))
+                  .Open(call_.userContext, 3, 3, 1);
+}
 
-  com::HRESULT hr = com::S_OK;
-  if (request_.revertLinks && (kind_ == kPurchaseSlip || kind_ == kSalesSlip) &&
-      (orderId != 0 || shipmentId != 0) && state == 1) {
-    hr = LockLinkedPrograms(call_, kind_, request_.slipId, orderId, shipmentId,
-                            request_.programClass, request_.vendorType);
-    CheckComResult(hr);
+void Delete::DeleteJournals(com::HRESULT& hr) {
+  if (!request_.deleteJournal || (state_ != 0 && state_ != 1) || journalId_ == 0 ||
+      !IsJournalKind(kind_)) {
+    return;
   }
-  if (request_.deleteJournal && (state == 0 || state == 1) && journalId != 0 &&
-      IsJournalKind(kind_)) {
-    const auto journals = CreateComponent<components::IJournalLink>(
-        components::kClsidJournalLinkComponent, call_.errorText);
-    const std::string computer(request_.computerName);
-    CheckComResult(hr = journals->DeleteJournalSlip("", journalId, kDeleteJournal, computer,
+  const auto journals = CreateComponent<components::IJournalLink>(
+      components::kClsidJournalLinkComponent, call_.errorText);
+  const std::string computer(request_.computerName);
+  CheckComResult(hr = journals->DeleteJournalSlip("", journalId_, kDeleteJournal, computer,
+                                                  programClass_, request_.vendorType));
+  header_->MoveFirst();
+  if (const int32_t second = LongValue(*header_, "NDfhDfhID2"); second != 0) {
+    CheckComResult(hr = journals->DeleteJournalSlip("", second, kDeleteJournal, computer,
                                                     programClass_, request_.vendorType));
-    header_->MoveFirst();
-    if (const int32_t second = LongValue(*header_, "NDfhDfhID2"); second != 0) {
-      CheckComResult(hr = journals->DeleteJournalSlip("", second, kDeleteJournal, computer,
-                                                      programClass_, request_.vendorType));
-    }
   }
+}
 
-  const int16_t newState = state == 1 ? kRetiredReflected : kRetiredOther;
-  if ((kind_ == kPaymentSlip || kind_ == kDepositSlip) && partnerId != 0)
-    RetirePartner(newState, state);
+com::HRESULT Delete::Retire(com::HRESULT hr) {
+  const int16_t newState = state_ == 1 ? kRetiredReflected : kRetiredOther;
+  if ((kind_ == kPaymentSlip || kind_ == kDepositSlip) && partnerId_ != 0)
+    RetirePartner(newState, state_);
   if (kind_ == kTransferSlip)
     hr = RetireIssuingLines(newState);
 
