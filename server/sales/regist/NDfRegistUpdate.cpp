@@ -68,6 +68,9 @@ class Update {
     RaiseStep(call_.errorText, hr, text);
   }
   void ReadStoredVersion();
+  int16_t CheckNewVersion();
+  void BuildNewVersion(int16_t approvalMode);
+  com::HRESULT WriteNewVersion(int16_t approvalMode);
   void CheckShipmentRemain(int16_t approvalMode);
   void LoadOwnLines();
   void LinkVersion();
@@ -115,24 +118,7 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
       components::kClsidSalesSlipTableComponent, call_.errorText);
   ReadStoredVersion();
 
-  // The new version passes the insert's checks, and the replaced one may not lie in a closed
-  // journal period either: an update takes its journal slips back.
-  client_->MoveFirst();
-  CheckJournalDates(call_, kind_, *client_, *clientLines_);
-  stored_->MoveFirst();
-  if (IsJournalKind(kind_) && !CheckJournalCloseDate(call_, LongValue(*stored_, "NDfhYmd1")))
-    Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
-  CheckSlipProjects(call_, client_, clientLines_, 0);
-  if (!CheckMasters(call_, *client_, *clientLines_))
-    Refuse(NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。");
-
-  int16_t approvalMode = 0;
-  {
-    const ado::RecordsetPtr settings = ReadCompanySettings(call_);
-    client_->MoveFirst();
-    CheckSlipDates(call_, kind_, *client_, *settings);
-    approvalMode = ApprovalModeOf(kind_, *client_, *settings);
-  }
+  const int16_t approvalMode = CheckNewVersion();
   CheckShipmentRemain(approvalMode);
   orderLines_ = LoadOrderLines(call_, kind_, *client_);
   LoadOwnLines();
@@ -145,6 +131,36 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   if (com::FAILED(retired))
     throw framework::StepFailure(retired);
 
+  BuildNewVersion(approvalMode);
+  const com::HRESULT result = WriteNewVersion(approvalMode);
+  header_->MoveFirst();
+  header_->Update();
+  written = std::move(header_);
+  lock.Unlock();
+  return result;
+}
+
+// The new version passes the insert's checks, and the replaced one may not lie in a closed
+// journal period either: an update takes its journal slips back. Answers the company's approval
+// mode of the new version.
+int16_t Update::CheckNewVersion() {
+  client_->MoveFirst();
+  CheckJournalDates(call_, kind_, *client_, *clientLines_);
+  stored_->MoveFirst();
+  if (IsJournalKind(kind_) && !CheckJournalCloseDate(call_, LongValue(*stored_, "NDfhYmd1")))
+    Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
+  CheckSlipProjects(call_, client_, clientLines_, 0);
+  if (!CheckMasters(call_, *client_, *clientLines_))
+    Refuse(NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。");
+
+  const ado::RecordsetPtr settings = ReadCompanySettings(call_);
+  client_->MoveFirst();
+  CheckSlipDates(call_, kind_, *client_, *settings);
+  return ApprovalModeOf(kind_, *client_, *settings);
+}
+
+// The rows of the new version: its header (for the version it replaces) and lines.
+void Update::BuildNewVersion(int16_t approvalMode) {
   // The header is built for the version the client replaces: its approval stamp is that
   // version's, whatever id the client's header carries.
   client_->MoveFirst();
@@ -167,7 +183,11 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
                ? "未反映売上伝票において受注数以上の売上数を作成することはできません。"
                : "未反映仕入伝票において発注数以上の仕入数を作成することはできません。");
   }
+}
 
+// Writes the new version with its journal slips, counter slip, linked slips and effects.
+// Answers the code of the last step that gave one.
+com::HRESULT Update::WriteNewVersion(int16_t approvalMode) {
   com::HRESULT result = com::S_OK;
   // The instructions the linked slip is taken over by, before the written lines lose them.
   const ado::RecordsetPtr takingOver = LinesTakingOver();
@@ -191,11 +211,6 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
                                    orderLines_.get(), request_.programClass, request_.vendorType});
       hr != com::S_OK)
     result = hr;
-
-  header_->MoveFirst();
-  header_->Update();
-  written = std::move(header_);
-  lock.Unlock();
   return result;
 }
 
