@@ -24,7 +24,6 @@ namespace {
 using com::Variant;
 
 constexpr std::string_view kHeaderInfoMessage = "ヘッダー情報の取得に失敗しました。";
-constexpr std::string_view kSchemaMessage = "空スキーマの作成に失敗しました。";
 // The rights query's program numbers of the two kinds.
 constexpr int32_t kRightsOrderReceived = 11;
 constexpr int32_t kRightsPurchaseOrder = 20;
@@ -33,13 +32,6 @@ constexpr size_t kCheckUserLength = 511;
 
 constexpr int32_t kGrantedChange = 0x1;
 constexpr int32_t kGrantedApprove = 0x2;
-
-ado::RecordsetPtr EmptyLayout(const OrderCall& call, std::string_view layout) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(layout, rows)) || !rows)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA, kSchemaMessage);
-  return rows;
-}
 
 bool HasRow(const ado::RecordsetPtr& rows) {
   return rows && rows->RecordCount() > 0;
@@ -103,8 +95,8 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
   if (hasHeader && nuvtools::LongValue(*stored, "NJuchCloseDate") != 0)
     slip.state |= kStateClosed;
 
-  slip.header = EmptyLayout(call, "NJuchResult");
-  slip.lines = EmptyLayout(call, "NJucdID");
+  slip.header = call.EmptyLayout("NJuchResult");
+  slip.lines = call.EmptyLayout("NJucdID");
   if (!hasHeader)
     return slip;
 
