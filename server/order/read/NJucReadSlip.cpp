@@ -9,6 +9,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
+#include "platform/tools/TextValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/order/NJucReadInterface.h"
@@ -39,7 +40,8 @@ bool HasRow(const ado::RecordsetPtr& rows) {
 
 // The approving user as the rights query is asked with it: at most 511 characters, normalised.
 std::string CheckUser(const ado::Recordset& header) {
-  std::string user = com::text::Left(Text(header, "NJuchCheckUserID"), kCheckUserLength);
+  std::string user =
+      com::text::Left(nuvtools::TextValue(header, "NJuchCheckUserID"), kCheckUserLength);
   nuvtools::NormalizeInPlace(user, nuvtools::kNormalizeTrim);
   return user;
 }

@@ -18,6 +18,7 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
+#include "platform/tools/TextValues.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
@@ -58,11 +59,6 @@ constexpr std::string_view kMoneyColumns[] = {"NJucdMoney1", "NJucdMoney2", "NJu
 constexpr std::string_view kCharColumns[] = {"NJucdChar1", "NJucdChar2", "NJucdChar3"};
 constexpr std::string_view kProjectColumns[] = {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"};
 
-std::string Text(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
-}
-
 // The zero a NULL client value is stored as, by the stored column's type.
 com::Variant ZeroOf(const ado::Recordset& target, std::string_view column) {
   switch (target.Field(target.FieldIndex(column)).type) {
@@ -92,7 +88,8 @@ void AssignTaxLineProduct(ado::Recordset& lines, int32_t taxRow, const ado::Reco
   lines.SetAbsolutePosition(taxRow);
   const com::Currency rate = AmountValue(lines, "NJucdTaxRate");
   const com::Currency tax = AmountValue(lines, "NJucdSotozei");
-  const int16_t kind = nuvtools::TaxCodeKind(taxCodes, Text(lines, "NJucdTaxCode"));
+  const int16_t kind =
+      nuvtools::TaxCodeKind(taxCodes, nuvtools::StringValue(lines, "NJucdTaxCode"));
   // The reduced-rate mark travels only in the reader's layout; a plain line layout lacks it.
   const int16_t reducedKind =
       lines.FieldIndex("NJucdTaxCodeKbn") >= 0 ? ShortValue(lines, "NJucdTaxCodeKbn") : 0;
@@ -110,7 +107,7 @@ void AssignTaxLineProduct(ado::Recordset& lines, int32_t taxRow, const ado::Reco
     const int32_t lineProduct = LongValue(lines, "NJucdNSmsmOldID");
     if (firstProduct == 0)
       firstProduct = lineProduct;
-    if (nuvtools::TaxCodeKind(taxCodes, Text(lines, "NJucdTaxCode")) != kind ||
+    if (nuvtools::TaxCodeKind(taxCodes, nuvtools::StringValue(lines, "NJucdTaxCode")) != kind ||
         AmountValue(lines, "NJucdTaxRate") != rate) {
       continue;
     }
@@ -121,7 +118,7 @@ void AssignTaxLineProduct(ado::Recordset& lines, int32_t taxRow, const ado::Reco
                   : (lineTax < chosenTax || (lineTax == chosenTax && amount < chosenAmount));
     if (!chosen || product == 0 || better) {
       product = lineProduct;
-      code = Text(lines, "NJucdTaxCode");
+      code = nuvtools::StringValue(lines, "NJucdTaxCode");
       chosenTax = lineTax;
       chosenAmount = amount;
       chosen = true;

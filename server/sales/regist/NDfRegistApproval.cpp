@@ -17,6 +17,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
+#include "platform/tools/TextValues.h"
 #include "server/framework/ApproverCheck.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -80,11 +81,6 @@ KindSettings SettingsOf(int16_t kind) {
   }
 }
 
-std::string Text(ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
-}
-
 std::string Normalized(std::string text) {
   nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeTrim);
   return text;
@@ -105,8 +101,9 @@ JournalRow ReadJournal(const RegistCall& call, components::IMasterQuery& journal
                                     .Open(call.userContext, 3, 3, 1);
   if (row->IsEOF())
     return {};
-  return {true, Normalized(Text(*row, "DfhCheckUserID")), LongValue(*row, "DfhCheckDate"),
-          ShortValue(*row, "DfhConditionClass"), Text(*row, "DfhInputUserID")};
+  return {true, Normalized(nuvtools::StringValue(*row, "DfhCheckUserID")),
+          LongValue(*row, "DfhCheckDate"), ShortValue(*row, "DfhConditionClass"),
+          nuvtools::StringValue(*row, "DfhInputUserID")};
 }
 
 class Approval {
@@ -264,10 +261,10 @@ Approval::Refusal Approval::ReadSlip() {
 
   conditionClass_ = ShortValue(*header_, "NDfhConditionClass");
   const int32_t checkDate = LongValue(*header_, "NDfhCheckDate");
-  checkUser_ = Text(*header_, "NDfhCheckUserID");
+  checkUser_ = nuvtools::StringValue(*header_, "NDfhCheckUserID");
   journalId_ = LongValue(*header_, "NDfhDfhID");
   journalId2_ = LongValue(*header_, "NDfhDfhID2");
-  programClass_ = Text(*header_, "NDfhProgramClass");
+  programClass_ = nuvtools::StringValue(*header_, "NDfhProgramClass");
   vendorType_ = ShortValue(*header_, "NDfhVendorType");
   offsetId_ = LongValue(*header_, "NDfhNMithID");
 
@@ -482,7 +479,8 @@ com::HRESULT Approval::ApproveJournals(int16_t flag) {
       Raise(NDFREG_E_HEAD_INFO, "承認(承認解除)に失敗しました。");
     const int32_t code = LongValue(*answer, "HResult");
     if (code != 0)
-      return Refuse(static_cast<com::HRESULT>(code), Normalized(Text(*answer, "Message")));
+      return Refuse(static_cast<com::HRESULT>(code),
+                    Normalized(nuvtools::StringValue(*answer, "Message")));
     *result_ = std::move(answer);
   }
   return com::S_OK;
