@@ -21,6 +21,7 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
@@ -51,20 +52,6 @@ constexpr int16_t kNotCarried = 2;  // NDfKu of a line that takes no part
 constexpr int16_t kCloseLine = 3;   // NDfSiji: the slip closes its order line
 constexpr int16_t kDoneByBoth = 2;
 constexpr int16_t kReflect = -1;
-
-bool HasRows(const ado::Recordset& rows) {
-  return !(rows.IsBOF() && rows.IsEOF());
-}
-
-bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
-  if (!HasRows(rows))
-    return false;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    if (LongValue(rows, column) == id)
-      return true;
-  }
-  return false;
-}
 
 template <class Make>
 ado::RecordsetPtr CopyRow(const RegistCall& call, Make make, const ado::Recordset& stored) {
@@ -100,9 +87,9 @@ void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
   const Tables shipments = OpenTables(call, components::kClsidShipmentSlipTableComponent);
   const ado::RecordsetPtr stored = ReadShipmentLines(call, *shipments.query, shipmentId);
   const ado::RecordsetPtr header = ReadShipmentHeader(call, *shipments.query, shipmentId);
-  if (!HasRows(*stored) || !HasRows(*header))
+  if (!HasAnyRow(*stored) || !HasAnyRow(*header))
     return;
-  if (HasRows(lines)) {
+  if (HasAnyRow(lines)) {
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
       if (ShortValue(lines, "NDfKu") == kNotCarried)
         continue;
@@ -283,7 +270,7 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
                                        .Equal("NJuchDkbn", com::Variant(orderKind))
                                        .Equal("NJuchID", com::Variant(orderId))
                                        .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*stored) || !HasRows(*header))
+  if (!HasAnyRow(*stored) || !HasAnyRow(*header))
     return com::S_OK;
   header->MoveFirst();
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
@@ -310,7 +297,7 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
   orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   UpdateOrderSlip(call, orderKind, programClass, vendorType, recompute, orderId, *orderHeader);
   com::HRESULT result = com::S_OK;
-  if (HasRows(*collected)) {
+  if (HasAnyRow(*collected)) {
     collected->MoveFirst();
     result =
         UpdateStockBalance(call, orderKind, *orderHeader, *collected, programClass, vendorType, -1);
@@ -350,7 +337,7 @@ com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, int32_t slipId,
                                         ado::RecordsetPtr& shipmentLines) {
   const ado::RecordsetPtr headerClone = header.Clone();
   const ado::RecordsetPtr lines = details.Clone();
-  if (!HasRows(*headerClone))
+  if (!HasAnyRow(*headerClone))
     return com::S_OK;
   headerClone->MoveFirst();
   const int32_t orderId = LongValue(*headerClone, "NDfhNJuchID");
@@ -365,7 +352,7 @@ com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, int32_t slipId,
       return com::S_OK;
     }
   }
-  if (slipId == 0 || orderId == 0 || !HasRows(*lines))
+  if (slipId == 0 || orderId == 0 || !HasAnyRow(*lines))
     return com::S_OK;
   if (direction != kReflect)
     return TakeBackFromOrder(call, slipKind, slipId, orderId, programClass, vendorType, orderHeader,

@@ -30,6 +30,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "server/framework/BOHanCommon.h"
@@ -43,6 +44,7 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
@@ -78,10 +80,6 @@ ado::RecordsetPtr MakeLinkedLayout(const RegistCall& call,
   if (com::FAILED(make(layout)) || !layout)
     framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
   return layout;
-}
-
-bool HasLinkedRows(const ado::Recordset& rows) {
-  return !(rows.IsBOF() && rows.IsEOF());
 }
 
 LinkedOrderTables OpenLinkedOrderTables(const RegistCall& call) {
@@ -137,10 +135,6 @@ int16_t FinishType(int16_t orderKind, const ado::Recordset& orderLine) {
   return AmountValue(orderLine, "NJucdHaraiRuikei") != Currency() ? int16_t{2} : kSalesSlip;
 }
 
-Currency AbsoluteValue(Currency value) {
-  return value < Currency() ? -value : value;
-}
-
 void SetQuantityToDelivered(const RegistCall& call, int16_t orderKind, int32_t orderDate,
                             ado::Recordset& orderHeader, ado::Recordset& working) {
   const Currency previous = AmountValue(working, "NJucdSuryo");
@@ -193,7 +187,7 @@ void DeleteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& tabl
 void RebuildOrderTaxLines(const RegistCall& call, const LinkedOrderTables& tables,
                           ado::Recordset& orderHeader, ado::Recordset& lines,
                           std::string_view programClass, int16_t vendorType) {
-  if (!HasLinkedRows(lines))
+  if (!HasAnyRow(lines))
     return;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (ShortValue(lines, "NJucdMkbn") == kConsumptionTaxLine)
@@ -229,16 +223,6 @@ struct OrderWork {
   int32_t& changed;
   std::set<int32_t> finished;  // the order's finished lines
 };
-
-bool FindRow(ado::Recordset& rows, std::string_view column, int32_t id) {
-  if (!HasLinkedRows(rows))
-    return false;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    if (LongValue(rows, column) == id)
-      return true;
-  }
-  return false;
-}
 
 void AddSold(ado::Recordset& line, Currency quantity) {
   line.SetValue("NJucdRuikei", com::Variant(AmountValue(line, "NJucdRuikei") + quantity));
@@ -279,13 +263,13 @@ Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instru
     line.SetValue("NJucdZan", com::Variant(Currency()));
   } else if (instruction == kPartial) {
     backlog = OpenRemainder(work.orderKind, line);
-    if (AbsoluteValue(quantity) <= AbsoluteValue(backlog))
+    if (nuvtools::CurrencyAbs(quantity) <= nuvtools::CurrencyAbs(backlog))
       backlog = quantity;
     // Only a goods line is sold anything: the delete takes back what goods lines were sold.
     if (goods)
       AddSold(line, quantity);
-    const Currency delivered = AbsoluteValue(DeliveredTotal(work.orderKind, line));
-    const Currency ordered = AbsoluteValue(AmountValue(line, "NJucdSuryo"));
+    const Currency delivered = nuvtools::CurrencyAbs(DeliveredTotal(work.orderKind, line));
+    const Currency ordered = nuvtools::CurrencyAbs(AmountValue(line, "NJucdSuryo"));
     if (delivered >= ordered) {
       if (work.approved && delivered > ordered)
         RefuseBeyondApprovedOrder(work);
@@ -335,14 +319,14 @@ int16_t InstructionOf(ado::Recordset& line) {
 
 // Each saved line that takes over an open order line applies its instruction to it.
 void MatchSavedLines(OrderWork& work, ado::Recordset& lines) {
-  if (!HasLinkedRows(lines))
+  if (!HasAnyRow(lines))
     return;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t orderLineId = LongValue(lines, "NDfNJucdID");
     const int16_t instruction = InstructionOf(lines);
     if (orderLineId == 0 || instruction == 0)
       continue;
-    if (!FindRow(work.working, "NJucdID", orderLineId)) {
+    if (!FindFirst(work.working, "NJucdID", orderLineId)) {
       if (work.finished.contains(orderLineId))
         RefuseFinishedLine(work);
       continue;
@@ -354,7 +338,7 @@ void MatchSavedLines(OrderWork& work, ado::Recordset& lines) {
 }
 
 bool FirstLineReflected(ado::Recordset& lines) {
-  if (!HasLinkedRows(lines))
+  if (!HasAnyRow(lines))
     return false;
   lines.MoveFirst();
   return ShortValue(lines, "NDfConditionClass") == 1;
@@ -367,12 +351,12 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
   const int16_t countedKind = work.orderKind == kOrderReceivedSlip ? kSalesSlip : kPurchaseSlip;
   bool deleted = false;
   ado::Recordset& line = work.working;
-  if (!HasLinkedRows(line))
+  if (!HasAnyRow(line))
     return false;
   for (line.MoveFirst(); !line.IsEOF(); line.MoveNext()) {
     const int32_t orderLineId = LongValue(line, "NJucdID");
     if (ShortValue(line, "NJucdMkbn") == kConsumptionTaxLine ||
-        FindRow(lines, "NDfNJucdID", orderLineId))
+        FindFirst(lines, "NDfNJucdID", orderLineId))
       continue;
     if (work.approved && reflected)
       framework::RaiseStep(
@@ -420,7 +404,7 @@ std::set<int32_t> FinishedLines(const RegistCall& call, const LinkedOrderTables&
                                 int16_t orderKind, int32_t orderId) {
   std::set<int32_t> finished;
   const ado::RecordsetPtr all = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
-  if (!HasLinkedRows(*all))
+  if (!HasAnyRow(*all))
     return finished;
   for (all->MoveFirst(); !all->IsEOF(); all->MoveNext()) {
     if (ShortValue(*all, "NJucdSumiFlg") != 0)
@@ -462,7 +446,7 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t 
   const LinkedOrderTables tables = OpenLinkedOrderTables(call);
   const ado::RecordsetPtr header = ReadLinkedOrderHeader(call, tables, orderKind, orderId);
   // An order no longer stored has nothing to follow the slip.
-  if (!HasLinkedRows(*header))
+  if (!HasAnyRow(*header))
     return com::S_OK;
   header->MoveFirst();
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
@@ -470,7 +454,7 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t 
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, true);
   const ado::RecordsetPtr working = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
   std::vector<int32_t> products;
-  if (HasLinkedRows(*asRead)) {
+  if (HasAnyRow(*asRead)) {
     for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
       products.push_back(LongValue(*asRead, "NJucdNSmsmOldID"));
       CNuvBase::CopyRecord(*working, *asRead, true);
@@ -493,13 +477,13 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t 
                  FinishedLines(call, tables, orderKind, orderId)};
   MatchSavedLines(work, lines);
   const bool deleted = fromUpdate == 0 && ReleaseUntakenLines(work, lines);
-  if (HasLinkedRows(lines))
+  if (HasAnyRow(lines))
     lines.MoveFirst();
   if (!deleted && changed == 0)
     return com::S_OK;
 
   const ado::RecordsetPtr now = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
-  if (!HasLinkedRows(*now))
+  if (!HasAnyRow(*now))
     return com::S_OK;
   if (deleted)
     Renumber(work, *now);
@@ -555,7 +539,7 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
   header.MoveFirst();
   images.Keep(LongValue(header, "NDfhID"));
   com::HRESULT result = com::S_OK;
-  if (HasLinkedRows(*orderHeader) && HasLinkedRows(*stockRows)) {
+  if (HasAnyRow(*orderHeader) && HasAnyRow(*stockRows)) {
     orderHeader->MoveFirst();
     stockRows->MoveFirst();
     // What the slip consumed or released of a purchase order made from an estimate leaves its

@@ -75,8 +75,6 @@ void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
 ado::RecordsetPtr MakeLinkedLayout(const RegistCall& call,
                                    com::HRESULT (*make)(ado::RecordsetPtr& layout));
 
-bool HasLinkedRows(const ado::Recordset& rows);
-
 // The order slip's table interface and record writer (NDFREG_E_CREATE_IF when not created).
 struct LinkedOrderTables {
   com::ComPtr<components::ITableQueryFactory> query;
@@ -99,8 +97,6 @@ com::Currency ToLineDecimals(com::Currency quantity, int16_t fromDecimals, int16
 com::Currency DeliveredTotal(int16_t orderKind, const ado::Recordset& orderLine);
 com::Currency OpenRemainder(int16_t orderKind, const ado::Recordset& orderLine);
 int16_t FinishType(int16_t orderKind, const ado::Recordset& orderLine);
-com::Currency AbsoluteValue(com::Currency value);
-
 // The current row of `working`: NJucdSuryo := its delivered total, the case count and the
 // amounts follow (RecalcOrderAmounts against the previous quantity, at `orderDate`).
 void SetQuantityToDelivered(const RegistCall& call, int16_t orderKind, int32_t orderDate,

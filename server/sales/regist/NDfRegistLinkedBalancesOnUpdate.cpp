@@ -18,6 +18,7 @@
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/NuvBase.h"
 #include "server/framework/OrderBacklog.h"
@@ -25,6 +26,7 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
@@ -46,16 +48,6 @@ using nuvtools::ShortValue;
 constexpr int16_t kWholeQuantity = 1;  // NDfSiji: the line takes its order line whole
 constexpr std::string_view kCancelledOrderMessage =
     "基となる伝票が取消処理されているときは数量の変更、削除はできません。";
-
-bool FindRow(ado::Recordset& rows, std::string_view column, int32_t id) {
-  if (!HasLinkedRows(rows))
-    return false;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    if (LongValue(rows, column) == id)
-      return true;
-  }
-  return false;
-}
 
 void SetFinish(ado::Recordset& line, int16_t done, int16_t type) {
   line.SetValue("NJucdSumiFlg", com::Variant(done));
@@ -87,8 +79,8 @@ struct UpdateWork {
 // The working row after its sold total moved: open, finished, or raised to what was delivered.
 void SettleChangedLine(UpdateWork& work, int32_t& changed) {
   ado::Recordset& line = work.working;
-  const Currency delivered = AbsoluteValue(DeliveredTotal(work.orderKind, line));
-  const Currency ordered = AbsoluteValue(AmountValue(line, "NJucdSuryo"));
+  const Currency delivered = nuvtools::CurrencyAbs(DeliveredTotal(work.orderKind, line));
+  const Currency ordered = nuvtools::CurrencyAbs(AmountValue(line, "NJucdSuryo"));
   const Currency quantity = AmountValue(line, "NJucdSuryo");
   const Currency sold = AmountValue(line, "NJucdRuikei");
   if (delivered < ordered) {
@@ -134,7 +126,7 @@ void ApplyChangedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset&
     const int32_t orderLineId = LongValue(stored, "NDfNJucdID");
     if (orderLineId == 0 || ShortValue(stored, "NDfMkbn") != 0)
       continue;
-    if (!FindRow(lines, "NDfNJucdID", orderLineId)) {
+    if (!FindFirst(lines, "NDfNJucdID", orderLineId)) {
       if (work.cancelled)
         RefuseCancelled(work);
       continue;
@@ -149,7 +141,7 @@ void ApplyChangedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset&
     // A line that takes the whole order line closes it as the insert does, also an order line
     // still open whose quantity did not change.
     const bool closes = ShortValue(lines, "NDfSiji") == kWholeQuantity;
-    if (!FindRow(work.working, "NJucdID", orderLineId) ||
+    if (!FindFirst(work.working, "NJucdID", orderLineId) ||
         (difference == Currency() && (!closes || ShortValue(work.working, "NJucdSumiFlg") != 0)))
       continue;
     ado::Recordset& line = work.working;
@@ -161,9 +153,9 @@ void ApplyChangedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset&
       continue;
     }
     Currency backlog = difference;
-    if (AbsoluteValue(now) >= AbsoluteValue(before)) {
+    if (nuvtools::CurrencyAbs(now) >= nuvtools::CurrencyAbs(before)) {
       const Currency open = OpenRemainder(work.orderKind, line);
-      if (AbsoluteValue(difference) > AbsoluteValue(open))
+      if (nuvtools::CurrencyAbs(difference) > nuvtools::CurrencyAbs(open))
         backlog = open;
     }
     AddSold(line, difference);
@@ -180,8 +172,8 @@ void RevertRemovedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset
                         ado::Recordset& revertRows) {
   for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
     const int32_t orderLineId = LongValue(stored, "NDfNJucdID");
-    if (orderLineId == 0 || FindRow(lines, "NDfNJucdID", orderLineId) ||
-        !FindRow(work.working, "NJucdID", orderLineId))
+    if (orderLineId == 0 || FindFirst(lines, "NDfNJucdID", orderLineId) ||
+        !FindFirst(work.working, "NJucdID", orderLineId))
       continue;
     ado::Recordset& line = work.working;
     Currency quantity;
@@ -189,8 +181,8 @@ void RevertRemovedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset
       quantity = ToLineDecimals(AmountValue(stored, "NDfSuryo"), ShortValue(stored, "NDfSketa"),
                                 ShortValue(line, "NJucdSketa"));
       AddSold(line, -quantity);
-      if (AbsoluteValue(DeliveredTotal(work.orderKind, line)) <
-          AbsoluteValue(AmountValue(line, "NJucdSuryo")))
+      if (nuvtools::CurrencyAbs(DeliveredTotal(work.orderKind, line)) <
+          nuvtools::CurrencyAbs(AmountValue(line, "NJucdSuryo")))
         SetFinish(line, 0, 0);
     } else {
       SetFinish(line, 0, 0);
@@ -212,13 +204,13 @@ com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, int16_t orderKind, 
   const LinkedOrderTables tables = OpenLinkedOrderTables(call);
   const ado::RecordsetPtr stored = ReadStoredSlipLines(call, replacedId);
   const ado::RecordsetPtr header = ReadLinkedOrderHeader(call, tables, orderKind, orderId);
-  if (!HasLinkedRows(*header))
+  if (!HasAnyRow(*header))
     return com::S_OK;
   header->MoveFirst();
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
   const ado::RecordsetPtr working = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
-  if (!HasLinkedRows(*asRead))
+  if (!HasAnyRow(*asRead))
     return com::S_OK;
   std::vector<int32_t> products;
   for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
@@ -238,11 +230,11 @@ com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, int16_t orderKind, 
                   *working,
                   programClass,
                   vendorType};
-  if (HasLinkedRows(*stored)) {
+  if (HasAnyRow(*stored)) {
     ApplyChangedLines(work, *stored, lines, applyRows, changed);
     RevertRemovedLines(work, *stored, lines, revertRows);
   }
-  if (HasLinkedRows(lines))
+  if (HasAnyRow(lines))
     lines.MoveFirst();
   if (changed == 1 && orderKind == kOrderReceivedSlip) {
     const ado::RecordsetPtr now = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
@@ -294,11 +286,11 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedI
                           *revertRows, *applyRows, changed);
   UpdateOrderSlip(call, orderKind, programClass, vendorType, changed, orderId, *orderHeader);
   com::HRESULT result = com::S_OK;
-  if (HasLinkedRows(*orderHeader)) {
+  if (HasAnyRow(*orderHeader)) {
     // What the dropped lines gave back returns to the backlog before the changes take theirs.
     for (const auto& [rows, stockSwitch] :
          {std::pair{revertRows.get(), int16_t{-1}}, std::pair{applyRows.get(), int16_t{0}}}) {
-      if (!HasLinkedRows(*rows))
+      if (!HasAnyRow(*rows))
         continue;
       orderHeader->MoveFirst();
       rows->MoveFirst();

@@ -12,6 +12,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/sales/NDfRegistResults.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
@@ -60,7 +61,7 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_
   UpdateOrderSlip(call, orderKind, programClass, vendorType, restored ? 1 : 0, orderId,
                   *orderHeader);
   com::HRESULT result = com::S_OK;
-  if (HasLinkedRows(*orderLines) && HasLinkedRows(*orderHeader)) {
+  if (HasAnyRow(*orderLines) && HasAnyRow(*orderHeader)) {
     orderHeader->MoveFirst();
     orderLines->MoveFirst();
     // The quantities given back are open on the order again: back into its backlog.

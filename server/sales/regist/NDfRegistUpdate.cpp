@@ -17,6 +17,7 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
@@ -311,7 +312,7 @@ ado::RecordsetPtr Update::LinesHeldToOrderedQuantity() {
     return nullptr;
   std::set<int32_t> takenOver;
   const ado::RecordsetPtr stored = ReadStoredSlipLines(call_, request_.slipId);
-  if (HasLinkedRows(*stored)) {
+  if (HasAnyRow(*stored)) {
     for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
       if (ShortValue(*stored, "NDfMkbn") == 0 && LongValue(*stored, "NDfNJucdID") != 0)
         takenOver.insert(LongValue(*stored, "NDfNJucdID"));
