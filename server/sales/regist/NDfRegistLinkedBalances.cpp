@@ -51,6 +51,7 @@
 #include "server/sales/regist/NDfRegistOrderImages.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
 #include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 #include "server/sales/regist/NDfRegistTaxLines.h"
@@ -72,14 +73,6 @@ void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
   lock.SetOwner(call.object.GetOriginalCallerName(), std::string(lockId));
   if (!lock.Lock())
     framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kLinkedProgramLockMessage);
-}
-
-ado::RecordsetPtr MakeLinkedLayout(const RegistCall& call,
-                                   com::HRESULT (*make)(ado::RecordsetPtr& layout)) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
 }
 
 LinkedOrderTables OpenLinkedOrderTables(const RegistCall& call) {
@@ -155,8 +148,8 @@ void WriteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& table
   working.SetValue("NJucdProgramClass", com::Variant(programClass));
   working.SetValue("NJucdVendorType", com::Variant(vendorType));
   working.Update();
-  const ado::RecordsetPtr edited = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
-  const ado::RecordsetPtr stored = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr edited = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr stored = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   CNuvBase::CopyRecord(*edited, working, true);
   const int32_t id = LongValue(working, "NJucdID");
   for (asRead.MoveFirst(); !asRead.IsEOF(); asRead.MoveNext()) {
@@ -177,7 +170,7 @@ void WriteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& table
 
 void DeleteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& tables,
                            int32_t orderLineId) {
-  const ado::RecordsetPtr key = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr key = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   ado::AppendRow(*key, {{"NJucdID", com::Variant(orderLineId)}});
   key->MoveFirst();
   framework::CheckComResult(
@@ -420,8 +413,8 @@ void Renumber(const OrderWork& work, ado::Recordset& lines) {
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (ShortValue(lines, "NJucdMkbn") == kConsumptionTaxLine)
       continue;
-    const ado::RecordsetPtr edited = MakeLinkedLayout(work.call, nuvschema::MakeNJucdRecordset);
-    const ado::RecordsetPtr stored = MakeLinkedLayout(work.call, nuvschema::MakeNJucdRecordset);
+    const ado::RecordsetPtr edited = EmptyLayout(work.call, nuvschema::MakeNJucdRecordset);
+    const ado::RecordsetPtr stored = EmptyLayout(work.call, nuvschema::MakeNJucdRecordset);
     CNuvBase::CopyRecord(*edited, lines, true);
     CNuvBase::CopyRecord(*stored, lines, true);
     edited->MoveFirst();
@@ -452,7 +445,7 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t 
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
   const bool approved = LongValue(*header, "NJuchCheckDate") != 0;
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, true);
-  const ado::RecordsetPtr working = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr working = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   std::vector<int32_t> products;
   if (HasAnyRow(*asRead)) {
     for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
@@ -510,8 +503,8 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
   if (shipmentId != 0) {
     LockLinkedProgram(call, lock, "J9460T");
     backlog.Read(shipmentOrder);
-    const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
-    const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
+    const ado::RecordsetPtr shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+    const ado::RecordsetPtr shipmentLines = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
     header.MoveFirst();
     ApplyShipmentLines(call, kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"), programClass,
                        vendorType, lines, *shipmentLines);
@@ -528,8 +521,8 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
   LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   header.MoveFirst();
   const int32_t orderId = LongValue(header, "NDfhNJuchID");
-  const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr stockRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr stockRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
   backlog.Read(orderId);
   OrderImages images(call, orderId);

@@ -71,10 +71,6 @@ inline constexpr std::string_view kLinkedProgramLockMessage =
 void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
                        std::string_view lockId);
 
-// An empty recordset of a layout of the schema library; NDFREG_E_CREATE_SCHEMA when none comes.
-ado::RecordsetPtr MakeLinkedLayout(const RegistCall& call,
-                                   com::HRESULT (*make)(ado::RecordsetPtr& layout));
-
 // The order slip's table interface and record writer (NDFREG_E_CREATE_IF when not created).
 struct LinkedOrderTables {
   com::ComPtr<components::ITableQueryFactory> query;

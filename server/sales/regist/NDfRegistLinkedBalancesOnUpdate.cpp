@@ -33,6 +33,7 @@
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
 #include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 
@@ -209,7 +210,7 @@ com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, int16_t orderKind, 
   header->MoveFirst();
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
-  const ado::RecordsetPtr working = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr working = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   if (!HasAnyRow(*asRead))
     return com::S_OK;
   std::vector<int32_t> products;
@@ -258,8 +259,8 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedI
   if (shipmentId != 0) {
     LockLinkedProgram(call, lock, "J9460T");
     backlog.Read(shipmentOrder);
-    const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
-    const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
+    const ado::RecordsetPtr shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+    const ado::RecordsetPtr shipmentLines = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
     // The replaced version's lines, which the order behind the shipment compares with the new.
     const ado::RecordsetPtr stored = ReadStoredSlipLines(call, replacedId);
     header.MoveFirst();
@@ -277,9 +278,9 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedI
   LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   header.MoveFirst();
   const int32_t orderId = LongValue(header, "NDfhNJuchID");
-  const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr revertRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
-  const ado::RecordsetPtr applyRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr revertRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr applyRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
   backlog.Read(orderId);
   ApplyOrderLinesOnUpdate(call, orderKind, orderId, replacedId, programClass, vendorType, lines,

@@ -18,6 +18,7 @@
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistOrderImages.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 
@@ -36,8 +37,8 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_
   if (shipment != 0) {
     LockLinkedProgram(call, lock, "J9460T");
     backlog.Read(shipmentOrder);
-    const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
-    const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
+    const ado::RecordsetPtr shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+    const ado::RecordsetPtr shipmentLines = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
     RevertShipmentLines(call, kShipmentSlip, shipment, slipId, programClass, vendorType,
                         *shipmentLines);
     UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipment, *shipmentHeader);
@@ -52,8 +53,8 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_
 
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
-  const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr orderLines = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr orderLines = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   backlog.Read(orderId);
   RevertOrderLines(call, orderKind, orderId, slipId, programClass, vendorType, *orderLines);
   // What the slip changed on the order beyond what it sold goes back too; the totals follow.

@@ -325,7 +325,7 @@ ado::RecordsetPtr Update::LinesHeldToOrderedQuantity() {
   ado::RecordsetPtr held;
   for (clientLines_->MoveFirst(); !clientLines_->IsEOF(); clientLines_->MoveNext()) {
     if (free(*clientLines_)) {
-      held = MakeLinkedLayout(call_, nuvschema::MakeNDfRecordset);
+      held = EmptyLayout(call_, nuvschema::MakeNDfRecordset);
       break;
     }
   }
@@ -378,7 +378,7 @@ com::HRESULT Update::UpdateLinkedOrders(int16_t approvalMode, ado::Recordset& ta
 // lines keep none) takes it over in part.
 ado::RecordsetPtr Update::LinesTakingOver() {
   // A copy: the written lines keep what they carry.
-  const ado::RecordsetPtr lines = MakeLinkedLayout(call_, nuvschema::MakeNDfRecordset);
+  const ado::RecordsetPtr lines = EmptyLayout(call_, nuvschema::MakeNDfRecordset);
   for (lines_->MoveFirst(); !lines_->IsEOF(); lines_->MoveNext())
     framework::CNuvBase::CopyRecord(*lines, *lines_, true);
   lines_->MoveFirst();
