@@ -28,7 +28,6 @@ class CProgramLock;
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
