@@ -61,4 +61,8 @@ int CurrencyDecimalPlaces(com::Currency value) {
   return places;
 }
 
+com::Currency CurrencyAbs(com::Currency value) {
+  return value < com::Currency() ? -value : value;
+}
+
 }  // namespace nuvtools

@@ -26,6 +26,8 @@ com::Currency CurrencyAdd(com::Currency a, com::Currency b);
 com::Currency CurrencySubtract(com::Currency a, com::Currency b);
 com::Currency CurrencyMultiply(com::Currency a, com::Currency b);
 com::Currency CurrencyDivide(com::Currency a, com::Currency b);
+// The value without its sign.
+com::Currency CurrencyAbs(com::Currency value);
 
 // The decimal places a value carries, 0 to 4: 1.5 has 1, 2.0 has 0, 0.0125 has 4.
 int CurrencyDecimalPlaces(com::Currency value);

@@ -6,8 +6,10 @@
 
 #include <source_location>
 #include <string>
+#include <string_view>
 
 #include "platform/com/ComPtr.h"
+#include "platform/schema/EmptyLayouts.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ErrorText.h"
 #include "server/order/NJucRegistResults.h"
@@ -30,6 +32,26 @@ struct OrderCall {
                         std::source_location where = std::source_location::current()) const {
     return framework::CreateComponent<T>(clsid, errorText, NJUCREG_E_CREATE_IF, where);
   }
+
+  // An empty recordset of the layout named `layout` (or made by `make`); NJUCREG_E_CREATE_SCHEMA
+  // with "空スキーマの作成に失敗しました。" when it cannot be made.
+  ado::RecordsetPtr EmptyLayout(
+      std::string_view layout, std::source_location where = std::source_location::current()) const {
+    ado::RecordsetPtr rows;
+    if (com::FAILED(nuvschema::MakeEmptyRecordset(layout, rows)) || !rows)
+      framework::RaiseStep(errorText, NJUCREG_E_CREATE_SCHEMA, kEmptyLayoutMessage, where);
+    return rows;
+  }
+  ado::RecordsetPtr EmptyLayout(
+      com::HRESULT (*make)(ado::RecordsetPtr&),
+      std::source_location where = std::source_location::current()) const {
+    ado::RecordsetPtr rows;
+    if (com::FAILED(make(rows)) || !rows)
+      framework::RaiseStep(errorText, NJUCREG_E_CREATE_SCHEMA, kEmptyLayoutMessage, where);
+    return rows;
+  }
+
+  static constexpr std::string_view kEmptyLayoutMessage = "空スキーマの作成に失敗しました。";
 };
 
 }  // namespace nuvnjucregist

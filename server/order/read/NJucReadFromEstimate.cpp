@@ -29,14 +29,6 @@ bool HasCurrentRow(const ado::Recordset* recordset) {
   return recordset != nullptr && !recordset->IsBOF() && !recordset->IsEOF();
 }
 
-ado::RecordsetPtr EmptyLayout(const OrderCall& call, std::string_view name) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(name, layout)) || !layout)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
-                         "空スキーマの作成に失敗しました。");
-  return layout;
-}
-
 // Only a 4-byte integer above 0 names a project.
 }  // namespace
 
@@ -65,7 +57,7 @@ BuiltSlip BuildFromEstimate(const OrderCall& call, int16_t estimateKind, int32_t
           .SortBy("NMitdEda")
           .Open(call.userContext, 3, 3, 3);
 
-  BuiltSlip built{EmptyLayout(call, "NJuchResult"), EmptyLayout(call, "NJucdID")};
+  BuiltSlip built{call.EmptyLayout("NJuchResult"), call.EmptyLayout("NJucdID")};
   framework::CPJManager projects;
   LoadSlipProjects(call, projects, *estimateHeader, *estimateLines, ProjectColumns::Estimate);
 

@@ -2,6 +2,7 @@
 
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
+#include "platform/tools/TextValues.h"
 #include "server/framework/PJManager.h"
 
 namespace nuvnjucregist::read {
@@ -31,7 +32,7 @@ std::string TrimBlanks(std::string text) {
 
 void PutMasterText(ado::Recordset& out, std::string_view field, const ado::Recordset& row,
                    std::string_view column) {
-  PutText(out, field, Text(row, column));
+  PutText(out, field, nuvtools::TextValue(row, column));
 }
 
 }  // namespace
@@ -45,13 +46,8 @@ std::string PartyMaster::Column(std::string_view suffix) const {
   return std::string(prefix) + std::string(suffix);
 }
 
-std::string Text(const ado::Recordset& row, std::string_view column) {
-  const Variant value = row.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
-}
-
 std::string Trimmed(const ado::Recordset& row, std::string_view column) {
-  return TrimBlanks(Text(row, column));
+  return TrimBlanks(nuvtools::TextValue(row, column));
 }
 
 void PutText(ado::Recordset& out, std::string_view column, std::string_view text) {
@@ -131,7 +127,8 @@ void PutDeliveryDestination(ado::Recordset& out, const ado::Recordset* destinati
     if (destination == nullptr)
       out.SetValue(field, Variant(""));
     else
-      PutText(out, field, trimmed ? Trimmed(*destination, column) : Text(*destination, column));
+      PutText(out, field,
+              trimmed ? Trimmed(*destination, column) : nuvtools::TextValue(*destination, column));
   }
 }
 

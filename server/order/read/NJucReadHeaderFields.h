@@ -41,9 +41,8 @@ struct PartyMaster {
   std::string Column(std::string_view suffix) const;
 };
 
-// A master column's text: NULL as "", else the text as stored, or with blanks (U+0020 and U+3000)
+// A master column's text (nuvtools::TextValue) with blanks (U+0020 and U+3000)
 // removed at both ends.
-std::string Text(const ado::Recordset& row, std::string_view column);
 std::string Trimmed(const ado::Recordset& row, std::string_view column);
 
 // Sets a text field of `out`, cut to its width.

@@ -24,7 +24,6 @@ using com::Variant;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr std::string_view kSchemaMessage = "空スキーマの作成に失敗しました。";
 constexpr std::string_view kNoRowsMessage = "レコードセットにレコードがありません。";
 
 // The employee code length's setting (class 1, group "130"), and the department every slip may
@@ -72,13 +71,6 @@ constexpr std::string_view kTailColumns[] = {
     "NJuchMoney4",      "NJuchMoney5",     "NJuchChar1",          "NJuchChar2",
     "NJuchChar3",       "NJuchVendorType", "NJuchConditionClass", "NJuchCheckDate",
     "NJuchCheckUserID", "NJuchCloseDate",  "NJuchCloseUserID"};
-
-ado::RecordsetPtr EmptyLayout(const OrderCall& call, std::string_view layout) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(layout, rows)) || !rows)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA, kSchemaMessage);
-  return rows;
-}
 
 bool HasRow(const ado::Recordset* rows) {
   return rows != nullptr && rows->RecordCount() > 0;
@@ -243,13 +235,13 @@ RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects
     framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, kNoRowsMessage);
   ado::RecordsetPtr noLines;
   if (lines == nullptr) {
-    noLines = EmptyLayout(call, "NJucdID");
+    noLines = call.EmptyLayout("NJucdID");
     lines = noLines.get();
   }
   LoadSlipProjects(call, projects, *header, *lines, ProjectColumns::Order);
 
   RefreshedSlip slip;
-  slip.header = EmptyLayout(call, "NJuchResult");
+  slip.header = call.EmptyLayout("NJuchResult");
   header->MoveFirst();
   const bool customer = ShortValue(*header, "NJuchDkbn") == kOrderReceived;
   const int32_t slipDate = LongValue(*header, "NJuchYmd1");
@@ -263,7 +255,7 @@ RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects
 
   if (!HasRow(lines))
     return slip;
-  slip.lines = EmptyLayout(call, "NJucdID");
+  slip.lines = call.EmptyLayout("NJucdID");
   RefreshDetailLines(call, projects, *slip.lines, *lines, slipDate);
   lines->MoveFirst();
   slip.lines->MoveFirst();

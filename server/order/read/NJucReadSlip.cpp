@@ -9,6 +9,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
+#include "platform/tools/TextValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/order/NJucReadInterface.h"
@@ -24,7 +25,6 @@ namespace {
 using com::Variant;
 
 constexpr std::string_view kHeaderInfoMessage = "ヘッダー情報の取得に失敗しました。";
-constexpr std::string_view kSchemaMessage = "空スキーマの作成に失敗しました。";
 // The rights query's program numbers of the two kinds.
 constexpr int32_t kRightsOrderReceived = 11;
 constexpr int32_t kRightsPurchaseOrder = 20;
@@ -34,20 +34,14 @@ constexpr size_t kCheckUserLength = 511;
 constexpr int32_t kGrantedChange = 0x1;
 constexpr int32_t kGrantedApprove = 0x2;
 
-ado::RecordsetPtr EmptyLayout(const OrderCall& call, std::string_view layout) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(layout, rows)) || !rows)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA, kSchemaMessage);
-  return rows;
-}
-
 bool HasRow(const ado::RecordsetPtr& rows) {
   return rows && rows->RecordCount() > 0;
 }
 
 // The approving user as the rights query is asked with it: at most 511 characters, normalised.
 std::string CheckUser(const ado::Recordset& header) {
-  std::string user = com::text::Left(Text(header, "NJuchCheckUserID"), kCheckUserLength);
+  std::string user =
+      com::text::Left(nuvtools::TextValue(header, "NJuchCheckUserID"), kCheckUserLength);
   nuvtools::NormalizeInPlace(user, nuvtools::kNormalizeTrim);
   return user;
 }
@@ -103,8 +97,8 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
   if (hasHeader && nuvtools::LongValue(*stored, "NJuchCloseDate") != 0)
     slip.state |= kStateClosed;
 
-  slip.header = EmptyLayout(call, "NJuchResult");
-  slip.lines = EmptyLayout(call, "NJucdID");
+  slip.header = call.EmptyLayout("NJuchResult");
+  slip.lines = call.EmptyLayout("NJucdID");
   if (!hasHeader)
     return slip;
 

@@ -25,6 +25,7 @@
 namespace nuvnjucregist::regist {
 namespace {
 
+using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
@@ -32,11 +33,6 @@ constexpr int32_t kClosedText = 6261;
 constexpr int32_t kReopenedText = 6262;
 constexpr int32_t kMayClose = 4;
 constexpr int kListedNumbers = 3;
-
-com::Currency Money(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? com::Currency() : value.ToCy();
-}
 
 // "opening" and at most three slip numbers of `rows`, then ", …"; empty without rows.
 std::string NumberList(ado::Recordset& rows, std::string_view column, std::string_view opening) {
@@ -68,10 +64,10 @@ void OpenQuantities(ado::Recordset& lines) {
   if (lines.RecordCount() < 1)
     return;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const com::Currency taken = Money(lines, "NJucdRuikei");
+    const com::Currency taken = AmountValue(lines, "NJucdRuikei");
     if (ShortValue(lines, "NJucdMkbn") == 0 && taken != com::Currency()) {
-      lines.SetValue("NJucdSuryo",
-                     com::Variant(nuvtools::CurrencySubtract(Money(lines, "NJucdSuryo"), taken)));
+      lines.SetValue("NJucdSuryo", com::Variant(nuvtools::CurrencySubtract(
+                                       AmountValue(lines, "NJucdSuryo"), taken)));
       lines.Update();
     }
   }
@@ -193,19 +189,19 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
       const int16_t mode = GetRoundingMode(call, kind);
       const int code = RoundingCode(mode);
       for (restored->MoveFirst(); !restored->IsEOF(); restored->MoveNext()) {
-        const com::Currency ordered = Money(*restored, "NJucdSuryo");
+        const com::Currency ordered = AmountValue(*restored, "NJucdSuryo");
         const com::Currency rest =
-            nuvtools::CurrencySubtract(ordered, Money(*restored, "NJucdRuikei"));
-        const com::Currency price = Money(*restored, "NJucdTanka");
+            nuvtools::CurrencySubtract(ordered, AmountValue(*restored, "NJucdRuikei"));
+        const com::Currency price = AmountValue(*restored, "NJucdTanka");
         com::Currency remainder;
         if (price == com::Currency()) {
           remainder =
               ordered == com::Currency()
                   ? com::Currency()
                   : nuvtools::RoundCurrency(
-                        nuvtools::CurrencyDivide(
-                            nuvtools::CurrencyMultiply(Money(*restored, "NJucdKingaku"), rest),
-                            ordered),
+                        nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(
+                                                     AmountValue(*restored, "NJucdKingaku"), rest),
+                                                 ordered),
                         0, code);
         } else {
           const int16_t fraction = code == nuvtools::kRoundDown ? 0

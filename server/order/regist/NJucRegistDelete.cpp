@@ -25,23 +25,11 @@
 namespace nuvnjucregist::regist {
 namespace {
 
+using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
 constexpr int kListedNumbers = 10;
-
-com::Currency Money(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? com::Currency() : value.ToCy();
-}
-
-ado::RecordsetPtr EmptyLayout(const OrderCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
-                         "空スキーマの作成に失敗しました。");
-  return layout;
-}
 
 }  // namespace
 
@@ -109,8 +97,8 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   // What the order still held open leaves the backlog with it.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
   backlog.Read(request.slipId);
-  const ado::RecordsetPtr headerKey = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr lineKey = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr headerKey = call.EmptyLayout(nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr lineKey = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
   headerKey->AddNew();
   headerKey->SetValue("NJuchID", com::Variant(request.slipId));
   headerKey->Update();
@@ -130,15 +118,15 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
       // The stock table counts a goods line only with what was not taken over yet.
       if (ShortValue(*lines, "NJucdMkbn") != 0)
         continue;
-      com::Currency taken = Money(*lines, "NJucdRuikei");
+      com::Currency taken = AmountValue(*lines, "NJucdRuikei");
       if (orderReceived)
-        taken = nuvtools::CurrencyAdd(Money(*lines, "NJucdHaraiRuikei"), taken);
+        taken = nuvtools::CurrencyAdd(AmountValue(*lines, "NJucdHaraiRuikei"), taken);
       if (ShortValue(*lines, "NJucdSumiFlg") != 1 && taken == com::Currency())
         continue;
       if (closed && linkedPurchase)
         continue;
-      lines->SetValue("NJucdSuryo",
-                      com::Variant(nuvtools::CurrencySubtract(Money(*lines, "NJucdSuryo"), taken)));
+      lines->SetValue("NJucdSuryo", com::Variant(nuvtools::CurrencySubtract(
+                                        AmountValue(*lines, "NJucdSuryo"), taken)));
       lines->Update();
     }
   }
@@ -166,8 +154,8 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   }();
   if (lines->RecordCount() > 0) {
     for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
-      const com::Currency rest = nuvtools::CurrencySubtract(Money(*lines, "NJucdSuryo2"),
-                                                            Money(*lines, "NJucdHaraiRuikei"));
+      const com::Currency rest = nuvtools::CurrencySubtract(
+          AmountValue(*lines, "NJucdSuryo2"), AmountValue(*lines, "NJucdHaraiRuikei"));
       if (ShortValue(*lines, "NJucdMkbn") != 0 || rest == com::Currency())
         continue;
       corrections->AddNew();

@@ -18,6 +18,7 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
+#include "platform/tools/TextValues.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
@@ -28,6 +29,7 @@
 namespace nuvnjucregist::regist {
 namespace {
 
+using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
@@ -57,18 +59,6 @@ constexpr std::string_view kMoneyColumns[] = {"NJucdMoney1", "NJucdMoney2", "NJu
 constexpr std::string_view kCharColumns[] = {"NJucdChar1", "NJucdChar2", "NJucdChar3"};
 constexpr std::string_view kProjectColumns[] = {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"};
 
-com::Currency Money(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return com::Currency();
-  return value.ToCy();
-}
-
-std::string Text(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
-}
-
 // The zero a NULL client value is stored as, by the stored column's type.
 com::Variant ZeroOf(const ado::Recordset& target, std::string_view column) {
   switch (target.Field(target.FieldIndex(column)).type) {
@@ -96,9 +86,10 @@ com::Currency Abs(com::Currency value) {
 void AssignTaxLineProduct(ado::Recordset& lines, int32_t taxRow, const ado::Recordset& header,
                           std::span<const nuvtools::TaxCodeRecord> taxCodes) {
   lines.SetAbsolutePosition(taxRow);
-  const com::Currency rate = Money(lines, "NJucdTaxRate");
-  const com::Currency tax = Money(lines, "NJucdSotozei");
-  const int16_t kind = nuvtools::TaxCodeKind(taxCodes, Text(lines, "NJucdTaxCode"));
+  const com::Currency rate = AmountValue(lines, "NJucdTaxRate");
+  const com::Currency tax = AmountValue(lines, "NJucdSotozei");
+  const int16_t kind =
+      nuvtools::TaxCodeKind(taxCodes, nuvtools::StringValue(lines, "NJucdTaxCode"));
   // The reduced-rate mark travels only in the reader's layout; a plain line layout lacks it.
   const int16_t reducedKind =
       lines.FieldIndex("NJucdTaxCodeKbn") >= 0 ? ShortValue(lines, "NJucdTaxCodeKbn") : 0;
@@ -116,18 +107,18 @@ void AssignTaxLineProduct(ado::Recordset& lines, int32_t taxRow, const ado::Reco
     const int32_t lineProduct = LongValue(lines, "NJucdNSmsmOldID");
     if (firstProduct == 0)
       firstProduct = lineProduct;
-    if (nuvtools::TaxCodeKind(taxCodes, Text(lines, "NJucdTaxCode")) != kind ||
-        Money(lines, "NJucdTaxRate") != rate) {
+    if (nuvtools::TaxCodeKind(taxCodes, nuvtools::StringValue(lines, "NJucdTaxCode")) != kind ||
+        AmountValue(lines, "NJucdTaxRate") != rate) {
       continue;
     }
-    const com::Currency lineTax = Money(lines, "NJucdSotozei");
-    const com::Currency amount = Money(lines, "NJucdKingaku");
+    const com::Currency lineTax = AmountValue(lines, "NJucdSotozei");
+    const com::Currency amount = AmountValue(lines, "NJucdKingaku");
     const bool better =
         !negative ? (lineTax > chosenTax || (lineTax == chosenTax && amount > chosenAmount))
                   : (lineTax < chosenTax || (lineTax == chosenTax && amount < chosenAmount));
     if (!chosen || product == 0 || better) {
       product = lineProduct;
-      code = Text(lines, "NJucdTaxCode");
+      code = nuvtools::StringValue(lines, "NJucdTaxCode");
       chosenTax = lineTax;
       chosenAmount = amount;
       chosen = true;
@@ -153,13 +144,13 @@ com::Currency Remainder(const ado::Recordset& line, com::Currency ordered, com::
                         int16_t mode) {
   const com::Currency rest = nuvtools::CurrencySubtract(ordered, delivered);
   const int code = RoundingCode(mode);
-  const com::Currency price = Money(line, "NJucdTanka");
+  const com::Currency price = AmountValue(line, "NJucdTanka");
   if (price != com::Currency()) {
     const int16_t fraction = code == nuvtools::kRoundDown ? 0 : code == nuvtools::kRoundUp ? 1 : 2;
     return nuvtools::AmountOfQuantity(rest, price, fraction);
   }
   const com::Currency share = nuvtools::CurrencyDivide(
-      nuvtools::CurrencyMultiply(Money(line, "NJucdKingaku"), rest), ordered);
+      nuvtools::CurrencyMultiply(AmountValue(line, "NJucdKingaku"), rest), ordered);
   return nuvtools::RoundCurrency(share, 0, code);
 }
 
@@ -167,9 +158,9 @@ com::Currency Remainder(const ado::Recordset& line, com::Currency ordered, com::
 
 bool IsEmptyTaxLine(const ado::Recordset& line) {
   return ShortValue(line, "NJucdMkbn") == kTaxLine &&
-         Money(line, "NJucdArari") == com::Currency() &&
-         Money(line, "NJucdSotozei") == com::Currency() &&
-         Money(line, "NJucdHasu") == com::Currency();
+         AmountValue(line, "NJucdArari") == com::Currency() &&
+         AmountValue(line, "NJucdSotozei") == com::Currency() &&
+         AmountValue(line, "NJucdHasu") == com::Currency();
 }
 
 ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecordsInput& input,
@@ -239,10 +230,10 @@ ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecords
 
     // Done flag and remainder: an order received counts what was delivered through sales and
     // through payments.
-    const com::Currency ordered = Money(line, "NJucdSuryo");
-    com::Currency delivered = Money(line, "NJucdRuikei");
+    const com::Currency ordered = AmountValue(line, "NJucdSuryo");
+    com::Currency delivered = AmountValue(line, "NJucdRuikei");
     if (input.slipKind == kOrderReceived)
-      delivered = nuvtools::CurrencyAdd(delivered, Money(line, "NJucdHaraiRuikei"));
+      delivered = nuvtools::CurrencyAdd(delivered, AmountValue(line, "NJucdHaraiRuikei"));
     int16_t done = ShortValue(line, "NJucdSumiFlg");
     if (lineKind == kGoodsLine) {
       done = ordered == com::Currency() ? 0 : Abs(ordered) <= Abs(delivered) ? 1 : 0;
@@ -250,7 +241,7 @@ ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecords
     }
     com::Currency remainder;
     if (delivered == com::Currency() || lineKind != kGoodsLine) {
-      remainder = done != 0 ? com::Currency() : Money(line, "NJucdKingaku");
+      remainder = done != 0 ? com::Currency() : AmountValue(line, "NJucdKingaku");
     } else {
       if (!mode)
         mode = GetRoundingMode(call, input.slipKind);

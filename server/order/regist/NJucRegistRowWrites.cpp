@@ -36,21 +36,13 @@ void RequireRows(const OrderCall& call, const ado::Recordset& rows) {
                          "レコードセットにレコードがありません。");
 }
 
-ado::RecordsetPtr EmptyLayout(const OrderCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
-                         "空スキーマの作成に失敗しました。");
-  return layout;
-}
-
 components::RecordWriterPtr Writer(const OrderCall& call) {
   return call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
 }
 
 // A one-row copy of `source`'s current row in a fresh NJucd layout.
 ado::RecordsetPtr LineCopy(const OrderCall& call, const ado::Recordset& source) {
-  ado::RecordsetPtr copy = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  ado::RecordsetPtr copy = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
   framework::CNuvBase::CopyRecord(*copy, source, true);
   copy->MoveFirst();
   return copy;
@@ -61,7 +53,7 @@ ado::RecordsetPtr LineCopy(const OrderCall& call, const ado::Recordset& source) 
 void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines) {
   RequireRows(call, header);
   const auto writer = Writer(call);
-  const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr layout = call.EmptyLayout(nuvschema::MakeNJuchRecordset);
   header.MoveFirst();
   com::Variant ids;
   CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJuch,
@@ -85,7 +77,7 @@ void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Reco
 void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines) {
   RequireRows(call, lines);
   const auto writer = Writer(call);
-  const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr layout = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
   lines.MoveFirst();
   CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJucd,
                                     &framework::GetNJucdFieldTable, writer.get(), layout.get(),
@@ -110,7 +102,7 @@ void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Reco
       continue;
     }
     const ado::RecordsetPtr copy = LineCopy(call, lines);
-    const ado::RecordsetPtr target = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+    const ado::RecordsetPtr target = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
     CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJucd,
                                       &framework::GetNJucdFieldTable, writer.get(), target.get(),
                                       copy.get(), kLineWriteOptions, nullptr);
@@ -134,7 +126,7 @@ void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Reco
   for (const int32_t id : storedIds) {
     if (keptIds.contains(id))
       continue;
-    const ado::RecordsetPtr key = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+    const ado::RecordsetPtr key = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
     key->AddNew();
     key->SetValue("NJucdID", com::Variant(id));
     key->Update();
@@ -154,9 +146,8 @@ void ForgetOrderImages(const OrderCall& call, int32_t orderId) {
     return;
   const auto writer = Writer(call);
   for (images->MoveFirst(); !images->IsEOF(); images->MoveNext()) {
-    const ado::RecordsetPtr key = EmptyLayout(call, [](ado::RecordsetPtr& out) {
-      return nuvschema::MakeEmptyRecordset("NJucdImage", out);
-    });
+    const ado::RecordsetPtr key = call.EmptyLayout(
+        [](ado::RecordsetPtr& out) { return nuvschema::MakeEmptyRecordset("NJucdImage", out); });
     key->AddNew();
     key->SetValue("NJucdImageID", images->GetValue("NJucdImageID"));
     key->Update();

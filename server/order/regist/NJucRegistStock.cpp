@@ -16,22 +16,19 @@
 namespace nuvnjucregist::regist {
 namespace {
 
-com::Currency Money(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? com::Currency() : value.ToCy();
-}
+using nuvtools::AmountValue;
 
 // The arrangement figure of a purchase order line made from an estimate: the estimate's second
 // quantity less what is ordered (and, on a delete, less what was already issued); a close takes
 // the whole ordered quantity back.
 com::Currency ArrangementQuantity(const StockChange& change, const ado::Recordset& line) {
-  const com::Currency ordered = Money(line, "NJucdSuryo");
+  const com::Currency ordered = AmountValue(line, "NJucdSuryo");
   if (change.operation == StockOperation::Close)
     return com::Currency() - ordered;
-  const com::Currency rest = nuvtools::CurrencySubtract(Money(line, "NJucdSuryo2"), ordered);
+  const com::Currency rest = nuvtools::CurrencySubtract(AmountValue(line, "NJucdSuryo2"), ordered);
   if (change.direction == StockDirection::Apply || change.operation == StockOperation::Update)
     return rest;
-  return nuvtools::CurrencySubtract(rest, Money(line, "NJucdHaraiRuikei"));
+  return nuvtools::CurrencySubtract(rest, AmountValue(line, "NJucdHaraiRuikei"));
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
       corrections->SetValue("NZmsNEmsSoOldID",
                             com::Variant(nuvtools::LongValue(lines, "NJucdNEmsSoOldID")));
       corrections->SetValue("NZmsZai2", com::Variant(ArrangementQuantity(change, lines)));
-      corrections->SetValue("NZmsHzan2", com::Variant(Money(lines, "NJucdSuryo")));
+      corrections->SetValue("NZmsHzan2", com::Variant(AmountValue(lines, "NJucdSuryo")));
       corrections->Update();
     }
   }

@@ -4,22 +4,15 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "platform/tools/TextValues.h"
 #include "server/sales/common/SalesRowValues.h"
 
 namespace nuvndfregist {
-namespace {
-
-std::string Text(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
-}
-
-}  // namespace
 
 ProductRow ReadProductRow(const ado::Recordset& master) {
   ProductRow row;
   row.oldId = LongValue(master, "NSmsmOldID");
-  row.code = Text(master, "NSmsmScd");
+  row.code = nuvtools::TextValue(master, "NSmsmScd");
   row.classStart1 = LongValue(master, "NSmsmKbnRealStartDate1");
   row.classEnd1 = LongValue(master, "NSmsmKbnRealEndDate1");
   row.classStart2 = LongValue(master, "NSmsmKbnRealStartDate2");
@@ -27,7 +20,7 @@ ProductRow ReadProductRow(const ado::Recordset& master) {
   row.classStart3 = LongValue(master, "NSmsmKbnRealStartDate3");
   row.classEnd3 = LongValue(master, "NSmsmKbnRealEndDate3");
   row.warehouseOldId = LongValue(master, "NSmsmNEmsSoOldID");
-  row.warehouseCode = Text(master, "NSmsmSoukoCode");
+  row.warehouseCode = nuvtools::TextValue(master, "NSmsmSoukoCode");
   row.systemKind = ShortValue(master, "NSmsmSyskbn");
   row.lineKind = ShortValue(master, "NSmsmMkbn");
   row.taxClass = ShortValue(master, "NSmsmZkbn");
@@ -42,7 +35,7 @@ ProductRow ReadProductRow(const ado::Recordset& master) {
 }
 
 WarehouseRow ReadWarehouseRow(const ado::Recordset& master) {
-  return {LongValue(master, "NEmsOldID"), Text(master, "NEmsCode")};
+  return {LongValue(master, "NEmsOldID"), nuvtools::TextValue(master, "NEmsCode")};
 }
 
 }  // namespace nuvndfregist

@@ -81,4 +81,18 @@ void CopyMasterValue(ado::Recordset& target, std::string_view column, const ado:
   }
 }
 
+bool HasAnyRow(const ado::Recordset& rows) {
+  return !(rows.IsBOF() && rows.IsEOF());
+}
+
+bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
+  if (!HasAnyRow(rows))
+    return false;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    if (LongValue(rows, column) == id)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace nuvndfregist

@@ -50,6 +50,11 @@ using nuvtools::ShortValue;
 // A project id as the readers take it: a 4-byte integer, any other value 0.
 int32_t ProjectIdValue(const ado::Recordset& row, std::string_view column);
 
+// Whether `rows` holds a row (it is not before its first and after its last at once).
+bool HasAnyRow(const ado::Recordset& rows);
+// Moves `rows` to its first row whose `column` holds `id`; false when none does.
+bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id);
+
 // Writes `text` into a text column, cut to the column's width: a text joined from several
 // master columns may be longer than the one column that shows it.
 void SetText(ado::Recordset& target, std::string_view column, std::string_view text);

@@ -14,10 +14,17 @@
 #include "server/framework/MethodArguments.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/regist/NDfRegistApproval.h"
+#include "server/sales/regist/NDfRegistArrivalDate.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistClientChecks.h"
+#include "server/sales/regist/NDfRegistDelete.h"
 #include "server/sales/regist/NDfRegistFlags.h"
+#include "server/sales/regist/NDfRegistInsert.h"
+#include "server/sales/regist/NDfRegistNumbering.h"
 #include "server/sales/regist/NDfRegistRecordLocks.h"
+#include "server/sales/regist/NDfRegistTaxAdjust.h"
+#include "server/sales/regist/NDfRegistUpdate.h"
 
 namespace nuvndfregist {
 namespace {
@@ -36,6 +43,10 @@ void ClearOut(com::IDispatch** out) {
 }  // namespace
 
 CNDfRegist::CNDfRegist() : CBusinessObject(Identity()) {}
+
+RegistCall CNDfRegist::Call() {
+  return RegistCall{callerContext(), errorText(), *this, caches_};
+}
 CNDfRegist::~CNDfRegist() = default;
 
 const framework::ComponentIdentity& CNDfRegist::Identity() {
@@ -66,8 +77,10 @@ com::HRESULT CNDfRegist::InsertNDenpyo(int16_t nNDfhDkbn, com::IDispatch* pInsND
     RequireOut(ppRetNDfh, "ppRetNDfh");
     const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNDfhRegNDenpyo);
     const ado::RecordsetPtr details = framework::RecordsetArgument(pInsNDfRegNDenpyo);
-    return InsertNDenpyoBody(nNDfhDkbn, header.get(), details.get(), vbUpdateJournalNum, written,
-                             "", bstrProgramClass, nVendorType);
+    return regist::InsertSlip(Call(),
+                              {nNDfhDkbn, header.get(), details.get(), vbUpdateJournalNum, "",
+                               bstrProgramClass, nVendorType},
+                              written);
   });
   // The written header goes out only with the success that wrote it.
   if (com::SUCCEEDED(hr) && written)
@@ -87,8 +100,10 @@ com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsN
     RequireOut(ppRetNDfh, "ppRetNDfh");
     const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNDfhRegNDenpyo);
     const ado::RecordsetPtr details = framework::RecordsetArgument(pInsNDfRegNDenpyo);
-    return InsertNDenpyoBody(nNDfhDkbn, header.get(), details.get(), vbUpdateJournalNum, written,
-                             bstrComputerName, bstrProgramClass, nVendorType);
+    return regist::InsertSlip(Call(),
+                              {nNDfhDkbn, header.get(), details.get(), vbUpdateJournalNum,
+                               bstrComputerName, bstrProgramClass, nVendorType},
+                              written);
   });
   if (com::SUCCEEDED(hr) && written)
     *ppRetNDfh = written.Detach();
@@ -108,8 +123,10 @@ com::HRESULT CNDfRegist::UpdateNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t 
     RequireOut(ppRetNDfh, "ppRetNDfh");
     const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNDfhRegNDenpyo);
     const ado::RecordsetPtr details = framework::RecordsetArgument(pUpNDfRegNDenpyo);
-    return UpdateNDenpyoBody(lNDfhID, lDfhID, nNDfhDkbn, header.get(), details.get(), written, "",
-                             bstrProgramClass, nVendorType);
+    return regist::UpdateSlip(Call(),
+                              {lNDfhID, lDfhID, nNDfhDkbn, header.get(), details.get(), "",
+                               bstrProgramClass, nVendorType},
+                              written);
   });
   // The new version's header goes out only with the success that wrote it.
   if (com::SUCCEEDED(hr) && written)
@@ -129,8 +146,10 @@ com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t
     RequireOut(ppRetNDfh, "ppRetNDfh");
     const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNDfhRegNDenpyo);
     const ado::RecordsetPtr details = framework::RecordsetArgument(pUpNDfRegNDenpyo);
-    return UpdateNDenpyoBody(lNDfhID, lDfhID, nNDfhDkbn, header.get(), details.get(), written,
-                             bstrComputerName, bstrProgramClass, nVendorType);
+    return regist::UpdateSlip(Call(),
+                              {lNDfhID, lDfhID, nNDfhDkbn, header.get(), details.get(),
+                               bstrComputerName, bstrProgramClass, nVendorType},
+                              written);
   });
   if (com::SUCCEEDED(hr) && written)
     *ppRetNDfh = written.Detach();
@@ -138,25 +157,26 @@ com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t
 }
 
 com::HRESULT CNDfRegist::DeleteNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
-                                       int16_t nNDfhConditionClass,
+                                       int16_t /*nNDfhConditionClass*/,
                                        std::string_view bstrNDfhProgramClass,
                                        int16_t nNDfhVendorType, std::string_view,
                                        int16_t vbLogical) {
   return RunFrame("DeleteNDenpyo", [&] {
-    return DeleteNDenpyoBody(lNDfhID, lDfhID, nNDfhDkbn, nNDfhConditionClass, "",
-                             bstrNDfhProgramClass, vbLogical, true, true, nNDfhVendorType, true);
+    return regist::DeleteSlip(Call(), {lNDfhID, lDfhID, nNDfhDkbn, "", bstrNDfhProgramClass,
+                                       vbLogical != 0, true, true, nNDfhVendorType, true});
   });
 }
 
 com::HRESULT CNDfRegist::DeleteNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
-                                        int16_t nNDfhConditionClass,
+                                        int16_t /*nNDfhConditionClass*/,
                                         std::string_view bstrComputerName,
                                         std::string_view bstrNDfhProgramClass,
                                         int16_t nNDfhVendorType, std::string_view,
                                         int16_t vbLogical) {
   return RunFrame("DeleteNDenpyo2", [&] {
-    return DeleteNDenpyoBody(lNDfhID, lDfhID, nNDfhDkbn, nNDfhConditionClass, bstrComputerName,
-                             bstrNDfhProgramClass, vbLogical, true, true, nNDfhVendorType, true);
+    return regist::DeleteSlip(
+        Call(), {lNDfhID, lDfhID, nNDfhDkbn, bstrComputerName, bstrNDfhProgramClass, vbLogical != 0,
+                 true, true, nNDfhVendorType, true});
   });
 }
 
@@ -165,7 +185,7 @@ com::HRESULT CNDfRegist::InsertTaxAdjust(com::IDispatch* pInsTaxAdjust,
                                          std::string_view) {
   return RunFrame("InsertTaxAdjust", [&] {
     const ado::RecordsetPtr adjustment = framework::RecordsetArgument(pInsTaxAdjust);
-    return InsertTaxAdjustBody(adjustment.get(), "", bstrProgramClass, nVendorType);
+    return regist::InsertTaxAdjust(Call(), {adjustment.get(), "", bstrProgramClass, nVendorType});
   });
 }
 
@@ -175,28 +195,29 @@ com::HRESULT CNDfRegist::InsertTaxAdjust2(com::IDispatch* pInsTaxAdjust,
                                           std::string_view) {
   return RunFrame("InsertTaxAdjust2", [&] {
     const ado::RecordsetPtr adjustment = framework::RecordsetArgument(pInsTaxAdjust);
-    return InsertTaxAdjustBody(adjustment.get(), bstrComputerName, bstrProgramClass, nVendorType);
+    return regist::InsertTaxAdjust(
+        Call(), {adjustment.get(), bstrComputerName, bstrProgramClass, nVendorType});
   });
 }
 
 com::HRESULT CNDfRegist::DeleteTaxAdjust(int16_t nDkbn, int32_t lNSstFrom, int32_t lNSstTo,
                                          int32_t lOldID, std::string_view bstrProgramClass,
-                                         int16_t nNDfhVendorType, int16_t vbLogical,
-                                         std::string_view) {
+                                         int16_t nNDfhVendorType,
+                                         int16_t /*vbLogical: always logical*/, std::string_view) {
   return RunFrame("DeleteTaxAdjust", [&] {
-    return DeleteTaxAdjustBody(nDkbn, lNSstFrom, lNSstTo, lOldID, "", bstrProgramClass,
-                               nNDfhVendorType, vbLogical);
+    return regist::DeleteTaxAdjust(
+        Call(), {nDkbn, lNSstFrom, lNSstTo, lOldID, "", bstrProgramClass, nNDfhVendorType});
   });
 }
 
 com::HRESULT CNDfRegist::DeleteTaxAdjust2(int16_t nDkbn, int32_t lNSstFrom, int32_t lNSstTo,
                                           int32_t lOldID, std::string_view bstrComputerName,
                                           std::string_view bstrProgramClass,
-                                          int16_t nNDfhVendorType, int16_t vbLogical,
-                                          std::string_view) {
+                                          int16_t nNDfhVendorType,
+                                          int16_t /*vbLogical: always logical*/, std::string_view) {
   return RunFrame("DeleteTaxAdjust2", [&] {
-    return DeleteTaxAdjustBody(nDkbn, lNSstFrom, lNSstTo, lOldID, bstrComputerName,
-                               bstrProgramClass, nNDfhVendorType, vbLogical);
+    return regist::DeleteTaxAdjust(Call(), {nDkbn, lNSstFrom, lNSstTo, lOldID, bstrComputerName,
+                                            bstrProgramClass, nNDfhVendorType});
   });
 }
 
@@ -206,7 +227,7 @@ com::HRESULT CNDfRegist::ApproveDenpyo(std::string_view, int16_t nNDfhDkbn, int1
     const std::string caller = GetOriginalCallerName();
     regist::ApprovalRequest request{nNDfhDkbn, vbApprove != 0, lNDfhID, bstrUserID, caller};
     request.olderForm = true;
-    return ApproveSlip(request, nullptr);
+    return regist::ApproveSlip(Call(), request, nullptr);
   });
 }
 
@@ -216,9 +237,10 @@ com::HRESULT CNDfRegist::ApproveDenpyo2(std::string_view, int16_t nNDfhDkbn, int
                                         std::string_view bstrProgramClass, int16_t nVendorType) {
   return RunFrame("ApproveDenpyo2", [&] {
     const std::string caller = GetOriginalCallerName();
-    return ApproveSlip({nNDfhDkbn, vbApprove != 0, lNDfhID, bstrUserID, caller, bstrComputerName,
-                        bstrProgramClass, nVendorType},
-                       nullptr);
+    return regist::ApproveSlip(Call(),
+                               {nNDfhDkbn, vbApprove != 0, lNDfhID, bstrUserID, caller,
+                                bstrComputerName, bstrProgramClass, nVendorType},
+                               nullptr);
   });
 }
 
@@ -233,9 +255,10 @@ com::HRESULT CNDfRegist::ApproveDenpyo3(std::string_view, int16_t nNDfhDkbn, int
   const com::HRESULT hr = RunFrame("ApproveDenpyo3", [&] {
     RequireOut(ppBusinessResult, "ppBusinessResult");
     const std::string caller = GetOriginalCallerName();
-    return ApproveSlip({nNDfhDkbn, vbApprove != 0, lNDfhID, bstrUserID, caller, bstrComputerName,
-                        bstrProgramClass, nVendorType},
-                       &result);
+    return regist::ApproveSlip(Call(),
+                               {nNDfhDkbn, vbApprove != 0, lNDfhID, bstrUserID, caller,
+                                bstrComputerName, bstrProgramClass, nVendorType},
+                               &result);
   });
   // Only the business result of the call's own answer goes out, never one made before a later
   // failure.
@@ -257,8 +280,9 @@ com::HRESULT CNDfRegist::UpdateArrivalDate(int16_t nNDfhDkbn, int32_t lNDfhID, i
   // A refusal is a business result of a call that succeeds (and writes nothing).
   const com::HRESULT hr = RunFrame("UpdateArrivalDate", [&] {
     RequireOut(ppBusinessResult, "ppBusinessResult");
-    return UpdateArrivalDateBody(
-        {nNDfhDkbn, lNDfhID, lNDfhYmd3, bstrComputerName, bstrProgramClass, nVendorType}, result);
+    return regist::UpdateArrivalDate(
+        Call(), {nNDfhDkbn, lNDfhID, lNDfhYmd3, bstrComputerName, bstrProgramClass, nVendorType},
+        result);
   });
   if (com::FAILED(hr) || !result)
     return hr;
@@ -404,7 +428,8 @@ com::HRESULT CNDfRegist::GetNDenno(int16_t nDkbn, int16_t nDenku, int16_t vbUpda
   int32_t number = 0;
   const com::HRESULT hr = RunFrame("GetNDenno", [&] {
     RequireOut(plDenno, "plDenno");
-    return GetNewDenno(nDkbn, nDenku, vbUpdate, number);
+    number = regist::GetNewDenno(Call(), nDkbn, nDenku, vbUpdate);
+    return com::S_OK;
   });
   if (com::SUCCEEDED(hr))
     *plDenno = number;
@@ -413,7 +438,7 @@ com::HRESULT CNDfRegist::GetNDenno(int16_t nDkbn, int16_t nDenku, int16_t vbUpda
 
 com::HRESULT CNDfRegist::UpdateNDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno) {
   return RunFrame("UpdateNDenno", [&] {
-    SaveNDenNumber(nDkbn, nDenku, lDenno);
+    regist::SaveNDenNumber(Call(), nDkbn, nDenku, lDenno);
     return com::S_OK;
   });
 }
@@ -423,7 +448,8 @@ com::HRESULT CNDfRegist::GetNextUnusedDenno(int32_t lDenno, int16_t nDkbn, int16
   int32_t number = 0;
   const com::HRESULT hr = RunFrame("GetNextUnusedDenno", [&] {
     RequireOut(plDenno, "plDenno");
-    return AssignDenno(lDenno, nDkbn, nDenku, vbUpdate, number);
+    number = regist::AssignDenno(Call(), lDenno, nDkbn, nDenku, vbUpdate);
+    return com::S_OK;
   });
   if (com::SUCCEEDED(hr))
     *plDenno = number;

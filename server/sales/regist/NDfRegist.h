@@ -1,113 +1,54 @@
-// CNDfRegist: the registering class NUVOSVR.NUVONDfRegist of the sales slip server, a thin
-// orchestrator. Its COM methods (NDfRegistInterface.h) each run the framework's frame around a
-// body (framework::CBusinessObject::RunCall): a writing business call on the object's context,
-// the caller's user context asked for afresh, the body run, a refusal or a COM error turned into
-// the method's result with error information, and the vote. The services the insert, update,
-// delete and approval bodies share are members too; each forwards to a step of its own file,
-// handing it what the steps share (RegistCall, NDfRegistCall.h):
+// CNDfRegist: the registering class NUVOSVR.NUVONDfRegist of the sales slip server. Each COM
+// method (NDfRegistInterface.h) runs the framework's frame around a body
+// (framework::CBusinessObject::RunCall): a writing business call on the object's context, the
+// caller's user context asked for afresh, the body run, a refusal or a COM error turned into the
+// method's result with error information, and the vote. A body hands what the steps share
+// (RegistCall, NDfRegistCall.h) to the step that drives the method; the steps call each other
+// directly, handing the call on:
 //
-//   NDfRegist.cpp              the frame and the 25 methods
-//   NDfRegistServices.cpp      the members below, each forwarding to its step
-//   NDfRegistFlags             UpdateNFusen, UpdateNSumi, UpdateRequestFlg(ForRequest) bodies:
-//                              sticky notes, done flags, request flags
-//   NDfRegistRecordLocks       LockNDfRecord(2), UnlockNDfRecord(2) bodies: record locks
-//   NDfRegistNumbering         GetNewDenno, SaveNDenNumber, AssignDenno, SlipKeyExists,
-//                              CheckDuplicateKey, GetNumberingKind: numbering series
-//   NDfRegistProjects          LoadProducts, CheckSlipProjects, GetTaxRateTable: the product
-//                              and project caches, the tax code table
-//   NDfRegistMasterChecks      CheckCustomerHeader, CheckSupplierHeader, CheckWarehouse,
-//                              CheckCustomerPeriod, CheckSupplierPeriod, CheckJournalCloseDate
-//   NDfRegistRowWrites         InsertHeaderRecord, InsertDetailRecords, MakeTransferIssueLines,
-//                              UpdateRelatedData, WriteMonthlyTotals, MakeBusinessResult
-//   NDfRegistRounding          GetCompanyRounding, GetCustomerRounding, GetSupplierRounding
-//   NDfRegistLineAmounts       CalcOrderLine, CalcShipmentLine, CalcLineAmount,
-//                              RecalcOrderAmounts, CalcOrderTotals
-//   NDfRegistRemainChecks      CheckOrderRemain, CheckUnreflectedOrderQty, CheckShipmentRemain
-//   NDfRegistLinkedSlips       the linked order and shipment rows these steps read
-//   NDfRegistHeaderRow         BuildHeaderRow, CreateOffsetSlip: the new header
-//                              row with its number, the counter slip of an offset line
-//   NDfRegistLineMasters       CheckMasters, CheckLineMasters: every master a slip names
-//   NDfRegistAccountingLink    CheckAccountingLink: the accounts' journal link settings
-//   NDfRegistDetailRecords     BuildDetailRecords: the line records of a slip's detail rows
-//   NDfRegistTaxLines          AddMissingTaxLines, InsertOrderTaxLines: tax lines per rate
-//   NDfRegistIncludedTax       MakeAddedDetailLines: the included-tax lines of a sales slip
-//   NDfRegistStockBalance      UpdateStockBalance, FindEstimateLink, CountEstimateSlips: stock
-//                              and arrangement balances
-//   NDfRegistOrderLinks        UpdateOrderBalance(OnUpdate), RevertOrderLines, UpdateOrderSlip,
-//                              AddOrderLineHaraiRuikei: the linked order slips
-//   NDfRegistShipmentLinks     GetShipmentOrderID, ApplyShipmentLines(OnUpdate),
-//                              RevertShipmentLines, UpdateShipmentSlip: the linked shipment slips
-//   NDfRegistLinkedBalances    UpdateLinkedSlips: the linked slip of a slip saved reflected
-//   NDfRegistLinkedBalancesOnUpdate  UpdateLinkedSlipsOnUpdate: the same by the difference of a
-//                              new version (a service; the update road takes the stored version
-//                              back whole and applies the new one instead)
-//   NDfRegistLinkedReversal    LockLinkedPrograms: a deleted or replaced slip's quantities taken
-//                              back out of its linked slip
-//   NDfRegistOrderImages       what a take-over changed on an order beyond what it sold, kept to
-//                              be put back
-//   NDfRegistApprovalLinks     ApplyApprovalToLinkedSlips: an approval's effect on the order
-//                              and shipment slips the slip was made from
-//   NDfRegistApprovalStock     UpdateStockForOrderLines, UpdateStockForShipmentLines: what an
-//                              approval hands the stock update
-//   NDfRegistApproval          ApproveSlip: the approval bodies of ApproveDenpyo(2, 3)
-//   NDfRegistArrivalDate       UpdateArrivalDateBody: the arrival date of a stored sales slip
-//   NDfRegistOffsetSlip        UpdateOffsetSlip: the counter slip of an offset line on update
-//   NDfRegistTaxAdjust         InsertTaxAdjustBody, DeleteTaxAdjustBody: tax adjustment slips
-//   NDfRegistUpdate            UpdateNDenpyoBody: a stored slip replaced by a new version
+//   NDfRegistInsert            InsertNDenpyo(2): a new slip and its effects
+//   NDfRegistUpdate            UpdateNDenpyo(2): a stored slip replaced by a new version
+//   NDfRegistDelete            DeleteNDenpyo(2): the stored slip retired, its effects taken back
 //   NDfRegistSaveSteps         the checks, journal slips and effects insert and update share
+//   NDfRegistTaxAdjust         InsertTaxAdjust(2), DeleteTaxAdjust(2): tax adjustment slips
+//   NDfRegistApproval          ApproveDenpyo(2, 3)
+//   NDfRegistArrivalDate       UpdateArrivalDate: the arrival date of a stored sales slip
+//   NDfRegistFlags             UpdateNFusen, UpdateNSumi, UpdateRequestFlg(ForRequest)
+//   NDfRegistRecordLocks       LockNDfRecord(2), UnlockNDfRecord(2)
+//   NDfRegistNumbering         GetNDenno, UpdateNDenno, GetNextUnusedDenno: numbering series
+//   NDfRegistClientChecks      the client's texts and values
 //
-// Each step's contract is on its declaration in its header. Services run inside the calling
-// method's business call and throw: a refusal of their own as framework::StepFailure after
-// storing its text (SetErrorText), a failing component or recordset as com::ComError. Yes-or-no
-// checks answer true (valid) or false and write nothing.
+// and the steps they call: NDfRegistProjects (product and project caches, the tax code table),
+// NDfRegistMasterChecks and NDfRegistLineMasters (the masters a slip names),
+// NDfRegistAccountingLink, NDfRegistHeaderRow, NDfRegistDetailRecords, NDfRegistTaxLines,
+// NDfRegistIncludedTax, NDfRegistRowWrites, NDfRegistRounding, NDfRegistLineAmounts,
+// NDfRegistRemainChecks, NDfRegistStockBalance, NDfRegistOrderLinks, NDfRegistShipmentLinks,
+// NDfRegistLinkedSlips, NDfRegistLinkedBalances(OnUpdate), NDfRegistLinkedReversal,
+// NDfRegistOrderImages, NDfRegistApprovalLinks, NDfRegistApprovalStock, NDfRegistOffsetSlip.
+// Each step's contract is on its declaration in its header. Steps run inside the calling
+// method's business call and throw: a refusal as framework::StepFailure after storing its text
+// (framework::RaiseStep), a failing component or recordset as com::ComError. Yes-or-no checks
+// answer true (valid) or false and write nothing.
 //
 // State: one caller at a time (the object context serialises calls). Kept between calls, also
-// across pooled activations: the tax code table (filled once) and the caches below, which the
-// saving roads refill.
+// across pooled activations: the caches of NDfRegistCaches.h, which the saving roads refill.
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <optional>
-#include <source_location>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/ado/Recordset.h"
-#include "platform/com/Currency.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Unknown.h"
-#include "platform/complus/ObjectContext.h"
-#include "platform/schema/SlipRecords.h"
-#include "platform/tools/TaxCodeRecord.h"
 #include "server/framework/BusinessObject.h"
-#include "server/framework/ErrorText.h"
-#include "server/framework/PJManager.h"
 #include "server/sales/NDfRegistInterface.h"
-#include "server/sales/common/SalesMasterRows.h"
-#include "server/sales/regist/NDfRegistApproval.h"
-#include "server/sales/regist/NDfRegistArrivalDate.h"
-#include "server/sales/regist/NDfRegistLineAmounts.h"
-#include "server/sales/regist/NDfRegistNumbering.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 
 namespace nuvndfregist {
 
 struct RegistCall;
 
-// The order lines a saving road works with, by NJucdID; indexing an id not held inserts a
-// zeroed record.
-using OrderLineMap = std::map<int32_t, nuvschema::OrderLineRecord>;
-
 class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportErrorInfo>,
                    public framework::CBusinessObject {
  public:
-  // Slip numbers run from 1 to this; the number after it is 1.
-  static constexpr int32_t kMaxDenno = regist::kMaxDenno;
-  // Line amounts are held within ± this (CalcLineAmount); order totals beyond ± this are stored
-  // as it.
-  static constexpr int64_t kMaxAmount = regist::kMaxAmount;
-
   CNDfRegist();
   ~CNDfRegist() override;
   CNDfRegist(const CNDfRegist&) = delete;
@@ -206,295 +147,15 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   com::HRESULT UnlockNDfRecord2(int32_t lRlockJucID, int32_t lRlockNDfID,
                                 int32_t lRlockNDfID2) override;
 
-  // ---- Failures (NDfRegistServices.cpp) ------------------------------------------------------
-
-  // Stores `text` as the error text of the failing step (with the source position when the
-  // registry value DebugMessage is on; a null text stores nothing) and returns hr unchanged.
-  com::HRESULT SetErrorText(std::optional<std::string_view> text, com::HRESULT hr,
-                            std::source_location where = std::source_location::current());
-  // SetErrorText, then throws framework::StepFailure(hr).
-  [[noreturn]] void Fail(com::HRESULT hr, std::optional<std::string_view> text,
-                         std::source_location where = std::source_location::current());
-
-  // 1 when `mode` is 1; otherwise whether the two codes differ once both are normalised (blanks
-  // and control characters trimmed): 0 means the same code.
-  int16_t IsCodeChanged(int16_t mode, std::string_view code1, std::string_view code2) const;
-
-  // ---- Master caches and projects (NDfRegistProjects) ----------------------------------------
-  // The caches the saving roads fill and read. Indexing a cache by an id it lacks inserts a
-  // zeroed row; a plain find leaves it alone. The order lines hold, among the rest, each line's
-  // quantity (NJucdSuryo) and cumulative quantity (NJucdRuikei).
-
-  void LoadProducts(const std::vector<int32_t>& productOldIds, int32_t date);
-  ProductCache& productCache() { return productCache_; }
-  WarehouseCache& warehouseCache() { return warehouseCache_; }
-  OrderLineMap& orderLineMap() { return orderLineMap_; }
-  // `slipTables` is 0 (the sales slip tables) at every call.
-  void CheckSlipProjects(ado::Recordset* header, ado::Recordset* details, int16_t slipTables,
-                         int32_t endDateBound);
-  const framework::CPJManager& projects() const { return projects_; }
-  // Copies the tax code table, read once per object, into `out`.
-  void GetTaxRateTable(std::vector<nuvtools::TaxCodeRecord>& out);
-
-  // ---- Master and date checks (NDfRegistMasterChecks) ----------------------------------------
-
-  bool CheckCustomerHeader(ado::Recordset& header);
-  bool CheckSupplierHeader(ado::Recordset& header);
-  bool CheckWarehouse(ado::Recordset& header);
-  bool CheckCustomerPeriod(const ado::Recordset& customer, int32_t date);
-  bool CheckSupplierPeriod(const ado::Recordset& supplier, int32_t date);
-  bool CheckJournalCloseDate(int32_t date);
-
-  // The header check of the slip's side, then CheckLineMasters at NDfhYmd1 and NDfhYmd3;
-  // refills the product and warehouse caches (NDfRegistLineMasters.h).
-  bool CheckMasters(ado::Recordset& header, ado::Recordset& details);
-  bool CheckLineMasters(ado::Recordset& details, int32_t slipDate, int32_t arrivalDate);
-  // Whether the slip's accounts are set up for the journal link (NDfRegistAccountingLink.h).
-  bool CheckAccountingLink(ado::Recordset& header, ado::Recordset& details);
-
-  // ---- Header row (NDfRegistHeaderRow) -------------------------------------------------------
-
-  // The new header row built from the client's (NDfRegistHeaderRow.h); the caller owns it.
-  ado::RecordsetPtr BuildHeaderRow(int16_t nNDfhDkbn, ado::Recordset& clientHeader,
-                                   int16_t vbUpdateJournalNum, std::string_view bstrProgramClass,
-                                   int16_t nVendorType, int16_t approvalMode, int32_t replacedId);
-  static com::Variant FillNullValue(const com::Variant& source, com::VarType type);
-  com::HRESULT CreateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details);
-
-  // ---- Detail records and tax lines (NDfRegistDetailRecords, NDfRegistTaxLines,
-  // NDfRegistIncludedTax) ----------------------------------------------------------------------
-
-  std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(int16_t nNDfhDkbn,
-                                                           ado::Recordset& header,
-                                                           ado::Recordset& details,
-                                                           std::string_view bstrProgramClass,
-                                                           int16_t nVendorType);
-  // Answers the count the detail records' sizing takes off its skipped lines.
-  int32_t AddMissingTaxLines(ado::Recordset& header, ado::Recordset& details);
-  com::HRESULT InsertOrderTaxLines(std::string_view bstrProgramClass, int16_t nVendorType,
-                                   ado::Recordset& orderHeader, ado::Recordset& orderLines);
-  int32_t MakeAddedDetailLines(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details,
-                               ado::RecordsetPtr& added,
-                               const std::vector<nuvtools::TaxCodeRecord>& taxRateTable,
-                               std::string_view bstrProgramClass, int16_t nVendorType);
-
-  // ---- Numbering (NDfRegistNumbering) --------------------------------------------------------
-  // Those answering an HRESULT answer S_OK; the number comes back in `number` (`found`: 1 when
-  // the key exists).
-
-  com::HRESULT GetNewDenno(int16_t slipKind, int16_t slipClass, int16_t store, int32_t& number);
-  void SaveNDenNumber(int16_t slipKind, int16_t slipClass, int32_t number);
-  com::HRESULT AssignDenno(int32_t start, int16_t slipKind, int16_t slipClass, int16_t store,
-                           int32_t& number);
-  com::HRESULT SlipKeyExists(int16_t slipKind, int16_t slipClass, int32_t number, int32_t& found);
-  com::HRESULT CheckDuplicateKey(ado::Recordset& header);
-
-  // ---- Row writes (NDfRegistRowWrites) -------------------------------------------------------
-
-  void InsertHeaderRecord(ado::Recordset* header, ado::Recordset* details);
-  void InsertDetailRecords(ado::Recordset* details);
-  ado::RecordsetPtr MakeTransferIssueLines(ado::Recordset& header, ado::Recordset& details);
-  com::HRESULT UpdateRelatedData(ado::Recordset* header, int32_t flag);
-  com::HRESULT WriteMonthlyTotals(int16_t slipKind, ado::Recordset* header, ado::Recordset* details,
-                                  int16_t normalUpdate);
-  com::HRESULT MakeBusinessResult(bool raise, std::string_view text, com::HRESULT hr,
-                                  ado::RecordsetPtr* result,
-                                  std::source_location where = std::source_location::current());
-
-  // ---- Fraction-handling settings (NDfRegistRounding) ----------------------------------------
-
-  int16_t GetCompanyRounding(int16_t slipKind);
-  int16_t GetCustomerRounding(int32_t customerOldId, int32_t date);
-  int16_t GetSupplierRounding(int32_t supplierOldId, int32_t date);
-
-  // ---- Line amounts (NDfRegistLineAmounts) ---------------------------------------------------
-  // RecalcOrderAmounts and CalcOrderTotals answer S_OK.
-
-  com::Currency CalcOrderLine(const ado::Recordset& orderLine);
-  com::Currency CalcShipmentLine(const ado::Recordset& shipmentLine);
-  com::Currency CalcLineAmount(int16_t slipKind, com::Currency quantity, com::Currency unitPrice,
-                               com::Currency referenceQuantity, com::Currency referenceAmount);
-  com::HRESULT RecalcOrderAmounts(int16_t slipKind, com::Currency referenceQuantity,
-                                  int32_t referenceDate, ado::Recordset& orderHeader,
-                                  ado::Recordset& orderLine);
-  com::HRESULT CalcOrderTotals(ado::Recordset& orderHeader, ado::Recordset& orderLines);
-
-  // ---- Remaining quantities (NDfRegistRemainChecks) ------------------------------------------
-
-  bool CheckOrderRemain(ado::Recordset* header, ado::Recordset* details, bool noQuantityTest,
-                        bool handBack, ado::RecordsetPtr* orderLines);
-  bool CheckUnreflectedOrderQty(ado::Recordset& header, ado::Recordset& details,
-                                ado::Recordset* orderLines);
-  bool CheckShipmentRemain(ado::Recordset* header, ado::Recordset* details, bool noQuantityTest,
-                           bool handBack, ado::RecordsetPtr* shipmentLines);
-
-  // ---- Stock and arrangement balances (NDfRegistStockBalance) --------------------------------
-  // UpdateStockBalance reads and lowers the order lines of orderLineMap().
-
-  com::HRESULT UpdateStockBalance(int16_t slipKind, ado::Recordset& header, ado::Recordset& details,
-                                  std::string_view programClass, int16_t vendorType,
-                                  int16_t stockSwitch, ado::Recordset* linkedLines = nullptr,
-                                  ado::Recordset* orderLines = nullptr);
-  int16_t FindEstimateLink(int16_t slipKind, int32_t orderId, int32_t sourceOldId,
-                           com::Currency& quantity, int32_t& estimateId);
-  int32_t CountEstimateSlips(int32_t estimateId, int32_t ownOldId);
-
-  // ---- Linked order slips (NDfRegistOrderLinks) ----------------------------------------------
-
-  com::HRESULT UpdateOrderBalance(int32_t orderId, ado::Recordset& salesLines,
-                                  std::string_view programClass, int32_t vendorType, bool takeBack,
-                                  bool approval);
-  com::HRESULT UpdateOrderBalanceOnUpdate(int32_t orderId, ado::Recordset& newLines,
-                                          ado::Recordset& storedLines,
-                                          std::string_view programClass, int32_t vendorType);
-  com::HRESULT RevertOrderLines(int16_t orderKind, int32_t orderId, int32_t slipId,
-                                std::string_view programClass, int32_t vendorType,
-                                ado::Recordset& collected);
-  com::HRESULT UpdateOrderSlip(int16_t orderKind, std::string_view programClass, int32_t vendorType,
-                               int32_t recomputeTotals, int32_t orderId, ado::Recordset& headerRow);
-  com::HRESULT AddOrderLineHaraiRuikei(int32_t orderLineId, com::Currency quantity, bool replace);
-
-  // ---- Linked shipment slips (NDfRegistShipmentLinks) ----------------------------------------
-
-  int32_t GetShipmentOrderID(int32_t shipmentId, int32_t& orderId);
-  com::HRESULT ApplyShipmentLines(int16_t shipmentKind, int32_t shipmentId, int32_t salesDate,
-                                  std::string_view programClass, int32_t vendorType,
-                                  ado::Recordset& salesLines, ado::Recordset& touched);
-  com::HRESULT ApplyShipmentLinesOnUpdate(int16_t shipmentKind, int32_t shipmentId,
-                                          int32_t salesDate, std::string_view programClass,
-                                          int32_t vendorType, ado::Recordset& newLines,
-                                          int32_t slipId, ado::Recordset& touched);
-  com::HRESULT RevertShipmentLines(int16_t shipmentKind, int32_t shipmentId, int32_t slipId,
-                                   std::string_view programClass, int32_t vendorType,
-                                   ado::Recordset& touched);
-  com::HRESULT UpdateShipmentSlip(int16_t shipmentKind, std::string_view programClass,
-                                  int32_t vendorType, int32_t shipmentId,
-                                  ado::Recordset& headerRow);
-
-  // ---- Approval's linked slips (NDfRegistApprovalLinks) --------------------------------------
-
-  com::HRESULT ApplyApprovalToLinkedSlips(int32_t slipId, ado::Recordset& header,
-                                          ado::Recordset& details, int16_t direction,
-                                          std::string_view programClass, int16_t vendorType,
-                                          ado::RecordsetPtr& orderHeader,
-                                          ado::RecordsetPtr& orderLines,
-                                          ado::RecordsetPtr& shipmentHeader,
-                                          ado::RecordsetPtr& shipmentLines);
-
-  // ---- Saving a slip made from a linked slip (NDfRegistLinkedBalances, ...OnUpdate, ...Reversal)
-
-  com::HRESULT UpdateLinkedSlips(ado::Recordset& header, ado::Recordset& lines,
-                                 std::string_view bstrProgramClass, int16_t nVendorType,
-                                 int32_t fromUpdate);
-  com::HRESULT UpdateLinkedSlipsOnUpdate(int32_t lReplacedID, ado::Recordset& header,
-                                         ado::Recordset& lines, std::string_view bstrProgramClass,
-                                         int16_t nVendorType);
-  com::HRESULT LockLinkedPrograms(int16_t slipKind, int32_t slipId, int32_t orderId,
-                                  int32_t shipmentId, std::string_view programClass,
-                                  int16_t vendorType);
-  // The order road's balances of UpdateLinkedSlips and UpdateLinkedSlipsOnUpdate
-  // (NDfRegistLinkedBalances.h, NDfRegistLinkedBalancesOnUpdate.h); `pChanged` is set to 1 when
-  // the order's quantities changed (the caller sets it to 0 first).
-  com::HRESULT ApplyOrderLines(int16_t nOrderKind, int32_t lOrderID,
-                               std::string_view bstrProgramClass, int16_t nVendorType,
-                               ado::Recordset& lines, ado::Recordset& stockRows, int32_t& pChanged,
-                               int32_t fromUpdate);
-  com::HRESULT ApplyOrderLinesOnUpdate(int16_t nOrderKind, int32_t lOrderID, int32_t lReplacedID,
-                                       std::string_view bstrProgramClass, int16_t nVendorType,
-                                       ado::Recordset& lines, ado::Recordset& revertRows,
-                                       ado::Recordset& applyRows, int32_t& pChanged);
-
-  // ---- Approval's stock update (NDfRegistApprovalStock) ---------------------------------------
-
-  com::HRESULT UpdateStockForOrderLines(int16_t slipKind, ado::Recordset* header,
-                                        ado::Recordset* details, ado::Recordset* orderHeader,
-                                        ado::Recordset* orderLines, int16_t slipState,
-                                        std::string_view programClass, int16_t vendorType,
-                                        int16_t stockSwitch, bool afterStep);
-  com::HRESULT UpdateStockForShipmentLines(int16_t slipKind, ado::Recordset* header,
-                                           ado::Recordset* details, ado::Recordset* shipmentHeader,
-                                           ado::Recordset* shipmentLines, int16_t slipState,
-                                           std::string_view programClass, int16_t vendorType,
-                                           int16_t stockSwitch, bool afterStep);
-
-  // ---- Approval (NDfRegistApproval) ----------------------------------------------------------
-  // Raise mode with `result` null, result mode otherwise (regist::ApproveSlip).
-
-  com::HRESULT ApproveSlip(const regist::ApprovalRequest& request, ado::RecordsetPtr* result);
-
-  // ---- Arrival date (NDfRegistArrivalDate) ---------------------------------------------------
-  // A refusal and the success are business results in `result` (regist::UpdateArrivalDate).
-
-  com::HRESULT UpdateArrivalDateBody(const regist::ArrivalDateRequest& request,
-                                     ado::RecordsetPtr& result);
-
-  // ---- Offset counter slip on update (NDfRegistOffsetSlip) -----------------------------------
-
-  com::HRESULT UpdateOffsetSlip(int16_t nNDfhDkbn, ado::Recordset& header, ado::Recordset& details);
-
-  // ---- Transfer slips' issuing lines (NDfRegistRowWrites) ------------------------------------
-  // RegistDetails writes them (after the slip's own lines) and, for a reflected header, moves
-  // their stock; ApplyTransferStock writes nothing and moves their stock by `stockSwitch`.
-
-  com::HRESULT RegistDetails(ado::Recordset& header, ado::Recordset& details,
-                             std::string_view programClass, int16_t vendorType);
-  com::HRESULT ApplyTransferStock(ado::Recordset& header, ado::Recordset& details,
-                                  std::string_view programClass, int16_t vendorType,
-                                  int16_t stockSwitch);
-
-  // ---- Insert and delete roads (NDfRegistInsert, NDfRegistDelete) ---------------------------
-
-  // The new slip's written header goes to `written` (NDfRegistInsert.h).
-  com::HRESULT InsertNDenpyoBody(int16_t nNDfhDkbn, ado::Recordset* header, ado::Recordset* details,
-                                 int16_t vbUpdateJournalNum, ado::RecordsetPtr& written,
-                                 std::string_view bstrComputerName,
-                                 std::string_view bstrProgramClass, int16_t nVendorType);
-  // The lines written for a new slip, from BuildDetailRecords (NDfRegistInsert.h).
-  ado::RecordsetPtr BuildDetailSet(int16_t nNDfhDkbn, ado::Recordset& header,
-                                   ado::Recordset& details, std::string_view bstrProgramClass,
-                                   int16_t nVendorType);
-  // Retires the stored slip and takes its effects back (NDfRegistDelete.h).
-  com::HRESULT DeleteNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
-                                 int16_t nNDfhConditionClass, std::string_view bstrComputerName,
-                                 std::string_view bstrProgramClass, int16_t vbLogical,
-                                 bool deleteJournal, bool revertLinks, int16_t nVendorType,
-                                 bool standalone);
-  // The request flag of a slip updated (mode 1) or deleted (any other mode).
-  static int16_t NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass,
-                                 int16_t requestFlag);
-
-  // ---- Tax adjustment slips (NDfRegistTaxAdjust) --------------------------------------------
-
-  // Builds the slip from the client's tax rows and saves it through InsertNDenpyoBody.
-  com::HRESULT InsertTaxAdjustBody(ado::Recordset* adjustment, std::string_view bstrComputerName,
-                                   std::string_view bstrProgramClass, int16_t nVendorType);
-  // Retires the partner's reflected tax adjustment slips of the period through DeleteNDenpyoBody;
-  // `vbLogical` is not consulted (the delete is always logical).
-  com::HRESULT DeleteTaxAdjustBody(int16_t nDkbn, int32_t lNSstFrom, int32_t lNSstTo,
-                                   int32_t lOldID, std::string_view bstrComputerName,
-                                   std::string_view bstrProgramClass, int16_t nNDfhVendorType,
-                                   int16_t vbLogical);
-  // ---- Update road (NDfRegistUpdate) ---------------------------------------------------------
-
-  // The new version's written header goes to `written` (NDfRegistUpdate.h).
-  com::HRESULT UpdateNDenpyoBody(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
-                                 ado::Recordset* header, ado::Recordset* details,
-                                 ado::RecordsetPtr& written, std::string_view bstrComputerName,
-                                 std::string_view bstrProgramClass, int16_t nVendorType);
-
  private:
   // The frame of every method: runs `body` (answering the method's HRESULT) in a writing business
   // call on this object's context (framework::CBusinessObject::RunCall).
   template <class Body>
   com::HRESULT RunFrame(std::string_view method, Body&& body);
-  // What the steps share for one member call (NDfRegistCall.h).
+  // What the steps share for one method call (NDfRegistCall.h).
   RegistCall Call();
 
-  ProductCache productCache_;  // masters of the insert and update roads' checks
-  WarehouseCache warehouseCache_;
-  OrderLineMap orderLineMap_;                          // emptied at the start of every insert
-  framework::CPJManager projects_;                     // rebuilt by every CheckSlipProjects
-  std::vector<nuvtools::TaxCodeRecord> taxRateTable_;  // filled once per object
+  RegistCaches caches_;  // kept between calls (NDfRegistCaches.h)
 };
 
 }  // namespace nuvndfregist

@@ -1,5 +1,6 @@
 #include "server/sales/regist/NDfRegistApproval.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
+#include "platform/tools/TextValues.h"
 #include "server/framework/ApproverCheck.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -25,9 +27,15 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistApprovalLinks.h"
+#include "server/sales/regist/NDfRegistApprovalStock.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistMasterChecks.h"
+#include "server/sales/regist/NDfRegistRemainChecks.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -73,11 +81,6 @@ KindSettings SettingsOf(int16_t kind) {
   }
 }
 
-std::string Text(ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
-}
-
 std::string Normalized(std::string text) {
   nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeTrim);
   return text;
@@ -98,22 +101,52 @@ JournalRow ReadJournal(const RegistCall& call, components::IMasterQuery& journal
                                     .Open(call.userContext, 3, 3, 1);
   if (row->IsEOF())
     return {};
-  return {true, Normalized(Text(*row, "DfhCheckUserID")), LongValue(*row, "DfhCheckDate"),
-          ShortValue(*row, "DfhConditionClass"), Text(*row, "DfhInputUserID")};
+  return {true, Normalized(nuvtools::StringValue(*row, "DfhCheckUserID")),
+          LongValue(*row, "DfhCheckDate"), ShortValue(*row, "DfhConditionClass"),
+          nuvtools::StringValue(*row, "DfhInputUserID")};
 }
 
 class Approval {
  public:
-  Approval(const RegistCall& call, CNDfRegist& self, const ApprovalRequest& request,
-           ado::RecordsetPtr* result)
-      : call_(call), self_(self), request_(request), result_(result) {}
+  Approval(const RegistCall& call, const ApprovalRequest& request, ado::RecordsetPtr* result)
+      : call_(call), request_(request), result_(result) {}
 
   com::HRESULT Run();
 
  private:
+  // What the approval does once its checks pass.
+  struct Decision {
+    int16_t mode = 0;  // the company's approval mode of the slip kind
+    int16_t newState = 1;
+    int32_t newDate = 0;
+    std::string newApprover;
+    bool journalApproval = false;
+    int16_t journalFlag = 0;
+  };
+  using Refusal = std::optional<com::HRESULT>;
+
+  void CreateComponents();
+  // The slip as stored now, the company settings and the approver; a refusal when the slip cannot
+  // be approved (or withdrawn) as it stands.
+  Refusal ReadSlip();
+  // The approver's rights and the linked journal slips' state settle what the approval does.
+  Refusal Decide(Decision& decision);
+  // The journal slips' approval state (J) as the approval compares it; `linkCheck` becomes 1 when
+  // the first journal slip is missing and no second one is found.
+  int32_t JournalDates(int16_t& linkCheck);
+  Refusal ApproveChecks(Decision& decision, bool callerIsApprover, bool withJournals,
+                        int32_t journalDates);
+  Refusal WithdrawChecks(Decision& decision, bool callerIsApprover, bool withJournals,
+                         int32_t journalDates);
+  // Whether the approver is the journal slip's input user, by the company's user mode.
+  bool SameJournalUser() {
+    const int16_t approveUserMode = ShortValue(*settings_, "CompLastApproveUserMode");
+    return IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0;
+  }
+  com::HRESULT Apply(const Decision& decision);
   // A refusal as the mode wants it: thrown in raise mode, else the business result and its code.
   com::HRESULT Refuse(com::HRESULT hr, std::string_view text) {
-    return self_.MakeBusinessResult(result_ == nullptr, text, hr, result_);
+    return MakeBusinessResult(call_, result_ == nullptr, text, hr, result_);
   }
   [[noreturn]] void Raise(com::HRESULT hr, std::string_view text) {
     RaiseStep(call_.errorText, hr, text);
@@ -135,7 +168,6 @@ class Approval {
   com::HRESULT SlipStock(int16_t direction);
 
   const RegistCall& call_;
-  CNDfRegist& self_;
   const ApprovalRequest& request_;
   ado::RecordsetPtr* result_;
 
@@ -150,8 +182,13 @@ class Approval {
   ado::RecordsetPtr header_;
   ado::RecordsetPtr details_;
   ado::RecordsetPtr settings_;
-  std::string approver_;  // U
-  JournalRow journal_;    // the first linked journal slip's row
+  KindSettings kindSettings_;
+  int16_t slipClass_ = 0;       // of the stored header
+  int16_t conditionClass_ = 0;  // likewise
+  std::string checkUser_;       // likewise
+  int32_t offsetId_ = 0;        // likewise: NDfhNMithID
+  std::string approver_;        // U
+  JournalRow journal_;          // the first linked journal slip's row
   int32_t journalId_ = 0;
   int32_t journalId2_ = 0;
   std::string programClass_;
@@ -159,9 +196,17 @@ class Approval {
 };
 
 com::HRESULT Approval::Run() {
-  const int16_t kind = request_.slipKind;
-  self_.orderLineMap().clear();
+  call_.caches.orderLines.clear();
+  CreateComponents();
+  if (const Refusal refused = ReadSlip())
+    return *refused;
+  Decision decision;
+  if (const Refusal refused = Decide(decision))
+    return *refused;
+  return Apply(decision);
+}
 
+void Approval::CreateComponents() {
   stamps_ = CreateComponent<components::ISlipState>(components::kClsidSalesSlipTableComponent,
                                                     call_.errorText);
   slips_ = CreateComponent<components::ITableQueryFactory>(
@@ -177,8 +222,10 @@ com::HRESULT Approval::Run() {
         components::kClsidJournalApprovalExComponent, call_.errorText);
   }
   reader_ = CreateComponent<INUVONDfRead>(kClsidNUVONDfRead, call_.errorText);
+}
 
-  // The slip as stored now.
+Approval::Refusal Approval::ReadSlip() {
+  const int16_t kind = request_.slipKind;
   com::Variant rights, state, journalState, headerValue, detailValue;
   const com::HRESULT read = reader_->GetNDenpyo(0, request_.slipId, kind, &rights, &state,
                                                 &journalState, &headerValue, &detailValue);
@@ -199,35 +246,35 @@ com::HRESULT Approval::Run() {
     return Refuse(NDFREG_E_HEAD_INFO, "過去データに移動された伝票の承認(承認解除)はできません。");
 
   const int32_t slipDate = LongValue(*header_, "NDfhYmd1");
-  if (IsJournalKind(kind) && !self_.CheckJournalCloseDate(slipDate))
+  if (IsJournalKind(kind) && !CheckJournalCloseDate(call_, slipDate))
     return Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
 
   settings_ = ComponentQuery::Master(*company_, components::kQueryCompanySettings)
                   .Open(call_.userContext, 3, 3, 1);
-  const KindSettings kindSettings = SettingsOf(kind);
-  if (IsJournalKind(kind) && LongValue(*settings_, kindSettings.closingDate) >= slipDate)
+  kindSettings_ = SettingsOf(kind);
+  if (IsJournalKind(kind) && LongValue(*settings_, kindSettings_.closingDate) >= slipDate)
     return Refuse(NDFREG_E_INVALID_DATE, "伝票日付が伝票締切日以前の日付です。");
 
-  const int16_t slipClass = ShortValue(*header_, "NDfhDenku");
-  if (kind == 50 && slipClass == 5 && request_.approve)
+  slipClass_ = ShortValue(*header_, "NDfhDenku");
+  if (kind == 50 && slipClass_ == 5 && request_.approve)
     return Refuse(NDFREG_E_HEAD_INFO, "伝区が「仮納品」の売上伝票の承認はできません。");
 
-  const int16_t conditionClass = ShortValue(*header_, "NDfhConditionClass");
+  conditionClass_ = ShortValue(*header_, "NDfhConditionClass");
   const int32_t checkDate = LongValue(*header_, "NDfhCheckDate");
-  const std::string checkUser = Text(*header_, "NDfhCheckUserID");
+  checkUser_ = nuvtools::StringValue(*header_, "NDfhCheckUserID");
   journalId_ = LongValue(*header_, "NDfhDfhID");
   journalId2_ = LongValue(*header_, "NDfhDfhID2");
-  programClass_ = Text(*header_, "NDfhProgramClass");
+  programClass_ = nuvtools::StringValue(*header_, "NDfhProgramClass");
   vendorType_ = ShortValue(*header_, "NDfhVendorType");
-  const int32_t offsetId = LongValue(*header_, "NDfhNMithID");
+  offsetId_ = LongValue(*header_, "NDfhNMithID");
 
-  if ((kind == 20 || kind == 60) && offsetId == 0) {
+  if ((kind == 20 || kind == 60) && offsetId_ == 0) {
     for (details_->MoveFirst(); !details_->IsEOF(); details_->MoveNext()) {
       if (ShortValue(*details_, "NDfKu") == 4)
         return Refuse(NDFREG_E_DITL_INFO, "自動作成された相殺伝票の承認(承認解除)はできません。");
     }
   }
-  if (conditionClass != 0 && conditionClass != 1)
+  if (conditionClass_ != 0 && conditionClass_ != 1)
     Raise(NDFREG_E_HEAD_INFO, "伝票の状態が不正です。");
   if (request_.approve && checkDate != 0)
     return Refuse(NDFREG_E_HEAD_INFO, "伝票は既に承認されています。");
@@ -239,34 +286,18 @@ com::HRESULT Approval::Run() {
   approver_ = framework::FindSystemUser(*users, request_.userId);
   if (approver_.empty())
     Raise(NDFREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
+  return std::nullopt;
+}
 
-  const int16_t mode = ShortValue(*settings_, kindSettings.approvalMode);
+Approval::Refusal Approval::Decide(Decision& decision) {
+  const int16_t kind = request_.slipKind;
+  decision.mode = ShortValue(*settings_, kindSettings_.approvalMode);
   int16_t linkCheck = ShortValue(*settings_, "CompLastNDenLinkCheckMode");
-  const int16_t approveUserMode = ShortValue(*settings_, "CompLastApproveUserMode");
-  int16_t journalFlag = 0;
-  bool journalApproval = false;
-
   // The linked journal slips to consider and whether they are approved (J).
-  const bool hasJournals = IsJournalKind(kind) && slipClass != 5 && slipClass != 6;
-  int32_t journalDates = 0;
-  if (hasJournals) {
-    journal_ = ReadJournal(call_, *journals_, journalId_);
-    if (journal_.found)
-      journalDates = journal_.checkDate;
-    else
-      linkCheck = 1;
-    const JournalRow second = ReadJournal(call_, *journals_, journalId2_);
-    if (second.found) {
-      if (request_.approve)
-        journalDates |= second.checkDate;
-      else if (second.checkDate == 0)
-        journalDates = 0;
-      if (linkCheck == 1)
-        linkCheck = ShortValue(*settings_, "CompLastNDenLinkCheckMode");
-    }
-  }
+  const bool hasJournals = IsJournalKind(kind) && slipClass_ != 5 && slipClass_ != 6;
+  const int32_t journalDates = hasJournals ? JournalDates(linkCheck) : 0;
 
-  if (!request_.approve && mode == 1 && !request_.olderForm && SourceClosed()) {
+  if (!request_.approve && decision.mode == 1 && !request_.olderForm && SourceClosed()) {
     return Refuse(NDFREG_E_DITL_INFO,
                   "基となる伝票が取消処理されているときは未反映状態にする承認解除はできません。");
   }
@@ -274,87 +305,119 @@ com::HRESULT Approval::Run() {
   // Only the caller approves in its own name.
   const bool callerIsApprover = framework::IsCallersAccount(approver_, request_.callerName);
   const bool withJournals = linkCheck == 0 && hasJournals;
-  int16_t newState = 1;
-  int32_t newDate = 0;
-  std::string newApprover;
-  if (request_.approve) {
-    if (conditionClass == 0 &&
-        !self_.CheckOrderRemain(header_.get(), details_.get(), false, false, nullptr)) {
-      if (kind == 50)
-        return Refuse(NDFREG_E_DITL_INFO,
-                      "承認済み受注伝票において受注残以上の数の登録はできません。");
-      if (kind == 10)
-        return Refuse(NDFREG_E_DITL_INFO,
-                      "承認済み発注伝票において発注残以上の数の登録はできません。");
-    }
-    if (!request_.olderForm &&
-        !self_.CheckShipmentRemain(header_.get(), details_.get(), false, false, nullptr))
-      return Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
-    if (!callerIsApprover || !Rights(approver_, kindSettings.program, ""))
-      return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
-    if (withJournals) {
-      if (journalDates != 0)
-        return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認されています。");
-      if (!Rights(approver_, 0, ""))
-        return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
-      if (self_.IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0)
-        return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
-      journalApproval = true;
-      journalFlag = -1;
-    }
-    newState = 1;
-    newDate = nuvtools::Today();
-    newApprover = approver_;
-  } else {
-    if (!callerIsApprover || !Rights(approver_, kindSettings.program, checkUser))
-      return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
-    if (withJournals) {
-      if (journalDates == 0)
-        return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認解除されています。");
-      if (!Rights(approver_, 0, journal_.checkUser))
-        return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
-      if (self_.IsCodeChanged(approveUserMode, request_.userId, journal_.inputUser) == 0)
-        return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
-      journalApproval = true;
-      journalFlag = 0;
-    }
-    newState = mode == 0 ? 1 : 0;
-  }
+  if (request_.approve)
+    return ApproveChecks(decision, callerIsApprover, withJournals, journalDates);
+  return WithdrawChecks(decision, callerIsApprover, withJournals, journalDates);
+}
 
+int32_t Approval::JournalDates(int16_t& linkCheck) {
+  int32_t journalDates = 0;
+  journal_ = ReadJournal(call_, *journals_, journalId_);
+  if (journal_.found)
+    journalDates = journal_.checkDate;
+  else
+    linkCheck = 1;
+  const JournalRow second = ReadJournal(call_, *journals_, journalId2_);
+  if (second.found) {
+    if (request_.approve)
+      journalDates |= second.checkDate;
+    else if (second.checkDate == 0)
+      journalDates = 0;
+    if (linkCheck == 1)
+      linkCheck = ShortValue(*settings_, "CompLastNDenLinkCheckMode");
+  }
+  return journalDates;
+}
+
+Approval::Refusal Approval::ApproveChecks(Decision& decision, bool callerIsApprover,
+                                          bool withJournals, int32_t journalDates) {
+  const int16_t kind = request_.slipKind;
+  if (conditionClass_ == 0 &&
+      !CheckOrderRemain(call_, header_.get(), details_.get(), false, false, nullptr)) {
+    if (kind == 50)
+      return Refuse(NDFREG_E_DITL_INFO,
+                    "承認済み受注伝票において受注残以上の数の登録はできません。");
+    if (kind == 10)
+      return Refuse(NDFREG_E_DITL_INFO,
+                    "承認済み発注伝票において発注残以上の数の登録はできません。");
+  }
+  if (!request_.olderForm &&
+      !CheckShipmentRemain(call_, header_.get(), details_.get(), false, false, nullptr))
+    return Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
+  if (!callerIsApprover || !Rights(approver_, kindSettings_.program, ""))
+    return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
+  if (withJournals) {
+    if (journalDates != 0)
+      return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認されています。");
+    if (!Rights(approver_, 0, ""))
+      return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
+    if (SameJournalUser())
+      return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
+    decision.journalApproval = true;
+    decision.journalFlag = -1;
+  }
+  decision.newState = 1;
+  decision.newDate = nuvtools::Today();
+  decision.newApprover = approver_;
+  return std::nullopt;
+}
+
+Approval::Refusal Approval::WithdrawChecks(Decision& decision, bool callerIsApprover,
+                                           bool withJournals, int32_t journalDates) {
+  if (!callerIsApprover || !Rights(approver_, kindSettings_.program, checkUser_))
+    return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
+  if (withJournals) {
+    if (journalDates == 0)
+      return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認解除されています。");
+    if (!Rights(approver_, 0, journal_.checkUser))
+      return Refuse(NDFREG_E_APPROVE_RIGHT, kNoJournalRight);
+    if (SameJournalUser())
+      return Refuse(NDFREG_E_SAME_JOURNAL_USER, kSameJournalUser);
+    decision.journalApproval = true;
+    decision.journalFlag = 0;
+  }
+  decision.newState = decision.mode == 0 ? 1 : 0;
+  return std::nullopt;
+}
+
+com::HRESULT Approval::Apply(const Decision& decision) {
+  const int16_t kind = request_.slipKind;
   com::HRESULT hr = com::S_OK;
   if (!request_.olderForm) {
-    if (journalApproval) {
-      hr = ApproveJournals(journalFlag);
+    if (decision.journalApproval) {
+      hr = ApproveJournals(decision.journalFlag);
       if (hr != com::S_OK)
         return hr;
     } else if (result_ != nullptr) {
-      self_.MakeBusinessResult(
-          false, nvoresource::MessageText(request_.approve ? kApprovedText : kWithdrawnText),
+      MakeBusinessResult(
+          call_, false, nvoresource::MessageText(request_.approve ? kApprovedText : kWithdrawnText),
           com::S_OK, result_);
     }
   }
 
   framework::CheckComResult(stamps_->SetApprovalStamp(call_.userContext, request_.slipId,
-                                                      newApprover, newDate, newState));
+                                                      decision.newApprover, decision.newDate,
+                                                      decision.newState));
   // Only a live counter slip goes with the slip: a retired one stays retired.
-  if ((kind == 20 || kind == 60) && offsetId != 0 && CounterSlipLive(offsetId)) {
-    framework::CheckComResult(
-        stamps_->SetApprovalStamp(call_.userContext, offsetId, newApprover, newDate, newState));
+  if ((kind == 20 || kind == 60) && offsetId_ != 0 && CounterSlipLive(offsetId_)) {
+    framework::CheckComResult(stamps_->SetApprovalStamp(
+        call_.userContext, offsetId_, decision.newApprover, decision.newDate, decision.newState));
     if (!request_.olderForm) {
-      hr = StampOffsetSlip(journalFlag, mode);
+      hr = StampOffsetSlip(decision.journalFlag, decision.mode);
       if (com::FAILED(hr))
         return hr;
     }
   }
 
   // The slip's effect moves only when its condition class changes.
-  if ((conditionClass == 0 && newState == 1) || (conditionClass == 1 && newState == 0)) {
-    hr = Reflect(newState);
+  if ((conditionClass_ == 0 && decision.newState == 1) ||
+      (conditionClass_ == 1 && decision.newState == 0)) {
+    hr = Reflect(decision.newState);
     if (com::FAILED(hr))
       return hr;
   }
-  if (request_.olderForm && journalApproval)
-    OlderFormJournals(journalFlag);
+  if (request_.olderForm && decision.journalApproval)
+    OlderFormJournals(decision.journalFlag);
   return hr;
 }
 
@@ -416,7 +479,8 @@ com::HRESULT Approval::ApproveJournals(int16_t flag) {
       Raise(NDFREG_E_HEAD_INFO, "承認(承認解除)に失敗しました。");
     const int32_t code = LongValue(*answer, "HResult");
     if (code != 0)
-      return Refuse(static_cast<com::HRESULT>(code), Normalized(Text(*answer, "Message")));
+      return Refuse(static_cast<com::HRESULT>(code),
+                    Normalized(nuvtools::StringValue(*answer, "Message")));
     *result_ = std::move(answer);
   }
   return com::S_OK;
@@ -443,7 +507,7 @@ com::HRESULT Approval::StampOffsetSlip(int16_t flag, int16_t mode) {
   if (offset->IsEOF())
     return com::S_OK;
   if (ShortValue(*offset, "NDfhConditionClass") == 0 || (flag == 0 && mode == 1))
-    return self_.UpdateRelatedData(offset.get(), flag);
+    return UpdateRelatedData(call_, offset.get(), flag);
   return com::S_OK;
 }
 
@@ -466,22 +530,22 @@ com::HRESULT Approval::Reflect(int16_t newState) {
   if (linkKind) {
     const bool linked = request_.olderForm ? orderId != 0 : (orderId != 0 || shipmentId != 0);
     if (linked) {
-      hr = self_.ApplyApprovalToLinkedSlips(request_.slipId, *header_, *details_, direction,
-                                            programClass_, vendorType_, orderHeader, orderLines,
-                                            shipmentHeader, shipmentLines);
+      hr = ApplyApprovalToLinkedSlips(call_, request_.slipId, *header_, *details_, direction,
+                                      programClass_, vendorType_, orderHeader, orderLines,
+                                      shipmentHeader, shipmentLines);
       if (com::FAILED(hr))
         return hr;
       if (shipmentHeader && shipmentLines) {
-        hr = self_.UpdateStockForShipmentLines(kind, header_.get(), details_.get(),
-                                               shipmentHeader.get(), shipmentLines.get(), newState,
-                                               programClass_, vendorType_, direction, false);
+        hr = UpdateStockForShipmentLines(call_, kind, header_.get(), details_.get(),
+                                         shipmentHeader.get(), shipmentLines.get(), newState,
+                                         programClass_, vendorType_, direction, false);
       } else {
-        hr = self_.UpdateStockForOrderLines(kind, header_.get(), details_.get(), orderHeader.get(),
-                                            orderLines.get(), newState, programClass_, vendorType_,
-                                            direction, false);
+        hr = UpdateStockForOrderLines(call_, kind, header_.get(), details_.get(), orderHeader.get(),
+                                      orderLines.get(), newState, programClass_, vendorType_,
+                                      direction, false);
       }
     } else {
-      hr = self_.UpdateStockBalance(kind, *header_, *details_, programClass_, vendorType_, 0);
+      hr = UpdateStockBalance(call_, kind, *header_, *details_, programClass_, vendorType_, 0);
     }
     if (com::FAILED(hr))
       return hr;
@@ -496,30 +560,30 @@ com::HRESULT Approval::Reflect(int16_t newState) {
     case 50: {
       if (slipClass == 7)
         break;
-      if (com::FAILED(hr = self_.UpdateRelatedData(header_.get(), direction)))
+      if (com::FAILED(hr = UpdateRelatedData(call_, header_.get(), direction)))
         return hr;
       const bool shipments = shipmentHeader && shipmentLines;
       if (kind == 10
               ? orderId != 0
               : (request_.olderForm ? orderId != 0 && !shipments : !shipments && orderId != 0)) {
-        hr = self_.UpdateStockForOrderLines(kind, header_.get(), details_.get(), orderHeader.get(),
-                                            orderLines.get(), newState, programClass_, vendorType_,
-                                            direction, true);
+        hr = UpdateStockForOrderLines(call_, kind, header_.get(), details_.get(), orderHeader.get(),
+                                      orderLines.get(), newState, programClass_, vendorType_,
+                                      direction, true);
       } else if (kind == 50 && !request_.olderForm && shipments) {
-        hr = self_.UpdateStockForShipmentLines(kind, header_.get(), details_.get(),
-                                               shipmentHeader.get(), shipmentLines.get(), newState,
-                                               programClass_, vendorType_, direction, true);
+        hr = UpdateStockForShipmentLines(call_, kind, header_.get(), details_.get(),
+                                         shipmentHeader.get(), shipmentLines.get(), newState,
+                                         programClass_, vendorType_, direction, true);
       } else if (kind == 10 || request_.olderForm || shipmentId == 0) {
-        hr = self_.UpdateStockBalance(kind, *header_, *details_, programClass_, vendorType_, -1);
+        hr = UpdateStockBalance(call_, kind, *header_, *details_, programClass_, vendorType_, -1);
       }
       if (com::FAILED(hr))
         return hr;
-      hr = self_.WriteMonthlyTotals(kind, header_.get(), details_.get(), direction);
+      hr = WriteMonthlyTotals(call_, kind, header_.get(), details_.get(), direction);
       break;
     }
     case 20:
     case 60:
-      hr = self_.UpdateRelatedData(header_.get(), direction);
+      hr = UpdateRelatedData(call_, header_.get(), direction);
       break;
     case kGoodsIssueSlip:
     case kTransferSlip:
@@ -534,23 +598,33 @@ com::HRESULT Approval::Reflect(int16_t newState) {
 
 com::HRESULT Approval::SlipStock(int16_t direction) {
   if (request_.slipKind != kTransferSlip)
-    return self_.UpdateStockBalance(request_.slipKind, *header_, *details_, programClass_,
-                                    vendorType_, direction);
+    return UpdateStockBalance(call_, request_.slipKind, *header_, *details_, programClass_,
+                              vendorType_, direction);
   details_->MoveFirst();
   const int16_t lineKind =
       details_->IsEOF() ? kTransferReceivingLine : ShortValue(*details_, "NDfDkbn");
-  const com::HRESULT hr = self_.UpdateStockBalance(lineKind, *header_, *details_, programClass_,
-                                                   vendorType_, direction);
+  const com::HRESULT hr = UpdateStockBalance(call_, lineKind, *header_, *details_, programClass_,
+                                             vendorType_, direction);
   if (com::FAILED(hr))
     return hr;
-  return self_.ApplyTransferStock(*header_, *details_, programClass_, vendorType_, direction);
+  return ApplyTransferStock(call_, *header_, *details_, programClass_, vendorType_, direction);
 }
 
 }  // namespace
 
-com::HRESULT ApproveSlip(const RegistCall& call, CNDfRegist& self, const ApprovalRequest& request,
+com::HRESULT ApproveSlip(const RegistCall& call, const ApprovalRequest& request,
                          ado::RecordsetPtr* result) {
-  return Approval(call, self, request, result).Run();
+  return Approval(call, request, result).Run();
+}
+
+int16_t IsCodeChanged(int16_t mode, std::string_view code1, std::string_view code2) {
+  if (mode == 1)
+    return 1;
+  std::string first(code1);
+  std::string second(code2);
+  nuvtools::NormalizeInPlace(first, nuvtools::kNormalizeTrim);
+  nuvtools::NormalizeInPlace(second, nuvtools::kNormalizeTrim);
+  return first != second ? 1 : 0;
 }
 
 }  // namespace nuvndfregist::regist

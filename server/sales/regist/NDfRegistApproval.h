@@ -18,7 +18,6 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -44,8 +43,12 @@ struct ApprovalRequest {
 // text of message 5893 (approved) or 5894 (withdrawn). Invalid data (a condition class other than
 // 0 and 1, a user not in the user master, a journal result without a row) is raised in both
 // modes; a failing component or recordset throws its com::ComError.
-com::HRESULT ApproveSlip(const RegistCall& call, CNDfRegist& self, const ApprovalRequest& request,
+com::HRESULT ApproveSlip(const RegistCall& call, const ApprovalRequest& request,
                          ado::RecordsetPtr* result);
+
+// 1 when `mode` is 1; otherwise whether the two codes differ once both are normalised (blanks
+// and control characters trimmed): 0 means the same code.
+int16_t IsCodeChanged(int16_t mode, std::string_view code1, std::string_view code2);
 
 }  // namespace regist
 }  // namespace nuvndfregist

@@ -21,12 +21,18 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedReversal.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
 #include "server/sales/regist/NDfRegistOrderImages.h"
+#include "server/sales/regist/NDfRegistOrderLinks.h"
+#include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistSaveSteps.h"
+#include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
@@ -46,20 +52,6 @@ constexpr int16_t kNotCarried = 2;  // NDfKu of a line that takes no part
 constexpr int16_t kCloseLine = 3;   // NDfSiji: the slip closes its order line
 constexpr int16_t kDoneByBoth = 2;
 constexpr int16_t kReflect = -1;
-
-bool HasRows(const ado::Recordset& rows) {
-  return !(rows.IsBOF() && rows.IsEOF());
-}
-
-bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
-  if (!HasRows(rows))
-    return false;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    if (LongValue(rows, column) == id)
-      return true;
-  }
-  return false;
-}
 
 template <class Make>
 ado::RecordsetPtr CopyRow(const RegistCall& call, Make make, const ado::Recordset& stored) {
@@ -86,7 +78,7 @@ Tables OpenTables(const RegistCall& call, const com::CLSID& clsid) {
 }
 
 // B: the shipment lines the slip invoices, then the order the shipment came from.
-void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, int32_t orderId,
+void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
                   ado::Recordset& lines, int16_t direction, std::string_view programClass,
                   int16_t vendorType, ado::RecordsetPtr& shipmentHeader,
                   ado::RecordsetPtr& shipmentLines) {
@@ -95,9 +87,9 @@ void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, 
   const Tables shipments = OpenTables(call, components::kClsidShipmentSlipTableComponent);
   const ado::RecordsetPtr stored = ReadShipmentLines(call, *shipments.query, shipmentId);
   const ado::RecordsetPtr header = ReadShipmentHeader(call, *shipments.query, shipmentId);
-  if (!HasRows(*stored) || !HasRows(*header))
+  if (!HasAnyRow(*stored) || !HasAnyRow(*header))
     return;
-  if (HasRows(lines)) {
+  if (HasAnyRow(lines)) {
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
       if (ShortValue(lines, "NDfKu") == kNotCarried)
         continue;
@@ -122,7 +114,7 @@ void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, 
       } else {
         line.SetValue("NSykdSumiFlg", com::Variant(int16_t{direction == kReflect ? 1 : 0}));
       }
-      line.SetValue("NSykdSekisouGaku", com::Variant(self.CalcShipmentLine(line)));
+      line.SetValue("NSykdSekisouGaku", com::Variant(CalcShipmentLine(call, line)));
       line.SetValue("NSykdProgramClass", com::Variant(programClass));
       line.SetValue("NSykdVendorType", com::Variant(vendorType));
       line.Update();
@@ -133,21 +125,137 @@ void ShipmentPath(const RegistCall& call, CNDfRegist& self, int32_t shipmentId, 
     }
   }
   shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
-  self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+  UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   backlog.Read(orderId);
-  self.UpdateOrderBalance(orderId, lines, programClass, vendorType, direction != kReflect, true);
+  UpdateOrderBalance(call, orderId, lines, programClass, vendorType, direction != kReflect, true);
   backlog.Move(orderId, programClass, vendorType);
   shipmentLines = ReadShipmentLines(call, *shipments.query, shipmentId);
+}
+
+// What every line of OrderPath works with.
+struct OrderPathWork {
+  const RegistCall& call;
+  int16_t slipKind;
+  int16_t orderKind;
+  int16_t direction;
+  std::string_view programClass;
+  int16_t vendorType;
+  int32_t orderDate;
+  bool approvedOrder;
+  bool arrangement;  // a purchase order made from an estimate
+  ado::Recordset& header;
+  ado::Recordset& collected;  // the quantities closing lines add to the order
+  components::IRecordWriter& writer;
+};
+
+// A goods line the slip closes: the order line's quantity becomes what it reached, the added
+// quantity is collected for the stock, and its cases and amounts follow. Answers the line's
+// cumulative quantity.
+Currency CloseOrderPathLine(const OrderPathWork& work, ado::Recordset& lines,
+                            ado::Recordset& stored, ado::Recordset& line, Currency now,
+                            Currency shippedUnsold) {
+  const RegistCall& call = work.call;
+  if (work.approvedOrder)
+    framework::RaiseStep(
+        call.errorText, NDFREG_E_DITL_INFO,
+        work.orderKind == kOrderReceivedSlip
+            ? "承認済み受注伝票において売上伝票から明細の更新・削除はできません。"
+            : "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。");
+  const Currency ordered = AmountValue(line, "NJucdSuryo");
+  const int16_t decimals = ShortValue(line, "NJucdSketa");
+  const int code = decimals == 0 ? 8 : decimals == 1 ? 7 : decimals == 2 ? 6 : 5;
+  const Currency reached =
+      nuvtools::ConvertQuantityPrecision(now, ShortValue(lines, "NDfSketa"), decimals, code);
+  line.SetValue("NJucdSuryo", com::Variant(reached));
+  CNuvBase::CopyRecord(work.collected, stored, true);
+  work.collected.SetValue("NJucdSuryo", com::Variant(reached - ordered));
+  work.collected.Update();
+  if (work.arrangement) {
+    ApplyArrangementDelta(call, LongValue(line, "NJucdNSmsmOldID"),
+                          LongValue(line, "NJucdNEmsSoOldID"), Currency(),
+                          AmountValue(lines, "NDfSuryo"), 0);
+  }
+  const int16_t perCase = ShortValue(lines, "NDfIri");
+  line.SetValue("NJucdIri", com::Variant(perCase));
+  const int16_t cases =
+      framework::CCalcBaika::CalcCaseCount(perCase, ShortValue(stored, "NJucdHako"), reached);
+  line.SetValue("NJucdHako", com::Variant(cases));
+  line.Update();
+  RecalcOrderAmounts(call, work.orderKind, reached, work.orderDate, work.header, line);
+  return work.orderKind == kOrderReceivedSlip ? reached - shippedUnsold : reached;
+}
+
+// The slip's current line applied to its order line (`stored`, on that line). Answers whether
+// the line closed (the order's totals are then recomputed).
+bool ApplyOrderPathLine(const OrderPathWork& work, ado::Recordset& lines, ado::Recordset& stored) {
+  const RegistCall& call = work.call;
+  const int16_t slipKind = work.slipKind;
+  const ado::RecordsetPtr changed = CopyRow(call, nuvschema::MakeNJucdRecordset, stored);
+  ado::Recordset& line = *changed;
+  const Currency shippedUnsold = AmountValue(line, "NJucdHaraiRuikei");
+  if (work.direction == kReflect && ShortValue(line, "NJucdSumiFlg") == 1) {
+    if (slipKind == kPurchaseSlip)
+      framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
+                           "入荷処理が終了した発注伝票に対しては入荷できません。");
+    if (slipKind == kSalesSlip && shippedUnsold == Currency())
+      framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
+                           "出荷処理が終了した受注伝票に対しては出荷できません。");
+  }
+  const Currency quantity = AmountValue(lines, "NDfSuryo");
+  const Currency ordered = AmountValue(line, "NJucdSuryo");
+  Currency base = AmountValue(line, "NJucdRuikei");
+  if (work.orderKind == kOrderReceivedSlip)
+    base = base + shippedUnsold;
+  Currency now = work.direction == kReflect ? base + quantity : base - quantity;
+  const bool goods = ShortValue(line, "NJucdMkbn") == 0;
+  const bool closes = goods && ((now > ordered && ordered > Currency()) ||
+                                (now < ordered && ordered <= Currency()) ||
+                                ShortValue(lines, "NDfSiji") == kCloseLine);
+  const int16_t doneType =
+      slipKind == kSalesSlip && shippedUnsold != Currency() ? kDoneByBoth : slipKind;
+  int16_t done = 0;
+  int16_t type = 0;
+  if (closes) {
+    done = 1;
+    type = doneType;
+    now = CloseOrderPathLine(work, lines, stored, line, now, shippedUnsold);
+  } else if (goods) {
+    if (now == ordered) {
+      done = 1;
+      type = doneType;
+    }
+    if (work.orderKind == kOrderReceivedSlip)
+      now = now - shippedUnsold;
+    if (work.arrangement)
+      ApplyArrangementDelta(call, LongValue(line, "NJucdNSmsmOldID"),
+                            LongValue(line, "NJucdNEmsSoOldID"), Currency(), quantity,
+                            work.direction == kReflect ? 0 : -1);
+  } else if (work.direction == kReflect) {
+    done = 1;
+    type = slipKind;
+  }
+  line.SetValue("NJucdSumiFlg", com::Variant(done));
+  line.SetValue("NJucdSumiFlgType", com::Variant(type));
+  if (goods)
+    line.SetValue("NJucdRuikei", com::Variant(now));
+  line.SetValue("NJucdZan", com::Variant(CalcOrderLine(call, line)));
+  line.SetValue("NJucdProgramClass", com::Variant(work.programClass));
+  line.SetValue("NJucdVendorType", com::Variant(work.vendorType));
+  line.Update();
+  const ado::RecordsetPtr target = CopyRow(call, nuvschema::MakeNJucdRecordset, stored);
+  CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJucd,
+                                 &framework::GetNJucdFieldTable, &work.writer, target.get(), &line);
+  return closes;
 }
 
 // C: the lines of the linked order received or purchase order, as the approval reflects the
 // slip. What the approval changes on the order beyond what it sells is kept under the slip's id
 // (NDfRegistOrderImages.h), for the withdrawal or the delete to put back.
-com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKind, int32_t slipId,
-                       int32_t orderId, ado::Recordset& lines, int16_t direction,
-                       std::string_view programClass, int16_t vendorType,
-                       ado::RecordsetPtr& orderHeader, ado::RecordsetPtr& orderLines) {
+com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId, int32_t orderId,
+                       ado::Recordset& lines, int16_t direction, std::string_view programClass,
+                       int16_t vendorType, ado::RecordsetPtr& orderHeader,
+                       ado::RecordsetPtr& orderLines) {
   const ado::RecordsetPtr collected = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   framework::CProgramLock lock;
@@ -162,7 +270,7 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
                                        .Equal("NJuchDkbn", com::Variant(orderKind))
                                        .Equal("NJuchID", com::Variant(orderId))
                                        .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*stored) || !HasRows(*header))
+  if (!HasAnyRow(*stored) || !HasAnyRow(*header))
     return com::S_OK;
   header->MoveFirst();
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
@@ -172,103 +280,27 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
   std::vector<int32_t> products;
   for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext())
     products.push_back(LongValue(*stored, "NJucdNSmsmOldID"));
-  self.LoadProducts(products, orderDate);
+  LoadProducts(call, products, orderDate);
 
+  const OrderPathWork work{call,         slipKind,   orderKind,  direction,
+                           programClass, vendorType, orderDate,  approvedOrder,
+                           arrangement,  *header,    *collected, *orders.writer};
   int32_t recompute = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (ShortValue(lines, "NDfKu") == kNotCarried)
       continue;
     if (!FindFirst(*stored, "NJucdID", LongValue(lines, "NDfNJucdID")))
       continue;
-    const ado::RecordsetPtr changed = CopyRow(call, nuvschema::MakeNJucdRecordset, *stored);
-    ado::Recordset& line = *changed;
-    const Currency shippedUnsold = AmountValue(line, "NJucdHaraiRuikei");
-    if (direction == kReflect && ShortValue(line, "NJucdSumiFlg") == 1) {
-      if (slipKind == kPurchaseSlip)
-        framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
-                             "入荷処理が終了した発注伝票に対しては入荷できません。");
-      if (slipKind == kSalesSlip && shippedUnsold == Currency())
-        framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
-                             "出荷処理が終了した受注伝票に対しては出荷できません。");
-    }
-    const Currency quantity = AmountValue(lines, "NDfSuryo");
-    const Currency ordered = AmountValue(line, "NJucdSuryo");
-    Currency base = AmountValue(line, "NJucdRuikei");
-    if (orderKind == kOrderReceivedSlip)
-      base = base + shippedUnsold;
-    Currency now = direction == kReflect ? base + quantity : base - quantity;
-    const bool goods = ShortValue(line, "NJucdMkbn") == 0;
-    const bool closes = goods && ((now > ordered && ordered > Currency()) ||
-                                  (now < ordered && ordered <= Currency()) ||
-                                  ShortValue(lines, "NDfSiji") == kCloseLine);
-    const int16_t doneType =
-        slipKind == kSalesSlip && shippedUnsold != Currency() ? kDoneByBoth : slipKind;
-    int16_t done = 0;
-    int16_t type = 0;
-    const int32_t product = LongValue(line, "NJucdNSmsmOldID");
-    const int32_t warehouse = LongValue(line, "NJucdNEmsSoOldID");
-    if (closes) {
-      if (approvedOrder)
-        framework::RaiseStep(
-            call.errorText, NDFREG_E_DITL_INFO,
-            orderKind == kOrderReceivedSlip
-                ? "承認済み受注伝票において売上伝票から明細の更新・削除はできません。"
-                : "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。");
+    if (ApplyOrderPathLine(work, lines, *stored))
       recompute = 1;
-      done = 1;
-      type = doneType;
-      const int16_t decimals = ShortValue(line, "NJucdSketa");
-      const int code = decimals == 0 ? 8 : decimals == 1 ? 7 : decimals == 2 ? 6 : 5;
-      const Currency reached =
-          nuvtools::ConvertQuantityPrecision(now, ShortValue(lines, "NDfSketa"), decimals, code);
-      line.SetValue("NJucdSuryo", com::Variant(reached));
-      now = orderKind == kOrderReceivedSlip ? reached - shippedUnsold : reached;
-      CNuvBase::CopyRecord(*collected, *stored, true);
-      collected->SetValue("NJucdSuryo", com::Variant(reached - ordered));
-      collected->Update();
-      if (arrangement)
-        ApplyArrangementDelta(call, product, warehouse, Currency(), quantity, 0);
-      const int16_t perCase = ShortValue(lines, "NDfIri");
-      line.SetValue("NJucdIri", com::Variant(perCase));
-      const int16_t cases =
-          framework::CCalcBaika::CalcCaseCount(perCase, ShortValue(*stored, "NJucdHako"), reached);
-      line.SetValue("NJucdHako", com::Variant(cases));
-      line.Update();
-      self.RecalcOrderAmounts(orderKind, reached, orderDate, *header, line);
-    } else if (goods) {
-      if (now == ordered) {
-        done = 1;
-        type = doneType;
-      }
-      if (orderKind == kOrderReceivedSlip)
-        now = now - shippedUnsold;
-      if (arrangement)
-        ApplyArrangementDelta(call, product, warehouse, Currency(), quantity,
-                              direction == kReflect ? 0 : -1);
-    } else if (direction == kReflect) {
-      done = 1;
-      type = slipKind;
-    }
-    line.SetValue("NJucdSumiFlg", com::Variant(done));
-    line.SetValue("NJucdSumiFlgType", com::Variant(type));
-    if (goods)
-      line.SetValue("NJucdRuikei", com::Variant(now));
-    line.SetValue("NJucdZan", com::Variant(self.CalcOrderLine(line)));
-    line.SetValue("NJucdProgramClass", com::Variant(programClass));
-    line.SetValue("NJucdVendorType", com::Variant(vendorType));
-    line.Update();
-    const ado::RecordsetPtr target = CopyRow(call, nuvschema::MakeNJucdRecordset, *stored);
-    CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJucd,
-                                   &framework::GetNJucdFieldTable, orders.writer.get(),
-                                   target.get(), &line);
   }
   orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
-  self.UpdateOrderSlip(orderKind, programClass, vendorType, recompute, orderId, *orderHeader);
+  UpdateOrderSlip(call, orderKind, programClass, vendorType, recompute, orderId, *orderHeader);
   com::HRESULT result = com::S_OK;
-  if (HasRows(*collected)) {
+  if (HasAnyRow(*collected)) {
     collected->MoveFirst();
     result =
-        self.UpdateStockBalance(orderKind, *orderHeader, *collected, programClass, vendorType, -1);
+        UpdateStockBalance(call, orderKind, *orderHeader, *collected, programClass, vendorType, -1);
   }
   backlog.Move(orderId, programClass, vendorType);
   images.Keep(slipId);
@@ -278,12 +310,11 @@ com::HRESULT OrderPath(const RegistCall& call, CNDfRegist& self, int16_t slipKin
 
 // The withdrawal of the approval takes back every effect the reflection had on the order, as the
 // slip's delete does: what it sold, and what it changed beyond that.
-com::HRESULT TakeBackFromOrder(const RegistCall& call, CNDfRegist& self, int16_t slipKind,
-                               int32_t slipId, int32_t orderId, std::string_view programClass,
-                               int16_t vendorType, ado::RecordsetPtr& orderHeader,
-                               ado::RecordsetPtr& orderLines) {
+com::HRESULT TakeBackFromOrder(const RegistCall& call, int16_t slipKind, int32_t slipId,
+                               int32_t orderId, std::string_view programClass, int16_t vendorType,
+                               ado::RecordsetPtr& orderHeader, ado::RecordsetPtr& orderLines) {
   const com::HRESULT hr =
-      self.LockLinkedPrograms(slipKind, slipId, orderId, 0, programClass, vendorType);
+      LockLinkedPrograms(call, slipKind, slipId, orderId, 0, programClass, vendorType);
   framework::CheckComResult(hr);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
@@ -297,7 +328,7 @@ com::HRESULT TakeBackFromOrder(const RegistCall& call, CNDfRegist& self, int16_t
 
 }  // namespace
 
-com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, CNDfRegist& self, int32_t slipId,
+com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, int32_t slipId,
                                         ado::Recordset& header, ado::Recordset& details,
                                         int16_t direction, std::string_view programClass,
                                         int16_t vendorType, ado::RecordsetPtr& orderHeader,
@@ -306,7 +337,7 @@ com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, CNDfRegist& self
                                         ado::RecordsetPtr& shipmentLines) {
   const ado::RecordsetPtr headerClone = header.Clone();
   const ado::RecordsetPtr lines = details.Clone();
-  if (!HasRows(*headerClone))
+  if (!HasAnyRow(*headerClone))
     return com::S_OK;
   headerClone->MoveFirst();
   const int32_t orderId = LongValue(*headerClone, "NDfhNJuchID");
@@ -314,20 +345,20 @@ com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, CNDfRegist& self
   const int32_t shipmentLink = LongValue(*headerClone, "NDfhNSykhID");
   if (slipKind == kSalesSlip && shipmentLink != 0) {
     int32_t shipmentOrder = 0;
-    const int32_t shipmentId = self.GetShipmentOrderID(shipmentLink, shipmentOrder);
+    const int32_t shipmentId = GetShipmentOrderID(call, shipmentLink, shipmentOrder);
     if (shipmentId != 0) {
-      ShipmentPath(call, self, shipmentId, shipmentOrder, *lines, direction, programClass,
-                   vendorType, shipmentHeader, shipmentLines);
+      ShipmentPath(call, shipmentId, shipmentOrder, *lines, direction, programClass, vendorType,
+                   shipmentHeader, shipmentLines);
       return com::S_OK;
     }
   }
-  if (slipId == 0 || orderId == 0 || !HasRows(*lines))
+  if (slipId == 0 || orderId == 0 || !HasAnyRow(*lines))
     return com::S_OK;
   if (direction != kReflect)
-    return TakeBackFromOrder(call, self, slipKind, slipId, orderId, programClass, vendorType,
-                             orderHeader, orderLines);
-  return OrderPath(call, self, slipKind, slipId, orderId, *lines, direction, programClass,
-                   vendorType, orderHeader, orderLines);
+    return TakeBackFromOrder(call, slipKind, slipId, orderId, programClass, vendorType, orderHeader,
+                             orderLines);
+  return OrderPath(call, slipKind, slipId, orderId, *lines, direction, programClass, vendorType,
+                   orderHeader, orderLines);
 }
 
 }  // namespace nuvndfregist::regist

@@ -17,7 +17,6 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -26,7 +25,7 @@ namespace regist {
 // source slip's header and lines worked on are handed out (each null unless its path ran). The
 // slip's recordsets are read through clones. Answers the stock update's result when the order
 // path ran it, else S_OK.
-com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, CNDfRegist& self, int32_t slipId,
+com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, int32_t slipId,
                                         ado::Recordset& header, ado::Recordset& details,
                                         int16_t direction, std::string_view programClass,
                                         int16_t vendorType, ado::RecordsetPtr& orderHeader,

@@ -6,6 +6,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/NuvBase.h"
 #include "server/framework/StepFailure.h"
+#include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
@@ -46,19 +47,18 @@ ado::RecordsetPtr EmptyLineLayout(const RegistCall& call) {
 
 // Without linked rows the slip's own lines go: the given switch on the side of the approval
 // where the slip counts as it is, its opposite on the other.
-com::HRESULT Unlinked(const RegistCall& call, OrderLineMap& cache, int16_t slipKind,
-                      ado::Recordset& header, ado::Recordset& details, int16_t slipState,
-                      std::string_view programClass, int16_t vendorType, int16_t stockSwitch,
-                      bool afterStep) {
+com::HRESULT Unlinked(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
+                      ado::Recordset& details, int16_t slipState, std::string_view programClass,
+                      int16_t vendorType, int16_t stockSwitch, bool afterStep) {
   const bool same = afterStep == (slipState == 1);
   const int16_t applied = same ? stockSwitch : (stockSwitch == kOn ? kOff : kOn);
-  return UpdateStockBalance(call, cache, slipKind, header, details, programClass, vendorType,
-                            applied, nullptr, nullptr);
+  return UpdateStockBalance(call, slipKind, header, details, programClass, vendorType, applied,
+                            nullptr, nullptr);
 }
 
 }  // namespace
 
-com::HRESULT UpdateStockForOrderLines(const RegistCall& call, OrderLineMap& cache, int16_t slipKind,
+com::HRESULT UpdateStockForOrderLines(const RegistCall& call, int16_t slipKind,
                                       ado::Recordset* header, ado::Recordset* details,
                                       ado::Recordset* orderHeader, ado::Recordset* orderLines,
                                       int16_t slipState, std::string_view programClass,
@@ -67,11 +67,11 @@ com::HRESULT UpdateStockForOrderLines(const RegistCall& call, OrderLineMap& cach
   ado::Recordset& lines = Require(details);
   const int16_t side = afterStep ? kOn : kOff;
   if (!HasRows(orderHeader) || !HasRows(orderLines))
-    return Unlinked(call, cache, slipKind, slip, lines, slipState, programClass, vendorType,
-                    stockSwitch, afterStep);
+    return Unlinked(call, slipKind, slip, lines, slipState, programClass, vendorType, stockSwitch,
+                    afterStep);
   if (side == stockSwitch)
-    return UpdateStockBalance(call, cache, slipKind, slip, lines, programClass, vendorType, side,
-                              &lines, orderLines);
+    return UpdateStockBalance(call, slipKind, slip, lines, programClass, vendorType, side, &lines,
+                              orderLines);
 
   // Each linked line counts in its order line's warehouse.
   const ado::RecordsetPtr copies = EmptyLineLayout(call);
@@ -85,13 +85,12 @@ com::HRESULT UpdateStockForOrderLines(const RegistCall& call, OrderLineMap& cach
     }
     lines.MoveFirst();
   }
-  return UpdateStockBalance(call, cache, slipKind, slip, *copies, programClass, vendorType, side,
-                            nullptr, nullptr);
+  return UpdateStockBalance(call, slipKind, slip, *copies, programClass, vendorType, side, nullptr,
+                            nullptr);
 }
 
-com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, OrderLineMap& cache,
-                                         int16_t slipKind, ado::Recordset* header,
-                                         ado::Recordset* details,
+com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, int16_t slipKind,
+                                         ado::Recordset* header, ado::Recordset* details,
                                          ado::Recordset* /*shipmentHeader*/,
                                          ado::Recordset* /*shipmentLines*/, int16_t /*slipState*/,
                                          std::string_view programClass, int16_t vendorType,
@@ -99,7 +98,7 @@ com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, OrderLineMap& c
   // The stock component leaves out the lines that invoice the shipment, whose goods the shipment
   // took out of stock: the slip's other lines go with the given switch, and the header's
   // condition class decides, on each side of the approval, whether they count.
-  return UpdateStockBalance(call, cache, slipKind, Require(header), Require(details), programClass,
+  return UpdateStockBalance(call, slipKind, Require(header), Require(details), programClass,
                             vendorType, stockSwitch, nullptr, nullptr);
 }
 

@@ -10,7 +10,6 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
-#include "server/sales/regist/NDfRegist.h"
 
 namespace nuvndfregist {
 
@@ -20,15 +19,15 @@ namespace regist {
 
 // `afterStep`: false in the call an approval makes before it changes the slip's condition class,
 // true after. `slipState` 1: the slip is reflected. Answers the stock update's result.
-com::HRESULT UpdateStockForOrderLines(const RegistCall& call, OrderLineMap& cache, int16_t slipKind,
+com::HRESULT UpdateStockForOrderLines(const RegistCall& call, int16_t slipKind,
                                       ado::Recordset* header, ado::Recordset* details,
                                       ado::Recordset* orderHeader, ado::Recordset* orderLines,
                                       int16_t slipState, std::string_view programClass,
                                       int16_t vendorType, int16_t stockSwitch, bool afterStep);
 // Answers the stock update's result. The shipment's rows are not read.
-com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, OrderLineMap& cache,
-                                         int16_t slipKind, ado::Recordset* header,
-                                         ado::Recordset* details, ado::Recordset* shipmentHeader,
+com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, int16_t slipKind,
+                                         ado::Recordset* header, ado::Recordset* details,
+                                         ado::Recordset* shipmentHeader,
                                          ado::Recordset* shipmentLines, int16_t slipState,
                                          std::string_view programClass, int16_t vendorType,
                                          int16_t stockSwitch, bool afterStep);

@@ -20,8 +20,11 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineMasters.h"
+#include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistSaveSteps.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -70,15 +73,14 @@ bool CompanyAdmits(const RegistCall& call, int32_t date) {
 
 class ArrivalDate {
  public:
-  ArrivalDate(const RegistCall& call, CNDfRegist& self, const ArrivalDateRequest& request,
-              ado::RecordsetPtr& result)
-      : call_(call), self_(self), request_(request), result_(result) {}
+  ArrivalDate(const RegistCall& call, const ArrivalDateRequest& request, ado::RecordsetPtr& result)
+      : call_(call), request_(request), result_(result) {}
 
   com::HRESULT Run();
 
  private:
   com::HRESULT Refuse(std::string_view text) {
-    self_.MakeBusinessResult(false, text, NDFREG_E_HEAD_INFO, &result_);
+    MakeBusinessResult(call_, false, text, NDFREG_E_HEAD_INFO, &result_);
     return com::S_OK;
   }
   // The stored header (condition class 1 or 0) and lines, as working copies; false when either
@@ -88,7 +90,6 @@ class ArrivalDate {
   int32_t RenewJournals();
 
   const RegistCall& call_;
-  CNDfRegist& self_;
   const ArrivalDateRequest& request_;
   ado::RecordsetPtr& result_;
   ado::RecordsetPtr header_;
@@ -170,12 +171,12 @@ com::HRESULT ArrivalDate::Run() {
   if (stored != 0 && nuvtools::ProgramSwitch(request_.programClass, kChangeSwitch, -1) == 0)
     return Refuse(kAlreadySet);
 
-  self_.CheckSlipProjects(header_.get(), lines_.get(), 0, date);
+  CheckSlipProjects(call_, header_.get(), lines_.get(), date);
   header_->MoveFirst();
   header_->SetValue("NDfhYmd3", com::Variant(date));
   header_->Update();
   // The masters are checked as of the new date.
-  if (date != 0 && !self_.CheckMasters(*header_, *lines_))
+  if (date != 0 && !CheckMasters(call_, *header_, *lines_))
     return Refuse(kMasterOutOfPeriod);
 
   const int32_t secondJournal = RenewJournals();
@@ -189,15 +190,15 @@ com::HRESULT ArrivalDate::Run() {
   framework::CheckComResult(written);
   if (written != com::S_OK)
     return written;
-  self_.MakeBusinessResult(false, kDone, com::S_OK, &result_);
+  MakeBusinessResult(call_, false, kDone, com::S_OK, &result_);
   return com::S_OK;
 }
 
 }  // namespace
 
-com::HRESULT UpdateArrivalDate(const RegistCall& call, CNDfRegist& self,
-                               const ArrivalDateRequest& request, ado::RecordsetPtr& result) {
-  return ArrivalDate(call, self, request, result).Run();
+com::HRESULT UpdateArrivalDate(const RegistCall& call, const ArrivalDateRequest& request,
+                               ado::RecordsetPtr& result) {
+  return ArrivalDate(call, request, result).Run();
 }
 
 }  // namespace nuvndfregist::regist

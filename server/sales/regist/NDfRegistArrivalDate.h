@@ -17,7 +17,6 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -36,8 +35,8 @@ struct ArrivalDateRequest {
 // another success code makes no result and answers that code. NDFREG_E_CREATE_IF when a component
 // cannot be created; the pre-write check's failure and a component's COM error end the call as
 // they are (com::ComError). The program lock is released on every way out.
-com::HRESULT UpdateArrivalDate(const RegistCall& call, CNDfRegist& self,
-                               const ArrivalDateRequest& request, ado::RecordsetPtr& result);
+com::HRESULT UpdateArrivalDate(const RegistCall& call, const ArrivalDateRequest& request,
+                               ado::RecordsetPtr& result);
 
 }  // namespace regist
 }  // namespace nuvndfregist

@@ -17,8 +17,15 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineMasters.h"
+#include "server/sales/regist/NDfRegistLinkedReversal.h"
+#include "server/sales/regist/NDfRegistMasterChecks.h"
+#include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistSaveSteps.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -36,16 +43,10 @@ constexpr int32_t kClosedOrder = 18680908;  // NJuchCloseDate from this on: the 
 constexpr int16_t kDeleteJournal = -1;
 constexpr int16_t kDeleteMode = 2;
 
-bool IsJournalKind(int16_t kind) {
-  return kind == kPurchaseSlip || kind == kPaymentSlip || kind == kSalesSlip ||
-         kind == kDepositSlip;
-}
-
 class Delete {
  public:
-  Delete(const RegistCall& call, CNDfRegist& self, const DeleteRequest& request)
+  Delete(const RegistCall& call, const DeleteRequest& request)
       : call_(call),
-        self_(self),
         request_(request),
         kind_(request.slipKind),
         lineKind_(kind_ == kTransferSlip ? kTransferReceivingLine : kind_) {}
@@ -56,20 +57,33 @@ class Delete {
   [[noreturn]] void Refuse(com::HRESULT hr, std::string_view text) {
     RaiseStep(call_.errorText, hr, text);
   }
+  void OpenComponents();
+  // The stored slip as the caller may delete it: the version it read, not approved.
+  void ReadStored();
+  // The slip's lines, dates and masters allow the delete; an offset slip or one with cleared
+  // journal lines does not.
+  void CheckDeletable();
+  void ReadOrderLines(int32_t orderId);
+  void DeleteJournals(com::HRESULT& hr);
+  // The slip, its lines and what goes with them retired; its effects taken back.
+  com::HRESULT Retire(com::HRESULT hr);
   void CheckSourceSlip();
   void RetirePartner(int16_t newState, int16_t state);
   com::HRESULT RetireIssuingLines(int16_t newState);
   com::HRESULT TakeBack(int16_t newState);
 
   const RegistCall& call_;
-  CNDfRegist& self_;
   const DeleteRequest& request_;
   const int16_t kind_;
   const int16_t lineKind_;
   const std::string programClass_{request_.programClass};
   com::ComPtr<components::ITableQueryFactory> slips_;
   com::ComPtr<components::ISlipState> states_;
+  com::ComPtr<components::IJournalStatus> journalStatus_;
   ado::RecordsetPtr header_;
+  int16_t state_ = 0;      // the stored NDfhConditionClass
+  int32_t journalId_ = 0;  // the stored NDfhDfhID
+  int32_t partnerId_ = 0;  // the stored NDfhNMithID
   ado::RecordsetPtr lines_;
   ado::RecordsetPtr orderLines_;  // a purchase slip's order lines and its own lines (stock)
   ado::RecordsetPtr ownLines_;
@@ -77,10 +91,31 @@ class Delete {
 
 com::HRESULT Delete::Run() {
   if (request_.revertLinks)
-    self_.orderLineMap().clear();
+    call_.caches.orderLines.clear();
   if (!request_.logical)
     Refuse(NDFREG_E_DELETE_PARAM, "伝票をテ－ブルから物理的に削除することはできません。");
+  OpenComponents();
+  ReadStored();
+  CheckDeletable();
 
+  header_->MoveFirst();
+  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
+  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
+  if (kind_ == kPurchaseSlip && orderId != 0)
+    ReadOrderLines(orderId);
+
+  com::HRESULT hr = com::S_OK;
+  if (request_.revertLinks && (kind_ == kPurchaseSlip || kind_ == kSalesSlip) &&
+      (orderId != 0 || shipmentId != 0) && state_ == 1) {
+    hr = LockLinkedPrograms(call_, kind_, request_.slipId, orderId, shipmentId,
+                            request_.programClass, request_.vendorType);
+    CheckComResult(hr);
+  }
+  DeleteJournals(hr);
+  return Retire(hr);
+}
+
+void Delete::OpenComponents() {
   const auto check =
       CreateComponent<components::IPreWriteCheck>(components::kClsidPreWriteCheck, call_.errorText);
   if (const com::HRESULT hr = check->Check(call_.userContext); com::FAILED(hr))
@@ -89,9 +124,11 @@ com::HRESULT Delete::Run() {
       components::kClsidSalesSlipTableComponent, call_.errorText);
   states_ = CreateComponent<components::ISlipState>(components::kClsidSalesSlipTableComponent,
                                                     call_.errorText);
-  const auto journalStatus = CreateComponent<components::IJournalStatus>(
+  journalStatus_ = CreateComponent<components::IJournalStatus>(
       components::kClsidJournalStatusComponent, call_.errorText);
+}
 
+void Delete::ReadStored() {
   header_ = ComponentQuery::Rows(*slips_, database::kTableNDfh)
                 .Equal("NDfhID", com::Variant(request_.slipId))
                 .Equal("NDfhDkbn", com::Variant(kind_))
@@ -100,34 +137,36 @@ com::HRESULT Delete::Run() {
   if (header_->IsEOF())
     Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   header_->MoveFirst();
-  const int16_t state = ShortValue(*header_, "NDfhConditionClass");
-  if (state == kRetiredReflected || state == kRetiredOther)
+  state_ = ShortValue(*header_, "NDfhConditionClass");
+  if (state_ == kRetiredReflected || state_ == kRetiredOther)
     Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   // The journal slip deleted with the slip is the slip's own, not whichever a caller names; a
   // caller that names none (0) deletes it all the same.
-  const int32_t journalId = LongValue(*header_, "NDfhDfhID");
-  if (request_.journalId != 0 && request_.journalId != journalId)
+  journalId_ = LongValue(*header_, "NDfhDfhID");
+  if (request_.journalId != 0 && request_.journalId != journalId_)
     Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   if (LongValue(*header_, "NDfhCheckDate") != 0)
     Refuse(NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。");
   if (request_.standalone && (kind_ == kSalesSlip || kind_ == kPurchaseSlip))
     CheckSourceSlip();
+}
 
+void Delete::CheckDeletable() {
   lines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
                .Equal("NDfDkbn", com::Variant(lineKind_))
                .Equal("NDfNHedID", com::Variant(request_.slipId))
                .SortBy("NDfEda")
                .Open(call_.userContext, 3, 3, 3);
   header_->MoveFirst();
-  if (IsJournalKind(kind_) && !self_.CheckJournalCloseDate(LongValue(*header_, "NDfhYmd1")))
+  if (IsJournalKind(kind_) && !CheckJournalCloseDate(call_, LongValue(*header_, "NDfhYmd1")))
     Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
-  self_.CheckSlipProjects(header_.get(), lines_.get(), 0, 0);
-  if (!self_.CheckMasters(*header_, *lines_))
+  CheckSlipProjects(call_, header_.get(), lines_.get(), 0);
+  if (!CheckMasters(call_, *header_, *lines_))
     Refuse(NDFREG_E_MST_NOT_EXIST_DEL, "存在しないマスターが含まれる伝票を削除しようとしました。");
 
   header_->MoveFirst();
-  const int32_t partnerId = LongValue(*header_, "NDfhNMithID");
-  if ((kind_ == kPaymentSlip || kind_ == kDepositSlip) && partnerId == 0 &&
+  partnerId_ = LongValue(*header_, "NDfhNMithID");
+  if ((kind_ == kPaymentSlip || kind_ == kDepositSlip) && partnerId_ == 0 &&
       !(lines_->IsBOF() && lines_->IsEOF())) {
     // A slip made by offsetting goes only with the slip that made it.
     for (lines_->MoveFirst(); !lines_->IsEOF(); lines_->MoveNext()) {
@@ -138,53 +177,48 @@ com::HRESULT Delete::Run() {
       }
     }
   }
-  if (journalId != 0 && IsJournalKind(kind_)) {
+  if (journalId_ != 0 && IsJournalKind(kind_)) {
     int32_t status = 0;
-    CheckComResult(journalStatus->GetJournalStatus("", journalId, status));
+    CheckComResult(journalStatus_->GetJournalStatus("", journalId_, status));
     if ((status & components::kJournalCleared) != 0)
       Refuse(NDFREG_E_DITL_INFO, "消込済みの明細を持つ伝票の削除はできません。");
   }
+}
 
-  header_->MoveFirst();
-  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
-  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
-  if (kind_ == kPurchaseSlip && orderId != 0) {
-    const auto orders = CreateComponent<components::ITableQueryFactory>(
-        components::kClsidOrderLineComponent, call_.errorText);
-    orderLines_ = ComponentQuery::Rows(*orders, database::kTableNJucd)
-                      .Equal("NJucdNHedID", com::Variant(orderId))
-                      .Open(call_.userContext, 3, 3, 1);
-    ownLines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
-                    .OneOf("NDfConditionClass", com::Variant(int16_t{1}))
-                    .OneOf("NDfConditionClass", com::Variant(int16_t{0}))
-                    .Equal("NDfNHedID", com::Variant(request_.slipId))
+void Delete::ReadOrderLines(int32_t orderId) {
+  const auto orders = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidOrderLineComponent, call_.errorText);
+  orderLines_ = ComponentQuery::Rows(*orders, database::kTableNJucd)
+                    .Equal("NJucdNHedID", com::Variant(orderId))
                     .Open(call_.userContext, 3, 3, 1);
-  }
+  ownLines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
+                  .OneOf("NDfConditionClass", com::Variant(int16_t{1}))
+                  .OneOf("NDfConditionClass", com::Variant(int16_t{0}))
+                  .Equal("NDfNHedID", com::Variant(request_.slipId))
+                  .Open(call_.userContext, 3, 3, 1);
+}
 
-  com::HRESULT hr = com::S_OK;
-  if (request_.revertLinks && (kind_ == kPurchaseSlip || kind_ == kSalesSlip) &&
-      (orderId != 0 || shipmentId != 0) && state == 1) {
-    hr = self_.LockLinkedPrograms(kind_, request_.slipId, orderId, shipmentId,
-                                  request_.programClass, request_.vendorType);
-    CheckComResult(hr);
+void Delete::DeleteJournals(com::HRESULT& hr) {
+  if (!request_.deleteJournal || (state_ != 0 && state_ != 1) || journalId_ == 0 ||
+      !IsJournalKind(kind_)) {
+    return;
   }
-  if (request_.deleteJournal && (state == 0 || state == 1) && journalId != 0 &&
-      IsJournalKind(kind_)) {
-    const auto journals = CreateComponent<components::IJournalLink>(
-        components::kClsidJournalLinkComponent, call_.errorText);
-    const std::string computer(request_.computerName);
-    CheckComResult(hr = journals->DeleteJournalSlip("", journalId, kDeleteJournal, computer,
+  const auto journals = CreateComponent<components::IJournalLink>(
+      components::kClsidJournalLinkComponent, call_.errorText);
+  const std::string computer(request_.computerName);
+  CheckComResult(hr = journals->DeleteJournalSlip("", journalId_, kDeleteJournal, computer,
+                                                  programClass_, request_.vendorType));
+  header_->MoveFirst();
+  if (const int32_t second = LongValue(*header_, "NDfhDfhID2"); second != 0) {
+    CheckComResult(hr = journals->DeleteJournalSlip("", second, kDeleteJournal, computer,
                                                     programClass_, request_.vendorType));
-    header_->MoveFirst();
-    if (const int32_t second = LongValue(*header_, "NDfhDfhID2"); second != 0) {
-      CheckComResult(hr = journals->DeleteJournalSlip("", second, kDeleteJournal, computer,
-                                                      programClass_, request_.vendorType));
-    }
   }
+}
 
-  const int16_t newState = state == 1 ? kRetiredReflected : kRetiredOther;
-  if ((kind_ == kPaymentSlip || kind_ == kDepositSlip) && partnerId != 0)
-    RetirePartner(newState, state);
+com::HRESULT Delete::Retire(com::HRESULT hr) {
+  const int16_t newState = state_ == 1 ? kRetiredReflected : kRetiredOther;
+  if ((kind_ == kPaymentSlip || kind_ == kDepositSlip) && partnerId_ != 0)
+    RetirePartner(newState, state_);
   if (kind_ == kTransferSlip)
     hr = RetireIssuingLines(newState);
 
@@ -258,7 +292,7 @@ void Delete::RetirePartner(int16_t newState, int16_t state) {
   CheckComResult(states_->SetLineConditionClass(call_.userContext, partnerKind, partnerId, newState,
                                                 programClass_));
   if (state == 1)
-    CheckComResult(self_.UpdateRelatedData(partner.get(), 0));
+    CheckComResult(UpdateRelatedData(call_, partner.get(), 0));
 }
 
 // A transfer slip's issuing lines are retired with it and leave the stock of the issuing
@@ -273,8 +307,8 @@ com::HRESULT Delete::RetireIssuingLines(int16_t newState) {
                                                    request_.slipId, newState, programClass_);
   CheckComResult(hr);
   if (newState == kRetiredReflected) {
-    hr = self_.UpdateStockBalance(kTransferIssuingLine, *header_, *issuing, request_.programClass,
-                                  request_.vendorType, 0);
+    hr = UpdateStockBalance(call_, kTransferIssuingLine, *header_, *issuing, request_.programClass,
+                            request_.vendorType, 0);
   }
   return hr;
 }
@@ -298,7 +332,7 @@ com::HRESULT Delete::TakeBack(int16_t newState) {
     header_->SetValue("NDfhID", com::Variant(int32_t{0}));
     header_->Update();
     const com::HRESULT hr =
-        check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0));
+        check(UpdateStockBalance(call_, kind_, *header_, *lines_, program, vendor, 0));
     header_->MoveFirst();
     header_->SetValue("NDfhID", id);
     header_->Update();
@@ -308,24 +342,24 @@ com::HRESULT Delete::TakeBack(int16_t newState) {
     case kPurchaseSlip:
       if (adjustment)
         return com::S_OK;
-      check(self_.UpdateRelatedData(header_.get(), 0));
-      check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0, ownLines_.get(),
-                                     orderLines_.get()));
-      return check(self_.WriteMonthlyTotals(kind_, header_.get(), lines_.get(), 0));
+      check(UpdateRelatedData(call_, header_.get(), 0));
+      check(UpdateStockBalance(call_, kind_, *header_, *lines_, program, vendor, 0, ownLines_.get(),
+                               orderLines_.get()));
+      return check(WriteMonthlyTotals(call_, kind_, header_.get(), lines_.get(), 0));
     case kSalesSlip:
       if (!adjustment) {
-        check(self_.UpdateRelatedData(header_.get(), 0));
-        check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0));
+        check(UpdateRelatedData(call_, header_.get(), 0));
+        check(UpdateStockBalance(call_, kind_, *header_, *lines_, program, vendor, 0));
       }
-      return check(self_.WriteMonthlyTotals(kind_, header_.get(), lines_.get(), 0));
+      return check(WriteMonthlyTotals(call_, kind_, header_.get(), lines_.get(), 0));
     case kPaymentSlip:
     case kDepositSlip:
-      return check(self_.UpdateRelatedData(header_.get(), 0));
+      return check(UpdateRelatedData(call_, header_.get(), 0));
     case kGoodsIssueSlip:
-      return check(self_.UpdateStockBalance(kind_, *header_, *lines_, program, vendor, 0));
+      return check(UpdateStockBalance(call_, kind_, *header_, *lines_, program, vendor, 0));
     case kTransferSlip:
       return check(
-          self_.UpdateStockBalance(kTransferReceivingLine, *header_, *lines_, program, vendor, 0));
+          UpdateStockBalance(call_, kTransferReceivingLine, *header_, *lines_, program, vendor, 0));
     default:
       return com::S_OK;
   }
@@ -333,8 +367,8 @@ com::HRESULT Delete::TakeBack(int16_t newState) {
 
 }  // namespace
 
-com::HRESULT DeleteSlip(const RegistCall& call, CNDfRegist& self, const DeleteRequest& request) {
-  return Delete(call, self, request).Run();
+com::HRESULT DeleteSlip(const RegistCall& call, const DeleteRequest& request) {
+  return Delete(call, request).Run();
 }
 
 int16_t NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass, int16_t requestFlag) {

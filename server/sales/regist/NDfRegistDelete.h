@@ -14,7 +14,6 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -42,7 +41,7 @@ struct DeleteRequest {
 // NDFREG_E_MST_NOT_EXIST_DEL, NDFREG_E_DITL_INFO (an offset slip made by another, a journal slip
 // with cleared lines); the pre-write check's own code without a text; those of the called steps
 // unchanged.
-com::HRESULT DeleteSlip(const RegistCall& call, CNDfRegist& self, const DeleteRequest& request);
+com::HRESULT DeleteSlip(const RegistCall& call, const DeleteRequest& request);
 
 // The request flag of a sales, purchase, payment or deposit slip that is updated (mode 1) or
 // deleted (any other mode); other kinds and unknown flags keep theirs.

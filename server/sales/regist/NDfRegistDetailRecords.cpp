@@ -190,6 +190,135 @@ class IncludedTaxOfCode {
   std::optional<int> mode_;
 };
 
+// What the counting pass finds: the rates in use, the lines left out of the sizing, and the
+// account the settlement lines carry.
+struct Counted {
+  std::vector<RatePresence> presence;
+  int32_t skipped = 0;
+  int32_t rememberedAccount = 0;
+};
+
+Counted CountLines(const RegistCall& call, std::span<const nuvtools::TaxCodeRecord> taxCodes,
+                   int16_t slipKind, ado::Recordset& header, ado::Recordset& details) {
+  const int16_t taxMethod = ShortValue(header, "NDfhTax");
+  const bool newSlip = LongValue(header, "NDfhOldID") == 0;
+  Counted counted;
+  const int32_t clientCount = details.RecordCount();
+  details.MoveFirst();
+  for (int32_t i = 0; i < clientCount; ++i, details.MoveNext()) {
+    if (slipKind == kPurchaseSlip && taxMethod == 5 &&
+        (AmountValue(details, "NDfArari") == Currency()) !=
+            (AmountValue(details, "NDfSotozei") == Currency())) {
+      RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kImportTaxMessage);
+    }
+    // The slip writer places settlement lines by their class; a class it does not know would be
+    // written as a zero-filled line.
+    if (IsSettlementSlip(slipKind) && !IsSettlementLineClass(ShortValue(details, "NDfKu")))
+      RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kSettlementClassMessage);
+    const Currency rate = AmountValue(details, "NDfTaxRate");
+    const int16_t codeKind = nuvtools::TaxCodeKind(taxCodes, TrimmedText(details, "NDfTaxCode"));
+    if (ShortValue(details, "NDfMkbn") == kConsumptionTaxLine) {
+      if (IsEmptyTaxLine(details)) {
+        ++counted.skipped;
+        continue;
+      }
+      Presence(counted.presence, rate, codeKind).hasTaxLine = true;
+    } else if (AmountValue(details, "NDfSotozei") != Currency() ||
+               AmountValue(details, "NDfHasu") != Currency()) {
+      Presence(counted.presence, rate, codeKind).hasTaxedLines = true;
+    }
+    if (TakesOverLinkedLines(slipKind) && newSlip && LongValue(details, "NDfNJucdID") != 0 &&
+        ShortValue(details, "NDfSiji") == 0) {
+      ++counted.skipped;
+    }
+    if (IsSettlementSlip(slipKind)) {
+      const int16_t lineClass = ShortValue(details, "NDfKu");
+      if (lineClass == 2 || lineClass == 8 || lineClass == 9)
+        counted.rememberedAccount = LongValue(details, "NDfAccountOldID");
+    }
+  }
+  return counted;
+}
+
+// What every record of the slip takes from the slip.
+struct SlipValues {
+  int16_t slipKind = 0;
+  int32_t slipDate = 0;
+  int16_t conditionClass = 0;
+  int32_t today = 0;
+  int32_t transferOrder = 0;  // NDfhNJuchID, which a transfer slip's lines carry
+  std::string_view programClass;
+  int16_t vendorType = 0;
+  int32_t rememberedAccount = 0;
+};
+
+// The record of the client's current line, numbered `lineNumber`.
+nuvschema::NDfLineRecord LineRecord(const SlipValues& slip, ado::Recordset& details, bool taxLine,
+                                    int16_t lineNumber, IncludedTaxOfCode& includedTax) {
+  const int16_t slipKind = slip.slipKind;
+  nuvschema::NDfLineRecord record;
+  nuvschema::FillNDfLineRecord(record, details);
+  record.NDfID = 0;
+  record.NDfDkbn = slipKind == kTransferSlip ? kTransferReceivingLine : slipKind;
+  record.NDfNHedID = 0;
+  const bool dated = HasLineDate(slipKind);
+  record.NDfY = dated ? static_cast<int16_t>(slip.slipDate / 10000) : int16_t{0};
+  record.NDfM = dated ? static_cast<int16_t>(slip.slipDate / 100 % 100) : int16_t{0};
+  record.NDfD = dated ? static_cast<int16_t>(slip.slipDate % 100) : int16_t{0};
+  record.NDfEda = lineNumber;
+  if (slipKind == kTransferSlip)
+    record.NDfNEmsSoOldID = slip.transferOrder;
+  record.NDfInputDate = slip.today;
+  record.NDfTankaDT = 0.0;
+  record.NDfConditionClass = slip.conditionClass;
+  record.NDfUpdateTime = 0.0;
+  record.NDfProgramClass = std::string(slip.programClass);
+  const bool projects = HasProjects(slipKind) && !taxLine;
+  record.NDfPj1ID = projects ? ProjectIdValue(details, "NDfPj1ID") : 0;
+  record.NDfPj2ID = projects ? ProjectIdValue(details, "NDfPj2ID") : 0;
+  record.NDfPj3ID = projects ? ProjectIdValue(details, "NDfPj3ID") : 0;
+  record.NDfVendorType = slip.vendorType;
+  if (slipKind != kSalesSlip)
+    record.NDfTaxRateShi = Currency();
+  if (IsSettlementSlip(slipKind)) {
+    if (record.NDfKu == 7)
+      record.NDfAccountOldID = slip.rememberedAccount;
+    if (!record.NDfTaxCode.empty()) {
+      if (const auto tax = includedTax.Of(record.NDfTaxCode, record.NDfKingaku))
+        record.NDfUchizei = *tax;
+    }
+  }
+  return record;
+}
+
+// An empty array with room for `count` records (none when below 0); NDFREG_E_MEMORY_ALLOC when
+// there is not.
+std::vector<nuvschema::NDfLineRecord> SizedRecords(const RegistCall& call, int64_t count) {
+  std::vector<nuvschema::NDfLineRecord> records;
+  try {
+    records.reserve(static_cast<size_t>(std::max<int64_t>(0, count)));
+  } catch (const std::bad_alloc&) {
+    RaiseStep(call.errorText, NDFREG_E_MEMORY_ALLOC, kMemoryMessage);
+  }
+  return records;
+}
+
+// The included-tax lines made for the slip, after its own lines, numbered on from `taxLineNumber`.
+void AppendAddedLines(std::vector<nuvschema::NDfLineRecord>& records, ado::Recordset* added,
+                      int16_t slipKind, int32_t& taxLineNumber) {
+  if (added == nullptr || added->RecordCount() <= 0)
+    return;
+  for (added->MoveFirst(); !added->IsEOF(); added->MoveNext()) {
+    nuvschema::NDfLineRecord record;
+    nuvschema::FillNDfLineRecord(record, *added);
+    record.NDfEda = static_cast<int16_t>(taxLineNumber++);
+    record.NDfUpdateTime = 0.0;
+    if (slipKind != kSalesSlip)
+      record.NDfTaxRateShi = Currency();
+    records.push_back(std::move(record));
+  }
+}
+
 }  // namespace
 
 bool IsSettlementLineClass(int16_t lineClass) {
@@ -205,55 +334,17 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
     RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kNoRecordsMessage);
   header.MoveFirst();
   const int16_t headerKind = ShortValue(header, "NDfhDkbn");
-  const int16_t taxMethod = ShortValue(header, "NDfhTax");
   const bool newSlip = LongValue(header, "NDfhOldID") == 0;
   const bool taxCodeKinds = headerKind == kSalesSlip || headerKind == kPurchaseSlip;
   auto kindOf = [&](const ado::Recordset& line) {
     return nuvtools::TaxCodeKind(taxCodes, TrimmedText(line, "NDfTaxCode"));
   };
 
-  // Counting pass: the rates in use, and the account the settlement lines carry.
-  std::vector<RatePresence> presence;
-  int32_t skipped = 0;
-  int32_t rememberedAccount = 0;
-  const int32_t clientCount = details.RecordCount();
-  details.MoveFirst();
-  for (int32_t i = 0; i < clientCount; ++i, details.MoveNext()) {
-    if (slipKind == kPurchaseSlip && taxMethod == 5 &&
-        (AmountValue(details, "NDfArari") == Currency()) !=
-            (AmountValue(details, "NDfSotozei") == Currency())) {
-      RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kImportTaxMessage);
-    }
-    // The slip writer places settlement lines by their class; a class it does not know would be
-    // written as a zero-filled line.
-    if (IsSettlementSlip(slipKind) && !IsSettlementLineClass(ShortValue(details, "NDfKu")))
-      RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kSettlementClassMessage);
-    const Currency rate = AmountValue(details, "NDfTaxRate");
-    if (ShortValue(details, "NDfMkbn") == kConsumptionTaxLine) {
-      if (IsEmptyTaxLine(details)) {
-        ++skipped;
-        continue;
-      }
-      Presence(presence, rate, kindOf(details)).hasTaxLine = true;
-    } else if (AmountValue(details, "NDfSotozei") != Currency() ||
-               AmountValue(details, "NDfHasu") != Currency()) {
-      Presence(presence, rate, kindOf(details)).hasTaxedLines = true;
-    }
-    if (TakesOverLinkedLines(slipKind) && newSlip && LongValue(details, "NDfNJucdID") != 0 &&
-        ShortValue(details, "NDfSiji") == 0) {
-      ++skipped;
-    }
-    if (IsSettlementSlip(slipKind)) {
-      const int16_t lineClass = ShortValue(details, "NDfKu");
-      if (lineClass == 2 || lineClass == 8 || lineClass == 9)
-        rememberedAccount = LongValue(details, "NDfAccountOldID");
-    }
-  }
-
+  Counted counted = CountLines(call, taxCodes, slipKind, header, details);
   if (TakesOverLinkedLines(slipKind)) {
-    for (const RatePresence& entry : presence) {
+    for (const RatePresence& entry : counted.presence) {
       if (entry.hasTaxedLines && !entry.hasTaxLine) {
-        skipped -= AddMissingTaxLines(call, taxCodes, header, details);
+        counted.skipped -= AddMissingTaxLines(call, taxCodes, header, details);
         break;
       }
     }
@@ -263,18 +354,18 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
   const int32_t addedCount = MakeAddedDetailLines(call, slipKind, header, details, added, taxCodes,
                                                   programClass, vendorType);
 
-  std::vector<nuvschema::NDfLineRecord> records;
-  try {
-    // The counts only size the array: the passes below may keep more.
-    records.reserve(static_cast<size_t>(
-        std::max<int64_t>(0, int64_t{details.RecordCount()} - skipped + addedCount)));
-  } catch (const std::bad_alloc&) {
-    RaiseStep(call.errorText, NDFREG_E_MEMORY_ALLOC, kMemoryMessage);
-  }
+  // The counts only size the array: the passes below may keep more.
+  std::vector<nuvschema::NDfLineRecord> records =
+      SizedRecords(call, int64_t{details.RecordCount()} - counted.skipped + addedCount);
 
-  const int32_t slipDate = LongValue(header, "NDfhYmd1");
-  const int16_t conditionClass = ShortValue(header, "NDfhConditionClass");
-  const int32_t today = nuvtools::Today();
+  const SlipValues slip{slipKind,
+                        LongValue(header, "NDfhYmd1"),
+                        ShortValue(header, "NDfhConditionClass"),
+                        nuvtools::Today(),
+                        slipKind == kTransferSlip ? LongValue(header, "NDfhNJuchID") : 0,
+                        programClass,
+                        vendorType,
+                        counted.rememberedAccount};
   IncludedTaxOfCode includedTax(call, slipKind, header);
 
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
@@ -288,7 +379,7 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
     const int16_t included = ShortValue(details, "NDfKomi");
     if (IsEmptyTaxLine(details)) {
       const RatePresence* entry =
-          FindPresence(presence, AmountValue(details, "NDfTaxRate"), codeKind);
+          FindPresence(counted.presence, AmountValue(details, "NDfTaxRate"), codeKind);
       if (entry == nullptr || !(entry->hasTaxedLines || entry->hasTaxLine))
         continue;
     }
@@ -306,54 +397,12 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
         (LongValue(details, "NDfNJucdID") != 0 || LongValue(details, "NDfNSykdID") != 0)) {
       continue;
     }
-
-    nuvschema::NDfLineRecord record;
-    nuvschema::FillNDfLineRecord(record, details);
-    record.NDfID = 0;
-    record.NDfDkbn = slipKind == kTransferSlip ? kTransferReceivingLine : slipKind;
-    record.NDfNHedID = 0;
-    const bool dated = HasLineDate(slipKind);
-    record.NDfY = dated ? static_cast<int16_t>(slipDate / 10000) : int16_t{0};
-    record.NDfM = dated ? static_cast<int16_t>(slipDate / 100 % 100) : int16_t{0};
-    record.NDfD = dated ? static_cast<int16_t>(slipDate % 100) : int16_t{0};
-    record.NDfEda =
+    const int16_t lineNumber =
         taxLine ? static_cast<int16_t>(taxLineNumber++) : static_cast<int16_t>(records.size());
-    if (slipKind == kTransferSlip)
-      record.NDfNEmsSoOldID = LongValue(header, "NDfhNJuchID");
-    record.NDfInputDate = today;
-    record.NDfTankaDT = 0.0;
-    record.NDfConditionClass = conditionClass;
-    record.NDfUpdateTime = 0.0;
-    record.NDfProgramClass = std::string(programClass);
-    const bool projects = HasProjects(slipKind) && !taxLine;
-    record.NDfPj1ID = projects ? ProjectIdValue(details, "NDfPj1ID") : 0;
-    record.NDfPj2ID = projects ? ProjectIdValue(details, "NDfPj2ID") : 0;
-    record.NDfPj3ID = projects ? ProjectIdValue(details, "NDfPj3ID") : 0;
-    record.NDfVendorType = vendorType;
-    if (slipKind != kSalesSlip)
-      record.NDfTaxRateShi = Currency();
-    if (IsSettlementSlip(slipKind)) {
-      if (record.NDfKu == 7)
-        record.NDfAccountOldID = rememberedAccount;
-      if (!record.NDfTaxCode.empty()) {
-        if (const auto tax = includedTax.Of(record.NDfTaxCode, record.NDfKingaku))
-          record.NDfUchizei = *tax;
-      }
-    }
-    records.push_back(std::move(record));
+    records.push_back(LineRecord(slip, details, taxLine, lineNumber, includedTax));
   }
 
-  if (added && added->RecordCount() > 0) {
-    for (added->MoveFirst(); !added->IsEOF(); added->MoveNext()) {
-      nuvschema::NDfLineRecord record;
-      nuvschema::FillNDfLineRecord(record, *added);
-      record.NDfEda = static_cast<int16_t>(taxLineNumber++);
-      record.NDfUpdateTime = 0.0;
-      if (slipKind != kSalesSlip)
-        record.NDfTaxRateShi = Currency();
-      records.push_back(std::move(record));
-    }
-  }
+  AppendAddedLines(records, added.get(), slipKind, taxLineNumber);
   details.MoveFirst();
   return records;
 }

@@ -66,16 +66,15 @@ bool KeepsIncludedTaxLines(std::string_view programClass) {
   return programClass == "J7420" || programClass == "P7420";
 }
 
-int32_t MakeAddedDetailLines(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
-                             ado::Recordset& details, ado::RecordsetPtr& added,
-                             std::span<const nuvtools::TaxCodeRecord> taxCodes,
-                             std::string_view programClass, int16_t vendorType) {
-  header.MoveFirst();
-  const int16_t headerMethod = ShortValue(header, "NDfhTax");
-  if (slipKind != kSalesSlip)
-    return 0;
-  const int32_t slipDate = LongValue(header, "NDfhYmd1");
+namespace {
 
+// The tax method the slip settles to (0 or 4: no included-tax lines) and the customer's rounding.
+struct TaxSettings {
+  int16_t method = 0;
+  int roundMode = 0;
+};
+
+TaxSettings SettleTaxSettings(const RegistCall& call, ado::Recordset& header, int32_t slipDate) {
   com::ComPtr<INUVONDfRead> reader;
   framework::CheckComResult(com::CreateInstance(kClsidNUVONDfRead, reader));
   com::IDispatch* customerRow = nullptr;
@@ -91,182 +90,216 @@ int32_t MakeAddedDetailLines(const RegistCall& call, int16_t slipKind, ado::Reco
   framework::CheckComResult(company->GetCompanyInfo(companyRow));
   if (!companyRow)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return {SettledMethod(ShortValue(header, "NDfhTax"), ShortValue(*customer, "NTmsmTax"),
+                        ShortValue(*companyRow, "CompLastUriageUchizeiTax"),
+                        ShortValue(header, "NDfhDenku")),
+          nuvtools::RoundModeForFraction(ShortValue(*customer, "NTmsmHasu"))};
+}
 
-  const int16_t method = SettledMethod(headerMethod, ShortValue(*customer, "NTmsmTax"),
-                                       ShortValue(*companyRow, "CompLastUriageUchizeiTax"),
-                                       ShortValue(header, "NDfhDenku"));
-  if (method == 4 || method == 0)
-    return 0;
-  const int roundMode = nuvtools::RoundModeForFraction(ShortValue(*customer, "NTmsmHasu"));
-  const bool newSlip = LongValue(header, "NDfhOldID") == 0;
-  const bool keepsOwnLines = KeepsIncludedTaxLines(programClass);
+// What the first pass over the lines gathers.
+struct Gathered {
+  std::vector<Group> groups;   // the included-tax lines by rate and tax kind
+  std::vector<Group> outside;  // the slip's outside-tax lines
+  Currency total;              // the included tax of the tax lines the slip keeps
+  int32_t dropped = 0;         // minus the included-tax lines dropped
+};
 
-  // First pass: the groups of the included-tax lines and the slip's outside-tax lines.
-  std::vector<Group> groups;
-  std::vector<Group> outside;
-  Currency total;
-  int32_t dropped = 0;
-  const ado::RecordsetPtr cursor = details.Clone();
-  if (details.RecordCount() > 0) {
-    for (cursor->MoveFirst(); !cursor->IsEOF(); cursor->MoveNext()) {
-      const ado::Recordset& line = *cursor;
-      const int16_t lineKind = ShortValue(line, "NDfMkbn");
-      const int16_t included = ShortValue(line, "NDfKomi");
-      if (lineKind == kConsumptionTaxLine && included == 1) {
-        if (keepsOwnLines)
-          total = nuvtools::CurrencyAdd(total, AmountValue(line, "NDfUchizei"));
-        else
-          --dropped;
-        continue;
+Gathered GatherGroups(ado::Recordset& lines, std::span<const nuvtools::TaxCodeRecord> taxCodes,
+                      bool newSlip, bool keepsOwnLines) {
+  Gathered gathered;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const ado::Recordset& line = lines;
+    const int16_t lineKind = ShortValue(line, "NDfMkbn");
+    const int16_t included = ShortValue(line, "NDfKomi");
+    if (lineKind == kConsumptionTaxLine && included == 1) {
+      if (keepsOwnLines)
+        gathered.total = nuvtools::CurrencyAdd(gathered.total, AmountValue(line, "NDfUchizei"));
+      else
+        --gathered.dropped;
+      continue;
+    }
+    const bool untaken =
+        newSlip && (LongValue(line, "NDfNJucdID") != 0 || LongValue(line, "NDfNSykdID") != 0) &&
+        ShortValue(line, "NDfSiji") == 0;
+    if (untaken)
+      continue;
+    const Currency rate = AmountValue(line, "NDfTaxRate");
+    const std::string code = TrimmedText(line, "NDfTaxCode");
+    const int16_t kind = nuvtools::TaxCodeKind(taxCodes, code);
+    const Currency amount = AmountValue(line, "NDfKingaku");
+    const Currency lineTax = AmountValue(line, "NDfUchizei");
+    const Currency fraction = AmountValue(line, "NDfHasu");
+    const bool member =
+        included == 1 && rate != Currency() &&
+        !(amount == Currency() && lineTax == Currency() && fraction == Currency()) &&
+        lineKind >= 0 && lineKind <= 3;
+    if (member) {
+      if (Group* group = Find(gathered.groups, rate, kind)) {
+        group->amount = nuvtools::CurrencyAdd(group->amount, amount);
+        group->lineTax = nuvtools::CurrencyAdd(group->lineTax, lineTax);
+      } else {
+        gathered.groups.push_back(Group{.product = LongValue(line, "NDfNSmsmOldID"),
+                                        .taxCode = code,
+                                        .rate = rate,
+                                        .kind = kind,
+                                        .amount = amount,
+                                        .tax = lineTax,
+                                        .lineTax = lineTax,
+                                        .remainder = fraction});
       }
-      const bool untaken =
-          newSlip && (LongValue(line, "NDfNJucdID") != 0 || LongValue(line, "NDfNSykdID") != 0) &&
-          ShortValue(line, "NDfSiji") == 0;
-      if (untaken)
-        continue;
-      const Currency rate = AmountValue(line, "NDfTaxRate");
-      const std::string code = TrimmedText(line, "NDfTaxCode");
-      const int16_t kind = nuvtools::TaxCodeKind(taxCodes, code);
-      const Currency amount = AmountValue(line, "NDfKingaku");
-      const Currency lineTax = AmountValue(line, "NDfUchizei");
-      const Currency fraction = AmountValue(line, "NDfHasu");
-      const bool member =
-          included == 1 && rate != Currency() &&
-          !(amount == Currency() && lineTax == Currency() && fraction == Currency()) &&
-          lineKind >= 0 && lineKind <= 3;
-      if (member) {
-        if (Group* group = Find(groups, rate, kind)) {
-          group->amount = nuvtools::CurrencyAdd(group->amount, amount);
-          group->lineTax = nuvtools::CurrencyAdd(group->lineTax, lineTax);
-        } else {
-          groups.push_back(Group{.product = LongValue(line, "NDfNSmsmOldID"),
-                                 .taxCode = code,
-                                 .rate = rate,
-                                 .kind = kind,
-                                 .amount = amount,
-                                 .tax = lineTax,
-                                 .lineTax = lineTax,
-                                 .remainder = fraction});
-        }
-      } else if (included == 0 && lineKind == kConsumptionTaxLine) {
-        outside.push_back(Group{.rate = rate,
-                                .kind = kind,
-                                .outsideTax = AmountValue(line, "NDfSotozei"),
-                                .remainder = fraction});
-      }
+    } else if (included == 0 && lineKind == kConsumptionTaxLine) {
+      gathered.outside.push_back(Group{.rate = rate,
+                                       .kind = kind,
+                                       .outsideTax = AmountValue(line, "NDfSotozei"),
+                                       .remainder = fraction});
     }
   }
+  return gathered;
+}
 
-  // Second pass: each group's tax, then its representative line.
+// The group's tax and remainder by the settled method.
+void SettleGroupTax(Group& group, const std::vector<Group>& outside, const TaxSettings& settings) {
   const Currency one = Currency::Int(1);
-  for (Group& group : groups) {
-    const Currency inner =
-        nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(group.amount, group.rate),
-                                 nuvtools::CurrencyAdd(one, group.rate));
-    auto byInner = [&] {
-      group.tax = nuvtools::RoundCurrency(inner, 0, roundMode);
-      group.remainder = nuvtools::CurrencySubtract(inner, group.tax);
-    };
-    if (method == 1) {
+  const Currency inner = nuvtools::CurrencyDivide(
+      nuvtools::CurrencyMultiply(group.amount, group.rate), nuvtools::CurrencyAdd(one, group.rate));
+  auto byInner = [&] {
+    group.tax = nuvtools::RoundCurrency(inner, 0, settings.roundMode);
+    group.remainder = nuvtools::CurrencySubtract(inner, group.tax);
+  };
+  if (settings.method == 1) {
+    byInner();
+  } else if (settings.method == 2) {
+    bool matched = false;
+    for (const Group& entry : outside) {
+      if (entry.rate != group.rate || entry.kind != group.kind)
+        continue;
+      matched = true;
+      const Currency combined =
+          nuvtools::CurrencyAdd(nuvtools::CurrencyAdd(entry.outsideTax, entry.remainder), inner);
+      const Currency rounded = nuvtools::RoundCurrency(combined, 0, settings.roundMode);
+      group.tax = nuvtools::CurrencySubtract(rounded, entry.outsideTax);
+      group.remainder =
+          nuvtools::CurrencyAdd(nuvtools::CurrencySubtract(rounded, combined), entry.remainder);
+    }
+    if (!matched)
       byInner();
-    } else if (method == 2) {
-      bool matched = false;
-      for (const Group& entry : outside) {
-        if (entry.rate != group.rate || entry.kind != group.kind)
-          continue;
-        matched = true;
-        const Currency combined =
-            nuvtools::CurrencyAdd(nuvtools::CurrencyAdd(entry.outsideTax, entry.remainder), inner);
-        const Currency rounded = nuvtools::RoundCurrency(combined, 0, roundMode);
-        group.tax = nuvtools::CurrencySubtract(rounded, entry.outsideTax);
-        group.remainder =
-            nuvtools::CurrencyAdd(nuvtools::CurrencySubtract(rounded, combined), entry.remainder);
-      }
-      if (!matched)
-        byInner();
-    } else if (method == 3) {
-      group.tax = nuvtools::RoundCurrency(group.lineTax, 0, roundMode);
-      group.remainder = nuvtools::CurrencySubtract(group.lineTax, group.tax);
-    }
+  } else if (settings.method == 3) {
+    group.tax = nuvtools::RoundCurrency(group.lineTax, 0, settings.roundMode);
+    group.remainder = nuvtools::CurrencySubtract(group.lineTax, group.tax);
+  }
+}
 
-    bool chosen = false;
-    if (details.RecordCount() > 0) {
-      for (cursor->MoveFirst(); !cursor->IsEOF(); cursor->MoveNext()) {
-        const ado::Recordset& line = *cursor;
-        if (ShortValue(line, "NDfKomi") != 1 ||
-            ShortValue(line, "NDfMkbn") == kConsumptionTaxLine ||
-            AmountValue(line, "NDfTaxRate") != group.rate ||
-            nuvtools::TaxCodeKind(taxCodes, TrimmedText(line, "NDfTaxCode")) != group.kind) {
-          continue;
-        }
-        const Currency amount = AmountValue(line, "NDfKingaku");
-        const bool takesOver = !chosen || (group.tax > Currency() && amount > group.bestAmount) ||
-                               (group.tax <= Currency() && amount < group.bestAmount);
-        if (takesOver) {
-          chosen = true;
-          group.product = LongValue(line, "NDfNSmsmOldID");
-          group.taxCode = TrimmedText(line, "NDfTaxCode");
-          group.bestAmount = amount;
-        }
-      }
+// The group's representative line: the largest amount of its included-tax lines (the smallest
+// when its tax is not positive), the first of equals.
+void ChooseRepresentative(Group& group, ado::Recordset& lines,
+                          std::span<const nuvtools::TaxCodeRecord> taxCodes) {
+  bool chosen = false;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const ado::Recordset& line = lines;
+    if (ShortValue(line, "NDfKomi") != 1 || ShortValue(line, "NDfMkbn") == kConsumptionTaxLine ||
+        AmountValue(line, "NDfTaxRate") != group.rate ||
+        nuvtools::TaxCodeKind(taxCodes, TrimmedText(line, "NDfTaxCode")) != group.kind) {
+      continue;
     }
+    const Currency amount = AmountValue(line, "NDfKingaku");
+    const bool takesOver = !chosen || (group.tax > Currency() && amount > group.bestAmount) ||
+                           (group.tax <= Currency() && amount < group.bestAmount);
+    if (takesOver) {
+      chosen = true;
+      group.product = LongValue(line, "NDfNSmsmOldID");
+      group.taxCode = TrimmedText(line, "NDfTaxCode");
+      group.bestAmount = amount;
+    }
+  }
+}
+
+// Appends the group's included-tax line to `row`'s recordset.
+void AppendTaxLine(ado::Recordset& row, const Group& group, int32_t slipDate,
+                   const com::Variant& conditionClass, std::string_view programClass,
+                   int16_t vendorType) {
+  row.AddNew();
+  row.SetValue("NDfDkbn", com::Variant(kSalesSlip));
+  for (const std::string_view column :
+       {"NDfNHedID", "NDfEda", "NDfNEmsSoOldID", "NDfNJucdID", "NDfNSykdID", "NDfDfID",
+        "NDfAccountOldID", "NDfLink1OldID", "NDfPj1ID", "NDfPj2ID", "NDfPj3ID", "NDfInt1",
+        "NDfInt2", "NDfInt3", "NDfInt4", "NDfInt5"}) {
+    row.SetValue(column, com::Variant(int32_t{0}));
+  }
+  row.SetValue("NDfY", com::Variant(static_cast<int16_t>(slipDate / 10000)));
+  row.SetValue("NDfM", com::Variant(static_cast<int16_t>(slipDate / 100 % 100)));
+  row.SetValue("NDfD", com::Variant(static_cast<int16_t>(slipDate % 100)));
+  row.SetValue("NDfNSmsmOldID", com::Variant(group.product));
+  row.SetValue("NDfMkbn", com::Variant(kConsumptionTaxLine));
+  row.SetValue("NDfKomi", com::Variant(int16_t{1}));
+  row.SetValue("NDfKu", com::Variant(kTaxLineClass));
+  for (const std::string_view column :
+       {"NDfTax", "NDfTketa", "NDfSketa", "NDfIri", "NDfHako", "NDfMark", "NDfSumiFlg", "NDfKo",
+        "NDfFusenFlag", "NDfSiji"}) {
+    row.SetValue(column, com::Variant(int16_t{0}));
+  }
+  row.SetValue("NDfTaxRate", com::Variant(group.rate));
+  row.SetValue("NDfUchizei", com::Variant(group.tax));
+  row.SetValue("NDfHasu", com::Variant(group.remainder));
+  row.SetValue("NDfBaitan", com::Variant(nuvtools::CurrencySubtract(group.tax, group.lineTax)));
+  for (const std::string_view column :
+       {"NDfSuryo", "NDfTanka", "NDfGentan", "NDfKingaku", "NDfGenka", "NDfBaika", "NDfHyo",
+        "NDfHyo2", "NDfArari", "NDfSotozei", "NDfMoney1", "NDfMoney2", "NDfMoney3", "NDfMoney4",
+        "NDfMoney5", "NDfTaxRateShi"}) {
+    row.SetValue(column, com::Variant(Currency()));
+  }
+  for (const std::string_view column :
+       {"NDfMei", "NDfKikaku", "NDfColor", "NDfSize", "NDfTani", "NDfBiko", "NDfFusenString",
+        "NDfChar1", "NDfChar2", "NDfChar3"}) {
+    row.SetValue(column, com::Variant(""));
+  }
+  row.SetValue("NDfTaxCode", com::Variant(group.taxCode));
+  row.SetValue("NDfInputDate", com::Variant(nuvtools::Today()));
+  row.SetValue("NDfTankaDT", com::Variant(0.0));
+  row.SetValue("NDfConditionClass", conditionClass);
+  row.SetValue("NDfProgramClass", com::Variant(programClass));
+  row.SetValue("NDfVendorType", com::Variant(vendorType));
+  row.Update();
+}
+
+}  // namespace
+
+int32_t MakeAddedDetailLines(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
+                             ado::Recordset& details, ado::RecordsetPtr& added,
+                             std::span<const nuvtools::TaxCodeRecord> taxCodes,
+                             std::string_view programClass, int16_t vendorType) {
+  header.MoveFirst();
+  if (slipKind != kSalesSlip)
+    return 0;
+  const int32_t slipDate = LongValue(header, "NDfhYmd1");
+  const TaxSettings settings = SettleTaxSettings(call, header, slipDate);
+  if (settings.method == 4 || settings.method == 0)
+    return 0;
+
+  const bool hasLines = details.RecordCount() > 0;
+  const ado::RecordsetPtr cursor = details.Clone();
+  Gathered gathered;
+  if (hasLines) {
+    gathered = GatherGroups(*cursor, taxCodes, LongValue(header, "NDfhOldID") == 0,
+                            KeepsIncludedTaxLines(programClass));
+  }
+  for (Group& group : gathered.groups) {
+    SettleGroupTax(group, gathered.outside, settings);
+    if (hasLines)
+      ChooseRepresentative(group, *cursor, taxCodes);
   }
 
   if (com::FAILED(nuvschema::MakeNDfRecordset(added)) || !added)
     RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  const int16_t year = static_cast<int16_t>(slipDate / 10000);
-  const int16_t month = static_cast<int16_t>(slipDate / 100 % 100);
-  const int16_t day = static_cast<int16_t>(slipDate % 100);
-  for (const Group& group : groups) {
+  Currency total = gathered.total;
+  for (const Group& group : gathered.groups) {
     if (group.tax == Currency() && group.remainder == Currency())
       continue;
-    ado::Recordset& row = *added;
-    row.AddNew();
-    row.SetValue("NDfDkbn", com::Variant(kSalesSlip));
-    for (const std::string_view column :
-         {"NDfNHedID", "NDfEda", "NDfNEmsSoOldID", "NDfNJucdID", "NDfNSykdID", "NDfDfID",
-          "NDfAccountOldID", "NDfLink1OldID", "NDfPj1ID", "NDfPj2ID", "NDfPj3ID", "NDfInt1",
-          "NDfInt2", "NDfInt3", "NDfInt4", "NDfInt5"}) {
-      row.SetValue(column, com::Variant(int32_t{0}));
-    }
-    row.SetValue("NDfY", com::Variant(year));
-    row.SetValue("NDfM", com::Variant(month));
-    row.SetValue("NDfD", com::Variant(day));
-    row.SetValue("NDfNSmsmOldID", com::Variant(group.product));
-    row.SetValue("NDfMkbn", com::Variant(kConsumptionTaxLine));
-    row.SetValue("NDfKomi", com::Variant(int16_t{1}));
-    row.SetValue("NDfKu", com::Variant(kTaxLineClass));
-    for (const std::string_view column :
-         {"NDfTax", "NDfTketa", "NDfSketa", "NDfIri", "NDfHako", "NDfMark", "NDfSumiFlg", "NDfKo",
-          "NDfFusenFlag", "NDfSiji"}) {
-      row.SetValue(column, com::Variant(int16_t{0}));
-    }
-    row.SetValue("NDfTaxRate", com::Variant(group.rate));
-    row.SetValue("NDfUchizei", com::Variant(group.tax));
+    AppendTaxLine(*added, group, slipDate, header.GetValue("NDfhConditionClass"), programClass,
+                  vendorType);
     total = nuvtools::CurrencyAdd(total, group.tax);
-    row.SetValue("NDfHasu", com::Variant(group.remainder));
-    row.SetValue("NDfBaitan", com::Variant(nuvtools::CurrencySubtract(group.tax, group.lineTax)));
-    for (const std::string_view column :
-         {"NDfSuryo", "NDfTanka", "NDfGentan", "NDfKingaku", "NDfGenka", "NDfBaika", "NDfHyo",
-          "NDfHyo2", "NDfArari", "NDfSotozei", "NDfMoney1", "NDfMoney2", "NDfMoney3", "NDfMoney4",
-          "NDfMoney5", "NDfTaxRateShi"}) {
-      row.SetValue(column, com::Variant(Currency()));
-    }
-    for (const std::string_view column :
-         {"NDfMei", "NDfKikaku", "NDfColor", "NDfSize", "NDfTani", "NDfBiko", "NDfFusenString",
-          "NDfChar1", "NDfChar2", "NDfChar3"}) {
-      row.SetValue(column, com::Variant(""));
-    }
-    row.SetValue("NDfTaxCode", com::Variant(group.taxCode));
-    row.SetValue("NDfInputDate", com::Variant(nuvtools::Today()));
-    row.SetValue("NDfTankaDT", com::Variant(0.0));
-    row.SetValue("NDfConditionClass", header.GetValue("NDfhConditionClass"));
-    row.SetValue("NDfProgramClass", com::Variant(programClass));
-    row.SetValue("NDfVendorType", com::Variant(vendorType));
-    row.Update();
   }
   header.SetValue("NDfhKingaku3", com::Variant(total));
-  return added->RecordCount() + dropped;
+  return added->RecordCount() + gathered.dropped;
 }
 
 }  // namespace nuvndfregist::regist

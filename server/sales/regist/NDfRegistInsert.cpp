@@ -12,6 +12,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
+#include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ProgramLock.h"
@@ -19,10 +20,18 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistClientChecks.h"
+#include "server/sales/regist/NDfRegistDetailRecords.h"
+#include "server/sales/regist/NDfRegistHeaderRow.h"
+#include "server/sales/regist/NDfRegistLineMasters.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
+#include "server/sales/regist/NDfRegistNumbering.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
+#include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistRemainChecks.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
 
 namespace nuvndfregist::regist {
@@ -54,8 +63,8 @@ bool AnyWrittenLine(ado::Recordset& details) {
 
 class Insert {
  public:
-  Insert(const RegistCall& call, CNDfRegist& self, const InsertRequest& request)
-      : call_(call), self_(self), request_(request), kind_(request.slipKind) {}
+  Insert(const RegistCall& call, const InsertRequest& request)
+      : call_(call), request_(request), kind_(request.slipKind) {}
 
   com::HRESULT Run(ado::RecordsetPtr& written);
 
@@ -68,7 +77,6 @@ class Insert {
   com::HRESULT UpdateLinkedOrders(int16_t approvalMode);
 
   const RegistCall& call_;
-  CNDfRegist& self_;
   const InsertRequest& request_;
   const int16_t kind_;
   ado::Recordset* client_ = nullptr;  // the client's header and lines
@@ -79,7 +87,7 @@ class Insert {
 };
 
 com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
-  self_.orderLineMap().clear();
+  call_.caches.orderLines.clear();
   if (!HasRows(request_.header) || !HasRows(request_.details))
     Refuse(NDFREG_E_RSCOUNT, kNoRecordsMessage);
   CheckClientSlip(call_, kind_, *request_.header, *request_.details,
@@ -109,9 +117,9 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
     Refuse(NDFREG_E_PRG_LOCK, kLockRefused);
 
   client_->MoveFirst();
-  CheckJournalDates(call_, self_, kind_, *client_, *clientLines_);
-  self_.CheckSlipProjects(client_, clientLines_, 0, 0);
-  if (!self_.CheckMasters(*client_, *clientLines_))
+  CheckJournalDates(call_, kind_, *client_, *clientLines_);
+  CheckSlipProjects(call_, client_, clientLines_, 0);
+  if (!CheckMasters(call_, *client_, *clientLines_))
     Refuse(NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。");
 
   int16_t approvalMode = 0;
@@ -125,34 +133,36 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   client_->MoveFirst();
   client_->SetValue("NDfhOldID", com::Variant(int32_t{0}));
   client_->Update();
-  header_ = self_.BuildHeaderRow(kind_, *client_, request_.updateJournalNumber,
-                                 request_.programClass, request_.vendorType, approvalMode, 0);
+  header_ = BuildHeaderRow(call_,
+                           {kind_, request_.updateJournalNumber, request_.programClass,
+                            request_.vendorType, approvalMode, 0},
+                           *client_);
   header_->MoveFirst();
   header_->Update();
-  self_.CheckDuplicateKey(*header_);
+  CheckDuplicateKey(call_, *header_);
 
-  lines_ = self_.BuildDetailSet(kind_, *header_, *clientLines_, request_.programClass,
-                                request_.vendorType);
+  lines_ = BuildDetailSet(call_, kind_, *header_, *clientLines_, request_.programClass,
+                          request_.vendorType);
   StampPriceTime();
   CheckRemains();
 
   com::HRESULT result = com::S_OK;
-  orderLines_ = LoadOrderLines(call_, self_, kind_, *header_);
+  orderLines_ = LoadOrderLines(call_, kind_, *header_);
   CopyInstructions(kind_, *header_, *clientLines_, *lines_);
   MakeJournalSlips(call_, kind_, *header_, *lines_, 0, 0, request_.computerName,
                    request_.programClass, request_.vendorType);
   if (kind_ == kPaymentSlip || kind_ == kDepositSlip)
-    result = self_.CreateOffsetSlip(kind_, *header_, *lines_);
+    result = CreateOffsetSlip(call_, kind_, *header_, *lines_);
 
-  self_.InsertHeaderRecord(header_.get(), lines_.get());
-  self_.InsertDetailRecords(lines_.get());
+  InsertHeaderRecord(call_, header_.get(), lines_.get());
+  InsertDetailRecords(call_, lines_.get());
   if (kind_ == kTransferSlip)
-    result = self_.RegistDetails(*header_, *lines_, request_.programClass, request_.vendorType);
+    result = RegistDetails(call_, *header_, *lines_, request_.programClass, request_.vendorType);
   // Once the slip has its id: what its take-over changes on the order is kept under it.
   if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode); hr != com::S_OK)
     result = hr;
   if (const com::HRESULT hr =
-          ApplySlipEffects(self_, {kind_, header_.get(), lines_.get(), clientLines_,
+          ApplySlipEffects(call_, {kind_, header_.get(), lines_.get(), clientLines_,
                                    orderLines_.get(), request_.programClass, request_.vendorType});
       hr != com::S_OK)
     result = hr;
@@ -181,17 +191,17 @@ void Insert::StampPriceTime() {
 
 void Insert::CheckRemains() {
   if (kind_ == kSalesSlip &&
-      !self_.CheckShipmentRemain(header_.get(), lines_.get(), false, true, nullptr))
+      !CheckShipmentRemain(call_, header_.get(), lines_.get(), false, true, nullptr))
     Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
   if (kind_ != kSalesSlip && kind_ != kPurchaseSlip)
     return;
   ado::RecordsetPtr orderRows;
-  if (!self_.CheckOrderRemain(header_.get(), lines_.get(), false, true, &orderRows)) {
+  if (!CheckOrderRemain(call_, header_.get(), lines_.get(), false, true, &orderRows)) {
     Refuse(NDFREG_E_DITL_INFO, kind_ == kSalesSlip
                                    ? "承認済み受注伝票において受注残以上の数の登録はできません。"
                                    : "承認済み発注伝票において発注残以上の数の登録はできません。");
   }
-  if (!self_.CheckUnreflectedOrderQty(*header_, *clientLines_, orderRows.get())) {
+  if (!CheckUnreflectedOrderQty(call_, *header_, *clientLines_, orderRows.get())) {
     Refuse(NDFREG_E_DITL_INFO,
            kind_ == kSalesSlip
                ? "未反映売上伝票において受注数以上の売上数を作成することはできません。"
@@ -211,17 +221,30 @@ com::HRESULT Insert::UpdateLinkedOrders(int16_t approvalMode) {
         ShortValue(*clientLines_, "NDfSiji") == 0)
       continue;
     header_->MoveFirst();
-    return self_.UpdateLinkedSlips(*header_, *clientLines_, request_.programClass,
-                                   request_.vendorType, 0);
+    return UpdateLinkedSlips(call_, *header_, *clientLines_, request_.programClass,
+                             request_.vendorType, 0);
   }
   return com::S_OK;
 }
 
 }  // namespace
 
-com::HRESULT InsertSlip(const RegistCall& call, CNDfRegist& self, const InsertRequest& request,
+com::HRESULT InsertSlip(const RegistCall& call, const InsertRequest& request,
                         ado::RecordsetPtr& written) {
-  return Insert(call, self, request).Run(written);
+  return Insert(call, request).Run(written);
+}
+
+ado::RecordsetPtr BuildDetailSet(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
+                                 ado::Recordset& details, std::string_view programClass,
+                                 int16_t vendorType) {
+  // The tax code table is read for sales and purchase slips only.
+  header.MoveFirst();
+  const int16_t headerKind = ShortValue(header, "NDfhDkbn");
+  const bool taxed = headerKind == kSalesSlip || headerKind == kPurchaseSlip;
+  const std::vector<nuvschema::NDfLineRecord> records = BuildDetailRecords(
+      call, taxed ? std::span(TaxRateTable(call)) : std::span<const nuvtools::TaxCodeRecord>(),
+      slipKind, header, details, programClass, vendorType);
+  return BuildDetailSet(call, records, header);
 }
 
 ado::RecordsetPtr BuildDetailSet(const RegistCall& call,

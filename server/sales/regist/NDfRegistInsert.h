@@ -17,7 +17,6 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -43,7 +42,7 @@ inline constexpr std::string_view kNothingToWriteMessage = "登録する明細�
 // (kNothingToWriteMessage); NDFREG_E_PRG_LOCK, NDFREG_E_INVALID_SIWAKE_DATE, NDFREG_E_DF_CONNECT,
 // NDFREG_E_MST_NOT_EXIST, NDFREG_E_INVALID_DATE, NDFREG_E_DITL_INFO (remaining quantities); the
 // pre-write check's own code without a text; those of the called steps unchanged.
-com::HRESULT InsertSlip(const RegistCall& call, CNDfRegist& self, const InsertRequest& request,
+com::HRESULT InsertSlip(const RegistCall& call, const InsertRequest& request,
                         ado::RecordsetPtr& written);
 
 // The recordset of the lines written, filled from `records` (a payment or deposit slip's records
@@ -52,6 +51,11 @@ com::HRESULT InsertSlip(const RegistCall& call, CNDfRegist& self, const InsertRe
 ado::RecordsetPtr BuildDetailSet(const RegistCall& call,
                                  std::span<const nuvschema::NDfLineRecord> records,
                                  ado::Recordset& header);
+// The lines written for a new slip: BuildDetailRecords (with the tax code table for a sales or
+// purchase slip), then the recordset above.
+ado::RecordsetPtr BuildDetailSet(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
+                                 ado::Recordset& details, std::string_view programClass,
+                                 int16_t vendorType);
 
 }  // namespace regist
 }  // namespace nuvndfregist

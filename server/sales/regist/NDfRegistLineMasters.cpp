@@ -19,6 +19,7 @@
 #include "server/sales/common/SalesPartners.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
 
@@ -108,9 +109,9 @@ class LineCheck {
           {"NDfPj1ID", 0}, {"NDfPj2ID", 1}, {"NDfPj3ID", 2}};
       for (const auto& [column, classIndex] : columns) {
         const int32_t id = ProjectIdValue(line, column);
-        if (!call_.projects.IsClassEnabled(id, classIndex))
+        if (!call_.caches.projects.IsClassEnabled(id, classIndex))
           return false;
-        const framework::ProjectRecord* project = call_.projects.FindProject(id);
+        const framework::ProjectRecord* project = call_.caches.projects.FindProject(id);
         if (project == nullptr || project->startDate > slipDate_)
           return false;
       }
@@ -157,8 +158,7 @@ class LineCheck {
 
 }  // namespace
 
-bool CheckMasters(const RegistCall& call, ado::Recordset& header, ado::Recordset& details,
-                  ProductCache& products, WarehouseCache& warehouses) {
+bool CheckMasters(const RegistCall& call, ado::Recordset& header, ado::Recordset& details) {
   header.MoveFirst();
   const int16_t kind = ShortValue(header, "NDfhDkbn");
   bool valid = false;
@@ -172,11 +172,13 @@ bool CheckMasters(const RegistCall& call, ado::Recordset& header, ado::Recordset
     return false;
   header.MoveFirst();
   return CheckLineMasters(call, details, LongValue(header, "NDfhYmd1"),
-                          LongValue(header, "NDfhYmd3"), products, warehouses);
+                          LongValue(header, "NDfhYmd3"));
 }
 
 bool CheckLineMasters(const RegistCall& call, ado::Recordset& details, int32_t slipDate,
-                      int32_t arrivalDate, ProductCache& products, WarehouseCache& warehouses) {
+                      int32_t arrivalDate) {
+  ProductCache& products = call.caches.products;
+  WarehouseCache& warehouses = call.caches.warehouses;
   products.clear();
   warehouses.clear();
   const auto productMaster = CreateComponent<components::IProductReader>(

@@ -9,8 +9,6 @@
 
 #include <cstdint>
 
-#include "server/sales/common/SalesMasterRows.h"
-
 namespace ado {
 class Recordset;
 }
@@ -23,15 +21,15 @@ namespace regist {
 
 // The header check of the slip's side (kinds 10, 20 supplier; 30, 50, 60 customer; any other the
 // warehouses), then CheckLineMasters at the header's NDfhYmd1 and NDfhYmd3.
-bool CheckMasters(const RegistCall& call, ado::Recordset& header, ado::Recordset& details,
-                  ProductCache& products, WarehouseCache& warehouses);
+bool CheckMasters(const RegistCall& call, ado::Recordset& header, ado::Recordset& details);
 
 // The lines' masters at `slipDate` and, for sales lines whose arrival date is set and differs
-// from it, at `arrivalDate`. The first failing line ends the check. Both caches are emptied first
-// and then hold the products (and, for kinds 10, 30 and 50, the warehouses in use at the arrival
-// date) the lines name. NDFREG_E_CREATE_IF when a master component cannot be created.
+// from it, at `arrivalDate`. The first failing line ends the check. The call's product and
+// warehouse caches are emptied first and then hold the products (and, for kinds 10, 30 and 50, the
+// warehouses in use at the arrival date) the lines name. NDFREG_E_CREATE_IF when a master component
+// cannot be created.
 bool CheckLineMasters(const RegistCall& call, ado::Recordset& details, int32_t slipDate,
-                      int32_t arrivalDate, ProductCache& products, WarehouseCache& warehouses);
+                      int32_t arrivalDate);
 
 }  // namespace regist
 }  // namespace nuvndfregist

@@ -30,6 +30,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "server/framework/BOHanCommon.h"
@@ -43,10 +44,17 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistOrderImages.h"
+#include "server/sales/regist/NDfRegistOrderLinks.h"
+#include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistShipmentLinks.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
+#include "server/sales/regist/NDfRegistTaxLines.h"
 
 namespace nuvndfregist::regist {
 
@@ -65,18 +73,6 @@ void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
   lock.SetOwner(call.object.GetOriginalCallerName(), std::string(lockId));
   if (!lock.Lock())
     framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kLinkedProgramLockMessage);
-}
-
-ado::RecordsetPtr MakeLinkedLayout(const RegistCall& call,
-                                   com::HRESULT (*make)(ado::RecordsetPtr& layout)) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
-}
-
-bool HasLinkedRows(const ado::Recordset& rows) {
-  return !(rows.IsBOF() && rows.IsEOF());
 }
 
 LinkedOrderTables OpenLinkedOrderTables(const RegistCall& call) {
@@ -132,11 +128,7 @@ int16_t FinishType(int16_t orderKind, const ado::Recordset& orderLine) {
   return AmountValue(orderLine, "NJucdHaraiRuikei") != Currency() ? int16_t{2} : kSalesSlip;
 }
 
-Currency AbsoluteValue(Currency value) {
-  return value < Currency() ? -value : value;
-}
-
-void SetQuantityToDelivered(CNDfRegist& self, int16_t orderKind, int32_t orderDate,
+void SetQuantityToDelivered(const RegistCall& call, int16_t orderKind, int32_t orderDate,
                             ado::Recordset& orderHeader, ado::Recordset& working) {
   const Currency previous = AmountValue(working, "NJucdSuryo");
   const Currency delivered = DeliveredTotal(orderKind, working);
@@ -146,7 +138,7 @@ void SetQuantityToDelivered(CNDfRegist& self, int16_t orderKind, int32_t orderDa
                                     ShortValue(working, "NJucdHako"), delivered)));
   working.Update();
   orderHeader.MoveFirst();
-  self.RecalcOrderAmounts(orderKind, previous, orderDate, orderHeader, working);
+  RecalcOrderAmounts(call, orderKind, previous, orderDate, orderHeader, working);
 }
 
 void WriteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& tables,
@@ -156,8 +148,8 @@ void WriteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& table
   working.SetValue("NJucdProgramClass", com::Variant(programClass));
   working.SetValue("NJucdVendorType", com::Variant(vendorType));
   working.Update();
-  const ado::RecordsetPtr edited = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
-  const ado::RecordsetPtr stored = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr edited = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr stored = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   CNuvBase::CopyRecord(*edited, working, true);
   const int32_t id = LongValue(working, "NJucdID");
   for (asRead.MoveFirst(); !asRead.IsEOF(); asRead.MoveNext()) {
@@ -178,17 +170,17 @@ void WriteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& table
 
 void DeleteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& tables,
                            int32_t orderLineId) {
-  const ado::RecordsetPtr key = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr key = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   ado::AppendRow(*key, {{"NJucdID", com::Variant(orderLineId)}});
   key->MoveFirst();
   framework::CheckComResult(
       tables.writer->DeleteRecords(call.userContext, database::kTableNJucd, key.get()));
 }
 
-void RebuildOrderTaxLines(const RegistCall& call, CNDfRegist& self, const LinkedOrderTables& tables,
+void RebuildOrderTaxLines(const RegistCall& call, const LinkedOrderTables& tables,
                           ado::Recordset& orderHeader, ado::Recordset& lines,
                           std::string_view programClass, int16_t vendorType) {
-  if (!HasLinkedRows(lines))
+  if (!HasAnyRow(lines))
     return;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (ShortValue(lines, "NJucdMkbn") == kConsumptionTaxLine)
@@ -196,7 +188,7 @@ void RebuildOrderTaxLines(const RegistCall& call, CNDfRegist& self, const Linked
   }
   lines.MoveFirst();
   orderHeader.MoveFirst();
-  self.InsertOrderTaxLines(programClass, vendorType, orderHeader, lines);
+  InsertOrderTaxLines(call, TaxRateTable(call), programClass, vendorType, orderHeader, lines);
 }
 
 // ---- The order road's balances -----------------------------------------------------------------
@@ -211,7 +203,6 @@ constexpr int16_t kCorrection = 3;
 // lines, on which every change is made before it is written.
 struct OrderWork {
   const RegistCall& call;
-  CNDfRegist& self;
   const LinkedOrderTables& tables;
   int16_t orderKind;
   int32_t orderDate;
@@ -226,16 +217,6 @@ struct OrderWork {
   std::set<int32_t> finished;  // the order's finished lines
 };
 
-bool FindRow(ado::Recordset& rows, std::string_view column, int32_t id) {
-  if (!HasLinkedRows(rows))
-    return false;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    if (LongValue(rows, column) == id)
-      return true;
-  }
-  return false;
-}
-
 void AddSold(ado::Recordset& line, Currency quantity) {
   line.SetValue("NJucdRuikei", com::Variant(AmountValue(line, "NJucdRuikei") + quantity));
 }
@@ -246,7 +227,7 @@ void Finish(OrderWork& work) {
 }
 
 void RaiseToDelivered(OrderWork& work) {
-  SetQuantityToDelivered(work.self, work.orderKind, work.orderDate, work.header, work.working);
+  SetQuantityToDelivered(work.call, work.orderKind, work.orderDate, work.header, work.working);
 }
 
 [[noreturn]] void RefuseBeyondApprovedOrder(const OrderWork& work) {
@@ -275,13 +256,13 @@ Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instru
     line.SetValue("NJucdZan", com::Variant(Currency()));
   } else if (instruction == kPartial) {
     backlog = OpenRemainder(work.orderKind, line);
-    if (AbsoluteValue(quantity) <= AbsoluteValue(backlog))
+    if (nuvtools::CurrencyAbs(quantity) <= nuvtools::CurrencyAbs(backlog))
       backlog = quantity;
     // Only a goods line is sold anything: the delete takes back what goods lines were sold.
     if (goods)
       AddSold(line, quantity);
-    const Currency delivered = AbsoluteValue(DeliveredTotal(work.orderKind, line));
-    const Currency ordered = AbsoluteValue(AmountValue(line, "NJucdSuryo"));
+    const Currency delivered = nuvtools::CurrencyAbs(DeliveredTotal(work.orderKind, line));
+    const Currency ordered = nuvtools::CurrencyAbs(AmountValue(line, "NJucdSuryo"));
     if (delivered >= ordered) {
       if (work.approved && delivered > ordered)
         RefuseBeyondApprovedOrder(work);
@@ -289,7 +270,7 @@ Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instru
       RaiseToDelivered(work);
       Finish(work);
     }
-    line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+    line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));
   } else {
     if (goods) {
       backlog = OpenRemainder(work.orderKind, line);
@@ -331,14 +312,14 @@ int16_t InstructionOf(ado::Recordset& line) {
 
 // Each saved line that takes over an open order line applies its instruction to it.
 void MatchSavedLines(OrderWork& work, ado::Recordset& lines) {
-  if (!HasLinkedRows(lines))
+  if (!HasAnyRow(lines))
     return;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t orderLineId = LongValue(lines, "NDfNJucdID");
     const int16_t instruction = InstructionOf(lines);
     if (orderLineId == 0 || instruction == 0)
       continue;
-    if (!FindRow(work.working, "NJucdID", orderLineId)) {
+    if (!FindFirst(work.working, "NJucdID", orderLineId)) {
       if (work.finished.contains(orderLineId))
         RefuseFinishedLine(work);
       continue;
@@ -350,7 +331,7 @@ void MatchSavedLines(OrderWork& work, ado::Recordset& lines) {
 }
 
 bool FirstLineReflected(ado::Recordset& lines) {
-  if (!HasLinkedRows(lines))
+  if (!HasAnyRow(lines))
     return false;
   lines.MoveFirst();
   return ShortValue(lines, "NDfConditionClass") == 1;
@@ -363,12 +344,12 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
   const int16_t countedKind = work.orderKind == kOrderReceivedSlip ? kSalesSlip : kPurchaseSlip;
   bool deleted = false;
   ado::Recordset& line = work.working;
-  if (!HasLinkedRows(line))
+  if (!HasAnyRow(line))
     return false;
   for (line.MoveFirst(); !line.IsEOF(); line.MoveNext()) {
     const int32_t orderLineId = LongValue(line, "NJucdID");
     if (ShortValue(line, "NJucdMkbn") == kConsumptionTaxLine ||
-        FindRow(lines, "NDfNJucdID", orderLineId))
+        FindFirst(lines, "NDfNJucdID", orderLineId))
       continue;
     if (work.approved && reflected)
       framework::RaiseStep(
@@ -397,7 +378,7 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
     if (goods && DeliveredTotal(work.orderKind, line) != Currency()) {
       RaiseToDelivered(work);
       line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
-      line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+      line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));
       line.Update();
       WriteLinkedOrderLine(work.call, work.tables, work.asRead, line, work.programClass,
                            work.vendorType, work.stockRows, backlog);
@@ -416,7 +397,7 @@ std::set<int32_t> FinishedLines(const RegistCall& call, const LinkedOrderTables&
                                 int16_t orderKind, int32_t orderId) {
   std::set<int32_t> finished;
   const ado::RecordsetPtr all = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
-  if (!HasLinkedRows(*all))
+  if (!HasAnyRow(*all))
     return finished;
   for (all->MoveFirst(); !all->IsEOF(); all->MoveNext()) {
     if (ShortValue(*all, "NJucdSumiFlg") != 0)
@@ -432,8 +413,8 @@ void Renumber(const OrderWork& work, ado::Recordset& lines) {
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (ShortValue(lines, "NJucdMkbn") == kConsumptionTaxLine)
       continue;
-    const ado::RecordsetPtr edited = MakeLinkedLayout(work.call, nuvschema::MakeNJucdRecordset);
-    const ado::RecordsetPtr stored = MakeLinkedLayout(work.call, nuvschema::MakeNJucdRecordset);
+    const ado::RecordsetPtr edited = EmptyLayout(work.call, nuvschema::MakeNJucdRecordset);
+    const ado::RecordsetPtr stored = EmptyLayout(work.call, nuvschema::MakeNJucdRecordset);
     CNuvBase::CopyRecord(*edited, lines, true);
     CNuvBase::CopyRecord(*stored, lines, true);
     edited->MoveFirst();
@@ -451,57 +432,63 @@ void Renumber(const OrderWork& work, ado::Recordset& lines) {
 
 }  // namespace
 
-com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t orderKind,
-                             int32_t orderId, std::string_view programClass, int16_t vendorType,
+com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t orderId,
+                             std::string_view programClass, int16_t vendorType,
                              ado::Recordset& lines, ado::Recordset& stockRows, int32_t& changed,
                              int32_t fromUpdate) {
   const LinkedOrderTables tables = OpenLinkedOrderTables(call);
   const ado::RecordsetPtr header = ReadLinkedOrderHeader(call, tables, orderKind, orderId);
   // An order no longer stored has nothing to follow the slip.
-  if (!HasLinkedRows(*header))
+  if (!HasAnyRow(*header))
     return com::S_OK;
   header->MoveFirst();
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
   const bool approved = LongValue(*header, "NJuchCheckDate") != 0;
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, true);
-  const ado::RecordsetPtr working = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr working = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   std::vector<int32_t> products;
-  if (HasLinkedRows(*asRead)) {
+  if (HasAnyRow(*asRead)) {
     for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
       products.push_back(LongValue(*asRead, "NJucdNSmsmOldID"));
       CNuvBase::CopyRecord(*working, *asRead, true);
     }
   }
-  self.LoadProducts(products, orderDate);
+  LoadProducts(call, products, orderDate);
 
-  OrderWork work{call,       self,
-                 tables,     orderKind,
-                 orderDate,  approved,
-                 *header,    *asRead,
-                 *working,   programClass,
-                 vendorType, stockRows,
-                 changed,    FinishedLines(call, tables, orderKind, orderId)};
+  OrderWork work{call,
+                 tables,
+                 orderKind,
+                 orderDate,
+                 approved,
+                 *header,
+                 *asRead,
+                 *working,
+                 programClass,
+                 vendorType,
+                 stockRows,
+                 changed,
+                 FinishedLines(call, tables, orderKind, orderId)};
   MatchSavedLines(work, lines);
   const bool deleted = fromUpdate == 0 && ReleaseUntakenLines(work, lines);
-  if (HasLinkedRows(lines))
+  if (HasAnyRow(lines))
     lines.MoveFirst();
   if (!deleted && changed == 0)
     return com::S_OK;
 
   const ado::RecordsetPtr now = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
-  if (!HasLinkedRows(*now))
+  if (!HasAnyRow(*now))
     return com::S_OK;
   if (deleted)
     Renumber(work, *now);
   if (changed == 1 && orderKind == kOrderReceivedSlip)
-    RebuildOrderTaxLines(call, self, tables, *header, *now, programClass, vendorType);
+    RebuildOrderTaxLines(call, tables, *header, *now, programClass, vendorType);
   return com::S_OK;
 }
 
 // ---- The driver
 // ----------------------------------------------------------------------------------
 
-com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
+com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
                                ado::Recordset& lines, std::string_view programClass,
                                int16_t vendorType, int32_t fromUpdate) {
   framework::CProgramLock lock;
@@ -510,21 +497,21 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
   int32_t shipmentOrder = 0;
   int32_t shipmentId = 0;
   if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
-    shipmentId = self.GetShipmentOrderID(LongValue(header, "NDfhNSykhID"), shipmentOrder);
+    shipmentId = GetShipmentOrderID(call, LongValue(header, "NDfhNSykhID"), shipmentOrder);
 
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   if (shipmentId != 0) {
     LockLinkedProgram(call, lock, "J9460T");
     backlog.Read(shipmentOrder);
-    const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
-    const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
+    const ado::RecordsetPtr shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+    const ado::RecordsetPtr shipmentLines = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
     header.MoveFirst();
-    self.ApplyShipmentLines(kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"), programClass,
-                            vendorType, lines, *shipmentLines);
-    self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+    ApplyShipmentLines(call, kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"), programClass,
+                       vendorType, lines, *shipmentLines);
+    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
     // The order behind the shipment follows under the shipment screen's lock alone.
     const ado::RecordsetPtr clone = lines.Clone();
-    self.UpdateOrderBalance(shipmentOrder, *clone, programClass, vendorType, false, false);
+    UpdateOrderBalance(call, shipmentOrder, *clone, programClass, vendorType, false, false);
     backlog.Move(shipmentOrder, programClass, vendorType);
     lock.Unlock();
     return com::S_OK;
@@ -534,24 +521,24 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
   LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   header.MoveFirst();
   const int32_t orderId = LongValue(header, "NDfhNJuchID");
-  const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr stockRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr stockRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
   backlog.Read(orderId);
   OrderImages images(call, orderId);
-  self.ApplyOrderLines(orderKind, orderId, programClass, vendorType, lines, *stockRows, changed,
-                       fromUpdate);
-  self.UpdateOrderSlip(orderKind, programClass, vendorType, changed, orderId, *orderHeader);
+  ApplyOrderLines(call, orderKind, orderId, programClass, vendorType, lines, *stockRows, changed,
+                  fromUpdate);
+  UpdateOrderSlip(call, orderKind, programClass, vendorType, changed, orderId, *orderHeader);
   header.MoveFirst();
   images.Keep(LongValue(header, "NDfhID"));
   com::HRESULT result = com::S_OK;
-  if (HasLinkedRows(*orderHeader) && HasLinkedRows(*stockRows)) {
+  if (HasAnyRow(*orderHeader) && HasAnyRow(*stockRows)) {
     orderHeader->MoveFirst();
     stockRows->MoveFirst();
     // What the slip consumed or released of a purchase order made from an estimate leaves its
     // arrangement figures.
     result =
-        self.UpdateStockBalance(orderKind, *orderHeader, *stockRows, programClass, vendorType, 0);
+        UpdateStockBalance(call, orderKind, *orderHeader, *stockRows, programClass, vendorType, 0);
   }
   backlog.Move(orderId, programClass, vendorType);
   lock.Unlock();

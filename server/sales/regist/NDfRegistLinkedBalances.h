@@ -28,7 +28,6 @@ class CProgramLock;
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -38,7 +37,7 @@ namespace regist {
 // carries the saved slip's NDfhID, under which what the take-over changes on the order beyond
 // what it sells is kept (NDfRegistOrderImages.h).
 // Answers the last layout creation's code, or the stock update's result on the order road.
-com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
+com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
                                ado::Recordset& lines, std::string_view programClass,
                                int16_t vendorType, int32_t fromUpdate);
 
@@ -57,8 +56,8 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, CNDfRegist& self, ado::Re
 // order, releasing a line of an approved order by a reflected slip, releasing a line that
 // unreflected slips still take over.
 // What was written before a refusal stays for the calling method's vote to undo.
-com::HRESULT ApplyOrderLines(const RegistCall& call, CNDfRegist& self, int16_t orderKind,
-                             int32_t orderId, std::string_view programClass, int16_t vendorType,
+com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t orderId,
+                             std::string_view programClass, int16_t vendorType,
                              ado::Recordset& lines, ado::Recordset& stockRows, int32_t& changed,
                              int32_t fromUpdate);
 
@@ -70,12 +69,6 @@ inline constexpr std::string_view kLinkedProgramLockMessage =
 // Takes the program lock `lockId` for the caller's account; refused: NDFREG_E_PRG_LOCK.
 void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
                        std::string_view lockId);
-
-// An empty recordset of a layout of the schema library; NDFREG_E_CREATE_SCHEMA when none comes.
-ado::RecordsetPtr MakeLinkedLayout(const RegistCall& call,
-                                   com::HRESULT (*make)(ado::RecordsetPtr& layout));
-
-bool HasLinkedRows(const ado::Recordset& rows);
 
 // The order slip's table interface and record writer (NDFREG_E_CREATE_IF when not created).
 struct LinkedOrderTables {
@@ -99,11 +92,9 @@ com::Currency ToLineDecimals(com::Currency quantity, int16_t fromDecimals, int16
 com::Currency DeliveredTotal(int16_t orderKind, const ado::Recordset& orderLine);
 com::Currency OpenRemainder(int16_t orderKind, const ado::Recordset& orderLine);
 int16_t FinishType(int16_t orderKind, const ado::Recordset& orderLine);
-com::Currency AbsoluteValue(com::Currency value);
-
 // The current row of `working`: NJucdSuryo := its delivered total, the case count and the
 // amounts follow (RecalcOrderAmounts against the previous quantity, at `orderDate`).
-void SetQuantityToDelivered(CNDfRegist& self, int16_t orderKind, int32_t orderDate,
+void SetQuantityToDelivered(const RegistCall& call, int16_t orderKind, int32_t orderDate,
                             ado::Recordset& orderHeader, ado::Recordset& working);
 
 // Writes the current row of `working` (stamped with the caller's program class and vendor type)
@@ -121,7 +112,7 @@ void DeleteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& tabl
 // An order received whose quantities changed gets its consumption-tax lines anew: the stored
 // tax lines are deleted and InsertOrderTaxLines builds them from `lines` (the order's lines as
 // read afresh). Nothing without lines.
-void RebuildOrderTaxLines(const RegistCall& call, CNDfRegist& self, const LinkedOrderTables& tables,
+void RebuildOrderTaxLines(const RegistCall& call, const LinkedOrderTables& tables,
                           ado::Recordset& orderHeader, ado::Recordset& lines,
                           std::string_view programClass, int16_t vendorType);
 

@@ -18,16 +18,24 @@
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/NuvBase.h"
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
+#include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
+#include "server/sales/regist/NDfRegistOrderLinks.h"
+#include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistShipmentLinks.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -42,16 +50,6 @@ constexpr int16_t kWholeQuantity = 1;  // NDfSiji: the line takes its order line
 constexpr std::string_view kCancelledOrderMessage =
     "基となる伝票が取消処理されているときは数量の変更、削除はできません。";
 
-bool FindRow(ado::Recordset& rows, std::string_view column, int32_t id) {
-  if (!HasLinkedRows(rows))
-    return false;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    if (LongValue(rows, column) == id)
-      return true;
-  }
-  return false;
-}
-
 void SetFinish(ado::Recordset& line, int16_t done, int16_t type) {
   line.SetValue("NJucdSumiFlg", com::Variant(done));
   line.SetValue("NJucdSumiFlgType", com::Variant(type));
@@ -63,7 +61,6 @@ void AddSold(ado::Recordset& line, Currency quantity) {
 
 struct UpdateWork {
   const RegistCall& call;
-  CNDfRegist& self;
   const LinkedOrderTables& tables;
   int16_t orderKind;
   int32_t orderDate;
@@ -83,8 +80,8 @@ struct UpdateWork {
 // The working row after its sold total moved: open, finished, or raised to what was delivered.
 void SettleChangedLine(UpdateWork& work, int32_t& changed) {
   ado::Recordset& line = work.working;
-  const Currency delivered = AbsoluteValue(DeliveredTotal(work.orderKind, line));
-  const Currency ordered = AbsoluteValue(AmountValue(line, "NJucdSuryo"));
+  const Currency delivered = nuvtools::CurrencyAbs(DeliveredTotal(work.orderKind, line));
+  const Currency ordered = nuvtools::CurrencyAbs(AmountValue(line, "NJucdSuryo"));
   const Currency quantity = AmountValue(line, "NJucdSuryo");
   const Currency sold = AmountValue(line, "NJucdRuikei");
   if (delivered < ordered) {
@@ -99,7 +96,7 @@ void SettleChangedLine(UpdateWork& work, int32_t& changed) {
                            work.orderKind == kOrderReceivedSlip
                                ? "承認済み受注伝票において受注残以上の数の登録はできません。"
                                : "承認済み発注伝票において発注残以上の数の登録はできません。");
-    SetQuantityToDelivered(work.self, work.orderKind, work.orderDate, work.header, line);
+    SetQuantityToDelivered(work.call, work.orderKind, work.orderDate, work.header, line);
     SetFinish(line, 1, FinishType(work.orderKind, line));
   }
 }
@@ -115,7 +112,7 @@ Currency CloseWholeLine(UpdateWork& work, Currency difference, int32_t& changed)
     AddSold(line, difference);
     if (DeliveredTotal(work.orderKind, line) != AmountValue(line, "NJucdSuryo")) {
       changed = 1;
-      SetQuantityToDelivered(work.self, work.orderKind, work.orderDate, work.header, line);
+      SetQuantityToDelivered(work.call, work.orderKind, work.orderDate, work.header, line);
     }
   }
   SetFinish(line, 1, FinishType(work.orderKind, line));
@@ -130,7 +127,7 @@ void ApplyChangedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset&
     const int32_t orderLineId = LongValue(stored, "NDfNJucdID");
     if (orderLineId == 0 || ShortValue(stored, "NDfMkbn") != 0)
       continue;
-    if (!FindRow(lines, "NDfNJucdID", orderLineId)) {
+    if (!FindFirst(lines, "NDfNJucdID", orderLineId)) {
       if (work.cancelled)
         RefuseCancelled(work);
       continue;
@@ -145,7 +142,7 @@ void ApplyChangedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset&
     // A line that takes the whole order line closes it as the insert does, also an order line
     // still open whose quantity did not change.
     const bool closes = ShortValue(lines, "NDfSiji") == kWholeQuantity;
-    if (!FindRow(work.working, "NJucdID", orderLineId) ||
+    if (!FindFirst(work.working, "NJucdID", orderLineId) ||
         (difference == Currency() && (!closes || ShortValue(work.working, "NJucdSumiFlg") != 0)))
       continue;
     ado::Recordset& line = work.working;
@@ -157,14 +154,14 @@ void ApplyChangedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset&
       continue;
     }
     Currency backlog = difference;
-    if (AbsoluteValue(now) >= AbsoluteValue(before)) {
+    if (nuvtools::CurrencyAbs(now) >= nuvtools::CurrencyAbs(before)) {
       const Currency open = OpenRemainder(work.orderKind, line);
-      if (AbsoluteValue(difference) > AbsoluteValue(open))
+      if (nuvtools::CurrencyAbs(difference) > nuvtools::CurrencyAbs(open))
         backlog = open;
     }
     AddSold(line, difference);
     SettleChangedLine(work, changed);
-    line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+    line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));
     line.Update();
     WriteLinkedOrderLine(work.call, work.tables, work.asRead, line, work.programClass,
                          work.vendorType, applyRows, backlog);
@@ -176,8 +173,8 @@ void RevertRemovedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset
                         ado::Recordset& revertRows) {
   for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
     const int32_t orderLineId = LongValue(stored, "NDfNJucdID");
-    if (orderLineId == 0 || FindRow(lines, "NDfNJucdID", orderLineId) ||
-        !FindRow(work.working, "NJucdID", orderLineId))
+    if (orderLineId == 0 || FindFirst(lines, "NDfNJucdID", orderLineId) ||
+        !FindFirst(work.working, "NJucdID", orderLineId))
       continue;
     ado::Recordset& line = work.working;
     Currency quantity;
@@ -185,13 +182,13 @@ void RevertRemovedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset
       quantity = ToLineDecimals(AmountValue(stored, "NDfSuryo"), ShortValue(stored, "NDfSketa"),
                                 ShortValue(line, "NJucdSketa"));
       AddSold(line, -quantity);
-      if (AbsoluteValue(DeliveredTotal(work.orderKind, line)) <
-          AbsoluteValue(AmountValue(line, "NJucdSuryo")))
+      if (nuvtools::CurrencyAbs(DeliveredTotal(work.orderKind, line)) <
+          nuvtools::CurrencyAbs(AmountValue(line, "NJucdSuryo")))
         SetFinish(line, 0, 0);
     } else {
       SetFinish(line, 0, 0);
     }
-    line.SetValue("NJucdZan", com::Variant(work.self.CalcOrderLine(line)));
+    line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));
     line.Update();
     WriteLinkedOrderLine(work.call, work.tables, work.asRead, line, work.programClass,
                          work.vendorType, revertRows, quantity);
@@ -200,31 +197,30 @@ void RevertRemovedLines(UpdateWork& work, ado::Recordset& stored, ado::Recordset
 
 }  // namespace
 
-com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, CNDfRegist& self, int16_t orderKind,
-                                     int32_t orderId, int32_t replacedId,
-                                     std::string_view programClass, int16_t vendorType,
-                                     ado::Recordset& lines, ado::Recordset& revertRows,
-                                     ado::Recordset& applyRows, int32_t& changed) {
+com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, int16_t orderKind, int32_t orderId,
+                                     int32_t replacedId, std::string_view programClass,
+                                     int16_t vendorType, ado::Recordset& lines,
+                                     ado::Recordset& revertRows, ado::Recordset& applyRows,
+                                     int32_t& changed) {
   const LinkedOrderTables tables = OpenLinkedOrderTables(call);
   const ado::RecordsetPtr stored = ReadStoredSlipLines(call, replacedId);
   const ado::RecordsetPtr header = ReadLinkedOrderHeader(call, tables, orderKind, orderId);
-  if (!HasLinkedRows(*header))
+  if (!HasAnyRow(*header))
     return com::S_OK;
   header->MoveFirst();
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
-  const ado::RecordsetPtr working = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
-  if (!HasLinkedRows(*asRead))
+  const ado::RecordsetPtr working = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  if (!HasAnyRow(*asRead))
     return com::S_OK;
   std::vector<int32_t> products;
   for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
     products.push_back(LongValue(*asRead, "NJucdNSmsmOldID"));
     CNuvBase::CopyRecord(*working, *asRead, true);
   }
-  self.LoadProducts(products, orderDate);
+  LoadProducts(call, products, orderDate);
 
   UpdateWork work{call,
-                  self,
                   tables,
                   orderKind,
                   orderDate,
@@ -235,20 +231,20 @@ com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, CNDfRegist& self, i
                   *working,
                   programClass,
                   vendorType};
-  if (HasLinkedRows(*stored)) {
+  if (HasAnyRow(*stored)) {
     ApplyChangedLines(work, *stored, lines, applyRows, changed);
     RevertRemovedLines(work, *stored, lines, revertRows);
   }
-  if (HasLinkedRows(lines))
+  if (HasAnyRow(lines))
     lines.MoveFirst();
   if (changed == 1 && orderKind == kOrderReceivedSlip) {
     const ado::RecordsetPtr now = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
-    RebuildOrderTaxLines(call, self, tables, *header, *now, programClass, vendorType);
+    RebuildOrderTaxLines(call, tables, *header, *now, programClass, vendorType);
   }
   return com::S_OK;
 }
 
-com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self, int32_t replacedId,
+com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedId,
                                        ado::Recordset& header, ado::Recordset& lines,
                                        std::string_view programClass, int16_t vendorType) {
   framework::CProgramLock lock;
@@ -257,22 +253,22 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
   int32_t shipmentOrder = 0;
   int32_t shipmentId = 0;
   if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
-    shipmentId = self.GetShipmentOrderID(LongValue(header, "NDfhNSykhID"), shipmentOrder);
+    shipmentId = GetShipmentOrderID(call, LongValue(header, "NDfhNSykhID"), shipmentOrder);
 
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   if (shipmentId != 0) {
     LockLinkedProgram(call, lock, "J9460T");
     backlog.Read(shipmentOrder);
-    const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
-    const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
+    const ado::RecordsetPtr shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+    const ado::RecordsetPtr shipmentLines = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
     // The replaced version's lines, which the order behind the shipment compares with the new.
     const ado::RecordsetPtr stored = ReadStoredSlipLines(call, replacedId);
     header.MoveFirst();
-    self.ApplyShipmentLinesOnUpdate(kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"),
-                                    programClass, vendorType, lines, replacedId, *shipmentLines);
-    self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+    ApplyShipmentLinesOnUpdate(call, kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"),
+                               programClass, vendorType, lines, replacedId, *shipmentLines);
+    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
     const ado::RecordsetPtr clone = lines.Clone();
-    self.UpdateOrderBalanceOnUpdate(shipmentOrder, *clone, *stored, programClass, vendorType);
+    UpdateOrderBalanceOnUpdate(call, shipmentOrder, *clone, *stored, programClass, vendorType);
     backlog.Move(shipmentOrder, programClass, vendorType);
     lock.Unlock();
     return com::S_OK;
@@ -282,25 +278,25 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
   LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   header.MoveFirst();
   const int32_t orderId = LongValue(header, "NDfhNJuchID");
-  const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr revertRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
-  const ado::RecordsetPtr applyRows = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr revertRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr applyRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
   backlog.Read(orderId);
-  self.ApplyOrderLinesOnUpdate(orderKind, orderId, replacedId, programClass, vendorType, lines,
-                               *revertRows, *applyRows, changed);
-  self.UpdateOrderSlip(orderKind, programClass, vendorType, changed, orderId, *orderHeader);
+  ApplyOrderLinesOnUpdate(call, orderKind, orderId, replacedId, programClass, vendorType, lines,
+                          *revertRows, *applyRows, changed);
+  UpdateOrderSlip(call, orderKind, programClass, vendorType, changed, orderId, *orderHeader);
   com::HRESULT result = com::S_OK;
-  if (HasLinkedRows(*orderHeader)) {
+  if (HasAnyRow(*orderHeader)) {
     // What the dropped lines gave back returns to the backlog before the changes take theirs.
     for (const auto& [rows, stockSwitch] :
          {std::pair{revertRows.get(), int16_t{-1}}, std::pair{applyRows.get(), int16_t{0}}}) {
-      if (!HasLinkedRows(*rows))
+      if (!HasAnyRow(*rows))
         continue;
       orderHeader->MoveFirst();
       rows->MoveFirst();
-      result = self.UpdateStockBalance(orderKind, *orderHeader, *rows, programClass, vendorType,
-                                       stockSwitch);
+      result = UpdateStockBalance(call, orderKind, *orderHeader, *rows, programClass, vendorType,
+                                  stockSwitch);
     }
   }
   backlog.Move(orderId, programClass, vendorType);

@@ -16,14 +16,13 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
 
 // `replacedId` is the NDfhID of the version being replaced, whose lines are still stored. Answers
 // the last layout creation's code, or the last stock update's result on the order road.
-com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self, int32_t replacedId,
+com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedId,
                                        ado::Recordset& header, ado::Recordset& lines,
                                        std::string_view programClass, int16_t vendorType);
 
@@ -37,11 +36,11 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, CNDfRegist& self,
 // when a line's quantity was raised (an order received then gets its tax lines anew). A
 // cancelled order (NJuchCloseDate) refuses a change or a removal with NDFREG_E_DITL_INFO. No
 // stored order header or no order lines: nothing.
-com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, CNDfRegist& self, int16_t orderKind,
-                                     int32_t orderId, int32_t replacedId,
-                                     std::string_view programClass, int16_t vendorType,
-                                     ado::Recordset& lines, ado::Recordset& revertRows,
-                                     ado::Recordset& applyRows, int32_t& changed);
+com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, int16_t orderKind, int32_t orderId,
+                                     int32_t replacedId, std::string_view programClass,
+                                     int16_t vendorType, ado::Recordset& lines,
+                                     ado::Recordset& revertRows, ado::Recordset& applyRows,
+                                     int32_t& changed);
 
 }  // namespace regist
 }  // namespace nuvndfregist

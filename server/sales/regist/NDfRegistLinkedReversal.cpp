@@ -11,36 +11,41 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
+#include "server/sales/NDfRegistResults.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistOrderImages.h"
+#include "server/sales/regist/NDfRegistOrderLinks.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistShipmentLinks.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
 
-com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_t slipKind,
-                                int32_t slipId, int32_t orderId, int32_t shipmentId,
-                                std::string_view programClass, int16_t vendorType) {
+com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_t slipId,
+                                int32_t orderId, int32_t shipmentId, std::string_view programClass,
+                                int16_t vendorType) {
   framework::CProgramLock lock;
   int32_t shipmentOrder = 0;
   int32_t shipment = 0;
   if (slipKind == kSalesSlip && shipmentId != 0)
-    shipment = self.GetShipmentOrderID(shipmentId, shipmentOrder);
+    shipment = GetShipmentOrderID(call, shipmentId, shipmentOrder);
 
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   if (shipment != 0) {
     LockLinkedProgram(call, lock, "J9460T");
     backlog.Read(shipmentOrder);
-    const ado::RecordsetPtr shipmentHeader = MakeLinkedLayout(call, nuvschema::MakeNSykhRecordset);
-    const ado::RecordsetPtr shipmentLines = MakeLinkedLayout(call, nuvschema::MakeNSykdRecordset);
-    self.RevertShipmentLines(kShipmentSlip, shipment, slipId, programClass, vendorType,
-                             *shipmentLines);
-    self.UpdateShipmentSlip(kShipmentSlip, programClass, vendorType, shipment, *shipmentHeader);
+    const ado::RecordsetPtr shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+    const ado::RecordsetPtr shipmentLines = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
+    RevertShipmentLines(call, kShipmentSlip, shipment, slipId, programClass, vendorType,
+                        *shipmentLines);
+    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipment, *shipmentHeader);
     // The order follows the slip's own lines: they name both the order line and the shipment
     // line whose quantity goes back to shipped-unsold.
     const ado::RecordsetPtr stored = ReadStoredSlipLines(call, slipId);
-    self.UpdateOrderBalance(shipmentOrder, *stored, programClass, vendorType, true, false);
+    UpdateOrderBalance(call, shipmentOrder, *stored, programClass, vendorType, true, false);
     backlog.Move(shipmentOrder, programClass, vendorType);
     lock.Unlock();
     return com::S_OK;
@@ -48,21 +53,21 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_
 
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
-  const ado::RecordsetPtr orderHeader = MakeLinkedLayout(call, nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr orderLines = MakeLinkedLayout(call, nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr orderLines = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   backlog.Read(orderId);
-  self.RevertOrderLines(orderKind, orderId, slipId, programClass, vendorType, *orderLines);
+  RevertOrderLines(call, orderKind, orderId, slipId, programClass, vendorType, *orderLines);
   // What the slip changed on the order beyond what it sold goes back too; the totals follow.
   const bool restored = RestoreOrderImages(call, slipId);
-  self.UpdateOrderSlip(orderKind, programClass, vendorType, restored ? 1 : 0, orderId,
-                       *orderHeader);
+  UpdateOrderSlip(call, orderKind, programClass, vendorType, restored ? 1 : 0, orderId,
+                  *orderHeader);
   com::HRESULT result = com::S_OK;
-  if (HasLinkedRows(*orderLines) && HasLinkedRows(*orderHeader)) {
+  if (HasAnyRow(*orderLines) && HasAnyRow(*orderHeader)) {
     orderHeader->MoveFirst();
     orderLines->MoveFirst();
     // The quantities given back are open on the order again: back into its backlog.
-    result =
-        self.UpdateStockBalance(orderKind, *orderHeader, *orderLines, programClass, vendorType, -1);
+    result = UpdateStockBalance(call, orderKind, *orderHeader, *orderLines, programClass,
+                                vendorType, -1);
   }
   backlog.Move(orderId, programClass, vendorType);
   lock.Unlock();

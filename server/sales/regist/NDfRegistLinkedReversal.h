@@ -10,16 +10,15 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
 
 // `slipKind`, `slipId`, `orderId`, `shipmentId`: the NDfhDkbn, NDfhID, NDfhNJuchID and
 // NDfhNSykhID of the slip deleted or replaced. Answers a success code; failures are thrown.
-com::HRESULT LockLinkedPrograms(const RegistCall& call, CNDfRegist& self, int16_t slipKind,
-                                int32_t slipId, int32_t orderId, int32_t shipmentId,
-                                std::string_view programClass, int16_t vendorType);
+com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_t slipId,
+                                int32_t orderId, int32_t shipmentId, std::string_view programClass,
+                                int16_t vendorType);
 
 }  // namespace regist
 }  // namespace nuvndfregist

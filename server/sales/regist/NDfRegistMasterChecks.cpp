@@ -19,6 +19,7 @@
 #include "server/sales/common/SalesPartners.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
 
@@ -125,7 +126,7 @@ class PartnerHeaderCheck {
         return false;
       }
     }
-    return ProjectsHold(call_.projects, header, slipDate);
+    return ProjectsHold(call_.caches.projects, header, slipDate);
   }
 
  private:

@@ -17,6 +17,7 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
@@ -97,20 +98,6 @@ OrderTables OpenOrderTables(const RegistCall& call) {
                                                      call.errorText)};
 }
 
-bool HasRows(const ado::Recordset& rows) {
-  return !(rows.IsBOF() && rows.IsEOF());
-}
-
-bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
-  if (!HasRows(rows))
-    return false;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    if (LongValue(rows, column) == id)
-      return true;
-  }
-  return false;
-}
-
 ado::RecordsetPtr ReadHeader(const RegistCall& call, components::ITableQueryFactory& orders,
                              int16_t orderKind, int32_t orderId) {
   return ComponentQuery::Rows(orders, database::kTableNJuch)
@@ -170,12 +157,12 @@ com::HRESULT UpdateOrderBalance(const RegistCall& call, int32_t orderId, ado::Re
     return com::S_OK;
   const OrderTables orders = OpenOrderTables(call);
   const ado::RecordsetPtr header = ReadHeader(call, *orders.query, kOrderReceivedSlip, orderId);
-  if (!HasRows(*header))
+  if (!HasAnyRow(*header))
     return com::S_OK;
   header->MoveFirst();
   const ado::RecordsetPtr lines =
       ReadBalanceLines(call, *orders.query, LongValue(*header, "NJuchID"));
-  if (HasRows(salesLines)) {
+  if (HasAnyRow(salesLines)) {
     for (salesLines.MoveFirst(); !salesLines.IsEOF(); salesLines.MoveNext()) {
       const int32_t orderLineId = LongValue(salesLines, "NDfNJucdID");
       if (orderLineId == 0 || LongValue(salesLines, "NDfNSykdID") == 0)
@@ -228,12 +215,12 @@ com::HRESULT UpdateOrderBalanceOnUpdate(const RegistCall& call, int32_t orderId,
     return com::S_OK;
   const OrderTables orders = OpenOrderTables(call);
   const ado::RecordsetPtr header = ReadHeader(call, *orders.query, kOrderReceivedSlip, orderId);
-  if (!HasRows(*header))
+  if (!HasAnyRow(*header))
     return com::S_OK;
   header->MoveFirst();
   const ado::RecordsetPtr lines =
       ReadBalanceLines(call, *orders.query, LongValue(*header, "NJuchID"));
-  if (HasRows(storedLines)) {
+  if (HasAnyRow(storedLines)) {
     for (storedLines.MoveFirst(); !storedLines.IsEOF(); storedLines.MoveNext()) {
       const int32_t orderLineId = LongValue(storedLines, "NDfNJucdID");
       if (orderLineId == 0 || LongValue(storedLines, "NDfNSykdID") == 0)
@@ -279,11 +266,11 @@ com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t
                                           .Equal("NJuchID", com::Variant(orderId))
                                           .NotEqual("NJuchCloseDate", com::Variant(int32_t{0}))
                                           .Open(call.userContext, 3, 3, 3);
-  if (HasRows(*cancelled))
+  if (HasAnyRow(*cancelled))
     framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
                          "基となる伝票が取消処理されているときは数量の変更、削除はできません。");
   const ado::RecordsetPtr lines = ReadOrderLines(call, *orders.query, orderKind, orderId);
-  if (!HasRows(*salesLines))
+  if (!HasAnyRow(*salesLines))
     return com::S_OK;
   for (salesLines->MoveFirst(); !salesLines->IsEOF(); salesLines->MoveNext()) {
     const int32_t orderLineId = LongValue(*salesLines, "NDfNJucdID");
@@ -325,13 +312,13 @@ com::HRESULT UpdateOrderSlip(const RegistCall& call, int16_t orderKind,
                              int32_t recomputeTotals, int32_t orderId, ado::Recordset& headerRow) {
   const OrderTables orders = OpenOrderTables(call);
   const ado::RecordsetPtr stored = ReadHeader(call, *orders.query, orderKind, orderId);
-  if (!HasRows(*stored))
+  if (!HasAnyRow(*stored))
     return com::S_OK;
   stored->MoveFirst();
   CNuvBase::CopyRecord(headerRow, *stored, true);
   headerRow.MoveFirst();
   const ado::RecordsetPtr lines = ReadOrderLines(call, *orders.query, orderKind, orderId);
-  if (!HasRows(*lines)) {
+  if (!HasAnyRow(*lines)) {
     const ado::RecordsetPtr key = EmptyOrderHeader(call);
     ado::AppendRow(*key, {{"NJuchID", com::Variant(orderId)}});
     key->MoveFirst();

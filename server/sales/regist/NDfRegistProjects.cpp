@@ -16,6 +16,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
 
 namespace nuvndfregist::regist {
@@ -39,8 +40,8 @@ void CollectProjects(ado::Recordset* rows, std::initializer_list<std::string_vie
 
 }  // namespace
 
-void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOldIds, int32_t date,
-                  ProductCache& products) {
+void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOldIds, int32_t date) {
+  ProductCache& products = call.caches.products;
   const auto master = CreateComponent<components::IProductReader>(
       components::kClsidProductMasterComponent, call.errorText);
   ado::RecordsetPtr rows;
@@ -63,7 +64,7 @@ void CheckSlipProjects(const RegistCall& call, ado::Recordset* header, ado::Reco
   std::vector<int32_t> ids;
   CollectProjects(header, {"NDfhPj2ID", "NDfhPj3ID"}, ids);
   CollectProjects(details, {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"}, ids);
-  call.projects.CheckProjectPeriod(call.userContext, ids, 0, endDateBound);
+  call.caches.projects.CheckProjectPeriod(call.userContext, ids, 0, endDateBound);
 }
 
 void GetTaxRateTable(const RegistCall& call, std::vector<nuvtools::TaxCodeRecord>& table) {
@@ -79,6 +80,11 @@ void GetTaxRateTable(const RegistCall& call, std::vector<nuvtools::TaxCodeRecord
     rows->MoveFirst();
     table = nuvschema::ReadTaxCodeRecords(*rows);
   }
+}
+
+const std::vector<nuvtools::TaxCodeRecord>& TaxRateTable(const RegistCall& call) {
+  GetTaxRateTable(call, call.caches.taxRateTable);
+  return call.caches.taxRateTable;
 }
 
 }  // namespace nuvndfregist::regist

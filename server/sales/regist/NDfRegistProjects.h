@@ -20,10 +20,9 @@ struct RegistCall;
 namespace regist {
 
 // Reads the products valid at `date` through the product master (NDFREG_E_CREATE_IF when it
-// cannot be created); when any comes back, `products` is emptied and holds those rows (a later
-// row of an id replacing an earlier one), otherwise it is left as it was.
-void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOldIds, int32_t date,
-                  ProductCache& products);
+// cannot be created); when any comes back, the call's product cache is emptied and holds those rows
+// (a later row of an id replacing an earlier one), otherwise it is left as it was.
+void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOldIds, int32_t date);
 
 // Loads the call's project cache with every project id of the slip (header NDfhPj2ID,
 // NDfhPj3ID, then per line NDfPj1ID..NDfPj3ID; only VT_I4 values above 0 count) that exists
@@ -38,6 +37,8 @@ void CheckSlipProjects(const RegistCall& call, ado::Recordset* header, ado::Reco
 // an empty answer leaves it empty (asked for again next time). A component that cannot be
 // created is a COM error (E_POINTER when it lacks the interface).
 void GetTaxRateTable(const RegistCall& call, std::vector<nuvtools::TaxCodeRecord>& table);
+// The call's tax code table (GetTaxRateTable into the class's cache).
+const std::vector<nuvtools::TaxCodeRecord>& TaxRateTable(const RegistCall& call);
 
 }  // namespace regist
 }  // namespace nuvndfregist

@@ -17,11 +17,13 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/rs/CWrapRs.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
@@ -38,15 +40,11 @@ bool HasRows(const ado::Recordset* rows) {
   return rows != nullptr && rows->RecordCount() > 0;
 }
 
-Currency Abs(Currency value) {
-  return value < Currency() ? -value : value;
-}
-
 // What is left of a linked line's `quantity` given `remaining` (quantity minus delivered).
 Currency Left(Currency quantity, Currency remaining) {
   const bool overDelivered =
       quantity < Currency() ? remaining > Currency() : remaining < Currency();
-  return overDelivered ? Currency() : Abs(remaining);
+  return overDelivered ? Currency() : nuvtools::CurrencyAbs(remaining);
 }
 
 // Walks the slip's goods lines that name a line of `linked` by `linkColumn`, with the linked
@@ -112,7 +110,8 @@ bool CheckOrderRemain(const RegistCall& call, ado::Recordset* header, ado::Recor
         Currency remaining = ordered - AmountValue(order, "NJucdRuikei");
         if (orderKind == kOrderReceivedSlip)
           remaining -= AmountValue(order, "NJucdHaraiRuikei");
-        const Currency asked = noQuantityTest ? Currency() : Abs(AmountValue(line, "NDfSuryo"));
+        const Currency asked =
+            noQuantityTest ? Currency() : nuvtools::CurrencyAbs(AmountValue(line, "NDfSuryo"));
         return asked <= Left(ordered, remaining);
       });
   if (!fits)
@@ -140,15 +139,16 @@ bool CheckUnreflectedOrderQty(const RegistCall& call, ado::Recordset& header,
   if (lines->RecordCount() < 1)
     return true;
   nuvrs::CWrapRs linked(lines);
-  const bool fits = EveryLinkedLineFits(
-      details, "NDfNJucdID", linked, "NJucdID",
-      [&](const ado::Recordset& line, const ado::Recordset& order) {
-        // Discount lines (NDfKu 2) and lines of NDfSiji 3 are not held to the
-        // ordered quantity.
-        if (ShortValue(line, "NDfKu") == 2 || ShortValue(line, "NDfSiji") == 3)
-          return true;
-        return Abs(AmountValue(line, "NDfSuryo")) <= Abs(AmountValue(order, "NJucdSuryo"));
-      });
+  const bool fits =
+      EveryLinkedLineFits(details, "NDfNJucdID", linked, "NJucdID",
+                          [&](const ado::Recordset& line, const ado::Recordset& order) {
+                            // Discount lines (NDfKu 2) and lines of NDfSiji 3 are not held to the
+                            // ordered quantity.
+                            if (ShortValue(line, "NDfKu") == 2 || ShortValue(line, "NDfSiji") == 3)
+                              return true;
+                            return nuvtools::CurrencyAbs(AmountValue(line, "NDfSuryo")) <=
+                                   nuvtools::CurrencyAbs(AmountValue(order, "NJucdSuryo"));
+                          });
   lines->MoveFirst();
   return fits;
 }
@@ -177,7 +177,8 @@ bool CheckShipmentRemain(const RegistCall& call, ado::Recordset* header, ado::Re
         const Currency quantity = AmountValue(shipped, "NSykdSuryo");
         const Currency remaining =
             quantity - AmountValue(shipped, "NSykdRuikei") - AmountValue(shipped, "NSykdRuikei2");
-        const Currency asked = noQuantityTest ? Currency() : Abs(AmountValue(line, "NDfSuryo"));
+        const Currency asked =
+            noQuantityTest ? Currency() : nuvtools::CurrencyAbs(AmountValue(line, "NDfSuryo"));
         return asked <= Left(quantity, remaining);
       });
   if (!fits)

@@ -19,9 +19,9 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -113,24 +113,23 @@ ado::RecordsetPtr MakeTransferIssueLines(const RegistCall& call, ado::Recordset&
   return issue;
 }
 
-com::HRESULT RegistDetails(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
-                           ado::Recordset& details, std::string_view programClass,
-                           int16_t vendorType) {
+com::HRESULT RegistDetails(const RegistCall& call, ado::Recordset& header, ado::Recordset& details,
+                           std::string_view programClass, int16_t vendorType) {
   const ado::RecordsetPtr issue = MakeTransferIssueLines(call, header, details);
   InsertDetailRecords(call, issue.get());
   header.MoveFirst();
   if (nuvtools::ShortValue(header, "NDfhConditionClass") != 1)
     return com::S_OK;
-  return self.UpdateStockBalance(kTransferIssuingLine, header, *issue, programClass, vendorType,
-                                 -1);
+  return UpdateStockBalance(call, kTransferIssuingLine, header, *issue, programClass, vendorType,
+                            -1);
 }
 
-com::HRESULT ApplyTransferStock(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
+com::HRESULT ApplyTransferStock(const RegistCall& call, ado::Recordset& header,
                                 ado::Recordset& details, std::string_view programClass,
                                 int16_t vendorType, int16_t stockSwitch) {
   const ado::RecordsetPtr issue = MakeTransferIssueLines(call, header, details);
-  return self.UpdateStockBalance(kTransferIssuingLine, header, *issue, programClass, vendorType,
-                                 stockSwitch);
+  return UpdateStockBalance(call, kTransferIssuingLine, header, *issue, programClass, vendorType,
+                            stockSwitch);
 }
 
 com::HRESULT UpdateRelatedData(const RegistCall& call, ado::Recordset* header, int32_t flag) {

@@ -13,7 +13,6 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -37,12 +36,11 @@ ado::RecordsetPtr MakeTransferIssueLines(const RegistCall& call, ado::Recordset&
 // InsertDetailRecords) and, when the header is reflected (NDfhConditionClass 1), adds them to the
 // stock (line kind 72, switch -1). Answers the stock update's result, or S_OK when the stock is
 // not touched.
-com::HRESULT RegistDetails(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
-                           ado::Recordset& details, std::string_view programClass,
-                           int16_t vendorType);
+com::HRESULT RegistDetails(const RegistCall& call, ado::Recordset& header, ado::Recordset& details,
+                           std::string_view programClass, int16_t vendorType);
 // The stock of a transfer slip's issuing lines made afresh from `details` (nothing is written):
 // `stockSwitch` -1 adds them, 0 takes them back. Answers the stock update's result.
-com::HRESULT ApplyTransferStock(const RegistCall& call, CNDfRegist& self, ado::Recordset& header,
+com::HRESULT ApplyTransferStock(const RegistCall& call, ado::Recordset& header,
                                 ado::Recordset& details, std::string_view programClass,
                                 int16_t vendorType, int16_t stockSwitch);
 // The related-data component's answer for the header (flag -1 added, 0 taken back).
@@ -56,7 +54,7 @@ com::HRESULT WriteMonthlyTotals(const RegistCall& call, int16_t slipKind, ado::R
 // owns it); answers the code.
 com::HRESULT MakeBusinessResult(const RegistCall& call, bool raise, std::string_view text,
                                 com::HRESULT hr, ado::RecordsetPtr* result,
-                                std::source_location where);
+                                std::source_location where = std::source_location::current());
 
 }  // namespace regist
 }  // namespace nuvndfregist

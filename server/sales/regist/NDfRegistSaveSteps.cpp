@@ -16,8 +16,12 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistAccountingLink.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistMasterChecks.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
+#include "server/sales/regist/NDfRegistStockBalance.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -70,16 +74,16 @@ bool IsJournalKind(int16_t kind) {
          kind == kDepositSlip;
 }
 
-void CheckJournalDates(const RegistCall& call, CNDfRegist& self, int16_t kind,
-                       ado::Recordset& client, ado::Recordset& clientLines) {
+void CheckJournalDates(const RegistCall& call, int16_t kind, ado::Recordset& client,
+                       ado::Recordset& clientLines) {
   if (!IsJournalKind(kind))
     return;
   const int32_t arrival = LongValue(client, "NDfhYmd3");
-  if (kind == kSalesSlip && nuvtools::IsValidDate(arrival) && !self.CheckJournalCloseDate(arrival))
+  if (kind == kSalesSlip && nuvtools::IsValidDate(arrival) && !CheckJournalCloseDate(call, arrival))
     RaiseStep(call.errorText, NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosed);
-  if (!self.CheckJournalCloseDate(LongValue(client, "NDfhYmd1")))
+  if (!CheckJournalCloseDate(call, LongValue(client, "NDfhYmd1")))
     RaiseStep(call.errorText, NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosed);
-  if (!self.CheckAccountingLink(client, clientLines))
+  if (!CheckAccountingLink(call, client, clientLines))
     RaiseStep(call.errorText, NDFREG_E_DF_CONNECT,
               "販売仕入勘定科目の設定が正しく行われていません。");
 }
@@ -122,8 +126,7 @@ int16_t ApprovalModeOf(int16_t kind, ado::Recordset& client, ado::Recordset& set
   return ShortValue(settings, column);
 }
 
-ado::RecordsetPtr LoadOrderLines(const RegistCall& call, CNDfRegist& self, int16_t kind,
-                                 ado::Recordset& header) {
+ado::RecordsetPtr LoadOrderLines(const RegistCall& call, int16_t kind, ado::Recordset& header) {
   header.MoveFirst();
   const int32_t orderId = LongValue(header, "NDfhNJuchID");
   if (kind != kPurchaseSlip || orderId == 0)
@@ -133,7 +136,7 @@ ado::RecordsetPtr LoadOrderLines(const RegistCall& call, CNDfRegist& self, int16
   ado::RecordsetPtr orderLines = ComponentQuery::Rows(*orders, database::kTableNJucd)
                                      .Equal("NJucdNHedID", com::Variant(orderId))
                                      .Open(call.userContext, 3, 3, 1);
-  OrderLineMap& cache = self.orderLineMap();
+  OrderLineMap& cache = call.caches.orderLines;
   for (orderLines->MoveFirst(); !orderLines->IsEOF(); orderLines->MoveNext()) {
     nuvschema::OrderLineRecord record{};
     nuvschema::FillOrderLineRecord(record, *orderLines);
@@ -193,7 +196,7 @@ void MakeJournalSlips(const RegistCall& call, int16_t kind, ado::Recordset& head
   header.Update();
 }
 
-com::HRESULT ApplySlipEffects(CNDfRegist& self, const SlipEffects& slip) {
+com::HRESULT ApplySlipEffects(const RegistCall& call, const SlipEffects& slip) {
   ado::Recordset& header = *slip.header;
   ado::Recordset& lines = *slip.lines;
   const int16_t kind = slip.kind;
@@ -215,7 +218,7 @@ com::HRESULT ApplySlipEffects(CNDfRegist& self, const SlipEffects& slip) {
     const com::Variant id = header.GetValue("NDfhID");
     header.SetValue("NDfhID", com::Variant(int32_t{0}));
     header.Update();
-    hr = check(self.UpdateStockBalance(kind, header, lines, program, vendor, -1));
+    hr = check(UpdateStockBalance(call, kind, header, lines, program, vendor, -1));
     header.MoveFirst();
     header.SetValue("NDfhID", id);
     header.Update();
@@ -225,29 +228,29 @@ com::HRESULT ApplySlipEffects(CNDfRegist& self, const SlipEffects& slip) {
     case kPurchaseSlip:
       if (slipClass == kOwnNumberClass)
         break;
-      check(self.UpdateRelatedData(&header, -1));
-      check(self.UpdateStockBalance(kind, header, lines, program, vendor, -1, slip.ownLines,
-                                    slip.orderLines));
-      hr = check(self.WriteMonthlyTotals(kind, &header, &lines, -1));
+      check(UpdateRelatedData(call, &header, -1));
+      check(UpdateStockBalance(call, kind, header, lines, program, vendor, -1, slip.ownLines,
+                               slip.orderLines));
+      hr = check(WriteMonthlyTotals(call, kind, &header, &lines, -1));
       break;
     case kPaymentSlip:
     case kDepositSlip:
-      hr = check(self.UpdateRelatedData(&header, -1));
+      hr = check(UpdateRelatedData(call, &header, -1));
       break;
     case kGoodsIssueSlip:
-      hr = check(self.UpdateStockBalance(kind, header, lines, program, vendor, -1));
+      hr = check(UpdateStockBalance(call, kind, header, lines, program, vendor, -1));
       break;
     case kSalesSlip:
       if (slipClass != kOwnNumberClass) {
-        check(self.UpdateRelatedData(&header, -1));
-        check(self.UpdateStockBalance(kind, header, lines, program, vendor, -1));
+        check(UpdateRelatedData(call, &header, -1));
+        check(UpdateStockBalance(call, kind, header, lines, program, vendor, -1));
       }
-      hr = check(self.WriteMonthlyTotals(kind, &header, &lines, -1));
+      hr = check(WriteMonthlyTotals(call, kind, &header, &lines, -1));
       break;
     case kTransferSlip: {
       lines.MoveFirst();
       const int16_t lineKind = ShortValue(lines, "NDfDkbn");
-      hr = check(self.UpdateStockBalance(lineKind, header, lines, program, vendor, -1));
+      hr = check(UpdateStockBalance(call, lineKind, header, lines, program, vendor, -1));
       break;
     }
     default:

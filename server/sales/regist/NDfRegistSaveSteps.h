@@ -13,7 +13,6 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -35,8 +34,8 @@ bool IsJournalKind(int16_t kind);
 // A slip of a journal kind dated (or, for sales, arriving) on or before the journal closing
 // date: NDFREG_E_INVALID_SIWAKE_DATE; accounts not linked: NDFREG_E_DF_CONNECT. Other kinds
 // pass. `client` on its row.
-void CheckJournalDates(const RegistCall& call, CNDfRegist& self, int16_t kind,
-                       ado::Recordset& client, ado::Recordset& clientLines);
+void CheckJournalDates(const RegistCall& call, int16_t kind, ado::Recordset& client,
+                       ado::Recordset& clientLines);
 
 // The company settings row (query 19); NDFREG_E_HEAD_INFO without one.
 ado::RecordsetPtr ReadCompanySettings(const RegistCall& call);
@@ -50,8 +49,7 @@ int16_t ApprovalModeOf(int16_t kind, ado::Recordset& client, ado::Recordset& set
 
 // A purchase slip made from a purchase order (NDfhNJuchID): the order's lines, also kept in the
 // object's order-line map for the stock update; null for any other slip.
-ado::RecordsetPtr LoadOrderLines(const RegistCall& call, CNDfRegist& self, int16_t kind,
-                                 ado::Recordset& header);
+ado::RecordsetPtr LoadOrderLines(const RegistCall& call, int16_t kind, ado::Recordset& header);
 
 // The written lines' take-over instruction (NDfSiji) from the client's lines: kept only on an
 // unreflected sales or purchase slip (`header`'s condition class not 1), whose approval applies
@@ -79,7 +77,7 @@ struct SlipEffects {
   std::string_view programClass;
   int16_t vendorType = 0;
 };
-com::HRESULT ApplySlipEffects(CNDfRegist& self, const SlipEffects& slip);
+com::HRESULT ApplySlipEffects(const RegistCall& call, const SlipEffects& slip);
 
 }  // namespace regist
 }  // namespace nuvndfregist

@@ -15,6 +15,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
@@ -26,6 +27,7 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
@@ -59,24 +61,6 @@ ShipmentTables OpenShipmentTables(const RegistCall& call) {
               components::kClsidShipmentSlipTableComponent, call.errorText),
           CreateComponent<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent,
                                                      call.errorText)};
-}
-
-bool HasRows(const ado::Recordset& rows) {
-  return !(rows.IsBOF() && rows.IsEOF());
-}
-
-bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
-  if (!HasRows(rows))
-    return false;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    if (LongValue(rows, column) == id)
-      return true;
-  }
-  return false;
-}
-
-Currency Abs(Currency value) {
-  return value < Currency() ? -value : value;
 }
 
 ado::RecordsetPtr CopyLine(const RegistCall& call, const ado::Recordset& stored) {
@@ -121,9 +105,9 @@ void Done(ado::Recordset& line, int32_t salesDate) {
 // Done when `delivered` reaches `limit`, refused beyond it, else still in transit.
 void Settle(const RegistCall& call, ado::Recordset& line, Currency delivered, Currency limit,
             int32_t salesDate) {
-  if (Abs(delivered) > Abs(limit))
+  if (nuvtools::CurrencyAbs(delivered) > nuvtools::CurrencyAbs(limit))
     framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kBeyondTransitMessage);
-  if (Abs(delivered) == Abs(limit))
+  if (nuvtools::CurrencyAbs(delivered) == nuvtools::CurrencyAbs(limit))
     Done(line, salesDate);
   else
     line.SetValue("NSykdSekisouGaku", com::Variant(CalcShipmentLine(call, line)));
@@ -158,7 +142,8 @@ Currency TakeBack(const RegistCall& call, const ado::Recordset& salesLine, ado::
     quantity = ToLinePrecision(salesLine, line);
     const Currency invoiced = AmountValue(line, "NSykdRuikei") - quantity;
     line.SetValue("NSykdRuikei", com::Variant(invoiced));
-    if (Abs(invoiced + AmountValue(line, "NSykdRuikei2")) < Abs(AmountValue(line, "NSykdSuryo")))
+    if (nuvtools::CurrencyAbs(invoiced + AmountValue(line, "NSykdRuikei2")) <
+        nuvtools::CurrencyAbs(AmountValue(line, "NSykdSuryo")))
       line.SetValue("NSykdSumiFlg", com::Variant(int16_t{0}));
   } else {
     line.SetValue("NSykdSumiFlg", com::Variant(int16_t{0}));
@@ -173,7 +158,7 @@ int32_t GetShipmentOrderID(const RegistCall& call, int32_t shipmentId, int32_t& 
   const auto shipments = CreateComponent<components::ITableQueryFactory>(
       components::kClsidShipmentSlipTableComponent, call.errorText);
   const ado::RecordsetPtr header = ReadHeader(call, *shipments, kShipmentSlip, shipmentId);
-  if (!HasRows(*header))
+  if (!HasAnyRow(*header))
     return 0;
   header->MoveFirst();
   orderId = LongValue(*header, "NSykhNJuchID");
@@ -192,7 +177,7 @@ com::HRESULT ApplyShipmentLines(const RegistCall& call, int16_t shipmentKind, in
                                       .Equal("NSykdSumiFlg", com::Variant(int16_t{0}))
                                       .SortBy("NSykdEda")
                                       .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(salesLines))
+  if (!HasAnyRow(salesLines))
     return com::S_OK;
   for (salesLines.MoveFirst(); !salesLines.IsEOF(); salesLines.MoveNext()) {
     if (!FindFirst(*lines, "NSykdID", LongValue(salesLines, "NDfNSykdID")))
@@ -230,10 +215,10 @@ com::HRESULT ApplyShipmentLinesOnUpdate(const RegistCall& call, int16_t shipment
   const ShipmentTables shipments = OpenShipmentTables(call);
   const ado::RecordsetPtr header = ReadHeader(call, *shipments.query, shipmentKind, shipmentId);
   const bool closed =
-      HasRows(*header) &&
+      HasAnyRow(*header) &&
       (header->MoveFirst(), nuvtools::IsValidDate(LongValue(*header, "NSykhDenpEndDateFlg")));
   const ado::RecordsetPtr lines = ReadLines(call, *shipments.query, shipmentKind, shipmentId);
-  if (!HasRows(*stored))
+  if (!HasAnyRow(*stored))
     return com::S_OK;
 
   for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
@@ -261,7 +246,7 @@ com::HRESULT ApplyShipmentLinesOnUpdate(const RegistCall& call, int16_t shipment
     line.SetValue("NSykdRuikei", com::Variant(invoiced + difference));
     // A changed quantity is measured as what the line then has delivered against what it
     // shipped: a smaller quantity gives back and opens a done line again, never refused.
-    if (Abs(invoiced + difference + delivered) < Abs(shipped))
+    if (nuvtools::CurrencyAbs(invoiced + difference + delivered) < nuvtools::CurrencyAbs(shipped))
       line.SetValue("NSykdSumiFlg", com::Variant(int16_t{0}));
     Settle(call, line, invoiced + difference + delivered, shipped, salesDate);
     WriteLine(call, *shipments.writer, *lines, line, programClass, vendorType, difference, touched);
@@ -278,7 +263,7 @@ com::HRESULT ApplyShipmentLinesOnUpdate(const RegistCall& call, int16_t shipment
     WriteLine(call, *shipments.writer, *lines, *changed, programClass, vendorType, quantity,
               touched);
   }
-  if (HasRows(newLines))
+  if (HasAnyRow(newLines))
     newLines.MoveFirst();
   return com::S_OK;
 }
@@ -298,7 +283,7 @@ com::HRESULT RevertShipmentLines(const RegistCall& call, int16_t shipmentKind, i
   if (closed != 0)
     framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kClosedSourceMessage);
   const ado::RecordsetPtr lines = ReadLines(call, *shipments.query, shipmentKind, shipmentId);
-  if (!HasRows(*stored))
+  if (!HasAnyRow(*stored))
     return com::S_OK;
   for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
     const int32_t lineId = LongValue(*stored, "NDfNSykdID");
@@ -317,13 +302,13 @@ com::HRESULT UpdateShipmentSlip(const RegistCall& call, int16_t shipmentKind,
                                 int32_t shipmentId, ado::Recordset& headerRow) {
   const ShipmentTables shipments = OpenShipmentTables(call);
   const ado::RecordsetPtr stored = ReadHeader(call, *shipments.query, shipmentKind, shipmentId);
-  if (!HasRows(*stored))
+  if (!HasAnyRow(*stored))
     return com::S_OK;
   stored->MoveFirst();
   CNuvBase::CopyRecord(headerRow, *stored, true);
   headerRow.MoveFirst();
   const ado::RecordsetPtr lines = ReadLines(call, *shipments.query, shipmentKind, shipmentId);
-  if (!HasRows(*lines)) {
+  if (!HasAnyRow(*lines)) {
     const ado::RecordsetPtr key = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
     ado::AppendRow(*key, {{"NSykhID", com::Variant(shipmentId)}});
     key->MoveFirst();

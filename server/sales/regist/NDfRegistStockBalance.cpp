@@ -34,7 +34,9 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
 
@@ -49,25 +51,6 @@ using nuvtools::ShortValue;
 
 constexpr int16_t kByArrangement = 1;  // NDfhHoho of a purchase slip made by arrangement
 constexpr int16_t kRetired = 9;        // condition class of a corrected slip's old version
-
-bool HasRows(const ado::Recordset& rows) {
-  return !(rows.IsBOF() && rows.IsEOF());
-}
-
-// Moves `rows` to its first row whose `column` holds `id`; false when none does.
-bool FindFirst(ado::Recordset& rows, std::string_view column, int32_t id) {
-  if (!HasRows(rows))
-    return false;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    if (LongValue(rows, column) == id)
-      return true;
-  }
-  return false;
-}
-
-Currency Abs(Currency value) {
-  return value < Currency() ? -value : value;
-}
 
 class DeltaWriter {
  public:
@@ -102,7 +85,7 @@ class DeltaWriter {
 com::HRESULT PurchaseOrderDeltas(DeltaWriter& deltas, ado::Recordset& header, ado::Recordset& lines,
                                  com::HRESULT result) {
   header.MoveFirst();
-  if (LongValue(header, "NJuchNMithID") == 0 || !HasRows(lines))
+  if (LongValue(header, "NJuchNMithID") == 0 || !HasAnyRow(lines))
     return result;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (ShortValue(lines, "NJucdMkbn") != 0)
@@ -124,7 +107,7 @@ com::HRESULT ConsumeMaterials(const RegistCall& call, DeltaWriter& deltas, ado::
       ComponentQuery::Rows(*arrangements, database::kTableHanTehai)
           .Equal("HanTehaiID", com::Variant(estimateId))
           .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*arrangement))
+  if (!HasAnyRow(*arrangement))
     return result;
   arrangement->MoveFirst();
   const Currency arranged = AmountValue(*arrangement, "HanTehaiSuryo");
@@ -137,7 +120,7 @@ com::HRESULT ConsumeMaterials(const RegistCall& call, DeltaWriter& deltas, ado::
   framework::CheckComResult(query->Equal("NJucdMkbn", com::Variant(int16_t{0})));
   ado::RecordsetPtr materials;
   framework::CheckComResult(orders->Open(query.get(), call.userContext, 3, 3, 3, materials));
-  if (!materials || !HasRows(*materials))
+  if (!materials || !HasAnyRow(*materials))
     return result;
 
   details.MoveFirst();
@@ -194,15 +177,16 @@ LineDelta LinkedLineDelta(OrderLineMap& cache, ado::Recordset& line, ado::Record
     const auto cached = cache.find(orderLineId);
     const Currency s = cached != cache.end() ? cached->second.NJucdSuryo : ordered;
     const Currency r = cached != cache.end() ? cached->second.NJucdRuikei : delivered;
-    const Currency open = Abs(s) - Abs(r);
+    const Currency open = nuvtools::CurrencyAbs(s) - nuvtools::CurrencyAbs(r);
     const Currency left = s - r;
-    if (Abs(quantity) - Abs(linkedQuantity) > open)
+    if (nuvtools::CurrencyAbs(quantity) - nuvtools::CurrencyAbs(linkedQuantity) > open)
       delta.quantity = linkedQuantity + left;
-    else if (Abs(quantity) > open && stockSwitch == -1)
+    else if (nuvtools::CurrencyAbs(quantity) > open && stockSwitch == -1)
       delta.quantity = left;
     if (cached != cache.end())
       cached->second.NJucdRuikei = r - delta.quantity;
-  } else if (Abs(quantity) > Abs(ordered) - Abs(delivered)) {
+  } else if (nuvtools::CurrencyAbs(quantity) >
+             nuvtools::CurrencyAbs(ordered) - nuvtools::CurrencyAbs(delivered)) {
     delta.quantity = ordered - delivered;
   }
   return delta;
@@ -212,7 +196,7 @@ LineDelta LinkedLineDelta(OrderLineMap& cache, ado::Recordset& line, ado::Record
 com::HRESULT LineDeltas(OrderLineMap& cache, DeltaWriter& deltas, ado::Recordset& details,
                         int16_t stockSwitch, ado::Recordset* linkedLines,
                         ado::Recordset* orderLines, com::HRESULT result) {
-  if (!HasRows(details))
+  if (!HasAnyRow(details))
     return result;
   const bool linked = linkedLines != nullptr && orderLines != nullptr;
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
@@ -230,11 +214,11 @@ com::HRESULT LineDeltas(OrderLineMap& cache, DeltaWriter& deltas, ado::Recordset
 
 }  // namespace
 
-com::HRESULT UpdateStockBalance(const RegistCall& call, OrderLineMap& cache, int16_t slipKind,
-                                ado::Recordset& header, ado::Recordset& details,
-                                std::string_view programClass, int16_t vendorType,
-                                int16_t stockSwitch, ado::Recordset* linkedLines,
-                                ado::Recordset* orderLines) {
+com::HRESULT UpdateStockBalance(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
+                                ado::Recordset& details, std::string_view programClass,
+                                int16_t vendorType, int16_t stockSwitch,
+                                ado::Recordset* linkedLines, ado::Recordset* orderLines) {
+  OrderLineMap& cache = call.caches.orderLines;
   com::HRESULT result = com::S_OK;
   // The order backlog follows the order's own lines (framework::OrderBacklog, around each road
   // that changes them): rows of an order kind bring only their arrangement figures here.
@@ -304,7 +288,7 @@ int16_t FindEstimateLink(const RegistCall& call, int16_t slipKind, int32_t order
                                        .OneOf("NDfhConditionClass", com::Variant(int16_t{1}))
                                        .OneOf("NDfhConditionClass", com::Variant(int16_t{0}))
                                        .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*source))
+  if (!HasAnyRow(*source))
     return 0;
   source->MoveFirst();
   if (LongValue(*source, "NDfhNMithID") == 0)
@@ -315,7 +299,7 @@ int16_t FindEstimateLink(const RegistCall& call, int16_t slipKind, int32_t order
                                      .Equal("NDfNHedID", source->GetValue("NDfhID"))
                                      .Equal("NDfMkbn", com::Variant(int16_t{0}))
                                      .Open(call.userContext, 3, 3, 3);
-  if (HasRows(*line)) {
+  if (HasAnyRow(*line)) {
     line->MoveFirst();
     quantity = AmountValue(*line, "NDfSuryo");
   }

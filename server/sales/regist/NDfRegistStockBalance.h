@@ -12,7 +12,6 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
-#include "server/sales/regist/NDfRegist.h"
 
 namespace nuvndfregist {
 
@@ -25,15 +24,15 @@ namespace regist {
 // backlog here, only a purchase order's arrangement deltas: the backlog follows the order's lines
 // (framework::OrderBacklog). `linkedLines` and `orderLines` (both
 // or neither; either may be null) let a line linked to an order line count what that order line
-// still had open, with the order line's warehouse; `cache` holds the order lines the saving road
-// is working on and has their cumulative quantity lowered by what was counted. Answers the last
-// component call's result (non-negative). A component that cannot be created refuses with
-// NDFREG_E_CREATE_IF; a component's failure is its COM error.
-com::HRESULT UpdateStockBalance(const RegistCall& call, OrderLineMap& cache, int16_t slipKind,
-                                ado::Recordset& header, ado::Recordset& details,
-                                std::string_view programClass, int16_t vendorType,
-                                int16_t stockSwitch, ado::Recordset* linkedLines,
-                                ado::Recordset* orderLines);
+// still had open, with the order line's warehouse; the call's order line cache holds the order
+// lines the saving road is working on and has their cumulative quantity lowered by what was
+// counted. Answers the last component call's result (non-negative). A component that cannot be
+// created refuses with NDFREG_E_CREATE_IF; a component's failure is its COM error.
+com::HRESULT UpdateStockBalance(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
+                                ado::Recordset& details, std::string_view programClass,
+                                int16_t vendorType, int16_t stockSwitch,
+                                ado::Recordset* linkedLines = nullptr,
+                                ado::Recordset* orderLines = nullptr);
 
 // Whether the slip belongs to an estimate: kind 10, purchase order `orderId` made from an
 // estimate; kind 30, the purchase slip with old id `sourceOldId` names an estimate (then

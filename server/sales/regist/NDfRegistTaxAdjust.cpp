@@ -20,8 +20,10 @@
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistDelete.h"
+#include "server/sales/regist/NDfRegistInsert.h"
+#include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 
 namespace nuvndfregist::regist {
@@ -137,8 +139,7 @@ std::string TaxAdjustTaxCode(std::span<const nuvtools::TaxCodeRecord> master, in
   return framework::CompanyTaxCode(master, made, rate, referenceDate);
 }
 
-com::HRESULT InsertTaxAdjust(const RegistCall& call, CNDfRegist& self,
-                             const TaxAdjustInsertRequest& request) {
+com::HRESULT InsertTaxAdjust(const RegistCall& call, const TaxAdjustInsertRequest& request) {
   // The header's values come from the first row: without one there is no slip to make.
   if (request.rows == nullptr || request.rows->RecordCount() <= 0)
     RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kNoRecordsMessage);
@@ -153,8 +154,7 @@ com::HRESULT InsertTaxAdjust(const RegistCall& call, CNDfRegist& self,
   }
 
   const ado::RecordsetPtr lines = EmptyLayout(call, MakeLineLayout);
-  std::vector<nuvtools::TaxCodeRecord> master;
-  self.GetTaxRateTable(master);
+  const std::vector<nuvtools::TaxCodeRecord>& master = TaxRateTable(call);
   Currency externalSum;
   Currency internalSum;
   int32_t number = kFirstTaxLine;
@@ -183,8 +183,10 @@ com::HRESULT InsertTaxAdjust(const RegistCall& call, CNDfRegist& self,
   });
 
   ado::RecordsetPtr written;  // the stored header, not handed on
-  return self.InsertNDenpyoBody(slipKind, header.get(), lines.get(), 0, written,
-                                request.computerName, request.programClass, request.vendorType);
+  return InsertSlip(call,
+                    {slipKind, header.get(), lines.get(), 0, request.computerName,
+                     request.programClass, request.vendorType},
+                    written);
 }
 
 namespace {
@@ -229,8 +231,7 @@ struct FoundSlip {
 
 }  // namespace
 
-com::HRESULT DeleteTaxAdjust(const RegistCall& call, CNDfRegist& self,
-                             const TaxAdjustDeleteRequest& request) {
+com::HRESULT DeleteTaxAdjust(const RegistCall& call, const TaxAdjustDeleteRequest& request) {
   const auto slips = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSalesSlipTableComponent, call.errorText);
   const std::vector<int32_t> partners =
@@ -258,9 +259,8 @@ com::HRESULT DeleteTaxAdjust(const RegistCall& call, CNDfRegist& self,
   }
   com::HRESULT hr = com::S_OK;
   for (const FoundSlip& slip : found) {
-    hr = self.DeleteNDenpyoBody(slip.id, slip.journalId, request.slipKind, slip.state,
-                                request.computerName, request.programClass, -1, true, false,
-                                request.vendorType, true);
+    hr = DeleteSlip(call, {slip.id, slip.journalId, request.slipKind, request.computerName,
+                           request.programClass, true, true, false, request.vendorType, true});
   }
   return hr;
 }

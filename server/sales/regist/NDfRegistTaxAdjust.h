@@ -19,7 +19,6 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -37,13 +36,12 @@ struct TaxAdjustInsertRequest {
 
 // Builds the slip (lines numbered from 10001, NDfKu 9, NDfKomi 1 for a line without external
 // tax; header class 7, tax method 1, NDfhYmd2 = NDfhYmd1, external and internal tax totals in
-// NDfhKingaku2 and NDfhKingaku3) and saves it through CNDfRegist::InsertNDenpyoBody; answers its
+// NDfhKingaku2 and NDfhKingaku3) and saves it through InsertSlip; answers its
 // code. Refusals thrown with their text stored: NDFREG_E_RSCOUNT for missing or empty rows,
 // NDFREG_E_DITL_INFO (kMixedKindsMessage) for rows of different slip kinds,
 // NDFREG_E_CREATE_SCHEMA without a layout; those of the insert road unchanged. Nothing is written
 // before the insert road runs.
-com::HRESULT InsertTaxAdjust(const RegistCall& call, CNDfRegist& self,
-                             const TaxAdjustInsertRequest& request);
+com::HRESULT InsertTaxAdjust(const RegistCall& call, const TaxAdjustInsertRequest& request);
 
 // The refusal of rows that name more than one slip kind: the slip is of one kind.
 inline constexpr std::string_view kMixedKindsMessage =
@@ -74,12 +72,11 @@ struct TaxAdjustDeleteRequest {
 // The partners are the customers (50) or suppliers (10) valid on periodTo that are billed or
 // paid through partnerOldId; without any, partnerOldId itself. Each reflected tax adjustment
 // slip of the kind whose partner is one of them and whose NDfhYmd2 lies in the period (both ends
-// counted) is retired through CNDfRegist::DeleteNDenpyoBody (logical, with its journal slips,
+// counted) is retired through DeleteSlip (logical, with its journal slips,
 // the request flags moved, no linked slips). Answers S_OK when there is none, else the code of
 // the last delete. NDFREG_E_CREATE_IF when a component cannot be created; the first refused
 // delete stops the loop with its refusal.
-com::HRESULT DeleteTaxAdjust(const RegistCall& call, CNDfRegist& self,
-                             const TaxAdjustDeleteRequest& request);
+com::HRESULT DeleteTaxAdjust(const RegistCall& call, const TaxAdjustDeleteRequest& request);
 
 }  // namespace regist
 }  // namespace nuvndfregist

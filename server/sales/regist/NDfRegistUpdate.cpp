@@ -9,6 +9,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
+#include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NuvBase.h"
@@ -16,12 +17,24 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistClientChecks.h"
+#include "server/sales/regist/NDfRegistDelete.h"
+#include "server/sales/regist/NDfRegistHeaderRow.h"
+#include "server/sales/regist/NDfRegistInsert.h"
+#include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
+#include "server/sales/regist/NDfRegistLinkedReversal.h"
+#include "server/sales/regist/NDfRegistMasterChecks.h"
+#include "server/sales/regist/NDfRegistNumbering.h"
+#include "server/sales/regist/NDfRegistOffsetSlip.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
+#include "server/sales/regist/NDfRegistProjects.h"
+#include "server/sales/regist/NDfRegistRemainChecks.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
 
 namespace nuvndfregist::regist {
@@ -46,8 +59,8 @@ bool IsOwnNumberOrKeyed(int16_t slipClass) {
 
 class Update {
  public:
-  Update(const RegistCall& call, CNDfRegist& self, const UpdateRequest& request)
-      : call_(call), self_(self), request_(request), kind_(request.slipKind) {}
+  Update(const RegistCall& call, const UpdateRequest& request)
+      : call_(call), request_(request), kind_(request.slipKind) {}
 
   com::HRESULT Run(ado::RecordsetPtr& written);
 
@@ -56,6 +69,9 @@ class Update {
     RaiseStep(call_.errorText, hr, text);
   }
   void ReadStoredVersion();
+  int16_t CheckNewVersion();
+  void BuildNewVersion(int16_t approvalMode);
+  com::HRESULT WriteNewVersion(int16_t approvalMode);
   void CheckShipmentRemain(int16_t approvalMode);
   void LoadOwnLines();
   void LinkVersion();
@@ -67,7 +83,6 @@ class Update {
   void WriteHeader();
 
   const RegistCall& call_;
-  CNDfRegist& self_;
   const UpdateRequest& request_;
   const int16_t kind_;
   ado::Recordset* client_ = nullptr;  // the client's header and lines of the new version
@@ -82,7 +97,7 @@ class Update {
 };
 
 com::HRESULT Update::Run(ado::RecordsetPtr& written) {
-  self_.orderLineMap().clear();
+  call_.caches.orderLines.clear();
   if (!HasRows(request_.header) || !HasRows(request_.details))
     Refuse(NDFREG_E_RSCOUNT, kNoRecordsMessage);
   CheckClientSlip(call_, kind_, *request_.header, *request_.details,
@@ -104,58 +119,76 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
       components::kClsidSalesSlipTableComponent, call_.errorText);
   ReadStoredVersion();
 
-  // The new version passes the insert's checks, and the replaced one may not lie in a closed
-  // journal period either: an update takes its journal slips back.
-  client_->MoveFirst();
-  CheckJournalDates(call_, self_, kind_, *client_, *clientLines_);
-  stored_->MoveFirst();
-  if (IsJournalKind(kind_) && !self_.CheckJournalCloseDate(LongValue(*stored_, "NDfhYmd1")))
-    Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
-  self_.CheckSlipProjects(client_, clientLines_, 0, 0);
-  if (!self_.CheckMasters(*client_, *clientLines_))
-    Refuse(NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。");
-
-  int16_t approvalMode = 0;
-  {
-    const ado::RecordsetPtr settings = ReadCompanySettings(call_);
-    client_->MoveFirst();
-    CheckSlipDates(call_, kind_, *client_, *settings);
-    approvalMode = ApprovalModeOf(kind_, *client_, *settings);
-  }
+  const int16_t approvalMode = CheckNewVersion();
   CheckShipmentRemain(approvalMode);
-  orderLines_ = LoadOrderLines(call_, self_, kind_, *client_);
+  orderLines_ = LoadOrderLines(call_, kind_, *client_);
   LoadOwnLines();
 
   // The stored version's effects are taken back; its journal slips and linked slips are
   // renewed below from the new version.
-  const com::HRESULT retired = self_.DeleteNDenpyoBody(
-      request_.slipId, request_.journalId, kind_, storedClass_, request_.computerName,
-      request_.programClass, 1, false, false, request_.vendorType, false);
+  const com::HRESULT retired =
+      DeleteSlip(call_, {request_.slipId, request_.journalId, kind_, request_.computerName,
+                         request_.programClass, true, false, false, request_.vendorType, false});
   if (com::FAILED(retired))
     throw framework::StepFailure(retired);
 
+  BuildNewVersion(approvalMode);
+  const com::HRESULT result = WriteNewVersion(approvalMode);
+  header_->MoveFirst();
+  header_->Update();
+  written = std::move(header_);
+  lock.Unlock();
+  return result;
+}
+
+// The new version passes the insert's checks, and the replaced one may not lie in a closed
+// journal period either: an update takes its journal slips back. Answers the company's approval
+// mode of the new version.
+int16_t Update::CheckNewVersion() {
+  client_->MoveFirst();
+  CheckJournalDates(call_, kind_, *client_, *clientLines_);
+  stored_->MoveFirst();
+  if (IsJournalKind(kind_) && !CheckJournalCloseDate(call_, LongValue(*stored_, "NDfhYmd1")))
+    Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
+  CheckSlipProjects(call_, client_, clientLines_, 0);
+  if (!CheckMasters(call_, *client_, *clientLines_))
+    Refuse(NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。");
+
+  const ado::RecordsetPtr settings = ReadCompanySettings(call_);
+  client_->MoveFirst();
+  CheckSlipDates(call_, kind_, *client_, *settings);
+  return ApprovalModeOf(kind_, *client_, *settings);
+}
+
+// The rows of the new version: its header (for the version it replaces) and lines.
+void Update::BuildNewVersion(int16_t approvalMode) {
   // The header is built for the version the client replaces: its approval stamp is that
   // version's, whatever id the client's header carries.
   client_->MoveFirst();
   client_->SetValue("NDfhID", com::Variant(request_.slipId));
   client_->Update();
-  header_ = self_.BuildHeaderRow(kind_, *client_, 0, request_.programClass, request_.vendorType,
-                                 approvalMode, request_.slipId);
+  header_ = BuildHeaderRow(
+      call_, {kind_, 0, request_.programClass, request_.vendorType, approvalMode, request_.slipId},
+      *client_);
   LinkVersion();
-  lines_ = self_.BuildDetailSet(kind_, *header_, *clientLines_, request_.programClass,
-                                request_.vendorType);
+  lines_ = BuildDetailSet(call_, kind_, *header_, *clientLines_, request_.programClass,
+                          request_.vendorType);
   StampPriceTime();
 
   header_->MoveFirst();
   const ado::RecordsetPtr heldLines = LinesHeldToOrderedQuantity();
-  if (!self_.CheckUnreflectedOrderQty(*header_, heldLines ? *heldLines : *clientLines_, nullptr) &&
+  if (!CheckUnreflectedOrderQty(call_, *header_, heldLines ? *heldLines : *clientLines_, nullptr) &&
       (kind_ == kSalesSlip || kind_ == kPurchaseSlip)) {
     Refuse(NDFREG_E_DITL_INFO,
            kind_ == kSalesSlip
                ? "未反映売上伝票において受注数以上の売上数を作成することはできません。"
                : "未反映仕入伝票において発注数以上の仕入数を作成することはできません。");
   }
+}
 
+// Writes the new version with its journal slips, counter slip, linked slips and effects.
+// Answers the code of the last step that gave one.
+com::HRESULT Update::WriteNewVersion(int16_t approvalMode) {
   com::HRESULT result = com::S_OK;
   // The instructions the linked slip is taken over by, before the written lines lose them.
   const ado::RecordsetPtr takingOver = LinesTakingOver();
@@ -168,22 +201,17 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
     result = RenewOffsetSlip();
 
   WriteHeader();
-  self_.InsertDetailRecords(lines_.get());
+  InsertDetailRecords(call_, lines_.get());
   if (kind_ == kTransferSlip)
-    result = self_.RegistDetails(*header_, *lines_, request_.programClass, request_.vendorType);
+    result = RegistDetails(call_, *header_, *lines_, request_.programClass, request_.vendorType);
   // Once the new version has its id: what its take-over changes on the order is kept under it.
   if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode, *takingOver); hr != com::S_OK)
     result = hr;
   if (const com::HRESULT hr =
-          ApplySlipEffects(self_, {kind_, header_.get(), lines_.get(), ownLines_.get(),
+          ApplySlipEffects(call_, {kind_, header_.get(), lines_.get(), ownLines_.get(),
                                    orderLines_.get(), request_.programClass, request_.vendorType});
       hr != com::S_OK)
     result = hr;
-
-  header_->MoveFirst();
-  header_->Update();
-  written = std::move(header_);
-  lock.Unlock();
   return result;
 }
 
@@ -210,7 +238,7 @@ void Update::CheckShipmentRemain(int16_t approvalMode) {
   client_->MoveFirst();
   client_->SetValue("NDfhConditionClass", com::Variant(int16_t{approvalMode == 0 ? 1 : 0}));
   client_->Update();
-  if (!self_.CheckShipmentRemain(client_, clientLines_, false, false, nullptr))
+  if (!regist::CheckShipmentRemain(call_, client_, clientLines_, false, false, nullptr))
     Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
   client_->MoveFirst();
   client_->SetValue("NDfhConditionClass", com::Variant(storedClass_));
@@ -235,7 +263,7 @@ void Update::LinkVersion() {
   stored_->MoveFirst();
   client_->MoveFirst();
   header_->MoveFirst();
-  header_->SetValue("NDfhRequestFlg", com::Variant(CNDfRegist::NextRequestFlag(
+  header_->SetValue("NDfhRequestFlg", com::Variant(NextRequestFlag(
                                           kUpdateMode, kind_, ShortValue(*client_, "NDfhDenku"),
                                           ShortValue(*stored_, "NDfhRequestFlg"))));
   header_->SetValue("NDfhPrevID", com::Variant(request_.slipId));
@@ -245,7 +273,7 @@ void Update::LinkVersion() {
   if (IsOwnNumberOrKeyed(storedSlipClass) &&
       (ShortValue(*header_, "NDfhDenku") != storedSlipClass ||
        LongValue(*header_, "NDfhDenno") != LongValue(*stored_, "NDfhDenno")))
-    self_.CheckDuplicateKey(*header_);
+    CheckDuplicateKey(call_, *header_);
 }
 
 // A price is stamped with the time it was set: a line keeps the client's stamp unless the slip
@@ -284,7 +312,7 @@ ado::RecordsetPtr Update::LinesHeldToOrderedQuantity() {
     return nullptr;
   std::set<int32_t> takenOver;
   const ado::RecordsetPtr stored = ReadStoredSlipLines(call_, request_.slipId);
-  if (HasLinkedRows(*stored)) {
+  if (HasAnyRow(*stored)) {
     for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
       if (ShortValue(*stored, "NDfMkbn") == 0 && LongValue(*stored, "NDfNJucdID") != 0)
         takenOver.insert(LongValue(*stored, "NDfNJucdID"));
@@ -297,7 +325,7 @@ ado::RecordsetPtr Update::LinesHeldToOrderedQuantity() {
   ado::RecordsetPtr held;
   for (clientLines_->MoveFirst(); !clientLines_->IsEOF(); clientLines_->MoveNext()) {
     if (free(*clientLines_)) {
-      held = MakeLinkedLayout(call_, nuvschema::MakeNDfRecordset);
+      held = EmptyLayout(call_, nuvschema::MakeNDfRecordset);
       break;
     }
   }
@@ -326,18 +354,18 @@ com::HRESULT Update::UpdateLinkedOrders(int16_t approvalMode, ado::Recordset& ta
   const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
   com::HRESULT hr = com::S_OK;
   if (storedClass_ == 1 && (storedOrder != 0 || storedShipment != 0)) {
-    hr = self_.LockLinkedPrograms(kind_, request_.slipId, storedOrder, storedShipment,
-                                  request_.programClass, request_.vendorType);
+    hr = LockLinkedPrograms(call_, kind_, request_.slipId, storedOrder, storedShipment,
+                            request_.programClass, request_.vendorType);
     CheckComResult(hr);
   }
   if (approvalMode == 0 && (orderId != 0 || shipmentId != 0)) {
-    hr = self_.UpdateLinkedSlips(*header_, takingOver, request_.programClass, request_.vendorType,
-                                 1);
+    hr = UpdateLinkedSlips(call_, *header_, takingOver, request_.programClass, request_.vendorType,
+                           1);
     CheckComResult(hr);
   }
   header_->MoveFirst();
   if (ShortValue(*header_, "NDfhConditionClass") == 1 &&
-      !self_.CheckOrderRemain(header_.get(), lines_.get(), true, false, nullptr)) {
+      !CheckOrderRemain(call_, header_.get(), lines_.get(), true, false, nullptr)) {
     Refuse(NDFREG_E_DITL_INFO, kind_ == kSalesSlip
                                    ? "承認済み受注伝票において受注残以上の数の登録はできません。"
                                    : "承認済み発注伝票において発注残以上の数の登録はできません。");
@@ -350,7 +378,7 @@ com::HRESULT Update::UpdateLinkedOrders(int16_t approvalMode, ado::Recordset& ta
 // lines keep none) takes it over in part.
 ado::RecordsetPtr Update::LinesTakingOver() {
   // A copy: the written lines keep what they carry.
-  const ado::RecordsetPtr lines = MakeLinkedLayout(call_, nuvschema::MakeNDfRecordset);
+  const ado::RecordsetPtr lines = EmptyLayout(call_, nuvschema::MakeNDfRecordset);
   for (lines_->MoveFirst(); !lines_->IsEOF(); lines_->MoveNext())
     framework::CNuvBase::CopyRecord(*lines, *lines_, true);
   lines_->MoveFirst();
@@ -377,7 +405,7 @@ com::HRESULT Update::RenewOffsetSlip() {
   // A header that names none still continues the stored version's counter slip.
   header_->SetValue("NDfhNMithID", com::Variant(storedCounter));
   header_->Update();
-  return self_.UpdateOffsetSlip(kind_, *header_, *lines_);
+  return UpdateOffsetSlip(call_, kind_, *header_, *lines_);
 }
 
 // The new version's header is written whole, its history id (NDfhOldID) included, and its lines
@@ -402,9 +430,9 @@ void Update::WriteHeader() {
 
 }  // namespace
 
-com::HRESULT UpdateSlip(const RegistCall& call, CNDfRegist& self, const UpdateRequest& request,
+com::HRESULT UpdateSlip(const RegistCall& call, const UpdateRequest& request,
                         ado::RecordsetPtr& written) {
-  return Update(call, self, request).Run(written);
+  return Update(call, request).Run(written);
 }
 
 }  // namespace nuvndfregist::regist

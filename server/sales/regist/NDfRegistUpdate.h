@@ -17,7 +17,6 @@
 
 namespace nuvndfregist {
 
-class CNDfRegist;
 struct RegistCall;
 
 namespace regist {
@@ -42,7 +41,7 @@ struct UpdateRequest {
 // NDFREG_E_MST_NOT_EXIST, NDFREG_E_INVALID_DATE, NDFREG_E_DITL_INFO (remaining quantities),
 // NDFREG_E_REPETITION_KEY; the pre-write check's own code without a text; those of the delete
 // road and the other called steps unchanged.
-com::HRESULT UpdateSlip(const RegistCall& call, CNDfRegist& self, const UpdateRequest& request,
+com::HRESULT UpdateSlip(const RegistCall& call, const UpdateRequest& request,
                         ado::RecordsetPtr& written);
 
 }  // namespace regist

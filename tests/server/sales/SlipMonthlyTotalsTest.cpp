@@ -152,7 +152,7 @@ class SlipMonthlyTotals : public ndfregist_test::RegistTest {
     return info ? info->description : std::string();
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(SlipMonthlyTotals, SlipWrittenAndTakenBackLeavesNMonAsBefore) {

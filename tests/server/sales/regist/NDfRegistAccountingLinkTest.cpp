@@ -87,7 +87,7 @@ class AccountingLink : public ndfregist_test::RegistTest {
     return services_->CheckAccountingLink(*header, *rows);
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(AccountingLink, LinkedAndUnlinkedTerms) {

@@ -64,7 +64,7 @@ class Amounts : public ndfregist_test::RegistTest {
                    {table + "RealEndDate", I4(99991231)}});
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(Amounts, CompanySettingSpeaksThePartnersCode) {

@@ -115,7 +115,7 @@ class ApprovalLinks : public ndfregist_test::RegistTest {
     return com::S_OK;
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(ApprovalLinks, OrderLinesTakeTheSlipsQuantitiesAndGiveThemBack) {

@@ -66,7 +66,7 @@ class ApprovalStock : public ndfregist_test::RegistTest {
     return value.IsEmpty() || value.IsNull() ? 0.0 : value.ToCy().ToDouble();
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
   ado::RecordsetPtr header_, lines_, orderHeader_, orderLines_, shipmentHeader_, shipmentLines_;
 };
 

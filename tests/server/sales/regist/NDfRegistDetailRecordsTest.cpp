@@ -149,7 +149,7 @@ class DetailRecords : public ndfregist_test::RegistTest {
     EXPECT_EQ(scope.Close(), com::S_OK);
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 // ---- Included-tax lines ----------------------------------------------------------------------

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "RegistSteps.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
@@ -59,10 +61,8 @@ class RegistTest : public nuvo_test::SiteFixture {
       throw com::ComError(hr, "NUVOSVR.NUVONDfRegist.1 cannot be created");
     return regist;
   }
-  // A registering object whose shared services a case calls directly.
-  static com::ComPtr<nuvndfregist::CNDfRegist> Services() {
-    return com::MakeObject<nuvndfregist::CNDfRegist>();
-  }
+  // The registering steps, for a case that calls them one by one.
+  static std::unique_ptr<RegistSteps> Services() { return std::make_unique<RegistSteps>(); }
 
   // One row of `table` with the columns given (the others NULL).
   static void Insert(std::string_view table, const std::vector<Column>& columns) {

@@ -83,7 +83,7 @@ class HeaderRow : public ndfregist_test::RegistTest {
     return built;
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(HeaderRow, StampsAndNumbersByKindClassAndApprovalMode) {
@@ -252,11 +252,15 @@ TEST_F(HeaderRow, ForgedApprovalStampDoesNotReachTheRow) {
 }
 
 TEST_F(HeaderRow, FillNullValueGivesTheZeroOfTheType) {
-  EXPECT_EQ(CNDfRegist::FillNullValue(com::Variant::Null(), com::VT_I4).vt(), com::VT_I4);
-  EXPECT_EQ(CNDfRegist::FillNullValue(com::Variant(), com::VT_CY).vt(), com::VT_CY);
-  EXPECT_EQ(CNDfRegist::FillNullValue(com::Variant::Null(), com::VT_BSTR).ToText(), "");
-  EXPECT_TRUE(CNDfRegist::FillNullValue(com::Variant::Null(), com::VT_R8).IsEmpty());
-  EXPECT_EQ(CNDfRegist::FillNullValue(I2(7), com::VT_I4).vt(), com::VT_I2);
+  EXPECT_EQ(ndfregist_test::RegistSteps::FillNullValue(com::Variant::Null(), com::VT_I4).vt(),
+            com::VT_I4);
+  EXPECT_EQ(ndfregist_test::RegistSteps::FillNullValue(com::Variant(), com::VT_CY).vt(),
+            com::VT_CY);
+  EXPECT_EQ(ndfregist_test::RegistSteps::FillNullValue(com::Variant::Null(), com::VT_BSTR).ToText(),
+            "");
+  EXPECT_TRUE(
+      ndfregist_test::RegistSteps::FillNullValue(com::Variant::Null(), com::VT_R8).IsEmpty());
+  EXPECT_EQ(ndfregist_test::RegistSteps::FillNullValue(I2(7), com::VT_I4).vt(), com::VT_I2);
 }
 
 class OffsetSlips : public HeaderRow {

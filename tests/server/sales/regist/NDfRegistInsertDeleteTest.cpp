@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SlipSavingFixture.h"
-#include "server/sales/regist/NDfRegist.h"
+#include "server/sales/regist/NDfRegistDelete.h"
 
 namespace {
 
@@ -243,8 +243,7 @@ TEST_F(SlipInsertDelete, RequestFlagOfAnUpdatedOrDeletedSlip) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " kind " << c.kind << " class "
                                       << c.slipClass << " flag " << c.flag);
-    EXPECT_EQ(nuvndfregist::CNDfRegist::NextRequestFlag(c.mode, c.kind, c.slipClass, c.flag),
-              c.next);
+    EXPECT_EQ(nuvndfregist::regist::NextRequestFlag(c.mode, c.kind, c.slipClass, c.flag), c.next);
   }
 }
 

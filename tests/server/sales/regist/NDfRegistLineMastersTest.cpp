@@ -148,7 +148,7 @@ class LineMasters : public ndfregist_test::RegistTest {
     return services_->CheckLineMasters(*rows, kSlipDate, arrival);
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(LineMasters, LinesAtTheEdgesOfTheirMasters) {

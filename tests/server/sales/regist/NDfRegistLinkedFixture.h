@@ -260,7 +260,7 @@ class LinkedSlipsTest : public RegistTest {
     return other.Lock();
   }
 
-  com::ComPtr<nuvndfregist::CNDfRegist> services_;
+  std::unique_ptr<RegistSteps> services_;
 };
 
 }  // namespace ndfregist_test

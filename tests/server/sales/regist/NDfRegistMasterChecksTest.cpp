@@ -256,7 +256,9 @@ TEST_F(MasterChecks, CustomerSideSlips) {
        {{"NDfhDkbn", I2(30)}, {"NDfhNSykhID", I4(7)}, {"NDfhYmd1", I4(kSlipDate - 1)}},
        1},
   };
-  RunCases(cases, [](CNDfRegist& s, ado::Recordset& h) { return s.CheckCustomerHeader(h); });
+  RunCases(cases, [](ndfregist_test::RegistSteps& s, ado::Recordset& h) {
+    return s.CheckCustomerHeader(h);
+  });
 }
 
 TEST_F(MasterChecks, SupplierSideSlips) {
@@ -284,7 +286,9 @@ TEST_F(MasterChecks, SupplierSideSlips) {
        {{"NDfhDkbn", I2(10)}, {"NDfhLink1OldID", I4(2001)}, {"NDfhPj2ID", I4(2)}},
        0},
   };
-  RunCases(cases, [](CNDfRegist& s, ado::Recordset& h) { return s.CheckSupplierHeader(h); });
+  RunCases(cases, [](ndfregist_test::RegistSteps& s, ado::Recordset& h) {
+    return s.CheckSupplierHeader(h);
+  });
 }
 
 TEST_F(MasterChecks, TransferSlipWarehouses) {
@@ -308,7 +312,8 @@ TEST_F(MasterChecks, TransferSlipWarehouses) {
         {"NDfhNJuchID", I4(101)}},
        1},
   };
-  RunCases(cases, [](CNDfRegist& s, ado::Recordset& h) { return s.CheckWarehouse(h); });
+  RunCases(cases,
+           [](ndfregist_test::RegistSteps& s, ado::Recordset& h) { return s.CheckWarehouse(h); });
 }
 
 TEST_F(MasterChecks, JournalClosingDate) {

@@ -19,6 +19,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "server/framework/StepFailure.h"
+#include "server/sales/regist/NDfRegistNumbering.h"
 #include "support/ChildProcess.h"
 
 namespace {

@@ -86,7 +86,7 @@ class OffsetSlipOnUpdate : public ndfregist_test::RegistTest {
     return Value("SELECT NDenNumber FROM NDen WHERE NDenDkbn = " + std::to_string(kind)).ToI4();
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(OffsetSlipOnUpdate, ANamedCounterSlipGetsItsNextVersion) {

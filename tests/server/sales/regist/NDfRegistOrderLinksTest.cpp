@@ -96,7 +96,7 @@ class OrderLinks : public ndfregist_test::RegistTest {
     return Value("SELECT NJuchDenku FROM NJuch WHERE NJuchID = " + std::to_string(order)).ToI2();
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(OrderLinks, BalanceMovesShippedQuantitiesToSoldAndBack) {

@@ -36,7 +36,7 @@ class SlipMasters : public ndfregist_test::RegistTest {
     return rows;
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(SlipMasters, ProjectCacheHoldsTheSlipsProjectsThatExist) {

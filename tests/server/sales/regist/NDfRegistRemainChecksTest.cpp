@@ -136,7 +136,7 @@ class RemainChecks : public ndfregist_test::RegistTest {
     int handedBack;  // rows handed back; -1 none
   };
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(RemainChecks, OrderRemainder) {

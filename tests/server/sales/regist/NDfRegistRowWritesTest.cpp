@@ -76,7 +76,7 @@ class RowWrites : public ndfregist_test::RegistTest {
     return lines;
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(RowWrites, NewSlipGetsItsIdsFromTheTableAndItsLinesTheHeaderId) {

@@ -98,7 +98,7 @@ class ShipmentLinks : public ndfregist_test::RegistTest {
     return com::S_OK;
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(ShipmentLinks, SalesLinesInvoiceWhatIsInTransit) {

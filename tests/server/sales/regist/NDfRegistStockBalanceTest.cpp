@@ -109,7 +109,7 @@ class StockBalance : public ndfregist_test::RegistTest {
     return value.IsEmpty() || value.IsNull() ? 0.0 : value.ToCy().ToDouble();
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 TEST_F(StockBalance, SalesSlipMovesOnlyTheStockBothWays) {

@@ -79,7 +79,7 @@ class TaxLines : public ndfregist_test::RegistTest {
     return rows;
   }
 
-  com::ComPtr<CNDfRegist> services_;
+  std::unique_ptr<ndfregist_test::RegistSteps> services_;
 };
 
 // An appended tax line as the cases expect it.

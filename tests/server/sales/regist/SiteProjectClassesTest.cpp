@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "RegistSteps.h"
 #include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/complus/TestCaller.h"
@@ -14,7 +16,6 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/RegistrySettings.h"
 #include "platform/win/Registry.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(SiteProjectClasses, SampleProjectsPassTheSlipChecksOfAFreshSite) {
       {"class 3 project, third classification", 0, sample::kProjectInternal, true},
       {"class 3 project where the site switched it off", sample::kProjectInternal, 0, false},
   };
-  auto services = com::MakeObject<CNDfRegist>();
+  auto services = std::make_unique<ndfregist_test::RegistSteps>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ado::RecordsetPtr header = Header(c.project2, c.project3);

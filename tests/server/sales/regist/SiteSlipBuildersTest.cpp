@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "RegistSteps.h"
 #include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/complus/CallScope.h"
@@ -15,7 +17,6 @@
 #include "platform/database/Statement.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/schema/EmptyLayouts.h"
-#include "server/sales/regist/NDfRegist.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(SiteSlipBuilders, SamplePurchaseSlipIsCheckedNumberedAndTaxed) {
   lines->Update();
 
   const int32_t series = PurchaseSeries();
-  auto regist = com::MakeObject<CNDfRegist>();
+  auto regist = std::make_unique<ndfregist_test::RegistSteps>();
   complus::ObjectContext caller;
   complus::CallScope scope(caller);
   regist->CheckSlipProjects(header.get(), lines.get(), 0, 0);
