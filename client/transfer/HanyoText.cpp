@@ -1,6 +1,8 @@
 #include "client/transfer/HanyoText.h"
 
 #include <algorithm>
+#include <istream>
+#include <vector>
 
 #include "platform/com/Text.h"
 
@@ -118,14 +120,47 @@ int32_t DetectCharCode(std::string_view head, int32_t setting, bool& bom) {
 }
 
 int32_t DecideCharCode(std::string_view content, int32_t setting, bool& bom) {
-  const int32_t found = DetectCharCode(content, setting, bom);
+  return DecideCharCode(content, setting, bom,
+                        HasHighBytes(content) && com::text::IsValidUtf8(content));
+}
+
+int32_t DecideCharCode(std::string_view head, int32_t setting, bool& bom, bool highUtf8) {
+  const int32_t found = DetectCharCode(head, setting, bom);
   if (setting == kSettingUtf8 || setting == kSettingUtf16 || setting == kSettingShiftJis)
     return found;
-  if (found == kCharCodeAnsi && HasHighBytes(content) && com::text::IsValidUtf8(content)) {
+  if (found == kCharCodeAnsi && highUtf8) {
     bom = false;
     return kCharCodeUtf8;
   }
   return found;
+}
+
+bool IsUtf8WithHighBytes(std::istream& in) {
+  constexpr size_t kChunk = 64 * 1024;
+  std::string carry;
+  bool high = false;
+  std::vector<char> buffer(kChunk);
+  while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+    carry.append(buffer.data(), static_cast<size_t>(in.gcount()));
+    high = high || HasHighBytes(carry);
+    // Keep back a sequence the chunk cut: from the last lead byte when it needs more bytes.
+    size_t cut = carry.size();
+    for (size_t back = 1; back <= 3 && back <= carry.size(); ++back) {
+      const auto c = static_cast<unsigned char>(carry[carry.size() - back]);
+      if ((c & 0xC0) == 0xC0) {
+        const size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        if (need > back)
+          cut = carry.size() - back;
+        break;
+      }
+      if ((c & 0xC0) != 0x80)
+        break;
+    }
+    if (!com::text::IsValidUtf8(std::string_view(carry).substr(0, cut)))
+      return false;
+    carry.erase(0, cut);
+  }
+  return high && com::text::IsValidUtf8(carry);
 }
 
 }  // namespace transfer

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -55,5 +56,11 @@ int32_t DetectCharCode(std::string_view head, int32_t setting, bool& bom);
 // byte-order mark that is valid UTF-8 throughout and holds bytes above 0x7F is UTF-8 (4, no
 // byte-order mark) rather than CP932.
 int32_t DecideCharCode(std::string_view content, int32_t setting, bool& bom);
+// The same, for a file whose first bytes are `head` and which is (or is not) valid UTF-8
+// throughout with bytes above 0x7F.
+int32_t DecideCharCode(std::string_view head, int32_t setting, bool& bom, bool highUtf8);
+
+// Reads the stream to its end: true when it is valid UTF-8 throughout and holds a byte above 0x7F.
+bool IsUtf8WithHighBytes(std::istream& in);
 
 }  // namespace transfer
