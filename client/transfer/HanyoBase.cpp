@@ -70,14 +70,18 @@ CHanyoBase::~CHanyoBase() {
   errorList_.Close();
 }
 
-int32_t CHanyoBase::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) { return 0; }
+int32_t CHanyoBase::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
+  return 0;
+}
 
 bool CHanyoBase::FailWith(int32_t message) {
   errorText_ = nvoresource::MessageText(message);
   return false;
 }
 
-SettingsOwner CHanyoBase::Owner() const { return {sideId_, GetProgramId(), GetDirection()}; }
+SettingsOwner CHanyoBase::Owner() const {
+  return {sideId_, GetProgramId(), GetDirection()};
+}
 
 bool CHanyoBase::CheckImportFile() {
   const std::string& path = settings_.importFile;
@@ -144,9 +148,13 @@ void CHanyoBase::RewindInput() {
   lineNumber_ = 0;
 }
 
-std::optional<RawLine> CHanyoBase::ReadLine() { return reader_.Next(); }
+std::optional<RawLine> CHanyoBase::ReadLine() {
+  return reader_.Next();
+}
 
-void CHanyoBase::CloseInput() { reader_.Close(); }
+void CHanyoBase::CloseInput() {
+  reader_.Close();
+}
 
 void CHanyoBase::RemoveTransferCopy() {
   if (runFiles_.transfer.empty())
@@ -293,7 +301,9 @@ bool CHanyoBase::CheckAmount(std::string_view value, std::string& out,
   return false;
 }
 
-void CHanyoBase::SaveSettings(HanyoSettings& settings) { ExchangeSettings(settings, true, Owner()); }
+void CHanyoBase::SaveSettings(HanyoSettings& settings) {
+  ExchangeSettings(settings, true, Owner());
+}
 
 void CHanyoBase::LoadSettings(HanyoSettings& settings) {
   ExchangeSettings(settings, false, Owner());

@@ -42,8 +42,8 @@ class KeyExchange {
     if (save_) {
       win::WritePrivateProfileString(owner_.sideId, key, value, file_);
     } else {
-      value = com::text::Left(win::GetPrivateProfileString(owner_.sideId, key, "", file_),
-                              characters);
+      value =
+          com::text::Left(win::GetPrivateProfileString(owner_.sideId, key, "", file_), characters);
     }
   }
 
@@ -72,7 +72,9 @@ void ExchangeExport(HanyoSettings& s, const KeyExchange& keys) {
 
 }  // namespace
 
-int32_t GetAreaId() { return win::GetPrivateProfileInt("AREA", "LastUsedAreaID", 0, "NUVO.CFG"); }
+int32_t GetAreaId() {
+  return win::GetPrivateProfileInt("AREA", "LastUsedAreaID", 0, "NUVO.CFG");
+}
 
 std::string GetAreaText() {
   char text[16];

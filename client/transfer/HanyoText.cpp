@@ -12,7 +12,9 @@ namespace {
 
 constexpr size_t kHeadBytes = 130;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The text in the form Currency::FromText reads ("5." -> "5", ".5" -> "0.5"), or "" when the
 // text is not a fixed-form number.
@@ -89,7 +91,9 @@ bool IsNumberText(std::string_view text) {
   return text.empty() || ReadInt(text, INT32_MIN, INT32_MAX, value);
 }
 
-std::string GetItemText(std::string_view text, bool /*convert*/) { return std::string(text); }
+std::string GetItemText(std::string_view text, bool /*convert*/) {
+  return std::string(text);
+}
 
 int32_t DetectCharCode(std::string_view head, int32_t setting, bool& bom) {
   head = head.substr(0, kHeadBytes);
@@ -108,8 +112,7 @@ int32_t DetectCharCode(std::string_view head, int32_t setting, bool& bom) {
       return found == kCharCodeUtf8 || found == kCharCodeAnsi ? kCharCodeUtf8 : kCharCodeNone;
     case kSettingUtf16:
       bom = found == kCharCodeUtf16Le;
-      return found == kCharCodeUtf16Le || found == kCharCodeAnsi ? kCharCodeUtf16Le
-                                                                 : kCharCodeNone;
+      return found == kCharCodeUtf16Le || found == kCharCodeAnsi ? kCharCodeUtf16Le : kCharCodeNone;
     case kSettingShiftJis:
       bom = false;
       return found == kCharCodeAnsi ? kCharCodeAnsi : kCharCodeNone;

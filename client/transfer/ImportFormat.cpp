@@ -47,7 +47,9 @@ int32_t CharacterWidth(char32_t code) {
   return single ? 1 : 2;
 }
 
-char SeparatorOf(int32_t form) { return form == kFormTab ? '\t' : ','; }
+char SeparatorOf(int32_t form) {
+  return form == kFormTab ? '\t' : ',';
+}
 
 std::string Normalised(std::string_view value) {
   std::string text(value);

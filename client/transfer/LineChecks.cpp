@@ -69,7 +69,9 @@ bool CheckDate(std::string_view value, const ImportItem& item, const DateBounds&
 
 }  // namespace
 
-bool CheckLength(std::string_view value, int32_t length) { return TextWidth(value) <= length; }
+bool CheckLength(std::string_view value, int32_t length) {
+  return TextWidth(value) <= length;
+}
 
 int32_t CheckDigits(std::string_view value, bool decimalsAllowed, bool minusAllowed) {
   if (value.empty())
@@ -105,8 +107,8 @@ bool CheckValueType(std::string_view value, const ImportItem& item, const DateBo
   std::string_view failure;
   switch (item.valueType) {
     case 1:
-      ok = (item.rule != kRuleRequired && Integer(value, 0, 0)) ||
-           Integer(value, 1, kMaxSlipNumber);
+      ok =
+          (item.rule != kRuleRequired && Integer(value, 0, 0)) || Integer(value, 1, kMaxSlipNumber);
       failure = kBadSlipNumber;
       break;
     case 2:

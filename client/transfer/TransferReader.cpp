@@ -12,7 +12,9 @@ constexpr int32_t kCr = 0x0D;
 constexpr int32_t kLf = 0x0A;
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-bool IsCp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsCp932Lead(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 // CP932 to UTF-8, one character at a time where the whole does not convert.
 std::string FromCp932Lenient(const std::string& bytes) {

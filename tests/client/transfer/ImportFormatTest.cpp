@@ -60,8 +60,10 @@ TEST(ImportFormat, GoldenFilesReadIntoTheSameValuesInEveryEncodingAndForm) {
   // Each encoding with the setting that names it, and with "decide at run start" where that can
   // tell (a UTF-16 file without byte-order mark needs the setting).
   const std::vector<std::tuple<std::string, int32_t, bool>> encodings = {
-      {"cp932", transfer::kSettingShiftJis, true}, {"utf8", transfer::kSettingUtf8, true},
-      {"utf8bom", transfer::kSettingUtf8, true},   {"utf16", transfer::kSettingUtf16, false},
+      {"cp932", transfer::kSettingShiftJis, true},
+      {"utf8", transfer::kSettingUtf8, true},
+      {"utf8bom", transfer::kSettingUtf8, true},
+      {"utf16", transfer::kSettingUtf16, false},
       {"utf16bom", transfer::kSettingUtf16, true}};
   for (const auto& [form, formCode] : forms) {
     for (const auto& [encoding, setting, decides] : encodings) {
@@ -78,9 +80,15 @@ TEST(ImportFormat, GoldenFilesReadIntoTheSameValuesInEveryEncodingAndForm) {
 
 TEST(ImportFormat, CharCodeSettingsAsATable) {
   const std::string ansi = "1,abc\r\n";
-  const std::string utf16 = "\xFF\xFE" "1\0,\0";
-  const std::string utf16be = "\xFE\xFF\0" "1";
-  const std::string utf8 = "\xEF\xBB\xBF" "1,abc";
+  const std::string utf16 =
+      "\xFF\xFE"
+      "1\0,\0";
+  const std::string utf16be =
+      "\xFE\xFF\0"
+      "1";
+  const std::string utf8 =
+      "\xEF\xBB\xBF"
+      "1,abc";
   const std::string utf8Plain = "1,\xE5\xB1\xB1";  // valid UTF-8 with a non-ASCII character
   const std::string cp932 = "1,\x8E\x52";          // not valid UTF-8
   struct Row {
@@ -90,13 +98,13 @@ TEST(ImportFormat, CharCodeSettingsAsATable) {
     bool bom;
   };
   const std::vector<Row> rows = {
-      {ansi, 0, 1, false},    {ansi, 1, 4, false},    {ansi, 2, 2, false},
-      {ansi, 3, 1, false},    {utf16, 0, 2, true},    {utf16, 1, 0, false},
-      {utf16, 2, 2, true},    {utf16, 3, 0, false},   {utf16be, 0, 3, true},
-      {utf16be, 1, 0, false}, {utf16be, 2, 0, false}, {utf16be, 3, 0, false},
-      {utf8, 0, 4, true},     {utf8, 1, 4, true},     {utf8, 2, 0, false},
+      {ansi, 0, 1, false},    {ansi, 1, 4, false},      {ansi, 2, 2, false},
+      {ansi, 3, 1, false},    {utf16, 0, 2, true},      {utf16, 1, 0, false},
+      {utf16, 2, 2, true},    {utf16, 3, 0, false},     {utf16be, 0, 3, true},
+      {utf16be, 1, 0, false}, {utf16be, 2, 0, false},   {utf16be, 3, 0, false},
+      {utf8, 0, 4, true},     {utf8, 1, 4, true},       {utf8, 2, 0, false},
       {utf8, 3, 0, false},    {utf8Plain, 0, 4, false}, {utf8Plain, 3, 1, false},
-      {cp932, 0, 1, false},   {cp932, 1, 4, false},   {"", 0, 1, false},
+      {cp932, 0, 1, false},   {cp932, 1, 4, false},     {"", 0, 1, false},
   };
   for (size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
@@ -114,9 +122,8 @@ TEST(ImportFormat, QuotingCases) {
     std::string value;
   };
   const std::vector<Row> rows = {
-      {"\"ab\"\"c\"", "ab\"c"}, {"\"x\"", "x"},       {"\"", "\""},
-      {"\"a,b\"", "a,b"},       {"  x  ", "x"},       {"ＡＢ１", "AB1"},
-      {"", ""},                 {"a\"\"b", "a\"b"},
+      {"\"ab\"\"c\"", "ab\"c"}, {"\"x\"", "x"},    {"\"", "\""}, {"\"a,b\"", "a,b"},
+      {"  x  ", "x"},           {"ＡＢ１", "AB1"}, {"", ""},     {"a\"\"b", "a\"b"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.field);
@@ -158,8 +165,14 @@ TEST(ImportFormat, FixedWidthCutsInCodePageBytes) {
 
 TEST(ImportFormat, DataVersionParsing) {
   const std::vector<std::pair<std::string, std::optional<int32_t>>> rows = {
-      {"1,2,3,4", 1},         {"\"2\",\"x\"", 2},  {"#3,abcdef", 3}, {"1,2,3", std::nullopt},
-      {"12345678901,a", 12345678}, {"x,abcdef", 0}, {"山,ab", std::nullopt}, {"山田,a", 0},
+      {"1,2,3,4", 1},
+      {"\"2\",\"x\"", 2},
+      {"#3,abcdef", 3},
+      {"1,2,3", std::nullopt},
+      {"12345678901,a", 12345678},
+      {"x,abcdef", 0},
+      {"山,ab", std::nullopt},
+      {"山田,a", 0},
   };
   for (const auto& [line, version] : rows) {
     SCOPED_TRACE(line);
@@ -215,9 +228,15 @@ TEST_F(TransferReaderTest, OverlongLineIsOneLineAndUndecodableBytesBecomeReplace
   EXPECT_EQ(lines[0].text.size(), transfer::kLineCapacity);
   EXPECT_FALSE(lines[1].overlong);
   EXPECT_FALSE(lines[2].overlong);
-  EXPECT_EQ(Texts(Read("a\x80\xFF" "b", 1)), (std::vector<std::string>{"a\uFFFD\uFFFDb"}));
+  EXPECT_EQ(Texts(Read("a\x80\xFF"
+                       "b",
+                       1)),
+            (std::vector<std::string>{"a\uFFFD\uFFFDb"}));
   EXPECT_EQ(Texts(Read("a\xC3(b", 4)), (std::vector<std::string>{"a\uFFFD(b"}));
-  EXPECT_EQ(Texts(Read(std::string("\x00\xD8" "a\0", 4), 2)),
+  EXPECT_EQ(Texts(Read(std::string("\x00\xD8"
+                                   "a\0",
+                                   4),
+                       2)),
             (std::vector<std::string>{"\uFFFDa"}));
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,8 +59,9 @@ TEST(CheckPass, RefusedDataVersionIsOneErrorAndTheNextLineSetsItAgain) {
   EXPECT_EQ(CheckPass(slipType, file), (std::vector<int32_t>{1, 0}));
   EXPECT_EQ(slipType.DataVersion(), 1);
   const std::string list = ReadAll(slipType.ErrorListPath());
-  EXPECT_NE(list.find(com::text::ToUtf16Le("受入不可能なデータバージョンが使用されています", false)),
-            std::string::npos);
+  EXPECT_NE(
+      list.find(com::text::ToUtf16Le("受入不可能なデータバージョンが使用されています", false)),
+      std::string::npos);
 }
 
 TEST(CheckPass, TwoSlipTypeObjectsKeepTheirOwnRunFiles) {
@@ -76,8 +77,7 @@ TEST(CheckPass, TwoSlipTypeObjectsKeepTheirOwnRunFiles) {
   EXPECT_EQ(ReadAll(first.ErrorListPath()), ReadAll(DataFile("errorlist-golden.txt")));
   EXPECT_EQ(ReadAll(second.ErrorListPath()), "\xFF\xFE");
   EXPECT_EQ(std::filesystem::path(first.ErrorListPath()).filename(), "ErrFileHan_J5240_0001.txt");
-  EXPECT_EQ(std::filesystem::path(second.ErrorListPath()).filename(),
-            "ErrFileHan_J5240_0002.txt");
+  EXPECT_EQ(std::filesystem::path(second.ErrorListPath()).filename(), "ErrFileHan_J5240_0002.txt");
 }
 
 TEST(CheckPass, TheTransferCopyGoesWithItsObjectAndTheErrorListStays) {
@@ -97,7 +97,10 @@ TEST(CheckPass, ImportFileRefusals) {
   const std::string empty = home.path() + "/empty.txt";
   std::ofstream(empty, std::ios::binary).flush();
   const std::string big = home.path() + "/be.txt";
-  std::ofstream(big, std::ios::binary) << std::string("\xFE\xFF\0" "1", 4);
+  std::ofstream(big, std::ios::binary) << std::string(
+      "\xFE\xFF\0"
+      "1",
+      4);
   struct Row {
     std::string file;
     int32_t message;
@@ -127,10 +130,10 @@ TEST(LineChecks, DigitsAsATable) {
     int32_t result;
   };
   const std::vector<Row> rows = {
-      {"", false, false, 0},    {"5.", false, false, 0},  {"5.", true, false, 1},
-      {"5.0", false, false, 0}, {"5.5", false, false, 2}, {"-5", false, false, 1},
-      {"5-", false, true, 1},   {"-5", false, true, 0},   {".5", true, false, 1},
-      {"1.2.3", true, false, 1}, {"-", false, true, 1},   {".", false, false, 1},
+      {"", false, false, 0},     {"5.", false, false, 0},  {"5.", true, false, 1},
+      {"5.0", false, false, 0},  {"5.5", false, false, 2}, {"-5", false, false, 1},
+      {"5-", false, true, 1},    {"-5", false, true, 0},   {".5", true, false, 1},
+      {"1.2.3", true, false, 1}, {"-", false, true, 1},    {".", false, false, 1},
       {"１", false, false, 1},   {"1e3", false, false, 1},
   };
   for (const auto& row : rows) {
@@ -147,17 +150,35 @@ TEST(LineChecks, ValueTypesAsATable) {
     bool ok;
   };
   const std::vector<Row> rows = {
-      {1, 2, "0", true},           {1, 1, "0", false},          {1, 1, "99999999", true},
-      {1, 1, "100000000", false},  {1, 2, "99999999999", false}, {2, 2, "0", true},
-      {2, 1, "0", false},          {2, 1, "20240229", true},    {2, 1, "20230229", false},
-      {2, 1, "19991231", false},   {3, 1, "20241231", true},    {3, 1, "20250101", false},
-      {4, 1, "9999", true},        {4, 1, "-1", false},         {5, 1, "-9999", true},
-      {5, 1, "10000", false},      {6, 1, "1.2345", false},     {6, 1, "9999999.999", true},
-      {6, 1, "10000000", false},   {7, 1, "1.234", false},      {7, 1, "-999999999.99", true},
-      {8, 1, "9999999999.5", true}, {8, 1, "10000000000", false},
-      {9, 1, "-999999999999", true}, {9, 1, "-1000000000000", false},
-      {9, 1, "9999999999999", true}, {9, 1, "10000000000000", false},
-      {6, 1, "", true},            {42, 1, "x", true},
+      {1, 2, "0", true},
+      {1, 1, "0", false},
+      {1, 1, "99999999", true},
+      {1, 1, "100000000", false},
+      {1, 2, "99999999999", false},
+      {2, 2, "0", true},
+      {2, 1, "0", false},
+      {2, 1, "20240229", true},
+      {2, 1, "20230229", false},
+      {2, 1, "19991231", false},
+      {3, 1, "20241231", true},
+      {3, 1, "20250101", false},
+      {4, 1, "9999", true},
+      {4, 1, "-1", false},
+      {5, 1, "-9999", true},
+      {5, 1, "10000", false},
+      {6, 1, "1.2345", false},
+      {6, 1, "9999999.999", true},
+      {6, 1, "10000000", false},
+      {7, 1, "1.234", false},
+      {7, 1, "-999999999.99", true},
+      {8, 1, "9999999999.5", true},
+      {8, 1, "10000000000", false},
+      {9, 1, "-999999999999", true},
+      {9, 1, "-1000000000000", false},
+      {9, 1, "9999999999999", true},
+      {9, 1, "10000000000000", false},
+      {6, 1, "", true},
+      {42, 1, "x", true},
   };
   const transfer::DateBounds dates{20000101, 20241231};
   for (const auto& row : rows) {

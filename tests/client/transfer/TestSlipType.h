@@ -48,9 +48,7 @@ class TestSlipType : public transfer::CHanyoBase {
     }
     return true;
   }
-  int32_t GetSlipKey() override {
-    return values_.size() > 1 ? transfer::StrToLong(values_[1]) : 0;
-  }
+  int32_t GetSlipKey() override { return values_.size() > 1 ? transfer::StrToLong(values_[1]) : 0; }
   void GetDataVersions(std::vector<int32_t>& versions) override { versions.push_back(1); }
 };
 
