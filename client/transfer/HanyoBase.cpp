@@ -237,7 +237,9 @@ bool CHanyoBase::CheckDataVersion() {
 
 int32_t CHanyoBase::CheckItems() {
   PrepareValues();
-  const DateBounds dates{firstAllowedDate_, lastAllowedDate_};
+  // The date checks ask the attributes each time, as the company may change them meanwhile.
+  const DateBounds dates{attributes_ ? attributes_->FirstAllowedDate() : firstAllowedDate_,
+                         lastAllowedDate_};
   int32_t position = 0;
   const ImportItem* last = nullptr;
   bool failed = false;
@@ -299,6 +301,102 @@ bool CHanyoBase::CheckAmount(std::string_view value, std::string& out,
     return true;
   out = PutCheckCode(line, kCodeRange).value_or(out);
   return false;
+}
+
+void CHanyoBase::OpenMasters() {
+  masters_ = std::make_unique<MasterLookup>(GetProgramId());
+}
+
+MasterLookup& CHanyoBase::Masters() {
+  if (!masters_)
+    OpenMasters();
+  return *masters_;
+}
+
+LookupResults& CHanyoBase::Lookups() {
+  return Masters().results();
+}
+
+bool CHanyoBase::Looked(int32_t outcome, std::string& out, std::string_view line) const {
+  if (outcome == kLookupFound)
+    return true;
+  out = PutCheckCode(line, outcome).value_or(out);
+  return false;
+}
+
+bool CHanyoBase::CheckNSmsmCode(std::string_view code, int32_t date, std::string& out,
+                                std::string_view line) {
+  return Looked(Masters().Product(code, date), out, line);
+}
+
+bool CHanyoBase::CheckEmployeeCode(std::string_view code, int32_t date, std::string& out,
+                                   std::string_view line) {
+  return Looked(Masters().Employee(code, date), out, line);
+}
+
+bool CHanyoBase::CheckSoshikiCode(std::string_view code, int32_t date, std::string& out,
+                                  std::string_view line) {
+  return Looked(Masters().Department(code, date), out, line);
+}
+
+bool CHanyoBase::CheckNEmsCode(std::string_view code, int32_t date, std::string& out,
+                               std::string_view line) {
+  return Looked(Masters().Warehouse(code, date), out, line);
+}
+
+bool CHanyoBase::CheckTaxRate(std::string_view code, std::string& out, std::string_view line) {
+  return Looked(Masters().TaxRate(code), out, line);
+}
+
+bool CHanyoBase::CheckPjCode(int32_t level, std::string_view code, std::string& out,
+                             std::string_view line) {
+  return Looked(Masters().Project(level, code), out, line);
+}
+
+bool CHanyoBase::CheckNTmsmCode(std::string_view code, int32_t date, std::string& out,
+                                std::string_view line) {
+  return Looked(Masters().Customer(code, date, static_cast<int16_t>(GetSlipKind())), out, line);
+}
+
+bool CHanyoBase::CheckNRmsmCode(std::string_view code, int32_t date, std::string& out,
+                                std::string_view line) {
+  return Looked(Masters().Supplier(code, date, static_cast<int16_t>(GetSlipKind())), out, line);
+}
+
+std::string CHanyoBase::ZeroPadCode(std::string_view value, int32_t codeKind, int32_t group,
+                                    int32_t key, int32_t level, int32_t length) const {
+  std::string code(value);
+  if (code.empty())
+    return code;
+  int32_t width = 0;
+  if (level >= 0 && level <= 2) {
+    width = projectCodeLengths_[static_cast<size_t>(level)];
+  } else if (level == 4) {
+    width = attributes_ ? attributes_->KeyCodeLength(key) : 0;
+  } else if (length > 0) {
+    width = length;
+  } else if (attributes_ && attributes_->IsZeroFilled(codeKind, group, key)) {
+    width = attributes_->CodeLength(codeKind, group, key);
+  }
+  const bool digits =
+      std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (width < 1 || !digits || static_cast<int32_t>(code.size()) >= width)
+    return code;
+  return std::string(static_cast<size_t>(width) - code.size(), '0') + code;
+}
+
+bool CHanyoBase::SetCompanyObject(std::shared_ptr<CodeAttributes> attributes,
+                                  int32_t lastAllowedDate) {
+  attributes_ = std::move(attributes);
+  lastAllowedDate_ = lastAllowedDate;
+  if (!attributes_)
+    return false;
+  try {
+    firstAllowedDate_ = attributes_->FirstAllowedDate();
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
 }
 
 void CHanyoBase::SaveSettings(HanyoSettings& settings) {

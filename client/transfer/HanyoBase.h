@@ -14,14 +14,17 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "client/transfer/CodeAttributes.h"
 #include "client/transfer/ErrorList.h"
 #include "client/transfer/HanyoItem.h"
 #include "client/transfer/HanyoSettings.h"
+#include "client/transfer/MasterLookup.h"
 #include "client/transfer/RunFiles.h"
 #include "client/transfer/TransferReader.h"
 #include "platform/com/Currency.h"
@@ -94,6 +97,35 @@ class CHanyoBase {
                       std::string_view line) const;
   bool CheckAmount(std::string_view value, std::string& out, std::string_view line) const;
 
+  // --- master lookups: false puts the line with its check code ("D", "I", "F") into `out` -----
+  // Opens the masters of the slip type's program id (ComError when they cannot be opened).
+  void OpenMasters();
+  bool CheckNSmsmCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
+  bool CheckEmployeeCode(std::string_view code, int32_t date, std::string& out,
+                         std::string_view line);
+  bool CheckSoshikiCode(std::string_view code, int32_t date, std::string& out,
+                        std::string_view line);
+  bool CheckNEmsCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
+  bool CheckTaxRate(std::string_view code, std::string& out, std::string_view line);
+  bool CheckPjCode(int32_t level, std::string_view code, std::string& out, std::string_view line);
+  // ComError when the sales slip front cannot be created.
+  bool CheckNTmsmCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
+  bool CheckNRmsmCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
+  LookupResults& Lookups();
+
+  // The code in its master's form: an all-digit code padded on the left with "0" to its code
+  // length. Levels 0 to 2: the project code length of the level; level 4: the attribute key's
+  // length; otherwise `length` when above 0, else the code kind's length when it is zero-filled.
+  // Any other code comes back as it is.
+  std::string ZeroPadCode(std::string_view value, int32_t codeKind, int32_t group, int32_t key,
+                          int32_t level, int32_t length) const;
+  // Keeps the company's code attributes and the last date a slip may carry; false when the
+  // attributes cannot be read.
+  bool SetCompanyObject(std::shared_ptr<CodeAttributes> attributes, int32_t lastAllowedDate);
+  void SetProjectCodeLengths(const std::array<int32_t, 3>& lengths) {
+    projectCodeLengths_ = lengths;
+  }
+
   // --- settings -----------------------------------------------------------------------------
   void SaveSettings(HanyoSettings& settings);
   void LoadSettings(HanyoSettings& settings);
@@ -103,7 +135,6 @@ class CHanyoBase {
 
   // --- state the screen hands over and reads -------------------------------------------------
   void SetLastAllowedDate(int32_t date) { lastAllowedDate_ = date; }
-  void SetFirstAllowedDate(int32_t date) { firstAllowedDate_ = date; }
   const std::string& ErrorListPath() const { return runFiles_.errorList; }
   const std::string& TransferPath() const { return runFiles_.transfer; }
   int32_t CharCode() const { return charCode_; }
@@ -128,6 +159,9 @@ class CHanyoBase {
  private:
   SettingsOwner Owner() const;
   bool FailWith(int32_t message);
+  // True for a found code; else the line with the outcome's check code goes to `out`.
+  bool Looked(int32_t outcome, std::string& out, std::string_view line) const;
+  MasterLookup& Masters();
   void AddLineError(int32_t position, std::string name, std::string message);
   // Steps 2 to 6 of CheckLine: the errors of the line, or a result when it has none.
   std::optional<int32_t> FindLineErrors(const RawLine& line);
@@ -142,6 +176,9 @@ class CHanyoBase {
   int32_t dataVersion_ = 0;
   int32_t firstAllowedDate_ = 0;
   int32_t lastAllowedDate_ = 0;
+  std::shared_ptr<CodeAttributes> attributes_;
+  std::array<int32_t, 3> projectCodeLengths_{};
+  std::unique_ptr<MasterLookup> masters_;
   RunFiles runFiles_;
   TransferReader reader_;
   ErrorList errorList_;
