@@ -303,6 +303,81 @@ bool CHanyoBase::CheckAmount(std::string_view value, std::string& out,
   return false;
 }
 
+int32_t CHanyoBase::ProcessLine(const RawLine& line, std::string& out, std::string& pending) {
+  items_.clear();
+  int32_t version = dataVersion_;
+  BuildItemList(version, items_);
+  values_ = SplitLine(line.text, settings_.separatorForm, items_);
+  ++lineNumber_;
+  if (IsIgnoredLine())
+    return 3;
+  NormaliseCodes();
+  if (IsSameSlip() && !CanRegisterPending()) {
+    out = PutCheckCode(line.text, 0).value_or(out);
+    return 0;
+  }
+  if (!CheckSlipNumber(line.text, out))
+    return RejectLine(line, false, pending);
+  if (!CheckMasters(line.text, out))
+    return RejectLine(line, true, pending);
+  const int32_t result = AddLineToSlip();
+  if (result == 4 || result == 7 || result == 10)
+    out = PutCheckCode(line.text, 7).value_or(out);
+  previousResult_ = result;
+  return result;
+}
+
+int32_t CHanyoBase::RejectLine(const RawLine& line, bool mastersFailed, std::string& pending) {
+  if (!IsSameSlip() && HasPendingSlip() && CanRegisterPending()) {
+    std::string ignored;
+    const int32_t registered = RegisterSlip(line.text, ignored);
+    ResetSlip();
+    detailCount_ = 0;
+    RememberSlipKey();
+    previousResult_ = 2;
+    if (registered == 6) {
+      ++registered_;
+      ++failures_;
+      pending.clear();
+      return 7;
+    }
+    failures_ += 2;
+    return registered == 10 ? 10 : 8;
+  }
+  if (mastersFailed)
+    ClearTaxGroups();
+  RememberSlipKey();
+  ++failures_;
+  previousResult_ = 2;
+  return 2;
+}
+
+bool CHanyoBase::CanRegisterPending() const {
+  return previousResult_ == 1 || previousResult_ == 5 || previousResult_ == 6 ||
+         previousResult_ == 9;
+}
+
+void CHanyoBase::DropPendingSlip() {
+  ResetSlip();
+  ClearTaxGroups();
+  detailCount_ = 0;
+  slipTotals_ = {};
+}
+
+void CHanyoBase::EndRun() {
+  currentSlipKey_ = 0;
+  detailCount_ = 0;
+  lookups_ = {};
+  slipTotals_ = {};
+  ClearTaxGroups();
+  if (masters_)
+    masters_->ClearResults();
+  previousResult_ = 0;
+  ResetTypeState();
+  reader_.Close();
+  RemoveTransferCopy();
+}
+
 void CHanyoBase::OpenMasters() {
   masters_ = std::make_unique<MasterLookup>(GetProgramId());
 }

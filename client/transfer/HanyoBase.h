@@ -90,6 +90,28 @@ class CHanyoBase {
   bool CheckDataVersion();
   int32_t CheckItems();
 
+  // --- transfer pass ----------------------------------------------------------------------------
+  // One line of the transfer pass; the results 0 to 10 (see TransferPass.h). `out` gets the
+  // rejected-line text; `pending` (the rejected-line forms of the pending slip's lines) is emptied
+  // when ProcessLine registers that slip. Operations of the slip type may throw.
+  int32_t ProcessLine(const RawLine& line, std::string& out, std::string& pending);
+  // A pending slip may be registered: every line taken so far was accepted (previous result 1,
+  // 5, 6 or 9).
+  bool CanRegisterPending() const;
+  // A slip is under construction (it holds detail lines).
+  bool HasPendingSlip() const { return detailCount_ > 0; }
+  // Drops the slip under construction without registering it.
+  void DropPendingSlip();
+  void EndRun();
+  void ClearSlipKey() { currentSlipKey_ = 0; }
+  int32_t Registered() const { return registered_; }
+  int32_t Failures() const { return failures_; }
+  void AddRegistered() { ++registered_; }
+  void AddFailures(int32_t count) { failures_ += count; }
+  void ResetCounters() { registered_ = failures_ = 0; }
+  int32_t PreviousResult() const { return previousResult_; }
+  void SetPreviousResult(int32_t result) { previousResult_ = result; }
+
   // --- number checks: false puts the line with check code "N" into `out` ---------------------
   bool CheckQuantity(std::string_view value, int32_t decimals, std::string& out,
                      std::string_view line) const;
@@ -142,8 +164,10 @@ class CHanyoBase {
   const std::vector<std::string>& Values() const { return values_; }
   const ItemList& Items() const { return items_; }
 
- protected:
+ public:
   const HanyoSettings& settings() const { return settings_; }
+
+ protected:
   void SetErrorText(std::string text) { errorText_ = std::move(text); }
   // Removes this run's transfer copy (the error list stays for the user).
   void RemoveTransferCopy();
@@ -155,6 +179,9 @@ class CHanyoBase {
   std::array<int32_t, 16> lookups_{};
   std::vector<std::string> values_;
   int32_t lineNumber_ = 0;
+  int32_t registered_ = 0;
+  int32_t failures_ = 0;
+  int32_t previousResult_ = 0;
 
  private:
   SettingsOwner Owner() const;
@@ -165,7 +192,8 @@ class CHanyoBase {
   void AddLineError(int32_t position, std::string name, std::string message);
   // Steps 2 to 6 of CheckLine: the errors of the line, or a result when it has none.
   std::optional<int32_t> FindLineErrors(const RawLine& line);
-  void WriteErrors();
+  // Step 6 of ProcessLine: the line is rejected; a pending slip it ends may be registered first.
+  int32_t RejectLine(const RawLine& line, bool mastersFailed, std::string& pending);
 
   HanyoSettings settings_;
   std::string errorText_;

@@ -218,27 +218,31 @@ std::optional<char> CheckCodeLetter(int32_t code) {
   return kLetters[static_cast<size_t>(code)];
 }
 
-std::optional<std::string> PutCheckCode(std::string_view line, int32_t form, int32_t code) {
-  const auto letter = CheckCodeLetter(code);
-  if (!letter)
-    return std::nullopt;
+std::string WithCheckLetter(std::string_view line, int32_t form, char letter) {
   std::string out;
   switch (form) {
     case kFormComma:
-      out = std::string(1, *letter) + ",";
+      out = std::string(1, letter) + ",";
       break;
     case kFormQuotedComma:
-      out = std::string("\"") + *letter + "\",";
+      out = std::string("\"") + letter + "\",";
       break;
     case kFormTab:
-      out = std::string(1, *letter) + "\t";
+      out = std::string(1, letter) + "\t";
       break;
     default:
-      out = std::string(1, *letter);
+      out = std::string(1, letter);
       break;
   }
   out += line;
   return out;
+}
+
+std::optional<std::string> PutCheckCode(std::string_view line, int32_t form, int32_t code) {
+  const auto letter = CheckCodeLetter(code);
+  if (!letter)
+    return std::nullopt;
+  return WithCheckLetter(line, form, *letter);
 }
 
 }  // namespace transfer

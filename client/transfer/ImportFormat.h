@@ -60,6 +60,9 @@ bool CheckItemCount(std::string_view line, int32_t form, const ItemList& items,
 // for a code outside 0 to 8.
 std::optional<std::string> PutCheckCode(std::string_view line, int32_t form, int32_t code);
 
+// The line with `letter` in the check-code place of the separator form.
+std::string WithCheckLetter(std::string_view line, int32_t form, char letter);
+
 // The letter of a check code (codes 0 to 8), or none.
 std::optional<char> CheckCodeLetter(int32_t code);
 
