@@ -226,6 +226,13 @@ int32_t CHanyoBase::CheckLine(const RawLine& line) {
   return kLineHasErrors;
 }
 
+void CHanyoBase::RecordLineFailure(std::string_view message) {
+  errors_.clear();
+  AddLineError(0, "", std::string(message));
+  errorList_.Write(lineNumber_, "", errors_);
+  errors_.clear();
+}
+
 bool CHanyoBase::CheckDataVersion() {
   std::vector<int32_t> versions;
   GetDataVersions(versions);

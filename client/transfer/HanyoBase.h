@@ -87,6 +87,9 @@ class CHanyoBase {
 
   // --- line checks --------------------------------------------------------------------------
   int32_t CheckLine(const RawLine& line);
+  // A failure raised while the line was checked: one error of the whole line with its message
+  // in the error list (the line counts as one with errors).
+  void RecordLineFailure(std::string_view message);
   bool CheckDataVersion();
   int32_t CheckItems();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestSlipType.h"
+#include "client/transfer/CheckPass.h"
 #include "client/transfer/LineChecks.h"
 #include "platform/com/Text.h"
 #include "platform/resource/MessageCatalogue.h"
@@ -216,6 +217,47 @@ TEST(NumberChecks, RangesAsTables) {
   std::string out = "unchanged";
   EXPECT_FALSE(slipType.CheckAmount("10000000000", out, "1,2"));
   EXPECT_EQ(out, "N,1,2");
+}
+
+}  // namespace
+
+namespace {
+
+class FailingAttributes : public transfer::CodeAttributes {
+ public:
+  int32_t calls = 0;
+  int32_t FirstAllowedDate() override {
+    if (++calls > 1)
+      throw std::runtime_error("the company's code attributes cannot be read");
+    return 20000101;
+  }
+  bool IsZeroFilled(int32_t, int32_t, int32_t) override { return false; }
+  int32_t CodeLength(int32_t, int32_t, int32_t) override { return 0; }
+  int32_t KeyCodeLength(int32_t) override { return 0; }
+};
+
+TEST(CheckPass, ARaisedFailureIsAnErrorOfItsLineAndThePassGoesOn) {
+  nuvo_test::TempHome home;
+  const std::string file = home.path() + "/f.txt";
+  std::ofstream(file, std::ios::binary) << "1,100,20240105,a,1,ok\r\n1,101,20240105,a,1,ok\r\n";
+  transfer_test::TestSlipType slipType;
+  transfer::HanyoSettings settings;
+  settings.importFile = file;
+  slipType.TakeScreenSettings(settings);
+  ASSERT_TRUE(slipType.CheckImportFile());
+  ASSERT_TRUE(slipType.SetCompanyObject(std::make_shared<FailingAttributes>(), 20241231));
+  transfer::CheckPass pass(slipType);
+  ASSERT_TRUE(pass.Start());
+  EXPECT_EQ(pass.Total(), 2);
+  while (pass.Step()) {
+  }
+  pass.Finish();
+  EXPECT_EQ(pass.Counts().read, 2);
+  EXPECT_EQ(pass.Counts().errors, 2);
+  EXPECT_FALSE(pass.CanTransfer());
+  const std::string list = com::text::FromUtf16Le(ReadAll(slipType.ErrorListPath()));
+  EXPECT_NE(list.find("the company's code attributes cannot be read"), std::string::npos);
+  EXPECT_NE(list.find("\r\n2 "), std::string::npos);
 }
 
 }  // namespace
