@@ -144,6 +144,9 @@ bool CHanyoBase::PrepareTransfer(int32_t& lineCount) {
 }
 
 void CHanyoBase::RewindInput() {
+  // The check pass closed the transfer file; the transfer pass reads it again from the top.
+  if (!reader_.IsOpen() && !runFiles_.transfer.empty())
+    reader_.Open(runFiles_.transfer, charCode_, bom_);
   reader_.Rewind();
   lineNumber_ = 0;
 }
@@ -316,6 +319,7 @@ int32_t CHanyoBase::ProcessLine(const RawLine& line, std::string& out, std::stri
   BuildItemList(version, items_);
   values_ = SplitLine(line.text, settings_.separatorForm, items_);
   ++lineNumber_;
+  addingLine_ = false;
   if (IsIgnoredLine())
     return 3;
   NormaliseCodes();
@@ -327,7 +331,9 @@ int32_t CHanyoBase::ProcessLine(const RawLine& line, std::string& out, std::stri
     return RejectLine(line, false, pending);
   if (!CheckMasters(line.text, out))
     return RejectLine(line, true, pending);
+  addingLine_ = true;
   const int32_t result = AddLineToSlip();
+  addingLine_ = false;
   if (result == 4 || result == 7 || result == 10)
     out = PutCheckCode(line.text, 7).value_or(out);
   previousResult_ = result;

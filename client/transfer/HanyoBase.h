@@ -101,6 +101,12 @@ class CHanyoBase {
   // A pending slip may be registered: every line taken so far was accepted (previous result 1,
   // 5, 6 or 9).
   bool CanRegisterPending() const;
+  // The line is rejected (its rejected-line text is the caller's); when it starts a new slip the
+  // pending slip is registered first. Results 2, 7, 8 or 10 as ProcessLine's.
+  int32_t RejectLine(const RawLine& line, bool mastersFailed, std::string& pending);
+  // The last ProcessLine raised a failure from inside AddLineToSlip (the pending slip's state is
+  // then unknown).
+  bool FailedWhileAdding() const { return addingLine_; }
   // A slip is under construction (it holds detail lines).
   bool HasPendingSlip() const { return detailCount_ > 0; }
   // Drops the slip under construction without registering it.
@@ -185,6 +191,7 @@ class CHanyoBase {
   int32_t registered_ = 0;
   int32_t failures_ = 0;
   int32_t previousResult_ = 0;
+  bool addingLine_ = false;
 
  private:
   SettingsOwner Owner() const;
@@ -195,8 +202,6 @@ class CHanyoBase {
   void AddLineError(int32_t position, std::string name, std::string message);
   // Steps 2 to 6 of CheckLine: the errors of the line, or a result when it has none.
   std::optional<int32_t> FindLineErrors(const RawLine& line);
-  // Step 6 of ProcessLine: the line is rejected; a pending slip it ends may be registered first.
-  int32_t RejectLine(const RawLine& line, bool mastersFailed, std::string& pending);
 
   HanyoSettings settings_;
   std::string errorText_;

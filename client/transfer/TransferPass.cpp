@@ -63,9 +63,7 @@ bool TransferPass::Step() {
 }
 
 int32_t TransferPass::Process(const RawLine& line, std::string& out) {
-  std::string pendingText;
-  for (const auto& kept : pending_)
-    pendingText += kept;
+  std::string pendingText = Joined();
   try {
     const int32_t code = slipType_.ProcessLine(line, out, pendingText);
     if (pendingText.empty())
@@ -79,9 +77,26 @@ int32_t TransferPass::Process(const RawLine& line, std::string& out) {
 int32_t TransferPass::RejectWithFailure(const RawLine& line, const std::string& message,
                                         std::string& out) {
   failures_.push_back(message);
+  out = slipType_.PutCheckCode(line.text, kCodeFailure).value_or(line.text);
+  if (!slipType_.FailedWhileAdding()) {
+    // The pending slip is as it was before the line: a slip the line ends is registered (or
+    // fails) as for any rejected first line; a slip the line continues goes with it.
+    std::string pendingText = Joined();
+    int32_t code = 2;
+    Guarded([&] { code = slipType_.RejectLine(line, false, pendingText); });
+    if (code == 2) {
+      Write(Marked('F'));
+      pending_.clear();
+      Guarded([&] { slipType_.DropPendingSlip(); });
+      return code;
+    }
+    if (code == 7)
+      pending_.clear();
+    return code;
+  }
+  // Inside AddLineToSlip the pending slip may be half taken: it goes with the line, as failed.
   bool sameSlip = true;
   Guarded([&] { sameSlip = slipType_.IsSameSlip(); });
-  // The slip under construction goes with the line, marked as failed.
   const int32_t slips = pending_.empty() || sameSlip ? 1 : 2;
   Write(Marked('F'));
   pending_.clear();
@@ -89,8 +104,14 @@ int32_t TransferPass::RejectWithFailure(const RawLine& line, const std::string& 
   Guarded([&] { slipType_.RememberSlipKey(); });
   slipType_.SetPreviousResult(2);
   slipType_.AddFailures(slips);
-  out = slipType_.PutCheckCode(line.text, kCodeFailure).value_or(line.text);
   return 2;
+}
+
+std::string TransferPass::Joined() const {
+  std::string text;
+  for (const auto& kept : pending_)
+    text += kept;
+  return text;
 }
 
 void TransferPass::LogResult(int32_t code, const std::string& out) {
@@ -100,11 +121,8 @@ void TransferPass::LogResult(int32_t code, const std::string& out) {
   }
   if (code == 1 || code == 5 || code == 6 || code == 9)
     return;
-  std::string text;
-  for (const auto& kept : pending_)
-    text += kept;
   if (!out.empty())
-    Write(text + out + std::string(kLineEnd));
+    Write(Joined() + out + std::string(kLineEnd));
 }
 
 void TransferPass::KeepPending(int32_t code, const RawLine& line) {

@@ -64,6 +64,7 @@ class TransferPass {
   void KeepPending(int32_t code, const RawLine& line);
   // The pending slip's lines with the letter in their check-code place.
   std::string Marked(char letter) const;
+  std::string Joined() const;
   void Write(const std::string& text);
   void RegisterLast();
 

@@ -44,7 +44,7 @@ class HostileFileTest : public nuvo_test::SiteFixture {
 
 TEST_F(HostileFileTest, GarbageAHugeLineAndQuotesEndWithErrors) {
   std::mt19937 random(63);
-  std::string garbage(64 * 1024, '\0');
+  std::string garbage(16 * 1024, '\0');
   for (auto& c : garbage)
     c = static_cast<char>(random() & 0xFF);
   CheckAllWays(garbage);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSlipType.h"
+#include "RecordingSlipType.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/TransferPass.h"
 #include "platform/com/Text.h"
@@ -16,73 +16,6 @@
 #include "support/TempHome.h"
 
 namespace {
-
-// Remarks steer the slip type: "NOMST" fails the master check, "THROW" raises from it, "BADREG"
-// makes the slip's registration fail, "BIG" puts its totals out of range; slip 999 is in use.
-class RecordingSlipType : public transfer_test::TestSlipType {
- public:
-  struct Slip {
-    int32_t key;
-    int32_t lines;
-  };
-  std::vector<Slip> registered;
-
-  bool CheckSlipNumber(std::string_view line, std::string& out) override {
-    if (values_[1] != "999")
-      return true;
-    out = *PutCheckCode(line, 1);
-    return false;
-  }
-  bool CheckMasters(std::string_view line, std::string& out) override {
-    if (values_[5] == "THROW")
-      throw std::runtime_error("the slip server front cannot be created");
-    if (values_[5] != "NOMST")
-      return true;
-    out = *PutCheckCode(line, 2);
-    return false;
-  }
-  int32_t AddLineToSlip() override {
-    if (IsSameSlip() && HasPendingSlip()) {
-      Take();
-      return 1;
-    }
-    int32_t result = 1;
-    if (HasPendingSlip() && CanRegisterPending()) {
-      std::string ignored;
-      const int32_t registeredResult = RegisterSlip("", ignored);
-      if (registeredResult == 6) {
-        AddRegistered();
-        result = 6;
-      } else {
-        AddFailures(1);
-        result = registeredResult == 10 ? 9 : 5;
-      }
-    }
-    DropPendingSlip();
-    RememberSlipKey();
-    Take();
-    return result;
-  }
-  int32_t RegisterSlip(std::string_view, std::string&) override {
-    const int32_t result = badRegistration_ ? 5 : bigTotals_ ? 10 : 6;
-    if (result == 6)
-      registered.push_back({currentSlipKey_, detailCount_});
-    return result;
-  }
-  void ResetSlip() override {
-    badRegistration_ = bigTotals_ = false;
-    detailCount_ = 0;
-  }
-
- private:
-  void Take() {
-    ++detailCount_;
-    badRegistration_ = badRegistration_ || values_[5] == "BADREG";
-    bigTotals_ = bigTotals_ || values_[5] == "BIG";
-  }
-  bool badRegistration_ = false;
-  bool bigTotals_ = false;
-};
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -109,7 +42,7 @@ std::string Line(int32_t form, int32_t slip, const std::string& remark) {
 
 struct PassOutcome {
   std::vector<int32_t> codes;
-  std::vector<RecordingSlipType::Slip> slips;
+  std::vector<transfer_test::RecordingSlipType::Slip> slips;
   int32_t registered = 0;
   int32_t failures = 0;
   std::string log;  // UTF-8; "" when there is no log
@@ -127,7 +60,7 @@ PassOutcome RunPasses(const nuvo_test::TempHome& home,
     for (const auto& [slip, remark] : lines)
       out << Line(form, slip, remark) << "\r\n";
   }
-  RecordingSlipType slipType;
+  transfer_test::RecordingSlipType slipType;
   transfer::HanyoSettings settings;
   settings.importFile = file;
   settings.separatorForm = form;
@@ -137,6 +70,7 @@ PassOutcome RunPasses(const nuvo_test::TempHome& home,
   EXPECT_TRUE(slipType.PrepareTransfer(count));
   while (auto line = slipType.ReadLine())
     EXPECT_EQ(slipType.CheckLine(*line), 0) << line->text;
+  slipType.CloseInput();
   transfer::TransferPass pass(slipType);
   EXPECT_TRUE(pass.Start()) << pass.ErrorText();
   PassOutcome outcome;
@@ -209,12 +143,12 @@ TEST(TransferPass, StatusSequencesAsATable) {
        1,
        1,
        L(1, "ok", 'F') + L(1, "THROW", 'F') + L(1, "ok", ' ')},
-      {"a raised failure on a new slip's first line",
+      {"a raised failure on a new slip's first line leaves the slip before it",
        {{1, "ok"}, {2, "THROW"}, {3, "ok"}},
-       {3},
-       1,
+       {1, 3},
        2,
-       L(1, "ok", 'F') + L(2, "THROW", 'F')},
+       1,
+       L(2, "THROW", 'F')},
       {"cancel drops the slip under construction",
        {{1, "ok"}, {2, "ok"}, {2, "ok"}},
        {1},
