@@ -143,6 +143,9 @@ class CHanyoBase {
   bool CheckNTmsmCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
   bool CheckNRmsmCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
   LookupResults& Lookups();
+  // The run's tax-rate table from the sales slip front (ComError when the front cannot be made).
+  void LoadTaxRates() { taxRates_ = LoadTaxRateTable(); }
+  const std::vector<TaxRateRow>& TaxRates() const { return taxRates_; }
 
   // The code in its master's form: an all-digit code padded on the left with "0" to its code
   // length. Levels 0 to 2: the project code length of the level; level 4: the attribute key's
@@ -215,6 +218,7 @@ class CHanyoBase {
   std::shared_ptr<CodeAttributes> attributes_;
   std::array<int32_t, 3> projectCodeLengths_{};
   std::unique_ptr<MasterLookup> masters_;
+  std::vector<TaxRateRow> taxRates_;
   RunFiles runFiles_;
   TransferReader reader_;
   ErrorList errorList_;

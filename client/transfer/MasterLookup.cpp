@@ -3,6 +3,7 @@
 #include "client/common/NUVOMaster2.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/HResult.h"
+#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
 #include "server/sales/NDfRegistWrapInterface.h"
@@ -60,6 +61,38 @@ int32_t Guarded(Body body) {
 }
 
 }  // namespace
+
+std::vector<TaxRateRow> LoadTaxRateTable() {
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+  if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)))
+    throw com::ComError(com::E_FAIL, "The sales slip front cannot be created");
+  std::vector<TaxRateRow> table;
+  try {
+    com::IDispatch* out = nullptr;
+    Check(front->GetNDfNTaxRate(&out));
+    const auto rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+    if (!rows)
+      return table;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      TaxRateRow row;
+      row.rate = nuvtools::AmountValue(*rows, "NTaxRateRate");
+      if (row.rate == com::Currency())
+        continue;
+      row.kind = ShortOr0(*rows, "NTaxRateKbn");
+      row.name =
+          com::text::Left(com::text::TrimRightBlanks(rows->GetValue("NTaxRateMei").ToText()), 10);
+      row.startDate = LongOr0(*rows, "NTaxRateStartDate");
+      row.endDate = LongOr0(*rows, "NTaxRateEndDate");
+      row.reducedFlag = ShortOr0(*rows, "NTaxRateReducedTaxFlg");
+      if (rows->FieldIndex("NTaxRateReducedTaxRate") >= 0)
+        row.reducedRate = nuvtools::AmountValue(*rows, "NTaxRateReducedTaxRate");
+      table.push_back(std::move(row));
+    }
+  } catch (const com::ComError&) {
+    // The table keeps what was read until the failure.
+  }
+  return table;
+}
 
 MasterLookup::MasterLookup(std::string_view programId)
     : products_(OpenMaster(programId, kKindProduct)),

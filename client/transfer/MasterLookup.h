@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 
 namespace nuvclient {
@@ -47,6 +49,21 @@ struct LookupResults {
   int16_t productKind = 0;
   int16_t productStockKind = 0;
 };
+
+// One row of the run's tax-rate table.
+struct TaxRateRow {
+  int16_t kind = 0;
+  com::Currency rate;
+  std::string name;
+  int32_t startDate = 0;
+  int32_t endDate = 0;
+  int16_t reducedFlag = 0;
+  com::Currency reducedRate;
+};
+
+// The tax rates of the sales slip front, rows of rate 0 left out. ComError (E_FAIL) when the
+// front cannot be created; a failing call ends the load with the rows read until then.
+std::vector<TaxRateRow> LoadTaxRateTable();
 
 class MasterLookup {
  public:

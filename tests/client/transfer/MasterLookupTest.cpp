@@ -98,6 +98,15 @@ TEST_F(MasterLookupTest, TaxRatesAndProjects) {
   EXPECT_EQ(slipType.Lookups().projectIds, (std::array<int32_t, 3>{7, sample::kProjectFair, 0}));
 }
 
+TEST_F(MasterLookupTest, TaxRateTableLeavesOutRateZero) {
+  OrderSlipType slipType;
+  slipType.LoadTaxRates();
+  const auto& rates = slipType.TaxRates();
+  ASSERT_FALSE(rates.empty());
+  for (const auto& rate : rates)
+    EXPECT_NE(rate.rate, com::Currency()) << rate.name;
+}
+
 TEST(ZeroPadCode, AsATable) {
   transfer_test::TestSlipType slipType;
   slipType.SetCompanyObject(std::make_shared<TableAttributes>(), 20241231);

@@ -13,7 +13,7 @@
 #include "client/transfer/TransferPass.h"
 #include "platform/com/Text.h"
 #include "platform/win/Profile.h"
-#include "support/TempHome.h"
+#include "support/SiteFixture.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ struct PassOutcome {
 };
 
 // Runs both passes over the lines; cancels after `cancelAfter` lines when given.
-PassOutcome RunPasses(const nuvo_test::TempHome& home,
+PassOutcome RunPasses(const std::string& folder,
                       const std::vector<std::pair<int32_t, std::string>>& lines,
                       int32_t form = transfer::kFormComma, int32_t cancelAfter = -1) {
-  const std::string file = home.path() + "/in.txt";
+  const std::string file = folder + "/in.txt";
   {
     std::ofstream out(file, std::ios::binary);
     for (const auto& [slip, remark] : lines)
@@ -95,8 +95,17 @@ PassOutcome RunPasses(const nuvo_test::TempHome& home,
   return outcome;
 }
 
-TEST(TransferPass, StatusSequencesAsATable) {
-  nuvo_test::TempHome home;
+// A site with the sales slip front, whose tax rates the pass loads.
+class TransferPassTest : public nuvo_test::SiteFixture {
+ protected:
+  TransferPassTest()
+      : SiteFixture(
+            nuvo_test::Site{.modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH}}) {
+  }
+  std::string folder() const { return home_.path(); }
+};
+
+TEST_F(TransferPassTest, StatusSequencesAsATable) {
   const std::string A1 = Line(0, 1, "ok"), A2 = Line(0, 1, "ok2");
   struct Row {
     std::string name;
@@ -159,7 +168,7 @@ TEST(TransferPass, StatusSequencesAsATable) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const PassOutcome outcome = RunPasses(home, row.lines, 0, row.cancelAfter);
+    const PassOutcome outcome = RunPasses(folder(), row.lines, 0, row.cancelAfter);
     std::vector<int32_t> keys;
     for (const auto& slip : outcome.slips)
       keys.push_back(slip.key);
@@ -170,15 +179,14 @@ TEST(TransferPass, StatusSequencesAsATable) {
   }
 }
 
-TEST(TransferPass, LogNamesFollowOneAnotherAndCheckCodesTakeEachSeparatorForm) {
-  nuvo_test::TempHome home;
+TEST_F(TransferPassTest, LogNamesFollowOneAnotherAndCheckCodesTakeEachSeparatorForm) {
   win::WritePrivateProfileString("AREA", "LastUsedAreaID", "1", "NUVO.CFG");
   const std::vector<std::string> names = {"受注伝票_0001.log", "受注伝票_0001_1.log",
                                           "受注伝票_0001_2.log", "受注伝票_0001_3.log"};
   for (int32_t form = 0; form <= 3; ++form) {
     SCOPED_TRACE(form);
     const PassOutcome outcome =
-        RunPasses(home, {{1, "BADREG"}, {2, "ok"}, {3, "NOMST"}, {999, "ok"}}, form);
+        RunPasses(folder(), {{1, "BADREG"}, {2, "ok"}, {3, "NOMST"}, {999, "ok"}}, form);
     EXPECT_EQ(outcome.logName, names[static_cast<size_t>(form)]);
     EXPECT_EQ(outcome.log,
               transfer::WithCheckLetter(Line(form, 1, "BADREG"), form, 'F') + "\r\n" +

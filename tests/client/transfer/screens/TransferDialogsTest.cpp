@@ -17,7 +17,7 @@
 #include "client/transfer/StatusDlg.h"
 #include "client/transfer/TransDlg.h"
 #include "platform/win/Clock.h"
-#include "support/TempHome.h"
+#include "support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -60,13 +60,20 @@ TEST(ResultDialog, TransferIsOffWithErrorsAndTheListButtonOpensThisRunsList) {
   EXPECT_EQ(answers.boxes[0].caption, "汎用データの受入");
 }
 
-TEST(TransferDialogs, CheckThenTransferAFileOfTwoSlips) {
-  nuvo_test::TempHome home;
+class TransferDialogs : public nuvo_test::SiteFixture {
+ protected:
+  TransferDialogs()
+      : SiteFixture(
+            nuvo_test::Site{.modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH}}) {
+  }
+};
+
+TEST_F(TransferDialogs, CheckThenTransferAFileOfTwoSlips) {
   nuvo_test::RecordingInteraction answers;
   ui::ScopedInteraction scope{answers};
   auto clock = std::make_shared<win::FakeClock>();
   win::SetClock(clock);
-  const std::string file = home.path() + "/in.txt";
+  const std::string file = home_.path() + "/in.txt";
   std::ofstream(file, std::ios::binary) << "1,1,20240105,a,1,ok\r\n1,1,20240105,a,1,ok\r\n"
                                         << "1,2,20240105,a,1,THROW\r\n1,3,20240105,a,1,ok\r\n";
   transfer_test::RecordingSlipType slipType;
