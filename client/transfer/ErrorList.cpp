@@ -1,5 +1,6 @@
 #include "client/transfer/ErrorList.h"
 
+#include "client/transfer/HanyoText.h"
 #include "client/transfer/ImportFormat.h"
 #include "platform/com/Text.h"
 
@@ -55,7 +56,8 @@ bool ErrorList::Write(int32_t lineNumber, std::string_view slipKey, const LineEr
   if (!file_.is_open())
     return false;
   for (const auto& error : errors)
-    file_ << com::text::ToUtf16Le(FormatLine(lineNumber, slipKey, error) + "\r\n", false);
+    file_ << com::text::ToUtf16Le(ValidUtf8(FormatLine(lineNumber, slipKey, error)) + "\r\n",
+                                  false);
   file_.flush();
   return file_.good();
 }

@@ -52,7 +52,39 @@ bool HasHighBytes(std::string_view bytes) {
                      [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
 }
 
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+size_t Utf8SequenceSize(unsigned char lead) {
+  if (lead < 0x80)
+    return 1;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    return 2;
+  if (lead >= 0xE0 && lead <= 0xEF)
+    return 3;
+  if (lead >= 0xF0 && lead <= 0xF4)
+    return 4;
+  return 0;
+}
+
 }  // namespace
+
+std::string ValidUtf8(std::string_view bytes) {
+  if (com::text::IsValidUtf8(bytes))
+    return std::string(bytes);
+  std::string out;
+  for (size_t pos = 0; pos < bytes.size();) {
+    const size_t size = Utf8SequenceSize(static_cast<unsigned char>(bytes[pos]));
+    const std::string_view piece = bytes.substr(pos, size);
+    if (size != 0 && piece.size() == size && com::text::IsValidUtf8(piece)) {
+      out += piece;
+      pos += size;
+    } else {
+      out += kReplacement;
+      ++pos;
+    }
+  }
+  return out;
+}
 
 bool IsFixedFormNumber(std::string_view text) {
   if (!text.empty() && text.front() == '-')

@@ -34,6 +34,9 @@ enum CharCodeSetting : int32_t {
   kSettingShiftJis = 3,
 };
 
+// The bytes as valid UTF-8: every sequence that is not valid becomes U+FFFD.
+std::string ValidUtf8(std::string_view bytes);
+
 // True when the text is a number of the fixed form above (range not checked).
 bool IsFixedFormNumber(std::string_view text);
 

@@ -96,7 +96,7 @@ bool ImportLog::Write(std::string_view text) {
     return false;
   if (text.empty())
     return true;
-  file_ << com::text::ToUtf16Le(text, false);
+  file_ << com::text::ToUtf16Le(ValidUtf8(text), false);
   file_.flush();
   written_ = true;
   return file_.good();

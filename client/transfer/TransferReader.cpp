@@ -36,36 +36,6 @@ std::string FromCp932Lenient(const std::string& bytes) {
   return out;
 }
 
-size_t Utf8SequenceSize(unsigned char lead) {
-  if (lead < 0x80)
-    return 1;
-  if (lead >= 0xC2 && lead <= 0xDF)
-    return 2;
-  if (lead >= 0xE0 && lead <= 0xEF)
-    return 3;
-  if (lead >= 0xF0 && lead <= 0xF4)
-    return 4;
-  return 0;
-}
-
-std::string Utf8Lenient(const std::string& bytes) {
-  if (com::text::IsValidUtf8(bytes))
-    return bytes;
-  std::string out;
-  for (size_t pos = 0; pos < bytes.size();) {
-    const size_t size = Utf8SequenceSize(static_cast<unsigned char>(bytes[pos]));
-    const std::string_view piece = std::string_view(bytes).substr(pos, size);
-    if (size != 0 && piece.size() == size && com::text::IsValidUtf8(piece)) {
-      out += piece;
-      pos += size;
-    } else {
-      out += kReplacement;
-      ++pos;
-    }
-  }
-  return out;
-}
-
 // UTF-16LE units (two bytes each) to UTF-8; a lone surrogate becomes U+FFFD.
 std::string FromUtf16LeLenient(const std::string& bytes) {
   try {
@@ -184,7 +154,7 @@ std::string TransferReader::Convert(const std::string& units) const {
     case kCharCodeUtf16Le:
       return FromUtf16LeLenient(units);
     case kCharCodeUtf8:
-      return Utf8Lenient(units);
+      return ValidUtf8(units);
     default:
       return FromCp932Lenient(units);
   }
