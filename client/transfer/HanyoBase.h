@@ -1,0 +1,227 @@
+// CHanyoBase: the engine of the general data import. One object per slip type and direction;
+// the slip-type classes derive from it and supply what differs per slip type through the virtual
+// operations below (in their table order). A run has two passes:
+//   check pass:    CheckImportFile, PrepareTransfer, then ReadLine/CheckLine on every line
+//                  (errors to the run's error list), CloseInput;
+//   transfer pass: RewindInput, then ReadLine/ProcessLine on every line, EndRun.
+// Import files are outside input: every line is checked as text here before any value reaches a
+// slip type, and the engine writes only its own run files (RunFiles.h).
+//
+// Failures of engine operations are results, with the message in GetErrorText(). The virtual
+// operations of a slip type may throw; the passes' callers catch (a line's failure never ends a
+// run).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/transfer/CodeAttributes.h"
+#include "client/transfer/ErrorList.h"
+#include "client/transfer/HanyoItem.h"
+#include "client/transfer/HanyoSettings.h"
+#include "client/transfer/MasterLookup.h"
+#include "client/transfer/RunFiles.h"
+#include "client/transfer/TransferReader.h"
+#include "platform/com/Currency.h"
+
+namespace transfer {
+
+// Results of CheckLine.
+enum CheckResult : int32_t { kLineAccepted = 0, kLineHasErrors = 1, kLineExcluded = 2 };
+
+class CHanyoBase {
+ public:
+  CHanyoBase();
+  CHanyoBase(const CHanyoBase&) = delete;
+  CHanyoBase& operator=(const CHanyoBase&) = delete;
+  virtual ~CHanyoBase();
+
+  // --- operations of the slip type ----------------------------------------------------------
+  virtual void ResetSlip() {}
+  // 0 no header row, 5 the front gave no slip id, 6 registered, 10 totals out of range.
+  virtual int32_t RegisterSlip(std::string_view line, std::string& out);
+  virtual void LoadDefaults() {}
+  virtual void SetCompanyInfo(int32_t /*referenceDate*/) {}
+  virtual std::string GetProgramId() const { return {}; }
+  virtual void RunExport() {}
+  // 1 import, 2 export.
+  virtual int32_t GetDirection() const { return 100000; }
+  virtual void BuildItemList(int32_t& /*version*/, ItemList& /*items*/) {}
+  // 0 a detail line, counted; 1 too many detail lines (message in `error`); 2 not a detail line.
+  virtual int32_t CheckDetailCount(std::string& /*error*/) { return 0; }
+  virtual std::string GetSlipTypeName() const { return {}; }
+  virtual bool CheckItemValue(std::string& /*value*/, const ImportItem& /*item*/,
+                              std::string& /*error*/) {
+    return true;
+  }
+  virtual void NormaliseCodes() {}
+  virtual bool CheckSlipNumber(std::string_view /*line*/, std::string& /*out*/) { return false; }
+  virtual bool CheckMasters(std::string_view /*line*/, std::string& /*out*/) { return false; }
+  virtual int32_t AddLineToSlip() { return 0; }
+  virtual int32_t GetSlipKey() { return -1; }
+  virtual bool IsSameSlip() { return GetSlipKey() == currentSlipKey_; }
+  virtual void RememberSlipKey() { currentSlipKey_ = GetSlipKey(); }
+  virtual void PrepareValues() {}
+  virtual int32_t GetSlipKind() const { return 0; }
+  virtual bool IsIgnoredLine() { return false; }
+  virtual void ResetTypeState() {}
+  virtual void GetDataVersions(std::vector<int32_t>& versions) { versions.push_back(1); }
+  virtual void ClearTaxGroups() {}
+  virtual const std::string& GetErrorText() const { return errorText_; }
+
+  // --- file and lines -----------------------------------------------------------------------
+  // The import file of the settings can be read in its char-code setting.
+  bool CheckImportFile();
+  // Copies the import file to this run's transfer file and opens the run's error list;
+  // `lineCount` gets the number of lines.
+  bool PrepareTransfer(int32_t& lineCount);
+  void RewindInput();
+  std::optional<RawLine> ReadLine();
+  void CloseInput();
+  std::optional<std::string> PutCheckCode(std::string_view line, int32_t code) const;
+
+  // --- line checks --------------------------------------------------------------------------
+  int32_t CheckLine(const RawLine& line);
+  // A failure raised while the line was checked: one error of the whole line with its message
+  // in the error list (the line counts as one with errors).
+  void RecordLineFailure(std::string_view message);
+  bool CheckDataVersion();
+  int32_t CheckItems();
+
+  // --- transfer pass ----------------------------------------------------------------------------
+  // One line of the transfer pass; the results 0 to 10 (see TransferPass.h). `out` gets the
+  // rejected-line text; `pending` (the rejected-line forms of the pending slip's lines) is emptied
+  // when ProcessLine registers that slip. Operations of the slip type may throw.
+  int32_t ProcessLine(const RawLine& line, std::string& out, std::string& pending);
+  // A pending slip may be registered: every line taken so far was accepted (previous result 1,
+  // 5, 6 or 9).
+  bool CanRegisterPending() const;
+  // The line is rejected (its rejected-line text is the caller's); when it starts a new slip the
+  // pending slip is registered first. Results 2, 7, 8 or 10 as ProcessLine's.
+  int32_t RejectLine(const RawLine& line, bool mastersFailed, std::string& pending);
+  // The last ProcessLine raised a failure from inside AddLineToSlip (the pending slip's state is
+  // then unknown).
+  bool FailedWhileAdding() const { return addingLine_; }
+  // A slip is under construction (it holds detail lines).
+  bool HasPendingSlip() const { return detailCount_ > 0; }
+  // Drops the slip under construction without registering it.
+  void DropPendingSlip();
+  void EndRun();
+  void ClearSlipKey() { currentSlipKey_ = 0; }
+  int32_t Registered() const { return registered_; }
+  int32_t Failures() const { return failures_; }
+  void AddRegistered() { ++registered_; }
+  void AddFailures(int32_t count) { failures_ += count; }
+  void ResetCounters() { registered_ = failures_ = 0; }
+  int32_t PreviousResult() const { return previousResult_; }
+  void SetPreviousResult(int32_t result) { previousResult_ = result; }
+
+  // --- number checks: false puts the line with check code "N" into `out` ---------------------
+  bool CheckQuantity(std::string_view value, int32_t decimals, std::string& out,
+                     std::string_view line) const;
+  bool CheckUnitPrice(std::string_view value, int32_t decimals, std::string& out,
+                      std::string_view line) const;
+  bool CheckAmount(std::string_view value, std::string& out, std::string_view line) const;
+
+  // --- master lookups: false puts the line with its check code ("D", "I", "F") into `out` -----
+  // Opens the masters of the slip type's program id (ComError when they cannot be opened).
+  void OpenMasters();
+  bool CheckNSmsmCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
+  bool CheckEmployeeCode(std::string_view code, int32_t date, std::string& out,
+                         std::string_view line);
+  bool CheckSoshikiCode(std::string_view code, int32_t date, std::string& out,
+                        std::string_view line);
+  bool CheckNEmsCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
+  bool CheckTaxRate(std::string_view code, std::string& out, std::string_view line);
+  bool CheckPjCode(int32_t level, std::string_view code, std::string& out, std::string_view line);
+  // ComError when the sales slip front cannot be created.
+  bool CheckNTmsmCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
+  bool CheckNRmsmCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
+  LookupResults& Lookups();
+  // The run's tax-rate table from the sales slip front (ComError when the front cannot be made).
+  void LoadTaxRates() { taxRates_ = LoadTaxRateTable(); }
+  const std::vector<TaxRateRow>& TaxRates() const { return taxRates_; }
+
+  // The code in its master's form: an all-digit code padded on the left with "0" to its code
+  // length. Levels 0 to 2: the project code length of the level; level 4: the attribute key's
+  // length; otherwise `length` when above 0, else the code kind's length when it is zero-filled.
+  // Any other code comes back as it is.
+  std::string ZeroPadCode(std::string_view value, int32_t codeKind, int32_t group, int32_t key,
+                          int32_t level, int32_t length) const;
+  // Keeps the company's code attributes and the last date a slip may carry; false when the
+  // attributes cannot be read.
+  bool SetCompanyObject(std::shared_ptr<CodeAttributes> attributes, int32_t lastAllowedDate);
+  void SetProjectCodeLengths(const std::array<int32_t, 3>& lengths) {
+    projectCodeLengths_ = lengths;
+  }
+
+  // --- settings -----------------------------------------------------------------------------
+  void SaveSettings(HanyoSettings& settings);
+  void LoadSettings(HanyoSettings& settings);
+  HanyoSettings& GetSettings();
+  void TakeScreenSettings(const HanyoSettings& screen);
+  const std::string& GetModuleId() const { return sideId_; }
+
+  // --- state the screen hands over and reads -------------------------------------------------
+  void SetLastAllowedDate(int32_t date) { lastAllowedDate_ = date; }
+  const std::string& ErrorListPath() const { return runFiles_.errorList; }
+  const std::string& TransferPath() const { return runFiles_.transfer; }
+  int32_t CharCode() const { return charCode_; }
+  int32_t DataVersion() const { return dataVersion_; }
+  const std::vector<std::string>& Values() const { return values_; }
+  const ItemList& Items() const { return items_; }
+
+ public:
+  const HanyoSettings& settings() const { return settings_; }
+
+ protected:
+  void SetErrorText(std::string text) { errorText_ = std::move(text); }
+  // Removes this run's transfer copy (the error list stays for the user).
+  void RemoveTransferCopy();
+
+  std::string sideId_;
+  int32_t currentSlipKey_ = 0;
+  int32_t detailCount_ = 0;
+  std::array<com::Currency, 3> slipTotals_{};
+  std::array<int32_t, 16> lookups_{};
+  std::vector<std::string> values_;
+  int32_t lineNumber_ = 0;
+  int32_t registered_ = 0;
+  int32_t failures_ = 0;
+  int32_t previousResult_ = 0;
+  bool addingLine_ = false;
+
+ private:
+  SettingsOwner Owner() const;
+  bool FailWith(int32_t message);
+  // True for a found code; else the line with the outcome's check code goes to `out`.
+  bool Looked(int32_t outcome, std::string& out, std::string_view line) const;
+  MasterLookup& Masters();
+  void AddLineError(int32_t position, std::string name, std::string message);
+  // Steps 2 to 6 of CheckLine: the errors of the line, or a result when it has none.
+  std::optional<int32_t> FindLineErrors(const RawLine& line);
+
+  HanyoSettings settings_;
+  std::string errorText_;
+  int32_t charCode_ = 0;
+  bool bom_ = false;
+  ItemList items_;
+  LineErrors errors_;
+  int32_t dataVersion_ = 0;
+  int32_t firstAllowedDate_ = 0;
+  int32_t lastAllowedDate_ = 0;
+  std::shared_ptr<CodeAttributes> attributes_;
+  std::array<int32_t, 3> projectCodeLengths_{};
+  std::unique_ptr<MasterLookup> masters_;
+  std::vector<TaxRateRow> taxRates_;
+  RunFiles runFiles_;
+  TransferReader reader_;
+  ErrorList errorList_;
+};
+
+}  // namespace transfer

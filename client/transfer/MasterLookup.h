@@ -1,0 +1,110 @@
+// The master lookups of the import's transfer pass: a code of a line looked up in its master at
+// the slip's date, through the master objects and readers of the run and the sales slip front.
+//
+// Every lookup answers one of: found (its ids stored in the results), not found ("D"), not usable
+// ("I"), or failed ("F", a COM error of a call). A failure to create the sales slip front is not a
+// line's fault: it is thrown (com::ComError) to the pass.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+
+namespace nuvclient {
+class CNUVOMaster2;
+}
+
+namespace transfer {
+
+// Outcomes as check codes of the rejected line.
+enum LookupOutcome : int32_t {
+  kLookupFound = -1,
+  kLookupNotFound = 2,   // "D"
+  kLookupFailed = 3,     // "F"
+  kLookupNotUsable = 5,  // "I"
+};
+
+struct LookupResults {
+  int32_t customerOldId = 0;
+  int32_t customerId = 0;
+  int32_t supplierOldId = 0;
+  int32_t supplierId = 0;
+  int32_t productOldId = 0;
+  int32_t productId = 0;
+  int32_t employeeOldId = 0;
+  int32_t departmentOldId = 0;
+  int32_t warehouseOldId = 0;
+  std::array<int32_t, 3> projectIds{};
+  int32_t productExpansionH = 0;
+  int32_t productExpansionS = 0;
+  int16_t customerTax = 0;
+  int16_t customerRounding = 0;
+  int16_t productKind = 0;
+  int16_t productStockKind = 0;
+};
+
+// One row of the run's tax-rate table.
+struct TaxRateRow {
+  int16_t kind = 0;
+  com::Currency rate;
+  std::string name;
+  int32_t startDate = 0;
+  int32_t endDate = 0;
+  int16_t reducedFlag = 0;
+  com::Currency reducedRate;
+};
+
+// The tax rates of the sales slip front, rows of rate 0 left out. ComError (E_FAIL) when the
+// front cannot be created; a failing call ends the load with the rows read until then.
+std::vector<TaxRateRow> LoadTaxRateTable();
+
+class MasterLookup {
+ public:
+  // Opens the masters of the program id: products, customers, suppliers, employees, projects and
+  // their readers (departments, warehouses, tax rates). ComError when a master cannot be loaded.
+  explicit MasterLookup(std::string_view programId);
+  ~MasterLookup();
+  MasterLookup(const MasterLookup&) = delete;
+  MasterLookup& operator=(const MasterLookup&) = delete;
+
+  int32_t Product(std::string_view code, int32_t date);
+  int32_t Employee(std::string_view code, int32_t date);
+  int32_t Department(std::string_view code, int32_t date);
+  int32_t Warehouse(std::string_view code, int32_t date);
+  int32_t TaxRate(std::string_view code);
+  // Level 0 to 2; an empty code clears that level's id and passes.
+  int32_t Project(int32_t level, std::string_view code);
+  // The partner in its master, then whether it may be used for the slip kind at the date.
+  int32_t Customer(std::string_view code, int32_t date, int16_t slipKind);
+  int32_t Supplier(std::string_view code, int32_t date, int16_t slipKind);
+
+  LookupResults& results() { return results_; }
+  void ClearResults() { results_ = {}; }
+
+ private:
+  // The row of the code in the master or reader, or null.
+  ado::RecordsetPtr MasterRow(nuvclient::CNUVOMaster2& master, std::string_view code, int32_t date);
+  static ado::RecordsetPtr ReaderRow(components::IMasterReader& reader, std::string_view code,
+                                     int32_t date);
+  int32_t Partner(nuvclient::CNUVOMaster2& master, std::string_view oldIdColumn,
+                  std::string_view code, int32_t date, int16_t slipKind, bool customer);
+
+  std::unique_ptr<nuvclient::CNUVOMaster2> products_;
+  std::unique_ptr<nuvclient::CNUVOMaster2> customers_;
+  std::unique_ptr<nuvclient::CNUVOMaster2> suppliers_;
+  std::unique_ptr<nuvclient::CNUVOMaster2> employees_;
+  std::unique_ptr<nuvclient::CNUVOMaster2> projects_;
+  components::MasterReaderPtr departments_;
+  components::MasterReaderPtr warehouses_;
+  components::MasterReaderPtr taxRates_;
+  LookupResults results_;
+};
+
+}  // namespace transfer

@@ -1,0 +1,92 @@
+#include "client/transfer/ResultDlg.h"
+
+#include <cstdio>
+
+#include "platform/resource/MessageCatalogue.h"
+#include "platform/ui/Interaction.h"
+
+namespace transfer {
+
+namespace {
+
+constexpr ui::UINT kDialogId = 19004;
+constexpr int32_t kTransferId = 19048;
+constexpr int32_t kErrorListId = 19002;
+constexpr int32_t kCancelId = 19043;
+constexpr int32_t kLabelIds[] = {19045, 19046, 19047, 19049};
+constexpr int32_t kValueIds[] = {19055, 19056, 19057, 19058};
+constexpr const char* kLabels[] = {"読み込み件数", "受入可能件数", "エラー件数", "受入除外件数"};
+constexpr int32_t kMsgCannotOpenLog = 1633;
+constexpr const char* kCaption = "汎用データの受入";
+
+std::string Count(int32_t value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d件", static_cast<int>(value));
+  return text;
+}
+
+}  // namespace
+
+CResultDlg::CResultDlg(int32_t read, int32_t errors, int32_t excluded, int32_t acceptable,
+                       std::string errorListPath, FileOpener opener)
+    : read_(read),
+      errors_(errors),
+      excluded_(excluded),
+      acceptable_(acceptable),
+      errorListPath_(std::move(errorListPath)),
+      opener_(std::move(opener)) {
+  OnCommand(kTransferId, [this] { EndDialog(ui::IDOK); });
+  OnCommand(kCancelId, [this] { EndDialog(ui::IDCANCEL); });
+  OnCommand(kErrorListId, [this] { OnShowErrorList(); });
+}
+
+int32_t CResultDlg::RunModal() {
+  ui::CDlgFontInfo info;
+  info.dialogId = kDialogId;
+  info.font = ui::GetDefaultGuiFont();
+  SetDlgFontInfo(info);
+  return DoModal();
+}
+
+void CResultDlg::OnCreateControls() {
+  for (int32_t i = 0; i < 4; ++i) {
+    labels_[i].Create(kLabels[i], ui::SS_LEFT, {}, this, kLabelIds[i]);
+    values_[i].Create("", ui::SS_RIGHT, {}, this, kValueIds[i]);
+  }
+  transfer_.Create("転送する(&A)...", ui::BS_DEFPUSHBUTTON, {}, this, kTransferId);
+  errorList_.Create("ログファイルの表示(&L)...", ui::BS_PUSHBUTTON, {}, this, kErrorListId);
+  cancel_.Create("キャンセル(&C)", ui::BS_PUSHBUTTON, {}, this, kCancelId);
+}
+
+bool CResultDlg::OnInitDialog() {
+  ui::CNUVODialog::OnInitDialog();
+  SetWindowText(kCaption);
+  const ui::CSize cell = GetCharCell();
+  const int32_t w = cell.cx;
+  const int32_t h = cell.cy;
+  const int32_t counts[] = {read_, acceptable_, errors_, excluded_};
+  for (int32_t i = 0; i < 4; ++i) {
+    labels_[i].MoveWindow(w, h + i * 3 * h / 2, 8 * w, 3 * h / 2);
+    values_[i].MoveWindow(10 * w, h + i * 3 * h / 2, 5 * w, 3 * h / 2);
+    values_[i].SetWindowText(Count(counts[i]));
+  }
+  transfer_.MoveWindow(16 * w, h, 14 * w, 3 * h / 2);
+  errorList_.MoveWindow(16 * w, 3 * h, 14 * w, 3 * h / 2);
+  cancel_.MoveWindow(16 * w, 5 * h, 14 * w, 3 * h / 2);
+  SetDialogSize(31 * w, 9 * h);
+  transfer_.EnableWindow(errors_ <= 0 && acceptable_ > 0);
+  return true;
+}
+
+void CResultDlg::OnShowErrorList() {
+  if (opener_ && opener_(errorListPath_))
+    return;
+  ui::MessageBoxRequest request;
+  request.owner = GetSafeHwnd();
+  request.text = nvoresource::MessageText(kMsgCannotOpenLog);
+  request.caption = kCaption;
+  request.type = ui::MB_OK | ui::MB_ICONWARNING;
+  ui::ShowMessageBox(request);
+}
+
+}  // namespace transfer

@@ -1,0 +1,91 @@
+#include "client/transfer/StatusDlg.h"
+
+#include <cstdio>
+
+#include "client/transfer/HanyoBase.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Interaction.h"
+#include "platform/win/Clock.h"
+
+namespace transfer {
+
+namespace {
+
+constexpr ui::UINT kDialogId = 19002;
+constexpr int32_t kTextId = 19042;
+constexpr int32_t kCancelId = 19043;
+constexpr int32_t kProgressId = 19044;
+constexpr uint32_t kLinePauseMs = 10;
+
+}  // namespace
+
+CStatusDlg::CStatusDlg(CHanyoBase& slipType) : slipType_(slipType) {
+  OnCommand(kCancelId, [this] { cancelRequested_ = true; });
+}
+
+bool CStatusDlg::CreateAndShow() {
+  ui::CDlgFontInfo info;
+  info.dialogId = kDialogId;
+  info.font = ui::GetDefaultGuiFont();
+  SetDlgFontInfo(info);
+  if (!Create(kDialogId))
+    return false;
+  ShowWindow(ui::SW_SHOW);
+  return true;
+}
+
+void CStatusDlg::OnCreateControls() {
+  text_.Create("ファイル読み込み中", ui::SS_LEFT, {}, this, kTextId);
+  cancel_.Create("キャンセル(&C)", ui::BS_PUSHBUTTON, {}, this, kCancelId);
+  progress_.Create(0, {}, this, kProgressId);
+}
+
+bool CStatusDlg::OnInitDialog() {
+  ui::CNUVODialog::OnInitDialog();
+  SetWindowText("汎用データの受入");
+  const ui::CSize cell = GetCharCell();
+  const int32_t w = cell.cx;
+  const int32_t h = cell.cy;
+  text_.MoveWindow(w, h, 20 * w, 3 * h / 2);
+  progress_.MoveWindow(w, 3 * h, 20 * w, 3 * h / 2);
+  cancel_.MoveWindow(8 * w, 5 * h, 7 * w, 3 * h / 2);
+  SetDialogSize(22 * w, 7 * h);
+  progress_.SetStep(1);
+  progress_.SetPos(0);
+  return true;
+}
+
+bool CStatusDlg::ShowProgress(int32_t count) {
+  progress_.StepIt();
+  char text[64];
+  std::snprintf(text, sizeof text, "読み取り件数 %d/%d", static_cast<int>(count),
+                static_cast<int>(total_));
+  text_.SetWindowText(text);
+  ui::Application::ProcessEvents();
+  win::Sleep(kLinePauseMs);
+  return cancelRequested_;
+}
+
+bool CStatusDlg::RunCheckPass() {
+  CheckPass pass(slipType_);
+  if (!pass.Start()) {
+    ui::MessageBoxRequest request;
+    request.owner = GetSafeHwnd();
+    request.text = slipType_.GetErrorText();
+    request.caption = "汎用データの受け入れ";
+    request.type = ui::MB_OK | ui::MB_ICONWARNING;
+    ui::ShowMessageBox(request);
+    return true;
+  }
+  total_ = pass.Total();
+  progress_.SetRange32(0, total_);
+  while (pass.Step()) {
+    if (ShowProgress(pass.Counts().read))
+      break;
+  }
+  pass.Finish();
+  counts_ = pass.Counts();
+  return cancelRequested_;
+}
+
+}  // namespace transfer

@@ -1,0 +1,45 @@
+// CStatusDlg: the check pass in a small modeless progress dialog. It prepares the run's transfer
+// file, checks every line and counts them; cancel stops after the current line.
+#pragma once
+
+#include <cstdint>
+
+#include "client/transfer/CheckPass.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NuvoDialog.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/Static.h"
+
+namespace transfer {
+
+class CHanyoBase;
+
+class CStatusDlg : public ui::CNUVODialog {
+ public:
+  explicit CStatusDlg(CHanyoBase& slipType);
+
+  // Creates the dialog without a parent and shows it.
+  bool CreateAndShow();
+  // The check pass; true when the import stops (the file could not be prepared, or cancel).
+  bool RunCheckPass();
+  const CheckCounts& Counts() const { return counts_; }
+  int32_t Total() const { return total_; }
+
+  ui::CButton cancel_;
+
+ protected:
+  void OnCreateControls() override;
+  bool OnInitDialog() override;
+
+ private:
+  bool ShowProgress(int32_t count);
+
+  CHanyoBase& slipType_;
+  CheckCounts counts_;
+  int32_t total_ = 0;
+  bool cancelRequested_ = false;
+  ui::CStatic text_;
+  ui::CProgressCtrl progress_;
+};
+
+}  // namespace transfer

@@ -1,0 +1,61 @@
+// CTransDlg: the transfer pass in a modal dialog. It starts the pass once it is on the screen
+// (message 2026 to itself), shows the progress and the counts of registered and failed slips, and
+// offers OK when the pass has ended; cancel stops after the current line and closes it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/NuvoDialog.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/Static.h"
+
+namespace transfer {
+
+class CHanyoBase;
+
+class CTransDlg : public ui::CNUVODialog {
+ public:
+  static constexpr ui::UINT kMsgRunPass = 2026;
+
+  // `total`: the acceptable lines of the check pass.
+  CTransDlg(CHanyoBase& slipType, int32_t total);
+  // IDOK after a finished pass, IDCANCEL after a cancelled one.
+  int32_t RunModal();
+
+  // What the pass had to say: a log that could not be written, failures raised by the slip
+  // type's operations (shown at the end of the pass).
+  const std::vector<std::string>& Problems() const { return problems_; }
+  const std::string& ProgressText() const { return progressText_; }
+  // The pass has ended and the dialog waits for OK.
+  bool Finished() const { return finished_; }
+
+  ui::CButton ok_;
+  ui::CButton cancel_;
+
+ protected:
+  void OnCreateControls() override;
+  bool OnInitDialog() override;
+
+ private:
+  void RunTransferPass();
+  bool StepProgress(int32_t count);
+  void ShowProgressText(int32_t count);
+  void ShowCounts();
+  void ShowEnd();
+
+  CHanyoBase& slipType_;
+  int32_t total_;
+  bool cancelRequested_ = false;
+  bool finished_ = false;
+  std::string progressText_;
+  std::vector<std::string> problems_;
+  ui::CStatic progressLabel_;
+  ui::CProgressCtrl progress_;
+  ui::CStatic labels_[2];
+  ui::CStatic counts_[2];
+};
+
+}  // namespace transfer

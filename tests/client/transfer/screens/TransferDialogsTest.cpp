@@ -1,0 +1,112 @@
+// The import's dialogs on the offscreen platform: the result dialog's buttons, the check pass in
+// the status dialog and the transfer pass in the transfer dialog, with pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordingSlipType.h"
+#include "client/transfer/ResultDlg.h"
+#include "client/transfer/StatusDlg.h"
+#include "client/transfer/TransDlg.h"
+#include "platform/win/Clock.h"
+#include "support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+std::string OutputFile(const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+void WhileModal(std::function<void(QWidget*)> steps) {
+  QTimer::singleShot(0, [steps] {
+    QWidget* modal = QApplication::activeModalWidget();
+    nuvo_test::ProcessEvents();
+    steps(modal);
+  });
+}
+
+TEST(ResultDialog, TransferIsOffWithErrorsAndTheListButtonOpensThisRunsList) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  std::vector<std::string> opened;
+  transfer::CResultDlg dialog(3, 1, 0, 2, "/runs/ErrFileHan_J5240_0007.txt",
+                              [&](const std::string& path) {
+                                opened.push_back(path);
+                                return false;
+                              });
+  bool transferOn = true;
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    transferOn = dialog.transfer_.IsWindowEnabled();
+    modal->grab().save(QString::fromStdString(OutputFile("result-dialog.png")));
+    QTest::mouseClick(dialog.errorList_.widget(), Qt::LeftButton);
+    nuvo_test::ProcessEvents();
+    QTest::mouseClick(dialog.cancel_.widget(), Qt::LeftButton);
+  });
+  EXPECT_EQ(dialog.RunModal(), ui::IDCANCEL);
+  EXPECT_FALSE(transferOn);
+  EXPECT_EQ(opened, (std::vector<std::string>{"/runs/ErrFileHan_J5240_0007.txt"}));
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "汎用データの受入");
+}
+
+class TransferDialogs : public nuvo_test::SiteFixture {
+ protected:
+  TransferDialogs()
+      : SiteFixture(
+            nuvo_test::Site{.modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH}}) {
+  }
+};
+
+TEST_F(TransferDialogs, CheckThenTransferAFileOfTwoSlips) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  auto clock = std::make_shared<win::FakeClock>();
+  win::SetClock(clock);
+  const std::string file = home_.path() + "/in.txt";
+  std::ofstream(file, std::ios::binary) << "1,1,20240105,a,1,ok\r\n1,1,20240105,a,1,ok\r\n"
+                                        << "1,2,20240105,a,1,THROW\r\n1,3,20240105,a,1,ok\r\n";
+  transfer_test::RecordingSlipType slipType;
+  transfer::HanyoSettings settings;
+  settings.importFile = file;
+  slipType.TakeScreenSettings(settings);
+  ASSERT_TRUE(slipType.CheckImportFile());
+
+  transfer::CStatusDlg status(slipType);
+  ASSERT_TRUE(status.CreateAndShow());
+  EXPECT_FALSE(status.RunCheckPass());
+  EXPECT_EQ(status.Counts().acceptable, 4);
+  EXPECT_EQ(status.Total(), 4);
+  status.DestroyWindow();
+
+  transfer::CTransDlg dialog(slipType, status.Counts().acceptable);
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(nuvo_test::ProcessUntil([&] { return dialog.Finished(); }));
+    EXPECT_TRUE(dialog.ok_.IsWindowVisible());
+    EXPECT_FALSE(dialog.cancel_.IsWindowVisible());
+    modal->grab().save(QString::fromStdString(OutputFile("transfer-dialog.png")));
+    QTest::mouseClick(dialog.ok_.widget(), Qt::LeftButton);
+  });
+  EXPECT_EQ(dialog.RunModal(), ui::IDOK);
+  win::SetClock(nullptr);
+  EXPECT_EQ(dialog.ProgressText(), "ファイルデータ転送終了 ( 4/4 )");
+  EXPECT_EQ(slipType.registered.size(), 2u);
+  EXPECT_EQ(slipType.Registered(), 2);
+  EXPECT_EQ(slipType.Failures(), 1);
+  ASSERT_EQ(dialog.Problems().size(), 1u);
+  EXPECT_EQ(dialog.Problems()[0], "the slip server front cannot be created");
+  ASSERT_EQ(answers.boxes.size(), 1u);
+}
+
+}  // namespace
