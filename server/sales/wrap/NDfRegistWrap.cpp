@@ -1,28 +1,21 @@
 #include "server/sales/wrap/NDfRegistWrap.h"
 
-#include "platform/classes/ClassRegistry.h"
-#include "platform/com/ComPtr.h"
-#include "server/framework/ComFailure.h"
-#include "server/framework/RetryingFront.h"
-
 namespace nuvndfregist {
 namespace {
 
 using com::HRESULT;
 
-constexpr framework::RetryingFront::Policy kWritePolicy{.defaultTries = 5,
-                                                        .defaultInterval = 500,
-                                                        .freshInnerPerAttempt = true,
-                                                        .retryable = &CNDfRegistWrap::Retryable};
-
-// The answer of a call whose success the front reports as S_OK whatever the inner code.
-HRESULT OutValueResult(HRESULT hr) {
-  return com::SUCCEEDED(hr) ? com::S_OK : hr;
-}
+// A new inner object per attempt: each attempt is a transaction of its own.
+constexpr framework::FrontSetup kSetup{.writer = kClsidNUVONDfRegist,
+                                       .reader = kClsidNUVONDfRead,
+                                       .policy = {.defaultTries = 5,
+                                                  .defaultInterval = 500,
+                                                  .freshInnerPerAttempt = true,
+                                                  .retryable = &CNDfRegistWrap::Retryable}};
 
 }  // namespace
 
-CNDfRegistWrap::CNDfRegistWrap() : CBusinessObject(Identity()) {}
+CNDfRegistWrap::CNDfRegistWrap() : CFrontBase(Identity(), kSetup) {}
 CNDfRegistWrap::~CNDfRegistWrap() = default;
 
 const framework::ComponentIdentity& CNDfRegistWrap::Identity() {
@@ -39,53 +32,13 @@ bool CNDfRegistWrap::Retryable(HRESULT hr) {
   return hr != com::E_NOTIMPL && hr != com::E_POINTER && hr != com::E_INVALIDARG;
 }
 
-HRESULT CNDfRegistWrap::InterfaceSupportsErrorInfo(const com::IID& iid) {
-  return iid == INUVONDfRegistWrap::kIid ? com::S_OK : com::S_FALSE;
-}
-
-HRESULT CNDfRegistWrap::Report(const com::ComError& error) {
-  return ReportError(error, "");
-}
-
-HRESULT CNDfRegistWrap::Retry(const Write& write) {
-  return framework::RetryingFront::Run<INUVONDfRegist>(
-      kClsidNUVONDfRegist, kWritePolicy,
-      [&](INUVONDfRegist& inner) {
-        const HRESULT hr = write(inner);
-        framework::CheckComResult(hr);
-        return hr;
-      },
-      [this](const com::ComError& error) { return Report(error); });
-}
-
-HRESULT CNDfRegistWrap::RetryDirect(const Write& write) {
-  return framework::RetryingFront::Run<INUVONDfRegist>(
-      kClsidNUVONDfRegist, kWritePolicy, write,
-      [this](const com::ComError& error) { return Report(error); });
-}
-
-HRESULT CNDfRegistWrap::ReadOnce(const Read& read) {
-  return framework::RetryingFront::Once(
-      [&]() -> HRESULT {
-        com::ComPtr<INUVONDfRead> inner;
-        const HRESULT created = com::CreateInstance(kClsidNUVONDfRead, inner);
-        if (com::FAILED(created))
-          return created;
-        if (!inner)
-          return com::E_POINTER;
-        framework::CheckComResult(read(*inner));
-        return com::S_OK;
-      },
-      [this](const com::ComError& error) { return Report(error); });
-}
-
 // ---- Registering --------------------------------------------------------------------------------
 
 HRESULT CNDfRegistWrap::InsertNDenpyo(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
                                       com::IDispatch* pInsNDfRegNDenpyo, int16_t vbUpdateJournalNum,
                                       std::string_view bstrProgramClass, int16_t nVendorType,
                                       std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) {
-  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+  return OutValue(Retry([&](INUVONDfRegist& inner) {
     return inner.InsertNDenpyo(nNDfhDkbn, pInsNDfhRegNDenpyo, pInsNDfRegNDenpyo, vbUpdateJournalNum,
                                bstrProgramClass, nVendorType, bstrIdentity, ppRetNDfh);
   }));
@@ -117,7 +70,7 @@ HRESULT CNDfRegistWrap::UpdateNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t n
                                       com::IDispatch* pUpNDfRegNDenpyo,
                                       std::string_view bstrProgramClass, int16_t nVendorType,
                                       std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) {
-  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+  return OutValue(Retry([&](INUVONDfRegist& inner) {
     return inner.UpdateNDenpyo(lNDfhID, lDfhID, nNDfhDkbn, pUpNDfhRegNDenpyo, pUpNDfRegNDenpyo,
                                bstrProgramClass, nVendorType, bstrIdentity, ppRetNDfh);
   }));
@@ -125,7 +78,7 @@ HRESULT CNDfRegistWrap::UpdateNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t n
 
 HRESULT CNDfRegistWrap::GetNDenno(int16_t nDkbn, int16_t nDenku, int16_t vbUpdate,
                                   int32_t* plDenno) {
-  return OutValueResult(Retry(
+  return OutValue(Retry(
       [&](INUVONDfRegist& inner) { return inner.GetNDenno(nDkbn, nDenku, vbUpdate, plDenno); }));
 }
 
@@ -157,7 +110,7 @@ HRESULT CNDfRegistWrap::LockNDfRecord(int32_t lJucID, int32_t lNDfID, int32_t lD
                                       com::Variant* pRlockingInfoJuc,
                                       com::Variant* pRlockingInfoNDf, com::Variant* pnRlockJucId,
                                       com::Variant* pnRlockNDfId, com::Variant* plRlocked) {
-  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+  return OutValue(Retry([&](INUVONDfRegist& inner) {
     return inner.LockNDfRecord(lJucID, lNDfID, lDfID, bstrProgramID, bstrComputerName,
                                pRlockingInfoJuc, pRlockingInfoNDf, pnRlockJucId, pnRlockNDfId,
                                plRlocked);
@@ -173,7 +126,7 @@ HRESULT CNDfRegistWrap::UpdateNSumi(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t 
                                     int16_t nNDfSumiFlg, std::string_view bstrNDfProgramClass,
                                     int16_t nNDfhVendorType, std::string_view bstrIdentity,
                                     int32_t* plResult) {
-  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+  return OutValue(Retry([&](INUVONDfRegist& inner) {
     return inner.UpdateNSumi(lNDfhID, nNDfhDkbn, nNDfEda, nNDfSumiFlg, bstrNDfProgramClass,
                              nNDfhVendorType, bstrIdentity, plResult);
   }));
@@ -183,7 +136,7 @@ HRESULT CNDfRegistWrap::UpdateRequestFlg(int32_t lNDfhID, int16_t nNDfhDkbn,
                                          int16_t nNDfhRequestFlg,
                                          std::string_view bstrNDfProgramClass,
                                          int16_t nNDfhVendorType, std::string_view strIdentity) {
-  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+  return OutValue(Retry([&](INUVONDfRegist& inner) {
     return inner.UpdateRequestFlg(lNDfhID, nNDfhDkbn, nNDfhRequestFlg, bstrNDfProgramClass,
                                   nNDfhVendorType, strIdentity);
   }));
@@ -192,7 +145,7 @@ HRESULT CNDfRegistWrap::UpdateRequestFlg(int32_t lNDfhID, int16_t nNDfhDkbn,
 HRESULT CNDfRegistWrap::UpdateRequestFlgForRequest(
     int16_t nKkbn, int32_t lNSstFrom, int32_t lNSstTo, int32_t lOldID, int16_t nRequestFlg,
     std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType, std::string_view bstrIdentity) {
-  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+  return OutValue(Retry([&](INUVONDfRegist& inner) {
     return inner.UpdateRequestFlgForRequest(nKkbn, lNSstFrom, lNSstTo, lOldID, nRequestFlg,
                                             bstrNDfProgramClass, nNDfhVendorType, bstrIdentity);
   }));
@@ -200,7 +153,7 @@ HRESULT CNDfRegistWrap::UpdateRequestFlgForRequest(
 
 HRESULT CNDfRegistWrap::GetNextUnusedDenno(int32_t lDenno, int16_t nDkbn, int16_t nDenku,
                                            int16_t vbUpdate, int32_t* plDenno) {
-  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+  return OutValue(Retry([&](INUVONDfRegist& inner) {
     return inner.GetNextUnusedDenno(lDenno, nDkbn, nDenku, vbUpdate, plDenno);
   }));
 }
@@ -230,7 +183,7 @@ HRESULT CNDfRegistWrap::InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsND
                                        std::string_view bstrComputerName,
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) {
-  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+  return OutValue(Retry([&](INUVONDfRegist& inner) {
     return inner.InsertNDenpyo2(nNDfhDkbn, pInsNDfhRegNDenpyo, pInsNDfRegNDenpyo,
                                 vbUpdateJournalNum, bstrComputerName, bstrProgramClass, nVendorType,
                                 bstrIdentity, ppRetNDfh);
@@ -255,7 +208,7 @@ HRESULT CNDfRegistWrap::UpdateNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t 
                                        std::string_view bstrComputerName,
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) {
-  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+  return OutValue(Retry([&](INUVONDfRegist& inner) {
     return inner.UpdateNDenpyo2(lNDfhID, lDfhID, nNDfhDkbn, pUpNDfhRegNDenpyo, pUpNDfRegNDenpyo,
                                 bstrComputerName, bstrProgramClass, nVendorType, bstrIdentity,
                                 ppRetNDfh);
@@ -289,7 +242,7 @@ HRESULT CNDfRegistWrap::LockNDfRecord2(int32_t lJucID, int32_t lNDfID, int32_t l
                                        com::Variant* pRlockingInfoNDf, com::Variant* pnRlockJucId,
                                        com::Variant* pnRlockNDfId, com::Variant* pnRlockNDfId2,
                                        com::Variant* plRlocked) {
-  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+  return OutValue(Retry([&](INUVONDfRegist& inner) {
     return inner.LockNDfRecord2(lJucID, lNDfID, lDfID, lDfID2, bstrProgramID, bstrComputerName,
                                 pRlockingInfoJuc, pRlockingInfoNDf, pnRlockJucId, pnRlockNDfId,
                                 pnRlockNDfId2, plRlocked);
@@ -311,7 +264,7 @@ HRESULT CNDfRegistWrap::ApproveDenpyo3(std::string_view bstrIndentity, int16_t n
                                        std::string_view bstrComputerName,
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        com::IDispatch** ppBusinessResult) {
-  return RetryDirect([&](INUVONDfRegist& inner) {
+  return RetryAsIs([&](INUVONDfRegist& inner) {
     return inner.ApproveDenpyo3(bstrIndentity, nNDfhDkbn, vbApprove, lNDfhID, bstrUserID,
                                 bstrComputerName, bstrProgramClass, nVendorType, ppBusinessResult);
   });
@@ -322,7 +275,7 @@ HRESULT CNDfRegistWrap::UpdateArrivalDate(int16_t nNDfhDkbn, int32_t lNDfhID, in
                                           std::string_view bstrProgramClass, int16_t nVendorType,
                                           std::string_view bstrIdentity,
                                           com::IDispatch** ppBusinessResult) {
-  return RetryDirect([&](INUVONDfRegist& inner) {
+  return RetryAsIs([&](INUVONDfRegist& inner) {
     return inner.UpdateArrivalDate(nNDfhDkbn, lNDfhID, lNDfhYmd3, bstrComputerName,
                                    bstrProgramClass, nVendorType, bstrIdentity, ppBusinessResult);
   });
