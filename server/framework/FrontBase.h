@@ -19,6 +19,8 @@
 //   ReadOnce        a new reader                  one              its COM error; success S_OK
 //   ReadOnceAsIs    a new reader                  one              its code as it is
 //
+// OutValueResult turns any success of a method with an out value into S_OK.
+//
 // On the retrying roads and ReadOnce an inner object that cannot be made gives the creation's code
 // without a report; on ReadOnceAsIs the creation's failure is a COM error. A COM error that ends
 // a call is reported (ReportError: logged and set as the thread's error information) and its code
@@ -112,7 +114,9 @@ class CFrontBase
   }
 
   // The answer of a call whose inner method hands back an out value: S_OK for any success.
-  static com::HRESULT OutValue(com::HRESULT hr) { return com::SUCCEEDED(hr) ? com::S_OK : hr; }
+  static com::HRESULT OutValueResult(com::HRESULT hr) {
+    return com::SUCCEEDED(hr) ? com::S_OK : hr;
+  }
 
  private:
   RetryingFront::Report Reporter() {

@@ -37,7 +37,7 @@ HRESULT CNJucRegistWrap::InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pInsN
                                        int16_t vbUpdateJournalNum,
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        std::string_view bstrIdentity, com::IDispatch** ppRetNJuch) {
-  return OutValue(Retry([&](INUVONJucRegist& inner) {
+  return OutValueResult(Retry([&](INUVONJucRegist& inner) {
     return inner.InsertNDenpyo(nNJuchDkbn, pInsNJuchRegNDenpyo, pInsNJucdRegNDenpyo,
                                vbUpdateJournalNum, bstrProgramClass, nVendorType, bstrIdentity,
                                ppRetNJuch);
@@ -76,7 +76,7 @@ HRESULT CNJucRegistWrap::UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
 }
 
 HRESULT CNJucRegistWrap::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) {
-  return OutValue(
+  return OutValueResult(
       Retry([&](INUVONJucRegist& inner) { return inner.GetNDenno(nDkbn, vbUpdate, plDenno); }));
 }
 

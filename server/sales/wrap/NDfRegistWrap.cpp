@@ -38,7 +38,7 @@ HRESULT CNDfRegistWrap::InsertNDenpyo(int16_t nNDfhDkbn, com::IDispatch* pInsNDf
                                       com::IDispatch* pInsNDfRegNDenpyo, int16_t vbUpdateJournalNum,
                                       std::string_view bstrProgramClass, int16_t nVendorType,
                                       std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) {
-  return OutValue(Retry([&](INUVONDfRegist& inner) {
+  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
     return inner.InsertNDenpyo(nNDfhDkbn, pInsNDfhRegNDenpyo, pInsNDfRegNDenpyo, vbUpdateJournalNum,
                                bstrProgramClass, nVendorType, bstrIdentity, ppRetNDfh);
   }));
@@ -70,7 +70,7 @@ HRESULT CNDfRegistWrap::UpdateNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t n
                                       com::IDispatch* pUpNDfRegNDenpyo,
                                       std::string_view bstrProgramClass, int16_t nVendorType,
                                       std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) {
-  return OutValue(Retry([&](INUVONDfRegist& inner) {
+  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
     return inner.UpdateNDenpyo(lNDfhID, lDfhID, nNDfhDkbn, pUpNDfhRegNDenpyo, pUpNDfRegNDenpyo,
                                bstrProgramClass, nVendorType, bstrIdentity, ppRetNDfh);
   }));
@@ -78,7 +78,7 @@ HRESULT CNDfRegistWrap::UpdateNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t n
 
 HRESULT CNDfRegistWrap::GetNDenno(int16_t nDkbn, int16_t nDenku, int16_t vbUpdate,
                                   int32_t* plDenno) {
-  return OutValue(Retry(
+  return OutValueResult(Retry(
       [&](INUVONDfRegist& inner) { return inner.GetNDenno(nDkbn, nDenku, vbUpdate, plDenno); }));
 }
 
@@ -110,7 +110,7 @@ HRESULT CNDfRegistWrap::LockNDfRecord(int32_t lJucID, int32_t lNDfID, int32_t lD
                                       com::Variant* pRlockingInfoJuc,
                                       com::Variant* pRlockingInfoNDf, com::Variant* pnRlockJucId,
                                       com::Variant* pnRlockNDfId, com::Variant* plRlocked) {
-  return OutValue(Retry([&](INUVONDfRegist& inner) {
+  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
     return inner.LockNDfRecord(lJucID, lNDfID, lDfID, bstrProgramID, bstrComputerName,
                                pRlockingInfoJuc, pRlockingInfoNDf, pnRlockJucId, pnRlockNDfId,
                                plRlocked);
@@ -126,7 +126,7 @@ HRESULT CNDfRegistWrap::UpdateNSumi(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t 
                                     int16_t nNDfSumiFlg, std::string_view bstrNDfProgramClass,
                                     int16_t nNDfhVendorType, std::string_view bstrIdentity,
                                     int32_t* plResult) {
-  return OutValue(Retry([&](INUVONDfRegist& inner) {
+  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
     return inner.UpdateNSumi(lNDfhID, nNDfhDkbn, nNDfEda, nNDfSumiFlg, bstrNDfProgramClass,
                              nNDfhVendorType, bstrIdentity, plResult);
   }));
@@ -136,7 +136,7 @@ HRESULT CNDfRegistWrap::UpdateRequestFlg(int32_t lNDfhID, int16_t nNDfhDkbn,
                                          int16_t nNDfhRequestFlg,
                                          std::string_view bstrNDfProgramClass,
                                          int16_t nNDfhVendorType, std::string_view strIdentity) {
-  return OutValue(Retry([&](INUVONDfRegist& inner) {
+  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
     return inner.UpdateRequestFlg(lNDfhID, nNDfhDkbn, nNDfhRequestFlg, bstrNDfProgramClass,
                                   nNDfhVendorType, strIdentity);
   }));
@@ -145,7 +145,7 @@ HRESULT CNDfRegistWrap::UpdateRequestFlg(int32_t lNDfhID, int16_t nNDfhDkbn,
 HRESULT CNDfRegistWrap::UpdateRequestFlgForRequest(
     int16_t nKkbn, int32_t lNSstFrom, int32_t lNSstTo, int32_t lOldID, int16_t nRequestFlg,
     std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType, std::string_view bstrIdentity) {
-  return OutValue(Retry([&](INUVONDfRegist& inner) {
+  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
     return inner.UpdateRequestFlgForRequest(nKkbn, lNSstFrom, lNSstTo, lOldID, nRequestFlg,
                                             bstrNDfProgramClass, nNDfhVendorType, bstrIdentity);
   }));
@@ -153,7 +153,7 @@ HRESULT CNDfRegistWrap::UpdateRequestFlgForRequest(
 
 HRESULT CNDfRegistWrap::GetNextUnusedDenno(int32_t lDenno, int16_t nDkbn, int16_t nDenku,
                                            int16_t vbUpdate, int32_t* plDenno) {
-  return OutValue(Retry([&](INUVONDfRegist& inner) {
+  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
     return inner.GetNextUnusedDenno(lDenno, nDkbn, nDenku, vbUpdate, plDenno);
   }));
 }
@@ -183,7 +183,7 @@ HRESULT CNDfRegistWrap::InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsND
                                        std::string_view bstrComputerName,
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) {
-  return OutValue(Retry([&](INUVONDfRegist& inner) {
+  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
     return inner.InsertNDenpyo2(nNDfhDkbn, pInsNDfhRegNDenpyo, pInsNDfRegNDenpyo,
                                 vbUpdateJournalNum, bstrComputerName, bstrProgramClass, nVendorType,
                                 bstrIdentity, ppRetNDfh);
@@ -208,7 +208,7 @@ HRESULT CNDfRegistWrap::UpdateNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t 
                                        std::string_view bstrComputerName,
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) {
-  return OutValue(Retry([&](INUVONDfRegist& inner) {
+  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
     return inner.UpdateNDenpyo2(lNDfhID, lDfhID, nNDfhDkbn, pUpNDfhRegNDenpyo, pUpNDfRegNDenpyo,
                                 bstrComputerName, bstrProgramClass, nVendorType, bstrIdentity,
                                 ppRetNDfh);
@@ -242,7 +242,7 @@ HRESULT CNDfRegistWrap::LockNDfRecord2(int32_t lJucID, int32_t lNDfID, int32_t l
                                        com::Variant* pRlockingInfoNDf, com::Variant* pnRlockJucId,
                                        com::Variant* pnRlockNDfId, com::Variant* pnRlockNDfId2,
                                        com::Variant* plRlocked) {
-  return OutValue(Retry([&](INUVONDfRegist& inner) {
+  return OutValueResult(Retry([&](INUVONDfRegist& inner) {
     return inner.LockNDfRecord2(lJucID, lNDfID, lDfID, lDfID2, bstrProgramID, bstrComputerName,
                                 pRlockingInfoJuc, pRlockingInfoNDf, pnRlockJucId, pnRlockNDfId,
                                 pnRlockNDfId2, plRlocked);
