@@ -33,7 +33,7 @@ sub declared_name {
   $head =~ s/^\s*template\s*<.*?>\s*//;
   return undef if $head =~ /^\s*(?:using\s+namespace|namespace|extern\s+"|static_assert)\b/;
   return $1 if $head =~ /^\s*using\s+(\w+)\s*=/;
-  return undef if $head =~ /^\s*using\b/;  # a using-declaration may be repeated
+  return undef if $head =~ /^\s*using\b/;  # a using-declaration: see aliased_name
   return $1 if $head =~ /\b(?:struct|class|union|enum(?:\s+class)?)\s+(\w+)\s*(?::[^:]|$|\{)/;
   return undef if $head =~ /\boperator\b/;
   # A function: the name before the first parenthesis that is not inside an initializer.
@@ -51,10 +51,18 @@ sub declared_name {
   return undef;
 }
 
+# The name and the entity of a using-declaration (using a::b::name;), or ().
+sub aliased_name {
+  my ($head) = @_;
+  $head =~ s/\s+//g;
+  return ($2, $1) if $head =~ /^using(?!namespace)((?:::)?(?:\w+::)+(\w+))$/;
+  return ();
+}
+
 # The names a source keeps to itself: those declared at the top of an unnamed namespace and the
 # file-statics at namespace scope.
 sub local_names {
-  my ($code) = @_;
+  my ($code, $aliases) = @_;
   my %names;
   my @stack;  # per open brace: 'anon', 'named' or 'other'
   my $head = '';
@@ -63,6 +71,10 @@ sub local_names {
   my $record = sub {
     my ($text) = @_;
     return unless $at_scope->();
+    if (my ($alias, $entity) = aliased_name($text)) {
+      $aliases->{$alias} = $entity if $aliases;
+      return;
+    }
     return unless $in_anon->() || $text =~ /^\s*(?:inline\s+)?static\b/;
     my $name = declared_name($text);
     $names{$name} = 1 if defined $name;
@@ -104,20 +116,28 @@ sub used_names {
   return \%used;
 }
 
-my (%local, %used);
+my (%local, %used, %alias);
 for my $source (@sources) {
   my $code = code_of($source);
-  $local{$source} = local_names($code);
+  $alias{$source} = {};
+  $local{$source} = local_names($code, $alias{$source});
   $used{$source} = used_names($code);
 }
 
+# Whether two sources must not share a translation unit: one defines a file-local name the other
+# uses, or both bring in one name from different places (using a::x; and using b::x;).
 sub clash {
   my ($a, $b) = @_;
-  for my $name (keys %{$local{$a}}) {
-    return 1 if $used{$b}{$name};
-  }
-  for my $name (keys %{$local{$b}}) {
-    return 1 if $used{$a}{$name};
+  for my $pair ([$a, $b], [$b, $a]) {
+    my ($one, $other) = @$pair;
+    for my $name (keys %{$local{$one}}) {
+      return 1 if $used{$other}{$name};
+    }
+    for my $name (keys %{$alias{$one}}) {
+      return 1 if $local{$other}{$name};
+      my $entity = $alias{$other}{$name};
+      return 1 if defined $entity && $entity ne $alias{$one}{$name};
+    }
   }
   return 0;
 }
