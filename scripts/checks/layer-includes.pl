@@ -26,6 +26,7 @@ my @layers = (
   'platform/schema platform/sample platform/vexlink',
   'platform/components',
   'platform/ui',
+  'platform/components/screens',
   'server/framework',
   'server/*',
   'querygen/builder',

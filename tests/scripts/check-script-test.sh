@@ -52,6 +52,7 @@ allowed=$(make_tree allowed \
   'platform/com/Value.h=#pragma once' \
   'platform/database/Table.h=#include "platform/com/Value.h"' \
   'server/framework/Base.h=#include "platform/database/Table.h"' \
+  'platform/components/screens/Window.h=#include "platform/ui/Dialog.h"' \
   'querygen/reports/common/Shared.h=#include "platform/com/Value.h"' \
   'querygen/reports/Ledger/Ledger.h=#include "querygen/reports/common/Shared.h"' \
   'querygen/reports/Budget/Budget.h=#include "querygen/reports/NuvQGenHanInterfaces.h"' \
