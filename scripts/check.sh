@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The checks every change passes before it is built: formatting (clang-format with the project's
-# .clang-format), the member-naming rule, and that deliverables include each other only through
-# their interface headers. Prints what fails and exits non-zero.
+# .clang-format), the member-naming rule, that deliverables include each other only through
+# their interface headers, and that no include runs up the layers of docs/layout.md or sideways
+# between peers (the query classes). Prints what fails and exits non-zero. Functions over 80 lines
+# are listed as a warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 failed=0
@@ -19,4 +21,9 @@ if ! perl scripts/checks/deliverable-includes.pl "${sources[@]}"; then
   echo "check: a deliverable includes another only through its interface headers" >&2
   failed=1
 fi
+if ! perl scripts/checks/layer-includes.pl "${sources[@]}"; then
+  echo "check: a folder includes only the layers below it (docs/layout.md), and its peers only through their interface headers" >&2
+  failed=1
+fi
+perl scripts/checks/long-functions.pl "${product[@]}" >&2
 exit $failed

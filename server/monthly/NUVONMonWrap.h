@@ -11,7 +11,7 @@
 //   WriteNMonFromDenpyo      INUVONMonRegistCollection     TranRetryNum (at least one)
 //   WriteNMonFromDenpyoEX    INUVONMonRegistCollection     TranRetryNum (at least one)
 //
-// The writes go through the framework's retrying front (framework::RetryingFront): TranRetryNum
+// The front stands on the framework's front base (framework::CFrontBase): TranRetryNum
 // (default 5) attempts TranRetryInterval (default 500) milliseconds apart, every failure tried
 // again. All attempts go to the one inner object made for the call; the first success ends them
 // and the last failure is the result. A write's inner object that cannot be made gives the
@@ -19,23 +19,20 @@
 // reported with the call context "…, コンポーネント名:NUVONMonWrap" (no method name).
 #pragma once
 
-#include <functional>
-
-#include "platform/com/Unknown.h"
-#include "server/framework/BOCommon.h"
-#include "server/monthly/NMonObject.h"
+#include "server/framework/FrontBase.h"
+#include "server/monthly/ModuleObjects.h"
 #include "server/monthly/NuvNMonInterfaces.h"
 
 namespace nmon {
 
-class CNUVONMonWrap : public com::Object<CNUVONMonWrap, nuvnmon::INUVONMonWrap,
-                                         nuvnmon::INUVONMonCollectionWrap, com::ISupportErrorInfo>,
-                      public NMonObject {
+class CNUVONMonWrap
+    : public framework::CFrontBase<CNUVONMonWrap, nuvnmon::INUVONMonRegist, nuvnmon::INUVONMon,
+                                   nuvnmon::INUVONMonWrap, nuvnmon::INUVONMonCollectionWrap> {
  public:
   static constexpr framework::ComponentIdentity kIdentity{
       nuvnmon::kClsidNUVONMonWrap, nuvnmon::kProgIdNUVONMonWrap, "NUVONMonWrap"};
 
-  CNUVONMonWrap() : NMonObject(kIdentity) {}
+  CNUVONMonWrap();
 
   com::HRESULT GetNMonData(nuvnmon::NMonKeyTypeEnum enumKeyType, int16_t sKkbn, int16_t sDkbn,
                            int32_t lOldID, int32_t lStartYm, int32_t lEndYm,
@@ -52,17 +49,8 @@ class CNUVONMonWrap : public com::Object<CNUVONMonWrap, nuvnmon::INUVONMonWrap,
                                      com::IDispatch* pDetail,
                                      nuvnmon::VariantBool bNormalUpdate) override;
 
-  // S_OK for INUVONMonWrap, S_FALSE for every other interface.
-  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
-
  private:
-  // The retrying road: `attempt` is one call on the inner object `Inner` of NUVONMonRegist.
-  template <class Inner>
-  com::HRESULT Retry(const std::function<com::HRESULT(Inner&)>& attempt);
-  // The reading road: one call on a new NUVONMon.
-  com::HRESULT ReadOnce(const std::function<com::HRESULT(nuvnmon::INUVONMon&)>& read);
-  // The call-context report of the front (component name only).
-  com::HRESULT Report(const com::ComError& error);
+  ModuleObject live_;  // the module's count of live objects
 };
 
 }  // namespace nmon

@@ -61,13 +61,13 @@ class ChildProcess {
   std::string ReadLine() {
     std::string line;
     char c = 0;
-    while (read(fromChild_, &c, 1) == 1 && c != '\n')
+    while (::read(fromChild_, &c, 1) == 1 && c != '\n')
       line += c;
     return line;
   }
   void WriteLine(const std::string& line) {
     const std::string text = line + "\n";
-    if (write(toChild_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+    if (::write(toChild_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
       throw std::runtime_error("write to the child failed");
   }
   // Ends the child at once, as a crash would, and reaps it.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "querygen/reports/KakeLedger/PartnerLedgerQuery.h"
-#include "querygen/reports/KakeLedger/TradePartnerSelect.h"
+#include "querygen/reports/common/PartnerLedgerQuery.h"
+#include "querygen/reports/common/TradePartnerSelect.h"
 
 namespace qgen {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "querygen/builder/QCraftman.h"
-#include "querygen/reports/KakeRegist/RegistrationList.h"
+#include "querygen/reports/common/RegistrationList.h"
 
 namespace qgen {
 namespace {

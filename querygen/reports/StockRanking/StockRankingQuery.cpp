@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "querygen/builder/NZmsQCraftman.h"
-#include "querygen/reports/StockSummary/StockWarningCount.h"
+#include "querygen/reports/common/StockWarningCount.h"
 
 namespace qgen {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/reports/StockSummary/StockSummaryQuery.h"
-#include "querygen/reports/StockSummary/StockWarningCount.h"
+#include "querygen/reports/common/StockWarningCount.h"
 
 namespace qgen {
 

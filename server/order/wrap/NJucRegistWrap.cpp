@@ -1,28 +1,21 @@
 #include "server/order/wrap/NJucRegistWrap.h"
 
-#include "platform/classes/ClassRegistry.h"
-#include "platform/com/ComPtr.h"
-#include "server/framework/ComFailure.h"
-#include "server/framework/RetryingFront.h"
-
 namespace nuvnjucregist {
 namespace {
 
 using com::HRESULT;
 
-constexpr framework::RetryingFront::Policy kWritePolicy{.defaultTries = 5,
-                                                        .defaultInterval = 500,
-                                                        .freshInnerPerAttempt = true,
-                                                        .retryable = &CNJucRegistWrap::Retryable};
-
-// The answer of a write whose inner method hands back an out value: S_OK for any success.
-HRESULT OutValueResult(HRESULT hr) {
-  return com::SUCCEEDED(hr) ? com::S_OK : hr;
-}
+// A new inner object per attempt: each attempt is a transaction of its own.
+constexpr framework::FrontSetup kSetup{.writer = kClsidNUVONJucRegist,
+                                       .reader = kClsidNUVONJucRead,
+                                       .policy = {.defaultTries = 5,
+                                                  .defaultInterval = 500,
+                                                  .freshInnerPerAttempt = true,
+                                                  .retryable = &CNJucRegistWrap::Retryable}};
 
 }  // namespace
 
-CNJucRegistWrap::CNJucRegistWrap() : CBusinessObject(Identity()) {}
+CNJucRegistWrap::CNJucRegistWrap() : CFrontBase(Identity(), kSetup) {}
 CNJucRegistWrap::~CNJucRegistWrap() = default;
 
 const framework::ComponentIdentity& CNJucRegistWrap::Identity() {
@@ -35,46 +28,6 @@ bool CNJucRegistWrap::Retryable(HRESULT hr) {
   if (hr >= NJUCREG_E_MEMORY_ALLOC && hr <= NJUCREG_E_MST_NOT_EXIST_DEL)
     return hr == NJUCREG_E_PRG_LOCK;
   return hr != com::E_NOTIMPL && hr != com::E_POINTER && hr != com::E_INVALIDARG;
-}
-
-HRESULT CNJucRegistWrap::InterfaceSupportsErrorInfo(const com::IID& iid) {
-  return iid == INUVONJucRegistWrap::kIid ? com::S_OK : com::S_FALSE;
-}
-
-HRESULT CNJucRegistWrap::Report(const com::ComError& error) {
-  return ReportError(error, "");
-}
-
-HRESULT CNJucRegistWrap::Retry(const Write& write) {
-  return framework::RetryingFront::Run<INUVONJucRegist>(
-      kClsidNUVONJucRegist, kWritePolicy,
-      [&](INUVONJucRegist& inner) {
-        const HRESULT hr = write(inner);
-        framework::CheckComResult(hr);
-        return hr;
-      },
-      [this](const com::ComError& error) { return Report(error); });
-}
-
-HRESULT CNJucRegistWrap::RetryRaw(const Write& write) {
-  return framework::RetryingFront::Run<INUVONJucRegist>(
-      kClsidNUVONJucRegist, kWritePolicy, write,
-      [this](const com::ComError& error) { return Report(error); });
-}
-
-HRESULT CNJucRegistWrap::ReadOnce(const Read& read) {
-  return framework::RetryingFront::Once(
-      [&]() -> HRESULT {
-        com::ComPtr<INUVONJucRead> inner;
-        const HRESULT created = com::CreateInstance(kClsidNUVONJucRead, inner);
-        if (com::FAILED(created))
-          return created;
-        if (!inner)
-          return com::E_POINTER;
-        framework::CheckComResult(read(*inner));
-        return com::S_OK;
-      },
-      [this](const com::ComError& error) { return Report(error); });
 }
 
 // ---- Writing and numbering ----------------------------------------------------------------------
@@ -155,7 +108,7 @@ HRESULT CNJucRegistWrap::ApproveDenpyo2(
     std::string_view bstrIndentity, int16_t nNJuchDkbn, int16_t vbApprove, int32_t lNJuchID,
     const com::Variant& vUpdateTime, std::string_view bstrUserID, std::string_view bstrComputerName,
     std::string_view bstrProgramClass, int16_t nVendorType, com::IDispatch** ppBusinessResult) {
-  return RetryRaw([&](INUVONJucRegist& inner) {
+  return RetryAsIs([&](INUVONJucRegist& inner) {
     return inner.ApproveDenpyo2(bstrIndentity, nNJuchDkbn, vbApprove, lNJuchID, vUpdateTime,
                                 bstrUserID, bstrComputerName, bstrProgramClass, nVendorType,
                                 ppBusinessResult);
@@ -168,7 +121,7 @@ HRESULT CNJucRegistWrap::CloseDenpyo(std::string_view bstrIndentity, int16_t nNJ
                                      std::string_view bstrComputerName,
                                      std::string_view bstrProgramClass, int16_t nVendorType,
                                      com::IDispatch** ppBusinessResult) {
-  return RetryRaw([&](INUVONJucRegist& inner) {
+  return RetryAsIs([&](INUVONJucRegist& inner) {
     return inner.CloseDenpyo(bstrIndentity, nNJuchDkbn, vbClose, lNJuchID, vUpdateTime, bstrUserID,
                              bstrComputerName, bstrProgramClass, nVendorType, ppBusinessResult);
   });

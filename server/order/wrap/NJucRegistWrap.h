@@ -1,8 +1,8 @@
 // CNJucRegistWrap (NUVOSVR.NUVONJucRegistWrap): the retrying front of the order slip server, the
 // class the screens call (NJucRegistWrapInterface.h). It reads and writes nothing itself and
 // casts no vote: every call goes to a new inner object, NUVONJucRegist for the writing and
-// numbering methods, NUVONJucRead for the reading ones, through the framework's retrying front
-// (framework::RetryingFront):
+// numbering methods, NUVONJucRead for the reading ones, through the framework's front base
+// (framework::CFrontBase):
 //
 //   writing and numbering   TranRetryNum attempts (at least one), each on a new inner object;
 //                           a refusal that cannot change is answered at once (Retryable)
@@ -14,20 +14,17 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
-#include "platform/com/Unknown.h"
-#include "server/framework/BusinessObject.h"
+#include "server/framework/FrontBase.h"
 #include "server/order/NJucReadInterface.h"
 #include "server/order/NJucRegistInterface.h"
 #include "server/order/NJucRegistWrapInterface.h"
 
 namespace nuvnjucregist {
 
-class CNJucRegistWrap
-    : public com::Object<CNJucRegistWrap, INUVONJucRegistWrap, com::ISupportErrorInfo>,
-      public framework::CBusinessObject {
+class CNJucRegistWrap : public framework::CFrontBase<CNJucRegistWrap, INUVONJucRegist,
+                                                     INUVONJucRead, INUVONJucRegistWrap> {
  public:
   CNJucRegistWrap();
   ~CNJucRegistWrap() override;
@@ -37,9 +34,6 @@ class CNJucRegistWrap
   // Whether a failed write is worth another attempt: not for the module's refusals (but the
   // program lock held elsewhere), E_NOTIMPL, E_POINTER and E_INVALIDARG.
   static bool Retryable(com::HRESULT hr);
-
-  // ISupportErrorInfo: S_OK for INUVONJucRegistWrap, S_FALSE for any other interface.
-  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
 
   // INUVONJucRegistWrap (NJucRegistWrapInterface.h).
   com::HRESULT InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pInsNJuchRegNDenpyo,
@@ -104,19 +98,6 @@ class CNJucRegistWrap
                               std::string_view bstrProgramClass, int16_t nVendorType,
                               std::string_view bstrIdentity, int16_t vbIgnoreApprovalType,
                               int16_t vbIgnoreCloseType) override;
-
- private:
-  using Write = std::function<com::HRESULT(INUVONJucRegist&)>;
-  using Read = std::function<com::HRESULT(INUVONJucRead&)>;
-
-  // The attempts of a write through the typed layer: a failing attempt is its COM error.
-  com::HRESULT Retry(const Write& write);
-  // The attempts of ApproveDenpyo2 and CloseDenpyo: a failing attempt is its bare code.
-  com::HRESULT RetryRaw(const Write& write);
-  // One read on a new NUVONJucRead; a failure is its COM error.
-  com::HRESULT ReadOnce(const Read& read);
-  // The front's report of a COM error that ends a call: logged with no call context.
-  com::HRESULT Report(const com::ComError& error);
 };
 
 }  // namespace nuvnjucregist

@@ -1,28 +1,21 @@
 #include "server/sales/wrap/NDfRegistWrap.h"
 
-#include "platform/classes/ClassRegistry.h"
-#include "platform/com/ComPtr.h"
-#include "server/framework/ComFailure.h"
-#include "server/framework/RetryingFront.h"
-
 namespace nuvndfregist {
 namespace {
 
 using com::HRESULT;
 
-constexpr framework::RetryingFront::Policy kWritePolicy{.defaultTries = 5,
-                                                        .defaultInterval = 500,
-                                                        .freshInnerPerAttempt = true,
-                                                        .retryable = &CNDfRegistWrap::Retryable};
-
-// The answer of a call whose success the front reports as S_OK whatever the inner code.
-HRESULT OutValueResult(HRESULT hr) {
-  return com::SUCCEEDED(hr) ? com::S_OK : hr;
-}
+// A new inner object per attempt: each attempt is a transaction of its own.
+constexpr framework::FrontSetup kSetup{.writer = kClsidNUVONDfRegist,
+                                       .reader = kClsidNUVONDfRead,
+                                       .policy = {.defaultTries = 5,
+                                                  .defaultInterval = 500,
+                                                  .freshInnerPerAttempt = true,
+                                                  .retryable = &CNDfRegistWrap::Retryable}};
 
 }  // namespace
 
-CNDfRegistWrap::CNDfRegistWrap() : CBusinessObject(Identity()) {}
+CNDfRegistWrap::CNDfRegistWrap() : CFrontBase(Identity(), kSetup) {}
 CNDfRegistWrap::~CNDfRegistWrap() = default;
 
 const framework::ComponentIdentity& CNDfRegistWrap::Identity() {
@@ -37,46 +30,6 @@ bool CNDfRegistWrap::Retryable(HRESULT hr) {
   if ((hr >= NDFREG_E_MEMORY_ALLOC && hr <= NDFREG_E_APPROVE_DUP) || hr == NDFREG_E_APPROVE_RIGHT)
     return hr == NDFREG_E_PRG_LOCK;
   return hr != com::E_NOTIMPL && hr != com::E_POINTER && hr != com::E_INVALIDARG;
-}
-
-HRESULT CNDfRegistWrap::InterfaceSupportsErrorInfo(const com::IID& iid) {
-  return iid == INUVONDfRegistWrap::kIid ? com::S_OK : com::S_FALSE;
-}
-
-HRESULT CNDfRegistWrap::Report(const com::ComError& error) {
-  return ReportError(error, "");
-}
-
-HRESULT CNDfRegistWrap::Retry(const Write& write) {
-  return framework::RetryingFront::Run<INUVONDfRegist>(
-      kClsidNUVONDfRegist, kWritePolicy,
-      [&](INUVONDfRegist& inner) {
-        const HRESULT hr = write(inner);
-        framework::CheckComResult(hr);
-        return hr;
-      },
-      [this](const com::ComError& error) { return Report(error); });
-}
-
-HRESULT CNDfRegistWrap::RetryDirect(const Write& write) {
-  return framework::RetryingFront::Run<INUVONDfRegist>(
-      kClsidNUVONDfRegist, kWritePolicy, write,
-      [this](const com::ComError& error) { return Report(error); });
-}
-
-HRESULT CNDfRegistWrap::ReadOnce(const Read& read) {
-  return framework::RetryingFront::Once(
-      [&]() -> HRESULT {
-        com::ComPtr<INUVONDfRead> inner;
-        const HRESULT created = com::CreateInstance(kClsidNUVONDfRead, inner);
-        if (com::FAILED(created))
-          return created;
-        if (!inner)
-          return com::E_POINTER;
-        framework::CheckComResult(read(*inner));
-        return com::S_OK;
-      },
-      [this](const com::ComError& error) { return Report(error); });
 }
 
 // ---- Registering --------------------------------------------------------------------------------
@@ -311,7 +264,7 @@ HRESULT CNDfRegistWrap::ApproveDenpyo3(std::string_view bstrIndentity, int16_t n
                                        std::string_view bstrComputerName,
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        com::IDispatch** ppBusinessResult) {
-  return RetryDirect([&](INUVONDfRegist& inner) {
+  return RetryAsIs([&](INUVONDfRegist& inner) {
     return inner.ApproveDenpyo3(bstrIndentity, nNDfhDkbn, vbApprove, lNDfhID, bstrUserID,
                                 bstrComputerName, bstrProgramClass, nVendorType, ppBusinessResult);
   });
@@ -322,7 +275,7 @@ HRESULT CNDfRegistWrap::UpdateArrivalDate(int16_t nNDfhDkbn, int32_t lNDfhID, in
                                           std::string_view bstrProgramClass, int16_t nVendorType,
                                           std::string_view bstrIdentity,
                                           com::IDispatch** ppBusinessResult) {
-  return RetryDirect([&](INUVONDfRegist& inner) {
+  return RetryAsIs([&](INUVONDfRegist& inner) {
     return inner.UpdateArrivalDate(nNDfhDkbn, lNDfhID, lNDfhYmd3, bstrComputerName,
                                    bstrProgramClass, nVendorType, bstrIdentity, ppBusinessResult);
   });

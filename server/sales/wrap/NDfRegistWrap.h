@@ -1,8 +1,8 @@
 // CNDfRegistWrap (NUVOSVR.NUVONDfRegistWrap): the retrying front of the sales slip server, the
-// class the screens call (NDfRegistWrapInterface.h). It reads and writes nothing itself and casts
-// no vote: every call goes to a new inner object, NUVONDfRegist for the registering methods,
-// NUVONDfRead for the reading ones, through the framework's retrying front
-// (framework::RetryingFront):
+// class the screens call (NDfRegistWrapInterface.h), on the framework's front base
+// (framework::CFrontBase). It reads and writes nothing itself and casts no vote: every call goes
+// to a new inner object, NUVONDfRegist for the registering methods, NUVONDfRead for the reading
+// ones:
 //
 //   registering   TranRetryNum attempts (at least one), each on a new inner object; a refusal
 //                 that cannot change is answered at once (Retryable)
@@ -14,20 +14,17 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
-#include "platform/com/Unknown.h"
-#include "server/framework/BusinessObject.h"
+#include "server/framework/FrontBase.h"
 #include "server/sales/NDfReadInterface.h"
 #include "server/sales/NDfRegistInterface.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 
 namespace nuvndfregist {
 
-class CNDfRegistWrap
-    : public com::Object<CNDfRegistWrap, INUVONDfRegistWrap, com::ISupportErrorInfo>,
-      public framework::CBusinessObject {
+class CNDfRegistWrap : public framework::CFrontBase<CNDfRegistWrap, INUVONDfRegist, INUVONDfRead,
+                                                    INUVONDfRegistWrap> {
  public:
   CNDfRegistWrap();
   ~CNDfRegistWrap() override;
@@ -37,9 +34,6 @@ class CNDfRegistWrap
   // Whether a failed registering call is worth another attempt: not for the module's refusals
   // (but the program lock held elsewhere), E_NOTIMPL, E_POINTER and E_INVALIDARG.
   static bool Retryable(com::HRESULT hr);
-
-  // ISupportErrorInfo: S_OK for INUVONDfRegistWrap, S_FALSE for any other interface.
-  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
 
   // INUVONDfRegistWrap (NDfRegistWrapInterface.h).
   com::HRESULT InsertNDenpyo(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
@@ -169,20 +163,6 @@ class CNDfRegistWrap
                               com::Variant* pnRlockNDfId2, com::Variant* plRlocked) override;
   com::HRESULT UnlockNDfRecord2(int32_t lRlockJucID, int32_t lRlockNDfID,
                                 int32_t lRlockNDfID2) override;
-
- private:
-  using Write = std::function<com::HRESULT(INUVONDfRegist&)>;
-  using Read = std::function<com::HRESULT(INUVONDfRead&)>;
-
-  // The attempts of a registering call through the typed layer: a failing attempt is its COM
-  // error.
-  com::HRESULT Retry(const Write& write);
-  // The attempts of ApproveDenpyo3 and UpdateArrivalDate: a failing attempt is its bare code.
-  com::HRESULT RetryDirect(const Write& write);
-  // One read on a new NUVONDfRead; a failure is its COM error.
-  com::HRESULT ReadOnce(const Read& read);
-  // The front's report of a COM error that ends a call: logged with no call context.
-  com::HRESULT Report(const com::ComError& error);
 };
 
 }  // namespace nuvndfregist

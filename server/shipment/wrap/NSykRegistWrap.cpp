@@ -1,10 +1,5 @@
 #include "server/shipment/wrap/NSykRegistWrap.h"
 
-#include "platform/classes/ClassRegistry.h"
-#include "platform/com/ComPtr.h"
-#include "server/framework/ComFailure.h"
-#include "server/framework/RetryingFront.h"
-
 namespace nuvnsykregist {
 namespace {
 
@@ -12,19 +7,16 @@ using com::HRESULT;
 
 // A new inner object per attempt: each attempt is a transaction of its own, and no state of a
 // failed attempt can leak into the next.
-constexpr framework::RetryingFront::Policy kWritePolicy{.defaultTries = 5,
-                                                        .defaultInterval = 500,
-                                                        .freshInnerPerAttempt = true,
-                                                        .retryable = &CNSykRegistWrap::Retryable};
-
-// The answer of a write whose inner method hands back an out value: S_OK for any success.
-HRESULT OutValueResult(HRESULT hr) {
-  return com::SUCCEEDED(hr) ? com::S_OK : hr;
-}
+constexpr framework::FrontSetup kSetup{.writer = kClsidNUVONSykRegist,
+                                       .reader = kClsidNUVONSykRead,
+                                       .policy = {.defaultTries = 5,
+                                                  .defaultInterval = 500,
+                                                  .freshInnerPerAttempt = true,
+                                                  .retryable = &CNSykRegistWrap::Retryable}};
 
 }  // namespace
 
-CNSykRegistWrap::CNSykRegistWrap() : CBusinessObject(Identity()) {}
+CNSykRegistWrap::CNSykRegistWrap() : CFrontBase(Identity(), kSetup) {}
 CNSykRegistWrap::~CNSykRegistWrap() = default;
 
 const framework::ComponentIdentity& CNSykRegistWrap::Identity() {
@@ -37,40 +29,6 @@ bool CNSykRegistWrap::Retryable(HRESULT hr) {
   if (hr >= NSYKREG_E_MEMORY_ALLOC && hr <= NSYKREG_E_MST_NOT_EXIST_DEL)
     return hr == NSYKREG_E_PRG_LOCK;
   return hr != com::E_NOTIMPL && hr != com::E_POINTER && hr != com::E_INVALIDARG;
-}
-
-HRESULT CNSykRegistWrap::InterfaceSupportsErrorInfo(const com::IID& iid) {
-  return iid == INUVONSykRegistWrap::kIid ? com::S_OK : com::S_FALSE;
-}
-
-HRESULT CNSykRegistWrap::Report(const com::ComError& error) {
-  return ReportError(error, "");
-}
-
-HRESULT CNSykRegistWrap::Retry(const Write& write) {
-  return framework::RetryingFront::Run<INUVONSykRegist>(
-      kClsidNUVONSykRegist, kWritePolicy,
-      [&](INUVONSykRegist& inner) {
-        const HRESULT hr = write(inner);
-        framework::CheckComResult(hr);
-        return hr;
-      },
-      [this](const com::ComError& error) { return Report(error); });
-}
-
-HRESULT CNSykRegistWrap::ReadOnce(const Read& read) {
-  return framework::RetryingFront::Once(
-      [&]() -> HRESULT {
-        com::ComPtr<INUVONSykRead> inner;
-        const HRESULT created = com::CreateInstance(kClsidNUVONSykRead, inner);
-        if (com::FAILED(created))
-          return created;
-        if (!inner)
-          return com::E_POINTER;
-        framework::CheckComResult(read(*inner));
-        return com::S_OK;
-      },
-      [this](const com::ComError& error) { return Report(error); });
 }
 
 // ---- Writing and numbering ----------------------------------------------------------------------

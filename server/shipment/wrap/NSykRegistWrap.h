@@ -1,8 +1,8 @@
 // CNSykRegistWrap (NUVOSVR.NUVONSykRegistWrap): the retrying front of the shipment slip server,
 // the class the screens call (NSykRegistWrapInterface.h). It reads and writes nothing itself and
 // casts no vote: every call goes to a new inner object, NUVONSykRegist for the writing and
-// numbering methods, NUVONSykRead for the reading ones, through the framework's retrying front
-// (framework::RetryingFront):
+// numbering methods, NUVONSykRead for the reading ones, through the framework's front base
+// (framework::CFrontBase):
 //
 //   writing and numbering   TranRetryNum attempts (at least one), each on a new inner object and
 //                           so a transaction of its own; a refusal that cannot change is answered
@@ -14,20 +14,17 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
-#include "platform/com/Unknown.h"
-#include "server/framework/BusinessObject.h"
+#include "server/framework/FrontBase.h"
 #include "server/shipment/NSykReadInterface.h"
 #include "server/shipment/NSykRegistInterface.h"
 #include "server/shipment/NSykRegistWrapInterface.h"
 
 namespace nuvnsykregist {
 
-class CNSykRegistWrap
-    : public com::Object<CNSykRegistWrap, INUVONSykRegistWrap, com::ISupportErrorInfo>,
-      public framework::CBusinessObject {
+class CNSykRegistWrap : public framework::CFrontBase<CNSykRegistWrap, INUVONSykRegist,
+                                                     INUVONSykRead, INUVONSykRegistWrap> {
  public:
   CNSykRegistWrap();
   ~CNSykRegistWrap() override;
@@ -37,9 +34,6 @@ class CNSykRegistWrap
   // Whether a failed write is worth another attempt: not for the module's refusals (but the
   // program lock held elsewhere), E_NOTIMPL, E_POINTER and E_INVALIDARG.
   static bool Retryable(com::HRESULT hr);
-
-  // ISupportErrorInfo: S_OK for INUVONSykRegistWrap, S_FALSE for any other interface.
-  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
 
   // INUVONSykRegistWrap (NSykRegistWrapInterface.h).
   com::HRESULT InsertNDenpyo(int16_t nNSykhDkbn, com::IDispatch* pInsNSykhRegNDenpyo,
@@ -100,17 +94,6 @@ class CNSykRegistWrap
                               int16_t* pVarResult) override;
   com::HRESULT CheckLimitAmount(com::IDispatch* pNSykhRegNDenpyo, com::IDispatch* pNSykdRegNDenpyo,
                                 com::IDispatch** ppNDfLimitAmount) override;
-
- private:
-  using Write = std::function<com::HRESULT(INUVONSykRegist&)>;
-  using Read = std::function<com::HRESULT(INUVONSykRead&)>;
-
-  // The attempts of a write: a failing attempt is its COM error.
-  com::HRESULT Retry(const Write& write);
-  // One read on a new NUVONSykRead; a failure is its COM error.
-  com::HRESULT ReadOnce(const Read& read);
-  // The front's report of a COM error that ends a call: logged with no call context.
-  com::HRESULT Report(const com::ComError& error);
 };
 
 }  // namespace nuvnsykregist

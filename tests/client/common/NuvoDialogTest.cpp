@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/Dc.h"
 #include "platform/ui/NuvoDialog.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/Static.h"

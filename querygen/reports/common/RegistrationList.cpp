@@ -1,4 +1,4 @@
-#include "querygen/reports/KakeRegist/RegistrationList.h"
+#include "querygen/reports/common/RegistrationList.h"
 
 #include "querygen/builder/BuilderError.h"
 #include "querygen/builder/PartyMasters.h"

@@ -1,4 +1,4 @@
-#include "querygen/reports/KakeLedger/PartnerLedgerQuery.h"
+#include "querygen/reports/common/PartnerLedgerQuery.h"
 
 #include <cstdint>
 

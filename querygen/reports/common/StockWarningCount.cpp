@@ -1,4 +1,4 @@
-#include "querygen/reports/StockSummary/StockWarningCount.h"
+#include "querygen/reports/common/StockWarningCount.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "querygen/reports/KakeLedger/TradePartnerSelect.h"
+#include "querygen/reports/common/TradePartnerSelect.h"
 
 #include <cstdint>
 

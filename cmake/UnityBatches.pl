@@ -1,0 +1,158 @@
+#!/usr/bin/perl
+# The unity batches of one folder's sources (cmake/Nuvo.cmake, nuvo_unity_build): prints one line
+# per batch, the sources it includes separated by spaces, in order.
+#
+#   perl UnityBatches.pl <batch size> <source>...
+#
+# Sources that would not compile as one translation unit go to different batches: two that
+# define the same name in an unnamed namespace or as a file-static, or one whose file-local name
+# the other uses unqualified (it would hide or overload what the other means). The sources are
+# taken in the order given; each goes to the first batch with room that it does not clash with.
+use strict;
+use warnings;
+
+my ($size, @sources) = @ARGV;
+die "usage: UnityBatches.pl <batch size> <source>...\n" unless defined $size && $size >= 1;
+
+# The text with comments, string and character literals and preprocessor lines blanked.
+sub code_of {
+  my ($file) = @_;
+  open(my $in, '<', $file) or die "$file: $!";
+  local $/;
+  my $text = <$in>;
+  close $in;
+  $text =~ s{//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*'}{ }gs;
+  $text =~ s{^[ \t]*#[^\n]*(?:\\\n[^\n]*)*}{}gm;
+  return $text;
+}
+
+# The name a declaration at namespace scope introduces, or undef.
+sub declared_name {
+  my ($head) = @_;
+  $head =~ s/\s+/ /g;
+  $head =~ s/^\s*template\s*<.*?>\s*//;
+  return undef if $head =~ /^\s*(?:using\s+namespace|namespace|extern\s+"|static_assert)\b/;
+  return $1 if $head =~ /^\s*using\s+(\w+)\s*=/;
+  return undef if $head =~ /^\s*using\b/;  # a using-declaration: see aliased_name
+  return $1 if $head =~ /\b(?:struct|class|union|enum(?:\s+class)?)\s+(\w+)\s*(?::[^:]|$|\{)/;
+  return undef if $head =~ /\boperator\b/;
+  # A function: the name before the first parenthesis that is not inside an initializer.
+  # A qualified name defines what a header declared.
+  my ($before) = $head =~ /^([^=(]*)\(/;
+  if (defined $before) {
+    return undef if $before =~ /::\s*~?\s*[A-Za-z_]\w*\s*$/;
+    return undef if $before =~ /^\s*[A-Z][A-Z0-9_]*\s*$/;  # a macro: TEST_F(Suite, Case) { ... }
+    return $1 if $before =~ /([A-Za-z_]\w*)\s*$/;
+  }
+  # A variable: the name before its initializer, array bounds or end.
+  if ($head =~ /(::\s*)?([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*(?:=|\{|$)/) {
+    return defined $1 ? undef : $2;
+  }
+  return undef;
+}
+
+# The name and the entity of a using-declaration (using a::b::name;), or ().
+sub aliased_name {
+  my ($head) = @_;
+  $head =~ s/\s+//g;
+  return ($2, $1) if $head =~ /^using(?!namespace)((?:::)?(?:\w+::)+(\w+))$/;
+  return ();
+}
+
+# The names a source keeps to itself: those declared at the top of an unnamed namespace and the
+# file-statics at namespace scope.
+sub local_names {
+  my ($code, $aliases) = @_;
+  my %names;
+  my @stack;  # per open brace: 'anon', 'named' or 'other'
+  my $head = '';
+  my $at_scope = sub { !grep { $_ eq 'other' } @stack };
+  my $in_anon = sub { grep { $_ eq 'anon' } @stack };
+  my $record = sub {
+    my ($text) = @_;
+    return unless $at_scope->();
+    if (my ($alias, $entity) = aliased_name($text)) {
+      $aliases->{$alias} = $entity if $aliases;
+      return;
+    }
+    return unless $in_anon->() || $text =~ /^\s*(?:inline\s+)?static\b/;
+    my $name = declared_name($text);
+    $names{$name} = 1 if defined $name;
+  };
+  for my $char (split //, $code) {
+    if ($char eq '{') {
+      my $kind = 'other';
+      if ($at_scope->()) {
+        if ($head =~ /^\s*(?:inline\s+)?namespace\s*$/) {
+          $kind = 'anon';
+        } elsif ($head =~ /^\s*(?:inline\s+)?namespace\s+[\w:]+\s*$/ || $head =~ /^\s*extern\s*$/) {
+          $kind = 'named';
+        } else {
+          $record->($head);
+        }
+      }
+      push @stack, $kind;
+      $head = '';
+    } elsif ($char eq '}') {
+      pop @stack;
+      $head = '';
+    } elsif ($char eq ';') {
+      $record->($head);
+      $head = '';
+    } elsif ($at_scope->()) {
+      $head .= $char;
+    }
+  }
+  return \%names;
+}
+
+# The identifiers a source uses unqualified (not after ::, . or ->).
+sub used_names {
+  my ($code) = @_;
+  my %used;
+  while ($code =~ /(?<![\w:.>])(?<!->)([A-Za-z_]\w*)/g) {
+    $used{$1} = 1;
+  }
+  return \%used;
+}
+
+my (%local, %used, %alias);
+for my $source (@sources) {
+  my $code = code_of($source);
+  $alias{$source} = {};
+  $local{$source} = local_names($code, $alias{$source});
+  $used{$source} = used_names($code);
+}
+
+# Whether two sources must not share a translation unit: one defines a file-local name the other
+# uses, or both bring in one name from different places (using a::x; and using b::x;).
+sub clash {
+  my ($a, $b) = @_;
+  for my $pair ([$a, $b], [$b, $a]) {
+    my ($one, $other) = @$pair;
+    for my $name (keys %{$local{$one}}) {
+      return 1 if $used{$other}{$name};
+    }
+    for my $name (keys %{$alias{$one}}) {
+      return 1 if $local{$other}{$name};
+      my $entity = $alias{$other}{$name};
+      return 1 if defined $entity && $entity ne $alias{$one}{$name};
+    }
+  }
+  return 0;
+}
+
+# As many batches as the size asks, filled evenly; more when clashes leave a source no room.
+my $wanted = int((@sources + $size - 1) / $size);
+my $room = $wanted ? int((@sources + $wanted - 1) / $wanted) : $size;
+my @batches;
+SOURCE: for my $source (@sources) {
+  for my $batch (@batches) {
+    next if @$batch >= $room;
+    next if grep { clash($_, $source) } @$batch;
+    push @$batch, $source;
+    next SOURCE;
+  }
+  push @batches, [$source];
+}
+print join(' ', @$_), "\n" for @batches;
