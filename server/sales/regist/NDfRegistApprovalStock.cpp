@@ -8,6 +8,7 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesFailures.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 
@@ -24,10 +25,6 @@ ado::Recordset& Require(ado::Recordset* rows) {
   if (rows == nullptr)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   return *rows;
-}
-
-bool HasRows(const ado::Recordset* rows) {
-  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF());
 }
 
 bool Contains(ado::Recordset& rows, std::string_view column, int32_t id) {
@@ -66,7 +63,8 @@ com::HRESULT UpdateStockForOrderLines(const RegistCall& call, int16_t slipKind,
   ado::Recordset& slip = Require(header);
   ado::Recordset& lines = Require(details);
   const int16_t side = afterStep ? kOn : kOff;
-  if (!HasRows(orderHeader) || !HasRows(orderLines))
+  if (orderHeader == nullptr || !HasAnyRow(*orderHeader) || orderLines == nullptr ||
+      !HasAnyRow(*orderLines))
     return Unlinked(call, slipKind, slip, lines, slipState, programClass, vendorType, stockSwitch,
                     afterStep);
   if (side == stockSwitch)
@@ -75,7 +73,7 @@ com::HRESULT UpdateStockForOrderLines(const RegistCall& call, int16_t slipKind,
 
   // Each linked line counts in its order line's warehouse.
   const ado::RecordsetPtr copies = EmptyLineLayout(call);
-  if (HasRows(&lines)) {
+  if (HasAnyRow(lines)) {
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
       CNuvBase::CopyRecord(*copies, lines, true);
       if (Contains(*orderLines, "NJucdID", LongValue(lines, "NDfNJucdID"))) {
