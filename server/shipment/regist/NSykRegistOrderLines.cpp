@@ -52,10 +52,11 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
   line.SetValue("NJucdVendorType", com::Variant(vendorType));
   line.Update();
-  const ado::RecordsetPtr asRead = RowCopy(call_, nuvschema::MakeNJucdRecordset, *rows_.at(lineId));
+  // The row as read takes the changes it is written with, so it stays the stored row: a later
+  // write-back of the line writes only what changed since.
   framework::CBOHanCommon::SetFieldsByTable(call_.userContext, database::kTableNJucd,
                                             &framework::GetNJucdFieldTable, writer_.get(),
-                                            asRead.get(), &line);
+                                            rows_.at(lineId).get(), &line);
 }
 
 void OrderLines::Delete(int32_t lineId) {
