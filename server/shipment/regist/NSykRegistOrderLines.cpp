@@ -1,12 +1,13 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/ado/AppendRow.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/rs/CWrapRs.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
@@ -94,7 +95,19 @@ void ReopenOrderLine(ado::Recordset& line) {
 }
 
 void AppendChange(ado::Recordset& changes, ado::Recordset& line, com::Currency moved) {
-  nuvrs::CWrapRs(ado::RecordsetPtr(&changes)).add_1record(line);
+  // Every value is read before the row is added. Both rows have the order line's layout, so each
+  // column is looked for at its own place first rather than by name.
+  std::vector<std::pair<int32_t, com::Variant>> values;
+  values.reserve(static_cast<size_t>(changes.FieldCount()));
+  for (int32_t i = 0; i < changes.FieldCount(); ++i) {
+    const int32_t source = ado::FieldIndexNear(line, changes.Field(i).name, i);
+    if (source >= 0)
+      values.emplace_back(i, line.GetValue(source));
+  }
+  ado::AppendRow(changes, [&](ado::Recordset& row) {
+    for (const auto& [index, value] : values)
+      row.SetValue(index, value);
+  });
   changes.SetValue("NJucdSuryo", com::Variant(moved));
   changes.Update();
 }
