@@ -1,12 +1,13 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/ado/AppendRow.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/rs/CWrapRs.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
@@ -52,10 +53,11 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
   line.SetValue("NJucdVendorType", com::Variant(vendorType));
   line.Update();
-  const ado::RecordsetPtr asRead = RowCopy(call_, nuvschema::MakeNJucdRecordset, *rows_.at(lineId));
+  // The row as read takes the changes it is written with, so it stays the stored row: a later
+  // write-back of the line writes only what changed since.
   framework::CBOHanCommon::SetFieldsByTable(call_.userContext, database::kTableNJucd,
                                             &framework::GetNJucdFieldTable, writer_.get(),
-                                            asRead.get(), &line);
+                                            rows_.at(lineId).get(), &line);
 }
 
 void OrderLines::Delete(int32_t lineId) {
@@ -93,7 +95,19 @@ void ReopenOrderLine(ado::Recordset& line) {
 }
 
 void AppendChange(ado::Recordset& changes, ado::Recordset& line, com::Currency moved) {
-  nuvrs::CWrapRs(ado::RecordsetPtr(&changes)).add_1record(line);
+  // Every value is read before the row is added. Both rows have the order line's layout, so each
+  // column is looked for at its own place first rather than by name.
+  std::vector<std::pair<int32_t, com::Variant>> values;
+  values.reserve(static_cast<size_t>(changes.FieldCount()));
+  for (int32_t i = 0; i < changes.FieldCount(); ++i) {
+    const int32_t source = ado::FieldIndexNear(line, changes.Field(i).name, i);
+    if (source >= 0)
+      values.emplace_back(i, line.GetValue(source));
+  }
+  ado::AppendRow(changes, [&](ado::Recordset& row) {
+    for (const auto& [index, value] : values)
+      row.SetValue(index, value);
+  });
   changes.SetValue("NJucdSuryo", com::Variant(moved));
   changes.Update();
 }

@@ -30,8 +30,8 @@ class OrderLines {
   bool Has(int32_t lineId) const { return rows_.contains(lineId); }
   // The working row of the line (a one-row copy of it as read, made at its first use).
   ado::Recordset& Working(int32_t lineId);
-  // Writes the working row back against the row as read (only columns that differ), after the
-  // program class and vendor type are stamped on it.
+  // Writes the working row back against the stored row (only columns that differ), after the
+  // program class and vendor type are stamped on it; the stored row then holds what was written.
   void WriteBack(int32_t lineId, std::string_view programClass, int16_t vendorType);
   // Deletes the stored line.
   void Delete(int32_t lineId);
@@ -41,7 +41,7 @@ class OrderLines {
   const ShipmentCall& call_;
   com::ComPtr<components::IRecordWriter> writer_;
   std::vector<int32_t> ids_;
-  std::map<int32_t, ado::RecordsetPtr> rows_;     // as read, one row each
+  std::map<int32_t, ado::RecordsetPtr> rows_;     // as stored, one row each
   std::map<int32_t, ado::RecordsetPtr> working_;  // made at first use
 };
 

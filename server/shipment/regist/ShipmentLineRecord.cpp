@@ -1,5 +1,6 @@
 #include "server/shipment/regist/ShipmentLineRecord.h"
 
+#include <array>
 #include <iterator>
 #include <type_traits>
 #include <variant>
@@ -128,13 +129,23 @@ ShipmentLineRecord ReadLineRecord(const ado::Recordset& line) {
 }
 
 void AppendLineRows(ado::Recordset& out, std::span<const ShipmentLineRecord> records) {
+  // Each column is looked up once, not once a row; a column `out` lacks fails by its name.
+  std::array<int32_t, std::size(kFields)> index{};
+  for (size_t f = 0; f < std::size(kFields); ++f)
+    index[f] = out.FieldIndex(kFields[f].column);
   for (const ShipmentLineRecord& source : records) {
     // The slots hand out pointers into a record they may change; the copy is the one they see.
     ShipmentLineRecord record = source;
     out.AddNew();
-    for (const LineField& field : kFields) {
-      std::visit([&](auto* member) { out.SetValue(field.column, com::Variant(*member)); },
-                 field.slot(record));
+    for (size_t f = 0; f < std::size(kFields); ++f) {
+      std::visit(
+          [&](auto* member) {
+            if (index[f] >= 0)
+              out.SetValue(index[f], com::Variant(*member));
+            else
+              out.SetValue(kFields[f].column, com::Variant(*member));
+          },
+          kFields[f].slot(record));
     }
     out.Update();
   }
