@@ -16,6 +16,7 @@
 //   Retry           the setup's writer, as Inner  the policy's     its COM error (its code and
 //                                                                  the error information it set)
 //   RetryAsIs       the same                      the policy's     its code as it is
+//   RetryRead       a new reader                  the policy's     its COM error
 //   ReadOnce        a new reader                  one              its COM error; success S_OK
 //   ReadOnceAsIs    a new reader                  one              its code as it is
 //
@@ -84,6 +85,18 @@ class CFrontBase
   }
 
   // `read(Reader&)` answers an HRESULT.
+  template <class Read>
+  com::HRESULT RetryRead(Read&& read) {
+    return RetryingFront::Run<Reader>(
+        setup_.reader, setup_.policy,
+        [&](Reader& inner) {
+          const com::HRESULT hr = read(inner);
+          CheckComResult(hr);
+          return hr;
+        },
+        Reporter());
+  }
+
   template <class Read>
   com::HRESULT ReadOnce(Read&& read) {
     return RetryingFront::Once(

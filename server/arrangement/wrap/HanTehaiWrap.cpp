@@ -1,10 +1,6 @@
 #include "server/arrangement/wrap/HanTehaiWrap.h"
 
-#include <utility>
-
 #include "platform/com/ComPtr.h"
-#include "server/framework/ComFailure.h"
-#include "server/framework/RetryingFront.h"
 
 namespace nuvhantehai {
 namespace {
@@ -12,25 +8,17 @@ namespace {
 using com::HRESULT;
 
 // A new inner object per attempt: each attempt is a transaction of its own, and no state of a
-// failed attempt can leak into the next.
-constexpr framework::RetryingFront::Policy kPolicy{
-    .defaultTries = 5, .defaultInterval = 500, .freshInnerPerAttempt = true, .retryable = nullptr};
-
-// The answer of a method with an [out, retval] value: S_OK for any success.
-HRESULT OutValueResult(HRESULT hr) {
-  return com::SUCCEEDED(hr) ? com::S_OK : hr;
-}
-
-template <class Inner>
-HRESULT Attempt(const std::function<HRESULT(Inner&)>& call, Inner& inner) {
-  const HRESULT hr = call(inner);
-  framework::CheckComResult(hr);
-  return hr;
-}
+// failed attempt can leak into the next. Every failure is tried again, reads and refusals too.
+constexpr framework::FrontSetup kSetup{.writer = kClsidNUVOHanTehaiW,
+                                       .reader = kClsidNUVOHanTehaiR,
+                                       .policy = {.defaultTries = 5,
+                                                  .defaultInterval = 500,
+                                                  .freshInnerPerAttempt = true,
+                                                  .retryable = nullptr}};
 
 }  // namespace
 
-CHanTehaiWrap::CHanTehaiWrap() : CBusinessObject(Identity()) {}
+CHanTehaiWrap::CHanTehaiWrap() : CFrontBase(Identity(), kSetup) {}
 CHanTehaiWrap::~CHanTehaiWrap() = default;
 
 const framework::ComponentIdentity& CHanTehaiWrap::Identity() {
@@ -38,28 +26,6 @@ const framework::ComponentIdentity& CHanTehaiWrap::Identity() {
                                                      kProgIdNUVOHanTehaiWrap, "NUVOHanTehaiWrap",
                                                      framework::kModuleNameLabel};
   return identity;
-}
-
-HRESULT CHanTehaiWrap::InterfaceSupportsErrorInfo(const com::IID& iid) {
-  return iid == INUVOHanTehaiWrap::kIid ? com::S_OK : com::S_FALSE;
-}
-
-HRESULT CHanTehaiWrap::Report(const com::ComError& error) {
-  return ReportError(error, "");
-}
-
-HRESULT CHanTehaiWrap::RetryWrite(const Write& write) {
-  return framework::RetryingFront::Run<INUVOHanTehaiW>(
-      kClsidNUVOHanTehaiW, kPolicy,
-      [&](INUVOHanTehaiW& inner) { return Attempt<INUVOHanTehaiW>(write, inner); },
-      [this](const com::ComError& error) { return Report(error); });
-}
-
-HRESULT CHanTehaiWrap::RetryRead(const Read& read) {
-  return framework::RetryingFront::Run<INUVOHanTehaiR>(
-      kClsidNUVOHanTehaiR, kPolicy,
-      [&](INUVOHanTehaiR& inner) { return Attempt<INUVOHanTehaiR>(read, inner); },
-      [this](const com::ComError& error) { return Report(error); });
 }
 
 // ---- Writing and numbering ----------------------------------------------------------------------
@@ -72,7 +38,7 @@ HRESULT CHanTehaiWrap::InsertDenpyo(int16_t nHanTehaiDkbn, com::IDispatch* pInsH
   if (ppRetHanTehai == nullptr)
     return com::E_POINTER;
   com::ComPtr<com::IDispatch> written;
-  const HRESULT hr = RetryWrite([&](INUVOHanTehaiW& inner) {
+  const HRESULT hr = Retry([&](INUVOHanTehaiW& inner) {
     written.reset();
     return inner.InsertDenpyo(nHanTehaiDkbn, pInsHanTehaiRegNDenpyo, pInsHanTehaidRegNDenpyo,
                               vbUpdateJournalNum, bstrProgramClass, nVendorType, bstrIdentity,
@@ -86,7 +52,7 @@ HRESULT CHanTehaiWrap::InsertDenpyo(int16_t nHanTehaiDkbn, com::IDispatch* pInsH
 HRESULT CHanTehaiWrap::DeleteDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
                                     std::string_view bstrProgramClass, int16_t nVendorType,
                                     std::string_view bstrIdentity, int16_t vbIgnoreApprovalType) {
-  return RetryWrite([&](INUVOHanTehaiW& inner) {
+  return Retry([&](INUVOHanTehaiW& inner) {
     return inner.DeleteDenpyo(lHanTehaiID, nHanTehaiDkbn, bstrProgramClass, nVendorType,
                               bstrIdentity, vbIgnoreApprovalType);
   });
@@ -97,7 +63,7 @@ HRESULT CHanTehaiWrap::UpdateDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
                                     com::IDispatch* pUpHanTehaidRegNDenpyo,
                                     std::string_view bstrProgramClass, int16_t nVendorType,
                                     std::string_view bstrIdentity) {
-  return RetryWrite([&](INUVOHanTehaiW& inner) {
+  return Retry([&](INUVOHanTehaiW& inner) {
     return inner.UpdateDenpyo(lHanTehaiID, nHanTehaiDkbn, pUpHanTehaiRegNDenpyo,
                               pUpHanTehaidRegNDenpyo, bstrProgramClass, nVendorType, bstrIdentity);
   });
@@ -108,14 +74,14 @@ HRESULT CHanTehaiWrap::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDen
     return com::E_POINTER;
   int32_t number = 0;
   const HRESULT hr =
-      RetryWrite([&](INUVOHanTehaiW& inner) { return inner.GetNDenno(nDkbn, vbUpdate, &number); });
+      Retry([&](INUVOHanTehaiW& inner) { return inner.GetNDenno(nDkbn, vbUpdate, &number); });
   if (com::SUCCEEDED(hr))
     *plDenno = number;
   return OutValueResult(hr);
 }
 
 HRESULT CHanTehaiWrap::UpdateNDenno(int16_t nDkbn, int32_t lDenno) {
-  return RetryWrite([&](INUVOHanTehaiW& inner) { return inner.UpdateNDenno(nDkbn, lDenno); });
+  return Retry([&](INUVOHanTehaiW& inner) { return inner.UpdateNDenno(nDkbn, lDenno); });
 }
 
 HRESULT CHanTehaiWrap::ApproveDenpyo(std::string_view bstrIndentity, int16_t nHanTehaiDkbn,
@@ -129,7 +95,7 @@ HRESULT CHanTehaiWrap::ApproveDenpyo(std::string_view bstrIndentity, int16_t nHa
     return com::E_POINTER;
   // The last attempt's business result, whether the approval was done or refused.
   com::ComPtr<com::IDispatch> result;
-  const HRESULT hr = RetryWrite([&](INUVOHanTehaiW& inner) {
+  const HRESULT hr = Retry([&](INUVOHanTehaiW& inner) {
     result.reset();
     return inner.ApproveDenpyo(bstrIndentity, nHanTehaiDkbn, vbApprove, lHanTehaiID, vUpdateTime,
                                pHacUpdateTimeInfo, bstrUserID, bstrComputerName, bstrProgramClass,

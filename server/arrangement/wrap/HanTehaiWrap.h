@@ -1,8 +1,8 @@
 // CHanTehaiWrap (NUVOSVR.NUVOHanTehaiWrap): the retrying front of the arrangement slip server,
 // the class its clients call (HanTehaiWrapInterface.h). It reads and writes nothing itself and
 // casts no vote: every attempt goes to a new inner object, NUVOHanTehaiW for the writing and
-// numbering methods, NUVOHanTehaiR for the reading ones, through the framework's retrying front
-// (framework::RetryingFront): TranRetryNum attempts (at least one: a call that was never tried
+// numbering methods, NUVOHanTehaiR for the reading ones, through the framework's front base
+// (framework::CFrontBase): TranRetryNum attempts (at least one: a call that was never tried
 // must not answer success), each on a new inner object and so a transaction of its own; every
 // failure is tried again, reads and refusals included.
 //
@@ -11,27 +11,22 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
-#include "platform/com/Unknown.h"
 #include "server/arrangement/HanTehaiRInterface.h"
 #include "server/arrangement/HanTehaiWInterface.h"
 #include "server/arrangement/HanTehaiWrapInterface.h"
-#include "server/framework/BusinessObject.h"
+#include "server/framework/FrontBase.h"
 
 namespace nuvhantehai {
 
-class CHanTehaiWrap : public com::Object<CHanTehaiWrap, INUVOHanTehaiWrap, com::ISupportErrorInfo>,
-                      public framework::CBusinessObject {
+class CHanTehaiWrap : public framework::CFrontBase<CHanTehaiWrap, INUVOHanTehaiW, INUVOHanTehaiR,
+                                                   INUVOHanTehaiWrap> {
  public:
   CHanTehaiWrap();
   ~CHanTehaiWrap() override;
 
   static const framework::ComponentIdentity& Identity();
-
-  // ISupportErrorInfo: S_OK for INUVOHanTehaiWrap, S_FALSE for any other interface.
-  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
 
   // INUVOHanTehaiWrap (HanTehaiWrapInterface.h).
   com::HRESULT InsertDenpyo(int16_t nHanTehaiDkbn, com::IDispatch* pInsHanTehaiRegNDenpyo,
@@ -67,16 +62,6 @@ class CHanTehaiWrap : public com::Object<CHanTehaiWrap, INUVOHanTehaiWrap, com::
                              std::string_view bstrUserID, std::string_view bstrComputerName,
                              std::string_view bstrProgramClass, int16_t nVendorType,
                              com::IDispatch** ppBusinessResult) override;
-
- private:
-  using Write = std::function<com::HRESULT(INUVOHanTehaiW&)>;
-  using Read = std::function<com::HRESULT(INUVOHanTehaiR&)>;
-
-  // The attempts of a call on new inner objects; a failing attempt is its COM error.
-  com::HRESULT RetryWrite(const Write& write);
-  com::HRESULT RetryRead(const Read& read);
-  // The front's report of a COM error that ends a call: logged with no call context.
-  com::HRESULT Report(const com::ComError& error);
 };
 
 }  // namespace nuvhantehai
