@@ -18,6 +18,7 @@
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderOnApproval.h"
+#include "server/shipment/regist/NSykRegistRoadSteps.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistStock.h"
 
@@ -105,28 +106,11 @@ void WriteStamp(const ShipmentCall& call, int32_t slipId, ado::Recordset& lines,
   lines.MoveFirst();
 }
 
-struct Stored {
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr lines;
-};
-
 // The checks before anything is written; a refusal, or none.
-std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& request, Stored& slip,
-                             std::string& userId) {
-  const auto tables =
-      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
-  slip.header = framework::ComponentQuery::Rows(*tables, database::kTableNSykh)
-                    .Equal("NSykhID", com::Variant(request.slipId))
-                    .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*slip.header))
-    return Refusal{NSYKREG_E_HEAD_INFO, std::string(kTextSlipChanged)};
-  slip.header->MoveFirst();
-  slip.lines = framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
-                   .Equal("NSykdNHedID", com::Variant(request.slipId))
-                   .SortBy("NSykdEda")
-                   .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*slip.lines))
-    return Refusal{NSYKREG_E_DITL_INFO, std::string(kTextSlipChanged)};
+std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& request,
+                             StoredSlipRows& slip, std::string& userId) {
+  if (com::HRESULT missing = com::S_OK; !ReadStoredSlipRows(call, request.slipId, slip, missing))
+    return Refusal{missing, std::string(kTextSlipChanged)};
   if (!IsCurrentCopy(call, request.updateTime, slip.header->GetValue("NSykhUpdateTime")))
     return Refusal{NSYKREG_E_HEAD_INFO,
                    "伝票の状態が最新ではないので承認(承認解除)できません。\n"
@@ -199,7 +183,7 @@ bool CallerMay(const ShipmentCall& call, const std::string& userId, const std::s
 
 com::HRESULT ApproveSlip(const ShipmentCall& call, const ApprovalRequest& request,
                          ado::RecordsetPtr& result) {
-  Stored slip;
+  StoredSlipRows slip;
   std::string userId;
   if (const std::optional<Refusal> refusal = Check(call, request, slip, userId)) {
     result = MakeBusinessResult(call, refusal->code, refusal->text);

@@ -20,6 +20,7 @@
 #include "server/shipment/regist/NSykRegistApproval.h"
 #include "server/shipment/regist/NSykRegistDisposal.h"
 #include "server/shipment/regist/NSykRegistOrderOnClose.h"
+#include "server/shipment/regist/NSykRegistRoadSteps.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistStock.h"
 #include "server/shipment/regist/NSykRegistTableWrites.h"
@@ -40,11 +41,6 @@ constexpr int16_t kTaxLine = 7;
 struct Refusal {
   com::HRESULT code;
   std::string text;
-};
-
-struct Stored {
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr lines;
 };
 
 std::string UnreflectedSales(const ShipmentCall& call, int32_t slipId) {
@@ -103,22 +99,10 @@ std::optional<Refusal> StateRefusal(const CloseRequest& request, ado::Recordset&
 }
 
 // The checks before anything is written; a refusal, or none. `userId` receives the caller's id.
-std::optional<Refusal> Check(const ShipmentCall& call, const CloseRequest& request, Stored& slip,
-                             std::string& userId) {
-  const auto tables =
-      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
-  slip.header = framework::ComponentQuery::Rows(*tables, database::kTableNSykh)
-                    .Equal("NSykhID", com::Variant(request.slipId))
-                    .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*slip.header))
-    return Refusal{NSYKREG_E_HEAD_INFO, std::string(kTextSlipChanged)};
-  slip.header->MoveFirst();
-  slip.lines = framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
-                   .Equal("NSykdNHedID", com::Variant(request.slipId))
-                   .SortBy("NSykdEda")
-                   .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*slip.lines))
-    return Refusal{NSYKREG_E_DITL_INFO, std::string(kTextSlipChanged)};
+std::optional<Refusal> Check(const ShipmentCall& call, const CloseRequest& request,
+                             StoredSlipRows& slip, std::string& userId) {
+  if (com::HRESULT missing = com::S_OK; !ReadStoredSlipRows(call, request.slipId, slip, missing))
+    return Refusal{missing, std::string(kTextSlipChanged)};
   if (!IsCurrentCopy(call, request.updateTime, slip.header->GetValue("NSykhUpdateTime")))
     return Refusal{NSYKREG_E_HEAD_INFO,
                    "伝票の状態が最新ではないので積送残取消(積送残取消解除)できません。\n"
@@ -216,7 +200,7 @@ Currency SetLineFlags(const ShipmentCall& call, ado::Recordset& copy, bool cance
 }
 
 // The stored lines and header rewritten.
-void WriteSlip(const ShipmentCall& call, const CloseRequest& request, Stored& slip,
+void WriteSlip(const ShipmentCall& call, const CloseRequest& request, StoredSlipRows& slip,
                const std::string& closer, bool disposalMade) {
   const ado::RecordsetPtr copy = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
   for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext())
@@ -252,7 +236,7 @@ std::string RestoreNotice(const std::vector<int32_t>& numbers) {
 }  // namespace
 
 void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswer& answer) {
-  Stored slip;
+  StoredSlipRows slip;
   std::string userId;
   if (const std::optional<Refusal> refusal = Check(call, request, slip, userId)) {
     answer.result = MakeBusinessResult(call, refusal->code, refusal->text);

@@ -1,8 +1,13 @@
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 
+#include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
@@ -46,6 +51,29 @@ bool AnyInstruction(ado::Recordset& lines) {
       return true;
   }
   return false;
+}
+
+bool ReadStoredSlipRows(const ShipmentCall& call, int32_t slipId, StoredSlipRows& slip,
+                        com::HRESULT& missingCode) {
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+  slip.header = framework::ComponentQuery::Rows(*tables, database::kTableNSykh)
+                    .Equal("NSykhID", com::Variant(slipId))
+                    .Open(call.userContext, 3, 3, 3);
+  if (!HasRows(*slip.header)) {
+    missingCode = NSYKREG_E_HEAD_INFO;
+    return false;
+  }
+  slip.header->MoveFirst();
+  slip.lines = framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
+                   .Equal("NSykdNHedID", com::Variant(slipId))
+                   .SortBy("NSykdEda")
+                   .Open(call.userContext, 3, 3, 3);
+  if (!HasRows(*slip.lines)) {
+    missingCode = NSYKREG_E_DITL_INFO;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace nuvnsykregist::regist

@@ -1,9 +1,10 @@
-// The checks the insert and update roads share.
+// The checks the roads share.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
 
 namespace nuvnsykregist {
 
@@ -25,6 +26,16 @@ void RequireOrderQuantity(const ShipmentCall& call, ado::Recordset& header, ado:
                           ado::Recordset* orderLines);
 // Whether a line other than a tax line carries an instruction.
 bool AnyInstruction(ado::Recordset& lines);
+
+// The stored header and lines of a slip whose state the approval or close road changes.
+struct StoredSlipRows {
+  ado::RecordsetPtr header;
+  ado::RecordsetPtr lines;
+};
+// Reads slip `slipId` for writing, its header on its first row. False when its header or its
+// lines are gone; `missingCode` then names which (NSYKREG_E_HEAD_INFO or NSYKREG_E_DITL_INFO).
+bool ReadStoredSlipRows(const ShipmentCall& call, int32_t slipId, StoredSlipRows& slip,
+                        com::HRESULT& missingCode);
 
 }  // namespace regist
 }  // namespace nuvnsykregist
