@@ -24,14 +24,14 @@ namespace {
 
 enum class Kind { kStatic, kCaption, kField, kDate, kButton, kGrid, kGroup, kCheck, kCombo, kEdit };
 
-struct ControlSpec {
+struct ControlLayout {
   int32_t id;
   Kind kind;
   const char* text;
 };
 
 // The form's controls in their tab order.
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {19246, Kind::kStatic, "自動付番情報"},
     {19005, Kind::kCaption, "伝　区"},
     {19100, Kind::kField, ""},
@@ -122,60 +122,60 @@ constexpr int32_t kColoredCaptions[] = {
     19005, 19006, 19008, 19010, 19012, 19015, 19016, 19251, 19019, 19026, 19030, 19027, 19031,
     19034, 19037, 19038, 19050, 19066, 19053, 19055, 19057, 19054, 19056, 19058, 19017, 19071};
 
-// Kept out of sight until a Part of the form brings them over a field.
+// Kept out of sight until a later step of the form brings them over a field.
 constexpr int32_t kHidden[] = {19017, 19095, 19098, 19102, 19118, 19085, 19097, 19072};
 
-std::unique_ptr<ui::CWnd> MakeControl(const ControlSpec& spec, ui::CWnd* parent) {
+std::unique_ptr<ui::CWnd> MakeControl(const ControlLayout& control, ui::CWnd* parent) {
   const ui::CRect none{};
-  switch (spec.kind) {
+  switch (control.kind) {
     case Kind::kStatic: {
       auto c = std::make_unique<ui::CStatic>();
-      c->Create(spec.text, ui::SS_LEFT, none, parent, spec.id);
+      c->Create(control.text, ui::SS_LEFT, none, parent, control.id);
       return c;
     }
     case Kind::kCaption: {
       auto c = std::make_unique<nuvclient::CStaticCaption>();
-      c->Create(spec.text, ui::SS_LEFT, none, parent, spec.id);
+      c->Create(control.text, ui::SS_LEFT, none, parent, control.id);
       return c;
     }
     case Kind::kField: {
       auto c = std::make_unique<nuvclient::CStaticEx>();
-      c->Create(0, none, parent, spec.id);
+      c->Create(0, none, parent, control.id);
       return c;
     }
     case Kind::kDate: {
       auto c = std::make_unique<nuvclient::CNuvDateTimeCtrl>();
-      c->Create("", 0, none, parent, spec.id);
+      c->Create("", 0, none, parent, control.id);
       return c;
     }
     case Kind::kButton: {
       auto c = std::make_unique<nuvclient::CNuvButton>();
-      c->Create(spec.text, 0, none, parent, spec.id);
+      c->Create(control.text, 0, none, parent, control.id);
       return c;
     }
     case Kind::kGrid: {
       auto c = std::make_unique<nuvclient::CNuvTbl2>();
-      c->Create("", 0, none, parent, spec.id);
+      c->Create("", 0, none, parent, control.id);
       return c;
     }
     case Kind::kGroup: {
       auto c = std::make_unique<ui::CButton>();
-      c->Create(spec.text, ui::BS_GROUPBOX, none, parent, spec.id);
+      c->Create(control.text, ui::BS_GROUPBOX, none, parent, control.id);
       return c;
     }
     case Kind::kCheck: {
       auto c = std::make_unique<ui::CButton>();
-      c->Create(spec.text, ui::BS_AUTOCHECKBOX, none, parent, spec.id);
+      c->Create(control.text, ui::BS_AUTOCHECKBOX, none, parent, control.id);
       return c;
     }
     case Kind::kCombo: {
       auto c = std::make_unique<ui::CComboBox>();
-      c->Create(ui::CBS_DROPDOWNLIST, none, parent, spec.id);
+      c->Create(ui::CBS_DROPDOWNLIST, none, parent, control.id);
       return c;
     }
     case Kind::kEdit: {
       auto c = std::make_unique<nuvclient::CNuvEdit>();
-      c->Create("", 0, none, parent, spec.id);
+      c->Create("", 0, none, parent, control.id);
       return c;
     }
   }
@@ -201,8 +201,8 @@ nuvclient::CNuvTbl2* CJ6360View::detailGrid() const {
 }
 
 void CJ6360View::OnCreateControls() {
-  for (const ControlSpec& spec : kControls)
-    controls_[spec.id] = MakeControl(spec, this);
+  for (const ControlLayout& control : kControls)
+    controls_[control.id] = MakeControl(control, this);
 }
 
 void CJ6360View::OnInitialUpdate() {

@@ -35,7 +35,7 @@ constexpr LineField kFields[] = {
     {"NSykdTketa", [](Record& r) -> Slot { return &r.priceDigits; }, 0},
     {"NSykdSketa", [](Record& r) -> Slot { return &r.quantityDigits; }, 0},
     {"NSykdMei", [](Record& r) -> Slot { return &r.name; }, 40},
-    {"NSykdKikaku", [](Record& r) -> Slot { return &r.spec; }, 36},
+    {"NSykdKikaku", [](Record& r) -> Slot { return &r.standard; }, 36},
     {"NSykdColor", [](Record& r) -> Slot { return &r.color; }, 7},
     {"NSykdSize", [](Record& r) -> Slot { return &r.size; }, 5},
     {"NSykdNEmsSoOldID", [](Record& r) -> Slot { return &r.warehouseId; }, 0},

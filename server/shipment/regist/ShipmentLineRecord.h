@@ -41,7 +41,7 @@ struct ShipmentLineRecord {
   int16_t priceDigits = 0;        // NSykdTketa
   int16_t quantityDigits = 0;     // NSykdSketa
   std::string name;               // NSykdMei
-  std::string spec;               // NSykdKikaku
+  std::string standard;           // NSykdKikaku
   std::string color;              // NSykdColor
   std::string size;               // NSykdSize
   int32_t warehouseId = 0;        // NSykdNEmsSoOldID

@@ -1,4 +1,4 @@
-// The walk over one party's slip rows that both statement runs share (Parts of the detail run
+// The walk over one party's slip rows that both statement runs share (the detail run
 // and the party-by-party run): slip by slip, the lines of its rows (sales and purchase rows:
 // SalesSlipLines.h; receipt and payment rows: ReceiptLines.h), the lines that close it
 // (TrailerLines.h) and its count towards the subtotal; before each slip of a statement over
