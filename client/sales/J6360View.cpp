@@ -383,13 +383,14 @@ void CJ6360View::LayoutForm() {
                              {19027, 19084, 19035, 19040},
                              {19031, 19094, 19039, 19042}};
   for (int k = 0; k < 4; ++k) {
-    Place(rows[k][0], 26 * W, line(k), 5 * W, ch);
-    Place(rows[k][1], 31 * W, line(k), 9 * W, fh);
-    Place(rows[k][2], 40 * W, line(k), 16, fh);
-    Place(rows[k][3], 40 * W + 16, line(k), 21 * W, fh);
+    // Captions as wide as the other header's, so "プロジェクト2" shows whole.
+    Place(rows[k][0], 26 * W, line(k), 7 * W, ch);
+    Place(rows[k][1], 33 * W, line(k), 9 * W, fh);
+    Place(rows[k][2], 42 * W, line(k), 16, fh);
+    Place(rows[k][3], 42 * W + 16, line(k), 19 * W, fh);
   }
-  Place(19034, 26 * W, line(4), 5 * W, ch);
-  Place(19088, 31 * W, line(4), 30 * W, fh);
+  Place(19034, 26 * W, line(4), 7 * W, ch);
+  Place(19088, 33 * W, line(4), 28 * W, fh);
   Place(19036, 61 * W, line(4), 16, fh);
   Place(19037, 63 * W, line(1), 6 * W, ch);
   Place(19089, 69 * W, line(1), 3 * W, fh);
