@@ -9,6 +9,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -86,6 +87,12 @@ void FinishOrderLine(ado::Recordset& line) {
   line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
   line.SetValue("NJucdSumiFlgType", com::Variant(static_cast<int16_t>(sold ? 2 : 25)));
   line.Update();
+}
+
+com::Currency OpenQuantity(const ado::Recordset& line) {
+  return nuvtools::CurrencySubtract(
+      nuvtools::CurrencySubtract(Money(line, "NJucdSuryo"), Money(line, "NJucdRuikei")),
+      Money(line, "NJucdHaraiRuikei"));
 }
 
 void ReopenOrderLine(ado::Recordset& line) {

@@ -48,6 +48,9 @@ class OrderLines {
 // The order header (kind 80) `orderId`, on its row; an empty recordset when it has none.
 ado::RecordsetPtr ReadOrderHeader(const ShipmentCall& call, int32_t orderId);
 
+// What is still open of an order line: NJucdSuryo - NJucdRuikei - NJucdHaraiRuikei.
+com::Currency OpenQuantity(const ado::Recordset& line);
+
 // NJucdSumiFlg 1 and NJucdSumiFlgType 25 (nothing sold of it yet) or 2.
 void FinishOrderLine(ado::Recordset& line);
 // NJucdSumiFlg 0 and NJucdSumiFlgType 0.

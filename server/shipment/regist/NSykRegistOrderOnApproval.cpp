@@ -31,11 +31,6 @@ constexpr std::string_view kTextLineFinished =
 constexpr std::string_view kTextApprovedOrderLine =
     "承認済み受注伝票において販売出荷伝票から明細の更新・削除はできません。";
 
-Currency Open(const ado::Recordset& line) {
-  return CurrencySubtract(CurrencySubtract(Money(line, "NJucdSuryo"), Money(line, "NJucdRuikei")),
-                          Money(line, "NJucdHaraiRuikei"));
-}
-
 // What the line delivers after the change (H + R ± the shipped quantity), and whether that is
 // more than ordered (by sign: a return line is over when below its ordered quantity).
 struct Delivery {
@@ -113,7 +108,7 @@ com::HRESULT UpdateOrderOnApproval(const ShipmentCall& call, const OrderBooking&
       call.Refuse(NSYKREG_E_DITL_INFO, kTextLineFinished);
     const bool goods = Short(w, "NJucdMkbn") == kGoods;
     const Delivery d = DeliveryOf(lines, w, direction);
-    const Currency openBefore = Open(w);
+    const Currency openBefore = OpenQuantity(w);
     if (goods) {
       const Currency shipped = direction == kBecomesReflected ? d.shipped : -d.shipped;
       w.SetValue("NJucdHaraiRuikei",
@@ -140,7 +135,7 @@ com::HRESULT UpdateOrderOnApproval(const ShipmentCall& call, const OrderBooking&
     w.SetValue("NJucdZan", com::Variant(CalcOrderRemainder(call, w)));
     w.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
-    const Currency fell = CurrencySubtract(openBefore, Open(w));
+    const Currency fell = CurrencySubtract(openBefore, OpenQuantity(w));
     if (goods && fell != Currency())
       AppendChange(*changes, w, fell);
   }

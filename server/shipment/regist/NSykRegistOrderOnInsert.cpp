@@ -36,11 +36,6 @@ constexpr std::string_view kTextLeftOutOfApproved =
 constexpr std::string_view kTextLineInUse =
     "他の未反映売上・販売出荷伝票で使用されている受注明細を削除することはできません。";
 
-Currency Open(const ado::Recordset& line) {
-  return CurrencySubtract(CurrencySubtract(Money(line, "NJucdSuryo"), Money(line, "NJucdRuikei")),
-                          Money(line, "NJucdHaraiRuikei"));
-}
-
 // The order header as read, the reference date of its amounts, and the totals flag.
 struct Booking {
   const ShipmentCall& call;
@@ -80,7 +75,7 @@ std::optional<Currency> ApplyInstruction(Booking& b, const ado::Recordset& s, ad
   const int16_t instruction = Short(s, "NsykdSiji");
   const bool goods = Short(w, "NJucdMkbn") == kGoods;
   const Currency shipped = InOrderDigits(s, Money(s, "NSykdSuryo"), w);
-  const Currency openBefore = Open(w);
+  const Currency openBefore = OpenQuantity(w);
   Currency moved;
   switch (instruction) {
     case 1:
