@@ -73,21 +73,137 @@ void OpenQuantities(ado::Recordset& lines) {
   }
 }
 
-}  // namespace
-
-void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswer& answer) {
-  const int16_t kind = request.slipKind == kPurchaseOrder2 ? kPurchaseOrder : request.slipKind;
+// Why an approved, partly open slip still may not be closed: slips that take it over and are not
+// reflected yet, or (an order received) lines out for shipment. Empty when it may be closed.
+std::string CloseRefusal(const OrderCall& call, components::ITableQueryFactory& tables,
+                         int16_t kind, int32_t slipId) {
   const bool orderReceived = kind == kOrderReceived;
   const auto sales =
       call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
+  const ado::RecordsetPtr unreflected =
+      framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
+          .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
+          .Equal("NDfhNJuchID", com::Variant(slipId))
+          .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
+          .Open(call.userContext, 3, 3, 3);
+  std::string refusal = NumberList(
+      *unreflected, "NDfhDenno",
+      orderReceived ? "未反映売上伝票で参照されている受注伝票の取消はできません。\n売上伝票番号:"
+                    : "未反映仕入伝票で参照されている発注伝票の取消はできません。\n仕入伝票番号:");
+  if (!refusal.empty() || !orderReceived)
+    return refusal;
+  const auto shipments =
+      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+  const ado::RecordsetPtr shipped =
+      framework::ComponentQuery::Rows(*shipments, database::kTableNSykh)
+          .Equal("NSykhDkbn", com::Variant(int16_t{25}))
+          .Equal("NSykhNJuchID", com::Variant(slipId))
+          .Equal("NSykhConditionClass", com::Variant(int16_t{0}))
+          .Open(call.userContext, 3, 3, 3);
+  refusal = NumberList(*shipped, "NSykhDenno",
+                       "未反映販売出荷伝票で参照されている受注伝票の取消はできません。\n"
+                       "販売出荷伝票番号:");
+  if (!refusal.empty())
+    return refusal;
+  const int32_t underShipment = framework::ComponentQuery::Count(tables, database::kTableNJucd)
+                                    .Equal("NJucdDkbn", com::Variant(kind))
+                                    .Equal("NJucdNHedID", com::Variant(slipId))
+                                    .NotEqual("NJucdHaraiRuikei", com::Variant(com::Currency()))
+                                    .OpenCount(call.userContext, 3, 3, 3);
+  if (underShipment >= 1) {
+    return "対象の伝票は出荷中(未検収)の明細があるため取消できません。\n"
+           "販売出荷伝票の検収(あるいは取消)後に、受注伝票の取消を行ってください。";
+  }
+  return {};
+}
+
+// A closed line's remainder again: what is left of its quantity at its price, or of its amount
+// in proportion when it has no price.
+void RestoreRemainders(const OrderCall& call, int16_t kind, ado::Recordset& restored) {
+  if (restored.RecordCount() < 1)
+    return;
+  const int code = RoundingCode(GetRoundingMode(call, kind));
+  const int16_t fraction = code == nuvtools::kRoundDown ? 0 : code == nuvtools::kRoundUp ? 1 : 2;
+  for (restored.MoveFirst(); !restored.IsEOF(); restored.MoveNext()) {
+    const com::Currency ordered = AmountValue(restored, "NJucdSuryo");
+    const com::Currency rest =
+        nuvtools::CurrencySubtract(ordered, AmountValue(restored, "NJucdRuikei"));
+    const com::Currency price = AmountValue(restored, "NJucdTanka");
+    com::Currency remainder;
+    if (price != com::Currency()) {
+      remainder = nuvtools::AmountOfQuantity(rest, price, fraction);
+    } else if (ordered != com::Currency()) {
+      remainder = nuvtools::RoundCurrency(
+          nuvtools::CurrencyDivide(
+              nuvtools::CurrencyMultiply(AmountValue(restored, "NJucdKingaku"), rest), ordered),
+          0, code);
+    }
+    restored.SetValue("NJucdZan", com::Variant(remainder));
+    restored.Update();
+  }
+}
+
+// The close itself, once allowed: stock loses the open quantities, the backlog the slip.
+void Close(const OrderCall& call, const CloseRequest& request, int16_t kind,
+           const std::string& userId, ado::Recordset& header, framework::OrderBacklog& backlog) {
   const auto tables =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   const auto writes =
       call.Create<components::IOrderSlipApproval>(components::kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr lines = Lines(call, *tables, kind, request.slipId);
+  OpenQuantities(*lines);
+  header.MoveFirst();
+  UpdateArrangement(call,
+                    {kind, request.programClass, request.vendorType, StockDirection::Revert,
+                     StockOperation::Close},
+                    header, *lines);
+  framework::CheckComResult(writes->CloseSlip(call.userContext, request.slipId, nuvtools::Today(),
+                                              userId, std::string(request.programClass),
+                                              request.vendorType));
+  backlog.Move(request.slipId, request.programClass, request.vendorType);
+}
 
-  ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
-                                 .Equal("NJuchID", com::Variant(request.slipId))
-                                 .Open(call.userContext, 3, 3, 3);
+// Withdrawing the close: the closed goods lines get their remainders back, then stock and the
+// backlog count the slip's open quantities again.
+void Reopen(const OrderCall& call, const CloseRequest& request, int16_t kind,
+            framework::OrderBacklog& backlog) {
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  const auto writes =
+      call.Create<components::IOrderSlipApproval>(components::kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr restored = framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
+                                         .Equal("NJucdDkbn", com::Variant(kind))
+                                         .Equal("NJucdNHedID", com::Variant(request.slipId))
+                                         .Equal("NJucdSumiFlgType", com::Variant(int16_t{1}))
+                                         .Equal("NJucdMkbn", com::Variant(int16_t{0}))
+                                         .SortBy("NJucdEda")
+                                         .Open(call.userContext, 3, 3, 3);
+  RestoreRemainders(call, kind, *restored);
+  framework::CheckComResult(writes->WithdrawClose(call.userContext, request.slipId, restored.get(),
+                                                  std::string(request.programClass),
+                                                  request.vendorType));
+  const ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
+                                       .Equal("NJuchID", com::Variant(request.slipId))
+                                       .Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr lines = Lines(call, *tables, kind, request.slipId);
+  OpenQuantities(*lines);
+  header->MoveFirst();
+  UpdateArrangement(call,
+                    {kind, request.programClass, request.vendorType, StockDirection::Apply,
+                     StockOperation::Close},
+                    *header, *lines);
+  backlog.Move(request.slipId, request.programClass, request.vendorType);
+}
+
+}  // namespace
+
+void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswer& answer) {
+  const int16_t kind = request.slipKind == kPurchaseOrder2 ? kPurchaseOrder : request.slipKind;
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
+                                       .Equal("NJuchID", com::Variant(request.slipId))
+                                       .Open(call.userContext, 3, 3, 3);
   if (header->IsEOF())
     return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
   if (!IsCurrent(call, request.updateTime, header->GetValue("NJuchUpdateTime"))) {
@@ -109,9 +225,6 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
   if (conditionClass != 0 && conditionClass != 1)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "伝票の状態が不正です。");
 
-  const StockChange stock{kind, request.programClass, request.vendorType,
-                          request.close ? StockDirection::Revert : StockDirection::Apply,
-                          StockOperation::Close};
   // A closed order holds no backlog; reopened, it holds what it has open again.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
   backlog.Read(request.slipId);
@@ -124,106 +237,17 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
     }
     if (complete == 1) {
       return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO,
-                            orderReceived ? "対象の伝票は既に全数出荷されています。"
-                                          : "対象の伝票は既に全数入荷されています。");
+                            kind == kOrderReceived ? "対象の伝票は既に全数出荷されています。"
+                                                   : "対象の伝票は既に全数入荷されています。");
     }
-    const ado::RecordsetPtr unreflected =
-        framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
-            .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
-            .Equal("NDfhNJuchID", com::Variant(request.slipId))
-            .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
-            .Open(call.userContext, 3, 3, 3);
-    std::string refusal = NumberList(
-        *unreflected, "NDfhDenno",
-        orderReceived
-            ? "未反映売上伝票で参照されている受注伝票の取消はできません。\n売上伝票番号:"
-            : "未反映仕入伝票で参照されている発注伝票の取消はできません。\n仕入伝票番号:");
+    const std::string refusal = CloseRefusal(call, *tables, kind, request.slipId);
     if (!refusal.empty())
       return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, refusal);
-    if (orderReceived) {
-      const auto shipments =
-          call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
-      const ado::RecordsetPtr shipped =
-          framework::ComponentQuery::Rows(*shipments, database::kTableNSykh)
-              .Equal("NSykhDkbn", com::Variant(int16_t{25}))
-              .Equal("NSykhNJuchID", com::Variant(request.slipId))
-              .Equal("NSykhConditionClass", com::Variant(int16_t{0}))
-              .Open(call.userContext, 3, 3, 3);
-      refusal = NumberList(*shipped, "NSykhDenno",
-                           "未反映販売出荷伝票で参照されている受注伝票の取消はできません。\n"
-                           "販売出荷伝票番号:");
-      if (!refusal.empty())
-        return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, refusal);
-      const int32_t underShipment = framework::ComponentQuery::Count(*tables, database::kTableNJucd)
-                                        .Equal("NJucdDkbn", com::Variant(kind))
-                                        .Equal("NJucdNHedID", com::Variant(request.slipId))
-                                        .NotEqual("NJucdHaraiRuikei", com::Variant(com::Currency()))
-                                        .OpenCount(call.userContext, 3, 3, 3);
-      if (underShipment >= 1) {
-        return AnswerBusiness(
-            call, answer, NJUCREG_E_HEAD_INFO,
-            "対象の伝票は出荷中(未検収)の明細があるため取消できません。\n"
-            "販売出荷伝票の検収(あるいは取消)後に、受注伝票の取消を行ってください。");
-      }
-    }
-    const ado::RecordsetPtr lines = Lines(call, *tables, kind, request.slipId);
-    OpenQuantities(*lines);
-    header->MoveFirst();
-    UpdateArrangement(call, stock, *header, *lines);
-    framework::CheckComResult(writes->CloseSlip(call.userContext, request.slipId, nuvtools::Today(),
-                                                userId, std::string(request.programClass),
-                                                request.vendorType));
-    backlog.Move(request.slipId, request.programClass, request.vendorType);
+    Close(call, request, kind, userId, *header, backlog);
   } else {
     if (closeDate == 0)
       return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "伝票は既に取消解除されています。");
-    const ado::RecordsetPtr restored =
-        framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
-            .Equal("NJucdDkbn", com::Variant(kind))
-            .Equal("NJucdNHedID", com::Variant(request.slipId))
-            .Equal("NJucdSumiFlgType", com::Variant(int16_t{1}))
-            .Equal("NJucdMkbn", com::Variant(int16_t{0}))
-            .SortBy("NJucdEda")
-            .Open(call.userContext, 3, 3, 3);
-    if (restored->RecordCount() > 0) {
-      const int16_t mode = GetRoundingMode(call, kind);
-      const int code = RoundingCode(mode);
-      for (restored->MoveFirst(); !restored->IsEOF(); restored->MoveNext()) {
-        const com::Currency ordered = AmountValue(*restored, "NJucdSuryo");
-        const com::Currency rest =
-            nuvtools::CurrencySubtract(ordered, AmountValue(*restored, "NJucdRuikei"));
-        const com::Currency price = AmountValue(*restored, "NJucdTanka");
-        com::Currency remainder;
-        if (price == com::Currency()) {
-          remainder =
-              ordered == com::Currency()
-                  ? com::Currency()
-                  : nuvtools::RoundCurrency(
-                        nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(
-                                                     AmountValue(*restored, "NJucdKingaku"), rest),
-                                                 ordered),
-                        0, code);
-        } else {
-          const int16_t fraction = code == nuvtools::kRoundDown ? 0
-                                   : code == nuvtools::kRoundUp ? 1
-                                                                : 2;
-          remainder = nuvtools::AmountOfQuantity(rest, price, fraction);
-        }
-        restored->SetValue("NJucdZan", com::Variant(remainder));
-        restored->Update();
-      }
-    }
-    framework::CheckComResult(
-        writes->WithdrawClose(call.userContext, request.slipId, restored.get(),
-                              std::string(request.programClass), request.vendorType));
-    header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
-                 .Equal("NJuchID", com::Variant(request.slipId))
-                 .Open(call.userContext, 3, 3, 3);
-    const ado::RecordsetPtr lines = Lines(call, *tables, kind, request.slipId);
-    OpenQuantities(*lines);
-    header->MoveFirst();
-    UpdateArrangement(call, stock, *header, *lines);
-    backlog.Move(request.slipId, request.programClass, request.vendorType);
+    Reopen(call, request, kind, backlog);
   }
   if (answer.recordsetMode)
     AnswerBusiness(call, answer, com::S_OK,

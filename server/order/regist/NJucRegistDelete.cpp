@@ -31,59 +31,146 @@ using nuvtools::ShortValue;
 
 constexpr int kListedNumbers = 10;
 
-}  // namespace
-
-void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
-  const bool kind86 = request.slipKind == kPurchaseOrder2;
-  const int16_t kind = kind86 ? kPurchaseOrder : request.slipKind;
-  const bool orderReceived = kind == kOrderReceived;
-  const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
-  framework::CheckComResult(check->Check(call.userContext));
-  const auto writer =
-      call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
-  const auto tables =
-      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+// A slip that unreflected sales or purchase slips still take over cannot go: the refusal lists
+// up to ten of their numbers.
+void RefuseWhileReferred(const OrderCall& call, bool orderReceived, int32_t slipId) {
   const auto sales =
       call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
-
   const ado::RecordsetPtr referring =
       framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
           .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
-          .Equal("NDfhNJuchID", com::Variant(request.slipId))
+          .Equal("NDfhNJuchID", com::Variant(slipId))
           .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
           .Open(call.userContext, 3, 3, 3);
-  if (!referring->IsEOF()) {
-    std::string text =
-        orderReceived ? "未反映売上伝票で参照されている受注伝票の削除はできません。\n売上伝票番号"
-                      : "未反映仕入伝票で参照されている発注伝票の削除はできません。\n仕入伝票番号";
-    int listed = 0;
-    for (referring->MoveFirst(); !referring->IsEOF(); referring->MoveNext()) {
-      if (listed == kListedNumbers) {
-        text += "…";
-        break;
-      }
-      text += (listed == 0 ? "" : ",") + std::to_string(LongValue(*referring, "NDfhDenno"));
-      ++listed;
+  if (referring->IsEOF())
+    return;
+  std::string text =
+      orderReceived ? "未反映売上伝票で参照されている受注伝票の削除はできません。\n売上伝票番号"
+                    : "未反映仕入伝票で参照されている発注伝票の削除はできません。\n仕入伝票番号";
+  int listed = 0;
+  for (referring->MoveFirst(); !referring->IsEOF(); referring->MoveNext()) {
+    if (listed == kListedNumbers) {
+      text += "…";
+      break;
     }
-    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, text);
+    text += (listed == 0 ? "" : ",") + std::to_string(LongValue(*referring, "NDfhDenno"));
+    ++listed;
   }
+  framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, text);
+}
 
-  const ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
-                                       .Equal("NJuchID", com::Variant(request.slipId))
-                                       .Equal("NJuchDkbn", com::Variant(kind))
-                                       .Open(call.userContext, 3, 3, 3);
+// The stored header, refused when it is gone, approved or closed (unless the caller says to
+// ignore that).
+ado::RecordsetPtr DeletableHeader(const OrderCall& call, components::ITableQueryFactory& tables,
+                                  const DeleteRequest& request, int16_t kind) {
+  ado::RecordsetPtr header = framework::ComponentQuery::Rows(tables, database::kTableNJuch)
+                                 .Equal("NJuchID", com::Variant(request.slipId))
+                                 .Equal("NJuchDkbn", com::Variant(kind))
+                                 .Open(call.userContext, 3, 3, 3);
   if (header->IsEOF())
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
   if (LongValue(*header, "NJuchCheckDate") != 0 && !request.ignoreApproval)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
                          "承認済みの伝票のため削除、修正はできません。");
-  const bool closed = LongValue(*header, "NJuchCloseDate") != 0;
-  if (closed && !request.ignoreClose)
+  if (LongValue(*header, "NJuchCloseDate") != 0 && !request.ignoreClose)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
                          "取消済みの伝票のため削除、修正はできません。");
+  return header;
+}
 
+struct DeletedSlip {
+  int16_t kind = 0;
+  bool orderReceived = false;
+  bool closed = false;
+  bool linkedPurchase = false;  // a purchase order made from an estimate
+};
+
+// Deletes the header and every line; each goods line is left holding, as its quantity, what the
+// stock table still counts of it: only what was not taken over yet.
+void DeleteRows(const OrderCall& call, const DeletedSlip& slip, int32_t slipId,
+                ado::Recordset& lines) {
+  const auto writer =
+      call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr headerKey = call.EmptyLayout(nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr lineKey = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
+  headerKey->AddNew();
+  headerKey->SetValue("NJuchID", com::Variant(slipId));
+  headerKey->Update();
+  framework::CheckComResult(
+      writer->DeleteRecords(call.userContext, database::kTableNJuch, headerKey.get()));
+  lineKey->AddNew();
+  lineKey->SetValue("NJucdID", com::Variant(int32_t{0}));
+  lineKey->Update();
+  if (lines.RecordCount() < 1)
+    return;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    lineKey->MoveFirst();
+    lineKey->SetValue("NJucdID", com::Variant(LongValue(lines, "NJucdID")));
+    lineKey->Update();
+    framework::CheckComResult(
+        writer->DeleteRecords(call.userContext, database::kTableNJucd, lineKey.get()));
+    if (ShortValue(lines, "NJucdMkbn") != 0)
+      continue;
+    com::Currency taken = AmountValue(lines, "NJucdRuikei");
+    if (slip.orderReceived)
+      taken = nuvtools::CurrencyAdd(AmountValue(lines, "NJucdHaraiRuikei"), taken);
+    if (ShortValue(lines, "NJucdSumiFlg") != 1 && taken == com::Currency())
+      continue;
+    if (slip.closed && slip.linkedPurchase)
+      continue;
+    lines.SetValue("NJucdSuryo", com::Variant(nuvtools::CurrencySubtract(
+                                     AmountValue(lines, "NJucdSuryo"), taken)));
+    lines.Update();
+  }
+}
+
+// A closed purchase order made from an estimate still holds, in the stock balance, what its goods
+// lines had not received; that goes with it.
+void CorrectClosedPurchaseStock(const OrderCall& call, ado::Recordset& lines) {
+  const auto deltas =
+      call.Create<components::IStockBalanceDelta>(components::kClsidStockBalanceComponent);
+  ado::RecordsetPtr corrections;
+  if (com::FAILED(nuvschema::MakeEmptyRecordset("NZmsNSmsmOldID", corrections)) || !corrections)
+    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
+                         "空スキーマの作成に失敗しました。");
+  if (lines.RecordCount() > 0) {
+    for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+      const com::Currency rest = nuvtools::CurrencySubtract(AmountValue(lines, "NJucdSuryo2"),
+                                                            AmountValue(lines, "NJucdHaraiRuikei"));
+      if (ShortValue(lines, "NJucdMkbn") != 0 || rest == com::Currency())
+        continue;
+      corrections->AddNew();
+      corrections->SetValue("NZmsNSmsmOldID", com::Variant(LongValue(lines, "NJucdNSmsmOldID")));
+      corrections->SetValue("NZmsNEmsSoOldID", com::Variant(LongValue(lines, "NJucdNEmsSoOldID")));
+      corrections->SetValue("NZmsZai2", com::Variant(rest));
+      corrections->SetValue("NZmsHzan2", com::Variant(com::Currency()));
+      corrections->Update();
+    }
+  }
+  if (corrections->RecordCount() > 0) {
+    for (corrections->MoveFirst(); !corrections->IsEOF(); corrections->MoveNext())
+      framework::CheckComResult(deltas->ApplyDelta(corrections.get(), 0, 0));
+  }
+}
+
+}  // namespace
+
+void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
+  const bool kind86 = request.slipKind == kPurchaseOrder2;
+  DeletedSlip slip;
+  slip.kind = kind86 ? kPurchaseOrder : request.slipKind;
+  slip.orderReceived = slip.kind == kOrderReceived;
+  const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
+  framework::CheckComResult(check->Check(call.userContext));
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+
+  RefuseWhileReferred(call, slip.orderReceived, request.slipId);
+  const ado::RecordsetPtr header = DeletableHeader(call, *tables, request, slip.kind);
+  slip.closed = LongValue(*header, "NJuchCloseDate") != 0;
+  slip.linkedPurchase = slip.kind == kPurchaseOrder && LongValue(*header, "NJuchNMithID") != 0;
   const ado::RecordsetPtr lines = framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
-                                      .Equal("NJucdDkbn", com::Variant(kind))
+                                      .Equal("NJucdDkbn", com::Variant(slip.kind))
                                       .Equal("NJucdNHedID", com::Variant(request.slipId))
                                       .SortBy("NJucdEda")
                                       .Open(call.userContext, 3, 3, 3);
@@ -97,78 +184,17 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   // What the order still held open leaves the backlog with it.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
   backlog.Read(request.slipId);
-  const ado::RecordsetPtr headerKey = call.EmptyLayout(nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr lineKey = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
-  headerKey->AddNew();
-  headerKey->SetValue("NJuchID", com::Variant(request.slipId));
-  headerKey->Update();
-  framework::CheckComResult(
-      writer->DeleteRecords(call.userContext, database::kTableNJuch, headerKey.get()));
-  lineKey->AddNew();
-  lineKey->SetValue("NJucdID", com::Variant(int32_t{0}));
-  lineKey->Update();
-  const bool linkedPurchase = kind == kPurchaseOrder && LongValue(*header, "NJuchNMithID") != 0;
-  if (lines->RecordCount() > 0) {
-    for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
-      lineKey->MoveFirst();
-      lineKey->SetValue("NJucdID", com::Variant(LongValue(*lines, "NJucdID")));
-      lineKey->Update();
-      framework::CheckComResult(
-          writer->DeleteRecords(call.userContext, database::kTableNJucd, lineKey.get()));
-      // The stock table counts a goods line only with what was not taken over yet.
-      if (ShortValue(*lines, "NJucdMkbn") != 0)
-        continue;
-      com::Currency taken = AmountValue(*lines, "NJucdRuikei");
-      if (orderReceived)
-        taken = nuvtools::CurrencyAdd(AmountValue(*lines, "NJucdHaraiRuikei"), taken);
-      if (ShortValue(*lines, "NJucdSumiFlg") != 1 && taken == com::Currency())
-        continue;
-      if (closed && linkedPurchase)
-        continue;
-      lines->SetValue("NJucdSuryo", com::Variant(nuvtools::CurrencySubtract(
-                                        AmountValue(*lines, "NJucdSuryo"), taken)));
-      lines->Update();
-    }
-  }
-
+  DeleteRows(call, slip, request.slipId, *lines);
   backlog.Move(request.slipId, request.programClass, request.vendorType);
   ForgetOrderImages(call, request.slipId);
   header->MoveFirst();
-  if (!closed) {
+  if (!slip.closed) {
     UpdateArrangement(call,
-                      {kind, request.programClass, request.vendorType, StockDirection::Revert,
+                      {slip.kind, request.programClass, request.vendorType, StockDirection::Revert,
                        StockOperation::InsertOrDelete},
                       *header, *lines);
-    return;
-  }
-  if (!linkedPurchase)
-    return;
-  const auto deltas =
-      call.Create<components::IStockBalanceDelta>(components::kClsidStockBalanceComponent);
-  const ado::RecordsetPtr corrections = [&] {
-    ado::RecordsetPtr rows;
-    if (com::FAILED(nuvschema::MakeEmptyRecordset("NZmsNSmsmOldID", rows)) || !rows)
-      framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
-                           "空スキーマの作成に失敗しました。");
-    return rows;
-  }();
-  if (lines->RecordCount() > 0) {
-    for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
-      const com::Currency rest = nuvtools::CurrencySubtract(
-          AmountValue(*lines, "NJucdSuryo2"), AmountValue(*lines, "NJucdHaraiRuikei"));
-      if (ShortValue(*lines, "NJucdMkbn") != 0 || rest == com::Currency())
-        continue;
-      corrections->AddNew();
-      corrections->SetValue("NZmsNSmsmOldID", com::Variant(LongValue(*lines, "NJucdNSmsmOldID")));
-      corrections->SetValue("NZmsNEmsSoOldID", com::Variant(LongValue(*lines, "NJucdNEmsSoOldID")));
-      corrections->SetValue("NZmsZai2", com::Variant(rest));
-      corrections->SetValue("NZmsHzan2", com::Variant(com::Currency()));
-      corrections->Update();
-    }
-  }
-  if (corrections->RecordCount() > 0) {
-    for (corrections->MoveFirst(); !corrections->IsEOF(); corrections->MoveNext())
-      framework::CheckComResult(deltas->ApplyDelta(corrections.get(), 0, 0));
+  } else if (slip.linkedPurchase) {
+    CorrectClosedPurchaseStock(call, *lines);
   }
 }
 
