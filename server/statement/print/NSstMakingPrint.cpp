@@ -1,10 +1,14 @@
 #include "server/statement/print/NSstMakingPrint.h"
 
+#include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
+#include "server/framework/ComFailure.h"
+#include "server/statement/common/FieldReading.h"
 #include "server/statement/print/AddresseeFields.h"
 #include "server/statement/print/BodyRows.h"
 #include "server/statement/print/NameFields.h"
+#include "server/statement/print/SampleImage.h"
 
 namespace nsst {
 namespace {
@@ -14,6 +18,7 @@ using complus::Access;
 
 constexpr int16_t kOutputSettings = 5;
 constexpr int32_t kFormatOption = -1;
+constexpr int32_t kSampleFormat = 200;
 
 template <class T>
 HRESULT Answer(T* out, T value) {
@@ -21,6 +26,13 @@ HRESULT Answer(T* out, T value) {
     return com::E_POINTER;
   *out = value;
   return com::S_OK;
+}
+
+// The first statement number, held as a 2- or 4-byte integer (any other value counts as 0).
+int32_t FirstStatementNumber(const com::Variant& value) {
+  if (value.vt() == com::VT_I4)
+    return value.i4();
+  return value.vt() == com::VT_I2 ? value.i2() : 0;
 }
 
 }  // namespace
@@ -162,10 +174,44 @@ HRESULT CNSstMakingPrint::GetPageBody(ado::RecordsetPtr* ppBody) {
   return CopyOfRecord("GetPageBody", state_.body, ppBody);
 }
 
-// ---- The page loop: not built yet ---------------------------------------------------------------
+// ---- The page loop ------------------------------------------------------------------------------
 
 HRESULT CNSstMakingPrint::GenerateOutputImage() {
-  return NotBuiltYet("GenerateOutputImage", Access::Read);
+  if (state_.formatType != kSampleFormat)
+    return NotBuiltYet("GenerateOutputImage", Access::Read);
+  return RunStatementMethod("GenerateOutputImage", CallerIdentity::Refresh, Access::Read,
+                            [&]() -> HRESULT {
+                              StartRun();
+                              GenerateSampleImage(state_);
+                              state_.endOfPage = com::VARIANT_TRUE;
+                              state_.currentPage = 1;
+                              if (state_.header.is_record_exist())
+                                state_.header.first();
+                              if (state_.body.is_record_exist())
+                                state_.body.first();
+                              return com::S_OK;
+                            });
+}
+
+void CNSstMakingPrint::StartRun() {
+  if (!state_.condition.is_record_exist())
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  state_.condition.first();
+  state_.header.init();
+  state_.body.init();
+  state_.myCompany.init();
+  const int32_t periodEnd = Long(*state_.condition.get(), "SH_Kikan_End");
+  auto company = CreateOutside<components::ICompanyInfo>(components::kClsidCompanyInfoComponent);
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(Use(company).GetOwnCompany(periodEnd, 0, 0, "", rows));
+  state_.myCompany = rows;
+  state_.beginOfPage = com::VARIANT_TRUE;
+  state_.currentPage = 0;
+  state_.endOfPage = com::VARIANT_FALSE;
+  state_.statementNumber = FirstStatementNumber(state_.condition.get_value("SH_Kaisi")) - 1;
+  state_.statementPage = 0;
+  state_.headerCount = 0;
+  state_.bodyCount = 0;
 }
 
 HRESULT CNSstMakingPrint::Next() {

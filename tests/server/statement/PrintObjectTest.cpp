@@ -123,7 +123,7 @@ TEST_F(PrintObject, FormatInformationForTheCaller) {
   EXPECT_EQ(current, 9821);
 }
 
-TEST_F(PrintObject, ThePageLoopIsNotBuiltYet) {
+TEST_F(PrintObject, AStatementRunIsNotBuiltYet) {
   auto print = Print();
   EXPECT_EQ(print->GenerateOutputImage(), com::E_NOTIMPL);
   EXPECT_EQ(LastError(), "GenerateOutputImage is not available in this build.");
