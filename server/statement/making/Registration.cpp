@@ -24,17 +24,15 @@ constexpr int32_t kBlock = 100;
 constexpr int16_t kBilled = 1;
 constexpr int16_t kNotPrinted = 0;
 
-// The conditions the writer and the sales slip server are given.
-struct RegistrationConditions {
-  std::string identity;
-  std::string program;
-  std::string computerName;
-  int16_t vendorType = 0;
-  int16_t closingDay = 0;
-  int16_t keitai = 0;
-  int32_t start = 0;
-  int32_t end = 0;
-};
+// The next block of statements through the object's own interface; its statement rows.
+nuvrs::CWrapRs NextBlock(nuvnsstmaking::INUVONSstMaking& self) {
+  Variant statements;
+  Variant lines;
+  CheckComResult(self.GetNextNSstDitlEx(kBlock, &statements, &lines));
+  return nuvrs::CWrapRs(statements);
+}
+
+}  // namespace
 
 RegistrationConditions ReadConditions(const ado::Recordset& c) {
   RegistrationConditions r;
@@ -49,17 +47,17 @@ RegistrationConditions ReadConditions(const ado::Recordset& c) {
   return r;
 }
 
-// The next block of statements through the object's own interface; its statement rows.
-nuvrs::CWrapRs NextBlock(nuvnsstmaking::INUVONSstMaking& self) {
-  Variant statements;
-  Variant lines;
-  CheckComResult(self.GetNextNSstDitlEx(kBlock, &statements, &lines));
-  return nuvrs::CWrapRs(statements);
+void CheckRegisteringUser(const StatementCall& call, const std::string& caller,
+                          const ado::Recordset& condition) {
+  // Statements are kept with the user who registered them: only the caller's own name.
+  const std::string user = TextOrEmpty(condition, "SH_User");
+  if (!user.empty() && user != caller)
+    Refuse(call.errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kConditionMessage);
 }
 
-// One statement of the block's current row to the writer.
 void RegisterOne(components::IStatementWriter& writer, const RegistrationConditions& r,
-                 const std::string& user, int16_t kind, const ado::Recordset& row) {
+                 const std::string& user, int16_t kind, int16_t printed,
+                 const ado::Recordset& row) {
   RateSummary rates;
   rates.Load(row);
   nuvrs::CWrapRs statement(MakeStatementLayout(kSummaryLayout));
@@ -74,12 +72,10 @@ void RegisterOne(components::IStatementWriter& writer, const RegistrationConditi
   rateRows.first();
   statement.dump();
   rateRows.dump();
-  CheckComResult(writer.Execute(kind, r.keitai, kNotPrinted, r.closingDay, r.start, r.end, user,
+  CheckComResult(writer.Execute(kind, r.keitai, printed, r.closingDay, r.start, r.end, user,
                                 r.computerName, r.program, r.vendorType, r.identity,
                                 statement.get(), rateRows.get()));
 }
-
-}  // namespace
 
 std::string GetFieldTextIfExists(const ado::Recordset& condition, std::string_view field) {
   const int32_t index = condition.FieldIndex(field);
@@ -96,10 +92,7 @@ int32_t RegisterStatements(const StatementCall& call, nuvnsstmaking::INUVONSstMa
                            const nuvrs::CWrapRs& condition) {
   CheckStatementKind(call.errorText, kind);
   const ado::Recordset& c = *condition.get();
-  // Statements are kept with the user who registered them: only the caller's own name.
-  const std::string user = TextOrEmpty(c, "SH_User");
-  if (!user.empty() && user != caller)
-    Refuse(call.errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kConditionMessage);
+  CheckRegisteringUser(call, caller, c);
   const auto writer =
       CreateOutside<components::IStatementWriter>(components::kClsidStatementWriter);
   const auto slips = CreateOutside<nuvndfregist::INUVONDfRegist>(nuvndfregist::kClsidNUVONDfRegist);
@@ -112,7 +105,7 @@ int32_t RegisterStatements(const StatementCall& call, nuvnsstmaking::INUVONSstMa
   std::vector<int32_t> billed;
   for (;;) {
     for (block.first(); !block.is_eof(); block.next()) {
-      RegisterOne(Use(writer), r, caller, kind, *block.get());
+      RegisterOne(Use(writer), r, caller, kind, kNotPrinted, *block.get());
       billed.push_back(ToLong(*block.get(), "NSstNMstOcdOldID"));
     }
     nuvnsstmaking::VariantBool end = com::VARIANT_TRUE;

@@ -16,13 +16,40 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/ado/Recordset.h"
+#include "platform/components/interfaces/StatementInterfaces.h"
 #include "platform/rs/CWrapRs.h"
 #include "server/statement/NuvNSstMakingInterfaces.h"
 #include "server/statement/common/StatementCall.h"
 
 namespace nsst {
+
+// The conditions the writer and the sales slip server are given.
+struct RegistrationConditions {
+  std::string identity;
+  std::string program;
+  std::string computerName;
+  int16_t vendorType = 0;
+  int16_t closingDay = 0;
+  int16_t keitai = 0;
+  int32_t start = 0;
+  int32_t end = 0;
+};
+
+// Converted from the condition record; a value that does not convert raises its code.
+RegistrationConditions ReadConditions(const ado::Recordset& condition);
+
+// Refuses (NSST_E_BAD_CONDITION, message 859) an SH_User that is neither empty nor `caller`.
+void CheckRegisteringUser(const StatementCall& call, const std::string& caller,
+                          const ado::Recordset& condition);
+
+// One statement (a statement row of the Ex run) to the writer: the row with rate group 0, and the
+// rate rows (the same row, then one per further group whose rate is not 0). `printed` -1 for a
+// statement printed, 0 for one that is not.
+void RegisterOne(components::IStatementWriter& writer, const RegistrationConditions& r,
+                 const std::string& user, int16_t kind, int16_t printed, const ado::Recordset& row);
 
 // Answers 1 when the run was registered to its end, 0 when it had no party (nothing written).
 // Refuses a kind other than 0 and 2 and an SH_User that is not `caller` (NSST_E_BAD_CONDITION,

@@ -8,6 +8,7 @@
 #include "server/statement/print/AddresseeFields.h"
 #include "server/statement/print/BodyRows.h"
 #include "server/statement/print/NameFields.h"
+#include "server/statement/print/PartyCursor.h"
 #include "server/statement/print/SampleImage.h"
 
 namespace nsst {
@@ -238,6 +239,9 @@ void CNSstMakingPrint::FetchNextStatement() {
 }
 int32_t CNSstMakingPrint::IsStatementPrintable() const {
   return nsst::IsStatementPrintable(state_);
+}
+int32_t CNSstMakingPrint::NextParty() {
+  return nsst::NextParty(state_, Call(), GetOriginalCallerName());
 }
 void CNSstMakingPrint::SetPartyCodeAndName(int32_t partyId, int32_t partyOldId) {
   nsst::SetPartyCodeAndName(state_, userContextText(), partyId, partyOldId);

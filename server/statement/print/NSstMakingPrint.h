@@ -86,6 +86,7 @@ class CNSstMakingPrint
   void SkipToSeparatorLine();
   void FetchNextStatement();
   int32_t IsStatementPrintable() const;
+  int32_t NextParty();
   void SetPartyCodeAndName(int32_t partyId, int32_t partyOldId);
   void SetDirectDeliveryName(int32_t destinationOldId);
   void BuildAddressFields(int32_t partyOldId);
