@@ -142,17 +142,14 @@ void BuildStatementStartFields(PrintState& state, const std::string& userContext
     WriteCompanyLines(state, Flag(mirror, "NSstJisya"));
 }
 
-void BuildAddressedCoverColumns(PrintState& state, const std::string& userContext, int32_t fill,
-                                int32_t partyOldId) {
-  BuildAddressFields(state, userContext, partyOldId);
+void WriteCoverTotals(PrintState& state, bool shown) {
   const Variant null = Variant::Null();
-  if (fill == 0) {
+  if (!shown) {
     for (const char* field :
          {"PrNColTitle3", "PrNColTitle5", "PrNKingaku1", "PrNKingaku2", "PrNKingaku3",
           "PrNKingaku4", "PrNKingaku5", "PrNKingaku6", "PrCounts"}) {
       Set(state, field, null);
     }
-    state.header.update();
     return;
   }
   const ado::Recordset& mirror = *state.mirror.get();
@@ -178,6 +175,12 @@ void BuildAddressedCoverColumns(PrintState& state, const std::string& userContex
   const int16_t paper = ConditionFlag(state, "SH_Yosi");
   Set(state, "PrCounts",
       paper == 2 || paper == 5 || paper == 8 ? mirror.GetValue("NSstDen") : null);
+}
+
+void BuildAddressedCoverColumns(PrintState& state, const std::string& userContext, int32_t fill,
+                                int32_t partyOldId) {
+  BuildAddressFields(state, userContext, partyOldId);
+  WriteCoverTotals(state, fill != 0);
   state.header.update();
 }
 

@@ -37,6 +37,9 @@ void BuildAddressFields(PrintState& state, const std::string& userContext, int32
 // own-company lines; the row is not stored.
 void BuildStatementStartFields(PrintState& state, const std::string& userContext);
 
+// The cover totals of the statement, or (not `shown`) Null in all of them; the row is not stored.
+void WriteCoverTotals(PrintState& state, bool shown);
+
 // The address block and, with `fill` not 0, the cover totals: with SH_Inji0 1 the carry-in,
 // receipts, adjustment (with its title "調　整　額", both only when not 0) and carried-forward
 // amounts in PrNKingaku1 to 4; PrNKingaku5 the sales, titled "御 買 上 額" on billing

@@ -18,6 +18,7 @@
 #include "server/statement/print/BodyRows.h"
 #include "server/statement/print/NSstMakingPrint.h"
 #include "server/statement/print/NameFields.h"
+#include "server/statement/print/PageHeader.h"
 #include "server/statement/print/PageLayouts.h"
 
 namespace statement_test {
@@ -474,6 +475,121 @@ TEST_F(PrintFields, StatementStartAndCoverColumns) {
   nsst::BuildStatementStartFields(payment.state, "");
   EXPECT_EQ(payment.Header("PrNMyCompName1"), "そのまま");
   EXPECT_EQ(payment.Header("PrNTmsmCode"), "S501");
+}
+
+// The own company as the print reads it for the period end, with a registration number.
+nuvrs::CWrapRs OwnCompany(const char* registrationNumber) {
+  nuvrs::CWrapRs company(ado::MakeRecordset(
+      {database::SchemaCatalogue::Field("MyCompName1", database::ColumnType::NVarChar(64)),
+       database::SchemaCatalogue::Field("MyCompRegistNo", database::ColumnType::NVarChar(20))}));
+  company.addnew();
+  company.set_value("MyCompName1", Variant("日本商事株式会社  "));
+  company.set_value("MyCompRegistNo", Variant(registrationNumber));
+  company.update();
+  return company;
+}
+
+// The page fields by condition: the issue mark, the closing day, the company text lines and the
+// registration number line, each as one case.
+TEST_F(PrintFields, PageHeaderFields) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, Variant>> conditions;
+    int32_t outputType;
+    const char* registrationNumber;
+    std::vector<std::pair<const char*, const char*>> expected;
+  };
+  const Case cases[] = {
+      {"plain",
+       {{"SH_Smb", Short(5)}, {"SH_Coment_1", Variant("毎度ありがとうございます")}},
+       kBilling,
+       "T1234567890123",
+       {{"PrBodyCount", "<null>"},
+        {"PrMyCompName", "日本商事株式会社"},
+        {"PrNKeitai", "<null>"},
+        {"PrNDate1", "20240430"},
+        {"PrNSmb", "0005"},
+        {"PrNMyCompName1", "<null>"},
+        {"PrNComment1", "毎度ありがとうございます"},
+        {"PrNColTitle4", ""}}},
+      {"a 4-byte form counts as 0",
+       {{"SH_Yosi", Variant(int32_t{5})}, {"SH_Smb", Variant("31")}},
+       kBilling,
+       "",
+       {{"PrBodyCount", "<null>"}, {"PrNSmb", "0000"}}},
+      {"three statements a page",
+       {{"SH_Yosi", Short(8)}, {"SH_Keitai", Short(1)}, {"SH_Coment_1", Variant("x")}},
+       kBilling,
+       "",
+       {{"PrBodyCount", "1"}, {"PrNKeitai", "【仮】"}, {"PrNComment1", "<null>"}}},
+      {"re-issued bill",
+       {{"SH_Keitai", Short(2)}, {"SH_Shamei", Short(2)}, {"SH_Inji11", Short(1)}},
+       kBilling,
+       "T1234567890123",
+       {{"PrNKeitai", "【再請求】"},
+        {"PrNMyCompName1", "日本商事株式会社"},
+        {"PrNMyCompName2", "東京本社"},
+        {"PrNColTitle4", "登録番号：T1234567890123"}}},
+      {"a text set without texts",
+       {{"SH_Shamei", Short(3)}, {"SH_Inji11", Short(1)}},
+       kBilling,
+       "",
+       {{"PrNMyCompName1", "<null>"}, {"PrNColTitle4", ""}}},
+      {"billing ignores SH_Inji9",
+       {{"SH_Shamei", Short(1)}, {"SH_Inji9", Short(1)}},
+       kBilling,
+       "",
+       {{"PrNMyCompName1", "<null>"}}},
+      {"re-issued payment notice",
+       {{"SH_Keitai", Short(2)}, {"SH_Inji9", Short(1)}, {"SH_Shamei", Short(2)}},
+       kPayment,
+       "",
+       {{"PrNKeitai", "【再通知】"}, {"PrNMyCompName1", "日本商事株式会社"}}},
+      {"payment without SH_Inji9",
+       {{"SH_Keitai", Short(3)}, {"SH_Shamei", Short(2)}},
+       kPayment,
+       "",
+       {{"PrNKeitai", "<null>"}, {"PrNMyCompName1", "<null>"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintHarness h(Period(c.conditions), c.outputType);
+    h.state.myCompany = OwnCompany(c.registrationNumber);
+    nsst::BuildPageHeader(h.state);
+    for (const auto& [field, value] : c.expected)
+      EXPECT_EQ(h.Header(field), value) << field;
+  }
+}
+
+// The cover totals on the first page of a statement only, on every page of the cover forms; the
+// page in the statement but on those; never a copy mark.
+TEST_F(PrintFields, CoverColumnsByPage) {
+  struct Case {
+    int16_t paper;
+    int32_t page;
+    const char* pageInStatement;
+    const char* sales;
+    const char* counts;
+  };
+  const Case cases[] = {
+      {0, 1, "1", "3300", "<null>"},   {0, 2, "2", "<null>", "<null>"},
+      {4, 3, "3", "<null>", "<null>"}, {2, 1, "<null>", "3300", "2"},
+      {5, 2, "<null>", "3300", "2"},   {9, 2, "2", "<null>", "<null>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.paper << " page " << c.page);
+    PrintHarness h(Period({{"SH_Yosi", Short(c.paper)}}));
+    h.SetStatement({{"NSstKomi", Variant(Cy("3300"))},
+                    {"NSstZan", Variant(Cy("3500"))},
+                    {"NSstDen", Variant(Cy("2"))}});
+    h.state.header.set_value("PrNHikae", Variant("【控】"));
+    h.state.statementPage = c.page;
+    nsst::BuildCoverColumns(h.state);
+    EXPECT_EQ(h.Header("PrNPage2"), c.pageInStatement);
+    EXPECT_EQ(h.Header("PrNHikae"), "<null>");
+    EXPECT_EQ(h.Header("PrNKingaku5"), c.sales);
+    EXPECT_EQ(h.Header("PrCounts"), c.counts);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "server/statement/print/PageHeader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "server/framework/ComFailure.h"
+#include "server/statement/common/FieldReading.h"
+#include "server/statement/common/StatementCall.h"
+#include "server/statement/print/AddresseeFields.h"
+
+namespace nsst {
+namespace {
+
+using com::Variant;
+
+constexpr int kCompanyLines = 9;
+constexpr int32_t kCompanyTextKind = 1;
+constexpr int32_t kBillingTexts = 2;
+constexpr int32_t kPaymentTexts = 6;
+constexpr int32_t kEveryText = -1;
+constexpr std::string_view kRegistrationColumn = "MyCompRegistNo";
+
+int16_t ConditionFlag(const PrintState& state, std::string_view field) {
+  return Flag(*state.condition.get(), field);
+}
+
+void Set(PrintState& state, std::string_view field, const Variant& value) {
+  state.header.set_value(field, value);
+}
+
+bool CoverForm(int16_t paper) {
+  return paper == 2 || paper == 5 || paper == 8;
+}
+
+Variant IssueMark(const PrintState& state) {
+  switch (ConditionFlag(state, "SH_Keitai")) {
+    case 1:
+      return Variant("【仮】");
+    case 2:
+      return Variant(state.IsBilling() ? "【再請求】" : "【再通知】");
+    default:
+      return Variant::Null();
+  }
+}
+
+// Four digits, without a format string.
+std::string FourDigits(int16_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  if (digits.size() < 4)
+    digits.insert(0, 4 - digits.size(), '0');
+  return value < 0 ? "-" + digits : digits;
+}
+
+// The company text set to look up, or nothing: (kind, index).
+std::optional<std::pair<int32_t, int32_t>> CompanyTextSet(const PrintState& state) {
+  if (state.IsBilling()) {
+    const int16_t set = ConditionFlag(state, "SH_Shamei");
+    if (set >= 2)
+      return std::pair{kBillingTexts, int32_t{set} - 1};
+    return std::nullopt;
+  }
+  if (ConditionFlag(state, "SH_Inji9") == 1)
+    return std::pair{kPaymentTexts, kEveryText};
+  return std::nullopt;
+}
+
+void WriteCompanyTexts(PrintState& state) {
+  ado::RecordsetPtr texts;
+  if (const auto set = CompanyTextSet(state)) {
+    auto component =
+        CreateOutside<components::ICompanyText>(components::kClsidCompanyTextComponent);
+    framework::CheckComResult(
+        Use(component).GetCompanyText(ToLong(*state.condition.get(), "SH_Kikan_End"),
+                                      kCompanyTextKind, set->first, set->second, texts));
+  }
+  const bool found = texts && !(texts->IsBOF() && texts->IsEOF());
+  if (found)
+    texts->MoveFirst();
+  for (int n = 1; n <= kCompanyLines; ++n) {
+    const std::string number = std::to_string(n);
+    Set(state, "PrNMyCompName" + number,
+        found ? texts->GetValue("NComString" + number) : Variant::Null());
+  }
+}
+
+std::string RegistrationNumber(const PrintState& state) {
+  if (!state.myCompany.is_record_exist())
+    return std::string();
+  if (state.myCompany->FieldIndex(kRegistrationColumn) < 0)
+    return std::string();
+  state.myCompany->MoveFirst();
+  return TextOrEmpty(*state.myCompany.get(), kRegistrationColumn);
+}
+
+std::string OwnCompanyName(const PrintState& state) {
+  if (!state.myCompany.is_record_exist())
+    return std::string();
+  state.myCompany->MoveFirst();
+  return Trimmed(*state.myCompany.get(), "MyCompName1");
+}
+
+}  // namespace
+
+void BuildPageHeader(PrintState& state) {
+  const int16_t paper = ConditionFlag(state, "SH_Yosi");
+  Set(state, "PrBodyCount", paper == 5 || paper == 8 ? Variant(int32_t{1}) : Variant::Null());
+  Set(state, "PrMyCompName", Variant(OwnCompanyName(state)));
+  Set(state, "PrNKeitai", IssueMark(state));
+  Set(state, "PrNDate1", state.condition.get_value("SH_Kikan_End"));
+  Set(state, "PrNSmb", Variant(FourDigits(ConditionFlag(state, "SH_Smb"))));
+  WriteCompanyTexts(state);
+  Set(state, "PrNComment1",
+      CoverForm(paper) ? Variant::Null() : state.condition.get_value("SH_Coment_1"));
+  const std::string number =
+      ConditionFlag(state, "SH_Inji11") != 0 ? RegistrationNumber(state) : std::string();
+  Set(state, "PrNColTitle4", Variant(number.empty() ? std::string() : "登録番号：" + number));
+}
+
+void BuildCoverColumns(PrintState& state) {
+  const int16_t paper = ConditionFlag(state, "SH_Yosi");
+  Set(state, "PrNPage2", CoverForm(paper) ? Variant::Null() : Variant(state.statementPage));
+  Set(state, "PrNHikae", Variant::Null());
+  WriteCoverTotals(state, CoverForm(paper) || state.statementPage == 1);
+}
+
+}  // namespace nsst

@@ -1,0 +1,27 @@
+// The page fields of a statement page's header row (the current row of the page header record),
+// for every output but the form engine's (SH_Out 15):
+//
+//   BuildPageHeader     PrBodyCount 1 for SH_Yosi 5 and 8; the own company's name; the issue mark
+//                       (SH_Keitai 1 "【仮】", 2 "【再請求】" on billing and "【再通知】" on
+//                       payment statements); the period end; the closing day as four digits; the
+//                       company text lines (billing with SH_Shamei 2 or more: set SH_Shamei - 1;
+//                       payment with SH_Inji9 1: set 6, -1), Null without a lookup or a row;
+//                       SH_Coment_1 but for SH_Yosi 2, 5, 8; the registration number line
+//                       (SH_Inji11), the empty text without a number
+//   BuildCoverColumns   the page in the statement (not for SH_Yosi 2, 5, 8), no copy mark, and the
+//                       cover totals: on every page of SH_Yosi 2, 5 and 8, on the statement's
+//                       first page of the others (any other form counts as one of those)
+//
+// The own company's registration number is its record's MyCompRegistNo where the record keeps
+// one. Neither stores the row. Failures of the components and the records are raised as COM
+// errors.
+#pragma once
+
+#include "server/statement/print/PrintState.h"
+
+namespace nsst {
+
+void BuildPageHeader(PrintState& state);
+void BuildCoverColumns(PrintState& state);
+
+}  // namespace nsst
