@@ -51,6 +51,11 @@ struct PrintState {
   int32_t lastDate = 0;
   int32_t lastDenno = 0;
   int32_t lastDfhId = 0;
+  // The code and names of the last heading line (kind 0) of the statement, which item lines
+  // repeat when the output settings ask for it (s_output 5); empty when a statement starts.
+  std::string partyCode;
+  std::string partyName;
+  std::string partyName1;
   // Set for the current statement when its party is chosen: it has body lines; its detail holds
   // a line of its own customer.
   int32_t hasBodyLines = 0;
