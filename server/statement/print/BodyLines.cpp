@@ -86,7 +86,7 @@ void WriteProductLine(PrintState& state, int16_t kind) {
   Set(state, "PrNSmsmCode", TrimmedValue(state, "NSstNSmsmCode"));
   Set(state, "PrNSmsmName", Fitted(state, "NSstMei", kTextWidth));
   if (kind == 10) {
-    if (ToAmount(line, "NSstKingaku1") != Currency()) {
+    if (Amount(line, "NSstKingaku1") != Currency()) {
       Set(state, "PrSuryoKeta", Copied(state, "NSstSketa"));
       Set(state, "PrNSuryo", Copied(state, "NSstKingaku1"));
     }
@@ -97,7 +97,7 @@ void WriteProductLine(PrintState& state, int16_t kind) {
     Set(state, "PrSuryoKeta", Copied(state, "NSstSketa"));
     Set(state, "PrNSuryo", Copied(state, "NSstKingaku1"));
     Set(state, "PrNTani", Copied(state, "NSstTani"));
-    if (ToAmount(line, "NSstKingaku2") != Currency()) {
+    if (Amount(line, "NSstKingaku2") != Currency()) {
       Set(state, "PrTankaKeta", Copied(state, "NSstTketa"));
       Set(state, "PrNTanka", Copied(state, "NSstKingaku2"));
     }
@@ -199,7 +199,7 @@ void WriteRepeatColumns(PrintState& state, Repeat repeat) {
 }
 
 void WriteSlipLine(PrintState& state) {
-  const bool taxed = ToAmount(Line(state), "NSstKingaku2") != Currency();
+  const bool taxed = Amount(Line(state), "NSstKingaku2") != Currency();
   Set(state, "PrBodyType", Variant(int32_t{taxed ? 3 : 2}));
   SlipHeading(state);
   Set(state, "PrNKingaku1", Copied(state, "NSstKingaku1"));

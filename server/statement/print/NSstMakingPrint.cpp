@@ -8,6 +8,7 @@
 #include "server/statement/print/AddresseeFields.h"
 #include "server/statement/print/BodyRows.h"
 #include "server/statement/print/NameFields.h"
+#include "server/statement/print/PageLoop.h"
 #include "server/statement/print/PartyCursor.h"
 #include "server/statement/print/SampleImage.h"
 
@@ -20,6 +21,8 @@ using complus::Access;
 constexpr int16_t kOutputSettings = 5;
 constexpr int32_t kFormatOption = -1;
 constexpr int32_t kSampleFormat = 200;
+constexpr int16_t kFormEngineOutput = 15;
+constexpr int32_t kConditionMessage = 859;
 
 template <class T>
 HRESULT Answer(T* out, T value) {
@@ -107,6 +110,9 @@ HRESULT CNSstMakingPrint::Reset() {
   state_.statementPage = 0;
   state_.headerCount = 0;
   state_.bodyCount = 0;
+  // A copy page still due is dropped with the run.
+  state_.copyPending = false;
+  state_.endAfterCopy = false;
   return com::S_OK;
 }
 
@@ -178,20 +184,46 @@ HRESULT CNSstMakingPrint::GetPageBody(ado::RecordsetPtr* ppBody) {
 // ---- The page loop ------------------------------------------------------------------------------
 
 HRESULT CNSstMakingPrint::GenerateOutputImage() {
-  if (state_.formatType != kSampleFormat)
-    return NotBuiltYet("GenerateOutputImage", Access::Read);
-  return RunStatementMethod("GenerateOutputImage", CallerIdentity::Refresh, Access::Read,
-                            [&]() -> HRESULT {
-                              StartRun();
-                              GenerateSampleImage(state_);
-                              state_.endOfPage = com::VARIANT_TRUE;
-                              state_.currentPage = 1;
-                              if (state_.header.is_record_exist())
-                                state_.header.first();
-                              if (state_.body.is_record_exist())
-                                state_.body.first();
-                              return com::S_OK;
-                            });
+  const HRESULT hr = RunStatementMethod(
+      "GenerateOutputImage", CallerIdentity::Refresh, Access::Read, [&]() -> HRESULT {
+        if (state_.formatType != kSampleFormat)
+          CheckRunSettings();
+        StartRun();
+        if (state_.formatType == kSampleFormat) {
+          GenerateSampleImage(state_);
+          state_.endOfPage = com::VARIANT_TRUE;
+          state_.currentPage = 1;
+          if (state_.header.is_record_exist())
+            state_.header.first();
+          if (state_.body.is_record_exist())
+            state_.body.first();
+          return com::S_OK;
+        }
+        StartStatementRun(state_, Call(), GetOriginalCallerName());
+        return com::S_OK;
+      });
+  // A run that failed has no page to go on from.
+  if (com::FAILED(hr))
+    state_.endOfPage = com::VARIANT_TRUE;
+  return hr;
+}
+
+HRESULT CNSstMakingPrint::Next() {
+  return RunStatementMethod("Next", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+    return MakeNextPage(state_, Call(), GetOriginalCallerName());
+  });
+}
+
+void CNSstMakingPrint::CheckRunSettings() {
+  if (!state_.condition.is_record_exist())
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  state_.condition.first();
+  if (Flag(*state_.condition.get(), "SH_Out") == kFormEngineOutput)
+    framework::RaiseStep(errorText(), com::E_NOTIMPL,
+                         "GenerateOutputImage is not available in this build.");
+  // No line would fit on a page: the run would never end.
+  if (state_.maxBodyCount < 1)
+    Refuse(errorText(), nuvnsstmaking::NSST_E_BAD_CONDITION, kConditionMessage);
 }
 
 void CNSstMakingPrint::StartRun() {
@@ -213,10 +245,6 @@ void CNSstMakingPrint::StartRun() {
   state_.statementPage = 0;
   state_.headerCount = 0;
   state_.bodyCount = 0;
-}
-
-HRESULT CNSstMakingPrint::Next() {
-  return NotBuiltYet("Next", Access::Read);
 }
 
 // ---- The page builders' operations --------------------------------------------------------------

@@ -46,6 +46,13 @@ struct PrintState {
   int32_t statementNumber = 0;  // the serial number of the statement, State
   int32_t statementPage = 0;    // the page within the statement
 
+  // The page loop's position in the run (PageLoop.h).
+  bool newStatementPending = false;  // the next page starts the statement loaded
+  bool endAfterCopy = false;         // the data ended; the copy page still due ends the run
+  bool copyPending = false;          // the page just made is a main page whose copy comes next
+  bool ownCustomerBlock = false;     // the customer block printed is the statement's own
+  int32_t resumeEda = 0;             // the line to go back to (NSstEda); 0 for none
+
   // The last slip heading written into the body (BodyRows.h); 0 when a statement starts.
   int32_t lastMstOldId = 0;
   int32_t lastDate = 0;

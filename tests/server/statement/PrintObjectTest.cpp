@@ -1,7 +1,7 @@
 // The statement print object NUVOSVR.NUVONSstMakingPrint: its members as one table (null outputs,
 // the properties after the setters and Reset, SendPaper, State, CurrentFormatID), the format
 // information, the conditions and page records as read-only copies, the page layouts, and the
-// page loop not built yet.
+// runs that cannot be made.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,12 +123,22 @@ TEST_F(PrintObject, FormatInformationForTheCaller) {
   EXPECT_EQ(current, 9821);
 }
 
-TEST_F(PrintObject, AStatementRunIsNotBuiltYet) {
+// Nothing to page before a run; the form-engine output is not built; a page that holds no line
+// would never end the run.
+TEST_F(PrintObject, RunsThatCannotBeMade) {
   auto print = Print();
+  EXPECT_EQ(print->Next(), com::E_FAIL);
+  Condition formEngine;
+  formEngine.out = 15;
+  ASSERT_EQ(print->SetConditionInfo(0, formEngine.Record().get()), com::S_OK);
+  ASSERT_EQ(print->SetMaxBodyCount(0, 10), com::S_OK);
   EXPECT_EQ(print->GenerateOutputImage(), com::E_NOTIMPL);
   EXPECT_EQ(LastError(), "GenerateOutputImage is not available in this build.");
-  EXPECT_EQ(print->Next(), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "Next is not available in this build.");
+  ASSERT_EQ(print->SetConditionInfo(0, Condition().Record().get()), com::S_OK);
+  ASSERT_EQ(print->SetMaxBodyCount(0, 0), com::S_OK);
+  EXPECT_EQ(print->GenerateOutputImage(), nuvnsstmaking::NSST_E_BAD_CONDITION);
+  EXPECT_EQ(LastError(), "指定された条件が正しくありません。");
+  EXPECT_EQ(PageOf(*print), (Page{-1, -1, 0, 0, 0, 0, 0, 0}));
 }
 
 // The conditions are kept as read-only copies (sType 5 apart), the caller's recordset unmoved; a

@@ -1,0 +1,210 @@
+// Statement print runs on the fixture month, paged through the print object as a print engine
+// does: after GenerateOutputImage the current page is read when CurrentPage is 1 or more, then
+// Next is called while EndOfPage is FALSE. Each page's properties and the header and body rows that
+// tell the pages apart.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FixtureMonth.h"
+#include "platform/classes/ClassRegistry.h"
+#include "server/statement/print/NSstMakingPrint.h"
+
+namespace statement_test {
+namespace {
+
+using com::HRESULT;
+using nuvnsstmaking::INUVONSstMakingSub;
+using nuvnsstmaking::INUVOOutputImage;
+
+std::string Shown(const Variant& v) {
+  return v.IsNull() ? "-" : v.ToText();
+}
+
+class PageLoop : public StatementTest {
+ protected:
+  void SetUp() override {
+    StatementTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    InsertFixtureMonth();
+  }
+
+  // A page: "<page> <begin> <end> <headers>/<bodies> #<State> [<PrPage> p<PrNPage2> <PrNHikae>
+  // ...] <first body type>-<last body type>".
+  static std::string Read(INUVOOutputImage& print) {
+    int16_t begin = 0, end = 0, headers = 0, bodies = 0;
+    int32_t page = 0, state = 0;
+    print.get_BeginOfPage(&begin);
+    print.get_EndOfPage(&end);
+    print.get_CurrentPage(&page);
+    print.get_HeaderCount(&headers);
+    print.get_BodyCount(&bodies);
+    com::ComPtr<INUVONSstMakingSub> sub;
+    print.QueryInterface(INUVONSstMakingSub::kIid, sub.put_void());
+    sub->get_State(&state);
+    std::string text = std::to_string(page) + " " + std::to_string(begin) + " " +
+                       std::to_string(end) + " " + std::to_string(headers) + "/" +
+                       std::to_string(bodies) + " #" + std::to_string(state) + " [";
+    ado::RecordsetPtr header;
+    EXPECT_EQ(print.GetPageHeader(&header), com::S_OK);
+    for (header->MoveFirst(); !header->IsEOF(); header->MoveNext()) {
+      text += Shown(header->GetValue("PrPage")) + " p" + Shown(header->GetValue("PrNPage2")) + " " +
+              Shown(header->GetValue("PrNHikae")) + " " + Shown(header->GetValue("PrNTmsmCode")) +
+              ";";
+    }
+    ado::RecordsetPtr body;
+    EXPECT_EQ(print.GetPageBody(&body), com::S_OK);
+    int rows = 0;
+    for (body->MoveFirst(); !body->IsEOF(); body->MoveNext())
+      ++rows;
+    return text + "] " + std::to_string(rows);
+  }
+
+  // Every page of the run of `c`, `max` body rows a page.
+  static std::vector<std::string> Pages(const Condition& c, int32_t max,
+                                        com::ComPtr<INUVOOutputImage>* kept = nullptr) {
+    auto print = Create<INUVOOutputImage>(nuvnsstmaking::kProgIdNUVONSstMakingPrint);
+    EXPECT_EQ(print->SetOutputType(nuvnsstmaking::OUTPUT_TYPE_J7420), com::S_OK);
+    EXPECT_EQ(print->SetMaxBodyCount(0, max), com::S_OK);
+    EXPECT_EQ(print->SetConditionInfo(0, c.Record().get()), com::S_OK);
+    EXPECT_EQ(print->GenerateOutputImage(), com::S_OK) << LastError();
+    std::vector<std::string> pages;
+    int32_t page = 0;
+    print->get_CurrentPage(&page);
+    if (page >= 1)
+      pages.push_back(Read(*print));
+    int16_t end = 0;
+    print->get_EndOfPage(&end);
+    while (end == com::VARIANT_FALSE && pages.size() < 50) {
+      EXPECT_EQ(print->Next(), com::S_OK) << LastError();
+      pages.push_back(Read(*print));
+      print->get_EndOfPage(&end);
+    }
+    if (kept != nullptr)
+      *kept = print;
+    return pages;
+  }
+
+  static Condition Form(int16_t paper, std::vector<std::pair<std::string, Variant>> extra = {}) {
+    Condition c;
+    c.keitai = 1;
+    c.paper = paper;
+    c.extra = std::move(extra);
+    return c;
+  }
+};
+
+using Seq = std::vector<std::string>;
+
+Variant Short(int16_t v) {
+  return Variant(v);
+}
+
+// C101 has 20 lines, C201 4; C401 (a balance alone) is passed over.
+TEST_F(PageLoop, PageSequencesByForm) {
+  struct Case {
+    const char* name;
+    Condition condition;
+    int32_t max;
+    Seq pages;
+  };
+  const Case cases[] = {
+      {"items, a statement that fills its pages exactly",
+       Form(0),
+       10,
+       {"1 -1 0 1/10 #1 [1 p1 - C101;] 10", "2 0 0 1/10 #1 [1 p2 - C101;] 10",
+        "3 0 -1 1/4 #2 [2 p1 - C201;] 4"}},
+      {"items over seven pages",
+       Form(0),
+       3,
+       {"1 -1 0 1/3 #1 [1 p1 - C101;] 3", "2 0 0 1/3 #1 [1 p2 - C101;] 3",
+        "3 0 0 1/3 #1 [1 p3 - C101;] 3", "4 0 0 1/3 #1 [1 p4 - C101;] 3",
+        "5 0 0 1/3 #1 [1 p5 - C101;] 3", "6 0 0 1/3 #1 [1 p6 - C101;] 3",
+        "7 0 0 1/2 #1 [1 p7 - C101;] 2", "8 0 0 1/3 #2 [2 p1 - C201;] 3",
+        "9 0 -1 1/1 #2 [2 p2 - C201;] 1"}},
+      // The rate table heading adds two rows: it goes to the next page rather than past 10.
+      {"slips, copies asked for but not printed",
+       Form(1, {{"SH_Hikae", Short(1)}}),
+       10,
+       {"1 -1 0 1/10 #1 [1 p1 - C101;] 10", "2 0 0 1/9 #1 [1 p2 - C101;] 9",
+        "3 0 -1 1/4 #2 [2 p1 - C201;] 4"}},
+      {"one totals row a statement",
+       Form(2),
+       10,
+       {"1 -1 0 1/1 #1 [1 p- - C101;] 1", "2 0 -1 1/1 #2 [2 p- - C201;] 1"}},
+      {"items with copies",
+       Form(3, {{"SH_Hikae", Short(1)}}),
+       10,
+       {"1 -1 0 1/10 #1 [1 p1 - C101;] 10", "2 0 0 1/10 #1 [1 p1 【控】 C101;] 10",
+        "3 0 0 1/10 #1 [1 p2 - C101;] 10", "4 0 0 1/10 #1 [1 p2 【控】 C101;] 10",
+        "5 0 0 1/4 #2 [2 p1 - C201;] 4", "6 0 -1 1/4 #2 [2 p1 【控】 C201;] 4"}},
+      {"three statements a page with copies",
+       Form(5, {{"SH_Hikae", Short(1)}}),
+       10,
+       {"1 -1 0 2/2 #2 [1 p- - C101;2 p- - C201;] 2",
+        "2 0 -1 2/2 #2 [1 p- 【控】 C101;2 p- 【控】 C201;] 2"}},
+      {"three statements a page, numbered from 999999",
+       Form(8, {{"SH_Kaisi", Variant(int32_t{999999})}}),
+       10,
+       {"1 -1 -1 2/2 #1 [999999 p- - C101;1 p- - C201;] 2"}},
+      {"a 2-byte first number",
+       Form(2, {{"SH_Kaisi", Short(5)}}),
+       10,
+       {"1 -1 0 1/1 #5 [5 p- - C101;] 1", "2 0 -1 1/1 #6 [6 p- - C201;] 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Pages(c.condition, c.max), c.pages);
+  }
+}
+
+// Every page of a run is read once; then Next fails and changes nothing, also after Reset, which
+// drops a copy page still due.
+TEST_F(PageLoop, NothingAfterTheLastPageOrAReset) {
+  com::ComPtr<INUVOOutputImage> print;
+  const Seq pages = Pages(Form(2), 10, &print);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(print->Next(), com::E_FAIL);
+  EXPECT_EQ(Read(*print), pages.back());
+
+  Pages(Form(3, {{"SH_Hikae", Short(1)}}), 10, &print);
+  ASSERT_EQ(print->GenerateOutputImage(), com::S_OK);
+  Read(*print);
+  ASSERT_EQ(print->Reset(), com::S_OK);
+  EXPECT_EQ(print->Next(), com::E_FAIL);
+  int32_t page = 7;
+  ASSERT_EQ(print->get_CurrentPage(&page), com::S_OK);
+  EXPECT_EQ(page, 0);
+}
+
+TEST_F(PageLoop, ARunWithoutStatementsEndsAtOnce) {
+  Condition none = Form(0);
+  none.codeFrom = "X";
+  none.codeTo = "X";
+  com::ComPtr<INUVOOutputImage> print;
+  EXPECT_TRUE(Pages(none, 10, &print).empty());
+  int32_t page = 7;
+  int16_t end = 0;
+  print->get_CurrentPage(&page);
+  print->get_EndOfPage(&end);
+  EXPECT_EQ(page, 0);
+  EXPECT_EQ(end, -1);
+  EXPECT_EQ(print->Next(), com::E_FAIL);
+}
+
+// An issue printed twice: every party registered once with its printed flag.
+TEST_F(PageLoop, AnIssueRegistersItsPartiesWhilePrinting) {
+  Condition issue = Form(2);
+  issue.keitai = 0;
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(Pages(issue, 10).size(), 2u);
+    EXPECT_EQ(Count("NSst"), 3);
+    EXPECT_EQ(Value("SELECT NSstHakko FROM NSst WHERE NSstMstOldID = 401"), Variant(int16_t{0}));
+    EXPECT_EQ(Value("SELECT NSstHakko FROM NSst WHERE NSstMstOldID = 201"), Variant(int16_t{-1}));
+  }
+}
+
+}  // namespace
+}  // namespace statement_test
