@@ -206,5 +206,17 @@ TEST_F(PageLoop, AnIssueRegistersItsPartiesWhilePrinting) {
   }
 }
 
+// Customer blocks (SH_Page 1): C101's statement holds C102's lines too; C102's block starts a
+// page of its own with C102's address and totals.
+TEST_F(PageLoop, CustomerBlocksStartTheirOwnPages) {
+  const Condition blocks = Form(0, {{"SH_Page", Short(1)}});
+  EXPECT_EQ(Pages(blocks, 10),
+            (Seq{"1 -1 0 1/10 #1 [1 p1 - C101;] 10", "2 0 0 1/4 #1 [1 p2 - C101;] 4",
+                 "3 0 0 1/4 #1 [1 p3 - C102;] 4", "4 0 -1 1/4 #2 [2 p1 - C201;] 4"}));
+  EXPECT_EQ(Pages(blocks, 50),
+            (Seq{"1 -1 0 1/14 #1 [1 p1 - C101;] 14", "2 0 0 1/4 #1 [1 p2 - C102;] 4",
+                 "3 0 -1 1/4 #2 [2 p1 - C201;] 4"}));
+}
+
 }  // namespace
 }  // namespace statement_test
