@@ -149,6 +149,12 @@ TEST_F(PageLoop, PageSequencesByForm) {
        Form(8, {{"SH_Kaisi", Variant(int32_t{999999})}}),
        10,
        {"1 -1 -1 2/2 #1 [999999 p- - C101;1 p- - C201;] 2"}},
+      // C401 (a balance alone) printed: a statement without lines gets one blank row.
+      {"a statement without lines",
+       Form(0, {{"SH_Jyoken1", Short(1)}}),
+       50,
+       {"1 -1 0 1/20 #1 [1 p1 - C101;] 20", "2 0 0 1/4 #2 [2 p1 - C201;] 4",
+        "3 0 -1 1/1 #3 [3 p1 - C401;] 1"}},
       {"a 2-byte first number",
        Form(2, {{"SH_Kaisi", Short(5)}}),
        10,
