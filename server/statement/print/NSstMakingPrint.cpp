@@ -218,11 +218,10 @@ void CNSstMakingPrint::CheckRunSettings() {
   if (!state_.condition.is_record_exist())
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   state_.condition.first();
-  if (Flag(*state_.condition.get(), "SH_Out") == kFormEngineOutput)
-    framework::RaiseStep(errorText(), com::E_NOTIMPL,
-                         "GenerateOutputImage is not available in this build.");
-  // No line would fit on a page: the run would never end.
-  if (state_.maxBodyCount < 1)
+  // No line would fit on a page, or the form engine would have no body: the run would never end.
+  const int16_t paper = Flag(*state_.condition.get(), "SH_Yosi");
+  const bool formEngine = Flag(*state_.condition.get(), "SH_Out") == kFormEngineOutput;
+  if (state_.maxBodyCount < 1 || (formEngine && (paper < 0 || paper > 8)))
     Refuse(errorText(), nuvnsstmaking::NSST_E_BAD_CONDITION, kConditionMessage);
 }
 
@@ -233,6 +232,8 @@ void CNSstMakingPrint::StartRun() {
   state_.header.init();
   state_.body.init();
   state_.myCompany.init();
+  // Names are those of this run's period end.
+  state_.names.Clear();
   const int32_t periodEnd = Long(*state_.condition.get(), "SH_Kikan_End");
   auto company = CreateOutside<components::ICompanyInfo>(components::kClsidCompanyInfoComponent);
   ado::RecordsetPtr rows;

@@ -15,8 +15,7 @@
 // <caller>, コンポーネント名:NUVONSstMakingPrint, メソッド名:<method>" and returned. The
 // properties, the setters, Reset and State cannot fail but for a null output (E_POINTER).
 // GenerateOutputImage makes the sample image (format type 200) as one finished page, or starts a
-// statement run and makes its page 1 (PageLoop.h); Next makes the following pages. The
-// form-engine output (SH_Out 15) is not built yet: E_NOTIMPL with error information.
+// statement run and makes its page 1 (PageLoop.h); Next makes the following pages.
 //
 // State: one print of one client at a time; the state belongs to the caller that set it up and
 // is dropped when another account calls and at deactivation.
@@ -104,8 +103,8 @@ class CNSstMakingPrint
   // The start of every run: the page records emptied, the own company read for the period end,
   // the page position at the start (State SH_Kaisi - 1). E_POINTER without print conditions.
   void StartRun();
-  // Refuses what a statement run cannot page: MaxBodyCount below 1 (NSST_E_BAD_CONDITION,
-  // message 859); the form-engine output (SH_Out 15) is not built (E_NOTIMPL).
+  // Refuses what a statement run cannot page (NSST_E_BAD_CONDITION, message 859): MaxBodyCount
+  // below 1, or a form outside 0 to 8 on the form-engine output (SH_Out 15).
   void CheckRunSettings();
   com::HRESULT CopyOfRecord(std::string_view method, const nuvrs::CWrapRs& record,
                             ado::RecordsetPtr* copy);

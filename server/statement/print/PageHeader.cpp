@@ -23,6 +23,9 @@ constexpr int32_t kBillingTexts = 2;
 constexpr int32_t kPaymentTexts = 6;
 constexpr int32_t kEveryText = -1;
 constexpr std::string_view kRegistrationColumn = "MyCompRegistNo";
+constexpr int16_t kFormEngineOutput = 15;
+constexpr int16_t kRateSummaryKind = 99;
+constexpr std::string_view kRateTableHeading = "税率       課税対象額         消費税";
 
 int16_t ConditionFlag(const PrintState& state, std::string_view field) {
   return Flag(*state.condition.get(), field);
@@ -68,9 +71,23 @@ std::optional<std::pair<int32_t, int32_t>> CompanyTextSet(const PrintState& stat
   return std::nullopt;
 }
 
-void WriteCompanyTexts(PrintState& state) {
+// The form-engine header's set: as above, and on billing statements without SH_Shamei the
+// statement's own set (NSstJisya) when it names one.
+std::optional<std::pair<int32_t, int32_t>> FormCompanyTextSet(const PrintState& state) {
+  if (const auto set = CompanyTextSet(state))
+    return set;
+  if (!state.IsBilling())
+    return std::nullopt;
+  const int16_t own = Flag(*state.mirror.get(), "NSstJisya");
+  if (own != 0)
+    return std::pair{kBillingTexts, int32_t{own}};
+  return std::nullopt;
+}
+
+void WriteCompanyTexts(PrintState& state,
+                       const std::optional<std::pair<int32_t, int32_t>>& set) {
   ado::RecordsetPtr texts;
-  if (const auto set = CompanyTextSet(state)) {
+  if (set) {
     auto component =
         CreateOutside<components::ICompanyText>(components::kClsidCompanyTextComponent);
     framework::CheckComResult(
@@ -87,6 +104,46 @@ void WriteCompanyTexts(PrintState& state) {
   }
 }
 
+std::string OwnCompanyName(const PrintState& state) {
+  if (!state.myCompany.is_record_exist())
+    return std::string();
+  state.myCompany->MoveFirst();
+  return Trimmed(*state.myCompany.get(), "MyCompName1");
+}
+
+// Up to five lines of the statement's per-rate summary (the detail rows of kind 99 but the
+// table's heading) into PrNColTitle11 to 15; titles without a line are left as they are.
+void WriteRateSummaryTitles(PrintState& state) {
+  const ado::Recordset& detail = *state.detail.get();
+  if (!state.detail.is_record_exist() || state.detail.is_eof() || Long(detail, "MasterID") == 0)
+    return;
+  // The summary follows the slip rows; the cursor stays where the page starts.
+  const ado::RecordsetPtr rows = state.detail->Clone(ado::adLockReadOnly);
+  int written = 0;
+  for (rows->MoveFirst(); !rows->IsEOF() && written < 5; rows->MoveNext()) {
+    if (Flag(*rows, "NDfKey2") != kRateSummaryKind)
+      continue;
+    const std::string line = Trimmed(*rows, "NDfMei");
+    if (line == kRateTableHeading)
+      continue;
+    ++written;
+    Set(state, "PrNColTitle1" + std::to_string(written), Variant(line));
+  }
+}
+
+void WriteFormComments(PrintState& state, int16_t paper) {
+  if (paper < 0 || paper > 8)
+    return;
+  if (CoverForm(paper)) {
+    Set(state, "PrNComment1", state.condition.get_value("SH_Coment_2"));
+    Set(state, "PrNComment2", state.condition.get_value("SH_Coment_3"));
+  } else {
+    Set(state, "PrNComment1", state.condition.get_value("SH_Coment_1"));
+  }
+}
+
+}  // namespace
+
 std::string RegistrationNumber(const PrintState& state) {
   if (!state.myCompany.is_record_exist())
     return std::string();
@@ -96,15 +153,6 @@ std::string RegistrationNumber(const PrintState& state) {
   return TextOrEmpty(*state.myCompany.get(), kRegistrationColumn);
 }
 
-std::string OwnCompanyName(const PrintState& state) {
-  if (!state.myCompany.is_record_exist())
-    return std::string();
-  state.myCompany->MoveFirst();
-  return Trimmed(*state.myCompany.get(), "MyCompName1");
-}
-
-}  // namespace
-
 void BuildPageHeader(PrintState& state) {
   const int16_t paper = ConditionFlag(state, "SH_Yosi");
   Set(state, "PrBodyCount", paper == 5 || paper == 8 ? Variant(int32_t{1}) : Variant::Null());
@@ -112,7 +160,7 @@ void BuildPageHeader(PrintState& state) {
   Set(state, "PrNKeitai", IssueMark(state));
   Set(state, "PrNDate1", state.condition.get_value("SH_Kikan_End"));
   Set(state, "PrNSmb", Variant(FourDigits(ConditionFlag(state, "SH_Smb"))));
-  WriteCompanyTexts(state);
+  WriteCompanyTexts(state, CompanyTextSet(state));
   Set(state, "PrNComment1",
       CoverForm(paper) ? Variant::Null() : state.condition.get_value("SH_Coment_1"));
   const std::string number =
@@ -120,7 +168,36 @@ void BuildPageHeader(PrintState& state) {
   Set(state, "PrNColTitle4", Variant(number.empty() ? std::string() : "登録番号：" + number));
 }
 
+void BuildTotalsFormHeader(PrintState& state) {
+  const ado::Recordset& mirror = *state.mirror.get();
+  const int16_t paper = ConditionFlag(state, "SH_Yosi");
+  if (ConditionFlag(state, "SH_Inji0") == 1) {
+    Set(state, "PrNKingaku1", mirror.GetValue("NSstSei"));
+    Set(state, "PrNKingaku2", mirror.GetValue("NSstNyu"));
+    Set(state, "PrNKingaku3", mirror.GetValue("NSstNebiki"));
+    Set(state, "PrNKingaku4", mirror.GetValue("NSstKuri"));
+  }
+  int amount = 5;
+  for (const char* field : {"NSstUri", "NSstZei", "NSstKomi", "NSstZan", "NSstUchi", "NSstGonyu",
+                            "NSstMiuri"}) {
+    Set(state, "PrNKingaku" + std::to_string(amount++), mirror.GetValue(field));
+  }
+  Set(state, "PrCounts", mirror.GetValue("NSstDen"));
+  Set(state, "PrNKeitai", Variant(ConditionFlag(state, "SH_Keitai")));
+  Set(state, "PrBodyCount", paper == 5 || paper == 8 ? Variant(int32_t{1}) : Variant::Null());
+  Set(state, "PrMyCompName", Variant(OwnCompanyName(state)));
+  WriteCompanyTexts(state, FormCompanyTextSet(state));
+  WriteFormComments(state, paper);
+  Set(state, "PrNDate1", state.condition.get_value("SH_Kikan_End"));
+  Set(state, "PrNSmb", Variant(FourDigits(ConditionFlag(state, "SH_Smb"))));
+  WriteRateSummaryTitles(state);
+}
+
 void BuildCoverColumns(PrintState& state) {
+  if (ConditionFlag(state, "SH_Out") == kFormEngineOutput) {
+    BuildTotalsFormHeader(state);
+    return;
+  }
   const int16_t paper = ConditionFlag(state, "SH_Yosi");
   Set(state, "PrNPage2", CoverForm(paper) ? Variant::Null() : Variant(state.statementPage));
   Set(state, "PrNHikae", Variant::Null());

@@ -11,6 +11,10 @@
 #include "server/statement/print/PageHeader.h"
 #include "server/statement/print/PageLayouts.h"
 #include "server/statement/print/PartyCursor.h"
+#include "server/statement/print/RunSettings.h"
+#include "server/statement/print/SlipDetailRows.h"
+#include "server/statement/print/SlipSummaryBody.h"
+#include "server/statement/print/FormBodyFields.h"
 
 namespace nsst {
 namespace {
@@ -22,6 +26,7 @@ constexpr int32_t kLastStatementNumber = 999999;
 constexpr int16_t kCustomerHeading = 0;
 constexpr int16_t kSeparator = 19;
 constexpr int16_t kPlainOutput = 5;
+constexpr int16_t kFormEngineOutput = 15;
 constexpr std::string_view kRateTableHeading = "税率       課税対象額         消費税";
 
 struct Run {
@@ -36,6 +41,10 @@ int16_t ConditionFlag(const PrintState& state, std::string_view field) {
 
 int16_t Form(const PrintState& state) {
   return ConditionFlag(state, "SH_Yosi");
+}
+
+bool FormEngine(const PrintState& state) {
+  return ConditionFlag(state, "SH_Out") == kFormEngineOutput;
 }
 
 bool ThreeStatementForm(const PrintState& state) {
@@ -75,10 +84,13 @@ void BeginStatementPage(const Run& run, bool newStatement) {
     state.statementNumber =
         state.statementNumber == kLastStatementNumber ? 1 : state.statementNumber + 1;
     state.statementPage = 1;
-    BuildStatementStartFields(state, run.call.userContext);
   } else {
     ++state.statementPage;
   }
+  // A form-engine page starts from an empty header: a further page of a statement carries its
+  // statement fields (and number) again.
+  if (newStatement || FormEngine(state))
+    BuildStatementStartFields(state, run.call.userContext);
   BuildCoverColumns(state);
   state.header.update();
   if (newStatement) {
@@ -274,6 +286,39 @@ void CopyPage(PrintState& state) {
     state.endOfPage = com::VARIANT_TRUE;
 }
 
+// A page of the form-engine output: the statement's header and one body builder by form. A
+// statement over several pages keeps its number; the output prints no copies.
+void FormEnginePage(const Run& run) {
+  PrintState& state = run.state;
+  state.header = MakePageLayout(PageLayout::FormHeader);
+  state.body = MakePageLayout(PageLayout::FormBody);
+  state.header.addnew();
+  BeginStatementPage(run, state.newStatementPending);
+  state.newStatementPending = false;
+  state.headerCount = 1;
+  bool done = true;
+  switch (Form(state)) {
+    case 0:
+    case 3:
+    case 6:
+      done = BuildSlipDetailRows(state, run.call.userContext);
+      break;
+    case 1:
+    case 4:
+    case 7:
+      done = MakeSlipSummaryBody(state, run.call.userContext);
+      break;
+    default:
+      WriteSlipTaxSummaryRow(state);
+      state.bodyCount = 1;
+      break;
+  }
+  FirstRows(state);
+  state.newStatementPending = done;
+  if (done && !LoadNextStatement(run))
+    state.endOfPage = com::VARIANT_TRUE;
+}
+
 }  // namespace
 
 void StartStatementRun(PrintState& state, const StatementCall& call, const std::string& caller) {
@@ -291,12 +336,13 @@ void StartStatementRun(PrintState& state, const StatementCall& call, const std::
     state.endOfPage = com::VARIANT_TRUE;
     return;
   }
-  if (!ThreeStatementForm(state)) {
+  if (!ThreeStatementForm(state) && !FormEngine(state)) {
     state.header = MakePageLayout(PageLayout::Header);
     state.header.addnew();
     BuildPageHeader(state);
     state.header.update();
   }
+  LoadRunSettings(state, call.userContext);
   state.endAfterCopy = false;
   state.newStatementPending = true;
   CheckComResult(MakeNextPage(state, call, caller));
@@ -305,6 +351,15 @@ void StartStatementRun(PrintState& state, const StatementCall& call, const std::
 com::HRESULT MakeNextPage(PrintState& state, const StatementCall& call, const std::string& caller) {
   if (state.endOfPage != com::VARIANT_FALSE)
     return com::E_FAIL;
+  const Run run{state, call, caller};
+  if (FormEngine(state)) {
+    ++state.currentPage;
+    state.beginOfPage = state.currentPage == 1 ? com::VARIANT_TRUE : com::VARIANT_FALSE;
+    state.headerCount = 0;
+    state.bodyCount = 0;
+    FormEnginePage(run);
+    return com::S_OK;
+  }
   if (PrintsCopies(state) && state.copyPending) {
     CopyPage(state);
     return com::S_OK;
@@ -315,7 +370,6 @@ com::HRESULT MakeNextPage(PrintState& state, const StatementCall& call, const st
   state.headerCount = 0;
   state.bodyCount = 0;
   state.body = MakePageLayout(PageLayout::Body);
-  const Run run{state, call, caller};
   if (ThreeStatementForm(state))
     ThreeStatementPage(run);
   else

@@ -3,6 +3,7 @@
 // the current statement and the caches of names. One print, one client at a time.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -28,6 +29,12 @@ struct NameCaches {
     parties.clear();
     destinations.clear();
   }
+};
+
+// A project as the form-engine output prints it (PrPj…Code, PrPj…Name).
+struct ProjectName {
+  std::string code;
+  std::string name;
 };
 
 struct PrintState {
@@ -78,6 +85,10 @@ struct PrintState {
 
   com::ComPtr<nuvnsstmaking::INUVONSstMaking> maker;  // the statement making object
   NameCaches names;
+  // The form-engine output's item lines (RunSettings.h): the digit counts of the expansion
+  // items S1, S2, S3, U1, U2, U3, and the projects by PjID. Cleared at the start of every run.
+  std::array<int16_t, 6> itemDigits{};
+  std::map<int32_t, ProjectName> projects;
 
   bool IsBilling() const { return outputType == nuvnsstmaking::OUTPUT_TYPE_J7420; }
 };

@@ -123,22 +123,28 @@ TEST_F(PrintObject, FormatInformationForTheCaller) {
   EXPECT_EQ(current, 9821);
 }
 
-// Nothing to page before a run; the form-engine output is not built; a page that holds no line
-// would never end the run.
+// Nothing to page before a run; a page that holds no line, or a form the form engine has no body
+// for, would never end the run.
 TEST_F(PrintObject, RunsThatCannotBeMade) {
   auto print = Print();
   EXPECT_EQ(print->Next(), com::E_FAIL);
-  Condition formEngine;
-  formEngine.out = 15;
-  ASSERT_EQ(print->SetConditionInfo(0, formEngine.Record().get()), com::S_OK);
-  ASSERT_EQ(print->SetMaxBodyCount(0, 10), com::S_OK);
-  EXPECT_EQ(print->GenerateOutputImage(), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "GenerateOutputImage is not available in this build.");
-  ASSERT_EQ(print->SetConditionInfo(0, Condition().Record().get()), com::S_OK);
-  ASSERT_EQ(print->SetMaxBodyCount(0, 0), com::S_OK);
-  EXPECT_EQ(print->GenerateOutputImage(), nuvnsstmaking::NSST_E_BAD_CONDITION);
-  EXPECT_EQ(LastError(), "指定された条件が正しくありません。");
-  EXPECT_EQ(PageOf(*print), (Page{-1, -1, 0, 0, 0, 0, 0, 0}));
+  struct Case {
+    int16_t out;
+    int16_t paper;
+    int32_t max;
+  };
+  for (const Case c : {Case{1, 0, 0}, Case{15, 0, 0}, Case{15, 9, 10}, Case{15, -1, 10}}) {
+    SCOPED_TRACE(std::to_string(c.out) + " " + std::to_string(c.paper));
+    Condition condition;
+    condition.out = c.out;
+    condition.paper = c.paper;
+    ASSERT_EQ(print->SetConditionInfo(0, condition.Record().get()), com::S_OK);
+    ASSERT_EQ(print->SetMaxBodyCount(0, c.max), com::S_OK);
+    EXPECT_EQ(print->GenerateOutputImage(), nuvnsstmaking::NSST_E_BAD_CONDITION);
+    EXPECT_EQ(LastError(), "指定された条件が正しくありません。");
+    EXPECT_EQ(PageOf(*print), (Page{-1, -1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(print->Next(), com::E_FAIL);
+  }
 }
 
 // The conditions are kept as read-only copies (sType 5 apart), the caller's recordset unmoved; a
