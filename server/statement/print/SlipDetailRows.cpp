@@ -145,11 +145,14 @@ int16_t WriteMoneyRow(const Page& page) {
 // The common fields, then the row stored with the bill lines merged into it.
 void FinishRow(PrintState& state, bool paidOtherWays) {
   WriteCommonFields(state, true);
-  const int32_t slipNumber = ToLong(Line(state), "NDfhDenno");
-  const Currency amount = paidOtherWays ? Amount(Line(state), "NDfKingaku") : Currency();
-  state.detail.next();
-  if (paidOtherWays)
+  if (!paidOtherWays) {
+    state.detail.next();
+  } else {
+    const int32_t slipNumber = ToLong(Line(state), "NDfhDenno");
+    const Currency amount = Amount(Line(state), "NDfKingaku");
+    state.detail.next();
     Set(state, "PrNKingaku5", Variant(MergeBillLines(state, slipNumber, amount)));
+  }
   state.body.update();
   ++state.bodyCount;
 }

@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "FixtureMonth.h"
+#include "PrintPaging.h"
 #include "platform/classes/ClassRegistry.h"
 #include "server/statement/print/NSstMakingPrint.h"
 
 namespace statement_test {
 namespace {
 
-using com::HRESULT;
-using nuvnsstmaking::INUVONSstMakingSub;
 using nuvnsstmaking::INUVOOutputImage;
 
 std::string Shown(const Variant& v) {
@@ -32,21 +31,9 @@ class PageLoop : public StatementTest {
   }
 
   // A page: "<page> <begin> <end> <headers>/<bodies> #<State> [<PrPage> p<PrNPage2> <PrNHikae>
-  // ...] <first body type>-<last body type>".
+  // ...] <body rows>".
   static std::string Read(INUVOOutputImage& print) {
-    int16_t begin = 0, end = 0, headers = 0, bodies = 0;
-    int32_t page = 0, state = 0;
-    print.get_BeginOfPage(&begin);
-    print.get_EndOfPage(&end);
-    print.get_CurrentPage(&page);
-    print.get_HeaderCount(&headers);
-    print.get_BodyCount(&bodies);
-    com::ComPtr<INUVONSstMakingSub> sub;
-    print.QueryInterface(INUVONSstMakingSub::kIid, sub.put_void());
-    sub->get_State(&state);
-    std::string text = std::to_string(page) + " " + std::to_string(begin) + " " +
-                       std::to_string(end) + " " + std::to_string(headers) + "/" +
-                       std::to_string(bodies) + " #" + std::to_string(state) + " [";
+    std::string text = PageProperties(print) + " [";
     ado::RecordsetPtr header;
     EXPECT_EQ(print.GetPageHeader(&header), com::S_OK);
     for (header->MoveFirst(); !header->IsEOF(); header->MoveNext()) {
@@ -65,26 +52,7 @@ class PageLoop : public StatementTest {
   // Every page of the run of `c`, `max` body rows a page.
   static std::vector<std::string> Pages(const Condition& c, int32_t max,
                                         com::ComPtr<INUVOOutputImage>* kept = nullptr) {
-    auto print = Create<INUVOOutputImage>(nuvnsstmaking::kProgIdNUVONSstMakingPrint);
-    EXPECT_EQ(print->SetOutputType(nuvnsstmaking::OUTPUT_TYPE_J7420), com::S_OK);
-    EXPECT_EQ(print->SetMaxBodyCount(0, max), com::S_OK);
-    EXPECT_EQ(print->SetConditionInfo(0, c.Record().get()), com::S_OK);
-    EXPECT_EQ(print->GenerateOutputImage(), com::S_OK) << LastError();
-    std::vector<std::string> pages;
-    int32_t page = 0;
-    print->get_CurrentPage(&page);
-    if (page >= 1)
-      pages.push_back(Read(*print));
-    int16_t end = 0;
-    print->get_EndOfPage(&end);
-    while (end == com::VARIANT_FALSE && pages.size() < 50) {
-      EXPECT_EQ(print->Next(), com::S_OK) << LastError();
-      pages.push_back(Read(*print));
-      print->get_EndOfPage(&end);
-    }
-    if (kept != nullptr)
-      *kept = print;
-    return pages;
+    return PagesOf(c, max, Read, kept);
   }
 
   static Condition Form(int16_t paper, std::vector<std::pair<std::string, Variant>> extra = {}) {

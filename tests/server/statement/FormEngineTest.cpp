@@ -1,0 +1,148 @@
+// The form-engine output (SH_Out 15) paged on the fixture month: each page's properties, its
+// header row and its body rows as the three body builders make them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FixtureMonth.h"
+#include "PrintPaging.h"
+
+namespace statement_test {
+namespace {
+
+using nuvnsstmaking::INUVOOutputImage;
+
+// The fields a body row is told by, each as "<alias>=<value>" when not Null.
+std::string FormRow(const ado::Recordset& body) {
+  static const std::pair<const char*, const char*> fields[] = {
+      {"PrNDenno", "d"},   {"PrNSmsmName", "n"}, {"PrNKingaku1", "k1"}, {"PrNKingaku2", "k2"},
+      {"PrNKingaku3", "k3"}, {"PrNKingaku4", "k4"}, {"PrNKingaku5", "k5"}, {"PrNKu", "ku"},
+      {"PrTax0", "t0"},    {"PrTax1", "t1"}};
+  std::string text;
+  for (const auto& [field, alias] : fields) {
+    const Variant value = body.GetValue(field);
+    if (!value.IsNull())
+      text += std::string(text.empty() ? "" : " ") + alias + "=" + value.ToText();
+  }
+  return text.empty() ? "blank" : text;
+}
+
+// "<properties> [<PrPage> <PrNTmsmCode>] <row>; <row>; ...".
+std::string ReadFormPage(INUVOOutputImage& print) {
+  std::string text = PageProperties(print) + " [";
+  ado::RecordsetPtr header;
+  EXPECT_EQ(print.GetPageHeader(&header), com::S_OK);
+  text += header->GetValue("PrPage").ToText() + " " + header->GetValue("PrNTmsmCode").ToText() +
+          "]";
+  ado::RecordsetPtr body;
+  EXPECT_EQ(print.GetPageBody(&body), com::S_OK);
+  for (body->MoveFirst(); !body->IsEOF(); body->MoveNext())
+    text += " " + FormRow(*body) + ";";
+  return text;
+}
+
+class FormEngine : public StatementTest {
+ protected:
+  void SetUp() override {
+    StatementTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    InsertFixtureMonth();
+  }
+
+  static Condition Form(int16_t paper, std::vector<std::pair<std::string, Variant>> extra = {}) {
+    Condition c;
+    c.keitai = 1;
+    c.out = 15;
+    c.inji3 = 1;
+    c.paper = paper;
+    c.extra = std::move(extra);
+    return c;
+  }
+};
+
+using Seq = std::vector<std::string>;
+
+Variant Int2(int16_t v) {
+  return Variant(v);
+}
+
+// C101's statement: four sales slips (the tax lines passed over: C101's tax method 1), a receipt
+// of five lines, C102's slip with a tax-free line, four lines of the per-rate summary; C201's
+// (tax method 4, its tax lines printed): a slip with tax included, a receipt of two lines, three
+// summary lines. The statement over several pages keeps its number; the form engine prints no
+// copies.
+TEST_F(FormEngine, PageSequencesByForm) {
+  const std::string c101Items[] = {
+      "d=6 n= k1=800 k2=800 k3=0 k4=0 t0=0 t1=0;", "d=1 n= k1=10000 k2=10000 k3=0 k4=0 t0=0 t1=0;",
+      "d=2 n= k1=5000 k2=5000 k3=0 k4=0 t0=0 t1=0;", "d=4 n= k1=1000 k2=1000 k3=0 k4=0 t0=0 t1=0;"};
+  const Seq items = {
+      "1 -1 0 1/4 #1 [1 C101] " + c101Items[0] + " " + c101Items[1] + " " + c101Items[2] + " " +
+          c101Items[3],
+      "2 0 0 1/4 #1 [1 C101] d=9 k5=5000 ku=0; d=9 k5=1000 ku=2; d=9 k5=300 ku=5; d=9 k5=100 "
+      "ku=6;",
+      // The summary rows close the statement, also past the page's capacity.
+      "3 0 0 1/7 #1 [1 C101] d=9 k5=200 ku=7; d=3 n= k1=2000 k2=2000 k3=0 k4=0 t0=0 t1=0; d=3 n= "
+      "k1=300 k2=0 k3=0 k4=300 t0=0 t1=0; blank; blank; blank; blank;",
+      "4 0 -1 1/7 #2 [2 C201] d=12 n= k1=2200 k2=0 k3=2200 k4=0 t0=0 t1=200; d=12 n= k1=0 k2=0 k3=0 "
+      "k4=0 t0=0 t1=200; d=13 k5=500 ku=2; d=13 k5=100 ku=6; blank; blank; blank;"};
+  const std::string summary = "k2=0 k3=0 k4=0;";
+  const Seq slips = {
+      "1 -1 0 1/7 #1 [1 C101] d=6 k1=800 k2=800 k3=0 k4=0 t0=80 t1=0; d=1 k1=10000 k2=10000 k3=0 "
+      "k4=0 t0=1000 t1=0; d=2 k1=5000 k2=5000 k3=0 k4=0 t0=400 t1=0; d=4 k1=1000 k2=1000 k3=0 k4=0 "
+      "t0=100 t1=0; d=9 k5=5000 ku=0; d=9 k5=1000 ku=2; d=9 k5=300 ku=5;",
+      "2 0 0 1/7 #1 [1 C101] d=9 k5=100 ku=6; d=9 k5=200 ku=7; d=3 k1=2300 k2=2000 k3=0 k4=300 "
+      "t0=200 t1=0; " +
+          summary + " " + summary + " " + summary + " " + summary,
+      "3 0 -1 1/6 #2 [2 C201] d=12 k1=2200 k2=0 k3=2200 k4=0 t0=0 t1=200; d=13 k5=500 ku=2; d=13 "
+      "k5=100 ku=6; " +
+          summary + " " + summary + " " + summary};
+  const Seq totals = {"1 -1 0 1/1 #1 [1 C101] k2=18800 k3=0 k4=300 t0=1782 t1=0;",
+                      "2 0 -1 1/1 #2 [2 C201] k2=0 k3=2200 k4=0 t0=0 t1=200;"};
+  struct Case {
+    std::string name;
+    Condition condition;
+    int32_t max;
+    Seq pages;
+  };
+  std::vector<Case> cases = {
+      {"items, a statement over three pages", Form(0), 4, items},
+      // C101 fills two pages exactly: no page without rows follows.
+      {"slips, a statement that fills its pages exactly", Form(1), 7, slips},
+      {"tax summaries, one page a statement", Form(2), 10, totals},
+      // C401 printed: no slip rows, so its taxes without the slips' amounts, or the blank row.
+      {"a statement without slip rows, tax summaries",
+       Form(2, {{"SH_Jyoken1", Int2(1)}}),
+       10,
+       {totals[0], "2 0 0 1/1 #2 [2 C201] k2=0 k3=2200 k4=0 t0=0 t1=200;",
+        "3 0 -1 1/1 #3 [3 C401] t0=0 t1=0;"}},
+      {"a statement without slip rows, slips",
+       Form(1, {{"SH_Jyoken1", Int2(1)}}),
+       10,
+       {"1 -1 0 1/10 #1 [1 C101]" + slips[0].substr(slips[0].find(']') + 1) +
+            " d=9 k5=100 ku=6; d=9 k5=200 ku=7; d=3 k1=2300 k2=2000 k3=0 k4=300 t0=200 t1=0;",
+        "2 0 0 1/4 #1 [1 C101] " + summary + " " + summary + " " + summary + " " + summary,
+        "3 0 0 1/6 #2 [2 C201]" + slips[2].substr(slips[2].find(']') + 1),
+        "4 0 -1 1/1 #3 [3 C401] blank;"}},
+  };
+  for (int16_t paper = 3; paper <= 8; ++paper) {
+    const int kind = paper % 3;
+    cases.push_back({"form " + std::to_string(paper) + " with copies asked for",
+                     Form(paper, {{"SH_Hikae", Int2(1)}}), kind == 0 ? 4 : kind == 1 ? 7 : 10,
+                     kind == 0 ? items : kind == 1 ? slips : totals});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<INUVOOutputImage> print;
+    const Seq pages = PagesOf(c.condition, c.max, ReadFormPage, &print);
+    EXPECT_EQ(pages, c.pages);
+    // After the last page Next fails and the page stays.
+    EXPECT_EQ(print->Next(), com::E_FAIL);
+    if (!pages.empty())
+      EXPECT_EQ(ReadFormPage(*print), pages.back());
+  }
+}
+
+}  // namespace
+}  // namespace statement_test
