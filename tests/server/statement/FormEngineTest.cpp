@@ -144,5 +144,112 @@ TEST_F(FormEngine, PageSequencesByForm) {
   }
 }
 
+// C201's further slips: bills paid in other ways (NDfKu 10 and 11) merged into the row before
+// them only within their slip and at most two at a time; a slip whose tax line comes first; two
+// slips under one number.
+TEST_F(FormEngine, BillLinesMergeWithinTheirSlip) {
+  const auto receipt = [](int32_t id, int32_t date, std::vector<Line> lines) {
+    return Slip{id, 60, 201, date, 0, "0", "0", "0", std::move(lines)};
+  };
+  InsertSlip(receipt(30, 20240416, {Receipt(6, "50"), Receipt(10, "100")}));
+  InsertSlip(receipt(31, 20240416, {Receipt(11, "1000")}));
+  InsertSlip(
+      receipt(32, 20240417, {Receipt(6, "1"), Receipt(10, "2"), Receipt(11, "4"), Receipt(11, "8")}));
+  InsertSlip({33, 50, 201, 20240418, 20240418, "750", "70", "0",
+              {TaxLine("0.10", "14", "70", "0"), Goods("0.10", "14", "700"), TaxFree("50")}});
+  InsertSlip({34, 50, 201, 20240419, 20240419, "10", "0", "0", {Goods("0.10", "14", "10")}});
+  InsertSlip({35, 50, 201, 20240419, 20240419, "20", "0", "0", {Goods("0.10", "14", "20")}});
+  nuvo_test::SiteFixture::session().Execute("UPDATE NDfh SET NDfhDenno = 34 WHERE NDfhID = 35");
+  const auto rows = [](int16_t paper) {
+    Condition c = Form(paper);
+    c.codeFrom = c.codeTo = "C201";
+    std::vector<std::string> found;
+    for (const std::string& page : PagesOf(c, 50, ReadFormPage)) {
+      for (size_t at = page.find(" d=3"); at != std::string::npos; at = page.find(" d=3", at + 1))
+        found.push_back(page.substr(at + 1, page.find(';', at) - at - 1));
+    }
+    return found;
+  };
+  const Seq money = {"d=30 k5=150 ku=6", "d=31 k5=1000 ku=6", "d=32 k5=7 ku=6", "d=32 k5=8 ku=6"};
+  Seq items = money;
+  for (const char* row :
+       {"d=33 n= k1=0 k2=0 k3=0 k4=0 t0=70 t1=0", "d=33 n= k1=700 k2=700 k3=0 k4=0 t0=0 t1=0",
+        "d=33 n= k1=50 k2=0 k3=0 k4=50 t0=0 t1=0", "d=34 n= k1=10 k2=10 k3=0 k4=0 t0=0 t1=0",
+        "d=34 n= k1=20 k2=20 k3=0 k4=0 t0=0 t1=0"}) {
+    items.push_back(row);
+  }
+  Seq slips = money;
+  for (const char* row : {"d=33 k1=750 k2=700 k3=0 k4=50 t0=70 t1=0",
+                          "d=34 k1=10 k2=10 k3=0 k4=0 t0=0 t1=0",
+                          "d=34 k1=20 k2=20 k3=0 k4=0 t0=0 t1=0"}) {
+    slips.push_back(row);
+  }
+  EXPECT_EQ(rows(0), items);
+  EXPECT_EQ(rows(1), slips);
+}
+
+// The first page of C101's item lines: the header's statement fields and the per-rate summary,
+// and the fields of a sales line's row; a later run on the same object prints nothing of the
+// expansion items and projects it no longer finds.
+TEST_F(FormEngine, HeaderAndItemRowFields) {
+  Insert("HanExpItem", {{"HanExpItemSkbn", Variant(int16_t{11})}, {"HanExpItemKeta", Variant(int16_t{2})}});
+  Insert("HanExpItem", {{"HanExpItemSkbn", Variant(int16_t{21})}, {"HanExpItemKeta", Variant(int16_t{3})}});
+  Insert("HanExpItem", {{"HanExpItemSkbn", Variant(int16_t{31})}, {"HanExpItemKeta", Variant(int16_t{4})}});
+  Insert("Pj", {{"PjID", Variant(int32_t{7})}, {"PjCode", Variant("PJ7")}, {"PjName", Variant("本社改装")}});
+  auto& db = nuvo_test::SiteFixture::session();
+  db.Execute("UPDATE NDf SET NDfPj1ID = 7, NDfPj2ID = 0, NDfPj3ID = 99 WHERE NDfID = 100");
+  db.Execute("UPDATE NDfh SET NDfhInt1 = 5, NDfhChar1 = 'x', NDfhTekmei = 'memo' WHERE NDfhID = 1");
+  com::ComPtr<INUVOOutputImage> print;
+  PagesOf(Form(0, {{"SH_Inji2", Int2(1)}}), 4, ReadFormPage, &print);
+  ASSERT_EQ(print->GenerateOutputImage(), com::S_OK);
+  ado::RecordsetPtr header, body;
+  ASSERT_EQ(print->GetPageHeader(&header), com::S_OK);
+  ASSERT_EQ(print->GetPageBody(&body), com::S_OK);
+  const auto h = [&](const char* field) { return header->GetValue(field); };
+  EXPECT_EQ(h("PrPage"), Variant(int32_t{1}));
+  EXPECT_EQ(h("PrNKeitai"), Variant(int16_t{1}));
+  EXPECT_EQ(h("PrNTmsmCode"), Variant("C101"));
+  EXPECT_EQ(h("PrNTmsmTax"), Variant(int16_t{1}));
+  EXPECT_TRUE(h("PrNKingaku1").IsNull());  // SH_Inji0 0
+  EXPECT_EQ(h("PrNKingaku5"), Variant(Cy("19100")));
+  EXPECT_EQ(h("PrCounts").ToText(), "5");
+  EXPECT_EQ(h("PrNSmb"), Variant("0031"));
+  // The summary's lines without its heading; titles without a line stay Null.
+  EXPECT_EQ(h("PrNColTitle12"), Variant("10.0          \\13,800         \\1,381"));
+  EXPECT_EQ(h("PrNColTitle13"), Variant("8.0※          \\5,000           \\401"));
+  EXPECT_TRUE(h("PrNColTitle14").IsNull());
+
+  body->MoveFirst();
+  body->MoveNext();
+  const auto b = [&](const char* field) { return body->GetValue(field); };
+  EXPECT_EQ(b("PrNDenno"), Variant(int32_t{1}));
+  EXPECT_EQ(b("PrNTmsmCode"), Variant("C101"));
+  EXPECT_EQ(b("PrNDate1"), Variant(int32_t{20240405}));
+  EXPECT_EQ(b("PrNTekmei"), Variant("memo"));  // SH_Inji2 1
+  EXPECT_EQ(b("PrNTaxFlg"), Variant(int16_t{0}));
+  EXPECT_EQ(b("PrNSItem1Keta"), Variant(int16_t{2}));
+  EXPECT_EQ(b("PrNUItem1Keta"), Variant(int16_t{3}));  // kind 21: billing statements
+  EXPECT_EQ(b("PrPj1Code"), Variant("PJ7"));
+  EXPECT_EQ(b("PrPj1Name"), Variant("本社改装"));
+  EXPECT_TRUE(b("PrPj2Code").IsNull());  // none
+  EXPECT_TRUE(b("PrPj3Code").IsNull());  // unknown
+  EXPECT_EQ(b("PrReserveHInt1"), Variant(int32_t{5}));
+  EXPECT_EQ(b("PrReserveHChar1"), Variant("x"));
+  EXPECT_EQ(b("PrNColTitle4"), Variant(""));
+  EXPECT_EQ(b("PrNColTitle12"), h("PrNColTitle12"));
+  EXPECT_TRUE(b("PrNKingaku5").IsNull());
+  body->MoveNext();
+  EXPECT_EQ(body->GetValue("PrNTaxFlg"), Variant(int16_t{1}));  // the reduced 8 %
+
+  db.Execute("DELETE FROM Pj");
+  db.Execute("DELETE FROM HanExpItem");
+  ASSERT_EQ(print->GenerateOutputImage(), com::S_OK);
+  ASSERT_EQ(print->GetPageBody(&body), com::S_OK);
+  body->MoveFirst();
+  body->MoveNext();
+  EXPECT_TRUE(body->GetValue("PrPj1Code").IsNull());
+  EXPECT_EQ(body->GetValue("PrNSItem1Keta"), Variant(int16_t{0}));
+}
+
 }  // namespace
 }  // namespace statement_test
