@@ -70,7 +70,8 @@ Variant Short(int16_t v) {
   return Variant(v);
 }
 
-// C101 has 20 lines, C201 4; C401 (a balance alone) is passed over.
+// C101 has 20 lines, C201 4; C401 (a balance alone) is passed over. Each form 0 to 8, the forms
+// 3 to 8 with copies.
 TEST_F(PageLoop, PageSequencesByForm) {
   struct Case {
     const char* name;
@@ -78,7 +79,7 @@ TEST_F(PageLoop, PageSequencesByForm) {
     int32_t max;
     Seq pages;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"items, a statement that fills its pages exactly",
        Form(0),
        10,
@@ -128,6 +129,15 @@ TEST_F(PageLoop, PageSequencesByForm) {
        10,
        {"1 -1 0 1/1 #5 [5 p- - C101;] 1", "2 0 -1 1/1 #6 [6 p- - C201;] 1"}},
   };
+  const Seq slipsWithCopies = {
+      "1 -1 0 1/10 #1 [1 p1 - C101;] 10", "2 0 0 1/10 #1 [1 p1 【控】 C101;] 10",
+      "3 0 0 1/9 #1 [1 p2 - C101;] 9",    "4 0 0 1/9 #1 [1 p2 【控】 C101;] 9",
+      "5 0 0 1/4 #2 [2 p1 - C201;] 4",    "6 0 -1 1/4 #2 [2 p1 【控】 C201;] 4"};
+  cases.push_back({"slips with copies (4)", Form(4, {{"SH_Hikae", Short(1)}}), 10, slipsWithCopies});
+  cases.push_back({"slips with copies (7)", Form(7, {{"SH_Hikae", Short(1)}}), 10, slipsWithCopies});
+  cases.push_back({"items with copies (6)", Form(6, {{"SH_Hikae", Short(1)}}), 10, cases[4].pages});
+  cases.push_back({"three statements a page with copies (8)", Form(8, {{"SH_Hikae", Short(1)}}),
+                   10, cases[5].pages});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Pages(c.condition, c.max), c.pages);
@@ -190,6 +200,66 @@ TEST_F(PageLoop, CustomerBlocksStartTheirOwnPages) {
   EXPECT_EQ(Pages(blocks, 50),
             (Seq{"1 -1 0 1/14 #1 [1 p1 - C101;] 14", "2 0 0 1/4 #1 [1 p2 - C102;] 4",
                  "3 0 -1 1/4 #2 [2 p1 - C201;] 4"}));
+}
+
+// Parties of their own beside the fixture month: seven with one slip each (C601 to C607), one
+// with twenty slips (C701: 25 lines).
+TEST_F(PageLoop, LongerRuns) {
+  for (int n = 1; n <= 7; ++n) {
+    const std::string code = "C60" + std::to_string(n);
+    InsertParty({true, 600 + n, 600 + n, code.c_str(), 600 + n, 31, 1, 1, "店"});
+    InsertSlip({600 + n, 50, 600 + n, 20240405, 20240405, "100", "10", "0",
+                {Goods("0.10", "14", "100"), TaxLine("0.10", "14", "10", "0")}});
+  }
+  InsertParty({true, 701, 701, "C701", 701, 31, 1, 1, "長い店"});
+  for (int n = 0; n < 20; ++n) {
+    InsertSlip({700 + n, 50, 701, 20240405 + n, 20240405 + n, "100", "10", "0",
+                {Goods("0.10", "14", "100"), TaxLine("0.10", "14", "10", "0")}});
+  }
+  Condition seven = Form(5);
+  seven.codeFrom = "C601";
+  seven.codeTo = "C607";
+  EXPECT_EQ(Pages(seven, 10), (Seq{"1 -1 0 3/3 #3 [1 p- - C601;2 p- - C602;3 p- - C603;] 3",
+                                   "2 0 0 3/3 #6 [4 p- - C604;5 p- - C605;6 p- - C606;] 3",
+                                   "3 0 -1 1/1 #7 [7 p- - C607;] 1"}));
+  Condition lines = Form(0);
+  lines.codeFrom = lines.codeTo = "C701";
+  EXPECT_EQ(Pages(lines, 10),
+            (Seq{"1 -1 0 1/10 #1 [1 p1 - C701;] 10", "2 0 0 1/10 #1 [1 p2 - C701;] 10",
+                 "3 0 -1 1/5 #1 [1 p3 - C701;] 5"}));
+}
+
+// Customer blocks of a statement without a line of its own customer (C801 bills C802 and C803,
+// and sold nothing itself): page 1 takes C801's totals and passes over the blocks to the
+// statement's closing lines; then the run goes back to the first block, and each block gets a
+// page with its customer's totals.
+TEST_F(PageLoop, CustomerBlocksResumeAtTheFirstBlock) {
+  InsertParty({true, 801, 801, "C801", 801, 31, 1, 1, "札幌本社"});
+  InsertParty({true, 802, 802, "C802", 801, 31, 1, 1, "札幌北店"});
+  InsertParty({true, 803, 803, "C803", 801, 31, 1, 1, "札幌南店"});
+  const auto sale = [](int32_t id, int32_t party, int32_t date, const char* amount,
+                       const char* tax) {
+    return Slip{id, 50, party, date, date, amount, tax, "0",
+                {Goods("0.10", "14", amount), TaxLine("0.10", "14", tax, "0")}};
+  };
+  InsertSlip(sale(801, 802, 20240405, "100", "10"));
+  InsertSlip(sale(802, 803, 20240406, "200", "20"));
+  InsertSlip(sale(803, 803, 20240407, "300", "30"));
+  Condition blocks = Form(0, {{"SH_Page", Short(1)}});
+  blocks.codeFrom = blocks.codeTo = "C801";
+  const auto bodyTypes = [](INUVOOutputImage& print) {
+    ado::RecordsetPtr body;
+    EXPECT_EQ(print.GetPageBody(&body), com::S_OK);
+    std::string types;
+    for (body->MoveFirst(); !body->IsEOF(); body->MoveNext())
+      types += " " + Shown(body->GetValue("PrBodyType"));
+    return Read(print) + " :" + types;
+  };
+  // Page 1: the statement's total lines (10) and a separator (8); pages 2 and 3: a block each,
+  // its heading taken into the page header, item lines (2), separator, subtotal (9).
+  EXPECT_EQ(PagesOf(blocks, 10, bodyTypes),
+            (Seq{"1 -1 0 1/4 #1 [1 p1 - C801;] 4 : 10 10 8 10",
+                 "2 0 0 1/3 #1 [1 p2 - C802;] 3 : 2 8 9", "3 0 -1 1/4 #1 [1 p3 - C803;] 4 : 2 2 8 9"}));
 }
 
 }  // namespace
