@@ -84,8 +84,7 @@ std::optional<std::pair<int32_t, int32_t>> FormCompanyTextSet(const PrintState& 
   return std::nullopt;
 }
 
-void WriteCompanyTexts(PrintState& state,
-                       const std::optional<std::pair<int32_t, int32_t>>& set) {
+void WriteCompanyTexts(PrintState& state, const std::optional<std::pair<int32_t, int32_t>>& set) {
   ado::RecordsetPtr texts;
   if (set) {
     auto component =
@@ -178,8 +177,8 @@ void BuildTotalsFormHeader(PrintState& state) {
     Set(state, "PrNKingaku4", mirror.GetValue("NSstKuri"));
   }
   int amount = 5;
-  for (const char* field : {"NSstUri", "NSstZei", "NSstKomi", "NSstZan", "NSstUchi", "NSstGonyu",
-                            "NSstMiuri"}) {
+  for (const char* field :
+       {"NSstUri", "NSstZei", "NSstKomi", "NSstZan", "NSstUchi", "NSstGonyu", "NSstMiuri"}) {
     Set(state, "PrNKingaku" + std::to_string(amount++), mirror.GetValue(field));
   }
   Set(state, "PrCounts", mirror.GetValue("NSstDen"));

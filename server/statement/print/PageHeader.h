@@ -18,8 +18,9 @@
 //                       0 to 8); the period end and closing day; up to five lines of the per-rate
 //                       summary (kind 99 rows, not the table's heading) in PrNColTitle11 to 15
 //   BuildCoverColumns   on the form-engine output BuildTotalsFormHeader; else the page in the
-//                       statement (not for SH_Yosi 2, 5, 8), no copy mark, and the cover totals: on every page of SH_Yosi 2, 5 and 8, on the statement's
-//                       first page of the others (any other form counts as one of those)
+//                       statement (not for SH_Yosi 2, 5, 8), no copy mark, and the cover
+//                       totals: on every page of SH_Yosi 2, 5 and 8, on the statement's first
+//                       page of the others (any other form counts as one of those)
 //
 // The own company's registration number is its record's MyCompRegistNo where the record keeps
 // one. Neither stores the row. Failures of the components and the records are raised as COM

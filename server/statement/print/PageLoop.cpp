@@ -8,13 +8,13 @@
 #include "server/statement/print/AddresseeFields.h"
 #include "server/statement/print/BodyLines.h"
 #include "server/statement/print/BodyRows.h"
+#include "server/statement/print/FormBodyFields.h"
 #include "server/statement/print/PageHeader.h"
 #include "server/statement/print/PageLayouts.h"
 #include "server/statement/print/PartyCursor.h"
 #include "server/statement/print/RunSettings.h"
 #include "server/statement/print/SlipDetailRows.h"
 #include "server/statement/print/SlipSummaryBody.h"
-#include "server/statement/print/FormBodyFields.h"
 
 namespace nsst {
 namespace {

@@ -46,8 +46,7 @@ void LoadItemDigits(PrintState& state) {
 }
 
 void LoadProjects(PrintState& state, const std::string& userContext) {
-  auto master =
-      CreateOutside<components::IMasterQuery>(components::kClsidProjectMasterComponent);
+  auto master = CreateOutside<components::IMasterQuery>(components::kClsidProjectMasterComponent);
   components::QueryConditionsPtr query;
   CheckComResult(Use(master).CreateQuery(components::kQueryProjects, query));
   ado::RecordsetPtr rows;

@@ -16,9 +16,9 @@ using nuvnsstmaking::INUVOOutputImage;
 // The fields a body row is told by, each as "<alias>=<value>" when not Null.
 std::string FormRow(const ado::Recordset& body) {
   static const std::pair<const char*, const char*> fields[] = {
-      {"PrNDenno", "d"},   {"PrNSmsmName", "n"}, {"PrNKingaku1", "k1"}, {"PrNKingaku2", "k2"},
+      {"PrNDenno", "d"},     {"PrNSmsmName", "n"},  {"PrNKingaku1", "k1"}, {"PrNKingaku2", "k2"},
       {"PrNKingaku3", "k3"}, {"PrNKingaku4", "k4"}, {"PrNKingaku5", "k5"}, {"PrNKu", "ku"},
-      {"PrTax0", "t0"},    {"PrTax1", "t1"}};
+      {"PrTax0", "t0"},      {"PrTax1", "t1"}};
   std::string text;
   for (const auto& [field, alias] : fields) {
     const Variant value = body.GetValue(field);
@@ -33,8 +33,8 @@ std::string ReadFormPage(INUVOOutputImage& print) {
   std::string text = PageProperties(print) + " [";
   ado::RecordsetPtr header;
   EXPECT_EQ(print.GetPageHeader(&header), com::S_OK);
-  text += header->GetValue("PrPage").ToText() + " " + header->GetValue("PrNTmsmCode").ToText() +
-          "]";
+  text +=
+      header->GetValue("PrPage").ToText() + " " + header->GetValue("PrNTmsmCode").ToText() + "]";
   ado::RecordsetPtr body;
   EXPECT_EQ(print.GetPageBody(&body), com::S_OK);
   for (body->MoveFirst(); !body->IsEOF(); body->MoveNext())
@@ -85,7 +85,8 @@ TEST_F(FormEngine, PageSequencesByForm) {
       // The summary rows close the statement, also past the page's capacity.
       "3 0 0 1/7 #1 [1 C101] d=9 k5=200 ku=7; d=3 n= k1=2000 k2=2000 k3=0 k4=0 t0=0 t1=0; d=3 n= "
       "k1=300 k2=0 k3=0 k4=300 t0=0 t1=0; blank; blank; blank; blank;",
-      "4 0 -1 1/7 #2 [2 C201] d=12 n= k1=2200 k2=0 k3=2200 k4=0 t0=0 t1=200; d=12 n= k1=0 k2=0 k3=0 "
+      "4 0 -1 1/7 #2 [2 C201] d=12 n= k1=2200 k2=0 k3=2200 k4=0 t0=0 t1=200; d=12 n= k1=0 k2=0 "
+      "k3=0 "
       "k4=0 t0=0 t1=200; d=13 k5=500 ku=2; d=13 k5=100 ku=6; blank; blank; blank;"};
   const std::string summary = "k2=0 k3=0 k4=0;";
   const Seq slips = {
@@ -129,8 +130,13 @@ TEST_F(FormEngine, PageSequencesByForm) {
   for (int16_t paper = 3; paper <= 8; ++paper) {
     const int kind = paper % 3;
     cases.push_back({"form " + std::to_string(paper) + " with copies asked for",
-                     Form(paper, {{"SH_Hikae", Int2(1)}}), kind == 0 ? 4 : kind == 1 ? 7 : 10,
-                     kind == 0 ? items : kind == 1 ? slips : totals});
+                     Form(paper, {{"SH_Hikae", Int2(1)}}),
+                     kind == 0   ? 4
+                     : kind == 1 ? 7
+                                 : 10,
+                     kind == 0   ? items
+                     : kind == 1 ? slips
+                                 : totals});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,9 +159,16 @@ TEST_F(FormEngine, BillLinesMergeWithinTheirSlip) {
   };
   InsertSlip(receipt(30, 20240416, {Receipt(6, "50"), Receipt(10, "100")}));
   InsertSlip(receipt(31, 20240416, {Receipt(11, "1000")}));
-  InsertSlip(
-      receipt(32, 20240417, {Receipt(6, "1"), Receipt(10, "2"), Receipt(11, "4"), Receipt(11, "8")}));
-  InsertSlip({33, 50, 201, 20240418, 20240418, "750", "70", "0",
+  InsertSlip(receipt(32, 20240417,
+                     {Receipt(6, "1"), Receipt(10, "2"), Receipt(11, "4"), Receipt(11, "8")}));
+  InsertSlip({33,
+              50,
+              201,
+              20240418,
+              20240418,
+              "750",
+              "70",
+              "0",
               {TaxLine("0.10", "14", "70", "0"), Goods("0.10", "14", "700"), TaxFree("50")}});
   InsertSlip({34, 50, 201, 20240419, 20240419, "10", "0", "0", {Goods("0.10", "14", "10")}});
   InsertSlip({35, 50, 201, 20240419, 20240419, "20", "0", "0", {Goods("0.10", "14", "20")}});
@@ -179,9 +192,9 @@ TEST_F(FormEngine, BillLinesMergeWithinTheirSlip) {
     items.push_back(row);
   }
   Seq slips = money;
-  for (const char* row : {"d=33 k1=750 k2=700 k3=0 k4=50 t0=70 t1=0",
-                          "d=34 k1=10 k2=10 k3=0 k4=0 t0=0 t1=0",
-                          "d=34 k1=20 k2=20 k3=0 k4=0 t0=0 t1=0"}) {
+  for (const char* row :
+       {"d=33 k1=750 k2=700 k3=0 k4=50 t0=70 t1=0", "d=34 k1=10 k2=10 k3=0 k4=0 t0=0 t1=0",
+        "d=34 k1=20 k2=20 k3=0 k4=0 t0=0 t1=0"}) {
     slips.push_back(row);
   }
   EXPECT_EQ(rows(0), items);
@@ -192,10 +205,15 @@ TEST_F(FormEngine, BillLinesMergeWithinTheirSlip) {
 // and the fields of a sales line's row; a later run on the same object prints nothing of the
 // expansion items and projects it no longer finds.
 TEST_F(FormEngine, HeaderAndItemRowFields) {
-  Insert("HanExpItem", {{"HanExpItemSkbn", Variant(int16_t{11})}, {"HanExpItemKeta", Variant(int16_t{2})}});
-  Insert("HanExpItem", {{"HanExpItemSkbn", Variant(int16_t{21})}, {"HanExpItemKeta", Variant(int16_t{3})}});
-  Insert("HanExpItem", {{"HanExpItemSkbn", Variant(int16_t{31})}, {"HanExpItemKeta", Variant(int16_t{4})}});
-  Insert("Pj", {{"PjID", Variant(int32_t{7})}, {"PjCode", Variant("PJ7")}, {"PjName", Variant("本社改装")}});
+  Insert("HanExpItem",
+         {{"HanExpItemSkbn", Variant(int16_t{11})}, {"HanExpItemKeta", Variant(int16_t{2})}});
+  Insert("HanExpItem",
+         {{"HanExpItemSkbn", Variant(int16_t{21})}, {"HanExpItemKeta", Variant(int16_t{3})}});
+  Insert("HanExpItem",
+         {{"HanExpItemSkbn", Variant(int16_t{31})}, {"HanExpItemKeta", Variant(int16_t{4})}});
+  Insert(
+      "Pj",
+      {{"PjID", Variant(int32_t{7})}, {"PjCode", Variant("PJ7")}, {"PjName", Variant("本社改装")}});
   auto& db = nuvo_test::SiteFixture::session();
   db.Execute("UPDATE NDf SET NDfPj1ID = 7, NDfPj2ID = 0, NDfPj3ID = 99 WHERE NDfID = 100");
   db.Execute("UPDATE NDfh SET NDfhInt1 = 5, NDfhChar1 = 'x', NDfhTekmei = 'memo' WHERE NDfhID = 1");

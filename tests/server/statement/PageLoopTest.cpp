@@ -133,11 +133,13 @@ TEST_F(PageLoop, PageSequencesByForm) {
       "1 -1 0 1/10 #1 [1 p1 - C101;] 10", "2 0 0 1/10 #1 [1 p1 【控】 C101;] 10",
       "3 0 0 1/9 #1 [1 p2 - C101;] 9",    "4 0 0 1/9 #1 [1 p2 【控】 C101;] 9",
       "5 0 0 1/4 #2 [2 p1 - C201;] 4",    "6 0 -1 1/4 #2 [2 p1 【控】 C201;] 4"};
-  cases.push_back({"slips with copies (4)", Form(4, {{"SH_Hikae", Short(1)}}), 10, slipsWithCopies});
-  cases.push_back({"slips with copies (7)", Form(7, {{"SH_Hikae", Short(1)}}), 10, slipsWithCopies});
+  cases.push_back(
+      {"slips with copies (4)", Form(4, {{"SH_Hikae", Short(1)}}), 10, slipsWithCopies});
+  cases.push_back(
+      {"slips with copies (7)", Form(7, {{"SH_Hikae", Short(1)}}), 10, slipsWithCopies});
   cases.push_back({"items with copies (6)", Form(6, {{"SH_Hikae", Short(1)}}), 10, cases[4].pages});
-  cases.push_back({"three statements a page with copies (8)", Form(8, {{"SH_Hikae", Short(1)}}),
-                   10, cases[5].pages});
+  cases.push_back({"three statements a page with copies (8)", Form(8, {{"SH_Hikae", Short(1)}}), 10,
+                   cases[5].pages});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Pages(c.condition, c.max), c.pages);
@@ -208,12 +210,26 @@ TEST_F(PageLoop, LongerRuns) {
   for (int n = 1; n <= 7; ++n) {
     const std::string code = "C60" + std::to_string(n);
     InsertParty({true, 600 + n, 600 + n, code.c_str(), 600 + n, 31, 1, 1, "店"});
-    InsertSlip({600 + n, 50, 600 + n, 20240405, 20240405, "100", "10", "0",
+    InsertSlip({600 + n,
+                50,
+                600 + n,
+                20240405,
+                20240405,
+                "100",
+                "10",
+                "0",
                 {Goods("0.10", "14", "100"), TaxLine("0.10", "14", "10", "0")}});
   }
   InsertParty({true, 701, 701, "C701", 701, 31, 1, 1, "長い店"});
   for (int n = 0; n < 20; ++n) {
-    InsertSlip({700 + n, 50, 701, 20240405 + n, 20240405 + n, "100", "10", "0",
+    InsertSlip({700 + n,
+                50,
+                701,
+                20240405 + n,
+                20240405 + n,
+                "100",
+                "10",
+                "0",
                 {Goods("0.10", "14", "100"), TaxLine("0.10", "14", "10", "0")}});
   }
   Condition seven = Form(5);
@@ -239,8 +255,9 @@ TEST_F(PageLoop, CustomerBlocksResumeAtTheFirstBlock) {
   InsertParty({true, 803, 803, "C803", 801, 31, 1, 1, "札幌南店"});
   const auto sale = [](int32_t id, int32_t party, int32_t date, const char* amount,
                        const char* tax) {
-    return Slip{id, 50, party, date, date, amount, tax, "0",
-                {Goods("0.10", "14", amount), TaxLine("0.10", "14", tax, "0")}};
+    return Slip{id,   50,   party,
+                date, date, amount,
+                tax,  "0",  {Goods("0.10", "14", amount), TaxLine("0.10", "14", tax, "0")}};
   };
   InsertSlip(sale(801, 802, 20240405, "100", "10"));
   InsertSlip(sale(802, 803, 20240406, "200", "20"));
@@ -257,9 +274,9 @@ TEST_F(PageLoop, CustomerBlocksResumeAtTheFirstBlock) {
   };
   // Page 1: the statement's total lines (10) and a separator (8); pages 2 and 3: a block each,
   // its heading taken into the page header, item lines (2), separator, subtotal (9).
-  EXPECT_EQ(PagesOf(blocks, 10, bodyTypes),
-            (Seq{"1 -1 0 1/4 #1 [1 p1 - C801;] 4 : 10 10 8 10",
-                 "2 0 0 1/3 #1 [1 p2 - C802;] 3 : 2 8 9", "3 0 -1 1/4 #1 [1 p3 - C803;] 4 : 2 2 8 9"}));
+  EXPECT_EQ(PagesOf(blocks, 10, bodyTypes), (Seq{"1 -1 0 1/4 #1 [1 p1 - C801;] 4 : 10 10 8 10",
+                                                 "2 0 0 1/3 #1 [1 p2 - C802;] 3 : 2 8 9",
+                                                 "3 0 -1 1/4 #1 [1 p3 - C803;] 4 : 2 2 8 9"}));
 }
 
 }  // namespace

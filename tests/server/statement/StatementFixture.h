@@ -286,11 +286,10 @@ struct Condition {
 class StatementTest : public nuvo_test::SiteFixture {
  protected:
   StatementTest()
-      : SiteFixture(
-            nuvo_test::Site{.modules = {NUVO_COMPONENTS_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH,
-                                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NSSTMAKING_MODULE_PATH},
-                            .caller = "tanaka"}) {}
+      : SiteFixture(nuvo_test::Site{
+            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
+                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NSSTMAKING_MODULE_PATH},
+            .caller = "tanaka"}) {}
 
   static com::ComPtr<nuvnsstmaking::INUVONSstMaking> Making() {
     return Create<nuvnsstmaking::INUVONSstMaking>(nuvnsstmaking::kProgIdNUVONSstMaking);
