@@ -8,6 +8,12 @@
 //                      party, replaced in the statement tables and its slips marked billed, beside
 //                      raw SQLite summing the same amounts with one grouped query and inserting
 //                      the statement rows in one transaction
+//   IssuePrint         an issue of the billing statements printed (NUVONSstMakingPrint, item
+//                      lines, 20 rows a page, five slips each): every party's statement generated,
+//                      paged to the end and registered with its billed marks while printing,
+//                      beside raw SQLite summing the same amounts and, party by party in a
+//                      transaction of its own, replacing the statement row and marking the
+//                      party's slips billed
 //
 // Both side by side (SideBySide.h); the counters also give the number of parties.
 #include <benchmark/benchmark.h>
@@ -26,10 +32,12 @@
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Statement.h"
 #include "platform/database/Session.h"
 #include "platform/database/TableWriter.h"
 #include "platform/database/Transaction.h"
@@ -82,6 +90,8 @@ void InsertSlip(database::Session& session, int32_t id, int16_t kind, int32_t pa
                 Currency amount, Currency tax) {
   Insert(session, "NDfh",
          {{"NDfhID", Variant(id)},
+          {"NDfhOldID", Variant(id)},
+          {"NDfhDenno", Variant(id)},
           {"NDfhDkbn", Variant(kind)},
           {"NDfhDenku", Variant(int16_t{0})},
           {"NDfhKamoku", Variant(int16_t{0})},
@@ -334,6 +344,196 @@ void BillingRegistration(benchmark::State& state) {
   state.counters["parties"] = kCustomers;
 }
 BENCHMARK(BillingRegistration)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The print conditions of an issue (SH_Keitai 0) on item lines (SH_Yosi 0).
+ado::RecordsetPtr PrintCondition() {
+  using database::ColumnType;
+  using database::SchemaCatalogue;
+  std::vector<std::pair<std::string, Variant>> values = {
+      {"SH_Kikan_Start", Variant(int32_t{20240401})},
+      {"SH_Kikan_End", Variant(int32_t{20240430})},
+      {"SH_Smb", Variant(int16_t{31})},
+      {"SH_Code_Start", Variant("")},
+      {"SH_Code_End", Variant("")},
+      {"SH_Ocd_OldID", Variant(int32_t{0})},
+      {"SH_Out", Variant(int16_t{1})},
+      {"SH_Inji3", Variant(int16_t{1})},
+      {"SH_Kaisi", Variant(int32_t{1})},
+      {"SH_Program", Variant("J7420")},
+      {"SH_User", Variant("")},
+      {"sh_identity", Variant("")},
+      {"SH_Coment_1", Variant("")},
+      {"SH_Coment_2", Variant("")},
+      {"SH_Coment_3", Variant("")}};
+  for (const char* flag :
+       {"SH_Keitai", "SH_Only", "SH_Yosi", "SH_Bunrui", "SH_Inji0", "SH_Inji1", "SH_Inji2",
+        "SH_Inji4", "SH_Inji5", "SH_Inji6", "SH_Inji7", "SH_Inji8", "SH_Inji9", "SH_Inji10",
+        "SH_Inji11", "SH_Jyoken1", "SH_Jyoken2", "SH_Jyoken3", "SH_Kagami", "SH_Hikae", "SH_Page",
+        "SH_Shamei", "sh_vendortype"}) {
+    values.emplace_back(flag, Variant(int16_t{0}));
+  }
+  std::vector<ado::FieldInfo> fields;
+  for (const auto& [name, value] : values) {
+    const ColumnType type = value.vt() == com::VT_I2   ? ColumnType::SmallInt()
+                            : value.vt() == com::VT_I4 ? ColumnType::Int()
+                                                       : ColumnType::NVarChar(64);
+    fields.push_back(SchemaCatalogue::Field(name, type));
+  }
+  ado::RecordsetPtr record = ado::MakeRecordset(fields);
+  record->AddNew();
+  for (const auto& [name, value] : values)
+    record->SetValue(name, value);
+  record->Update();
+  return record;
+}
+
+// Raw SQLite registering the same issue: the period's sums per customer in one grouped query,
+// then each customer in a transaction of its own: its statement row replaced, its slips of the
+// period marked billed.
+class RawIssue {
+ public:
+  RawIssue() : db_(nuvo_bench::OpenRaw(database::Database::Path())) {
+    Prepare(sums_,
+            "SELECT h.NDfhLink1OldID, z.NZanZan1 + z.NZanZan2, "
+            "SUM(CASE WHEN h.NDfhDkbn = 60 THEN h.NDfhKingaku1 ELSE 0 END), "
+            "SUM(CASE WHEN h.NDfhDkbn = 50 THEN h.NDfhKingaku1 + h.NDfhKingaku2 ELSE 0 END), "
+            "SUM(CASE WHEN h.NDfhDkbn = 50 THEN h.NDfhKingaku2 ELSE 0 END), "
+            "SUM(CASE WHEN h.NDfhDkbn = 50 THEN 1 ELSE 0 END) "
+            "FROM NDfh h JOIN NZan z ON z.NZanDkbn = 2 AND z.NZanMstOldID = h.NDfhLink1OldID "
+            "WHERE h.NDfhConditionClass = 1 AND ((h.NDfhDkbn = 50 AND h.NDfhYmd2 BETWEEN ?1 AND "
+            "?2) OR (h.NDfhDkbn = 60 AND h.NDfhYmd1 BETWEEN ?1 AND ?2)) "
+            "GROUP BY h.NDfhLink1OldID ORDER BY h.NDfhLink1OldID");
+    Prepare(remove_,
+            "DELETE FROM NSst WHERE NSstDkbn = 2 AND NSstMstOldID = ?1 AND NSstTo = ?2");
+    Prepare(insert_,
+            "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, "
+            "NSstKuri, NSstUri, NSstZei, NSstKomi, NSstZan, NSstDen, NSstHakko) "
+            "VALUES (2, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, -1)");
+    Prepare(mark_,
+            "UPDATE NDfh SET NDfhRequestFlg = 1 WHERE NDfhLink1OldID = ?1 AND "
+            "NDfhConditionClass = 1 AND ((NDfhDkbn = 50 AND NDfhYmd2 BETWEEN ?2 AND ?3) OR "
+            "(NDfhDkbn = 60 AND NDfhYmd1 BETWEEN ?2 AND ?3))");
+  }
+  ~RawIssue() {
+    for (sqlite3_stmt* s : {sums_, remove_, insert_, mark_})
+      sqlite3_finalize(s);
+    sqlite3_close(db_);
+  }
+  RawIssue(const RawIssue&) = delete;
+  RawIssue& operator=(const RawIssue&) = delete;
+
+  void Run() {
+    sqlite3_bind_int(sums_, 1, kStart);
+    sqlite3_bind_int(sums_, 2, kEnd);
+    while (CheckRow(sqlite3_step(sums_)))
+      RegisterParty();
+    sqlite3_reset(sums_);
+  }
+
+ private:
+  static constexpr int32_t kStart = 20240401;
+  static constexpr int32_t kEnd = 20240430;
+
+  void RegisterParty() {
+    using nuvo_bench::CheckSqlite;
+    const int party = sqlite3_column_int(sums_, 0);
+    const int64_t carryIn = sqlite3_column_int64(sums_, 1);
+    const int64_t receipts = sqlite3_column_int64(sums_, 2);
+    const int64_t sales = sqlite3_column_int64(sums_, 3);
+    const int64_t tax = sqlite3_column_int64(sums_, 4);
+    CheckSqlite(db_, sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+    sqlite3_bind_int(remove_, 1, party);
+    sqlite3_bind_int(remove_, 2, kEnd);
+    Step(remove_);
+    const int64_t values[] = {carryIn,     receipts, carryIn - receipts,
+                              sales - tax, tax,      sales,
+                              carryIn - receipts + sales,
+                              sqlite3_column_int64(sums_, 5) * Currency::kScale};
+    sqlite3_bind_int(insert_, 1, party);
+    sqlite3_bind_int(insert_, 2, kStart);
+    sqlite3_bind_int(insert_, 3, kEnd);
+    for (int i = 0; i < 8; ++i)
+      sqlite3_bind_int64(insert_, 4 + i, values[i]);
+    Step(insert_);
+    sqlite3_bind_int(mark_, 1, party);
+    sqlite3_bind_int(mark_, 2, kStart);
+    sqlite3_bind_int(mark_, 3, kEnd);
+    Step(mark_);
+    CheckSqlite(db_, sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr));
+  }
+  void Step(sqlite3_stmt* statement) {
+    nuvo_bench::CheckSqlite(db_, sqlite3_step(statement));
+    sqlite3_reset(statement);
+  }
+  void Prepare(sqlite3_stmt*& statement, const char* sql) {
+    nuvo_bench::CheckSqlite(db_, sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr));
+  }
+  bool CheckRow(int rc) {
+    nuvo_bench::CheckSqlite(db_, rc);
+    return rc == SQLITE_ROW;
+  }
+
+  sqlite3* db_;
+  sqlite3_stmt* sums_ = nullptr;
+  sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* insert_ = nullptr;
+  sqlite3_stmt* mark_ = nullptr;
+};
+
+// Every page of one issue, each read as a print engine reads it; answers the pages.
+int32_t PrintIssue(const ado::RecordsetPtr& condition) {
+  com::ComPtr<nuvnsstmaking::INUVOOutputImage> print;
+  if (com::CreateInstance(nuvnsstmaking::kProgIdNUVONSstMakingPrint, print) != com::S_OK)
+    throw std::runtime_error("cannot create NUVONSstMakingPrint");
+  if (print->SetOutputType(nuvnsstmaking::OUTPUT_TYPE_J7420) != com::S_OK ||
+      print->SetMaxBodyCount(0, 20) != com::S_OK ||
+      print->SetConditionInfo(0, condition.get()) != com::S_OK ||
+      print->GenerateOutputImage() != com::S_OK) {
+    const auto error = com::GetErrorInfo();
+    throw std::runtime_error("the print did not start: " +
+                             (error ? error->description : std::string()));
+  }
+  int32_t pages = 0;
+  int16_t end = com::VARIANT_FALSE;
+  for (;;) {
+    ado::RecordsetPtr header;
+    ado::RecordsetPtr body;
+    if (print->GetPageHeader(&header) != com::S_OK || print->GetPageBody(&body) != com::S_OK)
+      throw std::runtime_error("a page could not be read");
+    ++pages;
+    print->get_EndOfPage(&end);
+    if (end != com::VARIANT_FALSE)
+      return pages;
+    if (print->Next() != com::S_OK)
+      throw std::runtime_error("a page could not be made");
+  }
+}
+
+int64_t PrintedStatements() {
+  database::Statement count = database::Database::ThreadSession()->Prepare(
+      "SELECT COUNT(*) FROM NSst WHERE NSstHakko = -1");
+  const Variant n = count.Step() ? count.Get(0) : Variant();
+  return n.vt() == com::VT_I4 ? n.i4() : n.integer();
+}
+
+void IssuePrint(benchmark::State& state) {
+  Site site(5);
+  const ado::RecordsetPtr condition = PrintCondition();
+  int32_t pages = 0;
+  const auto run = [&] { pages = PrintIssue(condition); };
+  run();
+  if (PrintedStatements() != kCustomers) {
+    state.SkipWithError("the issue did not register every party");
+    return;
+  }
+  RawIssue raw;
+  raw.Run();
+  nuvo_bench::SideBySide(state, run, [&] { raw.Run(); });
+  state.SetItemsProcessed(state.iterations() * kCustomers);
+  state.counters["parties"] = kCustomers;
+  state.counters["pages"] = pages;
+}
+BENCHMARK(IssuePrint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
