@@ -37,8 +37,8 @@
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
-#include "platform/database/Statement.h"
 #include "platform/database/Session.h"
+#include "platform/database/Statement.h"
 #include "platform/database/TableWriter.h"
 #include "platform/database/Transaction.h"
 #include "server/statement/NuvNSstMakingInterfaces.h"
@@ -366,10 +366,10 @@ ado::RecordsetPtr PrintCondition() {
       {"SH_Coment_2", Variant("")},
       {"SH_Coment_3", Variant("")}};
   for (const char* flag :
-       {"SH_Keitai", "SH_Only", "SH_Yosi", "SH_Bunrui", "SH_Inji0", "SH_Inji1", "SH_Inji2",
-        "SH_Inji4", "SH_Inji5", "SH_Inji6", "SH_Inji7", "SH_Inji8", "SH_Inji9", "SH_Inji10",
-        "SH_Inji11", "SH_Jyoken1", "SH_Jyoken2", "SH_Jyoken3", "SH_Kagami", "SH_Hikae", "SH_Page",
-        "SH_Shamei", "sh_vendortype"}) {
+       {"SH_Keitai", "SH_Only",   "SH_Yosi",   "SH_Bunrui",  "SH_Inji0",     "SH_Inji1",
+        "SH_Inji2",  "SH_Inji4",  "SH_Inji5",  "SH_Inji6",   "SH_Inji7",     "SH_Inji8",
+        "SH_Inji9",  "SH_Inji10", "SH_Inji11", "SH_Jyoken1", "SH_Jyoken2",   "SH_Jyoken3",
+        "SH_Kagami", "SH_Hikae",  "SH_Page",   "SH_Shamei",  "sh_vendortype"}) {
     values.emplace_back(flag, Variant(int16_t{0}));
   }
   std::vector<ado::FieldInfo> fields;
@@ -403,8 +403,7 @@ class RawIssue {
             "WHERE h.NDfhConditionClass = 1 AND ((h.NDfhDkbn = 50 AND h.NDfhYmd2 BETWEEN ?1 AND "
             "?2) OR (h.NDfhDkbn = 60 AND h.NDfhYmd1 BETWEEN ?1 AND ?2)) "
             "GROUP BY h.NDfhLink1OldID ORDER BY h.NDfhLink1OldID");
-    Prepare(remove_,
-            "DELETE FROM NSst WHERE NSstDkbn = 2 AND NSstMstOldID = ?1 AND NSstTo = ?2");
+    Prepare(remove_, "DELETE FROM NSst WHERE NSstDkbn = 2 AND NSstMstOldID = ?1 AND NSstTo = ?2");
     Prepare(insert_,
             "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, "
             "NSstKuri, NSstUri, NSstZei, NSstKomi, NSstZan, NSstDen, NSstHakko) "
@@ -445,8 +444,12 @@ class RawIssue {
     sqlite3_bind_int(remove_, 1, party);
     sqlite3_bind_int(remove_, 2, kEnd);
     Step(remove_);
-    const int64_t values[] = {carryIn,     receipts, carryIn - receipts,
-                              sales - tax, tax,      sales,
+    const int64_t values[] = {carryIn,
+                              receipts,
+                              carryIn - receipts,
+                              sales - tax,
+                              tax,
+                              sales,
                               carryIn - receipts + sales,
                               sqlite3_column_int64(sums_, 5) * Currency::kScale};
     sqlite3_bind_int(insert_, 1, party);
