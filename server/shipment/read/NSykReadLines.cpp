@@ -1,28 +1,18 @@
 #include "server/shipment/read/NSykReadLines.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
-#include "platform/components/interfaces/ComponentIds.h"
-#include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/components/interfaces/MasterInterfaces.h"
-#include "platform/components/interfaces/MasterQueryNumbers.h"
-#include "platform/database/TableNumbers.h"
-#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/TaxCodes.h"
-#include "server/framework/ComFailure.h"
-#include "server/framework/ComponentQuery.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadLineMasters.h"
 
 namespace nuvnsykregist::read {
 namespace {
@@ -31,7 +21,6 @@ using com::Variant;
 
 constexpr int16_t kGoodsLine = 0;
 constexpr int16_t kTaxLine = 7;
-constexpr std::string_view kDefaultWarehouse = "0000";
 
 // The stored columns copied as they are, in the order of the record (the master fields and the
 // projects come between them).
@@ -151,126 +140,6 @@ std::string TrimmedAt(const ado::Recordset& stored, int32_t index) {
   return com::text::TrimRightBlanks(value.ToText());
 }
 
-// The masters the lines of one slip mirror, read once for the slip's date.
-class LineMasters {
- public:
-  LineMasters(const ShipmentCall& call, ado::Recordset& stored, int32_t date)
-      : call_(call), date_(date) {
-    auto products =
-        call.Create<components::IProductReader>(components::kClsidProductMasterComponent);
-    auto warehouses =
-        call.Create<components::IWarehouseReader>(components::kClsidWarehouseMasterComponent);
-    codes_ = warehouses.As<components::ITableQueryFactory>();
-    if (!codes_)
-      call.Refuse(NSYKREG_E_CREATE_IF, kTextCreateInterface);
-    LoadProductsAndWarehouses(*products, *warehouses, stored);
-    LoadTaxCodes();
-  }
-
-  const ProductRow* Product(int32_t oldId) const {
-    const auto found = call_.base.products().find(oldId);
-    return found == call_.base.products().end() ? nullptr : &found->second;
-  }
-  const WarehouseRow* Warehouse(int32_t oldId) const {
-    const auto found = call_.base.warehouses().find(oldId);
-    return found == call_.base.warehouses().end() ? nullptr : &found->second;
-  }
-  // The default warehouse at the slip date, asked once for the slip when a line needs it.
-  const WarehouseRow& DefaultWarehouse();
-  int16_t TaxCodeKind(std::string_view code) const {
-    return nuvtools::TaxCodeKind(taxCodes_, code);
-  }
-
- private:
-  void LoadProductsAndWarehouses(components::IProductReader& products,
-                                 components::IWarehouseReader& warehouses, ado::Recordset& stored);
-  void LoadTaxCodes();
-
-  const ShipmentCall& call_;
-  const int32_t date_;
-  com::ComPtr<components::ITableQueryFactory> codes_;
-  std::vector<nuvtools::TaxCodeRecord> taxCodes_;
-  std::optional<WarehouseRow> defaultWarehouse_;
-};
-
-void LineMasters::LoadProductsAndWarehouses(components::IProductReader& products,
-                                            components::IWarehouseReader& warehouses,
-                                            ado::Recordset& stored) {
-  ProductCache& productCache = call_.base.products();
-  WarehouseCache& warehouseCache = call_.base.warehouses();
-  productCache.clear();
-  warehouseCache.clear();
-  if (stored.RecordCount() <= 0)
-    return;
-  // One entry per line, duplicates and zero ids included: the lists answer each id once.
-  std::vector<int32_t> productIds;
-  std::vector<int32_t> warehouseIds;
-  for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
-    productIds.push_back(nuvtools::LongValue(stored, "NSykdNSmsmOldID"));
-    warehouseIds.push_back(nuvtools::LongValue(stored, "NSykdNEmsSoOldID"));
-  }
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(products.ReadProducts(call_.userContext,
-                                                  static_cast<int32_t>(productIds.size()),
-                                                  productIds.data(), date_, date_, 1, rows));
-  if (rows && rows->RecordCount() > 0) {
-    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      ProductRow row;
-      ReadProductRow(row, *rows);
-      productCache.insert_or_assign(row.oldId, std::move(row));
-    }
-  }
-  framework::CheckComResult(warehouses.ReadWarehouses(call_.userContext,
-                                                      static_cast<int32_t>(warehouseIds.size()),
-                                                      warehouseIds.data(), date_, date_, 1, rows));
-  if (rows && rows->RecordCount() > 0) {
-    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      WarehouseRow row;
-      ReadWarehouseRow(row, *rows);
-      warehouseCache.insert_or_assign(row.oldId, std::move(row));
-    }
-  }
-}
-
-void LineMasters::LoadTaxCodes() {
-  // The tax code master is a plain COM error when it cannot be made, as any of its calls.
-  com::ComPtr<components::IMasterQuery> taxMaster;
-  framework::CheckComResult(
-      com::CreateInstance(components::kClsidTaxCodeMasterComponent, taxMaster));
-  if (!taxMaster)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  ado::RecordsetPtr codes =
-      framework::ComponentQuery::Master(*taxMaster, components::kQueryTaxCodes)
-          .Open(call_.userContext, 3, 3, 3);
-  if (codes && codes->RecordCount() > 0)
-    taxCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
-}
-
-const WarehouseRow& LineMasters::DefaultWarehouse() {
-  if (defaultWarehouse_)
-    return *defaultWarehouse_;
-  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*codes_, database::kTableNEms)
-                                     .Equal("NEmsDkbn", Variant(int16_t{1}))
-                                     .Equal("NEmsCode", Variant(kDefaultWarehouse))
-                                     .Equal("NEmsSkbn", Variant(int16_t{41}))
-                                     .ReferenceDate(date_)
-                                     .Open(call_.userContext, 3, 3, 1);
-  if (!rows || rows->RecordCount() <= 0) {
-    // Built by parts: nothing here is a format.
-    std::string message = "伝票日付に有効な倉庫がマスターにありません。(倉庫コード:";
-    message += kDefaultWarehouse;
-    message += ", 伝票日付:";
-    message += std::to_string(date_);
-    message += ")";
-    call_.Refuse(NSYKREG_E_MST_NOT_EXIST, message);
-  }
-  rows->MoveFirst();
-  WarehouseRow row;
-  ReadWarehouseRow(row, *rows);
-  defaultWarehouse_ = std::move(row);
-  return *defaultWarehouse_;
-}
-
 void PutMasters(std::vector<Variant>& row, const ado::Recordset& stored, const LineLayout& at,
                 LineMasters& masters) {
   const int16_t lineKind = ShortAt(stored, at.storedLineKind);
@@ -312,7 +181,7 @@ void PutProjects(std::vector<Variant>& row, const ado::Recordset& stored, const 
 void FillDetailResult(const ShipmentCall& call, ado::Recordset& result, ado::Recordset& stored,
                       const ado::Recordset& header) {
   const int32_t date = nuvtools::LongValue(header, "NSykhYmd1");
-  LineMasters masters(call, stored, date);
+  LineMasters masters(call, stored, {"NSykdNSmsmOldID", "NSykdNEmsSoOldID"}, date);
   if (stored.RecordCount() <= 0)
     return;
   const LineLayout at(result, stored);

@@ -1,0 +1,146 @@
+#include "server/shipment/read/NSykReadLineMasters.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/database/TableNumbers.h"
+#include "platform/schema/RecordRows.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/TaxCodes.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/shipment/NSykRegistResults.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+
+namespace nuvnsykregist::read {
+namespace {
+
+using com::Variant;
+
+constexpr std::string_view kDefaultWarehouse = "0000";
+constexpr int16_t kWarehouseClass = 1;
+constexpr int16_t kWarehouseKind = 41;
+
+}  // namespace
+
+LineMasters::LineMasters(const ShipmentCall& call, ado::Recordset& lines, LineIdColumns columns,
+                         int32_t date)
+    : call_(call), date_(date) {
+  auto products = call.Create<components::IProductReader>(components::kClsidProductMasterComponent);
+  auto warehouses =
+      call.Create<components::IWarehouseReader>(components::kClsidWarehouseMasterComponent);
+  codes_ = warehouses.As<components::ITableQueryFactory>();
+  if (!codes_)
+    call.Refuse(NSYKREG_E_CREATE_IF, kTextCreateInterface);
+  LoadProductsAndWarehouses(*products, *warehouses, lines, columns);
+  LoadTaxCodes();
+}
+
+const ProductRow* LineMasters::Product(int32_t oldId) const {
+  const auto found = call_.base.products().find(oldId);
+  return found == call_.base.products().end() ? nullptr : &found->second;
+}
+
+const WarehouseRow* LineMasters::Warehouse(int32_t oldId) const {
+  const auto found = call_.base.warehouses().find(oldId);
+  return found == call_.base.warehouses().end() ? nullptr : &found->second;
+}
+
+int16_t LineMasters::TaxCodeKind(std::string_view code) const {
+  return nuvtools::TaxCodeKind(taxCodes_, code);
+}
+
+bool LineMasters::IsActiveWarehouse(int32_t oldId) const {
+  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*codes_, database::kTableNEms)
+                                     .Equal("NEmsDkbn", Variant(kWarehouseClass))
+                                     .Equal("NEmsOldID", Variant(oldId))
+                                     .Equal("NEmsSkbn", Variant(kWarehouseKind))
+                                     .ReferenceDate(date_)
+                                     .Open(call_.userContext, 3, 3, 1);
+  return rows && rows->RecordCount() > 0;
+}
+
+void LineMasters::LoadProductsAndWarehouses(components::IProductReader& products,
+                                            components::IWarehouseReader& warehouses,
+                                            ado::Recordset& lines, LineIdColumns columns) {
+  ProductCache& productCache = call_.base.products();
+  WarehouseCache& warehouseCache = call_.base.warehouses();
+  productCache.clear();
+  warehouseCache.clear();
+  if (lines.RecordCount() <= 0)
+    return;
+  // One entry per line, duplicates and zero ids included: the lists answer each id once.
+  std::vector<int32_t> productIds;
+  std::vector<int32_t> warehouseIds;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    productIds.push_back(nuvtools::LongValue(lines, columns.product));
+    warehouseIds.push_back(nuvtools::LongValue(lines, columns.warehouse));
+  }
+  ado::RecordsetPtr rows;
+  framework::CheckComResult(products.ReadProducts(call_.userContext,
+                                                  static_cast<int32_t>(productIds.size()),
+                                                  productIds.data(), date_, date_, 1, rows));
+  if (rows && rows->RecordCount() > 0) {
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      ProductRow row;
+      ReadProductRow(row, *rows);
+      productCache.insert_or_assign(row.oldId, std::move(row));
+    }
+  }
+  framework::CheckComResult(warehouses.ReadWarehouses(call_.userContext,
+                                                      static_cast<int32_t>(warehouseIds.size()),
+                                                      warehouseIds.data(), date_, date_, 1, rows));
+  if (rows && rows->RecordCount() > 0) {
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      WarehouseRow row;
+      ReadWarehouseRow(row, *rows);
+      warehouseCache.insert_or_assign(row.oldId, std::move(row));
+    }
+  }
+}
+
+void LineMasters::LoadTaxCodes() {
+  // The tax code master is a plain COM error when it cannot be made, as any of its calls.
+  com::ComPtr<components::IMasterQuery> taxMaster;
+  framework::CheckComResult(
+      com::CreateInstance(components::kClsidTaxCodeMasterComponent, taxMaster));
+  if (!taxMaster)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  ado::RecordsetPtr codes =
+      framework::ComponentQuery::Master(*taxMaster, components::kQueryTaxCodes)
+          .Open(call_.userContext, 3, 3, 3);
+  if (codes && codes->RecordCount() > 0)
+    taxCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
+}
+
+const WarehouseRow& LineMasters::DefaultWarehouse() {
+  if (defaultWarehouse_)
+    return *defaultWarehouse_;
+  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*codes_, database::kTableNEms)
+                                     .Equal("NEmsDkbn", Variant(kWarehouseClass))
+                                     .Equal("NEmsCode", Variant(kDefaultWarehouse))
+                                     .Equal("NEmsSkbn", Variant(kWarehouseKind))
+                                     .ReferenceDate(date_)
+                                     .Open(call_.userContext, 3, 3, 1);
+  if (!rows || rows->RecordCount() <= 0) {
+    // Built by parts: nothing here is a format.
+    std::string message = "伝票日付に有効な倉庫がマスターにありません。(倉庫コード:";
+    message += kDefaultWarehouse;
+    message += ", 伝票日付:";
+    message += std::to_string(date_);
+    message += ")";
+    call_.Refuse(NSYKREG_E_MST_NOT_EXIST, message);
+  }
+  rows->MoveFirst();
+  WarehouseRow row;
+  ReadWarehouseRow(row, *rows);
+  defaultWarehouse_ = std::move(row);
+  return *defaultWarehouse_;
+}
+
+}  // namespace nuvnsykregist::read
