@@ -44,6 +44,7 @@ CompanySettingsRecord ReadCompanySettings(const std::string& userContext) {
   record.startDate = nuvtools::LongValue(*rows, "CompLastStartDate");
   record.fraction = PartnerCoding(nuvtools::ShortValue(*rows, "CompLastHasuuWayHanbai"));
   record.approvalMode = nuvtools::ShortValue(*rows, "CompLastDenApproveModeSyukka");
+  record.taxRateBase = nuvtools::ShortValue(*rows, "CompLastTaxRateBaseDateHan");
   return record;
 }
 

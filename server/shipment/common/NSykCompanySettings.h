@@ -10,6 +10,7 @@
 //                                                 quantity and to CCalcBaika::GetRoundMode
 //   approvalMode  CompLastDenApproveModeSyukka    1: shipment slips are registered unreflected
 //                                                 and wait for approval; 0: reflected
+//   taxRateBase   CompLastTaxRateBaseDateHan      1: a slip taken over keeps its source's rates
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct CompanySettingsRecord {
   int32_t startDate = 0;
   int16_t fraction = 0;
   int16_t approvalMode = 0;
+  int16_t taxRateBase = 0;
 };
 
 // The company settings row. Without a row the record stays cleared (loaded false): every use

@@ -60,6 +60,10 @@ int16_t CNSykRegistBase::GetApprovalMode() {
   return Settings().approvalMode;
 }
 
+int16_t CNSykRegistBase::GetTaxRateBaseSetting() {
+  return Settings().taxRateBase;
+}
+
 int16_t CNSykRegistBase::GetCompanyRounding() {
   return Settings().fraction;
 }

@@ -57,6 +57,8 @@ class CNSykRegistBase : public framework::CBusinessObject {
   // Whether `date` lies on or after the company's start date (signed comparison).
   bool IsOnOrAfterStartDate(int32_t date);
   int16_t GetApprovalMode();
+  // The tax-rate base date setting (CompLastTaxRateBaseDateHan).
+  int16_t GetTaxRateBaseSetting();
   // CCalcBaika::GetCompanyRounding: the company's fraction setting.
   int16_t GetCompanyRounding();
   // CCalcBaika::CalcAmount: CCalcBaika::CalcAmountFor under the company's fraction setting.

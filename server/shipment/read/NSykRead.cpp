@@ -6,6 +6,7 @@
 #include "platform/complus/CallScope.h"
 #include "server/framework/MethodArguments.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadFromSource.h"
 #include "server/shipment/read/NSykReadLineChecks.h"
 #include "server/shipment/read/NSykReadLookups.h"
 #include "server/shipment/read/NSykReadNavigation.h"
@@ -200,11 +201,24 @@ HRESULT CNSykRead::GetLatestNSykMst(com::IDispatch* /*pNSykhRegNDenpyo*/,
   return NotBuiltYet("GetLatestNSykMst", complus::Access::Read);
 }
 
-HRESULT CNSykRead::GetNSykNJucNMit(int16_t /*nDkbn*/, com::IDispatch* /*pNSykhRegNDenpyo*/,
+HRESULT CNSykRead::GetNSykNJucNMit(int16_t nDkbn, com::IDispatch* pNSykhRegNDenpyo,
                                    com::Variant* pVarNSykhRegNDenpyo,
                                    com::Variant* pVarNSykdRegNDenpyo) {
+  if (pVarNSykhRegNDenpyo == nullptr || pVarNSykdRegNDenpyo == nullptr)
+    return com::E_POINTER;
   ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
-  return NotBuiltYet("GetNSykNJucNMit", complus::Access::Read);
+  read::BuiltSlip slip;
+  const HRESULT hr =
+      RunShipment("GetNSykNJucNMit", complus::Access::Read, [&](const ShipmentCall& call) {
+        const ado::RecordsetPtr header = framework::RecordsetArgument(pNSykhRegNDenpyo);
+        slip = read::BuildFromOrderOrEstimate(call, nDkbn, header.get());
+        return com::S_OK;
+      });
+  if (com::SUCCEEDED(hr)) {
+    *pVarNSykhRegNDenpyo = slip.header->ToVariant();
+    *pVarNSykdRegNDenpyo = slip.lines->ToVariant();
+  }
+  return hr;
 }
 
 }  // namespace nuvnsykregist

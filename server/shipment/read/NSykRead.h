@@ -14,8 +14,9 @@
 //   NSykReadLineChecks      IsDeleteMeisai
 //   NSykReadSlip            GetNDenpyo: the stored header (NSykReadHeader) and lines
 //                           (NSykReadLines) with the rights, state and earliest sales date
+//   NSykReadFromSource      GetNSykNJucNMit: a new slip from an order or an estimate
 //
-// GetLatestNSykMst and GetNSykNJucNMit are not built yet (E_NOTIMPL through the frame).
+// GetLatestNSykMst is not built yet (E_NOTIMPL through the frame).
 //
 // State: one caller at a time; nothing is kept between calls (CNSykRegistBase).
 #pragma once

@@ -291,13 +291,11 @@ TEST_F(ShipmentWrap, EveryReadAnswersOnceThroughTheRealReader) {
   EXPECT_EQ(state.i4(), 0x01 | 0x02 | 0x10 | 0x40);
   EXPECT_EQ(earliest.i4(), 0);
 
-  // Reads not built yet: refused once and not tried again; only the front logs the refusal.
+  // A read not built yet: refused once and not tried again; only the front logs the refusal.
   header = com::Variant();
   lines = com::Variant();
   EXPECT_EQ(wrap->GetLatestNSykMst(nullptr, nullptr, &header, &lines), com::E_NOTIMPL);
   EXPECT_EQ(LastError(), "GetLatestNSykMst is not available in this build.");
-  EXPECT_EQ(wrap->GetNSykNJucNMit(80, nullptr, &header, &lines), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "GetNSykNJucNMit is not available in this build.");
   EXPECT_TRUE(header.IsEmpty() && lines.IsEmpty());
   EXPECT_EQ(Occurrences(ErrorLog(), "コンポーネント名"), 0u);
   EXPECT_TRUE(clock_->Sleeps().empty());

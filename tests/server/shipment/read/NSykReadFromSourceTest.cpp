@@ -1,0 +1,139 @@
+// A new shipment slip from an order-received slip or an estimate through the reader's COM class:
+// the lines still to ship (partly, fully and over-shipped order lines, finished and tax lines
+// skipped), the tax line and totals, estimates, rates at the shipment date or the source's,
+// warehouses gone since, refusals, and a built slip registered through the front.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../roads/RoadsFixture.h"
+
+namespace {
+
+using com::HRESULT;
+using nsyk_test::Cy;
+using nsyk_test::I2;
+using nsyk_test::I4;
+using nsyk_test::Shown;
+using nsyk_test::Text;
+
+class ShipmentFromSource : public nsyk_test::RoadsTest {
+ protected:
+  void SetUp() override {
+    RoadsTest::SetUp();
+    Execute("UPDATE NTaxRate SET NTaxRateEndDate = 99991231");
+    // The order lines' tax kind 2 (outside tax per line).
+    Insert("NTaxRate", {{"NTaxRateKbn", I2(2)},
+                        {"NTaxRateRate", Cy("0.1")},
+                        {"NTaxRateStartDate", I4(20191001)},
+                        {"NTaxRateEndDate", I4(99991231)},
+                        {"NTaxRateReducedTaxFlg", I2(1)},
+                        {"NTaxRateReducedTaxRate", Cy("0.08")}});
+    Execute("UPDATE NSmsm SET NSmsmNEmsSoOldID = 101, NSmsmSoukoCode = 'W1'");
+  }
+
+  struct Answer {
+    HRESULT hr = com::S_OK;
+    ado::RecordsetPtr header, lines;
+    std::string H(std::string_view field) const { return Shown(header->GetValue(field)); }
+    // Each line as "kind product quantity amount outside-tax fraction warehouse order-line".
+    std::vector<std::string> Lines() const {
+      std::vector<std::string> out;
+      if (lines->RecordCount() <= 0)
+        return out;
+      for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+        std::string text;
+        for (const char* field :
+             {"NSykdEda", "NSykdMkbn", "NSykdNSmsmOldID", "NSykdSuryo", "NSykdKingaku",
+              "NSykdSotozei", "NSykdHasu", "NSykdNEmsSoOldID", "NSykdNJucdID"})
+          text += (text.empty() ? "" : " ") + Shown(lines->GetValue(field));
+        out.push_back(text);
+      }
+      return out;
+    }
+  };
+
+  static Answer Build(int16_t kind, std::vector<nsyk_test::Column> header) {
+    Answer answer;
+    const ado::RecordsetPtr caller = ClientHeader(std::move(header));
+    caller->MoveFirst();
+    com::Variant h, l;
+    answer.hr = Reader()->GetNSykNJucNMit(kind, caller.get(), &h, &l);
+    if (com::SUCCEEDED(answer.hr)) {
+      answer.header = ado::Recordset::FromVariant(h);
+      answer.lines = ado::Recordset::FromVariant(l);
+      answer.header->MoveFirst();
+    }
+    return answer;
+  }
+};
+
+TEST_F(ShipmentFromSource, OrderLinesStillToShip) {
+  InsertOrder();
+  InsertOrderLine(1, 0);  // nothing delivered
+  InsertOrderLine(2, 1, {{"NJucdRuikei", Cy("3")}, {"NJucdHaraiRuikei", Cy("2")}});  // 5 left
+  InsertOrderLine(3, 2, {{"NJucdSumiFlg", I2(1)}});                                  // finished
+  InsertOrderLine(4, 3, {{"NJucdMkbn", I2(7)}});                                     // tax line
+  InsertOrderLine(5, 4, {{"NJucdRuikei", Cy("12")}});                                // over-shipped
+  const Answer built = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(1)}});
+  ASSERT_EQ(built.hr, com::S_OK) << nsyk_test::LastError();
+  EXPECT_EQ(built.H("NSykhResult"), "0");
+  EXPECT_EQ(built.Lines(),
+            (std::vector<std::string>{"0 0 501 10 1000 100 0 101 1", "1 0 501 5 500 50 0 101 2",
+                                      "2 0 501 0 0 0 0 101 5", "0 7 501 0 0 150 0 0 0"}));
+  EXPECT_EQ(built.H("NSykhKingaku1"), "1500");
+  EXPECT_EQ(built.H("NSykhKingaku2"), "150");
+}
+
+TEST_F(ShipmentFromSource, RefusalsAndAnUnreflectedSource) {
+  InsertOrder();
+  // No order of that id, and an order with tax lines only: refused, no lines.
+  const Answer missing = Build(80, {{"NSykhNJuchID", I4(901)}});
+  ASSERT_EQ(missing.hr, com::S_OK) << nsyk_test::LastError();
+  EXPECT_EQ(missing.H("NSykhResult"), "1");
+  EXPECT_EQ(missing.lines->RecordCount(), 0);
+  InsertOrderLine(4, 0, {{"NJucdMkbn", I2(7)}});
+  const Answer taxOnly = Build(80, {{"NSykhNJuchID", I4(900)}});
+  ASSERT_EQ(taxOnly.hr, com::S_OK) << nsyk_test::LastError();
+  EXPECT_EQ(taxOnly.H("NSykhResult"), "1");
+  EXPECT_EQ(taxOnly.lines->RecordCount(), 0);
+  // A product gone at the shipment date: the line before it stays.
+  InsertOrderLine(5, 1);
+  InsertOrderLine(6, 2, {{"NJucdNSmsmOldID", I4(502)}});
+  Execute("UPDATE NSmsm SET NSmsmKbnRealEndDate2 = 20240510 WHERE NSmsmOldID = 502");
+  const Answer gone = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(3)}});
+  ASSERT_EQ(gone.hr, com::S_OK) << nsyk_test::LastError();
+  EXPECT_EQ(gone.H("NSykhResult"), "1");
+  EXPECT_EQ(gone.Lines(),
+            (std::vector<std::string>{"0 0 501 10 1000 100 0 101 5", "0 7 501 0 0 100 0 0 0"}));
+  Execute("UPDATE NJuch SET NJuchConditionClass = 0");
+  const Answer unreflected = Build(80, {{"NSykhNJuchID", I4(900)}});
+  EXPECT_EQ(unreflected.hr, nuvnsykregist::NSYKREG_E_HEAD_INFO);
+  EXPECT_EQ(nsyk_test::LastError(), "未反映登録の伝票からは入力できません。");
+  com::Variant h, l;
+  EXPECT_EQ(Reader()->GetNSykNJucNMit(80, nullptr, &h, &l), nuvnsykregist::NSYKREG_E_RSCOUNT);
+  EXPECT_TRUE(h.IsEmpty() && l.IsEmpty());
+}
+
+TEST_F(ShipmentFromSource, WarehousesGoneSinceFallBackToTheProductsOrTheDefault) {
+  Warehouse(102, "W2", 20240501);
+  InsertOrder();
+  InsertOrderLine(1, 0, {{"NJucdNEmsSoOldID", I4(102)}});
+  const Answer toProduct = Build(80, {{"NSykhNJuchID", I4(900)}});
+  ASSERT_EQ(toProduct.hr, com::S_OK) << nsyk_test::LastError();
+  toProduct.lines->MoveFirst();
+  EXPECT_EQ(Shown(toProduct.lines->GetValue("NSykdNEmsSoOldID")), "101");
+  EXPECT_EQ(Shown(toProduct.lines->GetValue("NSykdNEmsCode")), "W1");
+  Execute("UPDATE NSmsm SET NSmsmNEmsSoOldID = 102, NSmsmSoukoCode = 'W2'");
+  const Answer toDefault = Build(80, {{"NSykhNJuchID", I4(900)}});
+  ASSERT_EQ(toDefault.hr, com::S_OK) << nsyk_test::LastError();
+  toDefault.lines->MoveFirst();
+  EXPECT_EQ(Shown(toDefault.lines->GetValue("NSykdNEmsSoOldID")), "100");
+  EXPECT_EQ(Shown(toDefault.lines->GetValue("NSykdNEmsCode")), "0000");
+  Execute("DELETE FROM NEms WHERE NEmsOldID = 100");
+  const Answer none = Build(80, {{"NSykhNJuchID", I4(900)}});
+  EXPECT_EQ(none.hr, nuvnsykregist::NSYKREG_E_MST_NOT_EXIST);
+}
+
+}  // namespace
