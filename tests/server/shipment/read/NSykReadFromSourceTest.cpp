@@ -137,3 +137,96 @@ TEST_F(ShipmentFromSource, WarehousesGoneSinceFallBackToTheProductsOrTheDefault)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShipmentFromSource, EstimatesAndTheSourcesRates) {
+  Insert("NMith", {{"NMithID", I4(700)},
+                   {"NMithDkbn", I2(90)},
+                   {"NMithYmd1", I4(20240401)},
+                   {"NMithTax", I2(1)},
+                   {"NMithConditionClass", I2(1)}});
+  Insert("NMitd", {{"NMitdID", I4(1)},
+                   {"NMitdNMithID", I4(700)},
+                   {"NMitdDkbn", I2(90)},
+                   {"NMitdEda", I2(0)},
+                   {"NMitdMkbn", I2(0)},
+                   {"NMitdNSmsmOldID", I4(502)},
+                   {"NMitdNEmsSoOldID", I4(101)},
+                   {"NMitdSuryo", Cy("4")},
+                   {"NMitdTanka", Cy("250")},
+                   {"NMitdKingaku", Cy("1000")},
+                   {"NMitdTax", I2(2)},
+                   {"NMitdKomi", I2(0)},
+                   {"NMitdTaxRate", Cy("0.05")},
+                   {"NMitdTaxRateShi", Cy("0.05")},
+                   {"NMitdTaxCode", Text("13")},
+                   {"NMitdTketa", I2(0)}});
+  // Rates at the shipment date: product 502 is sold at the reduced rate.
+  const Answer atDate = Build(90, {{"NSykhNMithID", I4(700)}, {"NSykhMotoDenpYmd", I4(1)}});
+  ASSERT_EQ(atDate.hr, com::S_OK) << nsyk_test::LastError();
+  EXPECT_EQ(atDate.H("NSykhMotoDenpYmd"), "0");
+  atDate.lines->MoveFirst();
+  EXPECT_EQ(Shown(atDate.lines->GetValue("NSykdTaxRate")), "0.08");
+  EXPECT_EQ(Shown(atDate.lines->GetValue("NSykdNJucdID")), "0");
+  EXPECT_EQ(Shown(atDate.lines->GetValue("NSykdSotozei")), "80");
+  // Setting 1: the estimate's rate and code and its date.
+  Execute("UPDATE CompLast SET CompLastTaxRateBaseDateHan = 1");
+  const Answer kept = Build(90, {{"NSykhNMithID", I4(700)}});
+  ASSERT_EQ(kept.hr, com::S_OK) << nsyk_test::LastError();
+  EXPECT_EQ(kept.H("NSykhMotoDenpYmd"), "20240401");
+  kept.lines->MoveFirst();
+  EXPECT_EQ(Shown(kept.lines->GetValue("NSykdTaxRate")), "0.05");
+  EXPECT_EQ(Shown(kept.lines->GetValue("NSykdTaxCode")), "13");
+  EXPECT_EQ(Shown(kept.lines->GetValue("NSykdSotozei")), "50");
+}
+
+TEST_F(ShipmentFromSource, ATaxIncludedOrderShippedWithoutTax) {
+  InsertOrder({{"NJuchTax", I2(1)}});
+  InsertOrderLine(1, 0,
+                  {{"NJucdKomi", I2(1)},
+                   {"NJucdTanka", Cy("110")},
+                   {"NJucdKingaku", Cy("1100")},
+                   {"NJucdTaxCode", Text("14")}});
+  const Answer built = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(0)}});
+  ASSERT_EQ(built.hr, com::S_OK) << nsyk_test::LastError();
+  built.lines->MoveFirst();
+  EXPECT_EQ(Shown(built.lines->GetValue("NSykdKomi")), "0");
+  EXPECT_EQ(Shown(built.lines->GetValue("NSykdTanka")), "100");
+  EXPECT_EQ(Shown(built.lines->GetValue("NSykdKingaku")), "1000");
+  EXPECT_EQ(Shown(built.lines->GetValue("NSykdSotozei")), "0");
+  EXPECT_EQ(built.lines->RecordCount(), 1);  // no tax line under tax kind 0
+}
+
+TEST_F(ShipmentFromSource, ASourceWithMoreLinesThanASlipHolds) {
+  InsertOrder();
+  for (int i = 0; i <= 200; ++i)
+    InsertOrderLine(1 + i, static_cast<int16_t>(i));
+  const Answer built = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(0)}});
+  ASSERT_EQ(built.hr, com::S_OK) << nsyk_test::LastError();
+  EXPECT_EQ(built.H("NSykhResult"), "1");
+  EXPECT_EQ(built.lines->RecordCount(), 200);
+}
+
+TEST_F(ShipmentFromSource, ABuiltSlipIsRegisteredThroughTheFront) {
+  InsertOrder();
+  InsertOrderLine(1, 0, {{"NJucdRuikei", Cy("4")}});
+  const Answer built = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(1)}});
+  ASSERT_EQ(built.hr, com::S_OK) << nsyk_test::LastError();
+  // The clerk ships the open quantity (instruction 1) as the screen sets it.
+  built.lines->MoveFirst();
+  built.lines->SetValue("NsykdSiji", I2(1));
+  built.lines->Update();
+  built.header->MoveFirst();
+  built.lines->MoveFirst();
+  HRESULT hr = com::S_OK;
+  const int32_t id = InsertSlip(*built.header, *built.lines, &hr);
+  ASSERT_EQ(hr, com::S_OK) << nsyk_test::LastError();
+  EXPECT_EQ(Query("SELECT NSykdMkbn, NSykdSuryo, NSykdKingaku, NSykdSotozei, NSykdNJucdID FROM "
+                  "NSykd WHERE NSykdNHedID = " +
+                  std::to_string(id) + " ORDER BY NSykdMkbn"),
+            "0|6|600|60|1\n7|0|0|60|0\n");
+  EXPECT_EQ(Query("SELECT NSykhKingaku1, NSykhKingaku2, NSykhNJuchID FROM NSykh"), "600|60|900\n");
+}
+
+}  // namespace
