@@ -230,3 +230,18 @@ TEST_F(ShipmentFromSource, ABuiltSlipIsRegisteredThroughTheFront) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShipmentFromSource, AReturnLineShipsWhatIsLeftOfItsNegativeQuantity) {
+  InsertOrder();
+  InsertOrderLine(
+      1, 0, {{"NJucdSuryo", Cy("-10")}, {"NJucdKingaku", Cy("-1000")}, {"NJucdRuikei", Cy("-4")}});
+  const Answer built = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(1)}});
+  ASSERT_EQ(built.hr, com::S_OK) << nsyk_test::LastError();
+  EXPECT_EQ(built.Lines(),
+            (std::vector<std::string>{"0 0 501 -6 -600 -60 0 101 1", "0 7 501 0 0 -60 0 0 0"}));
+  EXPECT_EQ(built.H("NSykhKingaku1"), "-600");
+}
+
+}  // namespace
