@@ -14,6 +14,7 @@ using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
 constexpr size_t kWhole = static_cast<size_t>(-1);
+constexpr int16_t kAlwaysValidProduct = 4;
 
 std::string Text(const ado::Recordset& row, std::string_view column, size_t width) {
   const com::Variant value = row.GetValue(column);
@@ -49,6 +50,16 @@ void ReadProductRow(ProductRow& row, const ado::Recordset& master) {
 void ReadWarehouseRow(WarehouseRow& row, const ado::Recordset& master) {
   row.oldId = LongValue(master, "NEmsOldID");
   row.code = Text(master, "NEmsCode", kWhole);
+}
+
+bool IsProductValidAt(const ProductRow& product, int32_t date) {
+  if (product.productKind == kAlwaysValidProduct)
+    return true;
+  for (int n = 0; n < 3; ++n) {
+    if (!(product.classStart[n] <= date && date < product.classEnd[n]))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace nuvnsykregist

@@ -47,4 +47,8 @@ using WarehouseCache = std::map<int32_t, WarehouseRow>;
 void ReadProductRow(ProductRow& row, const ado::Recordset& master);
 void ReadWarehouseRow(WarehouseRow& row, const ado::Recordset& master);
 
+// Whether the product may be put on a line dated `date`: a product of kind 4 always; any other
+// when each of its three class periods holds the date (start included, end excluded).
+bool IsProductValidAt(const ProductRow& product, int32_t date);
+
 }  // namespace nuvnsykregist

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/shipment/NSykRegistResults.h"
@@ -29,6 +30,10 @@ struct ShipmentCall {
   // Stores `message` (CNSykRegistBase::SetErrorText) and throws `code` as the step's refusal.
   [[noreturn]] void Refuse(com::HRESULT code, std::string_view message,
                            std::source_location where = std::source_location::current()) const;
+
+  // An empty recordset of the schema layout `layout`; NSYKREG_E_CREATE_SCHEMA with
+  // "空スキーマの作成に失敗しました。" when it cannot be made.
+  ado::RecordsetPtr EmptyLayout(std::string_view layout) const;
 
   // Component `clsid` as interface T, created for the step; NSYKREG_E_CREATE_IF with
   // "インターフェースの取得に失敗しました。" when it cannot be created.

@@ -10,6 +10,7 @@
 #include "server/shipment/read/NSykReadLineChecks.h"
 #include "server/shipment/read/NSykReadLookups.h"
 #include "server/shipment/read/NSykReadNavigation.h"
+#include "server/shipment/read/NSykReadRefresh.h"
 #include "server/shipment/read/NSykReadSlip.h"
 
 namespace nuvnsykregist {
@@ -191,15 +192,34 @@ HRESULT CNSykRead::GetNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn, com::Variant
   return hr;
 }
 
-// ---- Not built yet ------------------------------------------------------------------------------
+// ---- Refreshing a slip from the masters ---------------------------------------------------------
 
-HRESULT CNSykRead::GetLatestNSykMst(com::IDispatch* /*pNSykhRegNDenpyo*/,
-                                    com::IDispatch* /*pNSykdRegNDenpyo*/,
+HRESULT CNSykRead::GetLatestNSykMst(com::IDispatch* pNSykhRegNDenpyo,
+                                    com::IDispatch* pNSykdRegNDenpyo,
                                     com::Variant* pVarNSykhRegNDenpyo,
                                     com::Variant* pVarNSykdRegNDenpyo) {
+  if (pVarNSykhRegNDenpyo == nullptr || pVarNSykdRegNDenpyo == nullptr)
+    return com::E_POINTER;
   ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
-  return NotBuiltYet("GetLatestNSykMst", complus::Access::Read);
+  read::RefreshedSlip slip;
+  const HRESULT hr =
+      RunShipment("GetLatestNSykMst", complus::Access::Read, [&](const ShipmentCall& call) {
+        // Only recordsets are read; any other object counts as none.
+        const ado::RecordsetPtr header = framework::RecordsetArgument(pNSykhRegNDenpyo);
+        const ado::RecordsetPtr lines = framework::RecordsetArgument(pNSykdRegNDenpyo);
+        slip = read::RefreshFromMasters(call, header.get(), lines.get());
+        return com::S_OK;
+      });
+  if (com::SUCCEEDED(hr)) {
+    *pVarNSykhRegNDenpyo = slip.header->ToVariant();
+    // The lines come back only when the screen sent some.
+    if (slip.lines)
+      *pVarNSykdRegNDenpyo = slip.lines->ToVariant();
+  }
+  return hr;
 }
+
+// ---- Building from an order or an estimate ------------------------------------------------------
 
 HRESULT CNSykRead::GetNSykNJucNMit(int16_t nDkbn, com::IDispatch* pNSykhRegNDenpyo,
                                    com::Variant* pVarNSykhRegNDenpyo,

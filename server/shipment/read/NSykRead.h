@@ -15,8 +15,8 @@
 //   NSykReadSlip            GetNDenpyo: the stored header (NSykReadHeader) and lines
 //                           (NSykReadLines) with the rights, state and earliest sales date
 //   NSykReadFromSource      GetNSykNJucNMit: a new slip from an order or an estimate
-//
-// GetLatestNSykMst is not built yet (E_NOTIMPL through the frame).
+//   NSykReadRefresh         GetLatestNSykMst: a slip the screen holds brought up to the masters
+//                           (header; its lines in NSykReadRefreshLines)
 //
 // State: one caller at a time; nothing is kept between calls (CNSykRegistBase).
 #pragma once

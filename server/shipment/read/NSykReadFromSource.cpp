@@ -1,9 +1,6 @@
 #include "server/shipment/read/NSykReadFromSource.h"
 
-#include <string_view>
-
 #include "platform/com/Variant.h"
-#include "platform/schema/EmptyLayouts.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/read/NSykReadSourceHeader.h"
@@ -11,23 +8,13 @@
 #include "server/shipment/read/NSykReadSourceTaxLines.h"
 
 namespace nuvnsykregist::read {
-namespace {
-
-ado::RecordsetPtr EmptyLayout(const ShipmentCall& call, std::string_view layout) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(layout, rows)) || !rows)
-    call.Refuse(NSYKREG_E_CREATE_SCHEMA, kTextEmptySchema);
-  return rows;
-}
-
-}  // namespace
 
 BuiltSlip BuildFromOrderOrEstimate(const ShipmentCall& call, int16_t kind,
                                    ado::Recordset* callerHeader) {
   if (callerHeader == nullptr || callerHeader->IsEOF() || callerHeader->IsBOF())
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
   const SourceSlip source = ReadSourceSlip(call, kind, *callerHeader);
-  BuiltSlip slip{EmptyLayout(call, "NSykhResult"), EmptyLayout(call, "NSykdID")};
+  BuiltSlip slip{call.EmptyLayout("NSykhResult"), call.EmptyLayout("NSykdID")};
   LoadSourceProjects(call, kind, source);
   if (FillHeaderFromSource(call, kind, *callerHeader, *source.header, *slip.header) != kBuilt)
     return slip;

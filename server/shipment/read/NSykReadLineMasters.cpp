@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
@@ -53,6 +54,15 @@ const WarehouseRow* LineMasters::Warehouse(int32_t oldId) const {
 
 int16_t LineMasters::TaxCodeKind(std::string_view code) const {
   return nuvtools::TaxCodeKind(taxCodes_, code);
+}
+
+std::optional<int16_t> LineMasters::KnownTaxCodeKind(std::string_view code) const {
+  const std::string trimmed = com::text::TrimRightBlanks(code);
+  for (const nuvtools::TaxCodeRecord& record : taxCodes_) {
+    if (com::text::TrimRightBlanks(record.TaxRateCode) == trimmed)
+      return nuvtools::TaxCodeKind(taxCodes_, trimmed);
+  }
+  return std::nullopt;
 }
 
 bool LineMasters::IsActiveWarehouse(int32_t oldId) const {

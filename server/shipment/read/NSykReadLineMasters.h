@@ -46,6 +46,8 @@ class LineMasters {
   // date when there is none.
   const WarehouseRow& DefaultWarehouse();
   int16_t TaxCodeKind(std::string_view code) const;
+  // The kind of a code the tax code master holds; none for a code it does not hold.
+  std::optional<int16_t> KnownTaxCodeKind(std::string_view code) const;
 
  private:
   void LoadProductsAndWarehouses(components::IProductReader& products,

@@ -6,7 +6,6 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
 #include "server/framework/ComFailure.h"
@@ -30,13 +29,6 @@ constexpr size_t kUserLength = 511;
 constexpr int32_t kGrantedChange = 0x1;
 constexpr int32_t kGrantedApprove = 0x2;
 constexpr int32_t kGrantedClose = 0x4;
-
-ado::RecordsetPtr EmptyLayout(const ShipmentCall& call, std::string_view layout) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(layout, rows)) || !rows)
-    call.Refuse(NSYKREG_E_CREATE_SCHEMA, kTextEmptySchema);
-  return rows;
-}
 
 // A user id of the header as the rights query is asked with it: at most 511 characters,
 // normalised (trimmed, control characters removed).
@@ -134,10 +126,10 @@ StoredSlip ReadStoredSlip(const ShipmentCall& call, const std::string& caller, i
   RightsAndState(slip, *identity, caller, *stored, storedLines->RecordCount() > 0);
 
   call.base.LoadSlipProjects(*stored, *storedLines, SlipFamily::Shipment);
-  slip.header = EmptyLayout(call, "NSykhResult");
+  slip.header = call.EmptyLayout("NSykhResult");
   FillHeaderResult(call, *slip.header, *stored);
   slip.header->MoveFirst();
-  slip.lines = EmptyLayout(call, "NSykdID");
+  slip.lines = call.EmptyLayout("NSykdID");
   FillDetailResult(call, *slip.lines, *storedLines, *slip.header);
   if (slip.lines->RecordCount() > 0)
     slip.lines->MoveFirst();

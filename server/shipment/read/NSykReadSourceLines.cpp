@@ -32,7 +32,6 @@ using nuvtools::ShortValue;
 constexpr int16_t kGoodsLine = 0;
 constexpr int16_t kNoTaxLine = 4;
 constexpr int16_t kTaxLine = 7;
-constexpr int16_t kAlwaysValidProduct = 4;
 constexpr int16_t kShipmentKind = 25;
 constexpr std::string_view kExemptTaxCode = "F0";
 
@@ -48,16 +47,6 @@ constexpr std::string_view kCopiedLinks[] = {"HanExphID", "SItem1", "SItem2", "S
 
 std::string Column(std::string_view prefix, std::string_view suffix) {
   return std::string(prefix) + std::string(suffix);
-}
-
-bool ValidAt(const ProductRow& product, int32_t date) {
-  if (product.productKind == kAlwaysValidProduct)
-    return true;
-  for (int n = 0; n < 3; ++n) {
-    if (!(product.classStart[n] <= date && date < product.classEnd[n]))
-      return false;
-  }
-  return true;
 }
 
 class SourceLineBuild {
@@ -132,7 +121,7 @@ const ProductRow* SourceLineBuild::Shippable(const ado::Recordset& source, int32
   if (count >= kMaxSlipLines)
     return nullptr;
   const ProductRow* product = masters_->Product(LongValue(source, Src("NSmsmOldID")));
-  if (product == nullptr || !ValidAt(*product, date_))
+  if (product == nullptr || !IsProductValidAt(*product, date_))
     return nullptr;
   for (const char* slot : {"Pj1ID", "Pj2ID", "Pj3ID"}) {
     const int32_t id = LongValue(source, Src(slot));

@@ -23,6 +23,7 @@ namespace {
 using com::HRESULT;
 using nsyk_test::I2;
 using nsyk_test::I4;
+using nsyk_test::Text;
 using namespace nuvnsykregist;
 
 // What the inner objects do, call after call: fail `failures` times with `failure` (setting
@@ -291,12 +292,34 @@ TEST_F(ShipmentWrap, EveryReadAnswersOnceThroughTheRealReader) {
   EXPECT_EQ(state.i4(), 0x01 | 0x02 | 0x10 | 0x40);
   EXPECT_EQ(earliest.i4(), 0);
 
-  // A read not built yet: refused once and not tried again; only the front logs the refusal.
-  header = com::Variant();
-  lines = com::Variant();
-  EXPECT_EQ(wrap->GetLatestNSykMst(nullptr, nullptr, &header, &lines), com::E_NOTIMPL);
-  EXPECT_EQ(LastError(), "GetLatestNSykMst is not available in this build.");
-  EXPECT_TRUE(header.IsEmpty() && lines.IsEmpty());
+  // The slip read back, refreshed from the masters: its header with the default employee and
+  // department, and no lines as it has none.
+  Insert("HHistory", {{"HHistoryClass", I2(1)},
+                      {"HHistoryGroupCode", Text("130")},
+                      {"HHistoryCodeLen", I2(4)},
+                      {"HHistoryStartDate", I4(20200101)},
+                      {"HHistoryEndDate", I4(99991231)}});
+  Insert("Employee", {{"EmployeeID", I4(1)},
+                      {"EmployeeOldID", I4(1)},
+                      {"EmployeeCode", Text("0000")},
+                      {"EmployeeRealStartDate", I4(20200101)},
+                      {"EmployeeRealEndDate", I4(99991231)}});
+  Insert("Soshiki", {{"SoshikiID", I4(1)},
+                     {"SoshikiOldID", I4(1)},
+                     {"SoshikiCode", Text("S001")},
+                     {"SoshikiRealStartDate", I4(20200101)},
+                     {"SoshikiRealEndDate", I4(99991231)}});
+  const ado::RecordsetPtr readHeader = ado::Recordset::FromVariant(header);
+  com::Variant refreshed, refreshedLines;
+  EXPECT_EQ(wrap->GetLatestNSykMst(readHeader.get(), nullptr, &refreshed, &refreshedLines),
+            com::S_OK)
+      << LastError();
+  ASSERT_FALSE(refreshed.IsEmpty());
+  const ado::RecordsetPtr refreshedHeader = ado::Recordset::FromVariant(refreshed);
+  EXPECT_EQ(refreshedHeader->GetValue("NSykhDenno").ToI4(), 77);
+  EXPECT_EQ(refreshedHeader->GetValue("NSykhEmployeeCode").ToText(), "0000");
+  EXPECT_EQ(refreshedHeader->GetValue("NSykhSoshikiCode").ToText(), "S001");
+  EXPECT_TRUE(refreshedLines.IsEmpty());
   EXPECT_EQ(Occurrences(ErrorLog(), "コンポーネント名"), 0u);
   EXPECT_TRUE(clock_->Sleeps().empty());
 }

@@ -1,0 +1,346 @@
+#include "server/shipment/read/NSykReadRefresh.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/ado/AppendRow.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/shipment/NSykRegistResults.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadRefreshLines.h"
+#include "server/shipment/read/NSykReadText.h"
+
+namespace nuvnsykregist::read {
+namespace {
+
+using com::Variant;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+
+constexpr int16_t kEmployeeByCode = components::IEmployeeReader::kByCode;
+constexpr int16_t kEmployeeByOldId = components::IEmployeeReader::kByOldId;
+// The employee code length's setting (class 1, group "130"), and the department every company
+// has.
+constexpr int16_t kCodeLengthClass = 1;
+constexpr std::string_view kEmployeeCodeGroup = "130";
+constexpr int32_t kDefaultDepartment = 1;
+constexpr size_t kLongestEmployeeCode = 13;
+
+constexpr std::string_view kSlipColumns[] = {
+    "NSykhResult",         "NSykhID",        "NSykhDkbn",        "NSykhYmd1",      "NSykhDenno",
+    "NSykhDenpEndDateFlg", "NSykhDeleteFlg", "NSykhCloseUserID", "NSykhLink1OldID"};
+// The customer columns a customer that is not current keeps as sent (NSykhNTmsmTcd becomes "").
+constexpr std::string_view kCustomerColumns[] = {
+    "NSykhMatchPersonLastName", "NSykhMatchPerson1stName",
+    "NSykhContactZipCode",      "NSykhContactAddress1",
+    "NSykhContactTav",          "NSykhContactTel",
+    "NSykhContactFax",          "NSykhContactEMail",
+    "NSykhNTmsmKeisyo",         "NSykhNTmsmBno",
+    "NSykhNTmsmKake",           "NSykhNTmsmKan",
+    "NSykhNTmsmHasu",           "NSykhNTmsmSmb",
+    "NSykhNTmsmKancyo",         "NSykhNTmsmNJisya",
+    "NSykhNTmsmNYosi2",         "NSykhTax",
+    "NSykhNTmsmOcdOldID",       "NSykhNTmsmOcd"};
+constexpr std::string_view kLinkColumns[] = {"NSykhNMithID",    "NSykhNMithDenno", "NSykhNJuchID",
+                                             "NSykhNJuchDenno", "NSykhTanmei",     "NSykhTanOldID"};
+constexpr std::string_view kDeliveryTexts[][2] = {
+    {"NSykhNTmsm3Tcd", "NTmsmTcd"},
+    {"NSykhMatch3PersonLastName", "NTmsmPersonLastName"},
+    {"NSykhMatch3Person1stName", "NTmsmPerson1stName"}};
+constexpr std::string_view kAmountColumns[] = {
+    "NSykhTekmei",      "NSykhKingaku1",       "NSykhKingaku2",   "NSykhKingaku3",
+    "NSykhKingaku4",    "NSykhBunrui",         "NSykhDenkun",     "NSykhInputDate",
+    "NSykhInputUserID", "NSykhConditionClass", "NSykhUpdateTime", "NSykhProgramClass"};
+// NSykhMotoDenpYmd, the source slip's date of a slip taken over from an order or an estimate,
+// is the slip's own as well: a refresh keeps it.
+constexpr std::string_view kTailColumns[] = {
+    "NSykhFusenFlag", "NSykhVendorType",  "NSykhInt1",       "NSykhInt2",   "NSykhInt3",
+    "NSykhInt4",      "NSykhInt5",        "NSykhMoney1",     "NSykhMoney2", "NSykhMoney3",
+    "NSykhMoney4",    "NSykhMoney5",      "NSykhChar1",      "NSykhChar2",  "NSykhChar3",
+    "NSykhCheckDate", "NSykhCheckUserID", "NSykhMotoDenpYmd"};
+
+template <size_t N>
+void Copy(ado::Recordset& out, const ado::Recordset& in, const std::string_view (&names)[N]) {
+  for (std::string_view name : names)
+    out.SetValue(name, in.GetValue(name));
+}
+
+const ado::Recordset* FirstRow(const ado::RecordsetPtr& rows) {
+  if (!rows || rows->RecordCount() <= 0)
+    return nullptr;
+  rows->MoveFirst();
+  return rows.get();
+}
+
+// Whether `date` lies in [start, end) of the row's two columns.
+bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
+  return LongValue(row, start) <= date && date < LongValue(row, end);
+}
+
+// A master's number as the record takes it: NULL reads as 0.
+Variant Number(const ado::Recordset& row, std::string_view column) {
+  const Variant value = row.GetValue(column);
+  return value.IsNull() || value.IsEmpty() ? Variant(int32_t{0}) : value;
+}
+
+// Built by parts: nothing here is a format.
+std::string MissingDefault(std::string_view what, std::string_view key, std::string_view value,
+                           int32_t date) {
+  std::string message = "伝票日付に有効な";
+  message += what;
+  message += "がマスターにありません。(";
+  if (!key.empty()) {
+    message += key;
+    message += ":";
+    message += value;
+    message += ", ";
+  }
+  message += "伝票日付:";
+  message += std::to_string(date);
+  message += ")";
+  return message;
+}
+
+class HeaderRefresh {
+ public:
+  explicit HeaderRefresh(const ShipmentCall& call)
+      : call_(call),
+        customers_(
+            call.Create<components::ICustomerLookup>(components::kClsidCustomerLookupComponent)),
+        employees_(
+            call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent)),
+        departments_(
+            call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent)) {}
+
+  void Row(ado::Recordset& out, const ado::Recordset& in) const {
+    Copy(out, in, kSlipColumns);
+    const int32_t date = LongValue(in, "NSykhYmd1");
+    PutCustomer(out, in, date);
+    Copy(out, in, kLinkColumns);
+    PutPersonInCharge(out, date);
+    out.SetValue("NSykhBmnOldID", in.GetValue("NSykhBmnOldID"));
+    PutDepartment(out, date);
+    PutDeliveryDestination(out, in, date);
+    Copy(out, in, kAmountColumns);
+    out.SetValue("NSykhMark", Variant(int32_t{0}));
+    PutProjects(out, in);
+    Copy(out, in, kTailColumns);
+  }
+
+ private:
+  ado::RecordsetPtr Customer(int32_t oldId, int32_t date) const {
+    ado::RecordsetPtr rows;
+    framework::CheckComResult(customers_->ReadCustomer(oldId, date, rows));
+    return rows;
+  }
+  ado::RecordsetPtr Employee(int16_t kind, int32_t oldId, const std::string& code,
+                             int32_t date) const {
+    ado::RecordsetPtr rows;
+    framework::CheckComResult(employees_->ReadEmployee(kind, oldId, code, date, rows));
+    return rows;
+  }
+  ado::RecordsetPtr Department(const Variant& oldId, int32_t date) const {
+    return framework::ComponentQuery::Master(*departments_, components::kQueryDepartments)
+        .Equal("SoshikiOldID", oldId)
+        .ReferenceDate(date)
+        .Open(call_.userContext, 3, 3, 1);
+  }
+
+  bool IsCustomerValidAt(const ado::Recordset& customer, int32_t date) const;
+  void PutCustomer(ado::Recordset& out, const ado::Recordset& in, int32_t date) const;
+  void PutPersonInCharge(ado::Recordset& out, int32_t date) const;
+  std::string DefaultEmployeeCode(int32_t date) const;
+  void PutDepartment(ado::Recordset& out, int32_t date) const;
+  void PutDeliveryDestination(ado::Recordset& out, const ado::Recordset& in, int32_t date) const;
+  void PutProjects(ado::Recordset& out, const ado::Recordset& in) const;
+
+  const ShipmentCall& call_;
+  com::ComPtr<components::ICustomerLookup> customers_;
+  com::ComPtr<components::IEmployeeReader> employees_;
+  com::ComPtr<components::IMasterQuery> departments_;
+};
+
+bool HeaderRefresh::IsCustomerValidAt(const ado::Recordset& customer, int32_t date) const {
+  for (const char* period : {"1", "2", "3"}) {
+    if (!Holds(customer, std::string("NTmsmKbnRealStartDate") + period,
+               std::string("NTmsmKbnRealEndDate") + period, date))
+      return false;
+  }
+  if (!Holds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date))
+    return false;
+  const ado::RecordsetPtr employeeRows =
+      Employee(kEmployeeByOldId, LongValue(customer, "NTmsmEmployeeOldID"), "", date);
+  const ado::Recordset* employee = FirstRow(employeeRows);
+  return employee != nullptr &&
+         Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+}
+
+void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, int32_t date) const {
+  const ado::RecordsetPtr customerRows = Customer(LongValue(in, "NSykhLink1OldID"), date);
+  const ado::Recordset* customer = FirstRow(customerRows);
+  bool current = customer != nullptr && IsCustomerValidAt(*customer, date);
+  ado::RecordsetPtr billingRows;
+  if (current && LongValue(*customer, "NTmsmOcdOldID") != LongValue(*customer, "NTmsmOldID")) {
+    billingRows = Customer(LongValue(*customer, "NTmsmOcdOldID"), date);
+    const ado::Recordset* billing = FirstRow(billingRows);
+    current = billing != nullptr && IsCustomerValidAt(*billing, date);
+  }
+  if (!current) {
+    out.SetValue("NSykhNTmsmTcd", Variant(""));
+    Copy(out, in, kCustomerColumns);
+    return;
+  }
+  static constexpr std::string_view kTexts[][2] = {
+      {"NSykhNTmsmTcd", "NTmsmTcd"},
+      {"NSykhMatchPersonLastName", "NTmsmPersonLastName"},
+      {"NSykhMatchPerson1stName", "NTmsmPerson1stName"},
+      {"NSykhContactZipCode", "NTmsmZipCode"},
+      {"NSykhContactTav", "NTmsmBuilding"},
+      {"NSykhContactTel", "NTmsmTel"},
+      {"NSykhContactFax", "NTmsmFax"},
+      {"NSykhContactEMail", "NTmsmEMail"},
+      {"NSykhNTmsmKeisyo", "NTmsmKeisyo"},
+      {"NSykhNTmsmOcd", "NTmsmTcd"}};
+  static constexpr std::string_view kNumbers[][2] = {{"NSykhNTmsmBno", "NTmsmBno"},
+                                                     {"NSykhNTmsmKake", "NTmsmKake"},
+                                                     {"NSykhNTmsmKan", "NTmsmKan"},
+                                                     {"NSykhNTmsmHasu", "NTmsmHasu"},
+                                                     {"NSykhNTmsmSmb", "NTmsmSmb"},
+                                                     {"NSykhNTmsmKancyo", "NTmsmKancyo"},
+                                                     {"NSykhNTmsmNJisya", "NTmsmNJisya"},
+                                                     {"NSykhNTmsmNYosi2", "NTmsmNYosi2"},
+                                                     {"NSykhTax", "NTmsmTax"},
+                                                     {"NSykhNTmsmOcdOldID", "NTmsmOldID"}};
+  customer = FirstRow(customerRows);
+  for (const auto& [field, column] : kTexts)
+    PutText(out, field, Text(*customer, column));
+  PutText(out, "NSykhContactAddress1",
+          Trimmed(*customer, "NTmsmAdoj") + Trimmed(*customer, "NTmsmTav") +
+              Trimmed(*customer, "NTmsmAddress"));
+  for (const auto& [field, column] : kNumbers)
+    out.SetValue(field, Number(*customer, column));
+  // Billed through another customer: that one's rounding, closing day, tax method and identity.
+  if (const ado::Recordset* billing = FirstRow(billingRows)) {
+    for (const auto& [field, column] :
+         {std::pair{"NSykhNTmsmHasu", "NTmsmHasu"}, std::pair{"NSykhNTmsmSmb", "NTmsmSmb"},
+          std::pair{"NSykhTax", "NTmsmTax"}, std::pair{"NSykhNTmsmOcdOldID", "NTmsmOldID"}})
+      out.SetValue(field, Number(*billing, column));
+    PutText(out, "NSykhNTmsmOcd", Text(*billing, "NTmsmTcd"));
+  }
+}
+
+void HeaderRefresh::PutPersonInCharge(ado::Recordset& out, int32_t date) const {
+  ado::RecordsetPtr rows = Employee(kEmployeeByOldId, LongValue(out, "NSykhTanOldID"), "", date);
+  const ado::Recordset* employee = FirstRow(rows);
+  if (employee == nullptr) {
+    // No such employee at the date: the company's all-zero employee code stands in.
+    const std::string code = DefaultEmployeeCode(date);
+    rows = Employee(kEmployeeByCode, 0, code, date);
+    employee = FirstRow(rows);
+    if (employee == nullptr)
+      call_.Refuse(NSYKREG_E_MST_NOT_EXIST, MissingDefault("担当者", "担当者コード", code, date));
+    out.SetValue("NSykhTanOldID", employee->GetValue("EmployeeOldID"));
+  }
+  PutText(out, "NSykhEmployeeCode", Text(*employee, "EmployeeCode"));
+  PutText(out, "NSykhMatch2PersonName",
+          Trimmed(*employee, "EmployeeLastName") + " " + Trimmed(*employee, "Employee1stName"));
+}
+
+std::string HeaderRefresh::DefaultEmployeeCode(int32_t date) const {
+  const auto settings =
+      call_.Create<components::IMasterQuery>(components::kClsidCodeHistoryComponent);
+  const ado::RecordsetPtr rows =
+      framework::ComponentQuery::Master(*settings, components::kQueryCodeLengths)
+          .Equal("HHistoryClass", Variant(kCodeLengthClass))
+          .Equal("HHistoryGroupCode", Variant(kEmployeeCodeGroup))
+          .ReferenceDate(date)
+          .Open(call_.userContext, 3, 3, 1);
+  const ado::Recordset* setting = FirstRow(rows);
+  if (setting == nullptr)
+    call_.Refuse(NSYKREG_E_MST_NOT_EXIST, MissingDefault("担当者コードの桁数", "", "", date));
+  const int16_t length = ShortValue(*setting, "HHistoryCodeLen");
+  return std::string(
+      length >= 4 && length <= 12 ? static_cast<size_t>(length) : kLongestEmployeeCode, '0');
+}
+
+void HeaderRefresh::PutDepartment(ado::Recordset& out, int32_t date) const {
+  ado::RecordsetPtr rows = Department(out.GetValue("NSykhBmnOldID"), date);
+  const ado::Recordset* department = FirstRow(rows);
+  if (department == nullptr) {
+    rows = Department(Variant(kDefaultDepartment), date);
+    department = FirstRow(rows);
+    if (department == nullptr)
+      call_.Refuse(NSYKREG_E_MST_NOT_EXIST,
+                   MissingDefault("部門", "部門OldID", std::to_string(kDefaultDepartment), date));
+    out.SetValue("NSykhBmnOldID", department->GetValue("SoshikiOldID"));
+  }
+  PutText(out, "NSykhSoshikiCode", Text(*department, "SoshikiCode"));
+  PutText(out, "NSykhSoshikiName", Text(*department, "SoshikiName"));
+}
+
+void HeaderRefresh::PutDeliveryDestination(ado::Recordset& out, const ado::Recordset& in,
+                                           int32_t date) const {
+  out.SetValue("NSykhCykOldID", in.GetValue("NSykhCykOldID"));
+  const int32_t destinationId = LongValue(in, "NSykhCykOldID");
+  if (destinationId == 0) {
+    for (const auto& [field, column] : kDeliveryTexts)
+      out.SetValue(field, in.GetValue(field));
+    return;
+  }
+  const ado::RecordsetPtr rows = Customer(destinationId, date);
+  const ado::Recordset* destination = FirstRow(rows);
+  for (const auto& [field, column] : kDeliveryTexts)
+    PutText(out, field, destination != nullptr ? Text(*destination, column) : std::string());
+}
+
+void HeaderRefresh::PutProjects(ado::Recordset& out, const ado::Recordset& in) const {
+  static constexpr std::string_view kColumns[][3] = {
+      {"NSykhPj2ID", "NSykhPj2Code", "NSykhPj2Name"},
+      {"NSykhPj3ID", "NSykhPj3Code", "NSykhPj3Name"}};
+  for (const auto& columns : kColumns) {
+    const framework::ProjectRecord* project =
+        call_.base.projects().FindProject(LongValue(in, columns[0]));
+    out.SetValue(columns[0], Variant(project != nullptr ? project->id : int32_t{0}));
+    PutText(out, columns[1], project != nullptr ? project->code : std::string());
+    PutText(out, columns[2], project != nullptr ? project->name : std::string());
+  }
+}
+
+}  // namespace
+
+RefreshedSlip RefreshFromMasters(const ShipmentCall& call, ado::Recordset* header,
+                                 ado::Recordset* lines) {
+  // A slip without a header cannot be dated: refused before anything is read.
+  if (header == nullptr || header->RecordCount() <= 0)
+    call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
+  const ado::RecordsetPtr headerRows = header->Clone();
+  const ado::RecordsetPtr lineRows =
+      lines != nullptr ? lines->Clone() : call.EmptyLayout("NSykdID");
+  call.base.LoadSlipProjects(*headerRows, *lineRows, SlipFamily::Shipment);
+
+  RefreshedSlip slip;
+  slip.header = call.EmptyLayout("NSykhResult");
+  {
+    const HeaderRefresh refresh(call);
+    for (headerRows->MoveFirst(); !headerRows->IsEOF(); headerRows->MoveNext())
+      ado::AppendRow(*slip.header, [&](ado::Recordset& out) { refresh.Row(out, *headerRows); });
+  }
+  slip.header->MoveFirst();
+  if (lineRows->RecordCount() <= 0)
+    return slip;
+  headerRows->MoveFirst();
+  slip.lines = call.EmptyLayout("NSykdID");
+  RefreshDetailsFromMasters(call, *slip.lines, *lineRows, LongValue(*headerRows, "NSykhYmd1"));
+  slip.lines->MoveFirst();
+  return slip;
+}
+
+}  // namespace nuvnsykregist::read

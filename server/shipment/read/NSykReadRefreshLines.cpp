@@ -1,0 +1,180 @@
+#include "server/shipment/read/NSykReadRefreshLines.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Text.h"
+#include "platform/com/Variant.h"
+#include "platform/tools/NumericValues.h"
+#include "server/shipment/common/NSykRegistBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadLineMasters.h"
+
+namespace nuvnsykregist::read {
+namespace {
+
+using com::Variant;
+
+constexpr int16_t kGoodsLine = 0;
+constexpr int16_t kTaxLine = 7;
+
+// The line's own values, copied as sent.
+constexpr std::string_view kCopied[] = {
+    "NSykdID",          "NsykdDkbn",           "NSykdNHedID",      "NSykdEda",
+    "NSykdNSmsmOldID",  "NSykdMkbn",           "NSykdNEmsSoOldID", "NSykdTax",
+    "NSykdTaxRate",     "NSykdKomi",           "NSykdTketa",       "NSykdSketa",
+    "NSykdMei",         "NSykdKikaku",         "NSykdColor",       "NSykdSize",
+    "NSykdIri",         "NSykdHako",           "NSykdSuryo",       "NSykdRuikei",
+    "NSykdRuikei2",     "NSykdTani",           "NSykdTanka",       "NSykdGentan",
+    "NSykdKingaku",     "NSykdGenka",          "NSykdBiko",        "NSykdBaitan",
+    "NSykdBaika",       "NSykdMark",           "NSykdHyo",         "NSykdHyo2",
+    "NSykdArari",       "NSykdSotozei",        "NSykdUchizei",     "NSykdHasu",
+    "NSykdSekisouGaku", "NSykdNJucdID",        "NSykdFusenFlag",   "NSykdFusenString",
+    "NSykdInputDate",   "NSykdConditionClass", "NSykdUpdateTime",  "NSykdProgramClass",
+    "NsykdSiji",        "NSykdOtiFlg",         "NSykdSumiFlg",     "NSykdEndUriDate",
+    "NSykdVendorType",  "NSykdInt1",           "NSykdInt2",        "NSykdInt3",
+    "NSykdInt4",        "NSykdInt5",           "NSykdMoney1",      "NSykdMoney2",
+    "NSykdMoney3",      "NSykdMoney4",         "NSykdMoney5",      "NSykdChar1",
+    "NSykdChar2",       "NSykdChar3",          "NSykdHanExphID",   "NSykdSItem1",
+    "NSykdSItem2",      "NSykdSItem3",         "NSykdUItem1",      "NSykdUItem2",
+    "NSykdUItem3",      "NSykdTaxCode",        "NSykdTaxRateShi"};
+// The product's flags, in the order of ProductFlags.
+constexpr std::string_view kProductFlags[] = {"NSykdNSmsmZkbn", "NSykdNSmsmKomi",
+                                              "NSykdNSmsmReducedTaxHan", "NSykdNSmsmReducedTaxShi"};
+constexpr std::string_view kProjectColumns[3][3] = {{"NSykdPj1ID", "NSykdPj1Code", "NSykdPj1Name"},
+                                                    {"NSykdPj2ID", "NSykdPj2Code", "NSykdPj2Name"},
+                                                    {"NSykdPj3ID", "NSykdPj3Code", "NSykdPj3Name"}};
+
+// A field found by name once for all lines; a name the recordset lacks fails as a by-name access
+// would.
+int32_t IndexOf(const ado::Recordset& rows, std::string_view name) {
+  const int32_t index = rows.FieldIndex(name);
+  if (index < 0)
+    throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(name) + "\"");
+  return index;
+}
+
+// Where each field of an answered line comes from, found once for up to 200 lines.
+struct Layout {
+  Layout(const ado::Recordset& out, const ado::Recordset& in) {
+    for (std::string_view name : kCopied)
+      copies.emplace_back(IndexOf(out, name), IndexOf(in, name));
+    for (size_t f = 0; f < flags.size(); ++f) {
+      flags[f] = IndexOf(out, kProductFlags[f]);
+      sentFlags[f] = IndexOf(in, kProductFlags[f]);
+    }
+    for (size_t p = 0; p < 3; ++p) {
+      for (size_t c = 0; c < 3; ++c)
+        projects[p][c] = IndexOf(out, kProjectColumns[p][c]);
+      sentProjects[p] = IndexOf(in, kProjectColumns[p][0]);
+    }
+    code = IndexOf(out, "NSykdNSmsmScd");
+    sentCode = IndexOf(in, "NSykdNSmsmScd");
+    warehouseId = IndexOf(out, "NSykdNEmsSoOldID");
+    warehouseCode = IndexOf(out, "NSykdNEmsCode");
+    sentWarehouseCode = IndexOf(in, "NSykdNEmsCode");
+    taxCodeKind = IndexOf(out, "NSykdTaxCodeKbn");
+    sentTaxCodeKind = IndexOf(in, "NSykdTaxCodeKbn");
+    product = IndexOf(in, "NSykdNSmsmOldID");
+    warehouse = IndexOf(in, "NSykdNEmsSoOldID");
+    lineKind = IndexOf(in, "NSykdMkbn");
+    taxCode = IndexOf(in, "NSykdTaxCode");
+  }
+
+  std::vector<std::pair<int32_t, int32_t>> copies;  // answered field, sent field
+  std::array<int32_t, 4> flags{}, sentFlags{};
+  std::array<std::array<int32_t, 3>, 3> projects{};  // id, code, name of projects 1 to 3
+  std::array<int32_t, 3> sentProjects{};
+  int32_t code, sentCode, warehouseId, warehouseCode, sentWarehouseCode, taxCodeKind,
+      sentTaxCodeKind;
+  int32_t product, warehouse, lineKind, taxCode;
+};
+
+std::string TrimmedAt(const ado::Recordset& in, int32_t index) {
+  const Variant& value = in.ValueRef(index);
+  if (value.IsNull() || value.IsEmpty())
+    return std::string();
+  return com::text::TrimRightBlanks(value.ToText());
+}
+
+void PutProduct(std::vector<Variant>& row, const ado::Recordset& in, const Layout& at,
+                const LineMasters& masters, int32_t date) {
+  const int16_t lineKind = nuvtools::ShortValue(in.ValueRef(at.lineKind));
+  if (lineKind == kTaxLine) {
+    // A tax line keeps what it was made with; its product's flags get a defined value.
+    row[at.code] = in.ValueRef(at.sentCode);
+    row[at.flags[0]] = in.ValueRef(at.sentFlags[0]);
+    for (size_t f = 1; f < at.flags.size(); ++f)
+      row[at.flags[f]] = Variant(int16_t{0});
+    return;
+  }
+  const ProductRow* product = masters.Product(nuvtools::LongValue(in.ValueRef(at.product)));
+  if (product == nullptr || !IsProductValidAt(*product, date)) {
+    row[at.code] = Variant("");
+    for (size_t f = 0; f < at.flags.size(); ++f)
+      row[at.flags[f]] = in.ValueRef(at.sentFlags[f]);
+    return;
+  }
+  row[at.code] = Variant(product->code);
+  row[at.flags[0]] = Variant(product->stockKind);
+  row[at.flags[1]] = Variant(product->taxIncluded);
+  row[at.flags[2]] = Variant(product->reducedSales);
+  row[at.flags[3]] = Variant(product->reducedPurchase);
+}
+
+void PutWarehouse(std::vector<Variant>& row, const ado::Recordset& in, const Layout& at,
+                  LineMasters& masters) {
+  if (nuvtools::ShortValue(in.ValueRef(at.lineKind)) != kGoodsLine) {
+    row[at.warehouseCode] = in.ValueRef(at.sentWarehouseCode);
+    return;
+  }
+  if (const WarehouseRow* own = masters.Warehouse(nuvtools::LongValue(in.ValueRef(at.warehouse)))) {
+    row[at.warehouseCode] = Variant(own->code);
+    return;
+  }
+  const WarehouseRow& fallback = masters.DefaultWarehouse();
+  row[at.warehouseId] = Variant(fallback.oldId);
+  row[at.warehouseCode] = Variant(fallback.code);
+}
+
+void PutProjects(std::vector<Variant>& row, const ado::Recordset& in, const Layout& at,
+                 const ShipmentProjects& projects) {
+  for (size_t p = 0; p < 3; ++p) {
+    const framework::ProjectRecord* project =
+        projects.FindProject(nuvtools::LongValue(in.ValueRef(at.sentProjects[p])));
+    row[at.projects[p][0]] = Variant(project != nullptr ? project->id : int32_t{0});
+    row[at.projects[p][1]] = Variant(project != nullptr ? project->code : std::string());
+    row[at.projects[p][2]] = Variant(project != nullptr ? project->name : std::string());
+  }
+}
+
+}  // namespace
+
+void RefreshDetailsFromMasters(const ShipmentCall& call, ado::Recordset& out, ado::Recordset& lines,
+                               int32_t date) {
+  LineMasters masters(call, lines, {"NSykdNSmsmOldID", "NSykdNEmsSoOldID"}, date);
+  if (lines.RecordCount() <= 0)
+    return;
+  const Layout at(out, lines);
+  const auto fields = static_cast<size_t>(out.FieldCount());
+  std::vector<Variant> row;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    row.assign(fields, Variant::Null());
+    for (const auto& [to, from] : at.copies)
+      row[to] = lines.ValueRef(from);
+    PutProduct(row, lines, at, masters, date);
+    PutWarehouse(row, lines, at, masters);
+    PutProjects(row, lines, at, call.base.projects());
+    const std::optional<int16_t> kind = masters.KnownTaxCodeKind(TrimmedAt(lines, at.taxCode));
+    row[at.taxCodeKind] =
+        kind ? Variant(*kind) : Variant(nuvtools::ShortValue(lines.ValueRef(at.sentTaxCodeKind)));
+    out.AppendRow(row);
+  }
+}
+
+}  // namespace nuvnsykregist::read
