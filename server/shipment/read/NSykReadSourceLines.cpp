@@ -266,8 +266,9 @@ void SourceLineBuild::TakeOpenQuantity(ado::Recordset& row, const ado::Recordset
     return;
   const Currency ordered = AmountValue(row, "NSykdSuryo");
   Currency open = nuvtools::CurrencySubtract(ordered, delivered);
-  // Delivered beyond the order: nothing is left to ship.
-  if (ordered >= Currency() && open < Currency())
+  // Delivered beyond the order: nothing is left to ship. A return line (negative quantity) is
+  // the mirror: what is left of it stays negative and stops at 0, never turning into a sale.
+  if ((ordered >= Currency() && open < Currency()) || (ordered < Currency() && open > Currency()))
     open = Currency();
   row.SetValue("NSykdSuryo", Variant(open));
   row.SetValue("NSykdHako", Variant(CCalcBaika::CalcCaseCount(ShortValue(row, "NSykdIri"),

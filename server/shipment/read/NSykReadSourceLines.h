@@ -11,7 +11,8 @@
 //             holds: NSykhResult 1 in the header, the lines before it kept
 //   to ship   an order goods line: its quantity less what was delivered (NJucdRuikei +
 //             NJucdHaraiRuikei), amounts prorated; a line delivered beyond its quantity has
-//             nothing left (0); a return line (negative quantity) keeps the difference as is
+//             nothing left (0); a return line (negative quantity) ships what is left of it,
+//             down to 0 when more was taken back, never a positive quantity
 #pragma once
 
 #include <cstdint>

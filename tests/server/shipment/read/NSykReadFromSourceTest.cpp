@@ -136,10 +136,6 @@ TEST_F(ShipmentFromSource, WarehousesGoneSinceFallBackToTheProductsOrTheDefault)
   EXPECT_EQ(none.hr, nuvnsykregist::NSYKREG_E_MST_NOT_EXIST);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ShipmentFromSource, EstimatesAndTheSourcesRates) {
   Insert("NMith", {{"NMithID", I4(700)},
                    {"NMithDkbn", I2(90)},
@@ -229,19 +225,29 @@ TEST_F(ShipmentFromSource, ABuiltSlipIsRegisteredThroughTheFront) {
   EXPECT_EQ(Query("SELECT NSykhKingaku1, NSykhKingaku2, NSykhNJuchID FROM NSykh"), "600|60|900\n");
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(ShipmentFromSource, AReturnLineShipsWhatIsLeftOfItsNegativeQuantity) {
+TEST_F(ShipmentFromSource, AReturnLineShipsWhatIsLeftOfItsNegativeQuantityDownToNothing) {
+  struct Case {
+    const char* delivered;
+    std::vector<std::string> lines;
+  };
+  // Taken back beyond the return: nothing is left, never a positive quantity (a sale).
+  const Case cases[] = {
+      {"-4", {"0 0 501 -6 -600 -60 0 101 1", "0 7 501 0 0 -60 0 0 0"}},
+      {"-10", {"0 0 501 0 0 0 0 101 1"}},
+      {"-12", {"0 0 501 0 0 0 0 101 1"}},
+  };
   InsertOrder();
-  InsertOrderLine(
-      1, 0, {{"NJucdSuryo", Cy("-10")}, {"NJucdKingaku", Cy("-1000")}, {"NJucdRuikei", Cy("-4")}});
-  const Answer built = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(1)}});
-  ASSERT_EQ(built.hr, com::S_OK) << nsyk_test::LastError();
-  EXPECT_EQ(built.Lines(),
-            (std::vector<std::string>{"0 0 501 -6 -600 -60 0 101 1", "0 7 501 0 0 -60 0 0 0"}));
-  EXPECT_EQ(built.H("NSykhKingaku1"), "-600");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delivered);
+    Execute("DELETE FROM NJucd");
+    InsertOrderLine(1, 0,
+                    {{"NJucdSuryo", Cy("-10")},
+                     {"NJucdKingaku", Cy("-1000")},
+                     {"NJucdRuikei", Cy(c.delivered)}});
+    const Answer built = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(1)}});
+    ASSERT_EQ(built.hr, com::S_OK) << nsyk_test::LastError();
+    EXPECT_EQ(built.Lines(), c.lines);
+  }
 }
 
 }  // namespace
