@@ -4,6 +4,8 @@
 // warehouses gone since, refusals, and a built slip registered through the front.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,130 @@ TEST_F(ShipmentFromSource, ABuiltSlipIsRegisteredThroughTheFront) {
                   std::to_string(id) + " ORDER BY NSykdMkbn"),
             "0|6|600|60|1\n7|0|0|60|0\n");
   EXPECT_EQ(Query("SELECT NSykhKingaku1, NSykhKingaku2, NSykhNJuchID FROM NSykh"), "600|60|900\n");
+}
+
+// Every column of the current rows but `skipped` that differs, as "name: built -> read".
+std::vector<std::string> Differences(const ado::Recordset& built, const ado::Recordset& read,
+                                     const std::set<std::string, std::less<>>& skipped) {
+  std::vector<std::string> out;
+  for (int32_t i = 0; i < built.FieldCount(); ++i) {
+    const std::string name = built.Field(i).name;
+    if (skipped.contains(name))
+      continue;
+    const std::string a = Shown(built.GetValue(name));
+    const std::string b = Shown(read.GetValue(name));
+    if (a != b)
+      out.push_back(name + ": " + a + " -> " + b);
+  }
+  return out;
+}
+
+// The columns the screen leaves unset it writes as an empty text or 0, as it writes every column.
+void FillAsTheScreen(ado::Recordset& row) {
+  for (int32_t i = 0; i < row.FieldCount(); ++i) {
+    const ado::FieldInfo& field = row.Field(i);
+    if (!row.GetValue(field.name).IsNull())
+      continue;
+    switch (field.type) {
+      case ado::adBSTR:
+      case ado::adChar:
+      case ado::adWChar:
+      case ado::adVarChar:
+      case ado::adLongVarChar:
+      case ado::adVarWChar:
+      case ado::adLongVarWChar:
+        row.SetValue(field.name, Text(""));
+        break;
+      case ado::adDate:
+      case ado::adDBTimeStamp:
+        row.SetValue(field.name, com::Variant::Date(0.0));
+        break;
+      default:
+        row.SetValue(field.name, I4(0));
+    }
+  }
+  row.Update();
+}
+
+TEST_F(ShipmentFromSource, ABuiltSlipReadsBackAsBuiltInEveryColumn) {
+  Execute("UPDATE NTmsm SET NTmsmTax = 1, NTmsmHasu = 2");
+  // The order as the order server writes it: no column left NULL.
+  std::vector<nsyk_test::Column> order;
+  for (const char* text : {"NJuchTanmei", "NJuchTekmei", "NJuchChar1", "NJuchChar2", "NJuchChar3"})
+    order.emplace_back(text, Text(""));
+  for (const char* number :
+       {"NJuchInt1", "NJuchInt2", "NJuchInt3", "NJuchInt4", "NJuchInt5", "NJuchMoney1",
+        "NJuchMoney2", "NJuchMoney3", "NJuchMoney4", "NJuchMoney5"})
+    order.emplace_back(number, I4(0));
+  InsertOrder(order);
+  InsertOrderLine(1, 0, {{"NJucdRuikei", Cy("4")}});
+  InsertOrderLine(2, 1, {{"NJucdNSmsmOldID", I4(502)}, {"NJucdTaxRate", Cy("0.08")}});
+  Execute(
+      "UPDATE NJucd SET NJucdTketa = 0, NJucdMei = '', NJucdKikaku = '', NJucdColor = '', "
+      "NJucdSize = '', NJucdTani = '', NJucdGentan = 0, NJucdBiko = '', NJucdBaitan = 0, "
+      "NJucdHyo = 0, NJucdHyo2 = 0, NJucdInt1 = 0, NJucdInt2 = 0, NJucdInt3 = 0, NJucdInt4 = 0, "
+      "NJucdInt5 = 0, NJucdMoney1 = 0, NJucdMoney2 = 0, NJucdMoney3 = 0, NJucdMoney4 = 0, "
+      "NJucdMoney5 = 0, NJucdChar1 = '', NJucdChar2 = '', NJucdChar3 = '', NJucdHanExphID = 0, "
+      "NJucdSItem1 = 0, NJucdSItem2 = 0, NJucdSItem3 = 0, NJucdUItem1 = 0, NJucdUItem2 = 0, "
+      "NJucdUItem3 = 0");
+  // The screen's header: the customer and staff as the refresh gives them, every column set.
+  const ado::RecordsetPtr caller =
+      ClientHeader({{"NSykhNJuchID", I4(900)}, {"NSykhNJuchDenno", I4(900)}, {"NSykhTax", I2(1)}});
+  com::Variant refreshed, none;
+  ASSERT_EQ(Reader()->GetLatestNSykMst(caller.get(), nullptr, &refreshed, &none), com::S_OK)
+      << nsyk_test::LastError();
+  const ado::RecordsetPtr screen = ado::Recordset::FromVariant(refreshed);
+  screen->MoveFirst();
+  FillAsTheScreen(*screen);
+  com::Variant h, l;
+  ASSERT_EQ(Reader()->GetNSykNJucNMit(80, screen.get(), &h, &l), com::S_OK)
+      << nsyk_test::LastError();
+  const ado::RecordsetPtr built = ado::Recordset::FromVariant(h);
+  const ado::RecordsetPtr builtLines = ado::Recordset::FromVariant(l);
+  // The clerk ships the open quantities (instruction 1) as the screen sets them.
+  for (builtLines->MoveFirst(); !builtLines->IsEOF(); builtLines->MoveNext()) {
+    if (builtLines->GetValue("NSykdMkbn").ToI4() == 0) {
+      builtLines->SetValue("NsykdSiji", I2(1));
+      builtLines->Update();
+    }
+  }
+  built->MoveFirst();
+  builtLines->MoveFirst();
+  HRESULT hr = com::S_OK;
+  const int32_t id = InsertSlip(*built, *builtLines, &hr);
+  ASSERT_EQ(hr, com::S_OK) << nsyk_test::LastError();
+
+  com::Variant earliest, rights, state, rh, rl;
+  ASSERT_EQ(Reader()->GetNDenpyo(id, 25, &earliest, &rights, &state, &rh, &rl), com::S_OK)
+      << nsyk_test::LastError();
+  const ado::RecordsetPtr read = ado::Recordset::FromVariant(rh);
+  const ado::RecordsetPtr readLines = ado::Recordset::FromVariant(rl);
+  // What registering gives the slip (its id and number, the stamps, the in-transit total) and
+  // what a stored slip does not keep (the source's date, the clerk's instruction, the in-transit
+  // amount of a line, which the reader leaves to the registration).
+  const std::set<std::string, std::less<>> headerSkipped = {
+      "NSykhID",          "NSykhDenno",      "NSykhKingaku4",     "NSykhInputDate",
+      "NSykhInputUserID", "NSykhUpdateTime", "NSykhProgramClass", "NSykhMotoDenpYmd"};
+  const std::set<std::string, std::less<>> lineSkipped = {
+      "NSykdID",           "NSykdNHedID", "NSykdInputDate",  "NSykdUpdateTime",
+      "NSykdProgramClass", "NsykdSiji",   "NSykdSekisouGaku"};
+  // A tax line is numbered from 10001 when stored, and the reader shows the product of its
+  // first line where the build leaves the product's code and flags empty.
+  std::set<std::string, std::less<>> taxLineSkipped = lineSkipped;
+  taxLineSkipped.insert({"NSykdEda", "NSykdNSmsmScd", "NSykdNSmsmKomi", "NSykdNSmsmReducedTaxHan",
+                         "NSykdNSmsmReducedTaxShi"});
+  read->MoveFirst();
+  built->MoveFirst();
+  EXPECT_EQ(Differences(*built, *read, headerSkipped), std::vector<std::string>{});
+  EXPECT_EQ(read->GetValue("NSykhDenno").ToI4(), id);
+  ASSERT_EQ(readLines->RecordCount(), 4);
+  builtLines->MoveFirst();
+  for (readLines->MoveFirst(); !readLines->IsEOF(); readLines->MoveNext(), builtLines->MoveNext()) {
+    SCOPED_TRACE(Shown(readLines->GetValue("NSykdEda")));
+    const bool taxLine = readLines->GetValue("NSykdMkbn").ToI4() == 7;
+    EXPECT_EQ(Differences(*builtLines, *readLines, taxLine ? taxLineSkipped : lineSkipped),
+              std::vector<std::string>{});
+  }
 }
 
 TEST_F(ShipmentFromSource, AReturnLineShipsWhatIsLeftOfItsNegativeQuantityDownToNothing) {
