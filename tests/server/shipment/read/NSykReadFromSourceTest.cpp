@@ -351,6 +351,75 @@ TEST_F(ShipmentFromSource, ABuiltSlipReadsBackAsBuiltInEveryColumn) {
   }
 }
 
+TEST_F(ShipmentFromSource, StandardAndReducedRatesOnOneOrder) {
+  InsertOrder();
+  InsertOrderLine(1, 0);
+  InsertOrderLine(2, 1, {{"NJucdNSmsmOldID", I4(502)}, {"NJucdTaxRate", Cy("0.08")}});
+  const Answer built = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(1)}});
+  ASSERT_EQ(built.hr, com::S_OK) << nsyk_test::LastError();
+  std::vector<std::string> rates;
+  for (built.lines->MoveFirst(); !built.lines->IsEOF(); built.lines->MoveNext()) {
+    std::string text;
+    for (const char* field : {"NSykdMkbn", "NSykdTaxRate", "NSykdTaxCode", "NSykdTaxCodeKbn",
+                              "NSykdNSmsmReducedTaxHan", "NSykdKingaku", "NSykdSotozei"})
+      text += (text.empty() ? "" : " ") + Shown(built.lines->GetValue(field));
+    rates.push_back(text);
+  }
+  EXPECT_EQ(rates, (std::vector<std::string>{"0 0.1 14 2 0 1000 100", "0 0.08 15 2 1 1000 80",
+                                             "7 0.1 14 2 0 0 100", "7 0.08 15 2 0 0 80"}));
+  EXPECT_EQ(built.H("NSykhKingaku1") + "|" + built.H("NSykhKingaku2"), "2000|180");
+}
+
+TEST_F(ShipmentFromSource, ATaxIncludedOrderShippedUnderAnotherTaxKindKeepsItsPrices) {
+  InsertOrder({{"NJuchTax", I2(1)}});
+  InsertOrderLine(1, 0,
+                  {{"NJucdKomi", I2(1)},
+                   {"NJucdTanka", Cy("110")},
+                   {"NJucdKingaku", Cy("1100")},
+                   {"NJucdTaxCode", Text("14")}});
+  const Answer built = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(2)}});
+  ASSERT_EQ(built.hr, com::S_OK) << nsyk_test::LastError();
+  built.lines->MoveFirst();
+  std::string line;
+  for (const char* field :
+       {"NSykdKomi", "NSykdTanka", "NSykdKingaku", "NSykdSotozei", "NSykdUchizei", "NSykdTaxCode"})
+    line += (line.empty() ? "" : " ") + Shown(built.lines->GetValue(field));
+  EXPECT_EQ(line, "1 110 1100 0 100 14");
+  EXPECT_EQ(
+      built.H("NSykhKingaku1") + "|" + built.H("NSykhKingaku2") + "|" + built.H("NSykhKingaku3"),
+      "1100|0|100");
+}
+
+TEST_F(ShipmentFromSource, TotalsBeyondTheCapTakeTheLimit) {
+  struct Case {
+    const char* price;     // of each of two lines of 10
+    const char* expected;  // NSykhKingaku1|2|3
+  };
+  const Case cases[] = {
+      {"460000000", "9999999999|0|0"},
+      {"-460000000", "-9999999999|0|0"},
+      {"454545454.5", "9090909090|909090909|0"},  // the limit itself: kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.price);
+    Execute("DELETE FROM NJuch");
+    Execute("DELETE FROM NJucd");
+    InsertOrder();
+    const com::Currency amount = com::Currency::Text(c.price) * com::Currency::Int(10);
+    for (int32_t id : {1, 2})
+      InsertOrderLine(id, static_cast<int16_t>(id - 1),
+                      {{"NJucdTanka", Cy(c.price)},
+                       {"NJucdTketa", I2(1)},
+                       {"NJucdKingaku", com::Variant(amount)},
+                       {"NJucdZan", com::Variant(amount)}});
+    const Answer built = Build(80, {{"NSykhNJuchID", I4(900)}, {"NSykhTax", I2(1)}});
+    ASSERT_EQ(built.hr, com::S_OK) << nsyk_test::LastError();
+    EXPECT_EQ(
+        built.H("NSykhKingaku1") + "|" + built.H("NSykhKingaku2") + "|" + built.H("NSykhKingaku3"),
+        c.expected);
+  }
+}
+
 TEST_F(ShipmentFromSource, AReturnLineShipsWhatIsLeftOfItsNegativeQuantityDownToNothing) {
   struct Case {
     const char* delivered;
