@@ -17,8 +17,6 @@
 //     written only when the method succeeds; in-out VARIANTs are emptied first (but
 //     pMinimumNDfhYmd1), so a failed call leaves them VT_EMPTY. A recordset handed out belongs to
 //     the caller. A DISPATCH argument that is no recordset reaches the body as none.
-//   - Methods not built yet answer E_NOTIMPL with error information "<method> is not available in
-//     this build." and vote abort.
 #pragma once
 
 #include <cstdint>
@@ -113,11 +111,16 @@ class INUVONSykRead : public com::IDispatch {
   virtual HRESULT GetNSykDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
                                    com::IDispatch** ppNSykDispZaiko) = 0;
 
-  // Not built yet: E_NOTIMPL.
+  // The slip the screen holds (header rows "NSykhResult", lines "NSykdID") with every value it
+  // mirrors from a master read again at its slip date: the new header rows,
+  // and the new lines only when lines were sent. NSYKREG_E_RSCOUNT without a header row;
+  // NSYKREG_E_MST_NOT_EXIST when a default it needs is missing at the date.
   virtual HRESULT GetLatestNSykMst(com::IDispatch* pNSykhRegNDenpyo,
                                    com::IDispatch* pNSykdRegNDenpyo,
                                    com::Variant* pVarNSykhRegNDenpyo,
                                    com::Variant* pVarNSykdRegNDenpyo) = 0;
+  // A new slip taken over from the order-received slip (nDkbn 80) or estimate (90) the caller's
+  // header names: NSykhResult 0 built, 1 refused.
   virtual HRESULT GetNSykNJucNMit(int16_t nDkbn, com::IDispatch* pNSykhRegNDenpyo,
                                   com::Variant* pVarNSykhRegNDenpyo,
                                   com::Variant* pVarNSykdRegNDenpyo) = 0;

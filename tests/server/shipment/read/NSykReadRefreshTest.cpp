@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "../regist/RegistFixture.h"
-#include "platform/com/ErrorInfo.h"
 
 namespace {
 
@@ -22,10 +21,6 @@ using nsyk_test::kOpen;
 using nsyk_test::kSlipDate;
 using nsyk_test::Shown;
 using nsyk_test::Text;
-
-std::string LastError() {
-  return com::GetErrorInfo().value_or(com::ErrorInfo{}).description;
-}
 
 class ShipmentRefresh : public nsyk_test::RegistTest {
  protected:
