@@ -5,6 +5,7 @@
 #include "host/ArrangementJob.h"
 #include "host/JobStep.h"
 #include "host/SalesSlipJob.h"
+#include "host/ShipmentJob.h"
 #include "host/StatementJob.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/win/Folders.h"
@@ -48,7 +49,9 @@ int RunMainJob(std::FILE* out) {
     return failed;
   if (const int failed = RegisterBillingStatements(out))
     return failed;
-  return RegisterArrangementSlip(out);
+  if (const int failed = RegisterArrangementSlip(out))
+    return failed;
+  return RegisterShipmentSlip(out);
 }
 
 }  // namespace host

@@ -2,8 +2,9 @@
 // registered, approved and read back through the sales slip server's front, printed with the
 // customer's monthly totals, then the billing statements of its month registered and each
 // customer's new balance printed; an arrangement slip registered through the arrangement server's
-// front, printed with the numbers of its purchase orders; a refusal printed with its step, code
-// and text.
+// front, printed with the numbers of its purchase orders; a shipment slip taken over from an
+// order through the shipment server's front, printed with what is left of the order; a refusal
+// printed with its step, code and text.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,7 +36,7 @@ class MainJob : public ::testing::Test {
     for (const char* module :
          {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
           NUVO_QGENHAN_MODULE_PATH, NUVO_NSSTMAKING_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-          NUVO_HANTEHAI_MODULE_PATH}) {
+          NUVO_HANTEHAI_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH}) {
       ASSERT_EQ(com::RegisterModule(module), com::S_OK) << module;
     }
   }
@@ -115,13 +116,24 @@ TEST_F(MainJob, RegistersAnArrangementSlipWithItsPurchaseOrders) {
   const std::string out = Run(code);
   ASSERT_EQ(code, 0) << out;
   // The ordered boards under the purchase orders' first number, the others from stock.
-  EXPECT_EQ(From(out, "arrangement slip registered"),
+  EXPECT_EQ(From(out, "arrangement slip registered", "order registered"),
             "arrangement slip registered: number 1 (HanTehaiID 1)\n"
             "arrangement slip 1 of 20240515: 収納棚キット 5 台 to make, clerk 0003\n"
             "  purchase order 1  棚板  20 of 20 枚 required, from S001\n"
             "  purchase order 0  棚板  0 of 8 枚 required, from stock\n");
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch WHERE NJuchDkbn = 85 AND NJuchNMithID = 1"), "2");
   EXPECT_EQ(Value("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 86"), "1");
+}
+
+TEST_F(MainJob, RegistersAShipmentSlipTakenOverFromAnOrderAndPrintsWhatIsLeft) {
+  int code = -1;
+  const std::string out = Run(code);
+  ASSERT_EQ(code, 0) << out;
+  EXPECT_EQ(From(out, "order registered"),
+            "order registered: number 1 (NJuchID 3)\n"
+            "shipment slip registered: number 1 (NSykhID 1) from order 1\n"
+            "  order line 0  ノート A4: ordered 10, shipped 4, remaining 6 冊\n");
+  EXPECT_EQ(Value("SELECT NSykhNJuchID FROM NSykh"), "3");
 }
 
 TEST_F(MainJob, EveryRunAddsTheNextSlipToTheTotals) {
