@@ -7,8 +7,15 @@
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/LineChecks.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/components/interfaces/SalesScreenInterfaces.h"
 #include "platform/resource/MessageCatalogue.h"
+#include "platform/schema/RecordRows.h"
+#include "platform/tools/NumericValues.h"
 #include "platform/win/Profile.h"
 
 namespace transfer {
@@ -122,6 +129,8 @@ bool CHanyoBase::PrepareTransfer(int32_t& lineCount) {
   lineCount = 0;
   dataVersion_ = 0;
   lineNumber_ = 0;
+  ClearSlipKey();
+  detailCount_ = 0;
   errors_.clear();
   reader_.Close();
   errorList_.Close();
@@ -377,14 +386,23 @@ void CHanyoBase::DropPendingSlip() {
   slipTotals_ = {};
 }
 
+void CHanyoBase::BeginTransfer() {
+  ClearSlipKey();
+  detailCount_ = 0;
+  slipTotals_ = {};
+  ClearTaxGroups();
+  ResetSlip();
+}
+
 void CHanyoBase::EndRun() {
-  currentSlipKey_ = 0;
+  ClearSlipKey();
   detailCount_ = 0;
   lookups_ = {};
   slipTotals_ = {};
   ClearTaxGroups();
   if (masters_)
     masters_->ClearResults();
+  expansionDigits_ = {};
   previousResult_ = 0;
   ResetTypeState();
   reader_.Close();
@@ -403,6 +421,54 @@ MasterLookup& CHanyoBase::Masters() {
 
 LookupResults& CHanyoBase::Lookups() {
   return Masters().results();
+}
+
+void CHanyoBase::LoadTaxRates() {
+  taxRates_ = LoadTaxRateTable();
+  taxCodes_.clear();
+  try {
+    com::ComPtr<components::IMasterQuery> master;
+    if (com::FAILED(com::CreateInstance(components::kClsidTaxCodeMasterComponent, master)))
+      return;
+    components::QueryConditionsPtr query;
+    ado::RecordsetPtr rows;
+    if (com::FAILED(master->GetQuery(components::kQueryTaxCodes, query)) ||
+        com::FAILED(master->Open(query.get(), "", 3, 3, 3, rows)) || !rows ||
+        rows->RecordCount() == 0)
+      return;
+    taxCodes_ = nuvschema::ReadTaxCodeRecords(*rows);
+  } catch (const com::ComError&) {
+    // The table keeps what was read; a code it lacks is classed by its form.
+  }
+}
+
+bool CHanyoBase::LoadExpansionDigits() {
+  // Kinds 11-13, 21-23 and 31-33 in that order.
+  constexpr std::array<int16_t, 9> kKinds = {11, 12, 13, 21, 22, 23, 31, 32, 33};
+  expansionDigits_ = {};
+  try {
+    com::ComPtr<components::IExpansionItems> items;
+    ado::RecordsetPtr rows;
+    if (com::FAILED(com::CreateInstance(components::kClsidExpansionItems, items)) ||
+        com::FAILED(items->GetItems(1, 0, 0, rows)))
+      return false;
+    if (!rows || rows->RecordCount() == 0)
+      return true;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      const int16_t kind = nuvtools::ShortValue(*rows, "HanExpItemSkbn");
+      const auto at = std::find(kKinds.begin(), kKinds.end(), kind);
+      if (at != kKinds.end())
+        expansionDigits_[static_cast<size_t>(at - kKinds.begin())] =
+            nuvtools::ShortValue(*rows, "HanExpItemKeta");
+    }
+  } catch (const com::ComError&) {
+    return false;
+  }
+  return true;
+}
+
+void CHanyoBase::AddToTaxGroup(int16_t taxKind, const TaxedLine& line) {
+  transfer::AddToTaxGroup(taxGroups_, taxKind, taxCodes_, line);
 }
 
 bool CHanyoBase::Looked(int32_t outcome, std::string& out, std::string_view line) const {
@@ -449,6 +515,17 @@ bool CHanyoBase::CheckNTmsmCode(std::string_view code, int32_t date, std::string
 bool CHanyoBase::CheckNRmsmCode(std::string_view code, int32_t date, std::string& out,
                                 std::string_view line) {
   return Looked(Masters().Supplier(code, date, static_cast<int16_t>(GetSlipKind())), out, line);
+}
+
+bool CHanyoBase::CheckNTmsmCode2(std::string_view code, int32_t date, std::string& out,
+                                 std::string_view line) {
+  return Looked(Masters().QueryCustomer(code, date), out, line);
+}
+
+bool CHanyoBase::CheckNRmsmCode2(std::string_view code, int32_t date, std::string& out,
+                                 std::string_view line, bool supplier) {
+  return Looked(Masters().QueryPartner(code, date, static_cast<int16_t>(GetSlipKind()), supplier),
+                out, line);
 }
 
 std::string CHanyoBase::ZeroPadCode(std::string_view value, int32_t codeKind, int32_t group,

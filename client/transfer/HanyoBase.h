@@ -26,8 +26,11 @@
 #include "client/transfer/HanyoSettings.h"
 #include "client/transfer/MasterLookup.h"
 #include "client/transfer/RunFiles.h"
+#include "client/transfer/TaxGroups.h"
 #include "client/transfer/TransferReader.h"
 #include "platform/com/Currency.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/tools/TaxCodeRecord.h"
 
 namespace transfer {
 
@@ -64,14 +67,19 @@ class CHanyoBase {
   virtual bool CheckMasters(std::string_view /*line*/, std::string& /*out*/) { return false; }
   virtual int32_t AddLineToSlip() { return 0; }
   virtual int32_t GetSlipKey() { return -1; }
-  virtual bool IsSameSlip() { return GetSlipKey() == currentSlipKey_; }
-  virtual void RememberSlipKey() { currentSlipKey_ = GetSlipKey(); }
+  // Never true before a slip key was remembered (a first line whose key is 0 starts a slip).
+  // A slip type that overrides the two keeps that rule through SlipKeyRemembered.
+  virtual bool IsSameSlip() { return keyRemembered_ && GetSlipKey() == currentSlipKey_; }
+  virtual void RememberSlipKey() {
+    currentSlipKey_ = GetSlipKey();
+    keyRemembered_ = true;
+  }
   virtual void PrepareValues() {}
   virtual int32_t GetSlipKind() const { return 0; }
   virtual bool IsIgnoredLine() { return false; }
   virtual void ResetTypeState() {}
   virtual void GetDataVersions(std::vector<int32_t>& versions) { versions.push_back(1); }
-  virtual void ClearTaxGroups() {}
+  virtual void ClearTaxGroups() { taxGroups_.clear(); }
   virtual const std::string& GetErrorText() const { return errorText_; }
 
   // --- file and lines -----------------------------------------------------------------------
@@ -111,8 +119,15 @@ class CHanyoBase {
   bool HasPendingSlip() const { return detailCount_ > 0; }
   // Drops the slip under construction without registering it.
   void DropPendingSlip();
+  // Before the first line of a transfer pass: no slip key, no slip under construction, the slip
+  // type's empty recordsets (ResetSlip may throw).
+  void BeginTransfer();
   void EndRun();
-  void ClearSlipKey() { currentSlipKey_ = 0; }
+  void ClearSlipKey() {
+    currentSlipKey_ = 0;
+    keyRemembered_ = false;
+  }
+  bool SlipKeyRemembered() const { return keyRemembered_; }
   int32_t Registered() const { return registered_; }
   int32_t Failures() const { return failures_; }
   void AddRegistered() { ++registered_; }
@@ -142,10 +157,25 @@ class CHanyoBase {
   // ComError when the sales slip front cannot be created.
   bool CheckNTmsmCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
   bool CheckNRmsmCode(std::string_view code, int32_t date, std::string& out, std::string_view line);
+  // The partner query: a customer code (a direct-delivery destination) kept as the query's
+  // customer; with `supplier` a supplier's code, else a customer's, and then the front's terms.
+  bool CheckNTmsmCode2(std::string_view code, int32_t date, std::string& out,
+                       std::string_view line);
+  bool CheckNRmsmCode2(std::string_view code, int32_t date, std::string& out,
+                       std::string_view line, bool supplier);
   LookupResults& Lookups();
-  // The run's tax-rate table from the sales slip front (ComError when the front cannot be made).
-  void LoadTaxRates() { taxRates_ = LoadTaxRateTable(); }
+  // The run's tax-rate table from the sales slip front (ComError when the front cannot be made)
+  // and its tax-code table (a failing read ends the load with the rows read until then).
+  void LoadTaxRates();
   const std::vector<TaxRateRow>& TaxRates() const { return taxRates_; }
+  const std::vector<nuvtools::TaxCodeRecord>& TaxCodes() const { return taxCodes_; }
+  // The decimal digits of the company's expansion items of kinds 11, 12, 13, 21, 22, 23, 31, 32
+  // and 33 (0 for a kind the company has not set); false when they cannot be read.
+  bool LoadExpansionDigits();
+  const std::array<int16_t, 9>& ExpansionDigits() const { return expansionDigits_; }
+  // Files a taxed line into the slip's tax groups under the slip's tax kind.
+  void AddToTaxGroup(int16_t taxKind, const TaxedLine& line);
+  const std::vector<TaxGroup>& TaxGroups() const { return taxGroups_; }
 
   // The code in its master's form: an all-digit code padded on the left with "0" to its code
   // length. Levels 0 to 2: the project code length of the level; level 4: the attribute key's
@@ -195,13 +225,17 @@ class CHanyoBase {
   int32_t failures_ = 0;
   int32_t previousResult_ = 0;
   bool addingLine_ = false;
+  // The header row and the detail rows of the slip under construction.
+  nuvrs::CWrapRs slipHeader_;
+  nuvrs::CWrapRs slipDetails_;
+
+  MasterLookup& Masters();
+  // True for a found code; else the line with the outcome's check code goes to `out`.
+  bool Looked(int32_t outcome, std::string& out, std::string_view line) const;
 
  private:
   SettingsOwner Owner() const;
   bool FailWith(int32_t message);
-  // True for a found code; else the line with the outcome's check code goes to `out`.
-  bool Looked(int32_t outcome, std::string& out, std::string_view line) const;
-  MasterLookup& Masters();
   void AddLineError(int32_t position, std::string name, std::string message);
   // Steps 2 to 6 of CheckLine: the errors of the line, or a result when it has none.
   std::optional<int32_t> FindLineErrors(const RawLine& line);
@@ -219,6 +253,10 @@ class CHanyoBase {
   std::array<int32_t, 3> projectCodeLengths_{};
   std::unique_ptr<MasterLookup> masters_;
   std::vector<TaxRateRow> taxRates_;
+  std::vector<nuvtools::TaxCodeRecord> taxCodes_;
+  std::vector<TaxGroup> taxGroups_;
+  std::array<int16_t, 9> expansionDigits_{};
+  bool keyRemembered_ = false;
   RunFiles runFiles_;
   TransferReader reader_;
   ErrorList errorList_;

@@ -197,6 +197,20 @@ int32_t MasterLookup::Supplier(std::string_view code, int32_t date, int16_t slip
   return Partner(*suppliers_, "NRmsmOldID", code, date, slipKind, false);
 }
 
+int32_t MasterLookup::QueryCustomer(std::string_view code, int32_t date) {
+  return Guarded([&] {
+    const auto row = MasterRow(*customers_, code, date);
+    results_.queryCustomerOldId = row ? LongOr0(*row, "NTmsmOldID") : 0;
+    return results_.queryCustomerOldId == 0 ? kLookupNotFound : kLookupFound;
+  });
+}
+
+int32_t MasterLookup::QueryPartner(std::string_view code, int32_t date, int16_t slipKind,
+                                   bool supplier) {
+  return supplier ? Partner(*suppliers_, "NRmsmOldID", code, date, slipKind, false)
+                  : Partner(*customers_, "NTmsmOldID", code, date, slipKind, true);
+}
+
 int32_t MasterLookup::Partner(nuvclient::CNUVOMaster2& master, std::string_view oldIdColumn,
                               std::string_view code, int32_t date, int16_t slipKind,
                               bool customer) {
@@ -207,13 +221,18 @@ int32_t MasterLookup::Partner(nuvclient::CNUVOMaster2& master, std::string_view 
   });
   if (found != kLookupFound)
     return found;
+  return PartnerTerms(LongOr0(*row, oldIdColumn), date, slipKind, customer);
+}
+
+int32_t MasterLookup::PartnerTerms(int32_t partnerOldId, int32_t date, int16_t slipKind,
+                                   bool customer) {
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
   const com::HRESULT created = com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front);
   if (com::FAILED(created))
     throw com::ComError(com::E_FAIL, "The sales slip front cannot be created");
   return Guarded([&] {
     com::IDispatch* out = nullptr;
-    Check(front->GetNDfhNTmsm(slipKind, LongOr0(*row, oldIdColumn), 0, 0, date, &out));
+    Check(front->GetNDfhNTmsm(slipKind, partnerOldId, 0, 0, date, &out));
     const auto answer = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
     if (!answer || answer->RecordCount() == 0)
       return kLookupNotFound;

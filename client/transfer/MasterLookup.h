@@ -44,6 +44,9 @@ struct LookupResults {
   std::array<int32_t, 3> projectIds{};
   int32_t productExpansionH = 0;
   int32_t productExpansionS = 0;
+  // The customer the partner query found (a direct-delivery destination).
+  int32_t queryCustomerOldId = 0;
+  int32_t accountOldId = 0;
   int16_t customerTax = 0;
   int16_t customerRounding = 0;
   int16_t productKind = 0;
@@ -84,6 +87,26 @@ class MasterLookup {
   // The partner in its master, then whether it may be used for the slip kind at the date.
   int32_t Customer(std::string_view code, int32_t date, int16_t slipKind);
   int32_t Supplier(std::string_view code, int32_t date, int16_t slipKind);
+  // The partner query: a customer code at the date (its old id kept as the query's customer);
+  // with the terms as well, a supplier's or customer's code and then the sales slip front.
+  int32_t QueryCustomer(std::string_view code, int32_t date);
+  int32_t QueryPartner(std::string_view code, int32_t date, int16_t slipKind, bool supplier);
+
+  // The master record of a product or customer code at the date, or null (COM errors thrown).
+  ado::RecordsetPtr ProductRecord(std::string_view code, int32_t date) {
+    return MasterRow(*products_, code, date);
+  }
+  ado::RecordsetPtr CustomerRecord(std::string_view code, int32_t date) {
+    return MasterRow(*customers_, code, date);
+  }
+  ado::RecordsetPtr SupplierRecord(std::string_view code, int32_t date) {
+    return MasterRow(*suppliers_, code, date);
+  }
+  // The tax-code row of a code (with "TaxRateRate"), or null.
+  ado::RecordsetPtr TaxCodeRow(std::string_view code) { return ReaderRow(*taxRates_, code, 0); }
+  // The sales slip front's answer for a partner (old id) at the date: 0 usable, else a refusal.
+  // ComError (E_FAIL) when the front cannot be created; other COM errors are "F".
+  int32_t PartnerTerms(int32_t partnerOldId, int32_t date, int16_t slipKind, bool customer);
 
   LookupResults& results() { return results_; }
   void ClearResults() { results_ = {}; }

@@ -35,6 +35,7 @@ bool TransferPass::Start() {
     return false;
   }
   try {
+    slipType_.BeginTransfer();
     slipType_.LoadTaxRates();
     slipType_.LoadDefaults();
   } catch (const std::exception& e) {

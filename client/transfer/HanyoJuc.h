@@ -1,0 +1,99 @@
+// CHanyoJuc: the slip type that imports order-received slips (kind 80) and registers them through
+// the order-received front. Consecutive lines with the same order number (item 5) form one slip;
+// the header values are those of the slip's first line (record format: JucItems.h).
+//
+// Check pass:    CheckItemValue (the class's rules for single values), CheckDetailCount (at most
+//                200 counted lines per slip; tax lines of kind 7 are not counted).
+// Transfer pass: NormaliseCodes, CheckSlipNumber (the number is still free), CheckMasters (the
+//                lookups and amount rules), AddLineToSlip (builds the slip's rows, registering
+//                the previous slip when the line starts a new one), RegisterSlip (the last one).
+//
+// The front cannot be created, a COM error while a detail row is built, or a recordset that
+// cannot be made: thrown to the pass (com::ComError), which rejects the line and its slip.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "client/transfer/HanyoBase.h"
+#include "platform/ado/Recordset.h"
+
+namespace transfer {
+
+class CHanyoJuc : public CHanyoBase {
+ public:
+  CHanyoJuc();
+
+  void ResetSlip() override;
+  int32_t RegisterSlip(std::string_view line, std::string& out) override;
+  void LoadDefaults() override;
+  void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
+  std::string GetProgramId() const override { return "J5240"; }
+  int32_t GetDirection() const override { return 1; }
+  void BuildItemList(int32_t& version, ItemList& items) override;
+  int32_t CheckDetailCount(std::string& error) override;
+  std::string GetSlipTypeName() const override { return "受注伝票"; }
+  bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
+  void NormaliseCodes() override;
+  bool CheckSlipNumber(std::string_view line, std::string& out) override;
+  bool CheckMasters(std::string_view line, std::string& out) override;
+  int32_t AddLineToSlip() override;
+  int32_t GetSlipKey() override;
+  int32_t GetSlipKind() const override { return 80; }
+  bool IsIgnoredLine() override;
+  void GetDataVersions(std::vector<int32_t>& versions) override;
+
+ private:
+  // The customer terms of the slip under construction, kept when its header is built.
+  struct CustomerTerms {
+    std::string code;
+    int32_t id = 0;
+    int16_t bno = 0;
+    int16_t kake = 0;
+    int16_t kan = 0;
+    int16_t rounding = 0;
+    int16_t taxKind = 0;
+  };
+
+  const std::string& Value(int32_t item) const;
+  int16_t LineKind() const;
+  bool Reject(std::string& out, std::string_view line, int32_t code) const;
+  bool CheckOrderProduct(int32_t date, std::string_view customerCode, std::string& out,
+                         std::string_view line);
+  bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
+  bool CheckLineRules(std::string& out, std::string_view line);
+  // The order-received front's row of the line's product for the customer at the date (the
+  // answer's "NSmsmResult" 0 when the product may be used). Failures are thrown.
+  ado::RecordsetPtr ProductRow(const CustomerTerms& customer, int32_t date);
+  bool SlipPending() const;
+  // Registers the pending slip through the front (counters untouched): 0 no header row, 6
+  // registered, 5 failed (nothing stored), 10 totals out of range (nothing sent).
+  int32_t Send();
+  // Drops what is pending and builds the header of the line's slip.
+  void StartSlip();
+  void BuildHeader();
+  void AddDetailLine();
+  // The rate of the tax-rate period holding the slip date (reduced where the product and the
+  // period have one), 0 when no period holds it.
+  com::Currency PeriodRate(int16_t reduced) const;
+  void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable);
+  void AddTaxLines();
+
+  std::array<int32_t, 3> defaults_{};
+  int32_t companyDate_ = 0;
+  bool ignore_ = false;
+  // The customer record's terms read by the last CheckOrderProduct, and the slip's.
+  CustomerTerms lineCustomer_;
+  CustomerTerms slipCustomer_;
+  int16_t lineTaxKind_ = 0;
+  int16_t lineRounding_ = 0;
+  // The product's master kind of the line CheckMasters checked.
+  int16_t productKind_ = 0;
+  // The order date and tax kind of the slip under construction.
+  int32_t slipDate_ = 0;
+  int16_t slipTaxKind_ = 0;
+};
+
+}  // namespace transfer
