@@ -44,6 +44,11 @@ constexpr std::string_view kEmptyValue = "値が使用されていません";
 constexpr std::string_view kNotANumber = "数字以外の文字が使用されています";
 constexpr std::string_view kBadDigits = "整数部または小数部の桁数が不正です";
 
+// An optional number left empty is 0 to the number checks.
+std::string_view NumberOrZero(std::string_view value) {
+  return value.empty() ? std::string_view("0") : value;
+}
+
 std::string FourByteMessage(int32_t position) {
   std::string text(kFourByteAt);
   text.replace(text.find("%d"), 2, std::to_string(position));
@@ -300,7 +305,7 @@ int32_t CHanyoBase::CheckItems() {
 
 bool CHanyoBase::CheckQuantity(std::string_view value, int32_t decimals, std::string& out,
                                std::string_view line) const {
-  if (QuantityInRange(value, decimals))
+  if (QuantityInRange(NumberOrZero(value), decimals))
     return true;
   out = PutCheckCode(line, kCodeRange).value_or(out);
   return false;
@@ -308,7 +313,7 @@ bool CHanyoBase::CheckQuantity(std::string_view value, int32_t decimals, std::st
 
 bool CHanyoBase::CheckUnitPrice(std::string_view value, int32_t decimals, std::string& out,
                                 std::string_view line) const {
-  if (UnitPriceInRange(value, decimals))
+  if (UnitPriceInRange(NumberOrZero(value), decimals))
     return true;
   out = PutCheckCode(line, kCodeRange).value_or(out);
   return false;
@@ -316,7 +321,7 @@ bool CHanyoBase::CheckUnitPrice(std::string_view value, int32_t decimals, std::s
 
 bool CHanyoBase::CheckAmount(std::string_view value, std::string& out,
                              std::string_view line) const {
-  if (AmountInRange(value))
+  if (AmountInRange(NumberOrZero(value)))
     return true;
   out = PutCheckCode(line, kCodeRange).value_or(out);
   return false;

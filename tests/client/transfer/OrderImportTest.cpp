@@ -1,0 +1,135 @@
+// Order-received slips imported through the real order-received front on the sample company:
+// the slips and lines stored, a slip whose registration fails between good ones, the import log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/transfer/HanyoJuc.h"
+#include "client/transfer/ImportFormat.h"
+#include "client/transfer/TransferPass.h"
+#include "platform/com/Text.h"
+#include "platform/sample/SampleCompany.h"
+#include "support/SiteFixture.h"
+
+namespace {
+
+namespace sample = components::sample;
+
+// One line of data version 3 (items 54 and 55 left out) for a detail line of product P004 in the
+// main warehouse; `more` changes items by number.
+std::string OrderLine(int32_t number, std::map<int32_t, std::string> more = {}) {
+  std::map<int32_t, std::string> items = {
+      {1, "3"},     {3, "20240515"}, {5, std::to_string(number)}, {6, "C002"}, {16, "0002"},
+      {18, "201"},  {28, "P004"},    {29, "0"},  {33, "ティッシュ"}, {37, "0000"}, {40, "2"},
+      {42, "400"},  {44, "800"}};
+  for (auto& [item, value] : more)
+    items[item] = value;
+  std::string line;
+  for (int32_t item = 1; item <= 94; ++item) {
+    if (item == 54 || item == 55)
+      continue;
+    if (item > 1)
+      line += ",";
+    line += items.count(item) ? items[item] : "";
+  }
+  return line;
+}
+
+class OrderImportTest : public nuvo_test::SiteFixture {
+ protected:
+  OrderImportTest()
+      : SiteFixture(nuvo_test::Site{
+            .sampleCompany = true,
+            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
+                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH},
+            .caller = "admin",
+            .callerIsSiteUser = false}) {}
+
+  struct Outcome {
+    std::vector<int32_t> codes;
+    int32_t registered = 0;
+    int32_t failures = 0;
+    std::string log;  // UTF-8, "" without a log
+    std::vector<std::string> failureMessages;
+  };
+
+  // Both passes over the lines; every line must pass the check pass.
+  Outcome Import(const std::vector<std::string>& lines) {
+    const std::string file = home_.path() + "/orders.txt";
+    {
+      std::ofstream out(file, std::ios::binary);
+      for (const auto& line : lines)
+        out << com::text::ToCp932(line) << "\r\n";
+    }
+    transfer::CHanyoJuc slipType;
+    slipType.SetCompanyInfo(20240201);
+    transfer::HanyoSettings settings;
+    settings.importFile = file;
+    settings.charCode = 3;
+    slipType.TakeScreenSettings(settings);
+    EXPECT_TRUE(slipType.CheckImportFile()) << slipType.GetErrorText();
+    int32_t count = 0;
+    EXPECT_TRUE(slipType.PrepareTransfer(count));
+    while (auto line = slipType.ReadLine())
+      EXPECT_EQ(slipType.CheckLine(*line), 0) << line->text;
+    slipType.CloseInput();
+    transfer::TransferPass pass(slipType);
+    EXPECT_TRUE(pass.Start()) << pass.ErrorText();
+    Outcome outcome;
+    while (pass.Step())
+      outcome.codes.push_back(slipType.PreviousResult());
+    pass.Finish(false);
+    outcome.registered = slipType.Registered();
+    outcome.failures = slipType.Failures();
+    outcome.failureMessages = pass.FailureMessages();
+    if (pass.LogWritten()) {
+      std::ifstream in(pass.LogPath(), std::ios::binary);
+      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      outcome.log = com::text::FromUtf16Le(bytes);
+    }
+    return outcome;
+  }
+
+  // The order numbers stored for kind 80, in number order.
+  std::vector<int32_t> StoredNumbers() {
+    std::vector<int32_t> numbers;
+    auto query = session().Prepare("SELECT NJuchDenno FROM NJuch WHERE NJuchDkbn = 80 "
+                                   "AND NJuchProgramClass = 'JX500' ORDER BY NJuchDenno");
+    while (query.Step())
+      numbers.push_back(query.Get(0).ToI4());
+    return numbers;
+  }
+};
+
+TEST_F(OrderImportTest, SlipsAreStoredThroughTheOrderFront) {
+  const Outcome outcome = Import({OrderLine(501), OrderLine(501, {{40, "3"}, {44, "1200"}}),
+                                  OrderLine(502, {{28, "P001"}, {42, "240"}, {44, "480"}})});
+  EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 1, 6}));
+  EXPECT_EQ(outcome.registered, 2);
+  EXPECT_EQ(outcome.failures, 0);
+  EXPECT_EQ(outcome.log, "");
+  EXPECT_TRUE(outcome.failureMessages.empty());
+  EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{501, 502}));
+  // Two goods lines and one tax line on the first slip; every line of kind 80 from JX500.
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJucd d JOIN NJuch h ON d.NJucdNHedID = h.NJuchID "
+                  "WHERE h.NJuchDenno = 501 AND d.NJucdMkbn = 0")
+                .ToI4(),
+            2);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJucd d JOIN NJuch h ON d.NJucdNHedID = h.NJuchID "
+                  "WHERE h.NJuchDenno = 501 AND d.NJucdMkbn = 7")
+                .ToI4(),
+            1);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJucd WHERE NJucdDkbn <> 80 OR NJucdVendorType <> 999 "
+                  "OR NJucdProgramClass <> 'JX500'")
+                .ToI4(),
+            0);
+  EXPECT_EQ(Value("SELECT NJuchKingaku1 FROM NJuch WHERE NJuchDenno = 501").ToText(), "2000");
+  EXPECT_EQ(Value("SELECT NJuchLink1OldID FROM NJuch WHERE NJuchDenno = 501").ToI4(),
+            sample::kCustomerOsaka);
+}
+
+}  // namespace
