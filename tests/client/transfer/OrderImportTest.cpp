@@ -13,31 +13,14 @@
 #include "client/transfer/TransferPass.h"
 #include "platform/com/Text.h"
 #include "platform/sample/SampleCompany.h"
+#include "OrderLines.h"
 #include "support/SiteFixture.h"
 
 namespace {
 
 namespace sample = components::sample;
 
-// One line of data version 3 (items 54 and 55 left out) for a detail line of product P004 in the
-// main warehouse; `more` changes items by number.
-std::string OrderLine(int32_t number, std::map<int32_t, std::string> more = {}) {
-  std::map<int32_t, std::string> items = {
-      {1, "3"},     {3, "20240515"}, {5, std::to_string(number)}, {6, "C002"}, {16, "0002"},
-      {18, "201"},  {28, "P004"},    {29, "0"},  {33, "ティッシュ"}, {37, "0000"}, {40, "2"},
-      {42, "400"},  {44, "800"}};
-  for (auto& [item, value] : more)
-    items[item] = value;
-  std::string line;
-  for (int32_t item = 1; item <= 94; ++item) {
-    if (item == 54 || item == 55)
-      continue;
-    if (item > 1)
-      line += ",";
-    line += items.count(item) ? items[item] : "";
-  }
-  return line;
-}
+using transfer_test::OrderLine;
 
 class OrderImportTest : public nuvo_test::SiteFixture {
  protected:
@@ -130,6 +113,35 @@ TEST_F(OrderImportTest, SlipsAreStoredThroughTheOrderFront) {
   EXPECT_EQ(Value("SELECT NJuchKingaku1 FROM NJuch WHERE NJuchDenno = 501").ToText(), "2000");
   EXPECT_EQ(Value("SELECT NJuchLink1OldID FROM NJuch WHERE NJuchDenno = 501").ToI4(),
             sample::kCustomerOsaka);
+}
+
+TEST_F(OrderImportTest, AFailedSlipBetweenGoodOnesIsLoggedAndLeavesTheOthersStored) {
+  // Slip 602 is dated before the company's sales introduction: the order front refuses it (the
+  // import's own date check looks at the company date only); 601 and 603 are stored.
+  session().Execute("UPDATE CompLast SET CompLastIntroduceDateHanbai = 20240301");
+  const Outcome outcome = Import({OrderLine(601), OrderLine(602, {{3, "20240215"}}),
+                                  OrderLine(602, {{3, "20240215"}}), OrderLine(603)});
+  EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{601, 603}));
+  EXPECT_EQ(outcome.registered, 2);
+  EXPECT_EQ(outcome.failures, 1);
+  EXPECT_EQ(outcome.log,
+            transfer::WithCheckLetter(OrderLine(602, {{3, "20240215"}}), 0, 'F') + "\r\n" +
+                transfer::WithCheckLetter(OrderLine(602, {{3, "20240215"}}), 0, 'F') + "\r\n");
+  EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 6, 1, 5}));
+}
+
+
+TEST_F(OrderImportTest, ATakenNumberAndAnUnknownCustomerAreRejectedWithTheirCodes) {
+  Import({OrderLine(701)});
+  const Outcome outcome =
+      Import({OrderLine(701), OrderLine(702, {{6, "C999"}}), OrderLine(703, {{28, "P999"}})});
+  EXPECT_EQ(outcome.registered, 0);
+  EXPECT_EQ(outcome.failures, 3);
+  EXPECT_EQ(outcome.log,
+            transfer::WithCheckLetter(OrderLine(701), 0, 'R') + "\r\n" +
+                transfer::WithCheckLetter(OrderLine(702, {{6, "C999"}}), 0, 'D') + "\r\n" +
+                transfer::WithCheckLetter(OrderLine(703, {{28, "P999"}}), 0, 'D') + "\r\n");
+  EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{701}));
 }
 
 }  // namespace

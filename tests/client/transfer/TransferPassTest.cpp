@@ -40,6 +40,12 @@ std::string Line(int32_t form, int32_t slip, const std::string& remark) {
   return line;
 }
 
+// A slip type keyed on an optional value: every line of the test files has the key 0.
+class ZeroKeySlipType : public transfer_test::RecordingSlipType {
+ public:
+  int32_t GetSlipKey() override { return transfer::StrToLong(values_[4]) - 1; }
+};
+
 struct PassOutcome {
   std::vector<int32_t> codes;
   std::vector<transfer_test::RecordingSlipType::Slip> slips;
@@ -51,6 +57,7 @@ struct PassOutcome {
 };
 
 // Runs both passes over the lines; cancels after `cancelAfter` lines when given.
+template <class SlipType = transfer_test::RecordingSlipType>
 PassOutcome RunPasses(const std::string& folder,
                       const std::vector<std::pair<int32_t, std::string>>& lines,
                       int32_t form = transfer::kFormComma, int32_t cancelAfter = -1) {
@@ -60,7 +67,7 @@ PassOutcome RunPasses(const std::string& folder,
     for (const auto& [slip, remark] : lines)
       out << Line(form, slip, remark) << "\r\n";
   }
-  transfer_test::RecordingSlipType slipType;
+  SlipType slipType;
   transfer::HanyoSettings settings;
   settings.importFile = file;
   settings.separatorForm = form;
@@ -195,6 +202,16 @@ TEST_F(TransferPassTest, LogNamesFollowOneAnotherAndCheckCodesTakeEachSeparatorF
     EXPECT_EQ(outcome.registered, 1);
     EXPECT_EQ(outcome.failures, 3);
   }
+}
+
+TEST_F(TransferPassTest, AFirstSlipKeyOf0StartsASlip) {
+  const PassOutcome outcome =
+      RunPasses<ZeroKeySlipType>(folder(), {{1, "ok"}, {2, "ok"}, {3, "ok"}});
+  ASSERT_EQ(outcome.slips.size(), 1u);
+  EXPECT_EQ(outcome.slips[0].key, 0);
+  EXPECT_EQ(outcome.slips[0].lines, 3);
+  EXPECT_EQ(outcome.failures, 0);
+  EXPECT_EQ(outcome.log, "");
 }
 
 }  // namespace
