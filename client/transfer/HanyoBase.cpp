@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "client/transfer/AccountChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/LineChecks.h"
@@ -531,6 +532,19 @@ bool CHanyoBase::CheckNRmsmCode2(std::string_view code, int32_t date, std::strin
                                  std::string_view line, bool supplier) {
   return Looked(Masters().QueryPartner(code, date, static_cast<int16_t>(GetSlipKind()), supplier),
                 out, line);
+}
+
+bool CHanyoBase::CheckAccountCode(std::string_view code, int32_t date, std::string& out,
+                                  std::string_view line, bool partnerIsCustomer,
+                                  int32_t subAccountRule, int32_t slipKind) {
+  return Looked(CheckAccount(Masters(), code, date, {partnerIsCustomer, subAccountRule, slipKind}),
+                out, line);
+}
+
+bool CHanyoBase::CheckHKKmkEntry(std::string_view taxCode, int32_t date, int32_t entryKind,
+                                 std::string& out, std::string_view line) {
+  return Looked(CheckEntry(Masters().results(), GetProgramId(), taxCode, date, entryKind), out,
+                line);
 }
 
 std::string CHanyoBase::ZeroPadCode(std::string_view value, int32_t codeKind, int32_t group,

@@ -21,6 +21,7 @@ constexpr int32_t kKindSupplier = 68;
 constexpr int32_t kKindEmployee = 74;
 constexpr int32_t kKindDepartment = 88;
 constexpr int32_t kKindProject = 102;
+constexpr int32_t kKindAccount = 71;
 constexpr int32_t kByCode = 2;
 constexpr std::array<const char*, 3> kProjectGroups = {"100", "200", "300"};
 
@@ -100,6 +101,7 @@ MasterLookup::MasterLookup(std::string_view programId)
       suppliers_(OpenMaster(programId, kKindSupplier)),
       employees_(OpenMaster(programId, kKindEmployee)),
       projects_(OpenMaster(programId, kKindProject)),
+      accounts_(OpenMaster(programId, kKindAccount)),
       departments_(OpenReader(kKindDepartment)),
       warehouses_(OpenReader(kKindWarehouse)),
       taxRates_(OpenReader(kKindTaxRate)) {}

@@ -102,6 +102,9 @@ class MasterLookup {
   ado::RecordsetPtr SupplierRecord(std::string_view code, int32_t date) {
     return MasterRow(*suppliers_, code, date);
   }
+  ado::RecordsetPtr AccountRecord(std::string_view code, int32_t date) {
+    return MasterRow(*accounts_, code, date);
+  }
   // The tax-code row of a code (with "TaxRateRate"), or null.
   ado::RecordsetPtr TaxCodeRow(std::string_view code) { return ReaderRow(*taxRates_, code, 0); }
   // The sales slip front's answer for a partner (old id) at the date: 0 usable, else a refusal.
@@ -124,6 +127,7 @@ class MasterLookup {
   std::unique_ptr<nuvclient::CNUVOMaster2> suppliers_;
   std::unique_ptr<nuvclient::CNUVOMaster2> employees_;
   std::unique_ptr<nuvclient::CNUVOMaster2> projects_;
+  std::unique_ptr<nuvclient::CNUVOMaster2> accounts_;
   components::MasterReaderPtr departments_;
   components::MasterReaderPtr warehouses_;
   components::MasterReaderPtr taxRates_;

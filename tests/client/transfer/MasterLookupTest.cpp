@@ -107,6 +107,58 @@ TEST_F(MasterLookupTest, TaxRateTableLeavesOutRateZero) {
     EXPECT_NE(rate.rate, com::Currency()) << rate.name;
 }
 
+class ReceiptSlipType : public OrderSlipType {
+ public:
+  std::string GetProgramId() const override { return "J8440"; }
+};
+
+TEST_F(MasterLookupTest, PartnerQueryAccountsAndAccountItemEntries) {
+  ReceiptSlipType slipType;
+  std::string out;
+  EXPECT_TRUE(slipType.CheckNTmsmCode2("C003", kDate, out, "x"));
+  EXPECT_EQ(slipType.Lookups().queryCustomerOldId, sample::kCustomerNagoya);
+  EXPECT_FALSE(slipType.CheckNTmsmCode2("C999", kDate, out, "x"));
+  EXPECT_EQ(out, "D,x");
+  out.clear();
+  EXPECT_TRUE(slipType.CheckNRmsmCode2("C002", kDate, out, "x", false)) << out;
+  EXPECT_EQ(slipType.Lookups().customerOldId, sample::kCustomerOsaka);
+  EXPECT_FALSE(slipType.CheckNRmsmCode2("C002", kDate, out, "x", true));
+  EXPECT_EQ(out, "D,x");
+
+  // Accounts: outside the journal link every sub-account question passes.
+  const transfer::LookupResults& found = slipType.Lookups();
+  EXPECT_FALSE(slipType.CheckAccountCode("9999", kDate, out, "x", true, 1, 2));
+  EXPECT_EQ(out, "D,x");
+  EXPECT_TRUE(slipType.CheckAccountCode("1130", kDate, out, "x", true, 1, 2));
+  EXPECT_EQ(found.accountOldId, 2);
+  session().Execute("UPDATE CompTerm SET CompTermJournalLink = 1");
+  EXPECT_FALSE(slipType.CheckAccountCode("", kDate, out, "x", true, 1, 2));
+  EXPECT_EQ(out, "A,x");
+  EXPECT_FALSE(slipType.CheckAccountCode("1130", kDate, out, "x", true, 1, 2));
+  EXPECT_EQ(out, "S,x");
+  session().Execute("INSERT INTO Hojo1 (Hojo1H1GroupCode, Hojo1MasterOldID) VALUES ('62', " +
+                    std::to_string(sample::kCustomerOsaka) + ")");
+  out.clear();
+  EXPECT_TRUE(slipType.CheckAccountCode("1130", kDate, out, "x", true, 1, 2)) << out;
+  EXPECT_TRUE(slipType.CheckAccountCode("1130", kDate, out, "x", true, 0, 8));
+
+  // Account-item entries of a receipt kind: none set up, a tax-free account, other kinds.
+  EXPECT_FALSE(slipType.CheckHKKmkEntry("10", kDate, 5, out, "x"));
+  EXPECT_EQ(out, "S,x");
+  session().Execute(
+      "INSERT INTO HKKmkEntry (HKKmkEntryKind, HKKmkEntryPattern, HKKmkEntryTarget, "
+      "HKKmkEntryTargetID, HKKmkEntryKmkOldID, HKKmkEntryRealStartDate, HKKmkEntryRealEndDate) "
+      "VALUES (6, 65, -1, 0, 77, 20190401, 99991231)");
+  session().Execute("INSERT INTO Kmk (KmkOldID, KmkKAttribID, KmkDrTaxCode, KmkRealStartDate, "
+                    "KmkRealEndDate) VALUES (77, 11110001, '00', 20190401, 99991231)");
+  EXPECT_FALSE(slipType.CheckHKKmkEntry("10", kDate, 5, out, "x"));
+  EXPECT_EQ(out, "A,x");
+  out.clear();
+  EXPECT_TRUE(slipType.CheckHKKmkEntry("00", kDate, 5, out, "x"));
+  EXPECT_TRUE(slipType.CheckHKKmkEntry("10", kDate, 4, out, "x"));
+  EXPECT_EQ(out, "");
+}
+
 TEST(ZeroPadCode, AsATable) {
   transfer_test::TestSlipType slipType;
   slipType.SetCompanyObject(std::make_shared<TableAttributes>(), 20241231);
