@@ -161,16 +161,16 @@ class CHanyoBase {
   // customer; with `supplier` a supplier's code, else a customer's, and then the front's terms.
   bool CheckNTmsmCode2(std::string_view code, int32_t date, std::string& out,
                        std::string_view line);
-  bool CheckNRmsmCode2(std::string_view code, int32_t date, std::string& out,
-                       std::string_view line, bool supplier);
+  bool CheckNRmsmCode2(std::string_view code, int32_t date, std::string& out, std::string_view line,
+                       bool supplier);
   // An account code of a receipt or payment line ("D", "A", "S", "F"; AccountChecks.h).
   bool CheckAccountCode(std::string_view code, int32_t date, std::string& out,
                         std::string_view line, bool partnerIsCustomer, int32_t subAccountRule,
                         int32_t slipKind);
   // The account-item entry of a receipt or payment kind ("S", "A", "F"); ComError when the sales
   // slip front cannot be created.
-  bool CheckHKKmkEntry(std::string_view taxCode, int32_t date, int32_t entryKind,
-                       std::string& out, std::string_view line);
+  bool CheckHKKmkEntry(std::string_view taxCode, int32_t date, int32_t entryKind, std::string& out,
+                       std::string_view line);
   LookupResults& Lookups();
   // The run's tax-rate table from the sales slip front (ComError when the front cannot be made)
   // and its tax-code table (a failing read ends the load with the rows read until then).

@@ -58,8 +58,8 @@ int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
 // A failed call of the front, raised with the description the front left.
 [[noreturn]] void Raise(com::HRESULT hr, std::string_view what) {
   const auto info = com::GetErrorInfo();
-  throw com::ComError(hr, info && !info->description.empty() ? info->description
-                                                              : std::string(what));
+  throw com::ComError(hr,
+                      info && !info->description.empty() ? info->description : std::string(what));
 }
 
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
@@ -159,8 +159,8 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
         const int boxes = SignOf(Value(juc::kBoxes));
         return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) || fail(kInvalid);
       }
-      return kind != 3 ||
-             (number > Currency::Int(-1000) && number < Currency::Int(1000)) || fail(kInvalid);
+      return kind != 3 || (number > Currency::Int(-1000) && number < Currency::Int(1000)) ||
+             fail(kInvalid);
     case juc::kAmount: {
       if (kind != 4 && value.empty())
         return fail(kEmptyValue);
@@ -217,10 +217,10 @@ void CHanyoJuc::NormaliseCodes() {
     int32_t length;
   };
   constexpr Code kCodes[] = {
-      {juc::kCustomer, 1, 100, 3, 0},   {juc::kDirectDelivery, 1, 100, 3, 0},
-      {juc::kProduct, 2, 100, 3, 0},    {juc::kWarehouse, 1, 0, 3, 4},
-      {juc::kEmployee, 1, 130, 3, 0},   {juc::kDepartment, 0, 0, 4, 0},
-      {juc::kProject1, 0, 0, 0, 0},     {juc::kProject2, 0, 0, 1, 0},
+      {juc::kCustomer, 1, 100, 3, 0}, {juc::kDirectDelivery, 1, 100, 3, 0},
+      {juc::kProduct, 2, 100, 3, 0},  {juc::kWarehouse, 1, 0, 3, 4},
+      {juc::kEmployee, 1, 130, 3, 0}, {juc::kDepartment, 0, 0, 4, 0},
+      {juc::kProject1, 0, 0, 0, 0},   {juc::kProject2, 0, 0, 1, 0},
       {juc::kProject3, 0, 0, 2, 0},
   };
   for (const Code& code : kCodes) {
@@ -418,8 +418,8 @@ int32_t CHanyoJuc::AddLineToSlip() {
     StartSlip();
   } else if (!IsSameSlip()) {
     const int32_t previous = PreviousResult();
-    const bool accepted = previous == 1 || previous == 3 || previous == 5 || previous == 6 ||
-                          previous == 9;
+    const bool accepted =
+        previous == 1 || previous == 3 || previous == 5 || previous == 6 || previous == 9;
     if (accepted) {
       if (detailCount_ == 0) {
         AddFailures(1);
@@ -532,10 +532,9 @@ void CHanyoJuc::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTa
       slipDetails_.set_value("NJucdTaxRate", Variant(rate));
     }
     const int16_t kind = nuvtools::ShortValue(slipDetails_.get_value("NJucdMkbn"));
-    const std::string code =
-        kind == 4 ? std::string(nuvtools::kNoTaxCode)
-                  : nuvtools::SalesTaxCode(slipDate_, slipTaxKind_, periodRate, kind, reduced,
-                                           productKindCode);
+    const std::string code = kind == 4 ? std::string(nuvtools::kNoTaxCode)
+                                       : nuvtools::SalesTaxCode(slipDate_, slipTaxKind_, periodRate,
+                                                                kind, reduced, productKindCode);
     slipDetails_.set_value("NJucdTaxCode", Variant(code));
   }
   if (rate == Currency())
@@ -557,9 +556,8 @@ void CHanyoJuc::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTa
 void CHanyoJuc::AddTaxLines() {
   for (const TaxGroup& group : TaxGroups()) {
     const Currency rounded = jucrows::RoundTax(group.taxSum, lineRounding_);
-    const Currency remainder = lineTaxKind_ == 3
-                                   ? group.remainderSum
-                                   : nuvtools::CurrencySubtract(group.taxSum, rounded);
+    const Currency remainder =
+        lineTaxKind_ == 3 ? group.remainderSum : nuvtools::CurrencySubtract(group.taxSum, rounded);
     const bool positive = group.taxSum > Currency();
     const std::string& code = positive ? group.largestCode : group.smallestCode;
     jucrows::AddDetailRow(slipDetails_);

@@ -61,7 +61,7 @@ Variant AmountItem(const std::string& text) {
 const std::string& Item(const std::vector<std::string>& values, int32_t n) {
   static const std::string kEmpty;
   return n >= 1 && static_cast<size_t>(n) <= values.size() ? values[static_cast<size_t>(n) - 1]
-                                                             : kEmpty;
+                                                           : kEmpty;
 }
 
 void WriteHeader(nuvrs::CWrapRs& header, const std::vector<std::string>& values,
@@ -110,16 +110,15 @@ void AddDetailRow(nuvrs::CWrapRs& details) {
     details.set_value(column, I4(0));
   SetColumns(details, "NJucdInt", 1, 5, I4(0));
   details.set_value("NJucdDkbn", I2(kOrderReceived));
-  for (const char* column :
-       {"NJucdMkbn", "NJucdTax", "NJucdKomi", "NJucdTketa", "NJucdSketa", "NJucdMark",
-        "NJucdLinkID", "NJucdSumiFlg", "NJucdFusenFlag", "NJucdConditionClass", "NJucdSumiFlgType",
-        "NJucdIri", "NJucdHako"})
+  for (const char* column : {"NJucdMkbn", "NJucdTax", "NJucdKomi", "NJucdTketa", "NJucdSketa",
+                             "NJucdMark", "NJucdLinkID", "NJucdSumiFlg", "NJucdFusenFlag",
+                             "NJucdConditionClass", "NJucdSumiFlgType", "NJucdIri", "NJucdHako"})
     details.set_value(column, I2(0));
   for (const char* column :
-       {"NJucdTaxRate", "NJucdSuryo", "NJucdTanka", "NJucdGentan",
-        "NJucdKingaku", "NJucdGenka", "NJucdBaitan", "NJucdBaika", "NJucdHyo", "NJucdHyo2",
-        "NJucdArari", "NJucdSotozei", "NJucdUchizei", "NJucdHasu", "NJucdZan", "NJucdRuikei",
-        "NJucdSuryo2", "NJucdSuryo3", "NJucdHaraiRuikei", "NJucdTaxRateShi"})
+       {"NJucdTaxRate", "NJucdSuryo",   "NJucdTanka",   "NJucdGentan",      "NJucdKingaku",
+        "NJucdGenka",   "NJucdBaitan",  "NJucdBaika",   "NJucdHyo",         "NJucdHyo2",
+        "NJucdArari",   "NJucdSotozei", "NJucdUchizei", "NJucdHasu",        "NJucdZan",
+        "NJucdRuikei",  "NJucdSuryo2",  "NJucdSuryo3",  "NJucdHaraiRuikei", "NJucdTaxRateShi"})
     details.set_value(column, Variant(Currency()));
   SetColumns(details, "NJucdMoney", 1, 5, Variant(Currency()));
   SetColumns(details, "NJucdSItem", 1, 3, Variant(Currency()));

@@ -19,10 +19,10 @@ void AddToTaxGroup(std::vector<TaxGroup>& groups, int16_t taxKind,
     if (group.rate != line.rate || group.taxClass != taxClass)
       continue;
     // Both sums are worked out before either is stored, so an overflow leaves the group whole.
-    const com::Currency taxSum = separate
-                                     ? nuvtools::CurrencyAdd(group.taxSum, line.tax)
-                                     : nuvtools::CurrencyAdd(
-                                           group.taxSum, nuvtools::CurrencyAdd(line.tax, line.remainder));
+    const com::Currency taxSum =
+        separate
+            ? nuvtools::CurrencyAdd(group.taxSum, line.tax)
+            : nuvtools::CurrencyAdd(group.taxSum, nuvtools::CurrencyAdd(line.tax, line.remainder));
     const com::Currency remainderSum =
         separate ? nuvtools::CurrencyAdd(group.remainderSum, line.remainder) : group.remainderSum;
     group.taxSum = taxSum;

@@ -149,8 +149,9 @@ TEST_F(MasterLookupTest, PartnerQueryAccountsAndAccountItemEntries) {
       "INSERT INTO HKKmkEntry (HKKmkEntryKind, HKKmkEntryPattern, HKKmkEntryTarget, "
       "HKKmkEntryTargetID, HKKmkEntryKmkOldID, HKKmkEntryRealStartDate, HKKmkEntryRealEndDate) "
       "VALUES (6, 65, -1, 0, 77, 20190401, 99991231)");
-  session().Execute("INSERT INTO Kmk (KmkOldID, KmkKAttribID, KmkDrTaxCode, KmkRealStartDate, "
-                    "KmkRealEndDate) VALUES (77, 11110001, '00', 20190401, 99991231)");
+  session().Execute(
+      "INSERT INTO Kmk (KmkOldID, KmkKAttribID, KmkDrTaxCode, KmkRealStartDate, "
+      "KmkRealEndDate) VALUES (77, 11110001, '00', 20190401, 99991231)");
   EXPECT_FALSE(slipType.CheckHKKmkEntry("10", kDate, 5, out, "x"));
   EXPECT_EQ(out, "A,x");
   out.clear();

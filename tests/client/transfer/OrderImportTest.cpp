@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "OrderLines.h"
 #include "client/transfer/HanyoJuc.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/TransferPass.h"
 #include "platform/com/Text.h"
 #include "platform/sample/SampleCompany.h"
-#include "OrderLines.h"
 #include "support/SiteFixture.h"
 
 namespace {
@@ -80,8 +80,9 @@ class OrderImportTest : public nuvo_test::SiteFixture {
   // The order numbers stored for kind 80, in number order.
   std::vector<int32_t> StoredNumbers() {
     std::vector<int32_t> numbers;
-    auto query = session().Prepare("SELECT NJuchDenno FROM NJuch WHERE NJuchDkbn = 80 "
-                                   "AND NJuchProgramClass = 'JX500' ORDER BY NJuchDenno");
+    auto query = session().Prepare(
+        "SELECT NJuchDenno FROM NJuch WHERE NJuchDkbn = 80 "
+        "AND NJuchProgramClass = 'JX500' ORDER BY NJuchDenno");
     while (query.Step())
       numbers.push_back(query.Get(0).ToI4());
     return numbers;
@@ -129,7 +130,6 @@ TEST_F(OrderImportTest, AFailedSlipBetweenGoodOnesIsLoggedAndLeavesTheOthersStor
                 transfer::WithCheckLetter(OrderLine(602, {{3, "20240215"}}), 0, 'F') + "\r\n");
   EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 6, 1, 5}));
 }
-
 
 TEST_F(OrderImportTest, ATakenNumberAndAnUnknownCustomerAreRejectedWithTheirCodes) {
   Import({OrderLine(701)});

@@ -13,9 +13,11 @@ namespace transfer_test {
 
 inline std::string OrderLine(int32_t number, std::map<int32_t, std::string> more = {}) {
   std::map<int32_t, std::string> items = {
-      {1, "3"},    {3, "20240515"}, {5, std::to_string(number)}, {6, "C002"},  {16, "0002"},
-      {18, "201"}, {28, "P004"},    {29, "0"},  {33, "ティッシュ"}, {37, "0000"}, {40, "2"},
-      {42, "400"}, {44, "800"}};
+      {1, "3"},     {3, "20240515"}, {5, std::to_string(number)},
+      {6, "C002"},  {16, "0002"},    {18, "201"},
+      {28, "P004"}, {29, "0"},       {33, "ティッシュ"},
+      {37, "0000"}, {40, "2"},       {42, "400"},
+      {44, "800"}};
   for (auto& [item, value] : more)
     items[item] = value;
   transfer::ItemList format;
