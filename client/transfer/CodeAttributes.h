@@ -1,5 +1,6 @@
 // What the import asks of the company's code attributes: the first date a slip may carry, and
-// which codes are zero-filled to which length. The document hands one to the slip-type object.
+// which codes are zero-filled to which length at a date. The document hands one to the slip-type
+// object; CompanyCodeAttributes answers from the company's basic-information component.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,11 @@ class CodeAttributes {
   virtual ~CodeAttributes() = default;
   // yyyymmdd.
   virtual int32_t FirstAllowedDate() = 0;
-  virtual bool IsZeroFilled(int32_t codeKind, int32_t group, int32_t key) = 0;
-  virtual int32_t CodeLength(int32_t codeKind, int32_t group, int32_t key) = 0;
-  // The code length of an attribute key alone.
-  virtual int32_t KeyCodeLength(int32_t key) = 0;
+  // Codes of a code kind and group (the master number: 100 customers or products by kind, 130
+  // employees) at a date.
+  virtual bool IsZeroFilled(int32_t codeKind, int32_t group, int32_t date) = 0;
+  virtual int32_t CodeLength(int32_t codeKind, int32_t group, int32_t date) = 0;
+  virtual int32_t DepartmentCodeLength(int32_t date) = 0;
 };
 
 }  // namespace transfer

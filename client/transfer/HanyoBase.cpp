@@ -548,7 +548,7 @@ bool CHanyoBase::CheckHKKmkEntry(std::string_view taxCode, int32_t date, int32_t
 }
 
 std::string CHanyoBase::ZeroPadCode(std::string_view value, int32_t codeKind, int32_t group,
-                                    int32_t key, int32_t level, int32_t length) const {
+                                    int32_t date, int32_t level, int32_t length) const {
   std::string code(value);
   if (code.empty())
     return code;
@@ -556,11 +556,11 @@ std::string CHanyoBase::ZeroPadCode(std::string_view value, int32_t codeKind, in
   if (level >= 0 && level <= 2) {
     width = projectCodeLengths_[static_cast<size_t>(level)];
   } else if (level == 4) {
-    width = attributes_ ? attributes_->KeyCodeLength(key) : 0;
+    width = attributes_ ? attributes_->DepartmentCodeLength(date) : 0;
   } else if (length > 0) {
     width = length;
-  } else if (attributes_ && attributes_->IsZeroFilled(codeKind, group, key)) {
-    width = attributes_->CodeLength(codeKind, group, key);
+  } else if (attributes_ && attributes_->IsZeroFilled(codeKind, group, date)) {
+    width = attributes_->CodeLength(codeKind, group, date);
   }
   const bool digits =
       std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -185,11 +185,11 @@ class CHanyoBase {
   void AddToTaxGroup(int16_t taxKind, const TaxedLine& line);
   const std::vector<TaxGroup>& TaxGroups() const { return taxGroups_; }
 
-  // The code in its master's form: an all-digit code padded on the left with "0" to its code
-  // length. Levels 0 to 2: the project code length of the level; level 4: the attribute key's
-  // length; otherwise `length` when above 0, else the code kind's length when it is zero-filled.
-  // Any other code comes back as it is.
-  std::string ZeroPadCode(std::string_view value, int32_t codeKind, int32_t group, int32_t key,
+  // The code in its master's form at the date: an all-digit code padded on the left with "0" to
+  // its code length. Levels 0 to 2: the project code length of the level; level 4: the
+  // department code length; otherwise `length` when above 0, else the code kind's length when it
+  // is zero-filled. Any other code comes back as it is.
+  std::string ZeroPadCode(std::string_view value, int32_t codeKind, int32_t group, int32_t date,
                           int32_t level, int32_t length) const;
   // Keeps the company's code attributes and the last date a slip may carry; false when the
   // attributes cannot be read.

@@ -223,11 +223,12 @@ void CHanyoJuc::NormaliseCodes() {
       {juc::kProject1, 0, 0, 0, 0},   {juc::kProject2, 0, 0, 1, 0},
       {juc::kProject3, 0, 0, 2, 0},
   };
+  const int32_t date = StrToLong(Value(juc::kOrderDate));
   for (const Code& code : kCodes) {
     if (static_cast<size_t>(code.item) > values_.size())
       continue;
     std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, 0, code.level, code.length);
+    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
   }
 }
 

@@ -30,6 +30,7 @@
 #include "platform/components/masters/TaxCodeMasterComponent.h"
 #include "platform/components/masters/TaxCodeRateComponent.h"
 #include "platform/components/masters/TaxRatePeriodComponent.h"
+#include "platform/components/registration/BasicInfoComponent.h"
 #include "platform/components/services/ErrorLogWriter.h"
 #include "platform/components/services/FormatInfoProvider.h"
 #include "platform/components/services/PreWriteCheck.h"
@@ -114,6 +115,7 @@ constexpr CatalogEntry kEntries[] = {
     Entry<StockBalanceComponent>(),
     Entry<StockMasterComponent>(),
     Entry<RelatedDataComponent>(),
+    Entry<BasicInfoComponent>(),
 };
 
 }  // namespace

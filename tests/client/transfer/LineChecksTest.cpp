@@ -233,7 +233,7 @@ class FailingAttributes : public transfer::CodeAttributes {
   }
   bool IsZeroFilled(int32_t, int32_t, int32_t) override { return false; }
   int32_t CodeLength(int32_t, int32_t, int32_t) override { return 0; }
-  int32_t KeyCodeLength(int32_t) override { return 0; }
+  int32_t DepartmentCodeLength(int32_t) override { return 0; }
 };
 
 TEST(CheckPass, ARaisedFailureIsAnErrorOfItsLineAndThePassGoesOn) {

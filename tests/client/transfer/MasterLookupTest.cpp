@@ -26,7 +26,7 @@ class TableAttributes : public transfer::CodeAttributes {
   int32_t FirstAllowedDate() override { return 20240201; }
   bool IsZeroFilled(int32_t kind, int32_t, int32_t) override { return kind == 1; }
   int32_t CodeLength(int32_t kind, int32_t, int32_t) override { return kind == 1 ? 6 : 0; }
-  int32_t KeyCodeLength(int32_t key) override { return key == 7 ? 4 : 0; }
+  int32_t DepartmentCodeLength(int32_t) override { return 4; }
 };
 
 class MasterLookupTest : public nuvo_test::SiteFixture {
@@ -167,7 +167,7 @@ TEST(ZeroPadCode, AsATable) {
   struct Row {
     std::string value;
     int32_t kind;
-    int32_t key;
+    int32_t date;
     int32_t level;
     int32_t length;
     std::string out;
@@ -181,7 +181,7 @@ TEST(ZeroPadCode, AsATable) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.value + "/" + std::to_string(row.level));
-    EXPECT_EQ(slipType.ZeroPadCode(row.value, row.kind, 0, row.key, row.level, row.length),
+    EXPECT_EQ(slipType.ZeroPadCode(row.value, row.kind, 0, row.date, row.level, row.length),
               row.out);
   }
 }

@@ -113,8 +113,9 @@ TEST(OrderRecord, ClassRulesAsATable) {
     const Checked checked = CheckLines(home.path(), {OrderLine(1, row.items)});
     ASSERT_EQ(checked.results.size(), 1u);
     EXPECT_EQ(checked.results[0], row.message.empty() ? 0 : 1) << checked.errors;
-    if (!row.message.empty())
+    if (!row.message.empty()) {
       EXPECT_NE(checked.errors.find(row.message), std::string::npos) << checked.errors;
+    }
   }
 }
 

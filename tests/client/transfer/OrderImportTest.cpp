@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OrderLines.h"
+#include "client/transfer/CompanyCodeAttributes.h"
 #include "client/transfer/HanyoJuc.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/TransferPass.h"
@@ -41,7 +42,7 @@ class OrderImportTest : public nuvo_test::SiteFixture {
   };
 
   // Both passes over the lines; every line must pass the check pass.
-  Outcome Import(const std::vector<std::string>& lines) {
+  Outcome Import(const std::vector<std::string>& lines, bool companyAttributes = false) {
     const std::string file = home_.path() + "/orders.txt";
     {
       std::ofstream out(file, std::ios::binary);
@@ -50,6 +51,10 @@ class OrderImportTest : public nuvo_test::SiteFixture {
     }
     transfer::CHanyoJuc slipType;
     slipType.SetCompanyInfo(20240201);
+    if (companyAttributes) {
+      EXPECT_TRUE(
+          slipType.SetCompanyObject(std::make_shared<transfer::CompanyCodeAttributes>(), 20241231));
+    }
     transfer::HanyoSettings settings;
     settings.importFile = file;
     settings.charCode = 3;
@@ -142,6 +147,29 @@ TEST_F(OrderImportTest, ATakenNumberAndAnUnknownCustomerAreRejectedWithTheirCode
                 transfer::WithCheckLetter(OrderLine(702, {{6, "C999"}}), 0, 'D') + "\r\n" +
                 transfer::WithCheckLetter(OrderLine(703, {{28, "P999"}}), 0, 'D') + "\r\n");
   EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{701}));
+}
+
+TEST_F(OrderImportTest, CodesAreZeroFilledByTheCompanysCodeAttributes) {
+  // Customer codes are six digits from 2024; department codes three.
+  session().Execute("UPDATE NTmsm SET NTmsmTcd = '000123' WHERE NTmsmOldID = " +
+                    std::to_string(sample::kCustomerOsaka));
+  session().Execute(
+      "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, HHistoryFillZero, "
+      "HHistoryStartDate, HHistoryEndDate) VALUES (1, '100', 6, 1, 20240101, 99991231)");
+  session().Execute("INSERT INTO SHistory (SHistorySoshikiCodeLen) VALUES (3)");
+  const Outcome outcome = Import({OrderLine(801, {{6, "123"}})}, true);
+  EXPECT_EQ(outcome.log, "");
+  EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{801}));
+  EXPECT_EQ(Value("SELECT NJuchLink1OldID FROM NJuch WHERE NJuchDenno = 801").ToI4(),
+            sample::kCustomerOsaka);
+
+  transfer::CompanyCodeAttributes attributes;
+  EXPECT_EQ(attributes.FirstAllowedDate(), 20190401);
+  EXPECT_TRUE(attributes.IsZeroFilled(1, 100, 20240515));
+  EXPECT_FALSE(attributes.IsZeroFilled(1, 100, 20231231));
+  EXPECT_FALSE(attributes.IsZeroFilled(2, 100, 20240515));
+  EXPECT_EQ(attributes.CodeLength(1, 100, 20240515), 6);
+  EXPECT_EQ(attributes.DepartmentCodeLength(20240515), 3);
 }
 
 }  // namespace
