@@ -340,6 +340,7 @@ int32_t CHanyoBase::ProcessLine(const RawLine& line, std::string& out, std::stri
   NormaliseCodes();
   if (IsSameSlip() && !CanRegisterPending()) {
     out = PutCheckCode(line.text, 0).value_or(out);
+    previousResult_ = 0;
     return 0;
   }
   if (!CheckSlipNumber(line.text, out))

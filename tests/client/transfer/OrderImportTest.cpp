@@ -42,7 +42,8 @@ class OrderImportTest : public nuvo_test::SiteFixture {
   };
 
   // Both passes over the lines; every line must pass the check pass.
-  Outcome Import(const std::vector<std::string>& lines, bool companyAttributes = false) {
+  Outcome Import(const std::vector<std::string>& lines, bool companyAttributes = false,
+                 int32_t cancelAfter = -1) {
     const std::string file = home_.path() + "/orders.txt";
     {
       std::ofstream out(file, std::ios::binary);
@@ -68,9 +69,12 @@ class OrderImportTest : public nuvo_test::SiteFixture {
     transfer::TransferPass pass(slipType);
     EXPECT_TRUE(pass.Start()) << pass.ErrorText();
     Outcome outcome;
-    while (pass.Step())
+    int32_t steps = 0;
+    while (steps != cancelAfter && pass.Step()) {
+      ++steps;
       outcome.codes.push_back(slipType.PreviousResult());
-    pass.Finish(false);
+    }
+    pass.Finish(steps == cancelAfter);
     outcome.registered = slipType.Registered();
     outcome.failures = slipType.Failures();
     outcome.failureMessages = pass.FailureMessages();
@@ -121,19 +125,63 @@ TEST_F(OrderImportTest, SlipsAreStoredThroughTheOrderFront) {
             sample::kCustomerOsaka);
 }
 
-TEST_F(OrderImportTest, AFailedSlipBetweenGoodOnesIsLoggedAndLeavesTheOthersStored) {
-  // Slip 602 is dated before the company's sales introduction: the order front refuses it (the
-  // import's own date check looks at the company date only); 601 and 603 are stored.
+TEST_F(OrderImportTest, StatusSequencesAsATable) {
+  // Slips dated before the company's sales introduction are refused by the order front (the
+  // import's own date check looks at the company date only).
   session().Execute("UPDATE CompLast SET CompLastIntroduceDateHanbai = 20240301");
-  const Outcome outcome = Import({OrderLine(601), OrderLine(602, {{3, "20240215"}}),
-                                  OrderLine(602, {{3, "20240215"}}), OrderLine(603)});
-  EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{601, 603}));
-  EXPECT_EQ(outcome.registered, 2);
-  EXPECT_EQ(outcome.failures, 1);
-  EXPECT_EQ(outcome.log,
-            transfer::WithCheckLetter(OrderLine(602, {{3, "20240215"}}), 0, 'F') + "\r\n" +
-                transfer::WithCheckLetter(OrderLine(602, {{3, "20240215"}}), 0, 'F') + "\r\n");
-  EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 6, 1, 5}));
+  const std::map<int32_t, std::string> early = {{3, "20240215"}};
+  const std::map<int32_t, std::string> huge = {{44, "9999999999"}};
+  const std::map<int32_t, std::string> unknown = {{6, "C999"}};
+  auto L = [](int32_t number, const std::map<int32_t, std::string>& more, char letter) {
+    return transfer::WithCheckLetter(OrderLine(number, more), 0, letter) + "\r\n";
+  };
+  struct Row {
+    std::string what;
+    std::vector<std::string> lines;
+    std::vector<int32_t> codes;
+    std::vector<int32_t> stored;
+    int32_t failures;
+    std::string log;
+    int32_t cancelAfter = -1;
+  };
+  const std::vector<Row> rows = {
+      {"a refused slip between good ones",
+       {OrderLine(601), OrderLine(602, early), OrderLine(602, early), OrderLine(603)},
+       {1, 6, 1, 5},
+       {601, 603},
+       1,
+       L(602, early, 'F') + L(602, early, 'F')},
+      {"the last slip after status 9",
+       {OrderLine(611, huge), OrderLine(611, huge), OrderLine(612)},
+       {1, 1, 9},
+       {612},
+       1,
+       L(611, huge, 'T') + L(611, huge, 'T')},
+      {"a rejected middle line drops its slip",
+       {OrderLine(621), OrderLine(621, unknown), OrderLine(621), OrderLine(622)},
+       {1, 2, 0, 1},
+       {622},
+       1,
+       L(621, {}, ' ') + L(621, unknown, 'D') + L(621, {}, ' ')},
+      {"cancel drops the slip under construction",
+       {OrderLine(631), OrderLine(632), OrderLine(632)},
+       {1, 6},
+       {631},
+       0,
+       "",
+       2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    session().Execute("DELETE FROM NJucd");
+    session().Execute("DELETE FROM NJuch");
+    const Outcome outcome = Import(row.lines, false, row.cancelAfter);
+    EXPECT_EQ(outcome.codes, row.codes);
+    EXPECT_EQ(StoredNumbers(), row.stored);
+    EXPECT_EQ(outcome.registered, static_cast<int32_t>(row.stored.size()));
+    EXPECT_EQ(outcome.failures, row.failures);
+    EXPECT_EQ(outcome.log, row.log);
+  }
 }
 
 TEST_F(OrderImportTest, ATakenNumberAndAnUnknownCustomerAreRejectedWithTheirCodes) {
