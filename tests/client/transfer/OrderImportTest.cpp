@@ -42,13 +42,15 @@ class OrderImportTest : public nuvo_test::SiteFixture {
   };
 
   // Both passes over the lines; every line must pass the check pass.
+  // Lines are UTF-8 text written in CP932; `raw` writes them as they are and lets lines fail
+  // the check pass.
   Outcome Import(const std::vector<std::string>& lines, bool companyAttributes = false,
-                 int32_t cancelAfter = -1) {
+                 int32_t cancelAfter = -1, bool raw = false) {
     const std::string file = home_.path() + "/orders.txt";
     {
       std::ofstream out(file, std::ios::binary);
       for (const auto& line : lines)
-        out << com::text::ToCp932(line) << "\r\n";
+        out << (raw ? line : com::text::ToCp932(line)) << "\r\n";
     }
     transfer::CHanyoJuc slipType;
     slipType.SetCompanyInfo(20240201);
@@ -64,7 +66,7 @@ class OrderImportTest : public nuvo_test::SiteFixture {
     int32_t count = 0;
     EXPECT_TRUE(slipType.PrepareTransfer(count));
     while (auto line = slipType.ReadLine())
-      EXPECT_EQ(slipType.CheckLine(*line), 0) << line->text;
+      EXPECT_TRUE(slipType.CheckLine(*line) == 0 || raw) << line->text;
     slipType.CloseInput();
     transfer::TransferPass pass(slipType);
     EXPECT_TRUE(pass.Start()) << pass.ErrorText();
@@ -218,6 +220,27 @@ TEST_F(OrderImportTest, CodesAreZeroFilledByTheCompanysCodeAttributes) {
   EXPECT_FALSE(attributes.IsZeroFilled(2, 100, 20240515));
   EXPECT_EQ(attributes.CodeLength(1, 100, 20240515), 6);
   EXPECT_EQ(attributes.DepartmentCodeLength(20240515), 3);
+}
+
+TEST_F(OrderImportTest, AHostileFileStoresNothingEvenWhenBothPassesRun) {
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i)
+    garbage += static_cast<char>((i * 131 + 7) % 256);
+  const std::string quote = "\"'; DROP TABLE NJuch;--";
+  std::map<int32_t, std::string> hostile;
+  for (int32_t item = 2; item <= 94; ++item)
+    hostile[item] = quote;
+  const std::vector<std::string> lines = {
+      garbage,
+      OrderLine(901, hostile),
+      OrderLine(902, {{6, quote}, {28, "P004\",\"\t,,"}, {16, "%s%n%d"}}),
+      std::string(200000, ','),
+      "\"\"\"\"\"\"\",\"\t\"\"\",,,\"",
+  };
+  const Outcome outcome = Import(lines, false, -1, true);
+  EXPECT_EQ(outcome.registered, 0);
+  EXPECT_EQ(Count("NJuch"), 0);
+  EXPECT_EQ(Count("NJucd"), 0);
 }
 
 }  // namespace
