@@ -10,6 +10,8 @@ CheckPass::CheckPass(CHanyoBase& slipType) : slipType_(slipType) {}
 
 bool CheckPass::Start() {
   counts_ = {};
+  // Without the company's digits every expansion item takes whole numbers only.
+  slipType_.LoadExpansionDigits();
   return slipType_.PrepareTransfer(total_);
 }
 

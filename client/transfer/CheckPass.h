@@ -25,7 +25,8 @@ class CheckPass {
  public:
   explicit CheckPass(CHanyoBase& slipType);
 
-  // Prepares the transfer file; false with the slip type's error text when it cannot.
+  // Loads the company's expansion-item digits and prepares the transfer file; false with the
+  // slip type's error text when the file cannot be prepared.
   bool Start();
   // Lines the file holds (after Start).
   int32_t Total() const { return total_; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OrderLines.h"
+#include "client/transfer/CheckPass.h"
 #include "client/transfer/CompanyCodeAttributes.h"
 #include "client/transfer/HanyoJuc.h"
 #include "client/transfer/ImportFormat.h"
@@ -123,6 +124,12 @@ TEST_F(OrderImportTest, SlipsAreStoredThroughTheOrderFront) {
                 .ToI4(),
             0);
   EXPECT_EQ(Value("SELECT NJuchKingaku1 FROM NJuch WHERE NJuchDenno = 501").ToText(), "2000");
+  // 800 and 1200 at 10 %, tax excluded: one tax line of 200 on the slip's outer tax.
+  EXPECT_EQ(Value("SELECT NJuchKingaku2 FROM NJuch WHERE NJuchDenno = 501").ToText(), "200");
+  EXPECT_EQ(Value("SELECT d.NJucdSotozei FROM NJucd d JOIN NJuch h ON d.NJucdNHedID = h.NJuchID "
+                  "WHERE h.NJuchDenno = 501 AND d.NJucdMkbn = 7")
+                .ToText(),
+            "200");
   EXPECT_EQ(Value("SELECT NJuchLink1OldID FROM NJuch WHERE NJuchDenno = 501").ToI4(),
             sample::kCustomerOsaka);
 }
@@ -241,6 +248,33 @@ TEST_F(OrderImportTest, AHostileFileStoresNothingEvenWhenBothPassesRun) {
   EXPECT_EQ(outcome.registered, 0);
   EXPECT_EQ(Count("NJuch"), 0);
   EXPECT_EQ(Count("NJucd"), 0);
+}
+
+TEST_F(OrderImportTest, ExpansionItemsTakeTheCompanysDigitsInTheCheckPass) {
+  session().Execute("DELETE FROM HanExpItem");
+  session().Execute(
+      "INSERT INTO HanExpItem (HanExpItemSkbn, HanExpItemName, HanExpItemKeta, "
+      "HanExpItemOutput) VALUES (11, 'item', 2, 0)");
+  const std::string file = home_.path() + "/items.txt";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << OrderLine(1, {{57, "1.25"}}) << "\r\n"   // kind 11: two digits
+        << OrderLine(1, {{57, "1.255"}}) << "\r\n"  // three are too many
+        << OrderLine(1, {{58, "1.5"}}) << "\r\n";   // kind 12 is not set: whole numbers
+  }
+  transfer::CHanyoJuc slipType;
+  transfer::HanyoSettings settings;
+  settings.importFile = file;
+  slipType.TakeScreenSettings(settings);
+  ASSERT_TRUE(slipType.CheckImportFile());
+  transfer::CheckPass pass(slipType);
+  ASSERT_TRUE(pass.Start());
+  while (pass.Step()) {
+  }
+  pass.Finish();
+  EXPECT_EQ(pass.Counts().acceptable, 1);
+  EXPECT_EQ(pass.Counts().errors, 2);
+  EXPECT_EQ(slipType.ExpansionDigits()[0], 2);
 }
 
 }  // namespace
