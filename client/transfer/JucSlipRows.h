@@ -4,7 +4,7 @@
 //
 // Master kind K of the product decides which detail columns a line fills; each group applies to
 // every smaller K too (a kind-0 line fills all of them, kind 4 only the last group):
-//   K = 0   spec, colour, size, warehouse, pack, boxes, prices, order mark, expansion items
+//   K = 0   standard, colour, size, warehouse, pack, boxes, prices, order mark, expansion items
 //   K <= 1  cost amount, margin
 //   K <= 2  selling amount, list price
 //   K <= 3  amount, note, project level 1
