@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "client/common/Utility.h"
+#include "client/sales/FailureLog.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRegistration.h"
 #include "platform/tools/Dates.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
+#include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
 
 namespace j6360 {
@@ -311,9 +313,30 @@ void CJ6360Doc::RegistQueuedSlip(const RegistItem& item) {
     PostRegisteredNumber(slip.number);
   } catch (const com::ComError& error) {
     ReportComError(error);
+    WriteFailureLog(item, error);
   } catch (const std::exception& error) {
-    ReportComError(com::ComError(com::E_FAIL, error.what()));
+    const com::ComError failure(com::E_FAIL, error.what());
+    ReportComError(failure);
+    WriteFailureLog(item, failure);
   }
+}
+
+std::vector<RowCodes> CJ6360Doc::RowCodesOfSlip() const {
+  std::vector<RowCodes> codes(kLines);
+  for (size_t n = 0; n < codes.size(); ++n)
+    codes[n] = RowCodes{rowTaxKinds_[n], rowKomi2_[n], rowReducedHan_[n], rowReducedShi_[n]};
+  return codes;
+}
+
+bool CJ6360Doc::WriteFailureLog(const RegistItem& item, const com::ComError& error) {
+  const std::string path = FailureLogPath();
+  const std::u16string entry = FailureLogEntry(win::Now(), error.what(), *item.slip,
+                                               RowCodesOfSlip(), userAuthorityArari_ == 1);
+  if (AppendFailureLog(path, entry))
+    return true;
+  ReportComError(
+      com::ComError(com::E_FAIL, "登録できなかった伝票をログに書き込めませんでした。\r\n" + path));
+  return false;
 }
 
 void CJ6360Doc::PostRegisteredNumber(int32_t number) {

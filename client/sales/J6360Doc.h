@@ -16,6 +16,7 @@
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipLookups.h"
+#include "client/sales/SlipText.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
 #include "platform/ui/Document.h"
@@ -164,6 +165,9 @@ class CJ6360Doc : public ui::CDocument {
   void StartRegistWorker();
   // Registers one queued slip (on the worker); a failure is reported.
   void RegistQueuedSlip(const RegistItem& item);
+  // Appends the failed slip to the failure log; a log that cannot be written is reported,
+  // since the entry is the slip's only copy. False then.
+  bool WriteFailureLog(const RegistItem& item, const com::ComError& error);
   // Queues a copy of the working slip with the lock ids held for it.
   void QueueWorkingSlip(bool approve);
 
@@ -206,6 +210,7 @@ class CJ6360Doc : public ui::CDocument {
 
  private:
   static size_t Index(int n);
+  std::vector<RowCodes> RowCodesOfSlip() const;
   void ClearLine(SalesSlipLine& line) const;
   void ShiftRowState(int from, int to, int count);
   int CheckProduct(int32_t message, Currency a, Currency b, int16_t code, Currency& result);
