@@ -312,12 +312,41 @@ void CJ6360Doc::RegistQueuedSlip(const RegistItem& item) {
     const RegisteredSlip slip = SlipRegistration::Register(*item.slip, computerName_);
     PostRegisteredNumber(slip.number);
   } catch (const com::ComError& error) {
-    ReportComError(error);
+    ReportRegistFailure(error);
     WriteFailureLog(item, error);
   } catch (const std::exception& error) {
     const com::ComError failure(com::E_FAIL, error.what());
-    ReportComError(failure);
+    ReportRegistFailure(failure);
     WriteFailureLog(item, failure);
+  }
+}
+
+void CJ6360Doc::ReportRegistFailure(const com::ComError& error) {
+  if (std::this_thread::get_id() == uiThread_) {
+    ReportComError(error);
+    return;
+  }
+  ui::CView* view = GetFirstView();
+  if (view == nullptr)
+    return;
+  {
+    std::lock_guard lock(reportsMutex_);
+    pendingReports_.emplace_back(error.what());
+  }
+  view->PostMessage(kMsgRegistReport, 0, 0);
+}
+
+void CJ6360Doc::ShowPendingReports() {
+  for (;;) {
+    std::string text;
+    {
+      std::lock_guard lock(reportsMutex_);
+      if (pendingReports_.empty())
+        return;
+      text = std::move(pendingReports_.front());
+      pendingReports_.pop_front();
+    }
+    ReportComError(com::ComError(com::E_FAIL, text));
   }
 }
 
@@ -334,7 +363,7 @@ bool CJ6360Doc::WriteFailureLog(const RegistItem& item, const com::ComError& err
                                                RowCodesOfSlip(), userAuthorityArari_ == 1);
   if (AppendFailureLog(path, entry))
     return true;
-  ReportComError(
+  ReportRegistFailure(
       com::ComError(com::E_FAIL, "登録できなかった伝票をログに書き込めませんでした。\r\n" + path));
   return false;
 }

@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "client/sales/RegistQueue.h"
@@ -34,6 +37,8 @@ inline constexpr char kCaption[] = "売上伝票";
 inline constexpr int16_t kSalesDataKind = 50;
 inline constexpr ui::UINT kMsgRegisteredNumber = 1184;
 inline constexpr ui::UINT kMsgRegistEvent = 1179;
+// A report of the registration worker waits for the view: boxes are shown on the UI thread.
+inline constexpr ui::UINT kMsgRegistReport = 1190;
 
 // One consumption-tax period; a date equal to the end date lies outside it.
 struct TaxPeriod {
@@ -203,6 +208,10 @@ class CJ6360Doc : public ui::CDocument {
   std::string GetUserShortName(const std::string& userId) const;
   // The one report of a failed server or component call.
   void ReportComError(const com::ComError& error) const;
+  // The report of a failed registration: shown at once on the UI thread; from the worker it
+  // waits for the view, which shows it through ShowPendingReports.
+  void ReportRegistFailure(const com::ComError& error);
+  void ShowPendingReports();
 
   // Shows message `number` over the view, as the screen's boxes are shown.
   int32_t ShowMessage(int32_t number, uint32_t type) const;
@@ -244,6 +253,9 @@ class CJ6360Doc : public ui::CDocument {
   std::array<ProjectClass, 3> projectClasses_{};
   std::array<std::u16string, 6> itemNames_{};
   bool closing_ = false;
+  std::thread::id uiThread_ = std::this_thread::get_id();
+  std::mutex reportsMutex_;
+  std::deque<std::string> pendingReports_;
   RegistQueue queue_;
 };
 

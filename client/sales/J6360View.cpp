@@ -187,6 +187,7 @@ std::unique_ptr<ui::CWnd> MakeControl(const ControlLayout& control, ui::CWnd* pa
 CJ6360View::CJ6360View() : ui::CFormView(kFormId) {
   OnMessage(ui::kMsgPreferredSize, &CJ6360View::OnPreferredSize);
   OnMessage(kMsgRegisteredNumber, &CJ6360View::OnRegisteredNumber);
+  OnMessage(kMsgRegistReport, &CJ6360View::OnRegistReport);
 }
 
 CJ6360View::~CJ6360View() = default;
@@ -455,6 +456,12 @@ ui::LRESULT CJ6360View::OnRegisteredNumber(ui::WPARAM wParam, ui::LPARAM) {
   std::snprintf(text, sizeof text, "先ほどの伝票は、伝票番号[%d]です", static_cast<int>(wParam));
   if (ui::CWnd* notice = GetDlgItem(19246))
     notice->SetWindowText(text);
+  return 0;
+}
+
+ui::LRESULT CJ6360View::OnRegistReport(ui::WPARAM, ui::LPARAM) {
+  if (CJ6360Doc* doc = GetDocument())
+    doc->ShowPendingReports();
   return 0;
 }
 

@@ -52,6 +52,7 @@ class CJ6360View : public ui::CFormView {
   void FillTaxRateBox();
   ui::LRESULT OnPreferredSize(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegisteredNumber(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);
 
   std::map<int32_t, std::unique_ptr<ui::CWnd>> controls_;
   ui::CFont font_;

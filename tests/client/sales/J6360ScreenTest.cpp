@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,11 @@
 #include "client/host/HostChildFrame.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "client/sales/FailureLog.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "host/ScreenSetup.h"
+#include "platform/com/Text.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DocTemplate.h"
@@ -266,6 +270,51 @@ TEST_F(J6360ScreenTest, AQueuedSlipIsRegisteredInTheBackgroundAndItsNumberShown)
   ASSERT_FALSE(number.IsEmpty());
   EXPECT_EQ(view->GetDlgItemText(19246),
             "先ほどの伝票は、伝票番号[" + std::to_string(number.ToI4()) + "]です");
+}
+
+TEST_F(J6360ScreenTest, ASlipTheServerRefusesIsShownOnTheUiThreadAndLogged) {
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j6360::CJ6360Doc* doc = view->GetDocument();
+  const std::filesystem::path logFolder =
+      std::filesystem::path(j6360::FailureLogPath()).parent_path();
+  std::filesystem::remove_all(logFolder);
+  auto& header = doc->working().header;
+  header.NDfhYmd1 = header.NDfhYmd2 = 20240515;
+  header.NDfhLink1OldID = 987654;  // no such customer
+  header.NDfhDenno = 4711;
+  j6360::SalesSlipLine* line = doc->GetRowPtr(0);
+  line->NDfNSmsmOldID = components::sample::kProductNotebook;
+  line->NDfNSmsmScd.AssignUtf8("N-1");
+  line->NDfSuryo = com::Currency::Int(2);
+  doc->UpdateRowUsed(0);
+  doc->NumberLines();
+  const int64_t before = Value("SELECT COUNT(*) FROM NDfh").ToI4();
+  doc->QueueWorkingSlip(false);
+  doc->WaitRegistThread();
+  // The worker shows nothing itself: the box waits for the UI thread.
+  EXPECT_TRUE(answers.boxes.empty());
+  ProcessEvents();
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  const std::string shown = answers.boxes[0].text;
+  EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh").ToI4(), before);
+
+  // The log is created with its folder, and holds the server's text and the slip.
+  std::ifstream in(j6360::FailureLogPath(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+  std::u16string text;
+  for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+    text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                  static_cast<unsigned char>(bytes[i + 1]) << 8);
+  EXPECT_NE(
+      text.find(u"[エラー内容]\r\n" + com::text::ToUtf16(shown) + u"\r\n[伝票内容]\r\nJ6360\t"),
+      std::u16string::npos);
+  EXPECT_NE(text.find(u"\t4711\t"), std::u16string::npos);
+  EXPECT_NE(text.find(u"\tN-1\t"), std::u16string::npos);
+  EXPECT_TRUE(text.ends_with(u"\t\r\n\r\n"));
 }
 
 TEST_F(J6360ScreenTest, StartUpLoadsTheTaxRatesCompanyDatesAndTheRightsOfTheLoggedInUser) {
