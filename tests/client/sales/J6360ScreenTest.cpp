@@ -73,6 +73,33 @@ class RecordingRegistrar : public ui::ICommandRegistrar {
 // registered as site setup registers it; the clerk is logged in as `user`.
 class J6360ScreenTest : public nuvo_test::SiteFixture {
  protected:
+  // The working slip as a clerk leaves it for registration: one line of `quantity` notebooks
+  // at 150 for the Tokyo customer, amounts and tax lines computed.
+  static void FillRegistrableSlip(j6360::CJ6360Doc& doc, int quantity) {
+    auto& header = doc.working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = 20240515;
+    header.NDfhLink1OldID = components::sample::kCustomerTokyo;
+    header.NDfhTanOldID = components::sample::kEmployeeYamada;
+    header.NDfhBmnOldID = components::sample::kDepartmentSales;
+    header.NDfhTax = 1;
+    j6360::SalesSlipLine* line = doc.GetRowPtr(0);
+    line->NDfNSmsmOldID = components::sample::kProductNotebook;
+    line->NDfNEmsSoOldID = components::sample::kWarehouseMain;
+    line->NDfSuryo = com::Currency::Int(quantity);
+    line->NDfTanka = com::Currency::Int(150);
+    line->NDfKingaku = com::Currency::Int(150 * quantity);
+    line->NDfTaxRate = com::Currency::Text("0.1");
+    line->NDfTax = 1;
+    line->NDfTaxCode.AssignUtf8("10");
+    line->NDfTaxCodeKbn = 2;
+    doc.UpdateRowUsed(0);
+    doc.RecalcAllRows();
+    doc.CalcTaxLines();
+    header.NDfhKingaku1 = doc.SumRowAmounts();
+    doc.AssignTaxLineProducts();
+    doc.NumberLines();
+  }
+
   J6360ScreenTest()
       : SiteFixture(
             nuvo_test::Site{.sampleCompany = true,
@@ -237,28 +264,7 @@ TEST_F(J6360ScreenTest, AQueuedSlipIsRegisteredInTheBackgroundAndItsNumberShown)
   j6360::CJ6360View* view = Open();
   ASSERT_NE(view, nullptr);
   j6360::CJ6360Doc* doc = view->GetDocument();
-  auto& header = doc->working().header;
-  header.NDfhYmd1 = header.NDfhYmd2 = 20240515;
-  header.NDfhLink1OldID = components::sample::kCustomerTokyo;
-  header.NDfhTanOldID = components::sample::kEmployeeYamada;
-  header.NDfhBmnOldID = components::sample::kDepartmentSales;
-  header.NDfhTax = 1;
-  j6360::SalesSlipLine* line = doc->GetRowPtr(0);
-  line->NDfNSmsmOldID = components::sample::kProductNotebook;
-  line->NDfNEmsSoOldID = components::sample::kWarehouseMain;
-  line->NDfSuryo = com::Currency::Int(2);
-  line->NDfTanka = com::Currency::Int(150);
-  line->NDfKingaku = com::Currency::Int(300);
-  line->NDfTaxRate = com::Currency::Text("0.1");
-  line->NDfTax = 1;
-  line->NDfTaxCode.AssignUtf8("10");
-  line->NDfTaxCodeKbn = 2;
-  doc->UpdateRowUsed(0);
-  doc->RecalcAllRows();
-  doc->CalcTaxLines();
-  header.NDfhKingaku1 = doc->SumRowAmounts();
-  doc->AssignTaxLineProducts();
-  doc->NumberLines();
+  FillRegistrableSlip(*doc, 2);
   doc->QueueWorkingSlip(false);
   // The worker finishes what is queued; its number arrives as a posted message.
   doc->WaitRegistThread();
@@ -270,6 +276,41 @@ TEST_F(J6360ScreenTest, AQueuedSlipIsRegisteredInTheBackgroundAndItsNumberShown)
   ASSERT_FALSE(number.IsEmpty());
   EXPECT_EQ(view->GetDlgItemText(19246),
             "先ほどの伝票は、伝票番号[" + std::to_string(number.ToI4()) + "]です");
+}
+
+TEST_F(J6360ScreenTest, TwentySlipsQueuedWhileTheClerkEditsAreStoredInQueueOrder) {
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j6360::CJ6360Doc* doc = view->GetDocument();
+  const int32_t lastBefore = Value("SELECT COALESCE(MAX(NDfhID), 0) FROM NDfh").ToI4();
+  for (int quantity = 1; quantity <= 20; ++quantity) {
+    FillRegistrableSlip(*doc, quantity);
+    doc->QueueWorkingSlip(false);
+    // The clerk goes on with the next slip while the worker registers the queued ones.
+    doc->ClearSlip();
+    doc->GetRowPtr(0)->NDfMei.AssignUtf8("next slip");
+    ProcessEvents();
+  }
+  doc->WaitRegistThread();
+  ProcessEvents();
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  std::vector<int32_t> amounts;
+  for (int32_t id = lastBefore + 1;; ++id) {
+    const com::Variant amount =
+        Value("SELECT NDfhKingaku1 FROM NDfh WHERE NDfhID = " + std::to_string(id));
+    if (amount.IsEmpty())
+      break;
+    amounts.push_back(amount.ToI4());
+  }
+  std::vector<int32_t> expected;
+  for (int quantity = 1; quantity <= 20; ++quantity)
+    expected.push_back(150 * quantity);
+  EXPECT_EQ(amounts, expected);
+  const com::Variant last =
+      Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = (SELECT MAX(NDfhID) FROM NDfh)");
+  EXPECT_EQ(view->GetDlgItemText(19246),
+            "先ほどの伝票は、伝票番号[" + std::to_string(last.ToI4()) + "]です");
 }
 
 TEST_F(J6360ScreenTest, ASlipTheServerRefusesIsShownOnTheUiThreadAndLogged) {
