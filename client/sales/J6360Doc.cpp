@@ -17,6 +17,10 @@
 namespace j6360 {
 namespace {
 
+// Refusal of a pasted line that is longer than a line or one of its fields may be.
+constexpr char kLineTextTooLong[] =
+    "貼り付ける行が長すぎるため、取り込めません。\r\n1行は512文字以内、1項目は64文字以内にしてくだ"
+    "さい。";
 // Refusal of a line inserted into a slip whose every line is taken.
 constexpr char kSlipFullText[] =
     "明細行がいっぱいのため、行を挿入できません。\r\n最終行を削除してから挿入してください。";
@@ -348,6 +352,39 @@ void CJ6360Doc::ShowPendingReports() {
     }
     ReportComError(com::ComError(com::E_FAIL, text));
   }
+}
+
+void CJ6360Doc::AppendDetailLineText(std::u16string& text, int n, const RegistItem* item) const {
+  const SalesSlip& slip = item != nullptr ? *item->slip : *working_;
+  const size_t i = Index(n);
+  j6360::AppendDetailLineText(
+      text, slip.lines[i],
+      RowCodes{rowTaxKinds_[i], rowKomi2_[i], rowReducedHan_[i], rowReducedShi_[i]},
+      userAuthorityArari_ == 1);
+}
+
+int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
+  const size_t i = Index(n);
+  LineTextContext context{userAuthorityArari_ == 1, taxCodes_, [this](std::u16string_view code) {
+                            if (!productCost_)
+                              throw com::ComError(com::E_FAIL, "商品マスターを参照できません。");
+                            return productCost_(code);
+                          }};
+  RowCodes codes;
+  SalesSlipLine& line = working_->lines[i];
+  const LineTextResult result = j6360::ReadDetailLineText(text, k, context, line, codes);
+  if (result != LineTextResult::kTooLong) {
+    rowTaxKinds_[i] = codes.taxKind;
+    rowKomi2_[i] = codes.komi2;
+    rowReducedHan_[i] = codes.reducedTaxHan;
+    rowReducedShi_[i] = codes.reducedTaxShi;
+  }
+  if (result == LineTextResult::kTaken)
+    return 1;
+  if (result == LineTextResult::kTooLong)
+    ShowText(kLineTextTooLong, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  ClearLine(line);
+  return 0;
 }
 
 std::vector<RowCodes> CJ6360Doc::RowCodesOfSlip() const {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -170,6 +171,15 @@ class CJ6360Doc : public ui::CDocument {
   void StartRegistWorker();
   // Registers one queued slip (on the worker); a failure is reported.
   void RegistQueuedSlip(const RegistItem& item);
+  // The copy and paste text of detail lines, with the document's per-line codes and the user's
+  // right to see costs. Reading gives 1 when text line k was taken into line n; otherwise line n
+  // is empty (0), after a message when the text line was too long to read whole.
+  void AppendDetailLineText(std::u16string& text, int n, const RegistItem* item) const;
+  int ReadDetailLineText(std::u16string_view text, int n, int k);
+  // The cost price of a product by code, for users who do not see costs in what they paste.
+  void SetProductCostLookup(std::function<Currency(std::u16string_view)> lookup) {
+    productCost_ = std::move(lookup);
+  }
   // Appends the failed slip to the failure log; a log that cannot be written is reported,
   // since the entry is the slip's only copy. False then.
   bool WriteFailureLog(const RegistItem& item, const com::ComError& error);
@@ -253,6 +263,7 @@ class CJ6360Doc : public ui::CDocument {
   std::array<ProjectClass, 3> projectClasses_{};
   std::array<std::u16string, 6> itemNames_{};
   bool closing_ = false;
+  std::function<Currency(std::u16string_view)> productCost_;
   std::thread::id uiThread_ = std::this_thread::get_id();
   std::mutex reportsMutex_;
   std::deque<std::string> pendingReports_;

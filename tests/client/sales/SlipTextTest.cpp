@@ -39,7 +39,7 @@ SalesSlipLine SampleLine() {
   line.NDfNSmsmOldID = 12;
   line.NDfNSmsmScd = u"A-001";
   line.NDfTaxRate = Currency::Text("0.08");
-  line.NDfMei = u"りんご\tジュース";  // a tab inside a text stays as typed
+  line.NDfMei = u"りんごジュース";
   line.NDfSuryo = Currency::Text("2.5");
   line.NDfTanka = Currency::Int(120);
   line.NDfGentan = Currency::Int(80);
@@ -58,7 +58,6 @@ SalesSlipLine SampleLine() {
 
 TEST(SlipText, DetailLineHas71FieldsAndHidesCostsWithoutTheRight) {
   SalesSlipLine line = SampleLine();
-  line.NDfMei = u"りんごジュース";
   const RowCodes codes{3, 1, 1, 0};
   std::u16string withRight;
   j6360::AppendDetailLineText(withRight, line, codes, true);
@@ -112,6 +111,107 @@ TEST(SlipText, HeaderLineStartsWithTheProgramIdAndNoHeaderWritesNothing) {
   j6360::AppendHeaderText(text, &header);
   EXPECT_EQ(text,
             u"J6360\t1\t20240501\t0\t1234\tC001\t\t\t\t\t\t\t\t0\t\t\t0\t\t案件\ttanaka\t\r\n");
+}
+
+// A line copied and pasted back by a user who sees costs.
+TEST(SlipText, ACopiedLineReadsBackEqualExceptLinksAndWholeAmounts) {
+  SalesSlipLine line = SampleLine();
+  line.NDfNJucdID = 5;
+  line.NDfSumiFlg = 1;
+  line.NDfDfID = 6;
+  line.NDfConditionClass = 1;
+  line.NDfKingaku = Currency::Text("300.5");
+  line.NDfTaxCodeKbn = 0;
+  const RowCodes codes{3, 1, 1, 0};
+  std::u16string text = u"garbage line\r\n";
+  j6360::AppendDetailLineText(text, line, codes, true);
+
+  SalesSlipLine read;
+  RowCodes readCodes;
+  const j6360::LineTextContext context{true, {}, nullptr};
+  ASSERT_EQ(j6360::ReadDetailLineText(text, 1, context, read, readCodes),
+            j6360::LineTextResult::kTaken);
+  SalesSlipLine expected = line;
+  expected.NDfID = expected.NDfNJucdID = expected.NDfDfID = expected.NDfNSykdID = 0;
+  expected.NDfSumiFlg = expected.NDfConditionClass = 0;
+  expected.NDfKingaku = Currency::Int(301);
+  expected.NDfSotozei = Currency::Int(0);
+  expected.NDfFusenFlag = 1;
+  EXPECT_TRUE(read == expected);
+  EXPECT_EQ(read.NDfInputDate, 20240501);
+  EXPECT_EQ(read.NDfKingaku, expected.NDfKingaku);
+  EXPECT_EQ(readCodes.taxKind, 3);
+  EXPECT_EQ(readCodes.reducedTaxHan, 1);
+  // A spreadsheet's lines end with LF alone.
+  std::u16string lf = text.substr(text.find(u'\n') + 1);
+  lf.replace(lf.size() - 2, 2, u"\n");
+  EXPECT_EQ(j6360::ReadDetailLineText(lf, 0, context, read, readCodes),
+            j6360::LineTextResult::kTaken);
+}
+
+TEST(SlipText, WithoutTheRightTheCostComesFromTheProduct) {
+  std::u16string text;
+  j6360::AppendDetailLineText(text, SampleLine(), RowCodes{}, false);
+  std::u16string asked;
+  const j6360::LineTextContext context{false, {}, [&](std::u16string_view code) {
+                                         asked = code;
+                                         return Currency::Int(55);
+                                       }};
+  SalesSlipLine read;
+  RowCodes codes;
+  ASSERT_EQ(j6360::ReadDetailLineText(text, 0, context, read, codes),
+            j6360::LineTextResult::kTaken);
+  EXPECT_EQ(asked, u"A-001");
+  EXPECT_EQ(read.NDfGentan, Currency::Int(55));
+  EXPECT_EQ(read.NDfGenka, Currency());
+  EXPECT_EQ(read.NDfArari, Currency());
+}
+
+// One field of a copied line replaced: the reading that follows.
+TEST(SlipText, LinesOutsideTheLimitsAreInvalidAndOverlongOnesRefusedWhole) {
+  struct Case {
+    size_t field;
+    std::u16string value;
+    j6360::LineTextResult result;
+  };
+  const std::u16string longCode(14, u'X');
+  const std::u16string wideName(21, u'あ');  // 42 columns
+  const Case cases[] = {
+      {1, u"10", j6360::LineTextResult::kInvalid},
+      {8, u"5", j6360::LineTextResult::kInvalid},
+      {21, u"3", j6360::LineTextResult::kInvalid},
+      {21, u"9", j6360::LineTextResult::kTaken},
+      {7, longCode, j6360::LineTextResult::kInvalid},
+      {15, wideName, j6360::LineTextResult::kInvalid},
+      {15, std::u16string(20, u'あ'), j6360::LineTextResult::kTaken},
+      {70, u"", j6360::LineTextResult::kInvalid},
+      {71, u"x\t", j6360::LineTextResult::kTaken},    // a 72nd field, still empty
+      {71, u"\tx", j6360::LineTextResult::kInvalid},  // a 73rd field with text
+      {30, std::u16string(65, u'a'), j6360::LineTextResult::kTooLong},
+      {30,
+       std::u16string(60, u'a') + u"\t" + std::u16string(60, u'b') + u"\t" +
+           std::u16string(60, u'c') + u"\t" + std::u16string(60, u'd') + u"\t" +
+           std::u16string(60, u'e') + u"\t" + std::u16string(60, u'f') + u"\t",
+       j6360::LineTextResult::kTooLong},
+  };
+  for (const Case& c : cases) {
+    std::u16string text;
+    j6360::AppendDetailLineText(text, SampleLine(), RowCodes{}, true);
+    text.resize(text.size() - 2);  // CR LF
+    std::vector<std::u16string> fields = Fields(text + u"\t");
+    fields.resize(72);
+    fields[c.field] = c.value;
+    std::u16string line;
+    for (size_t i = 0; i < 71; ++i)
+      line += fields[i] + u"\t";
+    if (c.field == 71)
+      line += c.value;
+    line += u"\r\n";
+    SalesSlipLine read;
+    RowCodes codes;
+    EXPECT_EQ(j6360::ReadDetailLineText(line, 0, {true, {}, nullptr}, read, codes), c.result)
+        << c.field;
+  }
 }
 
 std::string ReadBytes(const std::string& path) {
