@@ -312,9 +312,17 @@ void CJ6360Doc::StartRegistWorker() {
 }
 
 void CJ6360Doc::RegistQueuedSlip(const RegistItem& item) {
+  bool failed = true;
   try {
-    const RegisteredSlip slip = SlipRegistration::Register(*item.slip, computerName_);
+    const RegisteredSlip slip = SlipRegistration::Register(*item.slip, computerName_, item.approve,
+                                                           ui::UserProfile::LoginUserId());
     PostRegisteredNumber(slip.number);
+    failed = false;
+  } catch (const ApprovalFailed& error) {
+    // The slip is stored: the clerk learns its number and must not enter it again.
+    PostRegisteredNumber(error.slip().number);
+    ReportRegistFailure(error);
+    WriteFailureLog(item, error);
   } catch (const com::ComError& error) {
     ReportRegistFailure(error);
     WriteFailureLog(item, error);
@@ -322,6 +330,16 @@ void CJ6360Doc::RegistQueuedSlip(const RegistItem& item) {
     const com::ComError failure(com::E_FAIL, error.what());
     ReportRegistFailure(failure);
     WriteFailureLog(item, failure);
+  }
+  ReleaseItemLocks(item, !failed);
+}
+
+void CJ6360Doc::ReleaseItemLocks(const RegistItem& item, bool report) {
+  try {
+    SlipRegistration::UnlockRecords(item.lockOrderId, item.lockSlipId, item.lockSlipId2);
+  } catch (const com::ComError& error) {
+    if (report)
+      ReportRegistFailure(error);
   }
 }
 

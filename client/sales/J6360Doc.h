@@ -230,6 +230,8 @@ class CJ6360Doc : public ui::CDocument {
  private:
   static size_t Index(int n);
   std::vector<RowCodes> RowCodesOfSlip() const;
+  // Releases the record locks the item holds; a failure is reported only when `report`.
+  void ReleaseItemLocks(const RegistItem& item, bool report);
   void ClearLine(SalesSlipLine& line) const;
   void ShiftRowState(int from, int to, int count);
   int CheckProduct(int32_t message, Currency a, Currency b, int16_t code, Currency& result);

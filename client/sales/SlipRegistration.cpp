@@ -10,19 +10,34 @@ namespace j6360 {
 namespace {
 
 constexpr int16_t kVendorType = 999;
+constexpr int16_t kTrue = -1;
+
+com::ComPtr<nuvndfregist::INUVONDfRegistWrap> CreateFront() {
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+  if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
+    throw com::ComError(com::E_FAIL);
+  return front;
+}
+
+std::string ApprovalText(const com::ComError& cause, int32_t number) {
+  return "伝票番号[" + std::to_string(number) + "]で登録しましたが、承認できませんでした。\r\n" +
+         cause.what();
+}
 
 }  // namespace
 
-RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::string& computerName) {
+ApprovalFailed::ApprovalFailed(const com::ComError& cause, RegisteredSlip slip)
+    : com::ComError(cause.hr(), ApprovalText(cause, slip.number)), slip_(slip) {}
+
+RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::string& computerName,
+                                          bool approve, const std::string& userId) {
   ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
   ado::RecordsetPtr detail = SlipRecordsets::EmptyDetail();
   SlipRecordsets::WriteHeaderRs(*header, slip.header);
   SlipRecordsets::WriteDetailRs(*detail, slip, 0, SalesSlip::kLines);
   SlipRecordsets::WriteTaxLineRs(*detail, slip, 0, SalesSlip::kTaxLines);
 
-  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
-  if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
-    throw com::ComError(com::E_FAIL);
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front = CreateFront();
   com::IDispatch* answer = nullptr;
   if (slip.header.NDfhID == 0) {
     SlipLookups::Check(front->InsertNDenpyo2(kSalesDataKind, header.get(), detail.get(), 0,
@@ -37,8 +52,24 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
   if (!saved || saved->RecordCount() == 0)
     throw com::ComError(com::E_POINTER);
   saved->MoveFirst();
-  return {saved->GetValue("NDfhID").ToI4(), saved->GetValue("NDfhPrevID").ToI4(),
-          saved->GetValue("NDfhConditionClass").ToI2(), saved->GetValue("NDfhDenno").ToI4()};
+  const RegisteredSlip stored{
+      saved->GetValue("NDfhID").ToI4(), saved->GetValue("NDfhPrevID").ToI4(),
+      saved->GetValue("NDfhConditionClass").ToI2(), saved->GetValue("NDfhDenno").ToI4()};
+  if (approve && slip.header.NDfhID == 0 && stored.id != 0) {
+    try {
+      SlipLookups::Check(front->ApproveDenpyo2("", kSalesDataKind, kTrue, stored.id, userId,
+                                               computerName, kProgramId, kVendorType));
+    } catch (const com::ComError& error) {
+      throw ApprovalFailed(error, stored);
+    }
+  }
+  return stored;
+}
+
+void SlipRegistration::UnlockRecords(int32_t orderLock, int32_t slipLock, int32_t slipLock2) {
+  if (orderLock == 0 && slipLock == 0 && slipLock2 == 0)
+    return;
+  SlipLookups::Check(CreateFront()->UnlockNDfRecord2(orderLock, slipLock, slipLock2));
 }
 
 }  // namespace j6360

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/sales/SalesSlipRecords.h"
+#include "platform/com/HResult.h"
 
 namespace j6360 {
 
@@ -18,10 +19,24 @@ struct RegisteredSlip {
   int32_t number = 0;     // NDfhDenno
 };
 
+// A slip stored by the server whose approval then failed: it must not be entered again.
+class ApprovalFailed : public com::ComError {
+ public:
+  ApprovalFailed(const com::ComError& cause, RegisteredSlip slip);
+  const RegisteredSlip& slip() const { return slip_; }
+
+ private:
+  RegisteredSlip slip_;
+};
+
 class SlipRegistration {
  public:
-  // Throws com::ComError with the front's description when the server refuses the slip.
-  static RegisteredSlip Register(const SalesSlip& slip, const std::string& computerName);
+  // Throws com::ComError with the front's description when the server refuses the slip, and
+  // ApprovalFailed when a new slip was stored but `approve` could not approve it as `userId`.
+  static RegisteredSlip Register(const SalesSlip& slip, const std::string& computerName,
+                                 bool approve = false, const std::string& userId = "");
+  // Releases the record locks held for a slip (0 = none held). Throws com::ComError.
+  static void UnlockRecords(int32_t orderLock, int32_t slipLock, int32_t slipLock2);
 };
 
 }  // namespace j6360

@@ -22,6 +22,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "host/ScreenSetup.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/ComboBox.h"
@@ -29,7 +30,9 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/ScreenPrograms.h"
+#include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
+#include "server/sales/NDfRegistWrapInterface.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -99,6 +102,20 @@ class J6360ScreenTest : public nuvo_test::SiteFixture {
     doc.AssignTaxLineProducts();
     doc.NumberLines();
   }
+
+  // Locks sales slip `id` through the front as `computer` would: 0 when taken (its lock number
+  // in lastLock_), 2 when another holds it.
+  int32_t LockSlip(const std::string& computer, int32_t id) {
+    com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+    EXPECT_EQ(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front), com::S_OK);
+    com::Variant orderHolder, slipHolder, orderLock, slipLock, locked;
+    EXPECT_EQ(front->LockNDfRecord(0, id, 0, "J6360", computer, &orderHolder, &slipHolder,
+                                   &orderLock, &slipLock, &locked),
+              com::S_OK);
+    lastLock_ = slipLock.ToI4();
+    return locked.ToI4();
+  }
+  int32_t lastLock_ = 0;
 
   J6360ScreenTest()
       : SiteFixture(
@@ -313,6 +330,51 @@ TEST_F(J6360ScreenTest, TwentySlipsQueuedWhileTheClerkEditsAreStoredInQueueOrder
             "先ほどの伝票は、伝票番号[" + std::to_string(last.ToI4()) + "]です");
 }
 
+// Approval after the insert: by a user the server knows, and by one it refuses after the
+// slip was stored, which must be reported as a stored slip, never as one to enter again.
+TEST_F(J6360ScreenTest, AQueuedSlipIsApprovedAndAFailedApprovalKeepsItsNumber) {
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j6360::CJ6360Doc* doc = view->GetDocument();
+  const int32_t before = Value("SELECT COUNT(*) FROM NDfh").ToI4();
+  FillRegistrableSlip(*doc, 3);
+  doc->QueueWorkingSlip(true);
+  doc->WaitRegistThread();
+  ProcessEvents();
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  EXPECT_GT(
+      Value("SELECT NDfhCheckDate FROM NDfh WHERE NDfhID = (SELECT MAX(NDfhID) FROM NDfh)").ToI4(),
+      0);
+
+  ui::UserProfile::SetLoginUserId("nobody");
+  doc->StartRegistWorker();
+  FillRegistrableSlip(*doc, 4);
+  doc->QueueWorkingSlip(true);
+  doc->WaitRegistThread();
+  ui::UserProfile::SetLoginUserId("yamada");
+  ProcessEvents();
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh").ToI4(), before + 2);
+  const int32_t number =
+      Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = (SELECT MAX(NDfhID) FROM NDfh)").ToI4();
+  EXPECT_EQ(
+      Value("SELECT NDfhCheckDate FROM NDfh WHERE NDfhID = (SELECT MAX(NDfhID) FROM NDfh)").ToI4(),
+      0);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  const std::string stored =
+      "伝票番号[" + std::to_string(number) + "]で登録しましたが、承認できませんでした。";
+  EXPECT_TRUE(answers.boxes[0].text.starts_with(stored)) << answers.boxes[0].text;
+  EXPECT_EQ(view->GetDlgItemText(19246),
+            "先ほどの伝票は、伝票番号[" + std::to_string(number) + "]です");
+  std::ifstream in(j6360::FailureLogPath(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::u16string text;
+  for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+    text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                  static_cast<unsigned char>(bytes[i + 1]) << 8);
+  EXPECT_NE(text.find(com::text::ToUtf16(stored)), std::u16string::npos);
+}
+
 TEST_F(J6360ScreenTest, ASlipTheServerRefusesIsShownOnTheUiThreadAndLogged) {
   j6360::CJ6360View* view = Open();
   ASSERT_NE(view, nullptr);
@@ -331,6 +393,11 @@ TEST_F(J6360ScreenTest, ASlipTheServerRefusesIsShownOnTheUiThreadAndLogged) {
   doc->UpdateRowUsed(0);
   doc->NumberLines();
   const int64_t before = Value("SELECT COUNT(*) FROM NDfh").ToI4();
+  // The clerk holds the record lock of a stored slip; the failure gives it up.
+  const int32_t heldSlip = 900;
+  ASSERT_EQ(LockSlip("PC1", heldSlip), 0);
+  ASSERT_GT(lastLock_, 0);
+  doc->SetRlockIds(0, lastLock_, 0, 0);
   doc->QueueWorkingSlip(false);
   doc->WaitRegistThread();
   // The worker shows nothing itself: the box waits for the UI thread.
@@ -340,6 +407,7 @@ TEST_F(J6360ScreenTest, ASlipTheServerRefusesIsShownOnTheUiThreadAndLogged) {
   const std::string shown = answers.boxes[0].text;
   EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh").ToI4(), before);
+  EXPECT_EQ(LockSlip("PC2", heldSlip), 0);
 
   // The log is created with its folder, and holds the server's text and the slip.
   std::ifstream in(j6360::FailureLogPath(), std::ios::binary);
