@@ -6,14 +6,18 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/host/HostChildFrame.h"
 #include "client/host/HostMainFrame.h"
@@ -25,6 +29,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HostContract.h"
@@ -373,6 +378,65 @@ TEST_F(J6360ScreenTest, AQueuedSlipIsApprovedAndAFailedApprovalKeepsItsNumber) {
     text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
                                   static_cast<unsigned char>(bytes[i + 1]) << 8);
   EXPECT_NE(text.find(com::text::ToUtf16(stored)), std::u16string::npos);
+}
+
+TEST_F(J6360ScreenTest, TheFormTakesTypingWhileTheWorkerRegistersATwoHundredLineSlip) {
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j6360::CJ6360Doc* doc = view->GetDocument();
+  // The worker's front is held at its creation until the clerk has typed: the typing happens
+  // while the slip is being registered, not before or after.
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> real;
+  ASSERT_EQ(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, real), com::S_OK);
+  std::mutex mutex;
+  std::condition_variable released;
+  bool typed = false;
+  com::ClassOverride hold(nuvndfregist::kClsidNUVONDfRegistWrap,
+                          [&](const com::IID& iid, void** out) {
+                            std::unique_lock lock(mutex);
+                            released.wait(lock, [&] { return typed; });
+                            return real->QueryInterface(iid, out);
+                          });
+  FillRegistrableSlip(*doc, 1);
+  for (int n = 1; n < j6360::SalesSlip::kLines; ++n) {
+    doc->SetRow(n, *doc->GetRowPtr(0));
+    doc->UpdateRowUsed(n);
+  }
+  doc->RecalcAllRows();
+  doc->CalcTaxLines();
+  doc->working().header.NDfhKingaku1 = doc->SumRowAmounts();
+  doc->AssignTaxLineProducts();
+  doc->NumberLines();
+  doc->QueueWorkingSlip(false);
+
+  // The clerk types a date and ticks the arrival box on the UI thread meanwhile.
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view->GetDlgItem(19007));
+  ASSERT_NE(date, nullptr);
+  date->widget()->setFocus();
+  QTest::keyClicks(date->widget(), "20240601");
+  auto* arrival = dynamic_cast<ui::CButton*>(view->GetDlgItem(19105));
+  ASSERT_NE(arrival, nullptr);
+  QTest::mouseClick(arrival->widget(), Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(doc->queue().size(), 1u);  // still registering
+  const std::string png = OutputFile("j6360-typing-while-registering.png");
+  ASSERT_TRUE(mainFrame_->widget()->grab().save(QString::fromStdString(png)));
+  EXPECT_EQ(date->get_Date(), 20240601);
+  EXPECT_EQ(arrival->GetCheck(), 1);
+  {
+    std::lock_guard lock(mutex);
+    typed = true;
+  }
+  released.notify_all();
+
+  doc->WaitRegistThread();
+  ProcessEvents();
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NDf WHERE NDfNHedID = (SELECT MAX(NDfhID) FROM NDfh) "
+                  "AND NDfMkbn = 0")
+                .ToI4(),
+            200);
 }
 
 TEST_F(J6360ScreenTest, ASlipTheServerRefusesIsShownOnTheUiThreadAndLogged) {
