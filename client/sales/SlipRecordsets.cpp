@@ -52,7 +52,7 @@ bool IsZero(Currency value) {
 }  // namespace
 
 ado::RecordsetPtr SlipRecordsets::EmptyHeader() {
-  return database::SchemaCatalogue::Instance().EmptyRecordset("NDfh");
+  return database::SchemaCatalogue::Instance().EmptyRecordset("NDfhResult");
 }
 
 ado::RecordsetPtr SlipRecordsets::EmptyDetail() {

@@ -15,7 +15,8 @@ namespace j6360 {
 
 class SlipRecordsets {
  public:
-  // Empty recordsets of the header and detail layouts.
+  // Empty recordsets of the header layout the screens exchange (with the customer columns, so
+  // what is written reads back whole) and of the detail layout.
   static ado::RecordsetPtr EmptyHeader();
   static ado::RecordsetPtr EmptyDetail();
 
