@@ -1,11 +1,19 @@
 #include "client/sales/J6360Doc.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "client/common/Utility.h"
 #include "client/sales/FailureLog.h"
+#include "client/sales/SlipLoading.h"
 #include "client/sales/SlipLookups.h"
+#include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipRegistration.h"
+#include "client/sales/SlipServer.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/TaxCodes.h"
 #include "platform/ui/Interaction.h"
@@ -28,6 +36,13 @@ constexpr char kSlipFullText[] =
 // Refusal of a profit rate that no discount reaches.
 constexpr char kNoDiscountText[] = "利益率は100％未満で入力してください。";
 
+void PresetTaxLinesOf(SalesSlip& slip, std::span<const SlipAmounts::TaxEntry> entries) {
+  for (size_t i = 0; i < entries.size() && i < SalesSlip::kTaxLines; ++i) {
+    slip.taxLines[i].NDfTaxRate = entries[i].rate;
+    slip.taxLines[i].NDfTaxCodeKbn = entries[i].code;
+  }
+}
+
 std::string ReadComputerName() {
   try {
     std::u16string name = com::text::ToUtf16(win::ComputerName());
@@ -37,6 +52,13 @@ std::string ReadComputerName() {
   } catch (const std::exception&) {
     return {};
   }
+}
+
+com::ComPtr<components::IRecordLockService> CreateLockService() {
+  com::ComPtr<components::IRecordLockService> service;
+  if (com::FAILED(com::CreateInstance(components::kClsidRecordLockService, service)) || !service)
+    throw com::ComError(com::E_FAIL);
+  return service;
 }
 
 }  // namespace
@@ -122,22 +144,22 @@ void CJ6360Doc::ClearSlipLines(SalesSlip* buffer) {
 }
 
 void CJ6360Doc::PresetTaxLines() {
-  const auto entries = amounts_.entries();
-  for (size_t i = 0; i < entries.size() && i < SalesSlip::kTaxLines; ++i) {
-    working_->taxLines[i].NDfTaxRate = entries[i].rate;
-    working_->taxLines[i].NDfTaxCodeKbn = entries[i].code;
-  }
+  PresetTaxLinesOf(*working_, amounts_.entries());
 }
 
 void CJ6360Doc::ClearSlip() {
   ClearRlockIds();
   statusWords_.fill(0);
+  ResetSlipState();
+  editState_ = 0;
+  editFlag_ = 0;
+}
+
+void CJ6360Doc::ResetSlipState() {
   usedCount_ = 0;
   used_.fill(0);
   InitSlipBuffer(working_.get());
   PresetTaxLines();
-  editState_ = 0;
-  editFlag_ = 0;
   amounts_.ClearTaxValues();
   customer_ = CustomerBlock{};
   product_ = ProductBlock{};
@@ -505,11 +527,10 @@ std::string CJ6360Doc::GetUserShortName(const std::string& userId) const {
 }
 
 void CJ6360Doc::ReportComError(const com::ComError& error) const {
-  if (view_ == nullptr)
-    return;
   ui::MessageBoxRequest request;
-  // Once the document closes its boxes have no owner: the view may be gone.
-  if (!closing_)
+  // Once the document closes its boxes have no owner: the view may be gone. A failure is shown
+  // even without a view, never dropped.
+  if (view_ != nullptr && !closing_)
     request.owner = view_->GetSafeHwnd();
   request.text = error.what();
   request.caption = kCaption;
@@ -673,6 +694,198 @@ std::optional<Currency> CJ6360Doc::CalcDiscountReverse(int kind, Currency target
   if (!result)
     ShowText(kNoDiscountText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   return result;
+}
+
+// ---- Stored slips ------------------------------------------------------------------------
+
+bool CJ6360Doc::LoadSlip(int32_t oldId, int32_t id) {
+  // Read whole into a slip of its own first: a failure leaves the shown slip as it was.
+  auto slip = std::make_unique<SalesSlip>();
+  SlipLoading::Result rows;
+  FetchedSlip fetched;
+  ado::RecordsetPtr customer;
+  try {
+    fetched = SlipServer::Fetch(oldId, id);
+    if (std::string refusal = SlipLoading::CheckDetailRows(*fetched.detail, amounts_.entries());
+        !refusal.empty()) {
+      ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      return false;
+    }
+    InitSlipBuffer(slip.get());
+    PresetTaxLinesOf(*slip, amounts_.entries());
+    if (fetched.header->RecordCount() == 0)
+      throw com::ComError(com::E_FAIL);
+    fetched.header->MoveFirst();
+    SlipRecordsets::ReadHeader(*fetched.header, slip->header);
+    rows = SlipLoading::ReadDetailRows(*fetched.detail, *slip, amounts_.entries());
+    customer = SlipServer::Customer(slip->header.NDfhLink1OldID, employeeSelector_,
+                                    departmentSelector_, slip->header.NDfhYmd1);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return false;
+  }
+  statusWords_ = {fetched.rights, fetched.status, fetched.journal};
+  ResetSlipState();
+  *working_ = *slip;
+  used_ = rows.used;
+  usedCount_ = rows.usedCount;
+  amounts_.SetTaxValues(rows.taxValues);
+  ReadCustomerRs(*customer);
+  SaveSlip();
+  fetched.header->Close();
+  fetched.detail->Close();
+  return true;
+}
+
+void CJ6360Doc::ReadHeaderRs(const ado::Recordset& rows) {
+  SlipRecordsets::ReadHeader(rows, working_->header);
+}
+
+void CJ6360Doc::ReadDetailRs(ado::Recordset& rows) {
+  const SlipLoading::Result result =
+      SlipLoading::ReadDetailRows(rows, *working_, amounts_.entries());
+  used_ = result.used;
+  usedCount_ = result.usedCount;
+  amounts_.SetTaxValues(result.taxValues);
+}
+
+void CJ6360Doc::ReadCustomerRs(const ado::Recordset& rows) {
+  if (rows.RecordCount() == 0)
+    return;
+  const auto read = [&](std::string_view name, int16_t& field) {
+    if (rows.FieldIndex(name) >= 0 && !rows.GetValue(name).IsNull())
+      field = rows.GetValue(name).ToI2();
+  };
+  read("NTmsmKan", customer_.NTmsmKan);
+  read("NTmsmHasu", customer_.NTmsmHasu);
+  read("NTmsmTax", customer_.NTmsmTax);
+}
+
+void CJ6360Doc::SetEditMode() {
+  ClearRlockIds();
+  const EditState decided = SlipLoading::DecideEditState(
+      {statusWords_[0], statusWords_[1], statusWords_[2]}, working_->header.NDfhProgramClass.view(),
+      IsApprovalActive(), [this] { return LockOrRefuse(); });
+  editState_ = decided.state;
+  editFlag_ = decided.arrivalDateLocked;
+}
+
+bool CJ6360Doc::LockOrRefuse() {
+  const SalesSlipHeader& header = working_->header;
+  int32_t heldOrder = 0;
+  int32_t heldSlip = 0;
+  int32_t heldShipment = 0;
+  try {
+    return LockSlipRecords(header.NDfhNJuchID, header.NDfhNSykhID, header.NDfhID, header.NDfhDfhID,
+                           header.NDfhDfhID2, &heldOrder, &heldSlip, &heldShipment) == 1;
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    ClearRlockIds();
+    return false;
+  }
+}
+
+int CJ6360Doc::LockSlipRecords(int32_t orderId, int32_t shipmentId, int32_t slipId,
+                               int32_t journalId, int32_t journalId2, int32_t* heldOrder,
+                               int32_t* heldSlip, int32_t* heldShipment) {
+  const SlipLocks locks = SlipServer::Lock(orderId, slipId, journalId, journalId2, computerName_);
+  if (locks.code == 1 || locks.code == 2 || locks.code == 3) {
+    if (locks.code != 2)
+      *heldOrder = locks.heldOrder;
+    if (locks.code != 1)
+      *heldSlip = locks.heldSlip;
+    return 0;
+  }
+  SetRlockIds(locks.order, locks.slip, locks.slip2, 0);
+  if (shipmentId == 0)
+    return 1;
+  com::Variant info, number;
+  int16_t locked = 0;
+  SlipLookups::Check(CreateLockService()->LockRecord("NSykh", shipmentId, kProgramId, computerName_,
+                                                     info, number, locked));
+  if (locked != 0) {
+    shipmentLockId_ = number.ToI4();
+    return 1;
+  }
+  *heldShipment = number.ToI4();
+  UnlockRecords();
+  return 0;
+}
+
+bool CJ6360Doc::UnlockRecords() {
+  bool released = true;
+  try {
+    SlipRegistration::UnlockRecords(rlockJucId_, rlockNDfId_, rlockNDfId2_);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    released = false;
+  }
+  // The shipment slip's lock goes whatever became of the others.
+  if (shipmentLockId_ != 0) {
+    try {
+      SlipLookups::Check(CreateLockService()->UnlockRecord(shipmentLockId_));
+    } catch (const com::ComError& error) {
+      ReportComError(error);
+      released = false;
+    }
+  }
+  ClearRlockIds();
+  return released;
+}
+
+int32_t CJ6360Doc::NeighbourOldId(bool previous, bool fromCurrent) {
+  ado::RecordsetPtr condition = SlipRecordsets::EmptyCondition();
+  const std::string user = ui::UserProfile::LoginUserId();
+  if (fromCurrent) {
+    SlipSearchCondition next = searchCondition_;
+    next.NDfhOldID = working_->header.NDfhOldID;
+    if (navigationPrepared_)
+      next.NDfhInputUserID.AssignUtf8(ownSlipsOnly_ ? user : std::string());
+    WriteSearchConditionRs(next, *condition);
+  } else {
+    searchCondition_ = SlipSearchCondition{};
+    if (ownSlipsOnly_)
+      searchCondition_.NDfhInputUserID.AssignUtf8(user);
+    SlipRecordsets::WriteSearchCondition(*condition, searchCondition_);
+    navigationPrepared_ = true;
+  }
+  return SlipServer::NeighbourOldId(previous, *condition);
+}
+
+void CJ6360Doc::WriteSearchConditionRs(SlipSearchCondition condition, ado::Recordset& rows) {
+  SlipRecordsets::WriteSearchCondition(rows, condition);
+  searchCondition_ = condition;
+}
+
+bool CJ6360Doc::MovePrevSlip(bool fromCurrent, int* messageId) {
+  return MoveSlip(true, fromCurrent, messageId);
+}
+
+bool CJ6360Doc::MoveNextSlip(bool fromCurrent, int* messageId) {
+  return MoveSlip(false, fromCurrent, messageId);
+}
+
+bool CJ6360Doc::MoveSlip(bool previous, bool fromCurrent, int* messageId) {
+  int32_t oldId = 0;
+  try {
+    oldId = NeighbourOldId(previous, fromCurrent);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return false;
+  }
+  if (oldId == 0) {
+    *messageId = 1788;
+    return false;
+  }
+  if (!LoadSlip(oldId, 0)) {
+    *messageId = 881;
+    return false;
+  }
+  if ((rlockJucId_ != 0 || rlockNDfId_ != 0 || rlockNDfId2_ != 0 || shipmentLockId_ != 0) &&
+      !UnlockRecords())
+    *messageId = 353;
+  SetEditMode();
+  return true;
 }
 
 }  // namespace j6360

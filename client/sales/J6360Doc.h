@@ -20,7 +20,9 @@
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipLookups.h"
+#include "client/sales/SlipSearchCondition.h"
 #include "client/sales/SlipText.h"
+#include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
 #include "platform/ui/Document.h"
@@ -124,6 +126,41 @@ class CJ6360Doc : public ui::CDocument {
   int taxPeriodIndex() const { return taxPeriodIndex_; }
   Currency GetTaxRate(int32_t date, int useRates, int reduced) const;
   bool IsSameTaxPeriod(int32_t date1, int32_t date2) const;
+
+  // A stored slip: LoadSlip reads it (by old id, or by id with old id 0) with its customer into
+  // the working slip, which becomes the saved one; a failure or a slip the screen cannot hold is
+  // shown and changes nothing (false). SetEditMode then decides how far it may be changed and
+  // takes its record locks when it may.
+  bool LoadSlip(int32_t oldId, int32_t id);
+  void SetEditMode();
+  // 1 when every lock was granted (the ids kept), 0 when one is held elsewhere: the holder's
+  // lock ids in the out values, nothing kept.
+  int LockSlipRecords(int32_t orderId, int32_t shipmentId, int32_t slipId, int32_t journalId,
+                      int32_t journalId2, int32_t* heldOrder, int32_t* heldSlip,
+                      int32_t* heldShipment);
+  // Releases every record lock held for the slip and clears the ids, a failed release
+  // notwithstanding; false after a reported failure.
+  bool UnlockRecords();
+  // The header row and the detail rows of a slip from the server into the working slip; a slip
+  // the screen cannot hold throws com::ComError before any line changes.
+  void ReadHeaderRs(const ado::Recordset& rows);
+  void ReadDetailRs(ado::Recordset& rows);
+  void ReadCustomerRs(const ado::Recordset& rows);
+  int32_t rightsWord() const { return statusWords_[0]; }
+  int32_t statusWord() const { return statusWords_[1]; }
+  int32_t journalWord() const { return statusWords_[2]; }
+  // 1 forbids registering the arrival date alone.
+  uint8_t GetEditFlag() const { return editFlag_; }
+
+  // Paging through the stored slips: true when a slip was loaded; a message number for the
+  // view in `messageId` (1788 none, 881 the load failed, 353 a lock not released).
+  bool MovePrevSlip(bool fromCurrent, int* messageId);
+  bool MoveNextSlip(bool fromCurrent, int* messageId);
+  void WriteSearchConditionRs(SlipSearchCondition condition, ado::Recordset& rows);
+  SlipSearchCondition& searchCondition() { return searchCondition_; }
+  void SetNavigationPrepared(bool prepared) { navigationPrepared_ = prepared; }
+  // Paging shows only the login user's slips.
+  void SetOwnSlipsOnly(bool on) { ownSlipsOnly_ = on; }
 
   // Record locks held for the slip.
   void ClearRlockIds();
@@ -229,6 +266,10 @@ class CJ6360Doc : public ui::CDocument {
 
  private:
   static size_t Index(int n);
+  bool MoveSlip(bool previous, bool fromCurrent, int* messageId);
+  int32_t NeighbourOldId(bool previous, bool fromCurrent);
+  bool LockOrRefuse();
+  void ResetSlipState();
   std::vector<RowCodes> RowCodesOfSlip() const;
   // Releases the record locks the item holds; a failure is reported only when `report`.
   void ReleaseItemLocks(const RegistItem& item, bool report);
@@ -251,6 +292,11 @@ class CJ6360Doc : public ui::CDocument {
   int32_t rlockNDfId2_ = 0;
   int32_t shipmentLockId_ = 0;
   std::array<int32_t, 3> statusWords_{};
+  SlipSearchCondition searchCondition_;
+  bool navigationPrepared_ = false;
+  bool ownSlipsOnly_ = false;
+  int16_t employeeSelector_ = 0;
+  int16_t departmentSelector_ = 0;
   ui::CView* view_ = nullptr;
   CustomerBlock customer_;
   ProductBlock product_;

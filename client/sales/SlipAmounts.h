@@ -82,6 +82,7 @@ class SlipAmounts {
   void ResetEntries() { entryCount_ = 0; }
   bool AddEntry(TaxEntry entry);
   void ClearTaxValues() { taxValues_.fill(Currency()); }
+  void SetTaxValues(const std::array<Currency, kMaxTaxEntries>& values) { taxValues_ = values; }
 
   // The company's inner-remainder setting: 1 keeps the inner tax's remainder on the line.
   void set_innerRemainder(int16_t value) { innerRemainder_ = value; }

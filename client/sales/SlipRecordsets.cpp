@@ -6,6 +6,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/SlipFields.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/tools/TextNormalizer.h"
 
 namespace j6360 {
 namespace {
@@ -33,9 +34,12 @@ template <class Field>
 void ReadField(const com::Variant& value, Field& field) {
   if (value.IsNull() || value.IsEmpty())
     return;
-  if constexpr (IsFixedText<Field>::value)
-    field.AssignUtf8(value.ToText());
-  else if constexpr (std::is_same_v<Field, int16_t>)
+  if constexpr (IsFixedText<Field>::value) {
+    // The server's texts come trimmed as the screen shows them.
+    std::string text = value.ToText();
+    nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeTrim);
+    field.AssignUtf8(text);
+  } else if constexpr (std::is_same_v<Field, int16_t>)
     field = value.ToI2();
   else if constexpr (std::is_same_v<Field, int32_t>)
     field = value.ToI4();
@@ -62,8 +66,56 @@ ado::RecordsetPtr SlipRecordsets::EmptyDetail() {
 void SlipRecordsets::WriteHeaderRs(ado::Recordset& rows, const SalesSlipHeader& header) {
   rows.AddNew();
   VisitHeaderFields(header, [&](std::string_view name, const auto& field) {
-    SetColumn(rows, name, ValueOf(field));
+    if (name != "NDfhMotoDenpYmd")
+      SetColumn(rows, name, ValueOf(field));
   });
+  // Why a loaded slip was view-only is the server's to say again; what this screen registers is
+  // this screen's.
+  SetColumn(rows, "NDfhPast", com::Variant(int16_t{0}));
+  SetColumn(rows, "NDfhProgramClass", com::Variant(kProgramId));
+  SetColumn(rows, "NDfhVendorType", com::Variant(int16_t{999}));
+  SetColumn(rows, "NDfhMark", com::Variant(int16_t{0}));
+  rows.Update();
+}
+
+ado::RecordsetPtr SlipRecordsets::EmptyCondition() {
+  return database::SchemaCatalogue::Instance().EmptyRecordset("NDfhOldID");
+}
+
+void SlipRecordsets::WriteSearchCondition(ado::Recordset& rows,
+                                          const SlipSearchCondition& condition) {
+  rows.AddNew();
+  rows.SetValue("NDfhOldID", com::Variant(condition.NDfhOldID));
+  if (condition.NDfhDenku != -1)
+    rows.SetValue("NDfhDenku", com::Variant(condition.NDfhDenku));
+  const auto number = [&](std::string_view name, auto value) {
+    if (value != 0)
+      rows.SetValue(name, com::Variant(value));
+  };
+  const auto text = [&](std::string_view name, const auto& value) {
+    if (!value.empty())
+      rows.SetValue(name, com::Variant(value.Utf8()));
+  };
+  number("NDfhYmd1F", condition.NDfhYmd1F);
+  number("NDfhYmd1T", condition.NDfhYmd1T);
+  number("NDfhDennoF", condition.NDfhDennoF);
+  number("NDfhDennoT", condition.NDfhDennoT);
+  text("NDfhSSoukoF", condition.NDfhSSoukoF);
+  text("NDfhSSoukoT", condition.NDfhSSoukoT);
+  text("NDfhNSoukoF", condition.NDfhNSoukoF);
+  text("NdfhNSoukoT", condition.NdfhNSoukoT);
+  text("NTmsmTcd", condition.NTmsmTcd);
+  text("NdfhTmei", condition.NdfhTmei);
+  text("NSmsmScd", condition.NSmsmScd);
+  text("NDfMei", condition.NDfMei);
+  number("NDfhInputDateF", condition.NDfhInputDateF);
+  number("NDfhInputDateT", condition.NDfhInputDateT);
+  text("NDfhInputUserID", condition.NDfhInputUserID);
+  number("NDfhConditionClass", condition.NDfhConditionClass);
+  number("NDfhApprovalType", condition.NDfhApprovalType);
+  number("NDfhTyakuniType", condition.NDfhTyakuniType);
+  number("NDfhYmd3F", condition.NDfhYmd3F);
+  number("NDfhYmd3T", condition.NDfhYmd3T);
   rows.Update();
 }
 

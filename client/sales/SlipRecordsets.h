@@ -9,6 +9,7 @@
 #include <span>
 
 #include "client/sales/SalesSlipRecords.h"
+#include "client/sales/SlipSearchCondition.h"
 #include "platform/ado/Recordset.h"
 
 namespace j6360 {
@@ -28,6 +29,11 @@ class SlipRecordsets {
   // Appends a row for each tax line first <= k < end with a rate and a tax amount, as this
   // screen's line.
   static void WriteTaxLineRs(ado::Recordset& rows, const SalesSlip& slip, int first, int end);
+
+  // An empty recordset of the search condition layout and its one row: the starting slip
+  // always, every other condition only when it is set.
+  static ado::RecordsetPtr EmptyCondition();
+  static void WriteSearchCondition(ado::Recordset& rows, const SlipSearchCondition& condition);
 
   // Reads the current row into a header or a line; columns the row lacks leave their fields.
   static void ReadHeader(const ado::Recordset& rows, SalesSlipHeader& header);

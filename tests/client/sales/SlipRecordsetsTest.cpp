@@ -20,6 +20,9 @@ TEST(SlipRecordsets, TheHeaderReadsBackWhatWasWrittenIncludingStickyNoteImportAn
   header.NDfhYunyu = 1;
   header.NDfhNTmsmKai1 = 3;
   header.NDfhUpdateTime = 45413.25;
+  // Another screen's slip in a view-only mode is written as this screen's, mode 0.
+  header.NDfhProgramClass = u"J7000";
+  header.NDfhPast = 2;
   ado::RecordsetPtr rows = j6360::SlipRecordsets::EmptyHeader();
   j6360::SlipRecordsets::WriteHeaderRs(*rows, header);
   rows->MoveFirst();
@@ -28,6 +31,10 @@ TEST(SlipRecordsets, TheHeaderReadsBackWhatWasWrittenIncludingStickyNoteImportAn
   EXPECT_EQ(read.NDfhFusenFlag, 1);
   EXPECT_EQ(read.NDfhYunyu, 1);
   EXPECT_EQ(read.NDfhNTmsmKai1, 3);
+  EXPECT_EQ(read.NDfhProgramClass.Utf8(), "J6360");
+  EXPECT_EQ(read.NDfhPast, 0);
+  header.NDfhProgramClass = u"J6360";
+  header.NDfhPast = 0;
   EXPECT_TRUE(read == header);
 }
 

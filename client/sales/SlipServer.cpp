@@ -1,0 +1,79 @@
+#include "client/sales/SlipServer.h"
+
+#include "client/sales/J6360Doc.h"
+#include "client/sales/SlipLookups.h"
+#include "platform/classes/ClassRegistry.h"
+#include "server/sales/NDfRegistWrapInterface.h"
+
+namespace j6360 {
+namespace {
+
+com::ComPtr<nuvndfregist::INUVONDfRegistWrap> CreateFront() {
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+  if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
+    throw com::ComError(com::E_FAIL);
+  return front;
+}
+
+ado::RecordsetPtr RequireRows(const com::Variant& value) {
+  ado::RecordsetPtr rows = ado::Recordset::FromVariant(value);
+  if (!rows)
+    throw com::ComError(com::E_POINTER);
+  return rows;
+}
+
+// The holder's lock number from the lock information of a refused lock, 0 when none is given.
+int32_t HolderLock(const com::Variant& info) {
+  ado::RecordsetPtr rows = ado::Recordset::FromVariant(info);
+  if (!rows || rows->FieldIndex("RlockID") < 0 || rows->RecordCount() == 0)
+    return 0;
+  rows->MoveFirst();
+  return rows->GetValue("RlockID").ToI4();
+}
+
+}  // namespace
+
+FetchedSlip SlipServer::Fetch(int32_t oldId, int32_t id) {
+  com::Variant rights, status, journal, header, detail;
+  SlipLookups::Check(CreateFront()->GetNDenpyo(oldId, id, kSalesDataKind, &rights, &status,
+                                               &journal, &header, &detail));
+  return FetchedSlip{rights.ToI4(), status.ToI4(), journal.ToI4(), RequireRows(header),
+                     RequireRows(detail)};
+}
+
+ado::RecordsetPtr SlipServer::Customer(int32_t customerOldId, int16_t employeeSelector,
+                                       int16_t departmentSelector, int32_t date) {
+  com::IDispatch* answer = nullptr;
+  SlipLookups::Check(CreateFront()->GetNDfhNTmsm(kSalesDataKind, customerOldId, employeeSelector,
+                                                 departmentSelector, date, &answer));
+  return RequireRows(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+}
+
+SlipLocks SlipServer::Lock(int32_t orderId, int32_t slipId, int32_t journalId, int32_t journalId2,
+                           const std::string& computerName) {
+  com::Variant orderInfo, slipInfo, orderLock, slipLock, slipLock2, locked;
+  SlipLookups::Check(CreateFront()->LockNDfRecord2(orderId, slipId, journalId, journalId2,
+                                                   kProgramId, computerName, &orderInfo, &slipInfo,
+                                                   &orderLock, &slipLock, &slipLock2, &locked));
+  SlipLocks locks;
+  locks.code = locked.ToI4();
+  if (locks.code == 1 || locks.code == 2 || locks.code == 3) {
+    locks.heldOrder = HolderLock(orderInfo);
+    locks.heldSlip = HolderLock(slipInfo);
+    return locks;
+  }
+  locks.order = orderLock.ToI4();
+  locks.slip = slipLock.ToI4();
+  locks.slip2 = slipLock2.ToI4();
+  return locks;
+}
+
+int32_t SlipServer::NeighbourOldId(bool previous, ado::Recordset& condition) {
+  int32_t oldId = 0;
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front = CreateFront();
+  SlipLookups::Check(previous ? front->GetNDfhPrevOldID(kSalesDataKind, &condition, &oldId)
+                              : front->GetNDfhNextOldID(kSalesDataKind, &condition, &oldId));
+  return oldId;
+}
+
+}  // namespace j6360

@@ -1,0 +1,362 @@
+// Stored sales slips brought back into the document: loading a slip with its lines, tax lines and
+// customer; slips the screen cannot hold refused with nothing changed; the edit state over the
+// slip's rights, status and journal words with its record locks (another process holding them);
+// paging to the previous and the next slip; and a loaded slip changed and registered again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/sales/J6360Doc.h"
+#include "client/sales/SlipLoading.h"
+#include "client/sales/SlipRecordsets.h"
+#include "client/sales/SlipRegistration.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/UserProfile.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using j6360::CJ6360Doc;
+namespace sample = components::sample;
+
+class SlipLoadingTest : public nuvo_test::SiteFixture {
+ protected:
+  SlipLoadingTest()
+      : SiteFixture(nuvo_test::Site{.sampleCompany = true,
+                                    .modules = {NUVO_COMPONENTS_MODULE_PATH,
+                                                NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                                    .caller = "yamada",
+                                    .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    ui::UserProfile::SetLoginUserId("yamada");
+  }
+
+  static void Prepare(CJ6360Doc& doc) {
+    doc.ClearSlip();
+    doc.LoadTaxCodes();
+    ASSERT_TRUE(doc.LoadTaxRates());
+    doc.SaveSlip();
+  }
+
+  // Stores a slip of notebooks at 10 % (line 0) and tea at the reduced 8 % (line 3) through the
+  // front; its id and number.
+  static j6360::RegisteredSlip Store(int quantity) {
+    CJ6360Doc doc;
+    Prepare(doc);
+    auto& header = doc.working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = header.NDfhInputDate = 20240515;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhNTmsmTcd.AssignUtf8("C001");
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = 1;
+    header.NDfhTekmei.AssignUtf8("摘要 " + std::to_string(quantity));
+    Line(doc, 0, sample::kProductNotebook, "P006", quantity, 150, "0.1", "10");
+    Line(doc, 3, sample::kProductTea, "P002", quantity + 1, 120, "0.08", "18");
+    doc.RecalcAllRows();
+    doc.CalcTaxLines();
+    doc.PrepareRowDates();
+    header.NDfhKingaku1 = doc.SumRowAmounts();
+    doc.AssignTaxLineProducts();
+    doc.NumberLines();
+    return j6360::SlipRegistration::Register(doc.working(), doc.computerName());
+  }
+
+  static void Line(CJ6360Doc& doc, int n, int32_t product, const char* code, int64_t quantity,
+                   int64_t price, const char* rate, const char* taxCode) {
+    j6360::SalesSlipLine* line = doc.GetRowPtr(n);
+    line->NDfNSmsmOldID = product;
+    line->NDfNSmsmScd.AssignUtf8(code);
+    line->NDfMei.AssignUtf8(code);
+    line->NDfNEmsSoOldID = sample::kWarehouseMain;
+    line->NDfSuryo = Currency::Int(quantity);
+    line->NDfTanka = Currency::Int(price);
+    line->NDfKingaku = Currency::Int(quantity * price);
+    line->NDfTaxRate = Currency::Text(rate);
+    line->NDfTax = 1;
+    line->NDfTaxCode.AssignUtf8(taxCode);
+    line->NDfTaxCodeKbn = 2;
+    doc.UpdateRowUsed(n);
+  }
+
+  static int32_t OldIdOf(int32_t id) {
+    return Value("SELECT NDfhOldID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+};
+
+TEST_F(SlipLoadingTest, AStoredSlipLoadsWithItsLinesTaxLinesAndCustomerAsUnchanged) {
+  const j6360::RegisteredSlip stored = Store(4);
+  CJ6360Doc doc;
+  Prepare(doc);
+  ASSERT_TRUE(doc.LoadSlip(0, stored.id));
+
+  const auto& header = doc.working().header;
+  EXPECT_EQ(header.NDfhID, stored.id);
+  EXPECT_EQ(header.NDfhDenno, stored.number);
+  EXPECT_EQ(header.NDfhTekmei.Utf8(), "摘要 4");
+  EXPECT_EQ(header.NDfhKingaku1, Currency::Int(4 * 150 + 5 * 120));
+  // The server numbers the lines it stores one after another; each comes back at its number.
+  EXPECT_EQ(doc.working().lines[0].NDfNSmsmOldID, sample::kProductNotebook);
+  EXPECT_EQ(doc.working().lines[0].NDfSuryo, Currency::Int(4));
+  EXPECT_EQ(doc.working().lines[1].NDfNSmsmOldID, sample::kProductTea);
+  EXPECT_EQ(doc.working().lines[2].NDfNSmsmOldID, 0);
+  EXPECT_EQ(doc.usedRows(), 2);
+  EXPECT_EQ(doc.usedFlags()[0], 1);
+  EXPECT_EQ(doc.usedFlags()[1], 1);
+  // The server's tax rows land on the tax lines of their rate and code, rates as currency.
+  const auto entries = doc.amounts().entries();
+  int taxed = 0;
+  for (size_t j = 0; j < entries.size(); ++j) {
+    const auto& taxLine = doc.working().taxLines[j];
+    EXPECT_EQ(taxLine.NDfTaxRate, entries[j].rate) << j;
+    EXPECT_EQ(doc.amounts().taxValues()[j], taxLine.NDfSotozei) << j;
+    if (taxLine.NDfSotozei != Currency())
+      ++taxed;
+  }
+  EXPECT_EQ(taxed, 2);
+  EXPECT_EQ(doc.IsModified(), 0);
+  EXPECT_EQ(doc.rightsWord() & 0x3, 0x3);
+  EXPECT_TRUE(answers.boxes.empty());
+
+  // By old id too.
+  CJ6360Doc again;
+  Prepare(again);
+  ASSERT_TRUE(again.LoadSlip(OldIdOf(stored.id), 0));
+  EXPECT_EQ(again.working(), doc.working());
+}
+
+TEST_F(SlipLoadingTest, ASlipTheScreenCannotHoldIsRefusedWithNothingChanged) {
+  struct Case {
+    const char* name;
+    std::string sql;
+    std::string undo;
+    const char* message;
+  };
+  const j6360::RegisteredSlip stored = Store(2);
+  const std::string slip = " WHERE NDfNHedID = " + std::to_string(stored.id);
+  const Case cases[] = {
+      {"a line past the screen's 200", "UPDATE NDf SET NDfEda = 200" + slip + " AND NDfEda = 1",
+       "UPDATE NDf SET NDfEda = 1" + slip + " AND NDfEda = 200", j6360::kLoadLineOutside},
+      {"a negative line number", "UPDATE NDf SET NDfEda = -1" + slip + " AND NDfEda = 1",
+       "UPDATE NDf SET NDfEda = 1" + slip + " AND NDfEda = -1", j6360::kLoadLineOutside},
+      // Amounts are stored in ten-thousandths: the rate goes up by 0.5.
+      {"a tax row of a rate the screen lacks",
+       "UPDATE NDf SET NDfTaxRate = NDfTaxRate + 5000" + slip + " AND NDfEda = 10001",
+       "UPDATE NDf SET NDfTaxRate = NDfTaxRate - 5000" + slip + " AND NDfEda = 10001",
+       j6360::kLoadTaxRowUnmatched},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session().Execute(c.sql);
+    CJ6360Doc doc;
+    Prepare(doc);
+    doc.working().header.NDfhTekmei.AssignUtf8("typed");
+    const j6360::SalesSlip before = doc.working();
+    answers.boxes.clear();
+    EXPECT_FALSE(doc.LoadSlip(0, stored.id));
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].text, c.message);
+    EXPECT_EQ(doc.working(), before);
+    EXPECT_EQ(doc.rightsWord(), 0);
+    session().Execute(c.undo);
+  }
+  // A slip that is not there: the server's refusal, nothing changed.
+  CJ6360Doc doc;
+  Prepare(doc);
+  answers.boxes.clear();
+  EXPECT_FALSE(doc.LoadSlip(0, 999999));
+  EXPECT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(doc.working().header.NDfhID, 0);
+}
+
+TEST(SlipEditState, DecidedFromTheWordsTheProgramTheApprovalAndTheLocks) {
+  struct Case {
+    int32_t rights, status, journal;
+    const char16_t* program;
+    bool approved;
+    bool lockGranted;
+    int16_t state;
+    uint8_t flag;
+    bool askedToLock;
+  };
+  const Case cases[] = {
+      {3, 0, 0, u"J6360", false, true, 1, 0, true},      // changeable, locks held
+      {3, 0, 0, u"J6360", false, false, 2, 0, true},     // another clerk holds it
+      {1, 0, 0, u"J6360", false, true, 6, 0, false},     // no right to change
+      {3, 1, 0, u"J6360", false, true, 3, 0, false},     // a deleted version
+      {3, 0, 1, u"J6360", false, true, 3, 0, false},     // its journal deleted
+      {2, 0, 0, u"J6360", false, true, 7, 0, false},     // no right to view
+      {3, 0, 2, u"J6360", false, true, 4, 0, false},     // its journal cleared
+      {3, 0, 4, u"J6360", false, true, 5, 0, true},      // arrival date only, locked
+      {3, 0, 4, u"J6360", false, false, 2, 0, true},     // ...held elsewhere: never 5
+      {3, 0, 0x200, u"J6360", false, true, 5, 1, true},  // arrival date registration barred
+      {3, 0, 0, u"J6380", false, true, 1, 0, true},      // a sister screen's slip
+      {3, 0, 0, u"J7000", false, true, 8, 0, false},     // another program's slip
+      {3, 0, 4, u"J7000", false, true, 5, 0, true},      // ...approved in accounting
+      {3, 0, 4, u"J7000", false, false, 2, 0, true},     // ...and held elsewhere
+      {3, 0, 0, u"J6360", true, true, 9, 0, true},       // approved: locks stay held
+      {3, 0, 0, u"J7000", true, true, 9, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rights) + "/" + std::to_string(c.status) + "/" +
+                 std::to_string(c.journal) + " approved " + std::to_string(c.approved) + " lock " +
+                 std::to_string(c.lockGranted));
+    bool asked = false;
+    const j6360::EditState state = j6360::SlipLoading::DecideEditState(
+        {c.rights, c.status, c.journal}, c.program, c.approved, [&] {
+          asked = true;
+          return c.lockGranted;
+        });
+    EXPECT_EQ(state.state, c.state);
+    EXPECT_EQ(state.arrivalDateLocked, c.flag);
+    EXPECT_EQ(asked, c.askedToLock);
+  }
+}
+
+TEST_F(SlipLoadingTest, ASlipAnotherProcessHoldsIsShownHeldAndOneFreeIsLockedUntilReleased) {
+  const j6360::RegisteredSlip stored = Store(3);
+  const int32_t journal =
+      Value("SELECT NDfhDfhID FROM NDfh WHERE NDfhID = " + std::to_string(stored.id)).ToI4();
+  // The server locks the journal slip in place of the sales slip when there is one.
+  const std::string table = journal != 0 ? "Dfh" : "NDfh";
+  const int32_t record = journal != 0 ? journal : stored.id;
+  {
+    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
+                                  {"record", table, std::to_string(record), "J6360", "OTHERPC"});
+    ASSERT_EQ(other.ReadLine().rfind("held ", 0), 0u);
+    CJ6360Doc doc;
+    Prepare(doc);
+    ASSERT_TRUE(doc.LoadSlip(0, stored.id));
+    doc.SetEditMode();
+    EXPECT_EQ(doc.GetEditMode(), 2);
+    EXPECT_EQ(doc.GetRlockNDfId(), 0);
+    other.WriteLine("release");
+    EXPECT_EQ(other.ReadLine(), "released");
+  }
+  CJ6360Doc doc;
+  Prepare(doc);
+  ASSERT_TRUE(doc.LoadSlip(0, stored.id));
+  doc.SetEditMode();
+  EXPECT_EQ(doc.GetEditMode(), 1);
+  EXPECT_GT(doc.GetRlockNDfId(), 0);
+  {
+    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
+                                  {"record", table, std::to_string(record), "J6360", "OTHERPC"});
+    EXPECT_EQ(other.ReadLine(), "busy");
+  }
+  EXPECT_TRUE(doc.UnlockRecords());
+  EXPECT_EQ(doc.GetRlockNDfId(), 0);
+  nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
+                                {"record", table, std::to_string(record), "J6360", "OTHERPC"});
+  EXPECT_EQ(other.ReadLine().rfind("held ", 0), 0u);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+TEST_F(SlipLoadingTest, PagingGoesThroughTheSlipsAndReleasesTheLocksOfTheOneLeft) {
+  const j6360::RegisteredSlip first = Store(1);
+  const j6360::RegisteredSlip second = Store(2);
+  const j6360::RegisteredSlip third = Store(3);
+  CJ6360Doc doc;
+  Prepare(doc);
+  int message = 0;
+  // From a new slip: "next" finds nothing, "previous" the newest.
+  EXPECT_FALSE(doc.MoveNextSlip(false, &message));
+  EXPECT_EQ(message, 1788);
+  message = 0;
+  ASSERT_TRUE(doc.MovePrevSlip(false, &message));
+  EXPECT_EQ(message, 0);
+  EXPECT_EQ(doc.working().header.NDfhID, third.id);
+  EXPECT_EQ(doc.GetEditMode(), 1);
+  const int32_t thirdLock = doc.GetRlockNDfId();
+  EXPECT_GT(thirdLock, 0);
+
+  ASSERT_TRUE(doc.MovePrevSlip(true, &message));
+  EXPECT_EQ(doc.working().header.NDfhID, second.id);
+  EXPECT_NE(doc.GetRlockNDfId(), thirdLock);
+  ASSERT_TRUE(doc.MovePrevSlip(true, &message));
+  EXPECT_EQ(doc.working().header.NDfhID, first.id);
+  // Past the first: the message, the slip and its locks stay.
+  const int32_t firstLock = doc.GetRlockNDfId();
+  EXPECT_FALSE(doc.MovePrevSlip(true, &message));
+  EXPECT_EQ(message, 1788);
+  EXPECT_EQ(doc.working().header.NDfhID, first.id);
+  EXPECT_EQ(doc.GetRlockNDfId(), firstLock);
+  message = 0;
+  ASSERT_TRUE(doc.MoveNextSlip(true, &message));
+  EXPECT_EQ(doc.working().header.NDfhID, second.id);
+  EXPECT_EQ(message, 0);
+  // The first slip's lock went with the move: the third slip is free for another screen too.
+  CJ6360Doc other;
+  Prepare(other);
+  ASSERT_TRUE(other.LoadSlip(0, first.id));
+  other.SetEditMode();
+  EXPECT_EQ(other.GetEditMode(), 1);
+  EXPECT_TRUE(other.UnlockRecords());
+  EXPECT_TRUE(answers.boxes.empty());
+
+  // Another clerk's slips are skipped with the own-slips option.
+  session().Execute("UPDATE NDfh SET NDfhInputUserID = 'suzuki' WHERE NDfhID = " +
+                    std::to_string(second.id));
+  CJ6360Doc own;
+  Prepare(own);
+  own.SetOwnSlipsOnly(true);
+  ASSERT_TRUE(own.MovePrevSlip(false, &message));
+  EXPECT_EQ(own.working().header.NDfhID, third.id);
+  ASSERT_TRUE(own.MovePrevSlip(true, &message));
+  EXPECT_EQ(own.working().header.NDfhID, first.id);
+}
+
+TEST(SlipSearchCondition, OnlyTheConditionsSetAreWritten) {
+  struct Case {
+    const char* name;
+    j6360::SlipSearchCondition condition;
+    std::vector<std::string> columns;
+  };
+  j6360::SlipSearchCondition empty;
+  empty.NDfhOldID = 0;
+  j6360::SlipSearchCondition division = empty;
+  division.NDfhDenku = 0;
+  j6360::SlipSearchCondition numbers = empty;
+  numbers.NDfhDennoT = 500;
+  j6360::SlipSearchCondition approval = empty;
+  approval.NDfhApprovalType = 1;
+  j6360::SlipSearchCondition texts = empty;
+  texts.NdfhTmei.AssignUtf8("東京");
+  texts.NdfhNSoukoT.AssignUtf8("0001");
+  texts.NDfhYmd3F = 20240501;
+  const Case cases[] = {
+      {"nothing set", empty, {"NDfhOldID"}},
+      {"division 0 is a division", division, {"NDfhOldID", "NDfhDenku"}},
+      {"numbers up to 500", numbers, {"NDfhOldID", "NDfhDennoT"}},
+      {"approved only", approval, {"NDfhOldID", "NDfhApprovalType"}},
+      {"texts and a date", texts, {"NDfhOldID", "NdfhNSoukoT", "NdfhTmei", "NDfhYmd3F"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ado::RecordsetPtr rows = j6360::SlipRecordsets::EmptyCondition();
+    j6360::SlipRecordsets::WriteSearchCondition(*rows, c.condition);
+    ASSERT_EQ(rows->RecordCount(), 1);
+    rows->MoveFirst();
+    std::vector<std::string> written;
+    for (int32_t i = 0; i < rows->FieldCount(); ++i) {
+      if (!rows->GetValue(i).IsEmpty() && !rows->GetValue(i).IsNull())
+        written.push_back(rows->Field(i).name);
+    }
+    std::vector<std::string> expected = c.columns;
+    std::ranges::sort(expected);
+    std::ranges::sort(written);
+    EXPECT_EQ(written, expected);
+  }
+}
+
+}  // namespace
