@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "client/common/Utility.h"
 #include "client/sales/FailureLog.h"
@@ -32,6 +33,10 @@ constexpr char kLineTextTooLong[] =
 // Refusal of a line inserted into a slip whose every line is taken.
 constexpr char kSlipFullText[] =
     "明細行がいっぱいのため、行を挿入できません。\r\n最終行を削除してから挿入してください。";
+
+// Refusal of a slip whose lines carry other projects than its header.
+constexpr char kProjectMismatchText[] =
+    "プロジェクトコードが不正のため、登録できません。\r\n元の状態に戻しますので、入力し直してください。";
 
 // Refusal of a profit rate that no discount reaches.
 constexpr char kNoDiscountText[] = "利益率は100％未満で入力してください。";
@@ -320,13 +325,54 @@ void CJ6360Doc::SetRlockIds(int32_t juc, int32_t ndf, int32_t ndf2, int32_t ship
 }
 
 void CJ6360Doc::QueueWorkingSlip(bool approve) {
+  approveRequest_ = approve;
+  RegisterSlip(false);
+  approveRequest_ = false;
+}
+
+RegistItem CJ6360Doc::MakeRegistItem() {
   RegistItem item;
+  item.stored = editState_ >= 1;
   *item.slip = *working_;
-  item.lockSlipId = rlockNDfId_;
-  item.lockSlipId2 = rlockNDfId2_;
-  item.lockOrderId = rlockJucId_;
-  item.approve = approve;
+  // Each lock moves into the item: exactly one owner releases it.
+  item.lockOrderId = std::exchange(rlockJucId_, 0);
+  item.lockShipmentId = std::exchange(shipmentLockId_, 0);
+  item.lockSlipId = std::exchange(rlockNDfId_, 0);
+  item.lockSlipId2 = std::exchange(rlockNDfId2_, 0);
+  item.lockTakeOverId = std::exchange(takeOverLockId_, 0);
+  item.approve = approveRequest_;
+  const int16_t basis = working_->header.NDfhKijun;
+  item.updateArrivalDate = editState_ == 5 && editFlag_ == 0 && (basis == 1 || basis == 2);
+  item.keepsDrawnNumber =
+      drawnNumber_ != 0 && working_->header.NDfhDenno == drawnNumber_;
+  return item;
+}
+
+bool CJ6360Doc::ProjectsMatchHeader(const SalesSlip& slip) const {
+  if (projectClasses_[1].inUse == 0 && projectClasses_[2].inUse == 0)
+    return true;
+  return std::ranges::all_of(slip.lines, [&](const SalesSlipLine& line) {
+    return line.NDfNSmsmOldID == 0 || (line.NDfPj2ID == slip.header.NDfhPj2ID &&
+                                       line.NDfPj3ID == slip.header.NDfhPj3ID);
+  });
+}
+
+int CJ6360Doc::RegisterSlip(bool atOnce) {
+  RegistItem item = MakeRegistItem();
+  if (!ProjectsMatchHeader(*item.slip)) {
+    ShowText(kProjectMismatchText, ui::MB_OK | ui::MB_ICONINFORMATION);
+    if (!ReleaseItemLocks(item))
+      ShowMessage(353, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return 0;
+  }
+  if (atOnce) {
+    // The slips queued before it are stored first, in the order they were registered.
+    queue_.WaitUntilEmpty();
+    RegistQueuedSlip(item);
+    return 1;
+  }
   queue_.Append(std::move(item));
+  return 1;
 }
 
 void CJ6360Doc::StartRegistWorker() {
@@ -334,40 +380,88 @@ void CJ6360Doc::StartRegistWorker() {
 }
 
 void CJ6360Doc::RegistQueuedSlip(const RegistItem& item) {
-  bool failed = true;
   try {
-    const RegisteredSlip slip = SlipRegistration::Register(*item.slip, computerName_, item.approve,
-                                                           ui::UserProfile::LoginUserId());
-    PostRegisteredNumber(slip.number);
-    failed = false;
+    if (item.stored)
+      RegistStoredSlip(item);
+    else
+      RegistNewSlip(item);
+    return;
   } catch (const ApprovalFailed& error) {
     // The slip is stored: the clerk learns its number and must not enter it again.
-    PostRegisteredNumber(error.slip().number);
-    ReportRegistFailure(error);
-    WriteFailureLog(item, error);
+    if (!item.stored)
+      PostRegisteredNumber(error.slip().number);
+    RegistFailed(item, error);
   } catch (const com::ComError& error) {
-    ReportRegistFailure(error);
-    WriteFailureLog(item, error);
+    RegistFailed(item, error);
   } catch (const std::exception& error) {
-    const com::ComError failure(com::E_FAIL, error.what());
-    ReportRegistFailure(failure);
-    WriteFailureLog(item, failure);
+    RegistFailed(item, com::ComError(com::E_FAIL, error.what()));
   }
-  ReleaseItemLocks(item, !failed);
 }
 
-void CJ6360Doc::ReleaseItemLocks(const RegistItem& item, bool report) {
+void CJ6360Doc::RegistStoredSlip(const RegistItem& item) {
+  const SalesSlipHeader& header = item.slip->header;
+  RegisteredSlip stored;
+  if (header.NDfhCheckDate > 0 || item.updateArrivalDate) {
+    const ArrivalDateResult result = SlipRegistration::UpdateArrivalDate(header, computerName_);
+    if (result.hresult != 0)
+      Report({result.message, 0, ui::MB_OK | ui::MB_ICONINFORMATION});
+  } else {
+    stored = SlipRegistration::Register(*item.slip, computerName_, OptionsOf(item));
+  }
+  if (!ReleaseItemLocks(item))
+    Report({{}, 353, ui::MB_OK | ui::MB_ICONEXCLAMATION});
+  lastRegisteredId_ = stored.id;
+  PostRegistEvent(stored.prevId, stored.id);
+}
+
+void CJ6360Doc::RegistNewSlip(const RegistItem& item) {
+  const RegisteredSlip stored =
+      SlipRegistration::Register(*item.slip, computerName_, OptionsOf(item));
+  if (!ReleaseItemLocks(item))
+    Report({{}, 353, ui::MB_OK | ui::MB_ICONEXCLAMATION});
+  lastRegisteredId_ = stored.id;
+  PostRegisteredNumber(stored.number);
+  PostRegistEvent(0, stored.id);
+}
+
+RegistOptions CJ6360Doc::OptionsOf(const RegistItem& item) const {
+  return RegistOptions{item.approve, ui::UserProfile::LoginUserId(), item.keepsDrawnNumber};
+}
+
+void CJ6360Doc::RegistFailed(const RegistItem& item, const com::ComError& error) {
+  ReportRegistFailure(error);
+  WriteFailureLog(item, error);
+  // After a failure the release is best effort and silent: the failure was shown.
+  ReleaseItemLocks(item);
+}
+
+bool CJ6360Doc::ReleaseItemLocks(const RegistItem& item) {
+  bool released = true;
   try {
     SlipRegistration::UnlockRecords(item.lockOrderId, item.lockSlipId, item.lockSlipId2);
   } catch (const com::ComError& error) {
-    if (report)
-      ReportRegistFailure(error);
+    released = false;
   }
+  // Each lock of the lock component is released by itself, whatever became of the others.
+  for (const int32_t lock : {item.lockShipmentId, item.lockTakeOverId}) {
+    if (lock == 0)
+      continue;
+    try {
+      SlipLookups::Check(CreateLockService()->UnlockRecord(lock));
+    } catch (const com::ComError&) {
+      released = false;
+    }
+  }
+  return released;
 }
 
 void CJ6360Doc::ReportRegistFailure(const com::ComError& error) {
+  Report({error.what(), 0, ui::MB_OK | ui::MB_ICONEXCLAMATION});
+}
+
+void CJ6360Doc::Report(PendingReport report) {
   if (std::this_thread::get_id() == uiThread_) {
-    ReportComError(error);
+    ShowReport(report);
     return;
   }
   ui::CView* view = GetFirstView();
@@ -375,22 +469,31 @@ void CJ6360Doc::ReportRegistFailure(const com::ComError& error) {
     return;
   {
     std::lock_guard lock(reportsMutex_);
-    pendingReports_.emplace_back(error.what());
+    pendingReports_.push_back(std::move(report));
   }
   view->PostMessage(kMsgRegistReport, 0, 0);
 }
 
+void CJ6360Doc::ShowReport(const PendingReport& report) {
+  if (report.message != 0)
+    ShowMessage(report.message, report.type);
+  else if ((report.type & ui::MB_ICONEXCLAMATION) == ui::MB_ICONEXCLAMATION)
+    ReportComError(com::ComError(com::E_FAIL, report.text));
+  else
+    ShowText(report.text, report.type);
+}
+
 void CJ6360Doc::ShowPendingReports() {
   for (;;) {
-    std::string text;
+    PendingReport report;
     {
       std::lock_guard lock(reportsMutex_);
       if (pendingReports_.empty())
         return;
-      text = std::move(pendingReports_.front());
+      report = std::move(pendingReports_.front());
       pendingReports_.pop_front();
     }
-    ReportComError(com::ComError(com::E_FAIL, text));
+    ShowReport(report);
   }
 }
 
@@ -820,14 +923,17 @@ bool CJ6360Doc::UnlockRecords() {
     ReportComError(error);
     released = false;
   }
-  // The shipment slip's lock goes whatever became of the others.
-  if (shipmentLockId_ != 0) {
+  // The locks of the lock component go whatever became of the others.
+  for (int32_t* lock : {&shipmentLockId_, &takeOverLockId_}) {
+    if (*lock == 0)
+      continue;
     try {
-      SlipLookups::Check(CreateLockService()->UnlockRecord(shipmentLockId_));
+      SlipLookups::Check(CreateLockService()->UnlockRecord(*lock));
     } catch (const com::ComError& error) {
       ReportComError(error);
       released = false;
     }
+    *lock = 0;
   }
   ClearRlockIds();
   return released;
@@ -881,7 +987,8 @@ bool CJ6360Doc::MoveSlip(bool previous, bool fromCurrent, int* messageId) {
     *messageId = 881;
     return false;
   }
-  if ((rlockJucId_ != 0 || rlockNDfId_ != 0 || rlockNDfId2_ != 0 || shipmentLockId_ != 0) &&
+  if ((rlockJucId_ != 0 || rlockNDfId_ != 0 || rlockNDfId2_ != 0 || shipmentLockId_ != 0 ||
+       takeOverLockId_ != 0) &&
       !UnlockRecords())
     *messageId = 353;
   SetEditMode();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipLookups.h"
+#include "client/sales/SlipRegistration.h"
 #include "client/sales/SlipSearchCondition.h"
 #include "client/sales/SlipText.h"
 #include "platform/ado/Recordset.h"
@@ -220,8 +222,19 @@ class CJ6360Doc : public ui::CDocument {
   // Appends the failed slip to the failure log; a log that cannot be written is reported,
   // since the entry is the slip's only copy. False then.
   bool WriteFailureLog(const RegistItem& item, const com::ComError& error);
-  // Queues a copy of the working slip with the lock ids held for it.
+  // Queues a copy of the working slip with the lock ids held for it (they move into the copy).
   void QueueWorkingSlip(bool approve);
+  // Registers the working slip: queued for the worker, or at once on this thread after the
+  // slips queued before it. 0 when refused (lines of other projects than the header's; the
+  // locks the slip held are released), else 1.
+  int RegisterSlip(bool atOnce);
+  void SetApproveRequest(bool approve) { approveRequest_ = approve; }
+  // The slip number drawn from the server for the new slip on the form.
+  void SetDrawnSlipNumber(int32_t number) { drawnNumber_ = number; }
+  int32_t LastRegisteredId() const { return lastRegisteredId_; }
+  // The lock of an order-received slip taken over into this slip.
+  void SetTakeOverLockId(int32_t id) { takeOverLockId_ = id; }
+  int32_t GetTakeOverLockId() const { return takeOverLockId_; }
 
   void SetView(ui::CView* view) { view_ = view; }
   void PostRegisteredNumber(int32_t number);
@@ -271,8 +284,22 @@ class CJ6360Doc : public ui::CDocument {
   bool LockOrRefuse();
   void ResetSlipState();
   std::vector<RowCodes> RowCodesOfSlip() const;
-  // Releases the record locks the item holds; a failure is reported only when `report`.
-  void ReleaseItemLocks(const RegistItem& item, bool report);
+  // What the worker has the UI thread show: a text, or a message by number.
+  struct PendingReport {
+    std::string text;
+    int32_t message = 0;
+    uint32_t type = 0;
+  };
+  void Report(PendingReport report);
+  void ShowReport(const PendingReport& report);
+  RegistItem MakeRegistItem();
+  bool ProjectsMatchHeader(const SalesSlip& slip) const;
+  void RegistStoredSlip(const RegistItem& item);
+  void RegistNewSlip(const RegistItem& item);
+  void RegistFailed(const RegistItem& item, const com::ComError& error);
+  RegistOptions OptionsOf(const RegistItem& item) const;
+  // Releases every lock the item holds, each by itself; false when one could not be released.
+  bool ReleaseItemLocks(const RegistItem& item);
   void ClearLine(SalesSlipLine& line) const;
   void ShiftRowState(int from, int to, int count);
   int CheckProduct(int32_t message, Currency a, Currency b, int16_t code, Currency& result);
@@ -314,7 +341,11 @@ class CJ6360Doc : public ui::CDocument {
   std::function<Currency(std::u16string_view)> productCost_;
   std::thread::id uiThread_ = std::this_thread::get_id();
   std::mutex reportsMutex_;
-  std::deque<std::string> pendingReports_;
+  std::deque<PendingReport> pendingReports_;
+  bool approveRequest_ = false;
+  int32_t drawnNumber_ = 0;
+  int32_t takeOverLockId_ = 0;
+  std::atomic<int32_t> lastRegisteredId_ = 0;
   RegistQueue queue_;
 };
 

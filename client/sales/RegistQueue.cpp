@@ -31,11 +31,23 @@ const RegistItem* RegistQueue::PeekRegistItem() {
 }
 
 bool RegistQueue::RemoveRegistItem() {
-  std::lock_guard lock(mutex_);
-  if (items_.empty())
-    return false;
-  items_.pop_front();
+  {
+    std::lock_guard lock(mutex_);
+    if (items_.empty())
+      return false;
+    items_.pop_front();
+    if (!items_.empty())
+      return true;
+  }
+  emptied_.notify_all();
   return true;
+}
+
+void RegistQueue::WaitUntilEmpty() {
+  if (!worker_.joinable() || std::this_thread::get_id() == worker_.get_id())
+    return;
+  std::unique_lock lock(mutex_);
+  emptied_.wait(lock, [this] { return items_.empty(); });
 }
 
 size_t RegistQueue::size() {

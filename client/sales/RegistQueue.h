@@ -19,11 +19,15 @@ namespace j6360 {
 // A slip copied for registration, with the lock ids held for it and what to do after it.
 struct RegistItem {
   std::unique_ptr<SalesSlip> slip = std::make_unique<SalesSlip>();
+  bool stored = false;  // the slip is on the server already: it is updated
   int32_t lockSlipId = 0;
   int32_t lockSlipId2 = 0;
   int32_t lockOrderId = 0;
+  int32_t lockShipmentId = 0;
+  int32_t lockTakeOverId = 0;
   bool approve = false;
-  bool updateArrivalDate = false;
+  bool updateArrivalDate = false;  // only the arrival date is registered
+  bool keepsDrawnNumber = false;
 };
 
 class RegistQueue {
@@ -45,6 +49,8 @@ class RegistQueue {
   // Removes the first item: false at once when the queue is empty.
   bool RemoveRegistItem();
   size_t size();
+  // Returns once every queued item has been handled (at once when no worker runs).
+  void WaitUntilEmpty();
   // Lets the worker finish what is queued, then ends it and waits for it.
   void WaitRegistThread();
   bool running() const { return worker_.joinable(); }
@@ -55,6 +61,7 @@ class RegistQueue {
   Handler handler_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable emptied_;
   std::deque<RegistItem> items_;
   bool stopping_ = false;
   std::thread worker_;

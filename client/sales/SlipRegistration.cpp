@@ -30,7 +30,7 @@ ApprovalFailed::ApprovalFailed(const com::ComError& cause, RegisteredSlip slip)
     : com::ComError(cause.hr(), ApprovalText(cause, slip.number)), slip_(slip) {}
 
 RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::string& computerName,
-                                          bool approve, const std::string& userId) {
+                                          const RegistOptions& options) {
   ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
   ado::RecordsetPtr detail = SlipRecordsets::EmptyDetail();
   SlipRecordsets::WriteHeaderRs(*header, slip.header);
@@ -40,8 +40,10 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front = CreateFront();
   com::IDispatch* answer = nullptr;
   if (slip.header.NDfhID == 0) {
-    SlipLookups::Check(front->InsertNDenpyo2(kSalesDataKind, header.get(), detail.get(), 0,
-                                             computerName, kProgramId, kVendorType, "", &answer));
+    const int16_t updateJournalNumber = options.keepsDrawnNumber ? 0 : kTrue;
+    SlipLookups::Check(front->InsertNDenpyo2(kSalesDataKind, header.get(), detail.get(),
+                                             updateJournalNumber, computerName, kProgramId,
+                                             kVendorType, "", &answer));
   } else {
     SlipLookups::Check(front->UpdateNDenpyo2(slip.header.NDfhID, slip.header.NDfhOldID,
                                              kSalesDataKind, header.get(), detail.get(),
@@ -55,15 +57,30 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
   const RegisteredSlip stored{
       saved->GetValue("NDfhID").ToI4(), saved->GetValue("NDfhPrevID").ToI4(),
       saved->GetValue("NDfhConditionClass").ToI2(), saved->GetValue("NDfhDenno").ToI4()};
-  if (approve && slip.header.NDfhID == 0 && stored.id != 0) {
+  if (options.approve && stored.id != 0) {
     try {
-      SlipLookups::Check(front->ApproveDenpyo2("", kSalesDataKind, kTrue, stored.id, userId,
-                                               computerName, kProgramId, kVendorType));
+      SlipLookups::Check(front->ApproveDenpyo2("", kSalesDataKind, kTrue, stored.id,
+                                               options.userId, computerName, kProgramId,
+                                               kVendorType));
     } catch (const com::ComError& error) {
       throw ApprovalFailed(error, stored);
     }
   }
   return stored;
+}
+
+ArrivalDateResult SlipRegistration::UpdateArrivalDate(const SalesSlipHeader& header,
+                                                     const std::string& computerName) {
+  com::IDispatch* answer = nullptr;
+  SlipLookups::Check(CreateFront()->UpdateArrivalDate(kSalesDataKind, header.NDfhID,
+                                                      header.NDfhYmd3, computerName, kProgramId,
+                                                      kVendorType, "", &answer));
+  ado::RecordsetPtr result =
+      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+  if (!result || result->RecordCount() == 0)
+    throw com::ComError(com::E_POINTER);
+  result->MoveFirst();
+  return {result->GetValue("HResult").ToI4(), result->GetValue("Message").ToText()};
 }
 
 void SlipRegistration::UnlockRecords(int32_t orderLock, int32_t slipLock, int32_t slipLock2) {

@@ -29,12 +29,31 @@ class ApprovalFailed : public com::ComError {
   RegisteredSlip slip_;
 };
 
+// How a slip is registered.
+struct RegistOptions {
+  bool approve = false;  // approved as userId once stored
+  std::string userId;
+  // The slip keeps the number drawn for it: the number series need not move up to it.
+  bool keepsDrawnNumber = false;
+};
+
+// The business answer of an arrival-date update: 0 done, else the server's refusal.
+struct ArrivalDateResult {
+  int32_t hresult = 0;
+  std::string message;
+};
+
 class SlipRegistration {
  public:
-  // Throws com::ComError with the front's description when the server refuses the slip, and
-  // ApprovalFailed when a new slip was stored but `approve` could not approve it as `userId`.
+  // A slip with NDfhID 0 is inserted, any other one updated. Throws com::ComError with the
+  // front's description when the server refuses the slip, and ApprovalFailed when the slip was
+  // stored but could not be approved.
   static RegisteredSlip Register(const SalesSlip& slip, const std::string& computerName,
-                                 bool approve = false, const std::string& userId = "");
+                                 const RegistOptions& options = {});
+  // Updates the arrival date NDfhYmd3 of a stored slip alone. Throws com::ComError when the
+  // call fails; a refusal comes back in the result.
+  static ArrivalDateResult UpdateArrivalDate(const SalesSlipHeader& header,
+                                             const std::string& computerName);
   // Releases the record locks held for a slip (0 = none held). Throws com::ComError.
   static void UnlockRecords(int32_t orderLock, int32_t slipLock, int32_t slipLock2);
 };
