@@ -36,7 +36,8 @@ constexpr char kSlipFullText[] =
 
 // Refusal of a slip whose lines carry other projects than its header.
 constexpr char kProjectMismatchText[] =
-    "プロジェクトコードが不正のため、登録できません。\r\n元の状態に戻しますので、入力し直してください。";
+    "プロジェクトコードが不正のため、登録できません。\r\n元の状態に戻しますので、入力し直してくださ"
+    "い。";
 
 // Refusal of a profit rate that no discount reaches.
 constexpr char kNoDiscountText[] = "利益率は100％未満で入力してください。";
@@ -343,8 +344,7 @@ RegistItem CJ6360Doc::MakeRegistItem() {
   item.approve = approveRequest_;
   const int16_t basis = working_->header.NDfhKijun;
   item.updateArrivalDate = editState_ == 5 && editFlag_ == 0 && (basis == 1 || basis == 2);
-  item.keepsDrawnNumber =
-      drawnNumber_ != 0 && working_->header.NDfhDenno == drawnNumber_;
+  item.keepsDrawnNumber = drawnNumber_ != 0 && working_->header.NDfhDenno == drawnNumber_;
   return item;
 }
 
@@ -352,8 +352,8 @@ bool CJ6360Doc::ProjectsMatchHeader(const SalesSlip& slip) const {
   if (projectClasses_[1].inUse == 0 && projectClasses_[2].inUse == 0)
     return true;
   return std::ranges::all_of(slip.lines, [&](const SalesSlipLine& line) {
-    return line.NDfNSmsmOldID == 0 || (line.NDfPj2ID == slip.header.NDfhPj2ID &&
-                                       line.NDfPj3ID == slip.header.NDfhPj3ID);
+    return line.NDfNSmsmOldID == 0 ||
+           (line.NDfPj2ID == slip.header.NDfhPj2ID && line.NDfPj3ID == slip.header.NDfhPj3ID);
   });
 }
 

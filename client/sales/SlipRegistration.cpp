@@ -59,9 +59,8 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
       saved->GetValue("NDfhConditionClass").ToI2(), saved->GetValue("NDfhDenno").ToI4()};
   if (options.approve && stored.id != 0) {
     try {
-      SlipLookups::Check(front->ApproveDenpyo2("", kSalesDataKind, kTrue, stored.id,
-                                               options.userId, computerName, kProgramId,
-                                               kVendorType));
+      SlipLookups::Check(front->ApproveDenpyo2("", kSalesDataKind, kTrue, stored.id, options.userId,
+                                               computerName, kProgramId, kVendorType));
     } catch (const com::ComError& error) {
       throw ApprovalFailed(error, stored);
     }
@@ -70,7 +69,7 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
 }
 
 ArrivalDateResult SlipRegistration::UpdateArrivalDate(const SalesSlipHeader& header,
-                                                     const std::string& computerName) {
+                                                      const std::string& computerName) {
   com::IDispatch* answer = nullptr;
   SlipLookups::Check(CreateFront()->UpdateArrivalDate(kSalesDataKind, header.NDfhID,
                                                       header.NDfhYmd3, computerName, kProgramId,

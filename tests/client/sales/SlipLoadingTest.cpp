@@ -4,9 +4,11 @@
 // paging to the previous and the next slip; and a loaded slip changed and registered again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "client/sales/FailureLog.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/SlipLoading.h"
 #include "client/sales/SlipRecordsets.h"
@@ -357,6 +359,172 @@ TEST(SlipSearchCondition, OnlyTheConditionsSetAreWritten) {
     std::ranges::sort(written);
     EXPECT_EQ(written, expected);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A stored slip loaded, changed and registered again.
+class StoredSlipRegistrationTest : public SlipLoadingTest {
+ protected:
+  static int32_t CurrentId(int32_t oldId) {
+    return Value("SELECT NDfhID FROM NDfh WHERE NDfhOldID = " + std::to_string(oldId) +
+                 " AND NDfhConditionClass IN (0, 1)")
+        .ToI4();
+  }
+  static Currency StoredQuantity(int32_t id, int eda) {
+    return Value("SELECT NDfSuryo FROM NDf WHERE NDfNHedID = " + std::to_string(id) +
+                 " AND NDfEda = " + std::to_string(eda))
+        .ToCy();
+  }
+  static void ChangeQuantity(CJ6360Doc& doc, int quantity) {
+    j6360::SalesSlipLine* line = doc.GetRowPtr(0);
+    line->NDfSuryo = Currency::Int(quantity);
+    line->NDfKingaku = Currency::Int(quantity * 150);
+    doc.RecalcAllRows();
+    doc.CalcTaxLines();
+    doc.working().header.NDfhKingaku1 = doc.SumRowAmounts();
+    doc.AssignTaxLineProducts();
+    doc.NumberLines();
+  }
+  // True when another process can take the lock the server takes for slip `id`.
+  bool LockableByAnotherProcess(int32_t id) {
+    const int32_t journal =
+        Value("SELECT NDfhDfhID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
+    nuvo_test::ChildProcess other(
+        NUVO_LOCK_HOLDER_PATH, {"record", journal != 0 ? "Dfh" : "NDfh",
+                                std::to_string(journal != 0 ? journal : id), "J6360", "OTHERPC"});
+    return other.ReadLine().rfind("held ", 0) == 0;
+  }
+};
+
+TEST_F(StoredSlipRegistrationTest, ALoadedSlipChangedIsUpdatedAndItsLocksReleased) {
+  const j6360::RegisteredSlip stored = Store(4);
+  const int32_t oldId = OldIdOf(stored.id);
+  CJ6360Doc doc;
+  Prepare(doc);
+  ASSERT_TRUE(doc.LoadSlip(0, stored.id));
+  doc.SetEditMode();
+  ASSERT_EQ(doc.GetEditMode(), 1);
+  ChangeQuantity(doc, 9);
+  EXPECT_EQ(doc.IsModified(), 1);
+  EXPECT_EQ(doc.RegisterSlip(true), 1);
+  // The locks moved into the registration and went with it.
+  EXPECT_EQ(doc.GetRlockNDfId(), 0);
+  EXPECT_TRUE(answers.boxes.empty());
+  const int32_t current = CurrentId(oldId);
+  EXPECT_EQ(doc.LastRegisteredId(), current);
+  EXPECT_EQ(StoredQuantity(current, 0), Currency::Int(9));
+  EXPECT_EQ(Value("SELECT NDfhKingaku1 FROM NDfh WHERE NDfhID = " + std::to_string(current)).ToCy(),
+            Currency::Int(9 * 150 + 5 * 120));
+  EXPECT_EQ(Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + std::to_string(current)).ToI4(),
+            stored.number);
+  EXPECT_TRUE(LockableByAnotherProcess(current));
+
+  // Loaded again, it reads back as registered; unchanged, it counts as unchanged.
+  CJ6360Doc again;
+  Prepare(again);
+  ASSERT_TRUE(again.LoadSlip(oldId, 0));
+  EXPECT_EQ(again.working().lines[0].NDfSuryo, Currency::Int(9));
+  EXPECT_EQ(again.IsModified(), 0);
+}
+
+TEST_F(StoredSlipRegistrationTest, AnUpdateOfASlipChangedMeanwhileIsRefusedLoggedAndUnlocked) {
+  const j6360::RegisteredSlip stored = Store(4);
+  const int32_t oldId = OldIdOf(stored.id);
+  CJ6360Doc doc;
+  Prepare(doc);
+  ASSERT_TRUE(doc.LoadSlip(0, stored.id));
+  doc.SetEditMode();
+  ASSERT_EQ(doc.GetEditMode(), 1);
+  // Another screen registers a newer version meanwhile (as a screen without locks could).
+  {
+    CJ6360Doc other;
+    Prepare(other);
+    ASSERT_TRUE(other.LoadSlip(0, stored.id));
+    ChangeQuantity(other, 6);
+    EXPECT_EQ(other.RegisterSlip(true), 1);
+  }
+  const int32_t newer = CurrentId(oldId);
+  ASSERT_NE(newer, stored.id);
+  answers.boxes.clear();
+  ChangeQuantity(doc, 9);
+  EXPECT_EQ(doc.RegisterSlip(true), 1);
+  // The server's refusal is shown and logged; the newer version stays as it was committed.
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_FALSE(answers.boxes[0].text.empty());
+  EXPECT_EQ(CurrentId(oldId), newer);
+  EXPECT_EQ(StoredQuantity(newer, 0), Currency::Int(6));
+  EXPECT_TRUE(std::filesystem::exists(j6360::FailureLogPath()));
+  EXPECT_TRUE(LockableByAnotherProcess(stored.id));
+}
+
+TEST_F(StoredSlipRegistrationTest, AnApprovedSlipSendsItsArrivalDateAlone) {
+  const j6360::RegisteredSlip first = Store(4);
+  // Approve it as the clerk, through the front.
+  {
+    CJ6360Doc doc;
+    Prepare(doc);
+    ASSERT_TRUE(doc.LoadSlip(0, first.id));
+    doc.SetEditMode();
+    doc.SetApproveRequest(true);
+    ChangeQuantity(doc, 5);
+    ASSERT_EQ(doc.RegisterSlip(true), 1);
+    ASSERT_TRUE(answers.boxes.empty()) << answers.boxes[0].text;
+  }
+  const int32_t oldId = OldIdOf(first.id);
+  const int32_t approved = CurrentId(oldId);
+  ASSERT_GT(
+      Value("SELECT NDfhCheckDate FROM NDfh WHERE NDfhID = " + std::to_string(approved)).ToI4(), 0);
+  CJ6360Doc doc;
+  Prepare(doc);
+  ASSERT_TRUE(doc.LoadSlip(oldId, 0));
+  doc.SetEditMode();
+  EXPECT_EQ(doc.GetEditMode(), 9);
+  doc.working().header.NDfhYmd3 = 20240520;
+  ChangeQuantity(doc, 8);
+  EXPECT_EQ(doc.RegisterSlip(true), 1);
+  const int32_t current = CurrentId(oldId);
+  // Whatever the server answered, the lines were not sent: the quantity stays.
+  EXPECT_EQ(StoredQuantity(current, 0), Currency::Int(5));
+  if (answers.boxes.empty()) {
+    EXPECT_EQ(Value("SELECT NDfhYmd3 FROM NDfh WHERE NDfhID = " + std::to_string(current)).ToI4(),
+              20240520);
+  } else {
+    // A refusal comes as the server's text with an information icon.
+    EXPECT_EQ(answers.boxes[0].type & ui::MB_ICONINFORMATION, ui::MB_ICONINFORMATION);
+  }
+  EXPECT_EQ(doc.LastRegisteredId(), 0);
+}
+
+TEST_F(StoredSlipRegistrationTest, ASlipRegisteredAtOnceIsStoredAfterThoseQueuedBeforeIt) {
+  CJ6360Doc doc;
+  Prepare(doc);
+  doc.StartRegistWorker();
+  const auto fill = [&](int quantity) {
+    doc.ClearSlip();
+    auto& header = doc.working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = header.NDfhInputDate = 20240515;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = 1;
+    Line(doc, 0, sample::kProductNotebook, "P006", quantity, 150, "0.1", "10");
+    ChangeQuantity(doc, quantity);
+  };
+  for (int i = 1; i <= 5; ++i) {
+    fill(i);
+    ASSERT_EQ(doc.RegisterSlip(false), 1);
+  }
+  fill(6);
+  ASSERT_EQ(doc.RegisterSlip(true), 1);
+  doc.WaitRegistThread();
+  std::vector<int64_t> amounts;
+  auto rows = session().Prepare("SELECT NDfhKingaku1 FROM NDfh ORDER BY NDfhID");
+  while (rows.Step())
+    amounts.push_back(rows.Get(0).ToCy().ToInt64() / 150);
+  EXPECT_EQ(amounts, (std::vector<int64_t>{1, 2, 3, 4, 5, 6}));
 }
 
 }  // namespace
