@@ -7,6 +7,7 @@
 
 #include "client/common/Utility.h"
 #include "client/sales/FailureLog.h"
+#include "client/sales/SlipChecks.h"
 #include "client/sales/SlipLoading.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
@@ -323,6 +324,36 @@ void CJ6360Doc::SetRlockIds(int32_t juc, int32_t ndf, int32_t ndf2, int32_t ship
   rlockNDfId_ = ndf;
   rlockNDfId2_ = ndf2;
   shipmentLockId_ = shipment;
+}
+
+int CJ6360Doc::PrepareRegist(bool checkModified, std::string* message) {
+  const auto refuse = [&](int32_t number) {
+    *message = nuvclient::CUtility::LoadMessageText(number);
+    return 0;
+  };
+  const bool correction = std::ranges::any_of(
+      working_->lines, [](const SalesSlipLine& line) { return line.NDfSiji == 9; });
+  if (usedCount_ == 0 && !correction)
+    return refuse(1816);
+  if (checkModified && IsModified() == 0)
+    return refuse(356);
+  if (int32_t number = 0; CheckTotalsRange(number) == 0)
+    return refuse(number);
+  try {
+    if (CheckAccountingLink() == 0)
+      return refuse(1901);
+  } catch (const std::exception& error) {
+    // The link could not be asked: the slip is not registered unchecked.
+    *message = error.what();
+    return 0;
+  }
+  AssignTaxLineProducts();
+  NumberLines();
+  return 1;
+}
+
+int CJ6360Doc::CheckAccountingLink() {
+  return SlipChecks::CheckAccountingLink(*working_, used_) ? 1 : 0;
 }
 
 void CJ6360Doc::QueueWorkingSlip(bool approve) {

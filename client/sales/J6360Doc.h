@@ -222,6 +222,12 @@ class CJ6360Doc : public ui::CDocument {
   // Appends the failed slip to the failure log; a log that cannot be written is reported,
   // since the entry is the slip's only copy. False then.
   bool WriteFailureLog(const RegistItem& item, const com::ComError& error);
+  // Whether the working slip may be registered: 0 with the reason's text in `message` (an
+  // empty slip, a stored slip unchanged when `checkModified`, totals out of range, the
+  // accounting link's refusal); 1 with its tax lines settled.
+  int PrepareRegist(bool checkModified, std::string* message);
+  int CheckAccountingLink();
+
   // Queues a copy of the working slip with the lock ids held for it (they move into the copy).
   void QueueWorkingSlip(bool approve);
   // Registers the working slip: queued for the worker, or at once on this thread after the

@@ -4,12 +4,14 @@
 // paging to the previous and the next slip; and a loaded slip changed and registered again.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "client/sales/FailureLog.h"
 #include "client/sales/J6360Doc.h"
+#include "client/sales/SlipChecks.h"
 #include "client/sales/SlipLoading.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipRegistration.h"
@@ -525,6 +527,85 @@ TEST_F(StoredSlipRegistrationTest, ASlipRegisteredAtOnceIsStoredAfterThoseQueued
   while (rows.Step())
     amounts.push_back(rows.Get(0).ToCy().ToInt64() / 150);
   EXPECT_EQ(amounts, (std::vector<int64_t>{1, 2, 3, 4, 5, 6}));
+}
+
+}  // namespace
+
+namespace {
+
+using vexlink::ChkDenResultEnum;
+
+TEST(SlipChecks, TheAccountingLinkIsAskedAboutTheHeaderAndTheLinesThatPost) {
+  j6360::SalesSlip slip;
+  slip.header.NDfhDenku = 2;
+  slip.header.NDfhLink1OldID = 1001;
+  std::array<int32_t, j6360::SalesSlip::kLines> used{};
+  slip.lines[0] = {};
+  slip.lines[0].NDfMkbn = 0;
+  slip.lines[0].NDfKu = 1;
+  slip.lines[0].NDfNSmsmOldID = 3006;
+  used[0] = 1;
+  slip.lines[1].NDfMkbn = 4;  // a line of kind 4 never posts
+  used[1] = 1;
+  slip.lines[2].NDfNJucdID = 77;  // unused, but from an order-received line
+  slip.lines[2].NDfMkbn = 1;
+  slip.lines[2].NDfKu = 3;
+  for (const auto& [basis, flag] : {std::pair{0, 0}, {1, 1}, {2, 1}, {3, 0}}) {
+    slip.header.NDfhKijun = static_cast<int16_t>(basis);
+    const auto entries = j6360::SlipChecks::AccountingEntries(slip, used);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].isHeader, 1);
+    EXPECT_EQ(entries[0].slipClass, 2);
+    EXPECT_EQ(entries[0].lineKind, -1);
+    EXPECT_EQ(entries[1].isHeader, 0);
+    EXPECT_EQ(entries[1].slipClass, -1);
+    EXPECT_EQ(entries[1].product, 3006);
+    EXPECT_EQ(entries[2].lineKind, 1);
+    EXPECT_EQ(entries[2].lineClass, 3);
+    for (const auto& entry : entries) {
+      EXPECT_EQ(entry.slipGroup, 1);
+      EXPECT_EQ(entry.partner, 1001);
+      EXPECT_EQ(entry.revenueBasis, flag) << basis;
+      EXPECT_EQ(entry.account, -1);
+      EXPECT_EQ(entry.otherClass, -1);
+    }
+  }
+  using R = std::vector<ChkDenResultEnum>;
+  EXPECT_TRUE(j6360::SlipChecks::AccountingLinkAccepts(R{vexlink::kUnchecked, vexlink::kSetUp}));
+  EXPECT_FALSE(j6360::SlipChecks::AccountingLinkAccepts(R{vexlink::kSetUp, vexlink::kMissing}));
+  EXPECT_TRUE(j6360::SlipChecks::AccountingLinkAccepts(R{vexlink::kMissing, vexlink::kNotLinked}));
+}
+
+TEST_F(StoredSlipRegistrationTest, ChecksBeforeRegistrationGiveTheReasonsText) {
+  std::string message;
+  CJ6360Doc doc;
+  Prepare(doc);
+  EXPECT_EQ(doc.PrepareRegist(false, &message), 0);
+  EXPECT_EQ(message, "明細が入力されていません。");
+  // A line marked for a correction shipment is no empty slip.
+  doc.GetRowPtr(0)->NDfSiji = 9;
+  message.clear();
+  const int correction = doc.PrepareRegist(false, &message);
+  EXPECT_NE(message, "明細が入力されていません。");
+  EXPECT_EQ(correction, message.empty() ? 1 : 0);
+
+  // A stored slip loaded and left as it was is not registered again; changed, it is.
+  const j6360::RegisteredSlip stored = Store(4);
+  CJ6360Doc loaded;
+  Prepare(loaded);
+  ASSERT_TRUE(loaded.LoadSlip(0, stored.id));
+  EXPECT_EQ(loaded.PrepareRegist(true, &message), 0);
+  EXPECT_EQ(message, "伝票が変更されていません。");
+  ChangeQuantity(loaded, 5);
+  message.clear();
+  EXPECT_EQ(loaded.PrepareRegist(true, &message), 1) << message;
+
+  // Totals beyond the range.
+  loaded.GetRowPtr(0)->NDfKingaku = Currency::Int(9'999'999'999);
+  loaded.GetRowPtr(1)->NDfKingaku = Currency::Int(9'999'999'999);
+  EXPECT_EQ(loaded.PrepareRegist(true, &message), 0);
+  EXPECT_EQ(message, "伝票の合計が計算できる範囲を超えています。");
+  EXPECT_TRUE(answers.boxes.empty());
 }
 
 }  // namespace
