@@ -13,6 +13,7 @@
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipRegistration.h"
 #include "client/sales/SlipServer.h"
+#include "client/sales/SlipTakeOver.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
@@ -840,18 +841,11 @@ bool CJ6360Doc::LoadSlip(int32_t oldId, int32_t id) {
   ado::RecordsetPtr customer;
   try {
     fetched = SlipServer::Fetch(oldId, id);
-    if (std::string refusal = SlipLoading::CheckDetailRows(*fetched.detail, amounts_.entries());
+    if (std::string refusal = ReadWholeSlip(*fetched.header, *fetched.detail, *slip, rows);
         !refusal.empty()) {
       ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
       return false;
     }
-    InitSlipBuffer(slip.get());
-    PresetTaxLinesOf(*slip, amounts_.entries());
-    if (fetched.header->RecordCount() == 0)
-      throw com::ComError(com::E_FAIL);
-    fetched.header->MoveFirst();
-    SlipRecordsets::ReadHeader(*fetched.header, slip->header);
-    rows = SlipLoading::ReadDetailRows(*fetched.detail, *slip, amounts_.entries());
     customer = SlipServer::Customer(slip->header.NDfhLink1OldID, employeeSelector_,
                                     departmentSelector_, slip->header.NDfhYmd1);
   } catch (const com::ComError& error) {
@@ -859,16 +853,170 @@ bool CJ6360Doc::LoadSlip(int32_t oldId, int32_t id) {
     return false;
   }
   statusWords_ = {fetched.rights, fetched.status, fetched.journal};
-  ResetSlipState();
-  *working_ = *slip;
-  used_ = rows.used;
-  usedCount_ = rows.usedCount;
-  amounts_.SetTaxValues(rows.taxValues);
+  CommitSlip(*slip, rows);
   ReadCustomerRs(*customer);
   SaveSlip();
   fetched.header->Close();
   fetched.detail->Close();
   return true;
+}
+
+std::string CJ6360Doc::ReadWholeSlip(ado::Recordset& header, ado::Recordset& detail,
+                                     SalesSlip& slip, SlipLoading::Result& rows) {
+  if (std::string refusal = SlipLoading::CheckDetailRows(detail, amounts_.entries());
+      !refusal.empty())
+    return refusal;
+  InitSlipBuffer(&slip);
+  PresetTaxLinesOf(slip, amounts_.entries());
+  if (header.RecordCount() == 0)
+    throw com::ComError(com::E_FAIL);
+  header.MoveFirst();
+  SlipRecordsets::ReadHeader(header, slip.header);
+  rows = SlipLoading::ReadDetailRows(detail, slip, amounts_.entries());
+  return {};
+}
+
+void CJ6360Doc::CommitSlip(const SalesSlip& slip, const SlipLoading::Result& rows) {
+  ResetSlipState();
+  *working_ = slip;
+  used_ = rows.used;
+  usedCount_ = rows.usedCount;
+  amounts_.SetTaxValues(rows.taxValues);
+}
+
+int CJ6360Doc::CheckSource(int16_t kind) {
+  const SalesSlipHeader& header = working_->header;
+  if (kind == 80) {
+    const SourceState source = SlipTakeOver::OrderSlip(header.NDfhNJuchID);
+    orderSourceApproved_ = orderSourceApproved_ || source.approved;
+    return source.conditionClass == 0 ? 7 : 0;
+  }
+  if (kind == 25) {
+    const SourceState source = SlipTakeOver::ShipmentSlip(header.NDfhNSykhID);
+    shipmentSourceApproved_ = shipmentSourceApproved_ || source.approved;
+    return source.conditionClass == 0 ? 9 : 0;
+  }
+  return 0;
+}
+
+int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
+  auto slip = std::make_unique<SalesSlip>();
+  SlipLoading::Result rows;
+  try {
+    if (const int refused = CheckSource(kind); refused != 0)
+      return refused;
+    BuiltSlip built = SlipTakeOver::Build(kind, number, working_->header);
+    if (!built.built)
+      return 1;
+    if (built.result == 1 || built.result == 2)
+      return built.result == 1 ? 3 : 10;
+    if (std::string refusal = ReadWholeSlip(*built.header, *built.detail, *slip, rows);
+        !refusal.empty()) {
+      ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      return 5;
+    }
+    const bool locked = kind == 80 ? LockSource("NJuch", slip->header.NDfhNJuchID, takeOverLockId_)
+                        : kind == 25
+                            ? LockSource("NSykh", slip->header.NDfhNSykhID, shipmentLockId_)
+                            : true;
+    if (!locked)
+      return 4;
+  } catch (const com::ComError&) {
+    if (kind == 25 && shipmentLockId_ != 0) {
+      try {
+        SlipLookups::Check(CreateLockService()->UnlockRecord(shipmentLockId_));
+        shipmentLockId_ = 0;
+      } catch (const com::ComError&) {
+        ShowMessage(353, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      }
+    }
+    return 5;
+  }
+  CommitSlip(*slip, rows);
+  SaveSlip();
+  return 0;
+}
+
+bool CJ6360Doc::LockSource(const char* table, int32_t id, int32_t& held) {
+  com::Variant info, number;
+  int16_t locked = 0;
+  SlipLookups::Check(
+      CreateLockService()->LockRecord(table, id, kProgramId, computerName_, info, number, locked));
+  if (locked == 0)
+    return false;
+  // The new source is locked first; the one it replaces is let go after.
+  const int32_t earlier = std::exchange(held, number.ToI4());
+  if (earlier != 0) {
+    try {
+      SlipLookups::Check(CreateLockService()->UnlockRecord(earlier));
+    } catch (const com::ComError&) {
+      ShowMessage(353, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    }
+  }
+  return true;
+}
+
+void CJ6360Doc::CopySlip() {
+  if ((rlockJucId_ != 0 || rlockNDfId_ != 0 || rlockNDfId2_ != 0 || shipmentLockId_ != 0 ||
+       takeOverLockId_ != 0) &&
+      !UnlockRecords())
+    ShowMessage(353, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  SalesSlipHeader& header = working_->header;
+  int16_t revenueType = 0;
+  try {
+    ado::RecordsetPtr customer = SlipServer::Customer(header.NDfhLink1OldID, employeeSelector_,
+                                                      departmentSelector_, header.NDfhYmd1);
+    if (customer->RecordCount() > 0 && customer->FieldIndex("NTmsmRevenueType") >= 0) {
+      customer->MoveFirst();
+      // A customer without a revenue type sells on the slip date.
+      if (const com::Variant type = customer->GetValue("NTmsmRevenueType"); !type.IsNull())
+        revenueType = type.ToI2();
+    }
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+  }
+  editState_ = 0;
+  editFlag_ = 0;
+  statusWords_.fill(0);
+  SalesSlipHeader fresh;
+  header.NDfhPast = 0;
+  header.NDfhID = 0;
+  header.NDfhDenno = 0;
+  header.NDfhDfhID = 0;
+  header.NDfhInputDate = 0;
+  header.NDfhInputUserID.AssignUtf8(ui::UserProfile::LoginUserId());
+  header.NDfhInputDateTime = 0;
+  header.NDfhUpdateTime = 0;
+  header.NDfhAccountDate = 0;
+  header.NDfhPrevID = 0;
+  header.NDfhOldID = 0;
+  header.NDfhConditionClass = 0;
+  header.NDfhNMithID = header.NDfhNMithDenno = 0;
+  header.NDfhNJuchID = header.NDfhNJuchDenno = 0;
+  header.NDfhCheckDate = 0;
+  header.NDfhCheckUserID = fresh.NDfhCheckUserID;
+  header.NDfhKijun = revenueType;
+  header.NDfhNSykhID = header.NDfhNSykhDenno = 0;
+  header.NDfhDfhID2 = 0;
+  const auto untie = [](SalesSlipLine& line, bool instruction) {
+    line.NDfID = line.NDfNHedID = 0;
+    line.NDfEda = 0;
+    line.NDfNJucdID = 0;
+    line.NDfSumiFlg = 0;
+    line.NDfDfID = 0;
+    line.NDfInputDate = 0;
+    line.NDfTankaDT = line.NDfUpdateTime = 0;
+    line.NDfConditionClass = 0;
+    if (instruction)
+      line.NDfSiji = 0;
+    line.NDfNSykdID = 0;
+  };
+  for (int n = 0; n < kLines; ++n) {
+    if (used_[n] == 1)
+      untie(working_->lines[n], true);
+  }
+  for (SalesSlipLine& line : working_->taxLines)
+    untie(line, false);
 }
 
 void CJ6360Doc::ReadHeaderRs(const ado::Recordset& rows) {

@@ -20,6 +20,7 @@
 #include "client/sales/RegistQueue.h"
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipAmounts.h"
+#include "client/sales/SlipLoading.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRegistration.h"
 #include "client/sales/SlipSearchCondition.h"
@@ -153,6 +154,19 @@ class CJ6360Doc : public ui::CDocument {
   int32_t journalWord() const { return statusWords_[2]; }
   // 1 forbids registering the arrival date alone.
   uint8_t GetEditFlag() const { return editFlag_; }
+
+  // A slip made from the estimate (90), order-received (80) or shipment (25) slip the header
+  // links to, its source locked while it is on the form: 0 taken over; 1 the server built
+  // nothing; 3 nothing to take over; 4 the source is held by another screen; 5 a failure (not
+  // shown); 6, 7, 9 the estimate, order-received or shipment slip is not reflected; 10 the
+  // shipment is dated after the sale. Any code but 0 leaves the slip as it was.
+  int TakeOverLinkedSlip(int16_t kind, int32_t number);
+  bool OrderSourceApproved() const { return orderSourceApproved_; }
+  bool ShipmentSourceApproved() const { return shipmentSourceApproved_; }
+  void ClearSourceApproved() { orderSourceApproved_ = shipmentSourceApproved_ = false; }
+  // Turns the slip on the form into a new slip with the same content: its locks are given up and
+  // every tie to the stored slip it came from is cleared. The copy counts as changed.
+  void CopySlip();
 
   // Paging through the stored slips: true when a slip was loaded; a message number for the
   // view in `messageId` (1788 none, 881 the load failed, 353 a lock not released).
@@ -288,6 +302,14 @@ class CJ6360Doc : public ui::CDocument {
   bool MoveSlip(bool previous, bool fromCurrent, int* messageId);
   int32_t NeighbourOldId(bool previous, bool fromCurrent);
   bool LockOrRefuse();
+  // Reads a slip from the server's rows into `slip` (cleared and preset first); "" or the text
+  // of a refusal of rows the screen cannot hold.
+  std::string ReadWholeSlip(ado::Recordset& header, ado::Recordset& detail, SalesSlip& slip,
+                            SlipLoading::Result& rows);
+  void CommitSlip(const SalesSlip& slip, const SlipLoading::Result& rows);
+  // The source's lock, replacing the one held in `held`: false when another screen holds it.
+  bool LockSource(const char* table, int32_t id, int32_t& held);
+  int CheckSource(int16_t kind);
   void ResetSlipState();
   std::vector<RowCodes> RowCodesOfSlip() const;
   // What the worker has the UI thread show: a text, or a message by number.
@@ -348,6 +370,8 @@ class CJ6360Doc : public ui::CDocument {
   std::thread::id uiThread_ = std::this_thread::get_id();
   std::mutex reportsMutex_;
   std::deque<PendingReport> pendingReports_;
+  bool orderSourceApproved_ = false;
+  bool shipmentSourceApproved_ = false;
   bool approveRequest_ = false;
   int32_t drawnNumber_ = 0;
   int32_t takeOverLockId_ = 0;

@@ -609,3 +609,53 @@ TEST_F(StoredSlipRegistrationTest, ChecksBeforeRegistrationGiveTheReasonsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoredSlipRegistrationTest, ACopiedSlipIsANewSlipWithTheSameLinesAndNoTiesOrLocks) {
+  const j6360::RegisteredSlip stored = Store(4);
+  CJ6360Doc doc;
+  Prepare(doc);
+  ASSERT_TRUE(doc.LoadSlip(0, stored.id));
+  doc.SetEditMode();
+  ASSERT_EQ(doc.GetEditMode(), 1);
+  const j6360::SalesSlip loaded = doc.working();
+  ui::UserProfile::SetLoginUserId("suzuki");
+  doc.CopySlip();
+  ui::UserProfile::SetLoginUserId("yamada");
+  const auto& header = doc.working().header;
+  EXPECT_EQ(doc.GetEditMode(), 0);
+  EXPECT_EQ(header.NDfhID, 0);
+  EXPECT_EQ(header.NDfhOldID, 0);
+  EXPECT_EQ(header.NDfhDenno, 0);
+  EXPECT_EQ(header.NDfhCheckDate, 0);
+  EXPECT_TRUE(header.NDfhCheckUserID.empty());
+  EXPECT_EQ(header.NDfhInputUserID.Utf8(), "suzuki");
+  EXPECT_EQ(header.NDfhKingaku1, loaded.header.NDfhKingaku1);
+  for (int n : {0, 1}) {
+    const auto& line = doc.working().lines[n];
+    EXPECT_EQ(line.NDfNSmsmOldID, loaded.lines[n].NDfNSmsmOldID);
+    EXPECT_EQ(line.NDfSuryo, loaded.lines[n].NDfSuryo);
+    EXPECT_EQ(line.NDfKingaku, loaded.lines[n].NDfKingaku);
+    EXPECT_NE(loaded.lines[n].NDfID, 0);
+    EXPECT_EQ(line.NDfID, 0);
+    EXPECT_EQ(line.NDfNHedID, 0);
+  }
+  EXPECT_EQ(doc.IsModified(), 1);
+  EXPECT_EQ(doc.GetRlockNDfId(), 0);
+  EXPECT_TRUE(LockableByAnotherProcess(stored.id));
+
+  // Registered, it is a second slip; the first stays as it was.
+  doc.NumberLines();
+  ASSERT_EQ(doc.RegisterSlip(true), 1);
+  EXPECT_TRUE(answers.boxes.empty()) << answers.boxes[0].text;
+  const int32_t copy = doc.LastRegisteredId();
+  ASSERT_NE(copy, 0);
+  EXPECT_NE(copy, stored.id);
+  EXPECT_NE(Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + std::to_string(copy)).ToI4(),
+            stored.number);
+  EXPECT_EQ(StoredQuantity(copy, 0), Currency::Int(4));
+  EXPECT_EQ(StoredQuantity(stored.id, 0), Currency::Int(4));
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// Sales slips made from order-received and shipment slips through the real fronts: the result
+// codes, the source locked while the slip is on the form (another process finds it held), and a
+// stored slip copied into a new one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/sales/J6360Doc.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/TableWriter.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/UserProfile.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+using j6360::CJ6360Doc;
+namespace sample = components::sample;
+
+constexpr int32_t kSaleDate = 20240215;
+
+class SlipTakeOverTest : public nuvo_test::SiteFixture {
+ protected:
+  using Columns = std::vector<std::pair<std::string, Variant>>;
+
+  SlipTakeOverTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_NMON_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
+                                        NUVO_NSYKREGIST_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    ui::UserProfile::SetLoginUserId("yamada");
+  }
+
+  static int32_t Insert(const std::string& table, const Columns& columns) {
+    const auto& catalogue = database::SchemaCatalogue::Instance();
+    ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
+    row->AddNew();
+    for (const auto& [column, value] : columns)
+      row->SetValue(column, value);
+    row->Update();
+    const std::vector<int32_t> ids =
+        database::TableWriter(session(), catalogue.Table(table)).Insert(*row);
+    return ids.empty() ? 0 : ids.front();
+  }
+
+  // Source lines of `prefix`: `quantity` packs of tissue at 100 at 10 %.
+  static Columns Line(const std::string& prefix, int16_t kind, int16_t number, int quantity) {
+    return {{prefix + "Dkbn", Variant(kind)},
+            {prefix + "Eda", Variant(number)},
+            {prefix + "NSmsmOldID", Variant(sample::kProductTissue)},
+            {prefix + "Mkbn", Variant(int16_t{0})},
+            {prefix + "Tax", Variant(int16_t{1})},
+            {prefix + "TaxRate", Variant(Currency::Text("0.1"))},
+            {prefix + "TaxRateShi", Variant(Currency::Text("0.1"))},
+            {prefix + "TaxCode", Variant("14")},
+            {prefix + "Mei", Variant("ティッシュ")},
+            {prefix + "NEmsSoOldID", Variant(sample::kWarehouseMain)},
+            {prefix + "Suryo", Variant(Currency::Int(quantity))},
+            {prefix + "Tanka", Variant(Currency::Int(100))},
+            {prefix + "Kingaku", Variant(Currency::Int(100 * quantity))},
+            {prefix + "SumiFlg", Variant(int16_t{0})},
+            {prefix + "Ruikei", Variant(Currency())}};
+  }
+
+  static int32_t Order(int16_t conditionClass, int quantity, bool approved = false) {
+    const int32_t id =
+        Insert("NJuch", {{"NJuchDkbn", Variant(int16_t{80})},
+                         {"NJuchYmd1", Variant(int32_t{20240201})},
+                         {"NJuchDenno", Variant(int32_t{801})},
+                         {"NJuchLink1OldID", Variant(sample::kCustomerTokyo)},
+                         {"NJuchTanOldID", Variant(sample::kEmployeeYamada)},
+                         {"NJuchBmnOldID", Variant(sample::kDepartmentSales)},
+                         {"NJuchTax", Variant(int16_t{1})},
+                         {"NJuchConditionClass", Variant(conditionClass)},
+                         {"NJuchCheckDate", Variant(int32_t{approved ? 20240202 : 0})},
+                         {"NJuchCheckUserID", Variant(approved ? "yamada" : "")},
+                         {"NJuchPj2ID", Variant(int32_t{0})},
+                         {"NJuchPj3ID", Variant(int32_t{0})}});
+    Columns line = Line("NJucd", 80, 0, quantity);
+    line.emplace_back("NJucdNHedID", Variant(id));
+    line.emplace_back("NJucdHaraiRuikei", Variant(Currency()));
+    Insert("NJucd", line);
+    return id;
+  }
+
+  static int32_t Shipment(int16_t conditionClass, int32_t date, int quantity) {
+    const int32_t id = Insert("NSykh", {{"NSykhDkbn", Variant(int16_t{25})},
+                                        {"NSykhYmd1", Variant(date)},
+                                        {"NSykhDenno", Variant(int32_t{251})},
+                                        {"NSykhDenpEndDateFlg", Variant(int32_t{0})},
+                                        {"NSykhLink1OldID", Variant(sample::kCustomerTokyo)},
+                                        {"NSykhTanOldID", Variant(sample::kEmployeeYamada)},
+                                        {"NSykhBmnOldID", Variant(sample::kDepartmentSales)},
+                                        {"NSykhTax", Variant(int16_t{1})},
+                                        {"NSykhConditionClass", Variant(conditionClass)},
+                                        {"NSykhPj2ID", Variant(int32_t{0})},
+                                        {"NSykhPj3ID", Variant(int32_t{0})}});
+    Columns line = Line("NSykd", 25, 0, quantity);
+    line.emplace_back("NSykdNHedID", Variant(id));
+    line.emplace_back("NSykdRuikei2", Variant(Currency()));
+    line.emplace_back("NSykdMark", Variant(int16_t{0}));
+    line.emplace_back("NSykdNJucdID", Variant(int32_t{0}));
+    Insert("NSykd", line);
+    return id;
+  }
+
+  static void Prepare(CJ6360Doc& doc) {
+    doc.ClearSlip();
+    doc.LoadTaxCodes();
+    ASSERT_TRUE(doc.LoadTaxRates());
+    auto& header = doc.working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = kSaleDate;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhNTmsmTcd.AssignUtf8("C001");
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = 1;
+    doc.SaveSlip();
+  }
+
+  // What another process answers when it asks for the lock of `table` row `id`.
+  static std::string OtherProcessLocks(const std::string& table, int32_t id) {
+    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
+                                  {"record", table, std::to_string(id), "J6360", "OTHERPC"});
+    const std::string answer = other.ReadLine();
+    return answer.rfind("held ", 0) == 0 ? "held" : answer;
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+};
+
+TEST_F(SlipTakeOverTest, AnOrderReceivedSlipIsTakenOverAndLockedAndASecondOneMovesTheLock) {
+  const int32_t first = Order(1, 3, true);
+  const int32_t second = Order(1, 5);
+  CJ6360Doc doc;
+  Prepare(doc);
+  doc.working().header.NDfhNJuchID = first;
+  ASSERT_EQ(doc.TakeOverLinkedSlip(80, 0), 0);
+  EXPECT_TRUE(doc.OrderSourceApproved());
+  EXPECT_EQ(doc.working().header.NDfhNJuchID, first);
+  EXPECT_EQ(doc.working().lines[0].NDfNSmsmOldID, sample::kProductTissue);
+  EXPECT_EQ(doc.working().lines[0].NDfSuryo, Currency::Int(3));
+  EXPECT_EQ(doc.usedRows(), 1);
+  EXPECT_EQ(doc.IsModified(), 0);
+  EXPECT_GT(doc.GetTakeOverLockId(), 0);
+  EXPECT_EQ(OtherProcessLocks("NJuch", first), "busy");
+
+  doc.working().header.NDfhNJuchID = second;
+  ASSERT_EQ(doc.TakeOverLinkedSlip(80, 0), 0);
+  EXPECT_EQ(doc.working().lines[0].NDfSuryo, Currency::Int(5));
+  EXPECT_EQ(OtherProcessLocks("NJuch", second), "busy");
+  EXPECT_EQ(OtherProcessLocks("NJuch", first), "held");
+  EXPECT_TRUE(doc.UnlockRecords());
+  EXPECT_EQ(OtherProcessLocks("NJuch", second), "held");
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+TEST_F(SlipTakeOverTest, RefusedTakeOversLeaveTheSlipAndItsLockAsTheyWere) {
+  const int32_t taken = Order(1, 2);
+  const int32_t unreflected = Order(0, 4);
+  const int32_t held = Order(1, 6);
+  CJ6360Doc doc;
+  Prepare(doc);
+  doc.working().header.NDfhNJuchID = taken;
+  ASSERT_EQ(doc.TakeOverLinkedSlip(80, 0), 0);
+  const int32_t lock = doc.GetTakeOverLockId();
+  const j6360::SalesSlip before = doc.working();
+
+  doc.working().header.NDfhNJuchID = unreflected;
+  EXPECT_EQ(doc.TakeOverLinkedSlip(80, 0), 7);
+  EXPECT_EQ(doc.working().lines[0].NDfSuryo, Currency::Int(2));
+  {
+    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
+                                  {"record", "NJuch", std::to_string(held), "J6360", "OTHERPC"});
+    ASSERT_EQ(other.ReadLine().rfind("held ", 0), 0u);
+    doc.working().header.NDfhNJuchID = held;
+    EXPECT_EQ(doc.TakeOverLinkedSlip(80, 0), 4);
+  }
+  doc.working().header.NDfhNJuchID = taken;
+  EXPECT_EQ(doc.working(), before);
+  EXPECT_EQ(doc.GetTakeOverLockId(), lock);
+  EXPECT_EQ(OtherProcessLocks("NJuch", taken), "busy");
+  // An order that does not exist: a failure, not shown, nothing changed.
+  doc.working().header.NDfhNJuchID = 999999;
+  EXPECT_EQ(doc.TakeOverLinkedSlip(80, 0), 5);
+  doc.working().header.NDfhNJuchID = taken;
+  EXPECT_EQ(doc.working(), before);
+  EXPECT_TRUE(answers.boxes.empty());
+  EXPECT_TRUE(doc.UnlockRecords());
+}
+
+TEST_F(SlipTakeOverTest, AShipmentSlipIsTakenOverWithItsResultCodes) {
+  const int32_t shipped = Shipment(1, 20240210, 7);
+  const int32_t unreflected = Shipment(0, 20240210, 1);
+  const int32_t later = Shipment(1, 20240301, 1);
+  CJ6360Doc doc;
+  Prepare(doc);
+  doc.working().header.NDfhNSykhID = unreflected;
+  EXPECT_EQ(doc.TakeOverLinkedSlip(25, 0), 9);
+  doc.working().header.NDfhNSykhID = later;
+  EXPECT_EQ(doc.TakeOverLinkedSlip(25, 0), 10);
+  EXPECT_EQ(doc.GetShipmentLockId(), 0);
+  doc.working().header.NDfhNSykhID = shipped;
+  ASSERT_EQ(doc.TakeOverLinkedSlip(25, 0), 0);
+  EXPECT_EQ(doc.working().header.NDfhNSykhID, shipped);
+  EXPECT_EQ(doc.working().lines[0].NDfSuryo, Currency::Int(7));
+  EXPECT_GT(doc.GetShipmentLockId(), 0);
+  EXPECT_EQ(OtherProcessLocks("NSykh", shipped), "busy");
+  EXPECT_TRUE(doc.UnlockRecords());
+  EXPECT_EQ(OtherProcessLocks("NSykh", shipped), "held");
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+}  // namespace
