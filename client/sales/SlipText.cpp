@@ -21,8 +21,11 @@ class FieldWriter {
 
   void Int(int64_t value) { Ascii(std::to_string(value)); }
   void Money(const Currency& value) { Ascii(value.ToText()); }
+  // A tab or a line end inside a text would split the field or the line: each is written as a
+  // blank, so a copied or logged line always has its fields in their places.
   void Text(std::u16string_view value) {
-    text_ += value;
+    for (const char16_t c : value)
+      text_ += c == u'\t' || c == u'\r' || c == u'\n' ? u' ' : c;
     text_ += u'\t';
   }
   template <size_t N>

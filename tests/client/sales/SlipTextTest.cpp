@@ -2,6 +2,8 @@
 // cost fields hidden from users without the right, and the log file byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +149,16 @@ TEST(SlipText, ACopiedLineReadsBackEqualExceptLinksAndWholeAmounts) {
   lf.replace(lf.size() - 2, 2, u"\n");
   EXPECT_EQ(j6360::ReadDetailLineText(lf, 0, context, read, readCodes),
             j6360::LineTextResult::kTaken);
+
+  // A tab or line end inside a text keeps the fields in place: it is read back as a blank.
+  line.NDfBiko = u"a\tb\r\nc";
+  std::u16string tabbed;
+  j6360::AppendDetailLineText(tabbed, line, codes, true);
+  EXPECT_EQ(std::count(tabbed.begin(), tabbed.end(), u'\t'), 71);
+  EXPECT_EQ(std::count(tabbed.begin(), tabbed.end(), u'\n'), 1);
+  ASSERT_EQ(j6360::ReadDetailLineText(tabbed, 0, context, read, readCodes),
+            j6360::LineTextResult::kTaken);
+  EXPECT_EQ(read.NDfBiko.view(), u"a b  c");
 }
 
 TEST(SlipText, WithoutTheRightTheCostComesFromTheProduct) {
