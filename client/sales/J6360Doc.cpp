@@ -36,6 +36,9 @@ constexpr char kLineTextTooLong[] =
 constexpr char kSlipFullText[] =
     "明細行がいっぱいのため、行を挿入できません。\r\n最終行を削除してから挿入してください。";
 
+// A linked slip whose state could not be read: the change it guards does not go on.
+constexpr char kLinkedSlipUnreadable[] = "元伝票の状態を確認できませんでした。";
+
 // Refusal of a slip whose lines carry other projects than its header.
 constexpr char kProjectMismatchText[] =
     "プロジェクトコードが不正のため、登録できません。\r\n元の状態に戻しますので、入力し直してくださ"
@@ -888,11 +891,15 @@ int CJ6360Doc::CheckSource(int16_t kind) {
   const SalesSlipHeader& header = working_->header;
   if (kind == 80) {
     const SourceState source = SlipTakeOver::OrderSlip(header.NDfhNJuchID);
+    if (!source.found)
+      throw com::ComError(com::E_FAIL);
     orderSourceApproved_ = orderSourceApproved_ || source.approved;
     return source.conditionClass == 0 ? 7 : 0;
   }
   if (kind == 25) {
     const SourceState source = SlipTakeOver::ShipmentSlip(header.NDfhNSykhID);
+    if (!source.found)
+      throw com::ComError(com::E_FAIL);
     shipmentSourceApproved_ = shipmentSourceApproved_ || source.approved;
     return source.conditionClass == 0 ? 9 : 0;
   }
@@ -1172,6 +1179,115 @@ bool CJ6360Doc::MoveSlip(bool previous, bool fromCurrent, int* messageId) {
     *messageId = 353;
   SetEditMode();
   return true;
+}
+
+// ---- Linked order-received and shipment slips --------------------------------------------
+
+bool CJ6360Doc::LockLinkedOrderSlip(int32_t orderId) {
+  return LockLinked("NJuch", orderId, takeOverLockId_);
+}
+
+bool CJ6360Doc::LockLinkedShipmentSlip(int32_t shipmentId) {
+  return LockLinked("NSykh", shipmentId, shipmentLockId_);
+}
+
+bool CJ6360Doc::LockLinked(const char* table, int32_t id, int32_t& lockId) {
+  try {
+    com::Variant info, number;
+    int16_t locked = 0;
+    SlipLookups::Check(CreateLockService()->LockRecord(table, id, kProgramId, computerName_, info,
+                                                       number, locked));
+    // A refused lock leaves the id as it was: another screen's lock is never ours to release.
+    if (locked == 0)
+      return false;
+    lockId = number.ToI4();
+    return true;
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return false;
+  }
+}
+
+bool CJ6360Doc::ReleaseLinkedSlipLock(int32_t& lockId) {
+  if (lockId == 0)
+    return true;
+  try {
+    SlipLookups::Check(CreateLockService()->UnlockRecord(lockId));
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return false;
+  }
+  lockId = 0;
+  return true;
+}
+
+bool CJ6360Doc::ReleaseLinkedSlipLocks() {
+  // Each goes by itself: a failed release does not keep the other lock.
+  const bool order = ReleaseLinkedSlipLock(takeOverLockId_);
+  const bool shipment = ReleaseLinkedSlipLock(shipmentLockId_);
+  return order && shipment;
+}
+
+int CJ6360Doc::CheckOrderSlipState(int32_t orderId) {
+  if (orderId < 1)
+    return 0;
+  try {
+    const SourceState state = SlipTakeOver::OrderSlip(orderId);
+    if (!state.found)
+      throw com::ComError(com::E_FAIL, kLinkedSlipUnreadable);
+    return state.approved ? 1 : 0;
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return -1;
+  }
+}
+
+int CJ6360Doc::CheckShipmentSlipState(int32_t shipmentId) {
+  if (shipmentId < 1)
+    return 0;
+  try {
+    const SourceState state = SlipTakeOver::ShipmentSlip(shipmentId);
+    if (!state.found)
+      throw com::ComError(com::E_FAIL, kLinkedSlipUnreadable);
+    return state.approved ? 1 : 0;
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return -1;
+  }
+}
+
+bool CJ6360Doc::CanDeleteSlip() {
+  const SalesSlipHeader& header = working_->header;
+  if (header.NDfhNJuchID == 0 && header.NDfhNSykhID == 0)
+    return true;
+  try {
+    if (header.NDfhNJuchID != 0)
+      return OrderSourceOpen(header.NDfhNJuchID);
+    if (!SlipTakeOver::SourceExists(25, header.NDfhNSykhID))
+      return true;
+    const SourceState shipment = SlipTakeOver::ShipmentSlip(header.NDfhNSykhID);
+    if (shipment.closed)
+      return false;
+    return shipment.orderId == 0 || OrderSourceOpen(shipment.orderId);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return false;
+  }
+}
+
+bool CJ6360Doc::OrderSourceOpen(int32_t orderId) {
+  if (!SlipTakeOver::SourceExists(80, orderId))
+    return true;
+  return !SlipTakeOver::OrderSlip(orderId).closed;
+}
+
+bool CJ6360Doc::CanDeleteRow() {
+  try {
+    return SlipTakeOver::RowsDeletable(working_->header.NDfhNJuchID, working_->header.NDfhNSykhID);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return false;
+  }
 }
 
 }  // namespace j6360

@@ -164,6 +164,25 @@ class CJ6360Doc : public ui::CDocument {
   bool OrderSourceApproved() const { return orderSourceApproved_; }
   bool ShipmentSourceApproved() const { return shipmentSourceApproved_; }
   void ClearSourceApproved() { orderSourceApproved_ = shipmentSourceApproved_ = false; }
+  // The locks of the order-received and shipment slips this slip comes from: true when taken;
+  // a lock another screen holds leaves the id as it was (false).
+  bool LockLinkedOrderSlip(int32_t orderId);
+  bool LockLinkedShipmentSlip(int32_t shipmentId);
+  // Releases one of the two (cleared when released); false after a reported failure.
+  bool ReleaseLinkedSlipLock(int32_t& lockId);
+  // Both, each whatever became of the other.
+  bool ReleaseLinkedSlipLocks();
+  int32_t& orderSlipLockId() { return takeOverLockId_; }
+  int32_t& shipmentSlipLockId() { return shipmentLockId_; }
+  // 1 approved, 0 not (or no slip named), -1 the state could not be read (reported): the
+  // caller stops the change.
+  int CheckOrderSlipState(int32_t orderId);
+  int CheckShipmentSlipState(int32_t shipmentId);
+  // Whether the slip may be deleted as far as its sources go (a closed order-received slip, or
+  // an ended shipment, keeps it), and whether lines taken over may be deleted; false after a
+  // reported failure.
+  bool CanDeleteSlip();
+  bool CanDeleteRow();
   // Turns the slip on the form into a new slip with the same content: its locks are given up and
   // every tie to the stored slip it came from is cleared. The copy counts as changed.
   void CopySlip();
@@ -310,6 +329,8 @@ class CJ6360Doc : public ui::CDocument {
   // The source's lock, replacing the one held in `held`: false when another screen holds it.
   bool LockSource(const char* table, int32_t id, int32_t& held);
   int CheckSource(int16_t kind);
+  bool LockLinked(const char* table, int32_t id, int32_t& lockId);
+  bool OrderSourceOpen(int32_t orderId);
   void ResetSlipState();
   std::vector<RowCodes> RowCodesOfSlip() const;
   // What the worker has the UI thread show: a text, or a message by number.

@@ -3,6 +3,7 @@
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/tools/Dates.h"
 #include "server/order/NJucRegistWrapInterface.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 #include "server/shipment/NSykRegistWrapInterface.h"
@@ -30,20 +31,33 @@ ado::RecordsetPtr RowsOf(const com::Variant& value) {
 
 SourceState StateOf(const com::Variant& headerValue, std::string_view prefix) {
   ado::RecordsetPtr header = RowsOf(headerValue);
+  SourceState state;
   if (header->RecordCount() == 0)
-    throw com::ComError(com::E_FAIL);
+    return state;
   header->MoveFirst();
   const std::string p(prefix);
-  // A slip never checked may hold no check date or user at all.
+  // A slip never checked or closed may hold no such dates at all.
   const auto value = [&](const std::string& name) {
+    if (header->FieldIndex(name) < 0)
+      return com::Variant();
     const com::Variant v = header->GetValue(name);
     return v.IsNull() ? com::Variant() : v;
   };
-  SourceState state;
+  state.found = true;
   state.conditionClass = value(p + "ConditionClass").ToI2();
   state.approved = value(p + "CheckDate").ToI4() >= 1 && !value(p + "CheckUserID").ToText().empty();
+  if (p == "NJuch") {
+    state.closed = value("NJuchCloseDate").ToI4() > 0;
+  } else {
+    state.closed = nuvtools::IsValidDate(value("NSykhDenpEndDateFlg").ToI4());
+    state.orderId = value("NSykhNJuchID").ToI4();
+  }
   header->Close();
   return state;
+}
+
+com::ComPtr<nuvndfregist::INUVONDfRegistWrap> SalesFront() {
+  return CreateFront<nuvndfregist::INUVONDfRegistWrap>(nuvndfregist::kClsidNUVONDfRegistWrap);
 }
 
 }  // namespace
@@ -63,6 +77,18 @@ SourceState SlipTakeOver::ShipmentSlip(int32_t shipmentId) {
   SlipLookups::Check(front->GetNDenpyo(shipmentId, kShipmentKind, &minimumDate, &rights, &status,
                                        &header, &lines));
   return StateOf(header, "NSykh");
+}
+
+bool SlipTakeOver::SourceExists(int16_t kind, int32_t id) {
+  int16_t answer = 0;
+  SlipLookups::Check(SalesFront()->IsExistMotoDenp(kind, id, &answer));
+  return answer != 0;
+}
+
+bool SlipTakeOver::RowsDeletable(int32_t orderId, int32_t shipmentId) {
+  int16_t answer = 0;
+  SlipLookups::Check(SalesFront()->IsDeleteMeisai(50, orderId, shipmentId, &answer));
+  return answer != 0;
 }
 
 BuiltSlip SlipTakeOver::Build(int16_t kind, int32_t number, const SalesSlipHeader& header) {

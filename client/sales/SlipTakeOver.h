@@ -12,8 +12,11 @@ namespace j6360 {
 
 // The source slip as its own front reads it.
 struct SourceState {
+  bool found = false;          // the front answered a header row
   int16_t conditionClass = 0;  // 0: not reflected, cannot be taken over
   bool approved = false;       // a check date and a checking user
+  bool closed = false;         // an order-received slip's close date, a shipment's end date
+  int32_t orderId = 0;         // the order-received slip a shipment came from
 };
 
 // The sales slip built from a source: nothing when the server answered S_FALSE.
@@ -30,6 +33,10 @@ class SlipTakeOver {
   static SourceState ShipmentSlip(int32_t shipmentId);
   // The slip built from source kind `kind` (80 order-received, 25 shipment, 90 estimate), named
   // by `number` or, with 0, by the link ids of `header`.
+  // Whether source slip `id` of kind 80 or 25 is still there, and whether the lines taken over
+  // from these sources may be deleted.
+  static bool SourceExists(int16_t kind, int32_t id);
+  static bool RowsDeletable(int32_t orderId, int32_t shipmentId);
   static BuiltSlip Build(int16_t kind, int32_t number, const SalesSlipHeader& header);
 };
 

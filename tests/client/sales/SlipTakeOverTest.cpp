@@ -226,3 +226,79 @@ TEST_F(SlipTakeOverTest, AShipmentSlipIsTakenOverWithItsResultCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlipTakeOverTest, LinkedSlipsStatesLocksAndWhetherTheSlipMayBeDeleted) {
+  const int32_t approved = Order(1, 1, true);
+  const int32_t open = Order(1, 1);
+  const int32_t closed = Order(1, 1);
+  session().Execute("UPDATE NJuch SET NJuchCloseDate = 20240205 WHERE NJuchID = " +
+                    std::to_string(closed));
+  const int32_t shipment = Shipment(1, 20240210, 1);
+  CJ6360Doc doc;
+  Prepare(doc);
+  // States: no slip named asks nothing; a slip that cannot be read is reported, never taken as
+  // "not approved".
+  EXPECT_EQ(doc.CheckOrderSlipState(0), 0);
+  EXPECT_EQ(doc.CheckOrderSlipState(approved), 1);
+  EXPECT_EQ(doc.CheckOrderSlipState(open), 0);
+  EXPECT_EQ(doc.CheckShipmentSlipState(shipment), 0);
+  EXPECT_TRUE(answers.boxes.empty());
+  EXPECT_EQ(doc.CheckOrderSlipState(999999), -1);
+  EXPECT_EQ(answers.boxes.size(), 1u);
+  answers.boxes.clear();
+
+  // Deleting: judged by the order-received slip, else by the shipment and its order.
+  struct Case {
+    const char* name;
+    int32_t order, shipment, shipmentOrder;
+    bool deletable;
+  };
+  const Case cases[] = {
+      {"no source", 0, 0, 0, true},
+      {"an open order", open, 0, 0, true},
+      {"a closed order", closed, 0, 0, false},
+      {"an order no longer there", 999999, 0, 0, true},
+      {"the order decides over the shipment", open, shipment, closed, true},
+      {"a shipment from an open order", 0, shipment, open, true},
+      {"a shipment from a closed order", 0, shipment, closed, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session().Execute("UPDATE NSykh SET NSykhNJuchID = " + std::to_string(c.shipmentOrder) +
+                      " WHERE NSykhID = " + std::to_string(shipment));
+    doc.working().header.NDfhNJuchID = c.order;
+    doc.working().header.NDfhNSykhID = c.shipment;
+    EXPECT_EQ(doc.CanDeleteSlip(), c.deletable);
+  }
+  session().Execute(
+      "UPDATE NSykh SET NSykhNJuchID = 0, NSykhDenpEndDateFlg = 20240220"
+      " WHERE NSykhID = " +
+      std::to_string(shipment));
+  doc.working().header.NDfhNJuchID = 0;
+  doc.working().header.NDfhNSykhID = shipment;
+  EXPECT_FALSE(doc.CanDeleteSlip());
+  EXPECT_TRUE(answers.boxes.empty());
+
+  // Locks: a source another process holds is refused and the id held before stays.
+  ASSERT_TRUE(doc.LockLinkedOrderSlip(open));
+  const int32_t held = doc.orderSlipLockId();
+  EXPECT_EQ(OtherProcessLocks("NJuch", open), "busy");
+  {
+    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
+                                  {"record", "NJuch", std::to_string(approved), "J6360", "PC2"});
+    ASSERT_EQ(other.ReadLine().rfind("held ", 0), 0u);
+    EXPECT_FALSE(doc.LockLinkedOrderSlip(approved));
+    EXPECT_EQ(doc.orderSlipLockId(), held);
+  }
+  ASSERT_TRUE(doc.LockLinkedShipmentSlip(shipment));
+  EXPECT_TRUE(doc.ReleaseLinkedSlipLocks());
+  EXPECT_EQ(doc.orderSlipLockId(), 0);
+  EXPECT_EQ(doc.shipmentSlipLockId(), 0);
+  EXPECT_EQ(OtherProcessLocks("NJuch", open), "held");
+  EXPECT_EQ(OtherProcessLocks("NSykh", shipment), "held");
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+}  // namespace
