@@ -32,6 +32,9 @@ namespace {
 constexpr char kLineTextTooLong[] =
     "貼り付ける行が長すぎるため、取り込めません。\r\n1行は512文字以内、1項目は64文字以内にしてくだ"
     "さい。";
+// Refusal of a pasted line whose product the slip cannot use (followed by the code).
+constexpr char kPastedProductUnusable[] =
+    "貼り付けた行の商品は、この伝票では使用できません。\r\n商品コード：";
 // Refusal of a line inserted into a slip whose every line is taken.
 constexpr char kSlipFullText[] =
     "明細行がいっぱいのため、行を挿入できません。\r\n最終行を削除してから挿入してください。";
@@ -543,26 +546,52 @@ void CJ6360Doc::AppendDetailLineText(std::u16string& text, int n, const RegistIt
 
 int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
   const size_t i = Index(n);
-  LineTextContext context{userAuthorityArari_ == 1, taxCodes_, [this](std::u16string_view code) {
-                            if (!productCost_)
-                              throw com::ComError(com::E_FAIL, "商品マスターを参照できません。");
-                            return productCost_(code);
-                          }};
+  // The cost a user does not see comes from the product master below.
+  const LineTextContext context{userAuthorityArari_ == 1, taxCodes_,
+                                [](std::u16string_view) { return Currency(); }};
   RowCodes codes;
   SalesSlipLine& line = working_->lines[i];
-  const LineTextResult result = j6360::ReadDetailLineText(text, k, context, line, codes);
-  if (result != LineTextResult::kTooLong) {
+  LineTextResult result = j6360::ReadDetailLineText(text, k, context, line, codes);
+  if (result == LineTextResult::kTaken && line.NDfNSmsmOldID != 0) {
+    if (std::string refusal = TakePastedProduct(line, codes); !refusal.empty()) {
+      ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      result = LineTextResult::kInvalid;
+    }
+  }
+  if (result == LineTextResult::kTaken) {
     rowTaxKinds_[i] = codes.taxKind;
     rowKomi2_[i] = codes.komi2;
     rowReducedHan_[i] = codes.reducedTaxHan;
     rowReducedShi_[i] = codes.reducedTaxShi;
-  }
-  if (result == LineTextResult::kTaken)
     return 1;
+  }
   if (result == LineTextResult::kTooLong)
     ShowText(kLineTextTooLong, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   ClearLine(line);
+  rowTaxKinds_[i] = rowKomi2_[i] = -1;
+  rowReducedHan_[i] = rowReducedShi_[i] = 0;
   return 0;
+}
+
+std::string CJ6360Doc::TakePastedProduct(SalesSlipLine& line, RowCodes& codes) {
+  ProductLookup product;
+  try {
+    product = SlipServer::Product(line.NDfNSmsmOldID, working_->header);
+  } catch (const com::ComError& error) {
+    return error.what();
+  }
+  if (product.result != 0 || product.code != line.NDfNSmsmScd.view())
+    return kPastedProductUnusable + line.NDfNSmsmScd.Utf8();
+  line.NDfNSmsmZkbn = product.stockClass;
+  line.NDfNSmsmReducedTaxHan = product.reducedTaxHan;
+  line.NDfNSmsmReducedTaxShi = product.reducedTaxShi;
+  codes.taxKind = product.taxKind;
+  codes.komi2 = product.komi2;
+  codes.reducedTaxHan = product.reducedTaxHan;
+  codes.reducedTaxShi = product.reducedTaxShi;
+  if (userAuthorityArari_ != 1)
+    line.NDfGentan = product.cost;
+  return {};
 }
 
 std::vector<RowCodes> CJ6360Doc::RowCodesOfSlip() const {

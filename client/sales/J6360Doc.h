@@ -245,13 +245,12 @@ class CJ6360Doc : public ui::CDocument {
   void RegistQueuedSlip(const RegistItem& item);
   // The copy and paste text of detail lines, with the document's per-line codes and the user's
   // right to see costs. Reading gives 1 when text line k was taken into line n; otherwise line n
-  // is empty (0), after a message when the text line was too long to read whole.
+  // is empty (0), after a message when the text line was too long to read whole or its product
+  // cannot be used. A pasted product goes through the product lookup of a typed one: it must
+  // be usable on the slip and carry its own code; the product master gives its stock class and
+  // tax codes, and its cost to a user who does not see costs.
   void AppendDetailLineText(std::u16string& text, int n, const RegistItem* item) const;
   int ReadDetailLineText(std::u16string_view text, int n, int k);
-  // The cost price of a product by code, for users who do not see costs in what they paste.
-  void SetProductCostLookup(std::function<Currency(std::u16string_view)> lookup) {
-    productCost_ = std::move(lookup);
-  }
   // Appends the failed slip to the failure log; a log that cannot be written is reported,
   // since the entry is the slip's only copy. False then.
   bool WriteFailureLog(const RegistItem& item, const com::ComError& error);
@@ -331,6 +330,8 @@ class CJ6360Doc : public ui::CDocument {
   int CheckSource(int16_t kind);
   bool LockLinked(const char* table, int32_t id, int32_t& lockId);
   bool OrderSourceOpen(int32_t orderId);
+  // "" when the pasted line's product is usable (its master values taken), else the refusal.
+  std::string TakePastedProduct(SalesSlipLine& line, RowCodes& codes);
   void ResetSlipState();
   std::vector<RowCodes> RowCodesOfSlip() const;
   // What the worker has the UI thread show: a text, or a message by number.
@@ -387,7 +388,6 @@ class CJ6360Doc : public ui::CDocument {
   std::array<ProjectClass, 3> projectClasses_{};
   std::array<std::u16string, 6> itemNames_{};
   bool closing_ = false;
-  std::function<Currency(std::u16string_view)> productCost_;
   std::thread::id uiThread_ = std::this_thread::get_id();
   std::mutex reportsMutex_;
   std::deque<PendingReport> pendingReports_;

@@ -3,6 +3,8 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/SlipLookups.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/com/Text.h"
+#include "platform/database/SchemaCatalogue.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 
 namespace j6360 {
@@ -47,6 +49,52 @@ ado::RecordsetPtr SlipServer::Customer(int32_t customerOldId, int16_t employeeSe
   SlipLookups::Check(CreateFront()->GetNDfhNTmsm(kSalesDataKind, customerOldId, employeeSelector,
                                                  departmentSelector, date, &answer));
   return RequireRows(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+}
+
+ProductLookup SlipServer::Product(int32_t productOldId, const SalesSlipHeader& header) {
+  ado::RecordsetPtr instruction =
+      database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
+  instruction->AddNew();
+  const auto set = [&](std::string_view name, const com::Variant& value) {
+    if (instruction->FieldIndex(name) >= 0)
+      instruction->SetValue(name, value);
+  };
+  set("NSmsmOldID", com::Variant(productOldId));
+  set("NSetCode", com::Variant(int32_t{0}));
+  set("NDfhYmd1", com::Variant(header.NDfhYmd1));
+  set("NDfhYmd3", com::Variant(header.NDfhYmd3));
+  set("NDfhTax", com::Variant(header.NDfhTax));
+  set("NDfhLink1OldID", com::Variant(header.NDfhLink1OldID));
+  set("Kan", com::Variant(header.NDfhNTmsmKan));
+  set("Hoho", com::Variant(header.NDfhHoho));
+  instruction->Update();
+  com::IDispatch* answer = nullptr;
+  SlipLookups::Check(
+      CreateFront()->GetNDfNSmsm(kSalesDataKind, instruction.get(), header.NDfhYmd1, &answer));
+  ado::RecordsetPtr rows = RequireRows(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+  ProductLookup product;
+  product.result = 100;
+  if (rows->RecordCount() == 0)
+    return product;
+  rows->MoveFirst();
+  const auto value = [&](std::string_view name) {
+    if (rows->FieldIndex(name) < 0)
+      return com::Variant();
+    com::Variant v = rows->GetValue(name);
+    return v.IsNull() ? com::Variant() : v;
+  };
+  product.result = value("NSmsmResult").ToI4();
+  if (product.result != 0)
+    return product;
+  product.code = com::text::ToUtf16(value("NSmsmScd").ToText());
+  product.cost = value("NSmsmGen").ToCy();
+  product.stockClass = value("NSmsmZkbn").ToI2();
+  product.komi = value("NSmsmKomi").ToI2();
+  product.komi2 = value("NSmsmKomi2").ToI2();
+  product.taxKind = value("NSmsmTax").ToI2();
+  product.reducedTaxHan = value("NSmsmReducedTaxHan").ToI2();
+  product.reducedTaxShi = value("NSmsmReducedTaxShi").ToI2();
+  return product;
 }
 
 SlipLocks SlipServer::Lock(int32_t orderId, int32_t slipId, int32_t journalId, int32_t journalId2,

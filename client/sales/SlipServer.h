@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/sales/SalesSlipRecords.h"
 #include "platform/ado/Recordset.h"
 
 namespace j6360 {
@@ -30,6 +31,19 @@ struct SlipLocks {
   int32_t heldSlip = 0;
 };
 
+// A product as the slip may use it (result 0), else why not (100 and up).
+struct ProductLookup {
+  int32_t result = 0;
+  std::u16string code;
+  Currency cost;
+  int16_t stockClass = 0;
+  int16_t komi = 0;
+  int16_t komi2 = 0;
+  int16_t taxKind = 0;
+  int16_t reducedTaxHan = 0;
+  int16_t reducedTaxShi = 0;
+};
+
 class SlipServer {
  public:
   // The slip by old id (id 0) or by id (old id 0).
@@ -37,6 +51,8 @@ class SlipServer {
   // The customer's settings valid on `date`.
   static ado::RecordsetPtr Customer(int32_t customerOldId, int16_t employeeSelector,
                                     int16_t departmentSelector, int32_t date);
+  // Product `productOldId` as a line of the slip with `header` may use it.
+  static ProductLookup Product(int32_t productOldId, const SalesSlipHeader& header);
   static SlipLocks Lock(int32_t orderId, int32_t slipId, int32_t journalId, int32_t journalId2,
                         const std::string& computerName);
   // The slip before or after the condition's starting slip, 0 when none.

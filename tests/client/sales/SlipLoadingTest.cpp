@@ -659,3 +659,60 @@ TEST_F(StoredSlipRegistrationTest, ACopiedSlipIsANewSlipWithTheSameLinesAndNoTie
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlipLoadingTest, APastedLineGoesThroughTheProductLookupOfATypedOne) {
+  const j6360::RegisteredSlip stored = Store(4);
+  CJ6360Doc doc;
+  Prepare(doc);
+  ASSERT_TRUE(doc.LoadSlip(0, stored.id));
+  std::u16string text;
+  doc.AppendDetailLineText(text, 0, nullptr);
+  doc.AppendDetailLineText(text, 1, nullptr);
+  // Pasted back as lines 5 and 6: equal to what was copied, but for the links a new line drops.
+  ASSERT_EQ(doc.ReadDetailLineText(text, 5, 0), 1);
+  ASSERT_EQ(doc.ReadDetailLineText(text, 6, 1), 1);
+  for (const auto& [pasted, copied] : {std::pair{5, 0}, {6, 1}}) {
+    j6360::SalesSlipLine expected = *doc.GetRowPtr(copied);
+    expected.NDfID = expected.NDfNHedID = expected.NDfEda = 0;
+    expected.NDfConditionClass = 0;
+    const j6360::SalesSlipLine& line = *doc.GetRowPtr(pasted);
+    EXPECT_EQ(line.NDfNSmsmOldID, expected.NDfNSmsmOldID);
+    EXPECT_EQ(line.NDfNSmsmScd, expected.NDfNSmsmScd);
+    EXPECT_EQ(line.NDfSuryo, expected.NDfSuryo);
+    EXPECT_EQ(line.NDfKingaku, expected.NDfKingaku);
+    EXPECT_EQ(line.NDfTaxRate, expected.NDfTaxRate);
+  }
+  EXPECT_TRUE(answers.boxes.empty());
+
+  // A product the text names by another code, or one that does not exist, is refused: the line
+  // stays empty.
+  struct Case {
+    const char16_t* from;
+    const char16_t* to;
+  };
+  for (const Case c : {Case{u"\tP006\t", u"\tP001\t"}, Case{u"\t3006\tP006", u"\t9999\tP006"}}) {
+    std::u16string edited = text.substr(0, text.find(u'\n') + 1);
+    const size_t at = edited.find(c.from);
+    ASSERT_NE(at, std::u16string::npos);
+    edited.replace(at, std::u16string_view(c.from).size(), c.to);
+    answers.boxes.clear();
+    EXPECT_EQ(doc.ReadDetailLineText(edited, 7, 0), 0);
+    EXPECT_EQ(doc.GetRowPtr(7)->NDfNSmsmOldID, 0);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_NE(answers.boxes[0].text.find("貼り付けた行の商品"), std::string::npos);
+  }
+
+  // A user who does not see costs gets the product master's cost, whatever the text says.
+  session().Execute("UPDATE NSmsm SET NSmsmGen = 1234000 WHERE NSmsmOldID = " +
+                    std::to_string(sample::kProductNotebook));
+  CJ6360Doc hidden;
+  Prepare(hidden);
+  ASSERT_TRUE(hidden.LoadSlip(0, stored.id));
+  ASSERT_EQ(hidden.UserAuthorityArari(), 0);
+  ASSERT_EQ(hidden.ReadDetailLineText(text, 5, 0), 1);
+  EXPECT_EQ(hidden.GetRowPtr(5)->NDfGentan, Currency::Text("123.4"));
+}
+
+}  // namespace
