@@ -8,17 +8,21 @@
 #include "client/common/Utility.h"
 #include "client/sales/FailureLog.h"
 #include "client/sales/SlipChecks.h"
+#include "client/sales/SlipFieldValues.h"
 #include "client/sales/SlipLoading.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipRegistration.h"
 #include "client/sales/SlipServer.h"
 #include "client/sales/SlipTakeOver.h"
+#include "client/sales/ToolsText.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/TaxCodes.h"
+#include "platform/tools/TextNormalizer.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
@@ -1317,6 +1321,84 @@ bool CJ6360Doc::CanDeleteRow() {
     ReportComError(error);
     return false;
   }
+}
+
+// ---- Field values, warehouses and prices ------------------------------------------------
+
+void CJ6360Doc::SetFieldValue(int code, int line, const com::Variant& value) {
+  SlipFieldValues::SetFieldValue(*working_, code, line, value);
+}
+
+bool CJ6360Doc::GetOrganisationWarehouseCode(std::u16string& warehouse,
+                                             std::u16string_view organisation) {
+  ado::RecordsetPtr found = SlipLookups::MasterRecord(
+      88, 2, com::Variant(com::text::FromUtf16(organisation)), working_->header.NDfhYmd1);
+  if (!found)
+    return false;
+  ado::RecordsetPtr store = SlipLookups::MasterRecord(
+      51, 3, com::Variant(found->GetValue("SoshikiNEmsSoOldID").ToI4()), working_->header.NDfhYmd1);
+  if (!store)
+    throw com::ComError(com::E_FAIL);
+  std::string code = store->GetValue("NEmsCode").ToText();
+  nuvtools::NormalizeInPlace(code, nuvtools::kNormalizeTrim);
+  warehouse = com::text::ToUtf16(code);
+  return true;
+}
+
+int32_t CJ6360Doc::GetWarehouseOldID(std::u16string_view code) {
+  ado::RecordsetPtr store = SlipLookups::MasterRecord(
+      51, 2, com::Variant(com::text::FromUtf16(code)), working_->header.NDfhYmd1);
+  if (!store)
+    throw com::ComError(com::E_FAIL);
+  return store->GetValue("NEmsOldID").ToI4();
+}
+
+std::u16string CJ6360Doc::ChooseWarehouseCode(std::u16string_view product,
+                                              std::u16string_view organisation) {
+  return SlipFieldValues::ChooseWarehouseCode(product, organisation);
+}
+
+std::string CJ6360Doc::FormatNumberText(std::string_view number, size_t count) {
+  return ToolsText::FormatNumberText(number, count);
+}
+
+std::string CJ6360Doc::NormalizeText(std::string_view text) {
+  std::string normalized(text);
+  nuvtools::NormalizeInPlace(normalized, nuvtools::kNormalizeTrim);
+  return normalized;
+}
+
+Currency CJ6360Doc::CalcRowGrossProfit(int n) {
+  SalesSlipLine& line = working_->lines[Index(n)];
+  Currency cost = line.NDfGenka;
+  const bool goods = line.NDfMkbn == 0 || line.NDfMkbn == 1;
+  if (goods && working_->header.NDfhTax != 0 && line.NDfTaxCode.view() != u"F0" &&
+      line.NDfKomi == 1)
+    cost = SlipAmounts::RemoveInnerTax(line.NDfTaxRateShi, cost, working_->header.NDfhNTmsmHasu);
+  const Currency net = line.NDfKingaku - line.NDfUchizei;
+  const Currency profit = goods ? net - cost : line.NDfMkbn == 3 ? net : Currency();
+  line.NDfArari = profit;
+  return SlipAmounts::CalcProfitRate(profit, net);
+}
+
+std::vector<CJ6360Doc::DispPriceRecord> CJ6360Doc::GetDispPrice(int n) {
+  std::vector<DispPriceRecord> records;
+  const SalesSlipLine& line = working_->lines[Index(n)];
+  try {
+    ado::RecordsetPtr rows =
+        SlipServer::DispPrices(working_->header.NDfhLink1OldID, line.NDfNSmsmOldID);
+    if (rows->RecordCount() == 0)
+      return records;
+    for (rows->MoveFirst(); !rows->IsEOF() && records.size() < 5; rows->MoveNext()) {
+      records.push_back({rows->GetValue("PriceUribi").ToI4(), rows->GetValue("PriceBaika").ToCy(),
+                         com::text::ToUtf16(rows->GetValue("PriceZei").ToText()),
+                         rows->GetValue("PriceGenka").ToCy(), rows->GetValue("PriceHyo").ToCy(),
+                         com::text::ToUtf16(rows->GetValue("PriceMei").ToText())});
+    }
+  } catch (const com::ComError&) {
+    // The earlier prices are a help: without them the dialog shows none.
+  }
+  return records;
 }
 
 }  // namespace j6360

@@ -187,6 +187,34 @@ class CJ6360Doc : public ui::CDocument {
   // every tie to the stored slip it came from is cleared. The copy counts as changed.
   void CopySlip();
 
+  // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
+  // take the field's type throws com::ComError and the field keeps its value.
+  void SetFieldValue(int code, int line, const com::Variant& value);
+  // The warehouse of an organisation (false when there is no such organisation) and a
+  // warehouse's id by code, from the master readers at the slip date; failures throw
+  // com::ComError.
+  bool GetOrganisationWarehouseCode(std::u16string& warehouse, std::u16string_view organisation);
+  int32_t GetWarehouseOldID(std::u16string_view code);
+  static std::u16string ChooseWarehouseCode(std::u16string_view product,
+                                            std::u16string_view organisation);
+  // A grid number grouped for display, empty for zero; a text trimmed as the screen keeps it.
+  static std::string FormatNumberText(std::string_view number, size_t count);
+  static std::string NormalizeText(std::string_view text);
+
+  // The line's gross profit into NDfArari; its profit rate in per cent.
+  Currency CalcRowGrossProfit(int n);
+  // Up to five earlier prices of the line's product for the slip's customer; a failure gives
+  // none, unreported.
+  struct DispPriceRecord {
+    int32_t saleDate = 0;
+    Currency price;
+    std::u16string tax;
+    Currency cost;
+    Currency standardPrice;
+    std::u16string name;
+  };
+  std::vector<DispPriceRecord> GetDispPrice(int n);
+
   // Paging through the stored slips: true when a slip was loaded; a message number for the
   // view in `messageId` (1788 none, 881 the load failed, 353 a lock not released).
   bool MovePrevSlip(bool fromCurrent, int* messageId);

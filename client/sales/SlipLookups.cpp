@@ -76,6 +76,18 @@ TaxPeriod ReadPeriod(const ado::Recordset& rows) {
 
 }  // namespace
 
+ado::RecordsetPtr SlipLookups::MasterRecord(int32_t kind, int32_t keyKind, const com::Variant& key,
+                                            int32_t date) {
+  auto reader = Bind<components::IMasterReader>(components::kClsidMasterReader);
+  Check(reader->LoadMaster(kind, 0, 0));
+  ado::RecordsetPtr rows;
+  Check(reader->GetMasterRs(keyKind, key, date, &rows));
+  if (!rows || rows->RecordCount() == 0)
+    return nullptr;
+  rows->MoveFirst();
+  return rows;
+}
+
 void SlipLookups::Check(com::HRESULT hr) {
   if (!com::FAILED(hr))
     return;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "client/sales/SlipAmounts.h"
+#include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
 
 namespace j6360 {
@@ -66,6 +68,10 @@ class SlipLookups {
 
   // Raises a failed call's code with the description its object left.
   static void Check(com::HRESULT hr);
+  // The record of master `kind` with key `key` (key kind 2 a code, 3 a row id) valid at `date`,
+  // on its first row; null when there is none.
+  static ado::RecordsetPtr MasterRecord(int32_t kind, int32_t keyKind, const com::Variant& key,
+                                        int32_t date);
 };
 
 }  // namespace j6360

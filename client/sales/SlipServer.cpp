@@ -97,6 +97,13 @@ ProductLookup SlipServer::Product(int32_t productOldId, const SalesSlipHeader& h
   return product;
 }
 
+ado::RecordsetPtr SlipServer::DispPrices(int32_t customerOldId, int32_t productOldId) {
+  com::IDispatch* answer = nullptr;
+  SlipLookups::Check(
+      CreateFront()->GetNDfDispPrice(kSalesDataKind, customerOldId, productOldId, &answer));
+  return RequireRows(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+}
+
 SlipLocks SlipServer::Lock(int32_t orderId, int32_t slipId, int32_t journalId, int32_t journalId2,
                            const std::string& computerName) {
   com::Variant orderInfo, slipInfo, orderLock, slipLock, slipLock2, locked;

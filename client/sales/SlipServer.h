@@ -53,6 +53,8 @@ class SlipServer {
                                     int16_t departmentSelector, int32_t date);
   // Product `productOldId` as a line of the slip with `header` may use it.
   static ProductLookup Product(int32_t productOldId, const SalesSlipHeader& header);
+  // The customer's earlier prices of a product, newest first.
+  static ado::RecordsetPtr DispPrices(int32_t customerOldId, int32_t productOldId);
   static SlipLocks Lock(int32_t orderId, int32_t slipId, int32_t journalId, int32_t journalId2,
                         const std::string& computerName);
   // The slip before or after the condition's starting slip, 0 when none.

@@ -252,3 +252,79 @@ TEST_F(SlipDocumentTest, AnOverlongPastedLineIsRefusedWholeBeforeAnythingIsLooke
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlipDocumentTest, FieldCodesStoreIntoTheirFieldsAndNothingElse) {
+  doc.SetFieldValue(12, 5, com::Variant(int32_t{42}));
+  EXPECT_EQ(doc.working().header.NDfhPj2ID, 42);
+  EXPECT_EQ(doc.GetRowPtr(5)->NDfPj2ID, 42);
+  doc.SetFieldValue(1, -1, com::Variant(int32_t{20240601}));
+  EXPECT_EQ(doc.working().header.NDfhYmd1, 20240601);
+  doc.SetFieldValue(14, -1, com::Variant("摘要"));
+  EXPECT_EQ(doc.working().header.NDfhTekmei.Utf8(), "摘要");
+  doc.SetFieldValue(41, 3, com::Variant(Currency::Text("2.5")));
+  EXPECT_EQ(doc.GetRowPtr(3)->NDfSuryo, Currency::Text("2.5"));
+  doc.SetFieldValue(57, 3, com::Variant("備考"));
+  EXPECT_EQ(doc.GetRowPtr(3)->NDfBiko.Utf8(), "備考");
+  doc.SetFieldValue(29, 3, com::Variant(int16_t{2}));
+  EXPECT_EQ(doc.GetRowPtr(3)->NDfMkbn, 2);
+  doc.SetFieldValue(71, 0, com::Variant(int32_t{20240610}));
+  EXPECT_EQ(doc.working().header.NDfhYmd3, 20240610);
+  // Codes without a field store nothing; a line outside the slip is refused, never written.
+  const j6360::SalesSlip before = doc.working();
+  for (int code : {4, 5, 17, 56, 61, 69, 72, 200})
+    doc.SetFieldValue(code, 0, com::Variant(int32_t{7}));
+  EXPECT_EQ(doc.working(), before);
+  EXPECT_THROW(doc.SetFieldValue(41, 200, com::Variant(Currency::Int(1))), com::ComError);
+  EXPECT_THROW(doc.SetFieldValue(41, 3, com::Variant("abc")), com::ComError);
+  EXPECT_EQ(doc.working(), before);
+}
+
+TEST(SlipFieldRules, WarehouseOfANewLineAndNumberTexts) {
+  struct Case {
+    const char16_t* product;
+    const char16_t* organisation;
+    const char16_t* chosen;
+  };
+  const Case cases[] = {{u"0000", u"0003", u"0003"},
+                        {u"0001", u"0003", u"0001"},
+                        {u"0001", u"", u"0000"},
+                        {u"", u"0003", u"0003"},
+                        {u"0003", u"0003", u"0003"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CJ6360Doc::ChooseWarehouseCode(c.product, c.organisation), c.chosen);
+  EXPECT_EQ(CJ6360Doc::FormatNumberText("0", 10), "");
+  EXPECT_EQ(CJ6360Doc::FormatNumberText("1234567", 10), "1,234,567");
+  EXPECT_EQ(CJ6360Doc::NormalizeText("  ノート\u3000"), "ノート");
+}
+
+TEST_F(SlipDocumentTest, GrossProfitByLineKindAndTaxIncludedCost) {
+  struct Case {
+    int16_t kind;
+    const char* taxCode;
+    int16_t included;
+    int64_t profit;
+    const char* rate;
+  };
+  // Amount 1000, cost 880 including 8 % purchase tax (80 of it), the header taxed.
+  const Case cases[] = {{0, "10", 0, 120, "12"}, {0, "10", 1, 200, "20"},
+                        {0, "F0", 1, 120, "12"}, {1, "10", 1, 200, "20"},
+                        {2, "10", 1, 0, "0"},    {3, "10", 1, 1000, "100"}};
+  doc.working().header.NDfhTax = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + c.taxCode + std::to_string(c.included));
+    SalesSlipLine* line = doc.GetRowPtr(0);
+    line->NDfMkbn = c.kind;
+    line->NDfTaxCode.AssignUtf8(c.taxCode);
+    line->NDfKomi = c.included;
+    line->NDfKingaku = Currency::Int(1000);
+    line->NDfUchizei = Currency();
+    line->NDfGenka = Currency::Int(880);
+    line->NDfTaxRateShi = Currency::Text("0.1");
+    EXPECT_EQ(doc.CalcRowGrossProfit(0), Currency::Text(c.rate));
+    EXPECT_EQ(line->NDfArari, Currency::Int(c.profit));
+  }
+}
+
+}  // namespace

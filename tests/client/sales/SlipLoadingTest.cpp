@@ -31,11 +31,12 @@ namespace sample = components::sample;
 class SlipLoadingTest : public nuvo_test::SiteFixture {
  protected:
   SlipLoadingTest()
-      : SiteFixture(nuvo_test::Site{.sampleCompany = true,
-                                    .modules = {NUVO_COMPONENTS_MODULE_PATH,
-                                                NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                                    .caller = "yamada",
-                                    .callerIsSiteUser = false}) {}
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_NMON_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
 
   void SetUp() override {
     SiteFixture::SetUp();
@@ -51,7 +52,7 @@ class SlipLoadingTest : public nuvo_test::SiteFixture {
 
   // Stores a slip of notebooks at 10 % (line 0) and tea at the reduced 8 % (line 3) through the
   // front; its id and number.
-  static j6360::RegisteredSlip Store(int quantity) {
+  static j6360::RegisteredSlip Store(int quantity, int64_t price = 150) {
     CJ6360Doc doc;
     Prepare(doc);
     auto& header = doc.working().header;
@@ -62,7 +63,7 @@ class SlipLoadingTest : public nuvo_test::SiteFixture {
     header.NDfhBmnOldID = sample::kDepartmentSales;
     header.NDfhTax = 1;
     header.NDfhTekmei.AssignUtf8("摘要 " + std::to_string(quantity));
-    Line(doc, 0, sample::kProductNotebook, "P006", quantity, 150, "0.1", "10");
+    Line(doc, 0, sample::kProductNotebook, "P006", quantity, price, "0.1", "10");
     Line(doc, 3, sample::kProductTea, "P002", quantity + 1, 120, "0.08", "18");
     doc.RecalcAllRows();
     doc.CalcTaxLines();
@@ -713,6 +714,39 @@ TEST_F(SlipLoadingTest, APastedLineGoesThroughTheProductLookupOfATypedOne) {
   ASSERT_EQ(hidden.UserAuthorityArari(), 0);
   ASSERT_EQ(hidden.ReadDetailLineText(text, 5, 0), 1);
   EXPECT_EQ(hidden.GetRowPtr(5)->NDfGentan, Currency::Text("123.4"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlipLoadingTest, EarlierPricesAndWarehousesComeFromTheServers) {
+  CJ6360Doc doc;
+  Prepare(doc);
+  doc.working().header.NDfhLink1OldID = sample::kCustomerTokyo;
+  doc.working().header.NDfhYmd1 = 20240515;
+  doc.GetRowPtr(0)->NDfNSmsmOldID = sample::kProductNotebook;
+  EXPECT_TRUE(doc.GetDispPrice(0).empty());
+  for (int i = 1; i <= 7; ++i)
+    Store(1, 100 + i);
+  const auto prices = doc.GetDispPrice(0);
+  // The server chooses which earlier lines (same-day sales count once); the dialog gets at most
+  // five of them.
+  ASSERT_FALSE(prices.empty());
+  EXPECT_LE(prices.size(), 5u);
+  EXPECT_EQ(prices[0].saleDate, 20240515);
+  EXPECT_EQ(prices[0].tax, u"抜");
+  for (const auto& price : prices) {
+    EXPECT_GT(price.price, Currency::Int(100));
+    EXPECT_LT(price.price, Currency::Int(108));
+  }
+
+  EXPECT_EQ(doc.GetWarehouseOldID(u"0000"), sample::kWarehouseMain);
+  EXPECT_THROW(doc.GetWarehouseOldID(u"9999"), com::ComError);
+  std::u16string warehouse = u"unchanged";
+  EXPECT_FALSE(doc.GetOrganisationWarehouseCode(warehouse, u"999"));
+  EXPECT_EQ(warehouse, u"unchanged");
+  EXPECT_TRUE(answers.boxes.empty());
 }
 
 }  // namespace
