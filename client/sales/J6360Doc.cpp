@@ -1177,6 +1177,67 @@ int32_t CJ6360Doc::NeighbourOldId(bool previous, bool fromCurrent) {
   return SlipServer::NeighbourOldId(previous, *condition);
 }
 
+int CJ6360Doc::LoadPrevSlipRows(int* messageId) {
+  int32_t oldId = 0;
+  try {
+    SlipSearchCondition condition;
+    condition.NDfhOldID = SlipServer::LastOldId() + 1;
+    condition.NDfhDenku = -1;
+    condition.NDfhInputUserID.AssignUtf8(ui::UserProfile::LoginUserId());
+    ado::RecordsetPtr row = SlipRecordsets::EmptyCondition();
+    SlipRecordsets::WriteSearchCondition(*row, condition);
+    oldId = SlipServer::NeighbourOldId(true, *row);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    *messageId = 881;
+    return 0;
+  }
+  if (oldId == 0) {
+    *messageId = 1788;
+    return 0;
+  }
+  if (ReadSlipRows(oldId) == 0) {
+    *messageId = 881;
+    return 0;
+  }
+  return 1;
+}
+
+int CJ6360Doc::ReadSlipRows(int32_t oldId) {
+  try {
+    FetchedSlip fetched = SlipServer::Fetch(oldId, 0);
+    if (std::string refusal = SlipLoading::CheckDetailRows(*fetched.detail, amounts_.entries());
+        !refusal.empty()) {
+      ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      return 0;
+    }
+    statusWords_ = {fetched.rights, fetched.status, fetched.journal};
+    ReadDetailRs(*fetched.detail);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return 0;
+  }
+  return 1;
+}
+
+int CJ6360Doc::LoadLatestMasters() {
+  auto slip = std::make_unique<SalesSlip>();
+  SlipLoading::Result rows;
+  try {
+    FetchedSlip latest = SlipServer::LatestMasters(*working_);
+    if (std::string refusal = ReadWholeSlip(*latest.header, *latest.detail, *slip, rows);
+        !refusal.empty()) {
+      ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      return 0;
+    }
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return 0;
+  }
+  CommitSlip(*slip, rows);
+  return 1;
+}
+
 void CJ6360Doc::WriteSearchConditionRs(SlipSearchCondition condition, ado::Recordset& rows) {
   SlipRecordsets::WriteSearchCondition(rows, condition);
   searchCondition_ = condition;

@@ -215,6 +215,16 @@ class CJ6360Doc : public ui::CDocument {
   };
   std::vector<DispPriceRecord> GetDispPrice(int n);
 
+  // The lines of the newest slip the login user entered, copied into the slip on the form: 1, or
+  // 0 with message 1788 (no such slip) or 881 (its lines could not be read).
+  int LoadPrevSlipRows(int* messageId);
+  // The lines of stored slip `oldId` into the slip on the form (its header, edit state and
+  // saved copy stay); 0 after a shown failure.
+  int ReadSlipRows(int32_t oldId);
+  // The slip on the form with today's master values; it counts as changed. 0 after a shown
+  // failure, the slip as it was.
+  int LoadLatestMasters();
+
   // Paging through the stored slips: true when a slip was loaded; a message number for the
   // view in `messageId` (1788 none, 881 the load failed, 353 a lock not released).
   bool MovePrevSlip(bool fromCurrent, int* messageId);

@@ -2,6 +2,7 @@
 
 #include "client/sales/J6360Doc.h"
 #include "client/sales/SlipLookups.h"
+#include "client/sales/SlipRecordsets.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -41,6 +42,30 @@ FetchedSlip SlipServer::Fetch(int32_t oldId, int32_t id) {
                                                &journal, &header, &detail));
   return FetchedSlip{rights.ToI4(), status.ToI4(), journal.ToI4(), RequireRows(header),
                      RequireRows(detail)};
+}
+
+int32_t SlipServer::LastOldId() {
+  int32_t oldId = 0;
+  SlipLookups::Check(CreateFront()->GetNDfhLastOldID(kSalesDataKind, &oldId));
+  return oldId;
+}
+
+FetchedSlip SlipServer::LatestMasters(const SalesSlip& slip) {
+  ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
+  // The refresh reads the lines in the layout the server answers lines in.
+  ado::RecordsetPtr detail = database::SchemaCatalogue::Instance().EmptyRecordset("NDfID");
+  SlipRecordsets::WriteHeaderRs(*header, slip.header);
+  SlipRecordsets::WriteDetailRs(*detail, slip, 0, SalesSlip::kLines);
+  SlipRecordsets::WriteTaxLineRs(*detail, slip, 0, SalesSlip::kTaxLines);
+  com::Variant latestHeader, latestDetail;
+  SlipLookups::Check(
+      CreateFront()->GetLatestNDfMst(header.get(), detail.get(), &latestHeader, &latestDetail));
+  FetchedSlip latest;
+  latest.header = RequireRows(latestHeader);
+  latest.detail = ado::Recordset::FromVariant(latestDetail);
+  if (!latest.detail)
+    latest.detail = SlipRecordsets::EmptyDetail();
+  return latest;
 }
 
 ado::RecordsetPtr SlipServer::Customer(int32_t customerOldId, int16_t employeeSelector,

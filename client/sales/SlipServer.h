@@ -48,6 +48,11 @@ class SlipServer {
  public:
   // The slip by old id (id 0) or by id (old id 0).
   static FetchedSlip Fetch(int32_t oldId, int32_t id);
+  // The newest old id of the sales slips, 0 when there is none.
+  static int32_t LastOldId();
+  // The slip sent to the server and answered with today's master values (no lines when the
+  // server sends none back).
+  static FetchedSlip LatestMasters(const SalesSlip& slip);
   // The customer's settings valid on `date`.
   static ado::RecordsetPtr Customer(int32_t customerOldId, int16_t employeeSelector,
                                     int16_t departmentSelector, int32_t date);

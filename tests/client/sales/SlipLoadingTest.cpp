@@ -750,3 +750,39 @@ TEST_F(SlipLoadingTest, EarlierPricesAndWarehousesComeFromTheServers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlipLoadingTest, TheLastSlipsLinesAndTheLatestMastersComeIntoTheSlipOnTheForm) {
+  CJ6360Doc doc;
+  Prepare(doc);
+  int message = 0;
+  EXPECT_EQ(doc.LoadPrevSlipRows(&message), 0);
+  EXPECT_EQ(message, 1788);
+  Store(3);
+  Store(6);  // the newest of this user
+  session().Execute(
+      "UPDATE NDfh SET NDfhInputUserID = 'suzuki' WHERE NDfhID = (SELECT "
+      "MAX(NDfhID) FROM NDfh)");
+  Store(9);
+  session().Execute(
+      "UPDATE NDfh SET NDfhInputUserID = 'suzuki' WHERE NDfhID = (SELECT "
+      "MAX(NDfhID) FROM NDfh)");
+  doc.working().header.NDfhTekmei.AssignUtf8("typed");
+  message = 0;
+  ASSERT_EQ(doc.LoadPrevSlipRows(&message), 1);
+  EXPECT_EQ(message, 0);
+  // yamada's newest is the first slip: its lines, the header as typed.
+  EXPECT_EQ(doc.working().lines[0].NDfSuryo, Currency::Int(3));
+  EXPECT_EQ(doc.working().header.NDfhTekmei.Utf8(), "typed");
+  EXPECT_EQ(doc.usedRows(), 2);
+
+  // The refresh keeps the lines: the server answers them with the masters of today.
+  ASSERT_EQ(doc.LoadLatestMasters(), 1) << (answers.boxes.empty() ? "" : answers.boxes[0].text);
+  EXPECT_EQ(doc.working().lines[0].NDfNSmsmOldID, sample::kProductNotebook);
+  EXPECT_EQ(doc.working().lines[0].NDfSuryo, Currency::Int(3));
+  EXPECT_EQ(doc.usedRows(), 2);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+}  // namespace
