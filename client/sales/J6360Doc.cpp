@@ -977,6 +977,53 @@ int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
   return 0;
 }
 
+int CJ6360Doc::TakeOverShipment(const ShipmentRequest& request) {
+  SalesSlipHeader header;
+  header.NDfhDkbn = kSalesDataKind;
+  header.NDfhDenku = working_->header.NDfhDenku;
+  header.NDfhYmd1 = header.NDfhYmd2 = request.date;
+  header.NDfhDenno = request.number;
+  header.NDfhLink1OldID = request.customerOldId;
+  header.NDfhNTmsmTcd.Assign(request.customerCode);
+  header.NDfhNSykhID = request.shipmentId;
+  auto slip = std::make_unique<SalesSlip>();
+  SlipLoading::Result rows;
+  ado::RecordsetPtr customer;
+  try {
+    customer = SlipServer::Customer(request.customerOldId, employeeSelector_, departmentSelector_,
+                                    request.date);
+    if (customer->RecordCount() == 0)
+      return 11;
+    customer->MoveFirst();
+    if (const com::Variant result = customer->GetValue("NTmsmResult");
+        !result.IsNull() && result.ToI4() != 0)
+      return 11;
+    SlipRecordsets::ReadCustomerSnapshot(*customer, header);
+    if (customer->FieldIndex("NTmsmTax") >= 0 && !customer->GetValue("NTmsmTax").IsNull())
+      header.NDfhTax = customer->GetValue("NTmsmTax").ToI2();
+    BuiltSlip built = SlipTakeOver::Build(25, 0, header);
+    if (!built.built)
+      return 1;
+    if (built.result == 1 || built.result == 2)
+      return built.result == 1 ? 3 : 10;
+    if (std::string refusal = ReadWholeSlip(*built.header, *built.detail, *slip, rows);
+        !refusal.empty()) {
+      ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      return 5;
+    }
+    // The customer's snapshot as read for the request.
+    SlipRecordsets::ReadCustomerSnapshot(*customer, slip->header);
+    if (!LockSource("NSykh", slip->header.NDfhNSykhID, shipmentLockId_))
+      return 4;
+  } catch (const com::ComError&) {
+    return 5;
+  }
+  CommitSlip(*slip, rows);
+  ReadCustomerRs(*customer);
+  SaveSlip();
+  return 0;
+}
+
 bool CJ6360Doc::LockSource(const char* table, int32_t id, int32_t& held) {
   com::Variant info, number;
   int16_t locked = 0;

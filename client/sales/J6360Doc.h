@@ -161,6 +161,16 @@ class CJ6360Doc : public ui::CDocument {
   // shown); 6, 7, 9 the estimate, order-received or shipment slip is not reflected; 10 the
   // shipment is dated after the sale. Any code but 0 leaves the slip as it was.
   int TakeOverLinkedSlip(int16_t kind, int32_t number);
+  // A shipment slip another screen hands over with its customer: the codes above, and 11 when
+  // the customer cannot be used.
+  struct ShipmentRequest {
+    int32_t shipmentId = 0;
+    int32_t date = 0;
+    int32_t number = 0;
+    int32_t customerOldId = 0;
+    std::u16string customerCode;
+  };
+  int TakeOverShipment(const ShipmentRequest& request);
   bool OrderSourceApproved() const { return orderSourceApproved_; }
   bool ShipmentSourceApproved() const { return shipmentSourceApproved_; }
   void ClearSourceApproved() { orderSourceApproved_ = shipmentSourceApproved_ = false; }

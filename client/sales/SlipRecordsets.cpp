@@ -170,4 +170,14 @@ void SlipRecordsets::ReadLine(const ado::Recordset& rows, SalesSlipLine& line) {
   });
 }
 
+void SlipRecordsets::ReadCustomerSnapshot(const ado::Recordset& customer, SalesSlipHeader& header) {
+  VisitHeaderFields(header, [&](std::string_view name, auto& field) {
+    const std::string_view column = name.substr(4);
+    const bool snapshot =
+        column.starts_with("Match") || column.starts_with("Contact") || column.starts_with("NTmsm");
+    if (snapshot && customer.FieldIndex(column) >= 0)
+      ReadField(customer.GetValue(column), field);
+  });
+}
+
 }  // namespace j6360

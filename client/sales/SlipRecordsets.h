@@ -38,6 +38,9 @@ class SlipRecordsets {
   // Reads the current row into a header or a line; columns the row lacks leave their fields.
   static void ReadHeader(const ado::Recordset& rows, SalesSlipHeader& header);
   static void ReadLine(const ado::Recordset& rows, SalesSlipLine& line);
+  // The customer's snapshot in the header (names, contact and settings: NDfhMatch…,
+  // NDfhContact…, NDfhNTmsm…) from the customer lookup's row, which names them without "NDfh".
+  static void ReadCustomerSnapshot(const ado::Recordset& customer, SalesSlipHeader& header);
 
  private:
   static void AppendLine(ado::Recordset& rows, const SalesSlipLine& line);

@@ -302,3 +302,58 @@ TEST_F(SlipTakeOverTest, LinkedSlipsStatesLocksAndWhetherTheSlipMayBeDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlipTakeOverTest, AShipmentHandedOverWithItsCustomerIsTakenOverOrRefused) {
+  const int32_t shipped = Shipment(1, 20240210, 4);
+  CJ6360Doc doc;
+  Prepare(doc);
+  const j6360::SalesSlip before = doc.working();
+  // A customer not there at the date cannot be used.
+  CJ6360Doc::ShipmentRequest request{shipped, 20240215, 0, sample::kCustomerFukuoka, u"C004"};
+  EXPECT_EQ(doc.TakeOverShipment(request), 11);
+  EXPECT_EQ(doc.working(), before);
+
+  request.customerOldId = sample::kCustomerTokyo;
+  request.customerCode = u"C001";
+  ASSERT_EQ(doc.TakeOverShipment(request), 0);
+  const auto& header = doc.working().header;
+  EXPECT_EQ(header.NDfhNSykhID, shipped);
+  EXPECT_EQ(header.NDfhLink1OldID, sample::kCustomerTokyo);
+  EXPECT_EQ(header.NDfhNTmsmTcd.Utf8(), "C001");
+  EXPECT_EQ(doc.working().lines[0].NDfSuryo, Currency::Int(4));
+  EXPECT_EQ(doc.IsModified(), 0);
+  EXPECT_EQ(OtherProcessLocks("NSykh", shipped), "busy");
+  EXPECT_TRUE(doc.UnlockRecords());
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+TEST_F(SlipTakeOverTest, AnEstimateIsTakenOverWithoutALock) {
+  const int32_t estimate = Insert("NMith", {{"NMithDkbn", Variant(int16_t{90})},
+                                            {"NMithYmd1", Variant(int32_t{20240201})},
+                                            {"NMithDenno", Variant(int32_t{501})},
+                                            {"NMithTanOldID", Variant(sample::kEmployeeYamada)},
+                                            {"NMithBmnOldID", Variant(sample::kDepartmentSales)},
+                                            {"NMithTax", Variant(int16_t{1})},
+                                            {"NMithConditionClass", Variant(int16_t{1})},
+                                            {"NMithPj2ID", Variant(int32_t{0})},
+                                            {"NMithPj3ID", Variant(int32_t{0})}});
+  Columns line = Line("NMitd", 90, 0, 2);
+  std::erase_if(line, [](const auto& column) {
+    return column.first == "NMitdSumiFlg" || column.first == "NMitdRuikei";
+  });
+  line.emplace_back("NMitdNMithID", Variant(estimate));
+  Insert("NMitd", line);
+  CJ6360Doc doc;
+  Prepare(doc);
+  doc.working().header.NDfhNMithID = estimate;
+  ASSERT_EQ(doc.TakeOverLinkedSlip(90, 0), 0);
+  EXPECT_EQ(doc.working().header.NDfhNMithID, estimate);
+  EXPECT_EQ(doc.working().lines[0].NDfSuryo, Currency::Int(2));
+  EXPECT_EQ(doc.GetTakeOverLockId(), 0);
+  EXPECT_EQ(doc.GetShipmentLockId(), 0);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+}  // namespace
