@@ -384,6 +384,7 @@ RegistItem CJ6360Doc::MakeRegistItem() {
   item.lockSlipId2 = std::exchange(rlockNDfId2_, 0);
   item.lockTakeOverId = std::exchange(takeOverLockId_, 0);
   item.approve = approveRequest_;
+  item.rowCodes = RowCodesOfSlip();
   const int16_t basis = working_->header.NDfhKijun;
   item.updateArrivalDate = editState_ == 5 && editFlag_ == 0 && (basis == 1 || basis == 2);
   item.keepsDrawnNumber = drawnNumber_ != 0 && working_->header.NDfhDenno == drawnNumber_;
@@ -607,8 +608,9 @@ std::vector<RowCodes> CJ6360Doc::RowCodesOfSlip() const {
 
 bool CJ6360Doc::WriteFailureLog(const RegistItem& item, const com::ComError& error) {
   const std::string path = FailureLogPath();
-  const std::u16string entry = FailureLogEntry(win::Now(), error.what(), *item.slip,
-                                               RowCodesOfSlip(), userAuthorityArari_ == 1);
+  const std::u16string entry = FailureLogEntry(
+      win::Now(), error.what(), *item.slip,
+      item.rowCodes.empty() ? RowCodesOfSlip() : item.rowCodes, userAuthorityArari_ == 1);
   if (AppendFailureLog(path, entry))
     return true;
   ReportRegistFailure(
@@ -1131,6 +1133,9 @@ void CJ6360Doc::ReadCustomerRs(const ado::Recordset& rows) {
 }
 
 void CJ6360Doc::SetEditMode() {
+  // Locks still held for an earlier slip are let go, never forgotten.
+  if (rlockJucId_ != 0 || rlockNDfId_ != 0 || rlockNDfId2_ != 0 || shipmentLockId_ != 0)
+    UnlockRecords();
   ClearRlockIds();
   const EditState decided = SlipLoading::DecideEditState(
       {statusWords_[0], statusWords_[1], statusWords_[2]}, working_->header.NDfhProgramClass.view(),

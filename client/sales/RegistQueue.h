@@ -11,8 +11,10 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "client/sales/SalesSlipRecords.h"
+#include "client/sales/SlipText.h"
 
 namespace j6360 {
 
@@ -28,6 +30,9 @@ struct RegistItem {
   bool approve = false;
   bool updateArrivalDate = false;  // only the arrival date is registered
   bool keepsDrawnNumber = false;
+  // The product codes each line kept when the slip was queued: the worker's failure log reads
+  // these, never the document's, which the clerk is already changing.
+  std::vector<RowCodes> rowCodes;
 };
 
 class RegistQueue {
