@@ -21,6 +21,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/tools/Dates.h"
+#include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
 #include "platform/tools/TextNormalizer.h"
 #include "platform/ui/Interaction.h"
@@ -1512,6 +1513,56 @@ std::vector<CJ6360Doc::DispPriceRecord> CJ6360Doc::GetDispPrice(int n) {
     // The earlier prices are a help: without them the dialog shows none.
   }
   return records;
+}
+
+int32_t CJ6360Doc::GetRateCalcData(int n, RateCalcData& data) {
+  data = RateCalcData{};
+  const SalesSlipLine& line = working_->lines[Index(n)];
+  ado::RecordsetPtr product;
+  try {
+    // The product master at the slip date gives the product's price list.
+    product = SlipLookups::MasterRecord(62, 2, com::Variant(line.NDfNSmsmScd.Utf8()),
+                                        working_->header.NDfhYmd1);
+    if (!product)
+      return 0;
+    // A price the product does not have is 0.
+    const auto value = [&](const std::string& name) {
+      const com::Variant v = product->GetValue(name);
+      return v.IsNull() ? com::Variant() : v;
+    };
+    data.rate = working_->header.NDfhNTmsmKake;
+    data.standardPrice = value("NSmsmHyo").ToCy();
+    for (size_t i = 0; i < data.sellingPrices.size(); ++i)
+      data.sellingPrices[i] = value("NSmsmBai" + std::to_string(i + 1)).ToCy();
+    data.cost = value("NSmsmGen").ToCy();
+    data.decimals = line.NDfTketa;
+    ConvertRateCalcPrices(line, value("NSmsmKomi").ToI2(), data);
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    data = RateCalcData{};
+    return 0;
+  }
+  return 1;
+}
+
+void CJ6360Doc::ConvertRateCalcPrices(const SalesSlipLine& line, int16_t productKomi,
+                                      RateCalcData& data) const {
+  const int16_t code = working_->header.NDfhNTmsmHasu;
+  const int decimals = data.decimals;
+  const auto convert = [&](Currency& price, Currency rate) {
+    if (line.NDfKomi == 1 && productKomi == 0)
+      price = SlipAmounts::AddOuterTax(rate, price, code, decimals);
+    else if (line.NDfKomi == 0 && productKomi == 1)
+      price = SlipAmounts::RemoveInnerTax(rate, price, code, decimals);
+    // Unit prices keep the line's decimals, halves away from zero.
+    static constexpr int kModes[] = {9, 6, 6};
+    if (decimals >= 0 && decimals <= 2)
+      price = nuvtools::ConvertQuantityPrecision(price, decimals, decimals, kModes[decimals]);
+  };
+  convert(data.standardPrice, line.NDfTaxRate);
+  for (Currency& price : data.sellingPrices)
+    convert(price, line.NDfTaxRate);
+  convert(data.cost, line.NDfTaxRateShi);
 }
 
 }  // namespace j6360

@@ -224,6 +224,17 @@ class CJ6360Doc : public ui::CDocument {
     std::u16string name;
   };
   std::vector<DispPriceRecord> GetDispPrice(int n);
+  // The product's reference prices for the unit-price rate calculation, in the line's tax
+  // treatment and price decimals, with the customer's rate (tenths of a per cent): 1, or 0 when
+  // the product is not there or a failure was shown.
+  struct RateCalcData {
+    int16_t rate = 0;
+    Currency standardPrice;
+    std::array<Currency, 5> sellingPrices{};
+    Currency cost;
+    int16_t decimals = 0;
+  };
+  int32_t GetRateCalcData(int n, RateCalcData& data);
 
   // The lines of the newest slip the login user entered, copied into the slip on the form: 1, or
   // 0 with message 1788 (no such slip) or 881 (its lines could not be read).
@@ -378,6 +389,8 @@ class CJ6360Doc : public ui::CDocument {
   int CheckSource(int16_t kind);
   bool LockLinked(const char* table, int32_t id, int32_t& lockId);
   bool OrderSourceOpen(int32_t orderId);
+  void ConvertRateCalcPrices(const SalesSlipLine& line, int16_t productKomi,
+                             RateCalcData& data) const;
   // "" when the pasted line's product is usable (its master values taken), else the refusal.
   std::string TakePastedProduct(SalesSlipLine& line, RowCodes& codes);
   void ResetSlipState();

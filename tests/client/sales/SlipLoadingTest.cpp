@@ -786,3 +786,53 @@ TEST_F(SlipLoadingTest, TheLastSlipsLinesAndTheLatestMastersComeIntoTheSlipOnThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlipLoadingTest, ReferencePricesComeInTheLinesTaxTreatmentAndDecimals) {
+  // Amounts are stored in ten-thousandths.
+  session().Execute(
+      "UPDATE NSmsm SET NSmsmHyo = 2000000, NSmsmBai1 = 1800000, NSmsmBai2 = 0, NSmsmGen = "
+      "1000000, NSmsmKomi = 0 WHERE NSmsmOldID = " +
+      std::to_string(sample::kProductNotebook));
+  CJ6360Doc doc;
+  Prepare(doc);
+  auto& header = doc.working().header;
+  header.NDfhYmd1 = 20240515;
+  header.NDfhNTmsmKake = 850;
+  header.NDfhNTmsmHasu = 0;
+  j6360::SalesSlipLine* line = doc.GetRowPtr(0);
+  line->NDfNSmsmScd.AssignUtf8("P006");
+  line->NDfTaxRate = line->NDfTaxRateShi = Currency::Text("0.1");
+  line->NDfTketa = 0;
+  CJ6360Doc::RateCalcData data;
+  // A tax-excluded line takes the prices as they stand.
+  line->NDfKomi = 0;
+  ASSERT_EQ(doc.GetRateCalcData(0, data), 1);
+  EXPECT_EQ(data.rate, 850);
+  EXPECT_EQ(data.standardPrice, Currency::Int(200));
+  EXPECT_EQ(data.sellingPrices[0], Currency::Int(180));
+  EXPECT_EQ(data.cost, Currency::Int(100));
+  // A tax-included line gets them with their tax.
+  line->NDfKomi = 1;
+  ASSERT_EQ(doc.GetRateCalcData(0, data), 1);
+  EXPECT_EQ(data.standardPrice, Currency::Int(220));
+  EXPECT_EQ(data.sellingPrices[0], Currency::Int(198));
+  EXPECT_EQ(data.sellingPrices[1], Currency());
+  EXPECT_EQ(data.cost, Currency::Int(110));
+  // A product whose prices include the tax, on a tax-excluded line: the tax taken out, rounded
+  // down by the customer's setting.
+  session().Execute("UPDATE NSmsm SET NSmsmKomi = 1 WHERE NSmsmOldID = " +
+                    std::to_string(sample::kProductNotebook));
+  line->NDfKomi = 0;
+  ASSERT_EQ(doc.GetRateCalcData(0, data), 1);
+  EXPECT_EQ(data.standardPrice, Currency::Int(182));
+  EXPECT_EQ(data.sellingPrices[0], Currency::Int(164));
+  // No such product.
+  line->NDfNSmsmScd.AssignUtf8("NONE");
+  EXPECT_EQ(doc.GetRateCalcData(0, data), 0);
+  EXPECT_EQ(data.standardPrice, Currency());
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+}  // namespace
