@@ -10,6 +10,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesPartners.h"
 #include "server/sales/read/NDfReadCall.h"
 
 namespace nuvndfregist {
@@ -48,6 +49,12 @@ std::optional<int32_t> NumberIn(ReadCall& call, components::ITableQueryFactory& 
 const std::span<const std::string_view> kHeaderKeyColumns = kKeyColumns;
 const std::span<const std::string_view> kHeaderMiddleColumns = kMiddleColumns;
 const std::span<const std::string_view> kHeaderTailColumns = kTailColumns;
+
+void CopyPairs(ado::Recordset& result, const ado::Recordset& master,
+               std::span<const ColumnPair> pairs) {
+  for (const ColumnPair& pair : pairs)
+    CopyMasterValue(result, pair.result, master, pair.master);
+}
 
 std::string JoinedAddress(const ado::Recordset& master, std::string_view prefecture,
                           std::string_view city, std::string_view street) {
@@ -161,6 +168,12 @@ int32_t LatestStatementEnd(components::IBillingStatement& statements, int16_t si
   return LongValue(*rows, "NSstTo");
 }
 
+void WriteStatementEnd(components::IBillingStatement& statements, ado::Recordset& result,
+                       int16_t side) {
+  const int32_t end = LatestStatementEnd(statements, side, LongValue(result, "NDfhNTmsmOcdOldID"));
+  result.SetValue("NDfhNSstTo", com::Variant(end));
+}
+
 void WriteHeaderProjects(ReadCall& call, ado::Recordset& result, const ado::Recordset& stored) {
   struct Columns {
     std::string_view id, code, name;
@@ -189,6 +202,20 @@ std::optional<OrderHeader> GetOrderHeader(ReadCall& call, int32_t orderId) {
     return std::nullopt;
   order->MoveFirst();
   return OrderHeader{LongValue(*order, "NJuchYmd1"), LongValue(*order, "NJuchCykOldID")};
+}
+
+void WriteOrderDestination(ReadCall& call, PartnerLookup& customers, ado::Recordset& result,
+                           int32_t orderId) {
+  const std::optional<OrderHeader> order = GetOrderHeader(call, orderId);
+  if (!order || order->directDeliveryOldId <= 0)
+    return;
+  ado::RecordsetPtr destination = customers.At(order->directDeliveryOldId, order->date);
+  if (!destination)
+    return;
+  result.SetValue("NDfhCykOldID", com::Variant(order->directDeliveryOldId));
+  CopyMasterValue(result, "NDfhNTmsm3Tcd", *destination, "NTmsmTcd");
+  CopyMasterValue(result, "NDfhMatch3PersonLastName", *destination, "NTmsmPersonLastName");
+  CopyMasterValue(result, "NDfhMatch3Person1stName", *destination, "NTmsmPerson1stName");
 }
 
 }  // namespace nuvndfregist

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "server/sales/common/SalesRowValues.h"
+#include "server/sales/read/NDfReadPartyColumns.h"
 
 namespace ado {
 class Recordset;
@@ -23,6 +24,7 @@ class IMasterQuery;
 
 namespace nuvndfregist {
 
+class PartnerLookup;
 struct ReadCall;
 
 // The stored columns every header reader copies unchanged: the key columns, then the two runs
@@ -30,6 +32,10 @@ struct ReadCall;
 extern const std::span<const std::string_view> kHeaderKeyColumns;     // NDfhID .. Link1OldID
 extern const std::span<const std::string_view> kHeaderMiddleColumns;  // NDfhTekmei .. ProgramClass
 extern const std::span<const std::string_view> kHeaderTailColumns;    // NDfhRequestFlg .. DfhID2
+
+// Each master column into its result column (a text cut to the column's width).
+void CopyPairs(ado::Recordset& result, const ado::Recordset& master,
+               std::span<const ColumnPair> pairs);
 
 // Three address columns of a master row, each trimmed, joined without a separator.
 std::string JoinedAddress(const ado::Recordset& master, std::string_view prefecture,
@@ -66,6 +72,9 @@ void WriteDepartment(ReadCall& call, components::IMasterQuery& departments, ado:
 // The end date of the party's latest statement of `side` (2 billing, 0 payment), or 0.
 int32_t LatestStatementEnd(components::IBillingStatement& statements, int16_t side,
                            int32_t partyOldId);
+// NDfhNSstTo: LatestStatementEnd of the billing party already written in NDfhNTmsmOcdOldID.
+void WriteStatementEnd(components::IBillingStatement& statements, ado::Recordset& result,
+                       int16_t side);
 // NDfhPj2ID/Code/Name and NDfhPj3ID/Code/Name from the call's project cache for the stored ids;
 // id 0 and empty texts for an id the cache does not hold.
 void WriteHeaderProjects(ReadCall& call, ado::Recordset& result, const ado::Recordset& stored);
@@ -79,5 +88,10 @@ struct OrderHeader {
 // (no component is created then) or names no order. NDFREG_E_CREATE_IF when the component
 // cannot be created.
 std::optional<OrderHeader> GetOrderHeader(ReadCall& call, int32_t orderId);
+// A purchase delivers where its order said: the order's destination as valid on the order's date
+// into NDfhCykOldID, NDfhNTmsm3Tcd and the two Match3 names. Nothing is written when the order,
+// its destination or the destination's row on that date is missing.
+void WriteOrderDestination(ReadCall& call, PartnerLookup& customers, ado::Recordset& result,
+                           int32_t orderId);
 
 }  // namespace nuvndfregist

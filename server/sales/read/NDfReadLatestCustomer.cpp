@@ -5,20 +5,16 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
-#include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadLatestHeaderParts.h"
-#include "server/sales/read/NDfReadLatestStaff.h"
+#include "server/sales/read/NDfReadLatestPartner.h"
 #include "server/sales/read/NDfReadPartnerPeriods.h"
-#include "server/sales/read/NDfReadPartyColumns.h"
 #include "server/sales/read/NDfReadProductLine.h"
 
 namespace nuvndfregist::latest {
@@ -30,94 +26,37 @@ constexpr std::string_view kShipmentBeforeSalesMessage =
     "売上日が出荷日よりも前に指定されています。";
 constexpr int16_t kSalesSlip = 50;
 constexpr int16_t kShipmentSlipKind = 25;
-// Billing statements of customers.
-constexpr int16_t kCustomerSide = 2;
 
-constexpr std::string_view kPartyCopies[] = {"NDfhMatchPersonLastName",
-                                             "NDfhMatchPerson1stName",
-                                             "NDfhContactZipCode",
-                                             "NDfhContactAddress1",
-                                             "NDfhContactTav",
-                                             "NDfhContactTel",
-                                             "NDfhContactFax",
-                                             "NDfhContactEMail",
-                                             "NDfhNTmsmKeisyo",
-                                             "NDfhNTmsmBno",
-                                             "NDfhNTmsmKake",
-                                             "NDfhNTmsmKan",
-                                             "NDfhNTmsmSmb",
-                                             "NDfhNTmsmHasu",
-                                             "NDfhTax",
-                                             "NDfhNTmsmKai1",
-                                             "NDfhNTmsmKancyo",
-                                             "NDfhNTmsmNJisya",
-                                             "NDfhNTmsmNYosi",
-                                             "NDfhNTmsmOcdOldID",
-                                             "NDfhNTmsmOcd",
-                                             "NDfhNTmsmDeliveryDays"};
 constexpr std::string_view kDestinationCopies[] = {"NDfhNTmsm3Tcd", "NDfhMatch3PersonLastName",
                                                    "NDfhMatch3Person1stName",
                                                    "NDfhNTmsm3DeliveryDays"};
-
-bool BillsThroughAnother(const ado::Recordset& customer) {
-  // Compared as stored: a billing id of another type counts as another customer.
-  return !(customer.GetValue("NTmsmOldID") == customer.GetValue("NTmsmOcdOldID"));
-}
 
 bool ValidOn(const ado::Recordset& customer, int32_t date) {
   return PeriodHolds(LongValue(customer, "NTmsmRealStartDate"),
                      LongValue(customer, "NTmsmRealEndDate"), date);
 }
 
-class CustomerHeaderRefresh {
+class CustomerHeaderRefresh : public PartnerHeaderRefresh {
  public:
-  explicit CustomerHeaderRefresh(ReadCall& call)
-      : call_(call),
-        customers_(CreateComponent<components::ICustomerLookup>(
-            components::kClsidCustomerLookupComponent, call.errorText)),
-        employees_(CreateComponent<components::IEmployeeReader>(
-            components::kClsidEmployeeReaderComponent, call.errorText)),
-        departments_(CreateComponent<components::IMasterQuery>(
-            components::kClsidDepartmentMasterComponent, call.errorText)),
-        statements_(CreateComponent<components::IBillingStatement>(
-            components::kClsidBillingStatementComponent, call.errorText)) {}
-
-  void RefreshRow(ado::Recordset& result, const ado::Recordset& header) {
-    const int16_t kind = ShortValue(header, "NDfhDkbn");
-    std::optional<int32_t> arrival;
-    if (kind == kSalesSlip) {
-      const int32_t arrivalDate = LongValue(header, "NDfhYmd3");
-      if (arrivalDate != 0 && arrivalDate != LongValue(header, "NDfhYmd1"))
-        arrival = arrivalDate;
-      CheckShipmentDate(header);
-    }
-
-    result.AddNew();
-    CopyColumns(result, header, kHeadColumns);
-    const int32_t date = LongValue(result, "NDfhYmd1");
-
-    ado::RecordsetPtr customer = CustomerAt(*customers_, LongValue(result, "NDfhLink1OldID"), date);
-    const bool current = customer && IsCurrent(*customer, kind, date, arrival);
-    WriteParty(result, header, current ? customer.get() : nullptr, kind, date);
-
-    result.SetValue("NDfhNSstTo", Variant(int32_t{0}));
-    const int32_t end =
-        LatestStatementEnd(*statements_, kCustomerSide, LongValue(result, "NDfhNTmsmOcdOldID"));
-    if (end != 0)
-      result.SetValue("NDfhNSstTo", Variant(end));
-
-    CopyColumns(result, header, kLinkColumns);
-    RefreshPersonInCharge(call_, *employees_, result, date, arrival);
-    CopyColumn(result, header, "NDfhBmnOldID");
-    RefreshDepartment(call_, *departments_, result, date, arrival);
-    WriteDestination(result, header, date, arrival);
-    CopyColumns(result, header, kMiddleColumns);
-    WriteHeaderProjects(call_, result, header);
-    CopyColumns(result, header, kTailColumns);
-    result.Update();
-  }
+  explicit CustomerHeaderRefresh(ReadCall& call) : PartnerHeaderRefresh(call, kCustomerParty) {}
 
  private:
+  // A sales slip whose arrival date NDfhYmd3 is set and differs from its date.
+  std::optional<int32_t> ArrivalDate(const ado::Recordset& header) override {
+    if (ShortValue(header, "NDfhDkbn") != kSalesSlip)
+      return std::nullopt;
+    std::optional<int32_t> arrival;
+    const int32_t arrivalDate = LongValue(header, "NDfhYmd3");
+    if (arrivalDate != 0 && arrivalDate != LongValue(header, "NDfhYmd1"))
+      arrival = arrivalDate;
+    CheckShipmentDate(header);
+    return arrival;
+  }
+
+  bool HoldsOnArrival(const ado::Recordset& customer, int32_t arrival) override {
+    return CheckCustomerPeriods(call_, customer, arrival) == 1 && ValidOn(customer, arrival);
+  }
+
   // A sales slip may not be dated before the shipment it was made from.
   void CheckShipmentDate(const ado::Recordset& header) {
     const int32_t shipment = LongValue(header, "NDfhNSykhID");
@@ -136,50 +75,15 @@ class CustomerHeaderRefresh {
       RaiseStep(call_.errorText, NDFREG_E_HEAD_INFO, kShipmentBeforeSalesMessage);
   }
 
-  bool IsCurrent(const ado::Recordset& customer, int16_t kind, int32_t date,
-                 std::optional<int32_t> arrival) {
-    if (CheckCustomerPeriods(call_, customer, date) != 1)
-      return false;
-    if (kind == kSalesSlip && BillsThroughAnother(customer)) {
-      ado::RecordsetPtr billing =
-          CustomerAt(*customers_, LongValue(customer, "NTmsmOcdOldID"), date);
-      if (!billing || CheckCustomerPeriods(call_, *billing, date) != 1)
-        return false;
-    }
-    // The billing customer is not asked about the arrival date.
-    return !arrival ||
-           (CheckCustomerPeriods(call_, customer, *arrival) == 1 && ValidOn(customer, *arrival));
-  }
-
-  void WriteParty(ado::Recordset& result, const ado::Recordset& header,
-                  const ado::Recordset* customer, int16_t kind, int32_t date) {
-    if (customer == nullptr) {
-      SetText(result, "NDfhNTmsmTcd", "");
-      CopyColumns(result, header, kPartyCopies);
-      return;
-    }
-    CopyPairs(result, *customer, kCustomerNames);
-    SetText(result, "NDfhContactAddress1",
-            TrimmedBoth(*customer, "NTmsmAdoj") + TrimmedBoth(*customer, "NTmsmTav") +
-                TrimmedBoth(*customer, "NTmsmAddress"));
-    CopyPairs(result, *customer, kCustomerContact);
-    if (kind != kSalesSlip || !BillsThroughAnother(*customer))
-      return;
-    if (ado::RecordsetPtr billing =
-            CustomerAt(*customers_, LongValue(*customer, "NTmsmOcdOldID"), date))
-      CopyPairs(result, *billing, kBillingTerms);
-  }
-
   void WriteDestination(ado::Recordset& result, const ado::Recordset& header, int32_t date,
-                        std::optional<int32_t> arrival) {
+                        std::optional<int32_t> arrival) override {
     CopyColumn(result, header, "NDfhTekOldID");
     CopyColumn(result, header, "NDfhCykOldID");
     if (LongValue(header, "NDfhCykOldID") == 0) {
       CopyColumns(result, header, kDestinationCopies);
       return;
     }
-    ado::RecordsetPtr destination =
-        CustomerAt(*customers_, LongValue(result, "NDfhCykOldID"), date);
+    ado::RecordsetPtr destination = partners_.At(LongValue(result, "NDfhCykOldID"), date);
     if (!destination || (arrival && !ValidOn(*destination, *arrival))) {
       SetText(result, "NDfhNTmsm3Tcd", "");
       result.SetValue("NDfhCykOldID", Variant(int32_t{0}));
@@ -193,22 +97,13 @@ class CustomerHeaderRefresh {
     CopyMasterValue(result, "NDfhMatch3Person1stName", *destination, "NTmsmPerson1stName");
     CopyMasterValue(result, "NDfhNTmsm3DeliveryDays", *destination, "NTmsmDeliveryDays");
   }
-
-  ReadCall& call_;
-  com::ComPtr<components::ICustomerLookup> customers_;
-  com::ComPtr<components::IEmployeeReader> employees_;
-  com::ComPtr<components::IMasterQuery> departments_;
-  com::ComPtr<components::IBillingStatement> statements_;
 };
 
 }  // namespace
 
 com::HRESULT RefreshCustomerHeader(ReadCall& call, ado::Recordset& result, ado::Recordset& header) {
   CustomerHeaderRefresh refresh(call);
-  header.MoveFirst();
-  const int32_t rows = header.RecordCount();
-  for (int32_t i = 0; i < rows; ++i, header.MoveNext())
-    refresh.RefreshRow(result, header);
+  refresh.RefreshAll(result, header);
   return com::S_OK;
 }
 

@@ -1,8 +1,6 @@
 #include "server/sales/read/NDfReadLatestHeaderParts.h"
 
 #include "platform/com/Variant.h"
-#include "platform/components/interfaces/MasterInterfaces.h"
-#include "server/framework/ComFailure.h"
 #include "server/sales/common/SalesRowValues.h"
 
 namespace nuvndfregist::latest {
@@ -28,13 +26,6 @@ constexpr std::string_view kTail[] = {
     "NDfhCheckDate",  "NDfhCheckUserID", "NDfhHoho",   "NDfhNSykhDenno", "NDfhNSykhID",
     "NDfhKijun",      "NDfhYmd3",        "NDfhDfhID2"};
 
-ado::RecordsetPtr FirstRow(ado::RecordsetPtr rows) {
-  if (!rows || rows->RecordCount() == 0)
-    return nullptr;
-  rows->MoveFirst();
-  return rows;
-}
-
 }  // namespace
 
 const std::span<const std::string_view> kHeadColumns = kHead;
@@ -42,28 +33,10 @@ const std::span<const std::string_view> kLinkColumns = kLink;
 const std::span<const std::string_view> kMiddleColumns = kMiddle;
 const std::span<const std::string_view> kTailColumns = kTail;
 
-void CopyPairs(ado::Recordset& result, const ado::Recordset& master,
-               std::span<const ColumnPair> pairs) {
-  for (const ColumnPair& pair : pairs)
-    CopyMasterValue(result, pair.result, master, pair.master);
-}
-
 std::string TrimmedBoth(const ado::Recordset& row, std::string_view column) {
   std::string text = TrimmedText(row, column);
   text.erase(0, text.find_first_not_of(' '));
   return text;
-}
-
-ado::RecordsetPtr CustomerAt(components::ICustomerLookup& customers, int32_t oldId, int32_t date) {
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(customers.ReadCustomer(oldId, date, rows));
-  return FirstRow(std::move(rows));
-}
-
-ado::RecordsetPtr SupplierAt(components::ISupplierLookup& suppliers, int32_t oldId, int32_t date) {
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(suppliers.ReadSupplier(oldId, date, rows));
-  return FirstRow(std::move(rows));
 }
 
 }  // namespace nuvndfregist::latest

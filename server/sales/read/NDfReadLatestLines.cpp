@@ -19,8 +19,10 @@
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesMasterRows.h"
+#include "server/sales/common/SalesPartners.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadLatestHeaderParts.h"
 #include "server/sales/read/NDfReadPartnerPeriods.h"
 #include "server/sales/read/NDfReadProductLine.h"
@@ -295,33 +297,22 @@ class LineRefresh {
       return;
     }
     // Only payments (a customer) and receipts (a supplier) name a partner on their lines.
-    ado::RecordsetPtr master;
-    bool current = false;
-    if (typedKind == 20) {
-      customers_ = CreateComponent<components::ICustomerLookup>(
-          components::kClsidCustomerLookupComponent, call_.errorText);
-      master = CustomerAt(*customers_, partner, date_);
-      current = master && CheckCustomerPeriods(call_, *master, date_) == 1;
-      if (current) {
-        CopyPairs(result, *master, kCustomerPartner);
-      }
-    } else if (typedKind == 60) {
-      suppliers_ = CreateComponent<components::ISupplierLookup>(
-          components::kClsidSupplierLookupComponent, call_.errorText);
-      master = SupplierAt(*suppliers_, partner, date_);
-      current = master && CheckSupplierPeriods(call_, *master, date_) == 1;
-      if (current) {
-        CopyPairs(result, *master, kSupplierPartner);
-      }
-    } else {
+    const bool payment = typedKind == 20;
+    if (!payment && typedKind != 60) {
       // Other kinds name no partner on their lines: the client's columns stand.
       CopyColumns(result, line, kPartyColumns);
       return;
     }
-    if (!current) {
-      SetText(result, "NDfLink1Code", "");
-      CopyColumns(result, line, kPartyNames);
+    const framework::PartnerSide& side =
+        payment ? framework::kCustomerSide : framework::kSupplierSide;
+    PartnerLookup partners(side, call_.errorText);
+    ado::RecordsetPtr master = partners.At(partner, date_);
+    if (master && CheckPartnerPeriods(call_, side, *master, date_) == 1) {
+      CopyPairs(result, *master, payment ? kCustomerPartner : kSupplierPartner);
+      return;
     }
+    SetText(result, "NDfLink1Code", "");
+    CopyColumns(result, line, kPartyNames);
   }
 
   void WriteProjects(ado::Recordset& result, const ado::Recordset& line, int16_t typedKind) {
@@ -350,8 +341,6 @@ class LineRefresh {
   com::ComPtr<components::ITableQueryFactory> warehouseQueries_;
   std::optional<WarehouseRow> fallbackWarehouse_;
   com::ComPtr<components::IMasterQuery> accounts_;
-  com::ComPtr<components::ICustomerLookup> customers_;
-  com::ComPtr<components::ISupplierLookup> suppliers_;
 };
 
 }  // namespace

@@ -1,9 +1,14 @@
 // The party columns a sales slip header takes from the customer or supplier master, shared by
-// the header lookups and the refresh from current masters: each result column with the master
-// column it comes from, in the order they are written.
+// the header lookups, the stored header readers and the refresh from current masters: each
+// result column with the master column it comes from, in the order they are written.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "server/framework/PartnerSide.h"
 
 namespace nuvndfregist {
 
@@ -83,6 +88,47 @@ inline constexpr ColumnPair kPayeeTerms[] = {
     {"NDfhNTmsmKai1", "NRmsmKai1"},
     {"NDfhNTmsmOcdOldID", "NRmsmOldID"},
     {"NDfhNTmsmOcd", "NRmsmRcd"},
+};
+
+// Customer terms a supplier does not have: written as 0 when a stored header is read, kept as
+// the client sent them when a header is refreshed.
+inline constexpr std::string_view kSupplierAbsentTerms[] = {
+    "NDfhNTmsmBno", "NDfhNTmsmKake", "NDfhNTmsmKancyo", "NDfhNTmsmNJisya", "NDfhNTmsmNYosi"};
+
+// One side's party columns of a slip header, all written into the customer-named columns.
+struct HeaderParty {
+  const framework::PartnerSide& side;
+  std::span<const ColumnPair> names;        // the code NDfhNTmsmTcd first
+  std::array<std::string_view, 3> address;  // joined into NDfhContactAddress1
+  std::span<const ColumnPair> contact;
+  std::span<const std::string_view> absentTerms;
+  // The slip kind on which the party's billing partner (billingColumn) lends its terms.
+  int16_t billedKind;
+  std::span<const ColumnPair> billingTerms;
+  // The statements of the billing partner (2 billing, 0 payment) whose latest end is NDfhNSstTo.
+  int16_t statementSide;
+};
+
+inline constexpr HeaderParty kCustomerParty{
+    .side = framework::kCustomerSide,
+    .names = kCustomerNames,
+    .address = {"NTmsmAdoj", "NTmsmTav", "NTmsmAddress"},
+    .contact = kCustomerContact,
+    .absentTerms = {},
+    .billedKind = 50,
+    .billingTerms = kBillingTerms,
+    .statementSide = 2,
+};
+
+inline constexpr HeaderParty kSupplierParty{
+    .side = framework::kSupplierSide,
+    .names = kSupplierNames,
+    .address = {"NRmsmAdoj", "NRmsmTav", "NRmsmAddress"},
+    .contact = kSupplierContact,
+    .absentTerms = kSupplierAbsentTerms,
+    .billedKind = 10,
+    .billingTerms = kPayeeTerms,
+    .statementSide = 0,
 };
 
 }  // namespace nuvndfregist

@@ -1,5 +1,5 @@
-// The header reader of supplier-side slips (kinds 10 purchase and 20 payment): the frame of the
-// customer-side reader (NDfReadCustomerHeader.h) with the party columns from the supplier
+// The header reader of supplier-side slips (kinds 10 purchase and 20 payment): the frame shared
+// with the customer-side reader (NDfReadPartnerHeader.h) with the party columns from the supplier
 // (NDfhLink1OldID) valid on the slip date.
 //
 //   result columns                          source
