@@ -17,20 +17,15 @@ class CustomerHeaderReader : public PartnerHeaderReader {
       : PartnerHeaderReader(call, kCustomerParty, kind, mode) {}
 
  private:
-  void WriteLinkedSlips(ado::Recordset& result, const ado::Recordset& stored) override {
-    CopyColumn(result, stored, "NDfhNMithID");
-    const int32_t source = LongValue(stored, "NDfhNMithID");
-    int32_t sourceNumber = 0;
-    if (kind_ == 50) {
-      sourceNumber = EstimateSlipNumber(call_, source);
-    } else if (kind_ == 30 || kind_ == 60) {
-      sourceNumber = SalesSideSlipNumber(call_, source);
-    }
-    result.SetValue("NDfhNMithDenno", Variant(sourceNumber));
+  int32_t SourceSlipNumber(int32_t sourceId) override {
+    if (kind_ == 50)
+      return EstimateSlipNumber(call_, sourceId);
+    if (kind_ == 30 || kind_ == 60)
+      return SalesSideSlipNumber(call_, sourceId);
+    return 0;
+  }
 
-    CopyColumn(result, stored, "NDfhNJuchID");
-    result.SetValue("NDfhNJuchDenno",
-                    Variant(OrderSlipNumber(call_, LongValue(stored, "NDfhNJuchID"))));
+  void WriteShipmentLink(ado::Recordset& result, const ado::Recordset& stored) override {
     CopyColumn(result, stored, "NDfhNSykhID");
     result.SetValue("NDfhNSykhDenno",
                     Variant(ShipmentSlipNumber(call_, LongValue(stored, "NDfhNSykhID"))));
@@ -41,18 +36,8 @@ class CustomerHeaderReader : public PartnerHeaderReader {
     const int32_t destinationOldId = LongValue(stored, "NDfhCykOldID");
     ado::RecordsetPtr destination =
         destinationOldId != 0 ? partners_.At(destinationOldId, date) : nullptr;
-    if (!destination) {
-      // No destination, or one that is not valid on the slip date: shown as none.
-      SetText(result, "NDfhNTmsm3Tcd", "");
-      SetText(result, "NDfhMatch3PersonLastName", "");
-      SetText(result, "NDfhMatch3Person1stName", "");
-      result.SetValue("NDfhNTmsm3DeliveryDays", Variant(int32_t{0}));
-      return;
-    }
-    CopyMasterValue(result, "NDfhNTmsm3Tcd", *destination, "NTmsmTcd");
-    CopyMasterValue(result, "NDfhMatch3PersonLastName", *destination, "NTmsmPersonLastName");
-    CopyMasterValue(result, "NDfhMatch3Person1stName", *destination, "NTmsmPerson1stName");
-    CopyMasterValue(result, "NDfhNTmsm3DeliveryDays", *destination, "NTmsmDeliveryDays");
+    // No destination, or one that is not valid on the slip date: shown as none.
+    WriteDestinationColumns(result, destination.get());
   }
 };
 

@@ -126,6 +126,16 @@ int32_t ArrangementSlipNumber(ReadCall& call, int32_t arrangementId) {
       .value_or(0);
 }
 
+HeaderComponents::HeaderComponents(framework::ErrorText& errorText)
+    : employees(CreateComponent<components::IEmployeeReader>(
+          components::kClsidEmployeeReaderComponent, errorText)),
+      departments(CreateComponent<components::IMasterQuery>(
+          components::kClsidDepartmentMasterComponent, errorText)),
+      statements(CreateComponent<components::IBillingStatement>(
+          components::kClsidBillingStatementComponent, errorText)) {}
+
+HeaderComponents::~HeaderComponents() = default;
+
 void WriteEmployee(components::IEmployeeReader& employees, ado::Recordset& result,
                    int32_t employeeOldId, int32_t date) {
   ado::RecordsetPtr employee;
@@ -202,6 +212,20 @@ std::optional<OrderHeader> GetOrderHeader(ReadCall& call, int32_t orderId) {
     return std::nullopt;
   order->MoveFirst();
   return OrderHeader{LongValue(*order, "NJuchYmd1"), LongValue(*order, "NJuchCykOldID")};
+}
+
+void WriteDestinationColumns(ado::Recordset& result, const ado::Recordset* destination) {
+  if (destination == nullptr) {
+    SetText(result, "NDfhNTmsm3Tcd", "");
+    SetText(result, "NDfhMatch3PersonLastName", "");
+    SetText(result, "NDfhMatch3Person1stName", "");
+    result.SetValue("NDfhNTmsm3DeliveryDays", com::Variant(int32_t{0}));
+    return;
+  }
+  CopyMasterValue(result, "NDfhNTmsm3Tcd", *destination, "NTmsmTcd");
+  CopyMasterValue(result, "NDfhMatch3PersonLastName", *destination, "NTmsmPersonLastName");
+  CopyMasterValue(result, "NDfhMatch3Person1stName", *destination, "NTmsmPerson1stName");
+  CopyMasterValue(result, "NDfhNTmsm3DeliveryDays", *destination, "NTmsmDeliveryDays");
 }
 
 void WriteOrderDestination(ReadCall& call, PartnerLookup& customers, ado::Recordset& result,

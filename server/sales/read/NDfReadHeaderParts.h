@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/com/ComPtr.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadPartyColumns.h"
 
@@ -21,6 +22,9 @@ class IBillingStatement;
 class IEmployeeReader;
 class IMasterQuery;
 }  // namespace components
+namespace framework {
+class ErrorText;
+}
 
 namespace nuvndfregist {
 
@@ -61,6 +65,19 @@ int32_t SalesSideSlipNumber(ReadCall& call, int32_t slipId);
 int32_t EstimateSlipNumber(ReadCall& call, int32_t estimateId);
 int32_t ArrangementSlipNumber(ReadCall& call, int32_t arrangementId);
 
+// The components a party header reader or refresh asks for its staff and statement columns,
+// created in this order; NDFREG_E_CREATE_IF when one cannot be created.
+struct HeaderComponents {
+  explicit HeaderComponents(framework::ErrorText& errorText);
+  ~HeaderComponents();
+  HeaderComponents(const HeaderComponents&) = delete;
+  HeaderComponents& operator=(const HeaderComponents&) = delete;
+
+  com::ComPtr<components::IEmployeeReader> employees;
+  com::ComPtr<components::IMasterQuery> departments;
+  com::ComPtr<components::IBillingStatement> statements;
+};
+
 // NDfhEmployeeCode and NDfhMatch2PersonName from the employee valid on `date` ("last first",
 // each trimmed); both empty without one.
 void WriteEmployee(components::IEmployeeReader& employees, ado::Recordset& result,
@@ -88,6 +105,9 @@ struct OrderHeader {
 // (no component is created then) or names no order. NDFREG_E_CREATE_IF when the component
 // cannot be created.
 std::optional<OrderHeader> GetOrderHeader(ReadCall& call, int32_t orderId);
+// The direct-delivery destination's columns NDfhNTmsm3Tcd, the two Match3 names and
+// NDfhNTmsm3DeliveryDays from its customer row; empty texts and 0 without one.
+void WriteDestinationColumns(ado::Recordset& result, const ado::Recordset* destination);
 // A purchase delivers where its order said: the order's destination as valid on the order's date
 // into NDfhCykOldID, NDfhNTmsm3Tcd and the two Match3 names. Nothing is written when the order,
 // its destination or the destination's row on that date is missing.

@@ -12,6 +12,7 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadLatestHeaderParts.h"
 #include "server/sales/read/NDfReadLatestPartner.h"
 #include "server/sales/read/NDfReadPartnerPeriods.h"
@@ -84,18 +85,11 @@ class CustomerHeaderRefresh : public PartnerHeaderRefresh {
       return;
     }
     ado::RecordsetPtr destination = partners_.At(LongValue(result, "NDfhCykOldID"), date);
-    if (!destination || (arrival && !ValidOn(*destination, *arrival))) {
-      SetText(result, "NDfhNTmsm3Tcd", "");
+    if (destination && arrival && !ValidOn(*destination, *arrival))
+      destination = nullptr;
+    if (!destination)
       result.SetValue("NDfhCykOldID", Variant(int32_t{0}));
-      SetText(result, "NDfhMatch3PersonLastName", "");
-      SetText(result, "NDfhMatch3Person1stName", "");
-      result.SetValue("NDfhNTmsm3DeliveryDays", Variant(int32_t{0}));
-      return;
-    }
-    CopyMasterValue(result, "NDfhNTmsm3Tcd", *destination, "NTmsmTcd");
-    CopyMasterValue(result, "NDfhMatch3PersonLastName", *destination, "NTmsmPersonLastName");
-    CopyMasterValue(result, "NDfhMatch3Person1stName", *destination, "NTmsmPerson1stName");
-    CopyMasterValue(result, "NDfhNTmsm3DeliveryDays", *destination, "NTmsmDeliveryDays");
+    WriteDestinationColumns(result, destination.get());
   }
 };
 

@@ -4,14 +4,8 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
-#include "platform/components/interfaces/ComponentIds.h"
-#include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/components/interfaces/MasterInterfaces.h"
-#include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
-#include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadLatestHeaderParts.h"
 #include "server/sales/read/NDfReadLatestStaff.h"
 #include "server/sales/read/NDfReadPartnerPeriods.h"
@@ -22,12 +16,7 @@ PartnerHeaderRefresh::PartnerHeaderRefresh(ReadCall& call, const HeaderParty& pa
     : call_(call),
       partners_(party.side, call.errorText),
       party_(party),
-      employees_(CreateComponent<components::IEmployeeReader>(
-          components::kClsidEmployeeReaderComponent, call.errorText)),
-      departments_(CreateComponent<components::IMasterQuery>(
-          components::kClsidDepartmentMasterComponent, call.errorText)),
-      statements_(CreateComponent<components::IBillingStatement>(
-          components::kClsidBillingStatementComponent, call.errorText)) {}
+      components_(call.errorText) {}
 
 PartnerHeaderRefresh::~PartnerHeaderRefresh() = default;
 
@@ -57,12 +46,12 @@ void PartnerHeaderRefresh::RefreshRow(ado::Recordset& result, const ado::Records
   const bool current = partner && IsCurrent(*partner, kind, date, arrival);
   WriteParty(result, header, current ? partner.get() : nullptr, kind, date);
   CopyColumns(result, header, party_.absentTerms);
-  WriteStatementEnd(*statements_, result, party_.statementSide);
+  WriteStatementEnd(*components_.statements, result, party_.statementSide);
 
   CopyColumns(result, header, kLinkColumns);
-  RefreshPersonInCharge(call_, *employees_, result, date, arrival);
+  RefreshPersonInCharge(call_, *components_.employees, result, date, arrival);
   CopyColumn(result, header, "NDfhBmnOldID");
-  RefreshDepartment(call_, *departments_, result, date, arrival);
+  RefreshDepartment(call_, *components_.departments, result, date, arrival);
   WriteDestination(result, header, date, arrival);
   CopyColumns(result, header, kMiddleColumns);
   WriteHeaderProjects(call_, result, header);

@@ -13,18 +13,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/com/ComPtr.h"
 #include "server/sales/common/SalesPartners.h"
+#include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadPartyColumns.h"
-
-namespace ado {
-class Recordset;
-}
-namespace components {
-class IBillingStatement;
-class IEmployeeReader;
-class IMasterQuery;
-}  // namespace components
 
 namespace nuvndfregist {
 
@@ -66,9 +57,7 @@ class PartnerHeaderRefresh {
   bool BillsThroughAnother(const ado::Recordset& partner) const;
 
   const HeaderParty& party_;
-  com::ComPtr<components::IEmployeeReader> employees_;
-  com::ComPtr<components::IMasterQuery> departments_;
-  com::ComPtr<components::IBillingStatement> statements_;
+  HeaderComponents components_;
 };
 
 }  // namespace latest

@@ -4,13 +4,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
-#include "platform/components/interfaces/ComponentIds.h"
-#include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/components/interfaces/MasterInterfaces.h"
-#include "server/sales/common/SalesComponents.h"
 #include "server/sales/read/NDfReadCall.h"
-#include "server/sales/read/NDfReadHeaderParts.h"
 
 namespace nuvndfregist {
 using com::Variant;
@@ -22,12 +16,7 @@ PartnerHeaderReader::PartnerHeaderReader(ReadCall& call, const HeaderParty& part
       partners_(party.side, call.errorText),
       party_(party),
       mode_(mode),
-      employees_(CreateComponent<components::IEmployeeReader>(
-          components::kClsidEmployeeReaderComponent, call.errorText)),
-      departments_(CreateComponent<components::IMasterQuery>(
-          components::kClsidDepartmentMasterComponent, call.errorText)),
-      statements_(CreateComponent<components::IBillingStatement>(
-          components::kClsidBillingStatementComponent, call.errorText)) {}
+      components_(call.errorText) {}
 
 PartnerHeaderReader::~PartnerHeaderReader() = default;
 
@@ -46,13 +35,13 @@ void PartnerHeaderReader::ReadRow(ado::Recordset& result, const ado::Recordset& 
   const int32_t date = LongValue(stored, "NDfhYmd1");
 
   WriteParty(result, stored, date);
-  WriteStatementEnd(*statements_, result, party_.statementSide);
+  WriteStatementEnd(*components_.statements, result, party_.statementSide);
   WriteLinkedSlips(result, stored);
   CopyColumn(result, stored, "NDfhTanmei");
   CopyColumn(result, stored, "NDfhTanOldID");
-  WriteEmployee(*employees_, result, LongValue(stored, "NDfhTanOldID"), date);
+  WriteEmployee(*components_.employees, result, LongValue(stored, "NDfhTanOldID"), date);
   CopyColumn(result, stored, "NDfhBmnOldID");
-  WriteDepartment(call_, *departments_, result, LongValue(stored, "NDfhBmnOldID"), date);
+  WriteDepartment(call_, *components_.departments, result, LongValue(stored, "NDfhBmnOldID"), date);
   CopyColumn(result, stored, "NDfhTekOldID");
   CopyColumn(result, stored, "NDfhCykOldID");
   WriteDirectDelivery(result, stored, date);
@@ -84,6 +73,15 @@ void PartnerHeaderReader::WriteParty(ado::Recordset& result, const ado::Recordse
     return;
   if (ado::RecordsetPtr billed = partners_.At(billing, date))
     CopyPairs(result, *billed, party_.billingTerms);
+}
+
+void PartnerHeaderReader::WriteLinkedSlips(ado::Recordset& result, const ado::Recordset& stored) {
+  CopyColumn(result, stored, "NDfhNMithID");
+  result.SetValue("NDfhNMithDenno", Variant(SourceSlipNumber(LongValue(stored, "NDfhNMithID"))));
+  CopyColumn(result, stored, "NDfhNJuchID");
+  result.SetValue("NDfhNJuchDenno",
+                  Variant(OrderSlipNumber(call_, LongValue(stored, "NDfhNJuchID"))));
+  WriteShipmentLink(result, stored);
 }
 
 }  // namespace nuvndfregist

@@ -7,18 +7,9 @@
 
 #include <cstdint>
 
-#include "platform/com/ComPtr.h"
 #include "server/sales/common/SalesPartners.h"
+#include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadPartyColumns.h"
-
-namespace ado {
-class Recordset;
-}
-namespace components {
-class IBillingStatement;
-class IEmployeeReader;
-class IMasterQuery;
-}  // namespace components
 
 namespace nuvndfregist {
 
@@ -38,8 +29,10 @@ class PartnerHeaderReader {
   void ReadAll(ado::Recordset& result, ado::Recordset& stored);
 
  protected:
-  // The linked slips: NDfhNMith…, NDfhNJuch…, NDfhNSykh… (ids and numbers).
-  virtual void WriteLinkedSlips(ado::Recordset& result, const ado::Recordset& stored) = 0;
+  // The number of the slip this one was made from (NDfhNMithID), by kind; 0 without one.
+  virtual int32_t SourceSlipNumber(int32_t sourceId) = 0;
+  // NDfhNSykhID and NDfhNSykhDenno.
+  virtual void WriteShipmentLink(ado::Recordset& result, const ado::Recordset& stored) = 0;
   // The destination columns NDfhNTmsm3Tcd, Match3 names and days, after NDfhCykOldID is copied.
   virtual void WriteDirectDelivery(ado::Recordset& result, const ado::Recordset& stored,
                                    int32_t date) = 0;
@@ -51,12 +44,11 @@ class PartnerHeaderReader {
  private:
   void ReadRow(ado::Recordset& result, const ado::Recordset& stored);
   void WriteParty(ado::Recordset& result, const ado::Recordset& stored, int32_t date);
+  void WriteLinkedSlips(ado::Recordset& result, const ado::Recordset& stored);
 
   const HeaderParty& party_;
   const int16_t mode_;
-  com::ComPtr<components::IEmployeeReader> employees_;
-  com::ComPtr<components::IMasterQuery> departments_;
-  com::ComPtr<components::IBillingStatement> statements_;
+  HeaderComponents components_;
 };
 
 }  // namespace nuvndfregist

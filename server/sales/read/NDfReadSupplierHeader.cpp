@@ -21,21 +21,16 @@ class SupplierHeaderReader : public PartnerHeaderReader {
         customers_(framework::kCustomerSide, call.errorText) {}
 
  private:
-  // A supplier-side slip keeps no shipment link.
-  void WriteLinkedSlips(ado::Recordset& result, const ado::Recordset& stored) override {
-    CopyColumn(result, stored, "NDfhNMithID");
-    const int32_t source = LongValue(stored, "NDfhNMithID");
-    int32_t number = 0;
-    if (kind_ == kPurchaseSlip) {
-      number = ArrangementSlipNumber(call_, source);
-    } else if (kind_ == 20) {
-      number = SalesSideSlipNumber(call_, source);
-    }
-    result.SetValue("NDfhNMithDenno", Variant(number));
+  int32_t SourceSlipNumber(int32_t sourceId) override {
+    if (kind_ == kPurchaseSlip)
+      return ArrangementSlipNumber(call_, sourceId);
+    if (kind_ == 20)
+      return SalesSideSlipNumber(call_, sourceId);
+    return 0;
+  }
 
-    CopyColumn(result, stored, "NDfhNJuchID");
-    result.SetValue("NDfhNJuchDenno",
-                    Variant(OrderSlipNumber(call_, LongValue(stored, "NDfhNJuchID"))));
+  // A supplier-side slip keeps no shipment link.
+  void WriteShipmentLink(ado::Recordset& result, const ado::Recordset& /*stored*/) override {
     result.SetValue("NDfhNSykhID", Variant(int32_t{0}));
     result.SetValue("NDfhNSykhDenno", Variant(int32_t{0}));
   }
