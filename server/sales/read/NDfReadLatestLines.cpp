@@ -24,6 +24,7 @@
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadLatestHeaderParts.h"
+#include "server/sales/read/NDfReadLineColumns.h"
 #include "server/sales/read/NDfReadPartnerPeriods.h"
 #include "server/sales/read/NDfReadProductLine.h"
 
@@ -32,19 +33,6 @@ namespace {
 
 using com::Variant;
 
-constexpr std::string_view kKeyColumns[] = {
-    "NDfID", "NDfDkbn", "NDfNHedID",     "NDfY",    "NDfM",
-    "NDfD",  "NDfEda",  "NDfNSmsmOldID", "NDfMkbn", "NDfNEmsSoOldID"};
-constexpr std::string_view kAmountColumns[] = {
-    "NDfTax",    "NDfTaxRate", "NDfKomi",        "NDfTketa",  "NDfSketa",   "NDfMei",
-    "NDfKikaku", "NDfColor",   "NDfSize",        "NDfKu",     "NDfIri",     "NDfHako",
-    "NDfSuryo",  "NDfTani",    "NDfTanka",       "NDfGentan", "NDfKingaku", "NDfGenka",
-    "NDfBiko",   "NDfBaitan",  "NDfBaika",       "NDfMark",   "NDfHyo",     "NDfHyo2",
-    "NDfArari",  "NDfSotozei", "NDfUchizei",     "NDfHasu",   "NDfNJucdID", "NDfSumiFlg",
-    "NDfKo",     "NDfDfID",    "NDfAccountOldID"};
-constexpr std::string_view kNoteColumns[] = {
-    "NDfFusenFlag",      "NDfFusenString", "NDfInputDate",    "NDfTankaDT",
-    "NDfConditionClass", "NDfUpdateTime",  "NDfProgramClass", "NDfLink1OldID"};
 constexpr std::string_view kPriceFlagColumns[] = {"NDfTankaFlag", "NDfSiji"};
 constexpr std::string_view kTailColumns[] = {
     "NDfInt1",   "NDfInt2",       "NDfInt3",      "NDfInt4",    "NDfInt5",      "NDfMoney1",
@@ -55,11 +43,8 @@ constexpr std::string_view kTailColumns[] = {
 constexpr std::string_view kProductTaxColumns[] = {
     "NDfNSmsmZkbn", "NDfNSmsmKomi", "NDfNSmsmReducedTaxHan", "NDfNSmsmReducedTaxShi"};
 constexpr std::string_view kTypedCodes[] = {"NDfNSmsmScd", "NDfNEmsCode"};
-constexpr std::string_view kAccountColumns[] = {"NDfAccCode", "NDfAccName", "NDfAccLongName"};
 constexpr std::string_view kPartyNames[] = {"NDfLink1ShortName", "NDfLink1LongName1",
                                             "NDfLink1LongName2"};
-constexpr std::string_view kPartyColumns[] = {"NDfLink1Code", "NDfLink1ShortName",
-                                              "NDfLink1LongName1", "NDfLink1LongName2"};
 constexpr ColumnPair kCustomerPartner[] = {{"NDfLink1Code", "NTmsmTcd"},
                                            {"NDfLink1ShortName", "NTmsmShortName"},
                                            {"NDfLink1LongName1", "NTmsmPersonLastName"},
@@ -166,7 +151,7 @@ class LineRefresh {
   void RefreshLine(ado::Recordset& result, const ado::Recordset& line) {
     result.AddNew();
     const int16_t typedKind = ShortValue(line, "NDfDkbn");
-    CopyColumns(result, line, kKeyColumns);
+    CopyColumns(result, line, kLineKeyColumns);
     const int16_t kind = ShortValue(result, "NDfDkbn");
     const int16_t lineKind = ShortValue(result, "NDfMkbn");
     if (IsMoneySlip(kind) || lineKind == kTaxLine) {
@@ -177,11 +162,11 @@ class LineRefresh {
       WriteProduct(result, line);
       WriteWarehouse(result, line, kind, lineKind);
     }
-    CopyColumns(result, line, kAmountColumns);
+    CopyColumns(result, line, kLineAmountColumns);
     WriteAccount(result, line);
     CopyColumn(result, line, "NDfTaxCode");
     WriteTaxCodeKind(result, line, kind);
-    CopyColumns(result, line, kNoteColumns);
+    CopyColumns(result, line, kLineNoteColumns);
     WritePartner(result, line, typedKind);
     CopyColumns(result, line, kPriceFlagColumns);
     WriteProjects(result, line, typedKind);
@@ -253,7 +238,7 @@ class LineRefresh {
   void WriteAccount(ado::Recordset& result, const ado::Recordset& line) {
     const Variant account = result.GetValue("NDfAccountOldID");
     if (LongValue(result, "NDfAccountOldID") == 0) {
-      CopyColumns(result, line, kAccountColumns);
+      CopyColumns(result, line, kLineAccountColumns);
       return;
     }
     if (!accounts_) {
@@ -266,7 +251,7 @@ class LineRefresh {
             .ReferenceDate(date_)
             .Open(call_.userContext, 3, 3, 1);
     if (rows->RecordCount() == 0) {
-      for (const std::string_view column : kAccountColumns)
+      for (const std::string_view column : kLineAccountColumns)
         SetText(result, column, "");
       return;
     }
@@ -293,14 +278,14 @@ class LineRefresh {
   void WritePartner(ado::Recordset& result, const ado::Recordset& line, int16_t typedKind) {
     const int32_t partner = LongValue(result, "NDfLink1OldID");
     if (partner == 0) {
-      CopyColumns(result, line, kPartyColumns);
+      CopyColumns(result, line, kLinePartyColumns);
       return;
     }
     // Only payments (a customer) and receipts (a supplier) name a partner on their lines.
     const bool payment = typedKind == 20;
     if (!payment && typedKind != 60) {
       // Other kinds name no partner on their lines: the client's columns stand.
-      CopyColumns(result, line, kPartyColumns);
+      CopyColumns(result, line, kLinePartyColumns);
       return;
     }
     const framework::PartnerSide& side =

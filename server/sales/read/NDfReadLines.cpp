@@ -16,34 +16,19 @@
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadLineColumns.h"
 
 namespace nuvndfregist {
 namespace {
 
 using com::Variant;
 
-constexpr std::string_view kKeyColumns[] = {
-    "NDfID", "NDfDkbn", "NDfNHedID",     "NDfY",    "NDfM",
-    "NDfD",  "NDfEda",  "NDfNSmsmOldID", "NDfMkbn", "NDfNEmsSoOldID"};
-constexpr std::string_view kAmountColumns[] = {
-    "NDfTax",    "NDfTaxRate", "NDfKomi",        "NDfTketa",  "NDfSketa",   "NDfMei",
-    "NDfKikaku", "NDfColor",   "NDfSize",        "NDfKu",     "NDfIri",     "NDfHako",
-    "NDfSuryo",  "NDfTani",    "NDfTanka",       "NDfGentan", "NDfKingaku", "NDfGenka",
-    "NDfBiko",   "NDfBaitan",  "NDfBaika",       "NDfMark",   "NDfHyo",     "NDfHyo2",
-    "NDfArari",  "NDfSotozei", "NDfUchizei",     "NDfHasu",   "NDfNJucdID", "NDfSumiFlg",
-    "NDfKo",     "NDfDfID",    "NDfAccountOldID"};
-constexpr std::string_view kNoteColumns[] = {
-    "NDfFusenFlag",      "NDfFusenString", "NDfInputDate",    "NDfTankaDT",
-    "NDfConditionClass", "NDfUpdateTime",  "NDfProgramClass", "NDfLink1OldID"};
 constexpr std::string_view kTailColumns[] = {
     "NDfInt1",   "NDfInt2",       "NDfInt3",   "NDfInt4",      "NDfInt5",    "NDfMoney1",
     "NDfMoney2", "NDfMoney3",     "NDfMoney4", "NDfMoney5",    "NDfChar1",   "NDfChar2",
     "NDfChar3",  "NDfVendorType", "NDfSiji",   "NDfHanExphID", "NDfSItem1",  "NDfSItem2",
     "NDfSItem3", "NDfUItem1",     "NDfUItem2", "NDfUItem3",    "NDfNSykdID", "NDfTaxRateShi"};
 constexpr std::string_view kTaxCodeColumn[] = {"NDfTaxCode"};
-constexpr std::string_view kAccountColumns[] = {"NDfAccCode", "NDfAccName", "NDfAccLongName"};
-constexpr std::string_view kPartyColumns[] = {"NDfLink1Code", "NDfLink1ShortName",
-                                              "NDfLink1LongName1", "NDfLink1LongName2"};
 
 constexpr int16_t kGoodsLine = 0;
 constexpr int16_t kTaxLine = 7;
@@ -177,8 +162,8 @@ struct SlipLineReader::Columns {
         warehouseOldId(Find(result, "NDfNEmsSoOldID")),
         taxCodeKind(Find(result, "NDfTaxCodeKbn")),
         priceFlag(Find(result, "NDfTankaFlag")),
-        account(FindAll(result, kAccountColumns)),
-        party(FindAll(result, kPartyColumns)),
+        account(FindAll(result, kLineAccountColumns)),
+        party(FindAll(result, kLinePartyColumns)),
         storedProduct(Find(stored, "NDfNSmsmOldID")),
         storedLineKind(Find(stored, "NDfMkbn")),
         storedWarehouse(Find(stored, "NDfNEmsSoOldID")),
@@ -216,9 +201,10 @@ com::HRESULT SlipLineReader::Read(ado::Recordset& result, ado::Recordset& stored
   const int32_t date = LongValue(header, "NDfhYmd1");
   LoadMasters(stored, kind, date);
   // 200 lines of about a hundred columns: the columns are found by name once, not per line.
-  copies_ = {ColumnCopy(result, stored, kKeyColumns), ColumnCopy(result, stored, kAmountColumns),
-             ColumnCopy(result, stored, kTaxCodeColumn), ColumnCopy(result, stored, kNoteColumns),
-             ColumnCopy(result, stored, kTailColumns)};
+  copies_ = {
+      ColumnCopy(result, stored, kLineKeyColumns), ColumnCopy(result, stored, kLineAmountColumns),
+      ColumnCopy(result, stored, kTaxCodeColumn), ColumnCopy(result, stored, kLineNoteColumns),
+      ColumnCopy(result, stored, kTailColumns)};
   columns_ = std::make_unique<Columns>(result, stored);
   LoadAccounts(stored, date);
 
