@@ -74,35 +74,14 @@ std::string RateRows(const Kind& kind, int32_t date, int32_t side, int32_t fixed
       "KAKE.KakeOldID, KAKE.KakeEndHistoryFlg, KAKE.KakeStartDate, KAKE.KakeEndDate, "
       "KAKE.KakeRealStartDate, KAKE.KakeRealEndDate "
       "FROM Kake KAKE ";
-  if (kind.fixed == kRateGroup) {
-    AppendFormat(text,
-                 "INNER JOIN KakeGroup KAKE_KAKEGROUP ON  ( KAKE_KAKEGROUP.KakeGroupOldID = "
-                 "KAKE.KakeKakeGroupOldID ) AND ( KAKE_KAKEGROUP.KakeGroupStartDate <= %ld AND %ld "
-                 "< KAKE_KAKEGROUP.KakeGroupEndDate ) ",
-                 date, date);
-  } else if (kind.fixed == kSupplier) {
-    AppendFormat(text,
-                 "INNER JOIN NRmsm KAKE_NRMSM ON  ( KAKE_NRMSM.NRmsmOldID = KAKE.KakeNTmsmOldID ) "
-                 "AND ( KAKE_NRMSM.NRmsmStartDate <= %ld AND %ld < KAKE_NRMSM.NRmsmEndDate ) ",
-                 date, date);
-  } else {
-    AppendFormat(text,
-                 "INNER JOIN NTmsm KAKE_NTMSM ON  ( KAKE_NTMSM.NTmsmOldID = KAKE.KakeNTmsmOldID ) "
-                 "AND ( KAKE_NTMSM.NTmsmStartDate <= %ld AND %ld < KAKE_NTMSM.NTmsmEndDate ) ",
-                 date, date);
-  }
-  AppendFormat(text,
-               "WHERE ( KAKE.KakeDkbn = %d ) "
-               "AND ( KAKE.KakeStartDate <= %ld AND %ld < KAKE.KakeEndDate ) "
-               "AND ( KAKE.KakeRealStartDate <= %ld AND %ld < KAKE.KakeRealEndDate ) "
-               "AND\t",
-               side, date, date, date, date);
-  if (kind.fixed == kRateGroup)
-    AppendFormat(text, "( KAKE_KAKEGROUP.KakeGroupOldID = %ld ) ", fixed);
-  else if (kind.fixed == kSupplier)
-    AppendFormat(text, "( KAKE_NRMSM.NRmsmOldID = %ld ) ", fixed);
-  else
-    AppendFormat(text, "( KAKE_NTMSM.NTmsmOldID = %ld ) ", fixed);
+  const std::string groupJoin = CQCraftman::Format(
+      "INNER JOIN KakeGroup KAKE_KAKEGROUP ON  ( KAKE_KAKEGROUP.KakeGroupOldID = "
+      "KAKE.KakeKakeGroupOldID ) AND ( KAKE_KAKEGROUP.KakeGroupStartDate <= %ld AND %ld "
+      "< KAKE_KAKEGROUP.KakeGroupEndDate ) ",
+      date, date);
+  AppendFixedMasterRows(text, {"KAKE", "Kake"},
+                        {kRateGroup, groupJoin, "KAKE_KAKEGROUP.KakeGroupOldID"}, kind.fixed, side,
+                        date, fixed);
   return text;
 }
 

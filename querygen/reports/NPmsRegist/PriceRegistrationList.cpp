@@ -95,34 +95,12 @@ std::string PriceRows(const Kind& kind, int32_t date, int32_t side, int32_t fixe
       "NPMS.NPmsTanka, NPMS.NPmsOldID, NPMS.NPmsEndHistoryFlg, NPMS.NPmsStartDate, "
       "NPMS.NPmsEndDate, NPMS.NPmsRealStartDate, NPMS.NPmsRealEndDate "
       "FROM NPms NPMS ";
-  if (kind.fixed == kProduct) {
-    AppendFormat(text,
-                 "INNER JOIN NSmsm NPMS_NSMSM ON  ( NPMS_NSMSM.NSmsmOldID = NPMS.NPmsNSmsmOldID ) "
-                 "AND ( NPMS_NSMSM.NSmsmStartDate <= %ld AND %ld < NPMS_NSMSM.NSmsmEndDate ) ",
-                 date, date);
-  } else if (kind.fixed == kSupplier) {
-    AppendFormat(text,
-                 "INNER JOIN NRmsm NPMS_NRMSM ON  ( NPMS_NRMSM.NRmsmOldID = NPMS.NPmsNTmsmOldID ) "
-                 "AND ( NPMS_NRMSM.NRmsmStartDate <= %ld AND %ld < NPMS_NRMSM.NRmsmEndDate ) ",
-                 date, date);
-  } else {
-    AppendFormat(text,
-                 "INNER JOIN NTmsm NPMS_NTMSM ON  ( NPMS_NTMSM.NTmsmOldID = NPMS.NPmsNTmsmOldID ) "
-                 "AND ( NPMS_NTMSM.NTmsmStartDate <= %ld AND %ld < NPMS_NTMSM.NTmsmEndDate ) ",
-                 date, date);
-  }
-  AppendFormat(text,
-               "WHERE ( NPMS.NPmsDkbn = %d ) "
-               "AND ( NPMS.NPmsStartDate <= %ld AND %ld < NPMS.NPmsEndDate ) "
-               "AND ( NPMS.NPmsRealStartDate <= %ld AND %ld < NPMS.NPmsRealEndDate ) "
-               "AND\t",
-               side, date, date, date, date);
-  if (kind.fixed == kProduct)
-    AppendFormat(text, "( NPMS_NSMSM.NSmsmOldID = %ld ) ", fixed);
-  else if (kind.fixed == kSupplier)
-    AppendFormat(text, "( NPMS_NRMSM.NRmsmOldID = %ld ) ", fixed);
-  else
-    AppendFormat(text, "( NPMS_NTMSM.NTmsmOldID = %ld ) ", fixed);
+  const std::string productJoin = CQCraftman::Format(
+      "INNER JOIN NSmsm NPMS_NSMSM ON  ( NPMS_NSMSM.NSmsmOldID = NPMS.NPmsNSmsmOldID ) "
+      "AND ( NPMS_NSMSM.NSmsmStartDate <= %ld AND %ld < NPMS_NSMSM.NSmsmEndDate ) ",
+      date, date);
+  AppendFixedMasterRows(text, {"NPMS", "NPms"}, {kProduct, productJoin, "NPMS_NSMSM.NSmsmOldID"},
+                        kind.fixed, side, date, fixed);
   return text;
 }
 

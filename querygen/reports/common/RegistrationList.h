@@ -55,6 +55,27 @@ std::string MakeClassJoins(const ConditionReader& filters, int32_t date, std::st
 void AppendDerivedTables(CQCraftman& q, bool everyMaster, const std::string& masters,
                          const std::string& rows);
 
+// The rows table of a list, as its text names it: the alias its columns are read through
+// ("KAKE") and the prefix of its column names ("Kake").
+struct RowsTable {
+  std::string_view alias;
+  std::string_view prefix;
+};
+
+// The fixed master when it is of the rows' own kind (a rate group, a product): its join, already
+// dated, and its OldID column.
+struct OwnMaster {
+  int16_t kind;
+  std::string_view join;
+  std::string_view oldIdColumn;
+};
+
+// The rows table after its FROM: the fixed master's join (the own master's, else the fixed
+// supplier's or customer's on <alias>.<prefix>NTmsmOldID, valid at the date), the rows of the
+// side valid at the date, and the fixed master's OldID.
+void AppendFixedMasterRows(std::string& text, const RowsTable& rows, const OwnMaster& own,
+                           int16_t fixedKind, int32_t side, int32_t date, int32_t fixed);
+
 // "TOP n " for a page (sh_direction 1 to 7, n = sh_maxcount, 0 included), else "". Throws
 // E_INVALIDARG for a page of a negative count (TOP -n is no T-SQL).
 std::string RowLimit(const ConditionReader& state);
