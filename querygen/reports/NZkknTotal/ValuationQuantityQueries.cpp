@@ -55,78 +55,63 @@ void AddCustodyGivenBack(CQCraftman& q, const Period& p) {
       p.stockDay, p.start, p.start, p.end);
 }
 
-void AddKind30(CQCraftman& q, const Period& p, const SalesTables& t) {
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT NDfNEmsSoOldID AS NZkknNEmsSoOldID, NDfNSmsmOldID AS NZkknNSmsmOldID, NDfhYmd1 AS "
-      "NZkknYmd, "
-      "CASE WHEN ( NDfhYmd1 < %ld ) THEN ( NDfSuryo * -1 ) ELSE 0 END AS NZkknWkuri, "
-      "CASE WHEN ( NDfhYmd1 >= %ld ) THEN NDfSuryo ELSE 0 END AS NZkknWsyu, "
-      "0 AS NZkknWnyu, 0 AS NZkknWkari, 0 AS NZkknSekiso "
-      "FROM %s INNER JOIN %s ON\t( NDfhID = NDfNHedID ) "
-      "WHERE ( NDfhYmd1 > %ld ) AND\t( NDfhYmd1 <= %ld ) AND\t( NDfhConditionClass = 1 ) AND\t( "
-      "NDfhDkbn = 30 ) AND\t( NDfMkbn = 0 ) ",
-      p.start, p.start, t.header, t.detail, p.stockDay, p.end);
-}
+// A member over the sales tables: the line's warehouse, the quantity carried over from before
+// the period start, and the quantity of the period as outgoing (NZkknWsyu) or, when `outgoing`
+// is empty, incoming (NZkknWnyu) NDfSuryo.
+struct SalesMember {
+  std::string_view warehouse;
+  std::string_view carried;
+  std::string_view outgoing;
+  std::string_view joinCondition;  // after the header-to-line join
+  std::string_view conditions;     // after the period
+};
 
-void AddKind10(CQCraftman& q, const Period& p, const SalesTables& t) {
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT NDfNEmsSoOldID AS NZkknNEmsSoOldID, NDfNSmsmOldID AS NZkknNSmsmOldID, NDfhYmd1 AS "
-      "NZkknYmd, "
-      "CASE WHEN ( NDfhYmd1 < %ld ) THEN NDfSuryo ELSE 0 END AS NZkknWkuri, "
-      "0 AS NZkknWsyu, "
-      "CASE WHEN ( NDfhYmd1 >= %ld ) THEN NDfSuryo ELSE 0 END AS NZkknWnyu, "
-      "0 AS NZkknWkari, 0 AS NZkknSekiso "
-      "FROM %s INNER JOIN %s ON\t( NDfhID = NDfNHedID ) "
-      "WHERE ( NDfhYmd1 > %ld ) AND\t( NDfhYmd1 <= %ld ) AND\t( NDfhDkbn = 10 ) AND\t( "
-      "NDfhConditionClass = 1 ) AND\t( NDfhDenku IN ( 0, 1, 2, 3, 4, 5, 8, 9 ) ) AND\t( NDfKu IN ( "
-      "0, 1 ) ) AND\t( NDfMkbn = 0 ) ",
-      p.start, p.start, t.header, t.detail, p.stockDay, p.end);
-}
+constexpr std::string_view kTakenOut = "( NDfSuryo * -1 )";
 
-void AddKind72(CQCraftman& q, const Period& p, const SalesTables& t) {
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT NDfhNMithID AS NZkknNEmsSoOldID, NDfNSmsmOldID AS NZkknNSmsmOldID, NDfhYmd1 AS "
-      "NZkknYmd, "
-      "CASE WHEN ( NDfhYmd1 < %ld ) THEN NDfSuryo ELSE 0 END AS NZkknWkuri, "
-      "CASE WHEN ( NDfhYmd1 >= %ld ) THEN ( NDfSuryo * -1 ) ELSE 0 END AS NZkknWsyu, "
-      "0 AS NZkknWnyu, 0 AS NZkknWkari, 0 AS NZkknSekiso "
-      "FROM %s INNER JOIN %s ON\t( NDfhID = NDfNHedID ) AND\t( NDfDkbn = 72 ) "
-      "WHERE ( NDfhYmd1 > %ld ) AND\t( NDfhYmd1 <= %ld ) AND\t( NDfhDkbn = 70 ) AND\t( "
-      "NDfhConditionClass = 1 ) AND\t( NDfMkbn = 0 ) ",
-      p.start, p.start, t.header, t.detail, p.stockDay, p.end);
-}
+// Kinds 30 and 50 count as outgoing, 10 as incoming; a completion slip (70) counts its lines of
+// kind 72 at the NDfhNMithID warehouse as outgoing taken back, those of kind 71 at the
+// NDfhNJuchID warehouse as incoming.
+constexpr SalesMember kKind30{
+    "NDfNEmsSoOldID", kTakenOut, "NDfSuryo", "",
+    "( NDfhConditionClass = 1 ) AND\t( NDfhDkbn = 30 ) AND\t( NDfMkbn = 0 ) "};
+constexpr SalesMember kKind10{
+    "NDfNEmsSoOldID", "NDfSuryo", "", "",
+    "( NDfhDkbn = 10 ) AND\t( NDfhConditionClass = 1 ) AND\t( NDfhDenku IN "
+    "( 0, 1, 2, 3, 4, 5, 8, 9 ) ) AND\t( NDfKu IN ( 0, 1 ) ) AND\t( "
+    "NDfMkbn = 0 ) "};
+constexpr SalesMember kKind72{
+    "NDfhNMithID", "NDfSuryo", kTakenOut, "AND\t( NDfDkbn = 72 ) ",
+    "( NDfhDkbn = 70 ) AND\t( NDfhConditionClass = 1 ) AND\t( NDfMkbn = 0 ) "};
+constexpr SalesMember kKind71{
+    "NDfhNJuchID", "NDfSuryo", "", "AND\t( NDfDkbn = 71 ) ",
+    "( NDfhDkbn = 70 ) AND\t( NDfhConditionClass = 1 ) AND\t( NDfMkbn = 0 ) "};
+constexpr SalesMember kKind50{
+    "NDfNEmsSoOldID", kTakenOut, "NDfSuryo", "",
+    "( NDfhDkbn = 50 ) AND\t( NDfhConditionClass = 1 ) AND\t( NDfhDenku IN "
+    "( 0, 1, 2, 3, 4, 5, 8, 9 ) ) AND\t( NDfKu IN ( 0, 1 ) ) AND\t( "
+    "NDfMkbn = 0 ) "};
 
-void AddKind71(CQCraftman& q, const Period& p, const SalesTables& t) {
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT NDfhNJuchID AS NZkknNEmsSoOldID, NDfNSmsmOldID AS NZkknNSmsmOldID, NDfhYmd1 AS "
-      "NZkknYmd, "
-      "CASE WHEN ( NDfhYmd1 < %ld ) THEN NDfSuryo ELSE 0 END AS NZkknWkuri, "
-      "0 AS NZkknWsyu, "
-      "CASE WHEN ( NDfhYmd1 >= %ld ) THEN NDfSuryo ELSE 0 END AS NZkknWnyu, "
-      "0 AS NZkknWkari, 0 AS NZkknSekiso "
-      "FROM %s INNER JOIN %s ON\t( NDfhID = NDfNHedID ) AND\t( NDfDkbn = 71 ) "
-      "WHERE ( NDfhYmd1 > %ld ) AND\t( NDfhYmd1 <= %ld ) AND\t( NDfhDkbn = 70 ) AND\t( "
-      "NDfhConditionClass = 1 ) AND\t( NDfMkbn = 0 ) ",
-      p.start, p.start, t.header, t.detail, p.stockDay, p.end);
-}
-
-void AddKind50(CQCraftman& q, const Period& p, const SalesTables& t) {
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT NDfNEmsSoOldID AS NZkknNEmsSoOldID, NDfNSmsmOldID AS NZkknNSmsmOldID, NDfhYmd1 AS "
-      "NZkknYmd, "
-      "CASE WHEN ( NDfhYmd1 < %ld ) THEN ( NDfSuryo * -1 ) ELSE 0 END AS NZkknWkuri, "
-      "CASE WHEN ( NDfhYmd1 >= %ld ) THEN NDfSuryo ELSE 0 END AS NZkknWsyu, "
-      "0 AS NZkknWnyu, 0 AS NZkknWkari, 0 AS NZkknSekiso "
-      "FROM %s INNER JOIN %s ON\t( NDfhID = NDfNHedID ) "
-      "WHERE ( NDfhYmd1 > %ld ) AND\t( NDfhYmd1 <= %ld ) AND\t( NDfhDkbn = 50 ) AND\t( "
-      "NDfhConditionClass = 1 ) AND\t( NDfhDenku IN ( 0, 1, 2, 3, 4, 5, 8, 9 ) ) AND\t( NDfKu IN ( "
-      "0, 1 ) ) AND\t( NDfMkbn = 0 ) ",
-      p.start, p.start, t.header, t.detail, p.stockDay, p.end);
+void AddSalesMember(CQCraftman& q, const Period& p, const SalesTables& t, const SalesMember& m) {
+  std::string text = CQCraftman::Format(
+      "SELECT %s AS NZkknNEmsSoOldID, NDfNSmsmOldID AS NZkknNSmsmOldID, NDfhYmd1 AS NZkknYmd, "
+      "CASE WHEN ( NDfhYmd1 < %ld ) THEN %s ELSE 0 END AS NZkknWkuri, ",
+      m.warehouse, p.start, m.carried);
+  if (m.outgoing.empty()) {
+    AppendFormat(text,
+                 "0 AS NZkknWsyu, CASE WHEN ( NDfhYmd1 >= %ld ) THEN NDfSuryo ELSE 0 END AS "
+                 "NZkknWnyu, ",
+                 p.start);
+  } else {
+    AppendFormat(text,
+                 "CASE WHEN ( NDfhYmd1 >= %ld ) THEN %s ELSE 0 END AS NZkknWsyu, 0 AS NZkknWnyu, ",
+                 p.start, m.outgoing);
+  }
+  AppendFormat(text,
+               "0 AS NZkknWkari, 0 AS NZkknSekiso "
+               "FROM %s INNER JOIN %s ON\t( NDfhID = NDfNHedID ) %s"
+               "WHERE ( NDfhYmd1 > %ld ) AND\t( NDfhYmd1 <= %ld ) AND\t%s",
+               t.header, t.detail, m.joinCondition, p.stockDay, p.end, m.conditions);
+  q.AddCondition(kConnectorNone, text);
 }
 
 void AddShipmentsSent(CQCraftman& q, const Period& p) {
@@ -194,11 +179,11 @@ std::string MakeValuationDataQuery(const ConditionReader& condition) {
   AddCustodyTakenIn(q, p);
   unionAll();
   AddCustodyGivenBack(q, p);
-  for (const auto add : {&AddKind30, &AddKind10, &AddKind72, &AddKind71, &AddKind50}) {
+  for (const SalesMember* member : {&kKind30, &kKind10, &kKind72, &kKind71, &kKind50}) {
     unionAll();
-    add(q, p, kCurrent);
+    AddSalesMember(q, p, kCurrent, *member);
     unionAll();
-    add(q, p, kArchived);
+    AddSalesMember(q, p, kArchived, *member);
   }
   unionAll();
   AddShipmentsSent(q, p);
