@@ -1,5 +1,6 @@
 #include "querygen/builder/HanIFRSListQCraftman.h"
 
+#include "querygen/builder/KeyKindTable.h"
 #include "querygen/builder/NDfQCraftman.h"
 
 namespace qgen {
@@ -22,14 +23,6 @@ constexpr ListColumns kColumns[] = {
     {54, "DITL_NSMSM_H2GROUP.H2GroupCode", {}},
     {55, "TEMPNDF.NDfTaxCode", "NULL"},
 };
-
-const ListColumns* FindColumns(int16_t keyKind) {
-  for (const ListColumns& c : kColumns) {
-    if (c.keyKind == keyKind)
-      return &c;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -82,14 +75,14 @@ void CHanIFRSListQCraftman::BuildJoinCatalogue() {
 }
 
 std::string CHanIFRSListQCraftman::GetCodeColumn(int16_t keyKind) const {
-  const ListColumns* c = FindColumns(keyKind);
+  const ListColumns* c = FindKeyKind(kColumns, keyKind);
   if (c != nullptr && !c->code.empty())
     return std::string(c->code);
   return CSlipQCraftman::GetCodeColumn(keyKind);
 }
 
 std::string CHanIFRSListQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  const ListColumns* c = FindColumns(keyKind);
+  const ListColumns* c = FindKeyKind(kColumns, keyKind);
   if (c != nullptr && !c->oldId.empty())
     return std::string(c->oldId);
   return CSlipQCraftman::GetOldIdColumn(keyKind);

@@ -1,6 +1,7 @@
 #include "querygen/builder/HanKanseiQCraftman.h"
 
 #include "querygen/builder/BuilderError.h"
+#include "querygen/builder/KeyKindTable.h"
 
 namespace qgen {
 namespace {
@@ -31,14 +32,6 @@ constexpr ListColumns kColumns[] = {
   {51, "DITL_NSMSM_SCD", "NSmsmScd", "DITL", "NDfNSmsmOldID"},
 };
 // clang-format on
-
-const ListColumns* FindColumns(int16_t keyKind) {
-  for (const ListColumns& c : kColumns) {
-    if (c.keyKind == keyKind)
-      return &c;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -124,14 +117,14 @@ void CHanKanseiQCraftman::BuildJoinCatalogue() {
 }
 
 std::string CHanKanseiQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const ListColumns* c = FindColumns(keyKind)) {
+  if (const ListColumns* c = FindKeyKind(kColumns, keyKind)) {
     return QualifyColumn(c->codeAlias, c->codeColumn);
   }
   return CSlipQCraftman::GetCodeColumn(keyKind);
 }
 
 std::string CHanKanseiQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  if (const ListColumns* c = FindColumns(keyKind)) {
+  if (const ListColumns* c = FindKeyKind(kColumns, keyKind)) {
     return QualifyColumn(c->oldIdAlias, c->oldIdColumn);
   }
   return CSlipQCraftman::GetOldIdColumn(keyKind);
@@ -171,25 +164,8 @@ std::string CHanKanseiQCraftman::MakeOrderBy(int16_t keyKind, int16_t listKind) 
     ThrowInvalidArgument(
         Format("completion list kind %d has no ORDER BY (50 or 51 expected)", listKind));
   }
-  std::string text = "ORDER BY ";
-  switch (keyKind) {
-    case 0:
-    case 1:
-    case 3:
-    case 4:
-    case 11:
-    case 12:
-    case 13:
-    case 15:
-    case 44:
-    case 45:
-    case 46:
-      text.append(GetCodeColumn(keyKind));
-      text.append(", ");
-      break;
-    default:
-      break;
-  }
+  static constexpr int16_t kCoded[] = {0, 1, 3, 4, 11, 12, 13, 15, 44, 45, 46};
+  std::string text = OrderByKeyCode(*this, keyKind, kCoded);
   if (listKind == 50) {
     text.append(Format("%s.%s", "HEAD_NSMSM_SCD", "NSmsmScd"));
     text.append(", ");

@@ -1,5 +1,7 @@
 #include "querygen/builder/TehaiQCraftman.h"
 
+#include "querygen/builder/KeyKindTable.h"
+
 namespace qgen {
 namespace {
 
@@ -27,14 +29,6 @@ constexpr ListColumns kColumns[] = {
   {51, "DITL_NSMSM_SCD.NSmsmScd", "DITL_NSMSM_SCD.NSmsmScd", "DITL.NJucdNSmsmOldID", "DITL.NJucdNSmsmOldID"},
 };
 // clang-format on
-
-const ListColumns* FindColumns(int16_t keyKind) {
-  for (const ListColumns& c : kColumns) {
-    if (c.keyKind == keyKind)
-      return &c;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -125,14 +119,14 @@ void CTehaiQCraftman::BuildJoinCatalogue() {
 }
 
 std::string CTehaiQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const ListColumns* c = FindColumns(keyKind)) {
+  if (const ListColumns* c = FindKeyKind(kColumns, keyKind)) {
     return std::string(HeaderLevel() ? c->headerCode : c->lineCode);
   }
   return CSlipQCraftman::GetCodeColumn(keyKind);
 }
 
 std::string CTehaiQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  if (const ListColumns* c = FindColumns(keyKind)) {
+  if (const ListColumns* c = FindKeyKind(kColumns, keyKind)) {
     return std::string(HeaderLevel() ? c->headerOldId : c->lineOldId);
   }
   return CSlipQCraftman::GetOldIdColumn(keyKind);
@@ -147,23 +141,8 @@ void CTehaiQCraftman::AddKeyJoins(int16_t keyKind) {
 }
 
 std::string CTehaiQCraftman::MakeOrderBy(int16_t keyKind, int16_t productKind) const {
-  std::string text = "ORDER BY ";
-  switch (keyKind) {
-    case 0:
-    case 1:
-    case 11:
-    case 12:
-    case 13:
-    case 15:
-    case 44:
-    case 45:
-    case 46:
-      text.append(GetCodeColumn(keyKind));
-      text.append(", ");
-      break;
-    default:
-      break;
-  }
+  static constexpr int16_t kCoded[] = {0, 1, 11, 12, 13, 15, 44, 45, 46};
+  std::string text = OrderByKeyCode(*this, keyKind, kCoded);
   if (productKind == 50) {
     text.append(Format("%s.%s", "HEADH_NSMSM", "NSmsmScd"));
     text.append(", ");
