@@ -45,6 +45,14 @@ std::string UsedAccountBranches(Where where) {
   return text;
 }
 
+// The latest header id of a slip kind in a header table named `header` (its id column is
+// <header>ID, its kind column <header>Dkbn).
+std::string LastHeaderIdQuery(std::string_view header, int16_t kind) {
+  return CQCraftman::Format(
+      "SELECT TOP 1 HEAD.%sID AS %sID FROM %s HEAD WHERE ( %sDkbn = %d ) ORDER BY HEAD.%sID DESC ",
+      header, header, header, header, kind, header);
+}
+
 }  // namespace
 
 std::string MakeNDfLastSlipQuery(int16_t kind, int32_t old) {
@@ -56,31 +64,19 @@ std::string MakeNDfLastSlipQuery(int16_t kind, int32_t old) {
 }
 
 std::string MakeNJucLastSlipQuery(int16_t kind) {
-  return CQCraftman::Format(
-      "SELECT TOP 1 HEAD.NJuchID AS NJuchID FROM NJuch HEAD WHERE ( NJuchDkbn = %d ) ORDER BY "
-      "HEAD.NJuchID DESC ",
-      kind);
+  return LastHeaderIdQuery("NJuch", kind);
 }
 
 std::string MakeNAzuLastSlipQuery(int16_t kind) {
-  return CQCraftman::Format(
-      "SELECT TOP 1 HEAD.NAzuhID AS NAzuhID FROM NAzuh HEAD WHERE ( NAzuhDkbn = %d ) ORDER BY "
-      "HEAD.NAzuhID DESC ",
-      kind);
+  return LastHeaderIdQuery("NAzuh", kind);
 }
 
 std::string MakeNMitLastSlipQuery(int16_t kind) {
-  return CQCraftman::Format(
-      "SELECT TOP 1 HEAD.NMithID AS NMithID FROM NMith HEAD WHERE ( NMithDkbn = %d ) ORDER BY "
-      "HEAD.NMithID DESC ",
-      kind);
+  return LastHeaderIdQuery("NMith", kind);
 }
 
 std::string MakeNSykLastSlipQuery(int16_t kind) {
-  return CQCraftman::Format(
-      "SELECT TOP 1 HEAD.NSykhID AS NSykhID FROM NSykh HEAD WHERE ( NSykhDkbn = %d ) ORDER BY "
-      "HEAD.NSykhID DESC ",
-      kind);
+  return LastHeaderIdQuery("NSykh", kind);
 }
 
 std::string MakeHanTehaiLastSlipQuery() {
