@@ -45,9 +45,7 @@ class CustomerHeaderReader : public PartnerHeaderReader {
 
 com::HRESULT ReadCustomerHeader(ReadCall& call, ado::Recordset& result, ado::Recordset& stored,
                                 int16_t kind, int16_t mode) {
-  CustomerHeaderReader reader(call, kind, mode);
-  reader.ReadAll(result, stored);
-  return com::S_OK;
+  return CustomerHeaderReader(call, kind, mode).ReadAll(result, stored);
 }
 
 }  // namespace nuvndfregist

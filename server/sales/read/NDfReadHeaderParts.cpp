@@ -44,6 +44,16 @@ std::optional<int32_t> NumberIn(ReadCall& call, components::ITableQueryFactory& 
   return LongValue(*rows, numberColumn);
 }
 
+// The same for a slip table whose component's creation is tested (NDFREG_E_CREATE_IF); 0 when
+// the id is 0 (no component is created then) or names no slip.
+int32_t CheckedNumberIn(ReadCall& call, const com::CLSID& component, int32_t tableNumber,
+                        std::string_view idColumn, int32_t id, std::string_view numberColumn) {
+  if (id == 0)
+    return 0;
+  auto slips = CreateComponent<components::ITableQueryFactory>(component, call.errorText);
+  return NumberIn(call, *slips, tableNumber, idColumn, id, numberColumn).value_or(0);
+}
+
 }  // namespace
 
 const std::span<const std::string_view> kHeaderKeyColumns = kKeyColumns;
@@ -77,21 +87,13 @@ void RaiseMissingPartner(ReadCall& call, std::string_view partyName, int32_t par
 }
 
 int32_t OrderSlipNumber(ReadCall& call, int32_t orderId) {
-  if (orderId == 0)
-    return 0;
-  auto orders = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidOrderSlipTableComponent, call.errorText);
-  return NumberIn(call, *orders, database::kTableNJuch, "NJuchID", orderId, "NJuchDenno")
-      .value_or(0);
+  return CheckedNumberIn(call, components::kClsidOrderSlipTableComponent, database::kTableNJuch,
+                         "NJuchID", orderId, "NJuchDenno");
 }
 
 int32_t ShipmentSlipNumber(ReadCall& call, int32_t shipmentId) {
-  if (shipmentId == 0)
-    return 0;
-  auto shipments = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidShipmentSlipTableComponent, call.errorText);
-  return NumberIn(call, *shipments, database::kTableNSykh, "NSykhID", shipmentId, "NSykhDenno")
-      .value_or(0);
+  return CheckedNumberIn(call, components::kClsidShipmentSlipTableComponent,
+                         database::kTableNSykh, "NSykhID", shipmentId, "NSykhDenno");
 }
 
 int32_t SalesSideSlipNumber(ReadCall& call, int32_t slipId) {

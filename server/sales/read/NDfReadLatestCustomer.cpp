@@ -96,9 +96,7 @@ class CustomerHeaderRefresh : public PartnerHeaderRefresh {
 }  // namespace
 
 com::HRESULT RefreshCustomerHeader(ReadCall& call, ado::Recordset& result, ado::Recordset& header) {
-  CustomerHeaderRefresh refresh(call);
-  refresh.RefreshAll(result, header);
-  return com::S_OK;
+  return CustomerHeaderRefresh(call).RefreshAll(result, header);
 }
 
 }  // namespace nuvndfregist::latest

@@ -20,11 +20,12 @@ PartnerHeaderRefresh::PartnerHeaderRefresh(ReadCall& call, const HeaderParty& pa
 
 PartnerHeaderRefresh::~PartnerHeaderRefresh() = default;
 
-void PartnerHeaderRefresh::RefreshAll(ado::Recordset& result, ado::Recordset& header) {
+com::HRESULT PartnerHeaderRefresh::RefreshAll(ado::Recordset& result, ado::Recordset& header) {
   header.MoveFirst();
   const int32_t rows = header.RecordCount();
   for (int32_t i = 0; i < rows; ++i, header.MoveNext())
     RefreshRow(result, header);
+  return com::S_OK;
 }
 
 std::optional<int32_t> PartnerHeaderRefresh::ArrivalDate(const ado::Recordset& /*header*/) {

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/com/HResult.h"
+
 #include "server/sales/common/SalesPartners.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadPartyColumns.h"
@@ -32,8 +34,8 @@ class PartnerHeaderRefresh {
   PartnerHeaderRefresh(const PartnerHeaderRefresh&) = delete;
   PartnerHeaderRefresh& operator=(const PartnerHeaderRefresh&) = delete;
 
-  // Appends one row to `result` per row of `header`, from its first.
-  void RefreshAll(ado::Recordset& result, ado::Recordset& header);
+  // Appends one row to `result` per row of `header`, from its first, and answers S_OK.
+  com::HRESULT RefreshAll(ado::Recordset& result, ado::Recordset& header);
 
  protected:
   // Checks the client's row before its result row is added, and answers the second date the

@@ -42,9 +42,7 @@ class SupplierHeaderRefresh : public PartnerHeaderRefresh {
 }  // namespace
 
 com::HRESULT RefreshSupplierHeader(ReadCall& call, ado::Recordset& result, ado::Recordset& header) {
-  SupplierHeaderRefresh refresh(call);
-  refresh.RefreshAll(result, header);
-  return com::S_OK;
+  return SupplierHeaderRefresh(call).RefreshAll(result, header);
 }
 
 }  // namespace nuvndfregist::latest

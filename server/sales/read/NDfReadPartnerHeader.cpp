@@ -20,12 +20,13 @@ PartnerHeaderReader::PartnerHeaderReader(ReadCall& call, const HeaderParty& part
 
 PartnerHeaderReader::~PartnerHeaderReader() = default;
 
-void PartnerHeaderReader::ReadAll(ado::Recordset& result, ado::Recordset& stored) {
+com::HRESULT PartnerHeaderReader::ReadAll(ado::Recordset& result, ado::Recordset& stored) {
   for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
     result.AddNew();
     ReadRow(result, stored);
     result.Update();
   }
+  return com::S_OK;
 }
 
 void PartnerHeaderReader::ReadRow(ado::Recordset& result, const ado::Recordset& stored) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/com/HResult.h"
+
 #include "server/sales/common/SalesPartners.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadPartyColumns.h"
@@ -24,9 +26,9 @@ class PartnerHeaderReader {
   PartnerHeaderReader(const PartnerHeaderReader&) = delete;
   PartnerHeaderReader& operator=(const PartnerHeaderReader&) = delete;
 
-  // Appends one result row per stored row, from the first. NDFREG_E_MST_NOT_EXIST when the
-  // partner has no row valid on the slip date.
-  void ReadAll(ado::Recordset& result, ado::Recordset& stored);
+  // Appends one result row per stored row, from the first, and answers S_OK.
+  // NDFREG_E_MST_NOT_EXIST when the partner has no row valid on the slip date.
+  com::HRESULT ReadAll(ado::Recordset& result, ado::Recordset& stored);
 
  protected:
   // The number of the slip this one was made from (NDfhNMithID), by kind; 0 without one.

@@ -54,9 +54,7 @@ class SupplierHeaderReader : public PartnerHeaderReader {
 
 com::HRESULT ReadSupplierHeader(ReadCall& call, ado::Recordset& result, ado::Recordset& stored,
                                 int16_t kind, int16_t mode) {
-  SupplierHeaderReader reader(call, kind, mode);
-  reader.ReadAll(result, stored);
-  return com::S_OK;
+  return SupplierHeaderReader(call, kind, mode).ReadAll(result, stored);
 }
 
 }  // namespace nuvndfregist
