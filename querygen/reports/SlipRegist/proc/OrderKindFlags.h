@@ -4,10 +4,7 @@
 
 #include <cstdint>
 
-namespace qgen {
-class CQCraftman;
-class ConditionReader;
-}  // namespace qgen
+#include "querygen/builder/BuilderFwd.h"
 
 namespace qproc {
 

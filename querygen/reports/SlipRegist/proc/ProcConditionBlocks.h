@@ -29,12 +29,8 @@
 #include <string_view>
 
 #include "querygen/builder/ArchiveUnion.h"
+#include "querygen/builder/BuilderFwd.h"
 #include "querygen/builder/QueryCodes.h"
-
-namespace qgen {
-class CQCraftman;
-class ConditionReader;
-}  // namespace qgen
 
 namespace qproc {
 
