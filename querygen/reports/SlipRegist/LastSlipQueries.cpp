@@ -45,6 +45,23 @@ std::string UsedAccountBranches(Where where) {
   return text;
 }
 
+// The branches of the used-account query of side `selector` (1 sales, 2 purchases): the journals
+// since the side's introduction date, limited further by `period` (empty, or a condition ending in
+// "AND "). Throws E_INVALIDARG for another selector.
+std::string UsedAccountsSinceIntroduction(int16_t selector, std::string_view period) {
+  const std::string_view introduced = IntroductionDateColumn(selector);
+  if (introduced.empty()) {
+    ThrowInvalidArgument(
+        CQCraftman::Format("nKbn %d is neither 1 (sales) nor 2 (purchases)", int32_t{selector}));
+  }
+  return UsedAccountBranches([&](std::string_view c) {
+    return CQCraftman::Format(
+        "DfhAdminClass = 0 AND DfhJournalNumberClass NOT IN (1, 2, 3, 4) AND DfJournalDate >= "
+        "(SELECT TOP 1 %s FROM CompLast) AND %s%s > 0",
+        introduced, period, c);
+  });
+}
+
 // The latest header id of a slip kind in a header table named `header` (its id column is
 // <header>ID, its kind column <header>Dkbn).
 std::string LastHeaderIdQuery(std::string_view header, int16_t kind) {
@@ -133,33 +150,16 @@ std::string MakeNDfFirstSlipNoQuery(int16_t selector) {
 }
 
 std::string MakeNDfUsedAccountQuery(int16_t selector) {
-  const std::string_view introduced = IntroductionDateColumn(selector);
-  if (introduced.empty()) {
-    ThrowInvalidArgument(
-        CQCraftman::Format("nKbn %d is neither 1 (sales) nor 2 (purchases)", int32_t{selector}));
-  }
-  const std::string branches = UsedAccountBranches([&](std::string_view c) {
-    return CQCraftman::Format(
-        "DfhAdminClass = 0 AND DfhJournalNumberClass NOT IN (1, 2, 3, 4) AND DfJournalDate >= "
-        "(SELECT TOP 1 %s FROM CompLast) AND %s > 0",
-        introduced, c);
-  });
+  const std::string branches = UsedAccountsSinceIntroduction(selector, "");
   return CQCraftman::Format("SELECT DISTINCT DfKmkOldID FROM (%s) TempDf ", branches);
 }
 
 std::string MakeNDfUsedAccountInPeriodQuery(int16_t selector, int32_t termStart) {
-  const std::string_view introduced = IntroductionDateColumn(selector);
-  if (introduced.empty()) {
-    ThrowInvalidArgument(
-        CQCraftman::Format("nKbn %d is neither 1 (sales) nor 2 (purchases)", int32_t{selector}));
-  }
-  const std::string branches = UsedAccountBranches([&](std::string_view c) {
-    return CQCraftman::Format(
-        "DfhAdminClass = 0 AND DfhJournalNumberClass NOT IN (1, 2, 3, 4) AND DfJournalDate >= "
-        "(SELECT TOP 1 %s FROM CompLast) AND DfJournalDate >= %ld AND DfJournalDate <= (SELECT "
-        "TOP 1 CompTermEndDate FROM CompTerm WHERE CompTermStartDate = %ld) AND %s > 0",
-        introduced, termStart, termStart, c);
-  });
+  const std::string period = CQCraftman::Format(
+      "DfJournalDate >= %ld AND DfJournalDate <= (SELECT TOP 1 CompTermEndDate FROM CompTerm "
+      "WHERE CompTermStartDate = %ld) AND ",
+      termStart, termStart);
+  const std::string branches = UsedAccountsSinceIntroduction(selector, period);
   return CQCraftman::Format("SELECT DISTINCT DfKmkOldID FROM (%s ) TempDf", branches);
 }
 

@@ -57,18 +57,6 @@ void AppendTextRange(CQCraftman& query, const ConditionReader& condition, std::s
 
 }  // namespace
 
-std::vector<int16_t> NextPrevConditionClasses(const ConditionReader& condition,
-                                              std::string_view classField) {
-  switch (condition.ReadConditionNumber(classField)) {
-    case 0:
-      return {0, 1};
-    case 2:
-      return {0};
-    default:
-      return {1};
-  }
-}
-
 void NextPrevKeyStep(CQCraftman& query, const ConditionReader& condition,
                      std::string_view keyColumn, std::string_view keyField, int32_t next) {
   const int32_t key = condition.ReadConditionNumber(keyField);

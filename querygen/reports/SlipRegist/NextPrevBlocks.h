@@ -32,9 +32,8 @@ class CSlipQCraftman;
 // (NRmsm, entries 18 to 20).
 enum class PartySide { kCustomer, kSupplier };
 
-// Stage 1. The class field read as a number: 0 gives (0, 1), 2 gives (0), any other value (1).
-std::vector<int16_t> NextPrevConditionClasses(const ConditionReader& condition,
-                                              std::string_view classField);
+// Stage 1 is the class field read by ReadConditionClasses (querygen/builder/ConditionSwitches.h):
+// 0 gives (0, 1), 2 gives (0), any other value (1).
 
 // Stage 2, each appended after "AND ".
 // "( HEAD.key > n ) " for next, "( HEAD.key < n ) " for previous, also for n = 0.

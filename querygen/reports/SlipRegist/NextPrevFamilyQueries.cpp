@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NJucQCraftman.h"
 #include "querygen/builder/NMitQCraftman.h"
 #include "querygen/builder/NSykQCraftman.h"
@@ -109,7 +110,7 @@ std::string HeaderDetailQuery(Builder& q, const FamilyColumns& f, const Conditio
   q.SetStdDateColumn(f.referenceDate);
   q.BuildJoinCatalogue();
   q.AddSlipKind(kind);
-  const std::vector<int16_t> classes = NextPrevConditionClasses(condition, f.classField);
+  const std::vector<int16_t> classes = ReadConditionClasses(condition, f.classField);
   q.BuildSelectFrom(f.selectList, classes);
 
   NextPrevKeyStep(q, condition, f.key, f.key, next);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NAzuQCraftman.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/reports/SlipRegist/NextPrevBlocks.h"
@@ -24,7 +25,7 @@ void StartSalesQuery(CNDfQCraftman& q, const ConditionReader& condition, int16_t
   q.BuildJoinCatalogue();
   q.AddSlipKind(kind);
   q.SetUseOldTables(old);
-  const std::vector<int16_t> classes = NextPrevConditionClasses(condition, "NDfhConditionClass");
+  const std::vector<int16_t> classes = ReadConditionClasses(condition, "NDfhConditionClass");
   q.BuildSelectFromTables("TOP 1 NDfhOldID AS NDfhOldID ", classes);
 }
 

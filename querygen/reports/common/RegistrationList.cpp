@@ -27,18 +27,17 @@ void AppendFixedMasterRows(std::string& text, const RowsTable& rows, const OwnMa
                            int16_t fixedKind, int32_t side, int32_t date, int32_t fixed) {
   const std::string_view a = rows.alias;
   const std::string_view p = rows.prefix;
+  const bool supplier = fixedKind == registration::kSupplier;
+  const std::string_view partner = supplier ? "NRmsm" : "NTmsm";
+  const std::string partnerAlias = CQCraftman::Format("%s_%s", a, supplier ? "NRMSM" : "NTMSM");
   if (fixedKind == own.kind) {
     text += own.join;
-  } else if (fixedKind == registration::kSupplier) {
-    AppendFormat(text,
-                 "INNER JOIN NRmsm %s_NRMSM ON  ( %s_NRMSM.NRmsmOldID = %s.%sNTmsmOldID ) "
-                 "AND ( %s_NRMSM.NRmsmStartDate <= %ld AND %ld < %s_NRMSM.NRmsmEndDate ) ",
-                 a, a, a, p, a, date, date, a);
   } else {
     AppendFormat(text,
-                 "INNER JOIN NTmsm %s_NTMSM ON  ( %s_NTMSM.NTmsmOldID = %s.%sNTmsmOldID ) "
-                 "AND ( %s_NTMSM.NTmsmStartDate <= %ld AND %ld < %s_NTMSM.NTmsmEndDate ) ",
-                 a, a, a, p, a, date, date, a);
+                 "INNER JOIN %s %s ON  ( %s.%sOldID = %s.%sNTmsmOldID ) "
+                 "AND ( %s.%sStartDate <= %ld AND %ld < %s.%sEndDate ) ",
+                 partner, partnerAlias, partnerAlias, partner, a, p, partnerAlias, partner, date,
+                 date, partnerAlias, partner);
   }
   AppendFormat(text,
                "WHERE ( %s.%sDkbn = %d ) "
@@ -48,10 +47,8 @@ void AppendFixedMasterRows(std::string& text, const RowsTable& rows, const OwnMa
                a, p, side, a, p, date, date, a, p, a, p, date, date, a, p);
   if (fixedKind == own.kind)
     AppendFormat(text, "( %s = %ld ) ", own.oldIdColumn, fixed);
-  else if (fixedKind == registration::kSupplier)
-    AppendFormat(text, "( %s_NRMSM.NRmsmOldID = %ld ) ", a, fixed);
   else
-    AppendFormat(text, "( %s_NTMSM.NTmsmOldID = %ld ) ", a, fixed);
+    AppendFormat(text, "( %s.%sOldID = %ld ) ", partnerAlias, partner, fixed);
 }
 
 std::string MakeClassJoins(const ConditionReader& filters, int32_t date, std::string_view prefix,
