@@ -79,18 +79,7 @@ std::string MakeThisMonthBudgetQuery(int16_t side, const ConditionReader& condit
                        JoinItems(middle, ", ") + " FROM ( ");
   }
 
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT %s AS NYsnMstID, %s AS NYsnMstOldID, %s AS NYsnMstCode, NYSN_BASE.NYsnKkbn, "
-      "NYSN_BASE.NYsnDkbn, NYSN_BASE.NYsnYm, NYSN_BASE.NYsnXuris, NYSN_BASE.NYsnXurig, "
-      "NYSN_BASE.NYsnXuria FROM NYsn NYSN_BASE ",
-      id, oldId, code);
-  AddMasterJoin(q, key, "NYSN_BASE", "NYsnOldID", "NYsnOldID2");
-  q.Append("WHERE ");
-  q.AddRange(kConnectorNone, "NYSN_BASE.NYsnYm", startYm, endYm);
-  q.AddShortInList(kConnectorAnd, "NYSN_BASE.NYsnKkbn", key.accountKinds);
-  q.AddShortCompare(kConnectorAnd, kOpEqual, "NYSN_BASE.NYsnDkbn", key.dataKind);
-  AddMasterSelection(q, key, condition);
+  AddBudgetRows(q, key, condition, {id, oldId, code}, startYm, endYm, key.dataKind);
 
   if (form) {
     q.Append(

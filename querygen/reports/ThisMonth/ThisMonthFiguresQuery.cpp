@@ -274,18 +274,7 @@ std::string MakeThisMonthFiguresQuery(int16_t side, const ConditionReader& condi
                    "AS MstOldID, NYSN_MST.NYsnMstCode AS MstCode, SUM( CASE WHEN " +
                        p.budgetThisYear + " THEN 1 ELSE 0 END ) AS NYsnExist, " +
                        JoinItems(budget, ", ") + " FROM ( ");
-    q.AddConditionFormat(
-        kConnectorNone,
-        "SELECT %s AS NYsnMstID, %s AS NYsnMstOldID, %s AS NYsnMstCode, NYSN_BASE.NYsnKkbn, "
-        "NYSN_BASE.NYsnDkbn, NYSN_BASE.NYsnYm, NYSN_BASE.NYsnXuris, NYSN_BASE.NYsnXurig, "
-        "NYSN_BASE.NYsnXuria FROM NYsn NYSN_BASE ",
-        id, oldId, code);
-    AddMasterJoin(q, key, "NYSN_BASE", "NYsnOldID", "NYsnOldID2");
-    q.Append("WHERE ");
-    q.AddRange(kConnectorNone, "NYSN_BASE.NYsnYm", m.startYm, m.endYm);
-    q.AddShortInList(kConnectorAnd, "NYSN_BASE.NYsnKkbn", key.accountKinds);
-    q.AddShortCompare(kConnectorAnd, kOpEqual, "NYSN_BASE.NYsnDkbn", budgetKind);
-    AddMasterSelection(q, key, condition);
+    AddBudgetRows(q, key, condition, {id, oldId, code}, m.startYm, m.endYm, budgetKind);
     q.Append(
         ") NYSN_MST GROUP BY NYSN_MST.NYsnMstCode, NYSN_MST.NYsnMstID, NYSN_MST.NYsnMstOldID ");
 

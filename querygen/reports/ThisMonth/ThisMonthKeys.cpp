@@ -112,6 +112,23 @@ void AddMasterJoin(CQCraftman& q, const ThisMonthKey& key, std::string_view alia
             party && key.billingBasis ? oldId2Column : oldIdColumn);
 }
 
+void AddBudgetRows(CQCraftman& q, const ThisMonthKey& key, const ConditionReader& condition,
+                   const std::array<std::string, 3>& master, int32_t startYm, int32_t endYm,
+                   int16_t dataKind) {
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT %s AS NYsnMstID, %s AS NYsnMstOldID, %s AS NYsnMstCode, NYSN_BASE.NYsnKkbn, "
+      "NYSN_BASE.NYsnDkbn, NYSN_BASE.NYsnYm, NYSN_BASE.NYsnXuris, NYSN_BASE.NYsnXurig, "
+      "NYSN_BASE.NYsnXuria FROM NYsn NYSN_BASE ",
+      master[0], master[1], master[2]);
+  AddMasterJoin(q, key, "NYSN_BASE", "NYsnOldID", "NYsnOldID2");
+  q.Append("WHERE ");
+  q.AddRange(kConnectorNone, "NYSN_BASE.NYsnYm", startYm, endYm);
+  q.AddShortInList(kConnectorAnd, "NYSN_BASE.NYsnKkbn", key.accountKinds);
+  q.AddShortCompare(kConnectorAnd, kOpEqual, "NYSN_BASE.NYsnDkbn", dataKind);
+  AddMasterSelection(q, key, condition);
+}
+
 void AddMasterSelection(CQCraftman& q, const ThisMonthKey& key, const ConditionReader& condition) {
   if (key.allMasters)
     return;

@@ -21,6 +21,7 @@
 // billing-party basis and no account kind.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,6 +60,13 @@ void AddMasterJoin(CQCraftman& q, const ThisMonthKey& key, std::string_view alia
 // One master: sh_inquiryoldid when it is not 0, else the code sh_inquirycode (nothing when it is
 // empty), compared as a quoted literal. Reads nothing for key 26.
 void AddMasterSelection(CQCraftman& q, const ThisMonthKey& key, const ConditionReader& condition);
+
+// The key's budget rows (NYSN_BASE) of the months startYm .. endYm under `dataKind`, with the
+// master's three columns as NYsnMstID, NYsnMstOldID and NYsnMstCode, for one master when the
+// condition names one.
+void AddBudgetRows(CQCraftman& q, const ThisMonthKey& key, const ConditionReader& condition,
+                   const std::array<std::string, 3>& master, int32_t startYm, int32_t endYm,
+                   int16_t dataKind);
 
 // Throws E_INVALIDARG naming the field when the month (yyyymm) is 0: its comparison would be the
 // empty text, leaving "CASE WHEN  THEN" or a connective without its side in the text.
