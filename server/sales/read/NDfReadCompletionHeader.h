@@ -11,16 +11,9 @@
 #pragma once
 
 #include "platform/com/HResult.h"
+#include "server/sales/read/NDfReadFwd.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvndfregist {
-
-struct ReadCall;
-
-namespace latest {
+namespace nuvndfregist::latest {
 
 // Appends one row to `result` per row of `header` (from its first) and answers S_OK.
 // NDFREG_E_CREATE_IF when the warehouse master reader cannot be created (no row is added);
@@ -28,5 +21,4 @@ namespace latest {
 // `result`. Without a warehouse "0000" on the date the default is id 0 with empty texts.
 com::HRESULT RefreshWarehouseHeader(ReadCall& call, ado::Recordset& result, ado::Recordset& header);
 
-}  // namespace latest
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::latest

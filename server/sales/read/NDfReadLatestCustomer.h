@@ -24,16 +24,9 @@
 #pragma once
 
 #include "platform/com/HResult.h"
+#include "server/sales/read/NDfReadFwd.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvndfregist {
-
-struct ReadCall;
-
-namespace latest {
+namespace nuvndfregist::latest {
 
 // Appends one row to `result` per row of `header` (from its first) and answers S_OK. REQUIRES:
 // the call's project cache holds the slip's projects. Refusals: NDFREG_E_HEAD_INFO
@@ -43,5 +36,4 @@ namespace latest {
 // failure stay in `result`.
 com::HRESULT RefreshCustomerHeader(ReadCall& call, ado::Recordset& result, ado::Recordset& header);
 
-}  // namespace latest
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::latest

@@ -27,16 +27,9 @@
 #include <cstdint>
 
 #include "platform/com/HResult.h"
+#include "server/sales/read/NDfReadFwd.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvndfregist {
-
-struct ReadCall;
-
-namespace latest {
+namespace nuvndfregist::latest {
 
 // Appends one row to `result` (an empty "NDfID" layout) per line of `lines` and answers S_OK.
 // `date` is the header's NDfhYmd1, `arrival` its NDfhYmd3 (0 when not set). REQUIRES: the call's
@@ -47,5 +40,4 @@ namespace latest {
 com::HRESULT RefreshDetailLines(ReadCall& call, ado::Recordset& result, ado::Recordset& lines,
                                 int32_t date, int32_t arrival);
 
-}  // namespace latest
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::latest

@@ -17,16 +17,9 @@
 #pragma once
 
 #include "platform/com/HResult.h"
+#include "server/sales/read/NDfReadFwd.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvndfregist {
-
-struct ReadCall;
-
-namespace latest {
+namespace nuvndfregist::latest {
 
 // Appends one row to `result` per row of `header` (from its first) and answers S_OK. REQUIRES:
 // the call's project cache holds the slip's projects. NDFREG_E_CREATE_IF when a component
@@ -34,5 +27,4 @@ namespace latest {
 // before a failure stay in `result`.
 com::HRESULT RefreshSupplierHeader(ReadCall& call, ado::Recordset& result, ado::Recordset& header);
 
-}  // namespace latest
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::latest

@@ -12,13 +12,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace ado {
-class Recordset;
-}
+#include "server/sales/read/NDfReadFwd.h"
 
 namespace nuvndfregist {
-
-struct ReadCall;
 
 inline constexpr int16_t kFamilySales = 0;
 inline constexpr int16_t kFamilyEstimate = 1;

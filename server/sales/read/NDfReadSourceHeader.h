@@ -18,14 +18,9 @@
 #include <cstdint>
 
 #include "platform/com/HResult.h"
-
-namespace ado {
-class Recordset;
-}
+#include "server/sales/read/NDfReadFwd.h"
 
 namespace nuvndfregist {
-
-struct ReadCall;
 
 // Fills the one row of `result` (an empty "NDfhResult" layout) and answers S_OK; `source` is the
 // source header (first row used), `caller` the caller's header on its row. REQUIRES: the call's

@@ -26,14 +26,9 @@
 #include <cstdint>
 
 #include "platform/com/HResult.h"
-
-namespace ado {
-class Recordset;
-}
+#include "server/sales/read/NDfReadFwd.h"
 
 namespace nuvndfregist {
-
-struct ReadCall;
 
 // Appends the taken lines to `result` (an empty "NDfID" layout) and answers S_OK, also when it
 // stopped on a line that cannot be taken over (NDfhResult 1 in `header`). `header` is the new

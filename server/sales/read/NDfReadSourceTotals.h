@@ -24,14 +24,9 @@
 
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
-
-namespace ado {
-class Recordset;
-}
+#include "server/sales/read/NDfReadFwd.h"
 
 namespace nuvndfregist {
-
-struct ReadCall;
 
 // Line amounts and slip totals are held within ± this.
 inline constexpr int64_t kMaxSlipAmount = 9'999'999'999;

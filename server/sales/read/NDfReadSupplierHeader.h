@@ -22,14 +22,9 @@
 #include <cstdint>
 
 #include "platform/com/HResult.h"
-
-namespace ado {
-class Recordset;
-}
+#include "server/sales/read/NDfReadFwd.h"
 
 namespace nuvndfregist {
-
-struct ReadCall;
 
 // Appends one result row per stored row (from the first) and answers S_OK. REQUIRES: the
 // call's project cache holds the slip's projects. Refusals: NDFREG_E_CREATE_IF when a

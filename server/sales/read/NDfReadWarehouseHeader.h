@@ -15,14 +15,9 @@
 #include <cstdint>
 
 #include "platform/com/HResult.h"
-
-namespace ado {
-class Recordset;
-}
+#include "server/sales/read/NDfReadFwd.h"
 
 namespace nuvndfregist {
-
-struct ReadCall;
 
 // Appends one result row per stored row (from the first) and answers S_OK. NDFREG_E_CREATE_IF
 // when the classification code component cannot be created; component and recordset failures
