@@ -92,8 +92,8 @@ int32_t OrderSlipNumber(ReadCall& call, int32_t orderId) {
 }
 
 int32_t ShipmentSlipNumber(ReadCall& call, int32_t shipmentId) {
-  return CheckedNumberIn(call, components::kClsidShipmentSlipTableComponent,
-                         database::kTableNSykh, "NSykhID", shipmentId, "NSykhDenno");
+  return CheckedNumberIn(call, components::kClsidShipmentSlipTableComponent, database::kTableNSykh,
+                         "NSykhID", shipmentId, "NSykhDenno");
 }
 
 int32_t SalesSideSlipNumber(ReadCall& call, int32_t slipId) {
