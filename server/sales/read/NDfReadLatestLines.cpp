@@ -27,6 +27,7 @@
 #include "server/sales/read/NDfReadLineColumns.h"
 #include "server/sales/read/NDfReadPartnerPeriods.h"
 #include "server/sales/read/NDfReadProductLine.h"
+#include "server/sales/read/NDfReadWarehouses.h"
 
 namespace nuvndfregist::latest {
 namespace {
@@ -218,20 +219,8 @@ class LineRefresh {
 
   // The warehouse "0000" on the slip date; without one, id 0 and no code.
   const WarehouseRow& FallbackWarehouse() {
-    if (!fallbackWarehouse_) {
-      ado::RecordsetPtr rows =
-          framework::ComponentQuery::Rows(*warehouseQueries_, database::kTableNEms)
-              .Equal("NEmsDkbn", Variant(int16_t{1}))
-              .Equal("NEmsCode", Variant("0000"))
-              .Equal("NEmsSkbn", Variant(int16_t{41}))
-              .ReferenceDate(date_)
-              .Open(call_.userContext, 3, 3, 1);
-      fallbackWarehouse_ = WarehouseRow{};
-      if (rows->RecordCount() > 0) {
-        rows->MoveFirst();
-        fallbackWarehouse_ = ReadWarehouseRow(*rows);
-      }
-    }
+    if (!fallbackWarehouse_)
+      fallbackWarehouse_ = DefaultWarehouse(call_, *warehouseQueries_, date_);
     return *fallbackWarehouse_;
   }
 

@@ -17,6 +17,7 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadLineColumns.h"
+#include "server/sales/read/NDfReadWarehouses.h"
 
 namespace nuvndfregist {
 namespace {
@@ -352,20 +353,9 @@ void SlipLineReader::WriteWarehouse(Row& row, const ado::Recordset& stored, int1
 }
 
 const WarehouseRow& SlipLineReader::DefaultWarehouse(int32_t date) {
-  if (!defaultWarehouse_) {
-    ado::RecordsetPtr row = framework::ComponentQuery::Rows(*codes_, database::kTableNEms)
-                                .Equal("NEmsDkbn", Variant(int16_t{1}))
-                                .Equal("NEmsCode", Variant("0000"))
-                                .Equal("NEmsSkbn", Variant(int16_t{41}))
-                                .ReferenceDate(date)
-                                .Open(call_.userContext, 3, 3, 1);
-    // Without a default warehouse on that date the line shows none: id 0 and no code.
-    defaultWarehouse_ = WarehouseRow{};
-    if (row->RecordCount() > 0) {
-      row->MoveFirst();
-      defaultWarehouse_ = ReadWarehouseRow(*row);
-    }
-  }
+  // Without a default warehouse on that date the line shows none: id 0 and no code.
+  if (!defaultWarehouse_)
+    defaultWarehouse_ = nuvndfregist::DefaultWarehouse(call_, *codes_, date);
   return *defaultWarehouse_;
 }
 

@@ -12,6 +12,7 @@
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadLinePrices.h"
 #include "server/sales/read/NDfReadProductLine.h"
+#include "server/sales/read/NDfReadWarehouses.h"
 
 namespace nuvndfregist {
 namespace {
@@ -35,12 +36,7 @@ void CopyAll(ProductLine& line, std::initializer_list<std::string_view> columns)
 void WriteFallbackWarehouse(ProductLine& line) {
   auto warehouses = CreateComponent<components::ITableQueryFactory>(
       components::kClsidWarehouseMasterComponent, line.call.errorText);
-  ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*warehouses, database::kTableNEms)
-                               .Equal("NEmsDkbn", Variant(int16_t{1}))
-                               .Equal("NEmsCode", Variant("0000"))
-                               .Equal("NEmsSkbn", Variant(int16_t{41}))
-                               .ReferenceDate(line.referenceDate)
-                               .Open(line.call.userContext, 3, 3, 1);
+  ado::RecordsetPtr rows = DefaultWarehouseRows(line.call, *warehouses, line.referenceDate);
   if (!rows->IsEOF())
     rows->MoveFirst();
   for (const char* column : {"NEmsOldID", "NEmsCode", "NEmsMei"})

@@ -24,6 +24,7 @@
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadSourceTax.h"
 #include "server/sales/read/NDfReadSourceTotals.h"
+#include "server/sales/read/NDfReadWarehouses.h"
 
 namespace nuvndfregist {
 namespace {
@@ -261,18 +262,8 @@ class SourceLineBuilder {
                                   .Open(call_.userContext, 3, 3, 1);
     if (valid->RecordCount() > 0)
       return;
-    ado::RecordsetPtr fallback = framework::ComponentQuery::Rows(*codes_, database::kTableNEms)
-                                     .Equal("NEmsDkbn", Variant(int16_t{1}))
-                                     .Equal("NEmsCode", Variant("0000"))
-                                     .Equal("NEmsSkbn", Variant(int16_t{41}))
-                                     .ReferenceDate(date_)
-                                     .Open(call_.userContext, 3, 3, 1);
     // Without a default warehouse on that date the line shows none: id 0 and no code.
-    WarehouseRow warehouse;
-    if (fallback->RecordCount() > 0) {
-      fallback->MoveFirst();
-      warehouse = ReadWarehouseRow(*fallback);
-    }
+    const WarehouseRow warehouse = DefaultWarehouse(call_, *codes_, date_);
     line.SetValue("NDfNEmsSoOldID", Variant(warehouse.oldId));
     SetText(line, "NDfNEmsCode", warehouse.code);
   }
