@@ -63,16 +63,6 @@ constexpr int16_t kGoodsLine = 0;
 constexpr int16_t kUnstockedProduct = 4;
 constexpr int16_t kCompletionSlip = 70;
 
-bool IsMoneySlip(int16_t kind) {
-  return kind == 20 || kind == 60;
-}
-bool HasTaxCodes(int16_t kind) {
-  return kind == 10 || kind == 50;
-}
-bool HasLineProjects(int16_t kind) {
-  return kind == 10 || kind == 20 || kind == 30 || kind == 50 || kind == 60;
-}
-
 // A product stands on the slip date when it is not stocked or its three classes hold.
 bool Stands(const ProductRow& product, int32_t date) {
   return product.lineKind == kUnstockedProduct ||

@@ -34,17 +34,6 @@ constexpr std::string_view kTaxCodeColumn[] = {"NDfTaxCode"};
 constexpr int16_t kGoodsLine = 0;
 constexpr int16_t kTaxLine = 7;
 
-// Payments and receipts carry no products, warehouses or tax codes.
-bool IsMoneySlip(int16_t kind) {
-  return kind == 20 || kind == 60;
-}
-bool HasTaxCodes(int16_t kind) {
-  return kind == 10 || kind == 50;
-}
-bool HasLineProjects(int16_t kind) {
-  return kind == 10 || kind == 20 || kind == 30 || kind == 50 || kind == 60;
-}
-
 // Text columns of a master row; the empty text for a NULL column.
 template <size_t N>
 std::array<Variant, N> Texts(const ado::Recordset& row,
