@@ -69,6 +69,12 @@ CNMonQCraftman::CNMonQCraftman() = default;
 
 CNMonQCraftman::~CNMonQCraftman() = default;
 
+std::array<std::string, 6> CNMonQCraftman::GetKeyColumns(int16_t key1, int16_t key2,
+                                                         int16_t key3) const {
+  return {GetKeyColumn(1, key1), GetKeyColumn(1, key2), GetKeyColumn(1, key3),
+          GetKeyColumn(0, key1), GetKeyColumn(0, key2), GetKeyColumn(0, key3)};
+}
+
 std::string CNMonQCraftman::GetKeyColumn(int32_t oldIdFlag, int16_t keyKind) const {
   const std::string_view alias = KeyAlias(keyKind);
   if (alias.empty()) {

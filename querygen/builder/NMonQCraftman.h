@@ -19,6 +19,7 @@
 // master hangs on NMonOldID2, so the rows of one billing party meet one master row.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ class CNMonQCraftman : public CQCraftman {
   // "alias.column" of the key's master: its OldID column when oldIdFlag is not 0, else its code
   // column; "0" or "''" for a code that is no key. Uses no state of the builder.
   std::string GetKeyColumn(int32_t oldIdFlag, int16_t keyKind) const;
+  // The OldID columns of three keys, then their code columns.
+  std::array<std::string, 6> GetKeyColumns(int16_t key1, int16_t key2, int16_t key3) const;
   // The data kind of the rows that hold totals by the key (billingBasis not 0: the billing-party
   // variants 34-36, 52, 72); 0 for a code that is no key.
   static int16_t GetDataKind(int32_t billingBasis, int16_t keyKind);

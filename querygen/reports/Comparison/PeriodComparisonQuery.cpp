@@ -21,12 +21,8 @@ std::string MakePeriodComparisonQuery(int16_t sideCode, const ConditionReader& c
   const int16_t key1 = c.ReadConditionLowShort("sh_goto_type");
   const int16_t key2 = c.ReadConditionLowShort("sh_betu_type");
   const int16_t dataKind = CNMonQCraftman::GetDataKind(billing, key3);
-  const std::string key1Id = q.GetKeyColumn(1, key1);
-  const std::string key2Id = q.GetKeyColumn(1, key2);
-  const std::string key3Id = q.GetKeyColumn(1, key3);
-  const std::string key1Code = q.GetKeyColumn(0, key1);
-  const std::string key2Code = q.GetKeyColumn(0, key2);
-  const std::string key3Code = q.GetKeyColumn(0, key3);
+  const auto [key1Id, key2Id, key3Id, key1Code, key2Code, key3Code] =
+      q.GetKeyColumns(key1, key2, key3);
   const std::string places = key3 == 20 ? "NSMSM_BASE.NSmsmSketa" : "0";
   const std::string amount = c.ReadConditionNumber("sh_intaxout") == 1
                                  ? "NMON_BASE.NMonXurig - NMON_BASE.NMonXuriz"
