@@ -33,6 +33,13 @@ ListKeys ReadListKeys(const CSlipQCraftman& query, const ConditionReader& condit
   return {ReadKeyColumns(query, condition, key1Field), ReadKeyColumns(query, condition, key2Field)};
 }
 
+std::string KeySelect(const ListKeys& keys) {
+  return Format(
+      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
+      "'') AS Key2Code, ",
+      keys.key1.id, keys.key1.code, keys.key2.id, keys.key2.code);
+}
+
 void AddApproval(CQCraftman& query, const ConditionReader& condition, std::string_view alias,
                  std::string_view column) {
   switch (condition.ReadConditionNumber("sh_approvaltype")) {

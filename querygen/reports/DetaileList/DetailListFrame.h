@@ -31,6 +31,24 @@ struct ListKeys {
 ListKeys ReadListKeys(const CSlipQCraftman& query, const ConditionReader& condition,
                       std::string_view key1Field, std::string_view key2Field);
 
+// The head of a select list: the two keys' columns as Key1ID, Key1Code, Key2ID and Key2Code (a
+// NULL id as 0, a NULL code as ''), then ", ".
+std::string KeySelect(const ListKeys& keys);
+
+// The person in charge's and the department's columns of a list over the sales tables, and its
+// line columns up to CurOldType, whose place each half of the union fills ("%s").
+inline constexpr std::string_view kSalesStaffColumns =
+    "HEAD_EMPLOYEE_TAN.EmployeeCode AS NDfhTanCode, "
+    "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName  AS NDfhTanLastName, "
+    "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName  AS NDfhTan1stName, "
+    "HEAD_SOSHIKI_BMN.SoshikiCode AS NDfhBmnCode, HEAD_SOSHIKI_BMN.SoshikiName AS NDfhBmnName, ";
+inline constexpr std::string_view kSalesLineColumns =
+    "DITL.NDfID, DITL.NDfEda, DITL_NSMSM_SCD.NSmsmScd AS NDfNSmsmCode, DITL_NEMS_SOKO.NEmsCode "
+    "AS NDfNEmsSoCode, ISNULL(DITL_PJ1.PjCode, '') AS NDfPj1Code, ISNULL(DITL_PJ1.PjName, '') "
+    "AS NDfPj1Name, ISNULL(DITL_PJ2.PjCode, '') AS NDfPj2Code, ISNULL(DITL_PJ2.PjName, '') AS "
+    "NDfPj2Name, ISNULL(DITL_PJ3.PjCode, '') AS NDfPj3Code, ISNULL(DITL_PJ3.PjName, '') AS "
+    "NDfPj3Name, %s AS CurOldType ";
+
 // sh_approvaltype 1: "AND ( alias.column <> 0 ) " (approved slips), 2: "AND ( alias.column = 0 ) "
 // (slips not approved); any other value appends nothing.
 void AddApproval(CQCraftman& query, const ConditionReader& condition, std::string_view alias,

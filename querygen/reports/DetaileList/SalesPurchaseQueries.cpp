@@ -16,40 +16,25 @@
 namespace qgen {
 namespace {
 
+using detail_list::KeySelect;
+using detail_list::kSalesLineColumns;
+using detail_list::kSalesStaffColumns;
 using detail_list::ListKeys;
 
-// The select lists; the fifth slot keeps "%s" for CurOldType, which each half fills with its
-// table names.
+// The select lists; CurOldType's place stays "%s", which each half fills with its table names.
 std::string SalesSelect(const ListKeys& k) {
-  return Format(
-      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
-      "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhDenku, HEAD.NDfhYmd1, HEAD.NDfhDenno, "
-      "HEAD_NTMSM_TCD.NTmsmTcd AS NDfhLink1Code, HEAD_EMPLOYEE_TAN.EmployeeCode AS NDfhTanCode, "
-      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName  AS NDfhTanLastName, "
-      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName  AS NDfhTan1stName, "
-      "HEAD_SOSHIKI_BMN.SoshikiCode AS NDfhBmnCode, HEAD_SOSHIKI_BMN.SoshikiName AS NDfhBmnName, "
-      "HEAD_NTMSM_CCD.NTmsmTcd AS NDfhCykCode, DITL.NDfID, DITL.NDfEda, DITL_NSMSM_SCD.NSmsmScd "
-      "AS NDfNSmsmCode, DITL_NEMS_SOKO.NEmsCode AS NDfNEmsSoCode, ISNULL(DITL_PJ1.PjCode, '') AS "
-      "NDfPj1Code, ISNULL(DITL_PJ1.PjName, '') AS NDfPj1Name, ISNULL(DITL_PJ2.PjCode, '') AS "
-      "NDfPj2Code, ISNULL(DITL_PJ2.PjName, '') AS NDfPj2Name, ISNULL(DITL_PJ3.PjCode, '') AS "
-      "NDfPj3Code, ISNULL(DITL_PJ3.PjName, '') AS NDfPj3Name, %s AS CurOldType ",
-      k.key1.id, k.key1.code, k.key2.id, k.key2.code, std::string_view("%s"));
+  return KeySelect(k) +
+         "HEAD.NDfhID, HEAD.NDfhDenku, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD_NTMSM_TCD.NTmsmTcd AS "
+         "NDfhLink1Code, " +
+         std::string(kSalesStaffColumns) + "HEAD_NTMSM_CCD.NTmsmTcd AS NDfhCykCode, " +
+         std::string(kSalesLineColumns);
 }
 
 std::string PurchaseSelect(const ListKeys& k) {
-  return Format(
-      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
-      "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhDenku, HEAD.NDfhKamoku, HEAD.NDfhYmd1, "
-      "HEAD.NDfhDenno, HEAD_NRMSM_RCD.NRmsmRcd AS NDfhLink1Code, HEAD_EMPLOYEE_TAN.EmployeeCode AS "
-      "NDfhTanCode, HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName  AS NDfhTanLastName, "
-      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName  AS NDfhTan1stName, "
-      "HEAD_SOSHIKI_BMN.SoshikiCode AS NDfhBmnCode, HEAD_SOSHIKI_BMN.SoshikiName AS NDfhBmnName, "
-      "DITL.NDfID, DITL.NDfEda, DITL_NSMSM_SCD.NSmsmScd AS NDfNSmsmCode, DITL_NEMS_SOKO.NEmsCode "
-      "AS NDfNEmsSoCode, ISNULL(DITL_PJ1.PjCode, '') AS NDfPj1Code, ISNULL(DITL_PJ1.PjName, '') "
-      "AS NDfPj1Name, ISNULL(DITL_PJ2.PjCode, '') AS NDfPj2Code, ISNULL(DITL_PJ2.PjName, '') AS "
-      "NDfPj2Name, ISNULL(DITL_PJ3.PjCode, '') AS NDfPj3Code, ISNULL(DITL_PJ3.PjName, '') AS "
-      "NDfPj3Name, %s AS CurOldType ",
-      k.key1.id, k.key1.code, k.key2.id, k.key2.code, std::string_view("%s"));
+  return KeySelect(k) +
+         "HEAD.NDfhID, HEAD.NDfhDenku, HEAD.NDfhKamoku, HEAD.NDfhYmd1, HEAD.NDfhDenno, "
+         "HEAD_NRMSM_RCD.NRmsmRcd AS NDfhLink1Code, " +
+         std::string(kSalesStaffColumns) + std::string(kSalesLineColumns);
 }
 
 constexpr std::string_view kOrderWithDate =
