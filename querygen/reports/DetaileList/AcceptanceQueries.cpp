@@ -13,33 +13,30 @@
 namespace qgen {
 namespace {
 
+using detail_list::KeySelect;
 using detail_list::ListKeys;
 
 std::string ReceivableSelect(const ListKeys& k) {
-  return Format(
-      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
-      "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD.NDfhLink1OldID, "
-      "HEAD_NTMSM_TCD.NTmsmTcd AS NDfhLink1Code, HEAD.NDfhTekmei, HEAD.NDfhInt1, HEAD.NDfhInt2, "
-      "HEAD.NDfhInt3, HEAD.NDfhInt4, HEAD.NDfhInt5, HEAD.NDfhMoney1, HEAD.NDfhMoney2, "
-      "HEAD.NDfhMoney3, HEAD.NDfhMoney4, HEAD.NDfhMoney5, HEAD.NDfhChar1, HEAD.NDfhChar2, "
-      "HEAD.NDfhChar3, DITL.NDfMei, DITL.NDfNJucdID, DITL.NDfKingaku, DITL.NDfInt1, DITL.NDfInt2, "
-      "DITL.NDfInt3, DITL.NDfInt4, DITL.NDfInt5, DITL.NDfMoney1, DITL.NDfMoney2, DITL.NDfMoney3, "
-      "DITL.NDfMoney4, DITL.NDfMoney5, DITL.NDfChar1, DITL.NDfChar2, DITL.NDfChar3 ",
-      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
+  return KeySelect(k) +
+         "HEAD.NDfhID, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD.NDfhLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd "
+         "AS NDfhLink1Code, HEAD.NDfhTekmei, HEAD.NDfhInt1, HEAD.NDfhInt2, HEAD.NDfhInt3, "
+         "HEAD.NDfhInt4, HEAD.NDfhInt5, HEAD.NDfhMoney1, HEAD.NDfhMoney2, HEAD.NDfhMoney3, "
+         "HEAD.NDfhMoney4, HEAD.NDfhMoney5, HEAD.NDfhChar1, HEAD.NDfhChar2, HEAD.NDfhChar3, "
+         "DITL.NDfMei, DITL.NDfNJucdID, DITL.NDfKingaku, DITL.NDfInt1, DITL.NDfInt2, DITL.NDfInt3, "
+         "DITL.NDfInt4, DITL.NDfInt5, DITL.NDfMoney1, DITL.NDfMoney2, DITL.NDfMoney3, "
+         "DITL.NDfMoney4, DITL.NDfMoney5, DITL.NDfChar1, DITL.NDfChar2, DITL.NDfChar3 ";
 }
 
 std::string PayableSelect(const ListKeys& k) {
-  return Format(
-      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
-      "'') AS Key2Code, HEAD.NDfhID, HEAD.NDfhKamoku, HEAD.NDfhYmd1, HEAD.NDfhDenno, "
-      "HEAD.NDfhLink1OldID, HEAD_NRMSM_RCD.NRmsmRcd AS NDfhLink1Code, HEAD.NDfhTekmei, "
-      "HEAD.NDfhInt1, HEAD.NDfhInt2, HEAD.NDfhInt3, HEAD.NDfhInt4, HEAD.NDfhInt5, HEAD.NDfhMoney1, "
-      "HEAD.NDfhMoney2, HEAD.NDfhMoney3, HEAD.NDfhMoney4, HEAD.NDfhMoney5, HEAD.NDfhChar1, "
-      "HEAD.NDfhChar2, HEAD.NDfhChar3, DITL.NDfMei, DITL.NDfNJucdID, DITL.NDfKingaku, "
-      "DITL.NDfInt1, DITL.NDfInt2, DITL.NDfInt3, DITL.NDfInt4, DITL.NDfInt5, DITL.NDfMoney1, "
-      "DITL.NDfMoney2, DITL.NDfMoney3, DITL.NDfMoney4, DITL.NDfMoney5, DITL.NDfChar1, "
-      "DITL.NDfChar2, DITL.NDfChar3 ",
-      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
+  return KeySelect(k) +
+         "HEAD.NDfhID, HEAD.NDfhKamoku, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD.NDfhLink1OldID, "
+         "HEAD_NRMSM_RCD.NRmsmRcd AS NDfhLink1Code, HEAD.NDfhTekmei, HEAD.NDfhInt1, HEAD.NDfhInt2, "
+         "HEAD.NDfhInt3, HEAD.NDfhInt4, HEAD.NDfhInt5, HEAD.NDfhMoney1, HEAD.NDfhMoney2, "
+         "HEAD.NDfhMoney3, HEAD.NDfhMoney4, HEAD.NDfhMoney5, HEAD.NDfhChar1, HEAD.NDfhChar2, "
+         "HEAD.NDfhChar3, DITL.NDfMei, DITL.NDfNJucdID, DITL.NDfKingaku, DITL.NDfInt1, "
+         "DITL.NDfInt2, DITL.NDfInt3, DITL.NDfInt4, DITL.NDfInt5, DITL.NDfMoney1, DITL.NDfMoney2, "
+         "DITL.NDfMoney3, DITL.NDfMoney4, DITL.NDfMoney5, DITL.NDfChar1, DITL.NDfChar2, "
+         "DITL.NDfChar3 ";
 }
 
 constexpr int16_t kBillLine = 3;

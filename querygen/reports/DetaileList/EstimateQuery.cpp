@@ -14,37 +14,36 @@
 namespace qgen {
 namespace {
 
+using detail_list::KeySelect;
 using detail_list::ListKeys;
 
 std::string EstimateSelect(const ListKeys& k) {
-  return Format(
-      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
-      "'') AS Key2Code, HEAD.NMithID, HEAD.NMithYmd1, HEAD.NMithYmd2, HEAD.NMithKamoku, "
-      "HEAD.NMithDenno, HEAD.NMithNTmsmOldID, HEAD_NTMSM_TCD.NTmsmTcd AS NMithNTmsmCode, "
-      "HEAD.NMithTanOldID, HEAD_EMPLOYEE_TAN.EmployeeCode AS NMithTanCode, "
-      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName  AS NMithTanLastName, "
-      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName  AS NMithTan1stName, "
-      "HEAD.NMithBmnOldID, HEAD_SOSHIKI_BMN.SoshikiCode AS NMithBmnCode, "
-      "HEAD_SOSHIKI_BMN.SoshikiName AS NMithBmnName, HEAD.NMithTekmei6, HEAD.NMithInt1, "
-      "HEAD.NMithInt2, HEAD.NMithInt3, HEAD.NMithInt4, HEAD.NMithInt5, HEAD.NMithMoney1, "
-      "HEAD.NMithMoney2, HEAD.NMithMoney3, HEAD.NMithMoney4, HEAD.NMithMoney5, HEAD.NMithChar1, "
-      "HEAD.NMithChar2, HEAD.NMithChar3, DITL.NMitdID, DITL.NMitdEda, DITL.NMitdNSmsmOldID, "
-      "DITL_NSMSM_SCD.NSmsmScd AS NMitdNSmsmCode, DITL.NMitdMei, DITL.NMitdMkbn, "
-      "DITL.NMitdNEmsSoOldID, DITL_NEMS_SOKO.NEmsCode AS NMitdNEmsSoCode, DITL.NMitdKikaku, "
-      "DITL.NMitdColor, DITL.NMitdSize, DITL.NMitdIri, DITL.NMitdHako, DITL.NMitdSketa, "
-      "DITL.NMitdSuryo, DITL.NMitdTani, DITL.NMitdTketa, DITL.NMitdTanka, DITL.NMitdKingaku, "
-      "DITL.NMitdHyo2, DITL.NMitdGenka, DITL.NMitdUchizei, DITL.NMitdArari, DITL.NMitdBaitan, "
-      "DITL.NMitdBaika, DITL.NMitdSItem1, DITL.NMitdSItem2, DITL.NMitdSItem3, DITL.NMitdUItem1, "
-      "DITL.NMitdUItem2, DITL.NMitdUItem3, DITL.NMitdBiko, ISNULL(DITL.NMitdPj1ID, 0) AS "
-      "NMitdPj1ID, ISNULL(DITL_PJ1.PjCode, '') AS NMitdPj1Code, ISNULL(DITL_PJ1.PjName, '') AS "
-      "NMitdPj1Name, ISNULL(DITL.NMitdPj2ID, 0) AS NMitdPj2ID, ISNULL(DITL_PJ2.PjCode, '') AS "
-      "NMitdPj2Code, ISNULL(DITL_PJ2.PjName, '') AS NMitdPj2Name, ISNULL(DITL.NMitdPj3ID, 0) AS "
-      "NMitdPj3ID, ISNULL(DITL_PJ3.PjCode, '') AS NMitdPj3Code, ISNULL(DITL_PJ3.PjName, '') AS "
-      "NMitdPj3Name, DITL.NMitdInt1, DITL.NMitdInt2, DITL.NMitdInt3, DITL.NMitdInt4, "
-      "DITL.NMitdInt5, DITL.NMitdMoney1, DITL.NMitdMoney2, DITL.NMitdMoney3, DITL.NMitdMoney4, "
-      "DITL.NMitdMoney5, DITL.NMitdChar1, DITL.NMitdChar2, DITL.NMitdChar3, DITL.NMitdTaxRate, "
-      "DITL.NMitdSotozei, DITL.NMitdTaxRateShi, DITL.NMitdKomi, DITL.NMitdTaxCode ",
-      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
+  return KeySelect(k) +
+         "HEAD.NMithID, HEAD.NMithYmd1, HEAD.NMithYmd2, HEAD.NMithKamoku, HEAD.NMithDenno, "
+         "HEAD.NMithNTmsmOldID, HEAD_NTMSM_TCD.NTmsmTcd AS NMithNTmsmCode, HEAD.NMithTanOldID, "
+         "HEAD_EMPLOYEE_TAN.EmployeeCode AS NMithTanCode, "
+         "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName  AS NMithTanLastName, "
+         "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName  AS NMithTan1stName, "
+         "HEAD.NMithBmnOldID, HEAD_SOSHIKI_BMN.SoshikiCode AS NMithBmnCode, "
+         "HEAD_SOSHIKI_BMN.SoshikiName AS NMithBmnName, HEAD.NMithTekmei6, HEAD.NMithInt1, "
+         "HEAD.NMithInt2, HEAD.NMithInt3, HEAD.NMithInt4, HEAD.NMithInt5, HEAD.NMithMoney1, "
+         "HEAD.NMithMoney2, HEAD.NMithMoney3, HEAD.NMithMoney4, HEAD.NMithMoney5, HEAD.NMithChar1, "
+         "HEAD.NMithChar2, HEAD.NMithChar3, DITL.NMitdID, DITL.NMitdEda, DITL.NMitdNSmsmOldID, "
+         "DITL_NSMSM_SCD.NSmsmScd AS NMitdNSmsmCode, DITL.NMitdMei, DITL.NMitdMkbn, "
+         "DITL.NMitdNEmsSoOldID, DITL_NEMS_SOKO.NEmsCode AS NMitdNEmsSoCode, DITL.NMitdKikaku, "
+         "DITL.NMitdColor, DITL.NMitdSize, DITL.NMitdIri, DITL.NMitdHako, DITL.NMitdSketa, "
+         "DITL.NMitdSuryo, DITL.NMitdTani, DITL.NMitdTketa, DITL.NMitdTanka, DITL.NMitdKingaku, "
+         "DITL.NMitdHyo2, DITL.NMitdGenka, DITL.NMitdUchizei, DITL.NMitdArari, DITL.NMitdBaitan, "
+         "DITL.NMitdBaika, DITL.NMitdSItem1, DITL.NMitdSItem2, DITL.NMitdSItem3, DITL.NMitdUItem1, "
+         "DITL.NMitdUItem2, DITL.NMitdUItem3, DITL.NMitdBiko, ISNULL(DITL.NMitdPj1ID, 0) AS "
+         "NMitdPj1ID, ISNULL(DITL_PJ1.PjCode, '') AS NMitdPj1Code, ISNULL(DITL_PJ1.PjName, '') AS "
+         "NMitdPj1Name, ISNULL(DITL.NMitdPj2ID, 0) AS NMitdPj2ID, ISNULL(DITL_PJ2.PjCode, '') AS "
+         "NMitdPj2Code, ISNULL(DITL_PJ2.PjName, '') AS NMitdPj2Name, ISNULL(DITL.NMitdPj3ID, 0) AS "
+         "NMitdPj3ID, ISNULL(DITL_PJ3.PjCode, '') AS NMitdPj3Code, ISNULL(DITL_PJ3.PjName, '') AS "
+         "NMitdPj3Name, DITL.NMitdInt1, DITL.NMitdInt2, DITL.NMitdInt3, DITL.NMitdInt4, "
+         "DITL.NMitdInt5, DITL.NMitdMoney1, DITL.NMitdMoney2, DITL.NMitdMoney3, DITL.NMitdMoney4, "
+         "DITL.NMitdMoney5, DITL.NMitdChar1, DITL.NMitdChar2, DITL.NMitdChar3, DITL.NMitdTaxRate, "
+         "DITL.NMitdSotozei, DITL.NMitdTaxRateShi, DITL.NMitdKomi, DITL.NMitdTaxCode ";
 }
 
 // The date an estimate counts by; the blank at its end belongs to the expression as written.

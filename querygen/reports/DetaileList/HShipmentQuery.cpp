@@ -13,23 +13,22 @@
 namespace qgen {
 namespace {
 
+using detail_list::KeySelect;
 using detail_list::ListKeys;
 
 std::string HShipmentSelect(const ListKeys& k) {
-  return Format(
-      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
-      "'') AS Key2Code, HEAD.NSykhID, HEAD.NSykhYmd1, HEAD.NSykhDenno, HEAD_NTMSM_TCD.NTmsmTcd AS "
-      "NSykhLink1Code, HEAD_EMPLOYEE_TAN.EmployeeCode AS NSykhTanCode, "
-      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName AS NSykhTanLastName, "
-      "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName AS NSykhTan1stName, "
-      "HEAD_SOSHIKI_BMN.SoshikiCode AS NSykhBmnCode, HEAD_SOSHIKI_BMN.SoshikiName AS NSykhBmnName, "
-      "HEAD.NSykhBunrui, HEAD.NSykhDenkun, HEAD_NTMSM_CCD.NTmsmTcd AS NSykhCykCode, DITL.NSykdID, "
-      "DITL.NSykdEda, DITL_NSMSM_SCD.NSmsmScd AS NSykdNSmsmCode, DITL_NEMS_SOKO.NEmsCode AS "
-      "NSykdNEmsSoCode, ISNULL(DITL_PJ1.PjCode, '') AS NSykdPj1Code, ISNULL(DITL_PJ1.PjName, '') "
-      "AS NSykdPj1Name, ISNULL(DITL_PJ2.PjCode, '') AS NSykdPj2Code, ISNULL(DITL_PJ2.PjName, '') "
-      "AS NSykdPj2Name, ISNULL(DITL_PJ3.PjCode, '') AS NSykdPj3Code, ISNULL(DITL_PJ3.PjName, '') "
-      "AS NSykdPj3Name ",
-      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
+  return KeySelect(k) +
+         "HEAD.NSykhID, HEAD.NSykhYmd1, HEAD.NSykhDenno, HEAD_NTMSM_TCD.NTmsmTcd AS "
+         "NSykhLink1Code, HEAD_EMPLOYEE_TAN.EmployeeCode AS NSykhTanCode, "
+         "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName AS NSykhTanLastName, "
+         "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName AS NSykhTan1stName, "
+         "HEAD_SOSHIKI_BMN.SoshikiCode AS NSykhBmnCode, HEAD_SOSHIKI_BMN.SoshikiName AS "
+         "NSykhBmnName, HEAD.NSykhBunrui, HEAD.NSykhDenkun, HEAD_NTMSM_CCD.NTmsmTcd AS "
+         "NSykhCykCode, DITL.NSykdID, DITL.NSykdEda, DITL_NSMSM_SCD.NSmsmScd AS NSykdNSmsmCode, "
+         "DITL_NEMS_SOKO.NEmsCode AS NSykdNEmsSoCode, ISNULL(DITL_PJ1.PjCode, '') AS NSykdPj1Code, "
+         "ISNULL(DITL_PJ1.PjName, '') AS NSykdPj1Name, ISNULL(DITL_PJ2.PjCode, '') AS "
+         "NSykdPj2Code, ISNULL(DITL_PJ2.PjName, '') AS NSykdPj2Name, ISNULL(DITL_PJ3.PjCode, '') "
+         "AS NSykdPj3Code, ISNULL(DITL_PJ3.PjName, '') AS NSykdPj3Name ";
 }
 
 }  // namespace

@@ -14,64 +14,62 @@
 namespace qgen {
 namespace {
 
+using detail_list::KeySelect;
 using detail_list::ListKeys;
 
 std::string SlipSelect(const ListKeys& k) {
-  return Format(
-      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
-      "'') AS Key2Code, TEMPNDF.NDfhID, TEMPNDF.NDfhLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd, "
-      "HEAD_NTMSM_TCD.NTmsmOcdOldID, HEAD_NTMSM_NTMSM_OCD.NTmsmTcd AS NTmsmOcd, TEMPNDF.NDfhYmd1, "
-      "TEMPNDF.NDfhYmd2, TEMPNDF.NDfhYmd3, TEMPNDF.NDfhDenno, TEMPNDF.NDfhDenku, "
-      "TEMPNDF.NDfhNMithID, TEMPNDF.NDfhNJuchID, TEMPNDF.NDfhNSykhID, TEMPNDF.NDfhBmnOldID, "
-      "HEAD_SOSHIKI_BMN.SoshikiCode, HEAD_SOSHIKI_BMN.SoshikiName, TEMPNDF.NDfhTanOldID, "
-      "HEAD_EMPLOYEE_TAN.EmployeeCode, "
-      "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName, '') AS NDfhTanLastName, "
-      "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName, '') AS NDfhTan1stName, "
-      "TEMPNDF.NDfhTekmei, TEMPNDF.NDfhBunrui, TEMPNDF.NDfhDenkun, TEMPNDF.NDfhCykOldID, "
-      "ISNULL(HEAD_NTMSM_CCD.NTmsmTcd, '') AS NTmsmCcd, SUM( CASE TEMPNDF.NDfKu WHEN 1 THEN 0 ELSE "
-      "(CASE TEMPNDF.NDfMkbn WHEN 3 THEN 0 ELSE (CASE TEMPNDF.NDfKomi WHEN 0 THEN "
-      "TEMPNDF.NDfKingaku ELSE TEMPNDF.NDfKingaku - TEMPNDF.NDfUchizei END ) END ) END ) AS "
-      "Kingaku1, SUM( CASE TEMPNDF.NDfKu WHEN 1 THEN (CASE TEMPNDF.NDfKomi WHEN 0 THEN "
-      "TEMPNDF.NDfKingaku ELSE  TEMPNDF.NDfKingaku - TEMPNDF.NDfUchizei END) ELSE 0 END ) AS "
-      "Kingaku2, SUM( CASE TEMPNDF.NDfMkbn WHEN 3 THEN TEMPNDF.NDfKingaku - TEMPNDF.NDfUchizei "
-      "ELSE 0 END ) AS Kingaku3, MAX( TEMPNDF.NDfhKingaku2 ) + MAX( TEMPNDF.NDfhKingaku3 ) AS "
-      "Kingaku4, MAX( TEMPNDF.NDfhKingaku1 ) - MAX( TEMPNDF.NDfhKingaku3 ) AS Kingaku5, SUM( "
-      "TEMPNDF.NDfArari ) AS TotalArari, ( MAX( TEMPNDF.NDfhKingaku1 ) - MAX( TEMPNDF.NDfhKingaku3 "
-      ") - SUM(CASE TEMPNDF.NDfMkbn WHEN 2 THEN TEMPNDF.NDfKingaku ELSE 0 END)) AS Ritu_Uriage, "
-      "SUM( TEMPNDF.NDfSItem1) AS SItem1, SUM( TEMPNDF.NDfSItem2) AS SItem2, SUM( "
-      "TEMPNDF.NDfSItem3) AS SItem3, SUM( TEMPNDF.NDfUItem1) AS UItem1, SUM( TEMPNDF.NDfUItem2) AS "
-      "UItem2, SUM( TEMPNDF.NDfUItem3) AS UItem3 ",
-      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
+  return KeySelect(k) +
+         "TEMPNDF.NDfhID, TEMPNDF.NDfhLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd, "
+         "HEAD_NTMSM_TCD.NTmsmOcdOldID, HEAD_NTMSM_NTMSM_OCD.NTmsmTcd AS NTmsmOcd, "
+         "TEMPNDF.NDfhYmd1, TEMPNDF.NDfhYmd2, TEMPNDF.NDfhYmd3, TEMPNDF.NDfhDenno, "
+         "TEMPNDF.NDfhDenku, TEMPNDF.NDfhNMithID, TEMPNDF.NDfhNJuchID, TEMPNDF.NDfhNSykhID, "
+         "TEMPNDF.NDfhBmnOldID, HEAD_SOSHIKI_BMN.SoshikiCode, HEAD_SOSHIKI_BMN.SoshikiName, "
+         "TEMPNDF.NDfhTanOldID, HEAD_EMPLOYEE_TAN.EmployeeCode, "
+         "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName, '') AS NDfhTanLastName, "
+         "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName, '') AS NDfhTan1stName, "
+         "TEMPNDF.NDfhTekmei, TEMPNDF.NDfhBunrui, TEMPNDF.NDfhDenkun, TEMPNDF.NDfhCykOldID, "
+         "ISNULL(HEAD_NTMSM_CCD.NTmsmTcd, '') AS NTmsmCcd, SUM( CASE TEMPNDF.NDfKu WHEN 1 THEN 0 "
+         "ELSE (CASE TEMPNDF.NDfMkbn WHEN 3 THEN 0 ELSE (CASE TEMPNDF.NDfKomi WHEN 0 THEN "
+         "TEMPNDF.NDfKingaku ELSE TEMPNDF.NDfKingaku - TEMPNDF.NDfUchizei END ) END ) END ) AS "
+         "Kingaku1, SUM( CASE TEMPNDF.NDfKu WHEN 1 THEN (CASE TEMPNDF.NDfKomi WHEN 0 THEN "
+         "TEMPNDF.NDfKingaku ELSE  TEMPNDF.NDfKingaku - TEMPNDF.NDfUchizei END) ELSE 0 END ) AS "
+         "Kingaku2, SUM( CASE TEMPNDF.NDfMkbn WHEN 3 THEN TEMPNDF.NDfKingaku - TEMPNDF.NDfUchizei "
+         "ELSE 0 END ) AS Kingaku3, MAX( TEMPNDF.NDfhKingaku2 ) + MAX( TEMPNDF.NDfhKingaku3 ) AS "
+         "Kingaku4, MAX( TEMPNDF.NDfhKingaku1 ) - MAX( TEMPNDF.NDfhKingaku3 ) AS Kingaku5, SUM( "
+         "TEMPNDF.NDfArari ) AS TotalArari, ( MAX( TEMPNDF.NDfhKingaku1 ) - MAX( "
+         "TEMPNDF.NDfhKingaku3 ) - SUM(CASE TEMPNDF.NDfMkbn WHEN 2 THEN TEMPNDF.NDfKingaku ELSE 0 "
+         "END)) AS Ritu_Uriage, SUM( TEMPNDF.NDfSItem1) AS SItem1, SUM( TEMPNDF.NDfSItem2) AS "
+         "SItem2, SUM( TEMPNDF.NDfSItem3) AS SItem3, SUM( TEMPNDF.NDfUItem1) AS UItem1, SUM( "
+         "TEMPNDF.NDfUItem2) AS UItem2, SUM( TEMPNDF.NDfUItem3) AS UItem3 ";
 }
 
 std::string LineSelect(const ListKeys& k) {
-  return Format(
-      "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
-      "'') AS Key2Code, TEMPNDF.NDfhID, TEMPNDF.NDfhYmd1, TEMPNDF.NDfhYmd2, TEMPNDF.NDfhYmd3, "
-      "TEMPNDF.NDfhDenno, TEMPNDF.NDfID, TEMPNDF.NDfEda, TEMPNDF.NDfhDenku, TEMPNDF.NDfMkbn, "
-      "TEMPNDF.NDfhLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd, TEMPNDF.NDfhNMithID, TEMPNDF.NDfhNJuchID, "
-      "TEMPNDF.NDfhNSykhID, TEMPNDF.NDfhBunrui, TEMPNDF.NDfhDenkun, HEAD_SOSHIKI_BMN.SoshikiCode, "
-      "HEAD_SOSHIKI_BMN.SoshikiName, HEAD_EMPLOYEE_TAN.EmployeeCode, "
-      "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName, '') AS NDfhTanLastName, "
-      "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName, '') AS NDfhTan1stName, "
-      "DITL_NEMS_SOKO.NEmsCode, ISNULL(HEAD_NTMSM_CCD.NTmsmTcd, '') AS NTmsmCcd, "
-      "TEMPNDF.NDfNSmsmOldID, DITL_NSMSM_SCD.NSmsmScd, SUM( TEMPNDF.NDfArari ) AS NDfDtArari, MAX( "
-      "TEMPNDF.NDfKingaku ) - MAX( TEMPNDF.NDfUchizei ) - SUM(CASE TEMPNDF.NDfMkbn WHEN 2 THEN "
-      "TEMPNDF.NDfKingaku ELSE 0 END) AS NDfDtUriage, ( CASE TEMPNDF.NDfMkbn WHEN 2 THEN 0 ELSE "
-      "MAX( TEMPNDF.NDfKingaku ) - MAX( TEMPNDF.NDfUchizei ) END ) AS Ritu_Uriage, ISNULL( ( CASE "
-      "DITL_NSMSM_SCD.NSmsmHyoka WHEN 0 THEN DITL_NZKKN.NZkknStan WHEN 1 THEN DITL_NZKKN.NZkknSou "
-      "WHEN 2 THEN DITL_NSMSM_SCD.NSmsmStan WHEN 3 THEN DITL_NZKKN.NZkknMAtan END ), 0) AS "
-      "NDfDtHyokaTanka, ISNULL( ( CASE DITL_NSMSM_SCD.NSmsmHyoka WHEN 0 THEN (DITL_NZKKN.NZkknStan "
-      "* TEMPNDF.NDfSuryo) WHEN 1 THEN (DITL_NZKKN.NZkknSou * TEMPNDF.NDfSuryo) WHEN 2 THEN "
-      "(DITL_NSMSM_SCD.NSmsmStan * TEMPNDF.NDfSuryo) WHEN 3 THEN (DITL_NZKKN.NZkknMAtan * "
-      "TEMPNDF.NDfSuryo) END ), 0) AS NDfDtHyokagaku, ISNULL(DITL_PJ1_CODE.PjCode, '') AS "
-      "NDfPj1Code, ISNULL(DITL_PJ1_CODE.PjName, '') AS NDfPj1Name, ISNULL(DITL_PJ2_CODE.PjCode, "
-      "'') AS NDfPj2Code, ISNULL(DITL_PJ2_CODE.PjName, '') AS NDfPj2Name, "
-      "ISNULL(DITL_PJ3_CODE.PjCode, '') AS NDfPj3Code, ISNULL(DITL_PJ3_CODE.PjName, '') AS "
-      "NDfPj3Name, TEMPNDF.NDfSItem1 AS SItem1, TEMPNDF.NDfSItem2 AS SItem2, TEMPNDF.NDfSItem3 AS "
-      "SItem3, TEMPNDF.NDfUItem1 AS UItem1, TEMPNDF.NDfUItem2 AS UItem2, TEMPNDF.NDfUItem3 AS "
-      "UItem3 ",
-      k.key1.id, k.key1.code, k.key2.id, k.key2.code);
+  return KeySelect(k) +
+         "TEMPNDF.NDfhID, TEMPNDF.NDfhYmd1, TEMPNDF.NDfhYmd2, TEMPNDF.NDfhYmd3, TEMPNDF.NDfhDenno, "
+         "TEMPNDF.NDfID, TEMPNDF.NDfEda, TEMPNDF.NDfhDenku, TEMPNDF.NDfMkbn, "
+         "TEMPNDF.NDfhLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd, TEMPNDF.NDfhNMithID, "
+         "TEMPNDF.NDfhNJuchID, TEMPNDF.NDfhNSykhID, TEMPNDF.NDfhBunrui, TEMPNDF.NDfhDenkun, "
+         "HEAD_SOSHIKI_BMN.SoshikiCode, HEAD_SOSHIKI_BMN.SoshikiName, "
+         "HEAD_EMPLOYEE_TAN.EmployeeCode, "
+         "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName, '') AS NDfhTanLastName, "
+         "ISNULL(HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName, '') AS NDfhTan1stName, "
+         "DITL_NEMS_SOKO.NEmsCode, ISNULL(HEAD_NTMSM_CCD.NTmsmTcd, '') AS NTmsmCcd, "
+         "TEMPNDF.NDfNSmsmOldID, DITL_NSMSM_SCD.NSmsmScd, SUM( TEMPNDF.NDfArari ) AS NDfDtArari, "
+         "MAX( TEMPNDF.NDfKingaku ) - MAX( TEMPNDF.NDfUchizei ) - SUM(CASE TEMPNDF.NDfMkbn WHEN 2 "
+         "THEN TEMPNDF.NDfKingaku ELSE 0 END) AS NDfDtUriage, ( CASE TEMPNDF.NDfMkbn WHEN 2 THEN 0 "
+         "ELSE MAX( TEMPNDF.NDfKingaku ) - MAX( TEMPNDF.NDfUchizei ) END ) AS Ritu_Uriage, ISNULL( "
+         "( CASE DITL_NSMSM_SCD.NSmsmHyoka WHEN 0 THEN DITL_NZKKN.NZkknStan WHEN 1 THEN "
+         "DITL_NZKKN.NZkknSou WHEN 2 THEN DITL_NSMSM_SCD.NSmsmStan WHEN 3 THEN "
+         "DITL_NZKKN.NZkknMAtan END ), 0) AS NDfDtHyokaTanka, ISNULL( ( CASE "
+         "DITL_NSMSM_SCD.NSmsmHyoka WHEN 0 THEN (DITL_NZKKN.NZkknStan * TEMPNDF.NDfSuryo) WHEN 1 "
+         "THEN (DITL_NZKKN.NZkknSou * TEMPNDF.NDfSuryo) WHEN 2 THEN (DITL_NSMSM_SCD.NSmsmStan * "
+         "TEMPNDF.NDfSuryo) WHEN 3 THEN (DITL_NZKKN.NZkknMAtan * TEMPNDF.NDfSuryo) END ), 0) AS "
+         "NDfDtHyokagaku, ISNULL(DITL_PJ1_CODE.PjCode, '') AS NDfPj1Code, "
+         "ISNULL(DITL_PJ1_CODE.PjName, '') AS NDfPj1Name, ISNULL(DITL_PJ2_CODE.PjCode, '') AS "
+         "NDfPj2Code, ISNULL(DITL_PJ2_CODE.PjName, '') AS NDfPj2Name, ISNULL(DITL_PJ3_CODE.PjCode, "
+         "'') AS NDfPj3Code, ISNULL(DITL_PJ3_CODE.PjName, '') AS NDfPj3Name, TEMPNDF.NDfSItem1 AS "
+         "SItem1, TEMPNDF.NDfSItem2 AS SItem2, TEMPNDF.NDfSItem3 AS SItem3, TEMPNDF.NDfUItem1 AS "
+         "UItem1, TEMPNDF.NDfUItem2 AS UItem2, TEMPNDF.NDfUItem3 AS UItem3 ";
 }
 
 std::string SlipGroupBy(const std::string& keyColumns) {
