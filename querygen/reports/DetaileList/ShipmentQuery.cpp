@@ -15,16 +15,13 @@
 namespace qgen {
 namespace {
 
-using detail_list::KeySelect;
-using detail_list::kSalesLineColumns;
-using detail_list::kSalesStaffColumns;
 using detail_list::ListKeys;
 
 // The select list; CurOldType's place stays "%s", which each half fills with its table names.
 std::string ShipmentSelect(const ListKeys& k) {
-  return KeySelect(k) +
+  return detail_list::KeySelect(k) +
          "HEAD.NDfhID, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD_NTMSM_TCD.NTmsmTcd AS NDfhLink1Code, " +
-         std::string(kSalesStaffColumns) + std::string(kSalesLineColumns);
+         std::string(detail_list::kSalesStaffColumns) + std::string(detail_list::kSalesLineColumns);
 }
 
 }  // namespace
