@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/components/query/RowWriter.h"
+#include "platform/components/tables/NeighbourConditions.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -19,15 +20,15 @@ const database::TableDefinition& Slips() {
   return database::SchemaCatalogue::Instance().Table("HanTehai");
 }
 
-// A search condition of the navigation row: nullopt when the field is missing, EMPTY or NULL.
-std::optional<com::Variant> Condition(const ado::Recordset& row, std::string_view field) {
-  if (row.FieldIndex(field) < 0)
-    return std::nullopt;
-  com::Variant value = row.GetValue(field);
-  if (value.vt() == com::VT_EMPTY || value.vt() == com::VT_NULL)
-    return std::nullopt;
-  return value;
-}
+constexpr std::string_view kEqualConditions[] = {"HanTehaiInputUserID"};
+constexpr std::string_view kUnservedConditions[] = {"HanTehaiMei", "NSmsmScd"};
+constexpr NeighbourColumns kNeighbourColumns{
+    .kind = "HanTehaiDkbn",
+    .id = "HanTehaiID",
+    .ranged = {"HanTehaiYmd1", "HanTehaiDenno", "HanTehaiInputDate"},
+    .equal = kEqualConditions,
+    .unserved = kUnservedConditions,
+};
 
 // The first row of the query only: the nearest slip.
 ado::RecordsetPtr Nearest(const TableQuery& slips) {
@@ -78,29 +79,8 @@ ado::RecordsetPtr ArrangementTableComponent::Neighbour(int16_t kind, ado::Record
                                                        bool forward) {
   if (conditions == nullptr || conditions->IsBOF() || conditions->IsEOF())
     ThrowFailure(com::E_POINTER, "No navigation condition row");
-  for (const std::string_view unserved : {"HanTehaiMei", "NSmsmScd"}) {
-    if (Condition(*conditions, unserved))
-      ThrowFailure(com::E_INVALIDARG, "The condition " + std::string(unserved) + " is not served");
-  }
   TableQuery slips(Slips());
-  slips.Where("HanTehaiDkbn", com::Variant(kind));
-  const std::optional<com::Variant> from = Condition(*conditions, "HanTehaiID");
-  if (from && from->ToI4() != 0)
-    slips.Where("HanTehaiID", forward ? TableQuery::Op::Greater : TableQuery::Op::Less, *from);
-  const struct {
-    std::string_view low, high, column;
-  } ranges[] = {{"HanTehaiYmd1F", "HanTehaiYmd1T", "HanTehaiYmd1"},
-                {"HanTehaiDennoF", "HanTehaiDennoT", "HanTehaiDenno"},
-                {"HanTehaiInputDateF", "HanTehaiInputDateT", "HanTehaiInputDate"}};
-  for (const auto& range : ranges) {
-    if (const auto low = Condition(*conditions, range.low))
-      slips.Where(range.column, TableQuery::Op::GreaterOrEqual, *low);
-    if (const auto high = Condition(*conditions, range.high))
-      slips.Where(range.column, TableQuery::Op::LessOrEqual, *high);
-  }
-  if (const auto user = Condition(*conditions, "HanTehaiInputUserID"))
-    slips.Where("HanTehaiInputUserID", *user);
-  slips.OrderBy("HanTehaiID", !forward);
+  NarrowToNeighbours(slips, *conditions, kNeighbourColumns, kind, forward);
   return Nearest(slips);
 }
 

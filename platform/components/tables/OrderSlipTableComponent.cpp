@@ -6,6 +6,7 @@
 
 #include "platform/com/Currency.h"
 #include "platform/components/query/RowWriter.h"
+#include "platform/components/tables/NeighbourConditions.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -20,15 +21,16 @@ const database::TableDefinition& Headers() {
   return database::SchemaCatalogue::Instance().Table("NJuch");
 }
 
-// A search condition of the navigation row: nullopt when the field is EMPTY or NULL.
-std::optional<com::Variant> Condition(const ado::Recordset& row, std::string_view field) {
-  if (row.FieldIndex(field) < 0)
-    return std::nullopt;
-  com::Variant value = row.GetValue(field);
-  if (value.vt() == com::VT_EMPTY || value.vt() == com::VT_NULL)
-    return std::nullopt;
-  return value;
-}
+constexpr std::string_view kEqualConditions[] = {"NJuchInputUserID", "NJuchConditionClass"};
+constexpr std::string_view kUnservedConditions[] = {"NTmsmTcd", "NJuchTmei", "NSmsmScd",
+                                                    "NJucdMei"};
+constexpr NeighbourColumns kNeighbourColumns{
+    .kind = "NJuchDkbn",
+    .id = "NJuchID",
+    .ranged = {"NJuchYmd1", "NJuchDenno", "NJuchInputDate"},
+    .equal = kEqualConditions,
+    .unserved = kUnservedConditions,
+};
 
 }  // namespace
 
@@ -202,31 +204,8 @@ ado::RecordsetPtr OrderSlipTableComponent::Neighbours(int16_t kind, ado::Records
                                                       bool before) {
   if (conditions == nullptr || conditions->IsEOF())
     ThrowFailure(com::E_POINTER, "No navigation condition row");
-  for (const std::string_view unserved : {"NTmsmTcd", "NJuchTmei", "NSmsmScd", "NJucdMei"}) {
-    if (Condition(*conditions, unserved))
-      ThrowFailure(com::E_INVALIDARG, "The condition " + std::string(unserved) + " is not served");
-  }
   TableQuery slips(Headers());
-  slips.Where("NJuchDkbn", com::Variant(kind));
-  const std::optional<com::Variant> from = Condition(*conditions, "NJuchID");
-  if (from && from->ToI4() != 0)
-    slips.Where("NJuchID", before ? TableQuery::Op::Less : TableQuery::Op::Greater, *from);
-  const struct {
-    std::string_view low, high, column;
-  } ranges[] = {{"NJuchYmd1F", "NJuchYmd1T", "NJuchYmd1"},
-                {"NJuchDennoF", "NJuchDennoT", "NJuchDenno"},
-                {"NJuchInputDateF", "NJuchInputDateT", "NJuchInputDate"}};
-  for (const auto& range : ranges) {
-    if (const auto low = Condition(*conditions, range.low))
-      slips.Where(range.column, TableQuery::Op::GreaterOrEqual, *low);
-    if (const auto high = Condition(*conditions, range.high))
-      slips.Where(range.column, TableQuery::Op::LessOrEqual, *high);
-  }
-  for (const std::string_view equal : {"NJuchInputUserID", "NJuchConditionClass"}) {
-    if (const auto value = Condition(*conditions, equal))
-      slips.Where(equal, *value);
-  }
-  slips.OrderBy("NJuchID", before);
+  NarrowToNeighbours(slips, *conditions, kNeighbourColumns, kind, !before);
   return slips.Open(*database::Database::ThreadSession());
 }
 
