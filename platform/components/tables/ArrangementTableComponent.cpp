@@ -57,31 +57,27 @@ HRESULT ArrangementTableComponent::GetNextSlip(const std::string& /*userContext*
                                                ado::Recordset* conditions, int32_t /*cursor*/,
                                                int32_t /*lock*/, int32_t /*options*/,
                                                ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, IArrangementSlipNavigation::kIid, [&] {
-    rows = Neighbour(kind, conditions, true);
-    return com::S_OK;
-  });
+  return Neighbour(kind, conditions, true, rows);
 }
 
 HRESULT ArrangementTableComponent::GetPreviousSlip(const std::string& /*userContext*/, int16_t kind,
                                                    ado::Recordset* conditions, int32_t /*cursor*/,
                                                    int32_t /*lock*/, int32_t /*options*/,
                                                    ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, IArrangementSlipNavigation::kIid, [&] {
-    rows = Neighbour(kind, conditions, false);
-    return com::S_OK;
-  });
+  return Neighbour(kind, conditions, false, rows);
 }
 
-ado::RecordsetPtr ArrangementTableComponent::Neighbour(int16_t kind, ado::Recordset* conditions,
-                                                       bool forward) {
-  if (conditions == nullptr || conditions->IsBOF() || conditions->IsEOF())
-    ThrowFailure(com::E_POINTER, "No navigation condition row");
-  TableQuery slips(Slips());
-  NarrowToNeighbours(slips, *conditions, kNeighbourColumns, kind, forward);
-  return Nearest(slips);
+HRESULT ArrangementTableComponent::Neighbour(int16_t kind, ado::Recordset* conditions, bool forward,
+                                             ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, IArrangementSlipNavigation::kIid, [&] {
+    if (conditions == nullptr || conditions->IsBOF() || conditions->IsEOF())
+      ThrowFailure(com::E_POINTER, "No navigation condition row");
+    TableQuery slips(Slips());
+    NarrowToNeighbours(slips, *conditions, kNeighbourColumns, kind, forward);
+    rows = Nearest(slips);
+    return com::S_OK;
+  });
 }
 
 HRESULT ArrangementTableComponent::SetApproval(const std::string& /*userContext*/, int32_t slipId,

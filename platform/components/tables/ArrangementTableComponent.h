@@ -33,8 +33,10 @@ class ArrangementTableComponent
                       int32_t checkDate) override;
 
  private:
-  // The nearest slip of `kind` after (`forward`) or before the conditions' slip: zero or one row.
-  static ado::RecordsetPtr Neighbour(int16_t kind, ado::Recordset* conditions, bool forward);
+  // The nearest slip of `kind` after (`forward`) or before the conditions' slip: zero or one row,
+  // as a method of the navigation interface answers it.
+  static HRESULT Neighbour(int16_t kind, ado::Recordset* conditions, bool forward,
+                           ado::RecordsetPtr& rows);
 };
 
 }  // namespace components

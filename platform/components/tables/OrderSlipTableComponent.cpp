@@ -182,31 +182,27 @@ HRESULT OrderSlipTableComponent::GetPreviousSlip(const std::string& /*userContex
                                                  ado::Recordset* conditions, int32_t /*cursor*/,
                                                  int32_t /*lock*/, int32_t /*options*/,
                                                  ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, IOrderSlipNavigation::kIid, [&] {
-    rows = Neighbours(kind, conditions, true);
-    return com::S_OK;
-  });
+  return Neighbours(kind, conditions, true, rows);
 }
 
 HRESULT OrderSlipTableComponent::GetNextSlip(const std::string& /*userContext*/, int16_t kind,
                                              ado::Recordset* conditions, int32_t /*cursor*/,
                                              int32_t /*lock*/, int32_t /*options*/,
                                              ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, IOrderSlipNavigation::kIid, [&] {
-    rows = Neighbours(kind, conditions, false);
-    return com::S_OK;
-  });
+  return Neighbours(kind, conditions, false, rows);
 }
 
-ado::RecordsetPtr OrderSlipTableComponent::Neighbours(int16_t kind, ado::Recordset* conditions,
-                                                      bool before) {
-  if (conditions == nullptr || conditions->IsEOF())
-    ThrowFailure(com::E_POINTER, "No navigation condition row");
-  TableQuery slips(Headers());
-  NarrowToNeighbours(slips, *conditions, kNeighbourColumns, kind, !before);
-  return slips.Open(*database::Database::ThreadSession());
+HRESULT OrderSlipTableComponent::Neighbours(int16_t kind, ado::Recordset* conditions, bool before,
+                                            ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, IOrderSlipNavigation::kIid, [&] {
+    if (conditions == nullptr || conditions->IsEOF())
+      ThrowFailure(com::E_POINTER, "No navigation condition row");
+    TableQuery slips(Headers());
+    NarrowToNeighbours(slips, *conditions, kNeighbourColumns, kind, !before);
+    rows = slips.Open(*database::Database::ThreadSession());
+    return com::S_OK;
+  });
 }
 
 }  // namespace components

@@ -48,8 +48,10 @@ class OrderSlipTableComponent
                       ado::RecordsetPtr& rows) override;
 
  private:
-  // The slips of `kind` on one side of the conditions' slip, the nearest first.
-  static ado::RecordsetPtr Neighbours(int16_t kind, ado::Recordset* conditions, bool before);
+  // The slips of `kind` on one side of the conditions' slip, the nearest first, as a method of
+  // the navigation interface answers them.
+  static HRESULT Neighbours(int16_t kind, ado::Recordset* conditions, bool before,
+                            ado::RecordsetPtr& rows);
 };
 
 }  // namespace components

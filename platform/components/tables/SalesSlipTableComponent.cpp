@@ -283,23 +283,22 @@ HRESULT SalesSlipTableComponent::ReadNewestSlip(const std::string& /*userContext
 HRESULT SalesSlipTableComponent::ReadNextSlip(const std::string& /*userContext*/, int16_t kind,
                                               ado::Recordset* condition, int32_t past, int32_t,
                                               int32_t, int32_t, ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, ISlipNumberSearch::kIid, [&] {
-    if (condition == nullptr)
-      ThrowFailure(com::E_POINTER, "No search condition");
-    rows = SlipNavigation::Neighbour(kind, *condition, past != 0, true);
-    return com::S_OK;
-  });
+  return Neighbour(kind, condition, past, true, rows);
 }
 
 HRESULT SalesSlipTableComponent::ReadPreviousSlip(const std::string& /*userContext*/, int16_t kind,
                                                   ado::Recordset* condition, int32_t past, int32_t,
                                                   int32_t, int32_t, ado::RecordsetPtr& rows) {
+  return Neighbour(kind, condition, past, false, rows);
+}
+
+HRESULT SalesSlipTableComponent::Neighbour(int16_t kind, ado::Recordset* condition, int32_t past,
+                                           bool next, ado::RecordsetPtr& rows) {
   rows = nullptr;
   return ComponentCall::Run(kInfo, ISlipNumberSearch::kIid, [&] {
     if (condition == nullptr)
       ThrowFailure(com::E_POINTER, "No search condition");
-    rows = SlipNavigation::Neighbour(kind, *condition, past != 0, false);
+    rows = SlipNavigation::Neighbour(kind, *condition, past != 0, next);
     return com::S_OK;
   });
 }

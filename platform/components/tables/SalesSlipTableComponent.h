@@ -56,6 +56,11 @@ class SalesSlipTableComponent
   HRESULT ReadPreviousSlip(const std::string& userContext, int16_t kind, ado::Recordset* condition,
                            int32_t past, int32_t cursor, int32_t lock, int32_t options,
                            ado::RecordsetPtr& rows) override;
+
+ private:
+  // The next (`next`) or previous slip from the condition's, as the search interface answers it.
+  static HRESULT Neighbour(int16_t kind, ado::Recordset* condition, int32_t past, bool next,
+                           ado::RecordsetPtr& rows);
 };
 
 }  // namespace components
