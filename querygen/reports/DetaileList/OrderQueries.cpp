@@ -17,23 +17,28 @@ namespace {
 using detail_list::KeySelect;
 using detail_list::ListKeys;
 
+// The columns the received and issued order lists share, from the person in charge to the
+// line's amount.
+constexpr std::string_view kStaffAndLineColumns =
+    "HEAD.NJuchTanOldID, HEAD_EMPLOYEE_TAN.EmployeeCode AS NJuchTanCode, "
+    "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName  AS NJuchTanLastName, "
+    "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName  AS NJuchTan1stName, HEAD.NJuchBmnOldID, "
+    "HEAD_SOSHIKI_BMN.SoshikiCode AS NJuchBmnCode, HEAD_SOSHIKI_BMN.SoshikiName AS NJuchBmnName, "
+    "HEAD.NJuchCykOldID, HEAD_NTMSM_CCD.NTmsmTcd AS NJuchCykCode, HEAD.NJuchTekmei, "
+    "HEAD.NJuchInt1, HEAD.NJuchInt2, HEAD.NJuchInt3, HEAD.NJuchInt4, HEAD.NJuchInt5, "
+    "HEAD.NJuchMoney1, HEAD.NJuchMoney2, HEAD.NJuchMoney3, HEAD.NJuchMoney4, HEAD.NJuchMoney5, "
+    "HEAD.NJuchChar1, HEAD.NJuchChar2, HEAD.NJuchChar3, DITL.NJucdID, DITL.NJucdEda, "
+    "DITL.NJucdNSmsmOldID, DITL_NSMSM_SCD.NSmsmScd AS NJucdNSmsmCode, DITL.NJucdMei, "
+    "DITL.NJucdMkbn, DITL.NJucdNEmsSoOldID, DITL_NEMS_SOKO.NEmsCode AS NJucdNEmsSoCode, "
+    "DITL.NJucdKikaku, DITL.NJucdColor, DITL.NJucdSize, DITL.NJucdIri, DITL.NJucdHako, "
+    "DITL.NJucdSketa, DITL.NJucdSuryo, DITL.NJucdTani, DITL.NJucdTketa, DITL.NJucdTanka, "
+    "DITL.NJucdKingaku, ";
+
 std::string ReceiveSelect(const ListKeys& k) {
   return KeySelect(k) +
          "HEAD.NJuchID, HEAD.NJuchYmd1, HEAD.NJuchYmd2, HEAD.NJuchDenno, HEAD.NJuchNMithID, "
-         "HEAD.NJuchLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd AS NJuchLink1Code, HEAD.NJuchTanOldID, "
-         "HEAD_EMPLOYEE_TAN.EmployeeCode AS NJuchTanCode, "
-         "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName  AS NJuchTanLastName, "
-         "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName  AS NJuchTan1stName, "
-         "HEAD.NJuchBmnOldID, HEAD_SOSHIKI_BMN.SoshikiCode AS NJuchBmnCode, "
-         "HEAD_SOSHIKI_BMN.SoshikiName AS NJuchBmnName, HEAD.NJuchCykOldID, "
-         "HEAD_NTMSM_CCD.NTmsmTcd AS NJuchCykCode, HEAD.NJuchTekmei, HEAD.NJuchInt1, "
-         "HEAD.NJuchInt2, HEAD.NJuchInt3, HEAD.NJuchInt4, HEAD.NJuchInt5, HEAD.NJuchMoney1, "
-         "HEAD.NJuchMoney2, HEAD.NJuchMoney3, HEAD.NJuchMoney4, HEAD.NJuchMoney5, HEAD.NJuchChar1, "
-         "HEAD.NJuchChar2, HEAD.NJuchChar3, DITL.NJucdID, DITL.NJucdEda, DITL.NJucdNSmsmOldID, "
-         "DITL_NSMSM_SCD.NSmsmScd AS NJucdNSmsmCode, DITL.NJucdMei, DITL.NJucdMkbn, "
-         "DITL.NJucdNEmsSoOldID, DITL_NEMS_SOKO.NEmsCode AS NJucdNEmsSoCode, DITL.NJucdKikaku, "
-         "DITL.NJucdColor, DITL.NJucdSize, DITL.NJucdIri, DITL.NJucdHako, DITL.NJucdSketa, "
-         "DITL.NJucdSuryo, DITL.NJucdTani, DITL.NJucdTketa, DITL.NJucdTanka, DITL.NJucdKingaku, "
+         "HEAD.NJuchLink1OldID, HEAD_NTMSM_TCD.NTmsmTcd AS NJuchLink1Code, " +
+         std::string(kStaffAndLineColumns) +
          "DITL.NJucdHyo2, DITL.NJucdSumiFlg, DITL.NJucdRuikei, DITL.NJucdZan, DITL.NJucdBaitan, "
          "DITL.NJucdBaika, DITL.NJucdSItem1, DITL.NJucdSItem2, DITL.NJucdSItem3, DITL.NJucdUItem1, "
          "DITL.NJucdUItem2, DITL.NJucdUItem3, DITL.NJucdBiko, ISNULL(DITL.NJucdPj1ID, 0) AS "
@@ -51,20 +56,8 @@ std::string ReceiveSelect(const ListKeys& k) {
 std::string OrderSelect(const ListKeys& k) {
   return KeySelect(k) +
          "HEAD.NJuchID, HEAD.NJuchKamoku, HEAD.NJuchYmd1, HEAD.NJuchYmd2, HEAD.NJuchDenno, "
-         "HEAD.NJuchLink1OldID, HEAD_NRMSM_RCD.NRmsmRcd AS NJuchLink1Code, HEAD.NJuchTanOldID, "
-         "HEAD_EMPLOYEE_TAN.EmployeeCode AS NJuchTanCode, "
-         "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPersonLastName  AS NJuchTanLastName, "
-         "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI.MatchPerson1stName  AS NJuchTan1stName, "
-         "HEAD.NJuchBmnOldID, HEAD_SOSHIKI_BMN.SoshikiCode AS NJuchBmnCode, "
-         "HEAD_SOSHIKI_BMN.SoshikiName AS NJuchBmnName, HEAD.NJuchCykOldID, "
-         "HEAD_NTMSM_CCD.NTmsmTcd AS NJuchCykCode, HEAD.NJuchTekmei, HEAD.NJuchInt1, "
-         "HEAD.NJuchInt2, HEAD.NJuchInt3, HEAD.NJuchInt4, HEAD.NJuchInt5, HEAD.NJuchMoney1, "
-         "HEAD.NJuchMoney2, HEAD.NJuchMoney3, HEAD.NJuchMoney4, HEAD.NJuchMoney5, HEAD.NJuchChar1, "
-         "HEAD.NJuchChar2, HEAD.NJuchChar3, DITL.NJucdID, DITL.NJucdEda, DITL.NJucdNSmsmOldID, "
-         "DITL_NSMSM_SCD.NSmsmScd AS NJucdNSmsmCode, DITL.NJucdMei, DITL.NJucdMkbn, "
-         "DITL.NJucdNEmsSoOldID, DITL_NEMS_SOKO.NEmsCode AS NJucdNEmsSoCode, DITL.NJucdKikaku, "
-         "DITL.NJucdColor, DITL.NJucdSize, DITL.NJucdIri, DITL.NJucdHako, DITL.NJucdSketa, "
-         "DITL.NJucdSuryo, DITL.NJucdTani, DITL.NJucdTketa, DITL.NJucdTanka, DITL.NJucdKingaku, "
+         "HEAD.NJuchLink1OldID, HEAD_NRMSM_RCD.NRmsmRcd AS NJuchLink1Code, " +
+         std::string(kStaffAndLineColumns) +
          "DITL.NJucdSumiFlg, DITL.NJucdRuikei, DITL.NJucdZan, DITL.NJucdSItem1, DITL.NJucdSItem2, "
          "DITL.NJucdSItem3, DITL.NJucdUItem1, DITL.NJucdUItem2, DITL.NJucdUItem3, DITL.NJucdBiko, "
          "ISNULL(DITL.NJucdPj1ID, 0) AS NJucdPj1ID, ISNULL(DITL_PJ1.PjCode, '') AS NJucdPj1Code, "
