@@ -105,15 +105,7 @@ const std::string& CHanIFRSListQCraftman::BuildSelectFrom(
     std::string_view selectList, const std::vector<int16_t>& conditionClasses) {
   StartSelect(selectList);
   Append("FROM %s HEAD INNER JOIN %s DITL ");
-  Append(Format("ON  ( HEAD.%s = DITL.%s ) ", "NDfhID", "NDfNHedID"));
-  AppendConditionClasses("NDfConditionClass", "NDfhConditionClass", conditionClasses);
-  if (!GetSlipKinds().empty()) {
-    AppendLevelConditions(MakeSlipKindCondition(0, GetSlipKinds()),
-                          MakeSlipKindCondition(1, GetSlipKinds()));
-  }
-  if (!m_denku.empty()) {
-    AddQualifiedShortInList(kConnectorAnd, "HEAD", "NDfhDenku", m_denku);
-  }
+  AppendSalesTablesJoin(conditionClasses, &MakeSlipKindCondition, m_denku);
   return GetText();
 }
 

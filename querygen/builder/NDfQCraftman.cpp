@@ -93,15 +93,7 @@ const std::string& CNDfQCraftman::BuildSelectFrom(std::string_view selectList, i
   } else {
     Append("FROM %s HEAD INNER JOIN %s DITL ");
   }
-  Append(Format("ON  ( HEAD.%s = DITL.%s ) ", "NDfhID", "NDfNHedID"));
-  AppendConditionClasses("NDfConditionClass", "NDfhConditionClass", conditionClasses);
-  if (!GetSlipKinds().empty()) {
-    AppendLevelConditions(MakeSlipKindCondition(0, GetSlipKinds()),
-                          MakeSlipKindCondition(1, GetSlipKinds()));
-  }
-  if (!m_denku.empty()) {
-    AddQualifiedShortInList(kConnectorAnd, "HEAD", "NDfhDenku", m_denku);
-  }
+  AppendSalesTablesJoin(conditionClasses, &MakeSlipKindCondition, m_denku);
   return GetText();
 }
 

@@ -63,6 +63,18 @@ void CSlipQCraftman::AppendLevelConditions(std::string_view detailCondition,
   Append(headCondition);
 }
 
+void CSlipQCraftman::AppendSalesTablesJoin(
+    const std::vector<int16_t>& conditionClasses,
+    std::string (*kindCondition)(int32_t, const std::vector<int16_t>&),
+    const std::vector<int16_t>& denku) {
+  Append(Format("ON  ( HEAD.%s = DITL.%s ) ", "NDfhID", "NDfNHedID"));
+  AppendConditionClasses("NDfConditionClass", "NDfhConditionClass", conditionClasses);
+  if (!GetSlipKinds().empty())
+    AppendLevelConditions(kindCondition(0, GetSlipKinds()), kindCondition(1, GetSlipKinds()));
+  if (!denku.empty())
+    AddQualifiedShortInList(kConnectorAnd, "HEAD", "NDfhDenku", denku);
+}
+
 void CSlipQCraftman::AppendHeadDetailFrom(std::string_view head, std::string_view detail,
                                           std::string_view headKey, std::string_view detailLink) {
   Append(Format("FROM %s HEAD INNER JOIN %s DITL ", head, detail));

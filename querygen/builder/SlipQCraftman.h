@@ -129,6 +129,12 @@ class CSlipQCraftman : public CQCraftman {
   // "FROM head HEAD INNER JOIN detail DITL ON  ( HEAD.headKey = DITL.detailLink ) ".
   void AppendHeadDetailFrom(std::string_view head, std::string_view detail,
                             std::string_view headKey, std::string_view detailLink);
+  // After the sales tables' FROM: the join on the slip id, the condition classes, for a non-empty
+  // slip-kind list the kinds of both levels (`kindCondition(0 line / 1 header, kinds)`), and for
+  // a non-empty `denku` the slip classes of the header.
+  void AppendSalesTablesJoin(const std::vector<int16_t>& conditionClasses,
+                             std::string (*kindCondition)(int32_t, const std::vector<int16_t>&),
+                             const std::vector<int16_t>& denku);
   // For a non-empty slip-kind list, the kinds as they are: "AND " and the in-list of
   // DITL.detailColumn, "AND " and the in-list of HEAD.headColumn.
   void AppendSlipKindLists(std::string_view detailColumn, std::string_view headColumn);
