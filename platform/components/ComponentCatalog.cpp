@@ -31,6 +31,8 @@
 #include "platform/components/masters/TaxCodeRateComponent.h"
 #include "platform/components/masters/TaxRatePeriodComponent.h"
 #include "platform/components/registration/BasicInfoComponent.h"
+#include "platform/components/registration/MasterRegistrationComponent.h"
+#include "platform/components/registration/PostalCodeLookupComponent.h"
 #include "platform/components/services/ErrorLogWriter.h"
 #include "platform/components/services/FormatInfoProvider.h"
 #include "platform/components/services/PreWriteCheck.h"
@@ -116,6 +118,8 @@ constexpr CatalogEntry kEntries[] = {
     Entry<StockMasterComponent>(),
     Entry<RelatedDataComponent>(),
     Entry<BasicInfoComponent>(),
+    Entry<MasterRegistrationComponent>(),
+    Entry<PostalCodeLookupComponent>(),
 };
 
 }  // namespace

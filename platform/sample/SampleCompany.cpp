@@ -545,6 +545,36 @@ void LoadUsers(Rows& rows) {
   }
 }
 
+// A few postal codes for the address lookup; 4520961 is shared by two towns, as some codes are.
+void LoadPostalCodes(Rows& rows) {
+  struct Address {
+    const char* code;
+    const char* ken;
+    const char* kenKana;
+    const char* city;
+    const char* cityKana;
+  };
+  const Address addresses[] = {
+      {"1000001", "東京都", "ﾄｳｷｮｳﾄ", "千代田区千代田", "ﾁﾖﾀﾞｸﾁﾖﾀﾞ"},
+      {"1040061", "東京都", "ﾄｳｷｮｳﾄ", "中央区銀座", "ﾁｭｳｵｳｸｷﾞﾝｻﾞ"},
+      {"1050011", "東京都", "ﾄｳｷｮｳﾄ", "港区芝公園", "ﾐﾅﾄｸｼﾊﾞｺｳｴﾝ"},
+      {"4520961", "愛知県", "ｱｲﾁｹﾝ", "清須市春日砂賀東", "ｷﾖｽｼﾊﾙﾋｽｶﾞﾋｶﾞｼ"},
+      {"4520961", "愛知県", "ｱｲﾁｹﾝ", "清須市春日宮重町", "ｷﾖｽｼﾊﾙﾋﾐﾔｼｹﾞﾁｮｳ"},
+      {"4600008", "愛知県", "ｱｲﾁｹﾝ", "名古屋市中区栄", "ﾅｺﾞﾔｼﾅｶｸｻｶｴ"},
+      {"5300001", "大阪府", "ｵｵｻｶﾌ", "大阪市北区梅田", "ｵｵｻｶｼｷﾀｸｳﾒﾀﾞ"},
+      {"8120011", "福岡県", "ﾌｸｵｶｹﾝ", "福岡市博多区博多駅前", "ﾌｸｵｶｼﾊｶﾀｸﾊｶﾀｴｷﾏｴ"},
+  };
+  int32_t id = 1;
+  for (const Address& a : addresses) {
+    rows.Add("PostalAddress", {{"PostalAddressID", L(id++)},
+                               {"PostalAddressCode", T(a.code)},
+                               {"PostalAddressKen", T(a.ken)},
+                               {"PostalAddressKenKana", T(a.kenKana)},
+                               {"PostalAddressCity", T(a.city)},
+                               {"PostalAddressCityKana", T(a.cityKana)}});
+  }
+}
+
 }  // namespace
 
 bool LoadSampleCompany(database::Session& session) {
@@ -563,6 +593,7 @@ bool LoadSampleCompany(database::Session& session) {
   LoadProducts(rows);
   LoadProjectsAndAccounts(rows);
   LoadUsers(rows);
+  LoadPostalCodes(rows);
   transaction.Commit();
   return true;
 }

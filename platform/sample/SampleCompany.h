@@ -1,7 +1,8 @@
 // A small sample company for the run command and for tests: company settings and terms, tax
 // rate periods and tax codes, numbering series, departments, employees, warehouses and
 // classification codes, customers, suppliers, products, projects, accounts and users, with
-// validity periods; some masters have two versions, so a reference date picks one of them.
+// validity periods; some masters have two versions, so a reference date picks one of them. It
+// also fills a few postal codes with their addresses for the address lookup.
 //
 // Dates the data turns on (all versions are [from, to): the "to" day belongs to the next one):
 //   - tax rate 8 % until 2019-09-30, 10 % (reduced 8 %) from 2019-10-01;

@@ -1,7 +1,7 @@
 // Interfaces of the components behind the registration of a new customer from a slip screen
 // (the direct-delivery destination dialog) and the general data import: the company's basic
-// information for codes and dates. Created by CLSID; failures come back as HRESULT with error
-// information.
+// information for codes and dates, the master registration, and the postal-code lookup of the
+// partner page. Created by CLSID; failures come back as HRESULT with error information.
 #pragma once
 
 #include <cstdint>
@@ -51,5 +51,49 @@ class IBasicInfo : public com::IDispatch {
   virtual HRESULT GetFirstAllowedDate(int32_t* date) = 0;
 };
 constexpr com::CLSID kClsidBasicInfo = com::MakeGuid("{4B680B82-6753-4B10-9EF2-CCFA5F7065ED}");
+
+// The registration of a new customer with the partner and contact rows behind it
+// (MasterRegistrationComponent).
+class IMasterRegistration : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{7C353CAD-20E2-473C-AF5E-61FC8CB32B37}");
+
+  // Whether customer code `code` is free at `date`: *free 1 when no customer ever had it (the
+  // out date stays empty); 0 when it had it for usage periods that ended (*nextDate the first
+  // day after the last of them, VT_I4) or has it still (*nextDate that period's end).
+  virtual HRESULT CheckCodePeriod(const std::string& code, int32_t date, com::Variant* nextDate,
+                                  int16_t* free) = 0;
+  // Writes one customer from its rows, all of them or none, in one transaction:
+  // `customer` (NTmsm columns), `partner` (Match) and `contact` (Contact) of the customer, and
+  // for a corporation `personPartner`, `personExtension` (MatchEx) and `personContact` of its
+  // contact person (each null for an individual). A partner row with a MatchID names a shared
+  // partner that is linked, not written again. The usage period runs from `startDate`.
+  // *result 0: registered (*out the new customer's history id, VT_I4); 1: nothing was written
+  // because the code is in use for that period. A refused row is a failure.
+  virtual HRESULT RegisterCustomer(ado::Recordset* customer, ado::Recordset* partner,
+                                   ado::Recordset* contact, ado::Recordset* personPartner,
+                                   ado::Recordset* personExtension, ado::Recordset* personContact,
+                                   int32_t startDate, const std::string& computerName,
+                                   const std::string& programId, int32_t vendorType,
+                                   com::Variant* out, int16_t* result) = 0;
+};
+constexpr com::CLSID kClsidMasterRegistration =
+    com::MakeGuid("{3C0FA35B-D3C1-4DD2-85D7-FC98CE14703E}");
+
+// The postal codes and their addresses (PostalCodeLookupComponent, over PostalAddress). Rows
+// have "PostalAddressCode" (seven digits), "PostalAddressKen", "PostalAddressKenKana",
+// "PostalAddressCity" and "PostalAddressCityKana", by code and city; at most 200.
+class IPostalCodeLookup : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{22F64CAC-9726-45A8-98DF-2484182E08F2}");
+
+  // The addresses whose code starts with the digits of `code` (hyphens and blanks left out;
+  // any other character finds nothing).
+  virtual HRESULT FindByCode(const std::string& code, ado::RecordsetPtr* rows) = 0;
+  // The addresses whose prefecture followed by city contains `text`.
+  virtual HRESULT FindByAddress(const std::string& text, ado::RecordsetPtr* rows) = 0;
+};
+constexpr com::CLSID kClsidPostalCodeLookup =
+    com::MakeGuid("{057B7C60-C78D-4792-9872-ADED02F789D1}");
 
 }  // namespace components
