@@ -173,8 +173,8 @@ void CInputChokDlg::ReadSettings() {
     focus_.tabStops[i] = win::GetPrivateProfileInt(kSettingsSection, TabStopKey(i), 1, file);
   const std::string initial =
       win::GetPrivateProfileString(kSettingsSection, "INITVALUE00", honorificDefault_, file);
-  honorificDefault_ = com::text::IsValidUtf8(initial) ? com::text::Left(initial, kHonorificChars)
-                                                      : std::string();
+  honorificDefault_ =
+      com::text::IsValidUtf8(initial) ? com::text::Left(initial, kHonorificChars) : std::string();
   showIcons_ = win::GetPrivateProfileInt("DESIGN", "ShowIcon", 0, "NUVO.CFG") != 0;
 }
 
@@ -422,9 +422,9 @@ void CInputChokDlg::SetCellText(CNuvTbl2& grid, std::string_view cell, const std
   int32_t chars = 0;
   if (com::SUCCEEDED(grid.GetCellAttr(0, cell, ui::kAttrLimit, 0).ChangeType(com::VT_I4, limit)))
     chars = limit.i4();
-  const std::string cut =
-      chars > 0 && com::text::IsValidUtf8(text) ? com::text::Left(text, static_cast<size_t>(chars))
-                                                : text;
+  const std::string cut = chars > 0 && com::text::IsValidUtf8(text)
+                              ? com::text::Left(text, static_cast<size_t>(chars))
+                              : text;
   grid.SetCellValue(0, cell, 0, com::Variant(cut));
 }
 
@@ -491,7 +491,6 @@ void CInputChokDlg::ShowComError(com::HRESULT hr, const std::string& description
              ui::MB_OK | ui::MB_ICONWARNING);
 }
 
-
 CChokInfo CInputChokDlg::GatherRecord() {
   CChokInfo info;
   info.code = codeField_.get_Text();
@@ -547,8 +546,8 @@ bool CInputChokDlg::OnRegister() {
   }
 }
 
-std::optional<int32_t> CInputChokDlg::SettleStartDate(
-    components::IMasterRegistration& registration, const CChokInfo& info) {
+std::optional<int32_t> CInputChokDlg::SettleStartDate(components::IMasterRegistration& registration,
+                                                      const CChokInfo& info) {
   com::Variant next;
   int16_t free = 1;
   Check(registration.CheckCodePeriod(info.code, referenceDate_, &next, &free));
@@ -557,8 +556,7 @@ std::optional<int32_t> CInputChokDlg::SettleStartDate(
   int16_t era = 0;
   Check(basicInfo_->GetEraForm(&era));
   com::Variant date;
-  const int32_t nextDate =
-      com::SUCCEEDED(next.ChangeType(com::VT_I4, date)) ? date.i4() : 0;
+  const int32_t nextDate = com::SUCCEEDED(next.ChangeType(com::VT_I4, date)) ? date.i4() : 0;
   const std::string until = nuvtools::IsValidDate(nextDate)
                                 ? CUtility::FormatDateText(era, nuvtools::AddDays(nextDate, -1))
                                 : std::string();
@@ -583,8 +581,8 @@ int32_t CInputChokDlg::NewCodeStartDate() {
   return first;
 }
 
-bool CInputChokDlg::StoreRows(components::IMasterRegistration& registration,
-                              const CChokInfo& info, int32_t startDate) {
+bool CInputChokDlg::StoreRows(components::IMasterRegistration& registration, const CChokInfo& info,
+                              int32_t startDate) {
   const ChokMasterRows rows = BuildMasterRows(info);
   com::Variant out;
   int16_t result = 1;
@@ -596,8 +594,8 @@ bool CInputChokDlg::StoreRows(components::IMasterRegistration& registration,
     // Nothing was registered: the code is taken for that period.
     int16_t era = 0;
     basicInfo_->GetEraForm(&era);
-    MessageBox(CUtility::LoadMessageFormat(737, CUtility::FormatDateText(era, startDate)),
-               caption_, ui::MB_OK | ui::MB_ICONWARNING);
+    MessageBox(CUtility::LoadMessageFormat(737, CUtility::FormatDateText(era, startDate)), caption_,
+               ui::MB_OK | ui::MB_ICONWARNING);
     EndDialog(ui::IDCANCEL);
     return false;
   }

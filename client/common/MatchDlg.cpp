@@ -43,9 +43,9 @@ struct CellItem {
 };
 constexpr CellItem kNameCells[] = {{"NAME0", 0, 2294}, {"KANA0", 1, 2295}, {"NAME1", 2, 2296},
                                    {"KANA1", 3, 2297}, {"NAME2", 4, 2298}, {"KANA2", 5, 2299}};
-constexpr CellItem kAddressCells[] = {{"NAME0", 7, 2303},  {"KANA0", 8, 2304}, {"NAME1", 9, 2305},
-                                      {"KANA1", 10, 2306}, {"NAME2", 11, 2307},
-                                      {"NAME3", 12, 2308}, {"KANA3", 13, 2309}};
+constexpr CellItem kAddressCells[] = {{"NAME0", 7, 2303},  {"KANA0", 8, 2304},  {"NAME1", 9, 2305},
+                                      {"KANA1", 10, 2306}, {"NAME2", 11, 2307}, {"NAME3", 12, 2308},
+                                      {"KANA3", 13, 2309}};
 struct FieldItem {
   int32_t id;
   int32_t item;
@@ -72,9 +72,8 @@ struct MaskedCell {
   const char* key;
   size_t length;
 };
-constexpr MaskedCell kMaskedAddress[] = {{"NAME0", 10}, {"KANA0", 13}, {"NAME1", 30},
-                                         {"KANA1", 38}, {"NAME2", 30}, {"NAME3", 40},
-                                         {"KANA3", 50}};
+constexpr MaskedCell kMaskedAddress[] = {{"NAME0", 10}, {"KANA0", 13}, {"NAME1", 30}, {"KANA1", 38},
+                                         {"NAME2", 30}, {"NAME3", 40}, {"KANA3", 50}};
 
 }  // namespace
 
@@ -95,10 +94,9 @@ void CMatchDlg::WireEvents() {
         grid, [this, names](int32_t area, const std::string& key, int32_t, bool*) {
           if (area != 0)
             return true;
-          const auto& cells = names ? std::vector<CellItem>(std::begin(kNameCells),
-                                                            std::end(kNameCells))
-                                    : std::vector<CellItem>(std::begin(kAddressCells),
-                                                            std::end(kAddressCells));
+          const auto& cells =
+              names ? std::vector<CellItem>(std::begin(kNameCells), std::end(kNameCells))
+                    : std::vector<CellItem>(std::begin(kAddressCells), std::end(kAddressCells));
           for (const CellItem& c : cells) {
             if (key == c.key)
               owner_.FocusReported(c.item, c.text);
@@ -112,8 +110,7 @@ void CMatchDlg::WireEvents() {
             return true;
           return names ? OnNameChanged(key, *value) : OnAddressChanged(key);
         });
-    OnEvent<ui::GridEvents::KeyDown>(grid, [this](int32_t key, int32_t shift, int32_t,
-                                                  bool* go) {
+    OnEvent<ui::GridEvents::KeyDown>(grid, [this](int32_t key, int32_t shift, int32_t, bool* go) {
       if (key != static_cast<int32_t>(ui::VK_RIGHT) && key != static_cast<int32_t>(ui::VK_LEFT))
         return true;
       // The arrows move between the dialog's fields, never inside a cell.
@@ -196,8 +193,8 @@ bool CMatchDlg::OnInitDialog() {
   const struct {
     CNuvEdit* edit;
     int32_t limit;
-  } limits[] = {{&postalCode_, 8}, {&tel_, 19}, {&fax_, 19}, {&web_, 128}, {&mobile_, 19},
-                {&email_, 50}};
+  } limits[] = {{&postalCode_, 8}, {&tel_, 19},    {&fax_, 19},
+                {&web_, 128},      {&mobile_, 19}, {&email_, 50}};
   for (const auto& l : limits) {
     l.edit->put_Limit(1, l.limit);
     l.edit->put_ImeMode(1);
@@ -220,8 +217,8 @@ void CMatchDlg::LayOut() {
   names_.MoveWindow(0, 3 * h, 51 * w, 7 * h);
   postalLabel_.MoveWindow(0, 10 * h + h / 3, 7 * w, field);
   postalCode_.MoveWindow(7 * w, 10 * h, (w / 2) * 11, field);
-  postalButton_.MoveWindow(7 * w + (w / 2) * 11, 10 * h,
-                           ui::GetSystemMetrics(ui::SM_CXVSCROLL), field);
+  postalButton_.MoveWindow(7 * w + (w / 2) * 11, 10 * h, ui::GetSystemMetrics(ui::SM_CXVSCROLL),
+                           field);
   byCode_.MoveWindow(15 * w, 10 * h + h / 3, 10 * w, field);
   byAddress_.MoveWindow(25 * w, 10 * h + h / 3, 10 * w, field);
   addressLabel_.MoveWindow(0, 12 * h + h / 3, 7 * w, field);
@@ -405,7 +402,6 @@ bool CMatchDlg::PreTranslateMessage(ui::MSG* msg) {
   }
   return true;
 }
-
 
 int32_t CMatchDlg::OpenAddressLookup(bool byCode, std::string& zip, std::string& prefecture,
                                      std::string& city, std::string& prefectureKana,
@@ -638,9 +634,9 @@ void CMatchDlg::LoadPartnerContact(int32_t contactId) {
     const char* key;
     const char* column;
     bool reading;
-  } cells[] = {{"NAME0", "ContactAdoj", false},     {"KANA0", "ContactAdojKana", true},
-               {"NAME1", "ContactTav", false},      {"KANA1", "ContactTavKana", true},
-               {"NAME2", "ContactAddress", false},  {"NAME3", "ContactBuilding", false},
+  } cells[] = {{"NAME0", "ContactAdoj", false},       {"KANA0", "ContactAdojKana", true},
+               {"NAME1", "ContactTav", false},        {"KANA1", "ContactTavKana", true},
+               {"NAME2", "ContactAddress", false},    {"NAME3", "ContactBuilding", false},
                {"KANA3", "ContactBuildingKana", true}};
   for (const auto& c : cells) {
     const std::string text = Field(*rows, c.column);

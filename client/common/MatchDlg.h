@@ -87,8 +87,7 @@ class CMatchDlg : public ui::CDialog {
   ui::LRESULT OnReferenceAnswer(ui::WPARAM wParam, ui::LPARAM lParam);
   // The lookup window: 0 cancelled, -1 not usable, else the chosen code as a number.
   int32_t OpenAddressLookup(bool byCode, std::string& zip, std::string& prefecture,
-                            std::string& city, std::string& prefectureKana,
-                            std::string& cityKana);
+                            std::string& city, std::string& prefectureKana, std::string& cityKana);
   bool SearchPostalCodeUnique(const std::string& zip, std::string& prefecture, std::string& city,
                               std::string& prefectureKana, std::string& cityKana);
   void ApplyAddress(const std::string& oldZip, const std::string& newZip,

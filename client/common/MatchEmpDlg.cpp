@@ -60,8 +60,7 @@ void CMatchEmpDlg::WireEvents() {
       });
   OnEvent<ui::GridEvents::KeyDown>(
       chokid::kPersonGrid, [this](int32_t key, int32_t shift, int32_t, bool* go) {
-        if (key != static_cast<int32_t>(ui::VK_RIGHT) &&
-            key != static_cast<int32_t>(ui::VK_LEFT))
+        if (key != static_cast<int32_t>(ui::VK_RIGHT) && key != static_cast<int32_t>(ui::VK_LEFT))
           return true;
         int32_t step = key == static_cast<int32_t>(ui::VK_RIGHT) ? 1 : -1;
         if ((shift & 1) != 0)
