@@ -244,7 +244,7 @@ void CInputChokDlg::LayOut() {
   codeLabel_.MoveWindow(2 * w, 5 * h + h / 3, 5 * w, field);
   codeField_.MoveWindow(8 * w, 5 * h, 22 * (w / 2), field);
   selectorLabel_.MoveWindow(22 * (w / 2) + 12 * w, 5 * h + h / 3, 7 * w, field);
-  selector_.MoveWindow(22 * (w / 2) + 20 * w, 5 * h, 8 * w, 3 * field);
+  selector_.MoveWindow(22 * (w / 2) + 20 * w, 5 * h, 8 * w, field);  // its list opens below
   bottomLine_.MoveWindow(2 * w, 7 * h, 54 * w, h / 2);
   tabs_.MoveWindow(2 * w, 9 * h, 53 * w, 34 * h);
 }
@@ -336,8 +336,10 @@ void CInputChokDlg::SetFocusToItem(int32_t item) {
 void CInputChokDlg::MoveFocus(int32_t from, int32_t step) {
   if (!initialized_ && matchPage_ == nullptr)
     return;
-  if (from == chokfocus::kPostalCode && (step == 1 || step == -1))
-    matchPage_->LookupFromPostalCode();
+  // Leaving the postal code completes the address; when it did, the focus is on the street.
+  if (from == chokfocus::kPostalCode && (step == 1 || step == -1) &&
+      matchPage_->LookupFromPostalCode())
+    return;
   const int32_t target = NextFocusPosition(focus_, from, step > 0 ? 1 : -1);
   const int32_t page = PageOfPosition(target);
   if (page < 0) {

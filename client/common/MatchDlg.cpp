@@ -185,7 +185,6 @@ bool CMatchDlg::OnInitDialog() {
     button->SetIcon(ui::LoadResourceIcon(kReferenceIcon));
     button->put_ShowIcon(true);
   }
-  postalButton_.put_Text("…");
   names_.LoadTable(owner_.Resources(), "IDR_TBL_MATCH");
   names_.put_RowCount(1);
   address_.LoadTable(owner_.Resources(), "IDR_TBL_ADDRESS");
@@ -211,7 +210,7 @@ void CMatchDlg::LayOut() {
   const int32_t w = cell.cx;
   const int32_t h = cell.cy;
   const int32_t field = 5 * h / 3;
-  MoveWindow(4 * w, 11 * h, 50 * w, 31 * h);
+  MoveWindow(3 * w, 11 * h, 51 * w + w / 2, 31 * h);  // the grids' full width
   partnerLabel_.MoveWindow(0, h + h / 3, 7 * w, field);
   partnerButton_.MoveWindow(8 * w, h, 11 * w, field);
   names_.MoveWindow(0, 3 * h, 51 * w, 7 * h);
@@ -505,11 +504,12 @@ void CMatchDlg::OnPostalSearch() {
   if (result == 0 || result == -1)
     return;
   ApplyAddress(oldZip, zip, prefecture, city, prefectureKana, cityKana);
-  owner_.MoveFocus(chokfocus::kPostalCode, 2);
-  SetFocusItem(11);  // the street
+  // The fields passed on the way report themselves; the street is where the focus stays.
+  SetFocusItem(11);
+  owner_.FocusReported(11, 2307);
 }
 
-void CMatchDlg::LookupFromPostalCode() {
+bool CMatchDlg::LookupFromPostalCode() {
   m_nSearchMode = byAddress_.GetCheck() == ui::BST_CHECKED ? 1 : 0;
   const std::string oldZip = com::text::TrimRightBlanks(postalCode_.get_Text());
   std::string zip = oldZip;
@@ -527,10 +527,13 @@ void CMatchDlg::LookupFromPostalCode() {
     const int32_t result = OpenAddressLookup(!zip.empty() && m_nSearchMode == 0, zip, prefecture,
                                              city, prefectureKana, cityKana);
     if (result == 0 || result == -1)
-      return;
+      return false;
     ApplyAddress(oldZip, zip, prefecture, city, prefectureKana, cityKana);
   }
+  // The fields passed on the way report themselves; the street is where the focus stays.
   SetFocusItem(11);
+  owner_.FocusReported(11, 2307);
+  return true;
 }
 
 void CMatchDlg::OnSharedPartner() {

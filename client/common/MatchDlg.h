@@ -46,8 +46,9 @@ class CMatchDlg : public ui::CDialog {
   // Parks both grids on their DUMMY cells.
   void ParkGrids();
   // When the focus leaves the postal code: the address of a code that has exactly one, else the
-  // lookup window (from the address when the code is empty).
-  void LookupFromPostalCode();
+  // lookup window (from the address when the code is empty). True when an address was found
+  // and the focus went on to the street.
+  bool LookupFromPostalCode();
   // The search button and F8 in the postal code: the lookup window in the radios' mode.
   void OnPostalSearch();
   // The partner page's values into `info`; a shared partner's contact data is left empty.

@@ -99,7 +99,7 @@ bool CMatchEmpDlg::OnInitDialog() {
   const int32_t w = cell.cx;
   const int32_t h = cell.cy;
   const int32_t field = 5 * h / 3;
-  MoveWindow(4 * w, 11 * h, 50 * w, 31 * h);
+  MoveWindow(3 * w, 11 * h, 51 * w + w / 2, 31 * h);  // the grids' full width
   gridLabel_.MoveWindow(w, h, 7 * w, field);
   grid_.MoveWindow(w, 3 * h, 51 * w, 8 * h);
   telLabel_.MoveWindow(w, 13 * h + h / 3, 7 * w, field);

@@ -74,7 +74,6 @@ bool CSalesDlg::OnInitDialog() {
     child->SetFont(owner_.DialogFont(), false);
   reference_.SetIcon(ui::LoadResourceIcon(kReferenceIcon));
   reference_.put_ShowIcon(true);
-  reference_.put_Text("…");
   honorific_.put_Limit(1, 6);
   honorific_.put_ImeMode(4);
   arrivalDays_.put_Limit(1, 2);
@@ -83,7 +82,7 @@ bool CSalesDlg::OnInitDialog() {
   const int32_t w = cell.cx;
   const int32_t h = cell.cy;
   const int32_t field = 5 * h / 3;
-  MoveWindow(4 * w, 11 * h, 50 * w, 31 * h);
+  MoveWindow(3 * w, 11 * h, 51 * w + w / 2, 31 * h);  // the grids' full width
   honorificLabel_.MoveWindow(w, h + h / 3, 9 * w, field);
   honorific_.MoveWindow(10 * w, h, (w / 2) * 8, field);
   reference_.MoveWindow(10 * w + (w / 2) * 8, h, ui::GetSystemMetrics(ui::SM_CXVSCROLL), field);
