@@ -107,10 +107,12 @@ CInputChokDlg::CInputChokDlg(ui::CWnd* parent, const ui::ResourceModule* resourc
   OnControl(ui::CBN_SETFOCUS, kSelectorId, [this] { OnSelectorFocus(); });
   OnControl(ui::TCN_SELCHANGE, kTabsId, [this] { OnTabChanged(); });
   OnMessage(NUVM_BUTTONFOCUS, [this](ui::WPARAM w, ui::LPARAM) {
+    // Posted: the button may have lost the focus again by the time it arrives.
     const ui::HWND button = ui::HwndFromParam(w);
-    if (button == registerButton_.GetSafeHwnd())
+    ui::CWnd* focus = ui::CWnd::GetFocus();
+    if (button == registerButton_.GetSafeHwnd() && focus == &registerButton_)
       focusPosition_ = chokfocus::kRegister;
-    else if (button == cancelButton_.GetSafeHwnd())
+    else if (button == cancelButton_.GetSafeHwnd() && focus == &cancelButton_)
       focusPosition_ = chokfocus::kCancel;
     return ui::LRESULT{0};
   });

@@ -222,4 +222,296 @@ TEST_F(ChokDialogTest, AClerkTypesOnThreePagesAndRegistersACorporation) {
             "ｻﾄｳ");
 }
 
+// The partners of the partner master a destination may take over: an individual with its
+// contact, and a corporation whose contact data is closed (group 130).
+void AddSharedPartners() {
+  nuvo_test::SiteFixture::session().Execute(
+      "INSERT INTO Contact (ContactID, ContactZipCode, ContactAdoj, ContactTav, ContactAddress, "
+      "ContactTel, ContactEMail) VALUES (900, '530-0001', '大阪府', '大阪市北区梅田', '1-1', "
+      "'06-1111-2222', 'yamada@example.jp')");
+  nuvo_test::SiteFixture::session().Execute(
+      "INSERT INTO Match (MatchID, MatchOldID, MatchPersonLastName, MatchPerson1stName, "
+      "MatchPersonLastNameKana, MatchPerson1stNameKana, MatchPersonality, MatchMainGroupCode, "
+      "MatchContactID, MatchRealStartDate, MatchRealEndDate) VALUES "
+      "(900, 900, '山田', '太郎', 'ﾔﾏﾀﾞ', 'ﾀﾛｳ', 1, '100', 900, 20190401, 99991231), "
+      "(901, 901, '非公開商事', '', 'ﾋｺｳｶｲｼｮｳｼﾞ', '', 2, '130', 900, 20190401, 99991231)");
+}
+
+// The minimum a destination needs: its names.
+void TypeNames(CInputChokDlg& dialog, const std::string& name, const std::string& shortName) {
+  nuvclient::CNuvTbl2& names = dialog.MatchPage()->Names();
+  names.SetCellValue(0, "NAME0", 0, com::Variant(name));
+  names.SetCellValue(0, "NAME2", 0, com::Variant(shortName));
+}
+
+void ChooseIndividual(CInputChokDlg& dialog) {
+  dialog.Selector().SetCurSel(0);
+  dialog.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(19108, ui::CBN_SELCHANGE), 0);
+  ProcessEvents();
+}
+
+QWidget* TopLevel(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->windowTitle() == title)
+      return w;
+  }
+  return nullptr;
+}
+
+TEST_F(ChokDialogTest, AnIndividualTakesOverASharedPartnerChosenInTheReference) {
+  AddSharedPartners();
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  const auto before = RowCounts();
+  auto dialog = Open("D502");
+  std::vector<std::string> facts;
+  WhileModal(*dialog, [&](QWidget*) {
+    ChooseIndividual(*dialog);
+    nuvclient::CMatchDlg& partner = *dialog->MatchPage();
+    facts.push_back("person page enabled:" +
+                    std::to_string(dialog->MatchEmpPage()->Grid().get_Enabled()));
+    QTest::mouseClick(partner.SharedPartnerButton().widget(), Qt::LeftButton);
+    ProcessEvents();
+    QWidget* window = TopLevel(QStringLiteral("取引先の参照"));
+    ASSERT_NE(window, nullptr) << "the partner reference opened";
+    Key(Qt::Key_Return);  // the one individual of the groups offered
+    facts.push_back("name:" + Cell(partner.Names(), "NAME0") + Cell(partner.Names(), "NAME1"));
+    facts.push_back("short:" + Cell(partner.Names(), "NAME2"));
+    facts.push_back("city:" + Cell(partner.Address(), "NAME1"));
+    facts.push_back("tel:" + partner.Tel().get_Text());
+    facts.push_back("selector enabled:" + std::to_string(dialog->Selector().IsWindowEnabled()));
+    facts.push_back("postal enabled:" + std::to_string(partner.PostalCode().get_Enabled()));
+    // From the selector (locked now) on goes to the short name, the first field left open.
+    dialog->MoveFocus(-1, 1);
+    ProcessEvents();
+    facts.push_back("after selector:" + std::to_string(dialog->FocusPosition()));
+    dialog->OnRegister();
+  });
+  EXPECT_EQ(dialog->DoModal(), ui::IDOK);
+  EXPECT_EQ(facts,
+            (std::vector<std::string>{
+                "person page enabled:0", "name:山田太郎", "short:山田", "city:大阪市北区梅田",
+                "tel:06-1111-2222", "selector enabled:0", "postal enabled:0", "after selector:4"}));
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << "unexpected message: " << box.text;
+  const auto after = RowCounts();
+  EXPECT_EQ(after.at("NTmsm") - before.at("NTmsm"), 1);
+  EXPECT_EQ(after.at("Match"), before.at("Match")) << "the shared partner is linked, not copied";
+  EXPECT_EQ(after.at("Contact"), before.at("Contact"));
+  EXPECT_EQ(Value("SELECT Hojo1MatchOldID FROM Hojo1 WHERE Hojo1MasterOldID = (SELECT "
+                  "NTmsmOldID FROM NTmsm WHERE NTmsmTcd = 'D502')")
+                .ToI4(),
+            900);
+  EXPECT_EQ(Text(Value("SELECT NTmsmTel FROM NTmsm WHERE NTmsmTcd = 'D502'")), "06-1111-2222");
+}
+
+TEST_F(ChokDialogTest, AClosedPartnersMaskedContactIsShownButNeverStored) {
+  AddSharedPartners();
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  const auto before = RowCounts();
+  auto dialog = Open("D503");
+  std::vector<std::string> facts;
+  WhileModal(*dialog, [&](QWidget* modal) {
+    nuvclient::CMatchDlg& partner = *dialog->MatchPage();
+    // The reference window's answer with the closed partner.
+    components::MasterReaderPtr reader;
+    ASSERT_EQ(com::CreateInstance(components::kClsidMasterReader, reader), com::S_OK);
+    ASSERT_EQ(reader->LoadMaster(8, kSlipDate, kSlipDate), com::S_OK);
+    ado::RecordsetPtr rows;
+    ASSERT_EQ(reader->GetMasterRecords(3, com::Variant(901), 0, com::Variant(), &rows), com::S_OK);
+    ASSERT_EQ(rows->RecordCount(), 1);
+    partner.SendMessage(components::kMsgReferenceChosen,
+                        ui::ToWParam(partner.SharedPartnerButton().GetSafeHwnd()),
+                        reinterpret_cast<ui::LPARAM>(rows.Detach()));
+    ProcessEvents();
+    facts.push_back("name:" + Cell(partner.Names(), "NAME0"));
+    facts.push_back("zip:" + partner.PostalCode().get_Text());
+    facts.push_back("city:" + Cell(partner.Address(), "NAME1"));
+    facts.push_back("tel:" + partner.Tel().get_Text());
+    Picture(modal, "destination-closed-partner.png");
+    dialog->OnRegister();
+  });
+  EXPECT_EQ(dialog->DoModal(), ui::IDOK);
+  EXPECT_EQ(facts, (std::vector<std::string>{"name:非公開商事", "zip:********",
+                                             "city:" + std::string(30, '*'),
+                                             "tel:" + std::string(19, '*')}));
+  const auto after = RowCounts();
+  EXPECT_EQ(after.at("NTmsm") - before.at("NTmsm"), 1);
+  EXPECT_EQ(after.at("Contact") - before.at("Contact"), 1) << "only the contact person's";
+  EXPECT_EQ(Count("Contact",
+                  "ContactTel LIKE '%*%' OR ContactZipCode LIKE '%*%' OR "
+                  "ContactTav LIKE '%*%'"),
+            0);
+  EXPECT_EQ(Count("NTmsm", "NTmsmTel LIKE '%*%' OR NTmsmAddress LIKE '%*%'"), 0);
+}
+
+TEST_F(ChokDialogTest, ACodeUsedBeforeAsksAndNoKeepsTheDialogWithItsEntries) {
+  session().Execute("UPDATE NTmsm SET NTmsmRealEndDate = 20240301 WHERE NTmsmTcd = 'C004'");
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  answers.answers = {ui::IDNO, ui::IDYES};
+  const auto before = RowCounts();
+  auto dialog = Open("C004");
+  std::vector<std::string> facts;
+  WhileModal(*dialog, [&](QWidget* modal) {
+    TypeNames(*dialog, "福岡マート合同会社", "福岡マート");
+    facts.push_back("first:" + std::to_string(dialog->OnRegister()));
+    facts.push_back("open:" + std::to_string(modal->isVisible()));
+    facts.push_back("kept:" + Cell(dialog->MatchPage()->Names(), "NAME0"));
+    facts.push_back("rows:" + std::to_string(RowCounts() == before));
+    facts.push_back("second:" + std::to_string(dialog->OnRegister()));
+  });
+  EXPECT_EQ(dialog->DoModal(), ui::IDOK);
+  EXPECT_EQ(facts, (std::vector<std::string>{"first:0", "open:1", "kept:福岡マート合同会社",
+                                             "rows:1", "second:1"}));
+  ASSERT_EQ(answers.boxes.size(), 2u);
+  const std::string question =
+      "指定したコードをもつデータが 2024年2月29日 以前の使用期間に登録されています。"
+      "それ以降の期間から登録してよろしいですか。";
+  for (const auto& box : answers.boxes) {
+    EXPECT_EQ(box.text, question);
+    EXPECT_EQ(box.caption, "売上伝票");
+    EXPECT_EQ(box.type, ui::MB_YESNO | ui::MB_ICONQUESTION);
+  }
+  EXPECT_EQ(Value("SELECT NTmsmRealStartDate FROM NTmsm WHERE NTmsmTcd = 'C004' AND "
+                  "NTmsmShortName = '福岡マート' AND NTmsmRealEndDate = 99991231")
+                .ToI4(),
+            20240301)
+      << "the new period starts the day the old one ended";
+}
+
+TEST_F(ChokDialogTest, ACodeStillInUseRegistersNothingAndEndsAsCancelled) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  answers.answers = {ui::IDYES};
+  const auto before = RowCounts();
+  auto dialog = Open("C001");
+  WhileModal(*dialog, [&](QWidget*) {
+    TypeNames(*dialog, "東京商店", "東京商店");
+    dialog->MoveFocus(-1, 1);
+    ProcessEvents();
+    Key(Qt::Key_F12);  // registers
+  });
+  EXPECT_EQ(dialog->DoModal(), ui::IDCANCEL);
+  EXPECT_EQ(RowCounts(), before);
+  ASSERT_EQ(answers.boxes.size(), 2u);
+  EXPECT_EQ(answers.boxes[1].text, "9999年12月31日の時点では、この直送先を登録できません。");
+}
+
+// A write refused at a row of the registration (a trigger of the database aborts it): the
+// failure is shown, nothing is stored, and the dialog stays open with what was typed; once the
+// fault is gone the same entries register.
+TEST_F(ChokDialogTest, AFailureAtARowOfTheRegistrationLeavesNothingAndTheDialogOpen) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "the failures are injected by SQLite triggers";
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  const auto before = RowCounts();
+  auto dialog = Open("D504");
+  std::vector<std::string> facts;
+  WhileModal(*dialog, [&](QWidget* modal) {
+    TypeNames(*dialog, "株式会社梅田", "梅田");
+    dialog->MatchPage()->Tel().put_Text("06-0000-0001");
+    dialog->MatchEmpPage()->Grid().SetCellValue(0, "NAME0", 0, com::Variant("中村"));
+    for (const char* table : {"Contact", "Match", "MatchEx", "NTmsm", "Hojo1"}) {
+      session().Execute(std::string("CREATE TRIGGER injected BEFORE INSERT ON ") + table +
+                        " WHEN (SELECT COUNT(*) FROM " + table + ") >= 0" +
+                        " BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
+      const size_t shown = answers.boxes.size();
+      const bool registered = dialog->OnRegister();
+      facts.push_back(std::string(table) + ":" + std::to_string(registered) + "," +
+                      std::to_string(modal->isVisible()) + "," +
+                      std::to_string(RowCounts() == before) + "," +
+                      std::to_string(answers.boxes.size() == shown + 1) + "," +
+                      Cell(dialog->MatchPage()->Names(), "NAME0"));
+      session().Execute("DROP TRIGGER injected");
+    }
+    facts.push_back("after:" + std::to_string(dialog->OnRegister()));
+  });
+  EXPECT_EQ(dialog->DoModal(), ui::IDOK);
+  const std::string kept = ":0,1,1,1,株式会社梅田";
+  EXPECT_EQ(facts, (std::vector<std::string>{"Contact" + kept, "Match" + kept, "MatchEx" + kept,
+                                             "NTmsm" + kept, "Hojo1" + kept, "after:1"}));
+  for (const auto& box : answers.boxes) {
+    EXPECT_NE(box.text.find("injected failure"), std::string::npos) << box.text;
+    EXPECT_EQ(box.caption, "売上伝票");
+  }
+  EXPECT_EQ(RowCounts().at("NTmsm") - before.at("NTmsm"), 1);
+}
+
+TEST_F(ChokDialogTest, AnOverlongTelephoneIsRefusedAndTheFocusGoesToTheSelector) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  const auto before = RowCounts();
+  auto dialog = Open("D505");
+  std::vector<std::string> facts;
+  WhileModal(*dialog, [&](QWidget*) {
+    TypeNames(*dialog, "株式会社長電話", "長電話");
+    // More than the field takes by typing: a value put in by the program.
+    dialog->MatchPage()->Tel().put_Text(std::string(52, '9'));
+    dialog->MoveFocus(13, 1);
+    ProcessEvents();
+    Key(Qt::Key_S, Qt::AltModifier);
+    facts.push_back("position:" + std::to_string(dialog->FocusPosition()));
+    facts.push_back("focus on selector:" +
+                    std::to_string(ui::CWnd::GetFocus() == &dialog->Selector()));
+  });
+  EXPECT_EQ(dialog->DoModal(), ui::IDCANCEL);
+  EXPECT_EQ(facts, (std::vector<std::string>{"position:-1", "focus on selector:1"}));
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, "電話番号の桁数が不正です。");
+  EXPECT_EQ(answers.boxes[0].caption, "直送先の登録");
+  EXPECT_EQ(answers.boxes[0].type, ui::MB_OK | ui::MB_ICONWARNING);
+  EXPECT_EQ(RowCounts(), before);
+}
+
+// The sites without some of the components.
+class ChokDialogWithoutScreenComponents : public ChokDialogTest {
+ protected:
+  ChokDialogWithoutScreenComponents() : ChokDialogTest(false) {}
+};
+
+// Once the rows are stored the dialog ends with OK even when the refresh of the references
+// after it fails (the master reader is missing here): the failure is shown, and a second press
+// can never register the code again.
+TEST_F(ChokDialogWithoutScreenComponents, ARefreshThatFailsAfterStoringStillEndsWithOk) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  const auto before = RowCounts();
+  auto dialog = Open("D506");
+  WhileModal(*dialog, [&](QWidget*) {
+    TypeNames(*dialog, "株式会社難波", "難波");
+    EXPECT_TRUE(dialog->OnRegister());
+  });
+  EXPECT_EQ(dialog->DoModal(), ui::IDOK);
+  EXPECT_EQ(RowCounts().at("NTmsm") - before.at("NTmsm"), 1);
+  ASSERT_EQ(answers.boxes.size(), 1u) << "the refresh's failure";
+  EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
+}
+
+class ChokDialogWithoutComponents : public nuvo_test::SiteFixture {
+ protected:
+  ChokDialogWithoutComponents()
+      : SiteFixture(nuvo_test::Site{.sampleCompany = true}), tables_("J6360") {
+    nuvo_test::AddChokTables(tables_);
+  }
+  ui::ResourceModule tables_;
+};
+
+TEST_F(ChokDialogWithoutComponents, ADialogWhosePagesFailedToStartCannotRegister) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  CInputChokDlg dialog(nullptr, &tables_);
+  dialog.SetCode("D507");
+  dialog.SetReferenceDate(kSlipDate);
+  EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+  EXPECT_FALSE(dialog.IsInitialized());
+  EXPECT_FALSE(dialog.OnRegister());
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, "基本情報管理コンポーネントのインスタンス生成に失敗しました。");
+  EXPECT_EQ(answers.boxes[0].caption, "J6360");
+  EXPECT_EQ(Count("NTmsm", "NTmsmTcd = 'D507'"), 0);
+}
+
 }  // namespace
