@@ -47,6 +47,15 @@ bool CAddressLookupDlg::OnInitDialog() {
   return false;
 }
 
+bool CAddressLookupDlg::PreTranslateMessage(ui::MSG* msg) {
+  if (msg->message == ui::WM_KEYDOWN && msg->wParam == ui::VK_RETURN &&
+      ui::CWnd::FromHandle(msg->hwnd) == &list_) {
+    OnOK();
+    return true;
+  }
+  return ui::CNUVODialog::PreTranslateMessage(msg);
+}
+
 void CAddressLookupDlg::OnOK() {
   const int32_t index = list_.GetCurSel();
   if (index < 0 || static_cast<size_t>(index) >= found_.size())

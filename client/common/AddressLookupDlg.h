@@ -26,6 +26,9 @@ class CAddressLookupDlg : public ui::CNUVODialog {
   // After IDOK: the address chosen.
   const PostalAddress& Chosen() const { return chosen_; }
 
+  // Enter chooses the address the list stands on.
+  bool PreTranslateMessage(ui::MSG* msg) override;
+
  protected:
   void OnCreateControls() override;
   bool OnInitDialog() override;

@@ -378,8 +378,7 @@ bool CInputChokDlg::HandleKey(const ui::MSG& msg) {
     if (key == 'C') {
       Cancel();
     } else if (key == 'P') {
-      ParkGridOf(focusPosition_);
-      SetFocusToItem(chokfocus::kSelector);
+      SetFocusToItem(chokfocus::kSelector);  // the selector's focus handler parks the grids
     } else if (key == 'S') {
       focusPosition_ = chokfocus::kRegister;
       OnRegister();

@@ -3,6 +3,7 @@
 #include "client/common/InputChokDlg.h"
 #include "platform/ui/controls/EditControl.h"
 #include "platform/ui/controls/GridControl.h"
+#include "platform/ui/controls/MakerControls.h"
 
 namespace nuvclient {
 namespace {
@@ -69,6 +70,17 @@ void CMatchEmpDlg::WireEvents() {
         owner_.MoveFocus(owner_.FocusPosition(), step);
         return true;
       });
+  OnMessage(ui::NUVM_KEYNAVIGATE, [this](ui::WPARAM, ui::LPARAM l) {
+    // Right and Left at the end of a field move between the dialog's fields (Shift reverses).
+    const auto key = ui::HIWORD(static_cast<uintptr_t>(l));
+    if (key != ui::VK_RIGHT && key != ui::VK_LEFT)
+      return ui::LRESULT{0};
+    int32_t step = key == ui::VK_RIGHT ? 1 : -1;
+    if (ui::LOWORD(static_cast<uintptr_t>(l)) != 0)
+      step = -step;
+    owner_.MoveFocus(owner_.FocusPosition(), step);
+    return ui::LRESULT{-1};
+  });
 }
 
 void CMatchEmpDlg::OnCreateControls() {

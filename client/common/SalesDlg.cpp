@@ -8,6 +8,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/controls/ButtonControl.h"
 #include "platform/ui/controls/EditControl.h"
+#include "platform/ui/controls/MakerControls.h"
 #include "platform/ui/controls/ResourceIcons.h"
 
 namespace nuvclient {
@@ -55,6 +56,17 @@ void CSalesDlg::WireEvents() {
             [this] { owner_.FocusReported(chokfocus::kArrivalCheck, 6254); });
   OnControl(ui::BN_CLICKED, kArrivalCheck, [this] { OnArrivalClicked(); });
   OnMessage(components::kMsgReferenceChosen, &CSalesDlg::OnReferenceAnswer);
+  OnMessage(ui::NUVM_KEYNAVIGATE, [this](ui::WPARAM, ui::LPARAM l) {
+    // Right and Left at the end of a field move between the dialog's fields (Shift reverses).
+    const auto key = ui::HIWORD(static_cast<uintptr_t>(l));
+    if (key != ui::VK_RIGHT && key != ui::VK_LEFT)
+      return ui::LRESULT{0};
+    int32_t step = key == ui::VK_RIGHT ? 1 : -1;
+    if (ui::LOWORD(static_cast<uintptr_t>(l)) != 0)
+      step = -step;
+    owner_.MoveFocus(owner_.FocusPosition(), step);
+    return ui::LRESULT{-1};
+  });
 }
 
 void CSalesDlg::OnCreateControls() {

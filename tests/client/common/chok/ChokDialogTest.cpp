@@ -514,4 +514,99 @@ TEST_F(ChokDialogWithoutComponents, ADialogWhosePagesFailedToStartCannotRegister
   EXPECT_EQ(Count("NTmsm", "NTmsmTcd = 'D507'"), 0);
 }
 
+// Chooses the first address in the lookup window when it opens.
+void ChooseInLookupWindow(std::vector<std::string>& facts, const std::string& picture) {
+  QTimer::singleShot(0, [&facts, picture] {
+    QWidget* window = TopLevel(QStringLiteral("住所の検索"));
+    facts.push_back("window:" + std::to_string(window != nullptr));
+    if (window == nullptr)
+      return;
+    if (!picture.empty())
+      Picture(window, picture);
+    auto* list = window->findChild<QListWidget*>();
+    facts.push_back("choices:" + std::to_string(list ? list->count() : -1));
+    if (list != nullptr) {
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Return);  // the window of its own has the keys
+      ProcessEvents();
+    }
+    if (window->isVisible()) {
+      facts.push_back("Enter chose nothing");
+      window->close();
+    }
+  });
+}
+
+// A code shared by two towns opens the lookup window, where the clerk picks one; a code the
+// window gives that differs from the one typed asks first, and No keeps everything.
+TEST_F(ChokDialogTest, AnAmbiguousPostalCodeOpensTheLookupWindow) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  answers.answers = {ui::IDNO};
+  auto dialog = Open("D508");
+  std::vector<std::string> facts;
+  WhileModal(*dialog, [&](QWidget*) {
+    nuvclient::CMatchDlg& partner = *dialog->MatchPage();
+    dialog->MoveFocus(5, 1);  // the postal code
+    ProcessEvents();
+    Type("452-0961");
+    ChooseInLookupWindow(facts, "destination-address-lookup.png");
+    Key(Qt::Key_Tab);
+    facts.push_back("zip:" + partner.PostalCode().get_Text());
+    facts.push_back("city:" + Cell(partner.Address(), "NAME1"));
+    facts.push_back("position:" + std::to_string(dialog->FocusPosition()));
+    // The start of a code: the window again, and its code differs from the one typed.
+    partner.PostalCode().put_Text("100");
+    ChooseInLookupWindow(facts, "");
+    dialog->MoveFocus(6, 1);
+    ProcessEvents();
+    facts.push_back("kept:" + partner.PostalCode().get_Text() + " " +
+                    Cell(partner.Address(), "NAME1"));
+  });
+  EXPECT_EQ(dialog->DoModal(), ui::IDCANCEL);
+  EXPECT_EQ(facts, (std::vector<std::string>{"window:1", "choices:2", "zip:452-0961",
+                                             "city:清須市春日宮重町", "position:11", "window:1",
+                                             "choices:1", "kept:100 清須市春日宮重町"}));
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, "郵便番号が変わります。新しい郵便番号と住所を使いますか？");
+}
+
+TEST_F(ChokDialogTest, TheHonorificIsChosenFromItsReferenceAndArrowsMoveBetweenFields) {
+  session().Execute("INSERT INTO NTani (NTaniMei) VALUES ('様'), ('御中'), ('殿')");
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  auto dialog = Open("D509");
+  std::vector<std::string> facts;
+  WhileModal(*dialog, [&](QWidget* modal) {
+    nuvclient::CSalesDlg& sales = *dialog->SalesPage();
+    dialog->MoveFocus(30, 1);  // the honorific
+    ProcessEvents();
+    Key(Qt::Key_F8);
+    QWidget* window = TopLevel(QStringLiteral("敬称の参照"));
+    facts.push_back("window:" + std::to_string(window != nullptr));
+    if (window != nullptr) {
+      Type("殿");
+      Key(Qt::Key_Return);
+      if (window->isVisible()) {
+        facts.push_back("Enter chose nothing");
+        window->close();
+      }
+    }
+    facts.push_back("honorific:" + sales.Honorific().get_Text());
+    // Right and Left in a grid move between the dialog's fields.
+    modal->activateWindow();
+    dialog->MoveFocus(-1, 1);
+    ProcessEvents();
+    Key(Qt::Key_Right);
+    facts.push_back("right:" + std::to_string(dialog->FocusPosition()));
+    Key(Qt::Key_Left);
+    facts.push_back("left:" + std::to_string(dialog->FocusPosition()));
+    Key(Qt::Key_P, Qt::AltModifier);
+    facts.push_back("alt+p:" + std::to_string(dialog->FocusPosition()));
+  });
+  EXPECT_EQ(dialog->DoModal(), ui::IDCANCEL);
+  EXPECT_EQ(facts, (std::vector<std::string>{"window:1", "honorific:殿", "right:1", "left:0",
+                                             "alt+p:-1"}));
+}
+
 }  // namespace
