@@ -609,4 +609,44 @@ TEST_F(ChokDialogTest, TheHonorificIsChosenFromItsReferenceAndArrowsMoveBetweenF
                                              "alt+p:-1"}));
 }
 
+// Changing the legal form: an individual's names and phones become the contact person of the
+// corporation it turns into, and the partner page's names are emptied; back to an individual
+// the contact-person page is emptied and disabled and only the web address goes.
+TEST_F(ChokDialogTest, ChangingTheLegalFormMovesTheNamesToTheContactPerson) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  auto dialog = Open("D510");
+  std::vector<std::string> facts;
+  WhileModal(*dialog, [&](QWidget*) {
+    nuvclient::CMatchDlg& partner = *dialog->MatchPage();
+    nuvclient::CMatchEmpDlg& person = *dialog->MatchEmpPage();
+    ChooseIndividual(*dialog);
+    partner.Names().SetCellValue(0, "NAME0", 0, com::Variant("佐藤"));
+    partner.Names().SetCellValue(0, "KANA0", 0, com::Variant("ｻﾄｳ"));
+    partner.Names().SetCellValue(0, "NAME1", 0, com::Variant("花子"));
+    partner.Tel().put_Text("03-1111-2222");
+    partner.Mobile().put_Text("090-1111-2222");
+    dialog->Selector().SetCurSel(1);
+    dialog->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(19108, ui::CBN_SELCHANGE), 0);
+    ProcessEvents();
+    facts.push_back("person:" + Cell(person.Grid(), "NAME0") + Cell(person.Grid(), "KANA0") +
+                    Cell(person.Grid(), "NAME1") + "/" + Cell(person.Grid(), "NAME2"));
+    facts.push_back("phones:" + person.Tel().get_Text() + " " + person.Mobile().get_Text());
+    facts.push_back("partner names:" + Cell(partner.Names(), "NAME0") + "|" +
+                    partner.Mobile().get_Text() + "|" + partner.Tel().get_Text());
+    facts.push_back("title:" + Text(partner.Names().GetCellAttr(0, "TITLE0", 19, 0)));
+    partner.Web().put_Text("https://example.jp");
+    ChooseIndividual(*dialog);
+    facts.push_back("person after:" + Cell(person.Grid(), "NAME0") + "|" +
+                    std::to_string(person.Grid().get_Enabled()));
+    facts.push_back("web after:" + partner.Web().get_Text());
+    facts.push_back("title after:" + Text(partner.Names().GetCellAttr(0, "TITLE0", 19, 0)));
+  });
+  EXPECT_EQ(dialog->DoModal(), ui::IDCANCEL);
+  EXPECT_EQ(facts,
+            (std::vector<std::string>{"person:佐藤ｻﾄｳ花子/", "phones:03-1111-2222 090-1111-2222",
+                                      "partner names:||03-1111-2222", "title:会社名",
+                                      "person after:|0", "web after:", "title after:姓"}));
+}
+
 }  // namespace
