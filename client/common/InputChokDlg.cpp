@@ -336,8 +336,8 @@ void CInputChokDlg::SetFocusToItem(int32_t item) {
 }
 
 void CInputChokDlg::MoveFocus(int32_t from, int32_t step) {
-  if (!initialized_ && matchPage_ == nullptr)
-    return;
+  if (!initialized_)
+    return;  // no pages to move through
   // Leaving the postal code completes the address; when it did, the focus is on the street.
   if (from == chokfocus::kPostalCode && (step == 1 || step == -1) &&
       matchPage_->LookupFromPostalCode())

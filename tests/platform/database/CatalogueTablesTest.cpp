@@ -202,13 +202,13 @@ const std::vector<TableCase>& Cases() {
         {"MatchOldID", kInt},
         {"MatchPersonLastName", Text(41)},
         {"MatchPerson1stName", Text(21)},
-        {"MatchPersonLastNameKana", Text(41)},
+        {"MatchPersonLastNameKana", Text(100)},
         {"MatchPersonality", kSmall},
         {"MatchMainGroupCode", Text(8)},
         {"MatchContactID", kInt},
         {"MatchBankOwnerNo", Text(13)},
         {"MatchReserve3", kInt}}},
-      {"MatchEx", 0, 6, kStamp, {{"MatchExID", kInt}, {"MatchExPostKana", Text(40)}}},
+      {"MatchEx", 0, 6, kStamp, {{"MatchExID", kInt}, {"MatchExPostKana", Text(100)}}},
       {"Contact",
        0,
        22,
@@ -232,6 +232,11 @@ const std::vector<TableCase>& Cases() {
       {"H2Group", 0, 1, 0, {{"H2GroupCode", Text(8)}}},
       {"Fm", 0, 7, 0, {{"FmFmBankID", kInt}, {"FmAccountKindTcp", kSmall}}},
       {"FmBank", 0, 7, 0, {{"FmBankBranchCode", Text(13)}, {"FmBankBranchKana", Text(40)}}},
+      {"PostalAddress",
+       0,
+       6,
+       0,
+       {{"PostalAddressCode", Text(7)}, {"PostalAddressCityKana", Text(76)}}},
   };
   return cases;
 }
