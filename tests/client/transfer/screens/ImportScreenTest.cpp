@@ -1,0 +1,205 @@
+// The import screen as the clerk uses it: opened by the host, a file named, the check pass, the
+// result dialog, the transfer pass, the slips stored through the order front and the log
+// written; with pictures of the form and the result dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OrderLines.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/transfer/BaseView.h"
+#include "client/transfer/HanyoBase.h"
+#include "client/transfer/JX500Doc.h"
+#include "client/transfer/ResultDlg.h"
+#include "client/transfer/TransDlg.h"
+#include "host/ScreenSetup.h"
+#include "platform/com/Text.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/win/Folders.h"
+#include "support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+using transfer_test::OrderLine;
+
+std::string OutputFile(const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+// Runs `steps` on the next modal dialog other than `previous` once it is up (the check pass
+// dispatches events before any dialog is modal); gives null after many tries.
+void WhenModal(std::function<void(QWidget*)> steps, QWidget* previous = nullptr, int tries = 5000) {
+  QTimer::singleShot(0, [steps, previous, tries] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if ((modal == nullptr || modal == previous) && tries > 0) {
+      WhenModal(steps, previous, tries - 1);
+      return;
+    }
+    ProcessEvents();
+    steps(modal == previous ? nullptr : modal);
+  });
+}
+
+// The dialog of type T that holds the focus.
+template <class T>
+T* FocusedDialog() {
+  for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
+    if (auto* dialog = dynamic_cast<T*>(w))
+      return dialog;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+class ImportScreenTest : public nuvo_test::SiteFixture {
+ protected:
+  ImportScreenTest()
+      : SiteFixture(nuvo_test::Site{
+            .sampleCompany = true,
+            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
+                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH},
+            .caller = "admin",
+            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("JX500", NUVO_JX500_PATH);
+    host::StartSession("admin");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  transfer::CBaseView* Open() {
+    ui::CMDIChildWnd* frame = mainFrame_->OpenScreen("JX500");
+    EXPECT_NE(frame, nullptr) << mainFrame_->lastError();
+    if (frame == nullptr)
+      return nullptr;
+    mainFrame_->widget()->resize(900, 700);
+    ProcessEvents();
+    auto* view = dynamic_cast<transfer::CBaseView*>(frame->GetActiveView());
+    if (view != nullptr)
+      view->SetFileOpener([this](const std::string& path) {
+        opened.push_back(path);
+        return true;
+      });
+    return view;
+  }
+
+  std::string WriteFile(const std::vector<std::string>& lines) {
+    const std::string file = home_.path() + "/orders.csv";
+    std::ofstream out(file, std::ios::binary);
+    for (const auto& line : lines)
+      out << com::text::ToCp932(line) << "\r\n";
+    return file;
+  }
+
+  int32_t StoredSlips() {
+    return Value("SELECT COUNT(*) FROM NJuch WHERE NJuchDkbn = 80 AND NJuchProgramClass = 'JX500'")
+        .ToI4();
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  std::vector<std::string> opened;
+};
+
+TEST_F(ImportScreenTest, ChecksShowsTheCountsAndTransfersThroughTheOrderFront) {
+  transfer::CBaseView* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->GetDocument()->SlipType(), nullptr);
+  EXPECT_EQ(view->GetDlgItemText(19028), "汎用データ形式(&F)");
+  EXPECT_EQ(view->GetDlgItemText(19027), "受入対象ファイルの文字コード(&C)");
+  EXPECT_EQ(view->execute_.get_Text(), "実行(&X)...");
+  EXPECT_TRUE(view->charCodes_[2].IsWindowVisible());
+  view->GetParentFrame()->widget()->parentWidget()->resize(700, 560);
+  ProcessEvents();
+  view->GetParentFrame()->widget()->grab().save(
+      QString::fromStdString(OutputFile("import-screen.png")));
+
+  // Three slips; the last names a product the company does not know, so the transfer pass
+  // refuses it and writes it to the import log.
+  view->fileName_.put_Text(WriteFile({OrderLine(601), OrderLine(601, {{44, "1200"}, {40, "3"}}),
+                                      OrderLine(602), OrderLine(603, {{28, "P999"}})}));
+  QTest::mouseClick(view->charCodes_[3].widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+  EXPECT_EQ(view->charCodes_[0].GetCheck(), 0);
+  EXPECT_EQ(view->formats_[0].GetCheck(), 1);  // the other group keeps its choice
+
+  bool transferOn = false;
+  bool transferFinished = false;
+  std::string counts;
+  WhenModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    auto* result = FocusedDialog<transfer::CResultDlg>();
+    ASSERT_NE(result, nullptr);
+    transferOn = result->transfer_.IsWindowEnabled();
+    counts = result->GetDlgItemText(19055) + "/" + result->GetDlgItemText(19056);
+    modal->grab().save(QString::fromStdString(OutputFile("import-result-dialog.png")));
+    QTest::mouseClick(result->errorList_.widget(), Qt::LeftButton);
+    ProcessEvents();
+    WhenModal(
+        [&](QWidget* transferModal) {
+          ASSERT_NE(transferModal, nullptr);
+          auto* transfer = FocusedDialog<transfer::CTransDlg>();
+          ASSERT_NE(transfer, nullptr);
+          transferFinished = nuvo_test::ProcessUntil([&] { return transfer->Finished(); });
+          QTest::mouseClick(transfer->ok_.widget(), Qt::LeftButton);
+        },
+        modal);
+    QTest::mouseClick(result->transfer_.widget(), Qt::LeftButton);
+  });
+  QTest::mouseClick(view->execute_.widget(), Qt::LeftButton);
+  ProcessEvents();
+
+  EXPECT_TRUE(transferOn);
+  EXPECT_EQ(counts, "4件/4件");
+  EXPECT_TRUE(transferFinished);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("ErrFileHan_J5240_"), std::string::npos);
+  EXPECT_EQ(StoredSlips(), 2);
+  const std::string logFolder = win::JoinPath(win::DocumentsFolder(), "Nuv/NUVO/Log/NHanyoImport");
+  const std::vector<std::string> logs = FilesIn(logFolder);
+  ASSERT_EQ(logs.size(), 1u);
+  std::ifstream in(logFolder + "/" + logs[0], std::ios::binary);
+  const std::string log = com::text::FromUtf16Le(
+      std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  EXPECT_EQ(log.substr(0, 4), "D,3,") << log;
+  EXPECT_NE(log.find("P999"), std::string::npos);
+  // The transfer copy of the run is gone; the error list stays for the clerk.
+  EXPECT_FALSE(std::filesystem::exists(view->GetDocument()->SlipType()->TransferPath()));
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  // The settings the clerk chose are there the next time.
+  const transfer::HanyoSettings stored = view->GetDocument()->GetScreenSettings();
+  EXPECT_EQ(stored.charCode, 3);
+  EXPECT_NE(stored.importFile.find("orders.csv"), std::string::npos);
+}
+
+}  // namespace
