@@ -45,7 +45,7 @@ constexpr int32_t kMsgFormat = 2651;
 constexpr int32_t kMsgCharCode = 2653;
 
 // The index of the checked radio, 0 when none.
-int32_t CheckedIndex(const ui::CButton (&radios)[4]) {
+int32_t CheckedIndex(const nuvclient::CButtonEx (&radios)[4]) {
   for (int32_t i = 0; i < 4; ++i) {
     if (radios[i].GetCheck() != 0)
       return i;
@@ -75,7 +75,7 @@ CBaseView::CBaseView() : ui::CFormView(kFormId), opener_(DesktopOpener()) {
 
 // The two radio groups lie on the same form, so each keeps its own choice rather than the
 // toolkit making all eight one group.
-void CBaseView::CheckOnly(ui::CButton (&radios)[4], int32_t index) {
+void CBaseView::CheckOnly(nuvclient::CButtonEx (&radios)[4], int32_t index) {
   for (int32_t i = 0; i < 4; ++i)
     radios[i].SetCheck(i == index ? 1 : 0);
 }
@@ -112,7 +112,7 @@ void CBaseView::OnCreateControls() {
                             static_cast<ui::CWnd*>(&charCodeGroup_)})
     control->ShowWindow(ui::SW_HIDE);
   for (int32_t i = 0; i < 4; ++i) {
-    for (ui::CButton* radio : {&formats_[i], &charCodes_[i]}) {
+    for (nuvclient::CButtonEx* radio : {&formats_[i], &charCodes_[i]}) {
       if (auto* button = qobject_cast<QAbstractButton*>(radio->widget()))
         button->setAutoExclusive(false);
       radio->ShowWindow(ui::SW_HIDE);
@@ -184,13 +184,14 @@ void CBaseView::LayoutControls(int32_t flags) {
     LayoutRadioGroup(charCodeGroup_, charCodes_, y);
 }
 
-int32_t CBaseView::LayoutRadioGroup(ui::CButton& group, ui::CButton (&radios)[4], int32_t y) {
+int32_t CBaseView::LayoutRadioGroup(ui::CButton& group, nuvclient::CButtonEx (&radios)[4],
+                                    int32_t y) {
   const int32_t cx = cellW_;
   const int32_t cy = cellH_;
   group.MoveWindow(cx, y, 20 * cx, cy + (3 * cy / 2) * 5);
   group.ShowWindow(ui::SW_SHOW);
   y += 3 * cy / 2;
-  for (ui::CButton& radio : radios) {
+  for (nuvclient::CButtonEx& radio : radios) {
     radio.MoveWindow(2 * cx, y, 18 * cx, 3 * cy / 2);
     radio.ShowWindow(ui::SW_SHOW);
     y += 3 * cy / 2;
@@ -287,8 +288,10 @@ void CBaseView::ShowStatusText(int32_t message) {
     frame->SetMessageText(statusText_);
 }
 
+// The push buttons name themselves; the radios leave it to the focus.
 ui::LRESULT CBaseView::OnButtonFocus(ui::WPARAM wParam, ui::LPARAM) {
-  const ui::CWnd* from = ui::CWnd::FromHandle(ui::HwndFromParam(wParam));
+  const ui::CWnd* from =
+      wParam != 0 ? ui::CWnd::FromHandle(ui::HwndFromParam(wParam)) : ui::CWnd::GetFocus();
   const int32_t id = from != nullptr ? from->GetDlgCtrlID() : 0;
   if (id == kExecuteId)
     ShowStatusText(kMsgExecute);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/common/ButtonEx.h"
 #include "client/common/NuvButtonEx.h"
 #include "client/common/NuvFileSet.h"
 #include "client/transfer/FileOpener.h"
@@ -51,8 +52,8 @@ class CBaseView : public ui::CFormView {
   nuvclient::CNuvFileSet fileName_;
   nuvclient::CNuvButtonEx execute_;
   nuvclient::CNuvButtonEx log_;
-  ui::CButton formats_[4];
-  ui::CButton charCodes_[4];
+  nuvclient::CButtonEx formats_[4];
+  nuvclient::CButtonEx charCodes_[4];
 
  protected:
   void OnCreateControls() override;
@@ -63,8 +64,8 @@ class CBaseView : public ui::CFormView {
   void InitControls();
   void ShowSettings(const HanyoSettings& settings);
   void LayoutControls(int32_t flags);
-  static void CheckOnly(ui::CButton (&radios)[4], int32_t index);
-  int32_t LayoutRadioGroup(ui::CButton& group, ui::CButton (&radios)[4], int32_t y);
+  static void CheckOnly(nuvclient::CButtonEx (&radios)[4], int32_t index);
+  int32_t LayoutRadioGroup(ui::CButton& group, nuvclient::CButtonEx (&radios)[4], int32_t y);
   bool CanStartImport();
   void RunImport();
   void ShowWarning(const std::string& text, const char* caption);

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include "client/common/ControlMessages.h"
+#include "client/transfer/ButtonIcons.h"
 #include "platform/resource/MessageCatalogue.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/controls/ButtonControl.h"
 
 namespace transfer {
 
@@ -18,6 +21,11 @@ constexpr int32_t kValueIds[] = {19055, 19056, 19057, 19058};
 constexpr const char* kLabels[] = {"読み込み件数", "受入可能件数", "エラー件数", "受入除外件数"};
 constexpr int32_t kMsgCannotOpenLog = 1633;
 constexpr const char* kCaption = "汎用データの受入";
+// The status line the dialog base draws along the bottom.
+constexpr int32_t kStatusId = 19059;
+constexpr int32_t kMsgTransfer = 1689;
+constexpr int32_t kMsgErrorList = 1690;
+constexpr int32_t kMsgCancel = 3826;
 
 std::string Count(int32_t value) {
   char text[32];
@@ -35,14 +43,25 @@ CResultDlg::CResultDlg(int32_t read, int32_t errors, int32_t excluded, int32_t a
       acceptable_(acceptable),
       errorListPath_(std::move(errorListPath)),
       opener_(std::move(opener)) {
-  OnCommand(kTransferId, [this] { EndDialog(ui::IDOK); });
-  OnCommand(kCancelId, [this] { EndDialog(ui::IDCANCEL); });
-  OnCommand(kErrorListId, [this] { OnShowErrorList(); });
+  OnEvent<ui::ButtonEvents::Click>(kTransferId, [this] {
+    EndDialog(ui::IDOK);
+    return true;
+  });
+  OnEvent<ui::ButtonEvents::Click>(kCancelId, [this] {
+    EndDialog(ui::IDCANCEL);
+    return true;
+  });
+  OnEvent<ui::ButtonEvents::Click>(kErrorListId, [this] {
+    OnShowErrorList();
+    return true;
+  });
+  OnMessage(nuvclient::NUVM_BUTTONFOCUS, &CResultDlg::OnButtonFocus);
 }
 
 int32_t CResultDlg::RunModal() {
   ui::CDlgFontInfo info;
   info.dialogId = kDialogId;
+  info.statusId = kStatusId;
   info.font = ui::GetDefaultGuiFont();
   SetDlgFontInfo(info);
   return DoModal();
@@ -53,9 +72,9 @@ void CResultDlg::OnCreateControls() {
     labels_[i].Create(kLabels[i], ui::SS_LEFT, {}, this, kLabelIds[i]);
     values_[i].Create("", ui::SS_RIGHT, {}, this, kValueIds[i]);
   }
-  transfer_.Create("転送する(&A)...", ui::BS_DEFPUSHBUTTON, {}, this, kTransferId);
-  errorList_.Create("ログファイルの表示(&L)...", ui::BS_PUSHBUTTON, {}, this, kErrorListId);
-  cancel_.Create("キャンセル(&C)", ui::BS_PUSHBUTTON, {}, this, kCancelId);
+  transfer_.Create("転送する(&A)...", 0, {}, this, kTransferId);
+  errorList_.Create("ログファイルの表示(&L)...", 0, {}, this, kErrorListId);
+  cancel_.Create("キャンセル(&C)", 0, {}, this, kCancelId);
 }
 
 bool CResultDlg::OnInitDialog() {
@@ -74,7 +93,41 @@ bool CResultDlg::OnInitDialog() {
   errorList_.MoveWindow(16 * w, 3 * h, 14 * w, 3 * h / 2);
   cancel_.MoveWindow(16 * w, 5 * h, 14 * w, 3 * h / 2);
   SetDialogSize(31 * w, 9 * h);
+  GiveButtonIcon(transfer_, 215);
+  GiveButtonIcon(errorList_, 214);
+  GiveButtonIcon(cancel_, 144);
   transfer_.EnableWindow(errors_ <= 0 && acceptable_ > 0);
+  return true;
+}
+
+int32_t CResultDlg::TextOf(int32_t controlId) {
+  switch (controlId) {
+    case kTransferId:
+      return kMsgTransfer;
+    case kErrorListId:
+      return kMsgErrorList;
+    case kCancelId:
+      return kMsgCancel;
+    default:
+      return 0;
+  }
+}
+
+ui::LRESULT CResultDlg::OnButtonFocus(ui::WPARAM wParam, ui::LPARAM) {
+  const ui::CWnd* from = ui::CWnd::FromHandle(ui::HwndFromParam(wParam));
+  if (const int32_t text = from != nullptr ? TextOf(from->GetDlgCtrlID()) : 0; text != 0) {
+    const std::string whole = nvoresource::MessageText(text);
+    SetStatusWindowText(whole.substr(0, whole.find('\n')));
+  }
+  return 0;
+}
+
+bool CResultDlg::OnHelpInfo(ui::HELPINFO* info) {
+  if (info == nullptr || info->iContextType != ui::HELPINFO_WINDOW)
+    return true;
+  ui::CWnd* control = ui::CWnd::FromHandle(info->hItemHandle);
+  if (const int32_t text = control != nullptr ? TextOf(control->GetDlgCtrlID()) : 0; text != 0)
+    ShowContextHelp(nvoresource::MessageText(text), control);
   return true;
 }
 

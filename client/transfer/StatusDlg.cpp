@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "client/transfer/ButtonIcons.h"
 #include "client/transfer/HanyoBase.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/controls/ButtonControl.h"
 #include "platform/win/Clock.h"
 
 namespace transfer {
@@ -20,7 +22,10 @@ constexpr uint32_t kLinePauseMs = 10;
 }  // namespace
 
 CStatusDlg::CStatusDlg(CHanyoBase& slipType) : slipType_(slipType) {
-  OnCommand(kCancelId, [this] { cancelRequested_ = true; });
+  OnEvent<ui::ButtonEvents::Click>(kCancelId, [this] {
+    cancelRequested_ = true;
+    return true;
+  });
 }
 
 bool CStatusDlg::CreateAndShow() {
@@ -36,7 +41,7 @@ bool CStatusDlg::CreateAndShow() {
 
 void CStatusDlg::OnCreateControls() {
   text_.Create("ファイル読み込み中", ui::SS_LEFT, {}, this, kTextId);
-  cancel_.Create("キャンセル(&C)", ui::BS_PUSHBUTTON, {}, this, kCancelId);
+  cancel_.Create("キャンセル(&C)", 0, {}, this, kCancelId);
   progress_.Create(0, {}, this, kProgressId);
 }
 
@@ -49,6 +54,7 @@ bool CStatusDlg::OnInitDialog() {
   text_.MoveWindow(w, h, 20 * w, 3 * h / 2);
   progress_.MoveWindow(w, 3 * h, 20 * w, 3 * h / 2);
   cancel_.MoveWindow(8 * w, 5 * h, 7 * w, 3 * h / 2);
+  GiveButtonIcon(cancel_, 144);
   SetDialogSize(22 * w, 7 * h);
   progress_.SetStep(1);
   progress_.SetPos(0);

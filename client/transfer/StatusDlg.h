@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "client/common/NuvButton.h"
 #include "client/transfer/CheckPass.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/NuvoDialog.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/Static.h"
@@ -25,7 +25,7 @@ class CStatusDlg : public ui::CNUVODialog {
   const CheckCounts& Counts() const { return counts_; }
   int32_t Total() const { return total_; }
 
-  ui::CButton cancel_;
+  nuvclient::CNuvButton cancel_;
 
  protected:
   void OnCreateControls() override;

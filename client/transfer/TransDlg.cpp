@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "client/transfer/ButtonIcons.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/TransferPass.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/controls/ButtonControl.h"
 #include "platform/win/Clock.h"
 
 namespace transfer {
@@ -32,8 +34,14 @@ std::string Formatted(const char* format, int32_t a, int32_t b) {
 
 CTransDlg::CTransDlg(CHanyoBase& slipType, int32_t total) : slipType_(slipType), total_(total) {
   slipType_.ResetCounters();
-  OnCommand(kOkId, [this] { EndDialog(ui::IDOK); });
-  OnCommand(kCancelId, [this] { cancelRequested_ = true; });
+  OnEvent<ui::ButtonEvents::Click>(kOkId, [this] {
+    EndDialog(ui::IDOK);
+    return true;
+  });
+  OnEvent<ui::ButtonEvents::Click>(kCancelId, [this] {
+    cancelRequested_ = true;
+    return true;
+  });
   OnMessage(kMsgRunPass, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
     RunTransferPass();
     return 0;
@@ -55,8 +63,8 @@ void CTransDlg::OnCreateControls() {
   labels_[1].Create("失敗伝票件数:", ui::SS_LEFT, {}, this, kLabelIds[1]);
   counts_[0].Create("0件", ui::SS_RIGHT, {}, this, kCountIds[0]);
   counts_[1].Create("0件", ui::SS_RIGHT, {}, this, kCountIds[1]);
-  ok_.Create("OK", ui::BS_DEFPUSHBUTTON, {}, this, kOkId);
-  cancel_.Create("キャンセル", ui::BS_PUSHBUTTON, {}, this, kCancelId);
+  ok_.Create("OK", 0, {}, this, kOkId);
+  cancel_.Create("キャンセル", 0, {}, this, kCancelId);
 }
 
 bool CTransDlg::OnInitDialog() {
@@ -77,6 +85,8 @@ bool CTransDlg::OnInitDialog() {
   progress_.SetStep(1);
   progress_.SetPos(0);
   progress_.SetRange32(0, total_);
+  GiveButtonIcon(ok_, 148);
+  GiveButtonIcon(cancel_, 144);
   ok_.ShowWindow(ui::SW_HIDE);
   ShowProgressText(0);
   PostMessage(kMsgRunPass);

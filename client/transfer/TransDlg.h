@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Button.h"
+#include "client/common/NuvButton.h"
 #include "platform/ui/NuvoDialog.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/Static.h"
@@ -32,8 +32,8 @@ class CTransDlg : public ui::CNUVODialog {
   // The pass has ended and the dialog waits for OK.
   bool Finished() const { return finished_; }
 
-  ui::CButton ok_;
-  ui::CButton cancel_;
+  nuvclient::CNuvButton ok_;
+  nuvclient::CNuvButton cancel_;
 
  protected:
   void OnCreateControls() override;

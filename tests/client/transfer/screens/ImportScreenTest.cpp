@@ -151,6 +151,10 @@ TEST_F(ImportScreenTest, ChecksShowsTheCountsAndTransfersThroughTheOrderFront) {
   QTest::mouseClick(view->charCodes_[3].widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
   EXPECT_EQ(view->charCodes_[0].GetCheck(), 0);
   EXPECT_EQ(view->formats_[0].GetCheck(), 1);  // the other group keeps its choice
+  mainFrame_->widget()->activateWindow();
+  view->charCodes_[3].SetFocus();
+  ProcessEvents();
+  EXPECT_EQ(view->statusText(), "ファイルの文字コードを選びます。");
 
   bool transferOn = false;
   bool transferFinished = false;

@@ -45,9 +45,20 @@ TEST(ResultDialog, TransferIsOffWithErrorsAndTheListButtonOpensThisRunsList) {
                                 return false;
                               });
   bool transferOn = true;
+  std::string status, help;
   WhileModal([&](QWidget* modal) {
     ASSERT_NE(modal, nullptr);
     transferOn = dialog.transfer_.IsWindowEnabled();
+    // The focused button says what it does in the status line, F1 shows its help.
+    modal->activateWindow();
+    dialog.cancel_.SetFocus();
+    nuvo_test::ProcessEvents();
+    dialog.errorList_.SetFocus();
+    nuvo_test::ProcessEvents();
+    status = dialog.GetStatusWindowText();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    nuvo_test::ProcessEvents();
+    help = dialog.GetContextHelpText();
     modal->grab().save(QString::fromStdString(OutputFile("result-dialog.png")));
     QTest::mouseClick(dialog.errorList_.widget(), Qt::LeftButton);
     nuvo_test::ProcessEvents();
@@ -55,6 +66,9 @@ TEST(ResultDialog, TransferIsOffWithErrorsAndTheListButtonOpensThisRunsList) {
   });
   EXPECT_EQ(dialog.RunModal(), ui::IDCANCEL);
   EXPECT_FALSE(transferOn);
+  EXPECT_EQ(status, "受入時のエラー一覧を表示します。");
+  EXPECT_EQ(help,
+            "受入時のエラー一覧を表示します。\n前回の受入で見つかった誤りの一覧を表示します。");
   EXPECT_EQ(opened, (std::vector<std::string>{"/runs/ErrFileHan_J5240_0007.txt"}));
   ASSERT_EQ(answers.boxes.size(), 1u);
   EXPECT_EQ(answers.boxes[0].caption, "汎用データの受入");
