@@ -206,4 +206,44 @@ TEST_F(ImportScreenTest, ChecksShowsTheCountsAndTransfersThroughTheOrderFront) {
   EXPECT_NE(stored.importFile.find("orders.csv"), std::string::npos);
 }
 
+TEST_F(ImportScreenTest, NoFileAMissingFileAndAFileWithErrorsStoreNothing) {
+  transfer::CBaseView* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->fileName_.put_Text("");
+  view->OnExecute();
+  view->fileName_.put_Text(home_.path() + "/absent.csv");
+  view->OnExecute();
+  ASSERT_EQ(answers.boxes.size(), 2u);
+  EXPECT_EQ(answers.boxes[0].text, "汎用データ・ファイル名が入力されていません。");
+  EXPECT_EQ(answers.boxes[0].caption, "汎用データ受入");
+  EXPECT_EQ(answers.boxes[1].caption, "汎用データ受入");
+
+  // Binary garbage and a line of separators: the result dialog offers no transfer.
+  const std::string file = home_.path() + "/hostile.csv";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << std::string("\x00\xff\xfe\x81\x40'; DROP TABLE NJuch; --\r\n", 32)
+        << std::string(5000, ',') << "\r\n"
+        << OrderLine(701) << "\r\n";
+  }
+  view->fileName_.put_Text(file);
+  bool transferOn = true;
+  std::string errors;
+  WhenModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    auto* result = FocusedDialog<transfer::CResultDlg>();
+    ASSERT_NE(result, nullptr);
+    transferOn = result->transfer_.IsWindowEnabled();
+    errors = result->GetDlgItemText(19057);
+    QTest::mouseClick(result->cancel_.widget(), Qt::LeftButton);
+  });
+  view->OnExecute();
+  ProcessEvents();
+  EXPECT_FALSE(transferOn);
+  EXPECT_EQ(errors, "2件");
+  EXPECT_EQ(StoredSlips(), 0);
+  EXPECT_EQ(answers.boxes.size(), 2u);
+  EXPECT_TRUE(opened.empty());
+}
+
 }  // namespace
