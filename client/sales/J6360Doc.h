@@ -267,6 +267,7 @@ class CJ6360Doc : public ui::CDocument {
   // Amounts (SlipAmounts over the working slip and its used lines).
   SlipAmounts& amounts() { return amounts_; }
   void SetTaxCodes(std::vector<nuvtools::TaxCodeRecord> codes) { taxCodes_ = std::move(codes); }
+  const std::vector<nuvtools::TaxCodeRecord>& taxCodes() const { return taxCodes_; }
   void CalcRowAmount(Currency amount, Currency rate, int n);
   void UpdateRowTaxFlag(int n);
   void RecalcAllRows();
@@ -357,6 +358,7 @@ class CJ6360Doc : public ui::CDocument {
   void LoadTaxCodes();
   int32_t LatestTermEndDate() const { return latestTermEndDate_; }
   int16_t UserAuthorityArari() const { return userAuthorityArari_; }
+  void SetUserAuthorityArari(int16_t value) { userAuthorityArari_ = value; }
   int32_t StockCarryOverDate() const { return stockCarryOverDate_; }
   void SetStockCarryOverDate(int32_t date) { stockCarryOverDate_ = date; }
   // The rights of a user for this screen; failures go to the caller (com::ComError).

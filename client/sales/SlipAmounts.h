@@ -83,6 +83,12 @@ class SlipAmounts {
   bool AddEntry(TaxEntry entry);
   void ClearTaxValues() { taxValues_.fill(Currency()); }
   void SetTaxValues(const std::array<Currency, kMaxTaxEntries>& values) { taxValues_ = values; }
+  // The clerk's tax of entry i (the slip's tax corrected by hand); an index past the table is
+  // ignored.
+  void SetTaxValue(size_t i, Currency value) {
+    if (i < taxValues_.size())
+      taxValues_[i] = value;
+  }
 
   // The company's inner-remainder setting: 1 keeps the inner tax's remainder on the line.
   void set_innerRemainder(int16_t value) { innerRemainder_ = value; }

@@ -1,0 +1,26 @@
+#include "client/sales/GridRowCells.h"
+
+#include "client/common/NuvTbl2.h"
+
+namespace j6360 {
+
+com::Currency GridRowCells::Number(int32_t row, std::string_view key) const {
+  const com::Variant value = grid_.GetCellValue(0, key, row);
+  com::Variant number;
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
+    return {};
+  return number.cy();
+}
+
+bool GridRowCells::IsEmpty(int32_t row, std::string_view key) const {
+  const com::Variant value = grid_.GetCellValue(0, key, row);
+  if (value.IsEmpty() || value.IsNull())
+    return true;
+  return value.vt() == com::VT_BSTR && value.bstr().empty();
+}
+
+void GridRowCells::SetNumber(int32_t row, std::string_view key, com::Currency value) {
+  grid_.SetCellValue(0, key, row, com::Variant(value));
+}
+
+}  // namespace j6360

@@ -1,0 +1,157 @@
+#include "client/sales/LineArithmetic.h"
+
+#include "client/sales/J6360Doc.h"
+#include "client/sales/SlipAmounts.h"
+#include "platform/ui/Interaction.h"
+
+namespace j6360 {
+namespace {
+
+using com::Currency;
+
+constexpr int64_t kAmountLimit = 10'000'000'000;
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+
+bool OtherSigns(Currency a, Currency b) {
+  return (a > Currency() && b < Currency()) || (a < Currency() && b > Currency());
+}
+
+}  // namespace
+
+LineArithmetic::Result LineArithmetic::Refuse(int32_t row, const char* column, Currency old) {
+  cells_.SetNumber(row, column, old);
+  returnToCell = true;
+  returnRow = row;
+  returnColumn = column;
+  return Result::kRefused;
+}
+
+LineArithmetic::Result LineArithmetic::EnterUnitPrice(int32_t row, Currency price, Currency old) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  Currency cost = cells_.Number(row, "GENTANKA");
+  if (price == Currency()) {
+    cells_.SetNumber(row, "GENTANKA", Currency());
+    line.NDfGentan = Currency();
+    line.NDfTanka = price;
+    line.NDfTankaFlag = 1;
+    return Result::kAccepted;
+  }
+  if (OtherSigns(price, cost)) {
+    cost = -cost;
+    cells_.SetNumber(row, "GENTANKA", cost);
+    line.NDfGentan = cost;
+  }
+  const Currency quantity = cells_.Number(row, "SURYO");
+  Currency priceLimit, quantityLimit;
+  SlipAmounts::GetRowLimits(line, priceLimit, quantityLimit);
+  Currency amount, costAmount;
+  if (doc_.CheckAmountRange1(quantity, price, roundingCode_, amount) == 0 ||
+      doc_.CheckAmountRange2(quantity, cost, roundingCode_, costAmount) == 0 ||
+      price > priceLimit || price < -priceLimit)
+    return Refuse(row, "TANKA", old);
+  doc_.CalcRowAmount(amount, line.NDfTaxRate, row);
+  line.NDfTanka = price;
+  cells_.SetNumber(row, "TANKA", price);
+  cells_.SetNumber(row, "URIAGE", amount);
+  line.NDfKingaku = amount;
+  cells_.SetNumber(row, "GENKA", costAmount);
+  line.NDfGenka = costAmount;
+  line.NDfTankaFlag = 1;
+  return Result::kAccepted;
+}
+
+LineArithmetic::Result LineArithmetic::EnterCostUnitPrice(int32_t row, Currency cost,
+                                                          Currency old) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const Currency price = cells_.Number(row, "TANKA");
+  if (cost == Currency() && price != Currency())
+    cells_.SetNumber(row, "GENKA", Currency());
+  const Currency quantity = cells_.Number(row, "SURYO");
+  Currency amount = line.NDfKingaku;
+  if (price != Currency() && !cells_.IsEmpty(row, "TANKA") &&
+      doc_.CheckAmountRange1(quantity, price, roundingCode_, amount) == 0)
+    return Refuse(row, "GENTANKA", old);
+  Currency priceLimit, quantityLimit;
+  SlipAmounts::GetRowLimits(line, priceLimit, quantityLimit);
+  Currency costAmount;
+  if (doc_.CheckAmountRange2(quantity, cost, roundingCode_, costAmount) == 0 ||
+      cost > priceLimit || cost < -priceLimit)
+    return Refuse(row, "GENTANKA", old);
+  doc_.CalcRowAmount(amount, line.NDfTaxRate, row);
+  cells_.SetNumber(row, "GENTANKA", cost);
+  line.NDfGentan = cost;
+  cells_.SetNumber(row, "URIAGE", amount);
+  line.NDfKingaku = amount;
+  cells_.SetNumber(row, "GENKA", costAmount);
+  line.NDfGenka = costAmount;
+  return Result::kAccepted;
+}
+
+LineArithmetic::Result LineArithmetic::AcceptAmount(int32_t row, Currency amount,
+                                                    bool signedCost) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  if (signedCost && amount != Currency() && OtherSigns(amount, line.NDfGenka)) {
+    line.NDfGenka = -line.NDfGenka;
+    cells_.SetNumber(row, "GENKA", line.NDfGenka);
+  }
+  doc_.CalcRowAmount(amount, line.NDfTaxRate, row);
+  line.NDfKingaku = amount;
+  cells_.SetNumber(row, "URIAGE", amount);
+  return Result::kAccepted;
+}
+
+LineArithmetic::Result LineArithmetic::EnterAmount(int32_t row, Currency amount, Currency old) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  switch (line.NDfMkbn) {
+    case 0:
+      if (line.NDfKu != 2 && line.NDfNSmsmZkbn == 0 && OtherSigns(line.NDfSuryo, amount)) {
+        doc_.ShowMessage(1807, kWarning);
+        return Refuse(row, "URIAGE", old);
+      }
+      return AcceptAmount(row, amount, true);
+    case 1:
+      return AcceptAmount(row, amount, true);
+    case 2:
+      AcceptAmount(row, amount, false);
+      return Result::kAcceptedNoProfit;
+    case 3: {
+      const Currency limit = Currency::Int(kAmountLimit);
+      if (amount > limit || amount < -limit) {
+        doc_.ShowMessage(1802, kWarning);
+        amount = old;
+        line.NDfKingaku = old;
+      }
+      AcceptAmount(row, amount, false);
+      line.NDfArari = line.NDfKomi == 1 ? amount - line.NDfUchizei : amount;
+      cells_.SetNumber(row, "ARARI", line.NDfArari);
+      return Result::kAcceptedNoProfit;
+    }
+    default:
+      return Result::kNothing;
+  }
+}
+
+LineArithmetic::Result LineArithmetic::EnterCost(int32_t row, Currency cost, Currency old) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  if (line.NDfNSmsmZkbn != 1 && OtherSigns(line.NDfKingaku, cost)) {
+    doc_.ShowMessage(1808, kWarning);
+    return Refuse(row, "GENKA", old);
+  }
+  doc_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
+  cells_.SetNumber(row, "GENKA", cost);
+  line.NDfGenka = cost;
+  return Result::kAccepted;
+}
+
+bool LineArithmetic::CheckQuantityLimit(int32_t row, Currency quantity) {
+  Currency priceLimit, quantityLimit;
+  SlipAmounts::GetRowLimits(*doc_.GetRowPtr(row), priceLimit, quantityLimit);
+  if (quantity > -quantityLimit && quantity < quantityLimit)
+    return true;
+  doc_.ShowMessage(1801, kWarning);
+  returnToCell = true;
+  returnRow = row;
+  return false;
+}
+
+}  // namespace j6360

@@ -1,0 +1,53 @@
+// The arithmetic of a detail line when the clerk types a unit price, a cost unit price, an
+// amount or a cost: the grid's cells and the document's row are kept equal. Amounts of a
+// quantity at a price are rounded as the sales slip server rounds them (the company's fraction
+// setting), so the form shows what will be stored.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "client/sales/RowCells.h"
+#include "platform/com/Currency.h"
+
+namespace j6360 {
+
+class CJ6360Doc;
+
+class LineArithmetic {
+ public:
+  enum class Result {
+    kAccepted,           // the line changed: profit cells and totals are shown again
+    kAcceptedNoProfit,   // the line changed; it shows no profit (totals only)
+    kRefused,            // the cell has its old value back; the cursor returns to it
+    kNothing,            // a line kind that takes no entry
+  };
+
+  LineArithmetic(CJ6360Doc& doc, RowCells& cells) : doc_(doc), cells_(cells) {}
+
+  // The company's fraction setting of amounts (0 down, 1 up, 2 halves away from zero).
+  void set_roundingCode(int16_t code) { roundingCode_ = code; }
+
+  Result EnterUnitPrice(int32_t row, com::Currency price, com::Currency old);
+  Result EnterCostUnitPrice(int32_t row, com::Currency cost, com::Currency old);
+  Result EnterAmount(int32_t row, com::Currency amount, com::Currency old);
+  Result EnterCost(int32_t row, com::Currency cost, com::Currency old);
+  // True when the quantity lies strictly inside the row's quantity limit; else message 1801 and
+  // the cursor is to return to the row (the caller names the column and restores its cell).
+  bool CheckQuantityLimit(int32_t row, com::Currency quantity);
+
+  // Where a refused entry sends the cursor back.
+  bool returnToCell = false;
+  int32_t returnRow = 0;
+  std::string returnColumn;
+
+ private:
+  Result Refuse(int32_t row, const char* column, com::Currency old);
+  Result AcceptAmount(int32_t row, com::Currency amount, bool signedCost);
+
+  CJ6360Doc& doc_;
+  RowCells& cells_;
+  int16_t roundingCode_ = 0;
+};
+
+}  // namespace j6360

@@ -1,0 +1,125 @@
+#include "client/sales/LineTaxCode.h"
+
+#include <cstdio>
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/J6360Doc.h"
+#include "platform/com/HResult.h"
+#include "platform/tools/TaxCodes.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/UserProfile.h"
+
+namespace j6360 {
+namespace {
+
+using com::Currency;
+
+constexpr int32_t kAttrBackEven = 10;
+constexpr int32_t kAttrBackOdd = 13;
+
+bool IsExempt(std::string_view code) { return code == "F0" || code == "H0"; }
+
+// A reduced-rate code stands out in the grid.
+bool IsHighlighted(std::string_view code) { return code.size() == 2 && code[1] == '5'; }
+
+std::string Trimmed(std::string_view text) {
+  const size_t end = text.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+}
+
+}  // namespace
+
+std::string LineTaxCode::TaxText(const SalesSlipLine& line) {
+  if (IsExempt(line.NDfTaxCode.Utf8()))
+    return "免税";
+  if (line.NDfTaxRate == Currency())
+    return "非課税";
+  return line.NDfKomi != 0 ? "税込み" : "税抜き";
+}
+
+int16_t LineTaxCode::KindOf(std::string_view code) const {
+  return nuvtools::TaxCodeKind(doc_.taxCodes(), code);
+}
+
+void LineTaxCode::SetDefaultTaxCode(int32_t row) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  if (line.NDfMkbn == 4) {
+    line.NDfTaxCode.AssignUtf8(nuvtools::kNoTaxCode);
+    line.NDfTaxRate = Currency();
+    line.NDfTaxCodeKbn = KindOf(nuvtools::kNoTaxCode);
+    return;
+  }
+  const int32_t date = doc_.working().header.NDfhYmd1;
+  const Currency rate =
+      doc_.GetTaxRate(date, doc_.GetRowTaxKind(row), doc_.GetRowReducedTaxHan(row));
+  const std::string code =
+      nuvtools::SalesTaxCode(date, doc_.working().header.NDfhTax, rate, line.NDfMkbn,
+                             doc_.GetRowReducedTaxHan(row), line.NDfKu);
+  grid_.SetCellValue(0, "ZEIKUBUN", row, com::Variant(code));
+  ColorTaxCells(row, code);
+  line.NDfTaxRate = rate;
+  line.NDfTaxCode.AssignUtf8(code);
+  line.NDfTaxCodeKbn = KindOf(code);
+  line.NDfTaxRateShi =
+      doc_.GetTaxRate(date, doc_.GetRowTaxKind(row), doc_.GetRowReducedTaxShi(row));
+}
+
+LineTaxCode::Result LineTaxCode::Restore(int32_t row, std::string_view old) {
+  grid_.SetCellValue(0, "ZEIKUBUN", row, com::Variant(std::string(old)));
+  ColorTaxCells(row, old);
+  return Result::kRefused;
+}
+
+LineTaxCode::Result LineTaxCode::ApplyTaxCode(int32_t row, std::string_view typed,
+                                              std::string_view old) {
+  recalculated = false;
+  try {
+    SalesSlipLine& line = *doc_.GetRowPtr(row);
+    const std::optional<MasterRecord> record = master_(Trimmed(typed));
+    if (!record)
+      return Restore(row, old);
+    const std::string m = Trimmed(record->code);
+    if ((record->rate != line.NDfTaxRate || KindOf(m) != line.NDfTaxCodeKbn) &&
+        doc_.ShowMessage(1815, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+      return Restore(row, old);
+    if (m != Trimmed(line.NDfTaxCode.Utf8())) {
+      line.NDfTaxRate = record->rate;
+      std::string text;
+      if (IsExempt(m)) {
+        line.NDfTax = doc_.GetRowTaxKind(row);
+        line.NDfTaxRate = Currency();
+        text = "免税";
+      } else if (line.NDfTaxRate != Currency()) {
+        line.NDfTax = 3;
+        text = line.NDfKomi != 0 ? "税込み" : "税抜き";
+      } else {
+        line.NDfTax = 0;
+        text = "非課税";
+      }
+      grid_.SetCellValue(0, "ZEI", row, com::Variant(text));
+      line.NDfTaxCode.AssignUtf8(m);
+      line.NDfTaxCodeKbn = KindOf(m);
+      doc_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
+      recalculated = true;
+    }
+    line.NDfTaxCode.AssignUtf8(m);
+    line.NDfTaxCodeKbn = KindOf(m);
+    grid_.SetCellValue(0, "ZEIKUBUN", row, com::Variant(m));
+    ColorTaxCells(row, m);
+    return Result::kApplied;
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return Restore(row, old);
+  }
+}
+
+void LineTaxCode::ColorTaxCells(int32_t row, std::string_view code) {
+  const int32_t index = IsHighlighted(code) ? 36 : (row % 2 == 0 ? 7 : 8);
+  char text[16];
+  std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(ui::UserProfile::Color(index)));
+  const int32_t attr = row % 2 == 0 ? kAttrBackEven : kAttrBackOdd;
+  for (const char* key : {"ZEIKUBUN", "ZEI", "ZEIDUMMY", "ZEIDUMMY2"})
+    grid_.SetCellAttr(0, key, attr, row, com::Variant(text));
+}
+
+}  // namespace j6360

@@ -1,0 +1,169 @@
+#include "client/sales/SlipTotals.h"
+
+#include "client/sales/J6360Doc.h"
+#include "client/sales/ToolsText.h"
+#include "platform/ui/Interaction.h"
+
+namespace j6360 {
+namespace {
+
+using com::Currency;
+
+constexpr int64_t kLimit = 10'000'000'000;
+constexpr char kOverText[] = "9,999,999,999";
+constexpr char kUnderText[] = "-9,999,999,999";
+
+// Beyond the limit strictly (the amount total) or from it on (the tax-inclusive total).
+std::string LimitedText(Currency value, bool limitIncluded) {
+  const Currency limit = Currency::Int(kLimit);
+  if (limitIncluded ? value >= limit : value > limit)
+    return kOverText;
+  if (limitIncluded ? value <= -limit : value < -limit)
+    return kUnderText;
+  return FormatCurrencyText(value);
+}
+
+std::string RateText(Currency rate) {
+  if (rate >= Currency::Int(1000))
+    return "999.9";
+  if (rate <= Currency::Int(-1000))
+    return "-999.9";
+  std::string text = FormatCurrencyText(rate);
+  if (rate != Currency() && rate.raw() % Currency::kScale == 0)
+    text += ".0";
+  return text;
+}
+
+}  // namespace
+
+std::string FormatCurrencyText(Currency value) {
+  if (value == Currency())
+    return {};
+  return ToolsText::AmountDisplayText(value.ToText());
+}
+
+TotalsView SlipTotals::ShowTotals(bool savedSlip, bool formLocked, int32_t selected) {
+  TotalsView view;
+  SalesSlipHeader& header = doc_.working().header;
+  const Currency amount = doc_.SumRowAmounts();
+  const Currency limit = Currency::Int(kLimit);
+  if (amount > limit || amount < -limit) {
+    view.amount = amount > limit ? kOverText : kUnderText;
+    view.amountOverflow = true;
+    doc_.ShowMessage(1805, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  } else {
+    view.amount = FormatCurrencyText(amount);
+    header.NDfhKingaku1 = amount;
+  }
+  const bool mayShowCost = doc_.UserAuthorityArari() == 1;
+  Currency profit;
+  if (mayShowCost) {
+    view.cost = LimitedText(doc_.SumRowCosts(), false);
+    profit = doc_.SumRowProfits();
+    view.profit = LimitedText(profit, false);
+  }
+  TaxArea(view, savedSlip, formLocked, selected);
+  if (mayShowCost) {
+    Currency base;
+    for (int n = 0; n < CJ6360Doc::kLines; ++n) {
+      const SalesSlipLine& line = doc_.working().lines[static_cast<size_t>(n)];
+      if (doc_.usedFlags()[static_cast<size_t>(n)] != 0 && line.NDfMkbn != 2)
+        base += line.NDfKingaku - line.NDfUchizei;
+    }
+    view.rate = RateText(SlipAmounts::CalcProfitRate(profit, base));
+  }
+  return view;
+}
+
+TotalsView SlipTotals::ShowTax(bool savedSlip, bool formLocked, int32_t selected) {
+  TotalsView view;
+  TaxArea(view, savedSlip, formLocked, selected);
+  return view;
+}
+
+std::string SlipTotals::EntryTaxText(int32_t selected) const {
+  const auto count = static_cast<int32_t>(doc_.amounts().entries().size());
+  if (selected < 0 || selected >= count)
+    return {};
+  return FormatCurrencyText(doc_.amounts().taxValues()[static_cast<size_t>(selected)]);
+}
+
+void SlipTotals::TaxArea(TotalsView& view, bool savedSlip, bool formLocked, int32_t selected) {
+  SalesSlipHeader& header = doc_.working().header;
+  if (!(savedSlip && (doc_.IsModified() == 0 || refreshFlag))) {
+    doc_.CalcTaxLines();
+    doc_.CalcInnerTaxTotal();
+  }
+  refreshFlag = false;
+  const std::string t = FormatCurrencyText(header.NDfhKingaku2);
+  Currency inclusive;
+  const bool fits =
+      com::SUCCEEDED(Currency::Add(header.NDfhKingaku1, header.NDfhKingaku2, inclusive));
+  const std::string i = fits ? LimitedText(inclusive, true)
+                             : (header.NDfhKingaku1 < Currency() ? kUnderText : kOverText);
+  const std::string e = doc_.amounts().entries().size() >= 2 ? EntryTaxText(selected) : t;
+  const auto off = [&view] {
+    view.taxBoxOn = view.boxEnabled = view.editorEnabled = false;
+    view.editor.clear();
+  };
+  view.tax.clear();
+  view.inclusive.clear();
+  if (header.NDfhDenku == 5) {
+    off();
+    return;
+  }
+  int16_t method = header.NDfhTax;
+  if (method == 1 && header.NDfhDenku == 0 && header.NDfhNTmsmSmb != 0) {
+    off();
+    method = -1;
+  } else if (method == 1) {
+    method = 2;
+  }
+  if (method == 0) {
+    view.inclusive = i;
+    off();
+  } else if (method == 2) {
+    view.tax = t;
+    view.inclusive = i;
+    view.taxBoxOn = view.boxEnabled = view.editorEnabled = true;
+    view.editor = e;
+  } else if (method == 3) {
+    view.tax = t;
+    view.inclusive = i;
+    off();
+    view.editor = e;
+  }
+  if (doc_.usedRows() == 0)
+    off();
+  if (formLocked)
+    view.boxEnabled = view.editorEnabled = false;
+}
+
+std::pair<std::string, std::string> SlipTotals::CommitTaxEditor(std::string_view typed,
+                                                                int32_t selected) {
+  SalesSlipHeader& header = doc_.working().header;
+  Currency tax;
+  const bool number = !typed.empty() && com::SUCCEEDED(Currency::FromText(typed, tax));
+  if (!number)
+    tax = Currency();
+  std::string taxText;
+  const auto count = static_cast<int32_t>(doc_.amounts().entries().size());
+  if (count == 0) {
+    header.NDfhKingaku2 = tax;
+    taxText = number ? std::string(typed) : "0";
+  } else {
+    const int32_t k = selected < 0 || selected >= count ? 0 : selected;
+    doc_.amounts().SetTaxValue(static_cast<size_t>(k), tax);
+    SalesSlipLine& taxLine = doc_.working().taxLines[static_cast<size_t>(k)];
+    taxLine.NDfSotozei = tax;
+    taxLine.NDfHasu = Currency();
+    Currency sum;
+    for (int32_t n = 0; n < count; ++n)
+      sum += doc_.amounts().taxValues()[static_cast<size_t>(n)];
+    header.NDfhKingaku2 = sum;
+    taxText = FormatCurrencyText(sum);
+  }
+  return {taxText, FormatCurrencyText(header.NDfhKingaku1 + header.NDfhKingaku2)};
+}
+
+}  // namespace j6360
