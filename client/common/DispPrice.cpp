@@ -61,6 +61,9 @@ bool CDispPrice::OnInitDialog() {
   ui::CRect client;
   GetClientRect(&client);
   grid_.MoveWindow(w, h, 40 * w, 6 * h + h / 5);
+  // Rows taller than the font would hide the last prices (the grid has no vertical scroll
+  // bar): the grid takes the height of its five rows.
+  grid_.put_VisibleRows(static_cast<int32_t>(kMaxRows));
   ok_.MoveWindow(42 * w, h, client.Width() - 43 * w, 6 * h / 5);
   ok_.put_Text("OK");
   SetColumnFormats();
@@ -84,6 +87,7 @@ void CDispPrice::SetColumnFormats() {
 void CDispPrice::ShowRows() {
   grid_.ClearRows();
   const int32_t count = std::clamp<int32_t>(m_rowCount, 0, static_cast<int32_t>(kMaxRows));
+  grid_.put_RowCount(count);
   for (int32_t i = 0; i < count; ++i) {
     const DispPriceRow& row = m_rows[static_cast<size_t>(i)];
     grid_.SetCellValue(0, "URIBI", i, com::Variant(row.date));

@@ -1,14 +1,17 @@
 #include "client/common/ShukkaDlg.h"
 
+#include <algorithm>
+
+#include "platform/ui/Dc.h"
 #include "platform/ui/controls/ButtonControl.h"
 
 namespace nuvclient {
 namespace {
 
-constexpr int32_t kAllRegister = 19106;
-constexpr int32_t kAllContinue = 19107;
-constexpr int32_t kLineByLine = 19108;
-constexpr int32_t kBack = 19109;
+constexpr int32_t kIdAllRegister = 19106;
+constexpr int32_t kIdAllContinue = 19107;
+constexpr int32_t kIdLineByLine = 19108;
+constexpr int32_t kIdBack = 19109;
 constexpr int32_t kLabelIds[4] = {19250, 19251, 19065, 19252};
 
 struct Wording {
@@ -31,19 +34,19 @@ constexpr Wording kAcceptance = {
 }  // namespace
 
 CShukkaDlg::CShukkaDlg(ui::CWnd* parent) : ui::CNUVODialog(kTemplateId, parent) {
-  OnEvent<ui::ButtonEvents::Click>(kAllRegister, [this] {
+  OnEvent<ui::ButtonEvents::Click>(kIdAllRegister, [this] {
     Choose(kAllAndRegister);
     return true;
   });
-  OnEvent<ui::ButtonEvents::Click>(kAllContinue, [this] {
+  OnEvent<ui::ButtonEvents::Click>(kIdAllContinue, [this] {
     Choose(kAllAndContinue);
     return true;
   });
-  OnEvent<ui::ButtonEvents::Click>(kLineByLine, [this] {
+  OnEvent<ui::ButtonEvents::Click>(kIdLineByLine, [this] {
     Choose(kLineByLine);
     return true;
   });
-  OnEvent<ui::ButtonEvents::Click>(kBack, [this] {
+  OnEvent<ui::ButtonEvents::Click>(kIdBack, [this] {
     Choose(kBackToNumber);
     return true;
   });
@@ -51,11 +54,11 @@ CShukkaDlg::CShukkaDlg(ui::CWnd* parent) : ui::CNUVODialog(kTemplateId, parent) 
 
 CNuvButton& CShukkaDlg::button(int32_t id) {
   switch (id) {
-    case kAllRegister:
+    case kIdAllRegister:
       return allRegister_;
-    case kAllContinue:
+    case kIdAllContinue:
       return allContinue_;
-    case kLineByLine:
+    case kIdLineByLine:
       return lineByLine_;
     default:
       return back_;
@@ -64,12 +67,12 @@ CNuvButton& CShukkaDlg::button(int32_t id) {
 
 void CShukkaDlg::OnCreateControls() {
   // Dialog units of the template: the buttons stacked at the left, a label beside each.
-  const int32_t ids[4] = {kAllRegister, kAllContinue, kLineByLine, kBack};
+  const int32_t ids[4] = {kIdAllRegister, kIdAllContinue, kIdLineByLine, kIdBack};
   const int32_t tops[4] = {7, 26, 45, 64};
   for (int i = 0; i < 4; ++i) {
-    ui::CRect button(13, tops[i], 13 + 60, tops[i] + 14);
-    MapDialogRect(&button);
-    this->button(ids[i]).Create("", 0, button, this, ids[i]);
+    ui::CRect place(13, tops[i], 13 + 60, tops[i] + 14);
+    MapDialogRect(&place);
+    this->button(ids[i]).Create("", 0, place, this, ids[i]);
     ui::CRect label(85, tops[i], 85 + 135, tops[i] + 14);
     MapDialogRect(&label);
     labels_[i].Create("", ui::SS_LEFT, label, this, kLabelIds[i]);
@@ -84,12 +87,38 @@ bool CShukkaDlg::OnInitDialog() {
   m_choice = kBackToNumber;
   const Wording& words = m_sourceKind == kFromOrder ? kShipment : kAcceptance;
   SetWindowText(words.title);
-  const int32_t ids[4] = {kAllRegister, kAllContinue, kLineByLine, kBack};
+  const int32_t ids[4] = {kIdAllRegister, kIdAllContinue, kIdLineByLine, kIdBack};
   for (int i = 0; i < 4; ++i) {
     button(ids[i]).put_Text(words.buttons[i]);
     labels_[i].SetWindowText(words.labels[i]);
   }
+  FitLabels();
   return true;
+}
+
+// The explanations are never cut: a font wider than the template's widens the labels and the
+// dialog with them; the last button stays clear of the status line.
+void CShukkaDlg::FitLabels() {
+  ui::CClientDC dc(this);
+  dc.SelectObject(GetFont());
+  int32_t extra = 0;
+  for (ui::CStatic& label : labels_) {
+    ui::CRect rect;
+    label.GetWindowRect(&rect);
+    const int32_t wanted = dc.GetTextExtent(label.GetWindowText()).cx + GetCharCell().cx / 2;
+    extra = std::max(extra, wanted - rect.Width());
+  }
+  extra = std::max(extra, 0);
+  for (ui::CStatic& label : labels_) {
+    ui::CRect rect;
+    label.GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    label.MoveWindow(rect.left, rect.top, rect.Width() + extra, rect.Height());
+  }
+  ui::CRect size(0, 0, 227, 85);
+  MapDialogRect(&size);
+  // Room below the last button for the status line the dialog base keeps at the bottom.
+  SetDialogSize(size.Width() + extra, size.Height() + GetCharCell().cy * 3 / 2);
 }
 
 void CShukkaDlg::Choose(int32_t choice) {

@@ -38,6 +38,7 @@ class CShukkaDlg : public ui::CNUVODialog {
 
  private:
   void Choose(int32_t choice);
+  void FitLabels();
 
   CNuvButton lineByLine_;  // 19108
   CNuvButton back_;        // 19109

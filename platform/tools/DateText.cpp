@@ -1,5 +1,6 @@
 #include "platform/tools/DateText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/tools/Dates.h"
@@ -58,21 +59,28 @@ std::string FormatDate(std::string_view pattern, int32_t yyyymmdd) {
       out += pattern[i];
       continue;
     }
+    // "%02M": a field filled with zeros to the width given.
+    int width = 0;
+    if (pattern[i + 1] == '0' && i + 3 < pattern.size() && pattern[i + 2] >= '1' &&
+        pattern[i + 2] <= '9') {
+      width = pattern[i + 2] - '0';
+      i += 2;
+    }
     switch (pattern[++i]) {
       case 'Y':
-        out += Number(y, 4);
+        out += Number(y, std::max(width, 4));
         break;
       case 'y':
         out += Number(y % 100, 2);
         break;
       case 'M':
-        out += std::to_string(m);
+        out += Number(m, width);
         break;
       case 'm':
         out += Number(m, 2);
         break;
       case 'D':
-        out += std::to_string(d);
+        out += Number(d, width);
         break;
       case 'd':
         out += Number(d, 2);
@@ -86,7 +94,7 @@ std::string FormatDate(std::string_view pattern, int32_t yyyymmdd) {
           out += era->era->letter;
         break;
       case 'n':
-        out += std::to_string(era ? era->year : y);
+        out += Number(era ? era->year : y, width);
         break;
       case '%':
         out += '%';
