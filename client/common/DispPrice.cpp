@@ -27,8 +27,12 @@ void CutInto(std::array<char16_t, N>& field, std::string_view utf8) {
 
 }  // namespace
 
-void DispPriceRow::SetMark(std::string_view utf8) { CutInto(mark, utf8); }
-void DispPriceRow::SetName(std::string_view utf8) { CutInto(name, utf8); }
+void DispPriceRow::SetMark(std::string_view utf8) {
+  CutInto(mark, utf8);
+}
+void DispPriceRow::SetName(std::string_view utf8) {
+  CutInto(name, utf8);
+}
 
 CDispPrice::CDispPrice(const ui::ResourceModule* tables, ui::CWnd* parent)
     : ui::CNUVODialog(kTemplateId, parent), tables_(tables) {
@@ -93,8 +97,7 @@ void CDispPrice::ShowRows() {
     grid_.SetCellValue(0, "URIBI", i, com::Variant(row.date));
     grid_.SetCellValue(0, "BAIKA", i, com::Variant(row.price));
     grid_.SetCellValue(0, "ZEI", i, com::Variant(com::text::FromUtf16(row.Mark())));
-    grid_.SetCellValue(0, "GENKA", i,
-                       com::Variant(m_showCost != 0 ? row.cost : com::Currency()));
+    grid_.SetCellValue(0, "GENKA", i, com::Variant(m_showCost != 0 ? row.cost : com::Currency()));
     grid_.SetCellValue(0, "HKAKAKU", i, com::Variant(row.listPrice));
     grid_.SetCellValue(0, "HINMEI", i, com::Variant(com::text::FromUtf16(row.Name())));
   }

@@ -52,9 +52,9 @@ class CDispPrice : public ui::CNUVODialog {
   const DispPriceRow& row(size_t i) const { return m_rows[i]; }
 
   int32_t m_rowCount = 0;
-  int16_t m_eraDates = 0;      // not 0: dates in the Japanese era form
-  int16_t m_priceDecimals = 0; // 0, 1 or 2; other values keep the layout's formats
-  int16_t m_showCost = 0;      // not 0: the cost column shows the cost
+  int16_t m_eraDates = 0;       // not 0: dates in the Japanese era form
+  int16_t m_priceDecimals = 0;  // 0, 1 or 2; other values keep the layout's formats
+  int16_t m_showCost = 0;       // not 0: the cost column shows the cost
 
   CNuvTbl2& grid() { return grid_; }
   CNuvButton& okButton() { return ok_; }

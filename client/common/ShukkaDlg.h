@@ -40,10 +40,10 @@ class CShukkaDlg : public ui::CNUVODialog {
   void Choose(int32_t choice);
   void FitLabels();
 
-  CNuvButton lineByLine_;  // 19108
-  CNuvButton back_;        // 19109
-  CNuvButton allRegister_; // 19106
-  CNuvButton allContinue_; // 19107
+  CNuvButton lineByLine_;   // 19108
+  CNuvButton back_;         // 19109
+  CNuvButton allRegister_;  // 19106
+  CNuvButton allContinue_;  // 19107
   ui::CStatic labels_[4];
 };
 

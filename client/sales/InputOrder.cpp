@@ -6,14 +6,16 @@ namespace j6360 {
 namespace {
 
 constexpr std::string_view kColumnKeys[] = {
-    "MASTER", "SHUKKA",    "SCODE",      "HINMEI", "KIKAKU",  "COLOR", "SIZE",   "PROJECT",
-    "SOUKO",  "KU",        "IRISU",      "HAKOSU", "SURYO",   "TANI",  "TANKA",  "GENTANKA",
-    "BAITANKA", "URIAGE",  "GENKA",      "BAIKA",  "SITEM1",  "SITEM2", "SITEM3", "UITEM1",
-    "UITEM2", "UITEM3",    "ARARI",      "RIEKIRITSU", "BIKOU", "HKAKAKU", "NYUKA", "ZEIKUBUN"};
+    "MASTER",   "SHUKKA", "SCODE", "HINMEI",     "KIKAKU", "COLOR",   "SIZE",   "PROJECT",
+    "SOUKO",    "KU",     "IRISU", "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA",
+    "BAITANKA", "URIAGE", "GENKA", "BAIKA",      "SITEM1", "SITEM2",  "SITEM3", "UITEM1",
+    "UITEM2",   "UITEM3", "ARARI", "RIEKIRITSU", "BIKOU",  "HKAKAKU", "NYUKA",  "ZEIKUBUN"};
 
 constexpr int kProjectIndex = 24;
 
-int32_t Skip(int16_t setting) { return std::abs(setting - 1); }
+int32_t Skip(int16_t setting) {
+  return std::abs(setting - 1);
+}
 
 }  // namespace
 
@@ -29,9 +31,8 @@ void InputOrder::Set(int from, int to, int32_t value) {
 }
 
 void InputOrder::ApplyInputItemSettings(const InputItemSettings& settings) {
-  static constexpr int kMain[12][2] = {{2, 2},   {6, 6},   {8, 9},   {11, 11},
-                                       {12, 12}, {13, 16}, {18, 19}, {20, 20},
-                                       {21, 21}, {22, 22}, {23, 23}, {24, 24}};
+  static constexpr int kMain[12][2] = {{2, 2},   {6, 6},   {8, 9},   {11, 11}, {12, 12}, {13, 16},
+                                       {18, 19}, {20, 20}, {21, 21}, {22, 22}, {23, 23}, {24, 24}};
   for (size_t i = 0; i < settings.main.size(); ++i) {
     skip_[static_cast<size_t>(kMain[i][0])] = Skip(settings.main[i]);
     skip_[static_cast<size_t>(kMain[i][1])] = Skip(settings.main[i]);

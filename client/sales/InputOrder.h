@@ -67,8 +67,8 @@ struct SkipRowContext {
   int32_t shipmentLine = 0;    // NDfNSykdID
   int32_t orderLine = 0;       // NDfNJucdID
   bool quantityCellZero = false;
-  bool quantityZero = false;   // NDfSuryo
-  int16_t ku = 0;              // NDfKu
+  bool quantityZero = false;  // NDfSuryo
+  int16_t ku = 0;             // NDfKu
   int32_t gridLines = 1;
   bool extendedLayout = false;
   bool project1InUse = false;

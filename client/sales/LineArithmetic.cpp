@@ -74,8 +74,8 @@ LineArithmetic::Result LineArithmetic::EnterCostUnitPrice(int32_t row, Currency 
   Currency priceLimit, quantityLimit;
   SlipAmounts::GetRowLimits(line, priceLimit, quantityLimit);
   Currency costAmount;
-  if (doc_.CheckAmountRange2(quantity, cost, roundingCode_, costAmount) == 0 ||
-      cost > priceLimit || cost < -priceLimit)
+  if (doc_.CheckAmountRange2(quantity, cost, roundingCode_, costAmount) == 0 || cost > priceLimit ||
+      cost < -priceLimit)
     return Refuse(row, "GENTANKA", old);
   doc_.CalcRowAmount(amount, line.NDfTaxRate, row);
   cells_.SetNumber(row, "GENTANKA", cost);
@@ -87,8 +87,7 @@ LineArithmetic::Result LineArithmetic::EnterCostUnitPrice(int32_t row, Currency 
   return Result::kAccepted;
 }
 
-LineArithmetic::Result LineArithmetic::AcceptAmount(int32_t row, Currency amount,
-                                                    bool signedCost) {
+LineArithmetic::Result LineArithmetic::AcceptAmount(int32_t row, Currency amount, bool signedCost) {
   SalesSlipLine& line = *doc_.GetRowPtr(row);
   if (signedCost && amount != Currency() && OtherSigns(amount, line.NDfGenka)) {
     line.NDfGenka = -line.NDfGenka;

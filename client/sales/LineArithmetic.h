@@ -17,10 +17,10 @@ class CJ6360Doc;
 class LineArithmetic {
  public:
   enum class Result {
-    kAccepted,           // the line changed: profit cells and totals are shown again
-    kAcceptedNoProfit,   // the line changed; it shows no profit (totals only)
-    kRefused,            // the cell has its old value back; the cursor returns to it
-    kNothing,            // a line kind that takes no entry
+    kAccepted,          // the line changed: profit cells and totals are shown again
+    kAcceptedNoProfit,  // the line changed; it shows no profit (totals only)
+    kRefused,           // the cell has its old value back; the cursor returns to it
+    kNothing,           // a line kind that takes no entry
   };
 
   LineArithmetic(CJ6360Doc& doc, RowCells& cells) : doc_(doc), cells_(cells) {}

@@ -17,10 +17,14 @@ using com::Currency;
 constexpr int32_t kAttrBackEven = 10;
 constexpr int32_t kAttrBackOdd = 13;
 
-bool IsExempt(std::string_view code) { return code == "F0" || code == "H0"; }
+bool IsExempt(std::string_view code) {
+  return code == "F0" || code == "H0";
+}
 
 // A reduced-rate code stands out in the grid.
-bool IsHighlighted(std::string_view code) { return code.size() == 2 && code[1] == '5'; }
+bool IsHighlighted(std::string_view code) {
+  return code.size() == 2 && code[1] == '5';
+}
 
 std::string Trimmed(std::string_view text) {
   const size_t end = text.find_last_not_of(' ');

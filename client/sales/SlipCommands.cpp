@@ -3,7 +3,9 @@
 namespace j6360 {
 namespace {
 
-bool Open(const CommandState& s) { return !s.formLocked && !s.busy; }
+bool Open(const CommandState& s) {
+  return !s.formLocked && !s.busy;
+}
 
 std::optional<bool> ApproveRule(const CommandState& s) {
   if (s.past == 1 || s.past == 2 || s.denku == 5)

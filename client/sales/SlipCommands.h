@@ -54,18 +54,18 @@ struct CommandState {
   bool fromShipment = false;
   int32_t curItem = 0;
   int16_t editState = 0;
-  int16_t past = 0;              // NDfhPast
-  int16_t denku = 0;             // NDfhDenku
-  int32_t link1OldId = 0;        // NDfhLink1OldID
-  int32_t conditionClass = 0;    // NDfhConditionClass
-  bool approved = false;         // an approval date and an approving user
-  int16_t approvalSetting = 0;   // the company's approval setting
+  int16_t past = 0;             // NDfhPast
+  int16_t denku = 0;            // NDfhDenku
+  int32_t link1OldId = 0;       // NDfhLink1OldID
+  int32_t conditionClass = 0;   // NDfhConditionClass
+  bool approved = false;        // an approval date and an approving user
+  int16_t approvalSetting = 0;  // the company's approval setting
   uint32_t loadedStateFlags = 0;
   bool rightApprove = false;
   bool rightApproveSlip = false;
   bool rightFusen = false;
   bool registerButtonEnabled = false;
-  bool oneRowSelected = true;    // the grid selection's first and last rows are the same
+  bool oneRowSelected = true;  // the grid selection's first and last rows are the same
   // The grid's current row: -1 when there is none.
   int32_t currentRow = -1;
   bool currentRowUsed = false;

@@ -106,8 +106,7 @@ TEST(DispPrice, ShowsTheRowsWithCostsOnlyForTheRightAndClosesWithOk) {
       format = grid.GetCellAttr(0, "BAIKA", 2, -1);
       dateFormat = grid.GetCellAttr(0, "URIBI", 21, -1);
       ASSERT_TRUE(modal->grab().save(QString::fromStdString(PricesPicture(c.picture))));
-      QTest::mouseClick(dialog.okButton().widget(), Qt::LeftButton, Qt::NoModifier,
-                        QPoint(10, 8));
+      QTest::mouseClick(dialog.okButton().widget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
       ProcessEvents();
       open = modal->isVisible();
     });
@@ -133,4 +132,3 @@ TEST(DispPrice, ShowsTheRowsWithCostsOnlyForTheRightAndClosesWithOk) {
 }
 
 }  // namespace
-
