@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/sales/J6360Resources.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Types.h"
 
@@ -41,7 +42,6 @@ enum SlipCommand : ui::UINT {
   kCmdHelp = 32798,
   kCmdInputSettings = 32799,
   kCmdPrint = 32801,
-  kCmdApprove = 32802,
   kCmdClose = 57602,
   kCmdPrintSetup = 57606,
 };
