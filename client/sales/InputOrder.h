@@ -90,6 +90,8 @@ class InputOrder {
   int32_t prevItem = 0;
   int32_t stepping = 0;
   int32_t pendingPrev = -1;
+  // The item the arrival-date box returns to.
+  int32_t arrivalReturn = 0;
 
  private:
   void Set(int from, int to, int32_t value);

@@ -10,14 +10,27 @@
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
 #include "client/sales/J6360Doc.h"
+#include "client/sales/DispPriceRows.h"
+#include "client/sales/GridRowCells.h"
 #include "client/sales/J6360Resources.h"
+#include "client/sales/LineTaxCode.h"
+#include "client/sales/RowDisplay.h"
+#include "client/sales/SlipReferences.h"
+#include "client/common/DispPrice.h"
+#include "client/common/NUVOMaster2.h"
+#include "platform/ado/Recordset.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/ui/controls/GridControl.h"
+#include "platform/ui/controls/ButtonControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Static.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UserProfile.h"
+#include "platform/com/Text.h"
 
 namespace j6360 {
 namespace {
@@ -188,6 +201,8 @@ CJ6360View::CJ6360View() : ui::CFormView(kFormId) {
   OnMessage(ui::kMsgPreferredSize, &CJ6360View::OnPreferredSize);
   OnMessage(kMsgRegisteredNumber, &CJ6360View::OnRegisteredNumber);
   OnMessage(kMsgRegistReport, &CJ6360View::OnRegistReport);
+  RegisterCommands();
+  RegisterEvents();
 }
 
 CJ6360View::~CJ6360View() = default;
@@ -221,6 +236,7 @@ void CJ6360View::OnInitialUpdate() {
   LoadDocumentLists();
   LoadUserRights();
   LoadGrids();
+  MakeEntryHelpers();
   LayoutForm();
   FillTaxRateBox();
   ApplyCaptionColors();
@@ -463,6 +479,484 @@ ui::LRESULT CJ6360View::OnRegistReport(ui::WPARAM, ui::LPARAM) {
   if (CJ6360Doc* doc = GetDocument())
     doc->ShowPendingReports();
   return 0;
+}
+
+}  // namespace j6360
+
+namespace j6360 {
+namespace {
+
+constexpr ui::UINT kMsgHostNotice = 1245;
+constexpr ui::UINT kMsgHostValue = 1246;
+constexpr ui::UINT kMsgReturnToCell = 1175;
+constexpr ui::UINT kMsgHeaderRightClick = 2030;
+constexpr int32_t kTaxBox = 19108;
+constexpr int32_t kArrivalCheck = 19105;
+constexpr int32_t kReferenceButtons[] = {19014, 19028, 19032, 19035, 19036, 19039, 19052};
+
+std::string VariantText(const com::Variant& value) {
+  com::Variant text;
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+    return {};
+  return text.bstr();
+}
+
+com::Currency VariantNumber(const com::Variant& value) {
+  com::Variant number;
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
+    return {};
+  return number.cy();
+}
+
+}  // namespace
+
+void CJ6360View::RegisterCommands() {
+  for (const CommandEntry& entry : Commands()) {
+    const ui::UINT id = entry.id;
+    if (!HasCommandRule(id))
+      continue;
+    OnUpdateCommandUI(id, [this, id](ui::CCmdUI& ui) {
+      if (const std::optional<bool> enabled = QueryCommand(id))
+        ui.Enable(*enabled);
+    });
+  }
+  OnCommand(kCmdClose, &CJ6360View::OnClose);
+  OnCommand(kCmdSelectAll, [this] {
+    if (nuvclient::CNuvTbl2* grid = detailGrid())
+      grid->SelectRange(-1, -1, -1, -1);
+  });
+  OnCommand(kCmdStickyNote, [this] { flags_.fusenMode = !flags_.fusenMode; });
+  OnCommand(kCmdPrevPrices, &CJ6360View::OnPrevPrices);
+  OnCommand(kCmdReference, [this] {
+    nuvclient::CNuvTbl2* grid = detailGrid();
+    int32_t row = -1;
+    const std::string key = grid != nullptr ? grid->GetCurCell(&row, nullptr) : std::string();
+    if (row >= 0)
+      OpenReferenceFromCell(key, row);
+  });
+  OnMessage(kMsgHostNotice, [](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{0}; });
+  OnMessage(kMsgHostValue, [this](ui::WPARAM w, ui::LPARAM) {
+    flags_.hostValue = static_cast<int32_t>(w);
+    return ui::LRESULT{0};
+  });
+  OnMessage(kMsgReturnToCell, &CJ6360View::OnReturnToCell);
+  OnMessage(components::kMsgReferenceClosed, &CJ6360View::OnRefocusCell);
+  OnMessage(components::kMsgReferenceChosen, &CJ6360View::OnReferenceChosen);
+  OnMessage(kMsgRegistEvent, &CJ6360View::OnRegistNotify);
+  OnMessage(kMsgHeaderRightClick, [this](ui::WPARAM, ui::LPARAM) {
+    ShowContextMenu();
+    return ui::LRESULT{0};
+  });
+  OnMessage(ui::WM_CONTEXTMENU, [this](ui::WPARAM, ui::LPARAM) {
+    ShowContextMenu();
+    return ui::LRESULT{0};
+  });
+}
+
+void CJ6360View::RegisterEvents() {
+  for (const int32_t id : kReferenceButtons) {
+    OnEvent<ui::ButtonEvents::Click>(id, [this, id] { return OpenReferenceFromButton(id); });
+  }
+  OnEvent<ui::GridEvents::CellButton>(19000, [this](int32_t, const std::string& key, int32_t row,
+                                                    int32_t) {
+    return OpenReferenceFromCell(key, row);
+  });
+  OnEvent<ui::GridEvents::CellChanged>(
+      19000, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
+                    com::Variant* typed, int32_t, int32_t) {
+        if (old != nullptr && typed != nullptr)
+          OnDetailCellChanged(key, row, *old, *typed);
+        return true;
+      });
+  OnEvent<ui::GridEvents::Mouse>(19000,
+                                 [this](int32_t button, int32_t, int32_t, const std::string&,
+                                        int32_t) {
+                                   if (button == ui::MK_RBUTTON)
+                                     ShowContextMenu();
+                                   return true;
+                                 });
+  OnControl(ui::CBN_SELCHANGE, kTaxBox, [this] {
+    CJ6360Doc* doc = GetDocument();
+    auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox));
+    if (doc == nullptr || box == nullptr || !totals_)
+      return;
+    if (ui::CWnd* editor = GetDlgItem(19080))
+      editor->SetWindowText(totals_->EntryTaxText(box->GetCurSel()));
+  });
+}
+
+void CJ6360View::MakeEntryHelpers() {
+  CJ6360Doc* doc = GetDocument();
+  nuvclient::CNuvTbl2* grid = detailGrid();
+  if (doc == nullptr || grid == nullptr)
+    return;
+  cells_ = std::make_unique<GridRowCells>(*grid);
+  arithmetic_ = std::make_unique<LineArithmetic>(*doc, *cells_);
+  totals_ = std::make_unique<SlipTotals>(*doc);
+  references_ = std::make_unique<SlipReferences>(*doc);
+  taxCode_ = std::make_unique<LineTaxCode>(
+      *doc, *grid, [this](std::string_view code) -> std::optional<LineTaxCode::MasterRecord> {
+        com::Variant record;
+        if (!references_->Master(kMasterTaxRate)
+                 .GetMaster(2, com::Variant(std::string(code)), 0, &record))
+          return std::nullopt;
+        const ado::RecordsetPtr rows = ado::Recordset::FromVariant(record);
+        if (!rows)
+          return std::nullopt;
+        return LineTaxCode::MasterRecord{VariantText(rows->GetValue("TaxRateCode")),
+                                         VariantNumber(rows->GetValue("TaxRateRate"))};
+      });
+  rows_ = std::make_unique<RowDisplay>(*doc, *grid, *taxCode_);
+  if (doc->UserAuthorityArari() != 1)
+    rows_->HideCostColumns();
+}
+
+void CJ6360View::SetAmountRounding(int16_t code) {
+  if (arithmetic_)
+    arithmetic_->set_roundingCode(code);
+}
+
+int32_t CJ6360View::SalesDate() const {
+  const CJ6360Doc* doc = const_cast<CJ6360View*>(this)->GetDocument();
+  return doc != nullptr ? const_cast<CJ6360Doc*>(doc)->working().header.NDfhYmd1 : 0;
+}
+
+j6360::CommandState CJ6360View::CommandStateNow() const {
+  auto* self = const_cast<CJ6360View*>(this);
+  j6360::CommandState s;
+  s.formLocked = flags_.formLocked;
+  s.busy = flags_.busy;
+  s.savedSlip = flags_.savedSlip;
+  s.fromShipment = flags_.fromShipment;
+  s.curItem = order_.curItem;
+  s.rightApprove = rightApprove_;
+  s.rightApproveSlip = flags_.rightApproveSlip;
+  s.rightFusen = rightFusen_;
+  s.approvalSetting = flags_.approvalSetting;
+  s.loadedStateFlags = flags_.loadedStateFlags;
+  if (ui::CWnd* button = self->GetDlgItem(19021))
+    s.registerButtonEnabled = button->IsWindowEnabled();
+  CJ6360Doc* doc = self->GetDocument();
+  if (doc == nullptr)
+    return s;
+  const SalesSlipHeader& header = doc->working().header;
+  s.editState = doc->GetEditMode();
+  s.past = header.NDfhPast;
+  s.denku = header.NDfhDenku;
+  s.link1OldId = header.NDfhLink1OldID;
+  s.conditionClass = header.NDfhConditionClass;
+  s.approved = header.NDfhCheckDate != 0 && !header.NDfhCheckUserID.empty();
+  s.usedRows = doc->usedRows();
+  s.row0HasProduct = doc->GetRowPtr(0)->NDfNSmsmOldID != 0;
+  if (nuvclient::CNuvTbl2* grid = detailGrid()) {
+    int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
+    if (grid->GetSelectRange(&c1, &c2, &r1, &r2))
+      s.oneRowSelected = r1 == r2;
+    int32_t row = -1;
+    grid->GetCurCell(&row, nullptr);
+    if (row >= 0 && row < CJ6360Doc::kLines) {
+      s.currentRow = row;
+      s.currentRowUsed = doc->usedFlags()[static_cast<size_t>(row)] != 0;
+      s.currentKind = doc->GetRowPtr(row)->NDfMkbn;
+      s.currentCodeEmpty = VariantText(grid->GetCellValue(0, "SCODE", row)).empty();
+    }
+  }
+  return s;
+}
+
+std::optional<bool> CJ6360View::QueryCommand(ui::UINT id) const {
+  return CommandEnabled(id, CommandStateNow());
+}
+
+void CJ6360View::OnClose() {
+  static const std::u16string kId = kProgramIdWide;
+  if (ui::CWnd* host = GetTopLevelFrame())
+    host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
+                      static_cast<ui::LPARAM>(flags_.hostValue));
+}
+
+void CJ6360View::ShowContextMenu() {
+  ui::CWnd* host = GetTopLevelFrame();
+  if (host == nullptr)
+    return;
+  ui::HostMenuRecord record = ContextMenuRecord();
+  ui::CPoint point;
+  ui::GetCursorPos(&point);
+  host->SendMessage(ui::kMsgContextMenu, reinterpret_cast<ui::WPARAM>(&record),
+                    reinterpret_cast<ui::LPARAM>(&point));
+}
+
+ui::LRESULT CJ6360View::OnRegistNotify(ui::WPARAM wParam, ui::LPARAM lParam) {
+  if (!flags_.fromShipment)
+    return 0;
+  ui::CWnd* host = GetTopLevelFrame();
+  if (host == nullptr)
+    return 0;
+  const int32_t ids[2] = {static_cast<int32_t>(lParam), static_cast<int32_t>(wParam)};
+  ui::HostSlipRecord record{};
+  record.kind = ui::HostSlipRecord::kSlipResult;
+  ui::CopyToField(record.programId, com::text::FromUtf16(flags_.callerId));
+  record.callerValue = flags_.callerValue;
+  ui::CopyToField(record.ownProgramId, kProgramId);
+  record.hostValue = flags_.hostValue;
+  record.requestKind = 7;
+  record.values = ids;
+  host->SendMessage(ui::kMsgSlipRecord, reinterpret_cast<ui::WPARAM>(&record), 0);
+  return 0;
+}
+
+ui::LRESULT CJ6360View::OnReturnToCell(ui::WPARAM, ui::LPARAM) {
+  if (!arithmetic_ || !arithmetic_->returnToCell)
+    return 0;
+  arithmetic_->returnToCell = false;
+  SetFocus();
+  if (nuvclient::CNuvTbl2* grid = detailGrid())
+    grid->SetCurCell(0, arithmetic_->returnColumn, arithmetic_->returnRow);
+  return 0;
+}
+
+ui::LRESULT CJ6360View::OnRefocusCell(ui::WPARAM, ui::LPARAM) {
+  nuvclient::CNuvTbl2* grid = detailGrid();
+  int32_t row = -1;
+  if (grid != nullptr)
+    grid->GetCurCell(&row, nullptr);
+  if (row < 0)
+    return -1;
+  const int32_t item = order_.curItem;
+  if (item == 31 || item == 36 || item == 37 || item == 60)
+    grid->SetCurCell(0, ColumnKey(item), row);
+  return 0;
+}
+
+void CJ6360View::OnPrevPrices() {
+  CJ6360Doc* doc = GetDocument();
+  nuvclient::CNuvTbl2* grid = detailGrid();
+  int32_t row = -1;
+  if (grid != nullptr)
+    grid->GetCurCell(&row, nullptr);
+  if (doc == nullptr || row < 0 || row >= CJ6360Doc::kLines)
+    return;
+  const SalesSlipLine& line = *doc->GetRowPtr(row);
+  nuvclient::CDispPrice dialog(&Resources(), this);
+  dialog.ClearRows();
+  try {
+    for (const nuvclient::DispPriceRow& price :
+         ReadDispPrices(doc->working().header.NDfhLink1OldID, line.NDfNSmsmOldID))
+      dialog.AddRow(price);
+  } catch (const com::ComError& error) {
+    doc->ReportComError(error);
+    return;
+  }
+  dialog.m_eraDates = 0;
+  dialog.m_priceDecimals = line.NDfTketa;
+  dialog.m_showCost = doc->UserAuthorityArari();
+  ui::CDlgFontInfo info;
+  info.dialogId = nuvclient::CDispPrice::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = 19003;
+  dialog.SetDlgFontInfo(info);
+  dialog.DoModal();
+}
+
+bool CJ6360View::OpenReferenceFromButton(int32_t buttonId) {
+  ui::CWnd* button = GetDlgItem(buttonId);
+  if (!references_ || button == nullptr)
+    return true;
+  // The code typed so far into the field beside the button is the window's search text.
+  static constexpr struct {
+    int32_t button, field;
+  } kFields[] = {{19014, 19099}, {19052, 19086}, {19028, 19082},
+                 {19032, 19083}, {19035, 19084}, {19039, 19094}};
+  std::string text;
+  for (const auto& f : kFields)
+    if (f.button == buttonId)
+      text = GetDlgItemText(f.field);
+  references_->OpenHeaderRef(buttonId, GetSafeHwnd(), button->GetSafeHwnd(), SalesDate(), text);
+  return true;
+}
+
+bool CJ6360View::OpenReferenceFromCell(const std::string& key, int32_t row) {
+  nuvclient::CNuvTbl2* grid = detailGrid();
+  if (!references_ || grid == nullptr || !SlipReferences::KindOfColumn(key))
+    return true;
+  for (int32_t code = kItemFirstColumn; code <= kItemLastColumn; ++code)
+    if (ColumnKey(code) == key)
+      order_.curItem = code;
+  references_->OpenGridRef(order_.curItem, key, GetSafeHwnd(), grid->GetSafeHwnd(), SalesDate(),
+                           VariantText(grid->GetCellValue(0, key, row)));
+  return true;
+}
+
+// The chosen code goes where it was asked for: the field beside the button, or the grid cell.
+ui::LRESULT CJ6360View::OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam) {
+  ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(lParam));
+  if (!record || !references_)
+    return 0;
+  const std::string code = references_->ChosenCode(*record);
+  ui::CWnd* requester = ui::CWnd::FromHandle(ui::HwndFromParam(wParam));
+  nuvclient::CNuvTbl2* grid = detailGrid();
+  if (grid != nullptr && requester == grid) {
+    int32_t row = -1;
+    const std::string key = grid->GetCurCell(&row, nullptr);
+    if (row >= 0 && !key.empty()) {
+      const com::Variant old = grid->GetCellValue(0, key, row);
+      grid->SetCellValue(0, key, row, com::Variant(code));
+      OnDetailCellChanged(key, row, old, com::Variant(code));
+    }
+    return 0;
+  }
+  static constexpr struct {
+    int32_t button, field;
+  } kFields[] = {{19014, 19099}, {19052, 19086}, {19028, 19082},
+                 {19032, 19083}, {19035, 19084}, {19039, 19094}};
+  for (const auto& f : kFields)
+    if (requester != nullptr && requester->GetDlgCtrlID() == f.button)
+      SetDlgItemText(f.field, code);
+  return 0;
+}
+
+void CJ6360View::ShowRows(int32_t row) {
+  if (!rows_)
+    return;
+  rows_->customerSet = true;
+  rows_->ShowRows(row);
+  if (CJ6360Doc* doc = GetDocument()) {
+    doc->RecountUsedRows();
+    SetDlgItemText(19065, std::to_string(doc->usedRows()));
+  }
+}
+
+void CJ6360View::ShowTotals() {
+  if (!totals_)
+    return;
+  auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox));
+  ApplyTotals(totals_->ShowTotals(flags_.savedSlip, flags_.formLocked,
+                                  box != nullptr ? box->GetCurSel() : 0));
+}
+
+void CJ6360View::ApplyTotals(const TotalsView& view) {
+  SetDlgItemText(19059, view.amount);
+  SetDlgItemText(19061, view.cost);
+  SetDlgItemText(19062, view.profit);
+  SetDlgItemText(19063, view.rate);
+  SetDlgItemText(19091, view.tax);
+  SetDlgItemText(19060, view.inclusive);
+  SetDlgItemText(19080, view.editor);
+  if (ui::CWnd* box = GetDlgItem(kTaxBox))
+    box->EnableWindow(view.boxEnabled);
+  if (ui::CWnd* editor = GetDlgItem(19080))
+    editor->EnableWindow(view.editorEnabled);
+}
+
+void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const com::Variant& old,
+                                     const com::Variant& typed) {
+  if (!arithmetic_ || row < 0 || row >= CJ6360Doc::kLines)
+    return;
+  const com::Currency before = VariantNumber(old), now = VariantNumber(typed);
+  if (key == "TANKA")
+    AfterLineEntry(arithmetic_->EnterUnitPrice(row, now, before));
+  else if (key == "GENTANKA")
+    AfterLineEntry(arithmetic_->EnterCostUnitPrice(row, now, before));
+  else if (key == "URIAGE")
+    AfterLineEntry(arithmetic_->EnterAmount(row, now, before));
+  else if (key == "GENKA")
+    AfterLineEntry(arithmetic_->EnterCost(row, now, before));
+  else if (key == "ZEIKUBUN" && taxCode_->ApplyTaxCode(row, VariantText(typed),
+                                                       VariantText(old)) ==
+                                    LineTaxCode::Result::kApplied) {
+    if (taxCode_->recalculated) {
+      rows_->ShowRowProfit(row);
+      ShowTotals();
+    }
+  }
+}
+
+void CJ6360View::AfterLineEntry(LineArithmetic::Result result) {
+  switch (result) {
+    case LineArithmetic::Result::kAccepted:
+      rows_->ShowRowProfit(arithmetic_->returnRow);
+      ShowTotals();
+      break;
+    case LineArithmetic::Result::kAcceptedNoProfit:
+      ShowTotals();
+      break;
+    case LineArithmetic::Result::kRefused:
+      PostMessage(kMsgReturnToCell);
+      break;
+    case LineArithmetic::Result::kNothing:
+      break;
+  }
+}
+
+bool CJ6360View::PreTranslateMessage(ui::MSG* msg) {
+  if (msg != nullptr && PreTranslateKey(msg))
+    return true;
+  return ui::CFormView::PreTranslateMessage(msg);
+}
+
+// Keys the form turns before they are delivered: anything on the tax-rate box moves on, Enter
+// and Right on the arrival-date box move on, and Alt+D turns the arrival-date box.
+bool CJ6360View::PreTranslateKey(ui::MSG* msg) {
+  ui::CWnd* target = ui::CWnd::FromHandle(msg->hwnd);
+  const int32_t id = target != nullptr ? target->GetDlgCtrlID() : 0;
+  if (msg->message == ui::WM_KEYDOWN && id == kTaxBox && target->GetParent() == this) {
+    msg->wParam = ui::VK_TAB;
+  }
+  if (msg->message == ui::WM_KEYDOWN && id == kArrivalCheck && target->GetParent() == this) {
+    if (msg->wParam == ui::VK_RIGHT || msg->wParam == ui::VK_RETURN)
+      msg->wParam = ui::VK_TAB;
+    auto* box = static_cast<ui::CButton*>(target);
+    if (msg->wParam == ui::VK_TAB) {
+      const int32_t check = box->GetCheck();
+      const bool shift = ui::GetKeyState(ui::VK_SHIFT) < 0;
+      if (check == ui::BST_CHECKED) {
+        if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(GetDlgItem(19013)))
+          date->SetFocusPart(4);
+        return true;
+      }
+      if (check == ui::BST_UNCHECKED || shift) {
+        ReturnFromArrivalCheck();
+        return true;
+      }
+    }
+  }
+  const bool altD = msg->message == ui::WM_SYSKEYDOWN && (msg->wParam == 'D' || msg->wParam == 0x64);
+  if (altD) {
+    auto* box = dynamic_cast<ui::CButton*>(GetDlgItem(kArrivalCheck));
+    if (box == nullptr || !box->IsWindowEnabled())
+      return true;
+    box->SetFocus();
+    box->SetCheck(box->GetCheck() == ui::BST_CHECKED ? ui::BST_UNCHECKED : ui::BST_CHECKED);
+  }
+  return false;
+}
+
+// Back from the arrival-date box to the item entered before it.
+void CJ6360View::ReturnFromArrivalCheck() {
+  order_.curItem = order_.arrivalReturn;
+  const int32_t item = order_.curItem;
+  if (item >= kItemFirstGrid) {
+    nuvclient::CNuvTbl2* grid = detailGrid();
+    if (grid == nullptr)
+      return;
+    int32_t row = -1;
+    grid->GetCurCell(&row, nullptr);
+    grid->SetFocus();
+    grid->SetCurCell(0, ColumnKey(item), row < 0 ? 0 : row);
+    return;
+  }
+  if (item == kItemSalesDate || item == kItemBillingDate) {
+    if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(
+            GetDlgItem(item == kItemSalesDate ? 19007 : 19009)))
+      date->SetFocusPart(4);
+    return;
+  }
+  static constexpr int32_t kFieldOfItem[] = {19100, 19007, 19009, 19101, 19099, 19092,
+                                             19093, 19252, 19086, 19087, 19082, 19083,
+                                             19084, 19094, 19088, 19089, 19090};
+  if (item >= 0 && item < static_cast<int32_t>(std::size(kFieldOfItem)))
+    if (ui::CWnd* field = GetDlgItem(kFieldOfItem[item]))
+      field->SetFocus();
 }
 
 }  // namespace j6360

@@ -6,8 +6,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "client/sales/InputOrder.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
+#include "platform/com/Variant.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
 
@@ -18,6 +24,26 @@ class CNuvTbl2;
 namespace j6360 {
 
 class CJ6360Doc;
+class GridRowCells;
+class LineTaxCode;
+class RowDisplay;
+class SlipReferences;
+
+// The state of the form the commands and the input read.
+struct FormFlags {
+  bool formLocked = false;
+  bool busy = false;
+  bool savedSlip = false;
+  bool fromShipment = false;
+  bool fusenMode = false;
+  int32_t hostValue = 0;
+  bool rightApproveSlip = false;
+  int16_t approvalSetting = 0;
+  uint32_t loadedStateFlags = 0;
+  // Set by the clerk's take-over request: the program and its value to notify.
+  std::u16string callerId;
+  int32_t callerValue = 0;
+};
 
 class CJ6360View : public ui::CFormView {
  public:
@@ -34,6 +60,29 @@ class CJ6360View : public ui::CFormView {
   // The login user's approval right and sticky-note right on this screen.
   bool rightApprove() const { return rightApprove_; }
   bool rightFusen() const { return rightFusen_; }
+
+  FormFlags& flags() { return flags_; }
+  InputOrder& inputOrder() { return order_; }
+  // What the command rules read now.
+  j6360::CommandState CommandStateNow() const;
+  // The state the host is given for command `id`; nullopt when the view gives none.
+  std::optional<bool> QueryCommand(ui::UINT id) const;
+
+  // The document's rows into the grid (-1: all) and the totals below it.
+  void ShowRows(int32_t row);
+  void ShowTotals();
+  // A value typed into detail cell `key` of `row`, with the value it had.
+  void OnDetailCellChanged(const std::string& key, int32_t row, const com::Variant& old,
+                           const com::Variant& typed);
+  LineArithmetic& arithmetic() { return *arithmetic_; }
+  SlipTotals& totals() { return *totals_; }
+  LineTaxCode& taxCode() { return *taxCode_; }
+  RowDisplay& rows() { return *rows_; }
+  SlipReferences& references() { return *references_; }
+  // The company's fraction setting of line amounts, as the slip server rounds them.
+  void SetAmountRounding(int16_t code);
+
+  bool PreTranslateMessage(ui::MSG* msg) override;
 
  protected:
   void OnCreateControls() override;
@@ -53,6 +102,23 @@ class CJ6360View : public ui::CFormView {
   ui::LRESULT OnPreferredSize(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegisteredNumber(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);
+  void RegisterCommands();
+  void RegisterEvents();
+  void MakeEntryHelpers();
+  void OnClose();
+  void OnPrevPrices();
+  void ShowContextMenu();
+  bool OpenReferenceFromButton(int32_t buttonId);
+  bool OpenReferenceFromCell(const std::string& key, int32_t row);
+  ui::LRESULT OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnReturnToCell(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnRefocusCell(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnRegistNotify(ui::WPARAM wParam, ui::LPARAM lParam);
+  void ApplyTotals(const TotalsView& view);
+  bool PreTranslateKey(ui::MSG* msg);
+  void ReturnFromArrivalCheck();
+  void AfterLineEntry(LineArithmetic::Result result);
+  int32_t SalesDate() const;
 
   std::map<int32_t, std::unique_ptr<ui::CWnd>> controls_;
   ui::CFont font_;
@@ -63,6 +129,14 @@ class CJ6360View : public ui::CFormView {
   ui::COLORREF labelText_ = 0, labelBack_ = 0;
   bool rightApprove_ = false;
   bool rightFusen_ = false;
+  FormFlags flags_;
+  InputOrder order_;
+  std::unique_ptr<GridRowCells> cells_;
+  std::unique_ptr<LineArithmetic> arithmetic_;
+  std::unique_ptr<SlipTotals> totals_;
+  std::unique_ptr<LineTaxCode> taxCode_;
+  std::unique_ptr<RowDisplay> rows_;
+  std::unique_ptr<SlipReferences> references_;
 };
 
 }  // namespace j6360

@@ -1,0 +1,193 @@
+#include "client/sales/RowDisplay.h"
+
+#include <string>
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/LineTaxCode.h"
+
+namespace j6360 {
+namespace {
+
+using com::Currency;
+
+constexpr int32_t kAttrLimit = 0;
+constexpr int32_t kAttrStyle = 1;
+constexpr int32_t kAttrFormat = 2;
+constexpr int32_t kFormats[4] = {0x5000020, 0x5210020, 0x5220020, 0x5240020};
+constexpr int32_t kStockKindFlag = 0x2000000;
+constexpr int32_t kHiddenValues = 530;
+
+com::Variant Text(const auto& field) {
+  return com::Variant(field.Utf8());
+}
+
+}  // namespace
+
+void RowDisplay::SetRowFormats(int32_t row) {
+  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const auto set = [&](const char* key, int32_t format, const char* limit) {
+    grid_.SetCellAttr(0, key, kAttrFormat, row, com::Variant(format));
+    if (limit != nullptr)
+      grid_.SetCellAttr(0, key, kAttrLimit, row, com::Variant(limit));
+  };
+  if (line.NDfMkbn == 3) {
+    set("SURYO", kFormats[1], "5");
+    set("URIAGE", kFormats[0], "13");
+    set("ARARI", kFormats[0], "13");
+    return;
+  }
+  if (line.NDfSketa >= 0 && line.NDfSketa <= 3)
+    set("SURYO", kFormats[line.NDfSketa], "9");
+  if (line.NDfTketa < 0 || line.NDfTketa > 2)
+    return;
+  const int32_t format = kFormats[line.NDfTketa];
+  const int32_t costFormat = format | (line.NDfNSmsmZkbn != 1 ? kStockKindFlag : 0);
+  const char* limit = line.NDfTketa == 2 ? "10" : "11";
+  set("TANKA", format, limit);
+  set("BAITANKA", format, limit);
+  set("GENTANKA", costFormat, limit);
+  set("HKAKAKU", costFormat, "9");
+}
+
+void RowDisplay::ShowRowProfit(int32_t row) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  switch (line.NDfMkbn) {
+    case 0:
+    case 1:
+      line.NDfArari = line.NDfKingaku - line.NDfUchizei - line.NDfGenka;
+      grid_.SetCellValue(0, "ARARI", row, com::Variant(line.NDfArari));
+      ShowRowProfitRate(row);
+      break;
+    case 3:
+      line.NDfArari = line.NDfKingaku - line.NDfUchizei;
+      grid_.SetCellValue(0, "ARARI", row, com::Variant(line.NDfArari));
+      break;
+    default:
+      line.NDfArari = Currency();
+      break;
+  }
+}
+
+void RowDisplay::ShowRowProfitRate(int32_t row) {
+  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const Currency rate =
+      SlipAmounts::CalcProfitRate(line.NDfArari, line.NDfKingaku - line.NDfUchizei);
+  grid_.SetCellValue(0, "RIEKIRITSU", row, com::Variant(rate));
+}
+
+void RowDisplay::HideCostColumns() {
+  for (const char* key : {"GENTANKA", "GENKA", "ARARI", "RIEKIRITSU"})
+    grid_.SetCellAttr(0, key, kAttrStyle, -1, com::Variant(kHiddenValues));
+  grid_.Redraw();
+}
+
+void RowDisplay::ShowRows(int32_t row) {
+  if (!customerSet)
+    return;
+  if (row == -1) {
+    grid_.ClearRows();
+    grid_.put_RowCount(CJ6360Doc::kLines);
+    for (int32_t r = 0; r < CJ6360Doc::kLines; ++r) {
+      grid_.SetCellValue(0, "GYONO", r, com::Variant(std::to_string(r + 1)));
+      ShowRow(r);
+    }
+  } else {
+    ShowRow(row);
+  }
+  grid_.Redraw();
+}
+
+void RowDisplay::ShowRow(int32_t row) {
+  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  if (line.NDfNSmsmOldID == 0)
+    return;
+  const int16_t k = line.NDfMkbn;
+  const Currency items[6] = {line.NDfSItem1, line.NDfSItem2, line.NDfSItem3,
+                             line.NDfUItem1, line.NDfUItem2, line.NDfUItem3};
+  const char* itemKeys[6] = {"SITEM1", "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3"};
+  for (int i = 0; i < 6; ++i)
+    grid_.SetCellValue(0, itemKeys[i], row, k == 0 ? com::Variant(items[i]) : com::Variant());
+  grid_.SetCellValue(0, "MASTER", row, com::Variant(k));
+  grid_.SetCellValue(0, "SCODE", row, Text(line.NDfNSmsmScd));
+  grid_.SetCellValue(0, "HINMEI", row, Text(line.NDfMei));
+  if (k == 0 || k == 3 || k == 4)
+    SetRowFormats(row);
+  if (k == 0 || k == 4) {
+    grid_.SetCellValue(0, "KIKAKU", row, Text(line.NDfKikaku));
+    grid_.SetCellValue(0, "COLOR", row, Text(line.NDfColor));
+    grid_.SetCellValue(0, "SIZE", row, Text(line.NDfSize));
+  }
+  if (k == 0) {
+    grid_.SetCellValue(0, "SOUKO", row, Text(line.NDfNEmsCode));
+    grid_.SetCellValue(0, "KU", row, com::Variant(line.NDfKu));
+    grid_.SetCellValue(0, "IRISU", row, com::Variant(line.NDfIri));
+    grid_.SetCellValue(0, "HAKOSU", row, com::Variant(line.NDfHako));
+    grid_.SetCellValue(0, "TANKA", row, com::Variant(line.NDfTanka));
+    grid_.SetCellValue(0, "GENTANKA", row, com::Variant(line.NDfGentan));
+    grid_.SetCellValue(0, "BAITANKA", row, com::Variant(line.NDfBaitan));
+  } else if (k == 4) {
+    if (line.NDfIri != 0)
+      grid_.SetCellValue(0, "IRISU", row, com::Variant(line.NDfIri));
+    if (line.NDfHako != 0)
+      grid_.SetCellValue(0, "HAKOSU", row, com::Variant(line.NDfHako));
+  }
+  if (k == 0 || k == 1)
+    grid_.SetCellValue(0, "GENKA", row, com::Variant(line.NDfGenka));
+  if (k == 0 || k == 1 || k == 2) {
+    grid_.SetCellValue(0, "BAIKA", row, com::Variant(line.NDfBaika));
+    grid_.SetCellValue(0, "HKAKAKU", row, com::Variant(line.NDfHyo2));
+  }
+  if (k == 0 || k == 1 || k == 3)
+    grid_.SetCellValue(0, "ARARI", row, com::Variant(line.NDfArari));
+  if (k == 0 || k == 3 || k == 4) {
+    grid_.SetCellValue(0, "SURYO", row, com::Variant(line.NDfSuryo));
+    grid_.SetCellValue(0, "TANI", row, Text(line.NDfTani));
+  }
+  if (line.NDfMark == 1)
+    grid_.SetCellValue(0, "NYUKA", row, com::Variant("*"));
+  if (k != 4) {
+    grid_.SetCellValue(0, "URIAGE", row, com::Variant(line.NDfKingaku));
+    grid_.SetCellValue(0, "BIKOU", row, Text(line.NDfBiko));
+    grid_.SetCellValue(0, "BIKOU_DSP", row, Text(line.NDfBiko));
+    grid_.SetCellValue(0, "ZEIKUBUN", row, Text(line.NDfTaxCode));
+    taxCode_.ColorTaxCells(row, line.NDfTaxCode.Utf8());
+    grid_.SetCellValue(0, "PROJECT", row, Text(line.NDfPj1Code));
+    grid_.SetCellValue(0, "ZEI", row, com::Variant(LineTaxCode::TaxText(line)));
+  }
+  if (k == 0 || k == 1)
+    ShowRowProfitRate(row);
+  static constexpr struct {
+    int16_t siji;
+    int32_t shukka;
+    const char* text;
+  } kInstructions[] = {{1, 1, " 全数"}, {2, 2, " 一部"}, {3, 3, " 訂正"}, {9, 0, " 未"}};
+  for (const auto& i : kInstructions) {
+    if (line.NDfSiji == i.siji) {
+      grid_.SetCellValue(0, "SHUKKA", row, com::Variant(i.shukka));
+      grid_.SetCellValue(0, "SIJI", row, com::Variant(i.text));
+    }
+  }
+}
+
+// "GYONO", "FUSEN", "SIJI" and "PROJECT" keep their values. (No layout of this screen has the
+// list price's display cell.)
+void RowDisplay::ClearRowCells(int32_t row) {
+  for (const char* key :
+       {"SHUKKA",    "SCODE",  "COLOR",  "SIZE",   "SOUKO",      "KU",       "HINMEI",
+        "KIKAKU",    "IRISU",  "HAKOSU", "SURYO",  "TANI",       "BAITANKA", "GENTANKA",
+        "TANKA",     "BAIKA",  "GENKA",  "URIAGE", "RIEKIRITSU", "ARARI",    "HKAKAKU",
+        "BIKOU_DSP", "BIKOU",  "ZEI",    "NYUKA",  "ZEIKUBUN",   "MASTER",   "SITEM1",
+        "SITEM2",    "SITEM3", "UITEM1", "UITEM2", "UITEM3"}) {
+    grid_.SetCellValue(0, key, row, com::Variant());
+    if (std::string_view(key) == "ZEIKUBUN")
+      taxCode_.ColorTaxCells(row, "");
+  }
+}
+
+int32_t RowDisplay::ShowRowCount(int32_t row) {
+  doc_.UpdateRowUsed(row);
+  return doc_.usedRows();
+}
+
+}  // namespace j6360

@@ -1,0 +1,44 @@
+// The detail grid showing the document's rows: the cells of a row by its line kind, the number
+// formats by the product's decimals, the gross profit and profit rate of a line, the cleared
+// row and the count of rows in use.
+#pragma once
+
+#include <cstdint>
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+
+namespace j6360 {
+
+class CJ6360Doc;
+class LineTaxCode;
+
+class RowDisplay {
+ public:
+  RowDisplay(CJ6360Doc& doc, nuvclient::CNuvTbl2& grid, LineTaxCode& taxCode)
+      : doc_(doc), grid_(grid), taxCode_(taxCode) {}
+
+  // Row -1 shows all rows. Nothing is shown before a customer is entered.
+  void ShowRows(int32_t row);
+  void ClearRowCells(int32_t row);
+  // The row's used mark; answers the number of rows in use.
+  int32_t ShowRowCount(int32_t row);
+  void SetRowFormats(int32_t row);
+  // Gross profit and profit rate of a line after its amounts changed.
+  void ShowRowProfit(int32_t row);
+  void ShowRowProfitRate(int32_t row);
+  // The cost columns keep their values from a user who may not see costs.
+  void HideCostColumns();
+
+  bool customerSet = false;
+
+ private:
+  void ShowRow(int32_t row);
+
+  CJ6360Doc& doc_;
+  nuvclient::CNuvTbl2& grid_;
+  LineTaxCode& taxCode_;
+};
+
+}  // namespace j6360

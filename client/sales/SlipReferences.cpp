@@ -1,0 +1,150 @@
+#include "client/sales/SlipReferences.h"
+
+#include "client/common/NUVOMaster2.h"
+#include "client/sales/J6360Doc.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+#include "platform/ui/Interaction.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kByCode = 2;
+constexpr int32_t kSymbolEqual = 0;
+constexpr int32_t kSymbolAbove = 4;
+constexpr int32_t kSymbolOneOf = 5;
+
+const char* CodeColumn(int32_t kind) {
+  switch (kind) {
+    case kMasterTaxRate:
+      return "TaxRateCode";
+    case kMasterWarehouse:
+      return "NEmsCode";
+    case kMasterProduct:
+      return "NSmsmScd";
+    case kMasterCustomer:
+      return "NTmsmTcd";
+    case kMasterEmployee:
+      return "EmployeeCode";
+    case kMasterDepartment:
+      return "SoshikiCode";
+    case kMasterProject:
+      return "PjCode";
+    default:
+      return "";
+  }
+}
+
+void ProjectFilter(nuvclient::CNUVOMaster2& master, const char* classCode, int32_t date) {
+  master.AddRefWndFilter("PjPjClassCode", kSymbolEqual, com::Variant(classCode));
+  master.AddRefWndFilter("PjStartDate", kSymbolAbove, com::Variant(date));
+}
+
+}  // namespace
+
+SlipReferences::SlipReferences(CJ6360Doc& doc) : doc_(doc) {}
+SlipReferences::~SlipReferences() = default;
+
+std::optional<int32_t> SlipReferences::KindOfButton(int32_t buttonId) {
+  switch (buttonId) {
+    case 19014:
+    case 19052:
+      return kMasterCustomer;
+    case 19028:
+      return kMasterEmployee;
+    case 19032:
+      return kMasterDepartment;
+    case 19035:
+    case 19039:
+      return kMasterProject;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<int32_t> SlipReferences::KindOfColumn(std::string_view key) {
+  if (key == "SCODE")
+    return kMasterProduct;
+  if (key == "SOUKO")
+    return kMasterWarehouse;
+  if (key == "PROJECT")
+    return kMasterProject;
+  if (key == "ZEIKUBUN")
+    return kMasterTaxRate;
+  return std::nullopt;
+}
+
+nuvclient::CNUVOMaster2& SlipReferences::Master(int32_t kind) {
+  std::unique_ptr<nuvclient::CNUVOMaster2>& master = masters_[kind];
+  if (!master) {
+    auto made = std::make_unique<nuvclient::CNUVOMaster2>(kProgramId);
+    made->LoadMaster(kind, 0, 0);
+    master = std::move(made);
+  }
+  return *master;
+}
+
+int32_t SlipReferences::OpenHeaderRef(int32_t buttonId, ui::HWND owner, ui::HWND button,
+                                      int32_t date, std::string_view text) {
+  const std::optional<int32_t> kind = KindOfButton(buttonId);
+  if (!kind)
+    return -1;
+  try {
+    nuvclient::CNUVOMaster2& master = Master(*kind);
+    master.ClearRefWndFilter();
+    if (buttonId == 19014)
+      master.AddRefWndBetweenFilter("NTmsmMkbn", com::Variant(int16_t{0}),
+                                    com::Variant(int16_t{1}));
+    else if (buttonId == 19052)
+      master.AddRefWndFilter("NTmsmMkbn", kSymbolEqual, com::Variant(int16_t{3}));
+    else if (buttonId == 19035)
+      ProjectFilter(master, "200", date);
+    else if (buttonId == 19039)
+      ProjectFilter(master, "300", date);
+    lastKind_ = *kind;
+    const int32_t answer =
+        master.OpenRefWnd(kByCode, com::Variant(std::string(text)), date, owner, button);
+    if (answer == 1)
+      doc_.ShowMessage(1795, ui::MB_OK | ui::MB_ICONINFORMATION);
+    return answer;
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return -1;
+  }
+}
+
+int32_t SlipReferences::OpenGridRef(int32_t curItem, std::string_view key, ui::HWND owner,
+                                    ui::HWND target, int32_t date, std::string_view text) {
+  const std::optional<int32_t> kind = KindOfColumn(key);
+  if (!kind)
+    return -1;
+  try {
+    nuvclient::CNUVOMaster2& master = Master(*kind);
+    master.ClearRefWndFilter();
+    if (curItem == 31)
+      master.AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{2}));
+    else if (curItem == 36)
+      ProjectFilter(master, "100", date);
+    lastKind_ = *kind;
+    const int32_t answer =
+        master.OpenRefWnd(kByCode, com::Variant(std::string(text)), date, owner, target);
+    if (answer == 1)
+      doc_.ShowMessage(1795, ui::MB_OK | ui::MB_ICONINFORMATION);
+    return answer;
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return -1;
+  }
+}
+
+std::string SlipReferences::ChosenCode(ado::Recordset& record) const {
+  const int32_t field = record.FieldIndex(CodeColumn(lastKind_));
+  if (field < 0 || record.IsEOF())
+    return {};
+  com::Variant text;
+  if (com::FAILED(record.GetValue(field).ChangeType(com::VT_BSTR, text)))
+    return {};
+  return text.bstr();
+}
+
+}  // namespace j6360

@@ -1,0 +1,67 @@
+// The master reference windows of the sales slip form: one master object per master, opened
+// from a header button or a grid cell with the filters each field needs, and the code of the
+// record the clerk chose.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Types.h"
+
+namespace ado {
+class Recordset;
+}
+namespace nuvclient {
+class CNUVOMaster2;
+}
+
+namespace j6360 {
+
+class CJ6360Doc;
+
+// Master kinds of the reference windows.
+enum MasterKind : int32_t {
+  kMasterTaxRate = 1,
+  kMasterWarehouse = 51,
+  kMasterProduct = 62,
+  kMasterCustomer = 67,
+  kMasterEmployee = 74,
+  kMasterDepartment = 88,
+  kMasterProject = 102,
+};
+
+class SlipReferences {
+ public:
+  explicit SlipReferences(CJ6360Doc& doc);
+  ~SlipReferences();
+
+  // The master a header reference button opens; nullopt for a button without one.
+  static std::optional<int32_t> KindOfButton(int32_t buttonId);
+  // The master a grid column opens; nullopt for a column without one.
+  static std::optional<int32_t> KindOfColumn(std::string_view key);
+
+  // Opens the window for header button `buttonId` (the window answers `owner` with the button
+  // as requester). Answers 0 when it opened, 1 when there was nothing to show (message 1795),
+  // -1 after a reported failure.
+  int32_t OpenHeaderRef(int32_t buttonId, ui::HWND owner, ui::HWND button, int32_t date,
+                        std::string_view text);
+  // The same for the grid cell of item `curItem`.
+  int32_t OpenGridRef(int32_t curItem, std::string_view key, ui::HWND owner, ui::HWND target,
+                      int32_t date, std::string_view text);
+  // The code of the chosen record of the master opened last.
+  std::string ChosenCode(ado::Recordset& record) const;
+  // The master object of `kind` (made on first use).
+  nuvclient::CNUVOMaster2& Master(int32_t kind);
+  int32_t lastKind() const { return lastKind_; }
+
+ private:
+  CJ6360Doc& doc_;
+  std::map<int32_t, std::unique_ptr<nuvclient::CNUVOMaster2>> masters_;
+  int32_t lastKind_ = 0;
+};
+
+}  // namespace j6360
