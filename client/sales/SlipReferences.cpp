@@ -121,8 +121,11 @@ int32_t SlipReferences::OpenGridRef(int32_t curItem, std::string_view key, ui::H
   try {
     nuvclient::CNUVOMaster2& master = Master(*kind);
     master.ClearRefWndFilter();
-    if (curItem == 31)
+    if (curItem == 31) {
+      // The products a slip line takes: system kinds 0 and 2 (each call adds to the list).
+      master.AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{0}));
       master.AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{2}));
+    }
     else if (curItem == 36)
       ProjectFilter(master, "100", date);
     lastKind_ = *kind;

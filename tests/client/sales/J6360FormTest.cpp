@@ -1,0 +1,481 @@
+// The sales slip form driven as a clerk drives it, on a real site: the commands the host offers
+// in each slip state, the context menu, the keys the form turns, the reference windows opened
+// from a button and from a grid cell and answered, the line arithmetic and tax codes of typed
+// cells with their messages, the totals and the tax box for each tax method, and a picture of
+// the form holding a slip.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/LineTaxCode.h"
+#include "client/sales/RowDisplay.h"
+#include "host/ScreenSetup.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MdiFrame.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using nuvo_test::ProcessEvents;
+
+std::string FormPicture(const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
+  com::Variant text;
+  const com::Variant value = grid.GetCellValue(0, key, row);
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+    return "";
+  return text.bstr();
+}
+
+class J6360FormTest : public nuvo_test::SiteFixture {
+ protected:
+  J6360FormTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    frame_ = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
+    mainFrame_->widget()->resize(1400, 1000);
+    frame_->widget()->parentWidget()->resize(1380, 900);
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    grid_ = view_->detailGrid();
+    answers.boxes.clear();
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  // A product line on `row` as the product entry leaves it: quantity, prices, 10 % outside tax.
+  void PutLine(int row, int64_t quantity, int64_t price, int64_t cost) {
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(row);
+    line->NDfNSmsmOldID = components::sample::kProductNotebook;
+    line->NDfNSmsmScd.AssignUtf8("P006");
+    line->NDfMei.AssignUtf8("ノートＡ４");
+    line->NDfTani.AssignUtf8("冊");
+    line->NDfSuryo = Currency::Int(quantity);
+    line->NDfTanka = Currency::Int(price);
+    line->NDfGentan = Currency::Int(cost);
+    line->NDfKingaku = Currency::Int(quantity * price);
+    line->NDfGenka = Currency::Int(quantity * cost);
+    line->NDfTaxRate = Currency::Text("0.1");
+    line->NDfTax = 3;
+    line->NDfTaxCode.AssignUtf8("10");
+    line->NDfTaxCodeKbn = 2;
+    doc_->UpdateRowUsed(row);
+  }
+  void ShowSlip(int16_t taxMethod) {
+    auto& header = doc_->working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = 20240515;
+    header.NDfhLink1OldID = components::sample::kCustomerTokyo;
+    header.NDfhTax = taxMethod;
+    doc_->RecalcAllRows();
+    view_->ShowRows(-1);
+    for (int row = 0; row < doc_->usedRows(); ++row)
+      view_->rows().ShowRowProfit(row);
+    view_->ShowTotals();
+  }
+  std::vector<int32_t> Messages() const {
+    std::vector<int32_t> numbers;
+    for (const auto& box : answers.boxes) {
+      int32_t found = 0;
+      for (const int32_t n : {1795, 1801, 1802, 1803, 1805, 1807, 1808, 1815})
+        if (box.text == nuvclient::CUtility::LoadMessageText(n))
+          found = n;
+      numbers.push_back(found);
+    }
+    return numbers;
+  }
+  std::string Text(int32_t id) const { return view_->GetDlgItemText(id); }
+  void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(widget, key, mods);
+    ProcessEvents();
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  ui::CMDIChildWnd* frame_ = nullptr;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+  nuvclient::CNuvTbl2* grid_ = nullptr;
+};
+
+TEST_F(J6360FormTest, TheHostOffersTheCommandsOfEachSlipState) {
+  using F = j6360::FormFlags;
+  enum Want { On, Off };
+  const struct {
+    const char* state;
+    std::function<void(F&, j6360::CJ6360Doc&)> set;
+    std::vector<std::pair<ui::UINT, Want>> commands;
+  } cases[] = {
+      {"new slip", [](F&, j6360::CJ6360Doc&) {},
+       {{j6360::kCmdRegist, On}, {j6360::kCmdPrint, Off}, {j6360::kCmdDeleteSlip, Off},
+        {j6360::kCmdCopySlip, Off}, {j6360::kCmdPrevSlip, On}, {j6360::kCmdPaste, On},
+        {j6360::kCmdClose, On}}},
+      {"saved slip",
+       [](F& f, j6360::CJ6360Doc& d) {
+         f.savedSlip = true;
+         d.working().header.NDfhConditionClass = 1;
+       },
+       {{j6360::kCmdPrint, On}, {j6360::kCmdDeleteSlip, On}, {j6360::kCmdCopySlip, On}}},
+      {"locked form",
+       [](F& f, j6360::CJ6360Doc&) {
+         f.formLocked = true;
+         f.savedSlip = true;
+       },
+       {{j6360::kCmdRegist, On},  // follows the register button, which is enabled
+        {j6360::kCmdPaste, Off},
+        {j6360::kCmdDeleteSlip, Off},
+        {j6360::kCmdReference, On}}},
+      {"registering",
+       [](F& f, j6360::CJ6360Doc&) { f.busy = true; },
+       {{j6360::kCmdRefresh, Off}, {j6360::kCmdReference, Off}, {j6360::kCmdCopy, On}}},
+      {"taken over from a shipment",
+       [](F& f, j6360::CJ6360Doc& d) {
+         f.fromShipment = true;
+         d.working().header.NDfhConditionClass = 1;
+       },
+       {{j6360::kCmdPrevSlip, Off}, {j6360::kCmdNextSlip, Off}, {j6360::kCmdFindSlip, Off},
+        {j6360::kCmdCopySlip, Off}, {j6360::kCmdDeleteSlip, On}, {j6360::kCmdPrint, On}}},
+  };
+  for (const auto& c : cases) {
+    view_->flags() = F{};
+    doc_->working().header.NDfhConditionClass = 0;
+    c.set(view_->flags(), *doc_);
+    for (const auto& [id, want] : c.commands)
+      EXPECT_EQ(frame_->QueryCommandState(id).enabled, want == On) << c.state << " " << id;
+  }
+  // With the register button disabled too, the locked form offers no registration.
+  view_->flags() = F{.formLocked = true};
+  view_->GetDlgItem(19021)->EnableWindow(false);
+  EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdRegist).enabled);
+}
+
+TEST_F(J6360FormTest, TheContextMenuIsTheHostsPopupOfTheScreensCommands) {
+  view_->flags().savedSlip = false;
+  QTest::mouseClick(view_->widget(), Qt::RightButton);
+  view_->SendMessage(ui::WM_CONTEXTMENU, 0, 0);
+  ProcessEvents();
+  ASSERT_FALSE(answers.popups.empty());
+  std::vector<std::string> items;
+  for (const auto& item : answers.popups.back().items)
+    items.push_back(item.separator ? "-" : item.text + (item.enabled ? "" : " (off)"));
+  EXPECT_EQ(items, (std::vector<std::string>{"登録", "リセット", "-", "挿入", "削除", "-",
+                                             "コピー", "貼り付け", "-", "伝票検索", "-",
+                                             "フセン (off)"}));
+}
+
+TEST_F(J6360FormTest, KeysOnTheTaxBoxMoveOnAndAltDTurnsTheArrivalBox) {
+  auto* taxBox = dynamic_cast<ui::CComboBox*>(view_->GetDlgItem(19108));
+  auto* arrival = dynamic_cast<ui::CButton*>(view_->GetDlgItem(19105));
+  ASSERT_NE(taxBox, nullptr);
+  ASSERT_NE(arrival, nullptr);
+  taxBox->EnableWindow(true);
+  view_->GetDlgItem(19080)->EnableWindow(true);
+  mainFrame_->widget()->activateWindow();
+  taxBox->SetFocus();
+  ProcessEvents();
+  const int32_t selected = taxBox->GetCurSel();
+  // Even an arrow key moves on as Tab: the selection stays, the editor beside gets the focus.
+  Key(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(taxBox->GetCurSel(), selected);
+  ui::CWnd* focus = ui::CWnd::GetFocus();
+  EXPECT_NE(focus, taxBox);
+  // Alt+D on a disabled arrival box does nothing.
+  arrival->EnableWindow(false);
+  Key(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(arrival->GetCheck(), ui::BST_UNCHECKED);
+  arrival->EnableWindow(true);
+  Key(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(arrival->GetCheck(), ui::BST_CHECKED);
+  EXPECT_EQ(ui::CWnd::GetFocus(), arrival);
+  Key(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(arrival->GetCheck(), ui::BST_UNCHECKED);
+}
+
+TEST_F(J6360FormTest, TypedPricesAmountsAndCostsKeepTheLineAndTheGridEqual) {
+  enum Check { kOk, kRefused };
+  const struct {
+    const char* entry;
+    int16_t kind, ku, zkbn;
+    int64_t quantity, price, cost;
+    const char* key;
+    const char* typed;
+    Check result;
+    std::vector<int32_t> messages;
+    const char* amount;   // NDfKingaku after
+    const char* costSum;  // NDfGenka after
+    const char* costUnit; // NDfGentan after
+  } cases[] = {
+      {"price 100, cost -60", 0, 0, 0, 3, 50, -60, "TANKA", "100", kOk, {}, "300", "180", "60"},
+      {"price 0", 0, 0, 0, 3, 50, 40, "TANKA", "0", kOk, {}, "150", "120", "0"},
+      {"price at the limit", 0, 0, 0, 1, 50, 40, "TANKA", "1000000000", kOk, {},
+       "1000000000", "40", "40"},
+      {"price above the limit", 0, 0, 0, 1, 50, 40, "TANKA", "1000000001", kRefused, {}, "50",
+       "40", "40"},
+      {"amount of ten thousand million", 0, 0, 0, 10000, 50, 40, "TANKA", "1000000", kRefused,
+       {1802}, "500000", "400000", "40"},
+      {"cost beyond the range", 0, 0, 0, 10000, 50, 40, "GENTANKA", "1000000", kRefused, {1803},
+       "500000", "400000", "40"},
+      {"cost unit price", 0, 0, 0, 4, 50, 40, "GENTANKA", "30", kOk, {}, "200", "120", "30"},
+      {"amount of the other sign", 0, 0, 0, 2, 50, 40, "URIAGE", "-500", kRefused, {1807}, "100",
+       "80", "40"},
+      {"credit line amount", 0, 2, 0, 2, 50, 40, "URIAGE", "-500", kOk, {}, "-500", "-80", "40"},
+      {"cost of the other sign", 0, 0, 0, 20, 50, 40, "GENKA", "-50", kRefused, {1808}, "1000",
+       "800", "40"},
+      {"cost of the other sign, sign class 1", 0, 0, 1, 20, 50, 40, "GENKA", "-50", kOk, {},
+       "1000", "-50", "40"},
+      {"discount beyond the range", 3, 0, 0, 1, 0, 0, "URIAGE", "20000000000", kOk, {1802}, "0",
+       "0", "0"},
+  };
+  for (const auto& c : cases) {
+    answers.boxes.clear();
+    doc_->ClearSlip();
+    PutLine(0, c.quantity, c.price, c.cost);
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(0);
+    line->NDfMkbn = c.kind;
+    line->NDfKu = c.ku;
+    line->NDfNSmsmZkbn = c.zkbn;
+    ShowSlip(1);
+    const com::Variant old = grid_->GetCellValue(0, c.key, 0);
+    const std::string oldText = CellText(*grid_, c.key, 0);
+    grid_->SetCellValue(0, c.key, 0, com::Variant(Currency::Text(c.typed)));
+    view_->OnDetailCellChanged(c.key, 0, old, com::Variant(Currency::Text(c.typed)));
+    ProcessEvents();
+    SCOPED_TRACE(c.entry);
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(line->NDfKingaku, Currency::Text(c.amount));
+    EXPECT_EQ(line->NDfGenka, Currency::Text(c.costSum));
+    EXPECT_EQ(line->NDfGentan, Currency::Text(c.costUnit));
+    EXPECT_EQ(CellText(*grid_, "URIAGE", 0), c.kind == 3 || c.amount != std::string("0")
+                                                 ? Currency::Text(c.amount).ToText()
+                                                 : "0");
+    if (c.result == kRefused) {
+      // The cell has its old value back and the cursor goes back to it.
+      EXPECT_EQ(CellText(*grid_, c.key, 0), oldText);
+      EXPECT_EQ(view_->arithmetic().returnColumn, c.key);
+    }
+  }
+}
+
+TEST_F(J6360FormTest, ProfitCellsAndTotalsShowOnlyWithTheGrossProfitRight) {
+  for (const int16_t right : {1, 0}) {
+    doc_->ClearSlip();
+    doc_->SetUserAuthorityArari(right);
+    PutLine(0, 4, 250, 150);
+    PutLine(1, 2, 100, 100);
+    ShowSlip(1);
+    SCOPED_TRACE(right);
+    EXPECT_EQ(CellText(*grid_, "ARARI", 0), "400");
+    EXPECT_EQ(CellText(*grid_, "RIEKIRITSU", 0), "40");
+    EXPECT_EQ(Text(19059), "1,200");
+    EXPECT_EQ(Text(19061), right == 1 ? "800" : "");
+    EXPECT_EQ(Text(19062), right == 1 ? "400" : "");
+    EXPECT_EQ(Text(19063), right == 1 ? "33.3" : "");
+  }
+}
+
+TEST_F(J6360FormTest, TotalsAndTheTaxBoxFollowTheTaxMethod) {
+  const struct {
+    int16_t method, denku, smb;
+    bool rows;
+    const char *tax, *inclusive;
+    bool boxOn;
+    const char* editor;
+  } cases[] = {
+      {0, 0, 0, true, "", "1,000", false, ""},
+      {1, 0, 0, true, "100", "1,100", true, "100"},
+      {1, 0, 1, true, "", "", false, ""},
+      {2, 0, 0, true, "100", "1,100", true, "100"},
+      {3, 0, 0, true, "100", "1,100", false, "100"},
+      {2, 5, 0, true, "", "", false, ""},
+      {2, 0, 0, false, "", "", false, ""},
+  };
+  for (const auto& c : cases) {
+    doc_->ClearSlip();
+    if (c.rows) {
+      PutLine(0, 4, 250, 150);
+      doc_->GetRowPtr(0)->NDfSotozei = Currency::Int(100);
+    }
+    doc_->working().header.NDfhDenku = c.denku;
+    doc_->working().header.NDfhNTmsmSmb = c.smb;
+    ShowSlip(c.method);
+    SCOPED_TRACE(std::to_string(c.method) + " class " + std::to_string(c.denku));
+    EXPECT_EQ(Text(19091), c.tax);
+    EXPECT_EQ(Text(19060), c.inclusive);
+    EXPECT_EQ(view_->GetDlgItem(19108)->IsWindowEnabled(), c.boxOn);
+    EXPECT_EQ(view_->GetDlgItem(19080)->IsWindowEnabled(), c.boxOn);
+    EXPECT_EQ(Text(19080), c.editor);
+  }
+}
+
+TEST_F(J6360FormTest, AnAmountTotalBeyondTheSlipsRangeIsAMessageAndKeepsTheHeader) {
+  doc_->ClearSlip();
+  PutLine(0, 1, 6'000'000'000, 0);
+  PutLine(1, 1, 4'000'000'000, 0);
+  ShowSlip(1);
+  EXPECT_EQ(Text(19059), "10,000,000,000");  // exactly the limit is a number
+  EXPECT_EQ(Text(19060), "9,999,999,999");   // the tax-inclusive total is beyond it
+  answers.boxes.clear();
+  const Currency kept = doc_->working().header.NDfhKingaku1;
+  PutLine(2, 1, 1, 0);
+  view_->ShowTotals();
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1805});
+  EXPECT_EQ(Text(19059), "9,999,999,999");
+  EXPECT_EQ(doc_->working().header.NDfhKingaku1, kept);
+}
+
+TEST_F(J6360FormTest, TypedTaxCodesAreCheckedAgainstTheMasterAndAskedWhenTheRateChanges) {
+  const struct {
+    const char* typed;
+    std::deque<int32_t> answers;
+    std::vector<int32_t> messages;
+    const char* code;
+    const char* rate;
+    const char* text;
+  } cases[] = {
+      {"10", {}, {}, "10", "0.1", "税抜き"},             // the line's own code: no question
+      {"99", {}, {}, "10", "0.1", "税抜き"},             // unknown: refused silently
+      {"18", {ui::IDNO}, {1815}, "10", "0.1", "税抜き"},   // declined
+      {"18", {ui::IDYES}, {1815}, "18", "0.08", "税抜き"}, // another rate taken
+      {"00", {ui::IDYES}, {1815}, "00", "0", "非課税"},
+  };
+  for (const auto& c : cases) {
+    doc_->ClearSlip();
+    PutLine(0, 4, 250, 150);
+    ShowSlip(1);
+    answers.boxes.clear();
+    answers.answers = c.answers;
+    const com::Variant old = grid_->GetCellValue(0, "ZEIKUBUN", 0);
+    view_->OnDetailCellChanged("ZEIKUBUN", 0, old, com::Variant(c.typed));
+    SCOPED_TRACE(c.typed);
+    const j6360::SalesSlipLine& line = *doc_->GetRowPtr(0);
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(line.NDfTaxCode.Utf8(), c.code);
+    EXPECT_EQ(CellText(*grid_, "ZEIKUBUN", 0), c.code);
+    EXPECT_EQ(line.NDfTaxRate, Currency::Text(c.rate));
+    EXPECT_EQ(j6360::LineTaxCode::TaxText(line), c.text);
+  }
+}
+
+TEST_F(J6360FormTest, TheTaxTextOfALineFollowsCodeRateAndInclusion) {
+  j6360::SalesSlipLine line;
+  const struct {
+    const char* code;
+    const char* rate;
+    int16_t komi;
+    const char* text;
+  } cases[] = {{"F0", "0.1", 0, "免税"},  {"H0", "0", 1, "免税"},  {"00", "0", 0, "非課税"},
+               {"10", "0.1", 1, "税込み"}, {"10", "0.1", 0, "税抜き"}};
+  for (const auto& c : cases) {
+    line.NDfTaxCode.AssignUtf8(c.code);
+    line.NDfTaxRate = Currency::Text(c.rate);
+    line.NDfKomi = c.komi;
+    EXPECT_EQ(j6360::LineTaxCode::TaxText(line), c.text) << c.code;
+  }
+}
+
+// The reference window of the master, as the clerk sees it beside the form.
+QWidget* OpenReferenceWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+      return w;
+  return nullptr;
+}
+
+TEST_F(J6360FormTest, AReferenceWindowFromAButtonAndFromACellIsAnsweredIntoItsField) {
+  // The customer reference lists the customers of kind 0 and 1, never the direct-delivery
+  // destinations (kind 3).
+  session().Execute("UPDATE NTmsm SET NTmsmMkbn = 0");
+  session().Execute("UPDATE NTmsm SET NTmsmMkbn = 3 WHERE NTmsmTcd = 'C001'");
+  session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P001'");
+  doc_->working().header.NDfhYmd1 = 20240515;
+  view_->SetDlgItemText(19099, "C00");
+  // The customer button: the window lists customers, the clerk takes the first.
+  QTest::mouseClick(view_->GetDlgItem(19014)->widget(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(4, 4));
+  ProcessEvents();
+  QWidget* window = OpenReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->grab().save(QString::fromStdString(FormPicture("j6360-reference.png"))));
+  window->activateWindow();
+  ProcessEvents();
+  Key(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Text(19099), "C002");
+  EXPECT_EQ(OpenReferenceWindow(), nullptr);
+  // The product cell of row 0: its reference button opens the product window.
+  view_->ShowRows(-1);
+  ASSERT_TRUE(grid_->SetCurCell(0, "SCODE", 0));
+  grid_->PressCellButton();
+  ProcessEvents();
+  window = OpenReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  Key(QApplication::focusWidget(), Qt::Key_Return);
+  // A product of system kind 1 is no slip line's: the first listed is P002.
+  EXPECT_EQ(CellText(*grid_, "SCODE", 0), "P002");
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+TEST_F(J6360FormTest, APictureOfTheFormHoldingASlipWithLinesAndTotals) {
+  doc_->ClearSlip();
+  doc_->SetUserAuthorityArari(1);
+  PutLine(0, 12, 150, 90);
+  PutLine(1, 3, 1200, 800);
+  PutLine(2, 40, 98, 60);
+  doc_->GetRowPtr(2)->NDfMei.AssignUtf8("ボールペン黒");
+  doc_->GetRowPtr(2)->NDfNSmsmScd.AssignUtf8("P005");
+  ShowSlip(1);
+  view_->SetDlgItemText(19099, "C001");
+  view_->SetDlgItemText(19065, std::to_string(doc_->usedRows()));
+  ProcessEvents();
+  EXPECT_EQ(Text(19059), "9,320");
+  EXPECT_EQ(Text(19065), "3");
+  const std::string png = FormPicture("j6360-slip.png");
+  ASSERT_TRUE(mainFrame_->widget()->grab().save(QString::fromStdString(png)));
+  EXPECT_GT(std::filesystem::file_size(png), 5000u);
+}
+
+}  // namespace
