@@ -8,7 +8,9 @@
 namespace j6360 {
 namespace {
 
-bool Missing(const com::Variant& value) { return value.IsEmpty() || value.IsNull(); }
+bool Missing(const com::Variant& value) {
+  return value.IsEmpty() || value.IsNull();
+}
 
 com::Currency Money(const ado::Recordset& rows, const char* name) {
   const com::Variant value = rows.GetValue(name);

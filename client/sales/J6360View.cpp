@@ -3,25 +3,25 @@
 #include <cstdio>
 #include <vector>
 
+#include "client/common/DispPrice.h"
+#include "client/common/NUVOMaster2.h"
 #include "client/common/NuvButton.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/DispPriceRows.h"
 #include "client/sales/GridRowCells.h"
+#include "client/sales/HeaderEditors.h"
+#include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SlipReferences.h"
-#include "client/common/DispPrice.h"
-#include "client/common/NUVOMaster2.h"
 #include "platform/ado/Recordset.h"
+#include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
-#include "platform/ui/controls/GridControl.h"
-#include "platform/ui/controls/ButtonControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dc.h"
@@ -30,7 +30,8 @@
 #include "platform/ui/Static.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UserProfile.h"
-#include "platform/com/Text.h"
+#include "platform/ui/controls/ButtonControl.h"
+#include "platform/ui/controls/GridControl.h"
 
 namespace j6360 {
 namespace {
@@ -557,10 +558,10 @@ void CJ6360View::RegisterEvents() {
   for (const int32_t id : kReferenceButtons) {
     OnEvent<ui::ButtonEvents::Click>(id, [this, id] { return OpenReferenceFromButton(id); });
   }
-  OnEvent<ui::GridEvents::CellButton>(19000, [this](int32_t, const std::string& key, int32_t row,
-                                                    int32_t) {
-    return OpenReferenceFromCell(key, row);
-  });
+  OnEvent<ui::GridEvents::CellButton>(
+      19000, [this](int32_t, const std::string& key, int32_t row, int32_t) {
+        return OpenReferenceFromCell(key, row);
+      });
   OnEvent<ui::GridEvents::CellChanged>(
       19000, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
                     com::Variant* typed, int32_t, int32_t) {
@@ -568,13 +569,12 @@ void CJ6360View::RegisterEvents() {
           OnDetailCellChanged(key, row, *old, *typed);
         return true;
       });
-  OnEvent<ui::GridEvents::Mouse>(19000,
-                                 [this](int32_t button, int32_t, int32_t, const std::string&,
-                                        int32_t) {
-                                   if (button == ui::MK_RBUTTON)
-                                     ShowContextMenu();
-                                   return true;
-                                 });
+  OnEvent<ui::GridEvents::Mouse>(
+      19000, [this](int32_t button, int32_t, int32_t, const std::string&, int32_t) {
+        if (button == ui::MK_RBUTTON)
+          ShowContextMenu();
+        return true;
+      });
   OnControl(ui::CBN_SELCHANGE, kTaxBox, [this] {
     CJ6360Doc* doc = GetDocument();
     auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox));
@@ -607,8 +607,24 @@ void CJ6360View::MakeEntryHelpers() {
                                          VariantNumber(rows->GetValue("TaxRateRate"))};
       });
   rows_ = std::make_unique<RowDisplay>(*doc, *grid, *taxCode_);
+  editors_ = std::make_unique<HeaderEditors>(*this, *doc, order_);
+  editors_->cellW = cellW_;
+  editors_->cellH = cellH_;
   if (doc->UserAuthorityArari() != 1)
     rows_->HideCostColumns();
+}
+
+void CJ6360View::ShowDefaultDates(int32_t date) {
+  for (const int32_t id : {19007, 19009, 19013})
+    if (auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(GetDlgItem(id)))
+      control->put_Date(date);
+  CJ6360Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  doc->working().header.NDfhYmd1 = doc->working().header.NDfhYmd2 = date;
+  doc->SelectTaxPeriod(date);
+  if (auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox)))
+    box->SetCurSel(doc->taxPeriodIndex());
 }
 
 void CJ6360View::SetAmountRounding(int16_t code) {
@@ -861,8 +877,7 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
     AfterLineEntry(arithmetic_->EnterAmount(row, now, before));
   else if (key == "GENKA")
     AfterLineEntry(arithmetic_->EnterCost(row, now, before));
-  else if (key == "ZEIKUBUN" && taxCode_->ApplyTaxCode(row, VariantText(typed),
-                                                       VariantText(old)) ==
+  else if (key == "ZEIKUBUN" && taxCode_->ApplyTaxCode(row, VariantText(typed), VariantText(old)) ==
                                     LineTaxCode::Result::kApplied) {
     if (taxCode_->recalculated) {
       rows_->ShowRowProfit(row);
@@ -920,7 +935,8 @@ bool CJ6360View::PreTranslateKey(ui::MSG* msg) {
       }
     }
   }
-  const bool altD = msg->message == ui::WM_SYSKEYDOWN && (msg->wParam == 'D' || msg->wParam == 0x64);
+  const bool altD =
+      msg->message == ui::WM_SYSKEYDOWN && (msg->wParam == 'D' || msg->wParam == 0x64);
   if (altD) {
     auto* box = dynamic_cast<ui::CButton*>(GetDlgItem(kArrivalCheck));
     if (box == nullptr || !box->IsWindowEnabled())

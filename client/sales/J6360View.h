@@ -25,6 +25,7 @@ namespace j6360 {
 
 class CJ6360Doc;
 class GridRowCells;
+class HeaderEditors;
 class LineTaxCode;
 class RowDisplay;
 class SlipReferences;
@@ -79,6 +80,10 @@ class CJ6360View : public ui::CFormView {
   LineTaxCode& taxCode() { return *taxCode_; }
   RowDisplay& rows() { return *rows_; }
   SlipReferences& references() { return *references_; }
+  HeaderEditors& headerEditors() { return *editors_; }
+  // The date controls show `date`, the slip takes it as sales and billing date, and the
+  // tax-rate box selects the rate of its period.
+  void ShowDefaultDates(int32_t date);
   // The company's fraction setting of line amounts, as the slip server rounds them.
   void SetAmountRounding(int16_t code);
 
@@ -137,6 +142,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<LineTaxCode> taxCode_;
   std::unique_ptr<RowDisplay> rows_;
   std::unique_ptr<SlipReferences> references_;
+  std::unique_ptr<HeaderEditors> editors_;
 };
 
 }  // namespace j6360

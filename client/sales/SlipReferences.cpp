@@ -125,8 +125,7 @@ int32_t SlipReferences::OpenGridRef(int32_t curItem, std::string_view key, ui::H
       // The products a slip line takes: system kinds 0 and 2 (each call adds to the list).
       master.AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{0}));
       master.AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{2}));
-    }
-    else if (curItem == 36)
+    } else if (curItem == 36)
       ProjectFilter(master, "100", date);
     lastKind_ = *kind;
     const int32_t answer =

@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "client/sales/HeaderEditors.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LineTaxCode.h"
@@ -148,9 +150,14 @@ TEST_F(J6360FormTest, TheHostOffersTheCommandsOfEachSlipState) {
     std::function<void(F&, j6360::CJ6360Doc&)> set;
     std::vector<std::pair<ui::UINT, Want>> commands;
   } cases[] = {
-      {"new slip", [](F&, j6360::CJ6360Doc&) {},
-       {{j6360::kCmdRegist, On}, {j6360::kCmdPrint, Off}, {j6360::kCmdDeleteSlip, Off},
-        {j6360::kCmdCopySlip, Off}, {j6360::kCmdPrevSlip, On}, {j6360::kCmdPaste, On},
+      {"new slip",
+       [](F&, j6360::CJ6360Doc&) {},
+       {{j6360::kCmdRegist, On},
+        {j6360::kCmdPrint, Off},
+        {j6360::kCmdDeleteSlip, Off},
+        {j6360::kCmdCopySlip, Off},
+        {j6360::kCmdPrevSlip, On},
+        {j6360::kCmdPaste, On},
         {j6360::kCmdClose, On}}},
       {"saved slip",
        [](F& f, j6360::CJ6360Doc& d) {
@@ -175,8 +182,12 @@ TEST_F(J6360FormTest, TheHostOffersTheCommandsOfEachSlipState) {
          f.fromShipment = true;
          d.working().header.NDfhConditionClass = 1;
        },
-       {{j6360::kCmdPrevSlip, Off}, {j6360::kCmdNextSlip, Off}, {j6360::kCmdFindSlip, Off},
-        {j6360::kCmdCopySlip, Off}, {j6360::kCmdDeleteSlip, On}, {j6360::kCmdPrint, On}}},
+       {{j6360::kCmdPrevSlip, Off},
+        {j6360::kCmdNextSlip, Off},
+        {j6360::kCmdFindSlip, Off},
+        {j6360::kCmdCopySlip, Off},
+        {j6360::kCmdDeleteSlip, On},
+        {j6360::kCmdPrint, On}}},
   };
   for (const auto& c : cases) {
     view_->flags() = F{};
@@ -200,9 +211,8 @@ TEST_F(J6360FormTest, TheContextMenuIsTheHostsPopupOfTheScreensCommands) {
   std::vector<std::string> items;
   for (const auto& item : answers.popups.back().items)
     items.push_back(item.separator ? "-" : item.text + (item.enabled ? "" : " (off)"));
-  EXPECT_EQ(items, (std::vector<std::string>{"登録", "リセット", "-", "挿入", "削除", "-",
-                                             "コピー", "貼り付け", "-", "伝票検索", "-",
-                                             "フセン (off)"}));
+  EXPECT_EQ(items, (std::vector<std::string>{"登録", "リセット", "-", "挿入", "削除", "-", "コピー",
+                                             "貼り付け", "-", "伝票検索", "-", "フセン (off)"}));
 }
 
 TEST_F(J6360FormTest, KeysOnTheTaxBoxMoveOnAndAltDTurnsTheArrivalBox) {
@@ -243,30 +253,126 @@ TEST_F(J6360FormTest, TypedPricesAmountsAndCostsKeepTheLineAndTheGridEqual) {
     const char* typed;
     Check result;
     std::vector<int32_t> messages;
-    const char* amount;   // NDfKingaku after
-    const char* costSum;  // NDfGenka after
-    const char* costUnit; // NDfGentan after
+    const char* amount;    // NDfKingaku after
+    const char* costSum;   // NDfGenka after
+    const char* costUnit;  // NDfGentan after
   } cases[] = {
       {"price 100, cost -60", 0, 0, 0, 3, 50, -60, "TANKA", "100", kOk, {}, "300", "180", "60"},
       {"price 0", 0, 0, 0, 3, 50, 40, "TANKA", "0", kOk, {}, "150", "120", "0"},
-      {"price at the limit", 0, 0, 0, 1, 50, 40, "TANKA", "1000000000", kOk, {},
-       "1000000000", "40", "40"},
-      {"price above the limit", 0, 0, 0, 1, 50, 40, "TANKA", "1000000001", kRefused, {}, "50",
-       "40", "40"},
-      {"amount of ten thousand million", 0, 0, 0, 10000, 50, 40, "TANKA", "1000000", kRefused,
-       {1802}, "500000", "400000", "40"},
-      {"cost beyond the range", 0, 0, 0, 10000, 50, 40, "GENTANKA", "1000000", kRefused, {1803},
-       "500000", "400000", "40"},
+      {"price at the limit",
+       0,
+       0,
+       0,
+       1,
+       50,
+       40,
+       "TANKA",
+       "1000000000",
+       kOk,
+       {},
+       "1000000000",
+       "40",
+       "40"},
+      {"price above the limit",
+       0,
+       0,
+       0,
+       1,
+       50,
+       40,
+       "TANKA",
+       "1000000001",
+       kRefused,
+       {},
+       "50",
+       "40",
+       "40"},
+      {"amount of ten thousand million",
+       0,
+       0,
+       0,
+       10000,
+       50,
+       40,
+       "TANKA",
+       "1000000",
+       kRefused,
+       {1802},
+       "500000",
+       "400000",
+       "40"},
+      {"cost beyond the range",
+       0,
+       0,
+       0,
+       10000,
+       50,
+       40,
+       "GENTANKA",
+       "1000000",
+       kRefused,
+       {1803},
+       "500000",
+       "400000",
+       "40"},
       {"cost unit price", 0, 0, 0, 4, 50, 40, "GENTANKA", "30", kOk, {}, "200", "120", "30"},
-      {"amount of the other sign", 0, 0, 0, 2, 50, 40, "URIAGE", "-500", kRefused, {1807}, "100",
-       "80", "40"},
+      {"amount of the other sign",
+       0,
+       0,
+       0,
+       2,
+       50,
+       40,
+       "URIAGE",
+       "-500",
+       kRefused,
+       {1807},
+       "100",
+       "80",
+       "40"},
       {"credit line amount", 0, 2, 0, 2, 50, 40, "URIAGE", "-500", kOk, {}, "-500", "-80", "40"},
-      {"cost of the other sign", 0, 0, 0, 20, 50, 40, "GENKA", "-50", kRefused, {1808}, "1000",
-       "800", "40"},
-      {"cost of the other sign, sign class 1", 0, 0, 1, 20, 50, 40, "GENKA", "-50", kOk, {},
-       "1000", "-50", "40"},
-      {"discount beyond the range", 3, 0, 0, 1, 0, 0, "URIAGE", "20000000000", kOk, {1802}, "0",
-       "0", "0"},
+      {"cost of the other sign",
+       0,
+       0,
+       0,
+       20,
+       50,
+       40,
+       "GENKA",
+       "-50",
+       kRefused,
+       {1808},
+       "1000",
+       "800",
+       "40"},
+      {"cost of the other sign, sign class 1",
+       0,
+       0,
+       1,
+       20,
+       50,
+       40,
+       "GENKA",
+       "-50",
+       kOk,
+       {},
+       "1000",
+       "-50",
+       "40"},
+      {"discount beyond the range",
+       3,
+       0,
+       0,
+       1,
+       0,
+       0,
+       "URIAGE",
+       "20000000000",
+       kOk,
+       {1802},
+       "0",
+       "0",
+       "0"},
   };
   for (const auto& c : cases) {
     answers.boxes.clear();
@@ -374,10 +480,10 @@ TEST_F(J6360FormTest, TypedTaxCodesAreCheckedAgainstTheMasterAndAskedWhenTheRate
     const char* rate;
     const char* text;
   } cases[] = {
-      {"10", {}, {}, "10", "0.1", "税抜き"},             // the line's own code: no question
-      {"99", {}, {}, "10", "0.1", "税抜き"},             // unknown: refused silently
-      {"18", {ui::IDNO}, {1815}, "10", "0.1", "税抜き"},   // declined
-      {"18", {ui::IDYES}, {1815}, "18", "0.08", "税抜き"}, // another rate taken
+      {"10", {}, {}, "10", "0.1", "税抜き"},                // the line's own code: no question
+      {"99", {}, {}, "10", "0.1", "税抜き"},                // unknown: refused silently
+      {"18", {ui::IDNO}, {1815}, "10", "0.1", "税抜き"},    // declined
+      {"18", {ui::IDYES}, {1815}, "18", "0.08", "税抜き"},  // another rate taken
       {"00", {ui::IDYES}, {1815}, "00", "0", "非課税"},
   };
   for (const auto& c : cases) {
@@ -405,8 +511,11 @@ TEST_F(J6360FormTest, TheTaxTextOfALineFollowsCodeRateAndInclusion) {
     const char* rate;
     int16_t komi;
     const char* text;
-  } cases[] = {{"F0", "0.1", 0, "免税"},  {"H0", "0", 1, "免税"},  {"00", "0", 0, "非課税"},
-               {"10", "0.1", 1, "税込み"}, {"10", "0.1", 0, "税抜き"}};
+  } cases[] = {{"F0", "0.1", 0, "免税"},
+               {"H0", "0", 1, "免税"},
+               {"00", "0", 0, "非課税"},
+               {"10", "0.1", 1, "税込み"},
+               {"10", "0.1", 0, "税抜き"}};
   for (const auto& c : cases) {
     line.NDfTaxCode.AssignUtf8(c.code);
     line.NDfTaxRate = Currency::Text(c.rate);
@@ -459,6 +568,83 @@ TEST_F(J6360FormTest, AReferenceWindowFromAButtonAndFromACellIsAnsweredIntoItsFi
     ADD_FAILURE() << box.text;
 }
 
+TEST_F(J6360FormTest, DatesGoIntoTheDateControlsAndTheTaxRateBoxFollowsTheSalesDate) {
+  auto* box = dynamic_cast<ui::CComboBox*>(view_->GetDlgItem(19108));
+  ASSERT_NE(box, nullptr);
+  const struct {
+    int32_t date;
+    const char* item;
+  } cases[] = {{20190930, "   8%"}, {20191001, "  10%"}, {20240515, "  10%"}};
+  for (const auto& c : cases) {
+    view_->ShowDefaultDates(c.date);
+    for (const int32_t id : {19007, 19009, 19013}) {
+      auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(id));
+      ASSERT_NE(date, nullptr);
+      EXPECT_EQ(date->get_Date(), c.date) << id;
+    }
+    EXPECT_EQ(doc_->working().header.NDfhYmd1, c.date);
+    EXPECT_EQ(doc_->working().header.NDfhYmd2, c.date);
+    ASSERT_GE(box->GetCurSel(), 0);
+    EXPECT_EQ(box->GetLBText(box->GetCurSel()), c.item) << c.date;
+  }
+}
+
+TEST_F(J6360FormTest, TheFloatingEditorsTakeTypedCodesIntoTheHeaderFields) {
+  j6360::HeaderEditors& editors = view_->headerEditors();
+  editors.formats.custCodeLen = 4;
+  editors.formats.custCodeFill = true;
+  editors.formats.empCodeLen = 4;
+  editors.formats.deptCodeLen = 3;
+  const struct {
+    int32_t item;
+    int32_t editor;
+    const char* typed;
+    int32_t field;
+    const char* shown;
+  } cases[] = {
+      {4, 19097, "12", 19099, "0012"},                 // customer codes filled with zeros
+      {4, 19097, "C001", 19099, "C001"},               // a code that is not all digits stays
+      {10, 19097, "", 19082, "0000"},                  // an empty employee is "0" filled
+      {10, 19097, "7", 19082, "7"},                    // without the fill switch it stays
+      {11, 19097, "１２３４５６７", 19083, "123456"},  // cut to 6, made half-width
+      {11, 19097, "5", 19083, "005"},
+      {14, 19097, "至急", 19088, "至急"},
+      {3, 19085, "1234", 19101, "1234"},
+  };
+  for (const auto& c : cases) {
+    editors.PrepareEditors();
+    ui::CWnd* editor = view_->GetDlgItem(c.editor);
+    ui::CWnd* field = view_->GetDlgItem(c.field);
+    ui::CRect rect;
+    field->GetWindowRect(&rect);
+    view_->ScreenToClient(&rect);
+    editor->MoveWindow(rect);
+    editor->SetFocus();
+    ProcessEvents();
+    nuvo_test::TypeText(editor->widget(), c.typed);
+    ProcessEvents();
+    view_->inputOrder().curItem = c.item;
+    editors.CommitHeaderEditor(c.item);
+    EXPECT_EQ(Text(c.field), c.shown) << c.item << " " << c.typed;
+    EXPECT_EQ(Text(c.editor), "");  // put away and emptied
+  }
+  EXPECT_EQ(doc_->working().header.NDfhTekmei.Utf8(), "至急");
+  // One link at a time: an order number hides the estimate and shipment numbers; "0" brings
+  // them back.
+  view_->SetDlgItemText(19085, "345");
+  editors.CommitHeaderEditor(6);
+  EXPECT_TRUE(editors.orderLinked);
+  EXPECT_FALSE(view_->GetDlgItem(19092)->IsWindowVisible());
+  EXPECT_FALSE(view_->GetDlgItem(19067)->IsWindowEnabled());
+  EXPECT_FALSE(view_->GetDlgItem(19252)->IsWindowVisible());
+  view_->SetDlgItemText(19085, "0");
+  editors.CommitHeaderEditor(6);
+  EXPECT_FALSE(editors.orderLinked);
+  EXPECT_EQ(Text(19093), "");
+  EXPECT_TRUE(view_->GetDlgItem(19092)->IsWindowVisible());
+  EXPECT_TRUE(view_->GetDlgItem(19073)->IsWindowEnabled());
+}
+
 TEST_F(J6360FormTest, APictureOfTheFormHoldingASlipWithLinesAndTotals) {
   doc_->ClearSlip();
   doc_->SetUserAuthorityArari(1);
@@ -468,6 +654,7 @@ TEST_F(J6360FormTest, APictureOfTheFormHoldingASlipWithLinesAndTotals) {
   doc_->GetRowPtr(2)->NDfMei.AssignUtf8("ボールペン黒");
   doc_->GetRowPtr(2)->NDfNSmsmScd.AssignUtf8("P005");
   ShowSlip(1);
+  view_->ShowDefaultDates(20240515);
   view_->SetDlgItemText(19099, "C001");
   view_->SetDlgItemText(19065, std::to_string(doc_->usedRows()));
   ProcessEvents();
