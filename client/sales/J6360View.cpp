@@ -12,6 +12,7 @@
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
 #include "client/sales/DispPriceRows.h"
+#include "client/sales/FormLock.h"
 #include "client/sales/GridRowCells.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/J6360Doc.h"
@@ -610,6 +611,7 @@ void CJ6360View::MakeEntryHelpers() {
   editors_ = std::make_unique<HeaderEditors>(*this, *doc, order_);
   editors_->cellW = cellW_;
   editors_->cellH = cellH_;
+  lock_ = std::make_unique<FormLock>(*this, flags_, *grid);
   if (doc->UserAuthorityArari() != 1)
     rows_->HideCostColumns();
 }

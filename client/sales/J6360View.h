@@ -24,6 +24,7 @@ class CNuvTbl2;
 namespace j6360 {
 
 class CJ6360Doc;
+class FormLock;
 class GridRowCells;
 class HeaderEditors;
 class LineTaxCode;
@@ -81,6 +82,7 @@ class CJ6360View : public ui::CFormView {
   RowDisplay& rows() { return *rows_; }
   SlipReferences& references() { return *references_; }
   HeaderEditors& headerEditors() { return *editors_; }
+  FormLock& formLock() { return *lock_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -143,6 +145,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<RowDisplay> rows_;
   std::unique_ptr<SlipReferences> references_;
   std::unique_ptr<HeaderEditors> editors_;
+  std::unique_ptr<FormLock> lock_;
 };
 
 }  // namespace j6360

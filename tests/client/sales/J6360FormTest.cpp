@@ -21,6 +21,7 @@
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "client/sales/FormLock.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
@@ -643,6 +644,48 @@ TEST_F(J6360FormTest, TheFloatingEditorsTakeTypedCodesIntoTheHeaderFields) {
   EXPECT_EQ(Text(19093), "");
   EXPECT_TRUE(view_->GetDlgItem(19092)->IsWindowVisible());
   EXPECT_TRUE(view_->GetDlgItem(19073)->IsWindowEnabled());
+}
+
+TEST_F(J6360FormTest, ALockedFormSaysWhyAndOffersNoChange) {
+  EXPECT_EQ(j6360::SlipStatusText(2, 9), "仕訳締切日以前の伝票です　");
+  EXPECT_EQ(j6360::SlipStatusText(0, 9), "承認済み               　   ");
+  EXPECT_EQ(j6360::SlipStatusText(0, 7), "権限がありません       　   ");
+  EXPECT_EQ(j6360::SlipStatusText(0, 1), "");
+  EXPECT_EQ(j6360::BillingStateText(2), "請求後更新");
+  EXPECT_EQ(j6360::BillingStateText(5), "");
+  j6360::FormLock& lock = view_->formLock();
+  const struct {
+    bool fromShipment;
+    bool resetEnabled;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    view_->flags() = j6360::FormFlags{.fromShipment = c.fromShipment};
+    view_->GetDlgItem(19041)->EnableWindow(true);
+    lock.SetFormLocked(true, j6360::SlipStatusText(0, 2), false);
+    EXPECT_TRUE(view_->flags().formLocked);
+    EXPECT_EQ(lock.statusText(), "他の処理が使用中です　　");
+    for (const int32_t id : {19014, 19052, 19021, 19007, 19009, 19108, 19080, 19105})
+      EXPECT_FALSE(view_->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_EQ(view_->GetDlgItem(19041)->IsWindowEnabled(), c.resetEnabled);
+    EXPECT_EQ(grid_->GetAreaAttr(0).ToI4(), 325);
+    EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdPaste).enabled);
+    EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdRegist).enabled);
+    // Unlocked, a slip whose arrival-date kind allows no change keeps the date read-only.
+    lock.SetFormLocked(false, "", false);
+    EXPECT_EQ(lock.statusText(), "");
+    EXPECT_TRUE(view_->GetDlgItem(19021)->IsWindowEnabled());
+    EXPECT_TRUE(view_->GetDlgItem(19041)->IsWindowEnabled());
+    EXPECT_FALSE(view_->GetDlgItem(19105)->IsWindowEnabled());
+    EXPECT_EQ(grid_->GetAreaAttr(0).ToI4(), 357);
+    EXPECT_TRUE(frame_->QueryCommandState(j6360::kCmdPaste).enabled);
+  }
+  lock.SetFormLocked(false, "", true);
+  EXPECT_TRUE(view_->GetDlgItem(19105)->IsWindowEnabled());
+  lock.FreezeForRegistration();
+  EXPECT_TRUE(view_->flags().busy);
+  EXPECT_FALSE(view_->GetDlgItem(19000)->IsWindowEnabled());
+  EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdRegist).enabled);
+  EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdReference).enabled);
 }
 
 TEST_F(J6360FormTest, APictureOfTheFormHoldingASlipWithLinesAndTotals) {

@@ -1,0 +1,47 @@
+// Why a slip on the form may not be changed, and the form locked for it: the status texts, the
+// locked and unlocked header controls and grid, the freeze while a slip is registered, and the
+// billing state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+
+namespace j6360 {
+
+struct FormFlags;
+
+// The status text of a slip: its past state first, else its edit state.
+std::string SlipStatusText(int16_t past, int16_t editState);
+// The billing state text.
+std::string BillingStateText(int16_t state);
+
+class FormLock {
+ public:
+  FormLock(ui::CWnd& form, FormFlags& flags, nuvclient::CNuvTbl2& grid)
+      : form_(form), flags_(flags), grid_(grid) {}
+
+  // `status`: the text for the status bar (empty when unlocking); `arrivalEditable`: the
+  // header's arrival-date kind lets the arrival date be changed.
+  void SetFormLocked(bool lock, const std::string& status, bool arrivalEditable);
+  void FreezeForRegistration();
+  // The text last given to the status bar's slip pane.
+  const std::string& statusText() const { return status_; }
+
+ private:
+  void ShowArrivalReadOnly();
+  void ShowStatus(const std::string& text);
+
+  ui::CWnd& form_;
+  FormFlags& flags_;
+  nuvclient::CNuvTbl2& grid_;
+  std::string status_;
+};
+
+}  // namespace j6360
