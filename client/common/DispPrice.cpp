@@ -59,6 +59,7 @@ void CDispPrice::OnCreateControls() {
 
 bool CDispPrice::OnInitDialog() {
   ui::CNUVODialog::OnInitDialog();
+  SetWindowText("前５回の適用売価参照");
   grid_.LoadTable(tables_, "IDR_TBL_DISPPRICE");
   const ui::CSize cell = GetCharCell();
   const int32_t w = cell.cx, h = cell.cy;

@@ -11,7 +11,6 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
-#include "client/sales/DispPriceRows.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/GridRowCells.h"
 #include "client/sales/HeaderEditors.h"
@@ -757,13 +756,15 @@ void CJ6360View::OnPrevPrices() {
   const SalesSlipLine& line = *doc->GetRowPtr(row);
   nuvclient::CDispPrice dialog(&Resources(), this);
   dialog.ClearRows();
-  try {
-    for (const nuvclient::DispPriceRow& price :
-         ReadDispPrices(doc->working().header.NDfhLink1OldID, line.NDfNSmsmOldID))
-      dialog.AddRow(price);
-  } catch (const com::ComError& error) {
-    doc->ReportComError(error);
-    return;
+  for (const CJ6360Doc::DispPriceRecord& record : doc->GetDispPrice(row)) {
+    nuvclient::DispPriceRow price;
+    price.date = record.saleDate;
+    price.price = record.price;
+    price.SetMark(com::text::FromUtf16(record.tax));
+    price.cost = record.cost;
+    price.listPrice = record.standardPrice;
+    price.SetName(com::text::FromUtf16(record.name));
+    dialog.AddRow(price);
   }
   dialog.m_eraDates = 0;
   dialog.m_priceDecimals = line.NDfTketa;

@@ -51,22 +51,12 @@ void RowDisplay::SetRowFormats(int32_t row) {
 }
 
 void RowDisplay::ShowRowProfit(int32_t row) {
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
-  switch (line.NDfMkbn) {
-    case 0:
-    case 1:
-      line.NDfArari = line.NDfKingaku - line.NDfUchizei - line.NDfGenka;
-      grid_.SetCellValue(0, "ARARI", row, com::Variant(line.NDfArari));
-      ShowRowProfitRate(row);
-      break;
-    case 3:
-      line.NDfArari = line.NDfKingaku - line.NDfUchizei;
-      grid_.SetCellValue(0, "ARARI", row, com::Variant(line.NDfArari));
-      break;
-    default:
-      line.NDfArari = Currency();
-      break;
-  }
+  const Currency rate = doc_.CalcRowGrossProfit(row);
+  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  if (line.NDfMkbn == 0 || line.NDfMkbn == 1 || line.NDfMkbn == 3)
+    grid_.SetCellValue(0, "ARARI", row, com::Variant(line.NDfArari));
+  if (line.NDfMkbn == 0 || line.NDfMkbn == 1)
+    grid_.SetCellValue(0, "RIEKIRITSU", row, com::Variant(rate));
 }
 
 void RowDisplay::ShowRowProfitRate(int32_t row) {

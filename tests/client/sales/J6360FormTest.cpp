@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <filesystem>
@@ -686,6 +687,31 @@ TEST_F(J6360FormTest, ALockedFormSaysWhyAndOffersNoChange) {
   EXPECT_FALSE(view_->GetDlgItem(19000)->IsWindowEnabled());
   EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdRegist).enabled);
   EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdReference).enabled);
+}
+
+TEST_F(J6360FormTest, ThePreviousPricesOfTheCurrentLineOpenFromTheCommand) {
+  doc_->ClearSlip();
+  PutLine(0, 4, 250, 150);
+  ShowSlip(1);
+  view_->inputOrder().curItem = 43;  // the unit price
+  ASSERT_TRUE(grid_->SetCurCell(0, "TANKA", 0));
+  ASSERT_TRUE(frame_->QueryCommandState(j6360::kCmdPrevPrices).enabled);
+  std::string title;
+  bool open = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr)
+      return;
+    open = true;
+    title = modal->windowTitle().toStdString();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdPrevPrices, 0), 0);
+  ProcessEvents();
+  EXPECT_TRUE(open);
+  EXPECT_EQ(title, "前５回の適用売価参照");
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 TEST_F(J6360FormTest, APictureOfTheFormHoldingASlipWithLinesAndTotals) {
