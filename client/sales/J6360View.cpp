@@ -11,6 +11,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
+#include "client/sales/CompanyAmountRounding.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/GridRowCells.h"
 #include "client/sales/HeaderEditors.h"
@@ -611,6 +612,11 @@ void CJ6360View::MakeEntryHelpers() {
   editors_->cellW = cellW_;
   editors_->cellH = cellH_;
   lock_ = std::make_unique<FormLock>(*this, flags_, *grid);
+  try {
+    SetAmountRounding(ReadCompanyAmountRounding());
+  } catch (const com::ComError& error) {
+    doc->ReportComError(error);
+  }
   if (doc->UserAuthorityArari() != 1)
     rows_->HideCostColumns();
 }
@@ -630,7 +636,7 @@ void CJ6360View::ShowDefaultDates(int32_t date) {
 
 void CJ6360View::SetAmountRounding(int16_t code) {
   if (arithmetic_)
-    arithmetic_->set_roundingCode(code);
+    arithmetic_->set_roundingCode(AmountRoundingOfCode(code, arithmetic_->roundingCode()));
 }
 
 int32_t CJ6360View::SalesDate() const {

@@ -86,7 +86,7 @@ class CJ6360View : public ui::CFormView {
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
-  // The company's fraction setting of line amounts, as the slip server rounds them.
+  // The line amounts follow the company's rounding code of sales amounts, as the slip server's.
   void SetAmountRounding(int16_t code);
 
   bool PreTranslateMessage(ui::MSG* msg) override;

@@ -27,6 +27,7 @@ class LineArithmetic {
 
   // The company's fraction setting of amounts (0 down, 1 up, 2 halves away from zero).
   void set_roundingCode(int16_t code) { roundingCode_ = code; }
+  int16_t roundingCode() const { return roundingCode_; }
 
   Result EnterUnitPrice(int32_t row, com::Currency price, com::Currency old);
   Result EnterCostUnitPrice(int32_t row, com::Currency cost, com::Currency old);

@@ -406,6 +406,25 @@ TEST_F(J6360FormTest, TypedPricesAmountsAndCostsKeepTheLineAndTheGridEqual) {
   }
 }
 
+TEST_F(J6360FormTest, LineAmountsRoundByTheCompanysCodeAsTheSlipServerDoes) {
+  // The company's code 1 rounds down, 0 up, 2 halves away from zero; another code keeps the
+  // rounding set before.
+  const struct {
+    int16_t code;
+    const char* amount;
+  } cases[] = {{1, "4"}, {0, "5"}, {2, "5"}, {7, "5"}, {1, "4"}, {-1, "4"}};
+  for (const auto& c : cases) {
+    view_->SetAmountRounding(c.code);
+    doc_->ClearSlip();
+    PutLine(0, 1, 3, 2);
+    doc_->GetRowPtr(0)->NDfSuryo = Currency::Text("1.5");
+    ShowSlip(1);
+    const com::Variant old = grid_->GetCellValue(0, "TANKA", 0);
+    view_->OnDetailCellChanged("TANKA", 0, old, com::Variant(Currency::Int(3)));
+    EXPECT_EQ(doc_->GetRowPtr(0)->NDfKingaku, Currency::Text(c.amount)) << c.code;
+  }
+}
+
 TEST_F(J6360FormTest, ProfitCellsAndTotalsShowOnlyWithTheGrossProfitRight) {
   for (const int16_t right : {1, 0}) {
     doc_->ClearSlip();
