@@ -237,7 +237,7 @@ std::string ConditionQuery::Conjunction(const Dialect& dialect, bool parent,
   return sql;
 }
 
-std::string ConditionQuery::Text(const Dialect& dialect, bool count,
+std::string ConditionQuery::Text(const Dialect& dialect, bool count, bool lock,
                                  const std::vector<ConditionShape>& shapes) const {
   int parameter = 0;
   std::string where = Conjunction(dialect, false, shapes, parameter);
@@ -265,10 +265,12 @@ std::string ConditionQuery::Text(const Dialect& dialect, bool count,
   }
   if (!order.empty())
     sql += " ORDER BY " + order;
+  if (lock)
+    sql += dialect.LockRowsClause();
   return sql;
 }
 
-std::string ConditionQuery::ShapeKey(const Dialect& dialect, bool count,
+std::string ConditionQuery::ShapeKey(const Dialect& dialect, bool count, bool lock,
                                      const std::vector<ConditionShape>& shapes) const {
   // Everything the text is made of: the dialect's kind, the definitions (catalogue objects, so
   // their addresses name them), and per condition what it tests and how many parameters it
@@ -280,6 +282,7 @@ std::string ConditionQuery::ShapeKey(const Dialect& dialect, bool count,
   };
   put(typeid(dialect).hash_code());
   put(count);
+  put(lock);
   put(&table_);
   put(parent_);
   for (size_t i = 0; i < conditions_.size(); ++i) {
@@ -305,7 +308,10 @@ std::string ConditionQuery::ShapeKey(const Dialect& dialect, bool count,
   return key;
 }
 
-Statement ConditionQuery::Build(Session& session, bool count) const {
+Statement ConditionQuery::Build(Session& session, bool count, bool lock) const {
+  session.SettleIncrements(table_);
+  if (parent_ != nullptr)
+    session.SettleIncrements(*parent_);
   const Dialect& dialect = session.dialect();
   std::vector<Binding> bindings;
   std::vector<ConditionShape> shapes(conditions_.size());
@@ -319,15 +325,15 @@ Statement ConditionQuery::Build(Session& session, bool count) const {
   const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
   const bool keep = catalogue.Holds(table_) && (parent_ == nullptr || catalogue.Holds(*parent_));
   if (!keep)
-    return Bound(session, Text(dialect, count, shapes), bindings);
+    return Bound(session, Text(dialect, count, lock, shapes), bindings);
   constexpr size_t kKeptTexts = 512;
   thread_local std::unordered_map<std::string, std::string> texts;
-  std::string key = ShapeKey(dialect, count, shapes);
+  std::string key = ShapeKey(dialect, count, lock, shapes);
   auto found = texts.find(key);
   if (found == texts.end()) {
     if (texts.size() >= kKeptTexts)
       texts.clear();
-    found = texts.emplace(std::move(key), Text(dialect, count, shapes)).first;
+    found = texts.emplace(std::move(key), Text(dialect, count, lock, shapes)).first;
   }
   return Bound(session, found->second, bindings);
 }
@@ -344,16 +350,16 @@ Statement ConditionQuery::Bound(Session& session, const std::string& sql,
   return statement;
 }
 
-Statement ConditionQuery::Prepare(Session& session) const {
-  return Build(session, false);
+Statement ConditionQuery::Prepare(Session& session, bool lockRows) const {
+  return Build(session, false, lockRows && session.LocksReadRows());
 }
 
 Statement ConditionQuery::PrepareCount(Session& session) const {
-  return Build(session, true);
+  return Build(session, true, false);
 }
 
-ado::RecordsetPtr ConditionQuery::Open(Session& session) const {
-  Statement rows = Prepare(session);
+ado::RecordsetPtr ConditionQuery::Open(Session& session, bool lockRows) const {
+  Statement rows = Prepare(session, lockRows);
   return RecordsetLoader::Load(rows, table_.name);
 }
 

@@ -57,12 +57,14 @@ class ConditionQuery {
   void OrderBy(const Column& column, bool descending);
 
   // The matching rows, every column of the table, in the order given (else by the table's keys),
-  // ready to step.
-  Statement Prepare(Session& session) const;
+  // ready to step. With `lockRows`, rows read to be rewritten: where the session's transaction
+  // lets other writers change rows between its statements (Session::LocksReadRows), the rows
+  // read stay locked to its end, so no other writer changes them in between.
+  Statement Prepare(Session& session, bool lockRows = false) const;
   // SELECT COUNT(*) of the matching rows, ready to step.
   Statement PrepareCount(Session& session) const;
   // The matching rows in a new recordset of the table's layout.
-  ado::RecordsetPtr Open(Session& session) const;
+  ado::RecordsetPtr Open(Session& session, bool lockRows = false) const;
 
  private:
   enum class Kind { Compare, OneOf, Pair };
@@ -107,12 +109,12 @@ class ConditionQuery {
   // `parameter`.
   std::string Conjunction(const Dialect& dialect, bool parent,
                           const std::vector<ConditionShape>& shapes, int& parameter) const;
-  std::string Text(const Dialect& dialect, bool count,
+  std::string Text(const Dialect& dialect, bool count, bool lock,
                    const std::vector<ConditionShape>& shapes) const;
   // What the text depends on, to find a text made before.
-  std::string ShapeKey(const Dialect& dialect, bool count,
+  std::string ShapeKey(const Dialect& dialect, bool count, bool lock,
                        const std::vector<ConditionShape>& shapes) const;
-  Statement Build(Session& session, bool count) const;
+  Statement Build(Session& session, bool count, bool lock) const;
   Statement Bound(Session& session, const std::string& sql,
                   const std::vector<Binding>& bindings) const;
 

@@ -58,6 +58,26 @@ class Connection {
   // so a caller that went on after the failure neither waits again nor commits.
   virtual const DatabaseError* LostRace() const = 0;
 
+  // Whether the open transaction writes while other writers change rows between its statements
+  // (PostgreSQL's Write transactions), so that a row it reads to rewrite must be read locked.
+  // False where writers run one at a time (SQLite) and for reading transactions.
+  virtual bool LocksReadRows() const = 0;
+  // Serialises the open transaction with every other transaction that locks the same `key`, until
+  // it ends (waiting up to the busy timeout, then Busy). For a short critical section that no
+  // row lock covers: a check for a row followed by its insert. Where writers run one at a time
+  // anyway (SQLite) it does nothing.
+  virtual void LockKey(std::string_view key) = 0;
+  // A key this connection holds for as long as it lives (or until it closes): true when taken,
+  // false when another connection holds it. With KeyHeld, what ties something stored to a live
+  // connection (a lock to its holder), so that it ends when the connection does, however that
+  // goes. Where no connection outlives its process (SQLite) it is always taken and never held.
+  virtual bool HoldKey(std::string_view key) = 0;
+  // Inside a transaction: whether another connection holds `key` (HoldKey) now.
+  virtual bool KeyHeld(std::string_view key) = 0;
+  // Whether the connection is known to be lost (the server closed it or went away); such a
+  // connection is replaced rather than used again.
+  virtual bool Broken() = 0;
+
   // Rows changed by the last INSERT, UPDATE or DELETE.
   virtual int64_t ChangedRows() const = 0;
   // The id the database gave the row of the last INSERT into a table with an id column.

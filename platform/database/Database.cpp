@@ -6,6 +6,7 @@
 #include "platform/database/PostgresConnection.h"
 #include "platform/database/PostgresUri.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/database/ServiceTables.h"
 #include "platform/database/Session.h"
 #include "platform/database/SqliteConnection.h"
 #include "platform/database/Statement.h"
@@ -84,7 +85,8 @@ std::shared_ptr<Session> Database::ThreadSession() {
   if (slot.session && slot.session->InTransaction())
     return slot.session;
   std::string path = Path();
-  if (!slot.session || slot.path != path) {
+  // A connection the server closed (a restart, a terminated session) is replaced, not used again.
+  if (!slot.session || slot.path != path || slot.session->Broken()) {
     slot.session.reset();  // close the old one before opening
     slot.session = Open(path);
     slot.path = std::move(path);
@@ -105,6 +107,7 @@ void Database::SetBusyTimeout(std::chrono::milliseconds timeout) {
 
 void Database::CreateSchema() {
   SchemaCatalogue::Instance().CreateSchema(*ThreadSession());
+  ServiceTables::Create(*Open(CompanionPath("service")));
 }
 
 }  // namespace database

@@ -2,8 +2,9 @@
 //
 // The database is named by the registry value HKLM "SOFTWARE\Nuv\NUVO\SERVER" "Database": a
 // file path (SQLite) or a "postgresql://" URI (PostgreSQL, PostgresUri.h); without it,
-// <NUVO_HOME>/nuvo.db. Each thread works through one session of its own (ThreadSession); writers
-// run one at a time across sessions, threads and processes on both backends.
+// <NUVO_HOME>/nuvo.db. Each thread works through one session of its own (ThreadSession). On
+// SQLite writers run one at a time across sessions, threads and processes; on PostgreSQL writers
+// run side by side, serialised by the rows they share (PostgresLink.h).
 #pragma once
 
 #include <chrono>
@@ -42,8 +43,8 @@ class Database {
   static std::optional<std::string> AuthenticatedAccount();
 
   // The calling thread's session on Path(), opened on first use and kept until the thread ends.
-  // When Path() has changed since (a new NUVO_HOME), the next call outside a transaction opens
-  // a session on the new path.
+  // When Path() has changed since (a new NUVO_HOME), or its connection was lost, the next call
+  // outside a transaction opens a new session.
   static std::shared_ptr<Session> ThreadSession();
   // Closes the calling thread's session (rolling back a transaction left open on it).
   static void CloseThreadSession();
@@ -52,7 +53,8 @@ class Database {
   // for every session of the process (default 30 s). Tests shorten it.
   static void SetBusyTimeout(std::chrono::milliseconds timeout);
 
-  // Creates what is missing of the catalogue's schema in Path() (idempotent).
+  // Creates what is missing of the catalogue's schema in Path(), and of the service store's tables
+  // (ServiceTables.h) in CompanionPath("service") (idempotent).
   static void CreateSchema();
 };
 

@@ -7,6 +7,8 @@ constexpr char kBusyMessage[] =
     "データベースが他の処理で使用中です。しばらく待ってから処理を実行してください。";
 constexpr char kConflictMessage[] =
     "他の処理が同時にデータを更新したため、処理を完了できませんでした。もう一度実行してください。";
+constexpr char kDisconnectedMessage[] =
+    "データベースに接続できません。しばらく待ってから処理を実行してください。";
 constexpr char kDiskFullMessage[] = "ディスクに十分な空き領域がありません。";
 
 com::HRESULT CodeOf(DatabaseErrorKind kind) {
@@ -15,6 +17,8 @@ com::HRESULT CodeOf(DatabaseErrorKind kind) {
       return DB_E_BUSY;
     case DatabaseErrorKind::Conflict:
       return DB_E_CONFLICT;
+    case DatabaseErrorKind::Disconnected:
+      return DB_E_DISCONNECTED;
     case DatabaseErrorKind::DiskFull:
       return DB_E_DISKFULL;
     default:
@@ -28,6 +32,8 @@ std::string TextOf(DatabaseErrorKind kind, const std::string& message) {
       return kBusyMessage;
     case DatabaseErrorKind::Conflict:
       return kConflictMessage;
+    case DatabaseErrorKind::Disconnected:
+      return kDisconnectedMessage;
     case DatabaseErrorKind::DiskFull:
       return kDiskFullMessage;
     default:

@@ -1,11 +1,13 @@
 // The failure of a database step. It is a com::ComError, so a business method's frame reports it
 // like any other failing step; `kind()` tells the causes a caller may act on apart.
 //
-// Two kinds are a lost race, not a fault: the same call made again can succeed, and the retrying
+// Three kinds are a lost race, not a fault: the same call made again can succeed, and the retrying
 // fronts make it again. They carry codes of their own and a message a clerk can read:
-//   DB_E_BUSY      another session held the write lock past the busy timeout;
-//   DB_E_CONFLICT  another session committed between this transaction's first read and its first
-//                  write, so the data it read is no longer the data it would write over.
+//   DB_E_BUSY          another session held a lock this one waited for past the busy timeout;
+//   DB_E_CONFLICT      another session's change came between what this transaction read and what
+//                      it would write over (a snapshot overtaken, or a deadlock broken);
+//   DB_E_DISCONNECTED  the connection to the database server was lost (the server restarted or
+//                      could not be reached); the session is replaced on its next call.
 // A full disk is no race but still a fault a clerk can act on; it carries the system's code for
 // a full disk (the code of the operating system's ERROR_DISK_FULL) and the system's text for it:
 //   DB_E_DISKFULL  the database could not write (a statement, a commit) for want of disk space.
@@ -20,11 +22,12 @@ namespace database {
 
 inline constexpr com::HRESULT DB_E_BUSY = com::MakeHResult(0x8004E100);
 inline constexpr com::HRESULT DB_E_CONFLICT = com::MakeHResult(0x8004E101);
+inline constexpr com::HRESULT DB_E_DISCONNECTED = com::MakeHResult(0x8004E102);
 inline constexpr com::HRESULT DB_E_DISKFULL = com::MakeHResult(0x80070070);
 
 // Whether `hr` reports a lost race that a new attempt, in a new transaction, may win.
 constexpr bool IsRetryable(com::HRESULT hr) {
-  return hr == DB_E_BUSY || hr == DB_E_CONFLICT;
+  return hr == DB_E_BUSY || hr == DB_E_CONFLICT || hr == DB_E_DISCONNECTED;
 }
 
 enum class DatabaseErrorKind {
@@ -32,6 +35,7 @@ enum class DatabaseErrorKind {
   CannotOpen,    // the file or its folder cannot be opened or created
   Busy,          // another session held the lock past the busy timeout
   Conflict,      // another session's commit came between this transaction's read and its write
+  Disconnected,  // the connection to the server was lost, or the server cannot be reached now
   Constraint,    // a key or NOT NULL constraint refused the row
   DiskFull,      // no space left for the database's files
   Schema,        // a table, column or layout the catalogue does not know; a value of the wrong type
@@ -41,7 +45,7 @@ enum class DatabaseErrorKind {
 
 class DatabaseError : public com::ComError {
  public:
-  // Busy, Conflict and DiskFull take the clerk's message and keep `message` as detail(); every
+  // Busy, Conflict, Disconnected and DiskFull take the clerk's message and keep `message` as detail(); every
   // other kind has `message` as its text.
   DatabaseError(DatabaseErrorKind kind, const std::string& message);
 

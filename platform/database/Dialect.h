@@ -39,6 +39,9 @@ class Dialect {
   virtual std::string ColumnDeclaration(const TableDefinition& table, size_t column) const = 0;
   // CREATE TABLE / CREATE INDEX statements for the table, each a no-op when the object exists.
   virtual std::vector<std::string> CreateTable(const TableDefinition& table) const = 0;
+  // What ends a SELECT that locks the rows it reads until the transaction ends (" FOR UPDATE"),
+  // or "" where writers run one at a time and reads need no lock.
+  virtual std::string_view LockRowsClause() const { return {}; }
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;

@@ -84,6 +84,26 @@ const DatabaseError* PostgresConnection::LostRace() const {
   return link_->LostRace();
 }
 
+bool PostgresConnection::LocksReadRows() const {
+  return link_->LocksReadRows();
+}
+
+void PostgresConnection::LockKey(std::string_view key) {
+  link_->LockKey(key);
+}
+
+bool PostgresConnection::HoldKey(std::string_view key) {
+  return link_->HoldKey(key);
+}
+
+bool PostgresConnection::KeyHeld(std::string_view key) {
+  return link_->KeyHeld(key);
+}
+
+bool PostgresConnection::Broken() {
+  return link_->Broken();
+}
+
 int64_t PostgresConnection::ChangedRows() const {
   return link_->changedRows();
 }

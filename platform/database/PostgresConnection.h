@@ -37,6 +37,11 @@ class PostgresConnection : public Connection {
   bool HoldsWriteLock() const override;
   bool StartNow(bool wait) override;
   const DatabaseError* LostRace() const override;
+  bool LocksReadRows() const override;
+  void LockKey(std::string_view key) override;
+  bool HoldKey(std::string_view key) override;
+  bool KeyHeld(std::string_view key) override;
+  bool Broken() override;
 
   int64_t ChangedRows() const override;
   int64_t LastInsertId() const override;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/database/DatabaseError.h"
+#include "platform/database/StatementCache.h"
 
 namespace database {
 namespace {
@@ -45,6 +46,13 @@ std::string FirstWord(std::string_view s) {
 bool IsQuery(const std::string& word) {
   return word == "SELECT" || word == "VALUES" || word == "SHOW" || word == "EXPLAIN" ||
          word == "TABLE";
+}
+
+// A query that locks the rows it reads ("... FOR UPDATE", "FOR SHARE").
+bool LocksRows(std::string_view sql) {
+  return sql.find(" FOR UPDATE") != std::string_view::npos ||
+         sql.find(" FOR NO KEY UPDATE") != std::string_view::npos ||
+         sql.find(" FOR SHARE") != std::string_view::npos;
 }
 
 }  // namespace
@@ -118,13 +126,22 @@ std::string PostgresCursor::NumberParameters(std::string_view sql, int& count,
 }
 
 PostgresCursor::PostgresCursor(std::shared_ptr<PostgresLink> link, std::string sql,
-                               std::string text, int parameters, bool writes, bool inserts)
+                               std::string text, std::string name, int parameters, bool holdsRows,
+                               bool writes, bool inserts)
     : link_(std::move(link)),
       sql_(std::move(sql)),
       text_(std::move(text)),
+      name_(std::move(name)),
+      number_(link_->NextCursorNumber()),
+      holdsRows_(holdsRows),
       writes_(writes),
       inserts_(inserts),
       parameters_(static_cast<size_t>(parameters)) {}
+
+PostgresCursor::~PostgresCursor() {
+  if (!name_.empty())
+    link_->Deallocate(name_);
+}
 
 std::unique_ptr<PostgresCursor> PostgresCursor::Prepare(std::shared_ptr<PostgresLink> link,
                                                         std::string_view sql) {
@@ -139,12 +156,23 @@ std::unique_ptr<PostgresCursor> PostgresCursor::Prepare(std::shared_ptr<Postgres
     throw DatabaseError(DatabaseErrorKind::Misuse,
                         "More than one statement in \"" + std::string(sql) + "\"");
   }
+  const bool query = IsQuery(word);
+  std::string name = StatementCache::Keeps(sql) ? link->NextStatementName() : std::string();
+  std::unique_ptr<PostgresCursor> cursor(new PostgresCursor(
+      std::move(link), std::string(sql), std::move(text), std::move(name), count,
+      !query || LocksRows(sql), !query, word == "INSERT"));
   // The server parses and checks the text now, so a mistake shows where the statement is
   // prepared, as on SQLite.
-  link->Check(PostgresLink::Result(PQprepare(link->conn(), "", text.c_str(), count, nullptr)),
-              "Cannot prepare \"" + std::string(sql) + "\"");
-  return std::unique_ptr<PostgresCursor>(new PostgresCursor(
-      std::move(link), std::string(sql), std::move(text), count, !IsQuery(word), word == "INSERT"));
+  cursor->PrepareOnServer();
+  return cursor;
+}
+
+void PostgresCursor::PrepareOnServer() const {
+  link_->Check(PostgresLink::Result(PQprepare(link_->conn(), name_.c_str(), text_.c_str(),
+                                              ParameterCount(), nullptr)),
+               "Cannot prepare \"" + sql_ + "\"");
+  if (name_.empty())
+    link_->SetUnnamedOwner(number_);
 }
 
 std::optional<std::string>& PostgresCursor::Parameter(int index) {
@@ -181,21 +209,18 @@ void PostgresCursor::BindText(int index, std::string_view utf8) {
 }
 
 void PostgresCursor::Run() {
-  const bool single = link_->BeforeStatement(writes_);
+  link_->BeforeStatement(holdsRows_);
   std::vector<const char*> values;
   values.reserve(parameters_.size());
   for (const auto& p : parameters_)
     values.push_back(p ? p->c_str() : nullptr);
-  PostgresLink::Result result(PQexecParams(link_->conn(), text_.c_str(),
-                                           static_cast<int>(values.size()), nullptr, values.data(),
-                                           nullptr, nullptr, 0));
-  try {
-    result_ = link_->Check(std::move(result), sql_);
-  } catch (const DatabaseError&) {
-    if (single)
-      link_->EndSingle(false);
-    throw;
-  }
+  // The unnamed statement may since have been replaced by another cursor's; prepare it again.
+  if (name_.empty() && link_->unnamedOwner() != number_)
+    PrepareOnServer();
+  PostgresLink::Result result(PQexecPrepared(link_->conn(), name_.c_str(),
+                                             static_cast<int>(values.size()), values.data(),
+                                             nullptr, nullptr, 0));
+  result_ = link_->Check(std::move(result), sql_);
   if (writes_) {
     const char* changed = PQcmdTuples(result_.get());
     link_->SetChangedRows(changed != nullptr && *changed != '\0' ? std::atoll(changed) : 0);
@@ -207,8 +232,6 @@ void PostgresCursor::Run() {
       }
     }
   }
-  if (single)
-    link_->EndSingle(true);
 }
 
 bool PostgresCursor::Step() {
@@ -238,11 +261,10 @@ const PGresult* PostgresCursor::Shape() const {
   if (result_)
     return result_.get();
   if (!description_) {
-    // The unnamed statement may since have been replaced by another cursor's; prepare again.
-    link_->Check(PostgresLink::Result(
-                     PQprepare(link_->conn(), "", text_.c_str(), ParameterCount(), nullptr)),
-                 sql_);
-    description_ = link_->Check(PostgresLink::Result(PQdescribePrepared(link_->conn(), "")), sql_);
+    if (name_.empty() && link_->unnamedOwner() != number_)
+      PrepareOnServer();
+    description_ =
+        link_->Check(PostgresLink::Result(PQdescribePrepared(link_->conn(), name_.c_str())), sql_);
   }
   return description_.get();
 }

@@ -1,6 +1,8 @@
 // A statement on a PostgreSQL connection (Cursor). The text is checked by the server when it is
 // prepared (one statement only); it runs when first stepped, with its parameters sent apart
-// from the text, and its rows are read from the result in memory.
+// from the text, and its rows are read from the result in memory. A text the statement cache
+// keeps is prepared on the server under a name of its own, parsed and planned once for the
+// connection; any other runs as the connection's unnamed statement.
 //
 // The system writes parameters as SQLite does ("?" and "?N"); they become "$N" here, outside
 // string literals, quoted identifiers and comments.
@@ -24,6 +26,9 @@ class PostgresCursor : public Cursor {
   // Throws DatabaseError when the server refuses the text.
   static std::unique_ptr<PostgresCursor> Prepare(std::shared_ptr<PostgresLink> link,
                                                  std::string_view sql);
+  ~PostgresCursor() override;
+  PostgresCursor(const PostgresCursor&) = delete;
+  PostgresCursor& operator=(const PostgresCursor&) = delete;
 
   // The text with "?" / "?N" written as "$N"; `count` is set to the number of parameters,
   // `secondStatement` to whether a statement follows the first.
@@ -51,7 +56,9 @@ class PostgresCursor : public Cursor {
 
  private:
   PostgresCursor(std::shared_ptr<PostgresLink> link, std::string sql, std::string text,
-                 int parameters, bool writes, bool inserts);
+                 std::string name, int parameters, bool holdsRows, bool writes, bool inserts);
+  // Sends the statement's text to the server under its name (the unnamed statement for "").
+  void PrepareOnServer() const;
   std::optional<std::string>& Parameter(int index);
   void Run();
   // The result whose columns describe the statement: the rows once run, else a description.
@@ -61,7 +68,10 @@ class PostgresCursor : public Cursor {
   std::shared_ptr<PostgresLink> link_;
   std::string sql_;   // as the caller wrote it, for messages
   std::string text_;  // as the server reads it
-  bool writes_;       // anything but a query: runs under the writer lock
+  std::string name_;  // the server's name of the prepared statement; "" for the unnamed one
+  uint64_t number_;   // which cursor the connection's unnamed statement belongs to
+  bool holdsRows_;    // writes or locks rows (a query FOR UPDATE), which the transaction keeps
+  bool writes_;       // anything but a query: reports the rows it changed
   bool inserts_;      // an INSERT, whose returned column is the new row's id
   std::vector<std::optional<std::string>> parameters_;
   PostgresLink::Result result_;

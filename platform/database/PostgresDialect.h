@@ -29,6 +29,7 @@ class PostgresDialect : public Dialect {
   std::vector<std::string> CreateTable(const TableDefinition& table) const override;
   std::string Insert(const TableDefinition& table,
                      const std::vector<std::string>& columns) const override;
+  std::string_view LockRowsClause() const override { return " FOR UPDATE"; }
 };
 
 }  // namespace database

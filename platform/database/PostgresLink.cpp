@@ -1,11 +1,13 @@
 #include "platform/database/PostgresLink.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/database/PostgresColumnTypes.h"
 #include "platform/database/PostgresUri.h"
 
 namespace database {
@@ -23,11 +25,20 @@ DatabaseErrorKind KindOf(std::string_view state) {
     return DatabaseErrorKind::Constraint;
   if (state == "53100")
     return DatabaseErrorKind::DiskFull;
-  if (state.substr(0, 2) == "08" || state == "3D000" || state == "28000" || state == "28P01")
+  // The server ended the session: shut down, restarted, terminated it, or found it idle in a
+  // transaction too long.
+  if (state.substr(0, 2) == "08" || state.substr(0, 3) == "57P" || state == "25P03")
+    return DatabaseErrorKind::Disconnected;
+  if (state == "3D000" || state == "28000" || state == "28P01")
     return DatabaseErrorKind::CannotOpen;
   if (state == "22003" || state == "22P02")
     return DatabaseErrorKind::Schema;  // out of range, a value of the wrong type
   return DatabaseErrorKind::Other;
+}
+
+bool IsLostRace(DatabaseErrorKind kind) {
+  return kind == DatabaseErrorKind::Busy || kind == DatabaseErrorKind::Conflict ||
+         kind == DatabaseErrorKind::Disconnected;
 }
 
 // 64-bit FNV-1a: a stable key from the names, the same in every process and on every host.
@@ -44,6 +55,32 @@ void IgnoreNotice(void*, const char*) {
   // "relation already exists, skipping" and the like: the schema's DDL is idempotent on purpose.
 }
 
+// The password libpq reads from `conninfo`, to keep out of messages ("" when there is none);
+// nullopt when libpq cannot read the text at all.
+std::optional<std::string> SecretOf(const std::string& conninfo) {
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &error);
+  if (error != nullptr)
+    PQfreemem(error);
+  if (options == nullptr)
+    return std::nullopt;
+  std::string secret;
+  for (PQconninfoOption* o = options; o->keyword != nullptr; ++o) {
+    if (std::strcmp(o->keyword, "password") == 0 && o->val != nullptr)
+      secret = o->val;
+  }
+  PQconninfoFree(options);
+  return secret;
+}
+
+// Why connecting failed: a server that answers and refuses (no such database or role, a wrong
+// password) will refuse again; one that cannot be reached, or is starting or stopping, may be
+// back soon.
+DatabaseErrorKind ConnectFailureKind(const char* const* keywords, const char* const* values) {
+  return PQpingParams(keywords, values, 1) == PQPING_OK ? DatabaseErrorKind::CannotOpen
+                                                        : DatabaseErrorKind::Disconnected;
+}
+
 }  // namespace
 
 void PostgresLink::SetBusyTimeout(std::chrono::milliseconds timeout) {
@@ -52,47 +89,49 @@ void PostgresLink::SetBusyTimeout(std::chrono::milliseconds timeout) {
 
 std::shared_ptr<PostgresLink> PostgresLink::Connect(const std::string& location) {
   const PostgresLocation parts = SplitPostgresUri(location);
-  std::string secret;
-  char* parseError = nullptr;
-  if (PQconninfoOption* options = PQconninfoParse(parts.conninfo.c_str(), &parseError)) {
-    for (PQconninfoOption* o = options; o->keyword != nullptr; ++o) {
-      if (std::strcmp(o->keyword, "password") == 0 && o->val != nullptr)
-        secret = o->val;
-    }
-    PQconninfoFree(options);
-  }
-  std::string shown = RedactPostgresUri(location);
-  if (parseError != nullptr) {
-    // A URI libpq cannot read may hold a password where the redaction does not look for one:
-    // show none of its parameters.
-    shown = RedactPostgresUri(location.substr(0, location.find('?')));
-    std::string message = ScrubSecret(parseError, secret);
-    PQfreemem(parseError);
+  const std::string shown = RedactPostgresUri(location);
+  const std::optional<std::string> read = SecretOf(parts.conninfo);
+  if (!read) {
+    // libpq's account of the fault quotes the whole text back, password and all: say only that
+    // it is unreadable.
     throw DatabaseError(DatabaseErrorKind::CannotOpen,
-                        "Cannot open the database \"" + shown + "\": " + message);
+                        "Cannot open the database \"" + shown +
+                            "\": the URI cannot be read (check its brackets, '@' and '%' escapes)");
   }
+  const std::string& secret = *read;
 
-  const char* keywords[] = {"dbname", "client_encoding", "application_name", nullptr};
-  const char* values[] = {parts.conninfo.c_str(), "UTF8", "nuvo", nullptr};
+  // The site's URI comes after the defaults, so it may set its own keepalives and timeouts; the
+  // encoding and the program's name are the system's.
+  const char* keywords[] = {"keepalives",       "keepalives_idle", "keepalives_interval",
+                            "keepalives_count", "connect_timeout", "tcp_user_timeout",
+                            "dbname",           "client_encoding", "application_name",
+                            nullptr};
+  const char* values[] = {"1",     "30",   "10",     "3", "10", "60000", parts.conninfo.c_str(),
+                          "UTF8", "nuvo", nullptr};
   PGconn* conn = PQconnectdbParams(keywords, values, 1);
-  std::shared_ptr<PostgresLink> link(new PostgresLink(conn, shown, secret));
+  std::shared_ptr<PostgresLink> link(new PostgresLink(conn, shown, secret, parts.conninfo));
   if (conn == nullptr || PQstatus(conn) != CONNECTION_OK) {
+    const DatabaseErrorKind kind = conn != nullptr ? ConnectFailureKind(keywords, values)
+                                                   : DatabaseErrorKind::CannotOpen;
     throw DatabaseError(
-        DatabaseErrorKind::CannotOpen,
+        kind,
         "Cannot open the database \"" + shown +
             "\": " + ScrubSecret(conn != nullptr ? PQerrorMessage(conn) : "out of memory", secret));
   }
   PQsetNoticeProcessor(conn, &IgnoreNotice, nullptr);
 
-  // Writers of one database and schema share a lock; a lock domain (the service store) has its
-  // own, so it can write while a business call of the same thread holds the business lock.
-  Result names = link->Exec("SELECT current_database(), coalesce(current_schema(), '')");
-  std::string scope = PQgetvalue(names.get(), 0, 0);
-  scope += '/';
-  scope += PQgetvalue(names.get(), 0, 1);
-  scope += '#';
-  scope += parts.domain;
-  link->writerKey_ = StableKey(scope);
+  // A client frozen inside a transaction must not keep its locks: the server ends its session.
+  // Key locks of one database and schema share a namespace; a lock domain (the service store)
+  // has its own.
+  Result names = link->Exec(
+      "SET idle_in_transaction_session_timeout = " +
+      std::to_string(std::chrono::milliseconds(kIdleInTransactionLimit).count()) +
+      "; SELECT current_database(), coalesce(current_schema(), '')");
+  link->keyScope_ = PQgetvalue(names.get(), 0, 0);
+  link->keyScope_ += '/';
+  link->keyScope_ += PQgetvalue(names.get(), 0, 1);
+  link->keyScope_ += '#';
+  link->keyScope_ += parts.domain;
   return link;
 }
 
@@ -113,25 +152,23 @@ void PostgresLink::Throw(const PGresult* result, std::string_view what) const {
   const char* text = result != nullptr ? PQresultErrorMessage(result) : PQerrorMessage(conn_);
   std::string message(what);
   message += ": ";
-  message += text != nullptr ? text : "";
+  message += text != nullptr && *text != '\0' ? text : PQerrorMessage(conn_);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
     message.pop_back();
-  DatabaseErrorKind kind = DatabaseErrorKind::Other;
-  if (state != nullptr) {
-    kind = KindOf(state);
-    if (kind == DatabaseErrorKind::Busy)
-      message.insert(what.size() + 2, "the database is locked by another writer: ");
-  } else if (PQstatus(conn_) != CONNECTION_OK) {
-    kind = DatabaseErrorKind::CannotOpen;
-  }
+  DatabaseErrorKind kind = state != nullptr ? KindOf(state) : DatabaseErrorKind::Other;
+  // Gone, whatever the server last said: the session is replaced on the next call.
+  if (PQstatus(conn_) != CONNECTION_OK)
+    kind = DatabaseErrorKind::Disconnected;
+  if (kind == DatabaseErrorKind::Busy)
+    message.insert(what.size() + 2, "the database is locked by another writer: ");
   DatabaseError error(kind, ScrubSecret(std::move(message), secret_));
-  const bool lost = kind == DatabaseErrorKind::Busy || kind == DatabaseErrorKind::Conflict;
-  if (lost && phase_ != Phase::None && !lostRace_)
+  if (IsLostRace(kind) && phase_ != Phase::None && !lostRace_)
     lostRace_ = error;
   throw error;
 }
 
 PostgresLink::Result PostgresLink::Exec(const std::string& sql) {
+  unnamedOwner_ = 0;  // a simple query drops the unnamed statement
   return Check(Result(PQexec(conn_, sql.c_str())), sql);
 }
 
@@ -144,61 +181,16 @@ void PostgresLink::ApplyBusyTimeout() {
   appliedTimeoutMs_ = ms;
 }
 
-void PostgresLink::TakeWriterLock(bool beforeBegin) {
-  const std::string key = std::to_string(writerKey_);
-  const char* values[] = {key.c_str()};
-  // Taken before BEGIN, the lock is the session's, so that the transaction's snapshot is taken
-  // after the previous writer committed; taken inside a started transaction (a Read transaction
-  // that writes), it is the transaction's, and a stale snapshot shows as Conflict.
-  const char* sql = beforeBegin ? "SELECT pg_advisory_lock($1::bigint)"
-                                : "SELECT pg_advisory_xact_lock($1::bigint)";
-  Check(Result(PQexecParams(conn_, sql, 1, nullptr, values, nullptr, nullptr, 0)),
-        "Waiting for the writer lock");
-  writeLocked_ = true;
-  sessionLocked_ = beforeBegin;
-}
-
-bool PostgresLink::TryWriterLock() {
-  const std::string key = std::to_string(writerKey_);
-  const char* values[] = {key.c_str()};
-  const Result taken = Check(Result(PQexecParams(conn_, "SELECT pg_try_advisory_lock($1::bigint)",
-                                                 1, nullptr, values, nullptr, nullptr, 0)),
-                             "Asking for the writer lock");
-  if (std::string_view(PQgetvalue(taken.get(), 0, 0)) != "t")
-    return false;
-  writeLocked_ = true;
-  sessionLocked_ = true;
-  return true;
-}
-
-void PostgresLink::BeginSerializable(bool locked) {
-  ApplyBusyTimeout();
-  // A lock taken already (TryWriterLock) is the session's, as a waiting one would be.
-  writeLocked_ = sessionLocked_;
-  if (locked && !sessionLocked_)
-    TakeWriterLock(true);
-  const Result begun(PQexec(conn_, "BEGIN ISOLATION LEVEL SERIALIZABLE"));
-  if (PQresultStatus(begun.get()) != PGRES_COMMAND_OK) {
-    Ended();
-    Throw(begun.get(), "BEGIN");
-  }
-}
-
-void PostgresLink::Ended() {
-  writeLocked_ = false;
-  if (std::exchange(sessionLocked_, false)) {
-    const std::string key = std::to_string(writerKey_);
-    const char* values[] = {key.c_str()};
-    // A failure here means the connection is gone, and the lock with it.
-    PQclear(PQexecParams(conn_, "SELECT pg_advisory_unlock($1::bigint)", 1, nullptr, values,
-                         nullptr, nullptr, 0));
-  }
-}
-
 void PostgresLink::Start() {
-  BeginSerializable(mode_ == TransactionMode::Write);
+  ApplyBusyTimeout();
+  const char* begin = mode_ == TransactionMode::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
+                                                      : "BEGIN ISOLATION LEVEL SERIALIZABLE";
+  unnamedOwner_ = 0;
+  const Result begun(PQexec(conn_, begin));
+  if (PQresultStatus(begun.get()) != PGRES_COMMAND_OK)
+    Throw(begun.get(), "BEGIN");
   phase_ = Phase::Open;
-  wrote_ = false;
+  holdsRows_ = false;
 }
 
 void PostgresLink::RefuseAborted() const {
@@ -211,20 +203,29 @@ void PostgresLink::RefuseAborted() const {
   }
 }
 
+void PostgresLink::RollbackIfOpen() {
+  const PGTransactionStatusType status = PQtransactionStatus(conn_);
+  if (status == PQTRANS_INTRANS || status == PQTRANS_INERROR) {
+    unnamedOwner_ = 0;
+    PQclear(PQexec(conn_, "ROLLBACK"));
+  }
+}
+
 void PostgresLink::Open(TransactionMode mode) {
   if (phase_ != Phase::None)
     throw DatabaseError(DatabaseErrorKind::Misuse, "A transaction is already open");
   mode_ = mode;
   phase_ = Phase::Pending;
+  holdsRows_ = false;
   lostRace_.reset();
 }
 
-bool PostgresLink::BeforeStatement(bool writes) {
+void PostgresLink::BeforeStatement(bool holdsRows) {
   if (phase_ != Phase::None && lostRace_)
     throw *lostRace_;
   switch (phase_) {
     case Phase::Pending:
-      if (writes)
+      if (holdsRows)
         mode_ = TransactionMode::Write;
       Start();
       break;
@@ -232,98 +233,120 @@ bool PostgresLink::BeforeStatement(bool writes) {
       RefuseAborted();
       break;
     case Phase::None:
-      if (!writes)
-        return false;
-      BeginSerializable(true);
-      return true;
+      return;
   }
-  if (writes) {
-    if (!writeLocked_)
-      TakeWriterLock(false);
-    wrote_ = true;
-  }
-  return false;
-}
-
-void PostgresLink::EndSingle(bool succeeded) {
-  if (!succeeded) {
-    PQclear(PQexec(conn_, "ROLLBACK"));
-    Ended();
-    return;
-  }
-  Result result(PQexec(conn_, "COMMIT"));
-  if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
-    PQclear(PQexec(conn_, "ROLLBACK"));
-  Ended();
-  Check(std::move(result), "COMMIT");
+  holdsRows_ = holdsRows_ || holdsRows;
 }
 
 void PostgresLink::Commit() {
   const Phase phase = std::exchange(phase_, Phase::None);
+  holdsRows_ = false;
   if (std::optional<DatabaseError> lost = std::exchange(lostRace_, std::nullopt)) {
-    if (phase == Phase::Open && PQtransactionStatus(conn_) != PQTRANS_IDLE)
-      PQclear(PQexec(conn_, "ROLLBACK"));
-    Ended();
+    if (phase == Phase::Open)
+      RollbackIfOpen();
     throw *lost;
   }
   if (phase != Phase::Open)
     return;
   const PGTransactionStatusType status = PQtransactionStatus(conn_);
-  if (status == PQTRANS_INERROR || status == PQTRANS_IDLE) {
-    if (status == PQTRANS_INERROR)
-      PQclear(PQexec(conn_, "ROLLBACK"));
-    Ended();
+  if (status == PQTRANS_INERROR || status == PQTRANS_IDLE || status == PQTRANS_UNKNOWN) {
+    RollbackIfOpen();
+    if (PQstatus(conn_) != CONNECTION_OK) {
+      throw DatabaseError(DatabaseErrorKind::Disconnected,
+                          "COMMIT: the connection to the database was lost");
+    }
     throw DatabaseError(DatabaseErrorKind::Other,
                         "The transaction was rolled back by the database after an earlier "
                         "failure; nothing more is written in it");
   }
+  unnamedOwner_ = 0;
   Result result(PQexec(conn_, "COMMIT"));
-  // A failed COMMIT (a serialization failure found at the end) leaves nothing open; make sure.
-  if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
-    PQclear(PQexec(conn_, "ROLLBACK"));
-  Ended();
+  // A failed COMMIT leaves nothing open; make sure.
+  RollbackIfOpen();
   Check(std::move(result), "COMMIT");
 }
 
 void PostgresLink::Rollback() {
   const Phase phase = std::exchange(phase_, Phase::None);
+  holdsRows_ = false;
   lostRace_.reset();
-  if (phase == Phase::Open && PQtransactionStatus(conn_) != PQTRANS_IDLE)
-    PQclear(PQexec(conn_, "ROLLBACK"));
-  Ended();
+  if (phase == Phase::Open)
+    RollbackIfOpen();
 }
 
 void PostgresLink::ReserveWrites() {
-  // As on SQLite: a started Read transaction keeps its snapshot and takes the lock at its first
-  // write, where a stale snapshot fails with Conflict.
+  // A started Read transaction keeps its snapshot: a row another writer changed since fails its
+  // write with Conflict, which is exactly the protection a read-then-write step needs.
   if (phase_ == Phase::Pending)
     mode_ = TransactionMode::Write;
 }
 
-bool PostgresLink::StartNow(bool wait) {
+bool PostgresLink::StartNow(bool /*wait*/) {
   if (phase_ != Phase::None && lostRace_)
     throw *lostRace_;
-  if (phase_ != Phase::Pending)
-    return true;
-  if (!wait && mode_ == TransactionMode::Write) {
-    ApplyBusyTimeout();
-    if (!TryWriterLock())
-      return false;
-  }
-  Start();
+  if (phase_ == Phase::Pending)
+    Start();
   return true;
 }
 
 bool PostgresLink::ReleaseForWait(bool savepointsOpen) {
   if (phase_ != Phase::Open || PQtransactionStatus(conn_) == PQTRANS_IDLE)
     return true;
-  if (!wrote_ && !savepointsOpen) {
-    PQclear(PQexec(conn_, "ROLLBACK"));
-    Ended();
+  if (!holdsRows_ && !savepointsOpen) {
+    RollbackIfOpen();
     phase_ = Phase::Pending;
     return true;
   }
-  return !writeLocked_;
+  return !holdsRows_;
+}
+
+bool PostgresLink::KeyFunction(const char* sql, std::string_view key) {
+  const std::string value = std::to_string(StableKey(keyScope_ + '|' + std::string(key)));
+  const char* values[] = {value.c_str()};
+  unnamedOwner_ = 0;
+  const Result answer =
+      Check(Result(PQexecParams(conn_, sql, 1, nullptr, values, nullptr, nullptr, 0)), sql);
+  return PQntuples(answer.get()) == 1 && std::string_view(PQgetvalue(answer.get(), 0, 0)) == "t";
+}
+
+void PostgresLink::LockKey(std::string_view key) {
+  if (phase_ == Phase::None)
+    throw DatabaseError(DatabaseErrorKind::Misuse, "A key is locked inside a transaction only");
+  BeforeStatement(true);
+  KeyFunction("SELECT pg_advisory_xact_lock($1::bigint) IS NULL", key);
+}
+
+bool PostgresLink::HoldKey(std::string_view key) {
+  BeforeStatement(false);
+  return KeyFunction("SELECT pg_try_advisory_lock($1::bigint)", key);
+}
+
+bool PostgresLink::KeyHeld(std::string_view key) {
+  BeforeStatement(false);
+  // A shared try waits for nothing and is refused only while a connection holds the key; got,
+  // it ends with this transaction.
+  return !KeyFunction("SELECT pg_try_advisory_xact_lock_shared($1::bigint)", key);
+}
+
+bool PostgresLink::Broken() {
+  if (PQstatus(conn_) != CONNECTION_OK)
+    return true;
+  // An idle connection learns that the server went away only by reading: what the server sent
+  // before it closed (a termination notice) and the end of the stream show up here, at once.
+  pollfd socket{PQsocket(conn_), POLLIN, 0};
+  if (PQtransactionStatus(conn_) == PQTRANS_IDLE && poll(&socket, 1, 0) > 0)
+    PQconsumeInput(conn_);
+  return PQstatus(conn_) != CONNECTION_OK;
+}
+
+void PostgresLink::Deallocate(const std::string& name) noexcept {
+  // A failed transaction refuses every command; the statement then stays until the connection
+  // closes, which frees it with the rest.
+  if (PQstatus(conn_) != CONNECTION_OK || PQtransactionStatus(conn_) == PQTRANS_INERROR ||
+      PQtransactionStatus(conn_) == PQTRANS_ACTIVE)
+    return;
+  unnamedOwner_ = 0;
+  PQclear(PQexec(conn_, ("DEALLOCATE " + name).c_str()));
 }
 
 int64_t PostgresLink::LastInsertId() {
@@ -334,6 +357,7 @@ int64_t PostgresLink::LastInsertId() {
   const bool inTransaction = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
   if (inTransaction)
     Exec("SAVEPOINT nuvo_lastval");
+  unnamedOwner_ = 0;
   Result result(PQexec(conn_, "SELECT lastval()"));
   const bool ok = PQresultStatus(result.get()) == PGRES_TUPLES_OK;
   if (inTransaction)
@@ -342,48 +366,9 @@ int64_t PostgresLink::LastInsertId() {
 }
 
 std::optional<ColumnType> PostgresLink::DeclaredType(Oid table, int column) {
-  const auto key = std::make_pair(table, column);
-  if (auto found = declaredTypes_.find(key); found != declaredTypes_.end())
-    return found->second;
-  // A statement in a transaction the server has rolled back would fail; read by storage then.
-  if (PQtransactionStatus(conn_) == PQTRANS_INERROR)
-    return std::nullopt;
-  const std::string oid = std::to_string(table);
-  const std::string attnum = std::to_string(column);
-  const char* values[] = {oid.c_str(), attnum.c_str()};
-  Result result =
-      Check(Result(PQexecParams(conn_,
-                                "SELECT t.typname, format_type(a.atttypid, a.atttypmod) "
-                                "FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
-                                "WHERE a.attrelid = $1::oid AND a.attnum = $2::int2",
-                                2, nullptr, values, nullptr, nullptr, 0)),
-            "Reading a column's type");
-  std::optional<ColumnType> type;
-  if (PQntuples(result.get()) == 1) {
-    const std::string_view name = PQgetvalue(result.get(), 0, 0);
-    const std::string_view formatted = PQgetvalue(result.get(), 0, 1);
-    if (name == "nuvo_money") {
-      type = ColumnType::Money();
-    } else if (name == "nuvo_datetime") {
-      type = ColumnType::DateTime();
-    } else if (name == "int2") {
-      type = ColumnType::SmallInt();
-    } else if (name == "int4") {
-      type = ColumnType::Int();
-    } else if (name == "float8") {
-      type = ColumnType::Float();
-    } else if (name == "varchar") {
-      // "character varying(40)"
-      const size_t open = formatted.find('(');
-      int32_t size = 0;
-      if (open != std::string_view::npos) {
-        std::from_chars(formatted.data() + open + 1, formatted.data() + formatted.size(), size);
-      }
-      type = ColumnType::NVarChar(size);
-    }
-  }
-  declaredTypes_[key] = type;
-  return type;
+  // Reading the catalogue (once per table) replaces the unnamed statement.
+  unnamedOwner_ = 0;
+  return PostgresColumnTypes::Of(conn_, database_, table, column);
 }
 
 }  // namespace database

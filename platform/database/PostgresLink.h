@@ -1,32 +1,39 @@
 // One libpq connection and its transaction, as PostgresConnection and its cursors share it.
 //
-// Business transactions behave as they do on SQLite:
-//   - a transaction opens Pending and starts at its first statement, always SERIALIZABLE;
-//   - writers run one at a time: a transaction takes the writer lock (an advisory lock of the
-//     database, schema and lock domain) before it begins in Write mode, so its snapshot follows
-//     the previous writer's commit, and before its first writing statement in Read mode; it
-//     keeps the lock to the end, so a row read and then written back cannot change in between.
-//     SERIALIZABLE covers what the lock does not: a Read transaction whose snapshot another
-//     writer overtook fails with Conflict at its write or its commit;
-//   - a write outside any transaction runs in a short transaction of its own under the lock;
-//   - waits for the lock (and any row lock) end after the busy timeout with Busy; a
-//     serialization failure or a deadlock is Conflict. Both are retried by the retrying fronts,
-//     and both end the transaction: its later statements and its commit throw the same again.
-// The advisory lock is held by the server session, so a process that dies (or a machine that
-// drops off) frees it with its connection.
+// Business transactions on PostgreSQL let writers of different slips run side by side:
+//   - a transaction opens Pending and starts at its first statement;
+//   - Write transactions run READ COMMITTED. No lock is taken for the whole database: what must
+//     not change between a read and a write is serialised by the rows themselves. A number
+//     series is advanced by one row-locking UPDATE ... RETURNING, totals are written as
+//     increments (INSERT ... ON CONFLICT DO UPDATE SET x = x + given), rows read to be rewritten
+//     are read FOR UPDATE, and short critical sections of the lock store take a key lock
+//     (LockKey). Each waits only for a row another writer changes, until that one ends;
+//   - Read transactions run SERIALIZABLE: one consistent snapshot that never waits for a writer.
+//     Should one write after all, a change of its rows by another writer since its snapshot
+//     fails with Conflict;
+//   - a statement outside any transaction commits alone;
+//   - waits for a row or key lock end after the busy timeout with Busy; a serialization failure
+//     or a deadlock is Conflict; a lost connection is Disconnected. All three are retried by the
+//     retrying fronts, and all three end the transaction: its later statements and its commit
+//     throw the same again.
+//
+// Every lock is the server session's, so it ends with the transaction or with the connection: a
+// process that dies, a machine that drops off (TCP keepalives) or a client frozen inside a
+// transaction (idle_in_transaction_session_timeout) frees what it held.
+//
+// Statements kept by the session's statement cache are prepared on the server once, under a
+// name, and run by that name: the server parses and plans them once per connection.
 #pragma once
 
 #include <libpq-fe.h>
 
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/database/ColumnType.h"
 #include "platform/database/DatabaseError.h"
@@ -41,8 +48,13 @@ class PostgresLink {
   };
   using Result = std::unique_ptr<PGresult, ClearResult>;
 
-  // Connects to `location` (PostgresUri.h). Throws DatabaseError CannotOpen, with the password
-  // never in the message.
+  // How long a client may sit inside a transaction without sending anything before the server
+  // ends its session (and with it every lock it holds): well below the busy timeout others wait.
+  static constexpr std::chrono::seconds kIdleInTransactionLimit{20};
+
+  // Connects to `location` (PostgresUri.h). Throws DatabaseError: CannotOpen (a refusal: no
+  // such database, authentication), Disconnected (the server cannot be reached now); the
+  // password never in the message.
   static std::shared_ptr<PostgresLink> Connect(const std::string& location);
   ~PostgresLink();
   PostgresLink(const PostgresLink&) = delete;
@@ -65,22 +77,40 @@ class PostgresLink {
   void Rollback();
   void ReserveWrites();
   bool ReleaseForWait(bool savepointsOpen);
-  // Connection::StartNow.
+  // Connection::StartNow: nothing to wait for before a transaction starts here.
   bool StartNow(bool wait);
-  bool HoldsWriteLock() const { return writeLocked_; }
+  // Whether the open transaction holds row locks (it wrote, or read rows to rewrite them).
+  bool HoldsWriteLock() const { return phase_ == Phase::Open && holdsRows_; }
   // The race the open transaction lost (Connection::LostRace); nullptr when none.
   const DatabaseError* LostRace() const { return lostRace_ ? &*lostRace_ : nullptr; }
   bool InTransaction() const { return phase_ != Phase::None; }
+  // Connection::LocksReadRows: a Write transaction, pending or started.
+  bool LocksReadRows() const {
+    return phase_ != Phase::None && mode_ == TransactionMode::Write;
+  }
+  // Connection::LockKey.
+  void LockKey(std::string_view key);
+  // Connection::HoldKey, Connection::KeyHeld.
+  bool HoldKey(std::string_view key);
+  bool KeyHeld(std::string_view key);
+  // Connection::Broken: the connection is known to be gone (the server closed it).
+  bool Broken();
 
-  // Before a statement runs: starts a pending transaction and takes the writer lock for a
-  // writing statement. True when it opened a transaction for this one statement alone, which
-  // the caller ends with EndSingle.
-  bool BeforeStatement(bool writes);
-  void EndSingle(bool succeeded);
+  // Before a statement runs: starts a pending transaction; `holdsRows` for a statement that
+  // writes or locks rows.
+  void BeforeStatement(bool holdsRows);
 
-  // The catalogue type of a table column as PostgreSQL declares it (PostgresDialect), nullopt
-  // for a type the catalogue has no name for.
+  // The catalogue type of a table column as PostgreSQL declares it (PostgresColumnTypes.h).
   std::optional<ColumnType> DeclaredType(Oid table, int column);
+
+  // A name for a statement prepared on the server, unique on the connection; and the owner of
+  // the unnamed statement (the last text prepared without a name), by a number of the cursor.
+  std::string NextStatementName() { return "nuvo_" + std::to_string(++statements_); }
+  uint64_t NextCursorNumber() { return ++cursors_; }
+  uint64_t unnamedOwner() const { return unnamedOwner_; }
+  void SetUnnamedOwner(uint64_t cursor) { unnamedOwner_ = cursor; }
+  // Drops a named statement a cursor no longer needs (nothing when the connection cannot).
+  void Deallocate(const std::string& name) noexcept;
 
   // What the last writing statement reported: rows changed, and the id of a row it inserted
   // (an INSERT ... RETURNING of the id column).
@@ -95,37 +125,39 @@ class PostgresLink {
  private:
   enum class Phase { None, Pending, Open };
 
-  PostgresLink(PGconn* conn, std::string location, std::string secret)
-      : conn_(conn), location_(std::move(location)), secret_(std::move(secret)) {}
+  PostgresLink(PGconn* conn, std::string location, std::string secret, std::string database)
+      : conn_(conn),
+        location_(std::move(location)),
+        secret_(std::move(secret)),
+        database_(std::move(database)) {}
   void Start();
-  // Opens a SERIALIZABLE transaction, taking the writer lock first when `locked`.
-  void BeginSerializable(bool locked);
-  void TakeWriterLock(bool beforeBegin);
-  // Takes the writer lock for the session when it is free; false, at once, when it is not.
-  bool TryWriterLock();
-  // After the server's transaction ended: lets go of a session-held writer lock.
-  void Ended();
   void ApplyBusyTimeout();
   // The transaction the server rolled back after a failed statement runs nothing more.
   void RefuseAborted() const;
+  // One advisory-lock function of the server on `key` (in the connection's key namespace); its
+  // answer.
+  bool KeyFunction(const char* sql, std::string_view key);
+  // Ends the server's transaction of a failed or abandoned commit.
+  void RollbackIfOpen();
 
   PGconn* conn_;  // owned; closed by the destructor
   std::string location_;
-  std::string secret_;  // the password, to keep it out of every message
-  int64_t writerKey_ = 0;
+  std::string secret_;    // the password, to keep it out of every message
+  std::string database_;  // what libpq connects to, naming the database's catalogue facts
+  std::string keyScope_;  // database, schema and lock domain: the namespace of LockKey
   int64_t appliedTimeoutMs_ = -1;
 
   Phase phase_ = Phase::None;
   TransactionMode mode_ = TransactionMode::Write;
-  bool writeLocked_ = false;
-  bool sessionLocked_ = false;  // the writer lock is held by the session (taken before BEGIN)
-  bool wrote_ = false;
+  bool holdsRows_ = false;
   // Kept by Throw, which every failure goes through (hence mutable).
   mutable std::optional<DatabaseError> lostRace_;
 
+  uint64_t statements_ = 0;
+  uint64_t cursors_ = 0;
+  uint64_t unnamedOwner_ = 0;
   int64_t changedRows_ = 0;
   std::optional<int64_t> lastInsertId_;
-  std::map<std::pair<Oid, int>, std::optional<ColumnType>> declaredTypes_;
 };
 
 }  // namespace database

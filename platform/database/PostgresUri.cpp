@@ -28,9 +28,10 @@ std::string RedactPostgresUri(std::string_view location) {
   if (scheme == std::string::npos)
     return out;
   const size_t authority = scheme + 3;
-  // The user part ends at the last '@' before the path, so an '@' inside the password counts.
-  const size_t pathStart = out.find_first_of("/?#", authority);
-  const size_t at = out.rfind('@', pathStart == std::string::npos ? out.size() : pathStart);
+  // The user part ends at the last '@' before the query: an '@' or a '/' inside a password
+  // written without escapes counts as part of it, so nothing of it shows.
+  const size_t queryStart = out.find_first_of("?#", authority);
+  const size_t at = out.rfind('@', queryStart == std::string::npos ? out.size() : queryStart);
   if (at != std::string::npos && at >= authority) {
     const size_t colon = out.find(':', authority);
     if (colon != std::string::npos && colon < at)

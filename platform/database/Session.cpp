@@ -56,7 +56,23 @@ void Session::ReserveWrites() {
 }
 
 bool Session::ReleaseForWait() {
-  return depth_ == 0 || connection_->ReleaseForWait(depth_ > 1);
+  // Increments kept for the commit are writes made.
+  return depth_ == 0 || (increments_.empty() && connection_->ReleaseForWait(depth_ > 1));
+}
+
+void Session::AddTo(Increment increment) {
+  if (depth_ > 0 && connection_->LocksReadRows()) {
+    increments_.Add(std::move(increment), depth_);
+    return;
+  }
+  std::vector<Increment> now;
+  now.push_back(std::move(increment));
+  PendingIncrements::Write(*this, std::move(now));
+}
+
+void Session::SettleIncrements(const TableDefinition& table) {
+  if (!increments_.empty() && increments_.Holds(table))
+    increments_.Flush(*this, &table);
 }
 
 bool Session::HoldsWriteLock() const {
@@ -69,6 +85,30 @@ bool Session::StartNow(bool wait) {
 
 const DatabaseError* Session::LostRace() const {
   return depth_ > 0 ? connection_->LostRace() : nullptr;
+}
+
+bool Session::LocksReadRows() const {
+  return depth_ > 0 && connection_->LocksReadRows();
+}
+
+void Session::LockKey(std::string_view key) {
+  if (depth_ == 0)
+    throw DatabaseError(DatabaseErrorKind::Misuse, "A key is locked inside a transaction only");
+  connection_->LockKey(key);
+}
+
+bool Session::HoldKey(std::string_view key) {
+  return connection_->HoldKey(key);
+}
+
+bool Session::KeyHeld(std::string_view key) {
+  if (depth_ == 0)
+    throw DatabaseError(DatabaseErrorKind::Misuse, "A key is looked at inside a transaction only");
+  return connection_->KeyHeld(key);
+}
+
+bool Session::Broken() {
+  return connection_->Broken();
 }
 
 int Session::OpenLevel(TransactionMode mode) {
@@ -88,17 +128,31 @@ void Session::CloseLevel(int level, bool commit) {
                                                        " ended while level " +
                                                        std::to_string(depth_) + " is open");
   }
+  if (level == 1 && commit && !increments_.empty()) {
+    // Written at the very end, inside the transaction; a failure rolls it back.
+    try {
+      increments_.Flush(*this);
+    } catch (...) {
+      increments_.Clear();
+      depth_ = 0;
+      connection_->Rollback();
+      throw;
+    }
+  }
   // The level is gone whatever the outcome: a failed commit has been rolled back.
   depth_ = level - 1;
   if (level == 1) {
+    increments_.Clear();
     if (commit) {
       connection_->Commit();
     } else {
       connection_->Rollback();
     }
   } else if (commit) {
+    increments_.Release(level);
     connection_->ReleaseSavepoint(level - 1);
   } else {
+    increments_.Drop(level);
     connection_->RollbackToSavepoint(level - 1);
   }
 }

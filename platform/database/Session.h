@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/database/Increment.h"
+#include "platform/database/PendingIncrements.h"
 #include "platform/database/Statement.h"
 #include "platform/database/TransactionMode.h"
 
@@ -59,6 +61,23 @@ class Session {
   // transaction is open.
   const DatabaseError* LostRace() const;
 
+  // Adds to a running total row (TableWriter::AddTo). Where the open transaction lets other
+  // writers run beside it (LocksReadRows), the increment is kept and written just before the
+  // commit, with the others, in a fixed order (PendingIncrements.h); otherwise it is written now.
+  void AddTo(Increment increment);
+  // Before `table` is read or written otherwise: the increments kept for it are written first.
+  void SettleIncrements(const TableDefinition& table);
+
+  // Whether a row read now to be rewritten must be locked (Connection::LocksReadRows).
+  bool LocksReadRows() const;
+  // Connection::LockKey; inside a transaction only.
+  void LockKey(std::string_view key);
+  // Connection::HoldKey, and Connection::KeyHeld (inside a transaction only).
+  bool HoldKey(std::string_view key);
+  bool KeyHeld(std::string_view key);
+  // Whether the connection is known to be lost (Connection::Broken); such a session is replaced.
+  bool Broken();
+
   // The session's prepared statements kept for reuse.
   const StatementCache& statements() const { return *statements_; }
 
@@ -73,6 +92,7 @@ class Session {
   // Declared after the connection, so its statements are finalized before the connection closes.
   // Statements hold it weakly: one that outlives the session is finalized, never kept.
   std::shared_ptr<StatementCache> statements_;
+  PendingIncrements increments_;
   int depth_ = 0;
 };
 

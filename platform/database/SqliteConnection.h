@@ -58,6 +58,12 @@ class SqliteConnection : public Connection {
   bool HoldsWriteLock() const override;
   bool StartNow(bool wait) override;
   const DatabaseError* LostRace() const override;
+  // Writers run one at a time: a row read to be rewritten, and a key, need no lock of their own.
+  bool LocksReadRows() const override { return false; }
+  void LockKey(std::string_view) override {}
+  bool HoldKey(std::string_view) override { return true; }
+  bool KeyHeld(std::string_view) override { return false; }
+  bool Broken() override { return false; }
 
   int64_t ChangedRows() const override;
   int64_t LastInsertId() const override;

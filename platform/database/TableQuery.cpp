@@ -80,7 +80,9 @@ std::string TableQuery::WhereClause(const Session& session,
   return sql;
 }
 
-Statement TableQuery::PrepareWith(Session& session, const std::string& head, bool ordered) const {
+Statement TableQuery::PrepareWith(Session& session, const std::string& head, bool ordered,
+                                  bool lock) const {
+  session.SettleIncrements(table_);
   const Dialect& dialect = session.dialect();
   std::vector<const Condition*> bound;
   std::string sql = head + WhereClause(session, bound);
@@ -92,6 +94,8 @@ Statement TableQuery::PrepareWith(Session& session, const std::string& head, boo
         sql += " DESC";
     }
   }
+  if (lock)
+    sql += dialect.LockRowsClause();
   Statement statement = session.Prepare(sql);
   for (size_t i = 0; i < bound.size(); ++i) {
     statement.Bind(static_cast<int>(i) + 1, bound[i]->value, bound[i]->column->type);
@@ -99,15 +103,15 @@ Statement TableQuery::PrepareWith(Session& session, const std::string& head, boo
   return statement;
 }
 
-Statement TableQuery::Prepare(Session& session) const {
+Statement TableQuery::Prepare(Session& session, bool lockRows) const {
   const Dialect& dialect = session.dialect();
   const std::string head =
       "SELECT " + dialect.ColumnList(table_) + " FROM " + dialect.QuoteIdentifier(table_.name);
-  return PrepareWith(session, head, true);
+  return PrepareWith(session, head, true, lockRows && session.LocksReadRows());
 }
 
-ado::RecordsetPtr TableQuery::Open(Session& session) const {
-  Statement rows = Prepare(session);
+ado::RecordsetPtr TableQuery::Open(Session& session, bool lockRows) const {
+  Statement rows = Prepare(session, lockRows);
   return RecordsetLoader::Load(rows, table_.name);
 }
 

@@ -39,10 +39,12 @@ class TableQuery {
   TableQuery& Between(std::string_view column, com::Variant from, com::Variant to);
   TableQuery& OrderBy(std::string_view column, bool descending = false);
 
-  // SELECT of every column of the table, ready to step.
-  Statement Prepare(Session& session) const;
+  // SELECT of every column of the table, ready to step. With `lockRows`, rows read to be
+  // rewritten, locked to the end of the transaction where other writers could change them in
+  // between (Session::LocksReadRows).
+  Statement Prepare(Session& session, bool lockRows = false) const;
   // The matching rows in a new recordset of the table's layout.
-  ado::RecordsetPtr Open(Session& session) const;
+  ado::RecordsetPtr Open(Session& session, bool lockRows = false) const;
   // Number of matching rows.
   int64_t Count(Session& session) const;
   // Deletes the matching rows; returns how many.
@@ -62,7 +64,8 @@ class TableQuery {
   const Column& ColumnNamed(std::string_view name) const;
   // " WHERE ..." (or "") with parameters numbered from 1, and the values to bind in order.
   std::string WhereClause(const Session& session, std::vector<const Condition*>& bound) const;
-  Statement PrepareWith(Session& session, const std::string& head, bool ordered) const;
+  Statement PrepareWith(Session& session, const std::string& head, bool ordered,
+                        bool lock = false) const;
 
   const TableDefinition& table_;
   std::vector<Condition> conditions_;

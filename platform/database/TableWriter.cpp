@@ -120,6 +120,7 @@ TableWriter::TableWriter(Session& session, const TableDefinition& table)
 }
 
 std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids) {
+  session_.SettleIncrements(table_);
   const bool generate = ids == Ids::Generate && !table_.identity.empty();
   std::vector<Binding> bindings;
   std::vector<std::string> names;
@@ -161,6 +162,7 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids) {
 }
 
 int64_t TableWriter::Update(const ado::Recordset& row) {
+  session_.SettleIncrements(table_);
   if (table_.keys.empty()) {
     throw DatabaseError(DatabaseErrorKind::Schema, "Table " + table_.name + " has no key");
   }
@@ -199,6 +201,28 @@ int64_t TableWriter::Update(const ado::Recordset& row) {
   }
   update.Execute();
   return session_.ChangedRows();
+}
+
+void TableWriter::AddTo(const std::vector<Value>& keys, const std::vector<Addend>& added,
+                        const std::vector<Value>& set) {
+  bool keysMatch = !keys.empty() && keys.size() == table_.keys.size();
+  for (const Value& key : keys)
+    keysMatch = keysMatch && IsKey(table_, key.column);
+  if (!keysMatch) {
+    throw DatabaseError(DatabaseErrorKind::Schema,
+                        "The keys given are not the keys of " + table_.name);
+  }
+  for (const std::vector<Value>* group : {&keys, &set}) {
+    for (const Value& v : *group) {
+      if (table_.FindColumn(v.column) == nullptr)
+        throw DatabaseError(DatabaseErrorKind::Schema, "No column " + v.column + " in " + table_.name);
+    }
+  }
+  for (const Addend& a : added) {
+    if (table_.FindColumn(a.column) == nullptr)
+      throw DatabaseError(DatabaseErrorKind::Schema, "No column " + a.column + " in " + table_.name);
+  }
+  session_.AddTo({&table_, keys, added, set});
 }
 
 }  // namespace database

@@ -7,9 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+#include "platform/database/Increment.h"
 
 namespace database {
 
@@ -37,6 +40,18 @@ class TableWriter {
   // column present as a field. Returns the number of rows changed (0 when no row has that key).
   // Throws DatabaseError (Schema) when a key field is missing or NULL.
   int64_t Update(const ado::Recordset& row);
+
+  using Value = ColumnValue;
+  // Adds to a row without reading it first, for running totals: the row that `keys` (every key
+  // column of the table, no other) names gets each of `added` added to its column (a NULL there
+  // counting as 0) and each of `set` set; a row not stored yet is made of the keys, the added
+  // values (or their newValue) and `set`, its other columns NULL. The statement locks the row to
+  // the end of the transaction: writers adding to one row wait for each other, and none loses
+  // another's amount, whatever the database's isolation. Inside a transaction that keeps its
+  // increments to its end (Session::AddTo) it is written then. Throws DatabaseError (Schema for a
+  // column the table lacks or keys that are not the table's).
+  void AddTo(const std::vector<Value>& keys, const std::vector<Addend>& added,
+             const std::vector<Value>& set = {});
 
  private:
   Session& session_;

@@ -1,0 +1,52 @@
+// The running-total increments of one transaction, kept until it ends (PostgreSQL's Write
+// transactions: Session::AddTo).
+//
+// Where writers run side by side, the row of a running total (the company's monthly total that
+// every sales slip moves, a product's stock) is locked by the first statement that changes it
+// until the transaction ends: every other writer of that row waits that long. So the increments
+// are kept and written together just before the commit, merged per row (one statement per row,
+// rows of one shape several to a statement), in one fixed order of tables and keys, so that
+// writers lock the shared rows for the last moment of their transaction only and always in the
+// same order. A read of a table that has increments kept writes that table's first, so the
+// transaction always sees its own changes. A savepoint rolled back drops what was kept inside
+// it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/database/Increment.h"
+
+namespace database {
+
+class Session;
+
+class PendingIncrements {
+ public:
+  bool empty() const { return kept_.empty(); }
+  // Keeps `increment`, made at transaction level `level` (1: the transaction, above: savepoints).
+  void Add(Increment increment, int level);
+  // Whether increments of `table` are kept.
+  bool Holds(const TableDefinition& table) const;
+  // A savepoint at `level` ended: rolled back (what was kept at that level and above is
+  // dropped) or released (kept on at the level below).
+  void Drop(int level);
+  void Release(int level);
+  void Clear() { kept_.clear(); }
+
+  // Writes what is kept (only `table`'s when given) on `session` and forgets it. Throws
+  // DatabaseError; what was not written is then forgotten too (the transaction is failing).
+  void Flush(Session& session, const TableDefinition* table = nullptr);
+
+  // Writes `increments` now, merged per row, in the fixed order.
+  static void Write(Session& session, std::vector<Increment> increments);
+
+ private:
+  struct Kept {
+    Increment increment;
+    int level;
+  };
+  std::vector<Kept> kept_;
+};
+
+}  // namespace database

@@ -1,0 +1,144 @@
+#include "platform/database/ServiceTables.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Dialect.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+#include "platform/database/Transaction.h"
+
+namespace database {
+namespace {
+
+TableDefinition Define(std::string name, std::vector<Column> columns, std::string identity,
+                       std::vector<Index> indexes = {}) {
+  TableDefinition table;
+  table.name = std::move(name);
+  table.columns = std::move(columns);
+  table.keys = {identity};
+  table.identity = std::move(identity);
+  table.indexes = std::move(indexes);
+  table.IndexColumns();
+  return table;
+}
+
+// A query of every column of `table` that reads no row: it fails when a column or the table is
+// missing.
+std::string Probe(const Dialect& dialect, const TableDefinition& table) {
+  return "SELECT " + dialect.ColumnList(table) + " FROM " + dialect.QuoteIdentifier(table.name) +
+         " WHERE 1 = 0";
+}
+
+// Whether the statement runs: outside a transaction, so a failure leaves nothing behind.
+bool Runs(Session& session, const std::string& sql) {
+  try {
+    session.Prepare(sql).Step();
+    return true;
+  } catch (const DatabaseError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+const TableDefinition& ServiceTables::ProgramLocks() {
+  static const TableDefinition table =
+      Define("ProgramLock",
+             {{"PlockID", ColumnType::Int()},
+              {"PlockProgramID", ColumnType::NVarChar(32)},
+              {"PlockUserKey", ColumnType::Int()},
+              {"PlockComputerName", ColumnType::NVarChar(64)},
+              {"PlockBootID", ColumnType::NVarChar(40)},
+              {"PlockProcessID", ColumnType::Int()},
+              {"PlockStartToken", ColumnType::NVarChar(24)},
+              {"PlockOwner", ColumnType::NVarChar(40)},
+              {"PlockTime", ColumnType::DateTime()},
+              {"PlockLeaseUntil", ColumnType::DateTime()},
+              {"PlockShared", ColumnType::SmallInt()},
+              {"PlockConnection", ColumnType::NVarChar(40)}},
+             "PlockID", {{"ProgramLock_Program", {"PlockProgramID"}}});
+  return table;
+}
+
+const TableDefinition& ServiceTables::RecordLocks() {
+  static const TableDefinition table =
+      Define("RecordLock",
+             {{"RlockNo", ColumnType::Int()},
+              {"RlockTable", ColumnType::NVarChar(32)},
+              {"RlockRecordID", ColumnType::Int()},
+              {"RlockProgramID", ColumnType::NVarChar(32)},
+              {"RlockComputerName", ColumnType::NVarChar(64)},
+              {"RlockHost", ColumnType::NVarChar(64)},
+              {"RlockBootID", ColumnType::NVarChar(40)},
+              {"RlockProcessID", ColumnType::Int()},
+              {"RlockStartToken", ColumnType::NVarChar(24)},
+              {"RlockOwner", ColumnType::NVarChar(40)},
+              {"RlockTime", ColumnType::DateTime()},
+              {"RlockLeaseUntil", ColumnType::DateTime()},
+              {"RlockConnection", ColumnType::NVarChar(40)}},
+             "RlockNo", {{"RecordLock_Record", {"RlockTable", "RlockRecordID"}}});
+  return table;
+}
+
+const TableDefinition& ServiceTables::ErrorLog() {
+  static const TableDefinition table =
+      Define("ErrorLog",
+             {{"ErrorLogID", ColumnType::Int()},
+              {"ErrorLogTime", ColumnType::DateTime()},
+              {"ErrorLogHResult", ColumnType::Int()},
+              {"ErrorLogSource", ColumnType::NVarChar(256)},
+              {"ErrorLogSystemMessage", ColumnType::NVarChar(1024)},
+              {"ErrorLogDescription", ColumnType::NVarChar(4000)},
+              {"ErrorLogContext", ColumnType::NVarChar(1024)},
+              {"ErrorLogProcessID", ColumnType::Int()},
+              {"ErrorLogComputerName", ColumnType::NVarChar(64)}},
+             "ErrorLogID");
+  return table;
+}
+
+std::array<const TableDefinition*, 3> ServiceTables::All() {
+  return {&ProgramLocks(), &RecordLocks(), &ErrorLog()};
+}
+
+bool ServiceTables::Present(Session& session) {
+  std::string probe;
+  for (const TableDefinition* table : All()) {
+    probe += probe.empty() ? "" : " UNION ALL ";
+    probe += "SELECT 1 FROM (" + Probe(session.dialect(), *table) + ") " +
+             session.dialect().QuoteIdentifier(table->name + "_probe");
+  }
+  return Runs(session, probe);
+}
+
+void ServiceTables::Create(Session& session) {
+  if (Present(session))
+    return;
+  // Columns a table made by an earlier build lacks are added, each checked on its own.
+  std::vector<std::string> added;
+  for (const TableDefinition* table : All()) {
+    const std::string name = session.dialect().QuoteIdentifier(table->name);
+    if (!Runs(session, "SELECT 1 FROM " + name + " WHERE 1 = 0"))
+      continue;
+    for (size_t c = 0; c < table->columns.size(); ++c) {
+      const std::string column = session.dialect().QuoteIdentifier(table->columns[c].name);
+      if (!Runs(session, "SELECT " + column + " FROM " + name + " WHERE 1 = 0")) {
+        added.push_back("ALTER TABLE " + name + " ADD COLUMN " + column + " " +
+                        session.dialect().ColumnDeclaration(*table, c));
+      }
+    }
+  }
+  Transaction transaction(session);
+  for (const TableDefinition* table : All()) {
+    for (const std::string& sql : session.dialect().CreateTable(*table))
+      session.Execute(sql);
+  }
+  for (const std::string& sql : added)
+    session.Execute(sql);
+  transaction.Commit();
+}
+
+}  // namespace database
