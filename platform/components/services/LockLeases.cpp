@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/components/query/Stamp.h"
+#include "platform/components/services/LockConnection.h"
 #include "platform/components/services/ProcessIdentity.h"
 #include "platform/components/services/ServiceStore.h"
 #include "platform/database/Session.h"
@@ -82,24 +83,28 @@ void LockLeases::KeepRenewing() {
 
 void LockLeases::RenewNow() {
   const ProcessIdentity self = ProcessIdentity::Current();
+  // Only the locks of the connection this process keeps them on now: those of a lost one are
+  // gone and stay so.
+  const std::string connection = LockConnection::Current();
   auto store = ServiceStore::Open();
   database::Transaction transaction(*store);
   ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
   const double until = Until();
   // Table and column names are this file's own constants; every value is bound.
-  for (const auto& [table, lease, host, boot, process, start] :
+  for (const auto& [table, lease, host, boot, process, start, held] :
        {std::tuple{"ProgramLock", "PlockLeaseUntil", "PlockComputerName", "PlockBootID",
-                   "PlockProcessID", "PlockStartToken"},
+                   "PlockProcessID", "PlockStartToken", "PlockConnection"},
         std::tuple{"RecordLock", "RlockLeaseUntil", "RlockHost", "RlockBootID", "RlockProcessID",
-                   "RlockStartToken"}}) {
-    database::Statement renew =
-        store->Prepare(std::string("UPDATE ") + table + " SET " + lease + " = ? WHERE " + host +
-                       " = ? AND " + boot + " = ? AND " + process + " = ? AND " + start + " = ?");
+                   "RlockStartToken", "RlockConnection"}}) {
+    database::Statement renew = store->Prepare(
+        std::string("UPDATE ") + table + " SET " + lease + " = ? WHERE " + host + " = ? AND " +
+        boot + " = ? AND " + process + " = ? AND " + start + " = ? AND " + held + " = ?");
     renew.Bind(1, com::Variant(until));
     renew.Bind(2, com::Variant(self.host));
     renew.Bind(3, com::Variant(self.bootId));
     renew.Bind(4, com::Variant(self.processId));
     renew.Bind(5, com::Variant(self.startToken));
+    renew.Bind(6, com::Variant(connection));
     renew.Execute();
   }
   transaction.Commit();

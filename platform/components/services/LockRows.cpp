@@ -3,6 +3,7 @@
 #include "platform/complus/CallScope.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
+#include "platform/components/services/LockConnection.h"
 #include "platform/components/services/LockLeases.h"
 #include "platform/components/services/ServiceStore.h"
 #include "platform/database/RecordsetLoader.h"
@@ -79,12 +80,14 @@ ProcessIdentity LockRows::HolderOf(ado::Recordset& rows, const HolderColumns& co
   return holder;
 }
 
-bool LockRows::HolderIsGone(ado::Recordset& rows, const HolderColumns& columns) {
-  const ProcessIdentity holder = HolderOf(rows, columns);
-  if (holder.IsGone())
+bool LockRows::HolderIsGone(database::Session& store, ado::Recordset& rows,
+                            const HolderColumns& columns) {
+  if (HolderOf(rows, columns).IsGone() || LockLeases::HasRunOut(rows.GetValue(columns.leaseUntil)))
     return true;
-  return holder.host != ProcessIdentity::Current().host &&
-         LockLeases::HasRunOut(rows.GetValue(columns.leaseUntil));
+  const com::Variant connection = rows.GetValue(columns.connection);
+  return LockConnection::Gone(store, connection.IsNull() || connection.IsEmpty()
+                                         ? std::string()
+                                         : connection.ToText());
 }
 
 bool LockRows::HeldBy(ado::Recordset& rows, const HolderColumns& columns,
@@ -97,7 +100,8 @@ std::vector<LockRows::Value> LockRows::NewHolder(const HolderColumns& columns,
                                                  const std::string& owner) {
   LockLeases::KeepRenewing();
   const ProcessIdentity self = ProcessIdentity::Current();
-  return {{columns.host, com::Variant(self.host)},
+  return {{columns.connection, com::Variant(LockConnection::Current())},
+          {columns.host, com::Variant(self.host)},
           {columns.bootId, com::Variant(self.bootId)},
           {columns.processId, com::Variant(self.processId)},
           {columns.startToken, com::Variant(self.startToken)},
@@ -125,7 +129,7 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
     return com::S_FALSE;
   rows->MoveFirst();
   const ProcessIdentity holder = HolderOf(*rows, columns);
-  if (!holder.SameProcess(ProcessIdentity::Current()) && !HolderIsGone(*rows, columns)) {
+  if (!holder.SameProcess(ProcessIdentity::Current()) && !HolderIsGone(*store, *rows, columns)) {
     ThrowFailure(com::E_ACCESSDENIED, what + " " + std::to_string(number) + " is held by process " +
                                           std::to_string(holder.processId) + " on " + holder.host);
   }

@@ -33,13 +33,17 @@ class LockRows {
     const char* startToken;
     const char* owner;
     const char* leaseUntil;
+    const char* connection;
   };
 
   // The process that holds the lock of the current row of `rows`.
   static ProcessIdentity HolderOf(ado::Recordset& rows, const HolderColumns& columns);
   // Whether the holder of the current row's lock can hold it no longer: its process is gone (its
-  // own host tells), or it runs on another host and its lease has run out.
-  static bool HolderIsGone(ado::Recordset& rows, const HolderColumns& columns);
+  // own host tells), its lease has run out (a process on another host, or one frozen, renews
+  // it no more), or the database connection it keeps its locks on is gone (LockConnection.h).
+  // `store` is the session the row was read on, inside its transaction.
+  static bool HolderIsGone(database::Session& store, ado::Recordset& rows,
+                           const HolderColumns& columns);
   // Whether the current row's lock is held by the caller: this process and `owner`.
   static bool HeldBy(ado::Recordset& rows, const HolderColumns& columns, const std::string& owner);
   // The holder columns' values for a lock taken now by this process for `owner` (lease

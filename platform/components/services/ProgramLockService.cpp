@@ -15,13 +15,15 @@ namespace {
 
 constexpr size_t kMaxProgramId = 32;
 
-constexpr LockRows::HolderColumns kHolder{"PlockComputerName", "PlockBootID", "PlockProcessID",
-                                          "PlockStartToken",   "PlockOwner",  "PlockLeaseUntil"};
+constexpr LockRows::HolderColumns kHolder{"PlockComputerName", "PlockBootID",
+                                          "PlockProcessID",    "PlockStartToken",
+                                          "PlockOwner",        "PlockLeaseUntil",
+                                          "PlockConnection"};
 
 }  // namespace
 
 HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& programId,
-                                        const std::string& /*text*/, com::Variant& holderInfo,
+                                        const std::string& text, com::Variant& holderInfo,
                                         com::Variant& lockNumber, int16_t& answer) {
   holderInfo = com::Variant();
   lockNumber = com::Variant();
@@ -30,21 +32,26 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     if (programId.empty() || com::text::Utf16Length(programId) > kMaxProgramId)
       ThrowFailure(com::E_INVALIDARG, "A program id is 1 to 32 characters");
     const std::string owner = LockOwner::Current(objectId_);
+    const bool alone = text == kHoldAlone;
     const database::TableDefinition& table = ServiceStore::ProgramLocks();
     auto store = ServiceStore::ThreadSession();
     database::Transaction transaction(*store);
     ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
+    // Nobody else checks this program id and takes it between this request's look and its insert.
+    store->LockKey("ProgramLock|" + programId);
 
     database::TableQuery held(table);
     held.Where("PlockProgramID", com::Variant(programId));
     ado::RecordsetPtr rows = LockRows::Read(*store, held);
     ado::RecordsetPtr blocking;
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      if (LockRows::HolderIsGone(*rows, kHolder)) {
+      const bool sameHolder = LockRows::HeldBy(*rows, kHolder, owner) &&
+                              rows->GetValue("PlockUserKey").ToI4() == userKey;
+      const bool heldAlone = rows->GetValue("PlockShared").IsNull() ||
+                             rows->GetValue("PlockShared").ToI4() == 0;
+      if (LockRows::HolderIsGone(*store, *rows, kHolder)) {
         LockRows::Delete(*store, table, rows->GetValue("PlockID").ToI4());
-      } else if (!(LockRows::HeldBy(*rows, kHolder, owner) &&
-                   rows->GetValue("PlockUserKey").ToI4() == userKey) &&
-                 !blocking) {
+      } else if (!sameHolder && (alone || heldAlone) && !blocking) {
         blocking = LockRows::Describe(
             table, *rows,
             {"PlockProgramID", "PlockUserKey", "PlockComputerName", "PlockProcessID", "PlockTime"});
@@ -61,6 +68,7 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     values.push_back({"PlockProgramID", com::Variant(programId)});
     values.push_back({"PlockUserKey", com::Variant(userKey)});
     values.push_back({"PlockTime", com::Variant::Date(Stamp::NowOleDate())});
+    values.push_back({"PlockShared", com::Variant(static_cast<int16_t>(alone ? 0 : 1))});
     const int32_t number = LockRows::Insert(*store, table, values);
     transaction.Commit();
     lockNumber = com::Variant(number);

@@ -14,8 +14,9 @@ namespace {
 
 constexpr size_t kMaxName = 32;
 
-constexpr LockRows::HolderColumns kHolder{"RlockHost",       "RlockBootID", "RlockProcessID",
-                                          "RlockStartToken", "RlockOwner",  "RlockLeaseUntil"};
+constexpr LockRows::HolderColumns kHolder{"RlockHost",       "RlockBootID",     "RlockProcessID",
+                                          "RlockStartToken", "RlockOwner",      "RlockLeaseUntil",
+                                          "RlockConnection"};
 
 }  // namespace
 
@@ -36,6 +37,8 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
     auto store = ServiceStore::ThreadSession();
     database::Transaction transaction(*store);
     ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
+    // Nobody else checks this record and takes it between this request's look and its insert.
+    store->LockKey("RecordLock|" + tableName + "|" + std::to_string(recordId));
 
     database::TableQuery held(table);
     held.Where("RlockTable", com::Variant(tableName))
@@ -46,7 +49,7 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
       const bool sameHolder = LockRows::HeldBy(*rows, kHolder, owner) &&
                               rows->GetValue("RlockProgramID").ToText() == programId &&
                               rows->GetValue("RlockComputerName").ToText() == computerName;
-      if (LockRows::HolderIsGone(*rows, kHolder)) {
+      if (LockRows::HolderIsGone(*store, *rows, kHolder)) {
         LockRows::Delete(*store, table, rows->GetValue("RlockNo").ToI4());
       } else if (!sameHolder && !blocking) {
         blocking = LockRows::Describe(table, *rows,

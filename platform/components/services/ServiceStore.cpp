@@ -11,25 +11,12 @@
 #include "platform/database/Dialect.h"
 #include "platform/database/PostgresUri.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/database/ServiceTables.h"
 #include "platform/database/Session.h"
 #include "platform/database/Transaction.h"
 
 namespace components {
 namespace {
-
-using database::ColumnType;
-using database::TableDefinition;
-
-TableDefinition Define(std::string name, std::vector<database::Column> columns,
-                       std::string identity, std::vector<database::Index> indexes = {}) {
-  TableDefinition table;
-  table.name = std::move(name);
-  table.columns = std::move(columns);
-  table.keys = {identity};
-  table.identity = std::move(identity);
-  table.indexes = std::move(indexes);
-  return table;
-}
 
 // Which file a store path names now: a file deleted or replaced under a kept session gets
 // another identity (the kept session holds the old file open, so its inode is not reused). A
@@ -53,56 +40,16 @@ std::string ServiceStore::Path() {
   return database::Database::CompanionPath("service");
 }
 
-const TableDefinition& ServiceStore::ProgramLocks() {
-  static const TableDefinition table =
-      Define("ProgramLock",
-             {{"PlockID", ColumnType::Int()},
-              {"PlockProgramID", ColumnType::NVarChar(32)},
-              {"PlockUserKey", ColumnType::Int()},
-              {"PlockComputerName", ColumnType::NVarChar(64)},
-              {"PlockBootID", ColumnType::NVarChar(40)},
-              {"PlockProcessID", ColumnType::Int()},
-              {"PlockStartToken", ColumnType::NVarChar(24)},
-              {"PlockOwner", ColumnType::NVarChar(40)},
-              {"PlockTime", ColumnType::DateTime()},
-              {"PlockLeaseUntil", ColumnType::DateTime()}},
-             "PlockID", {{"ProgramLock_Program", {"PlockProgramID"}}});
-  return table;
+const database::TableDefinition& ServiceStore::ProgramLocks() {
+  return database::ServiceTables::ProgramLocks();
 }
 
-const TableDefinition& ServiceStore::RecordLocks() {
-  static const TableDefinition table =
-      Define("RecordLock",
-             {{"RlockNo", ColumnType::Int()},
-              {"RlockTable", ColumnType::NVarChar(32)},
-              {"RlockRecordID", ColumnType::Int()},
-              {"RlockProgramID", ColumnType::NVarChar(32)},
-              {"RlockComputerName", ColumnType::NVarChar(64)},
-              {"RlockHost", ColumnType::NVarChar(64)},
-              {"RlockBootID", ColumnType::NVarChar(40)},
-              {"RlockProcessID", ColumnType::Int()},
-              {"RlockStartToken", ColumnType::NVarChar(24)},
-              {"RlockOwner", ColumnType::NVarChar(40)},
-              {"RlockTime", ColumnType::DateTime()},
-              {"RlockLeaseUntil", ColumnType::DateTime()}},
-             "RlockNo", {{"RecordLock_Record", {"RlockTable", "RlockRecordID"}}});
-  return table;
+const database::TableDefinition& ServiceStore::RecordLocks() {
+  return database::ServiceTables::RecordLocks();
 }
 
-const TableDefinition& ServiceStore::ErrorLog() {
-  static const TableDefinition table =
-      Define("ErrorLog",
-             {{"ErrorLogID", ColumnType::Int()},
-              {"ErrorLogTime", ColumnType::DateTime()},
-              {"ErrorLogHResult", ColumnType::Int()},
-              {"ErrorLogSource", ColumnType::NVarChar(256)},
-              {"ErrorLogSystemMessage", ColumnType::NVarChar(1024)},
-              {"ErrorLogDescription", ColumnType::NVarChar(4000)},
-              {"ErrorLogContext", ColumnType::NVarChar(1024)},
-              {"ErrorLogProcessID", ColumnType::Int()},
-              {"ErrorLogComputerName", ColumnType::NVarChar(64)}},
-             "ErrorLogID");
-  return table;
+const database::TableDefinition& ServiceStore::ErrorLog() {
+  return database::ServiceTables::ErrorLog();
 }
 
 bool ServiceStore::Start(database::Session& store, WhenBusy whenBusy) {
@@ -123,8 +70,9 @@ std::shared_ptr<database::Session> ServiceStore::Open() {
 std::shared_ptr<database::Session> ServiceStore::OpenAt(const std::string& path) {
   std::shared_ptr<database::Session> session = database::Database::Open(path);
 
-  // Creating the tables is idempotent; the set only spares repeating it on every request. It
-  // names the file, not only the path: a store deleted and made anew gets its tables again.
+  // The tables are looked for once per process and file, and made when missing (a new SQLite
+  // store; on PostgreSQL setup makes them, as the schema's owner). The set names the file, not
+  // only the path: a store deleted and made anew gets its tables again.
   const std::string file = path + "|" + FileIdentity(path);
   static std::mutex mutex;
   static std::set<std::string> created;
@@ -133,13 +81,7 @@ std::shared_ptr<database::Session> ServiceStore::OpenAt(const std::string& path)
     if (created.count(file) != 0)
       return session;
   }
-  database::Transaction transaction(*session);
-  Start(*session, WhenBusy::Fail);
-  for (const TableDefinition* table : {&ProgramLocks(), &RecordLocks(), &ErrorLog()}) {
-    for (const std::string& sql : session->dialect().CreateTable(*table))
-      session->Execute(sql);
-  }
-  transaction.Commit();
+  database::ServiceTables::Create(*session);
   std::lock_guard<std::mutex> lock(mutex);
   created.insert(file);
   return session;
@@ -152,7 +94,7 @@ std::shared_ptr<database::Session> ServiceStore::ThreadSession() {
   if (kept.session && kept.session.use_count() > 1)
     return OpenAt(path);
   if (!kept.session || kept.session->InTransaction() || kept.path != path ||
-      kept.identity != FileIdentity(path)) {
+      kept.identity != FileIdentity(path) || kept.session->Broken()) {
     kept.session.reset();  // close the old one before opening
     kept.session = OpenAt(path);
     kept.path = path;

@@ -1,22 +1,16 @@
-// The service store: a database of its own beside the system's database, holding what must
-// commit apart from any business call: program locks, record locks and the error log.
+// The service store: what must commit apart from any business call: program locks, record locks
+// and the error log (database/ServiceTables.h lists the tables).
 //
 // Why apart: a lock must be seen by other processes as soon as it is granted and must survive
 // the rollback of the call that took it; an error log entry is written exactly when a call is
 // failing and about to roll back. So each is written in a short transaction on a connection of
-// its own. On the system's database such a connection would wait for the write lock that the
-// caller's own business call holds (SQLite admits one writer per database file), so the store
-// is a second file: <database path>-service. Tests get a fresh one with their fresh NUVO_HOME.
-// On PostgreSQL, whose writers lock rows, not the database, the tables stand in the same
-// database under a writer lock of their own (Database::CompanionPath).
-//
-// Tables (created on first use):
-//   ProgramLock  PlockID (lock number), PlockProgramID, PlockUserKey, PlockComputerName (host),
-//                PlockBootID, PlockProcessID, PlockStartToken, PlockOwner, PlockTime,
-//                PlockLeaseUntil
-//   RecordLock   RlockNo (lock number), RlockTable, RlockRecordID, RlockProgramID,
-//                RlockComputerName (as the caller names it), RlockHost, RlockBootID,
-//                RlockProcessID, RlockStartToken, RlockOwner, RlockTime, RlockLeaseUntil
+// its own. On SQLite such a connection would wait for the write lock that the caller's own
+// business call holds (SQLite admits one writer per database file), so the store is a second
+// file: <database path>-service. Tests get a fresh one with their fresh NUVO_HOME. On PostgreSQL,
+// whose writers lock rows, not the database, the tables stand in the same database, reached
+// through a lock domain of their own (Database::CompanionPath); a request that checks for a
+// holder and then inserts its own row takes a key lock of the lock it asks for
+// (Session::LockKey) for that moment, so two requests never both find the lock free.
 //
 // Waiting for the store. Another process may hold the store's write lock for a moment (or, if it
 // misbehaves, long). A business call never waits for it while holding the database's write lock,
@@ -27,10 +21,9 @@
 // log entry is made when the call has ended (complus::CallScope::AtEnd).
 //
 // A lock's holder is its process (host, boot, pid, start token: ProcessIdentity.h) and, inside
-// that process, its owner (LockOwner.h); its lease (LockLeases.h) frees it when its host is gone.
-//   ErrorLog     ErrorLogID, ErrorLogTime, ErrorLogHResult, ErrorLogSource,
-//                ErrorLogSystemMessage, ErrorLogDescription, ErrorLogContext,
-//                ErrorLogProcessID, ErrorLogComputerName
+// that process, its owner (LockOwner.h). It ends when its process does, when its lease runs out
+// (LockLeases.h) and, on PostgreSQL, when the database connection the process keeps its locks on
+// is gone (a server restart, a machine that dropped off).
 #pragma once
 
 #include <memory>
@@ -46,7 +39,7 @@ namespace components {
 class ServiceStore {
  public:
   static std::string Path();
-  // A new session on the store (never the thread's session), its tables created.
+  // A new session on the store (never the thread's session), its tables made when missing.
   static std::shared_ptr<database::Session> Open();
   // The calling thread's session on the store, for the lock requests and releases: opened on
   // first use and kept while the thread runs, so that a request does not pay for opening the
@@ -57,7 +50,7 @@ class ServiceStore {
   // committed last. A new session instead (as Open) when the thread's one is in use (a request
   // made while another runs on this thread) or was left in a transaction; it is replaced when
   // the store is no longer the file it was opened on (a new NUVO_HOME or "Database" setting, the
-  // file deleted or replaced).
+  // file deleted or replaced), or its connection was lost.
   static std::shared_ptr<database::Session> ThreadSession();
 
   // What a request does when the store is busy and its caller's call holds writes (see above).
