@@ -1,41 +1,15 @@
 #include "server/framework/NumberSeries.h"
 
-#include "platform/ado/AppendRow.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
 
 namespace framework {
-namespace {
-
-constexpr std::string_view kCreateSchemaMessage = "空スキーマの作成に失敗しました。";
-
-// Writes the series row, inserting it when `exists` is false.
-void WriteSeriesRow(const NumberSeriesCall& call, int16_t seriesKind, int32_t number, bool exists) {
-  const auto writer = CreateComponent<components::IRecordWriter>(
-      components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
-  ado::RecordsetPtr row;
-  if (com::FAILED(nuvschema::MakeNDenRecordset(row)) || !row)
-    RaiseStep(call.errorText, call.schemaRefusal, kCreateSchemaMessage);
-  ado::AppendRow(*row, {{"NDenDkbn", com::Variant(seriesKind)},
-                        {"NDenYearMonth", com::Variant(int32_t{0})},
-                        {"NDenNumber", com::Variant(number)},
-                        {"NDenReserve", com::Variant(int32_t{0})}});
-  if (exists) {
-    CheckComResult(writer->UpdateRecords(call.userContext, database::kTableNDen, row.get()));
-  } else {
-    CheckComResult(
-        writer->InsertRecords(call.userContext, database::kTableNDen, row.get(), 0, 1, nullptr));
-  }
-}
-
-}  // namespace
-
 std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind) {
   const auto series = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
@@ -48,23 +22,25 @@ std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t se
 }
 
 int32_t NextSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind, bool store) {
-  const std::optional<int32_t> last = ReadSeriesNumber(call, seriesKind);
-  const int32_t current = last.value_or(0);
+  if (store) {
+    const auto series = CreateComponent<components::ISlipNumberSeries>(
+        components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
+    int32_t number = 0;
+    CheckComResult(series->TakeNextNumber(call.userContext, seriesKind, kMaxSlipNumber, number));
+    return number;
+  }
+  const int32_t current = ReadSeriesNumber(call, seriesKind).value_or(0);
   // A stored number outside the range (from an older build) starts the series afresh at 1.
-  const int32_t next = current < 0 || current >= kMaxSlipNumber ? 1 : current + 1;
-  if (store)
-    WriteSeriesRow(call, seriesKind, next, last.has_value());
-  return next;
+  return current < 0 || current >= kMaxSlipNumber ? 1 : current + 1;
 }
 
 void RaiseSeriesTo(const NumberSeriesCall& call, int16_t seriesKind, int32_t number, int32_t lowest,
                    std::string_view rangeMessage) {
   if (number < lowest || number > kMaxSlipNumber)
     RaiseStep(call.errorText, call.rangeRefusal, rangeMessage);
-  const std::optional<int32_t> stored = ReadSeriesNumber(call, seriesKind);
-  if (stored && *stored >= number)
-    return;
-  WriteSeriesRow(call, seriesKind, number, stored.has_value());
+  const auto series = CreateComponent<components::ISlipNumberSeries>(
+      components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
+  CheckComResult(series->RaiseNumber(call.userContext, seriesKind, number));
 }
 
 }  // namespace framework

@@ -7,11 +7,12 @@
 //   NDenNumber      long    the last number handed out
 //   NDenReserve     long    always 0
 //
-// A series is read and written inside the calling method's business call. The database begins
-// every writing call with its write lock (platform/database), so a call that reads a series and
-// stores the next number runs whole before any other call reads that series, in this process or
-// another: no two advancing calls get the same number. A series without its row starts at 0;
-// storing a number into it creates the row.
+// A series is advanced inside the calling method's business call, by one statement that stores
+// the next number and answers it (ISlipNumberSeries): the series row stays locked until the call
+// ends, so a second call advancing the same series waits for the first to commit or roll back
+// and takes the number after the one the first kept. No two calls get the same number, and a
+// call that rolls back gives its number back. A series without its row starts at 0; storing a
+// number into it creates the row.
 //
 // A series only moves forward, except where it wraps from kMaxSlipNumber to 1 as it hands out the
 // next number. A number set by hand moves it up and never back: every number up to the stored one
@@ -37,7 +38,7 @@ struct NumberSeriesCall {
   const std::string& userContext;
   ErrorText& errorText;
   com::HRESULT createRefusal;  // the numbering component cannot be created
-  com::HRESULT schemaRefusal;  // the empty NDen row cannot be made
+  com::HRESULT schemaRefusal;  // the empty NDen row cannot be made (kept for the callers' codes)
   com::HRESULT rangeRefusal;   // a number set by hand lies outside the range
 };
 

@@ -3,6 +3,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/BOHanCommon.h"
@@ -70,6 +71,46 @@ void CheckExpansion(int16_t dataKind, int32_t updateType, int32_t expandType,
     Refuse(errorText, nuvnmon::NMON_E_INVALID_ROW, "更新フラグが不正です。");
 }
 
+// The one row of `copy` as WriteNMonData may take it (NMonRowWrite.h), the cursor on it.
+void CheckGiven(ado::Recordset& copy, int32_t updateType, int32_t expandType,
+                framework::ErrorText& errorText) {
+  if (HasNoRows(copy) || copy.RecordCount() != 1)
+    throw com::ComError(com::E_INVALIDARG, "The monthly total is not one row");
+  copy.MoveFirst();
+  CheckRow(copy, errorText);
+  CheckExpansion(copy.GetValue("NMonDkbn").i2(), updateType, expandType, errorText);
+}
+
+// An addition made by the database on the stored row (INMonSlipTotals::AddToNMonRow), never read
+// and written back: calls adding to the same totals side by side lose nothing. Gross profit and
+// net amount add up for account kind 2 only; for purchases they are replaced, as MergeWithExisting
+// does.
+void AddToStored(const com::ComPtr<components::ITableQueryFactory>& tables,
+                 const std::string& userContext, ado::Recordset& copy, int32_t expandType,
+                 framework::ErrorText& errorText) {
+  CheckGiven(copy, nuvnmon::KEY_TYPE_UPDATE_ADDITION, expandType, errorText);
+  auto totals = tables.As<components::INMonSlipTotals>();
+  if (!totals)
+    throw framework::ComFailure(com::E_NOINTERFACE, std::nullopt);
+  const bool sales = copy.GetValue("NMonKkbn").i2() == 2;
+  CheckComResult(totals->AddToNMonRow(userContext, &copy, nullptr,
+                                      sales ? components::INMonSlipTotals::kAddProfit : 0));
+}
+
+// The merged row written: a new one inserted, a stored one rewritten.
+void WriteMerged(const std::string& userContext, components::IRecordWriter& writer,
+                 const MergeOutcome& merged, ado::Recordset& copy) {
+  if (merged.isNew) {
+    ado::RecordsetPtr target = EmptyNMon();
+    framework::CBOHanCommon::WriteRecordsByTable(
+        userContext, database::kTableNMon, GetNMonFieldTable, &writer, target.get(), &copy,
+        framework::CBOHanCommon::kWriteNoIds, nullptr);
+  } else {
+    framework::CBOHanCommon::SetFieldsByTable(userContext, database::kTableNMon, GetNMonFieldTable,
+                                              &writer, merged.stored.get(), &copy);
+  }
+}
+
 GivenRow GivenOf(const ado::Recordset& row) {
   GivenRow given;
   given.accountKind = row.GetValue("NMonKkbn").i2();
@@ -89,12 +130,8 @@ MergeOutcome MergeWithExisting(components::ITableQueryFactory& tables,
                                int32_t updateType, int32_t expandType, bool clearInnerTax,
                                framework::ErrorText& errorText) {
   MergeOutcome outcome;
-  if (HasNoRows(copy) || copy.RecordCount() != 1)
-    throw com::ComError(com::E_INVALIDARG, "The monthly total is not one row");
-  copy.MoveFirst();
-  CheckRow(copy, errorText);
+  CheckGiven(copy, updateType, expandType, errorText);
   const int16_t dataKind = copy.GetValue("NMonDkbn").i2();
-  CheckExpansion(dataKind, updateType, expandType, errorText);
 
   components::QueryConditionsPtr query;
   CheckComResult(tables.CreateQuery(database::kTableNMon, query));
@@ -146,19 +183,16 @@ void WriteNMonRow(const std::string& userContext, ado::Recordset* given, int32_t
     throw framework::ComFailure(com::E_NOINTERFACE, std::nullopt);
 
   ado::RecordsetPtr copy = CopyRecordset(*given);
-  MergeOutcome merged = MergeWithExisting(*tables, userContext, *copy, updateType, expandType,
-                                          clearInnerTax, errorText);
-  // The derived rows take the caller's values, not the sums just merged into the copy.
-  const GivenRow givenRow = GivenOf(*given);
-  if (merged.isNew) {
-    ado::RecordsetPtr target = EmptyNMon();
-    framework::CBOHanCommon::WriteRecordsByTable(
-        userContext, database::kTableNMon, GetNMonFieldTable, writer.get(), target.get(),
-        copy.get(), framework::CBOHanCommon::kWriteNoIds, nullptr);
+  MergeOutcome merged;
+  if (updateType == nuvnmon::KEY_TYPE_UPDATE_ADDITION && !clearInnerTax) {
+    AddToStored(tables, userContext, *copy, expandType, errorText);
   } else {
-    framework::CBOHanCommon::SetFieldsByTable(userContext, database::kTableNMon, GetNMonFieldTable,
-                                              writer.get(), merged.stored.get(), copy.get());
+    merged = MergeWithExisting(*tables, userContext, *copy, updateType, expandType, clearInnerTax,
+                               errorText);
+    WriteMerged(userContext, *writer, merged, *copy);
   }
+  // The derived rows take the caller's values, not the sums merged into the stored row.
+  const GivenRow givenRow = GivenOf(*given);
 
   if (expandType == nuvnmon::KEY_TYPE_EXPAND_NONE)
     return;

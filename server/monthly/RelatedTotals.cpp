@@ -8,6 +8,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
@@ -245,12 +246,51 @@ int32_t GetEmployeeDepartment(const std::string& userContext, int32_t employee, 
   return nuvtools::LongValue(*rows, "EmployeeSoshikiOldID");
 }
 
+namespace {
+
+// A derived row added to by the database (INMonSlipTotals::AddToNMonRow), never read and written
+// back: the given amounts are added to the stored row, whose billing partner stays; a new row
+// takes the given amounts, the quantity only for a product class (41 to 43), billing partner 0.
+void AddToDerived(components::ITableQueryFactory& tables, const std::string& userContext,
+                  const GivenRow& given, int32_t kind, int32_t id) {
+  com::ComPtr<components::INMonSlipTotals> totals;
+  tables.QueryInterface(components::INMonSlipTotals::kIid, totals.put_void());
+  if (!totals)
+    throw framework::ComFailure(com::E_NOINTERFACE, std::nullopt);
+  const bool productClass = kind >= 41 && kind <= 43;
+  auto row = [&](Currency quantity) {
+    ado::RecordsetPtr record = EmptyNMon();
+    record->AddNew();
+    record->SetValue("NMonKkbn", Variant(given.accountKind));
+    record->SetValue("NMonDkbn", Variant(static_cast<int16_t>(kind)));
+    record->SetValue("NMonOldID", Variant(id));
+    record->SetValue("NMonOldID2", Variant(int32_t{0}));
+    record->SetValue("NMonYm", Variant(given.yearMonth));
+    SetAmounts(*record, quantity, given.amount, given.grossProfit, given.netAmount,
+               given.innerTax);
+    record->Update();
+    return record;
+  };
+  const ado::RecordsetPtr added = row(given.quantity);
+  const ado::RecordsetPtr fresh = row(productClass ? given.quantity : Currency());
+  CheckComResult(totals->AddToNMonRow(userContext, added.get(), fresh.get(),
+                                      components::INMonSlipTotals::kAddProfit |
+                                          components::INMonSlipTotals::kKeepBilling));
+}
+
+}  // namespace
+
 void WriteRelatedTotals(components::ITableQueryFactory& tables, components::IRecordWriter& writer,
                         const std::string& userContext, int32_t updateType, const GivenRow& given,
                         ado::Recordset& condition, const ProductClassKeys& productClasses,
                         const RelatedKeys& related, bool clearInnerTax,
                         com::Currency clearedInnerTax, std::span<const int32_t> kinds) {
+  const bool adds = updateType == nuvnmon::KEY_TYPE_UPDATE_ADDITION && !clearInnerTax;
   for (const auto& [kind, id] : DerivedKeys(kinds, productClasses, related, condition)) {
+    if (adds) {
+      AddToDerived(tables, userContext, given, kind, id);
+      continue;
+    }
     components::QueryConditionsPtr query;
     CheckComResult(tables.CreateQuery(database::kTableNMon, query));
     if (!query)

@@ -86,7 +86,9 @@ class ITableQueryFactory : public com::IDispatch {
   virtual HRESULT GetCountQuery(int32_t tableNumber, QueryConditionsPtr& query) = 0;
   // The rows that meet the query's conditions, disconnected; the caller owns the recordset.
   // The three numbers are passed as the callers give them (3, 3, 3 for rows read to be
-  // rewritten; 3, 3, 1 or 3, 0, 1 for plain reads) and do not change what is answered.
+  // rewritten; 3, 3, 1 or 3, 0, 1 for plain reads) and do not change what is answered; rows read
+  // to be rewritten (the last number other than 1) stay locked against other writers until the
+  // caller's call ends, where writers run side by side.
   virtual HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,
                        int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
 

@@ -60,6 +60,12 @@ class ISlipState : public com::IDispatch {
   virtual HRESULT SetApprovalStamp(const std::string& userContext, int32_t slipId,
                                    const std::string& approver, int32_t checkDate,
                                    int16_t conditionClass) = 0;
+  // NDfhDenno of the header NDfhID = slipId, NDfhDkbn = kind, for a slip saved in the caller's
+  // call that takes its number at the end of it (the number series' row is then locked for the
+  // last moment of the call only). Nothing else changes, the update time neither. E_FAIL when no
+  // such header exists.
+  virtual HRESULT SetSlipNumber(const std::string& userContext, int16_t kind, int32_t slipId,
+                                int32_t number) = 0;
 };
 
 // The slip searches of the sales slip tables (SalesSlipTableComponent): the next slip number
@@ -268,6 +274,24 @@ class IArrangementApproval : public com::IDispatch {
                               const std::string& approver, int32_t checkDate) = 0;
 };
 
+// Advancing a slip numbering series (table 2003, NDen; SlipNumberTableComponent) in one step:
+// the row is changed by the statement that reads the new number, and stays locked to the end of
+// the caller's transaction, so two writers never take the same number, however their calls
+// overlap. Series rows carry NDenYearMonth 0.
+class ISlipNumberSeries : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{6E0B7C2A-58D4-4B1F-9A37-C2D81F4E6B05}");
+
+  // Stores and answers the number after the stored one of series `seriesKind`: 1 after
+  // `maxNumber` and after a stored number below 0; 1 for a series without its row, which is made.
+  virtual HRESULT TakeNextNumber(const std::string& userContext, int16_t seriesKind,
+                                 int32_t maxNumber, int32_t& number) = 0;
+  // Moves the series up to `number`, its row made when missing; a number at or below the stored
+  // one changes nothing.
+  virtual HRESULT RaiseNumber(const std::string& userContext, int16_t seriesKind,
+                              int32_t number) = 0;
+};
+
 // Writing monthly total rows (NMonTableComponent). Rows are in the NMon layout; each method
 // writes all rows or none and stamps NMonUpdateTime.
 class INMonSlipTotals : public com::IDispatch {
@@ -280,6 +304,17 @@ class INMonSlipTotals : public com::IDispatch {
   virtual HRESULT InsertNMonRows(const std::string& userContext, ado::Recordset* rows) = 0;
   // Rewrites stored rows by their keys; a key not stored fails the call (E_FAIL).
   virtual HRESULT UpdateNMonRows(const std::string& userContext, ado::Recordset* rows) = 0;
+
+  // What AddToNMonRow does with the columns besides the quantity, amount and inner tax, which it
+  // always adds.
+  static constexpr int32_t kAddProfit = 1;    // NMonXuria and NMonXurij added (else set)
+  static constexpr int32_t kKeepBilling = 2;  // NMonOldID2 of a stored row kept (else set)
+  // Adds the one row of `row` to the stored row of its key without reading it first, in one
+  // statement that locks the row to the end of the caller's call (so writers adding to one row
+  // side by side never lose an amount): NMonXuris, NMonXurig and NMonXuriz are added, the rest
+  // as `options` say. A key not stored yet gets a new row of `newRow`'s values (null: `row`'s).
+  virtual HRESULT AddToNMonRow(const std::string& userContext, ado::Recordset* row,
+                               ado::Recordset* newRow, int32_t options) = 0;
 };
 
 // Reading the stored monthly totals of one slip's keys (NMonTableComponent).

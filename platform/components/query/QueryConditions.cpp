@@ -199,9 +199,9 @@ const QueryConditions& QueryConditions::Of(IQueryConditions* query, const Compon
   return access->Conditions();
 }
 
-ado::RecordsetPtr QueryConditions::Open(database::Session& session) const {
+ado::RecordsetPtr QueryConditions::Open(database::Session& session, bool lockRows) const {
   if (!countOnly_)
-    return query_.Open(session);
+    return query_.Open(session, lockRows);
 
   database::Statement statement = query_.PrepareCount(session);
   statement.Step();

@@ -57,8 +57,9 @@ class QueryConditions : public com::Object<QueryConditions, IQueryConditions, IQ
   // null pointer: E_POINTER). The reference holds while the caller holds `query`.
   static const QueryConditions& Of(IQueryConditions* query, const ComponentInfo& owner);
 
-  // The matching rows in a new recordset of the table's layout (or the one-row count).
-  ado::RecordsetPtr Open(database::Session& session) const;
+  // The matching rows in a new recordset of the table's layout (or the one-row count). With
+  // `lockRows` the rows are read to be rewritten (database::ConditionQuery::Prepare).
+  ado::RecordsetPtr Open(database::Session& session, bool lockRows = false) const;
 
   bool countOnly() const { return countOnly_; }
   const QuerySource& source() const { return source_; }

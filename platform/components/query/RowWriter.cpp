@@ -243,11 +243,12 @@ int64_t RowWriter::UpdateWhere(const database::TableQuery& query,
     ThrowFailure(com::E_INVALIDARG, "Table " + table_.name + " has no key");
 
   // The keys of the rows first, then one keyed update each: the select is done before the
-  // first write, inside the same transaction so that no other writer changes the rows between.
+  // first write, inside the same transaction, the rows locked where writers run side by side,
+  // so that no other writer changes them between.
   database::Transaction transaction(session_);
   std::vector<std::vector<com::Variant>> keys;
   {
-    database::Statement rows = query.Prepare(session_);
+    database::Statement rows = query.Prepare(session_, true);
     while (rows.Step()) {
       std::vector<com::Variant> key;
       for (const std::string& name : table_.keys)

@@ -1,7 +1,10 @@
 // The table query factory of a table component, as a base the component lists among its
 // interfaces: `Derived` names its `kInfo` (ComponentInfo) and `kTables` (the table numbers it
 // serves). Queries run on the calling thread's session, so they see the caller's uncommitted
-// writes of the same business call.
+// writes of the same business call. Rows opened with a lock type other than read-only (1) are
+// read to be rewritten: on a database where writers run side by side they stay locked until the
+// caller's call ends (database::ConditionQuery::Prepare), so no other call changes them between
+// the caller's read and its write.
 #pragma once
 
 #include "platform/components/ComponentCall.h"
@@ -21,12 +24,13 @@ class TableQueries : public ITableQueryFactory {
   HRESULT GetCountQuery(int32_t tableNumber, QueryConditionsPtr& query) override {
     return Make(tableNumber, true, query);
   }
-  HRESULT Open(IQueryConditions* query, const std::string& /*userContext*/, int32_t, int32_t,
-               int32_t, ado::RecordsetPtr& rows) override {
+  HRESULT Open(IQueryConditions* query, const std::string& /*userContext*/, int32_t /*cursor*/,
+               int32_t /*cursorType*/, int32_t lock, ado::RecordsetPtr& rows) override {
     rows = nullptr;
     return ComponentCall::Run(Derived::kInfo, ITableQueryFactory::kIid, [&] {
+      constexpr int32_t kReadOnly = 1;
       const QueryConditions& conditions = QueryConditions::Of(query, Derived::kInfo);
-      rows = conditions.Open(*database::Database::ThreadSession());
+      rows = conditions.Open(*database::Database::ThreadSession(), lock > kReadOnly);
       return com::S_OK;
     });
   }

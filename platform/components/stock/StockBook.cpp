@@ -1,11 +1,11 @@
 #include "platform/components/stock/StockBook.h"
 
-#include "platform/components/query/RowWriter.h"
+#include <algorithm>
+
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
-#include "platform/database/TableQuery.h"
-#include "platform/database/Transaction.h"
+#include "platform/database/TableWriter.h"
 
 namespace components {
 namespace {
@@ -19,37 +19,21 @@ constexpr const char* kFigures[] = {"NZmsZai", "NZmsHzan", "NZmsKzan", "NZmsJzan
 void StockBook::Add(int32_t product, int32_t warehouse, const std::vector<Change>& changes) {
   const database::TableDefinition& table = database::SchemaCatalogue::Instance().Table("NZms");
   auto session = database::Database::ThreadSession();
-  database::Transaction transaction(*session);
-  database::TableQuery balance(table);
-  balance.Where("NZmsNSmsmOldID", com::Variant(product))
-      .Where("NZmsNEmsSoOldID", com::Variant(warehouse));
-  ado::RecordsetPtr stored = balance.Open(*session);
-  RowWriter writer(*session, table);
-
-  if (stored->IsBOF() && stored->IsEOF()) {
-    ado::RecordsetPtr row = database::SchemaCatalogue::Instance().EmptyRecordset("NZms");
-    row->AddNew();
-    row->SetValue("NZmsNSmsmOldID", com::Variant(product));
-    row->SetValue("NZmsNEmsSoOldID", com::Variant(warehouse));
-    for (const char* figure : kFigures)
-      row->SetValue(figure, com::Variant(com::Currency()));
-    for (const Change& change : changes) {
-      const com::Currency now = row->GetValue(change.column).ToCy();
-      row->SetValue(change.column, com::Variant(now + change.amount));
-    }
-    row->Update();
-    writer.Insert(*row);
-  } else {
-    stored->MoveFirst();
-    std::vector<RowWriter::ColumnValue> sets;
-    for (const Change& change : changes) {
-      const com::Variant now = stored->GetValue(change.column);
-      const com::Currency base = now.IsNull() ? com::Currency() : now.ToCy();
-      sets.push_back({change.column, com::Variant(base + change.amount)});
-    }
-    writer.UpdateWhere(balance, sets);
+  // Every figure is named, those without a change with 0, so a new row starts at 0 throughout.
+  std::vector<database::Addend> added;
+  for (const char* figure : kFigures)
+    added.push_back({figure, com::Variant(com::Currency()), {}});
+  for (const Change& change : changes) {
+    auto figure = std::find_if(added.begin(), added.end(),
+                               [&](const auto& value) { return value.column == change.column; });
+    if (figure == added.end())
+      figure = added.insert(added.end(), {change.column, com::Variant(com::Currency()), {}});
+    figure->value = com::Variant(figure->value.ToCy() + change.amount);
   }
-  transaction.Commit();
+  database::TableWriter(*session, table)
+      .AddTo({{"NZmsNSmsmOldID", com::Variant(product)},
+              {"NZmsNEmsSoOldID", com::Variant(warehouse)}},
+             added);
 }
 
 }  // namespace components

@@ -1,7 +1,8 @@
-// The stock balances (table NZms): one row per product and warehouse, made on first use with
-// every figure 0. Writes run on the calling thread's session and join the caller's business
-// call; the read and the write of a figure happen inside that call's write transaction, so two
-// calls never lose each other's change.
+// The stock balances (table NZms): one row per product and warehouse, made on first use. Writes
+// run on the calling thread's session and join the caller's business call. A change is added to
+// the stored figure by the database in one statement (TableWriter::AddTo), never read and written
+// back: two calls changing the same balance side by side wait for each other at that row and
+// neither loses the other's change.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +16,12 @@ namespace components {
 class StockBook {
  public:
   struct Change {
-    std::string column;  // NZmsZai, NZmsHzan, NZmsJzan, NZmsZai2, NZmsHzan2
+    std::string column;  // NZmsZai, NZmsHzan, NZmsKzan, NZmsJzan, NZmsShip, NZmsChu, NZmsSai,
+                         // NZmsZai2, NZmsHzan2, NZmsHtan
     com::Currency amount;
   };
 
-  // Adds the amounts to the figures of the product in the warehouse.
+  // Adds the amounts to the figures of the product in the warehouse (the row made when missing).
   static void Add(int32_t product, int32_t warehouse, const std::vector<Change>& changes);
 };
 

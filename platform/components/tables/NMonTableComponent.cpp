@@ -1,12 +1,14 @@
 #include "platform/components/tables/NMonTableComponent.h"
 
 #include "platform/components/query/RowWriter.h"
+#include "platform/components/query/Stamp.h"
 #include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/database/TableQuery.h"
+#include "platform/database/TableWriter.h"
 #include "platform/database/Transaction.h"
 
 namespace components {
@@ -71,6 +73,43 @@ HRESULT NMonTableComponent::UpdateNMonRows(const std::string& /*userContext*/,
                                            ado::Recordset* rows) {
   return ComponentCall::Run(kInfo, INMonSlipTotals::kIid, [&] {
     EachRow(rows, [](RowWriter& writer, ado::Recordset& row) { writer.Update(row); });
+    return com::S_OK;
+  });
+}
+
+HRESULT NMonTableComponent::AddToNMonRow(const std::string& /*userContext*/, ado::Recordset* row,
+                                         ado::Recordset* newRow, int32_t options) {
+  return ComponentCall::Run(kInfo, INMonSlipTotals::kIid, [&] {
+    if (row == nullptr)
+      ThrowFailure(com::E_POINTER, "No NMon row");
+    if (row->IsBOF() && row->IsEOF())
+      ThrowFailure(com::E_INVALIDARG, "The NMon row is empty");
+    row->MoveFirst();
+    ado::Recordset& fresh = newRow != nullptr ? *newRow : *row;
+    fresh.MoveFirst();
+    using Writer = database::TableWriter;
+    std::vector<Writer::Value> keys;
+    for (const char* key : {"NMonKkbn", "NMonDkbn", "NMonOldID", "NMonYm"})
+      keys.push_back({key, row->GetValue(key)});
+    const bool addProfit = (options & kAddProfit) != 0;
+    std::vector<database::Addend> added;
+    std::vector<Writer::Value> set = {
+        {"NMonUpdateTime", com::Variant::Date(Stamp::NowOleDate())}};
+    for (const char* column : {"NMonXuris", "NMonXurig", "NMonXuria", "NMonXurij", "NMonXuriz"}) {
+      const bool profit = std::string_view(column) == "NMonXuria" ||
+                          std::string_view(column) == "NMonXurij";
+      if (profit && !addProfit)
+        set.push_back({column, row->GetValue(column)});
+      else
+        added.push_back({column, row->GetValue(column), fresh.GetValue(column)});
+    }
+    if ((options & kKeepBilling) == 0) {
+      set.push_back({"NMonOldID2", row->GetValue("NMonOldID2")});
+    } else {
+      // A stored row keeps its billing partner; a new one takes the one given.
+      added.push_back({"NMonOldID2", com::Variant(int32_t{0}), fresh.GetValue("NMonOldID2")});
+    }
+    Writer(*database::Database::ThreadSession(), NMonTable()).AddTo(keys, added, set);
     return com::S_OK;
   });
 }

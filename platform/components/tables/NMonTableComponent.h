@@ -20,6 +20,8 @@ class NMonTableComponent
   HRESULT DeleteNMonRows(const std::string& userContext, ado::Recordset* rows) override;
   HRESULT InsertNMonRows(const std::string& userContext, ado::Recordset* rows) override;
   HRESULT UpdateNMonRows(const std::string& userContext, ado::Recordset* rows) override;
+  HRESULT AddToNMonRow(const std::string& userContext, ado::Recordset* row, ado::Recordset* newRow,
+                       int32_t options) override;
   HRESULT ReadNMonByKeys(const std::string& userContext, ado::Recordset* parameters, int32_t cursor,
                          int32_t lock, int32_t options, ado::RecordsetPtr& rows) override;
 };

@@ -6,6 +6,8 @@
 #include "platform/components/query/RowWriter.h"
 #include "platform/components/tables/SlipLineHistory.h"
 #include "platform/components/tables/SlipNavigation.h"
+#include "platform/database/Database.h"
+#include "platform/database/Dialect.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
@@ -111,6 +113,26 @@ HRESULT SalesSlipTableComponent::SetSlipConditionClass(const std::string& /*user
                {{"NDfhConditionClass", com::Variant(conditionClass)},
                 {"NDfhProgramClass", com::Variant(programClass)}},
                true, "slip " + std::to_string(slipId) + " of kind " + std::to_string(kind));
+    return com::S_OK;
+  });
+}
+
+HRESULT SalesSlipTableComponent::SetSlipNumber(const std::string& /*userContext*/, int16_t kind,
+                                               int32_t slipId, int32_t number) {
+  return ComponentCall::Run(kInfo, ISlipState::kIid, [&] {
+    auto session = database::Database::ThreadSession();
+    const database::Dialect& dialect = session->dialect();
+    // Names are this file's constants; values are parameters only.
+    database::Statement set = session->Prepare(
+        "UPDATE " + dialect.QuoteIdentifier("NDfh") + " SET " +
+        dialect.QuoteIdentifier("NDfhDenno") + " = " + dialect.Parameter(1) + " WHERE " +
+        dialect.QuoteIdentifier("NDfhID") + " = " + dialect.Parameter(2) + " AND " +
+        dialect.QuoteIdentifier("NDfhDkbn") + " = " + dialect.Parameter(3));
+    set.Bind(1, com::Variant(number)).Bind(2, com::Variant(slipId)).Bind(3, com::Variant(kind));
+    set.Execute();
+    if (session->ChangedRows() == 0)
+      ThrowFailure(com::E_FAIL, "No slip " + std::to_string(slipId) + " of kind " +
+                                    std::to_string(kind));
     return com::S_OK;
   });
 }

@@ -36,6 +36,8 @@ class SalesSlipTableComponent
   HRESULT SetRequestFlagByPeriod(const std::string& userContext, ado::Recordset* period,
                                  int16_t requestFlag, const std::string& programClass,
                                  int16_t vendorType, const std::string& identity) override;
+  HRESULT SetSlipNumber(const std::string& userContext, int16_t kind, int32_t slipId,
+                        int32_t number) override;
   HRESULT SetApprovalStamp(const std::string& userContext, int32_t slipId,
                            const std::string& approver, int32_t checkDate,
                            int16_t conditionClass) override;

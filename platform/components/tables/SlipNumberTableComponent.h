@@ -1,8 +1,10 @@
-// The slip numbering table (table 2003, NDen): one row per numbering series.
-// Data only: the query factory and the record writer do the work.
+// The slip numbering table (table 2003, NDen): one row per numbering series. The query factory
+// and the record writer read and write rows; ISlipNumberSeries advances a series in one
+// row-locking statement.
 #pragma once
 
 #include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/components/query/TableQueries.h"
 #include "platform/components/query/TableWrites.h"
 #include "platform/database/TableNumbers.h"
@@ -11,10 +13,14 @@ namespace components {
 
 class SlipNumberTableComponent
     : public com::Object<SlipNumberTableComponent, TableQueries<SlipNumberTableComponent>,
-                         TableWrites<SlipNumberTableComponent>> {
+                         TableWrites<SlipNumberTableComponent>, ISlipNumberSeries> {
  public:
   static constexpr ComponentInfo kInfo{kClsidSlipNumberTableComponent, "SlipNumberTableComponent"};
   static constexpr int32_t kTables[] = {database::kTableNDen};
+
+  HRESULT TakeNextNumber(const std::string& userContext, int16_t seriesKind, int32_t maxNumber,
+                         int32_t& number) override;
+  HRESULT RaiseNumber(const std::string& userContext, int16_t seriesKind, int32_t number) override;
 };
 
 }  // namespace components

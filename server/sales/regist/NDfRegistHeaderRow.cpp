@@ -5,10 +5,12 @@
 #include "platform/com/ComPtr.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
 #include "server/framework/BOCommon.h"
+#include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NullDefaults.h"
 #include "server/framework/PartnerSide.h"
@@ -124,7 +126,9 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
 
   if (slipClass != kOwnNumberClass) {
     const int32_t given = LongValue(row, "NDfhDenno");
-    if (given <= 0) {
+    if (given <= 0 && input.numberAtEnd && slipClass != 5 && slipClass != 6) {
+      row.SetValue("NDfhDenno", com::Variant(int32_t{0}));
+    } else if (given <= 0) {
       int32_t number = NewNumber(call, input.slipKind, slipClass);
       if (slipClass == 5 || slipClass == 6) {
         number = AssignDenno(call, number, input.slipKind, slipClass, input.updateJournalNumber);
@@ -153,6 +157,22 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
   row.SetValue("NDfhVendorType", com::Variant(input.vendorType));
   row.Update();
   return built;
+}
+
+void NumberStoredHeader(const RegistCall& call, ado::Recordset& header) {
+  header.MoveFirst();
+  const int16_t slipClass = ShortValue(header, "NDfhDenku");
+  if (slipClass == kOwnNumberClass || LongValue(header, "NDfhDenno") != 0)
+    return;
+  const int16_t slipKind = ShortValue(header, "NDfhDkbn");
+  const int32_t number = NewNumber(call, slipKind, slipClass);
+  header.SetValue("NDfhDenno", com::Variant(number));
+  header.Update();
+  CheckDuplicateKey(call, header);
+  const auto slips = CreateComponent<components::ISlipState>(
+      components::kClsidSalesSlipTableComponent, call.errorText);
+  framework::CheckComResult(slips->SetSlipNumber(call.userContext, slipKind,
+                                                 LongValue(header, "NDfhID"), number));
 }
 
 com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Recordset& header,

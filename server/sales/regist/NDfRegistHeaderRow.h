@@ -26,6 +26,9 @@ struct HeaderRowInput {
   int16_t vendorType = 0;           // NDfhVendorType
   int16_t approvalMode = 0;         // the company's approval mode of the slip kind
   int32_t replacedId = 0;           // the stored version an update replaces; 0 on insert
+  // A number drawn from the series is left to NumberStoredHeader at the end of the save
+  // (NDfhDenno 0 until then), so the series is locked for the last moment of the call only.
+  bool numberAtEnd = false;
 };
 
 // The new header: one committed row of the NDfh layout built from the client header's current
@@ -39,6 +42,13 @@ struct HeaderRowInput {
 // error.
 ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& input,
                                  ado::Recordset& clientHeader);
+
+// The header built with `numberAtEnd` and since stored (NDfhID set), numbered now: when its
+// NDfhDenno is still 0 (the series' number was left for the end) it takes the next number of its
+// series, in the recordset and in the stored row (ISlipState::SetSlipNumber).
+// NDFREG_E_GET_DENNO when numbering fails, NDFREG_E_REPETITION_KEY when a class numbered by a
+// series of its own finds its new number taken (CheckDuplicateKey).
+void NumberStoredHeader(const RegistCall& call, ado::Recordset& header);
 
 // On a payment (20) or deposit (60) slip, the first offset line (NDfKu 4) becomes a counter slip
 // of the other kind for the line's partner, written with its one line; the new header's

@@ -133,9 +133,10 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   client_->MoveFirst();
   client_->SetValue("NDfhOldID", com::Variant(int32_t{0}));
   client_->Update();
-  header_ = BuildHeaderRow(call_,
-                           {kind_, request_.updateJournalNumber, request_.programClass,
-                            request_.vendorType, approvalMode, 0},
+  // The series' number is taken last (NumberStoredHeader below): its row stays locked to the
+  // end of the call, and other saves of the kind wait for it only that long.
+  header_ = BuildHeaderRow(call_, {kind_, request_.updateJournalNumber, request_.programClass,
+                                   request_.vendorType, approvalMode, 0, true},
                            *client_);
   header_->MoveFirst();
   header_->Update();
@@ -166,6 +167,7 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
                                    orderLines_.get(), request_.programClass, request_.vendorType});
       hr != com::S_OK)
     result = hr;
+  NumberStoredHeader(call_, *header_);
 
   header_->MoveFirst();
   header_->Update();

@@ -1,0 +1,411 @@
+// A shared site under load: 1, 8 and 16 client processes registering 10-line sales slips through
+// the retrying front (NUVOSVR.NUVONDfRegistWrap) at once, on SQLite and, when NUVO_TEST_DATABASE
+// names one (scripts/with-postgres.sh), on PostgreSQL.
+//
+//   counters   slips_per_s   slips stored per second of the window, all clients together
+//              speedup       slips_per_s over the one-client figure of the same backend
+//              failed        calls the front answered with a failure (after its retries)
+//              checked       1 when the books hold after the run (below), else 0
+//
+// Each run is a fresh site with the sample company. The clients start together, each first
+// registering one slip outside the window (a process's first call pays for loading); then every
+// client registers slips for NUVO_BENCH_SECONDS (default 2) and reports the ids the front handed
+// back. After the run: no slip number twice, every success stored exactly once and no other
+// slip, the monthly totals (the company, the customer, each product) equal to the stored lines,
+// and each product's stock moved by exactly the quantities sold.
+//
+// The clients are this program again ("client" as its first argument), talking over pipes.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/complus/ObjectContext.h"
+#include "platform/database/Database.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/tools/HeapSettings.h"
+#include "platform/win/Folders.h"
+#include "server/sales/NDfRegistWrapInterface.h"
+#include "support/ChildProcess.h"
+#include "support/TempHome.h"
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+namespace sample = components::sample;
+
+constexpr int kLines = 10;
+constexpr int16_t kSalesSlip = 50;
+constexpr int32_t kSlipDate = 20240515;
+constexpr int32_t kSlipMonth = 202405;
+constexpr char kProgramClass[] = "J6360";
+
+struct Product {
+  int32_t id;
+  int64_t price;
+  int64_t cost;
+  const char* taxCode;
+  const char* taxRate;
+};
+constexpr Product kProducts[] = {
+    {sample::kProductTea, 110, 60, "18", "0.08"},
+    {sample::kProductJuice, 120, 70, "18", "0.08"},
+    {sample::kProductTissue, 300, 180, "10", "0.10"},
+    {sample::kProductNotebook, 150, 80, "10", "0.10"},
+};
+
+double WindowSeconds() {
+  const char* text = std::getenv("NUVO_BENCH_SECONDS");
+  const double seconds = text != nullptr ? std::atof(text) : 0;
+  return seconds > 0 ? seconds : 2.0;
+}
+
+void SetAll(ado::Recordset& rows, std::initializer_list<std::pair<std::string_view, Variant>> values) {
+  for (const auto& [column, value] : values)
+    rows.SetValue(column, value);
+}
+
+// Ten goods lines by turns of the four products, from the main warehouse, as the entry screen
+// sends them; the tax outside the prices, on the header.
+std::pair<ado::RecordsetPtr, ado::RecordsetPtr> MakeSlip() {
+  const auto& catalogue = database::SchemaCatalogue::Instance();
+  ado::RecordsetPtr header = catalogue.EmptyRecordset("NDfh");
+  ado::RecordsetPtr lines = catalogue.EmptyRecordset("NDf");
+  Currency total;
+  for (int i = 0; i < kLines; ++i) {
+    const Product& p = kProducts[i % std::size(kProducts)];
+    const int64_t quantity = 1 + i % 3;
+    const Currency amount = Currency::Int(quantity * p.price);
+    const Currency cost = Currency::Int(quantity * p.cost);
+    total = total + amount;
+    lines->AddNew();
+    SetAll(*lines, {{"NDfID", Variant(int32_t{0})},
+                    {"NDfDkbn", Variant(kSalesSlip)},
+                    {"NDfNHedID", Variant(int32_t{0})},
+                    {"NDfY", Variant(int16_t{kSlipDate / 10000})},
+                    {"NDfM", Variant(int16_t{kSlipDate / 100 % 100})},
+                    {"NDfD", Variant(int16_t{kSlipDate % 100})},
+                    {"NDfEda", Variant(static_cast<int16_t>(i + 1))},
+                    {"NDfNSmsmOldID", Variant(p.id)},
+                    {"NDfMkbn", Variant(int16_t{0})},
+                    {"NDfTax", Variant(int16_t{1})},
+                    {"NDfTaxRate", Variant(Currency::Text(p.taxRate))},
+                    {"NDfKomi", Variant(int16_t{0})},
+                    {"NDfTketa", Variant(int16_t{0})},
+                    {"NDfSketa", Variant(int16_t{0})},
+                    {"NDfMei", Variant("品名")},
+                    {"NDfNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                    {"NDfKu", Variant(int16_t{0})},
+                    {"NDfSuryo", Variant(Currency::Int(quantity))},
+                    {"NDfTanka", Variant(Currency::Int(p.price))},
+                    {"NDfKingaku", Variant(amount)},
+                    {"NDfGentan", Variant(Currency::Int(p.cost))},
+                    {"NDfGenka", Variant(cost)},
+                    {"NDfArari", Variant(amount - cost)},
+                    {"NDfAccountOldID", Variant(int32_t{0})},
+                    {"NDfTaxCode", Variant(p.taxCode)},
+                    {"NDfFusenFlag", Variant(int16_t{0})},
+                    {"NDfConditionClass", Variant(int16_t{0})},
+                    {"NDfProgramClass", Variant(kProgramClass)},
+                    {"NDfLink1OldID", Variant(int32_t{0})},
+                    {"NDfPj1ID", Variant(int32_t{0})},
+                    {"NDfPj2ID", Variant(int32_t{0})},
+                    {"NDfPj3ID", Variant(int32_t{0})}});
+    lines->Update();
+  }
+  lines->MoveFirst();
+  header->AddNew();
+  SetAll(*header, {{"NDfhID", Variant(int32_t{0})},
+                   {"NDfhOldID", Variant(int32_t{0})},
+                   {"NDfhDkbn", Variant(kSalesSlip)},
+                   {"NDfhDenku", Variant(int16_t{0})},
+                   {"NDfhDenno", Variant(int32_t{0})},
+                   {"NDfhKamoku", Variant(int16_t{0})},
+                   {"NDfhYmd1", Variant(kSlipDate)},
+                   {"NDfhYmd2", Variant(kSlipDate)},
+                   {"NDfhYmd3", Variant(int32_t{0})},
+                   {"NDfhLink1OldID", Variant(sample::kCustomerTokyo)},
+                   {"NDfhNMithID", Variant(int32_t{0})},
+                   {"NDfhNJuchID", Variant(int32_t{0})},
+                   {"NDfhTanmei", Variant("")},
+                   {"NDfhTanOldID", Variant(sample::kEmployeeYamada)},
+                   {"NDfhBmnOldID", Variant(sample::kDepartmentSales)},
+                   {"NDfhTekOldID", Variant(int32_t{0})},
+                   {"NDfhCykOldID", Variant(int32_t{0})},
+                   {"NDfhTekmei", Variant("")},
+                   {"NDfhKingaku1", Variant(total)},
+                   {"NDfhKingaku2", Variant(Currency())},
+                   {"NDfhKingaku3", Variant(Currency())},
+                   {"NDfhKingaku4", Variant(Currency())},
+                   {"NDfhTax", Variant(int16_t{1})},
+                   {"NDfhDfhID", Variant(int32_t{0})},
+                   {"NDfhDfhID2", Variant(int32_t{0})},
+                   {"NDfhFusenFlag", Variant(int16_t{0})},
+                   {"NDfhInputDate", Variant(kSlipDate)},
+                   {"NDfhInputUserID", Variant(complus::ObjectContext::CallerAccountName())},
+                   {"NDfhConditionClass", Variant(int16_t{0})},
+                   {"NDfhYunyu", Variant(int16_t{0})},
+                   {"NDfhProgramClass", Variant(kProgramClass)},
+                   {"NDfhPj2ID", Variant(int32_t{0})},
+                   {"NDfhPj3ID", Variant(int32_t{0})},
+                   {"NDfhRequestFlg", Variant(int16_t{0})},
+                   {"NDfhVendorType", Variant(int16_t{0})},
+                   {"NDfhCheckDate", Variant(int32_t{0})},
+                   {"NDfhNSykhID", Variant(int32_t{0})}});
+  header->Update();
+  return {header, lines};
+}
+
+// One registration through the front: the stored slip's id, or 0 after printing the failure.
+int32_t RegisterOne(nuvndfregist::INUVONDfRegistWrap& slips) {
+  const auto [header, lines] = MakeSlip();
+  com::IDispatch* stored = nullptr;
+  const com::HRESULT hr =
+      slips.InsertNDenpyo(kSalesSlip, header.get(), lines.get(), 0, kProgramClass, 0, "", &stored);
+  const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+  if (com::FAILED(hr) || !written) {
+    std::fprintf(stderr, "client %d: InsertNDenpyo failed: %s\n", static_cast<int>(getpid()),
+                 com::ComError::DescribeHResult(hr).c_str());
+    return 0;
+  }
+  written->MoveFirst();
+  return written->GetValue("NDfhID").ToI4();
+}
+
+// The client process: one slip before "go", then slips until the window ends; reports
+// "done <failed> <id> <id> ...".
+int RunClient(double seconds) {
+  nuvtools::KeepFreedHeapForNextCalls();
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> slips;
+  if (com::FAILED(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRegistWrap, slips)))
+    return 1;
+  std::vector<int32_t> ids;
+  int failed = 0;
+  const int32_t first = RegisterOne(*slips);
+  if (first == 0)
+    ++failed;
+  else
+    ids.push_back(first);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  std::string go;
+  if (!std::getline(std::cin, go))
+    return 1;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int inWindow = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    const int32_t id = RegisterOne(*slips);
+    if (id == 0) {
+      ++failed;
+    } else {
+      ids.push_back(id);
+      ++inWindow;
+    }
+  }
+  std::printf("done %d %d", inWindow, failed);
+  for (const int32_t id : ids)
+    std::printf(" %d", id);
+  std::printf("\n");
+  std::fflush(stdout);
+  return 0;
+}
+
+// Amounts are read as the stored count of ten-thousandths (CAST in the statements), so every
+// figure compares exactly.
+int64_t Number(const com::Variant& value) {
+  return value.IsNull() || value.IsEmpty() ? 0 : static_cast<int64_t>(std::llround(value.ToR8()));
+}
+
+int64_t Integer(const std::string& sql) {
+  database::Statement statement = database::Database::ThreadSession()->Prepare(sql);
+  return statement.Step() ? Number(statement.Get(0)) : 0;
+}
+
+std::map<int64_t, int64_t> Pairs(const std::string& sql) {
+  std::map<int64_t, int64_t> out;
+  database::Statement statement = database::Database::ThreadSession()->Prepare(sql);
+  while (statement.Step())
+    out[Number(statement.Get(0))] = Number(statement.Get(1));
+  return out;
+}
+
+// Whether the books hold after a run whose clients reported `ids` (see the top); prints each
+// difference.
+bool BooksHold(const std::vector<int32_t>& ids) {
+  bool ok = true;
+  auto expect = [&](bool holds, const std::string& what) {
+    if (!holds) {
+      std::fprintf(stderr, "books: %s\n", what.c_str());
+      ok = false;
+    }
+  };
+  const std::string live = "NDfhDkbn = 50 AND NDfhConditionClass = 1";
+  expect(Integer("SELECT COUNT(*) FROM NDfh WHERE NDfhDkbn = 50") ==
+             static_cast<int64_t>(ids.size()),
+         "the stored slips are not the slips the clients were answered");
+  std::string list;
+  for (const int32_t id : ids)
+    list += (list.empty() ? "" : ",") + std::to_string(id);
+  if (!ids.empty()) {
+    expect(Integer("SELECT COUNT(DISTINCT NDfhID) FROM NDfh WHERE NDfhID IN (" + list + ")") ==
+               static_cast<int64_t>(ids.size()),
+           "a slip the client was answered is missing or was answered twice");
+  }
+  expect(Integer("SELECT COUNT(*) FROM (SELECT NDfhDenno FROM NDfh WHERE " + live +
+                 " GROUP BY NDfhDenno HAVING COUNT(*) > 1) twice") == 0,
+         "a slip number was handed out twice");
+  const int64_t slipsTotal = Integer("SELECT CAST(SUM(NDfhKingaku1) AS bigint) AS figure FROM NDfh WHERE " + live);
+  const std::string month = " AND NMonKkbn = 2 AND NMonYm = " + std::to_string(kSlipMonth);
+  expect(Integer("SELECT CAST(NMonXurig AS bigint) AS figure FROM NMon WHERE NMonDkbn = 0 AND NMonOldID = 0" + month) ==
+             slipsTotal,
+         "the company's monthly total differs from the stored slips");
+  expect(Integer("SELECT CAST(NMonXurig AS bigint) AS figure FROM NMon WHERE NMonDkbn = 10 AND NMonOldID = " +
+                 std::to_string(sample::kCustomerTokyo) + month) == slipsTotal,
+         "the customer's monthly total differs from the stored slips");
+  const std::string liveLines =
+      " FROM NDf JOIN NDfh ON NDfNHedID = NDfhID WHERE " + live + " AND NDfMkbn = 0";
+  const auto amounts = Pairs("SELECT NDfNSmsmOldID, CAST(SUM(NDfKingaku) AS bigint) AS figure" + liveLines +
+                             " GROUP BY NDfNSmsmOldID");
+  const auto quantities =
+      Pairs("SELECT NDfNSmsmOldID, CAST(SUM(NDfSuryo) AS bigint) AS figure" + liveLines + " GROUP BY NDfNSmsmOldID");
+  expect(Pairs("SELECT NMonOldID, CAST(NMonXurig AS bigint) AS figure FROM NMon WHERE NMonDkbn = 20" + month) == amounts,
+         "a product's monthly amount differs from the stored lines");
+  expect(Pairs("SELECT NMonOldID, CAST(NMonXuris AS bigint) AS figure FROM NMon WHERE NMonDkbn = 20" + month) == quantities,
+         "a product's monthly quantity differs from the stored lines");
+  // Stock is kept per product and warehouse; the slips sell from the main warehouse.
+  auto stock = Pairs("SELECT NZmsNSmsmOldID, CAST(-NZmsZai AS bigint) AS figure FROM NZms WHERE NZmsNEmsSoOldID = " +
+                     std::to_string(sample::kWarehouseMain));
+  for (auto it = stock.begin(); it != stock.end();)
+    it = it->second == 0 && quantities.count(it->first) == 0 ? stock.erase(it) : std::next(it);
+  expect(stock == quantities, "a product's stock did not move by the quantities sold");
+  return ok;
+}
+
+struct Backend {
+  const char* name;
+  bool postgres;
+};
+
+// A fresh site on the backend: the sample company, open for the slip month, with the process's
+// account a user, and the modules registered.
+std::unique_ptr<nuvo_test::TempHome> MakeSite(bool postgres) {
+  const std::string server = nuvo_test::TestDatabase();
+  if (!postgres)
+    unsetenv("NUVO_TEST_DATABASE");
+  auto home = std::make_unique<nuvo_test::TempHome>();
+  if (!server.empty())
+    setenv("NUVO_TEST_DATABASE", server.c_str(), 1);
+  database::Database::CreateSchema();
+  auto& session = *database::Database::ThreadSession();
+  if (!components::LoadSampleCompany(session))
+    throw std::runtime_error("cannot load the sample company");
+  session.Execute(
+      "UPDATE CompLast SET CompLastSiwakeCloseDate = 0, CompLastDenCloseDateUri = 0, "
+      "CompLastStartDate = 20240101, CompLastDenApproveModeUriage = 0");
+  components::AddAdministrator(session, database::Database::AuthenticatedAccount().value_or(
+                                            complus::ObjectContext::CallerAccountName()));
+  for (const char* module :
+       {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH}) {
+    if (com::FAILED(com::RegisterModule(module)))
+      throw std::runtime_error(std::string("cannot register ") + module);
+  }
+  database::Database::CloseThreadSession();
+  return home;
+}
+
+std::map<std::string, double>& OneClientRates() {
+  static std::map<std::string, double> rates;
+  return rates;
+}
+
+void BM_RegisterSlips(benchmark::State& state, Backend backend) {
+  const int clients = static_cast<int>(state.range(0));
+  const double seconds = WindowSeconds();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto home = MakeSite(backend.postgres);
+    std::vector<std::unique_ptr<nuvo_test::ChildProcess>> children;
+    for (int i = 0; i < clients; ++i) {
+      children.push_back(std::make_unique<nuvo_test::ChildProcess>(
+          "/proc/self/exe", std::vector<std::string>{"client", std::to_string(seconds)}));
+    }
+    for (auto& child : children) {
+      if (child->ReadLine() != "ready")
+        throw std::runtime_error("a client did not start");
+    }
+    state.ResumeTiming();
+    for (auto& child : children)
+      child->WriteLine("go");
+    int64_t inWindow = 0;
+    int64_t failed = 0;
+    std::vector<int32_t> ids;
+    for (auto& child : children) {
+      std::istringstream report(child->ReadLine());
+      std::string done;
+      int64_t count = 0;
+      int64_t failures = 0;
+      report >> done >> count >> failures;
+      if (done != "done")
+        throw std::runtime_error("a client did not finish");
+      inWindow += count;
+      failed += failures;
+      for (int32_t id = 0; report >> id;)
+        ids.push_back(id);
+      child->Finish();
+    }
+    state.PauseTiming();
+    const double rate = static_cast<double>(inWindow) / seconds;
+    if (clients == 1)
+      OneClientRates()[backend.name] = rate;
+    const double one = OneClientRates()[backend.name];
+    state.counters["slips_per_s"] = rate;
+    state.counters["speedup"] = one > 0 ? rate / one : 0;
+    state.counters["failed"] = static_cast<double>(failed);
+    state.counters["checked"] = BooksHold(ids) ? 1 : 0;
+    database::Database::CloseThreadSession();
+    state.ResumeTiming();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == "client")
+    return RunClient(argc >= 3 ? std::atof(argv[2]) : WindowSeconds());
+  benchmark::Initialize(&argc, argv);
+  std::vector<Backend> backends = {{"sqlite", false}};
+  if (nuvo_test::TestDatabase().rfind("postgres", 0) == 0)
+    backends.push_back({"postgresql", true});
+  for (const Backend& backend : backends) {
+    benchmark::RegisterBenchmark((std::string("BM_RegisterSlips/") + backend.name).c_str(),
+                                 BM_RegisterSlips, backend)
+        ->ArgName("clients")
+        ->Arg(1)
+        ->Arg(8)
+        ->Arg(16)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime();
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
