@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,7 +29,13 @@ namespace {
 class AppendFile {
  public:
   explicit AppendFile(const std::string& path)
-      : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {}
+      : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0660)) {
+    // Messages may name the site's accounts and data: the site's group reads them, nobody else,
+    // also a log made before by a build that left it open to all.
+    struct stat st {};
+    if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && (st.st_mode & S_IRWXO) != 0)
+      ::fchmod(fd_, st.st_mode & 07770);
+  }
   ~AppendFile() {
     if (fd_ >= 0)
       ::close(fd_);
@@ -97,7 +104,11 @@ std::string Block(com::HRESULT hr, const std::string& source, const std::string&
 
 void AppendToFile(const std::string& path, const std::string& block) {
   std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (std::filesystem::create_directories(folder, ignored)) {
+    std::filesystem::permissions(folder, std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::remove, ignored);
+  }
   AppendFile fd(path);
   if (!fd)
     ThrowFailure(com::E_FAIL, "Cannot open the error log " + path + ": " + std::strerror(errno));

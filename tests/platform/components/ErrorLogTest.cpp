@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -70,6 +73,23 @@ TEST_F(ErrorLogTest, EachEntryIsABlockOfReadableLinesAndARowOfTheStore) {
   EXPECT_EQ(rows.Get(1).bstr(), "インターフェースの取得に失敗しました。");
   ASSERT_TRUE(rows.Step());
   EXPECT_EQ(rows.Get(1).bstr(), "line one\r\nline two\x01");  // the store keeps the text whole
+}
+
+// The log may name the site's accounts and data: nobody outside the site's group reads it, also a
+// log an older build left open to all.
+TEST_F(ErrorLogTest, TheLogIsClosedToOthers) {
+  const std::string path = ErrorLogWriter::LogFilePath();
+  for (const bool leftOpen : {false, true}) {
+    SCOPED_TRACE(leftOpen ? "left open" : "new");
+    if (leftOpen)
+      ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(log_->WriteLog(com::E_FAIL, "src", "", "text", ""), com::S_OK) << LastError();
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IRWXO, 0u);
+    ASSERT_EQ(::stat(std::filesystem::path(path).parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IRWXO, 0u);
+  }
 }
 
 }  // namespace

@@ -28,11 +28,30 @@ TEST(PostgresUri, APasswordIsNeverShown) {
       {"postgresql:///nuvo?host=/run/pg&password=s3cret&user=clerk",
        "postgresql:///nuvo?host=/run/pg&password=***&user=clerk"},
       {"postgresql://db/nuvo?password=s3cret#service", "postgresql://db/nuvo?password=***#service"},
+      {"postgresql://clerk:s3/cret@db/nuvo", "postgresql://clerk:***@db/nuvo"},
+      {"postgresql://clerk:s3cret@[::1/nuvo", "postgresql://clerk:***@[::1/nuvo"},
       {"/srv/nuvo/nuvo.db", "/srv/nuvo/nuvo.db"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.uri);
     EXPECT_EQ(Database::Shown(row.uri), row.shown);
+  }
+}
+
+// A URI libpq cannot read (an unclosed bracket, a stray '%') fails before any server is asked, and
+// its message names no password.
+TEST(PostgresUri, AMalformedUriLeaksNoPassword) {
+  for (const char* uri : {"postgresql://clerk:s3cret@[::1/nuvo", "postgresql://clerk:s3cret@[::1",
+                          "postgresql://clerk:s3cret@db/nuvo?sslmode=%zz",
+                          "postgresql://db/nuvo?password=s3cret&=x"}) {
+    SCOPED_TRACE(uri);
+    try {
+      Database::Open(uri);
+      ADD_FAILURE() << "opened a malformed URI";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.kind(), database::DatabaseErrorKind::CannotOpen);
+      EXPECT_EQ(std::string(e.what()).find("s3cret"), std::string::npos) << e.what();
+    }
   }
 }
 

@@ -438,6 +438,10 @@ class FailingSlipTotals : public com::Object<FailingSlipTotals, components::INMo
     ++updates;
     return real_->UpdateNMonRows(c, rows);
   }
+  HRESULT AddToNMonRow(const std::string& c, ado::Recordset* row, ado::Recordset* newRow,
+                       int32_t options) override {
+    return real_->AddToNMonRow(c, row, newRow, options);
+  }
   int updates = 0;
   int deletes = 0;
 
