@@ -55,6 +55,14 @@ bool LocksRows(std::string_view sql) {
          sql.find(" FOR SHARE") != std::string_view::npos;
 }
 
+// The server refuses a kept statement whose table changed shape since it was prepared.
+bool PlanOutdated(const PGresult* result) {
+  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  const char* text = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+  return state != nullptr && std::string_view(state) == "0A000" && text != nullptr &&
+         std::string_view(text).find("cached plan") != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string PostgresCursor::NumberParameters(std::string_view sql, int& count,
@@ -217,9 +225,26 @@ void PostgresCursor::Run() {
   // The unnamed statement may since have been replaced by another cursor's; prepare it again.
   if (name_.empty() && link_->unnamedOwner() != number_)
     PrepareOnServer();
+  if (replan_) {
+    name_ = link_->NextStatementName();
+    PrepareOnServer();
+    replan_ = false;
+  }
   PostgresLink::Result result(PQexecPrepared(link_->conn(), name_.c_str(),
                                              static_cast<int>(values.size()), values.data(),
                                              nullptr, nullptr, 0));
+  if (!name_.empty() && PlanOutdated(result.get())) {
+    // The table changed under the kept statement: prepare it anew. Outside a transaction it runs
+    // again at once; inside one the server has ended the transaction, and the call is retried.
+    replan_ = true;
+    if (PQtransactionStatus(link_->conn()) == PQTRANS_IDLE && !link_->InTransaction()) {
+      name_ = link_->NextStatementName();
+      PrepareOnServer();
+      replan_ = false;
+      result.reset(PQexecPrepared(link_->conn(), name_.c_str(), static_cast<int>(values.size()),
+                                  values.data(), nullptr, nullptr, 0));
+    }
+  }
   result_ = link_->Check(std::move(result), sql_);
   if (writes_) {
     const char* changed = PQcmdTuples(result_.get());

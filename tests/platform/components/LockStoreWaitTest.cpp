@@ -64,6 +64,8 @@ class LockStoreWait : public nuvo_test::ComponentsFixture {
 };
 
 TEST_F(LockStoreWait, ACallThatHasWrittenNothingGivesUpTheDatabasesLockBeforeWaitingForTheStore) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL the store's writers lock rows, not the store";
   nuvo_test::ChildProcess store(NUVO_TEST_CHILD_PATH, {"hold-write", "store"});
   ASSERT_EQ(store.ReadLine(), "holding");
   {
@@ -96,6 +98,8 @@ TEST_F(LockStoreWait, ACallThatHasWrittenNothingGivesUpTheDatabasesLockBeforeWai
 }
 
 TEST_F(LockStoreWait, AReleaseOrALogEntryOfACallThatHasWrittenIsStoredWhenTheCallEnds) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL the store's writers lock rows, not the store";
   Variant number;
   ASSERT_EQ(Request("J6360T", number), -1);
   const std::string held =

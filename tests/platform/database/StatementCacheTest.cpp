@@ -125,7 +125,8 @@ TEST_F(StatementCacheTest, ACachedStatementStartsTheTransactionItRunsIn) {
     Transaction write(session(), TransactionMode::Write);
     EXPECT_FALSE(session().HoldsWriteLock());
     EXPECT_EQ(Read(session(), 1), "one");
-    EXPECT_TRUE(session().HoldsWriteLock());  // BEGIN IMMEDIATE at its first statement
+    // BEGIN IMMEDIATE at its first statement (on PostgreSQL a read locks nothing).
+    EXPECT_EQ(session().HoldsWriteLock(), nuvo_test::TestDatabase().empty());
     Insert(session(), 5, "five");
     // Rolled back: the cached insert wrote inside the transaction, not on its own.
   }

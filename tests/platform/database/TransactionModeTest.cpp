@@ -44,6 +44,8 @@ class WriteLockTest : public nuvo_test::DatabaseFixture {
 };
 
 TEST_F(WriteLockTest, AWriteTransactionTakesTheLockAtItsFirstStatementNotWhenOpened) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL writers lock the rows they change, not the database";
   Transaction mine(session(), TransactionMode::Write);
   EXPECT_FALSE(session().HoldsWriteLock());
   AddSeries(*other_, 1, 1);  // another session writes freely meanwhile
@@ -97,6 +99,8 @@ TEST_F(WriteLockTest, AReadThatWritesAfterAnotherCommitLosesWithARetryableConfli
 }
 
 TEST_F(WriteLockTest, WaitingGivesUpAnUnwrittenTransactionButNeverWrites) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL writers lock the rows they change, not the database";
   AddSeries(session(), 1, 5);
   {
     Transaction call(session(), TransactionMode::Write);
@@ -163,6 +167,8 @@ TEST_F(WriteLockTest, ATransactionThatLostARaceFailsEveryLaterStatementAtOnceAnd
 }
 
 TEST_F(WriteLockTest, StartingWithoutWaitingAnswersWhetherTheLockWasFreeAndLosesNoRace) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL writers lock the rows they change, not the database";
   auto holder = std::make_unique<Transaction>(*other_, TransactionMode::Write);
   other_->Execute("UPDATE NDen SET NDenReserve = 0 WHERE NDenDkbn = 1");
   Transaction mine(session(), TransactionMode::Write);
