@@ -30,12 +30,21 @@ class TableQueries : public ITableQueryFactory {
     return ComponentCall::Run(Derived::kInfo, ITableQueryFactory::kIid, [&] {
       constexpr int32_t kReadOnly = 1;
       const QueryConditions& conditions = QueryConditions::Of(query, Derived::kInfo);
-      rows = conditions.Open(*database::Database::ThreadSession(), lock > kReadOnly);
+      rows = conditions.Open(*database::Database::ThreadSession(),
+                             lock > kReadOnly || LocksEveryRead());
       return com::S_OK;
     });
   }
 
  private:
+  // A table of running totals (Derived::kLockEveryRead) is read inside a writing call only to be
+  // rewritten, whatever numbers its callers pass: its rows are always read locked there.
+  static constexpr bool LocksEveryRead() {
+    if constexpr (requires { Derived::kLockEveryRead; })
+      return Derived::kLockEveryRead;
+    else
+      return false;
+  }
   HRESULT Make(int32_t tableNumber, bool countOnly, QueryConditionsPtr& query) {
     query = nullptr;
     return ComponentCall::Run(Derived::kInfo, ITableQueryFactory::kIid, [&] {

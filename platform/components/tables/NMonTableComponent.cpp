@@ -143,7 +143,8 @@ HRESULT NMonTableComponent::ReadNMonByKeys(const std::string& /*userContext*/,
           .Where("NMonYm", yearMonth)
           .Where("NMonDkbn", com::Variant(key.dataKind))
           .Where("NMonOldID", id);
-      database::Statement statement = query.Prepare(*session);
+      // Read to be rewritten: locked to the end of a writing call (ConditionQuery::Prepare).
+      database::Statement statement = query.Prepare(*session, true);
       database::RecordsetLoader::Append(statement, *found);
     }
     if (found->RecordCount() > 0)

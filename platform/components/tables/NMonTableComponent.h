@@ -15,6 +15,8 @@ class NMonTableComponent
                          TableWrites<NMonTableComponent>, INMonSlipTotals, INMonKeyReader> {
  public:
   static constexpr ComponentInfo kInfo{kClsidNMonTableComponent, "NMonTableComponent"};
+  // Running totals: rows read inside a writing call are read to be rewritten (TableQueries).
+  static constexpr bool kLockEveryRead = true;
   static constexpr int32_t kTables[] = {database::kTableNMon};
 
   HRESULT DeleteNMonRows(const std::string& userContext, ado::Recordset* rows) override;
