@@ -78,7 +78,8 @@ double WindowSeconds() {
   return seconds > 0 ? seconds : 2.0;
 }
 
-void SetAll(ado::Recordset& rows, std::initializer_list<std::pair<std::string_view, Variant>> values) {
+void SetAll(ado::Recordset& rows,
+            std::initializer_list<std::pair<std::string_view, Variant>> values) {
   for (const auto& [column, value] : values)
     rows.SetValue(column, value);
 }
@@ -258,9 +259,9 @@ bool BooksHold(const std::vector<int32_t>& ids) {
     }
   };
   const std::string live = "NDfhDkbn = 50 AND NDfhConditionClass = 1";
-  expect(Integer("SELECT COUNT(*) FROM NDfh WHERE NDfhDkbn = 50") ==
-             static_cast<int64_t>(ids.size()),
-         "the stored slips are not the slips the clients were answered");
+  expect(
+      Integer("SELECT COUNT(*) FROM NDfh WHERE NDfhDkbn = 50") == static_cast<int64_t>(ids.size()),
+      "the stored slips are not the slips the clients were answered");
   std::string list;
   for (const int32_t id : ids)
     list += (list.empty() ? "" : ",") + std::to_string(id);
@@ -272,27 +273,36 @@ bool BooksHold(const std::vector<int32_t>& ids) {
   expect(Integer("SELECT COUNT(*) FROM (SELECT NDfhDenno FROM NDfh WHERE " + live +
                  " GROUP BY NDfhDenno HAVING COUNT(*) > 1) twice") == 0,
          "a slip number was handed out twice");
-  const int64_t slipsTotal = Integer("SELECT CAST(SUM(NDfhKingaku1) AS bigint) AS figure FROM NDfh WHERE " + live);
+  const int64_t slipsTotal =
+      Integer("SELECT CAST(SUM(NDfhKingaku1) AS bigint) AS figure FROM NDfh WHERE " + live);
   const std::string month = " AND NMonKkbn = 2 AND NMonYm = " + std::to_string(kSlipMonth);
-  expect(Integer("SELECT CAST(NMonXurig AS bigint) AS figure FROM NMon WHERE NMonDkbn = 0 AND NMonOldID = 0" + month) ==
-             slipsTotal,
+  expect(Integer("SELECT CAST(NMonXurig AS bigint) AS figure FROM NMon WHERE NMonDkbn = 0 AND "
+                 "NMonOldID = 0" +
+                 month) == slipsTotal,
          "the company's monthly total differs from the stored slips");
-  expect(Integer("SELECT CAST(NMonXurig AS bigint) AS figure FROM NMon WHERE NMonDkbn = 10 AND NMonOldID = " +
+  expect(Integer("SELECT CAST(NMonXurig AS bigint) AS figure FROM NMon WHERE NMonDkbn = 10 AND "
+                 "NMonOldID = " +
                  std::to_string(sample::kCustomerTokyo) + month) == slipsTotal,
          "the customer's monthly total differs from the stored slips");
   const std::string liveLines =
       " FROM NDf JOIN NDfh ON NDfNHedID = NDfhID WHERE " + live + " AND NDfMkbn = 0";
-  const auto amounts = Pairs("SELECT NDfNSmsmOldID, CAST(SUM(NDfKingaku) AS bigint) AS figure" + liveLines +
-                             " GROUP BY NDfNSmsmOldID");
-  const auto quantities =
-      Pairs("SELECT NDfNSmsmOldID, CAST(SUM(NDfSuryo) AS bigint) AS figure" + liveLines + " GROUP BY NDfNSmsmOldID");
-  expect(Pairs("SELECT NMonOldID, CAST(NMonXurig AS bigint) AS figure FROM NMon WHERE NMonDkbn = 20" + month) == amounts,
-         "a product's monthly amount differs from the stored lines");
-  expect(Pairs("SELECT NMonOldID, CAST(NMonXuris AS bigint) AS figure FROM NMon WHERE NMonDkbn = 20" + month) == quantities,
-         "a product's monthly quantity differs from the stored lines");
+  const auto amounts = Pairs("SELECT NDfNSmsmOldID, CAST(SUM(NDfKingaku) AS bigint) AS figure" +
+                             liveLines + " GROUP BY NDfNSmsmOldID");
+  const auto quantities = Pairs("SELECT NDfNSmsmOldID, CAST(SUM(NDfSuryo) AS bigint) AS figure" +
+                                liveLines + " GROUP BY NDfNSmsmOldID");
+  expect(
+      Pairs("SELECT NMonOldID, CAST(NMonXurig AS bigint) AS figure FROM NMon WHERE NMonDkbn = 20" +
+            month) == amounts,
+      "a product's monthly amount differs from the stored lines");
+  expect(
+      Pairs("SELECT NMonOldID, CAST(NMonXuris AS bigint) AS figure FROM NMon WHERE NMonDkbn = 20" +
+            month) == quantities,
+      "a product's monthly quantity differs from the stored lines");
   // Stock is kept per product and warehouse; the slips sell from the main warehouse.
-  auto stock = Pairs("SELECT NZmsNSmsmOldID, CAST(-NZmsZai AS bigint) AS figure FROM NZms WHERE NZmsNEmsSoOldID = " +
-                     std::to_string(sample::kWarehouseMain));
+  auto stock = Pairs(
+      "SELECT NZmsNSmsmOldID, CAST(-NZmsZai AS bigint) AS figure FROM NZms WHERE NZmsNEmsSoOldID "
+      "= " +
+      std::to_string(sample::kWarehouseMain));
   for (auto it = stock.begin(); it != stock.end();)
     it = it->second == 0 && quantities.count(it->first) == 0 ? stock.erase(it) : std::next(it);
   expect(stock == quantities, "a product's stock did not move by the quantities sold");

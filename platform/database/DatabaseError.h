@@ -45,8 +45,8 @@ enum class DatabaseErrorKind {
 
 class DatabaseError : public com::ComError {
  public:
-  // Busy, Conflict, Disconnected and DiskFull take the clerk's message and keep `message` as detail(); every
-  // other kind has `message` as its text.
+  // Busy, Conflict, Disconnected and DiskFull take the clerk's message and keep `message` as
+  // detail(); every other kind has `message` as its text.
   DatabaseError(DatabaseErrorKind kind, const std::string& message);
 
   DatabaseErrorKind kind() const { return kind_; }

@@ -213,8 +213,9 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
       size_t size = kRowsPerStatement;
       while (size > batch.size() - done)
         size /= 2;
-      Run(session, {batch.begin() + static_cast<std::ptrdiff_t>(done),
-                    batch.begin() + static_cast<std::ptrdiff_t>(done + size)},
+      Run(session,
+          {batch.begin() + static_cast<std::ptrdiff_t>(done),
+           batch.begin() + static_cast<std::ptrdiff_t>(done + size)},
           true);
       done += size;
     }

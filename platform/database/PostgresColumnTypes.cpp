@@ -89,8 +89,8 @@ class Catalogue {
     if (PQtransactionStatus(conn) == PQTRANS_INERROR)
       return nullptr;
     const char* values[] = {oid};
-    Result result(PQexecParams(conn, sql, oid != nullptr ? 1 : 0, nullptr, values, nullptr, nullptr,
-                               0));
+    Result result(
+        PQexecParams(conn, sql, oid != nullptr ? 1 : 0, nullptr, values, nullptr, nullptr, 0));
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
       throw DatabaseError(DatabaseErrorKind::Other,
                           std::string("Reading the column types: ") + PQerrorMessage(conn));

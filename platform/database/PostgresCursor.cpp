@@ -166,9 +166,9 @@ std::unique_ptr<PostgresCursor> PostgresCursor::Prepare(std::shared_ptr<Postgres
   }
   const bool query = IsQuery(word);
   std::string name = StatementCache::Keeps(sql) ? link->NextStatementName() : std::string();
-  std::unique_ptr<PostgresCursor> cursor(new PostgresCursor(
-      std::move(link), std::string(sql), std::move(text), std::move(name), count,
-      !query || LocksRows(sql), !query, word == "INSERT"));
+  std::unique_ptr<PostgresCursor> cursor(
+      new PostgresCursor(std::move(link), std::string(sql), std::move(text), std::move(name), count,
+                         !query || LocksRows(sql), !query, word == "INSERT"));
   // The server parses and checks the text now, so a mistake shows where the statement is
   // prepared, as on SQLite.
   cursor->PrepareOnServer();

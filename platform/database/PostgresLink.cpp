@@ -102,31 +102,36 @@ std::shared_ptr<PostgresLink> PostgresLink::Connect(const std::string& location)
 
   // The site's URI comes after the defaults, so it may set its own keepalives and timeouts; the
   // encoding and the program's name are the system's.
-  const char* keywords[] = {"keepalives",       "keepalives_idle", "keepalives_interval",
-                            "keepalives_count", "connect_timeout", "tcp_user_timeout",
-                            "dbname",           "client_encoding", "application_name",
+  const char* keywords[] = {"keepalives",
+                            "keepalives_idle",
+                            "keepalives_interval",
+                            "keepalives_count",
+                            "connect_timeout",
+                            "tcp_user_timeout",
+                            "dbname",
+                            "client_encoding",
+                            "application_name",
                             nullptr};
-  const char* values[] = {"1",     "30",   "10",     "3", "10", "60000", parts.conninfo.c_str(),
+  const char* values[] = {"1",    "30",   "10",   "3", "10", "60000", parts.conninfo.c_str(),
                           "UTF8", "nuvo", nullptr};
   PGconn* conn = PQconnectdbParams(keywords, values, 1);
   std::shared_ptr<PostgresLink> link(new PostgresLink(conn, shown, secret, parts.conninfo));
   if (conn == nullptr || PQstatus(conn) != CONNECTION_OK) {
-    const DatabaseErrorKind kind = conn != nullptr ? ConnectFailureKind(keywords, values)
-                                                   : DatabaseErrorKind::CannotOpen;
+    const DatabaseErrorKind kind =
+        conn != nullptr ? ConnectFailureKind(keywords, values) : DatabaseErrorKind::CannotOpen;
     throw DatabaseError(
-        kind,
-        "Cannot open the database \"" + shown +
-            "\": " + ScrubSecret(conn != nullptr ? PQerrorMessage(conn) : "out of memory", secret));
+        kind, "Cannot open the database \"" + shown + "\": " +
+                  ScrubSecret(conn != nullptr ? PQerrorMessage(conn) : "out of memory", secret));
   }
   PQsetNoticeProcessor(conn, &IgnoreNotice, nullptr);
 
   // A client frozen inside a transaction must not keep its locks: the server ends its session.
   // Key locks of one database and schema share a namespace; a lock domain (the service store)
   // has its own.
-  Result names = link->Exec(
-      "SET idle_in_transaction_session_timeout = " +
-      std::to_string(std::chrono::milliseconds(kIdleInTransactionLimit).count()) +
-      "; SELECT current_database(), coalesce(current_schema(), '')");
+  Result names =
+      link->Exec("SET idle_in_transaction_session_timeout = " +
+                 std::to_string(std::chrono::milliseconds(kIdleInTransactionLimit).count()) +
+                 "; SELECT current_database(), coalesce(current_schema(), '')");
   link->keyScope_ = PQgetvalue(names.get(), 0, 0);
   link->keyScope_ += '/';
   link->keyScope_ += PQgetvalue(names.get(), 0, 1);

@@ -85,9 +85,7 @@ class PostgresLink {
   const DatabaseError* LostRace() const { return lostRace_ ? &*lostRace_ : nullptr; }
   bool InTransaction() const { return phase_ != Phase::None; }
   // Connection::LocksReadRows: a Write transaction, pending or started.
-  bool LocksReadRows() const {
-    return phase_ != Phase::None && mode_ == TransactionMode::Write;
-  }
+  bool LocksReadRows() const { return phase_ != Phase::None && mode_ == TransactionMode::Write; }
   // Connection::LockKey.
   void LockKey(std::string_view key);
   // Connection::HoldKey, Connection::KeyHeld.

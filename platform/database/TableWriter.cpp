@@ -215,12 +215,14 @@ void TableWriter::AddTo(const std::vector<Value>& keys, const std::vector<Addend
   for (const std::vector<Value>* group : {&keys, &set}) {
     for (const Value& v : *group) {
       if (table_.FindColumn(v.column) == nullptr)
-        throw DatabaseError(DatabaseErrorKind::Schema, "No column " + v.column + " in " + table_.name);
+        throw DatabaseError(DatabaseErrorKind::Schema,
+                            "No column " + v.column + " in " + table_.name);
     }
   }
   for (const Addend& a : added) {
     if (table_.FindColumn(a.column) == nullptr)
-      throw DatabaseError(DatabaseErrorKind::Schema, "No column " + a.column + " in " + table_.name);
+      throw DatabaseError(DatabaseErrorKind::Schema,
+                          "No column " + a.column + " in " + table_.name);
   }
   session_.AddTo({&table_, keys, added, set});
 }

@@ -102,9 +102,9 @@ void WriteMerged(const std::string& userContext, components::IRecordWriter& writ
                  const MergeOutcome& merged, ado::Recordset& copy) {
   if (merged.isNew) {
     ado::RecordsetPtr target = EmptyNMon();
-    framework::CBOHanCommon::WriteRecordsByTable(
-        userContext, database::kTableNMon, GetNMonFieldTable, &writer, target.get(), &copy,
-        framework::CBOHanCommon::kWriteNoIds, nullptr);
+    framework::CBOHanCommon::WriteRecordsByTable(userContext, database::kTableNMon,
+                                                 GetNMonFieldTable, &writer, target.get(), &copy,
+                                                 framework::CBOHanCommon::kWriteNoIds, nullptr);
   } else {
     framework::CBOHanCommon::SetFieldsByTable(userContext, database::kTableNMon, GetNMonFieldTable,
                                               &writer, merged.stored.get(), &copy);

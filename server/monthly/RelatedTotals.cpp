@@ -8,8 +8,8 @@
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/Dates.h"
@@ -266,16 +266,15 @@ void AddToDerived(components::ITableQueryFactory& tables, const std::string& use
     record->SetValue("NMonOldID", Variant(id));
     record->SetValue("NMonOldID2", Variant(int32_t{0}));
     record->SetValue("NMonYm", Variant(given.yearMonth));
-    SetAmounts(*record, quantity, given.amount, given.grossProfit, given.netAmount,
-               given.innerTax);
+    SetAmounts(*record, quantity, given.amount, given.grossProfit, given.netAmount, given.innerTax);
     record->Update();
     return record;
   };
   const ado::RecordsetPtr added = row(given.quantity);
   const ado::RecordsetPtr fresh = row(productClass ? given.quantity : Currency());
-  CheckComResult(totals->AddToNMonRow(userContext, added.get(), fresh.get(),
-                                      components::INMonSlipTotals::kAddProfit |
-                                          components::INMonSlipTotals::kKeepBilling));
+  CheckComResult(totals->AddToNMonRow(
+      userContext, added.get(), fresh.get(),
+      components::INMonSlipTotals::kAddProfit | components::INMonSlipTotals::kKeepBilling));
 }
 
 }  // namespace

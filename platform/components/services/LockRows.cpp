@@ -85,9 +85,8 @@ bool LockRows::HolderIsGone(database::Session& store, ado::Recordset& rows,
   if (HolderOf(rows, columns).IsGone() || LockLeases::HasRunOut(rows.GetValue(columns.leaseUntil)))
     return true;
   const com::Variant connection = rows.GetValue(columns.connection);
-  return LockConnection::Gone(store, connection.IsNull() || connection.IsEmpty()
-                                         ? std::string()
-                                         : connection.ToText());
+  return LockConnection::Gone(
+      store, connection.IsNull() || connection.IsEmpty() ? std::string() : connection.ToText());
 }
 
 bool LockRows::HeldBy(ado::Recordset& rows, const HolderColumns& columns,

@@ -15,9 +15,8 @@ namespace {
 
 constexpr size_t kMaxProgramId = 32;
 
-constexpr LockRows::HolderColumns kHolder{"PlockComputerName", "PlockBootID",
-                                          "PlockProcessID",    "PlockStartToken",
-                                          "PlockOwner",        "PlockLeaseUntil",
+constexpr LockRows::HolderColumns kHolder{"PlockComputerName", "PlockBootID", "PlockProcessID",
+                                          "PlockStartToken",   "PlockOwner",  "PlockLeaseUntil",
                                           "PlockConnection"};
 
 }  // namespace
@@ -47,8 +46,8 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       const bool sameHolder = LockRows::HeldBy(*rows, kHolder, owner) &&
                               rows->GetValue("PlockUserKey").ToI4() == userKey;
-      const bool heldAlone = rows->GetValue("PlockShared").IsNull() ||
-                             rows->GetValue("PlockShared").ToI4() == 0;
+      const bool heldAlone =
+          rows->GetValue("PlockShared").IsNull() || rows->GetValue("PlockShared").ToI4() == 0;
       if (LockRows::HolderIsGone(*store, *rows, kHolder)) {
         LockRows::Delete(*store, table, rows->GetValue("PlockID").ToI4());
       } else if (!sameHolder && (alone || heldAlone) && !blocking) {

@@ -14,8 +14,8 @@ namespace {
 
 constexpr size_t kMaxName = 32;
 
-constexpr LockRows::HolderColumns kHolder{"RlockHost",       "RlockBootID",     "RlockProcessID",
-                                          "RlockStartToken", "RlockOwner",      "RlockLeaseUntil",
+constexpr LockRows::HolderColumns kHolder{"RlockHost",       "RlockBootID", "RlockProcessID",
+                                          "RlockStartToken", "RlockOwner",  "RlockLeaseUntil",
                                           "RlockConnection"};
 
 }  // namespace

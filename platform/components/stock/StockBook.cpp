@@ -31,9 +31,9 @@ void StockBook::Add(int32_t product, int32_t warehouse, const std::vector<Change
     figure->value = com::Variant(figure->value.ToCy() + change.amount);
   }
   database::TableWriter(*session, table)
-      .AddTo({{"NZmsNSmsmOldID", com::Variant(product)},
-              {"NZmsNEmsSoOldID", com::Variant(warehouse)}},
-             added);
+      .AddTo(
+          {{"NZmsNSmsmOldID", com::Variant(product)}, {"NZmsNEmsSoOldID", com::Variant(warehouse)}},
+          added);
 }
 
 }  // namespace components

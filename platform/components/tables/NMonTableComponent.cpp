@@ -93,11 +93,10 @@ HRESULT NMonTableComponent::AddToNMonRow(const std::string& /*userContext*/, ado
       keys.push_back({key, row->GetValue(key)});
     const bool addProfit = (options & kAddProfit) != 0;
     std::vector<database::Addend> added;
-    std::vector<Writer::Value> set = {
-        {"NMonUpdateTime", com::Variant::Date(Stamp::NowOleDate())}};
+    std::vector<Writer::Value> set = {{"NMonUpdateTime", com::Variant::Date(Stamp::NowOleDate())}};
     for (const char* column : {"NMonXuris", "NMonXurig", "NMonXuria", "NMonXurij", "NMonXuriz"}) {
-      const bool profit = std::string_view(column) == "NMonXuria" ||
-                          std::string_view(column) == "NMonXurij";
+      const bool profit =
+          std::string_view(column) == "NMonXuria" || std::string_view(column) == "NMonXurij";
       if (profit && !addProfit)
         set.push_back({column, row->GetValue(column)});
       else

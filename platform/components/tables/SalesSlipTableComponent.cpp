@@ -131,8 +131,8 @@ HRESULT SalesSlipTableComponent::SetSlipNumber(const std::string& /*userContext*
     set.Bind(1, com::Variant(number)).Bind(2, com::Variant(slipId)).Bind(3, com::Variant(kind));
     set.Execute();
     if (session->ChangedRows() == 0)
-      ThrowFailure(com::E_FAIL, "No slip " + std::to_string(slipId) + " of kind " +
-                                    std::to_string(kind));
+      ThrowFailure(com::E_FAIL,
+                   "No slip " + std::to_string(slipId) + " of kind " + std::to_string(kind));
     return com::S_OK;
   });
 }

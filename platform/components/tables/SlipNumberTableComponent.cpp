@@ -46,10 +46,10 @@ HRESULT SlipNumberTableComponent::TakeNextNumber(const std::string& /*userContex
     auto session = database::Database::ThreadSession();
     const Names n = NamesOn(session->dialect());
     const std::string stored = n.table + "." + n.number;
-    database::Statement next = session->Prepare(
-        Upsert(n, n.number + " = CASE WHEN " + stored + " < 0 OR " + stored + " >= " + n.p3 + " THEN 1 " +
-                      "ELSE " + stored + " + 1 END") +
-        " RETURNING " + n.number);
+    database::Statement next =
+        session->Prepare(Upsert(n, n.number + " = CASE WHEN " + stored + " < 0 OR " + stored +
+                                       " >= " + n.p3 + " THEN 1 " + "ELSE " + stored + " + 1 END") +
+                         " RETURNING " + n.number);
     next.Bind(1, com::Variant(seriesKind)).Bind(2, com::Variant(int32_t{1}));
     next.Bind(3, com::Variant(maxNumber));
     if (!next.Step())

@@ -171,8 +171,8 @@ void NumberStoredHeader(const RegistCall& call, ado::Recordset& header) {
   CheckDuplicateKey(call, header);
   const auto slips = CreateComponent<components::ISlipState>(
       components::kClsidSalesSlipTableComponent, call.errorText);
-  framework::CheckComResult(slips->SetSlipNumber(call.userContext, slipKind,
-                                                 LongValue(header, "NDfhID"), number));
+  framework::CheckComResult(
+      slips->SetSlipNumber(call.userContext, slipKind, LongValue(header, "NDfhID"), number));
 }
 
 com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Recordset& header,

@@ -135,8 +135,9 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   client_->Update();
   // The series' number is taken last (NumberStoredHeader below): its row stays locked to the
   // end of the call, and other saves of the kind wait for it only that long.
-  header_ = BuildHeaderRow(call_, {kind_, request_.updateJournalNumber, request_.programClass,
-                                   request_.vendorType, approvalMode, 0, true},
+  header_ = BuildHeaderRow(call_,
+                           {kind_, request_.updateJournalNumber, request_.programClass,
+                            request_.vendorType, approvalMode, 0, true},
                            *client_);
   header_->MoveFirst();
   header_->Update();

@@ -174,8 +174,9 @@ TEST_F(ProgramLockTest, TwoHoldersInOneProcessShutEachOtherOutButACallChainReent
   Answer mine = Request(1, "J6360T");
   ASSERT_EQ(mine.answer, -1);
   Answer theirs{};
-  ASSERT_EQ(second->RequestLock(1, "J6360T", kHoldAlone, theirs.holder, theirs.number, theirs.answer),
-            com::S_OK);
+  ASSERT_EQ(
+      second->RequestLock(1, "J6360T", kHoldAlone, theirs.holder, theirs.number, theirs.answer),
+      com::S_OK);
   EXPECT_EQ(theirs.answer, 0);
   EXPECT_EQ(locks_->ReleaseLock(mine.number.i4()), com::S_OK);
 
@@ -185,8 +186,9 @@ TEST_F(ProgramLockTest, TwoHoldersInOneProcessShutEachOtherOutButACallChainReent
     const Answer outer = Request(1, "J5240T");
     ASSERT_EQ(outer.answer, -1);
     Answer inner{};
-    ASSERT_EQ(second->RequestLock(1, "J5240T", kHoldAlone, inner.holder, inner.number, inner.answer),
-              com::S_OK);
+    ASSERT_EQ(
+        second->RequestLock(1, "J5240T", kHoldAlone, inner.holder, inner.number, inner.answer),
+        com::S_OK);
     EXPECT_EQ(inner.answer, -1);  // the same call chain, through another object
     EXPECT_EQ(second->ReleaseLock(inner.number.i4()), com::S_OK);
     mine = outer;
