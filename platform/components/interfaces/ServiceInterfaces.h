@@ -49,26 +49,19 @@ class IErrorLogWriter : public com::IDispatch {
                            const std::string& description, const std::string& context) = 0;
 };
 
-// The second text of IProgramLockService::RequestLock. The servers save slips under the lock of
-// their program id and pass "": savers hold it side by side, and a saver is kept out only while
-// the lock is held alone. A master deletion asks with kHoldAlone: it is granted only when nobody
-// else holds the lock, and keeps every saver out while it holds it.
-inline constexpr char kHoldAlone[] = "ALONE";
-
-// Program locks. The holder is a process and a user key; the same holder asking again is granted
-// another lock number (a body that locks the id it already holds does not wait for itself).
-// Savers hold a program id side by side; a holder that asked to hold it alone (kHoldAlone) holds
-// it with nobody else.
+// Program locks: one holder per program id at a time. The holder is a process and a user key;
+// the same holder asking again is granted another lock number (a body that locks the id it
+// already holds does not wait for itself).
 class IProgramLockService : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{9E1D1D40-EA61-4115-955D-1676DDD019EA}");
 
-  // answer: -1 granted (lockNumber = VT_I4 number above 0, holderInfo EMPTY), 0 busy (held alone
-  // by another owner, or asked for alone while another owner holds it: holderInfo = a recordset of
-  // one row, fields PlockProgramID, PlockUserKey, PlockComputerName (the holder's host),
-  // PlockProcessID, PlockTime (OLE date); lockNumber EMPTY). No other answer is given. E_INVALIDARG
-  // for an empty program id or one longer than 32 characters; a lock store failure answers its
-  // HRESULT with error information.
+  // answer: -1 granted (lockNumber = VT_I4 number above 0, holderInfo EMPTY), 0 busy (held by
+  // another owner: holderInfo = a recordset of one row, fields PlockProgramID, PlockUserKey,
+  // PlockComputerName (the holder's host), PlockProcessID, PlockTime (OLE date); lockNumber
+  // EMPTY).
+  // No other answer is given. E_INVALIDARG for an empty program id or one longer than 32
+  // characters; a lock store failure answers its HRESULT with error information.
   virtual HRESULT RequestLock(int32_t userKey, const std::string& programId,
                               const std::string& text, com::Variant& holderInfo,
                               com::Variant& lockNumber, int16_t& answer) = 0;

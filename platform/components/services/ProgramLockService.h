@@ -1,8 +1,7 @@
-// Program locks in the service store (ServiceStore.h). Savers hold a program id side by side; a
-// holder that asks for it alone (kHoldAlone: a master deletion) holds it with nobody else. The
-// holder is a process, its call chain or service object (LockOwner.h) and a user key. Each request
-// and release is a short transaction of its own on the store, so a grant is seen by every process
-// at once and no business call's rollback takes it back; a holder whose process is gone, or whose
+// Program locks in the service store (ServiceStore.h): one holder per program id, the holder
+// being a process, its call chain or service object (LockOwner.h) and a user key. Each request and
+// release is a short transaction of its own on the store, so a grant is seen by every process at
+// once and no business call's rollback takes it back; a holder whose process is gone, or whose
 // lease ran out on another host (LockLeases.h), is swept away by the next request for its id.
 #pragma once
 

@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
     com::Variant info;
     com::Variant number;
     int16_t answer = 0;
-    if (com::FAILED(locks->RequestLock(std::stoi(argv[3]), argv[2], components::kHoldAlone, info,
-                                       number, answer)))
+    if (com::FAILED(locks->RequestLock(std::stoi(argv[3]), argv[2], "", info, number, answer)))
       return Fail("request");
     if (answer != -1) {
       std::cout << "busy" << std::endl;

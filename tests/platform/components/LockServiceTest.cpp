@@ -37,11 +37,9 @@ class ProgramLockTest : public nuvo_test::ComponentsFixture {
     Variant number;
     Variant holder;
   };
-  // A request to hold the id alone, as a master deletion asks (`text` "": as the savers ask).
-  Answer Request(int32_t userKey, const std::string& programId,
-                 const std::string& text = kHoldAlone) {
+  Answer Request(int32_t userKey, const std::string& programId) {
     Answer a{};
-    a.hr = locks_->RequestLock(userKey, programId, text, a.holder, a.number, a.answer);
+    a.hr = locks_->RequestLock(userKey, programId, "", a.holder, a.number, a.answer);
     return a;
   }
   // A lock row as another process would have left it; `leaseDays` from now (none when null).
@@ -174,9 +172,8 @@ TEST_F(ProgramLockTest, TwoHoldersInOneProcessShutEachOtherOutButACallChainReent
   Answer mine = Request(1, "J6360T");
   ASSERT_EQ(mine.answer, -1);
   Answer theirs{};
-  ASSERT_EQ(
-      second->RequestLock(1, "J6360T", kHoldAlone, theirs.holder, theirs.number, theirs.answer),
-      com::S_OK);
+  ASSERT_EQ(second->RequestLock(1, "J6360T", "", theirs.holder, theirs.number, theirs.answer),
+            com::S_OK);
   EXPECT_EQ(theirs.answer, 0);
   EXPECT_EQ(locks_->ReleaseLock(mine.number.i4()), com::S_OK);
 
@@ -186,9 +183,8 @@ TEST_F(ProgramLockTest, TwoHoldersInOneProcessShutEachOtherOutButACallChainReent
     const Answer outer = Request(1, "J5240T");
     ASSERT_EQ(outer.answer, -1);
     Answer inner{};
-    ASSERT_EQ(
-        second->RequestLock(1, "J5240T", kHoldAlone, inner.holder, inner.number, inner.answer),
-        com::S_OK);
+    ASSERT_EQ(second->RequestLock(1, "J5240T", "", inner.holder, inner.number, inner.answer),
+              com::S_OK);
     EXPECT_EQ(inner.answer, -1);  // the same call chain, through another object
     EXPECT_EQ(second->ReleaseLock(inner.number.i4()), com::S_OK);
     mine = outer;
@@ -217,37 +213,6 @@ TEST_F(ProgramLockTest, ALockTakenInsideACallIsSeenAtOnceAndOutlivesTheCallsRoll
   EXPECT_EQ(other.ReadLine(), "busy");
   EXPECT_EQ(other.Finish(), 1);
   EXPECT_EQ(locks_->ReleaseLock(granted.number.i4()), com::S_OK);
-}
-
-TEST_F(ProgramLockTest, SaversShareAnIdThatAHolderAloneKeepsToItself) {
-  // Savers of two users, and of another process, hold the id side by side.
-  const Answer saver = Request(1, "J6360T", "");
-  ASSERT_EQ(saver.answer, -1) << LastError();
-  const Answer other = Request(2, "J6360T", "");
-  EXPECT_EQ(other.answer, -1);
-  {
-    LockHolderProcess deletion({"program", "J6360T", "7"});  // asks to hold it alone
-    EXPECT_EQ(deletion.ReadLine(), "busy");
-    EXPECT_EQ(deletion.Finish(), 1);
-  }
-  EXPECT_EQ(Request(3, "J6360T").answer, 0);
-  EXPECT_EQ(locks_->ReleaseLock(saver.number.i4()), com::S_OK);
-  EXPECT_EQ(locks_->ReleaseLock(other.number.i4()), com::S_OK);
-
-  // Held alone, the id keeps every saver out until it is released.
-  LockHolderProcess deletion({"program", "J6360T", "7"});
-  ASSERT_EQ(deletion.ReadLine().rfind("held ", 0), 0u);
-  const Answer refused = Request(1, "J6360T", "");
-  EXPECT_EQ(refused.answer, 0);
-  ado::RecordsetPtr info = ado::Recordset::FromVariant(refused.holder);
-  ASSERT_TRUE(info);
-  EXPECT_EQ(info->GetValue("PlockProcessID").i4(), deletion.pid());
-  deletion.WriteLine("release");
-  EXPECT_EQ(deletion.ReadLine(), "released");
-  EXPECT_EQ(deletion.Finish(), 0);
-  const Answer after = Request(1, "J6360T", "");
-  EXPECT_EQ(after.answer, -1);
-  EXPECT_EQ(locks_->ReleaseLock(after.number.i4()), com::S_OK);
 }
 
 class RecordLockTest : public nuvo_test::ComponentsFixture {

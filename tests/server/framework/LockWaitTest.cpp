@@ -60,9 +60,7 @@ class LockWait : public framework_test::FrameworkTest {
     com::Variant info;
     com::Variant number;
     int16_t answer = 0;
-    EXPECT_EQ(
-        holder.service->RequestLock(99, programId, components::kHoldAlone, info, number, answer),
-        com::S_OK);
+    EXPECT_EQ(holder.service->RequestLock(99, programId, "", info, number, answer), com::S_OK);
     EXPECT_EQ(answer, -1);
     holder.number = number.ToI4();
     return holder;

@@ -79,8 +79,7 @@ class ShipmentLockWait : public nsyk_test::ShipmentTest {
     EXPECT_EQ(com::CreateInstance(components::kClsidProgramLockService, holder.service), com::S_OK);
     com::Variant info, number;
     int16_t answer = 0;
-    EXPECT_EQ(holder.service->RequestLock(99, lockId, components::kHoldAlone, info, number, answer),
-              com::S_OK);
+    EXPECT_EQ(holder.service->RequestLock(99, lockId, "", info, number, answer), com::S_OK);
     EXPECT_EQ(answer, -1);
     holder.number = number.ToI4();
     return holder;
