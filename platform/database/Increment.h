@@ -18,7 +18,8 @@ struct ColumnValue {
 
 struct Addend {
   std::string column;
-  com::Variant value;     // added to the stored value (a NULL there counting as 0)
+  com::Variant value;     // added to the stored value (a NULL there counting as 0); EMPTY: the
+                          // stored value is left as it is, and only a new row takes newValue
   com::Variant newValue;  // what a row not stored yet takes (EMPTY: `value`)
 };
 

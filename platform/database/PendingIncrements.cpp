@@ -131,6 +131,8 @@ std::string Text(const Dialect& dialect, const Increment& first, size_t rows, bo
     values += ")";
   }
   for (const Addend& a : first.added) {
+    if (a.value.IsEmpty())
+      continue;  // a value for a new row only
     updates += (updates.empty() ? "" : ", ") + quoted(a.column) + " = COALESCE(" + name + "." +
                quoted(a.column) + ", 0) + " +
                (plain ? "excluded." + quoted(a.column) : dialect.Parameter(++parameter));
@@ -154,8 +156,10 @@ void Run(Session& session, const std::vector<const Increment*>& rows, bool plain
       statement.Bind(++parameter, s.value, ColumnOf(table, s.column).type);
   }
   if (!plain) {
-    for (const Addend& a : first.added)
-      statement.Bind(++parameter, a.value, ColumnOf(table, a.column).type);
+    for (const Addend& a : first.added) {
+      if (!a.value.IsEmpty())
+        statement.Bind(++parameter, a.value, ColumnOf(table, a.column).type);
+    }
   }
   statement.Execute();
 }

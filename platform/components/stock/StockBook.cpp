@@ -19,16 +19,18 @@ constexpr const char* kFigures[] = {"NZmsZai", "NZmsHzan", "NZmsKzan", "NZmsJzan
 void StockBook::Add(int32_t product, int32_t warehouse, const std::vector<Change>& changes) {
   const database::TableDefinition& table = database::SchemaCatalogue::Instance().Table("NZms");
   auto session = database::Database::ThreadSession();
-  // Every figure is named, those without a change with 0, so a new row starts at 0 throughout.
+  // A new row starts at 0 throughout; a stored row's figures without a change stay as they are.
   std::vector<database::Addend> added;
   for (const char* figure : kFigures)
-    added.push_back({figure, com::Variant(com::Currency()), {}});
+    added.push_back({figure, {}, com::Variant(com::Currency())});
   for (const Change& change : changes) {
     auto figure = std::find_if(added.begin(), added.end(),
                                [&](const auto& value) { return value.column == change.column; });
     if (figure == added.end())
-      figure = added.insert(added.end(), {change.column, com::Variant(com::Currency()), {}});
-    figure->value = com::Variant(figure->value.ToCy() + change.amount);
+      figure = added.insert(added.end(), {change.column, {}, {}});
+    const com::Currency before = figure->value.IsEmpty() ? com::Currency() : figure->value.ToCy();
+    figure->value = com::Variant(before + change.amount);
+    figure->newValue = com::Variant();  // a new row takes the change
   }
   database::TableWriter(*session, table)
       .AddTo(
