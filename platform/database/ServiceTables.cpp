@@ -58,6 +58,7 @@ const TableDefinition& ServiceTables::ProgramLocks() {
               {"PlockOwner", ColumnType::NVarChar(40)},
               {"PlockTime", ColumnType::DateTime()},
               {"PlockLeaseUntil", ColumnType::DateTime()},
+              {"PlockShared", ColumnType::SmallInt()},
               {"PlockConnection", ColumnType::NVarChar(40)}},
              "PlockID", {{"ProgramLock_Program", {"PlockProgramID"}}});
   return table;

@@ -61,6 +61,7 @@ bool CProgramLock::RequestLock() {
   int32_t userKey = 0;
   CheckComResult(users->GetUserKey(userAccount_, userKey));
 
+  const std::string text = shared_ ? components::kShareWithSavers : "";
   com::Variant holderInfo;
   com::Variant lockNumber;
   int16_t answer = kBusy;
@@ -68,7 +69,7 @@ bool CProgramLock::RequestLock() {
   do {
     holderInfo = com::Variant();
     CheckComResult(
-        service->RequestLock(userKey, programId_, std::string(), holderInfo, lockNumber, answer));
+        service->RequestLock(userKey, programId_, text, holderInfo, lockNumber, answer));
     // Never wait holding the write lock: the holder of the program lock may need the database
     // to finish. A call that has already written cannot give the lock up, so it stops asking
     // and fails; its retrying front makes the whole call again later.

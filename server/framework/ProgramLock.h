@@ -35,6 +35,10 @@ class CProgramLock {
   // The account the lock is asked for (the COM+ original caller's) and the program lock id
   // ("J6360T").
   void SetOwner(std::string userAccount, std::string programId);
+  // The lock is the saving program's own: it is held beside other savers of that program and
+  // keeps out only a holder that holds the id alone (a master deletion, a save of a linked
+  // program). Without this call the lock is held alone.
+  void ShareWithSavers() { shared_ = true; }
 
   // True when the lock is now held; false when it was refused, the wait timed out or it could
   // not be asked for (a component missing or failing, the registry unreadable). Never throws.
@@ -52,6 +56,7 @@ class CProgramLock {
   int32_t lockNumber_ = 0;  // the service's number of the held lock; 0 or below: none
   std::string userAccount_;
   std::string programId_;
+  bool shared_ = false;
 };
 
 }  // namespace framework

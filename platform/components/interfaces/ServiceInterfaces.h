@@ -49,15 +49,22 @@ class IErrorLogWriter : public com::IDispatch {
                            const std::string& description, const std::string& context) = 0;
 };
 
-// Program locks: one holder per program id at a time. The holder is a process and a user key;
-// the same holder asking again is granted another lock number (a body that locks the id it
-// already holds does not wait for itself).
+// The second text of IProgramLockService::RequestLock with which a server saving slips of its own
+// program asks for that program's id: such savers hold the id side by side. Any other text (the
+// empty one: a master deletion, or a save that locks a linked program's screen out) asks to hold
+// the id alone.
+inline constexpr char kShareWithSavers[] = "SHARED";
+
+// Program locks. The holder is a process and a user key; the same holder asking again is granted
+// another lock number (a body that locks the id it already holds does not wait for itself).
+// Holders that asked with kShareWithSavers hold an id side by side; any other holder holds it
+// alone.
 class IProgramLockService : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{9E1D1D40-EA61-4115-955D-1676DDD019EA}");
 
   // answer: -1 granted (lockNumber = VT_I4 number above 0, holderInfo EMPTY), 0 busy (held by
-  // another owner: holderInfo = a recordset of one row, fields PlockProgramID, PlockUserKey,
+  // another owner, unless both it and this request share: holderInfo = a recordset of one row, fields PlockProgramID, PlockUserKey,
   // PlockComputerName (the holder's host), PlockProcessID, PlockTime (OLE date); lockNumber
   // EMPTY).
   // No other answer is given. E_INVALIDARG for an empty program id or one longer than 32

@@ -22,7 +22,7 @@ constexpr LockRows::HolderColumns kHolder{"PlockComputerName", "PlockBootID", "P
 }  // namespace
 
 HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& programId,
-                                        const std::string& /*text*/, com::Variant& holderInfo,
+                                        const std::string& text, com::Variant& holderInfo,
                                         com::Variant& lockNumber, int16_t& answer) {
   holderInfo = com::Variant();
   lockNumber = com::Variant();
@@ -31,6 +31,7 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     if (programId.empty() || com::text::Utf16Length(programId) > kMaxProgramId)
       ThrowFailure(com::E_INVALIDARG, "A program id is 1 to 32 characters");
     const std::string owner = LockOwner::Current(objectId_);
+    const bool shared = text == kShareWithSavers;
     const database::TableDefinition& table = ServiceStore::ProgramLocks();
     auto store = ServiceStore::ThreadSession();
     database::Transaction transaction(*store);
@@ -45,9 +46,11 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       const bool sameHolder = LockRows::HeldBy(*rows, kHolder, owner) &&
                               rows->GetValue("PlockUserKey").ToI4() == userKey;
+      const com::Variant rowShared = rows->GetValue("PlockShared");
+      const bool heldShared = !rowShared.IsNull() && rowShared.ToI4() != 0;
       if (LockRows::HolderIsGone(*store, *rows, kHolder)) {
         LockRows::Delete(*store, table, rows->GetValue("PlockID").ToI4());
-      } else if (!sameHolder && !blocking) {
+      } else if (!sameHolder && !(shared && heldShared) && !blocking) {
         blocking = LockRows::Describe(
             table, *rows,
             {"PlockProgramID", "PlockUserKey", "PlockComputerName", "PlockProcessID", "PlockTime"});
@@ -64,6 +67,7 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     values.push_back({"PlockProgramID", com::Variant(programId)});
     values.push_back({"PlockUserKey", com::Variant(userKey)});
     values.push_back({"PlockTime", com::Variant::Date(Stamp::NowOleDate())});
+    values.push_back({"PlockShared", com::Variant(static_cast<int16_t>(shared ? 1 : 0))});
     const int32_t number = LockRows::Insert(*store, table, values);
     transaction.Commit();
     lockNumber = com::Variant(number);

@@ -1,4 +1,5 @@
-// Program locks in the service store (ServiceStore.h): one holder per program id, the holder
+// Program locks in the service store (ServiceStore.h): one holder per program id, or any number
+// of savers of that program side by side (kShareWithSavers), the holder
 // being a process, its call chain or service object (LockOwner.h) and a user key. Each request and
 // release is a short transaction of its own on the store, so a grant is seen by every process at
 // once and no business call's rollback takes it back; a holder whose process is gone, or whose

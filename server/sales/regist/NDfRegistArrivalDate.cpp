@@ -142,6 +142,7 @@ com::HRESULT ArrivalDate::Run() {
 
   framework::CProgramLock lock;  // released on every way out
   lock.SetOwner(call_.object.GetOriginalCallerName(), kSalesProgramLock);
+  lock.ShareWithSavers();
   if (!lock.Lock())
     return Refuse(kLocked);
 

@@ -113,6 +113,7 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   const KindSettings kindSettings = SettingsOf(kind_);
   framework::CProgramLock lock;  // released on every way out
   lock.SetOwner(call_.object.GetOriginalCallerName(), std::string(kindSettings.lockId));
+  lock.ShareWithSavers();
   if (!lock.Lock())
     Refuse(NDFREG_E_PRG_LOCK, kLockRefused);
 

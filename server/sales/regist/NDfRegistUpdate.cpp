@@ -112,6 +112,7 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
 
   framework::CProgramLock lock;  // released on every way out
   lock.SetOwner(call_.object.GetOriginalCallerName(), std::string(SettingsOf(kind_).lockId));
+  lock.ShareWithSavers();
   if (!lock.Lock())
     Refuse(NDFREG_E_PRG_LOCK, kLockRefused);
 

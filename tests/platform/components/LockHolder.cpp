@@ -1,6 +1,6 @@
 // A second process for the lock tests. Run with NUVO_HOME set to the test's home (where the
 // components module is registered):
-//   components_lock_holder program <program id> <user key>
+//   components_lock_holder program <program id> <user key> [shared]
 //   components_lock_holder record <table> <record id> <program id> <computer name>
 // It takes the lock through the registered component, prints "held <number>" (or "busy"), then
 // reads lines from standard input: "release" releases the lock and prints "released"; end of
@@ -36,14 +36,15 @@ int HoldUntilTold(int32_t number, Release&& release) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "program" && argc == 4) {
+  if (mode == "program" && (argc == 4 || argc == 5)) {
+    const std::string text = argc == 5 ? components::kShareWithSavers : "";
     com::ComPtr<components::IProgramLockService> locks;
     if (com::FAILED(com::CreateInstance(components::kClsidProgramLockService, locks)))
       return Fail("create");
     com::Variant info;
     com::Variant number;
     int16_t answer = 0;
-    if (com::FAILED(locks->RequestLock(std::stoi(argv[3]), argv[2], "", info, number, answer)))
+    if (com::FAILED(locks->RequestLock(std::stoi(argv[3]), argv[2], text, info, number, answer)))
       return Fail("request");
     if (answer != -1) {
       std::cout << "busy" << std::endl;

@@ -37,9 +37,10 @@ class ProgramLockTest : public nuvo_test::ComponentsFixture {
     Variant number;
     Variant holder;
   };
-  Answer Request(int32_t userKey, const std::string& programId) {
+  // `text` "": held alone; kShareWithSavers: beside other savers of the program.
+  Answer Request(int32_t userKey, const std::string& programId, const std::string& text = "") {
     Answer a{};
-    a.hr = locks_->RequestLock(userKey, programId, "", a.holder, a.number, a.answer);
+    a.hr = locks_->RequestLock(userKey, programId, text, a.holder, a.number, a.answer);
     return a;
   }
   // A lock row as another process would have left it; `leaseDays` from now (none when null).
@@ -213,6 +214,44 @@ TEST_F(ProgramLockTest, ALockTakenInsideACallIsSeenAtOnceAndOutlivesTheCallsRoll
   EXPECT_EQ(other.ReadLine(), "busy");
   EXPECT_EQ(other.Finish(), 1);
   EXPECT_EQ(locks_->ReleaseLock(granted.number.i4()), com::S_OK);
+}
+
+TEST_F(ProgramLockTest, SaversShareTheirProgramsIdThatAHolderAloneKeepsToItself) {
+  // Savers of two users, and of another process, hold the id side by side; asking for it alone
+  // (a master deletion, a save of a linked program) is refused meanwhile.
+  const Answer saver = Request(1, "J6360T", kShareWithSavers);
+  ASSERT_EQ(saver.answer, -1) << LastError();
+  const Answer other = Request(2, "J6360T", kShareWithSavers);
+  EXPECT_EQ(other.answer, -1);
+  {
+    LockHolderProcess elsewhere({"program", "J6360T", "7", "shared"});
+    EXPECT_EQ(elsewhere.ReadLine().rfind("held ", 0), 0u);
+    LockHolderProcess deletion({"program", "J6360T", "8"});
+    EXPECT_EQ(deletion.ReadLine(), "busy");
+    EXPECT_EQ(deletion.Finish(), 1);
+  }
+  const Answer alone = Request(3, "J6360T");
+  EXPECT_EQ(alone.answer, 0);
+  ado::RecordsetPtr info = ado::Recordset::FromVariant(alone.holder);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->GetValue("PlockProgramID").bstr(), "J6360T");
+  EXPECT_EQ(locks_->ReleaseLock(saver.number.i4()), com::S_OK);
+  EXPECT_EQ(locks_->ReleaseLock(other.number.i4()), com::S_OK);
+
+  // Held alone, the id keeps every saver out until it is released.
+  LockHolderProcess deletion({"program", "J6360T", "8"});
+  ASSERT_EQ(deletion.ReadLine().rfind("held ", 0), 0u);
+  const Answer refused = Request(1, "J6360T", kShareWithSavers);
+  EXPECT_EQ(refused.answer, 0);
+  info = ado::Recordset::FromVariant(refused.holder);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->GetValue("PlockProcessID").i4(), deletion.pid());
+  deletion.WriteLine("release");
+  EXPECT_EQ(deletion.ReadLine(), "released");
+  EXPECT_EQ(deletion.Finish(), 0);
+  const Answer after = Request(1, "J6360T", kShareWithSavers);
+  EXPECT_EQ(after.answer, -1);
+  EXPECT_EQ(locks_->ReleaseLock(after.number.i4()), com::S_OK);
 }
 
 class RecordLockTest : public nuvo_test::ComponentsFixture {

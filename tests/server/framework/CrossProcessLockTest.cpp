@@ -207,4 +207,28 @@ TEST_F(RealProgramLock, LockHeldByAnotherProcessTimesOut) {
   EXPECT_EQ(holder.Wait(), 0);
 }
 
+TEST_F(RealProgramLock, SaversOfAProgramShareItsLockThatAHolderAloneKeepsOut) {
+  SetServerDword("PlockRetryNum", 1);
+  win::SetClock(std::make_shared<win::FakeClock>());
+  const auto saver = [](const char* account) {
+    auto lock = std::make_unique<CProgramLock>();
+    lock->SetOwner(account, "J6360T");
+    lock->ShareWithSavers();
+    return lock;
+  };
+  auto first = saver("tanaka");
+  auto second = saver("suzuki");
+  ASSERT_TRUE(first->Lock());
+  EXPECT_TRUE(second->Lock());
+  CProgramLock alone;  // a save of a linked program, or a master deletion
+  alone.SetOwner("sato", "J6360T");
+  EXPECT_FALSE(alone.Lock());
+  first->Unlock();
+  second->Unlock();
+  ASSERT_TRUE(alone.Lock());
+  EXPECT_FALSE(saver("tanaka")->Lock());
+  alone.Unlock();
+  EXPECT_TRUE(saver("tanaka")->Lock());
+}
+
 }  // namespace
