@@ -14,6 +14,7 @@
 #include "platform/components/query/Stamp.h"
 #include "platform/components/services/LockLeases.h"
 #include "platform/components/services/ProcessIdentity.h"
+#include "platform/components/services/ProgramLockService.h"
 #include "platform/components/services/ServiceStore.h"
 #include "platform/database/Session.h"
 #include "platform/win/Clock.h"
@@ -150,7 +151,13 @@ TEST_F(ProgramLockTest, AHolderOnAnotherHostHoldsOnlyWhileItsLeaseRuns) {
 TEST_F(ProgramLockTest, TheHoldingProcessRenewsItsLeases) {
   auto clock = std::make_shared<win::FakeClock>();
   win::SetClock(clock);
-  const Answer granted = Request(1, "J6360T");
+  // The process's lease thread and the connection its locks are stamped with live in the copy of
+  // the library that took them; this program links one beside the registered module, so the lock
+  // is taken through the same copy that renews it here.
+  auto sameCopy = com::MakeObject<ProgramLockService>();
+  Answer granted{};
+  ASSERT_EQ(sameCopy->RequestLock(1, "J6360T", "", granted.holder, granted.number, granted.answer),
+            com::S_OK);
   ASSERT_EQ(granted.answer, -1);
   auto leaseOf = [&] {
     auto store = ServiceStore::Open();
