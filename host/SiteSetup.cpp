@@ -6,6 +6,8 @@
 #include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/database/Database.h"
+#include "platform/database/PostgresRoles.h"
+#include "platform/database/PostgresUri.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Folders.h"
 #include "platform/win/Profile.h"
@@ -46,6 +48,8 @@ SetupReport SetUpSite(const std::string& moduleFolder) {
   RegisterInstallation(report.home);
 
   database::Database::CreateSchema();
+  if (database::IsPostgresUri(database::Database::Path()))
+    report.clerksGroup = database::PostgresRoles::SetUpClerksGroup(database::Database::Path());
   // The sample's project classes are switched on with it; a site's own company keeps its switches.
   if (components::LoadSampleCompany(*database::Database::ThreadSession()))
     components::EnableSampleProjectClasses();

@@ -15,9 +15,11 @@ struct SetupReport {
   std::string databasePath;
   std::vector<std::string> registeredModules;  // paths
   std::vector<std::string> missingModules;     // names not found in the module folder
+  std::string clerksGroup;  // on PostgreSQL the clerks' group role (PostgresRoles.h), else ""
 };
 
-// Creates NUVO_HOME and its folders, the database (idempotent) with the sample company (and,
+// Creates NUVO_HOME and its folders, the database (idempotent; on PostgreSQL with the clerks'
+// group and its rights, PostgresRoles.h) with the sample company (and,
 // when it loads it, the client switches that enable its project classes), and registers every
 // deliverable found in `moduleFolder` (as lib<Name>.so or <Name>.so): COM servers through their
 // DllRegisterServer, screen plug-ins by their program ids (ScreenSetup.h). Throws

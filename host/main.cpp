@@ -1,5 +1,6 @@
 // nuvo-host: sets up a site and runs the system's work from the command line.
 //   nuvo-host setup [--modules DIR]   fresh database and module registration in NUVO_HOME
+//   nuvo-host add-clerk NAME          a clerk's role (PostgreSQL) and user (ClerkSetup.h)
 //   nuvo-host run                     the main job, as far as the system is built
 //   nuvo-host list                    the registered classes
 //   nuvo-host check-books             the book check: stored figures against the live slips
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "host/BookCheck.h"
+#include "host/ClerkSetup.h"
 #include "host/MainJob.h"
 #include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
@@ -17,7 +19,9 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: nuvo-host setup [--modules DIR] | run | list | check-books\n");
+  std::fprintf(
+      stderr,
+      "usage: nuvo-host setup [--modules DIR] | add-clerk NAME | run | list | check-books\n");
   return 2;
 }
 
@@ -42,8 +46,19 @@ int Setup(int argc, char** argv) {
   const auto report = host::SetUpSite(modules);
   std::printf("NUVO_HOME: %s\n", report.home.c_str());
   std::printf("database:  %s\n", report.databasePath.c_str());
+  if (!report.clerksGroup.empty())
+    std::printf("clerks' group: %s\n", report.clerksGroup.c_str());
   for (const auto& path : report.registeredModules)
     std::printf("registered %s\n", path.c_str());
+  return 0;
+}
+
+int AddClerk(int argc, char** argv) {
+  if (argc != 3)
+    return Usage();
+  const std::string name = argv[2];
+  const std::string group = host::AddClerk(name, host::ReadClerkPassword(name));
+  std::printf("clerk %s added%s\n", name.c_str(), group.empty() ? "" : (" to " + group).c_str());
   return 0;
 }
 
@@ -57,6 +72,8 @@ int main(int argc, char** argv) {
   try {
     if (command == "setup")
       return Setup(argc, argv);
+    if (command == "add-clerk")
+      return AddClerk(argc, argv);
     if (command == "run")
       return host::RunMainJob(stdout);
     if (command == "check-books")

@@ -6,7 +6,8 @@
 //   ProgramLock  PlockID (lock number), PlockProgramID, PlockUserKey, PlockComputerName (host),
 //                PlockBootID, PlockProcessID, PlockStartToken, PlockOwner, PlockTime,
 //                PlockLeaseUntil, PlockShared (1: held by a saver of its own program, beside other
-//                such savers; 0 or null: held alone), PlockConnection (the database connection the holder keeps its locks on)
+//                such savers; 0 or null: held alone), PlockConnection (the database connection the
+//                holder keeps its locks on)
 //   RecordLock   RlockNo (lock number), RlockTable, RlockRecordID, RlockProgramID,
 //                RlockComputerName (as the caller names it), RlockHost, RlockBootID,
 //                RlockProcessID, RlockStartToken, RlockOwner, RlockTime, RlockLeaseUntil,

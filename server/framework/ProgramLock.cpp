@@ -68,8 +68,7 @@ bool CProgramLock::RequestLock() {
   uint64_t polls = 0;
   do {
     holderInfo = com::Variant();
-    CheckComResult(
-        service->RequestLock(userKey, programId_, text, holderInfo, lockNumber, answer));
+    CheckComResult(service->RequestLock(userKey, programId_, text, holderInfo, lockNumber, answer));
     // Never wait holding the write lock: the holder of the program lock may need the database
     // to finish. A call that has already written cannot give the lock up, so it stops asking
     // and fails; its retrying front makes the whole call again later.

@@ -64,11 +64,11 @@ class IProgramLockService : public com::IDispatch {
   static constexpr com::IID kIid = com::MakeGuid("{9E1D1D40-EA61-4115-955D-1676DDD019EA}");
 
   // answer: -1 granted (lockNumber = VT_I4 number above 0, holderInfo EMPTY), 0 busy (held by
-  // another owner, unless both it and this request share: holderInfo = a recordset of one row, fields PlockProgramID, PlockUserKey,
-  // PlockComputerName (the holder's host), PlockProcessID, PlockTime (OLE date); lockNumber
-  // EMPTY).
-  // No other answer is given. E_INVALIDARG for an empty program id or one longer than 32
-  // characters; a lock store failure answers its HRESULT with error information.
+  // another owner, unless both it and this request share: holderInfo = a recordset of one row,
+  // fields PlockProgramID, PlockUserKey, PlockComputerName (the holder's host), PlockProcessID,
+  // PlockTime (OLE date); lockNumber EMPTY). No other answer is given. E_INVALIDARG for an empty
+  // program id or one longer than 32 characters; a lock store failure answers its HRESULT with
+  // error information.
   virtual HRESULT RequestLock(int32_t userKey, const std::string& programId,
                               const std::string& text, com::Variant& holderInfo,
                               com::Variant& lockNumber, int16_t& answer) = 0;
