@@ -37,12 +37,20 @@ trap stop EXIT
 "${run_as[@]}" "$bin/initdb" -D "$dir/data" -U nuvo --auth-local=trust --auth-host=reject \
   --encoding=UTF8 --locale=C >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 2; }
 printf 'local all nuvo_password_test scram-sha-256\nlocal all all trust\n' >"$dir/data/pg_hba.conf"
-"${run_as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
-  -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
+options="-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300"
+"${run_as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -o "$options" \
   start >/dev/null || { cat "$dir/server.log" >&2; exit 2; }
 "$bin/createdb" -h "$dir" -U nuvo nuvo
 
 export NUVO_TEST_DATABASE="postgresql:///nuvo?host=$dir&user=nuvo"
+# For the outage tests: "$NUVO_TEST_PG_CTL stop|start|restart" stops and starts this cluster
+# (waiting until it is done), as its owner.
+cat >"$dir/pg-ctl" <<EOF
+#!/bin/sh
+exec ${run_as[*]} "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -m fast -o "$options" "\$@" >/dev/null
+EOF
+chmod 755 "$dir/pg-ctl"
+export NUVO_TEST_PG_CTL="$dir/pg-ctl"
 set +e
 "$@"
 status=$?
