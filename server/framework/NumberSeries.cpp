@@ -1,15 +1,56 @@
 #include "server/framework/NumberSeries.h"
 
+#include "platform/ado/AppendRow.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
 
 namespace framework {
+namespace {
+
+constexpr std::string_view kCreateSchemaMessage = "空スキーマの作成に失敗しました。";
+
+// The numbering component's one-statement series, or null when the component offers only its
+// table (reading the row and writing it back, inside the call's transaction, then serves).
+com::ComPtr<components::ISlipNumberSeries> SeriesOf(const NumberSeriesCall& call) {
+  const auto table = CreateComponent<components::IRecordWriter>(
+      components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
+  return table.As<components::ISlipNumberSeries>();
+}
+
+// Writes the series row, inserting it when `exists` is false.
+void WriteSeriesRow(const NumberSeriesCall& call, int16_t seriesKind, int32_t number, bool exists) {
+  const auto writer = CreateComponent<components::IRecordWriter>(
+      components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
+  ado::RecordsetPtr row;
+  if (com::FAILED(nuvschema::MakeNDenRecordset(row)) || !row)
+    RaiseStep(call.errorText, call.schemaRefusal, kCreateSchemaMessage);
+  ado::AppendRow(*row, {{"NDenDkbn", com::Variant(seriesKind)},
+                        {"NDenYearMonth", com::Variant(int32_t{0})},
+                        {"NDenNumber", com::Variant(number)},
+                        {"NDenReserve", com::Variant(int32_t{0})}});
+  if (exists) {
+    CheckComResult(writer->UpdateRecords(call.userContext, database::kTableNDen, row.get()));
+  } else {
+    CheckComResult(
+        writer->InsertRecords(call.userContext, database::kTableNDen, row.get(), 0, 1, nullptr));
+  }
+}
+
+// The number after `current`: 1 after kMaxSlipNumber, or for a number below 0 (from an older
+// build).
+int32_t After(int32_t current) {
+  return current < 0 || current >= kMaxSlipNumber ? 1 : current + 1;
+}
+
+}  // namespace
+
 std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind) {
   const auto series = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
@@ -22,25 +63,31 @@ std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t se
 }
 
 int32_t NextSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind, bool store) {
-  if (store) {
-    const auto series = CreateComponent<components::ISlipNumberSeries>(
-        components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
+  if (!store)
+    return After(ReadSeriesNumber(call, seriesKind).value_or(0));
+  if (const auto series = SeriesOf(call)) {
     int32_t number = 0;
     CheckComResult(series->TakeNextNumber(call.userContext, seriesKind, kMaxSlipNumber, number));
     return number;
   }
-  const int32_t current = ReadSeriesNumber(call, seriesKind).value_or(0);
-  // A stored number outside the range (from an older build) starts the series afresh at 1.
-  return current < 0 || current >= kMaxSlipNumber ? 1 : current + 1;
+  const std::optional<int32_t> last = ReadSeriesNumber(call, seriesKind);
+  const int32_t next = After(last.value_or(0));
+  WriteSeriesRow(call, seriesKind, next, last.has_value());
+  return next;
 }
 
 void RaiseSeriesTo(const NumberSeriesCall& call, int16_t seriesKind, int32_t number, int32_t lowest,
                    std::string_view rangeMessage) {
   if (number < lowest || number > kMaxSlipNumber)
     RaiseStep(call.errorText, call.rangeRefusal, rangeMessage);
-  const auto series = CreateComponent<components::ISlipNumberSeries>(
-      components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
-  CheckComResult(series->RaiseNumber(call.userContext, seriesKind, number));
+  if (const auto series = SeriesOf(call)) {
+    CheckComResult(series->RaiseNumber(call.userContext, seriesKind, number));
+    return;
+  }
+  const std::optional<int32_t> stored = ReadSeriesNumber(call, seriesKind);
+  if (stored && *stored >= number)
+    return;
+  WriteSeriesRow(call, seriesKind, number, stored.has_value());
 }
 
 }  // namespace framework

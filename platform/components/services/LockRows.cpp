@@ -82,7 +82,11 @@ ProcessIdentity LockRows::HolderOf(ado::Recordset& rows, const HolderColumns& co
 
 bool LockRows::HolderIsGone(database::Session& store, ado::Recordset& rows,
                             const HolderColumns& columns) {
-  if (HolderOf(rows, columns).IsGone() || LockLeases::HasRunOut(rows.GetValue(columns.leaseUntil)))
+  const ProcessIdentity holder = HolderOf(rows, columns);
+  // This process's own leases are renewed by its own thread for as long as it runs: one that
+  // looks run out (the thread had no turn yet) is no sign of a holder that stopped.
+  const bool self = holder.SameProcess(ProcessIdentity::Current());
+  if (holder.IsGone() || (!self && LockLeases::HasRunOut(rows.GetValue(columns.leaseUntil))))
     return true;
   const com::Variant connection = rows.GetValue(columns.connection);
   return LockConnection::Gone(

@@ -40,7 +40,8 @@ class LockRows {
   static ProcessIdentity HolderOf(ado::Recordset& rows, const HolderColumns& columns);
   // Whether the holder of the current row's lock can hold it no longer: its process is gone (its
   // own host tells), its lease has run out (a process on another host, or one frozen, renews
-  // it no more), or the database connection it keeps its locks on is gone (LockConnection.h).
+  // it no more; never this process's own), or the database connection it keeps its locks on is
+  // gone (LockConnection.h).
   // `store` is the session the row was read on, inside its transaction.
   static bool HolderIsGone(database::Session& store, ado::Recordset& rows,
                            const HolderColumns& columns);
