@@ -59,7 +59,7 @@ class Outage : public ::testing::Test {
     for (const char* module :
          {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
           NUVO_QGENHAN_MODULE_PATH, NUVO_NSSTMAKING_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-          NUVO_HANTEHAI_MODULE_PATH}) {
+          NUVO_HANTEHAI_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH}) {
       ASSERT_EQ(com::RegisterModule(module), com::S_OK) << module;
     }
     win::SetClock(clock_);  // the fronts' retries wait on it
