@@ -26,9 +26,11 @@ void BM_InsertSalesSlipSideBySide(benchmark::State& state) {
     lastId = result->GetValue("NDfhID").ToI4();
   };
   insert();  // the stock and monthly rows the slip touches exist from here, as in daily use
+  const size_t statements = CountStatements(insert);
   RawSlipInsert raw(database::Database::Path(), lastId);
   nuvo_bench::SideBySide(state, insert, [&] { raw.Run(); });
   state.counters["lines"] = static_cast<double>(raw.lineCount());
+  state.counters["statements"] = static_cast<double>(statements);
   database::Database::CloseThreadSession();
 }
 BENCHMARK(BM_InsertSalesSlipSideBySide)

@@ -41,9 +41,11 @@ void BM_UpdateSalesSlipSideBySide(benchmark::State& state) {
           "UpdateNDenpyo2");
     keep(stored);
   };
+  const size_t statements = CountStatements(update);
   RawSlipInsert raw(database::Database::Path(), current->GetValue("NDfhID").ToI4());
   nuvo_bench::SideBySide(state, update, [&] { raw.Run(); });
   state.counters["lines"] = static_cast<double>(raw.lineCount());
+  state.counters["statements"] = static_cast<double>(statements);
   current = nullptr;
   database::Database::CloseThreadSession();
 }

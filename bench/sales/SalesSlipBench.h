@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -46,6 +48,7 @@ inline void Check(com::HRESULT hr, const char* what) {
 
 inline void SetUpHome(const benchmark::State&) {
   home = std::make_unique<nuvo_test::TempHome>();
+  nuvo_bench::RecordStatements();  // before the first session: every connection is traced
   if (!components::LoadSampleCompany(*database::Database::ThreadSession()))
     throw std::runtime_error("sample company");
   database::Database::ThreadSession()->Execute(
@@ -139,6 +142,19 @@ inline std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientSlip() {
   header->MoveFirst();
   lines->MoveFirst();
   return {header, lines};
+}
+
+// The statements `call` runs on this thread, counted (NUVO_BENCH_STATEMENTS=1 lists them).
+template <class Call>
+size_t CountStatements(Call call) {
+  nuvo_bench::StartRecording();
+  call();
+  const std::vector<std::string> ran = nuvo_bench::StopRecording();
+  if (std::getenv("NUVO_BENCH_STATEMENTS") != nullptr) {
+    for (const std::string& sql : ran)
+      std::fprintf(stderr, "  %.200s\n", sql.c_str());
+  }
+  return ran.size();
 }
 
 // One stored row as raw values, to be inserted again under other ids.

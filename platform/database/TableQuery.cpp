@@ -130,4 +130,31 @@ int64_t TableQuery::Delete(Session& session) const {
   return session.ChangedRows();
 }
 
+int64_t TableQuery::Update(Session& session, std::span<const Assignment> sets) const {
+  if (sets.empty())
+    return 0;
+  const Dialect& dialect = session.dialect();
+  // The conditions take the first parameters; the new values follow them.
+  std::vector<const Condition*> bound;
+  const std::string where = WhereClause(session, bound);
+  std::vector<const Column*> columns;
+  columns.reserve(sets.size());
+  std::string sql = "UPDATE " + dialect.QuoteIdentifier(table_.name) + " SET ";
+  for (const Assignment& set : sets) {
+    columns.push_back(&ColumnNamed(set.column));
+    if (columns.size() > 1)
+      sql += ", ";
+    sql += dialect.QuoteIdentifier(columns.back()->name) + " = " +
+           dialect.Parameter(static_cast<int>(bound.size() + columns.size()));
+  }
+  Statement update = session.Prepare(sql + where);
+  int parameter = 0;
+  for (const Condition* condition : bound)
+    update.Bind(++parameter, condition->value, condition->column->type);
+  for (size_t i = 0; i < sets.size(); ++i)
+    update.Bind(++parameter, sets[i].value, columns[i]->type);
+  update.Execute();
+  return session.ChangedRows();
+}
+
 }  // namespace database

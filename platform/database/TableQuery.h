@@ -8,6 +8,7 @@
 //   ado::RecordsetPtr lines = query.Open(session);
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,15 @@ class TableQuery {
   int64_t Count(Session& session) const;
   // Deletes the matching rows; returns how many.
   int64_t Delete(Session& session) const;
+
+  // One column's new value for Update.
+  struct Assignment {
+    std::string_view column;
+    const com::Variant& value;
+  };
+  // Sets the columns on every matching row in one statement, each value bound and converted to
+  // its column's type; returns how many rows changed. Unknown columns throw as Where does.
+  int64_t Update(Session& session, std::span<const Assignment> sets) const;
 
  private:
   struct Condition {

@@ -3,6 +3,7 @@
 #include "platform/components/ComponentCall.h"
 #include "platform/components/interfaces/JournalInterfaces.h"
 #include "platform/components/query/RowWriter.h"
+#include "platform/components/query/RowsUpdate.h"
 #include "platform/components/query/Stamp.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -106,11 +107,11 @@ void JournalBook::Renew(int32_t dfhId, ado::Recordset& header, const Stamps& sta
   auto session = database::Database::ThreadSession();
   database::Transaction transaction(*session);
   const std::vector<RowWriter::ColumnValue> values = FromSlip(header, stamps);
-  RowWriter(*session, DfhTable()).UpdateWhere(JournalRow(dfhId), values);
+  UpdateRowsWhere(*session, DfhTable(), JournalRow(dfhId), values);
   TableQuery lines(DfTable());
   lines.Where("DfDfhID", com::Variant(dfhId));
-  RowWriter(*session, DfTable())
-      .UpdateWhere(lines, {{"DfJournalDate", values[0].value}, {"DfKingaku", values[3].value}});
+  UpdateRowsWhere(*session, DfTable(), lines,
+                  {{"DfJournalDate", values[0].value}, {"DfKingaku", values[3].value}});
   transaction.Commit();
 }
 
@@ -118,11 +119,11 @@ void JournalBook::Delete(int32_t dfhId, const Stamps& stamps) {
   ado::RecordsetPtr stored = ExistingHeader(dfhId);
   const com::Variant current = stored->GetValue("DfhConditionClass");
   const int16_t retired = !current.IsNull() && current.ToI2() == 1 ? 9 : 10;
-  RowWriter(*database::Database::ThreadSession(), DfhTable())
-      .UpdateWhere(JournalRow(dfhId), {{"DfhConditionClass", com::Variant(retired)},
-                                       {"DfhComputerName", com::Variant(stamps.computerName)},
-                                       {"DfhProgramClass", com::Variant(stamps.programClass)},
-                                       {"DfhVendorType", com::Variant(stamps.vendorType)}});
+  UpdateRowsWhere(*database::Database::ThreadSession(), DfhTable(), JournalRow(dfhId),
+                  {{"DfhConditionClass", com::Variant(retired)},
+                   {"DfhComputerName", com::Variant(stamps.computerName)},
+                   {"DfhProgramClass", com::Variant(stamps.programClass)},
+                   {"DfhVendorType", com::Variant(stamps.vendorType)}});
 }
 
 int32_t JournalBook::Status(int32_t dfhId) {
@@ -139,10 +140,9 @@ int32_t JournalBook::Status(int32_t dfhId) {
 
 void JournalBook::Approve(int32_t dfhId, bool approve, const std::string& user) {
   ExistingHeader(dfhId);
-  RowWriter(*database::Database::ThreadSession(), DfhTable())
-      .UpdateWhere(JournalRow(dfhId),
-                   {{"DfhCheckDate", com::Variant(approve ? Stamp::Today() : int32_t{0})},
-                    {"DfhCheckUserID", com::Variant(approve ? user : std::string())}});
+  UpdateRowsWhere(*database::Database::ThreadSession(), DfhTable(), JournalRow(dfhId),
+                  {{"DfhCheckDate", com::Variant(approve ? Stamp::Today() : int32_t{0})},
+                   {"DfhCheckUserID", com::Variant(approve ? user : std::string())}});
 }
 
 ado::RecordsetPtr JournalBook::Header(int32_t dfhId) {

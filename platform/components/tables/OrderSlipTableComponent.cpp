@@ -6,6 +6,7 @@
 
 #include "platform/com/Currency.h"
 #include "platform/components/query/RowWriter.h"
+#include "platform/components/query/RowsUpdate.h"
 #include "platform/components/tables/NeighbourConditions.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -68,11 +69,10 @@ HRESULT OrderSlipTableComponent::SetStickyNote(const std::string& /*userContext*
     line.Where("NJucdNHedID", com::Variant(slipId))
         .Where("NJucdEda", com::Variant(lineNumber))
         .Where("NJucdDkbn", com::Variant(kind));
-    const int64_t changed =
-        RowWriter(*database::Database::ThreadSession(), lines)
-            .UpdateWhere(line, {{"NJucdFusenFlag", com::Variant(flag)},
-                                {"NJucdFusenString", com::Variant(text)},
-                                {"NJucdProgramClass", com::Variant(programClass)}});
+    const int64_t changed = UpdateRowsWhere(*database::Database::ThreadSession(), lines, line,
+                                            {{"NJucdFusenFlag", com::Variant(flag)},
+                                             {"NJucdFusenString", com::Variant(text)},
+                                             {"NJucdProgramClass", com::Variant(programClass)}});
     if (changed == 0) {
       ThrowFailure(com::E_FAIL, "No line " + std::to_string(lineNumber) + " of kind " +
                                     std::to_string(kind) + " in order slip " +
@@ -90,10 +90,10 @@ HRESULT OrderSlipTableComponent::SetApprovalStamp(const std::string& /*userConte
     TableQuery header(Headers());
     header.Where("NJuchID", com::Variant(slipId));
     const int64_t changed =
-        RowWriter(session, Headers())
-            .UpdateWhere(header, {{"NJuchCheckUserID", com::Variant(approver)},
-                                  {"NJuchCheckDate", com::Variant(checkDate)},
-                                  {"NJuchConditionClass", com::Variant(conditionClass)}});
+        UpdateRowsWhere(session, Headers(), header,
+                        {{"NJuchCheckUserID", com::Variant(approver)},
+                         {"NJuchCheckDate", com::Variant(checkDate)},
+                         {"NJuchConditionClass", com::Variant(conditionClass)}});
     if (changed == 0)
       ThrowFailure(com::E_FAIL, "No order slip " + std::to_string(slipId));
     // Lines follow their header between unreflected and reflected.
@@ -102,8 +102,8 @@ HRESULT OrderSlipTableComponent::SetApprovalStamp(const std::string& /*userConte
       TableQuery line(lines);
       line.Where("NJucdNHedID", com::Variant(slipId))
           .Where("NJucdConditionClass", com::Variant(current));
-      RowWriter(session, lines)
-          .UpdateWhere(line, {{"NJucdConditionClass", com::Variant(conditionClass)}});
+      UpdateRowsWhere(session, lines, line,
+                      {{"NJucdConditionClass", com::Variant(conditionClass)}});
     }
     return com::S_OK;
   });
@@ -117,10 +117,10 @@ HRESULT OrderSlipTableComponent::CloseSlip(const std::string& /*userContext*/, i
     database::Session& session = *database::Database::ThreadSession();
     TableQuery header(Headers());
     header.Where("NJuchID", com::Variant(slipId));
-    if (RowWriter(session, Headers())
-            .UpdateWhere(header, {{"NJuchCloseDate", com::Variant(closeDate)},
-                                  {"NJuchCloseUserID", com::Variant(closer)},
-                                  {"NJuchProgramClass", com::Variant(programClass)}}) == 0) {
+    if (UpdateRowsWhere(session, Headers(), header,
+                        {{"NJuchCloseDate", com::Variant(closeDate)},
+                         {"NJuchCloseUserID", com::Variant(closer)},
+                         {"NJuchProgramClass", com::Variant(programClass)}}) == 0) {
       ThrowFailure(com::E_FAIL, "No order slip " + std::to_string(slipId));
     }
     const database::TableDefinition& lines = database::SchemaCatalogue::Instance().Table("NJucd");
@@ -128,9 +128,9 @@ HRESULT OrderSlipTableComponent::CloseSlip(const std::string& /*userContext*/, i
     open.Where("NJucdNHedID", com::Variant(slipId))
         .Where("NJucdMkbn", com::Variant(int16_t{0}))
         .Where("NJucdSumiFlg", com::Variant(int16_t{0}));
-    RowWriter(session, lines)
-        .UpdateWhere(open, {{"NJucdSumiFlgType", com::Variant(int16_t{1})},
-                            {"NJucdZan", com::Variant(com::Currency())}});
+    UpdateRowsWhere(session, lines, open,
+                    {{"NJucdSumiFlgType", com::Variant(int16_t{1})},
+                     {"NJucdZan", com::Variant(com::Currency())}});
     return com::S_OK;
   });
 }
@@ -143,10 +143,10 @@ HRESULT OrderSlipTableComponent::WithdrawClose(const std::string& /*userContext*
     database::Session& session = *database::Database::ThreadSession();
     TableQuery header(Headers());
     header.Where("NJuchID", com::Variant(slipId));
-    if (RowWriter(session, Headers())
-            .UpdateWhere(header, {{"NJuchCloseDate", com::Variant(int32_t{0})},
-                                  {"NJuchCloseUserID", com::Variant("")},
-                                  {"NJuchProgramClass", com::Variant(programClass)}}) == 0) {
+    if (UpdateRowsWhere(session, Headers(), header,
+                        {{"NJuchCloseDate", com::Variant(int32_t{0})},
+                         {"NJuchCloseUserID", com::Variant("")},
+                         {"NJuchProgramClass", com::Variant(programClass)}}) == 0) {
       ThrowFailure(com::E_FAIL, "No order slip " + std::to_string(slipId));
     }
     const database::TableDefinition& lines = database::SchemaCatalogue::Instance().Table("NJucd");
@@ -155,13 +155,13 @@ HRESULT OrderSlipTableComponent::WithdrawClose(const std::string& /*userContext*
         TableQuery line(lines);
         line.Where("NJucdNHedID", com::Variant(slipId))
             .Where("NJucdID", restored->GetValue("NJucdID"));
-        RowWriter(session, lines).UpdateWhere(line, {{"NJucdZan", restored->GetValue("NJucdZan")}});
+        UpdateRowsWhere(session, lines, line, {{"NJucdZan", restored->GetValue("NJucdZan")}});
       }
     }
     TableQuery closed(lines);
     closed.Where("NJucdNHedID", com::Variant(slipId))
         .Where("NJucdSumiFlgType", com::Variant(int16_t{1}));
-    RowWriter(session, lines).UpdateWhere(closed, {{"NJucdSumiFlgType", com::Variant(int16_t{0})}});
+    UpdateRowsWhere(session, lines, closed, {{"NJucdSumiFlgType", com::Variant(int16_t{0})}});
     return com::S_OK;
   });
 }

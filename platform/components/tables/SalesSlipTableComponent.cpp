@@ -4,6 +4,7 @@
 
 #include "platform/components/masters/MasterVersions.h"
 #include "platform/components/query/RowWriter.h"
+#include "platform/components/query/RowsUpdate.h"
 #include "platform/components/tables/SlipLineHistory.h"
 #include "platform/components/tables/SlipNavigation.h"
 #include "platform/database/Database.h"
@@ -30,8 +31,7 @@ const database::TableDefinition& Lines() {
 // Writes `sets` on the rows `which` selects; with `required`, no row is a failure naming what.
 int64_t WriteStamp(const database::TableDefinition& table, const TableQuery& which,
                    const std::vector<ColumnValue>& sets, bool required, const std::string& what) {
-  const int64_t changed =
-      RowWriter(*database::Database::ThreadSession(), table).UpdateWhere(which, sets);
+  const int64_t changed = UpdateRowsWhere(*database::Database::ThreadSession(), table, which, sets);
   if (required && changed == 0)
     ThrowFailure(com::E_FAIL, "No " + what);
   return changed;
