@@ -86,6 +86,22 @@ TEST_F(SlipStateTest, StampsChangeTheNamedRowsOrFailWhenThereAreNone) {
   EXPECT_NE(state_->SetRequestFlag("ctx", 50, 1, 3, "J6360-TOO-LONG", 2, "id"), com::S_OK);
 }
 
+// Stamps write every selected line in one statement: the value is still checked against its
+// column first, and each written line takes the update time.
+TEST_F(SlipStateTest, AStampTooLongForItsColumnChangesNothing) {
+  AddSlip(1, 50, 0, 100, sample::kCustomerTokyo, 20240410, 0);
+  const std::string tooLong(200, 'x');
+  EXPECT_TRUE(com::FAILED(state_->SetStickyNote("ctx", 50, 1, 1, 1, tooLong, "J6360")));
+  EXPECT_EQ(Count("NDf", "NDfFusenString IS NOT NULL OR NDfProgramClass IS NOT NULL"), 0);
+  // No such line: the same "no line" failure as for a value that fits.
+  EXPECT_EQ(state_->SetStickyNote("ctx", 50, 1, 7, 1, tooLong, "J6360"), com::E_FAIL);
+
+  ASSERT_EQ(state_->SetLineConditionClass("ctx", 50, 1, 3, "J6360"), com::S_OK);
+  EXPECT_EQ(Count("NDf", "NDfConditionClass = 3 AND NDfProgramClass = 'J6360' AND "
+                         "NDfUpdateTime IS NOT NULL"),
+            2);
+}
+
 TEST_F(SlipStateTest, RequestFlagsOfAStatementPeriodMarkTheBilledPartysReflectedSlips) {
   using namespace sample;
   AddSlip(1, 50, 0, 1, kCustomerOsaka, 20240410, 1);   // billed party itself
