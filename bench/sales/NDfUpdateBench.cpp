@@ -3,6 +3,12 @@
 // new version checked, numbered, written and its effects applied, beside raw SQLite inserting the
 // same header and line rows with prepared statements in one transaction (SideBySide.h): the
 // ratio is the cost of the server's update over the bare writes of one version.
+//
+// The statements of one update are counted beside what a hand-written update of this slip needs,
+// 239: the transaction (2), the program lock (2), the stored header and its lines read (2), the
+// stored header and lines retired (2, one statement each), each master read once (8), the new
+// header (1) and one insert per line (200), one update per stock row (3) and per monthly total
+// (17) for the difference, and the journal slip's header and lines rewritten (2).
 #include <benchmark/benchmark.h>
 
 #include "SalesSlipBench.h"
@@ -12,6 +18,8 @@
 namespace {
 
 using namespace sales_bench;
+
+constexpr double kHandWrittenUpdate = 239;
 
 void BM_UpdateSalesSlipSideBySide(benchmark::State& state) {
   com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
@@ -46,6 +54,7 @@ void BM_UpdateSalesSlipSideBySide(benchmark::State& state) {
   nuvo_bench::SideBySide(state, update, [&] { raw.Run(); });
   state.counters["lines"] = static_cast<double>(raw.lineCount());
   state.counters["statements"] = static_cast<double>(statements);
+  state.counters["hand_written"] = kHandWrittenUpdate;
   current = nullptr;
   database::Database::CloseThreadSession();
 }
