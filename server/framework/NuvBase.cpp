@@ -117,11 +117,14 @@ void CNuvBase::CopyFieldByOrdinal(ado::Recordset& target, const ado::Recordset& 
 
 void CNuvBase::CopyFieldAt(ado::Recordset& target, int32_t targetField,
                            const ado::Recordset& source, int32_t sourceField, bool* changed) {
-  Variant value = target.GetValue(targetField);
-  bool copied = false;
-  if (CopyValue(value, source.GetValue(sourceField), &copied))
-    target.SetValue(targetField, value);  // may refuse the value; then nothing counts as changed
-  if (changed != nullptr && copied)
+  // The copy of every cell of a slip's lines: both values are compared where they are held, and
+  // only a value that is written is copied.
+  bool dateSeen = false;
+  std::optional<Variant> write =
+      ValueToWrite(source.ValueRef(sourceField), target.ValueRef(targetField), dateSeen);
+  if (write)
+    target.SetValue(targetField, *write);  // may refuse the value; then nothing counts as changed
+  if (changed != nullptr && (write || dateSeen))
     *changed = true;
 }
 
