@@ -97,8 +97,9 @@ TEST_F(SlipStateTest, AStampTooLongForItsColumnChangesNothing) {
   EXPECT_EQ(state_->SetStickyNote("ctx", 50, 1, 7, 1, tooLong, "J6360"), com::E_FAIL);
 
   ASSERT_EQ(state_->SetLineConditionClass("ctx", 50, 1, 3, "J6360"), com::S_OK);
-  EXPECT_EQ(Count("NDf", "NDfConditionClass = 3 AND NDfProgramClass = 'J6360' AND "
-                         "NDfUpdateTime IS NOT NULL"),
+  EXPECT_EQ(Count("NDf",
+                  "NDfConditionClass = 3 AND NDfProgramClass = 'J6360' AND "
+                  "NDfUpdateTime IS NOT NULL"),
             2);
 }
 
