@@ -133,6 +133,8 @@ int64_t TableQuery::Delete(Session& session) const {
 int64_t TableQuery::Update(Session& session, std::span<const Assignment> sets) const {
   if (sets.empty())
     return 0;
+  // Increments kept for this table land first, so the rows updated are the rows as they stand.
+  session.SettleIncrements(table_);
   const Dialect& dialect = session.dialect();
   // The conditions take the first parameters; the new values follow them.
   std::vector<const Condition*> bound;
