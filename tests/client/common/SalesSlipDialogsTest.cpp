@@ -1,0 +1,219 @@
+// The sales slip screen's dialogs driven as a clerk drives them, each to each of its answers, on
+// the offscreen platform; a picture of each under test-output.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "client/common/NebikiDlg.h"
+#include "platform/ui/Interaction.h"
+#include "platform/win/Profile.h"
+#include "support/TempHome.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using nuvo_test::ProcessEvents;
+
+class SlipDialogsTest : public ::testing::Test {
+ protected:
+  SlipDialogsTest() : scope_(answers) {}
+
+  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+    ProcessEvents();
+  }
+  static void Type(const std::string& text) {
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    ProcessEvents();
+  }
+  static QLineEdit* FocusedEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+  static QLineEdit* ValueEdit(QWidget* modal) { return modal->findChild<QLineEdit*>(); }
+  static void Retype(const std::string& text) {
+    ASSERT_NE(FocusedEdit(), nullptr);
+    FocusedEdit()->selectAll();
+    Key(Qt::Key_Delete);
+    Type(text);
+  }
+  static void Picture(QWidget* window, const std::string& name) {
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+    const QRect area = window->frameGeometry();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()
+                    ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                    .save(QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name)));
+  }
+  static void WhileModal(std::function<void(QWidget*)> steps) {
+    QTimer::singleShot(0, [steps] {
+      QPointer<QWidget> modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      modal->activateWindow();
+      ProcessEvents();
+      steps(modal);
+      if (modal != nullptr && modal->isVisible()) {
+        ADD_FAILURE() << "the steps left the window open";
+        modal->close();
+      }
+    });
+  }
+  static std::string AreaDefault() {
+    return win::GetPrivateProfileString("J6360", "NEBIKI_DEF", "none", "NUVO0002.CFG");
+  }
+
+  nuvo_test::TempHome home_;
+  nuvo_test::RecordingInteraction answers;
+
+ private:
+  ui::ScopedInteraction scope_;
+};
+
+TEST(SlipDialogFigures, DiscountFiguresShowAndReadAsTheClerkTypesThem) {
+  struct Case {
+    int64_t raw;
+    const char* amount;
+    const char* rate;
+  };
+  const Case shown[] = {
+      {120000, "12", "12.0"},
+      {125000, "12.5", "12.5"},
+      {-3000, "-0.3", "-0.3"},
+      {0, "0", "0.0"},
+      {99999990000, "9999999", "9999999.0"},
+      {12345, "1.2345", "1.2345"},
+  };
+  for (const Case& c : shown) {
+    EXPECT_EQ(nuvclient::CNebikiDlg::FormatAmount(Currency::FromRaw(c.raw)), c.amount);
+    EXPECT_EQ(nuvclient::CNebikiDlg::FormatRate(Currency::FromRaw(c.raw)), c.rate);
+  }
+  const std::pair<const char*, int64_t> typed[] = {
+      {"9000", 90000000},
+      {"1,234", 12340000},
+      {"99.9", 999000},
+      {"-5", -50000},
+      {"", 0},
+      {"abc", 0},
+      {"1e5", 0},
+      {"99999999999999999999", 0},
+  };
+  for (const auto& [text, raw] : typed)
+    EXPECT_EQ(nuvclient::CNebikiDlg::ParseTyped(text).raw(), raw) << text;
+}
+
+TEST_F(SlipDialogsTest, TheDiscountDialogHandsBackTheChosenFigureAndItsTarget) {
+  win::WritePrivateProfileString("AREA", "LastUsedAreaID", "2", "NUVO.CFG");
+  struct Case {
+    const char* name;
+    bool showProfit;
+    const char* storedKind;
+    std::function<void(QWidget*)> steps;
+    int32_t answer;
+    int32_t target;
+    int64_t resultRaw;
+    const char* keptKind;
+  };
+  const Case cases[] = {
+      {"amount total typed", true, "0",
+       [](QWidget*) {
+         Retype("9000");
+         Key(Qt::Key_Tab);  // on to OK
+         Key(Qt::Key_Space);
+       },
+       ui::IDOK, 0, 90000000, "0"},
+      {"a target kept while the clerk looks at another figure", true, "0",
+       [](QWidget* modal) {
+         Retype("12000");
+         Key(Qt::Key_B, Qt::AltModifier);  // 税込合計
+         EXPECT_EQ(ValueEdit(modal)->text(), "16500");
+         Key(Qt::Key_A, Qt::AltModifier);  // back to 金額合計
+         EXPECT_EQ(ValueEdit(modal)->text(), "12000");
+         Key(Qt::Key_Tab);  // into the value
+         ASSERT_EQ(FocusedEdit(), ValueEdit(modal));
+         Key(Qt::Key_Tab);
+         Key(Qt::Key_Space);
+       },
+       ui::IDOK, 0, 120000000, "0"},
+      {"100 % refused, 99.9 taken", true, "3",
+       [](QWidget*) {
+         EXPECT_EQ(FocusedEdit()->text(), "12.0");
+         Retype("100");
+         Key(Qt::Key_Tab);
+         ASSERT_NE(FocusedEdit(), nullptr) << "the rate goes back to the clerk";
+         EXPECT_EQ(FocusedEdit()->text(), "0");
+         Retype("99.9");
+         Key(Qt::Key_Tab);
+         Key(Qt::Key_Space);
+       },
+       ui::IDOK, 3, 999000, "3"},
+      {"cancel keeps the kind remembered", false, "2",
+       [](QWidget* modal) {
+         int enabled = 0;
+         for (QRadioButton* radio : modal->findChildren<QRadioButton*>()) {
+           enabled += radio->isEnabled() ? 1 : 0;
+           if (radio->text() == QString::fromUtf8("金額合計(&A)"))
+             EXPECT_TRUE(radio->isChecked()) << "a figure the clerk may not see is never chosen";
+         }
+         EXPECT_EQ(enabled, 2);
+         Retype("5");
+         Key(Qt::Key_Escape);
+       },
+       ui::IDCANCEL, 0, 0, "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answers.boxes.clear();
+    win::WritePrivateProfileString("J6360", "NEBIKI_DEF", c.storedKind, "NUVO0002.CFG");
+    nuvclient::CNebikiDlg dialog(nullptr);
+    dialog.SetFigures(
+        {Currency::Int(15000), Currency::Int(16500), Currency::Int(4000), Currency::Int(12)});
+    dialog.SetShowProfit(c.showProfit);
+    WhileModal(c.steps);
+    EXPECT_EQ(dialog.DoModal(), c.answer);
+    EXPECT_EQ(AreaDefault(), c.keptKind);
+    if (c.answer == ui::IDOK) {
+      EXPECT_EQ(dialog.Target(), c.target);
+      EXPECT_EQ(dialog.Result().raw(), c.resultRaw);
+    }
+    if (c.target == 3) {
+      ASSERT_EQ(answers.boxes.size(), 1u);
+      EXPECT_EQ(answers.boxes[0].text, "利益率100％は指定できません。");
+      EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
+    } else {
+      EXPECT_TRUE(answers.boxes.empty());
+    }
+  }
+}
+
+TEST_F(SlipDialogsTest, TheDiscountDialogShowsEveryFigureUncut) {
+  nuvclient::CNebikiDlg dialog(nullptr);
+  dialog.SetFigures({Currency::Int(9999999999), Currency::Int(9999999999),
+                     Currency::Int(-999999999), Currency::Double(12.5)});
+  dialog.SetShowProfit(true);
+  ui::CDlgFontInfo info;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = nuvclient::CNebikiDlg::kStatusLine;
+  dialog.SetDlgFontInfo(info);
+  WhileModal([&dialog](QWidget* modal) {
+    for (QLabel* label : modal->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty())
+        continue;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+          << label->text().toStdString();
+    }
+    EXPECT_EQ(dialog.GetStatusWindowText(), "値引後の値を入力します。");
+    Picture(modal, "discount-dialog.png");
+    Key(Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+}
+
+}  // namespace
