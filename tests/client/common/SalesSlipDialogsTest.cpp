@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -13,18 +14,45 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "client/common/LimitAmount.h"
 #include "client/common/NebikiDlg.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Resources.h"
 #include "platform/win/Profile.h"
 #include "support/TempHome.h"
 #include "tests/support/UiTestSupport.h"
+
+namespace nuvo_test {
+void AddScreenTables(ui::ResourceModule& module);
+}
 
 namespace {
 
 using com::Currency;
 using nuvo_test::ProcessEvents;
+
+const ui::ResourceModule& ScreenTables() {
+  static const auto module = [] {
+    auto m = std::make_unique<ui::ResourceModule>("screen");
+    nuvo_test::AddScreenTables(*m);
+    return m;
+  }();
+  return *module;
+}
+
+void ClickButton(QWidget* window, const char* text) {
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->text() == QString::fromUtf8(text)) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      ProcessEvents();
+      return;
+    }
+  }
+  ADD_FAILURE() << "no button " << text;
+}
 
 class SlipDialogsTest : public ::testing::Test {
  protected:
@@ -214,6 +242,46 @@ TEST_F(SlipDialogsTest, TheDiscountDialogShowsEveryFigureUncut) {
     Key(Qt::Key_Escape);
   });
   EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+}
+
+TEST_F(SlipDialogsTest, TheCreditLimitDialogGoesOnOnlyWhenTheClerkSaysSo) {
+  struct Case {
+    const char* name;
+    std::function<void(QWidget*)> leave;
+    int32_t answer;
+  };
+  const Case cases[] = {
+      {"続行する", [](QWidget* modal) { ClickButton(modal, "続行する"); }, ui::IDOK},
+      {"入力に戻る", [](QWidget* modal) { ClickButton(modal, "入力に戻る"); }, ui::IDCANCEL},
+      {"Escape", [](QWidget*) { Key(Qt::Key_Escape); }, ui::IDCANCEL},
+      {"closed by its frame", [](QWidget* modal) { modal->close(); }, ui::IDCANCEL},
+  };
+  bool pictured = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nuvclient::CLimitAmount dialog(&ScreenTables());
+    // The open limit is the server's, shown as given even where A-B-C differs.
+    dialog.SetAmounts({.cyYosin = Currency::Int(5000000),
+                       .cyZan = Currency::Int(3250000),
+                       .cySZan = Currency::Int(120000),
+                       .cyAmount = Currency::Int(-1234567)});
+    ui::CDlgFontInfo info;
+    info.font = ui::GetDefaultGuiFont();
+    info.statusId = 19008;
+    dialog.SetDlgFontInfo(info);
+    WhileModal([&](QWidget* modal) {
+      EXPECT_EQ(dialog.AmountsGrid().GetCellValue(0, "AMOUNT", 0).cy(), Currency::Int(-1234567));
+      EXPECT_EQ(dialog.AmountsGrid().GetCellValue(0, "YOSIN", 0).cy(), Currency::Int(5000000));
+      EXPECT_EQ(dialog.AmountsGrid().GetCellValue(0, "ZAN", 0).cy(), Currency::Int(3250000));
+      EXPECT_EQ(dialog.AmountsGrid().GetCellValue(0, "SZAN", 0).cy(), Currency::Int(120000));
+      if (!pictured) {
+        Picture(modal, "credit-limit-dialog.png");
+        pictured = true;
+      }
+      c.leave(modal);
+    });
+    EXPECT_EQ(dialog.DoModal(), c.answer);
+  }
 }
 
 }  // namespace
