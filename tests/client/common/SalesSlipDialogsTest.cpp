@@ -14,11 +14,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "client/common/LimitAmount.h"
 #include "client/common/NebikiDlg.h"
+#include "client/common/TankakeDlg.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Resources.h"
 #include "platform/win/Profile.h"
@@ -239,6 +243,129 @@ TEST_F(SlipDialogsTest, TheDiscountDialogShowsEveryFigureUncut) {
     }
     EXPECT_EQ(dialog.GetStatusWindowText(), "値引後の値を入力します。");
     Picture(modal, "discount-dialog.png");
+    Key(Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+}
+
+TEST(SlipDialogFigures, ARatePriceIsThePriceTimesTheRateOverAHundred) {
+  using nuvclient::CTankakeDlg;
+  const std::tuple<int64_t, const char*, std::optional<int64_t>> computed[] = {
+      {1500 * 10000LL, "80.0", 1200 * 10000LL},
+      {1234 * 10000LL, "85.5", 10550700},  // 1055.07
+      {333 * 10000LL, "33.3", 1108890},    // 110.889
+      {1500 * 10000LL, "", 0},
+      {1500 * 10000LL, "abc", 0},
+      {-2000 * 10000LL, "50", -1000 * 10000LL},
+      {std::numeric_limits<int64_t>::max(), "100.1", std::nullopt},
+  };
+  for (const auto& [price, rate, expected] : computed) {
+    const std::optional<Currency> result = CTankakeDlg::Compute(Currency::FromRaw(price), rate);
+    ASSERT_EQ(result.has_value(), expected.has_value()) << rate;
+    if (expected)
+      EXPECT_EQ(result->raw(), *expected) << rate;
+  }
+  const std::tuple<int64_t, int16_t, const char*> prices[] = {
+      {15000000, 0, "1500"},    {15000000, 1, "1500.0"},  {15000000, 2, "1500.00"},
+      {15050000, 2, "1505.00"}, {15005000, 2, "1500.50"}, {15001200, 2, "1500.12"},
+      {15005000, 1, "1500.5"},  {-5000, 2, "-0.50"},
+  };
+  for (const auto& [raw, decimals, text] : prices)
+    EXPECT_EQ(CTankakeDlg::FormatPrice(Currency::FromRaw(raw), decimals), text);
+  EXPECT_EQ(CTankakeDlg::FormatRate(1000), "100.0");
+  EXPECT_EQ(CTankakeDlg::FormatRate(855), "85.5");
+  EXPECT_EQ(CTankakeDlg::FormatRate(0), "0.0");
+  const std::pair<const char*, const char*> left[] = {
+      {"", "0.0"}, {"85", "85.0"}, {"85.5", "85.5"}, {"85.0", "85.0"}};
+  for (const auto& [typed, shown] : left)
+    EXPECT_EQ(CTankakeDlg::NormaliseRate(typed), shown);
+}
+
+TEST_F(SlipDialogsTest, TheRateDialogReturnsThePriceOfTheCheckedChoice) {
+  using nuvclient::CTankakeDlg;
+  struct Case {
+    const char* name;
+    int16_t choice;
+    bool costAllowed;
+    std::function<void(QWidget*)> steps;
+    int32_t answer;
+    int64_t resultRaw;
+  };
+  const Case cases[] = {
+      {"selling price 3 at 80 %", 3, true,
+       [](QWidget* modal) {
+         QTest::mouseClick(ValueEdit(modal), Qt::LeftButton);  // into the rate
+         ProcessEvents();
+         Retype("80");
+         Key(Qt::Key_Tab);  // on to OK
+         Key(Qt::Key_Space);
+       },
+       ui::IDOK, 1200 * 10000LL},
+      {"an empty rate gives 0", 0, true,
+       [](QWidget* modal) {
+         QTest::mouseClick(ValueEdit(modal), Qt::LeftButton);  // into the rate
+         ProcessEvents();
+         Retype("");
+         Key(Qt::Key_Tab);
+         EXPECT_EQ(ValueEdit(modal)->text(), "0.0");
+         Key(Qt::Key_Space);
+       },
+       ui::IDOK, 0},
+      {"the cost the clerk may not see is never chosen", CTankakeDlg::kCost, false,
+       [](QWidget* modal) {
+         for (QRadioButton* radio : modal->findChildren<QRadioButton*>()) {
+           if (radio->text() == QString::fromUtf8("原      価(&G)"))
+             EXPECT_FALSE(radio->isEnabled());
+           if (radio->text() == QString::fromUtf8("標準価格(&A)"))
+             EXPECT_TRUE(radio->isChecked());
+         }
+         for (QLabel* label : modal->findChildren<QLabel*>())
+           EXPECT_NE(label->text(), "900") << "the cost stays hidden";
+         ClickButton(modal, "OK");
+       },
+       ui::IDOK, 2000 * 10000LL * 855 / 1000},
+      {"cancel", 1, true, [](QWidget*) { Key(Qt::Key_Escape); }, ui::IDCANCEL, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTankakeDlg dialog;
+    CTankakeDlg::Inputs inputs;
+    inputs.choice = c.choice;
+    inputs.rateTenths = 855;
+    inputs.prices = {Currency::Int(2000), Currency::Int(1800), Currency::Int(1700),
+                     Currency::Int(1500), Currency::Int(1400), Currency::Int(1300),
+                     Currency::Int(900)};
+    dialog.SetInputs(inputs);
+    dialog.SetCostAllowed(c.costAllowed);
+    WhileModal(c.steps);
+    EXPECT_EQ(dialog.DoModal(), c.answer);
+    if (c.answer == ui::IDOK)
+      EXPECT_EQ(dialog.Result().raw(), c.resultRaw);
+  }
+}
+
+TEST_F(SlipDialogsTest, TheRateDialogShowsEveryPriceUncut) {
+  nuvclient::CTankakeDlg dialog;
+  nuvclient::CTankakeDlg::Inputs inputs;
+  inputs.choice = 2;
+  inputs.rateTenths = 1000;
+  inputs.prices = {Currency::Int(999999999), Currency::Int(12345678), Currency::Double(1234.5),
+                   Currency::Int(80),        Currency::Int(0),        Currency::Int(-50),
+                   Currency::Int(7777777)};
+  inputs.priceDecimals = 2;
+  dialog.SetInputs(inputs);
+  dialog.SetCostAllowed(true);
+  ui::CDlgFontInfo info;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = 19007;
+  dialog.SetDlgFontInfo(info);
+  WhileModal([](QWidget* modal) {
+    for (QLabel* label : modal->findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->text().isEmpty())
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+    }
+    Picture(modal, "rate-dialog.png");
     Key(Qt::Key_Escape);
   });
   EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
