@@ -1,8 +1,9 @@
 #include "platform/ui/controls/FileControl.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QToolButton>
 
 #include "platform/ui/Interaction.h"
@@ -39,16 +40,14 @@ std::string QtFilterOf(std::string_view filter) {
 class FileWidget : public MakerControlWidget<QWidget, INuvFileControl> {
  public:
   FileWidget(CWnd* owner, QWidget* parent) : MakerControlWidget(owner, parent) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout_ = new QGridLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
     caption_ = new QLabel(this);
     name_ = new QLineEdit(this);
     browse_ = new QToolButton(this);
     browse_->setText(QStringLiteral("..."));
     caption_->setBuddy(name_);
-    layout->addWidget(caption_);
-    layout->addWidget(name_, 1);
-    layout->addWidget(browse_);
+    Arrange(false);
     setFocusProxy(name_);
     setFocusPolicy(Qt::StrongFocus);
     QObject::connect(browse_, &QToolButton::clicked, this, [this] { Browse(); });
@@ -79,7 +78,36 @@ class FileWidget : public MakerControlWidget<QWidget, INuvFileControl> {
     return true;
   }
 
+ protected:
+  // A control given the height of two lines shows its caption above the name, so a form that
+  // places it in a narrow column still leaves the path its width.
+  void resizeEvent(QResizeEvent* event) override {
+    const int twoLines =
+        caption_->sizeHint().height() + layout_->verticalSpacing() + name_->sizeHint().height();
+    const bool stacked = event->size().height() >= twoLines;
+    if (stacked != stacked_)
+      Arrange(stacked);
+    MakerControlWidget::resizeEvent(event);
+  }
+
  private:
+  void Arrange(bool stacked) {
+    stacked_ = stacked;
+    for (QWidget* widget : {static_cast<QWidget*>(caption_), static_cast<QWidget*>(name_),
+                            static_cast<QWidget*>(browse_)})
+      layout_->removeWidget(widget);
+    const int row = stacked ? 1 : 0;
+    const int column = stacked ? 0 : 1;
+    layout_->addWidget(caption_, 0, 0, 1, stacked ? 2 : 1);
+    layout_->addWidget(name_, row, column);
+    layout_->addWidget(browse_, row, column + 1);
+    for (int c = 0; c < 3; ++c)
+      layout_->setColumnStretch(c, c == column ? 1 : 0);
+    layout_->setRowStretch(2, 1);
+  }
+
+  QGridLayout* layout_;
+  bool stacked_ = false;
   QLabel* caption_;
   QLineEdit* name_;
   QToolButton* browse_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
@@ -373,6 +374,29 @@ TEST_F(FormTest, FileNameFieldBrowsesThroughTheFileDialogAndKeepsItsNameWhenCanc
   EXPECT_FALSE(file.Browse());
   EXPECT_TRUE(answers.fileRequests[1].save);
   EXPECT_EQ(file.get_Text(), "/data/uriage.csv");
+}
+
+TEST_F(FormTest, FileNameFieldTwoLinesHighShowsItsCaptionAboveTheName) {
+  // One line high: caption, name and button side by side; two lines: the caption above, so the
+  // name keeps the control's width.
+  for (const bool twoLines : {false, true}) {
+    SCOPED_TRACE(twoLines ? "two lines" : "one line");
+    nuvclient::CNuvFileSet file;
+    ASSERT_TRUE(file.Create("", 0, {10, 10, 260, twoLines ? 70 : 34}, &form, 11));
+    file.put_Caption("汎用データ・ファイル名(&Y)");
+    ProcessEvents();
+    auto* name = file.widget()->findChild<QLineEdit*>();
+    auto* caption = file.widget()->findChild<QLabel*>();
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(caption, nullptr);
+    if (twoLines) {
+      EXPECT_LE(caption->geometry().bottom(), name->geometry().top());
+      EXPECT_GE(name->width(), file.widget()->width() * 3 / 4);
+    } else {
+      EXPECT_EQ(caption->geometry().center().y(), name->geometry().center().y());
+      EXPECT_GT(name->geometry().left(), caption->geometry().right());
+    }
+  }
 }
 
 TEST_F(FormTest, ArrowKeysStepTheDatePartUnderTheCaretAndNavigationIsOfferedToTheForm) {
