@@ -21,10 +21,6 @@ constexpr size_t kOneLineWidth = 40;
 constexpr int16_t kSlipRowForm = 15;
 constexpr int kCompanyLines = 9;
 
-int16_t ConditionFlag(const PrintState& state, std::string_view field) {
-  return Flag(*state.condition.get(), field);
-}
-
 void Set(PrintState& state, std::string_view field, const Variant& value) {
   state.header.set_value(field, value);
 }

@@ -17,16 +17,11 @@ using com::Variant;
 constexpr size_t kTextWidth = 40;
 constexpr size_t kKindWidth = 20;
 constexpr int32_t kRepeatOutput = 5;
-constexpr std::string_view kRateTableHeading = "税率       課税対象額         消費税";
 
 enum class Repeat { None, Party, Full };
 
 const ado::Recordset& Line(const PrintState& state) {
   return *state.detail.get();
-}
-
-int16_t ConditionFlag(const PrintState& state, std::string_view field) {
-  return Flag(*state.condition.get(), field);
 }
 
 int32_t OutputSetting(const PrintState& state) {

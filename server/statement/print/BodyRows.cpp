@@ -16,10 +16,6 @@ using com::Variant;
 constexpr int16_t kSeparator = 19;
 constexpr int16_t kSlipRowForm = 15;
 
-int16_t ConditionFlag(const PrintState& state, std::string_view field) {
-  return Flag(*state.condition.get(), field);
-}
-
 // The date and number of a slip on the current body row.
 void WriteDateAndNumber(PrintState& state, int32_t date, int32_t denno) {
   if (date != 0)

@@ -21,7 +21,6 @@ using complus::Access;
 constexpr int16_t kOutputSettings = 5;
 constexpr int32_t kFormatOption = -1;
 constexpr int32_t kSampleFormat = 200;
-constexpr int16_t kFormEngineOutput = 15;
 constexpr int32_t kConditionMessage = 859;
 
 template <class T>

@@ -23,13 +23,7 @@ constexpr int32_t kBillingTexts = 2;
 constexpr int32_t kPaymentTexts = 6;
 constexpr int32_t kEveryText = -1;
 constexpr std::string_view kRegistrationColumn = "MyCompRegistNo";
-constexpr int16_t kFormEngineOutput = 15;
 constexpr int16_t kRateSummaryKind = 99;
-constexpr std::string_view kRateTableHeading = "税率       課税対象額         消費税";
-
-int16_t ConditionFlag(const PrintState& state, std::string_view field) {
-  return Flag(*state.condition.get(), field);
-}
 
 void Set(PrintState& state, std::string_view field, const Variant& value) {
   state.header.set_value(field, value);

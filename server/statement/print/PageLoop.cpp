@@ -26,18 +26,12 @@ constexpr int32_t kLastStatementNumber = 999999;
 constexpr int16_t kCustomerHeading = 0;
 constexpr int16_t kSeparator = 19;
 constexpr int16_t kPlainOutput = 5;
-constexpr int16_t kFormEngineOutput = 15;
-constexpr std::string_view kRateTableHeading = "税率       課税対象額         消費税";
 
 struct Run {
   PrintState& state;
   const StatementCall& call;
   const std::string& caller;
 };
-
-int16_t ConditionFlag(const PrintState& state, std::string_view field) {
-  return Flag(*state.condition.get(), field);
-}
 
 int16_t Form(const PrintState& state) {
   return ConditionFlag(state, "SH_Yosi");

@@ -27,10 +27,6 @@ constexpr int16_t kBilled = 1;
 constexpr int16_t kBillingKind = 2;
 constexpr int16_t kPaymentKind = 0;
 
-int16_t ConditionFlag(const PrintState& state, std::string_view field) {
-  return Flag(*state.condition.get(), field);
-}
-
 bool DataEnded(PrintState& state) {
   if (!state.maker)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);

@@ -11,6 +11,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/rs/CWrapRs.h"
 #include "server/statement/NuvNSstMakingInterfaces.h"
+#include "server/statement/common/FieldReading.h"
 
 namespace nsst {
 
@@ -92,5 +93,15 @@ struct PrintState {
 
   bool IsBilling() const { return outputType == nuvnsstmaking::OUTPUT_TYPE_J7420; }
 };
+
+// The output that prints through the form engine (condition "SH_Out").
+inline constexpr int16_t kFormEngineOutput = 15;
+// The heading row of the tax-rate table closing a statement's slip lines.
+inline constexpr std::string_view kRateTableHeading = "税率       課税対象額         消費税";
+
+// A 2-byte setting of the run's condition row.
+inline int16_t ConditionFlag(const PrintState& state, std::string_view field) {
+  return Flag(*state.condition.get(), field);
+}
 
 }  // namespace nsst

@@ -14,7 +14,6 @@ namespace {
 
 using framework::CheckComResult;
 
-constexpr int16_t kFormEngineOutput = 15;
 constexpr int32_t kPaymentOutput = 1059;
 
 bool Empty(const ado::RecordsetPtr& rows) {
