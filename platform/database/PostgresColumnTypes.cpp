@@ -10,16 +10,14 @@
 #include <vector>
 
 #include "platform/database/DatabaseError.h"
+#include "platform/database/PostgresLink.h"
 
 namespace database {
 namespace {
 
 using Columns = std::vector<std::optional<ColumnType>>;  // by column number, 0 unused
 
-struct ClearResult {
-  void operator()(PGresult* result) const { PQclear(result); }
-};
-using Result = std::unique_ptr<PGresult, ClearResult>;
+using Result = PostgresLink::Result;
 
 // One row of the catalogue queries: table oid, column number, type name, formatted type.
 constexpr char kColumnsOfSchema[] =

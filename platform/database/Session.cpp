@@ -61,7 +61,7 @@ bool Session::ReleaseForWait() {
 }
 
 void Session::AddTo(Increment increment) {
-  if (depth_ > 0 && connection_->LocksReadRows()) {
+  if (LocksReadRows()) {
     increments_.Add(std::move(increment), depth_);
     return;
   }

@@ -30,10 +30,7 @@ namespace components {
 
 class RowWriter {
  public:
-  struct ColumnValue {
-    std::string column;
-    com::Variant value;
-  };
+  using ColumnValue = database::ColumnValue;
 
   enum class Scope {
     EachWrite,  // each write in a transaction of its own (a savepoint inside a business call)

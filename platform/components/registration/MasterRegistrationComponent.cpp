@@ -14,6 +14,7 @@
 #include "platform/database/TableWriter.h"
 #include "platform/database/Transaction.h"
 #include "platform/tools/Dates.h"
+#include "platform/tools/TextValues.h"
 
 namespace components {
 namespace {
@@ -25,9 +26,6 @@ constexpr int32_t kOpenEnd = 99991231;
 // The partner group whose contact data is closed to others.
 constexpr std::string_view kClosedContactGroup = "130";
 
-std::string TextOf(const Variant& v) {
-  return v.vt() == com::VT_BSTR ? std::string(v.bstr()) : std::string();
-}
 int32_t IntOf(const Variant& v) {
   return v.IsNull() || v.IsEmpty() ? 0 : v.ToI4();
 }
@@ -113,7 +111,7 @@ PartnerFacts SharedPartner(database::Session& session, int32_t matchId) {
   facts.lastName = match->GetValue("MatchPersonLastName");
   facts.firstName = match->GetValue("MatchPerson1stName");
   facts.personality = match->GetValue("MatchPersonality");
-  if (TextOf(match->GetValue("MatchMainGroupCode")) == kClosedContactGroup)
+  if (nuvtools::StringValue(match->GetValue("MatchMainGroupCode")) == kClosedContactGroup)
     return facts;
   database::TableQuery contacts(catalogue.Table("Contact"));
   contacts.Where("ContactID", Variant(IntOf(match->GetValue("MatchContactID"))));
@@ -166,7 +164,7 @@ void NewContactPerson(database::Session& session, ado::Recordset& partner,
 std::string Joined(std::initializer_list<Variant> parts) {
   std::string text;
   for (const Variant& part : parts)
-    text += TextOf(part);
+    text += nuvtools::StringValue(part);
   return text;
 }
 
@@ -234,7 +232,7 @@ std::pair<int16_t, int32_t> Write(database::Session& session, const Registration
   const bool person = r.personPartner != nullptr;
   if (person != (r.personExtension != nullptr) || person != (r.personContact != nullptr))
     ThrowFailure(com::E_INVALIDARG, "The contact person's rows come all three or none");
-  const std::string code = TextOf(customer.GetValue("NTmsmTcd"));
+  const std::string code = nuvtools::StringValue(customer.GetValue("NTmsmTcd"));
   if (code.empty())
     ThrowFailure(com::E_INVALIDARG, "The customer has no code");
   ado::RecordsetPtr versions = CodeVersions(session, code);
