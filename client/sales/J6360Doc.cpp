@@ -184,6 +184,8 @@ void CJ6360Doc::ResetSlipState() {
   product_ = ProductBlock{};
   rowTaxKinds_.fill(-1);
   rowKomi2_.fill(-1);
+  rowReducedHan_.fill(0);
+  rowReducedShi_.fill(0);
 }
 
 SalesSlipLine* CJ6360Doc::GetRowPtr(int n) {
@@ -206,6 +208,8 @@ void CJ6360Doc::ShiftRowState(int from, int to, int count) {
   shift(used_);
   shift(rowTaxKinds_);
   shift(rowKomi2_);
+  shift(rowReducedHan_);
+  shift(rowReducedShi_);
 }
 
 bool CJ6360Doc::InsertRow(SalesSlip* buffer, int n) {
@@ -221,6 +225,7 @@ bool CJ6360Doc::InsertRow(SalesSlip* buffer, int n) {
   ClearLine(slip.lines[n]);
   used_[n] = 0;
   rowTaxKinds_[n] = rowKomi2_[n] = -1;
+  rowReducedHan_[n] = rowReducedShi_[n] = 0;
   CountUsedRows();
   return true;
 }
@@ -233,6 +238,7 @@ void CJ6360Doc::DeleteRow(SalesSlip* buffer, int n) {
   ClearLine(slip.lines[kLines - 1]);
   used_[kLines - 1] = 0;
   rowTaxKinds_[kLines - 1] = rowKomi2_[kLines - 1] = -1;
+  rowReducedHan_[kLines - 1] = rowReducedShi_[kLines - 1] = 0;
   // The deleted line's flag is gone with it: the count follows the flags.
   CountUsedRows();
 }

@@ -31,6 +31,8 @@ class SlipDocumentTest : public ::testing::Test {
     line->NDfSuryo = Currency::Int(1);
     doc.SetProductTaxKind(static_cast<int16_t>(id % 3));
     doc.SaveRowTaxKind(n);
+    doc.SetProductReducedTax(static_cast<int16_t>(id % 2), static_cast<int16_t>(id % 2));
+    doc.SaveRowReducedTax(n);
     doc.UpdateRowUsed(n);
   }
 
@@ -97,8 +99,12 @@ TEST_F(SlipDocumentTest, RowsInsertedAndDeletedAtTheEdges) {
   EXPECT_EQ(doc.GetRowPtr(0)->NDfNSmsmOldID, 0);
   EXPECT_EQ(doc.GetRowPtr(0)->NDfDkbn, 50);
   EXPECT_EQ(doc.GetRowTaxKind(0), -1);
+  EXPECT_EQ(doc.GetRowReducedTaxHan(0), 0);
   EXPECT_EQ(doc.GetRowPtr(1)->NDfNSmsmOldID, 101);
   EXPECT_EQ(doc.GetRowTaxKind(1), 101 % 3);
+  EXPECT_EQ(doc.GetRowReducedTaxHan(1), 1) << "a line's reduced-rate codes move with it";
+  EXPECT_EQ(doc.GetRowReducedTaxShi(1), 1);
+  EXPECT_EQ(doc.GetRowReducedTaxHan(2), 0);
   EXPECT_EQ(doc.GetRowPtr(3)->NDfNSmsmOldID, 103);
   EXPECT_EQ(doc.usedFlags()[0], 0);
   EXPECT_EQ(doc.usedFlags()[3], 1);
@@ -107,6 +113,8 @@ TEST_F(SlipDocumentTest, RowsInsertedAndDeletedAtTheEdges) {
   doc.DeleteRow(nullptr, 1);  // the first product goes, the rest move up
   EXPECT_EQ(doc.GetRowPtr(1)->NDfNSmsmOldID, 102);
   EXPECT_EQ(doc.GetRowTaxKind(2), 103 % 3);
+  EXPECT_EQ(doc.GetRowReducedTaxHan(1), 0);
+  EXPECT_EQ(doc.GetRowReducedTaxShi(2), 1);
   EXPECT_EQ(doc.usedRows(), 2);
 
   Fill(199, 900);
