@@ -335,6 +335,13 @@ void CInputChokDlg::SetFocusToItem(int32_t item) {
   }
 }
 
+bool CInputChokDlg::StepOnArrow(uint32_t key, bool shift) {
+  if (key != ui::VK_RIGHT && key != ui::VK_LEFT)
+    return false;
+  MoveFocus(focusPosition_, (key == ui::VK_RIGHT) != shift ? 1 : -1);
+  return true;
+}
+
 void CInputChokDlg::MoveFocus(int32_t from, int32_t step) {
   if (!initialized_)
     return;  // no pages to move through

@@ -60,6 +60,9 @@ class CInputChokDlg : public ui::CNUVODialog {
   // The focus order: moves from `from` by `step` (+1, -1; 2 moves on from the postal code
   // without its lookup), and to the first stop of a page when the clerk switches tabs.
   void MoveFocus(int32_t from, int32_t step);
+  // Right and Left move between the dialog's fields, never inside one (Shift reverses them):
+  // true when `key` was one of them and the focus moved.
+  bool StepOnArrow(uint32_t key, bool shift);
   void FocusFirstOfPage(int32_t page);
   void ShowPage(int32_t page);
   // -1 the selector, 34 and 35 the two buttons.

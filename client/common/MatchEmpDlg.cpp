@@ -61,25 +61,15 @@ void CMatchEmpDlg::WireEvents() {
       });
   OnEvent<ui::GridEvents::KeyDown>(
       chokid::kPersonGrid, [this](int32_t key, int32_t shift, int32_t, bool* go) {
-        if (key != static_cast<int32_t>(ui::VK_RIGHT) && key != static_cast<int32_t>(ui::VK_LEFT))
-          return true;
-        int32_t step = key == static_cast<int32_t>(ui::VK_RIGHT) ? 1 : -1;
-        if ((shift & 1) != 0)
-          step = -step;
-        *go = false;
-        owner_.MoveFocus(owner_.FocusPosition(), step);
+        if (owner_.StepOnArrow(static_cast<uint32_t>(key), (shift & 1) != 0))
+          *go = false;
         return true;
       });
   OnMessage(ui::NUVM_KEYNAVIGATE, [this](ui::WPARAM, ui::LPARAM l) {
     // Right and Left at the end of a field move between the dialog's fields (Shift reverses).
-    const auto key = ui::HIWORD(static_cast<uintptr_t>(l));
-    if (key != ui::VK_RIGHT && key != ui::VK_LEFT)
-      return ui::LRESULT{0};
-    int32_t step = key == ui::VK_RIGHT ? 1 : -1;
-    if (ui::LOWORD(static_cast<uintptr_t>(l)) != 0)
-      step = -step;
-    owner_.MoveFocus(owner_.FocusPosition(), step);
-    return ui::LRESULT{-1};
+    const bool moved = owner_.StepOnArrow(ui::HIWORD(static_cast<uintptr_t>(l)),
+                                          ui::LOWORD(static_cast<uintptr_t>(l)) != 0);
+    return moved ? ui::LRESULT{-1} : ui::LRESULT{0};
   });
 }
 

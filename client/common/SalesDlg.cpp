@@ -58,14 +58,9 @@ void CSalesDlg::WireEvents() {
   OnMessage(components::kMsgReferenceChosen, &CSalesDlg::OnReferenceAnswer);
   OnMessage(ui::NUVM_KEYNAVIGATE, [this](ui::WPARAM, ui::LPARAM l) {
     // Right and Left at the end of a field move between the dialog's fields (Shift reverses).
-    const auto key = ui::HIWORD(static_cast<uintptr_t>(l));
-    if (key != ui::VK_RIGHT && key != ui::VK_LEFT)
-      return ui::LRESULT{0};
-    int32_t step = key == ui::VK_RIGHT ? 1 : -1;
-    if (ui::LOWORD(static_cast<uintptr_t>(l)) != 0)
-      step = -step;
-    owner_.MoveFocus(owner_.FocusPosition(), step);
-    return ui::LRESULT{-1};
+    const bool moved = owner_.StepOnArrow(ui::HIWORD(static_cast<uintptr_t>(l)),
+                                          ui::LOWORD(static_cast<uintptr_t>(l)) != 0);
+    return moved ? ui::LRESULT{-1} : ui::LRESULT{0};
   });
 }
 
