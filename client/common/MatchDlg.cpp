@@ -595,7 +595,6 @@ void CMatchDlg::LoadSharedPartner(ado::Recordset& partner) {
   if (Field(partner, "MatchMainGroupCode") == kClosedContactGroup) {
     MaskContact();
   } else {
-    m_bContactFromPartner = 1;
     LoadPartnerContact(partner.GetValue("MatchContactID").ToI4());
   }
   names_.Redraw();

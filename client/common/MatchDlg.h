@@ -66,10 +66,7 @@ class CMatchDlg : public ui::CDialog {
   CNuvEdit& Web() { return web_; }
   CNuvEdit& Email() { return email_; }
   CNuvButtonEx& SharedPartnerButton() { return partnerButton_; }
-  ui::CButton& CodeSearchRadio() { return byCode_; }
-  ui::CButton& AddressSearchRadio() { return byAddress_; }
   int32_t MatchId() const { return m_lMatchID; }
-  bool ContactFromPartner() const { return m_bContactFromPartner != 0; }
 
   bool PreTranslateMessage(ui::MSG* msg) override;
 
@@ -115,7 +112,6 @@ class CMatchDlg : public ui::CDialog {
   int32_t m_nSearchMode = 0;
   int32_t m_lMatchID = 0;
   int32_t m_lMatchOldID = 0;
-  uint8_t m_bContactFromPartner = 0;
 };
 
 }  // namespace nuvclient

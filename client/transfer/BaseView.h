@@ -66,7 +66,6 @@ class CBaseView : public ui::CFormView {
   void LayoutControls(int32_t flags);
   static void CheckOnly(nuvclient::CButtonEx (&radios)[4], int32_t index);
   int32_t LayoutRadioGroup(ui::CButton& group, nuvclient::CButtonEx (&radios)[4], int32_t y);
-  bool CanStartImport();
   void RunImport();
   void ShowWarning(const std::string& text, const char* caption);
   void ShowStatusText(int32_t message);

@@ -418,9 +418,7 @@ int32_t CHanyoJuc::AddLineToSlip() {
   if (!SlipPending()) {
     StartSlip();
   } else if (!IsSameSlip()) {
-    const int32_t previous = PreviousResult();
-    const bool accepted =
-        previous == 1 || previous == 3 || previous == 5 || previous == 6 || previous == 9;
+    const bool accepted = PreviousResult() == 3 || CanRegisterPending();
     if (accepted) {
       if (detailCount_ == 0) {
         AddFailures(1);
