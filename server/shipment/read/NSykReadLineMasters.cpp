@@ -17,6 +17,7 @@
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadText.h"
 
 namespace nuvnsykregist::read {
 namespace {
@@ -138,13 +139,8 @@ const WarehouseRow& LineMasters::DefaultWarehouse() {
                                      .ReferenceDate(date_)
                                      .Open(call_.userContext, 3, 3, 1);
   if (!rows || rows->RecordCount() <= 0) {
-    // Built by parts: nothing here is a format.
-    std::string message = "伝票日付に有効な倉庫がマスターにありません。(倉庫コード:";
-    message += kDefaultWarehouse;
-    message += ", 伝票日付:";
-    message += std::to_string(date_);
-    message += ")";
-    call_.Refuse(NSYKREG_E_MST_NOT_EXIST, message);
+    call_.Refuse(NSYKREG_E_MST_NOT_EXIST,
+                 MissingDefault("倉庫", "倉庫コード", kDefaultWarehouse, date_));
   }
   rows->MoveFirst();
   WarehouseRow row;

@@ -91,24 +91,6 @@ Variant Number(const ado::Recordset& row, std::string_view column) {
   return value.IsNull() || value.IsEmpty() ? Variant(int32_t{0}) : value;
 }
 
-// Built by parts: nothing here is a format.
-std::string MissingDefault(std::string_view what, std::string_view key, std::string_view value,
-                           int32_t date) {
-  std::string message = "伝票日付に有効な";
-  message += what;
-  message += "がマスターにありません。(";
-  if (!key.empty()) {
-    message += key;
-    message += ":";
-    message += value;
-    message += ", ";
-  }
-  message += "伝票日付:";
-  message += std::to_string(date);
-  message += ")";
-  return message;
-}
-
 class HeaderRefresh {
  public:
   explicit HeaderRefresh(const ShipmentCall& call)

@@ -12,6 +12,7 @@
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykMasterRows.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadText.h"
 
 namespace nuvnsykregist::read {
 namespace {
@@ -39,13 +40,8 @@ LineRates RatesAtDate(const ShipmentCall& call, components::ITableQueryFactory& 
                                      .ReferenceDate(date)
                                      .Open(call.userContext, 3, 3, 1);
   if (!rows || rows->RecordCount() <= 0) {
-    // Built by parts: nothing here is a format.
-    std::string message = "伝票日付に有効な税率がマスターにありません。(税率区分:";
-    message += std::to_string(taxKind);
-    message += ", 伝票日付:";
-    message += std::to_string(date);
-    message += ")";
-    call.Refuse(NSYKREG_E_MST_NOT_EXIST, message);
+    call.Refuse(NSYKREG_E_MST_NOT_EXIST,
+                MissingDefault("税率", "税率区分", std::to_string(taxKind), date));
   }
   rows->MoveFirst();
   const Currency rate = nuvtools::AmountValue(*rows, "NTaxRateRate");

@@ -46,4 +46,22 @@ void PutText(ado::Recordset& out, std::string_view column, std::string_view text
     out.SetValue(column, com::Variant(text));
 }
 
+// Built by parts: nothing here is a format.
+std::string MissingDefault(std::string_view what, std::string_view key, std::string_view value,
+                           int32_t date) {
+  std::string message = "伝票日付に有効な";
+  message += what;
+  message += "がマスターにありません。(";
+  if (!key.empty()) {
+    message += key;
+    message += ":";
+    message += value;
+    message += ", ";
+  }
+  message += "伝票日付:";
+  message += std::to_string(date);
+  message += ")";
+  return message;
+}
+
 }  // namespace nuvnsykregist::read

@@ -3,6 +3,7 @@
 // field is cut to the field's width (UTF-16 units), so a long master text never fails a read.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,10 @@ namespace nuvnsykregist::read {
 std::string Text(const ado::Recordset& row, std::string_view column);
 std::string Trimmed(const ado::Recordset& row, std::string_view column);
 void PutText(ado::Recordset& out, std::string_view column, std::string_view text);
+// The refusal text for a master the slip needs that has no row valid at the slip date:
+// "伝票日付に有効な<what>がマスターにありません。(<key>:<value>, 伝票日付:<date>)", the key part
+// only when a key is named.
+std::string MissingDefault(std::string_view what, std::string_view key, std::string_view value,
+                           int32_t date);
 
 }  // namespace nuvnsykregist::read

@@ -223,14 +223,12 @@ void WriteSlip(const ShipmentCall& call, const CloseRequest& request, StoredSlip
 }
 
 std::string RestoreNotice(const std::vector<int32_t>& numbers) {
-  if (numbers.size() == 1)
-    return "取消解除を行いました。取消時に作成された出荷伝票(番号" + std::to_string(numbers[0]) +
-           ")を必要に応じて削除してください。";
   std::string text = "取消解除を行いました。取消時に作成された出荷伝票(番号";
   for (size_t i = 0; i < numbers.size() && i < 3; ++i)
     text += (i > 0 ? "," : "") + std::to_string(numbers[i]);
-  return text + (numbers.size() > 3 ? ",...)を必要に応じて削除してください。"
-                                    : ")を必要に応じて削除してください。");
+  if (numbers.size() > 3)
+    text += ",...";
+  return text + ")を必要に応じて削除してください。";
 }
 
 }  // namespace
