@@ -1571,4 +1571,19 @@ void CJ6360Doc::ConvertRateCalcPrices(const SalesSlipLine& line, int16_t product
   convert(data.cost, line.NDfTaxRateShi);
 }
 
+bool CJ6360Doc::IsApproved() const {
+  const SalesSlipHeader& header = working_->header;
+  return header.NDfhCheckDate > 0 && !header.NDfhCheckUserID.empty();
+}
+
+bool CJ6360Doc::DeleteSlip() {
+  try {
+    SlipServer::Delete(working_->header, computerName_);
+    return true;
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return false;
+  }
+}
+
 }  // namespace j6360

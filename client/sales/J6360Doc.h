@@ -196,6 +196,10 @@ class CJ6360Doc : public ui::CDocument {
   // Turns the slip on the form into a new slip with the same content: its locks are given up and
   // every tie to the stored slip it came from is cleared. The copy counts as changed.
   void CopySlip();
+  // The slip carries an approval: a check date and a checking user.
+  bool IsApproved() const;
+  // Deletes the stored slip on the form on the server; false after a reported failure.
+  bool DeleteSlip();
 
   // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
   // take the field's type throws com::ComError and the field keeps its value.

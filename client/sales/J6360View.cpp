@@ -12,6 +12,7 @@
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
 #include "client/sales/CompanyAmountRounding.h"
+#include "client/sales/FormCommands.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/GridRowCells.h"
 #include "client/sales/HeaderEditors.h"
@@ -205,6 +206,7 @@ CJ6360View::CJ6360View() : ui::CFormView(kFormId) {
   OnMessage(kMsgRegistReport, &CJ6360View::OnRegistReport);
   RegisterCommands();
   RegisterEvents();
+  RegisterSlipCommands();
 }
 
 CJ6360View::~CJ6360View() = default;
@@ -240,6 +242,8 @@ void CJ6360View::OnInitialUpdate() {
   LoadGrids();
   MakeEntryHelpers();
   LayoutForm();
+  if (commands_)
+    commands_->PlaceStamp();
   FillTaxRateBox();
   ApplyCaptionColors();
   if (ui::CWnd* taxBox = GetDlgItem(19108))
@@ -612,6 +616,7 @@ void CJ6360View::MakeEntryHelpers() {
   editors_->cellW = cellW_;
   editors_->cellH = cellH_;
   lock_ = std::make_unique<FormLock>(*this, flags_, *grid);
+  commands_ = std::make_unique<FormCommands>(*this, *doc);
   try {
     SetAmountRounding(ReadCompanyAmountRounding());
   } catch (const com::ComError& error) {
@@ -982,6 +987,33 @@ void CJ6360View::ReturnFromArrivalCheck() {
   if (item >= 0 && item < static_cast<int32_t>(std::size(kFieldOfItem)))
     if (ui::CWnd* field = GetDlgItem(kFieldOfItem[item]))
       field->SetFocus();
+}
+
+void CJ6360View::RegisterSlipCommands() {
+  const auto command = [this](ui::UINT id, void (FormCommands::*handler)()) {
+    OnCommand(id, [this, handler] {
+      if (commands_)
+        (commands_.get()->*handler)();
+    });
+  };
+  command(kCmdRegist, &FormCommands::OnFileRegist);
+  command(kCmdApprove, &FormCommands::OnApprove);
+  command(kCmdDeleteSlip, &FormCommands::OnDeleteSlip);
+  command(kCmdFindSlip, &FormCommands::OnFindSlip);
+  command(kCmdReset, &FormCommands::ResetForm);
+  command(kCmdPrevSlip, &FormCommands::OnPrevDenp);
+  command(kCmdNextSlip, &FormCommands::OnNextDenp);
+  command(kCmdCopySlip, &FormCommands::OnCopyDenp);
+  const auto click = [this](int32_t id, void (FormCommands::*handler)()) {
+    OnEvent<ui::ButtonEvents::Click>(id, [this, handler] {
+      if (commands_)
+        (commands_.get()->*handler)();
+      return true;
+    });
+  };
+  click(19021, &FormCommands::RegisterFromForm);
+  click(19041, &FormCommands::ResetForm);
+  click(19072, &FormCommands::EndSearch);
 }
 
 }  // namespace j6360

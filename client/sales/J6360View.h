@@ -24,6 +24,7 @@ class CNuvTbl2;
 namespace j6360 {
 
 class CJ6360Doc;
+class FormCommands;
 class FormLock;
 class GridRowCells;
 class HeaderEditors;
@@ -83,6 +84,8 @@ class CJ6360View : public ui::CFormView {
   SlipReferences& references() { return *references_; }
   HeaderEditors& headerEditors() { return *editors_; }
   FormLock& formLock() { return *lock_; }
+  // The slip commands: register, approve, delete, find, reset, paging and copy.
+  FormCommands& commands() { return *commands_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -111,6 +114,7 @@ class CJ6360View : public ui::CFormView {
   ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);
   void RegisterCommands();
   void RegisterEvents();
+  void RegisterSlipCommands();
   void MakeEntryHelpers();
   void OnClose();
   void OnPrevPrices();
@@ -146,6 +150,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<SlipReferences> references_;
   std::unique_ptr<HeaderEditors> editors_;
   std::unique_ptr<FormLock> lock_;
+  std::unique_ptr<FormCommands> commands_;
 };
 
 }  // namespace j6360

@@ -156,4 +156,11 @@ int32_t SlipServer::NeighbourOldId(bool previous, ado::Recordset& condition) {
   return oldId;
 }
 
+void SlipServer::Delete(const SalesSlipHeader& header, const std::string& computerName) {
+  constexpr int16_t kLogical = -1;
+  SlipLookups::Check(CreateFront()->DeleteNDenpyo2(header.NDfhID, 0, kSalesDataKind,
+                                                   header.NDfhConditionClass, computerName,
+                                                   kProgramId, 999, "", kLogical));
+}
+
 }  // namespace j6360

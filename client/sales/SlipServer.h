@@ -64,6 +64,8 @@ class SlipServer {
                         const std::string& computerName);
   // The slip before or after the condition's starting slip, 0 when none.
   static int32_t NeighbourOldId(bool previous, ado::Recordset& condition);
+  // Retires the stored slip `id` (the server takes its effects back); refusals raise.
+  static void Delete(const SalesSlipHeader& header, const std::string& computerName);
 };
 
 }  // namespace j6360

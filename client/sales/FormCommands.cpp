@@ -1,0 +1,550 @@
+#include "client/sales/FormCommands.h"
+
+#include <string>
+
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/sales/ApprovalStamp.h"
+#include "client/sales/FormLock.h"
+#include "client/sales/HeaderEditors.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/SlipLookups.h"
+#include "client/sales/SlipRecordsets.h"
+#include "client/sales/SlipSearchDlg.h"
+#include "client/sales/SlipServer.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/Variant.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/UserProfile.h"
+#include "platform/win/Profile.h"
+#include "server/sales/NDfRegistWrapInterface.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kStampId = 19300;
+constexpr int32_t kSearchEnd = 19072;
+constexpr int32_t kSalesDate = 19007, kBillingDate = 19009, kArrivalDate = 19013;
+constexpr int32_t kArrivalCheck = 19105;
+constexpr int32_t kNumberField = 19101;
+constexpr int32_t kArrivalField = 71;
+constexpr int16_t kApproveTrue = -1, kApproveFalse = 0;
+constexpr int16_t kVendorType = 999;
+constexpr ui::UINT kMsgRegistEventToView = 1179;
+
+// The header fields and totals a new slip shows empty.
+constexpr int32_t kClearedFields[] = {19100, 19004, 19101, 19099, 19092, 19093, 19252,
+                                      19087, 19082, 19029, 19083, 19033, 19084, 19040,
+                                      19094, 19042, 19088, 19089, 19090, 19086, 19059,
+                                      19091, 19060, 19061, 19062, 19063, 19065, 19095};
+
+int32_t ProfileInt(const char* key) {
+  try {
+    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG");
+  } catch (const win::ProfileError&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+FormCommands::FormCommands(CJ6360View& view, CJ6360Doc& doc)
+    : view_(view), doc_(doc), stamp_(std::make_unique<ApprovalStamp>()) {
+  syncInp_ = ProfileInt("NSync_inp") != 0;
+  registInp_ = ProfileInt("NRegist_inp");
+  stamp_->Create(&view_, kStampId);
+  defaultDate = doc_.working().header.NDfhYmd1;
+}
+
+FormCommands::~FormCommands() = default;
+
+int32_t FormCommands::Ask(int32_t message) const {
+  return doc_.ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION);
+}
+
+void FormCommands::Warn(int32_t message) const {
+  doc_.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+}
+
+int32_t FormCommands::DateOf(int32_t id) const {
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(id));
+  return date != nullptr ? date->get_Date() : 0;
+}
+
+void FormCommands::PlaceStamp() {
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  if (grid == nullptr)
+    return;
+  ui::CRect client;
+  grid->GetClientRect(&client);
+  stamp_->SetFont(view_.GetFont(), false);
+  stamp_->Place(view_.cellWidth(), view_.cellHeight(), client.Width());
+}
+
+bool FormCommands::MayChange() const {
+  const int16_t past = doc_.working().header.NDfhPast;
+  return doc_.GetEditMode() < 2 && past != 1 && past != 2 && past != 3 && !doc_.IsApproved();
+}
+
+// ---- Showing a slip --------------------------------------------------------------------------
+
+void FormCommands::ShowLoadedSlip() {
+  const SalesSlipHeader& header = doc_.working().header;
+  for (const auto& [id, date] :
+       {std::pair{kSalesDate, header.NDfhYmd1}, std::pair{kBillingDate, header.NDfhYmd2},
+        std::pair{kArrivalDate, header.NDfhYmd3}})
+    if (auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(id)))
+      control->put_Date(date);
+  if (auto* box = dynamic_cast<ui::CButton*>(view_.GetDlgItem(kArrivalCheck)))
+    box->SetCheck(header.NDfhYmd3 != 0 ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+  view_.SetDlgItemText(kNumberField,
+                       header.NDfhDenno != 0 ? std::to_string(header.NDfhDenno) : std::string());
+  view_.ShowRows(-1);
+  view_.ShowTotals();
+  const bool locked = !MayChange();
+  view_.formLock().SetFormLocked(
+      locked, locked ? SlipStatusText(header.NDfhPast, doc_.GetEditMode()) : std::string(),
+      doc_.GetEditMode() == 5);
+  std::string approver;
+  if (doc_.IsApproved()) {
+    try {
+      approver = doc_.GetUserShortName(header.NDfhCheckUserID.Utf8());
+    } catch (const com::ComError&) {
+      approver = header.NDfhCheckUserID.Utf8();
+    }
+  }
+  stamp_->Draw(doc_.IsApproved(), header.NDfhCheckDate, approver);
+  if (showSlip)
+    showSlip();
+}
+
+void FormCommands::InputAfterLoad() {
+  if (MayChange()) {
+    view_.inputOrder().curItem = 0;
+    if (enterItem)
+      enterItem();
+    return;
+  }
+  if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd))
+    end->SetFocus();
+}
+
+void FormCommands::ArrangeSearchButtons(bool saved) {
+  const int32_t W = view_.cellWidth(), H = view_.cellHeight();
+  if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd)) {
+    if (saved)
+      end->MoveWindow(33 * W + W / 2, H / 2, 10 * W, 5 * H / 3);
+    else
+      end->MoveWindow(-100, -100, 1, 1);
+  }
+}
+
+void FormCommands::ClearForm() {
+  for (const int32_t id : kClearedFields)
+    view_.SetDlgItemText(id, "");
+}
+
+void FormCommands::GiveBackLocks(bool warningIcon) {
+  if (doc_.GetRlockJucId() == 0 && doc_.GetShipmentLockId() == 0 && doc_.GetRlockNDfId() == 0 &&
+      doc_.GetRlockNDfId2() == 0)
+    return;
+  if (!doc_.UnlockRecords())
+    doc_.ShowMessage(353, warningIcon ? ui::MB_OK | ui::MB_ICONEXCLAMATION : ui::MB_OK);
+  doc_.ClearRlockIds();
+}
+
+// ---- Registering -----------------------------------------------------------------------------
+
+void FormCommands::OnFileRegist() {
+  if (view_.inputOrder().curItem == 59) {
+    cancelRegister = false;
+    if (ui::CWnd* button = view_.GetDlgItem(19021))
+      button->SetFocus();
+    if (cancelRegister) {
+      cancelRegister = false;
+      return;
+    }
+  }
+  RegisterFromForm();
+}
+
+void FormCommands::WriteDates() {
+  SalesSlipHeader& header = doc_.working().header;
+  header.NDfhYmd1 = DateOf(kSalesDate);
+  header.NDfhYmd2 = header.NDfhDenku == 0 ? DateOf(kBillingDate) : 0;
+  auto* box = dynamic_cast<ui::CButton*>(view_.GetDlgItem(kArrivalCheck));
+  const bool arrival = box != nullptr && box->GetCheck() == ui::BST_CHECKED;
+  doc_.SetFieldValue(kArrivalField, 0, com::Variant(arrival ? DateOf(kArrivalDate) : 0));
+  doc_.PrepareRowDates();
+}
+
+// Message 1819 unless the clerk turned it off; the setting is read again whatever the answer.
+bool FormCommands::AskRegistConfirmation() {
+  const bool yes = registInp_ != 0 || Ask(1819) == ui::IDYES;
+  registInp_ = ProfileInt("NRegist_inp");
+  return yes;
+}
+
+void FormCommands::RegisterFromForm() {
+  ui::CWaitCursor wait;
+  FormFlags& flags = view_.flags();
+  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
+  if (checkHeader && !checkHeader())
+    return;
+  try {
+    WriteDates();
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return;
+  }
+  const int32_t keptOldId = doc_.working().header.NDfhOldID;
+  view_.SetFocus();
+  std::string message;
+  if (doc_.PrepareRegist(flags.savedSlip, &message) == 0) {
+    if (!message.empty())
+      doc_.ShowText(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    view_.inputOrder().curItem = 0;
+    if (enterItem)
+      enterItem();
+    return;
+  }
+  if (checkCreditLimit && !checkCreditLimit())
+    return;
+  if (!AskRegistConfirmation())
+    return;
+  if (flags.fromShipment)
+    view_.formLock().FreezeForRegistration();
+  const int32_t salesDate = doc_.working().header.NDfhYmd1;
+  if (doc_.RegisterSlip(syncInp_) == 0) {
+    AfterRegist();
+    return;
+  }
+  if (flags.savedSlip && !flags.fromShipment) {
+    MoveOnAfterStoredSlip(keptOldId);
+  } else if (!flags.fromShipment) {
+    defaultDate = salesDate;
+    ResetToNewSlip();
+  }
+}
+
+// After a stored slip left the form (registered or deleted): the neighbour in the direction of
+// the last move, or a new slip when there is none.
+void FormCommands::MoveOnAfterStoredSlip(int32_t keptOldId) {
+  ui::CWaitCursor wait;
+  view_.flags().savedSlip = true;
+  ArrangeSearchButtons(true);
+  doc_.working().header.NDfhOldID = keptOldId;
+  doc_.SaveSlip();
+  if (moveDirection == 0)
+    OnPrevDenp();
+  else
+    OnNextDenp();
+  if (moveEnded)
+    EndSearch();
+}
+
+void FormCommands::ResetToNewSlip() {
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid()) {
+    grid->put_RowCount(0);
+    grid->ClearRows();
+    grid->put_RowCount(CJ6360Doc::kLines);
+    grid->Redraw();
+    grid->put_TopRow(0);
+  }
+  if (!doc_.ReleaseLinkedSlipLocks())
+    doc_.ShowMessage(353, ui::MB_OK);
+  view_.formLock().SetFormLocked(false, "", false);
+  ClearForm();
+  view_.ShowDefaultDates(defaultDate);
+  doc_.ClearSlip();
+  doc_.working().header.NDfhYmd1 = doc_.working().header.NDfhYmd2 = defaultDate;
+  doc_.SaveSlip();
+  FormFlags& flags = view_.flags();
+  flags.savedSlip = false;
+  flags.busy = false;
+  flags.fusenMode = false;
+  flags.rightApproveSlip = false;
+  moveEnded = false;
+  if (ui::CWnd* box = view_.GetDlgItem(19108))
+    box->EnableWindow(false);
+  if (ui::CWnd* editor = view_.GetDlgItem(19080)) {
+    editor->SetWindowText("");
+    editor->EnableWindow(false);
+  }
+  doc_.ClearSourceApproved();
+  doc_.SetNavigationPrepared(false);
+  view_.ShowRows(-1);
+  view_.ShowTotals();
+  stamp_->Draw(false, 0, {});
+  view_.inputOrder().curItem = 0;
+  view_.inputOrder().prevItem = 0;
+  if (enterItem)
+    enterItem();
+}
+
+void FormCommands::ReloadShown() {
+  ui::CWaitCursor wait;
+  doc_.LoadSlip(doc_.working().header.NDfhOldID, 0);
+  ShowLoadedSlip();
+  view_.inputOrder().curItem = 0;
+  if (enterItem)
+    enterItem();
+}
+
+void FormCommands::AfterRegist() {
+  if (view_.flags().savedSlip)
+    ReloadShown();
+  else
+    ResetToNewSlip();
+}
+
+// ---- Approval --------------------------------------------------------------------------------
+
+// The front is asked in the name of the login user: the server decides whether the user may.
+bool FormCommands::CallApprove(bool approve) {
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+  if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front) {
+    doc_.ReportComError(com::ComError(com::E_FAIL));
+    return false;
+  }
+  try {
+    SlipLookups::Check(front->ApproveDenpyo2(
+        "", kSalesDataKind, approve ? kApproveTrue : kApproveFalse, doc_.working().header.NDfhID,
+        ui::UserProfile::LoginUserId(), doc_.computerName(), kProgramId, kVendorType));
+    return true;
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return false;
+  }
+}
+
+void FormCommands::OnApprove() {
+  if (doc_.IsApproved())
+    WithdrawApproval();
+  else
+    ApproveShownSlip();
+}
+
+void FormCommands::WithdrawApproval() {
+  ui::CWaitCursor wait;
+  if (!CallApprove(false))
+    return;
+  doc_.LoadSlip(doc_.working().header.NDfhOldID, 0);
+  doc_.UnlockRecords();
+  doc_.ClearRlockIds();
+  doc_.SetEditMode();
+  ShowLoadedSlip();
+  view_.inputOrder().curItem = 0;
+  if (enterItem)
+    enterItem();
+}
+
+void FormCommands::ApproveShownSlip() {
+  if (ui::CWnd* button = view_.GetDlgItem(19021))
+    button->SetFocus();
+  HeaderEditors& editors = view_.headerEditors();
+  editors.keepEditors = true;
+  editors.CommitHeaderEditor(view_.inputOrder().curItem);
+  const bool checked = !checkHeader || checkHeader();
+  editors.keepEditors = false;
+  if (!checked)
+    return;
+  if (doc_.GetEditMode() == 0 || doc_.IsModified() != 0) {
+    // The document approves the slip once its registration has stored it.
+    doc_.SetApproveRequest(true);
+    RegisterFromForm();
+    doc_.SetApproveRequest(false);
+    return;
+  }
+  ui::CWaitCursor wait;
+  if (checkCreditLimit && !checkCreditLimit())
+    return;
+  if (!CallApprove(true))
+    return;
+  doc_.LoadSlip(0, doc_.working().header.NDfhID);
+  doc_.UnlockRecords();
+  doc_.ClearRlockIds();
+  doc_.SetEditMode();
+  ShowLoadedSlip();
+}
+
+// ---- Delete, find, end, reset ----------------------------------------------------------------
+
+void FormCommands::OnDeleteSlip() {
+  ui::CWaitCursor wait;
+  if (!doc_.CanDeleteSlip()) {
+    Warn(6314);
+    return;
+  }
+  if (Ask(1818) != ui::IDYES)
+    return;
+  const int32_t keptOldId = doc_.working().header.NDfhOldID;
+  const int32_t keptId = doc_.working().header.NDfhID;
+  if (!doc_.DeleteSlip()) {
+    Warn(427);
+    return;
+  }
+  GiveBackLocks(true);
+  if (view_.flags().fromShipment) {
+    view_.PostMessage(kMsgRegistEventToView, static_cast<ui::WPARAM>(keptId),
+                      static_cast<ui::LPARAM>(keptId));
+    return;
+  }
+  ResetToNewSlip();
+  MoveOnAfterStoredSlip(keptOldId);
+}
+
+void FormCommands::OnFindSlip() {
+  if (view_.flags().savedSlip) {
+    EndSearch();
+    return;
+  }
+  if (doc_.usedRows() > 0 && Ask(1820) != ui::IDYES)
+    return;
+  CSearchDlg dialog(&view_);
+  dialog.SetCondition(searchCond);
+  dialog.m_refDate = DateOf(kSalesDate);
+  if (prepareSearch)
+    prepareSearch(dialog);
+  ui::CDlgFontInfo info;
+  info.dialogId = CSearchDlg::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  dialog.SetDlgFontInfo(info);
+  if (dialog.DoModal() != ui::IDOK)
+    return;
+  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
+  if (LoadFoundSlip(dialog.condition()) == 1) {
+    InputAfterLoad();
+  } else if (enterItem) {
+    enterItem();
+  }
+}
+
+int FormCommands::LoadFoundSlip(const SlipSearchCondition& condition) {
+  ui::CWaitCursor wait;
+  GiveBackLocks(true);
+  int32_t oldId = 0;
+  try {
+    ado::RecordsetPtr rows = SlipRecordsets::EmptyCondition();
+    doc_.WriteSearchConditionRs(condition, *rows);
+    oldId = SlipServer::NeighbourOldId(true, *rows);
+    searchCond = condition;
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return 0;
+  }
+  if (oldId == 0) {
+    Warn(1749);
+    return 0;
+  }
+  if (doc_.GetTakeOverLockId() != 0 && !doc_.ReleaseLinkedSlipLock(doc_.orderSlipLockId()))
+    Warn(353);
+  if (doc_.LoadSlip(oldId, 0)) {
+    doc_.SetEditMode();
+    view_.flags().savedSlip = true;
+    ArrangeSearchButtons(true);
+    moveDirection = 0;
+    doc_.SetNavigationPrepared(false);
+    ShowLoadedSlip();
+  }
+  return 1;
+}
+
+void FormCommands::EndSearch() {
+  GiveBackLocks(false);
+  view_.flags().savedSlip = false;
+  ArrangeSearchButtons(false);
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+    grid->SelectRange(-1, -1, 0, 0);
+  ResetToNewSlip();
+}
+
+void FormCommands::ResetForm() {
+  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
+  if (!view_.flags().formLocked && Ask(1820) != ui::IDYES) {
+    if (enterItem)
+      enterItem();
+    return;
+  }
+  if (view_.flags().fromShipment) {
+    static const std::u16string kId = kProgramIdWide;
+    if (ui::CWnd* host = view_.GetTopLevelFrame())
+      host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
+                        static_cast<ui::LPARAM>(view_.flags().hostValue));
+    return;
+  }
+  if (view_.flags().savedSlip) {
+    ReloadShown();
+    doc_.working().header.NDfhKijun = doc_.saved().header.NDfhKijun;
+    return;
+  }
+  ResetToNewSlip();
+}
+
+// ---- Paging and copying ----------------------------------------------------------------------
+
+bool FormCommands::AskDropInput() {
+  const bool dirty = view_.flags().savedSlip ? doc_.IsModified() == 1 : doc_.usedRows() > 0;
+  return !dirty || Ask(1820) == ui::IDYES;
+}
+
+bool FormCommands::Move(bool previous) {
+  ui::CWaitCursor wait;
+  if (!AskDropInput())
+    return false;
+  moveEnded = false;
+  FormFlags& flags = view_.flags();
+  int message = 0;
+  const bool moved = previous ? doc_.MovePrevSlip(flags.savedSlip, &message)
+                              : doc_.MoveNextSlip(flags.savedSlip, &message);
+  if (message != 0) {
+    Warn(message);
+    moveEnded = true;
+  }
+  if (!moved)
+    return false;
+  if (!flags.savedSlip) {
+    flags.savedSlip = true;
+    ArrangeSearchButtons(true);
+  }
+  moveDirection = previous ? 0 : 1;
+  ShowLoadedSlip();
+  if (MayChange()) {
+    view_.inputOrder().curItem = 0;
+    if (enterItem)
+      enterItem();
+  } else if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd)) {
+    end->SetFocus();
+  }
+  return true;
+}
+
+void FormCommands::OnPrevDenp() {
+  Move(true);
+}
+
+void FormCommands::OnNextDenp() {
+  Move(false);
+}
+
+void FormCommands::OnCopyDenp() {
+  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
+  view_.formLock().SetFormLocked(false, "", false);
+  view_.flags().savedSlip = false;
+  ArrangeSearchButtons(false);
+  ClearForm();
+  doc_.CopySlip();
+  copiedSlip = true;
+  ShowLoadedSlip();
+  copiedSlip = false;
+  view_.inputOrder().curItem = 0;
+  if (enterItem)
+    enterItem();
+}
+
+}  // namespace j6360

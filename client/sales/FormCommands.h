@@ -1,0 +1,101 @@
+// The slip commands of the sales slip form: registering the slip on the form, approving it or
+// withdrawing its approval, deleting it, finding stored slips and leaving the search, resetting
+// the form, paging to the previous and the next stored slip and copying the one shown. The
+// document does the server work; these decide what the clerk is asked, which form state changes
+// and what the form shows afterwards.
+//
+// The steps other parts of the form own (the header checks before registration, the credit
+// limit, showing a loaded slip's header, entering an item) are reached through the hooks below;
+// each has a plain default.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "client/sales/SlipSearchCondition.h"
+
+namespace j6360 {
+
+class ApprovalStamp;
+class CJ6360Doc;
+class CJ6360View;
+class CSearchDlg;
+
+class FormCommands {
+ public:
+  FormCommands(CJ6360View& view, CJ6360Doc& doc);
+  ~FormCommands();
+
+  // Registration (command 32771, button 19021).
+  void OnFileRegist();
+  void RegisterFromForm();
+  void ResetToNewSlip();
+  void AfterRegist();
+  // Approval (32802).
+  void OnApprove();
+  // Delete (32782), find (32783), the search-end button 19072, reset (32779, button 19041).
+  void OnDeleteSlip();
+  void OnFindSlip();
+  void EndSearch();
+  void ResetForm();
+  // Paging (32780, 32781) and copying (32796).
+  void OnPrevDenp();
+  void OnNextDenp();
+  void OnCopyDenp();
+  // The first slip meeting `condition`: 1 when the server named one, 0 when none (message
+  // 1749) or after a reported failure.
+  int LoadFoundSlip(const SlipSearchCondition& condition);
+
+  // The stamp; made and placed with the form.
+  ApprovalStamp& stamp() { return *stamp_; }
+  void PlaceStamp();
+  // The form shows the slip the document holds: rows, totals, dates, number, lock and stamp.
+  void ShowLoadedSlip();
+
+  // State the commands keep.
+  int16_t moveDirection = 0;  // 0 previous (also after a search), 1 next
+  bool moveEnded = false;
+  bool copiedSlip = false;
+  bool cancelRegister = false;
+  int32_t defaultDate = 0;
+  SlipSearchCondition searchCond;
+
+  // Hooks. checkHeader: the header up to the customer and the current item (false stops the
+  // command); checkCreditLimit: false when the clerk went back; showSlip: the loaded slip's
+  // header on the form; enterItem: the input goes to header item 0; prepareSearch: the
+  // dialog's settings besides the condition (code lengths, dates).
+  std::function<bool()> checkHeader;
+  std::function<bool()> checkCreditLimit;
+  std::function<void()> showSlip;
+  std::function<void()> enterItem;
+  std::function<void(CSearchDlg&)> prepareSearch;
+
+ private:
+  bool Move(bool previous);
+  bool AskDropInput();
+  void GiveBackLocks(bool warningIcon);
+  void ArrangeSearchButtons(bool saved);
+  void ClearForm();
+  void ReloadShown();
+  void MoveOnAfterStoredSlip(int32_t keptOldId);
+  void InputAfterLoad();
+  bool MayChange() const;
+  void WriteDates();
+  bool AskRegistConfirmation();
+  void ApproveShownSlip();
+  void WithdrawApproval();
+  bool CallApprove(bool approve);
+  int32_t Ask(int32_t message) const;
+  void Warn(int32_t message) const;
+  int32_t DateOf(int32_t id) const;
+
+  CJ6360View& view_;
+  CJ6360Doc& doc_;
+  std::unique_ptr<ApprovalStamp> stamp_;
+  bool syncInp_ = false;
+  int32_t registInp_ = 0;
+};
+
+}  // namespace j6360

@@ -1,0 +1,492 @@
+#include "client/sales/SlipSearchDlg.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "client/common/NUVOMaster2.h"
+#include "client/common/Utility.h"
+#include "client/sales/J6360Doc.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/ui/Interaction.h"
+#include "platform/win/Profile.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kCustomerKind = 67, kProductKind = 62, kUserKind = 31;
+constexpr int32_t kByCode = 2;
+constexpr int32_t kSymbolOneOf = 5;
+constexpr int32_t kUserPending = 1859;
+constexpr int32_t kNothingToShow = 1795;
+constexpr int32_t kMastersUnavailable = 483;
+constexpr const char* kSection = "J6360";
+constexpr const char* kCheckKey = "SEARCH_CHECK";
+
+// The labels with their ids, in the order of the rows.
+constexpr struct {
+  int32_t id;
+  const char* text;
+} kLabels[] = {{19140, "　伝　区(&A):"},   {19006, "　売上日(&B):"},
+               {19010, "　伝票番号(&C):"}, {19012, "　得意先コード(&D):"},
+               {19141, "　得意先名(&E):"}, {19142, "　商品コード(&F):"},
+               {19143, "　品　名(&G):"}};
+
+std::string AreaFile() {
+  int32_t area = 0;
+  try {
+    area = win::GetPrivateProfileInt("AREA", "LastUsedAreaID", 0, "NUVO.CFG");
+  } catch (const win::ProfileError&) {
+    area = 0;
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, "NUVO%04d.CFG", static_cast<int>(std::clamp(area, 0, 9999)));
+  return name;
+}
+
+std::string Trimmed(const com::Variant& value) {
+  com::Variant text;
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+    return {};
+  std::string s = text.bstr();
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+    s.pop_back();
+  const size_t first = s.find_first_not_of(" \t");
+  return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+std::string ColumnText(ado::Recordset& record, const char* first, const char* second) {
+  if (record.FieldIndex(first) >= 0)
+    return Trimmed(record.GetValue(first));
+  if (record.FieldIndex(second) >= 0)
+    return Trimmed(record.GetValue(second));
+  return {};
+}
+
+int32_t Whole(com::Currency value) {
+  return static_cast<int32_t>(value.raw() / com::Currency::kScale);
+}
+
+}  // namespace
+
+CSearchDlg::CSearchDlg(ui::CWnd* /*opener*/) : ui::CNUVODialog(kTemplateId, nullptr) {
+  OnEvent<ui::ButtonEvents::Click>(kOk, [this] {
+    OnClickOk();
+    return true;
+  });
+  OnEvent<ui::ButtonEvents::Click>(kCancel, [this] {
+    EndDialog(ui::IDCANCEL);
+    return true;
+  });
+  OnEvent<ui::ButtonEvents::Click>(kCustomerRef, [this] {
+    OpenCustomerRef();
+    return true;
+  });
+  OnEvent<ui::ButtonEvents::Click>(kProductRef, [this] {
+    OpenProductRef();
+    return true;
+  });
+  OnEvent<ui::ButtonEvents::Click>(kUserSelect, [this] {
+    OpenUserRef();
+    return true;
+  });
+  OnEvent<ui::EditEvents::FocusLost>(kDivision, [this] {
+    ShowDivisionName();
+    return true;
+  });
+  OnCommand(kAllUsers, [this] { SelectUsers(true); });
+  OnCommand(kChosenUser, [this] { SelectUsers(false); });
+  OnCommand(kInputPeriod, [this] { OnInputPeriod(); });
+  for (const int32_t id : {kArrivalNone, kArrivalRange, kArrivalEmpty})
+    OnCommand(id, [this, id] { OnArrivalMode(id); });
+  OnMessage(components::kMsgReferenceChosen, &CSearchDlg::OnReferenceSelected);
+}
+
+CSearchDlg::~CSearchDlg() = default;
+
+void CSearchDlg::OnCreateControls() {
+  for (size_t k = 0; k < std::size(kLabels); ++k)
+    labels_[k].Create(kLabels[k].text, ui::SS_LEFT, {}, this, kLabels[k].id);
+  divisionName_.Create("", ui::SS_CENTER, {}, this, kDivisionName);
+  division_.Create("", 0, {}, this, kDivision);
+  salesFrom_.Create("", 0, {}, this, kSalesFrom);
+  tildes_[0].Create("～", ui::SS_CENTER, {}, this, 19151);
+  salesTo_.Create("", 0, {}, this, kSalesTo);
+  numbers_.Create("", 0, {}, this, kNumbers);
+  customerCode_.Create("", 0, {}, this, kCustomerCode);
+  customerRef_.Create("", 0, {}, this, kCustomerRef);
+  customerName_.Create("", 0, {}, this, kCustomerName);
+  productCode_.Create("", 0, {}, this, kProductCode);
+  productRef_.Create("", 0, {}, this, kProductRef);
+  productName_.Create("", 0, {}, this, kProductName);
+  arrivalGroup_.Create("", ui::BS_GROUPBOX, {}, this, 19249);
+  arrivalNone_.Create("着荷日を指定しない(&H)", ui::BS_AUTORADIOBUTTON, {}, this, kArrivalNone);
+  arrivalRange_.Create("着荷日を指定する(&I)", ui::BS_AUTORADIOBUTTON, {}, this, kArrivalRange);
+  arrivalEmpty_.Create("着荷日のないもの(&J)", ui::BS_AUTORADIOBUTTON, {}, this, kArrivalEmpty);
+  arrivalFrom_.Create("", 0, {}, this, kArrivalFrom);
+  tildes_[1].Create("～", ui::SS_CENTER, {}, this, 19157);
+  arrivalTo_.Create("", 0, {}, this, kArrivalTo);
+  inputGroup_.Create("", ui::BS_GROUPBOX, {}, this, 19139);
+  inputPeriod_.Create("入力期間(&K)", ui::BS_AUTOCHECKBOX, {}, this, kInputPeriod);
+  inputFrom_.Create("", 0, {}, this, kInputFrom);
+  tildes_[2].Create("～", ui::SS_CENTER, {}, this, 19152);
+  inputTo_.Create("", 0, {}, this, kInputTo);
+  userGroup_.Create("出力する入力ユーザーの選択", ui::BS_GROUPBOX, {}, this, 19146);
+  allUsers_.Create("全ユーザー(&L)", ui::BS_AUTORADIOBUTTON, {}, this, kAllUsers);
+  chosenUserRadio_.Create("ユーザー選択(&M)", ui::BS_AUTORADIOBUTTON, {}, this, kChosenUser);
+  userName_.Create("", ui::SS_LEFT, {}, this, kUserName);
+  userSelect_.Create("", 0, {}, this, kUserSelect);
+  stateGroup_.Create("出力する反映・承認状態の選択", ui::BS_GROUPBOX, {}, this, 19244);
+  allSlips_.Create("全伝票(&N)", ui::BS_AUTORADIOBUTTON, {}, this, kAllSlips);
+  approved_.Create("承認済(&O)", ui::BS_AUTORADIOBUTTON, {}, this, kApproved);
+  notApproved_.Create("未承認(&P)", ui::BS_AUTORADIOBUTTON, {}, this, kNotApproved);
+  reflected_.Create("反映済(&Q)", ui::BS_AUTORADIOBUTTON, {}, this, kReflected);
+  notReflected_.Create("未反映(&R)", ui::BS_AUTORADIOBUTTON, {}, this, kNotReflected);
+  ok_.Create("", 0, {}, this, kOk);
+  cancel_.Create("", 0, {}, this, kCancel);
+}
+
+bool CSearchDlg::OnInitDialog() {
+  ui::CNUVODialog::OnInitDialog();
+  SetWindowText("条件指示");
+  CreateMasters();
+  chosenUser_.clear();
+  Layout();
+  InitControls();
+  ShowConditions();
+  division_.SetFocus();
+  return false;
+}
+
+void CSearchDlg::Report(const std::string& text) const {
+  ui::MessageBoxRequest box;
+  box.owner = GetSafeHwnd();
+  box.text = text;
+  box.caption = kCaption;
+  box.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+  ui::ShowMessageBox(box);
+}
+
+void CSearchDlg::CreateMasters() {
+  try {
+    customers_ = std::make_unique<nuvclient::CNUVOMaster2>(kProgramId);
+    products_ = std::make_unique<nuvclient::CNUVOMaster2>(kProgramId);
+    users_ = std::make_unique<nuvclient::CNUVOMaster2>(kProgramId);
+    customers_->LoadMaster(kCustomerKind, 0, 0);
+    products_->LoadMaster(kProductKind, 0, 0);
+    users_->LoadMaster(kUserKind, 0, 0);
+  } catch (const com::ComError& error) {
+    Report(error.what());
+    Report(nuvclient::CUtility::LoadMessageText(kMastersUnavailable));
+    customers_.reset();
+    products_.reset();
+    users_.reset();
+  }
+}
+
+void CSearchDlg::Layout() {
+  const ui::CSize cell = GetCharCell();
+  const int32_t w = cell.cx, h = cell.cy;
+  const int32_t row = 4 * h / 3, fh = 5 * h / 4;
+  const int32_t x = 13 * w / 2, lw = 6 * w, dw = 8 * w;
+  const auto y = [&](int k) { return h / 2 + k * row; };
+  for (int k = 0; k < 7; ++k)
+    labels_[k].MoveWindow(w / 2, y(k), lw, fh);
+  division_.MoveWindow(x, y(0), 2 * w, fh);
+  divisionName_.MoveWindow(x + 2 * w + w / 2, y(0), 8 * w, fh);
+  salesFrom_.MoveWindow(x, y(1), dw, fh);
+  tildes_[0].MoveWindow(x + dw, y(1), w, fh);
+  salesTo_.MoveWindow(x + dw + w, y(1), dw, fh);
+  numbers_.MoveWindow(x, y(2), 2 * dw + w, fh);
+  customerCode_.MoveWindow(x, y(3), 8 * w, fh);
+  customerRef_.MoveWindow(x + 8 * w, y(3), fh, fh);
+  customerName_.MoveWindow(x, y(4), 12 * w, fh);
+  productCode_.MoveWindow(x, y(5), 8 * w, fh);
+  productRef_.MoveWindow(x + 8 * w, y(5), fh, fh);
+  productName_.MoveWindow(x, y(6), 12 * w, fh);
+  const int32_t g = y(7) + h / 2;
+  arrivalGroup_.MoveWindow(w / 2, g, 24 * w, 4 * row + h / 2);
+  arrivalNone_.MoveWindow(w, g + h, 14 * w, fh);
+  arrivalEmpty_.MoveWindow(w, g + h + row, 14 * w, fh);
+  arrivalRange_.MoveWindow(w, g + h + 2 * row, 14 * w, fh);
+  arrivalFrom_.MoveWindow(x, g + h + 3 * row, dw, fh);
+  tildes_[1].MoveWindow(x + dw, g + h + 3 * row, w, fh);
+  arrivalTo_.MoveWindow(x + dw + w, g + h + 3 * row, dw, fh);
+  const int32_t ig = g + 4 * row + h;
+  inputGroup_.MoveWindow(w / 2, ig, 24 * w, 2 * row + h / 2);
+  inputPeriod_.MoveWindow(w, ig + h, 10 * w, fh);
+  inputFrom_.MoveWindow(x, ig + h + row, dw, fh);
+  tildes_[2].MoveWindow(x + dw, ig + h + row, w, fh);
+  inputTo_.MoveWindow(x + dw + w, ig + h + row, dw, fh);
+  const int32_t rx = 25 * w;
+  userGroup_.MoveWindow(rx, y(0), 16 * w, 4 * row);
+  allUsers_.MoveWindow(rx + w / 2, y(0) + h, 14 * w, fh);
+  chosenUserRadio_.MoveWindow(rx + w / 2, y(0) + h + row, 9 * w, fh);
+  userSelect_.MoveWindow(rx + 10 * w, y(0) + h + row, 5 * w, fh);
+  userName_.MoveWindow(rx + 2 * w, y(0) + h + 2 * row, 13 * w, fh);
+  const int32_t sg = y(0) + 4 * row + h / 2;
+  stateGroup_.MoveWindow(rx, sg, 16 * w, 6 * row);
+  nuvclient::CButtonEx* states[] = {&allSlips_, &approved_, &notApproved_, &reflected_,
+                                    &notReflected_};
+  for (int k = 0; k < 5; ++k)
+    states[k]->MoveWindow(rx + w / 2, sg + h + k * row, 14 * w, fh);
+  ok_.MoveWindow(rx, ig, 7 * w + w / 2, 2 * h);
+  cancel_.MoveWindow(rx + 8 * w + w / 2, ig, 7 * w + w / 2, 2 * h);
+  SetDialogSize(42 * w, ig + 2 * row + 3 * h);
+}
+
+void CSearchDlg::InitControls() {
+  salesFrom_.SetPartner(1, salesTo_.GetSafeHwnd());
+  salesTo_.SetPartner(2, salesFrom_.GetSafeHwnd());
+  inputFrom_.SetPartner(1, inputTo_.GetSafeHwnd());
+  inputTo_.SetPartner(2, inputFrom_.GetSafeHwnd());
+  arrivalFrom_.SetPartner(1, arrivalTo_.GetSafeHwnd());
+  arrivalTo_.SetPartner(2, arrivalFrom_.GetSafeHwnd());
+  const int32_t style = m_eraDates == 1 ? 1 : 2;
+  for (nuvclient::CNuvDateTimeCtrl* date : {&salesFrom_, &inputFrom_, &arrivalFrom_})
+    date->put_DateStyle(style);
+  for (nuvclient::CNuvDateTimeCtrl* date :
+       {&salesFrom_, &salesTo_, &inputFrom_, &inputTo_, &arrivalFrom_, &arrivalTo_})
+    date->put_InputMode(4);
+  division_.put_ImeMode(1);
+  division_.put_InputKind(1);
+  division_.put_Limit(ui::INuvEditControl::kLimitDigits, 1);
+  division_.put_Format("7");
+  numbers_.put_Digits(8);
+  numbers_.put_MinValue(com::Currency::Int(1));
+  numbers_.put_MaxValue(com::Currency::Int(kNumberMax));
+  customerCode_.put_ImeMode(1);
+  customerCode_.put_InputKind(2048);
+  customerCode_.put_FillZero(m_customerFillZero);
+  if (m_customerCodeLength > 0)
+    customerCode_.put_Limit(ui::INuvEditControl::kLimitDigits, m_customerCodeLength);
+  productCode_.put_ImeMode(1);
+  productCode_.put_InputKind(2048);
+  productCode_.put_FillZero(m_productFillZero);
+  if (m_productCodeLength > 0)
+    productCode_.put_Limit(ui::INuvEditControl::kLimitDigits, m_productCodeLength);
+  for (nuvclient::CNuvEdit* name : {&customerName_, &productName_}) {
+    name->put_ImeMode(3);
+    name->put_Limit(ui::INuvEditControl::kLimitDigits, 16);
+  }
+  ok_.put_Text("OK(F5)");
+  cancel_.put_Text("キャンセル(ESC)");
+  userSelect_.put_Text("選択...");
+  customerRef_.put_Text("…");
+  productRef_.put_Text("…");
+}
+
+void CSearchDlg::ShowConditions() {
+  const SlipSearchCondition& c = condition_;
+  division_.put_Text(c.NDfhDenku >= 0 ? std::to_string(c.NDfhDenku) : std::string());
+  ShowDivisionName();
+  salesFrom_.put_Date(c.NDfhYmd1F);
+  salesTo_.put_Date(c.NDfhYmd1T);
+  numbers_.put_Value(0, com::Currency::Int(c.NDfhDennoF == 0 ? 1 : c.NDfhDennoF));
+  numbers_.put_Value(1, com::Currency::Int(c.NDfhDennoT == 0 ? kNumberMax : c.NDfhDennoT));
+  customerCode_.put_Text(c.NTmsmTcd.Utf8());
+  customerName_.put_Text(c.NdfhTmei.Utf8());
+  productCode_.put_Text(c.NSmsmScd.Utf8());
+  productName_.put_Text(c.NDfMei.Utf8());
+  const int32_t mode = c.NDfhTyakuniType == 1   ? kArrivalEmpty
+                       : c.NDfhTyakuniType == 2 ? kArrivalRange
+                                                : kArrivalNone;
+  for (nuvclient::CButtonEx* radio : {&arrivalNone_, &arrivalEmpty_, &arrivalRange_})
+    radio->SetCheck(radio->GetDlgCtrlID() == mode ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+  arrivalFrom_.put_Date(c.NDfhYmd3F);
+  arrivalTo_.put_Date(c.NDfhYmd3T);
+  OnArrivalMode(mode);
+  int32_t check = 1;
+  try {
+    check = win::GetPrivateProfileInt(kSection, kCheckKey, 1, AreaFile());
+  } catch (const win::ProfileError&) {
+    check = 1;
+  }
+  inputPeriod_.SetCheck(check == 1 ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+  if (c.NDfhInputDateF != 0) {
+    inputFrom_.put_Date(c.NDfhInputDateF);
+    inputTo_.put_Date(c.NDfhInputDateT);
+  }
+  OnInputPeriod();
+  const std::string user = c.NDfhInputUserID.Utf8();
+  allUsers_.SetCheck(user.empty() ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+  chosenUserRadio_.SetCheck(user.empty() ? ui::BST_UNCHECKED : ui::BST_CHECKED);
+  chosenUser_ = user;
+  userName_.SetWindowText(user);
+  SelectUsers(user.empty());
+  int32_t state = kAllSlips;
+  if (c.NDfhApprovalType == 1 && c.NDfhConditionClass == 0)
+    state = kApproved;
+  else if (c.NDfhApprovalType == 2 && c.NDfhConditionClass == 0)
+    state = kNotApproved;
+  else if (c.NDfhApprovalType == 0 && c.NDfhConditionClass == 1)
+    state = kReflected;
+  else if (c.NDfhApprovalType == 0 && c.NDfhConditionClass == 2)
+    state = kNotReflected;
+  for (nuvclient::CButtonEx* radio :
+       {&allSlips_, &approved_, &notApproved_, &reflected_, &notReflected_})
+    radio->SetCheck(radio->GetDlgCtrlID() == state ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+}
+
+// The slip classes have no name table here; a typed class is searched for as it is.
+void CSearchDlg::ShowDivisionName() {
+  divisionName_.SetWindowText("");
+  SetStatusWindowText("");
+}
+
+void CSearchDlg::OnArrivalMode(int32_t id) {
+  SetStatusWindowText(nuvclient::CUtility::LoadMessageText(6321));
+  const bool range = id == kArrivalRange;
+  arrivalFrom_.EnableWindow(range);
+  arrivalTo_.EnableWindow(range);
+}
+
+void CSearchDlg::OnInputPeriod() {
+  SetStatusWindowText(nuvclient::CUtility::LoadMessageText(1967));
+  const bool on = inputPeriod_.GetCheck() == ui::BST_CHECKED;
+  inputFrom_.EnableWindow(on);
+  inputTo_.EnableWindow(on);
+}
+
+void CSearchDlg::SelectUsers(bool all) {
+  SetStatusWindowText(nuvclient::CUtility::LoadMessageText(1969));
+  userSelect_.EnableWindow(!all);
+  userName_.ShowWindow(all ? ui::SW_HIDE : ui::SW_SHOW);
+  if (all) {
+    chosenUser_.clear();
+    userName_.SetWindowText("");
+  }
+}
+
+void CSearchDlg::OpenCustomerRef() {
+  customerCode_.SetFocus();
+  if (!customers_)
+    return;
+  try {
+    customers_->ClearRefWndFilter();
+    customers_->AddRefWndBetweenFilter("NTmsmMkbn", com::Variant(int16_t{0}),
+                                       com::Variant(int16_t{1}));
+    if (customers_->OpenRefWnd(kByCode, com::Variant(customerCode_.get_Text()), m_refDate,
+                               GetSafeHwnd(), customerRef_.GetSafeHwnd()) == 1)
+      ui::ShowMessageBox({GetSafeHwnd(), nuvclient::CUtility::LoadMessageText(kNothingToShow),
+                          kCaption, ui::MB_OK | ui::MB_ICONINFORMATION});
+  } catch (const com::ComError& error) {
+    Report(error.what());
+  }
+}
+
+// Ordinary products (system kind 0) and those of kind 2, as the form's product window lists.
+void CSearchDlg::OpenProductRef() {
+  productCode_.SetFocus();
+  if (!products_)
+    return;
+  try {
+    products_->ClearRefWndFilter();
+    products_->AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{0}));
+    products_->AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{2}));
+    if (products_->OpenRefWnd(kByCode, com::Variant(productCode_.get_Text()), m_refDate,
+                              GetSafeHwnd(), productRef_.GetSafeHwnd()) == 1)
+      ui::ShowMessageBox({GetSafeHwnd(), nuvclient::CUtility::LoadMessageText(kNothingToShow),
+                          kCaption, ui::MB_OK | ui::MB_ICONINFORMATION});
+  } catch (const com::ComError& error) {
+    Report(error.what());
+  }
+}
+
+void CSearchDlg::OpenUserRef() {
+  SetStatusWindowText(nuvclient::CUtility::LoadMessageText(1969));
+  if (!users_)
+    return;
+  try {
+    if (users_->OpenRefWnd(kByCode, com::Variant(std::string()), m_refDate, GetSafeHwnd(),
+                           userSelect_.GetSafeHwnd()) == 1)
+      ui::ShowMessageBox({GetSafeHwnd(), nuvclient::CUtility::LoadMessageText(kNothingToShow),
+                          kCaption, ui::MB_OK | ui::MB_ICONINFORMATION});
+  } catch (const com::ComError& error) {
+    Report(error.what());
+  }
+}
+
+ui::LRESULT CSearchDlg::OnReferenceSelected(ui::WPARAM wParam, ui::LPARAM lParam) {
+  ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(lParam));
+  if (!record)
+    return 0;
+  const ui::HWND button = ui::HwndFromParam(wParam);
+  try {
+    if (button == userSelect_.GetSafeHwnd()) {
+      chosenUser_ = ColumnText(*record, "AreaUserID", "SysUserID");
+      userName_.SetWindowText(ColumnText(*record, "AreaUserName", "SysUserShortName"));
+      ok_.SetFocus();
+    } else if (button == customerRef_.GetSafeHwnd()) {
+      customerCode_.put_Text(Trimmed(record->GetValue("NTmsmTcd")));
+      customerName_.SetFocus();
+    } else if (button == productRef_.GetSafeHwnd()) {
+      productCode_.put_Text(Trimmed(record->GetValue("NSmsmScd")));
+      productName_.SetFocus();
+    }
+  } catch (const com::ComError& error) {
+    Report(error.what());
+    return -1;
+  }
+  return 0;
+}
+
+void CSearchDlg::CollectConditions() {
+  SlipSearchCondition& c = condition_;
+  c.NDfhOldID = m_startValue;
+  const std::string division = division_.get_Text();
+  c.NDfhDenku = division.empty() ? int16_t{-1} : static_cast<int16_t>(std::stoi(division));
+  c.NDfhYmd1F = salesFrom_.get_Date();
+  c.NDfhYmd1T = salesTo_.get_Date();
+  c.NDfhDennoF = Whole(numbers_.get_Value(0));
+  c.NDfhDennoT = Whole(numbers_.get_Value(1));
+  c.NTmsmTcd.AssignUtf8(customerCode_.get_Text());
+  c.NdfhTmei.AssignUtf8(customerName_.get_Text());
+  c.NSmsmScd.AssignUtf8(productCode_.get_Text());
+  c.NDfMei.AssignUtf8(productName_.get_Text());
+  c.NDfhTyakuniType = arrivalNone_.GetCheck() == ui::BST_CHECKED    ? int16_t{0}
+                      : arrivalEmpty_.GetCheck() == ui::BST_CHECKED ? int16_t{1}
+                                                                    : int16_t{2};
+  c.NDfhYmd3F = arrivalFrom_.get_Date();
+  c.NDfhYmd3T = arrivalTo_.get_Date();
+  const bool period = inputPeriod_.GetCheck() == ui::BST_CHECKED;
+  c.NDfhInputDateF = period ? inputFrom_.get_Date() : 0;
+  c.NDfhInputDateT = period ? inputTo_.get_Date() : 0;
+  c.NDfhInputUserID.AssignUtf8(allUsers_.GetCheck() == ui::BST_CHECKED ? std::string()
+                                                                       : chosenUser_);
+  c.NDfhApprovalType = approved_.GetCheck() == ui::BST_CHECKED      ? int16_t{1}
+                       : notApproved_.GetCheck() == ui::BST_CHECKED ? int16_t{2}
+                                                                    : int16_t{0};
+  c.NDfhConditionClass = reflected_.GetCheck() == ui::BST_CHECKED      ? int16_t{1}
+                         : notReflected_.GetCheck() == ui::BST_CHECKED ? int16_t{2}
+                                                                       : int16_t{0};
+}
+
+void CSearchDlg::OnClickOk() {
+  if (chosenUserRadio_.GetCheck() == ui::BST_CHECKED && userName_.GetWindowText().empty()) {
+    ui::ShowMessageBox({GetSafeHwnd(), nuvclient::CUtility::LoadMessageText(kUserPending), kCaption,
+                        ui::MB_OK | ui::MB_ICONEXCLAMATION});
+    userSelect_.SetFocus();
+    return;
+  }
+  CollectConditions();
+  try {
+    win::WritePrivateProfileString(
+        kSection, kCheckKey, inputPeriod_.GetCheck() == ui::BST_CHECKED ? "1" : "0", AreaFile());
+  } catch (const win::ProfileError&) {
+    // The remembered check is a convenience; the search goes on without it.
+  }
+  EndDialog(ui::IDOK);
+}
+
+bool CSearchDlg::PreTranslateMessage(ui::MSG* msg) {
+  if (msg != nullptr && msg->message == ui::WM_KEYDOWN && msg->wParam == ui::VK_F1 + 4 &&
+      ui::GetKeyState(ui::VK_SHIFT) >= 0 && ui::GetKeyState(ui::VK_CONTROL) >= 0) {
+    OnClickOk();
+    return true;
+  }
+  return ui::CNUVODialog::PreTranslateMessage(msg);
+}
+
+}  // namespace j6360
