@@ -96,7 +96,13 @@ void ApprovalStamp::PaintFrames(ui::CDC& dc, const ui::CRect& caption,
   words.DeflateRect(0, 2 * (a / 4));
   const ui::CFont oldFont = dc.SelectObject(GetFont());
   const int32_t oldMode = dc.SetBkMode(ui::TRANSPARENT);
-  dc.DrawText("承認印", &words, kCaptionFormat | ui::DT_CENTER);
+  // The box is a cell wide and the seal high: the caption fits standing, a letter a line.
+  static constexpr const char* kLetters[] = {"承", "認", "印"};
+  const int32_t line = words.Height() / 3;
+  for (int k = 0; k < 3; ++k) {
+    ui::CRect letter{words.left, words.top + k * line, words.right, words.top + (k + 1) * line};
+    dc.DrawText(kLetters[k], &letter, kCaptionFormat | ui::DT_CENTER | ui::DT_SINGLELINE);
+  }
   dc.SetBkMode(oldMode);
   dc.SelectObject(oldFont);
 }

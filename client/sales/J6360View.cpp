@@ -459,6 +459,8 @@ void CJ6360View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {
   ui::CFormView::OnSize(type, cx, cy);
   if (layoutDone_ && GetDlgItem(19000) != nullptr)
     PlaceBottom(cy);
+  if (layoutDone_ && commands_)
+    commands_->PlaceStamp();
 }
 
 ui::LRESULT CJ6360View::OnPreferredSize(ui::WPARAM, ui::LPARAM lParam) {

@@ -120,10 +120,14 @@ void CSearchDlg::OnCreateControls() {
   productCode_.Create("", 0, {}, this, kProductCode);
   productRef_.Create("", 0, {}, this, kProductRef);
   productName_.Create("", 0, {}, this, kProductName);
-  arrivalGroup_.Create("", ui::BS_GROUPBOX, {}, this, 19249);
-  arrivalNone_.Create("着荷日を指定しない(&H)", ui::BS_AUTORADIOBUTTON, {}, this, kArrivalNone);
-  arrivalRange_.Create("着荷日を指定する(&I)", ui::BS_AUTORADIOBUTTON, {}, this, kArrivalRange);
-  arrivalEmpty_.Create("着荷日のないもの(&J)", ui::BS_AUTORADIOBUTTON, {}, this, kArrivalEmpty);
+  // Each group box holds its radios, so the three groups choose apart.
+  arrivalGroup_.Create("", {}, this, 19249);
+  arrivalNone_.Create("着荷日を指定しない(&H)", ui::BS_AUTORADIOBUTTON, {}, &arrivalGroup_,
+                      kArrivalNone);
+  arrivalRange_.Create("着荷日を指定する(&I)", ui::BS_AUTORADIOBUTTON, {}, &arrivalGroup_,
+                       kArrivalRange);
+  arrivalEmpty_.Create("着荷日のないもの(&J)", ui::BS_AUTORADIOBUTTON, {}, &arrivalGroup_,
+                       kArrivalEmpty);
   arrivalFrom_.Create("", 0, {}, this, kArrivalFrom);
   tildes_[1].Create("～", ui::SS_CENTER, {}, this, 19157);
   arrivalTo_.Create("", 0, {}, this, kArrivalTo);
@@ -132,17 +136,17 @@ void CSearchDlg::OnCreateControls() {
   inputFrom_.Create("", 0, {}, this, kInputFrom);
   tildes_[2].Create("～", ui::SS_CENTER, {}, this, 19152);
   inputTo_.Create("", 0, {}, this, kInputTo);
-  userGroup_.Create("出力する入力ユーザーの選択", ui::BS_GROUPBOX, {}, this, 19146);
-  allUsers_.Create("全ユーザー(&L)", ui::BS_AUTORADIOBUTTON, {}, this, kAllUsers);
-  chosenUserRadio_.Create("ユーザー選択(&M)", ui::BS_AUTORADIOBUTTON, {}, this, kChosenUser);
+  userGroup_.Create("出力する入力ユーザーの選択", {}, this, 19146);
+  allUsers_.Create("全ユーザー(&L)", ui::BS_AUTORADIOBUTTON, {}, &userGroup_, kAllUsers);
+  chosenUserRadio_.Create("ユーザー選択(&M)", ui::BS_AUTORADIOBUTTON, {}, &userGroup_, kChosenUser);
   userName_.Create("", ui::SS_LEFT, {}, this, kUserName);
   userSelect_.Create("", 0, {}, this, kUserSelect);
-  stateGroup_.Create("出力する反映・承認状態の選択", ui::BS_GROUPBOX, {}, this, 19244);
-  allSlips_.Create("全伝票(&N)", ui::BS_AUTORADIOBUTTON, {}, this, kAllSlips);
-  approved_.Create("承認済(&O)", ui::BS_AUTORADIOBUTTON, {}, this, kApproved);
-  notApproved_.Create("未承認(&P)", ui::BS_AUTORADIOBUTTON, {}, this, kNotApproved);
-  reflected_.Create("反映済(&Q)", ui::BS_AUTORADIOBUTTON, {}, this, kReflected);
-  notReflected_.Create("未反映(&R)", ui::BS_AUTORADIOBUTTON, {}, this, kNotReflected);
+  stateGroup_.Create("出力する反映・承認状態の選択", {}, this, 19244);
+  allSlips_.Create("全伝票(&N)", ui::BS_AUTORADIOBUTTON, {}, &stateGroup_, kAllSlips);
+  approved_.Create("承認済(&O)", ui::BS_AUTORADIOBUTTON, {}, &stateGroup_, kApproved);
+  notApproved_.Create("未承認(&P)", ui::BS_AUTORADIOBUTTON, {}, &stateGroup_, kNotApproved);
+  reflected_.Create("反映済(&Q)", ui::BS_AUTORADIOBUTTON, {}, &stateGroup_, kReflected);
+  notReflected_.Create("未反映(&R)", ui::BS_AUTORADIOBUTTON, {}, &stateGroup_, kNotReflected);
   ok_.Create("", 0, {}, this, kOk);
   cancel_.Create("", 0, {}, this, kCancel);
 }
@@ -189,10 +193,10 @@ void CSearchDlg::Layout() {
   const ui::CSize cell = GetCharCell();
   const int32_t w = cell.cx, h = cell.cy;
   const int32_t row = 4 * h / 3, fh = 5 * h / 4;
-  const int32_t x = 13 * w / 2, lw = 6 * w, dw = 8 * w;
+  const int32_t x = 19 * w / 2, lw = 9 * w, dw = 8 * w;
   const auto y = [&](int k) { return h / 2 + k * row; };
-  for (int k = 0; k < 7; ++k)
-    labels_[k].MoveWindow(w / 2, y(k), lw, fh);
+  for (size_t k = 0; k < labels_.size(); ++k)
+    labels_[k].MoveWindow(w / 2, y(static_cast<int>(k)), lw, fh);
   division_.MoveWindow(x, y(0), 2 * w, fh);
   divisionName_.MoveWindow(x + 2 * w + w / 2, y(0), 8 * w, fh);
   salesFrom_.MoveWindow(x, y(1), dw, fh);
@@ -205,35 +209,36 @@ void CSearchDlg::Layout() {
   productCode_.MoveWindow(x, y(5), 8 * w, fh);
   productRef_.MoveWindow(x + 8 * w, y(5), fh, fh);
   productName_.MoveWindow(x, y(6), 12 * w, fh);
-  const int32_t g = y(7) + h / 2;
-  arrivalGroup_.MoveWindow(w / 2, g, 24 * w, 4 * row + h / 2);
-  arrivalNone_.MoveWindow(w, g + h, 14 * w, fh);
-  arrivalEmpty_.MoveWindow(w, g + h + row, 14 * w, fh);
-  arrivalRange_.MoveWindow(w, g + h + 2 * row, 14 * w, fh);
-  arrivalFrom_.MoveWindow(x, g + h + 3 * row, dw, fh);
-  tildes_[1].MoveWindow(x + dw, g + h + 3 * row, w, fh);
-  arrivalTo_.MoveWindow(x + dw + w, g + h + 3 * row, dw, fh);
+  // The arrival group: three radios inside the box, the dates on the dialog over its last line.
+  const int32_t g = y(7) + h / 2, gw = x + 2 * dw + w;
+  arrivalGroup_.MoveWindow(w / 2, g, gw, 4 * row + h / 2);
+  nuvclient::CButtonEx* arrivals[] = {&arrivalNone_, &arrivalEmpty_, &arrivalRange_};
+  for (int k = 0; k < 3; ++k)
+    arrivals[k]->MoveWindow(w / 2, h / 2 + k * row, 14 * w, fh);
+  arrivalFrom_.MoveWindow(x, g + h / 2 + 3 * row, dw, fh);
+  tildes_[1].MoveWindow(x + dw, g + h / 2 + 3 * row, w, fh);
+  arrivalTo_.MoveWindow(x + dw + w, g + h / 2 + 3 * row, dw, fh);
   const int32_t ig = g + 4 * row + h;
-  inputGroup_.MoveWindow(w / 2, ig, 24 * w, 2 * row + h / 2);
-  inputPeriod_.MoveWindow(w, ig + h, 10 * w, fh);
-  inputFrom_.MoveWindow(x, ig + h + row, dw, fh);
-  tildes_[2].MoveWindow(x + dw, ig + h + row, w, fh);
-  inputTo_.MoveWindow(x + dw + w, ig + h + row, dw, fh);
-  const int32_t rx = 25 * w;
+  inputGroup_.MoveWindow(w / 2, ig, gw, 2 * row + h / 2);
+  inputPeriod_.MoveWindow(w, ig + h / 2, 10 * w, fh);
+  inputFrom_.MoveWindow(x, ig + h / 2 + row, dw, fh);
+  tildes_[2].MoveWindow(x + dw, ig + h / 2 + row, w, fh);
+  inputTo_.MoveWindow(x + dw + w, ig + h / 2 + row, dw, fh);
+  const int32_t rx = gw + w;
   userGroup_.MoveWindow(rx, y(0), 16 * w, 4 * row);
-  allUsers_.MoveWindow(rx + w / 2, y(0) + h, 14 * w, fh);
-  chosenUserRadio_.MoveWindow(rx + w / 2, y(0) + h + row, 9 * w, fh);
-  userSelect_.MoveWindow(rx + 10 * w, y(0) + h + row, 5 * w, fh);
-  userName_.MoveWindow(rx + 2 * w, y(0) + h + 2 * row, 13 * w, fh);
+  allUsers_.MoveWindow(w / 2, h + h / 4, 14 * w, fh);
+  chosenUserRadio_.MoveWindow(w / 2, h + h / 4 + row, 9 * w, fh);
+  userSelect_.MoveWindow(rx + 10 * w, y(0) + h + h / 4 + row, 5 * w, fh);
+  userName_.MoveWindow(rx + 2 * w, y(0) + h + h / 4 + 2 * row, 13 * w, fh);
   const int32_t sg = y(0) + 4 * row + h / 2;
   stateGroup_.MoveWindow(rx, sg, 16 * w, 6 * row);
   nuvclient::CButtonEx* states[] = {&allSlips_, &approved_, &notApproved_, &reflected_,
                                     &notReflected_};
   for (int k = 0; k < 5; ++k)
-    states[k]->MoveWindow(rx + w / 2, sg + h + k * row, 14 * w, fh);
+    states[k]->MoveWindow(w / 2, h + h / 4 + k * row, 14 * w, fh);
   ok_.MoveWindow(rx, ig, 7 * w + w / 2, 2 * h);
   cancel_.MoveWindow(rx + 8 * w + w / 2, ig, 7 * w + w / 2, 2 * h);
-  SetDialogSize(42 * w, ig + 2 * row + 3 * h);
+  SetDialogSize(rx + 17 * w, ig + 2 * row + 3 * h);
 }
 
 void CSearchDlg::InitControls() {

@@ -22,6 +22,7 @@
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvNumSet.h"
+#include "client/common/RadioGroupBox.h"
 #include "client/sales/SlipSearchCondition.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NuvoDialog.h"
@@ -100,7 +101,8 @@ class CSearchDlg : public ui::CNUVODialog {
   nuvclient::CNuvDateTimeCtrl salesFrom_, salesTo_, arrivalFrom_, arrivalTo_, inputFrom_, inputTo_;
   nuvclient::CNuvNumSet numbers_;
   nuvclient::CNuvButton customerRef_, productRef_, userSelect_, ok_, cancel_;
-  ui::CButton arrivalGroup_, inputGroup_, userGroup_, stateGroup_;
+  nuvclient::CRadioGroupBox arrivalGroup_, userGroup_, stateGroup_;
+  ui::CButton inputGroup_;
   nuvclient::CButtonEx arrivalNone_, arrivalRange_, arrivalEmpty_, inputPeriod_, allUsers_,
       chosenUserRadio_, allSlips_, approved_, notApproved_, reflected_, notReflected_;
 };

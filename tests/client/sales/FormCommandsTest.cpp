@@ -1,0 +1,508 @@
+// The slip commands of the sales slip form driven as a clerk drives them, on a real site with the
+// sales slip server and the background worker: registering a new slip and an update behind a
+// queued one, approving and withdrawing with the stamp (and the server refusing a user without
+// the right), deleting, finding by each condition and paging through the results, ending the
+// search, resetting and copying. After each command the database holds the slips, their versions
+// and the record locks it should.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "client/common/NuvButton.h"
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/common/NuvEdit.h"
+#include "client/common/Utility.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/ApprovalStamp.h"
+#include "client/sales/FormCommands.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/SlipSearchDlg.h"
+#include "host/ScreenSetup.h"
+#include "platform/complus/TestCaller.h"
+#include "platform/components/services/ServiceStore.h"
+#include "platform/database/Statement.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/ui/UserProfile.h"
+#include "platform/win/Profile.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+std::string Picture(const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+class FormCommandsTest : public nuvo_test::SiteFixture {
+ protected:
+  FormCommandsTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    // The clerk has turned the registration question off; a test that wants it turns it on.
+    win::WritePrivateProfileString("NInpConfig", "NRegist_inp", askBeforeRegist_ ? "0" : "1",
+                                   "NUVO.CFG");
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    frame_ = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
+    mainFrame_->widget()->resize(1400, 1000);
+    frame_->widget()->parentWidget()->resize(1380, 900);
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    commands_ = &view_->commands();
+    commands_->defaultDate = 20240515;
+    commands_->ResetToNewSlip();
+    answers.boxes.clear();
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  // A slip typed on the form: the customer, a line of notebooks and a line of tea.
+  void EnterSlip(int32_t customer, const char* code, int64_t quantity,
+                 const char* name = "ノート") {
+    auto& header = doc_->working().header;
+    header.NDfhLink1OldID = customer;
+    header.NDfhNTmsmTcd.AssignUtf8(code);
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = 1;
+    Line(0, sample::kProductNotebook, "P006", name, quantity, 150, "0.1", "10");
+    Line(3, sample::kProductTea, "P002", "緑茶", quantity + 1, 120, "0.08", "18");
+    Retotal();
+  }
+  void Line(int n, int32_t product, const char* code, const char* name, int64_t quantity,
+            int64_t price, const char* rate, const char* taxCode) {
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(n);
+    line->NDfNSmsmOldID = product;
+    line->NDfNSmsmScd.AssignUtf8(code);
+    line->NDfMei.AssignUtf8(name);
+    line->NDfNEmsSoOldID = sample::kWarehouseMain;
+    line->NDfSuryo = Currency::Int(quantity);
+    line->NDfTanka = Currency::Int(price);
+    line->NDfKingaku = Currency::Int(quantity * price);
+    line->NDfTaxRate = Currency::Text(rate);
+    line->NDfTax = 1;
+    line->NDfTaxCode.AssignUtf8(taxCode);
+    line->NDfTaxCodeKbn = 2;
+    doc_->UpdateRowUsed(n);
+  }
+  void Retotal() {
+    doc_->RecalcAllRows();
+    doc_->CalcTaxLines();
+    doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
+    view_->ShowRows(-1);
+    view_->ShowTotals();
+  }
+  // The worker has stored what was queued and its reports reached the form.
+  void Drain() {
+    doc_->queue().WaitUntilEmpty();
+    ProcessEvents();
+  }
+  // Registers a new slip through the form and answers its number.
+  int32_t RegisterNew(int32_t customer, const char* code, int64_t quantity,
+                      const char* name = "ノート") {
+    EnterSlip(customer, code, quantity, name);
+    commands_->RegisterFromForm();
+    Drain();
+    return Value("SELECT MAX(NDfhDenno) FROM NDfh").ToI4();
+  }
+  static int32_t CurrentId(int32_t number) {
+    return Value("SELECT NDfhID FROM NDfh WHERE NDfhDenno = " + std::to_string(number) +
+                 " AND NDfhConditionClass IN (0, 1)")
+        .ToI4();
+  }
+  static int64_t Versions(int32_t number) {
+    return Count("NDfh", "NDfhDenno = " + std::to_string(number));
+  }
+  // Record locks held in the service store, all or those of one slip.
+  static int64_t Locks(const std::string& where = "") {
+    auto store = components::ServiceStore::Open();
+    database::Statement count = store->Prepare("SELECT COUNT(*) FROM RecordLock" +
+                                               (where.empty() ? "" : " WHERE " + where));
+    count.Step();
+    const com::Variant n = count.Get(0);
+    return n.vt() == com::VT_I4 ? n.i4() : n.integer();
+  }
+  int32_t Shown() const { return doc_->working().header.NDfhDenno; }
+  bool Asked(int32_t message) const {
+    const std::string text = nuvclient::CUtility::LoadMessageText(message);
+    for (const auto& box : answers.boxes)
+      if (box.text == text)
+        return true;
+    return false;
+  }
+
+  bool askBeforeRegist_ = false;
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  ui::CMDIChildWnd* frame_ = nullptr;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+  j6360::FormCommands* commands_ = nullptr;
+};
+
+TEST(ApprovalStampLayout, SealAndCaptionFollowTheCellAndTheGrid) {
+  const auto g = j6360::ApprovalStamp::Layout(16, 20, 1000);
+  EXPECT_EQ(g.caption, (ui::CRect{888, 10, 916, 94}));
+  EXPECT_EQ(g.sealFrame, (ui::CRect{916, 10, 1000, 94}));
+  EXPECT_EQ(g.seal, (ui::CRect{922, 16, 994, 88}));
+  EXPECT_EQ(j6360::ApprovalStamp::FontHeight(-12), -9);
+  EXPECT_EQ(j6360::ApprovalStamp::DateText(20240515, false), "2024,05,15");
+  EXPECT_EQ(j6360::ApprovalStamp::DateText(20240515, true), "6,05,15");
+  // Cut for display at six UTF-16 units, never between the halves of a pair.
+  const std::pair<const char*, const char*> names[] = {{"山田", "山田"},
+                                                       {"山田太郎左衛門様", "山田太郎左衛"},
+                                                       {"abcde𠮷x", "abcde"},
+                                                       {"abcd𠮷x", "abcd𠮷"}};
+  for (const auto& [name, shown] : names)
+    EXPECT_EQ(j6360::ApprovalStamp::DisplayName(name), shown) << name;
+}
+
+// The clerk is asked before each registration.
+class RegistQuestionTest : public FormCommandsTest {
+ protected:
+  RegistQuestionTest() { askBeforeRegist_ = true; }
+};
+
+TEST_F(RegistQuestionTest, ANewSlipIsRegisteredInTheBackgroundAndItsStoredNumberShown) {
+  // No hands nothing over.
+  EnterSlip(sample::kCustomerTokyo, "C001", 4);
+  answers.answers = {ui::IDNO};
+  commands_->RegisterFromForm();
+  Drain();
+  EXPECT_TRUE(Asked(1819));
+  EXPECT_EQ(Count("NDfh"), 0);
+  EXPECT_EQ(doc_->usedRows(), 2);
+
+  answers.answers = {ui::IDYES};
+  commands_->RegisterFromForm();
+  Drain();
+  ASSERT_EQ(Count("NDfh"), 1);
+  const int32_t number = Value("SELECT NDfhDenno FROM NDfh").ToI4();
+  EXPECT_EQ(view_->GetDlgItemText(19246),
+            "先ほどの伝票は、伝票番号[" + std::to_string(number) + "]です");
+  EXPECT_EQ(Count("NDf", "NDfNHedID = " + std::to_string(CurrentId(number)) + " AND NDfEda < 200"),
+            2);
+  // The form is a new slip dated as the last one, and nothing stays locked.
+  EXPECT_FALSE(view_->flags().savedSlip);
+  EXPECT_EQ(doc_->usedRows(), 0);
+  EXPECT_EQ(doc_->working().header.NDfhYmd1, 20240515);
+  EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(FormCommandsTest, AStoredSlipIsUpdatedBehindASlipStillInTheQueue) {
+  const int32_t first = RegisterNew(sample::kCustomerTokyo, "C001", 4);
+  // A new slip is queued, and without waiting the first one is found, changed and registered.
+  EnterSlip(sample::kCustomerOsaka, "C002", 7);
+  commands_->RegisterFromForm();
+  j6360::SlipSearchCondition byNumber;
+  byNumber.NDfhDennoF = byNumber.NDfhDennoT = first;
+  ASSERT_EQ(commands_->LoadFoundSlip(byNumber), 1);
+  ASSERT_EQ(Shown(), first);
+  EXPECT_GT(Locks(), 0);
+  doc_->GetRowPtr(0)->NDfSuryo = Currency::Int(9);
+  doc_->GetRowPtr(0)->NDfKingaku = Currency::Int(9 * 150);
+  Retotal();
+  commands_->RegisterFromForm();
+  Drain();
+
+  EXPECT_EQ(Value("SELECT COUNT(DISTINCT NDfhDenno) FROM NDfh").ToI4(), 2);
+  EXPECT_EQ(Versions(first), 2);  // the retired version and the update, one old id
+  EXPECT_EQ(
+      Value("SELECT COUNT(DISTINCT NDfhOldID) FROM NDfh WHERE NDfhDenno = " + std::to_string(first))
+          .ToI4(),
+      1);
+  EXPECT_EQ(Value("SELECT NDfSuryo FROM NDf WHERE NDfEda = 0 AND NDfNHedID = " +
+                  std::to_string(CurrentId(first)))
+                .ToCy(),
+            Currency::Int(9));
+  EXPECT_EQ(Value("SELECT NDfSuryo FROM NDf WHERE NDfEda = 0 AND NDfNHedID = " +
+                  std::to_string(CurrentId(first + 1)))
+                .ToCy(),
+            Currency::Int(7));
+  // The search held that slip alone: with no neighbour to go on to, the search ended, its lock
+  // with it.
+  EXPECT_TRUE(Asked(1788));
+  EXPECT_FALSE(view_->flags().savedSlip);
+  EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(FormCommandsTest, ApprovalAndItsWithdrawalGoThroughTheServerInTheLoginUsersName) {
+  const int32_t number = RegisterNew(sample::kCustomerTokyo, "C001", 4);
+  commands_->OnPrevDenp();
+  ASSERT_EQ(Shown(), number);
+  commands_->OnApprove();
+  const int32_t id = CurrentId(number);
+  EXPECT_GT(Value("SELECT NDfhCheckDate FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4(), 0);
+  EXPECT_EQ(Value("SELECT NDfhCheckUserID FROM NDfh WHERE NDfhID = " + std::to_string(id)).bstr(),
+            "yamada");
+  EXPECT_TRUE(doc_->IsApproved());
+  EXPECT_TRUE(commands_->stamp().approved());
+  EXPECT_EQ(commands_->stamp().nameText(), "山田");
+  EXPECT_FALSE(commands_->stamp().dateText().empty());
+  EXPECT_TRUE(view_->flags().formLocked);
+  ProcessEvents();
+  ASSERT_TRUE(
+      mainFrame_->widget()->grab().save(QString::fromStdString(Picture("j6360-approved.png"))));
+
+  // A user without the right: the server refuses, the form and the slip stay as they were.
+  complus::testing::SetCallerAccountName("suzuki");
+  ui::UserProfile::SetLoginUserId("suzuki");
+  answers.boxes.clear();
+  commands_->OnApprove();
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_NE(answers.boxes[0].text.find("権限"), std::string::npos) << answers.boxes[0].text;
+  EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
+  EXPECT_TRUE(commands_->stamp().approved());
+  EXPECT_GT(Value("SELECT NDfhCheckDate FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4(), 0);
+
+  complus::testing::SetCallerAccountName("yamada");
+  ui::UserProfile::SetLoginUserId("yamada");
+  commands_->OnApprove();
+  EXPECT_EQ(Value("SELECT NDfhCheckDate FROM NDfh WHERE NDfhOldID = (SELECT NDfhOldID FROM NDfh "
+                  "WHERE NDfhID = " +
+                  std::to_string(id) + ") AND NDfhConditionClass IN (0, 1)")
+                .ToI4(),
+            0);
+  EXPECT_FALSE(doc_->IsApproved());
+  EXPECT_FALSE(commands_->stamp().approved());
+  EXPECT_FALSE(view_->flags().formLocked);
+  commands_->EndSearch();
+  EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(FormCommandsTest, ANewSlipApprovedIsRegisteredAndApprovedByTheWorker) {
+  EnterSlip(sample::kCustomerTokyo, "C001", 2);
+  commands_->OnApprove();
+  Drain();
+  ASSERT_EQ(Count("NDfh"), 1);
+  EXPECT_EQ(Value("SELECT NDfhCheckUserID FROM NDfh").bstr(), "yamada");
+  EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(FormCommandsTest, DeletingMovesToTheNeighbourAndTheLastDeletionEndsTheSearch) {
+  const int32_t first = RegisterNew(sample::kCustomerTokyo, "C001", 4);
+  const int32_t second = RegisterNew(sample::kCustomerOsaka, "C002", 5);
+  commands_->OnPrevDenp();
+  ASSERT_EQ(Shown(), second);
+
+  answers.answers = {ui::IDNO};
+  commands_->OnDeleteSlip();
+  EXPECT_EQ(CurrentId(second), Value("SELECT MAX(NDfhID) FROM NDfh").ToI4());
+
+  answers.answers = {ui::IDYES};
+  commands_->OnDeleteSlip();
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh WHERE NDfhDenno = " + std::to_string(second) +
+                  " AND NDfhConditionClass IN (0, 1)")
+                .ToI4(),
+            0);
+  EXPECT_EQ(Shown(), first);  // the previous slip, which the form now holds
+  EXPECT_EQ(Locks(), Locks("RlockRecordID = " + std::to_string(CurrentId(first))));
+
+  answers.answers = {ui::IDYES};
+  commands_->OnDeleteSlip();
+  EXPECT_TRUE(Asked(1788));
+  EXPECT_EQ(Count("NDfh", "NDfhConditionClass IN (0, 1)"), 0);
+  EXPECT_FALSE(view_->flags().savedSlip);
+  EXPECT_EQ(doc_->usedRows(), 0);
+  EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(FormCommandsTest, EachSearchFieldFindsItsSlipsAndPagingStaysInTheResults) {
+  // Names with a quote, a per cent sign and an underscore find themselves only.
+  session().Execute("UPDATE NTmsm SET NTmsmShortName = '50%_O''Neil' WHERE NTmsmOldID = " +
+                    std::to_string(sample::kCustomerOsaka));
+  const int32_t a = RegisterNew(sample::kCustomerTokyo, "C001", 1, "ノート");
+  const int32_t b = RegisterNew(sample::kCustomerOsaka, "C002", 2, "A4_100%'s");
+  commands_->defaultDate = 20240520;
+  commands_->ResetToNewSlip();
+  const int32_t c = RegisterNew(sample::kCustomerTokyo, "C001", 3, "A4x100s");
+  session().Execute("UPDATE NDfh SET NDfhYmd3 = 20240601 WHERE NDfhDenno = " + std::to_string(c));
+
+  using Cond = j6360::SlipSearchCondition;
+  const struct {
+    const char* field;
+    std::function<void(Cond&)> set;
+    std::vector<int32_t> found;  // newest first
+  } cases[] = {
+      {"nothing", [](Cond&) {}, {c, b, a}},
+      {"class", [](Cond& k) { k.NDfhDenku = 0; }, {c, b, a}},
+      {"class 1", [](Cond& k) { k.NDfhDenku = 1; }, {}},
+      {"sales dates", [](Cond& k) { k.NDfhYmd1F = k.NDfhYmd1T = 20240520; }, {c}},
+      {"numbers", [=](Cond& k) { k.NDfhDennoF = a, k.NDfhDennoT = b; }, {b, a}},
+      {"customer code", [](Cond& k) { k.NTmsmTcd.AssignUtf8("C002"); }, {b}},
+      {"customer name", [](Cond& k) { k.NdfhTmei.AssignUtf8("東京"); }, {c, a}},
+      {"name with quote", [](Cond& k) { k.NdfhTmei.AssignUtf8("O'N"); }, {b}},
+      {"name with per cent", [](Cond& k) { k.NdfhTmei.AssignUtf8("%"); }, {b}},
+      {"product code", [](Cond& k) { k.NSmsmScd.AssignUtf8("P002"); }, {c, b, a}},
+      {"product code none", [](Cond& k) { k.NSmsmScd.AssignUtf8("P001"); }, {}},
+      {"line name underscore", [](Cond& k) { k.NDfMei.AssignUtf8("4_1"); }, {b}},
+      {"line name per cent", [](Cond& k) { k.NDfMei.AssignUtf8("100%"); }, {b}},
+      {"line name quote", [](Cond& k) { k.NDfMei.AssignUtf8("%'s"); }, {b}},
+      {"no arrival date", [](Cond& k) { k.NDfhTyakuniType = 1; }, {b, a}},
+      {"arrival range",
+       [](Cond& k) {
+         k.NDfhTyakuniType = 2;
+         k.NDfhYmd3F = 20240601;
+         k.NDfhYmd3T = 20240630;
+       },
+       {c}},
+      {"input user", [](Cond& k) { k.NDfhInputUserID.AssignUtf8("yamada"); }, {c, b, a}},
+      {"input user other", [](Cond& k) { k.NDfhInputUserID.AssignUtf8("suzuki"); }, {}},
+      {"not approved", [](Cond& k) { k.NDfhApprovalType = 2; }, {c, b, a}},
+      {"approved", [](Cond& k) { k.NDfhApprovalType = 1; }, {}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.field);
+    commands_->EndSearch();
+    answers.boxes.clear();
+    Cond condition;
+    k.set(condition);
+    if (k.found.empty()) {
+      EXPECT_EQ(commands_->LoadFoundSlip(condition), 0);
+      EXPECT_TRUE(Asked(1749));
+      EXPECT_FALSE(view_->flags().savedSlip);
+      EXPECT_EQ(commands_->searchCond, condition);  // the next dialog opens with them
+      continue;
+    }
+    ASSERT_EQ(commands_->LoadFoundSlip(condition), 1);
+    EXPECT_EQ(Shown(), k.found[0]);
+    // Back through the results, past the last, then forward again to the first.
+    for (size_t n = 1; n < k.found.size(); ++n) {
+      commands_->OnPrevDenp();
+      EXPECT_EQ(Shown(), k.found[n]);
+    }
+    commands_->OnPrevDenp();
+    EXPECT_TRUE(commands_->moveEnded);
+    EXPECT_EQ(Shown(), k.found.back());
+    for (size_t n = k.found.size() - 1; n-- > 0;) {
+      commands_->OnNextDenp();
+      EXPECT_EQ(Shown(), k.found[n]);
+    }
+  }
+  commands_->EndSearch();
+  EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(FormCommandsTest, ResetAsksBeforeDroppingInputAndCopyMakesASecondSlip) {
+  EnterSlip(sample::kCustomerTokyo, "C001", 4);
+  answers.answers = {ui::IDNO};
+  commands_->ResetForm();
+  EXPECT_EQ(doc_->usedRows(), 2);
+  answers.answers = {ui::IDYES};
+  commands_->ResetForm();
+  EXPECT_EQ(doc_->usedRows(), 0);
+
+  const int32_t number = RegisterNew(sample::kCustomerTokyo, "C001", 4);
+  commands_->OnPrevDenp();
+  ASSERT_EQ(Shown(), number);
+  // A changed stored slip reset is read again from the server.
+  doc_->GetRowPtr(0)->NDfSuryo = Currency::Int(1);
+  answers.answers = {ui::IDYES};
+  commands_->ResetForm();
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfSuryo, Currency::Int(4));
+  EXPECT_EQ(doc_->IsModified(), 0);
+
+  commands_->OnCopyDenp();
+  EXPECT_FALSE(view_->flags().savedSlip);
+  EXPECT_EQ(doc_->working().header.NDfhID, 0);
+  EXPECT_EQ(doc_->usedRows(), 2);
+  EXPECT_EQ(Locks(), 0);  // the source slip is no longer held
+  commands_->RegisterFromForm();
+  Drain();
+  EXPECT_EQ(Value("SELECT COUNT(DISTINCT NDfhOldID) FROM NDfh").ToI4(), 2);
+  for (const int32_t n : {number, number + 1})
+    EXPECT_EQ(Value("SELECT NDfSuryo FROM NDf WHERE NDfEda = 0 AND NDfNHedID = " +
+                    std::to_string(CurrentId(n)))
+                  .ToCy(),
+              Currency::Int(4));
+  EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(FormCommandsTest, TheSearchDialogCarriesTheTypedConditionsAndShowsThemAgain) {
+  session().Execute("UPDATE NTmsm SET NTmsmShortName = 'O''Neil' WHERE NTmsmOldID = " +
+                    std::to_string(sample::kCustomerOsaka));
+  RegisterNew(sample::kCustomerTokyo, "C001", 1);
+  const int32_t b = RegisterNew(sample::kCustomerOsaka, "C002", 2);
+  const auto inDialog = [](std::function<void(j6360::CSearchDlg&)> steps) {
+    QTimer::singleShot(0, [steps] {
+      ProcessEvents();
+      ui::CWnd* focus = ui::CWnd::GetFocus();
+      auto* dialog =
+          focus != nullptr ? dynamic_cast<j6360::CSearchDlg*>(focus->GetParent()) : nullptr;
+      ASSERT_NE(dialog, nullptr);
+      steps(*dialog);
+    });
+  };
+  inDialog([](j6360::CSearchDlg& dialog) {
+    EXPECT_EQ(dialog.GetDlgItem(j6360::CSearchDlg::kAllSlips) != nullptr, true);
+    static_cast<nuvclient::CNuvEdit*>(dialog.GetDlgItem(j6360::CSearchDlg::kCustomerName))
+        ->put_Text("O'N");
+    static_cast<ui::CButton*>(dialog.GetDlgItem(j6360::CSearchDlg::kInputPeriod))
+        ->SetCheck(ui::BST_UNCHECKED);
+    ProcessEvents();
+    ASSERT_TRUE(QApplication::activeModalWidget()->grab().save(
+        QString::fromStdString(Picture("search-dialog.png"))));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+  });
+  commands_->OnFindSlip();
+  EXPECT_EQ(Shown(), b);
+  EXPECT_EQ(commands_->searchCond.NdfhTmei.Utf8(), "O'N");
+  // An empty dialog stores the whole number range; the input period was left off.
+  EXPECT_EQ(commands_->searchCond.NDfhDennoF, 1);
+  EXPECT_EQ(commands_->searchCond.NDfhDennoT, 99999999);
+  EXPECT_EQ(commands_->searchCond.NDfhInputDateF, 0);
+  EXPECT_EQ(win::GetPrivateProfileString("J6360", "SEARCH_CHECK", "", "NUVO0000.CFG"), "0");
+
+  // Find on a shown slip only leaves the search; the next dialog opens with the last conditions.
+  commands_->OnFindSlip();
+  EXPECT_FALSE(view_->flags().savedSlip);
+  inDialog([](j6360::CSearchDlg& dialog) {
+    EXPECT_EQ(dialog.GetDlgItemText(j6360::CSearchDlg::kCustomerName), "O'N");
+    EXPECT_EQ(
+        static_cast<ui::CButton*>(dialog.GetDlgItem(j6360::CSearchDlg::kInputPeriod))->GetCheck(),
+        ui::BST_UNCHECKED);
+    static_cast<nuvclient::CNuvButton*>(dialog.GetDlgItem(j6360::CSearchDlg::kCancel));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  commands_->OnFindSlip();
+  EXPECT_FALSE(view_->flags().savedSlip);
+  EXPECT_EQ(Locks(), 0);
+}
+
+}  // namespace
