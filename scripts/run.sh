@@ -8,3 +8,5 @@ export NUVO_HOME="${NUVO_HOME:-$PWD/build/nuvo-home}"
 rm -rf "$NUVO_HOME"
 ./build/bin/nuvo-host setup --modules build/lib
 ./build/bin/nuvo-host run
+# The sales slip screen on the offscreen platform: a slip entered on the form and registered.
+QT_QPA_PLATFORM=offscreen ./build/bin/nuvo-sales-slip

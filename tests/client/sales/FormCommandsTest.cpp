@@ -506,3 +506,33 @@ TEST_F(FormCommandsTest, TheSearchDialogCarriesTheTypedConditionsAndShowsThemAga
 }
 
 }  // namespace
+
+namespace {
+
+// The run command's script program: a set-up site, the slip entered and registered on the screen
+// in another process, the number the screen showed printed and stored.
+TEST(SalesSlipScript, TheScreenRegistersASlipFromAScriptAndPrintsItsNumber) {
+  nuvo_test::TempHome home;
+  const std::string folder = std::filesystem::path(NUVO_J6360_PATH).parent_path().string();
+  const std::string env = "NUVO_HOME='" + home.path() + "' QT_QPA_PLATFORM=offscreen ";
+  const auto run = [&](const std::string& command) {
+    std::string out;
+    FILE* pipe = popen((env + command + " 2>/dev/null").c_str(), "r");
+    char buffer[512];
+    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr)
+      out += buffer;
+    const int status = pipe ? pclose(pipe) : -1;
+    return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  };
+  const auto [setUp, setUpOutput] =
+      run(std::string("'") + NUVO_HOST_PATH + "' setup --modules '" + folder + "'");
+  ASSERT_EQ(setUp, 0) << setUpOutput;
+  for (const char* number : {"1", "2"}) {
+    const auto [code, output] = run(std::string("'") + NUVO_SALES_SLIP_PATH + "'");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_EQ(output,
+              std::string("sales slip screen: 先ほどの伝票は、伝票番号[") + number + "]です\n");
+  }
+}
+
+}  // namespace
