@@ -507,6 +507,54 @@ TEST_F(FormCommandsTest, TheSearchDialogCarriesTheTypedConditionsAndShowsThemAga
 
 }  // namespace
 
+TEST_F(FormCommandsTest, TheSearchDialogRefusesAPendingUserChoiceAndOpensOnTheStatesItKnows) {
+  j6360::SlipSearchCondition condition;
+  condition.NDfhApprovalType = 1;  // approved and reflected at once is no radio's: all slips
+  condition.NDfhConditionClass = 1;
+  condition.NDfhTyakuniType = 2;
+  condition.NDfhYmd3F = 20240601;
+  commands_->searchCond = condition;
+  QTimer::singleShot(0, [this] {
+    ProcessEvents();
+    auto* dialog = dynamic_cast<j6360::CSearchDlg*>(ui::CWnd::GetFocus()->GetParent());
+    ASSERT_NE(dialog, nullptr);
+    const auto button = [&](int32_t id) {
+      return static_cast<ui::CButton*>(dialog->GetDlgItem(id));
+    };
+    EXPECT_EQ(button(j6360::CSearchDlg::kAllSlips)->GetCheck(), ui::BST_CHECKED);
+    EXPECT_EQ(button(j6360::CSearchDlg::kArrivalRange)->GetCheck(), ui::BST_CHECKED);
+    EXPECT_TRUE(dialog->GetDlgItem(j6360::CSearchDlg::kArrivalFrom)->IsWindowEnabled());
+    // Shift+F5 does not confirm; a chosen-user radio without a user is refused (1859).
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    // A radio takes a click on its mark.
+    const auto click = [&](int32_t id) {
+      QWidget* radio = button(id)->widget();
+      QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    };
+    click(j6360::CSearchDlg::kChosenUser);
+    ProcessEvents();
+    EXPECT_TRUE(dialog->GetDlgItem(j6360::CSearchDlg::kUserSelect)->IsWindowEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(Asked(1859));
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    click(j6360::CSearchDlg::kApproved);
+    click(j6360::CSearchDlg::kAllUsers);
+    ProcessEvents();
+    EXPECT_EQ(button(j6360::CSearchDlg::kApproved)->GetCheck(), ui::BST_CHECKED);
+    // The arrival radios keep their own choice beside the state radios.
+    EXPECT_EQ(button(j6360::CSearchDlg::kArrivalRange)->GetCheck(), ui::BST_CHECKED);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+  });
+  commands_->OnFindSlip();
+  EXPECT_EQ(commands_->searchCond.NDfhApprovalType, 1);
+  EXPECT_EQ(commands_->searchCond.NDfhConditionClass, 0);
+  EXPECT_EQ(commands_->searchCond.NDfhTyakuniType, 2);
+  EXPECT_EQ(commands_->searchCond.NDfhYmd3F, 20240601);
+  EXPECT_TRUE(commands_->searchCond.NDfhInputUserID.empty());
+  EXPECT_TRUE(Asked(1749));  // nothing stored is approved
+}
+
 namespace {
 
 // The run command's script program: a set-up site, the slip entered and registered on the screen
