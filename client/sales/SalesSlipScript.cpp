@@ -1,17 +1,15 @@
 // nuvo-sales-slip: drives the sales slip screen from a script, without a desktop (run it with
-// QT_QPA_PLATFORM=offscreen). It opens the screen on the set-up site in the name of the account
-// that runs it, enters a slip of the sample company (a customer and two lines), registers it
-// with the screen's register command, lets the background worker store it, and prints the
-// notice the screen showed with the slip's number. Questions the screen asks go to standard
-// error and are answered Yes, as the clerk registering the slip would.
+// QT_QPA_PLATFORM=offscreen). It opens the screen in a main window of its own on the set-up site,
+// in the name of the account that runs it, enters a slip of the sample company (a customer and two
+// lines), registers it with the screen's register command, lets the background worker store it, and
+// prints the notice the screen showed with the slip's number. Questions the screen asks go to
+// standard error and are answered Yes, as the clerk registering the slip would.
 //   nuvo-sales-slip [DATE]              the sales date, yyyymmdd (default 20240620)
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
-#include "client/host/HostMainFrame.h"
-#include "client/host/LoginUser.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
@@ -19,6 +17,8 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/HeapSettings.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/Messages.h"
@@ -75,17 +75,22 @@ void EnterSlip(j6360::CJ6360View& view, int32_t date) {
 int Run(int32_t date) {
   AnswerYes answers;
   ui::ScopedInteraction scope(answers);
-  host::StartSession(host::SessionUser());
-  host::HostMainFrame mainFrame;
-  if (!mainFrame.Start()) {
+  ui::CMDIFrameWnd mainFrame;
+  if (!mainFrame.CreateMain("NUVO 販売管理")) {
     std::fprintf(stderr, "nuvo-sales-slip: cannot make the main window\n");
     return 1;
   }
-  ui::CMDIChildWnd* frame = mainFrame.OpenScreen("J6360");
+  ui::AfxSetMainWnd(&mainFrame);
+  mainFrame.MoveWindow(0, 0, 1280, 960);
+  ui::CMultiDocTemplate screen(j6360::Resources(), j6360::kMenuId,
+                               ui::RuntimeClassOf<j6360::CJ6360Doc, ui::CDocument>("CJ6360Doc"),
+                               ui::RuntimeClassOf<ui::CMDIChildWnd, ui::CFrameWnd>("CMDIChildWnd"),
+                               ui::RuntimeClassOf<j6360::CJ6360View, ui::CView>("CJ6360View"));
+  ui::CDocument* document = screen.OpenDocumentFile(nullptr);
   auto* view =
-      frame != nullptr ? dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView()) : nullptr;
+      document != nullptr ? dynamic_cast<j6360::CJ6360View*>(document->GetFirstView()) : nullptr;
   if (view == nullptr) {
-    std::fprintf(stderr, "nuvo-sales-slip: %s\n", mainFrame.lastError().c_str());
+    std::fprintf(stderr, "nuvo-sales-slip: the sales slip screen did not open\n");
     return 1;
   }
   ui::Application::ProcessEvents();
