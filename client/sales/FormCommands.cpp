@@ -486,7 +486,6 @@ void FormCommands::ResetForm() {
   }
   if (view_.flags().savedSlip) {
     ReloadShown();
-    doc_.working().header.NDfhKijun = doc_.saved().header.NDfhKijun;
     return;
   }
   ResetToNewSlip();

@@ -1,6 +1,7 @@
 #include "client/sales/SlipSearchDlg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "client/common/NUVOMaster2.h"
@@ -440,8 +441,13 @@ ui::LRESULT CSearchDlg::OnReferenceSelected(ui::WPARAM wParam, ui::LPARAM lParam
 void CSearchDlg::CollectConditions() {
   SlipSearchCondition& c = condition_;
   c.NDfhOldID = m_startValue;
+  // The edit takes one digit; anything else narrows nothing rather than failing the search.
   const std::string division = division_.get_Text();
-  c.NDfhDenku = division.empty() ? int16_t{-1} : static_cast<int16_t>(std::stoi(division));
+  int32_t code = -1;
+  if (std::from_chars(division.data(), division.data() + division.size(), code).ec != std::errc() ||
+      code < 0 || code > 9)
+    code = -1;
+  c.NDfhDenku = static_cast<int16_t>(code);
   c.NDfhYmd1F = salesFrom_.get_Date();
   c.NDfhYmd1T = salesTo_.get_Date();
   c.NDfhDennoF = Whole(numbers_.get_Value(0));
