@@ -529,6 +529,17 @@ bool FormCommands::Move(bool previous) {
   return true;
 }
 
+int FormCommands::RefreshForSalesDate() {
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  const int32_t top = grid != nullptr ? grid->get_TopRow() : 0;
+  if (doc_.LoadLatestMasters() != 1)
+    return 0;
+  ShowLoadedSlip();
+  if (grid != nullptr)
+    grid->put_TopRow(top);
+  return 1;
+}
+
 void FormCommands::OnPrevDenp() {
   Move(true);
 }

@@ -48,6 +48,10 @@ class FormCommands {
   // 1749) or after a reported failure.
   int LoadFoundSlip(const SlipSearchCondition& condition);
 
+  // The slip read again with the masters valid at its sales date and shown, the grid kept at
+  // its first visible row: 1, or 0 after a failure the document showed (the form as it was).
+  int RefreshForSalesDate();
+
   // The stamp; made and placed with the form.
   ApprovalStamp& stamp() { return *stamp_; }
   void PlaceStamp();

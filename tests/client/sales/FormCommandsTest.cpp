@@ -20,6 +20,7 @@
 #include "client/common/NuvButton.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
+#include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
@@ -452,6 +453,18 @@ TEST_F(FormCommandsTest, ResetAsksBeforeDroppingInputAndCopyMakesASecondSlip) {
                   .ToCy(),
               Currency::Int(4));
   EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(FormCommandsTest, ARefreshFromTheMastersKeepsTheGridWhereItWasScrolled) {
+  EnterSlip(sample::kCustomerTokyo, "C001", 4);
+  view_->detailGrid()->put_TopRow(3);
+  ASSERT_EQ(commands_->RefreshForSalesDate(), 1);
+  // Typed lines come back each on its own row (lines 0 and 3), none lost.
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfNSmsmOldID, sample::kProductNotebook);
+  EXPECT_EQ(doc_->GetRowPtr(3)->NDfNSmsmOldID, sample::kProductTea);
+  EXPECT_EQ(doc_->usedRows(), 2);
+  EXPECT_EQ(view_->detailGrid()->get_TopRow(), 3);
+  EXPECT_EQ(doc_->IsModified(), 1);
 }
 
 TEST_F(FormCommandsTest, TheSearchDialogCarriesTheTypedConditionsAndShowsThemAgain) {
