@@ -182,5 +182,7 @@ class IPrintSetup : public com::IDispatch {
 using PrintSetupPtr = com::ComPtr<IPrintSetup>;
 
 constexpr com::CLSID kClsidPrintSetup = com::MakeGuid("{6746AA73-2F07-470A-93B3-F54785B07F56}");
+// The sales slip screen's print output object (SlipPrintOutputComponent).
+constexpr com::CLSID kClsidPrintOutput = com::MakeGuid("{4EA02E98-16B0-4456-80A7-D41ACA1DAF0C}");
 
 }  // namespace components

@@ -5,6 +5,7 @@
 #include "platform/components/screens/PendingSlipListComponent.h"
 #include "platform/components/screens/PrintSetupComponent.h"
 #include "platform/components/screens/SalesScreenComponents.h"
+#include "platform/components/screens/SlipPrintOutputComponent.h"
 #include "platform/components/screens/UserMasterComponent.h"
 
 namespace components {
@@ -20,6 +21,7 @@ constexpr CatalogEntry kScreenEntries[] = {
     ScreenEntry<PendingSlipListComponent>(), ScreenEntry<InputConfigComponent>(),
     ScreenEntry<UserMasterComponent>(),      ScreenEntry<ProjectClassListComponent>(),
     ScreenEntry<ExpansionItemsComponent>(),  ScreenEntry<StockClosingComponent>(),
+    ScreenEntry<SlipPrintOutputComponent>(),
 };
 
 }  // namespace

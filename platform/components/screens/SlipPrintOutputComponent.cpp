@@ -1,0 +1,405 @@
+#include "platform/components/screens/SlipPrintOutputComponent.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/components/screens/OutputImagePages.h"
+#include "platform/database/Database.h"
+#include "platform/database/Dialect.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+
+namespace components {
+namespace {
+
+constexpr int16_t kSlipConditions = 100;
+constexpr int16_t kCheckListConditions = 101;
+constexpr int32_t kLastDetailEda = 10000;  // tax lines are numbered after it
+constexpr int16_t kTaxLineKind = 7;
+
+HRESULT Put16(int16_t* out, int16_t value) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  *out = value;
+  return com::S_OK;
+}
+
+HRESULT Put32(int32_t* out, int32_t value) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  *out = value;
+  return com::S_OK;
+}
+
+std::string DateText(int32_t yyyymmdd) {
+  if (yyyymmdd <= 0)
+    return {};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d", yyyymmdd / 10000, yyyymmdd / 100 % 100,
+                yyyymmdd % 100);
+  return text;
+}
+
+std::string AmountText(com::Currency value) {
+  return PrintedText(com::Variant(value));
+}
+
+std::string TextOf(const com::Variant& value) {
+  return PrintedText(value);
+}
+
+// Identifiers are this file's constants; every value goes in as a parameter.
+class SlipQuery {
+ public:
+  SlipQuery() : session_(database::Database::ThreadSession()) {}
+  std::string Q(std::string_view name) const {
+    return session_->dialect().QuoteIdentifier(name);
+  }
+  std::string P(int n) const { return session_->dialect().Parameter(n); }
+  database::Statement Prepare(const std::string& sql) const { return session_->Prepare(sql); }
+
+ private:
+  std::shared_ptr<database::Session> session_;
+};
+
+struct SlipHead {
+  int32_t id = 0;
+  int32_t number = 0;
+  int32_t date = 0;
+  int32_t customer = 0;
+  std::string remarks;
+  std::string employee;
+};
+
+struct Customer {
+  std::string code;
+  std::string name;
+  std::string title;
+};
+
+struct SlipLine {
+  std::string name, spec, unit, note;
+  com::Currency quantity, price, amount;
+};
+
+std::string HeadColumns(const SlipQuery& q) {
+  return q.Q("NDfhID") + ", " + q.Q("NDfhDenno") + ", " + q.Q("NDfhYmd1") + ", " +
+         q.Q("NDfhLink1OldID") + ", " + q.Q("NDfhTekmei") + ", " + q.Q("NDfhTanmei");
+}
+
+SlipHead ReadHead(const database::Statement& s) {
+  return SlipHead{s.Get(0).ToI4(), s.Get(1).ToI4(), s.Get(2).ToI4(),
+                  s.Get(3).ToI4(), TextOf(s.Get(4)), TextOf(s.Get(5))};
+}
+
+// The customer's version in force at `date`, else its latest.
+Customer ReadCustomer(const SlipQuery& q, int32_t oldId, int32_t date) {
+  database::Statement s = q.Prepare(
+      "SELECT " + q.Q("NTmsmTcd") + ", " + q.Q("NTmsmPersonLastName") + ", " +
+      q.Q("NTmsmPerson1stName") + ", " + q.Q("NTmsmKeisyo") + ", " + q.Q("NTmsmStartDate") +
+      ", " + q.Q("NTmsmEndDate") + " FROM " + q.Q("NTmsm") + " WHERE " + q.Q("NTmsmOldID") +
+      " = " + q.P(1) + " ORDER BY " + q.Q("NTmsmStartDate") + " DESC");
+  s.Bind(1, com::Variant(oldId));
+  Customer found;
+  bool inForce = false;
+  while (s.Step()) {
+    const bool covers = s.Get(4).ToI4() <= date && (s.Get(5).ToI4() >= date);
+    if (found.code.empty() || (covers && !inForce)) {
+      found = Customer{TextOf(s.Get(0)), TextOf(s.Get(1)) + TextOf(s.Get(2)), TextOf(s.Get(3))};
+      inForce = covers;
+    }
+  }
+  return found;
+}
+
+std::vector<SlipLine> ReadLines(const SlipQuery& q, int32_t slipId) {
+  database::Statement s = q.Prepare(
+      "SELECT " + q.Q("NDfEda") + ", " + q.Q("NDfMkbn") + ", " + q.Q("NDfMei") + ", " +
+      q.Q("NDfKikaku") + ", " + q.Q("NDfSuryo") + ", " + q.Q("NDfTani") + ", " + q.Q("NDfTanka") +
+      ", " + q.Q("NDfKingaku") + ", " + q.Q("NDfBiko") + " FROM " + q.Q("NDf") + " WHERE " +
+      q.Q("NDfNHedID") + " = " + q.P(1) + " ORDER BY " + q.Q("NDfEda"));
+  s.Bind(1, com::Variant(slipId));
+  std::vector<SlipLine> lines;
+  while (s.Step()) {
+    if (s.Get(0).ToI4() > kLastDetailEda || s.Get(1).ToI4() == kTaxLineKind)
+      continue;
+    lines.push_back(SlipLine{TextOf(s.Get(2)), TextOf(s.Get(3)), TextOf(s.Get(5)),
+                             TextOf(s.Get(8)), s.Get(4).ToCy(), s.Get(6).ToCy(),
+                             s.Get(7).ToCy()});
+  }
+  return lines;
+}
+
+com::Currency Total(const std::vector<SlipLine>& lines) {
+  com::Currency sum;
+  for (const SlipLine& line : lines)
+    sum += line.amount;
+  return sum;
+}
+
+ado::RecordsetPtr TextRecord(const std::vector<std::string>& names,
+                             const std::vector<std::vector<std::string>>& rows) {
+  std::vector<ado::FieldInfo> fields;
+  for (const std::string& name : names)
+    fields.push_back({name, ado::adVarWChar, 1024});
+  ado::RecordsetPtr record = ado::MakeRecordset(fields);
+  for (const auto& row : rows) {
+    std::vector<com::Variant> values;
+    for (const std::string& text : row)
+      values.emplace_back(text);
+    record->AppendRow(values);
+  }
+  record->MoveFirst();
+  return record;
+}
+
+}  // namespace
+
+HRESULT SlipPrintOutputComponent::get_BeginOfPage(int16_t* value) {
+  return Put16(value, current_ == 1 ? kVariantTrue : kVariantFalse);
+}
+
+HRESULT SlipPrintOutputComponent::get_EndOfPage(int16_t* value) {
+  const bool end = current_ >= static_cast<int32_t>(pages_.size());
+  return Put16(value, end ? kVariantTrue : kVariantFalse);
+}
+
+HRESULT SlipPrintOutputComponent::get_CurrentPage(int32_t* value) {
+  return Put32(value, current_);
+}
+
+HRESULT SlipPrintOutputComponent::get_HeaderCount(int16_t* value) {
+  return Put16(value, Current() != nullptr ? 1 : 0);
+}
+
+HRESULT SlipPrintOutputComponent::get_BodyCount(int16_t* value) {
+  const Page* page = Current();
+  return Put16(value, page != nullptr ? static_cast<int16_t>(page->rows.size()) : 0);
+}
+
+HRESULT SlipPrintOutputComponent::get_CurrentFormatID(int32_t* value) {
+  return Put32(value, formatId_);
+}
+
+HRESULT SlipPrintOutputComponent::get_SendPaper(int16_t* value) {
+  return Put16(value, kVariantFalse);
+}
+
+HRESULT SlipPrintOutputComponent::SetOutputType(OutputTypeEnum outputType) {
+  outputType_ = outputType;
+  return com::S_OK;
+}
+
+HRESULT SlipPrintOutputComponent::GetFormatInfo(int32_t formatId, int32_t,
+                                                ado::RecordsetPtr* format) {
+  if (format == nullptr)
+    return com::E_POINTER;
+  *format = nullptr;  // the forms keep no format records of their own
+  formatId_ = formatId;
+  return com::S_OK;
+}
+
+HRESULT SlipPrintOutputComponent::SetMaxBodyCount(int32_t formatId, int32_t maxBodyCount) {
+  return ComponentCall::Run(kInfo, kIid, [&] {
+    // A page without rows would never end a run.
+    if (maxBodyCount < 1)
+      ThrowFailure(com::E_INVALIDARG, "A page must hold at least one body row");
+    formatId_ = formatId;
+    maxBody_ = maxBodyCount;
+    return com::S_OK;
+  });
+}
+
+HRESULT SlipPrintOutputComponent::SetConditionInfo(int16_t type, ado::Recordset* condition) {
+  return ComponentCall::Run(kInfo, kIid, [&] {
+    if (condition == nullptr || condition->IsEOF() || condition->IsBOF())
+      ThrowFailure(com::E_FAIL, "The print conditions have no row");
+    std::map<std::string, com::Variant> items;
+    for (int32_t f = 0; f < condition->FieldCount(); ++f)
+      items[condition->Field(f).name] = condition->GetValue(f);
+    condition_ = std::move(items);
+    conditionType_ = type;
+    return com::S_OK;
+  });
+}
+
+int32_t SlipPrintOutputComponent::Number(const std::string& key, int32_t fallback) const {
+  const auto found = condition_.find(key);
+  if (found == condition_.end() || found->second.IsNull() || found->second.IsEmpty())
+    return fallback;
+  return found->second.ToI4();
+}
+
+std::string SlipPrintOutputComponent::Text(const std::string& key,
+                                           const std::string& fallback) const {
+  const auto found = condition_.find(key);
+  return found == condition_.end() ? fallback : TextOf(found->second);
+}
+
+HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
+  return ComponentCall::Run(kInfo, kIid, [&] {
+    pages_.clear();
+    current_ = 0;
+    if (maxBody_ < 1)
+      ThrowFailure(com::E_FAIL, "The rows of a page were not set");
+    if (outputType_ == OUTPUT_TYPE_J6360 && conditionType_ == kSlipConditions) {
+      MakeSlipPages();
+    } else if (outputType_ == OUTPUT_TYPE_J6361 && conditionType_ == kCheckListConditions) {
+      MakeCheckListPages();
+    } else {
+      ThrowFailure(com::E_INVALIDARG, "These conditions do not fit the print");
+    }
+    return pages_.empty() ? com::S_FALSE : com::S_OK;
+  });
+}
+
+// A delivery note: the slip's header fields as its conditions ask, its lines on as many pages
+// as they need.
+void SlipPrintOutputComponent::MakeSlipPages() {
+  const SlipQuery q;
+  database::Statement s = q.Prepare("SELECT " + HeadColumns(q) + " FROM " + q.Q("NDfh") +
+                                    " WHERE " + q.Q("NDfhID") + " = " + q.P(1));
+  s.Bind(1, com::Variant(Number("sh_ndfhid", 0)));
+  if (!s.Step())
+    return;
+  const SlipHead head = ReadHead(s);
+  const Customer customer = ReadCustomer(q, head.customer, head.date);
+  const std::vector<SlipLine> lines = ReadLines(q, head.id);
+
+  std::vector<std::pair<std::string, std::string>> header;
+  if (Number("sh_printdenpno", 1) != 0) {
+    char number[16];
+    std::snprintf(number, sizeof number, Number("sh_denpprint", 1) != 0 ? "%d" : "%08d",
+                  head.number);
+    header.emplace_back("伝票番号", number);
+  }
+  header.emplace_back("売上日", DateText(head.date));
+  header.emplace_back("得意先コード", customer.code);
+  const bool title = Number("sh_printtitle", 1) != 0 && !customer.title.empty();
+  header.emplace_back("得意先", title ? customer.name + " " + customer.title : customer.name);
+  if (Number("sh_printcharge", 1) != 0)
+    header.emplace_back("担当", head.employee);
+  if (Number("sh_printtekiyo", 1) != 0)
+    header.emplace_back("摘要", head.remarks);
+  header.emplace_back("金額合計", AmountText(Total(lines)));
+  header.emplace_back("備考", Text("sh_coment1", ""));
+
+  std::vector<std::string> columns{"品名", "規格", "数量", "単位", "単価", "金額"};
+  const bool notes = Number("sh_printmeisaibiko", 1) != 0;
+  if (notes)
+    columns.emplace_back("備考");
+  Page page{header, columns, {}};
+  for (const SlipLine& line : lines) {
+    if (static_cast<int32_t>(page.rows.size()) == maxBody_) {
+      pages_.push_back(page);
+      page.rows.clear();
+    }
+    std::vector<std::string> row{line.name,
+                                 line.spec,
+                                 AmountText(line.quantity),
+                                 line.unit,
+                                 AmountText(line.price),
+                                 AmountText(line.amount)};
+    if (notes)
+      row.push_back(line.note);
+    page.rows.push_back(std::move(row));
+  }
+  pages_.push_back(std::move(page));
+}
+
+// The check list: one row a slip within the date and number ranges, in the order asked.
+void SlipPrintOutputComponent::MakeCheckListPages() {
+  const SlipQuery q;
+  std::string where = " WHERE 1 = 1";
+  std::vector<int32_t> values;
+  const auto bound = [&](const char* key, const char* column, const char* op) {
+    if (const int32_t value = Number(key, 0); value > 0) {
+      values.push_back(value);
+      where += " AND " + q.Q(column) + " " + op + " " + q.P(static_cast<int>(values.size()));
+    }
+  };
+  bound("sh_proceedsstart", "NDfhYmd1", ">=");
+  bound("sh_proceedsend", "NDfhYmd1", "<=");
+  bound("sh_denpstart", "NDfhDenno", ">=");
+  bound("sh_denpend", "NDfhDenno", "<=");
+  const int32_t order = Number("sh_dispmode", 0);
+  const std::string orderBy = order == 1   ? q.Q("NDfhDenno")
+                              : order == 2 ? q.Q("NDfhInputDateTime") + ", " + q.Q("NDfhID")
+                                           : q.Q("NDfhYmd1") + ", " + q.Q("NDfhDenno");
+  database::Statement s = q.Prepare("SELECT " + HeadColumns(q) + " FROM " + q.Q("NDfh") + where +
+                                    " ORDER BY " + orderBy);
+  for (size_t i = 0; i < values.size(); ++i)
+    s.Bind(static_cast<int>(i) + 1, com::Variant(values[i]));
+  std::vector<SlipHead> heads;
+  while (s.Step())
+    heads.push_back(ReadHead(s));
+
+  const std::string from = DateText(Number("sh_proceedsstart", 0));
+  const std::string to = DateText(Number("sh_proceedsend", 0));
+  const std::vector<std::pair<std::string, std::string>> header{
+      {"売上日", from.empty() && to.empty() ? std::string() : from + " ～ " + to},
+      {"件数", std::to_string(heads.size())}};
+  Page page{header, {"伝票番号", "売上日", "得意先コード", "得意先", "明細数", "金額"}, {}};
+  for (const SlipHead& head : heads) {
+    if (static_cast<int32_t>(page.rows.size()) == maxBody_) {
+      pages_.push_back(page);
+      page.rows.clear();
+    }
+    const Customer customer = ReadCustomer(q, head.customer, head.date);
+    const std::vector<SlipLine> lines = ReadLines(q, head.id);
+    page.rows.push_back({std::to_string(head.number), DateText(head.date), customer.code,
+                         customer.name, std::to_string(lines.size()),
+                         AmountText(Total(lines))});
+  }
+  if (!page.rows.empty())
+    pages_.push_back(std::move(page));
+}
+
+HRESULT SlipPrintOutputComponent::Reset() {
+  current_ = 0;
+  pages_.clear();
+  return com::S_OK;
+}
+
+HRESULT SlipPrintOutputComponent::Next() {
+  if (current_ >= static_cast<int32_t>(pages_.size()))
+    return com::E_FAIL;
+  ++current_;
+  return com::S_OK;
+}
+
+const SlipPrintOutputComponent::Page* SlipPrintOutputComponent::Current() const {
+  if (current_ < 1 || current_ > static_cast<int32_t>(pages_.size()))
+    return nullptr;
+  return &pages_[static_cast<size_t>(current_) - 1];
+}
+
+HRESULT SlipPrintOutputComponent::GetPageHeader(ado::RecordsetPtr* header) {
+  if (header == nullptr)
+    return com::E_POINTER;
+  *header = nullptr;
+  return ComponentCall::Run(kInfo, kIid, [&] {
+    if (const Page* page = Current()) {
+      std::vector<std::string> names, values;
+      for (const auto& [name, value] : page->header) {
+        names.push_back(name);
+        values.push_back(value);
+      }
+      *header = TextRecord(names, {values});
+    }
+    return com::S_OK;
+  });
+}
+
+HRESULT SlipPrintOutputComponent::GetPageBody(ado::RecordsetPtr* body) {
+  if (body == nullptr)
+    return com::E_POINTER;
+  *body = nullptr;
+  return ComponentCall::Run(kInfo, kIid, [&] {
+    if (const Page* page = Current(); page != nullptr && !page->rows.empty())
+      *body = TextRecord(page->columns, page->rows);
+    return com::S_OK;
+  });
+}
+
+}  // namespace components

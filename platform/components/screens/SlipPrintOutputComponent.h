@@ -1,0 +1,68 @@
+// The print output object of the sales slip screen (INUVOOutputImage, PrintInterfaces.h): the
+// pages of a delivery note (output type 1038, conditions of type 100 naming the slip by
+// "sh_ndfhid") and of the slip check list (output type 1044, conditions of type 101: the slip
+// date and number ranges and the order), built from the stored slips when the image is
+// generated. Each page is a header record of text fields and a body record of text columns,
+// as the print engine draws them.
+//
+// The image is made whole in GenerateOutputImage; page 1 becomes current on the first Next.
+// GenerateOutputImage answers S_FALSE when the conditions name no slip (nothing to print).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/components/ComponentCall.h"
+#include "platform/components/interfaces/PrintInterfaces.h"
+
+namespace components {
+
+class SlipPrintOutputComponent
+    : public com::Object<SlipPrintOutputComponent, INUVOOutputImage> {
+ public:
+  static constexpr ComponentInfo kInfo{kClsidPrintOutput, "PrintOutputObject"};
+
+  // One page of the image: header fields (name, text) and body rows under `columns`.
+  struct Page {
+    std::vector<std::pair<std::string, std::string>> header;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+  };
+
+  HRESULT get_BeginOfPage(int16_t* value) override;
+  HRESULT get_EndOfPage(int16_t* value) override;
+  HRESULT get_CurrentPage(int32_t* value) override;
+  HRESULT get_HeaderCount(int16_t* value) override;
+  HRESULT get_BodyCount(int16_t* value) override;
+  HRESULT get_CurrentFormatID(int32_t* value) override;
+  HRESULT get_SendPaper(int16_t* value) override;
+  HRESULT SetOutputType(OutputTypeEnum outputType) override;
+  HRESULT GetFormatInfo(int32_t formatId, int32_t formatType, ado::RecordsetPtr* format) override;
+  HRESULT SetMaxBodyCount(int32_t formatId, int32_t maxBodyCount) override;
+  HRESULT SetConditionInfo(int16_t type, ado::Recordset* condition) override;
+  HRESULT GenerateOutputImage() override;
+  HRESULT Reset() override;
+  HRESULT Next() override;
+  HRESULT GetPageHeader(ado::RecordsetPtr* header) override;
+  HRESULT GetPageBody(ado::RecordsetPtr* body) override;
+
+ private:
+  int32_t Number(const std::string& key, int32_t fallback) const;
+  std::string Text(const std::string& key, const std::string& fallback) const;
+  void MakeSlipPages();
+  void MakeCheckListPages();
+  const Page* Current() const;
+
+  OutputTypeEnum outputType_ = OUTPUT_TYPE_NONE;
+  int32_t formatId_ = 0;
+  int32_t maxBody_ = 0;
+  int16_t conditionType_ = 0;
+  std::map<std::string, com::Variant> condition_;
+  std::vector<Page> pages_;
+  int32_t current_ = 0;  // 0 before the first page
+};
+
+}  // namespace components
