@@ -461,6 +461,8 @@ void CJ6360Doc::RegistStoredSlip(const RegistItem& item) {
   if (!ReleaseItemLocks(item))
     Report({{}, 353, ui::MB_OK | ui::MB_ICONEXCLAMATION});
   lastRegisteredId_ = stored.id;
+  if (printThisSlip_ && stored.id != 0)
+    PrintAfterRegist(stored.id, header.NDfhNTmsmNYosi);
   PostRegistEvent(stored.prevId, stored.id);
 }
 
@@ -470,6 +472,8 @@ void CJ6360Doc::RegistNewSlip(const RegistItem& item) {
   if (!ReleaseItemLocks(item))
     Report({{}, 353, ui::MB_OK | ui::MB_ICONEXCLAMATION});
   lastRegisteredId_ = stored.id;
+  if (stored.condition == 1 || item.approve)
+    PrintAfterRegist(stored.id, item.slip->header.NDfhNTmsmNYosi);
   PostRegisteredNumber(stored.number);
   PostRegistEvent(0, stored.id);
 }
@@ -628,6 +632,15 @@ bool CJ6360Doc::WriteFailureLog(const RegistItem& item, const com::ComError& err
 void CJ6360Doc::PostRegisteredNumber(int32_t number) {
   if (ui::CView* view = GetFirstView())
     view->PostMessage(kMsgRegisteredNumber, static_cast<ui::WPARAM>(number), 0);
+}
+
+// The print runs on the user-interface thread, which owns the windows the print may show.
+void CJ6360Doc::PrintAfterRegist(int32_t id, int16_t formOverride) {
+  if (!printAfterRegist_)
+    return;
+  if (ui::CView* view = GetFirstView())
+    view->PostMessage(kMsgPrintRegistered, static_cast<ui::WPARAM>(id),
+                      static_cast<ui::LPARAM>(formOverride));
 }
 
 void CJ6360Doc::PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam) {

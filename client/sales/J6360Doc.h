@@ -45,6 +45,9 @@ inline constexpr ui::UINT kMsgRegisteredNumber = 1184;
 inline constexpr ui::UINT kMsgRegistEvent = 1179;
 // A report of the registration worker waits for the view: boxes are shown on the UI thread.
 inline constexpr ui::UINT kMsgRegistReport = 1190;
+// The worker asks the view to print the slip it registered: wParam the slip id, lParam the
+// customer's delivery-note form of the slip.
+inline constexpr ui::UINT kMsgPrintRegistered = 1191;
 
 // One consumption-tax period; a date equal to the end date lies outside it.
 struct TaxPeriod {
@@ -303,6 +306,11 @@ class CJ6360Doc : public ui::CDocument {
   const RegistItem* PeekRegistItem() { return queue_.PeekRegistItem(); }
   int RemoveRegistItem() { return queue_.RemoveRegistItem() ? 1 : 0; }
   void WaitRegistThread();
+  // Whether a delivery note is printed after each registration (the area's settings), and
+  // the clerk's answer to print this stored slip when it is registered again.
+  void SetPrintAfterRegist(bool on) { printAfterRegist_ = on; }
+  bool PrintAfterRegistOn() const { return printAfterRegist_; }
+  void SetPrintThisSlip(bool on) { printThisSlip_ = on; }
   // Starts the registration worker: each queued slip goes to the front, its number to the view.
   void StartRegistWorker();
   // Registers one queued slip (on the worker); a failure is reported.
@@ -341,6 +349,8 @@ class CJ6360Doc : public ui::CDocument {
   void SetView(ui::CView* view) { view_ = view; }
   void PostRegisteredNumber(int32_t number);
   void PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam);
+  // Asks the view to print slip `id` when a note is printed after each registration.
+  void PrintAfterRegist(int32_t id, int16_t formOverride);
   const std::string& computerName() const { return computerName_; }
 
   // Start-up lookups; failures are reported (ReportComError) and leave the defaults.
@@ -464,6 +474,8 @@ class CJ6360Doc : public ui::CDocument {
   int32_t drawnNumber_ = 0;
   int32_t takeOverLockId_ = 0;
   std::atomic<int32_t> lastRegisteredId_ = 0;
+  std::atomic<bool> printAfterRegist_ = false;
+  std::atomic<bool> printThisSlip_ = false;
   RegistQueue queue_;
 };
 

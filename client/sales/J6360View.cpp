@@ -20,6 +20,7 @@
 #include "client/sales/J6360Resources.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/SlipPrint.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
@@ -207,6 +208,7 @@ CJ6360View::CJ6360View() : ui::CFormView(kFormId) {
   RegisterCommands();
   RegisterEvents();
   RegisterSlipCommands();
+  RegisterPrintCommands();
 }
 
 CJ6360View::~CJ6360View() = default;
@@ -241,6 +243,7 @@ void CJ6360View::OnInitialUpdate() {
   LoadUserRights();
   LoadGrids();
   MakeEntryHelpers();
+  print_ = std::make_unique<SlipPrint>(*this);
   LayoutForm();
   if (commands_)
     commands_->PlaceStamp();
@@ -1016,6 +1019,36 @@ void CJ6360View::RegisterSlipCommands() {
   click(19021, &FormCommands::RegisterFromForm);
   click(19041, &FormCommands::ResetForm);
   click(19072, &FormCommands::EndSearch);
+}
+
+// The prints and the close request, which waits for a running print.
+void CJ6360View::RegisterPrintCommands() {
+  OnCommand(kCmdPrint, [this] {
+    if (print_)
+      print_->OnFilePrint();
+  });
+  OnCommand(kCmdPrintSetup, [this] {
+    if (print_)
+      print_->OnFilePageSetup();
+  });
+  OnCommand(kCmdCheckList, [this] {
+    if (print_)
+      print_->OnCheckList();
+  });
+  OnCommand(kCmdDeliveryNote, &CJ6360View::OnDeliveryNoteSettings);
+  OnMessage(kMsgPrintRegistered, [this](ui::WPARAM id, ui::LPARAM form) {
+    if (print_)
+      print_->PrintRegistered(static_cast<int32_t>(id), static_cast<int16_t>(form));
+    return ui::LRESULT{0};
+  });
+  OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) {
+    return static_cast<ui::LRESULT>(print_ ? print_->OnCloseRequest() : 0);
+  });
+}
+
+void CJ6360View::OnDeliveryNoteSettings() {
+  if (print_)
+    print_->ReloadSettings();
 }
 
 }  // namespace j6360

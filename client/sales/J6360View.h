@@ -30,6 +30,7 @@ class GridRowCells;
 class HeaderEditors;
 class LineTaxCode;
 class RowDisplay;
+class SlipPrint;
 class SlipReferences;
 
 // The state of the form the commands and the input read.
@@ -86,6 +87,7 @@ class CJ6360View : public ui::CFormView {
   FormLock& formLock() { return *lock_; }
   // The slip commands: register, approve, delete, find, reset, paging and copy.
   FormCommands& commands() { return *commands_; }
+  SlipPrint& print() { return *print_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -115,6 +117,8 @@ class CJ6360View : public ui::CFormView {
   void RegisterCommands();
   void RegisterEvents();
   void RegisterSlipCommands();
+  void RegisterPrintCommands();
+  void OnDeliveryNoteSettings();
   void MakeEntryHelpers();
   void OnClose();
   void OnPrevPrices();
@@ -151,6 +155,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<HeaderEditors> editors_;
   std::unique_ptr<FormLock> lock_;
   std::unique_ptr<FormCommands> commands_;
+  std::unique_ptr<SlipPrint> print_;
 };
 
 }  // namespace j6360

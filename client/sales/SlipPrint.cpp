@@ -1,0 +1,299 @@
+#include "client/sales/SlipPrint.h"
+
+#include "client/common/NuvoHSijiIo.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/HostContract.h"
+#include "platform/win/Clock.h"
+
+namespace j6360 {
+namespace {
+
+using nuvclient::DeliveryNoteSettings;
+
+constexpr int16_t kSlipConditions = 100;
+constexpr int16_t kCheckListConditions = 101;
+constexpr int32_t kCheckListKind = 0;
+constexpr int32_t kSlipMode = 1;
+constexpr int32_t kNothingFound = 1795;
+constexpr int32_t kAskAbortAndClose = 5177;
+
+// A failed call of an outside component, with the description it left.
+void Check(com::HRESULT hr) {
+  if (com::SUCCEEDED(hr))
+    return;
+  if (const auto info = com::GetErrorInfo(); info.has_value() && !info->description.empty())
+    throw com::ComError(hr, info->description);
+  throw com::ComError(hr);
+}
+
+ado::RecordsetPtr OneRow(const std::vector<ado::FieldInfo>& fields,
+                         std::vector<com::Variant> values) {
+  ado::RecordsetPtr record = ado::MakeRecordset(fields);
+  record->AppendRow(values);
+  record->MoveFirst();
+  return record;
+}
+
+ado::FieldInfo Int(const char* name) {
+  return {name, ado::adInteger, 4};
+}
+
+}  // namespace
+
+SlipPrint::SlipPrint(CJ6360View& view)
+    : view_(view), store_(std::make_unique<nuvclient::CNuvoHSijiIo>(kProgramId)) {
+  store_->LoadSijiData();
+  // Without an engine every print reports the missing object when it is asked for.
+  com::CreateInstance(components::kClsidPrintSetup, engine_);
+  ReloadSettings();
+}
+
+SlipPrint::~SlipPrint() {
+  stopping_ = true;
+  if (closeWait_.joinable())
+    closeWait_.join();
+}
+
+void SlipPrint::ReloadSettings() {
+  settings_ = DeliveryNoteSettings::Load();
+  if (CJ6360Doc* doc = view_.GetDocument())
+    doc->SetPrintAfterRegist(settings_.issueEachTime == 1);
+}
+
+int32_t SlipPrint::FormIndex(const DeliveryNoteSettings& settings, const Slip& slip,
+                             bool useOverride) {
+  if (settings.style != 0)
+    return settings.style - 1;
+  if (useOverride && slip.formOverride != -1)
+    return slip.formOverride;
+  const int32_t form = slip.customerForm;
+  return form >= 11 && form <= 14 ? form + 2 : form;
+}
+
+int32_t SlipPrint::FormId(const DeliveryNoteSettings& settings, const Slip& slip, int32_t mode,
+                          bool useOverride) {
+  if (mode != kSlipMode)
+    return kCheckListForm;
+  if (settings.output == DeliveryNoteSettings::kCustomOutput)
+    return 2932;
+  const int32_t index = FormIndex(settings, slip, useOverride);
+  if (index == 0)
+    return settings.continuousLines != 0 ? 2903 : 2902;
+  if (index >= 1 && index <= 10)
+    return 2903 + index;
+  if (index >= 13 && index <= 16)
+    return 2901 + index + (settings.sheetLines != 0 ? 4 : 0);
+  return 0;
+}
+
+SlipPrint::Conditions SlipPrint::BuildPrintConditions(const DeliveryNoteSettings& s,
+                                                      const Slip& slip, bool afterRegist,
+                                                      int32_t runKind) {
+  Conditions built;
+  // Western years: the screen keeps no era setting.
+  built.output = OneRow({Int("s_output"), Int("s_reki")},
+                        {com::Variant(runKind), com::Variant(int32_t{1})});
+  const int32_t index = FormIndex(s, slip, afterRegist);
+  const auto item = [&](int32_t i) { return com::Variant(s.items[static_cast<size_t>(i)]); };
+  built.slip = OneRow(
+      {Int("sh_ndfhid"),          Int("s_output"),
+       Int("sh_selectform1"),     Int("sh_selectform2"),
+       Int("sh_selectform2tan"),  Int("sh_owncompanyprint"),
+       Int("sh_direct"),          {"sh_coment1", ado::adVarWChar, 1024},
+       Int("sh_shohincodeprintmode"), Int("sh_meisaibiko"),
+       Int("sh_printdirect"),     Int("sh_printchargename"),
+       Int("sh_printcharge"),     Int("sh_printbum"),
+       Int("sh_printtekiyo"),     Int("sh_printshohincode"),
+       Int("sh_printinnumber"),   Int("sh_printtaxmeisai"),
+       Int("sh_printtitle"),      Int("sh_printmeisaibiko"),
+       Int("sh_printcompanyname"), Int("sh_printdenpno"),
+       {"sh_denpprint", ado::adSmallInt, 2}, Int("sh_printtaxrate"),
+       Int("sh_printtaxbreakdown"), Int("sh_printregistrationno"),
+       Int("sh_meisaibiko2")},
+      {com::Variant(slip.id),
+       com::Variant(runKind),
+       com::Variant(index),
+       com::Variant(index == 0 ? (s.continuousLines != 0 ? 12 : 11) : s.continuousLines),
+       com::Variant(s.sheetLines != 0 ? 12 : 11),
+       com::Variant(s.companyName),
+       com::Variant(s.toDirectDelivery),
+       com::Variant(s.comment),
+       com::Variant(s.productCode),
+       com::Variant(s.lineRemark),
+       item(0),
+       item(1),
+       item(2),
+       item(3),
+       item(4),
+       item(5),
+       item(6),
+       item(8),
+       item(9),
+       item(7),
+       item(10),
+       item(11),
+       com::Variant(static_cast<int16_t>(s.slipNumber == 0 ? 1 : 0)),
+       item(12),
+       item(13),
+       item(14),
+       com::Variant(s.lineRemarkNew)});
+  return built;
+}
+
+void SlipPrint::OnFilePrint() {
+  if (running_)
+    return;
+  RunPrint(settings_.output == DeliveryNoteSettings::kCustomOutput ? 15 : 3, kSlipMode);
+}
+
+int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
+  CJ6360Doc* doc = view_.GetDocument();
+  if (running_ || doc == nullptr)
+    return 0;
+  settings_ = DeliveryNoteSettings::Load();
+  const int32_t runKind =
+      settings_.output == DeliveryNoteSettings::kCustomOutput && kind != 15 ? 3 : settings_.output;
+  const SalesSlipHeader& header = doc->working().header;
+  const Slip slip{header.NDfhID, header.NDfhNTmsmNYosi, -1};
+  Conditions conditions;
+  if (mode == kSlipMode)
+    conditions = BuildPrintConditions(settings_, slip, false, runKind);
+  else
+    conditions.slip = store_->GetHSijiData(0);
+  output_ = nullptr;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
+    return 0;  // no print object: nothing is printed
+  running_ = true;
+  try {
+    if (!engine_)
+      Check(com::E_POINTER);
+    ado::RecordsetPtr settings =
+        mode == kSlipMode ? conditions.output : store_->GetHSijiData(1);
+    Check(output_->SetOutputType(mode == kSlipMode ? components::OUTPUT_TYPE_J6360
+                                                   : components::OUTPUT_TYPE_J6361));
+    Check(engine_->Prepare(settings.get(), kProgramId,
+                           mode == kSlipMode && kind == 3 ? 11 : kind));
+    const bool printed = RunOn(*engine_, *output_, mode, conditions.slip.get(),
+                               FormId(settings_, slip, mode, false));
+    if (!printed && mode == kCheckListKind && kind == components::IPrintSetup::kPreview)
+      doc->ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+  } catch (const com::ComError& error) {
+    ReportFailure(error);
+    if (engine_)
+      engine_->EndDoc();
+  }
+  if (engine_)
+    engine_->Close();
+  output_ = nullptr;
+  running_ = false;
+  return 0;
+}
+
+// Steps 6 and 7 of a run: the form's rows, the conditions, the image, the print. False when
+// there was nothing to print or the clerk broke the print off.
+bool SlipPrint::RunOn(components::IPrintSetup& engine, components::INUVOOutputImage& image,
+                      int32_t mode, ado::Recordset* conditions, int32_t formId) {
+  ado::RecordsetPtr format;
+  Check(image.GetFormatInfo(formId, 0, &format));
+  int32_t rows = 0;
+  Check(engine.GetBodyRows(1, formId, mode == kSlipMode ? "売上伝票" : "売上伝票チェックリスト",
+                           format.get(), &rows));
+  Check(image.SetMaxBodyCount(formId, rows));
+  format = nullptr;
+  // Anything but 0 from the conditions or the image: nothing to print, and nothing is said.
+  if (image.SetConditionInfo(mode == kSlipMode ? kSlipConditions : kCheckListConditions,
+                             conditions) != com::S_OK ||
+      image.GenerateOutputImage() != com::S_OK)
+    return false;
+  Check(engine.SetImage(&image));
+  int32_t more = 0;
+  const com::HRESULT printed = engine.PrintPage(0, 0, 0, &more);
+  if (printed == com::E_ABORT)
+    return false;  // broken off at the clerk's request
+  Check(printed);
+  Check(engine.EndDoc());
+  return true;
+}
+
+void SlipPrint::OnCheckList() {
+  if (store_->OpenDlgHSiji(&view_, nuvclient::CNuvoHSijiIo::kModal) != 1)
+    return;
+  int32_t kind = 0;
+  store_->GetSijiItemlong(1, "s_output", &kind);
+  if (running_)
+    return;
+  // The preview (1) is the engine's: a file shown when written.
+  if (kind == 1 || kind == 2 || kind == 5 || kind == 7 || kind == 8)
+    RunPrint(kind, kCheckListKind);
+}
+
+void SlipPrint::PrintRegistered(int32_t id, int16_t formOverride) {
+  const DeliveryNoteSettings settings = DeliveryNoteSettings::Load();
+  if (id < 1)
+    return;
+  const Slip slip{id, formOverride, formOverride};
+  const Conditions conditions = BuildPrintConditions(settings, slip, true, settings.output);
+  components::PrintSetupPtr engine;
+  components::OutputImagePtr image;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintSetup, engine)) ||
+      com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
+    return;
+  try {
+    Check(image->SetOutputType(components::OUTPUT_TYPE_J6360));
+    Check(engine->Prepare(conditions.output.get(), kProgramId,
+                          settings.output == DeliveryNoteSettings::kPrint ? 11 : 15));
+    RunOn(*engine, *image, kSlipMode, conditions.slip.get(), FormId(settings, slip, 1, true));
+  } catch (const com::ComError& error) {
+    ReportFailure(error);
+    engine->EndDoc();
+  }
+  engine->Close();
+}
+
+void SlipPrint::OnFilePageSetup() {
+  try {
+    if (!engine_)
+      Check(com::E_POINTER);
+    Check(engine_->PageSetup(kProgramId));
+  } catch (const com::ComError& error) {
+    ReportFailure(error);
+  }
+}
+
+int32_t SlipPrint::OnCloseRequest() {
+  CJ6360Doc* doc = view_.GetDocument();
+  if (!running_) {
+    if (doc != nullptr)
+      doc->WaitRegistThread();
+    return 0;
+  }
+  if (doc == nullptr ||
+      doc->ShowMessage(kAskAbortAndClose, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+    return 1;
+  if (com::FAILED(engine_->Abort()))
+    ReportFailure(com::ComError(com::E_FAIL, "印刷を中止できませんでした。"));
+  doc->WaitRegistThread();
+  if (closeWait_.joinable())
+    return 1;  // already waiting
+  ui::CWnd* host = view_.GetTopLevelFrame();
+  const auto hostValue = static_cast<ui::LPARAM>(view_.flags().hostValue);
+  closeWait_ = std::thread([this, host, hostValue] {
+    while (running_ && !stopping_)
+      win::Sleep(kPollMilliseconds);
+    static const std::u16string kId = kProgramIdWide;
+    if (!stopping_ && host != nullptr)
+      host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()), hostValue);
+  });
+  return 1;
+}
+
+void SlipPrint::ReportFailure(const com::ComError& error) const {
+  if (CJ6360Doc* doc = view_.GetDocument())
+    doc->ReportComError(error);
+}
+
+}  // namespace j6360

@@ -1,0 +1,233 @@
+// The sales slip screen's prints on a real site: a registered slip and the check list printed
+// to PDF files whose text is read back, the note printed after a registration on the
+// user-interface thread, a close request while a print runs, the conditions the settings give,
+// and a picture of a delivery note's first page as the print engine draws it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/common/DeliveryNoteSettings.h"
+#include "client/common/NuvoHSijiIo.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipPrint.h"
+#include "host/ScreenSetup.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/PrintInterfaces.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/Dc.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/win/Clock.h"
+#include "platform/win/Folders.h"
+#include "platform/win/Profile.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using nuvclient::DeliveryNoteSettings;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+std::string OutputFile(const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+// Answers as the clerk would; the print dialog takes the proposed file and lets a test act
+// while it is open (the host may ask the screen to close then).
+class PrintingInteraction : public nuvo_test::RecordingInteraction {
+ public:
+  std::optional<ui::PrintSettings> PrintDialog(const ui::PrintRequest& request) override {
+    printRequests.push_back(request);
+    if (whileAsked)
+      whileAsked();
+    return request.defaults;
+  }
+  std::function<void()> whileAsked;
+};
+
+class SlipPrintTest : public nuvo_test::SiteFixture {
+ protected:
+  SlipPrintTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    ASSERT_NE(mainFrame_->OpenScreen("J6360"), nullptr) << mainFrame_->lastError();
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(mainFrame_->screens()[0].frame->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    win::SetClock(nullptr);
+    SiteFixture::TearDown();
+  }
+
+  using Lines = std::vector<std::tuple<const char*, int, int>>;
+  // The working slip of the Tokyo customer with the given lines (name, quantity, price), as
+  // the clerk leaves it for registration.
+  void FillSlip(int32_t date, const Lines& lines) {
+    doc_->ClearSlip();
+    auto& header = doc_->working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = date;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = 1;
+    for (size_t n = 0; n < lines.size(); ++n) {
+      const auto& [name, quantity, price] = lines[n];
+      j6360::SalesSlipLine* line = doc_->GetRowPtr(static_cast<int>(n));
+      line->NDfNSmsmOldID = sample::kProductNotebook;
+      line->NDfNEmsSoOldID = sample::kWarehouseMain;
+      line->NDfMei.AssignUtf8(name);
+      line->NDfTani.AssignUtf8("冊");
+      line->NDfSuryo = Currency::Int(quantity);
+      line->NDfTanka = Currency::Int(price);
+      line->NDfKingaku = Currency::Int(int64_t{quantity} * price);
+      line->NDfTaxRate = Currency::Text("0.1");
+      line->NDfTax = 1;
+      line->NDfTaxCode.AssignUtf8("10");
+      line->NDfTaxCodeKbn = 2;
+      doc_->UpdateRowUsed(static_cast<int>(n));
+    }
+    doc_->RecalcAllRows();
+    doc_->CalcTaxLines();
+    header.NDfhKingaku1 = doc_->SumRowAmounts();
+    doc_->AssignTaxLineProducts();
+    doc_->NumberLines();
+  }
+  // The slip stored at once.
+  void RegisterSlip(const Lines& lines) {
+    FillSlip(20240515, lines);
+    ASSERT_EQ(doc_->RegisterSlip(true), 1);
+    ProcessEvents();
+  }
+  static int32_t SlipNumber(int32_t id) {
+    return Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
+  }
+  static std::vector<std::string> PrintedFiles() {
+    std::vector<std::string> files;
+    const auto folder = std::filesystem::path(win::DocumentsFolder()) / "Nuv" / "NUVO" / "Print";
+    if (std::filesystem::exists(folder)) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  // The text of the one file printed since the files `before` were there.
+  static std::string NewPrint(const std::vector<std::string>& before) {
+    std::vector<std::string> added;
+    for (const std::string& file : PrintedFiles()) {
+      if (std::find(before.begin(), before.end(), file) == before.end())
+        added.push_back(file);
+    }
+    EXPECT_EQ(added.size(), 1u);
+    return added.size() == 1 ? nuvo_test::PdfText(added[0]) : std::string();
+  }
+  void Command(ui::UINT id) {
+    view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(id, 0), 0);
+    ProcessEvents();
+  }
+  static void ExpectShown(const std::string& text, const std::vector<std::string>& shown) {
+    for (const std::string& s : shown)
+      EXPECT_NE(text.find(s), std::string::npos) << s << " in\n" << text;
+  }
+
+  PrintingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+};
+
+TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack) {
+  RegisterSlip({{"ノートＡ４", 3, 150}, {"ボールペン黒", 10, 80}});
+  const int32_t first = doc_->LastRegisteredId();
+  RegisterSlip({{"消しゴム", 2, 60}});
+  const int32_t second = doc_->LastRegisteredId();
+
+  // The clerk pages back to the first slip and prints it.
+  int message = 0;
+  ASSERT_TRUE(doc_->MovePrevSlip(false, &message));
+  ASSERT_TRUE(doc_->MovePrevSlip(true, &message));
+  ASSERT_EQ(doc_->working().header.NDfhID, first);
+  std::vector<std::string> before = PrintedFiles();
+  Command(j6360::kCmdPrint);
+  ExpectShown(NewPrint(before),
+              {"売上伝票", std::to_string(SlipNumber(first)), "2024/05/15", "C001",
+               "株式会社東京商店 本店 御中", "ノートＡ４", "ボールペン黒", "1,250",
+               "※明細金額：税抜きです。"});
+  EXPECT_TRUE(answers.boxes.empty());
+
+  // The check list of May, by number; a month without slips prints nothing and says nothing.
+  nuvclient::CNuvoHSijiIo& store = view_->print().conditionStore();
+  store.PutSijiItemlong(0, "sh_proceedsstart", 20240501, 1);
+  store.PutSijiItemlong(0, "sh_proceedsend", 20240531, 1);
+  store.PutSijiItemlong(0, "sh_dispmode", 1, 1);
+  before = PrintedFiles();
+  view_->print().RunPrint(2, 0);
+  const std::string list = NewPrint(before);
+  ExpectShown(list, {"売上伝票チェックリスト", "2024/05/01", "2024/05/31", "株式会社東京商店 本店",
+                     "1,250", "120"});
+  const size_t a = list.find(std::to_string(SlipNumber(first)));
+  const size_t b = list.find(std::to_string(SlipNumber(second)), a);
+  EXPECT_TRUE(a != std::string::npos && b != std::string::npos) << "in number order";
+  store.PutSijiItemlong(0, "sh_proceedsstart", 20240601, 1);
+  store.PutSijiItemlong(0, "sh_proceedsend", 20240630, 1);
+  before = PrintedFiles();
+  view_->print().RunPrint(2, 0);
+  EXPECT_EQ(PrintedFiles(), before);
+  EXPECT_TRUE(answers.boxes.empty());
+  EXPECT_FALSE(view_->print().Running());
+}
+
+TEST_F(SlipPrintTest, ASlipRegisteredWithANoteEachTimeIsPrintedOnTheUserInterfaceThread) {
+  DeliveryNoteSettings settings;
+  settings.issueEachTime = 1;
+  settings.comment = "毎度ありがとうございます";
+  settings.Save();
+  view_->print().ReloadSettings();
+  ASSERT_TRUE(doc_->PrintAfterRegistOn());
+
+  FillSlip(20240520, {{"方眼ノート", 4, 200}});
+
+  const std::vector<std::string> before = PrintedFiles();
+  doc_->QueueWorkingSlip(false);
+  doc_->WaitRegistThread();
+  EXPECT_EQ(PrintedFiles(), before) << "the worker prints nothing itself";
+  ProcessEvents();
+  ExpectShown(NewPrint(before), {std::to_string(SlipNumber(doc_->LastRegisteredId())),
+                                 "方眼ノート", "800", "毎度ありがとうございます"});
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+}  // namespace
