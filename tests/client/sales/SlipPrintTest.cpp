@@ -230,4 +230,110 @@ TEST_F(SlipPrintTest, ASlipRegisteredWithANoteEachTimeIsPrintedOnTheUserInterfac
     ADD_FAILURE() << box.text;
 }
 
+TEST_F(SlipPrintTest, ACloseRequestWaitsForARunningPrintAndThenCloses) {
+  auto clock = std::make_shared<win::FakeClock>();
+  win::SetClock(clock);
+  RegisterSlip({{"ノートＡ４", 3, 150}});
+  nuvclient::CNuvoHSijiIo& store = view_->print().conditionStore();
+  store.PutSijiItemlong(0, "sh_proceedsstart", 20240501, 1);
+  store.PutSijiItemlong(0, "sh_proceedsend", 20240531, 1);
+  // Without a print the screen may close at once.
+  EXPECT_EQ(view_->SendMessage(ui::kMsgCloseRequest), 0);
+
+  // The host asks while the check list's print dialog is open: No lets the print finish and
+  // keeps the screen; Yes breaks the print off and closes the screen once the print let go.
+  for (const int32_t answer : {ui::IDNO, ui::IDYES}) {
+    SCOPED_TRACE(answer);
+    answers.boxes.clear();
+    answers.answers = {answer};
+    ui::LRESULT asked = -1;
+    bool openWhileWaiting = false;
+    answers.whileAsked = [&] {
+      asked = view_->SendMessage(ui::kMsgCloseRequest);
+      // The waiting thread polls on the process clock while the print holds its object.
+      while (answer == ui::IDYES && clock->Sleeps().empty())
+        std::this_thread::yield();
+      ProcessEvents();
+      openWhileWaiting = mainFrame_->screens().size() == 1;
+    };
+    const std::vector<std::string> before = PrintedFiles();
+    view_->print().RunPrint(2, 0);
+    answers.whileAsked = nullptr;
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(openWhileWaiting);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].text, "印刷中です。印刷を中止して画面を閉じますか？");
+    if (answer == ui::IDNO) {
+      ExpectShown(NewPrint(before), {"売上伝票チェックリスト", "株式会社東京商店 本店"});
+      ProcessEvents();
+      EXPECT_EQ(mainFrame_->screens().size(), 1u);
+      EXPECT_TRUE(clock->Sleeps().empty());
+    } else {
+      EXPECT_EQ(PrintedFiles(), before) << "the broken-off print leaves no file";
+      EXPECT_TRUE(nuvo_test::ProcessUntil([&] { return mainFrame_->screens().empty(); }));
+      for (const uint32_t pause : clock->Sleeps())
+        EXPECT_EQ(pause, 500u);
+    }
+  }
+}
+
+TEST_F(SlipPrintTest, TheConditionsFollowTheSettingsTheSlipAndTheRun) {
+  using j6360::SlipPrint;
+  struct Case {
+    const char* name;
+    int32_t style, continuous, sheet, denban;
+    int16_t customerForm, formOverride;
+    bool afterRegist;
+    int32_t form1, form2, form2tan;
+    int16_t denpprint;
+    int32_t formId;
+  };
+  const Case cases[] = {
+      {"the customer's form 12", 0, 0, 0, 0, 12, -1, false, 14, 0, 11, 1, 2915},
+      {"a style of the area", 3, 0, 0, 1, 12, -1, false, 2, 0, 11, 0, 2905},
+      {"continuous lines on the customer's form 0", 0, 5, 0, 0, 0, -1, false, 0, 12, 11, 1, 2903},
+      {"continuous lines on form 1", 2, 5, 1, 0, 0, -1, false, 1, 5, 12, 1, 2904},
+      {"the registered slip's form", 0, 0, 1, 0, 13, 13, true, 13, 0, 12, 1, 2918},
+      {"an override only after a registration", 0, 0, 0, 0, 2, 7, false, 2, 0, 11, 1, 2905},
+      {"the customer's form 11", 0, 0, 0, 0, 11, -1, false, 13, 0, 11, 1, 2914},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeliveryNoteSettings s;
+    s.style = c.style;
+    s.continuousLines = c.continuous;
+    s.sheetLines = c.sheet;
+    s.slipNumber = c.denban;
+    const SlipPrint::Slip slip{42, c.customerForm, c.formOverride};
+    const auto built = SlipPrint::BuildPrintConditions(s, slip, c.afterRegist, 11);
+    const ado::Recordset& row = *built.slip;
+    EXPECT_EQ(row.GetValue("sh_ndfhid").ToI4(), 42);
+    EXPECT_EQ(row.GetValue("s_output").ToI4(), 11);
+    EXPECT_EQ(row.GetValue("sh_selectform1").ToI4(), c.form1);
+    EXPECT_EQ(row.GetValue("sh_selectform2").ToI4(), c.form2);
+    EXPECT_EQ(row.GetValue("sh_selectform2tan").ToI4(), c.form2tan);
+    EXPECT_EQ(row.GetValue("sh_denpprint").ToI2(), c.denpprint);
+    EXPECT_EQ(SlipPrint::FormId(s, slip, 1, c.afterRegist), c.formId);
+    EXPECT_EQ(SlipPrint::FormId(s, slip, 0, c.afterRegist), 2901) << "the check list";
+    s.output = DeliveryNoteSettings::kCustomOutput;
+    EXPECT_EQ(SlipPrint::FormId(s, slip, 1, c.afterRegist), 2932) << "custom output";
+  }
+  // The print items go under their own names, the comment as typed.
+  DeliveryNoteSettings s;
+  s.items = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
+  s.comment = "いつもありがとうございます";
+  const auto built = SlipPrint::BuildPrintConditions(s, {}, false, 3);
+  const std::vector<std::pair<const char*, int32_t>> items{
+      {"sh_printdirect", 1},     {"sh_printchargename", 0}, {"sh_printcharge", 1},
+      {"sh_printbum", 0},        {"sh_printtekiyo", 1},     {"sh_printshohincode", 0},
+      {"sh_printinnumber", 1},   {"sh_printmeisaibiko", 0}, {"sh_printtaxmeisai", 1},
+      {"sh_printtitle", 0},      {"sh_printcompanyname", 1}, {"sh_printdenpno", 0},
+      {"sh_printtaxrate", 1},    {"sh_printtaxbreakdown", 0}, {"sh_printregistrationno", 1}};
+  for (const auto& [name, value] : items)
+    EXPECT_EQ(built.slip->GetValue(name).ToI4(), value) << name;
+  EXPECT_EQ(built.slip->GetValue("sh_coment1").bstr(), "いつもありがとうございます");
+  EXPECT_EQ(built.output->GetValue("s_output").ToI4(), 3);
+  EXPECT_EQ(built.output->GetValue("s_reki").ToI4(), 1);
+}
+
 }  // namespace
