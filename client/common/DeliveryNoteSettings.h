@@ -13,25 +13,25 @@ struct DeliveryNoteSettings {
   static constexpr int32_t kItems = 15;
   // The print-or-not items, in the dialog's list order.
   static constexpr std::array<const char*, kItems> kItemKeys{
-      "n_chokmei", "n_sentan", "n_tantou", "n_bumon",   "n_tekiyou",
-      "n_scode",   "n_irihako", "n_meibikou", "n_komi",  "n_keisho",
-      "n_shamei",  "n_denban",  "n_taxrate", "n_taxbreakdown", "n_jigyosha"};
+      "n_chokmei", "n_sentan",  "n_tantou",   "n_bumon",        "n_tekiyou",
+      "n_scode",   "n_irihako", "n_meibikou", "n_komi",         "n_keisho",
+      "n_shamei",  "n_denban",  "n_taxrate",  "n_taxbreakdown", "n_jigyosha"};
   static constexpr int32_t kPrint = 3;
   static constexpr int32_t kCustomOutput = 15;
 
-  int32_t issueEachTime = 0;      // n_tsudo
-  int32_t output = kPrint;        // n_output
-  int32_t style = 0;              // n_cmb_yousiki (a style code)
-  int32_t continuousLines = 0;    // n_cmb_yousiki2
-  int32_t sheetLines = 0;         // n_cmb_yousiki2n
-  int32_t companyName = 0;        // n_cmb_shamei
-  int32_t toDirectDelivery = 0;   // n_atesaki
+  int32_t issueEachTime = 0;                        // n_tsudo
+  int32_t output = kPrint;                          // n_output
+  int32_t style = 0;                                // n_cmb_yousiki (a style code)
+  int32_t continuousLines = 0;                      // n_cmb_yousiki2
+  int32_t sheetLines = 0;                           // n_cmb_yousiki2n
+  int32_t companyName = 0;                          // n_cmb_shamei
+  int32_t toDirectDelivery = 0;                     // n_atesaki
   std::string comment = "※明細金額：税抜きです。";  // n_bikouran
   std::array<int32_t, kItems> items{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
-  int32_t productCode = 0;        // n_cmb_scode
-  int32_t lineRemark = 0;         // n_cmb_meibikou
-  int32_t lineRemarkNew = 0;      // n_cmb_meibikoun
-  int32_t slipNumber = 0;         // n_cmb_denban (0 without, 1 with leading zeros)
+  int32_t productCode = 0;    // n_cmb_scode
+  int32_t lineRemark = 0;     // n_cmb_meibikou
+  int32_t lineRemarkNew = 0;  // n_cmb_meibikoun
+  int32_t slipNumber = 0;     // n_cmb_denban (0 without, 1 with leading zeros)
 
   // The area file of the area the clerk used last.
   static std::string AreaFile();

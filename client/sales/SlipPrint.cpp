@@ -95,52 +95,65 @@ SlipPrint::Conditions SlipPrint::BuildPrintConditions(const DeliveryNoteSettings
                                                       int32_t runKind) {
   Conditions built;
   // Western years: the screen keeps no era setting.
-  built.output = OneRow({Int("s_output"), Int("s_reki")},
-                        {com::Variant(runKind), com::Variant(int32_t{1})});
+  built.output =
+      OneRow({Int("s_output"), Int("s_reki")}, {com::Variant(runKind), com::Variant(int32_t{1})});
   const int32_t index = FormIndex(s, slip, afterRegist);
   const auto item = [&](int32_t i) { return com::Variant(s.items[static_cast<size_t>(i)]); };
-  built.slip = OneRow(
-      {Int("sh_ndfhid"),          Int("s_output"),
-       Int("sh_selectform1"),     Int("sh_selectform2"),
-       Int("sh_selectform2tan"),  Int("sh_owncompanyprint"),
-       Int("sh_direct"),          {"sh_coment1", ado::adVarWChar, 1024},
-       Int("sh_shohincodeprintmode"), Int("sh_meisaibiko"),
-       Int("sh_printdirect"),     Int("sh_printchargename"),
-       Int("sh_printcharge"),     Int("sh_printbum"),
-       Int("sh_printtekiyo"),     Int("sh_printshohincode"),
-       Int("sh_printinnumber"),   Int("sh_printtaxmeisai"),
-       Int("sh_printtitle"),      Int("sh_printmeisaibiko"),
-       Int("sh_printcompanyname"), Int("sh_printdenpno"),
-       {"sh_denpprint", ado::adSmallInt, 2}, Int("sh_printtaxrate"),
-       Int("sh_printtaxbreakdown"), Int("sh_printregistrationno"),
-       Int("sh_meisaibiko2")},
-      {com::Variant(slip.id),
-       com::Variant(runKind),
-       com::Variant(index),
-       com::Variant(index == 0 ? (s.continuousLines != 0 ? 12 : 11) : s.continuousLines),
-       com::Variant(s.sheetLines != 0 ? 12 : 11),
-       com::Variant(s.companyName),
-       com::Variant(s.toDirectDelivery),
-       com::Variant(s.comment),
-       com::Variant(s.productCode),
-       com::Variant(s.lineRemark),
-       item(0),
-       item(1),
-       item(2),
-       item(3),
-       item(4),
-       item(5),
-       item(6),
-       item(8),
-       item(9),
-       item(7),
-       item(10),
-       item(11),
-       com::Variant(static_cast<int16_t>(s.slipNumber == 0 ? 1 : 0)),
-       item(12),
-       item(13),
-       item(14),
-       com::Variant(s.lineRemarkNew)});
+  built.slip =
+      OneRow({Int("sh_ndfhid"),
+              Int("s_output"),
+              Int("sh_selectform1"),
+              Int("sh_selectform2"),
+              Int("sh_selectform2tan"),
+              Int("sh_owncompanyprint"),
+              Int("sh_direct"),
+              {"sh_coment1", ado::adVarWChar, 1024},
+              Int("sh_shohincodeprintmode"),
+              Int("sh_meisaibiko"),
+              Int("sh_printdirect"),
+              Int("sh_printchargename"),
+              Int("sh_printcharge"),
+              Int("sh_printbum"),
+              Int("sh_printtekiyo"),
+              Int("sh_printshohincode"),
+              Int("sh_printinnumber"),
+              Int("sh_printtaxmeisai"),
+              Int("sh_printtitle"),
+              Int("sh_printmeisaibiko"),
+              Int("sh_printcompanyname"),
+              Int("sh_printdenpno"),
+              {"sh_denpprint", ado::adSmallInt, 2},
+              Int("sh_printtaxrate"),
+              Int("sh_printtaxbreakdown"),
+              Int("sh_printregistrationno"),
+              Int("sh_meisaibiko2")},
+             {com::Variant(slip.id),
+              com::Variant(runKind),
+              com::Variant(index),
+              com::Variant(index == 0 ? (s.continuousLines != 0 ? 12 : 11) : s.continuousLines),
+              com::Variant(s.sheetLines != 0 ? 12 : 11),
+              com::Variant(s.companyName),
+              com::Variant(s.toDirectDelivery),
+              com::Variant(s.comment),
+              com::Variant(s.productCode),
+              com::Variant(s.lineRemark),
+              item(0),
+              item(1),
+              item(2),
+              item(3),
+              item(4),
+              item(5),
+              item(6),
+              item(8),
+              item(9),
+              item(7),
+              item(10),
+              item(11),
+              com::Variant(static_cast<int16_t>(s.slipNumber == 0 ? 1 : 0)),
+              item(12),
+              item(13),
+              item(14),
+              com::Variant(s.lineRemarkNew)});
   return built;
 }
 
@@ -171,12 +184,10 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
   try {
     if (!engine_)
       Check(com::E_POINTER);
-    ado::RecordsetPtr settings =
-        mode == kSlipMode ? conditions.output : store_->GetHSijiData(1);
+    ado::RecordsetPtr settings = mode == kSlipMode ? conditions.output : store_->GetHSijiData(1);
     Check(output_->SetOutputType(mode == kSlipMode ? components::OUTPUT_TYPE_J6360
                                                    : components::OUTPUT_TYPE_J6361));
-    Check(engine_->Prepare(settings.get(), kProgramId,
-                           mode == kSlipMode && kind == 3 ? 11 : kind));
+    Check(engine_->Prepare(settings.get(), kProgramId, mode == kSlipMode && kind == 3 ? 11 : kind));
     const bool printed = RunOn(*engine_, *output_, mode, conditions.slip.get(),
                                FormId(settings_, slip, mode, false));
     if (!printed && mode == kCheckListKind && kind == components::IPrintSetup::kPreview)

@@ -43,8 +43,8 @@ class SlipPrint {
   // The slip the print builds its conditions for.
   struct Slip {
     int32_t id = 0;
-    int16_t customerForm = 0;     // the customer's delivery-note form
-    int16_t formOverride = -1;    // the registered slip's form, -1 none
+    int16_t customerForm = 0;   // the customer's delivery-note form
+    int16_t formOverride = -1;  // the registered slip's form, -1 none
   };
   // The output settings and the slip conditions, from the area's delivery-note settings.
   struct Conditions {
@@ -82,8 +82,8 @@ class SlipPrint {
   components::IPrintSetup* engine() const { return engine_.get(); }
 
  private:
-  bool RunOn(components::IPrintSetup& engine, components::INUVOOutputImage& image,
-             int32_t mode, ado::Recordset* conditions, int32_t formId);
+  bool RunOn(components::IPrintSetup& engine, components::INUVOOutputImage& image, int32_t mode,
+             ado::Recordset* conditions, int32_t formId);
   void ReportFailure(const com::ComError& error) const;
 
   CJ6360View& view_;

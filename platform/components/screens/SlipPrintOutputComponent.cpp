@@ -52,9 +52,7 @@ std::string TextOf(const com::Variant& value) {
 class SlipQuery {
  public:
   SlipQuery() : session_(database::Database::ThreadSession()) {}
-  std::string Q(std::string_view name) const {
-    return session_->dialect().QuoteIdentifier(name);
-  }
+  std::string Q(std::string_view name) const { return session_->dialect().QuoteIdentifier(name); }
   std::string P(int n) const { return session_->dialect().Parameter(n); }
   database::Statement Prepare(const std::string& sql) const { return session_->Prepare(sql); }
 
@@ -88,7 +86,7 @@ std::string HeadColumns(const SlipQuery& q) {
 }
 
 SlipHead ReadHead(const database::Statement& s) {
-  return SlipHead{s.Get(0).ToI4(), s.Get(1).ToI4(), s.Get(2).ToI4(),
+  return SlipHead{s.Get(0).ToI4(), s.Get(1).ToI4(),  s.Get(2).ToI4(),
                   s.Get(3).ToI4(), TextOf(s.Get(4)), TextOf(s.Get(5))};
 }
 
@@ -96,9 +94,9 @@ SlipHead ReadHead(const database::Statement& s) {
 Customer ReadCustomer(const SlipQuery& q, int32_t oldId, int32_t date) {
   database::Statement s = q.Prepare(
       "SELECT " + q.Q("NTmsmTcd") + ", " + q.Q("NTmsmPersonLastName") + ", " +
-      q.Q("NTmsmPerson1stName") + ", " + q.Q("NTmsmKeisyo") + ", " + q.Q("NTmsmStartDate") +
-      ", " + q.Q("NTmsmEndDate") + " FROM " + q.Q("NTmsm") + " WHERE " + q.Q("NTmsmOldID") +
-      " = " + q.P(1) + " ORDER BY " + q.Q("NTmsmStartDate") + " DESC");
+      q.Q("NTmsmPerson1stName") + ", " + q.Q("NTmsmKeisyo") + ", " + q.Q("NTmsmStartDate") + ", " +
+      q.Q("NTmsmEndDate") + " FROM " + q.Q("NTmsm") + " WHERE " + q.Q("NTmsmOldID") + " = " +
+      q.P(1) + " ORDER BY " + q.Q("NTmsmStartDate") + " DESC");
   s.Bind(1, com::Variant(oldId));
   Customer found;
   bool inForce = false;
@@ -123,9 +121,8 @@ std::vector<SlipLine> ReadLines(const SlipQuery& q, int32_t slipId) {
   while (s.Step()) {
     if (s.Get(0).ToI4() > kLastDetailEda || s.Get(1).ToI4() == kTaxLineKind)
       continue;
-    lines.push_back(SlipLine{TextOf(s.Get(2)), TextOf(s.Get(3)), TextOf(s.Get(5)),
-                             TextOf(s.Get(8)), s.Get(4).ToCy(), s.Get(6).ToCy(),
-                             s.Get(7).ToCy()});
+    lines.push_back(SlipLine{TextOf(s.Get(2)), TextOf(s.Get(3)), TextOf(s.Get(5)), TextOf(s.Get(8)),
+                             s.Get(4).ToCy(), s.Get(6).ToCy(), s.Get(7).ToCy()});
   }
   return lines;
 }
@@ -348,8 +345,7 @@ void SlipPrintOutputComponent::MakeCheckListPages() {
     const Customer customer = ReadCustomer(q, head.customer, head.date);
     const std::vector<SlipLine> lines = ReadLines(q, head.id);
     page.rows.push_back({std::to_string(head.number), DateText(head.date), customer.code,
-                         customer.name, std::to_string(lines.size()),
-                         AmountText(Total(lines))});
+                         customer.name, std::to_string(lines.size()), AmountText(Total(lines))});
   }
   if (!page.rows.empty())
     pages_.push_back(std::move(page));

@@ -20,8 +20,7 @@
 
 namespace components {
 
-class SlipPrintOutputComponent
-    : public com::Object<SlipPrintOutputComponent, INUVOOutputImage> {
+class SlipPrintOutputComponent : public com::Object<SlipPrintOutputComponent, INUVOOutputImage> {
  public:
   static constexpr ComponentInfo kInfo{kClsidPrintOutput, "PrintOutputObject"};
 

@@ -181,10 +181,9 @@ TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack)
   ASSERT_EQ(doc_->working().header.NDfhID, first);
   std::vector<std::string> before = PrintedFiles();
   Command(j6360::kCmdPrint);
-  ExpectShown(NewPrint(before),
-              {"売上伝票", std::to_string(SlipNumber(first)), "2024/05/15", "C001",
-               "株式会社東京商店 本店 御中", "ノートＡ４", "ボールペン黒", "1,250",
-               "※明細金額：税抜きです。"});
+  ExpectShown(NewPrint(before), {"売上伝票", std::to_string(SlipNumber(first)), "2024/05/15",
+                                 "C001", "株式会社東京商店 本店 御中", "ノートＡ４", "ボールペン黒",
+                                 "1,250", "※明細金額：税抜きです。"});
   EXPECT_TRUE(answers.boxes.empty());
 
   // The check list of May, by number; a month without slips prints nothing and says nothing.
@@ -224,8 +223,8 @@ TEST_F(SlipPrintTest, ASlipRegisteredWithANoteEachTimeIsPrintedOnTheUserInterfac
   doc_->WaitRegistThread();
   EXPECT_EQ(PrintedFiles(), before) << "the worker prints nothing itself";
   ProcessEvents();
-  ExpectShown(NewPrint(before), {std::to_string(SlipNumber(doc_->LastRegisteredId())),
-                                 "方眼ノート", "800", "毎度ありがとうございます"});
+  ExpectShown(NewPrint(before), {std::to_string(SlipNumber(doc_->LastRegisteredId())), "方眼ノート",
+                                 "800", "毎度ありがとうございます"});
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
 }
@@ -324,11 +323,11 @@ TEST_F(SlipPrintTest, TheConditionsFollowTheSettingsTheSlipAndTheRun) {
   s.comment = "いつもありがとうございます";
   const auto built = SlipPrint::BuildPrintConditions(s, {}, false, 3);
   const std::vector<std::pair<const char*, int32_t>> items{
-      {"sh_printdirect", 1},     {"sh_printchargename", 0}, {"sh_printcharge", 1},
-      {"sh_printbum", 0},        {"sh_printtekiyo", 1},     {"sh_printshohincode", 0},
-      {"sh_printinnumber", 1},   {"sh_printmeisaibiko", 0}, {"sh_printtaxmeisai", 1},
-      {"sh_printtitle", 0},      {"sh_printcompanyname", 1}, {"sh_printdenpno", 0},
-      {"sh_printtaxrate", 1},    {"sh_printtaxbreakdown", 0}, {"sh_printregistrationno", 1}};
+      {"sh_printdirect", 1},   {"sh_printchargename", 0},   {"sh_printcharge", 1},
+      {"sh_printbum", 0},      {"sh_printtekiyo", 1},       {"sh_printshohincode", 0},
+      {"sh_printinnumber", 1}, {"sh_printmeisaibiko", 0},   {"sh_printtaxmeisai", 1},
+      {"sh_printtitle", 0},    {"sh_printcompanyname", 1},  {"sh_printdenpno", 0},
+      {"sh_printtaxrate", 1},  {"sh_printtaxbreakdown", 0}, {"sh_printregistrationno", 1}};
   for (const auto& [name, value] : items)
     EXPECT_EQ(built.slip->GetValue(name).ToI4(), value) << name;
   EXPECT_EQ(built.slip->GetValue("sh_coment1").bstr(), "いつもありがとうございます");
