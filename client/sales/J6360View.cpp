@@ -5,6 +5,7 @@
 
 #include "client/common/DispPrice.h"
 #include "client/common/NUVOMaster2.h"
+#include "client/common/NouhinDlg.h"
 #include "client/common/NuvButton.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
@@ -1046,7 +1047,17 @@ void CJ6360View::RegisterPrintCommands() {
   });
 }
 
+// The dialog writes the area's settings; the print reads them again whatever it answered.
 void CJ6360View::OnDeliveryNoteSettings() {
+  deliveryNoteDialog_ = std::make_unique<nuvclient::CNouhinDlg>();
+  ui::CDlgFontInfo info;
+  info.dialogId = nuvclient::CNouhinDlg::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = nuvclient::CNouhinDlg::kStatusLine;
+  info.enterAsTab = 1;
+  deliveryNoteDialog_->SetDlgFontInfo(info);
+  deliveryNoteDialog_->DoModal();
+  deliveryNoteDialog_.reset();
   if (print_)
     print_->ReloadSettings();
 }

@@ -18,8 +18,9 @@
 #include "platform/ui/Gdi.h"
 
 namespace nuvclient {
+class CNouhinDlg;
 class CNuvTbl2;
-}
+}  // namespace nuvclient
 
 namespace j6360 {
 
@@ -88,6 +89,8 @@ class CJ6360View : public ui::CFormView {
   // The slip commands: register, approve, delete, find, reset, paging and copy.
   FormCommands& commands() { return *commands_; }
   SlipPrint& print() { return *print_; }
+  // The delivery-note settings dialog while it is open, else null.
+  nuvclient::CNouhinDlg* deliveryNoteDialog() const { return deliveryNoteDialog_.get(); }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -156,6 +159,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<FormLock> lock_;
   std::unique_ptr<FormCommands> commands_;
   std::unique_ptr<SlipPrint> print_;
+  std::unique_ptr<nuvclient::CNouhinDlg> deliveryNoteDialog_;
 };
 
 }  // namespace j6360

@@ -66,7 +66,9 @@ struct SlipHead {
   int32_t date = 0;
   int32_t customer = 0;
   std::string remarks;
-  std::string employee;
+  std::string contact;  // the customer's person in charge
+  int32_t employee = 0;
+  int32_t department = 0;
 };
 
 struct Customer {
@@ -82,32 +84,45 @@ struct SlipLine {
 
 std::string HeadColumns(const SlipQuery& q) {
   return q.Q("NDfhID") + ", " + q.Q("NDfhDenno") + ", " + q.Q("NDfhYmd1") + ", " +
-         q.Q("NDfhLink1OldID") + ", " + q.Q("NDfhTekmei") + ", " + q.Q("NDfhTanmei");
+         q.Q("NDfhLink1OldID") + ", " + q.Q("NDfhTekmei") + ", " + q.Q("NDfhTanmei") + ", " +
+         q.Q("NDfhTanOldID") + ", " + q.Q("NDfhBmnOldID");
 }
 
 SlipHead ReadHead(const database::Statement& s) {
-  return SlipHead{s.Get(0).ToI4(), s.Get(1).ToI4(),  s.Get(2).ToI4(),
-                  s.Get(3).ToI4(), TextOf(s.Get(4)), TextOf(s.Get(5))};
+  return SlipHead{s.Get(0).ToI4(),  s.Get(1).ToI4(),  s.Get(2).ToI4(), s.Get(3).ToI4(),
+                  TextOf(s.Get(4)), TextOf(s.Get(5)), s.Get(6).ToI4(), s.Get(7).ToI4()};
 }
 
-// The customer's version in force at `date`, else its latest.
-Customer ReadCustomer(const SlipQuery& q, int32_t oldId, int32_t date) {
-  database::Statement s = q.Prepare(
-      "SELECT " + q.Q("NTmsmTcd") + ", " + q.Q("NTmsmPersonLastName") + ", " +
-      q.Q("NTmsmPerson1stName") + ", " + q.Q("NTmsmKeisyo") + ", " + q.Q("NTmsmStartDate") + ", " +
-      q.Q("NTmsmEndDate") + " FROM " + q.Q("NTmsm") + " WHERE " + q.Q("NTmsmOldID") + " = " +
-      q.P(1) + " ORDER BY " + q.Q("NTmsmStartDate") + " DESC");
+// The version of master `table` (its columns named after it) of `oldId` in force at `date`,
+// else its latest: the texts of `columns`, empty when there is none.
+std::vector<std::string> ReadVersion(const SlipQuery& q, const std::string& table, int32_t oldId,
+                                     int32_t date, const std::vector<std::string>& columns) {
+  std::string list = q.Q(table + "StartDate") + ", " + q.Q(table + "EndDate");
+  for (const std::string& column : columns)
+    list += ", " + q.Q(table + column);
+  database::Statement s =
+      q.Prepare("SELECT " + list + " FROM " + q.Q(table) + " WHERE " + q.Q(table + "OldID") +
+                " = " + q.P(1) + " ORDER BY " + q.Q(table + "StartDate") + " DESC");
   s.Bind(1, com::Variant(oldId));
-  Customer found;
+  std::vector<std::string> found(columns.size());
+  bool any = false;
   bool inForce = false;
   while (s.Step()) {
-    const bool covers = s.Get(4).ToI4() <= date && (s.Get(5).ToI4() >= date);
-    if (found.code.empty() || (covers && !inForce)) {
-      found = Customer{TextOf(s.Get(0)), TextOf(s.Get(1)) + TextOf(s.Get(2)), TextOf(s.Get(3))};
+    const bool covers = s.Get(0).ToI4() <= date && s.Get(1).ToI4() >= date;
+    if (!any || (covers && !inForce)) {
+      for (size_t c = 0; c < columns.size(); ++c)
+        found[c] = TextOf(s.Get(static_cast<int>(c) + 2));
+      any = true;
       inForce = covers;
     }
   }
   return found;
+}
+
+Customer ReadCustomer(const SlipQuery& q, int32_t oldId, int32_t date) {
+  const auto v =
+      ReadVersion(q, "NTmsm", oldId, date, {"Tcd", "PersonLastName", "Person1stName", "Keisyo"});
+  return Customer{v[0], v[1] + v[2], v[3]};
 }
 
 std::vector<SlipLine> ReadLines(const SlipQuery& q, int32_t slipId) {
@@ -274,8 +289,14 @@ void SlipPrintOutputComponent::MakeSlipPages() {
   header.emplace_back("得意先コード", customer.code);
   const bool title = Number("sh_printtitle", 1) != 0 && !customer.title.empty();
   header.emplace_back("得意先", title ? customer.name + " " + customer.title : customer.name);
-  if (Number("sh_printcharge", 1) != 0)
-    header.emplace_back("担当", head.employee);
+  if (Number("sh_printchargename", 1) != 0)
+    header.emplace_back("先方担当者", head.contact);
+  if (Number("sh_printcharge", 1) != 0) {
+    const auto name = ReadVersion(q, "Employee", head.employee, head.date, {"LastName", "1stName"});
+    header.emplace_back("担当", name[1].empty() ? name[0] : name[0] + " " + name[1]);
+  }
+  if (Number("sh_printbum", 1) != 0)
+    header.emplace_back("部門", ReadVersion(q, "Soshiki", head.department, head.date, {"Name"})[0]);
   if (Number("sh_printtekiyo", 1) != 0)
     header.emplace_back("摘要", head.remarks);
   header.emplace_back("金額合計", AmountText(Total(lines)));

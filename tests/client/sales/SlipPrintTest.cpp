@@ -4,7 +4,13 @@
 // and a picture of a delivery note's first page as the print engine draws it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +20,9 @@
 #include <vector>
 
 #include "client/common/DeliveryNoteSettings.h"
+#include "client/common/NouhinDlg.h"
 #include "client/common/NuvoHSijiIo.h"
+#include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "client/sales/J6360Doc.h"
@@ -25,6 +33,8 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/MdiFrame.h"
@@ -182,8 +192,8 @@ TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack)
   std::vector<std::string> before = PrintedFiles();
   Command(j6360::kCmdPrint);
   ExpectShown(NewPrint(before), {"売上伝票", std::to_string(SlipNumber(first)), "2024/05/15",
-                                 "C001", "株式会社東京商店 本店 御中", "ノートＡ４", "ボールペン黒",
-                                 "1,250", "※明細金額：税抜きです。"});
+                                 "C001", "株式会社東京商店 本店 御中", "山田", "営業第一部",
+                                 "ノートＡ４", "ボールペン黒", "1,250", "※明細金額：税抜きです。"});
   EXPECT_TRUE(answers.boxes.empty());
 
   // The check list of May, by number; a month without slips prints nothing and says nothing.
@@ -333,6 +343,141 @@ TEST_F(SlipPrintTest, TheConditionsFollowTheSettingsTheSlipAndTheRun) {
   EXPECT_EQ(built.slip->GetValue("sh_coment1").bstr(), "いつもありがとうございます");
   EXPECT_EQ(built.output->GetValue("s_output").ToI4(), 3);
   EXPECT_EQ(built.output->GetValue("s_reki").ToI4(), 1);
+}
+
+// The dialog over the form, driven as the clerk drives it.
+class DeliveryNoteDialogSteps {
+ public:
+  explicit DeliveryNoteDialogSteps(nuvclient::CNouhinDlg& dialog) : dialog_(dialog) {}
+  ui::CWnd& Item(int32_t id) { return *dialog_.GetDlgItem(id); }
+  bool Enabled(int32_t id) { return Item(id).IsWindowEnabled(); }
+  void Click(int32_t id) {
+    QTest::mouseClick(Item(id).widget(), Qt::LeftButton);
+    ProcessEvents();
+  }
+  // A choice from a list box of the dialog, with the notice the list gives.
+  void Choose(int32_t id, int32_t index) {
+    dynamic_cast<ui::CComboBox&>(Item(id)).SetCurSel(index);
+    dialog_.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(id, ui::CBN_SELCHANGE),
+                        ui::ToLParam(Item(id).GetSafeHwnd()));
+    ProcessEvents();
+  }
+  ui::CCheckListBox& Items() {
+    return dynamic_cast<ui::CCheckListBox&>(Item(nuvclient::CNouhinDlg::kItems));
+  }
+  void TypeComment(const std::string& text) {
+    QTest::mouseClick(Item(nuvclient::CNouhinDlg::kComment).widget(), Qt::LeftButton);
+    ProcessEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    ProcessEvents();
+  }
+
+ private:
+  nuvclient::CNouhinDlg& dialog_;
+};
+
+TEST_F(SlipPrintTest, TheDeliveryNoteSettingsDialogWritesItsKeysInOrderAndTheNextPrintUsesThem) {
+  using Dlg = nuvclient::CNouhinDlg;
+  RegisterSlip({{"ノートＡ４", 3, 150}});
+  int message = 0;
+  ASSERT_TRUE(doc_->MovePrevSlip(false, &message));
+  const std::string file = DeliveryNoteSettings::AreaFile();
+
+  QTimer::singleShot(0, [&] {
+    Dlg* dialog = view_->deliveryNoteDialog();
+    ASSERT_NE(dialog, nullptr);
+    DeliveryNoteDialogSteps steps(*dialog);
+    // Not issued each time: every setting rests.
+    for (const int32_t id :
+         {Dlg::kPrint, Dlg::kStyle, Dlg::kComment, Dlg::kItems, Dlg::kSlipNumber})
+      EXPECT_FALSE(steps.Enabled(id)) << id;
+    steps.Click(Dlg::kIssueEachTime);
+    EXPECT_TRUE(steps.Enabled(Dlg::kStyle));
+    EXPECT_EQ(dialog->GetStatusWindowText(), nuvclient::CUtility::LoadMessageText(1994));
+    // A chain-store style renames the pack item and takes the comment; back on a newer
+    // two-part sheet the item is named again with its check kept.
+    steps.Choose(Dlg::kStyle, 10);
+    EXPECT_EQ(steps.Items().GetText(6), "入数／ケース");
+    EXPECT_FALSE(steps.Enabled(Dlg::kComment));
+    steps.Choose(Dlg::kStyle, 6);
+    EXPECT_EQ(steps.Items().GetText(6), "入数／箱数");
+    EXPECT_EQ(steps.Items().GetCheck(6), ui::BST_CHECKED);
+    EXPECT_TRUE(steps.Enabled(Dlg::kSheetLines));
+    steps.TypeComment("月末締め翌月払い");
+    steps.Choose(Dlg::kSlipNumber, 1);
+    for (QLabel* label : dialog->widget()->findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->text().isEmpty())
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+    }
+    const QRect area = dialog->widget()->window()->frameGeometry();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()
+                    ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                    .save(QString::fromStdString(OutputFile("delivery-note-dialog.png"))));
+    steps.Click(Dlg::kOk);
+  });
+  Command(j6360::kCmdDeliveryNote);
+  EXPECT_EQ(view_->deliveryNoteDialog(), nullptr);
+  EXPECT_EQ(
+      win::GetPrivateProfileKeys("J6360", file),
+      (std::vector<std::string>{
+          "n_atesaki",      "n_cmb_yousiki",   "n_cmb_yousiki2",  "n_cmb_shamei", "n_cmb_scode",
+          "n_cmb_meibikou", "n_cmb_denban",    "n_tsudo",         "n_chokmei",    "n_sentan",
+          "n_tantou",       "n_bumon",         "n_tekiyou",       "n_scode",      "n_irihako",
+          "n_meibikou",     "n_komi",          "n_keisho",        "n_shamei",     "n_denban",
+          "n_output",       "n_cmb_yousiki2n", "n_cmb_meibikoun", "n_taxrate",    "n_taxbreakdown",
+          "n_jigyosha",     "n_bikouran"}));
+  EXPECT_EQ(win::GetPrivateProfileInt("J6360", "n_cmb_yousiki", -1, file), 14);
+  EXPECT_TRUE(doc_->PrintAfterRegistOn());
+
+  const std::vector<std::string> before = PrintedFiles();
+  Command(j6360::kCmdPrint);
+  char number[16];
+  std::snprintf(number, sizeof number, "%08d", SlipNumber(doc_->LastRegisteredId()));
+  ExpectShown(NewPrint(before), {"月末締め翌月払い", number, "ノートＡ４"});
+
+  // Cancel writes nothing.
+  const std::string kept = win::GetPrivateProfileString("J6360", "n_bikouran", "", file);
+  QTimer::singleShot(0, [&] {
+    DeliveryNoteDialogSteps steps(*view_->deliveryNoteDialog());
+    steps.TypeComment("書き換え");
+    steps.Click(Dlg::kCancel);
+  });
+  Command(j6360::kCmdDeliveryNote);
+  EXPECT_EQ(win::GetPrivateProfileString("J6360", "n_bikouran", "", file), kept);
+}
+
+// The first page of a delivery note as the print engine draws it, for a person to look at.
+TEST_F(SlipPrintTest, APictureOfADeliveryNotesFirstPage) {
+  RegisterSlip({{"ノートＡ４", 3, 150}, {"ボールペン黒", 10, 80}, {"消しゴム", 2, 60}});
+  DeliveryNoteSettings settings;
+  const auto conditions = j6360::SlipPrint::BuildPrintConditions(
+      settings, {doc_->LastRegisteredId(), 0, -1}, false, 11);
+  components::PrintSetupPtr engine;
+  components::OutputImagePtr image;
+  ASSERT_EQ(com::CreateInstance(components::kClsidPrintSetup, engine), com::S_OK);
+  ASSERT_EQ(com::CreateInstance(components::kClsidPrintOutput, image), com::S_OK);
+  ASSERT_EQ(image->SetOutputType(components::OUTPUT_TYPE_J6360), com::S_OK);
+  ASSERT_EQ(engine->Prepare(conditions.output.get(), "J6360", components::IPrintSetup::kPreview),
+            com::S_OK);
+  int32_t rows = 0;
+  ASSERT_EQ(engine->GetBodyRows(1, 2902, "売上伝票", nullptr, &rows), com::S_OK);
+  ASSERT_EQ(image->SetMaxBodyCount(2902, rows), com::S_OK);
+  ASSERT_EQ(image->SetConditionInfo(100, conditions.slip.get()), com::S_OK);
+  ASSERT_EQ(image->GenerateOutputImage(), com::S_OK);
+  ASSERT_EQ(engine->SetImage(image.get()), com::S_OK);
+  ui::CDC page;
+  ASSERT_TRUE(page.CreateCompatibleDC(nullptr));
+  ui::CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&page, 794, 1123));  // A4 at 96 dots an inch
+  ASSERT_TRUE(page.SelectObject(bitmap));
+  int32_t more = -1;
+  ASSERT_EQ(engine->PrintPage(reinterpret_cast<intptr_t>(&page), 0, 1, &more), com::S_OK);
+  EXPECT_EQ(more, 0) << "three lines fit one page";
+  EXPECT_TRUE(bitmap.image()->save(QString::fromStdString(OutputFile("delivery-note-page-1.png"))));
+  EXPECT_EQ(engine->Close(), com::S_OK);
 }
 
 }  // namespace
