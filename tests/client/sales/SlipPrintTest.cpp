@@ -215,6 +215,11 @@ TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack)
   view_->print().RunPrint(2, 0);
   EXPECT_EQ(PrintedFiles(), before);
   EXPECT_TRUE(answers.boxes.empty());
+  // Its preview says so.
+  view_->print().RunPrint(components::IPrintSetup::kPreview, 0);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, "該当するデータがありません。");
+  EXPECT_TRUE(answers.opened.empty());
   EXPECT_FALSE(view_->print().Running());
 }
 
@@ -478,6 +483,48 @@ TEST_F(SlipPrintTest, APictureOfADeliveryNotesFirstPage) {
   EXPECT_EQ(more, 0) << "three lines fit one page";
   EXPECT_TRUE(bitmap.image()->save(QString::fromStdString(OutputFile("delivery-note-page-1.png"))));
   EXPECT_EQ(engine->Close(), com::S_OK);
+}
+
+TEST_F(SlipPrintTest, StyleCodesAndTheFlagsOfTheChoicesShown) {
+  using Dlg = nuvclient::CNouhinDlg;
+  const std::vector<std::pair<int32_t, int32_t>> codes{{0, 0},  {1, 1},  {5, 5},  {6, 14},
+                                                       {9, 17}, {10, 6}, {15, 11}};
+  for (const auto& [index, code] : codes) {
+    EXPECT_EQ(Dlg::StyleIndexToCode(index), code) << index;
+    EXPECT_EQ(Dlg::StyleCodeToIndex(code), index) << code;
+  }
+  for (const int32_t stray : {12, 13, 18, -1})
+    EXPECT_EQ(Dlg::StyleCodeToIndex(stray), 0) << "shows the customer's style: " << stray;
+  EXPECT_EQ(Dlg::StyleIndexToCode(16), 0);
+
+  DeliveryNoteSettings stored;
+  stored.issueEachTime = 1;
+  stored.Save();
+  struct Case {
+    int32_t style, continuous, sheet;
+    bool custom;
+    uint32_t flags;
+  };
+  const Case cases[] = {
+      {0, 0, 0, false, 0x201}, {0, 0, 1, false, 0x401},  {1, 1, 0, false, 0x402},
+      {3, 0, 0, false, 0x0A4}, {4, 0, 0, false, 0x124},  {7, 0, 1, false, 0x4C4},
+      {8, 0, 0, false, 0x344}, {12, 0, 0, false, 0x008}, {12, 0, 0, true, 0x010},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    Dlg dialog;
+    QTimer::singleShot(0, [&] {
+      DeliveryNoteDialogSteps steps(dialog);
+      steps.Choose(Dlg::kSheetLines, c.sheet);
+      steps.Choose(Dlg::kContinuousLines, c.continuous);
+      steps.Choose(Dlg::kStyle, c.style);
+      if (c.custom)
+        steps.Click(Dlg::kCustomOutput);
+      EXPECT_EQ(dialog.GetStyleFlags(), static_cast<uint32_t>(c.flags));
+      steps.Click(Dlg::kCancel);
+    });
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+  }
 }
 
 }  // namespace
