@@ -248,6 +248,8 @@ TEST_F(SlipPrintTest, ACloseRequestWaitsForARunningPrintAndThenCloses) {
   auto clock = std::make_shared<win::FakeClock>();
   win::SetClock(clock);
   RegisterSlip({{"ノートＡ４", 3, 150}});
+  int message = 0;
+  ASSERT_TRUE(doc_->MovePrevSlip(false, &message));  // a stored slip on the form
   nuvclient::CNuvoHSijiIo& store = view_->print().conditionStore();
   store.PutSijiItemlong(0, "sh_proceedsstart", 20240501, 1);
   store.PutSijiItemlong(0, "sh_proceedsend", 20240531, 1);
@@ -263,6 +265,8 @@ TEST_F(SlipPrintTest, ACloseRequestWaitsForARunningPrintAndThenCloses) {
     ui::LRESULT asked = -1;
     bool openWhileWaiting = false;
     answers.whileAsked = [&] {
+      // A print command meanwhile does nothing: one run at a time.
+      view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdPrint, 0), 0);
       asked = view_->SendMessage(ui::kMsgCloseRequest);
       // The waiting thread polls on the process clock while the print holds its object.
       while (answer == ui::IDYES && clock->Sleeps().empty())
@@ -412,6 +416,9 @@ TEST_F(SlipPrintTest, TheDeliveryNoteSettingsDialogWritesItsKeysInOrderAndTheNex
     EXPECT_TRUE(steps.Enabled(Dlg::kSheetLines));
     steps.TypeComment("月末締め翌月払い");
     steps.Choose(Dlg::kSlipNumber, 1);
+    // The page setup of the screen, kept for its prints.
+    answers.pageSetupAnswer = ui::PrintSettings{.outputFile = {}, .landscape = true, .paper = "B5"};
+    steps.Click(Dlg::kPageSetup);
     for (QLabel* label : dialog->widget()->findChildren<QLabel*>()) {
       if (label->isVisible() && !label->text().isEmpty())
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
@@ -435,6 +442,13 @@ TEST_F(SlipPrintTest, TheDeliveryNoteSettingsDialogWritesItsKeysInOrderAndTheNex
           "n_output",       "n_cmb_yousiki2n", "n_cmb_meibikoun", "n_taxrate",    "n_taxbreakdown",
           "n_jigyosha",     "n_bikouran"}));
   EXPECT_EQ(win::GetPrivateProfileInt("J6360", "n_cmb_yousiki", -1, file), 14);
+  components::PrintSetupPtr engine;
+  ASSERT_EQ(com::CreateInstance(components::kClsidPrintSetup, engine), com::S_OK);
+  ASSERT_EQ(engine->Prepare(nullptr, "J6360", 11), com::S_OK);
+  com::Variant printer, setup;
+  ASSERT_EQ(engine->GetPrinter(&printer), com::S_OK);
+  ASSERT_EQ(printer.array().GetElement(1, setup), com::S_OK);
+  EXPECT_EQ(setup.bstr(), "B5,landscape");
   EXPECT_TRUE(doc_->PrintAfterRegistOn());
 
   const std::vector<std::string> before = PrintedFiles();
