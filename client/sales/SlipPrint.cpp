@@ -64,6 +64,22 @@ void SlipPrint::ReloadSettings() {
     doc->SetPrintAfterRegist(settings_.issueEachTime == 1);
 }
 
+int32_t SlipPrint::PrintCommandKind(int32_t setting) {
+  return setting == DeliveryNoteSettings::kCustomOutput ? 15 : 3;
+}
+
+int32_t SlipPrint::RunKind(int32_t setting, int32_t kind) {
+  return setting == DeliveryNoteSettings::kCustomOutput && kind != 15 ? 3 : setting;
+}
+
+int32_t SlipPrint::PrepareKind(int32_t mode, int32_t kind) {
+  return mode == kSlipMode && kind == 3 ? 11 : kind;
+}
+
+int32_t SlipPrint::RegisteredPrepareKind(int32_t setting) {
+  return setting == DeliveryNoteSettings::kPrint ? 11 : 15;
+}
+
 int32_t SlipPrint::FormIndex(const DeliveryNoteSettings& settings, const Slip& slip,
                              bool useOverride) {
   if (settings.style != 0)
@@ -160,7 +176,7 @@ SlipPrint::Conditions SlipPrint::BuildPrintConditions(const DeliveryNoteSettings
 void SlipPrint::OnFilePrint() {
   if (running_)
     return;
-  RunPrint(settings_.output == DeliveryNoteSettings::kCustomOutput ? 15 : 3, kSlipMode);
+  RunPrint(PrintCommandKind(settings_.output), kSlipMode);
 }
 
 int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
@@ -168,8 +184,7 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
   if (running_ || doc == nullptr)
     return 0;
   settings_ = DeliveryNoteSettings::Load();
-  const int32_t runKind =
-      settings_.output == DeliveryNoteSettings::kCustomOutput && kind != 15 ? 3 : settings_.output;
+  const int32_t runKind = RunKind(settings_.output, kind);
   const SalesSlipHeader& header = doc->working().header;
   const Slip slip{header.NDfhID, header.NDfhNTmsmNYosi, -1};
   Conditions conditions;
@@ -187,7 +202,7 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
     ado::RecordsetPtr settings = mode == kSlipMode ? conditions.output : store_->GetHSijiData(1);
     Check(output_->SetOutputType(mode == kSlipMode ? components::OUTPUT_TYPE_J6360
                                                    : components::OUTPUT_TYPE_J6361));
-    Check(engine_->Prepare(settings.get(), kProgramId, mode == kSlipMode && kind == 3 ? 11 : kind));
+    Check(engine_->Prepare(settings.get(), kProgramId, PrepareKind(mode, kind)));
     const bool printed = RunOn(*engine_, *output_, mode, conditions.slip.get(),
                                FormId(settings_, slip, mode, false));
     if (!printed && mode == kCheckListKind && kind == components::IPrintSetup::kPreview)
@@ -256,7 +271,7 @@ void SlipPrint::PrintRegistered(int32_t id, int16_t formOverride) {
   try {
     Check(image->SetOutputType(components::OUTPUT_TYPE_J6360));
     Check(engine->Prepare(conditions.output.get(), kProgramId,
-                          settings.output == DeliveryNoteSettings::kPrint ? 11 : 15));
+                          RegisteredPrepareKind(settings.output)));
     RunOn(*engine, *image, kSlipMode, conditions.slip.get(), FormId(settings, slip, 1, true));
   } catch (const com::ComError& error) {
     ReportFailure(error);

@@ -53,6 +53,12 @@ class SlipPrint {
   };
   static Conditions BuildPrintConditions(const nuvclient::DeliveryNoteSettings& settings,
                                          const Slip& slip, bool afterRegist, int32_t runKind);
+  // The output kinds: the print command's, the run's (its conditions' "s_output"), the one the
+  // engine is prepared with, and the one of the print after a registration.
+  static int32_t PrintCommandKind(int32_t setting);
+  static int32_t RunKind(int32_t setting, int32_t kind);
+  static int32_t PrepareKind(int32_t mode, int32_t kind);
+  static int32_t RegisteredPrepareKind(int32_t setting);
   // The form index and the form id the print asks the engine for (2901 for the check list).
   static int32_t FormIndex(const nuvclient::DeliveryNoteSettings& settings, const Slip& slip,
                            bool useOverride);

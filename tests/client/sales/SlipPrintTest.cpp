@@ -336,6 +336,23 @@ TEST_F(SlipPrintTest, TheConditionsFollowTheSettingsTheSlipAndTheRun) {
     s.output = DeliveryNoteSettings::kCustomOutput;
     EXPECT_EQ(SlipPrint::FormId(s, slip, 1, c.afterRegist), 2932) << "custom output";
   }
+  // Output kinds: the print command prepares 15 for custom output and 11 for any other
+  // setting; the check list keeps its kind; the print after a registration prepares 11 only for
+  // the printer setting.
+  const std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> kinds{
+      // setting, the print command's prepared kind, the run's kind, after a registration
+      {3, 11, 3, 11},
+      {15, 15, 15, 15},
+      {7, 11, 7, 15}};
+  for (const auto& [setting, prepared, run, registered] : kinds) {
+    const int32_t command = SlipPrint::PrintCommandKind(setting);
+    EXPECT_EQ(SlipPrint::PrepareKind(1, command), prepared) << setting;
+    EXPECT_EQ(SlipPrint::RunKind(setting, command), run) << setting;
+    EXPECT_EQ(SlipPrint::RegisteredPrepareKind(setting), registered) << setting;
+  }
+  EXPECT_EQ(SlipPrint::PrepareKind(0, 2), 2) << "the check list on the printer the clerk places";
+  EXPECT_EQ(SlipPrint::RunKind(15, 2), 3);
+
   // The print items go under their own names, the comment as typed.
   DeliveryNoteSettings s;
   s.items = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
