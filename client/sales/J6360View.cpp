@@ -1062,4 +1062,31 @@ void CJ6360View::OnDeliveryNoteSettings() {
     print_->ReloadSettings();
 }
 
+bool CJ6360View::OnPreparePrinting(ui::CPrintInfo* info) {
+  if (!print_)
+    return false;
+  if (!info->m_bPreview) {
+    print_->RunPrint(2, 0);  // the check list, on the printer the clerk places
+    return false;
+  }
+  if (!print_->PreparePreview())
+    return false;
+  info->SetMaxPage(1);  // raised while the engine says more pages follow
+  if (DoPreparePrinting(info))
+    return true;
+  print_->EndPreview();
+  return false;
+}
+
+void CJ6360View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
+  if (print_ && print_->Running() &&
+      print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
+    info->SetMaxPage(info->m_nCurPage + 1);
+}
+
+void CJ6360View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
+  if (print_)
+    print_->EndPreview();
+}
+
 }  // namespace j6360

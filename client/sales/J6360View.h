@@ -98,6 +98,10 @@ class CJ6360View : public ui::CFormView {
   void SetAmountRounding(int16_t code);
 
   bool PreTranslateMessage(ui::MSG* msg) override;
+  // The framework's print prints the check list; its preview shows it page by page.
+  bool OnPreparePrinting(ui::CPrintInfo* info) override;
+  void OnPrint(ui::CDC* dc, ui::CPrintInfo* info) override;
+  void OnEndPrinting(ui::CDC* dc, ui::CPrintInfo* info) override;
 
  protected:
   void OnCreateControls() override;

@@ -252,9 +252,64 @@ void SlipPrint::OnCheckList() {
   store_->GetSijiItemlong(1, "s_output", &kind);
   if (running_)
     return;
-  // The preview (1) is the engine's: a file shown when written.
-  if (kind == 1 || kind == 2 || kind == 5 || kind == 7 || kind == 8)
+  if (kind == components::IPrintSetup::kPreview)
+    view_.OnFilePrintPreview();
+  else if (kind == 2 || kind == 5 || kind == 7 || kind == 8)
     RunPrint(kind, kCheckListKind);
+}
+
+bool SlipPrint::PreparePreview() {
+  CJ6360Doc* doc = view_.GetDocument();
+  if (running_ || doc == nullptr)
+    return false;
+  output_ = nullptr;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
+    return false;
+  running_ = true;
+  try {
+    if (!engine_)
+      Check(com::E_POINTER);
+    Check(output_->SetOutputType(components::OUTPUT_TYPE_J6361));
+    store_->PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
+    const ado::RecordsetPtr output = store_->GetHSijiData(1);
+    Check(engine_->Prepare(output.get(), kProgramId, components::IPrintSetup::kPreview));
+    Check(engine_->SetPreviewSource(output.get()));
+    ado::RecordsetPtr format;
+    Check(output_->GetFormatInfo(kCheckListForm, 0, &format));
+    int32_t rows = 0;
+    // Titled as the check list it shows, as its print is.
+    Check(engine_->GetBodyRows(1, kCheckListForm, "売上伝票チェックリスト", format.get(), &rows));
+    Check(output_->SetMaxBodyCount(kCheckListForm, rows));
+    const ado::RecordsetPtr conditions = store_->GetHSijiData(0);
+    if (output_->SetConditionInfo(kCheckListConditions, conditions.get()) == com::S_OK &&
+        output_->GenerateOutputImage() == com::S_OK) {
+      Check(engine_->SetImage(output_.get()));
+      return true;
+    }
+    doc->ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+  } catch (const com::ComError& error) {
+    ReportFailure(error);
+  }
+  EndPreview();
+  return false;
+}
+
+bool SlipPrint::PreviewPage(ui::CDC& dc, int32_t page) {
+  int32_t more = 0;
+  try {
+    Check(engine_->PrintPage(reinterpret_cast<intptr_t>(&dc), 0, page, &more));
+  } catch (const com::ComError& error) {
+    ReportFailure(error);
+    return false;
+  }
+  return more != 0;
+}
+
+void SlipPrint::EndPreview() {
+  if (engine_)
+    engine_->Close();
+  output_ = nullptr;
+  running_ = false;
 }
 
 void SlipPrint::PrintRegistered(int32_t id, int16_t formOverride) {

@@ -22,6 +22,9 @@
 namespace nuvclient {
 class CNuvoHSijiIo;
 }
+namespace ui {
+class CDC;
+}
 
 namespace j6360 {
 
@@ -72,6 +75,12 @@ class SlipPrint {
   int32_t RunPrint(int32_t kind, int32_t mode);
   // The check-list command: the condition dialog, then the list on the output it names.
   void OnCheckList();
+  // The framework's preview of the check list: the run prepared and its image made (true),
+  // else message 1795 or the failure shown (false); then each page drawn onto the preview's
+  // context (true while pages follow), and the run ended.
+  bool PreparePreview();
+  bool PreviewPage(ui::CDC& dc, int32_t page);
+  void EndPreview();
   // The slip `id` just registered, printed with an engine of its own when the settings ask for
   // a note each time. Called on the user-interface thread (the worker posts it).
   void PrintRegistered(int32_t id, int16_t formOverride);

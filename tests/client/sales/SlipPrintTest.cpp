@@ -64,7 +64,9 @@ class PrintingInteraction : public nuvo_test::RecordingInteraction {
     printRequests.push_back(request);
     if (whileAsked)
       whileAsked();
-    return request.defaults;
+    ui::PrintSettings chosen = request.defaults;
+    chosen.openWhenDone = request.preview;  // a preview is shown once written
+    return chosen;
   }
   std::function<void()> whileAsked;
 };
@@ -196,30 +198,41 @@ TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack)
                                  "ノートＡ４", "ボールペン黒", "1,250", "※明細金額：税抜きです。"});
   EXPECT_TRUE(answers.boxes.empty());
 
-  // The check list of May, by number; a month without slips prints nothing and says nothing.
+  // The check list of May, by number: on the printer the clerk places, and as the framework's
+  // print and preview give it. A month without slips prints nothing and says nothing; its
+  // preview says so.
   nuvclient::CNuvoHSijiIo& store = view_->print().conditionStore();
   store.PutSijiItemlong(0, "sh_proceedsstart", 20240501, 1);
   store.PutSijiItemlong(0, "sh_proceedsend", 20240531, 1);
   store.PutSijiItemlong(0, "sh_dispmode", 1, 1);
+  const auto expectList = [&](const std::string& list) {
+    ExpectShown(list, {"売上伝票チェックリスト", "2024/05/01", "2024/05/31",
+                       "株式会社東京商店 本店", "1,250", "120"});
+    const size_t a = list.find(std::to_string(SlipNumber(first)));
+    const size_t b = list.find(std::to_string(SlipNumber(second)), a);
+    EXPECT_TRUE(a != std::string::npos && b != std::string::npos) << "in number order";
+  };
   before = PrintedFiles();
   view_->print().RunPrint(2, 0);
-  const std::string list = NewPrint(before);
-  ExpectShown(list, {"売上伝票チェックリスト", "2024/05/01", "2024/05/31", "株式会社東京商店 本店",
-                     "1,250", "120"});
-  const size_t a = list.find(std::to_string(SlipNumber(first)));
-  const size_t b = list.find(std::to_string(SlipNumber(second)), a);
-  EXPECT_TRUE(a != std::string::npos && b != std::string::npos) << "in number order";
+  expectList(NewPrint(before));
+  before = PrintedFiles();
+  Command(ui::ID_FILE_PRINT);
+  expectList(NewPrint(before));
+  Command(ui::ID_FILE_PRINT_PREVIEW);
+  ASSERT_EQ(answers.opened.size(), 1u);
+  expectList(nuvo_test::PdfText(answers.opened[0]));
+  EXPECT_TRUE(answers.boxes.empty());
+
   store.PutSijiItemlong(0, "sh_proceedsstart", 20240601, 1);
   store.PutSijiItemlong(0, "sh_proceedsend", 20240630, 1);
   before = PrintedFiles();
   view_->print().RunPrint(2, 0);
   EXPECT_EQ(PrintedFiles(), before);
   EXPECT_TRUE(answers.boxes.empty());
-  // Its preview says so.
-  view_->print().RunPrint(components::IPrintSetup::kPreview, 0);
+  Command(ui::ID_FILE_PRINT_PREVIEW);
   ASSERT_EQ(answers.boxes.size(), 1u);
   EXPECT_EQ(answers.boxes[0].text, "該当するデータがありません。");
-  EXPECT_TRUE(answers.opened.empty());
+  EXPECT_EQ(answers.opened.size(), 1u);
   EXPECT_FALSE(view_->print().Running());
 }
 
