@@ -78,7 +78,7 @@ struct Customer {
 };
 
 struct SlipLine {
-  std::string name, spec, unit, note;
+  std::string name, standard, unit, note;
   com::Currency quantity, price, amount;
 };
 
@@ -313,7 +313,7 @@ void SlipPrintOutputComponent::MakeSlipPages() {
       page.rows.clear();
     }
     std::vector<std::string> row{line.name,
-                                 line.spec,
+                                 line.standard,
                                  AmountText(line.quantity),
                                  line.unit,
                                  AmountText(line.price),
