@@ -312,12 +312,8 @@ void SlipPrintOutputComponent::MakeSlipPages() {
       pages_.push_back(page);
       page.rows.clear();
     }
-    std::vector<std::string> row{line.name,
-                                 line.standard,
-                                 AmountText(line.quantity),
-                                 line.unit,
-                                 AmountText(line.price),
-                                 AmountText(line.amount)};
+    std::vector<std::string> row{line.name, line.standard,          AmountText(line.quantity),
+                                 line.unit, AmountText(line.price), AmountText(line.amount)};
     if (notes)
       row.push_back(line.note);
     page.rows.push_back(std::move(row));
