@@ -22,6 +22,7 @@
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SlipPrint.h"
+#include "client/sales/RowToolCommands.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
@@ -539,6 +540,11 @@ void CJ6360View::RegisterCommands() {
   });
   OnCommand(kCmdStickyNote, [this] { flags_.fusenMode = !flags_.fusenMode; });
   OnCommand(kCmdPrevPrices, &CJ6360View::OnPrevPrices);
+  for (const ui::UINT id : RowToolCommands::Commands())
+    OnCommand(id, [this, id] {
+      if (rowTools_)
+        rowTools_->Run(id);
+    });
   OnCommand(kCmdReference, [this] {
     nuvclient::CNuvTbl2* grid = detailGrid();
     int32_t row = -1;
@@ -580,6 +586,11 @@ void CJ6360View::RegisterEvents() {
           OnDetailCellChanged(key, row, *old, *typed);
         return true;
       });
+  OnEvent<ui::GridEvents::CellMoved>(19000, [this](int32_t, const std::string&, int32_t row) {
+    if (rowTools_)
+      rowTools_->OnGridClick(row);
+    return true;
+  });
   OnEvent<ui::GridEvents::Mouse>(
       19000, [this](int32_t button, int32_t, int32_t, const std::string&, int32_t) {
         if (button == ui::MK_RBUTTON)
@@ -623,6 +634,7 @@ void CJ6360View::MakeEntryHelpers() {
   editors_->cellH = cellH_;
   lock_ = std::make_unique<FormLock>(*this, flags_, *grid);
   commands_ = std::make_unique<FormCommands>(*this, *doc);
+  rowTools_ = std::make_unique<RowToolCommands>(*this, *doc);
   try {
     SetAmountRounding(ReadCompanyAmountRounding());
   } catch (const com::ComError& error) {

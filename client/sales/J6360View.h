@@ -32,6 +32,7 @@ class HeaderEditors;
 class LineTaxCode;
 class RowDisplay;
 class SlipPrint;
+class RowToolCommands;
 class SlipReferences;
 
 // The state of the form the commands and the input read.
@@ -91,6 +92,7 @@ class CJ6360View : public ui::CFormView {
   SlipPrint& print() { return *print_; }
   // The delivery-note settings dialog while it is open, else null.
   nuvclient::CNouhinDlg* deliveryNoteDialog() const { return deliveryNoteDialog_.get(); }
+  RowToolCommands& rowTools() { return *rowTools_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -164,6 +166,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<FormCommands> commands_;
   std::unique_ptr<SlipPrint> print_;
   std::unique_ptr<nuvclient::CNouhinDlg> deliveryNoteDialog_;
+  std::unique_ptr<RowToolCommands> rowTools_;
 };
 
 }  // namespace j6360

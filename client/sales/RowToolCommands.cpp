@@ -1,0 +1,257 @@
+#include "client/sales/RowToolCommands.h"
+
+#include <algorithm>
+
+#include "client/common/NuvFUDlg.h"
+#include "client/common/NuvTbl2.h"
+#include "client/common/TankakeDlg.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipLookups.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/Text.h"
+#include "platform/tools/Rounding.h"
+#include "platform/ui/Interaction.h"
+#include "server/sales/NDfRegistWrapInterface.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int16_t kVendorType = 999;
+// What the note column holds for a line with a note (the grid shows its mark).
+constexpr int32_t kNoteMark = 1;
+
+com::Currency CellNumber(const com::Variant& value) {
+  com::Variant number;
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
+    return {};
+  return number.cy();
+}
+
+}  // namespace
+
+const std::array<ui::UINT, 4>& RowToolCommands::Commands() {
+  static const std::array<ui::UINT, 4> kIds = {kCmdPriceRate, kCmdCopyPrevLines, kCmdRefresh,
+                                               kCmdPaste};
+  return kIds;
+}
+
+void RowToolCommands::Run(ui::UINT id) {
+  switch (id) {
+    case kCmdPriceRate:
+      OnCalcRate();
+      break;
+    case kCmdCopyPrevLines:
+      OnZenCopy();
+      break;
+    case kCmdRefresh:
+      OnEditRefresh();
+      break;
+    case kCmdPaste:
+      OnEditPaste();
+      break;
+    default:
+      break;
+  }
+}
+
+void RowToolCommands::OnCalcRate() {
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  if (grid == nullptr)
+    return;
+  int32_t row = -1;
+  const std::string key = grid->GetCurCell(&row, nullptr);
+  if (row < 0 || row >= CJ6360Doc::kLines)
+    return;
+  const com::Variant value = grid->GetCellValue(0, key, row);
+  CJ6360Doc::RateCalcData data;
+  if (doc_.GetRateCalcData(row, data) == 0)
+    return;
+  nuvclient::CTankakeDlg dialog;
+  nuvclient::CTankakeDlg::Inputs inputs;
+  inputs.choice = static_cast<int16_t>(std::clamp<int>(doc_.working().header.NDfhNTmsmBno, 0, 5));
+  inputs.rateTenths = data.rate;
+  inputs.prices[0] = data.standardPrice;
+  std::copy(data.sellingPrices.begin(), data.sellingPrices.end(), inputs.prices.begin() + 1);
+  inputs.prices[nuvclient::CTankakeDlg::kCost] = data.cost;
+  inputs.priceDecimals = data.decimals;
+  dialog.SetInputs(inputs);
+  dialog.SetCostAllowed(doc_.UserAuthorityArari() == 1);
+  if (dialog.DoModal() != ui::IDOK)
+    return;
+  const com::Currency result =
+      nuvtools::RoundCurrency(dialog.Result(), doc_.GetRowPtr(row)->NDfTketa, 2);
+  if (key == "TANKA" || key == "GENTANKA" || key == "URIAGE" || key == "GENKA") {
+    grid->SetCellValue(0, key, row, com::Variant(result));
+    view_.OnDetailCellChanged(key, row, value, com::Variant(result));
+    grid->SetCurCell(0, key, row);
+  }
+  grid->Redraw();
+}
+
+void RowToolCommands::OnZenCopy() {
+  ui::CWaitCursor wait;
+  int message = 0;
+  const int copied = doc_.LoadPrevSlipRows(&message);
+  if (message != 0)
+    doc_.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  if (copied == 0)
+    return;
+  RefreshFromMasters();
+  ShowWholeSlip();
+  view_.inputOrder().curItem = kItemProductCode;
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+    grid->SetCurCell(0, "SCODE", 0);
+}
+
+void RowToolCommands::OnEditRefresh() {
+  if (doc_.working().header.NDfhPast > 0)
+    return;
+  ui::CWaitCursor wait;
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  int32_t row = 0;
+  std::string key = "SCODE";
+  const int32_t item = view_.inputOrder().curItem;
+  const bool inGrid = item >= 18 && item != kItemArrivalDate && grid != nullptr;
+  if (inGrid) {
+    int32_t current = -1;
+    const std::string currentKey = grid->GetCurCell(&current, nullptr);
+    if (current >= 0) {
+      row = current;
+      key = currentKey;
+    }
+  }
+  if (RefreshFromMasters())
+    ShowWholeSlip();
+  if (inGrid) {
+    grid->SetFocus();
+    grid->SetCurCell(0, key, row);
+  }
+}
+
+std::vector<std::u16string> RowToolCommands::PasteLines(std::u16string_view text) {
+  std::vector<std::u16string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find(u'\n', start), text.size());
+    std::u16string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == u'\r')
+      line.remove_suffix(1);
+    if (line.empty())
+      break;
+    lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+void RowToolCommands::OnEditPaste() {
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  if (grid == nullptr || doc_.working().header.NDfhLink1OldID == 0 ||
+      view_.inputOrder().curItem < kItemFirstGrid)
+    return;
+  int32_t c1 = 0, c2 = 0, r0 = -1, r1 = -1;
+  if (!grid->GetSelectRange(&c1, &c2, &r0, &r1) || r0 < 0)
+    return;
+  if (r1 != -1 && r1 >= r0)
+    grid->SelectRange(-1, 0, 0, 0);
+  const std::u16string text = com::text::ToUtf16(ui::CurrentInteraction().GetClipboardText());
+  const std::vector<std::u16string> lines = PasteLines(text);
+  // Each line is read from a text of its own, so the document sees exactly the line the
+  // clerk's text holds at that place.
+  const int32_t n = static_cast<int32_t>(lines.size());
+  for (int32_t k = 0, j = r0; k < n && j < CJ6360Doc::kLines; ++j) {
+    if (doc_.GetRowPtr(j)->NDfNSmsmOldID != 0)
+      break;
+    if (doc_.ReadDetailLineText(lines[static_cast<size_t>(k)], j, 0) != 1)
+      break;
+    ++k;
+  }
+  RefreshFromMasters();
+  for (int32_t j = 0; j < CJ6360Doc::kLines; ++j)
+    if (doc_.GetRowPtr(j)->NDfNSmsmOldID != 0)
+      doc_.UpdateRowUsed(j);
+  ShowWholeSlip();
+  if (doc_.UserAuthorityArari() == 0)
+    for (int32_t j = r0; j < std::min(r0 + n, CJ6360Doc::kLines); ++j)
+      view_.arithmetic().EnterCostUnitPrice(j, doc_.GetRowPtr(j)->NDfGentan,
+                                            doc_.GetRowPtr(j)->NDfGentan);
+  grid->SetFocus();
+  grid->SetCurCell(0, "SCODE", r0);
+}
+
+void RowToolCommands::OnGridClick(int32_t row) {
+  const bool noteMode = view_.flags().fusenMode;
+  view_.flags().fusenMode = false;
+  if (noteMode && row >= 0 && row < CJ6360Doc::kLines)
+    EditFusen(row);
+}
+
+void RowToolCommands::EditFusen(int32_t row) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  nuvclient::CNuvFUDlg dialog(line.NDfFusenFlag != 0 ? 1 : 0);
+  dialog.SetFusen(com::Variant(line.NDfFusenString.Utf8()));
+  const int32_t answer = dialog.ShowDialog(ui::GetDefaultGuiFont());
+  if (answer == nuvclient::CNuvFUDlg::kCancelled)
+    return;
+  const com::Variant note = dialog.GetFusen();
+  const std::string text = note.vt() == com::VT_BSTR ? note.bstr() : std::string();
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  if (answer == nuvclient::CNuvFUDlg::kSet) {
+    line.NDfFusenFlag = 1;
+    line.NDfFusenString.AssignUtf8(text);
+    if (grid != nullptr)
+      grid->SetCellValue(0, "FUSEN", row, com::Variant(kNoteMark));
+  } else if (answer == nuvclient::CNuvFUDlg::kRemoved) {
+    line.NDfFusenFlag = 0;
+    line.NDfFusenString.AssignUtf8(text);
+    if (grid != nullptr)
+      grid->SetCellValue(0, "FUSEN", row, com::Variant());
+  } else {
+    return;
+  }
+  if (grid != nullptr)
+    grid->Redraw();
+  if (view_.flags().savedSlip && doc_.usedFlags()[static_cast<size_t>(row)] != 0 &&
+      !UpdateFusen(row))
+    doc_.ShowMessage(446, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+}
+
+bool RowToolCommands::UpdateFusen(int32_t row) {
+  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  try {
+    com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+    if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
+      throw com::ComError(com::E_FAIL);
+    SlipLookups::Check(front->UpdateNFusen(doc_.working().header.NDfhID, kSalesDataKind,
+                                           line.NDfEda, line.NDfFusenFlag,
+                                           line.NDfFusenString.Utf8(), kProgramId, kVendorType,
+                                           doc_.computerName()));
+    // The stored slip now holds the note: it is no change to register.
+    SalesSlipLine& saved = doc_.saved().lines[static_cast<size_t>(row)];
+    saved.NDfFusenFlag = line.NDfFusenFlag;
+    saved.NDfFusenString = line.NDfFusenString;
+    return true;
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return false;
+  }
+}
+
+bool RowToolCommands::RefreshFromMasters() {
+  if (doc_.working().header.NDfhLink1OldID == 0)
+    return false;
+  // The server answers each line under the number it was sent with: lines pasted or copied in
+  // carry none yet, and would come back on top of each other.
+  doc_.NumberLines();
+  return doc_.LoadLatestMasters() != 0;
+}
+
+void RowToolCommands::ShowWholeSlip() {
+  view_.ShowRows(-1);
+  view_.ShowTotals();
+  view_.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
+}
+
+}  // namespace j6360

@@ -1,0 +1,57 @@
+// Commands of the sales slip form that work on detail lines as a whole: the unit-price rate
+// calculation of the current cell, the lines of the clerk's last slip, the refresh from the
+// masters, detail lines pasted from the clipboard and the sticky note of a line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Types.h"
+
+namespace j6360 {
+
+class CJ6360Doc;
+class CJ6360View;
+
+class RowToolCommands {
+ public:
+  RowToolCommands(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+
+  // The commands run here (Run takes each).
+  static const std::array<ui::UINT, 4>& Commands();
+  void Run(ui::UINT id);
+
+  // The rate of one of the product's prices into the current cell (unit price, cost unit price,
+  // amount or cost).
+  void OnCalcRate();
+  // The lines of the newest slip of the login user into the slip on the form.
+  void OnZenCopy();
+  // The slip on the form with today's master values.
+  void OnEditRefresh();
+  // Lines of the clipboard into the empty rows from the selected row on.
+  void OnEditPaste();
+  // A click on a row (grid event 1): in sticky-note mode the note of the row is edited, and
+  // one click ends the mode.
+  void OnGridClick(int32_t row);
+  void EditFusen(int32_t row);
+
+  // The lines of clipboard text before its first empty line.
+  static std::vector<std::u16string> PasteLines(std::u16string_view text);
+
+ private:
+  // The slip on the form with the master values valid at its sales date; false when it has no
+  // customer yet or after a shown failure.
+  bool RefreshFromMasters();
+  // The slip shown again after its rows changed as a whole.
+  void ShowWholeSlip();
+  // The note of a line of a stored slip written to the server; false after a shown failure.
+  bool UpdateFusen(int32_t row);
+
+  CJ6360View& view_;
+  CJ6360Doc& doc_;
+};
+
+}  // namespace j6360

@@ -1,0 +1,313 @@
+// The form's commands on whole detail lines, driven as a clerk drives them on a real site: the
+// unit-price rate of a cell, the lines of the clerk's last slip, the refresh, lines pasted from
+// the clipboard (valid, beyond the line's length, after a row in use) and a sticky note written
+// to the stored slip at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "client/common/NuvTbl2.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/RowToolCommands.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipRegistration.h"
+#include "host/ScreenSetup.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/tools/Rounding.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace row_tools_test {
+
+using com::Currency;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+void KeyOnFocus(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr)
+    target = QApplication::activeModalWidget();
+  ASSERT_NE(target, nullptr);
+  QTest::keyClick(target, key, mods);
+  ProcessEvents();
+}
+
+// Runs `steps` on the modal window the next command opens; false when none opened.
+void OnNextModal(bool& opened, std::function<void(QWidget*)> steps) {
+  QTimer::singleShot(0, [&opened, steps] {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (modal == nullptr)
+      return;
+    opened = true;
+    modal->activateWindow();
+    ProcessEvents();
+    steps(modal);
+  });
+}
+
+class SlipRowToolsTest : public nuvo_test::SiteFixture {
+ protected:
+  SlipRowToolsTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    frame_ = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
+    mainFrame_->widget()->resize(1400, 1000);
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    grid_ = view_->detailGrid();
+    answers.boxes.clear();
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  void Header() {
+    auto& header = doc_->working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = header.NDfhInputDate = 20240515;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhNTmsmTcd.AssignUtf8("C001");
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = 1;
+  }
+  void Line(int n, int32_t product, const char* code, int64_t quantity, int64_t price) {
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(n);
+    line->NDfNSmsmOldID = product;
+    line->NDfNSmsmScd.AssignUtf8(code);
+    line->NDfMei.AssignUtf8(code);
+    line->NDfNEmsSoOldID = sample::kWarehouseMain;
+    line->NDfSuryo = Currency::Int(quantity);
+    line->NDfTanka = Currency::Int(price);
+    line->NDfKingaku = Currency::Int(quantity * price);
+    line->NDfTaxRate = Currency::Text("0.1");
+    line->NDfTax = 1;
+    line->NDfTaxCode.AssignUtf8("10");
+    line->NDfTaxCodeKbn = 2;
+    doc_->UpdateRowUsed(n);
+  }
+  // A slip of the login user with the given lines stored through the front.
+  j6360::RegisteredSlip StoreSlip() {
+    doc_->ClearSlip();
+    Header();
+    Line(0, sample::kProductNotebook, "P006", 3, 150);
+    Line(1, sample::kProductTissue, "P004", 5, 300);
+    doc_->RecalcAllRows();
+    doc_->CalcTaxLines();
+    doc_->PrepareRowDates();
+    doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
+    doc_->AssignTaxLineProducts();
+    doc_->NumberLines();
+    return j6360::SlipRegistration::Register(doc_->working(), doc_->computerName());
+  }
+  void Command(ui::UINT id) {
+    view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(id, 0), 0);
+    ProcessEvents();
+  }
+  std::string Code(int row) { return doc_->GetRowPtr(row)->NDfNSmsmScd.Utf8(); }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  ui::CFrameWnd* frame_ = nullptr;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+  nuvclient::CNuvTbl2* grid_ = nullptr;
+};
+
+TEST_F(SlipRowToolsTest, TheRateOfTheStandardPriceBecomesTheUnitPriceOfTheLine) {
+  doc_->ClearSlip();
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 4, 150);
+  view_->ShowRows(-1);
+  j6360::CJ6360Doc::RateCalcData data;
+  ASSERT_EQ(doc_->GetRateCalcData(0, data), 1);
+  ASSERT_TRUE(grid_->SetCurCell(0, "TANKA", 0));
+  bool opened = false;
+  OnNextModal(opened, [](QWidget* modal) {
+    QLineEdit* rate = modal->findChild<QLineEdit*>();
+    QTest::mouseClick(rate, Qt::LeftButton);
+    ProcessEvents();
+    rate->selectAll();
+    KeyOnFocus(Qt::Key_Delete);
+    nuvo_test::TypeText(rate, "50");
+    KeyOnFocus(Qt::Key_Tab);  // on to OK
+    KeyOnFocus(Qt::Key_Space);
+  });
+  Command(j6360::kCmdPriceRate);
+  ASSERT_TRUE(opened);
+  const Currency expected = nuvtools::RoundCurrency(
+      Currency::FromRaw(data.standardPrice.raw() / 2), doc_->GetRowPtr(0)->NDfTketa, 2);
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfTanka.raw(), expected.raw());
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfKingaku.raw(), expected.raw() * 4);
+  EXPECT_TRUE(answers.boxes.empty());
+
+  // Cancelled, or a line whose product the master does not hold: nothing changes.
+  OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
+  Command(j6360::kCmdPriceRate);
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfTanka.raw(), expected.raw());
+  doc_->GetRowPtr(1)->NDfNSmsmOldID = 999999;
+  doc_->GetRowPtr(1)->NDfNSmsmScd.AssignUtf8("ZZZZ");
+  ASSERT_TRUE(grid_->SetCurCell(0, "TANKA", 1));
+  opened = false;
+  OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
+  Command(j6360::kCmdPriceRate);
+  EXPECT_FALSE(opened);
+}
+
+TEST_F(SlipRowToolsTest, TheLastSlipsLinesAndTheRefreshComeFromTheServer) {
+  const j6360::RegisteredSlip stored = StoreSlip();
+  ASSERT_GT(stored.id, 0);
+  doc_->ClearSlip();
+  Header();
+  view_->ShowRows(-1);
+  Command(j6360::kCmdCopyPrevLines);
+  EXPECT_EQ(Code(0), "P006");
+  EXPECT_EQ(Code(1), "P004");
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfSuryo.raw(), Currency::Int(5).raw());
+  EXPECT_EQ(view_->GetDlgItemText(19065), "2");
+  EXPECT_EQ(view_->inputOrder().curItem, j6360::kItemProductCode);
+  EXPECT_EQ(doc_->IsModified(), 1);
+
+  // The refresh keeps the lines and their product codes; a past slip is not refreshed.
+  Command(j6360::kCmdRefresh);
+  EXPECT_EQ(Code(1), "P004");
+  EXPECT_EQ(doc_->CountUsedRows(), 2);
+  doc_->working().header.NDfhPast = 1;
+  doc_->GetRowPtr(0)->NDfMei.AssignUtf8("手書き");
+  Command(j6360::kCmdRefresh);
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfMei.Utf8(), "手書き");
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+TEST_F(SlipRowToolsTest, PastedLinesFillEmptyRowsAndOverlongLinesAreRefusedWhole) {
+  doc_->ClearSlip();
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 3, 150);
+  Line(1, sample::kProductTissue, "P004", 5, 300);
+  std::u16string copied;
+  doc_->AppendDetailLineText(copied, 0, nullptr);
+  doc_->AppendDetailLineText(copied, 1, nullptr);
+  const std::string text = com::text::FromUtf16(copied);
+  doc_->ClearSlip();
+  Header();
+  view_->ShowRows(-1);
+  view_->inputOrder().curItem = j6360::kItemProductCode;
+
+  struct Case {
+    const char* name;
+    std::string clipboard;
+    int32_t startRow;
+    std::vector<std::string> codes;  // rows 0 to 4 afterwards
+    size_t boxes;
+  };
+  const std::string overlong = text.substr(0, text.find('\n')) + std::string(600, 'x') + "\n";
+  const Case cases[] = {
+      {"two lines into rows 2 and 3", text, 2, {"", "", "P006", "P004", ""}, 0},
+      {"lines after an empty line are not pasted", text.substr(0, text.find('\n') + 1) + "\n" +
+       text, 0, {"P006", "", "P006", "P004", ""}, 0},
+      {"a row in use ends the paste", text, 1, {"P006", "P006", "P006", "P004", ""}, 0},
+      {"an overlong line is refused with a message, never cut", overlong, 4,
+       {"P006", "P006", "P006", "P004", ""}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answers.boxes.clear();
+    answers.clipboard = c.clipboard;
+    ASSERT_TRUE(grid_->SelectRange(-1, -1, c.startRow, c.startRow));
+    Command(j6360::kCmdPaste);
+    for (int row = 0; row < 5; ++row)
+      EXPECT_EQ(Code(row), c.codes[static_cast<size_t>(row)]) << row;
+    EXPECT_EQ(answers.boxes.size(), c.boxes);
+  }
+  EXPECT_EQ(doc_->GetRowPtr(3)->NDfSuryo.raw(), Currency::Int(5).raw());
+  EXPECT_EQ(view_->GetDlgItemText(19065), "4");
+
+  // In the header, or without a customer, nothing is pasted.
+  answers.clipboard = text;
+  view_->inputOrder().curItem = j6360::kItemCustomer;
+  ASSERT_TRUE(grid_->SelectRange(-1, -1, 4, 4));
+  Command(j6360::kCmdPaste);
+  EXPECT_EQ(Code(4), "");
+}
+
+TEST_F(SlipRowToolsTest, AStickyNoteOnAStoredSlipIsWrittenToTheServerAtOnce) {
+  const j6360::RegisteredSlip stored = StoreSlip();
+  doc_->ClearSlip();
+  ASSERT_TRUE(doc_->LoadSlip(0, stored.id));
+  view_->flags().savedSlip = true;
+  view_->ShowRows(-1);
+  const std::string stickySql =
+      "SELECT NDfFusenString FROM NDf WHERE NDfFusenFlag = 1 AND NDfNHedID = " +
+      std::to_string(stored.id);
+
+  // Without the mode a click opens nothing; one click ends the mode even outside the rows.
+  bool opened = false;
+  OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
+  view_->rowTools().OnGridClick(1);
+  view_->flags().fusenMode = true;
+  view_->rowTools().OnGridClick(-1);
+  ProcessEvents();
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(view_->flags().fusenMode);
+
+  view_->flags().fusenMode = true;
+  OnNextModal(opened, [](QWidget*) {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->maxLength(), 30);
+    nuvo_test::TypeText(edit, "納期を確認すること");
+    KeyOnFocus(Qt::Key_Return);
+  });
+  view_->rowTools().OnGridClick(1);
+  ProcessEvents();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenFlag, 1);
+  ASSERT_EQ(Value(stickySql).vt(), com::VT_BSTR);
+  EXPECT_EQ(Value(stickySql).bstr(), "納期を確認すること");
+  EXPECT_EQ(doc_->IsModified(), 0) << "the note is stored: nothing left to register";
+  EXPECT_FALSE(grid_->GetCellValue(0, "FUSEN", 1).IsEmpty());
+
+  // Removed (Alt+D): the flag, the cell and the stored line are cleared.
+  view_->flags().fusenMode = true;
+  OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_D, Qt::AltModifier); });
+  view_->rowTools().OnGridClick(1);
+  ProcessEvents();
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenFlag, 0);
+  EXPECT_TRUE(grid_->GetCellValue(0, "FUSEN", 1).IsEmpty());
+  EXPECT_TRUE(Value(stickySql).IsEmpty());
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+}  // namespace row_tools_test
