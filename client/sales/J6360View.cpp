@@ -17,6 +17,7 @@
 #include "client/sales/FormLock.h"
 #include "client/sales/GridRowCells.h"
 #include "client/sales/HeaderEditors.h"
+#include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/LineTaxCode.h"
@@ -545,6 +546,10 @@ void CJ6360View::RegisterCommands() {
       if (rowTools_)
         rowTools_->Run(id);
     });
+  OnCommand(kCmdInputItems, [this] {
+    if (inputItems_)
+      inputItems_->OnInputItem();
+  });
   OnCommand(kCmdReference, [this] {
     nuvclient::CNuvTbl2* grid = detailGrid();
     int32_t row = -1;
@@ -635,6 +640,7 @@ void CJ6360View::MakeEntryHelpers() {
   lock_ = std::make_unique<FormLock>(*this, flags_, *grid);
   commands_ = std::make_unique<FormCommands>(*this, *doc);
   rowTools_ = std::make_unique<RowToolCommands>(*this, *doc);
+  inputItems_ = std::make_unique<InputItemCommand>(*this, *doc);
   try {
     SetAmountRounding(ReadCompanyAmountRounding());
   } catch (const com::ComError& error) {
@@ -642,6 +648,7 @@ void CJ6360View::MakeEntryHelpers() {
   }
   if (doc->UserAuthorityArari() != 1)
     rows_->HideCostColumns();
+  inputItems_->LoadInputItems();
 }
 
 void CJ6360View::ShowDefaultDates(int32_t date) {

@@ -33,6 +33,7 @@ class LineTaxCode;
 class RowDisplay;
 class SlipPrint;
 class RowToolCommands;
+class InputItemCommand;
 class SlipReferences;
 
 // The state of the form the commands and the input read.
@@ -93,6 +94,7 @@ class CJ6360View : public ui::CFormView {
   // The delivery-note settings dialog while it is open, else null.
   nuvclient::CNouhinDlg* deliveryNoteDialog() const { return deliveryNoteDialog_.get(); }
   RowToolCommands& rowTools() { return *rowTools_; }
+  InputItemCommand& inputItems() { return *inputItems_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -167,6 +169,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<SlipPrint> print_;
   std::unique_ptr<nuvclient::CNouhinDlg> deliveryNoteDialog_;
   std::unique_ptr<RowToolCommands> rowTools_;
+  std::unique_ptr<InputItemCommand> inputItems_;
 };
 
 }  // namespace j6360

@@ -224,10 +224,9 @@ bool RowToolCommands::UpdateFusen(int32_t row) {
     com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
     if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
       throw com::ComError(com::E_FAIL);
-    SlipLookups::Check(front->UpdateNFusen(doc_.working().header.NDfhID, kSalesDataKind,
-                                           line.NDfEda, line.NDfFusenFlag,
-                                           line.NDfFusenString.Utf8(), kProgramId, kVendorType,
-                                           doc_.computerName()));
+    SlipLookups::Check(front->UpdateNFusen(
+        doc_.working().header.NDfhID, kSalesDataKind, line.NDfEda, line.NDfFusenFlag,
+        line.NDfFusenString.Utf8(), kProgramId, kVendorType, doc_.computerName()));
     // The stored slip now holds the note: it is no change to register.
     SalesSlipLine& saved = doc_.saved().lines[static_cast<size_t>(row)];
     saved.NDfFusenFlag = line.NDfFusenFlag;

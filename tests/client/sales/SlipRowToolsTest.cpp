@@ -6,18 +6,21 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "client/common/NuvTbl2.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/RowToolCommands.h"
@@ -26,6 +29,7 @@
 #include "host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/Rounding.h"
+#include "platform/win/Profile.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -165,8 +169,8 @@ TEST_F(SlipRowToolsTest, TheRateOfTheStandardPriceBecomesTheUnitPriceOfTheLine) 
   });
   Command(j6360::kCmdPriceRate);
   ASSERT_TRUE(opened);
-  const Currency expected = nuvtools::RoundCurrency(
-      Currency::FromRaw(data.standardPrice.raw() / 2), doc_->GetRowPtr(0)->NDfTketa, 2);
+  const Currency expected = nuvtools::RoundCurrency(Currency::FromRaw(data.standardPrice.raw() / 2),
+                                                    doc_->GetRowPtr(0)->NDfTketa, 2);
   EXPECT_EQ(doc_->GetRowPtr(0)->NDfTanka.raw(), expected.raw());
   EXPECT_EQ(doc_->GetRowPtr(0)->NDfKingaku.raw(), expected.raw() * 4);
   EXPECT_TRUE(answers.boxes.empty());
@@ -234,11 +238,17 @@ TEST_F(SlipRowToolsTest, PastedLinesFillEmptyRowsAndOverlongLinesAreRefusedWhole
   const std::string overlong = text.substr(0, text.find('\n')) + std::string(600, 'x') + "\n";
   const Case cases[] = {
       {"two lines into rows 2 and 3", text, 2, {"", "", "P006", "P004", ""}, 0},
-      {"lines after an empty line are not pasted", text.substr(0, text.find('\n') + 1) + "\n" +
-       text, 0, {"P006", "", "P006", "P004", ""}, 0},
+      {"lines after an empty line are not pasted",
+       text.substr(0, text.find('\n') + 1) + "\n" + text,
+       0,
+       {"P006", "", "P006", "P004", ""},
+       0},
       {"a row in use ends the paste", text, 1, {"P006", "P006", "P006", "P004", ""}, 0},
-      {"an overlong line is refused with a message, never cut", overlong, 4,
-       {"P006", "P006", "P006", "P004", ""}, 1},
+      {"an overlong line is refused with a message, never cut",
+       overlong,
+       4,
+       {"P006", "P006", "P006", "P004", ""},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,6 +318,82 @@ TEST_F(SlipRowToolsTest, AStickyNoteOnAStoredSlipIsWrittenToTheServerAtOnce) {
   EXPECT_TRUE(Value(stickySql).IsEmpty());
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
+}
+
+}  // namespace row_tools_test
+
+namespace row_tools_test {
+
+QListWidget* ListOf(QWidget* modal, int count) {
+  for (QListWidget* list : modal->findChildren<QListWidget*>())
+    if (list->count() == count)
+      return list;
+  return nullptr;
+}
+
+void TurnItem(QListWidget* list, int row) {
+  list->setFocus();
+  list->setCurrentRow(row);
+  QTest::keyClick(list, Qt::Key_Space);
+  ProcessEvents();
+}
+
+void PressButton(QWidget* modal, const char* text) {
+  for (QPushButton* button : modal->findChildren<QPushButton*>())
+    if (button->text() == QString::fromUtf8(text)) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      ProcessEvents();
+      return;
+    }
+  ADD_FAILURE() << "no button " << text;
+}
+
+int32_t Stored(const char* key) {
+  return win::GetPrivateProfileInt("J6360", key, -1, "NUVO.CFG");
+}
+
+TEST_F(SlipRowToolsTest, TheInputItemsAreWrittenToTheProfileAndTheFormFollowsThemAtOnce) {
+  win::WritePrivateProfileString("J6360", "TABSTOP05", "2", "NUVO.CFG");  // counts as off
+  win::WritePrivateProfileString("J6360", "TABSTOP18", "0", "NUVO.CFG");  // 原価, kept
+  doc_->SetUserAuthorityArari(0);
+  view_->inputItems().LoadInputItems();
+  EXPECT_EQ(view_->inputOrder().skip()[2], 0) << "品名 stops the cursor";
+  bool opened = false;
+  OnNextModal(opened, [](QWidget* modal) {
+    EXPECT_EQ(modal->windowTitle().toStdString(), "入力項目の指定");
+    QListWidget* main = ListOf(modal, 30);
+    QListWidget* group1 = ListOf(modal, 4);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(group1, nullptr);
+    EXPECT_EQ(main->item(5)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(main->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(main->item(19)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(main->item(19)->flags() & Qt::ItemIsEnabled) << "no cost right";
+    EXPECT_FALSE(group1->item(0)->flags() & Qt::ItemIsEnabled) << "group switched off";
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(modal->grab().save(QString(NUVO_TEST_OUTPUT_DIR) + "/input-items-dialog.png"));
+    TurnItem(main, 6);   // 出荷番号
+    TurnItem(main, 14);  // 品名
+    PressButton(modal, "OK");
+  });
+  Command(j6360::kCmdInputItems);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(Stored("TABSTOP41"), 0) << "出荷番号 has a key of its own";
+  EXPECT_EQ(Stored("TABSTOP06"), 1);
+  EXPECT_EQ(Stored("TABSTOP13"), 0);
+  EXPECT_EQ(Stored("TABSTOP05"), 0);
+  EXPECT_EQ(Stored("TABSTOP18"), 0);
+  EXPECT_EQ(Stored("TABSTOP25"), 0);
+  EXPECT_EQ(Stored("DEFAULTVAL03"), 0);
+  EXPECT_EQ(view_->inputOrder().skip()[2], 1) << "品名 is passed over while stepping";
+
+  // Cancel after a change writes nothing.
+  OnNextModal(opened, [](QWidget* modal) {
+    TurnItem(ListOf(modal, 30), 0);
+    PressButton(modal, "キャンセル");
+  });
+  Command(j6360::kCmdInputItems);
+  EXPECT_EQ(Stored("TABSTOP00"), 1);
 }
 
 }  // namespace row_tools_test

@@ -1,0 +1,85 @@
+#include "client/sales/InputItemCommand.h"
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "platform/com/Text.h"
+#include "platform/ui/Gdi.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kAttrStyle = 1;
+constexpr int32_t kShownCost = 529;
+constexpr int32_t kHiddenCost = 530;
+constexpr int32_t kShowCostKey = 19;
+// The tab stops of the detail columns, in the order of the input order's settings.
+constexpr std::array<int32_t, 11> kMainKeys = {13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24};
+
+}  // namespace
+
+InputItemSettings InputItemCommand::SettingsOf(const nuvclient::CInputItemDlg::TabStops& tabStops) {
+  InputItemSettings settings;
+  for (size_t i = 0; i < kMainKeys.size(); ++i)
+    settings.main[i] = static_cast<int16_t>(tabStops[static_cast<size_t>(kMainKeys[i])]);
+  // The project column has no item of its own: it always stops the cursor.
+  settings.main[11] = 1;
+  settings.group1On = tabStops[25] == 1;
+  for (size_t i = 0; i < settings.group1.size(); ++i)
+    settings.group1[i] = static_cast<int16_t>(tabStops[26 + i]);
+  settings.quantity = static_cast<int16_t>(tabStops[30]);
+  settings.group2On = tabStops[34] == 1;
+  for (size_t i = 0; i < settings.group2.size(); ++i)
+    settings.group2[i] = static_cast<int16_t>(tabStops[35 + i]);
+  return settings;
+}
+
+void InputItemCommand::LoadInputItems() {
+  nuvclient::CInputItemDlg::LoadConfig(kProgramId, tabStops_, defaults_);
+  settings_ = SettingsOf(tabStops_);
+  view_.inputOrder().ApplyInputItemSettings(settings_);
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  if (grid == nullptr || doc_.UserAuthorityArari() != 1)
+    return;
+  const int32_t attr = tabStops_[kShowCostKey] == 1 ? kShownCost : kHiddenCost;
+  for (const char* key : {"GENTANKA", "GENKA"})
+    grid->SetCellAttr(0, key, kAttrStyle, -1, com::Variant(attr));
+  grid->Redraw();
+}
+
+void InputItemCommand::OnInputItem() {
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  int32_t row = 0;
+  const bool inGrid = view_.inputOrder().curItem >= kItemFirstGrid &&
+                      view_.inputOrder().curItem != kItemArrivalDate && grid != nullptr;
+  if (inGrid) {
+    grid->GetCurCell(&row, nullptr);
+    row = std::max(row, 0);
+  }
+  nuvclient::CInputItemDlg dialog;
+  dialog.SetCostFlag(doc_.UserAuthorityArari());
+  std::array<std::string, 3> projects;
+  std::array<bool, 3> used{};
+  for (size_t i = 0; i < projects.size(); ++i) {
+    projects[i] = doc_.projectClasses()[i].shortName.Utf8();
+    used[i] = doc_.projectClasses()[i].inUse != 0;
+  }
+  dialog.SetOptionalItems(projects, used);
+  std::array<std::string, 6> names;
+  for (size_t i = 0; i < names.size(); ++i)
+    names[i] = com::text::FromUtf16(doc_.itemNames()[i]);
+  dialog.SetFurtherItems(names);
+  ui::CDlgFontInfo info;
+  info.dialogId = nuvclient::CInputItemDlg::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = 19003;
+  dialog.SetDlgFontInfo(info);
+  dialog.DoModal();
+  LoadInputItems();
+  if (inGrid) {
+    grid->SetFocus();
+    grid->SetCurCell(0, "SCODE", row);
+  }
+}
+
+}  // namespace j6360
