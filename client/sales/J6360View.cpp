@@ -24,6 +24,7 @@
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SlipPrint.h"
 #include "client/sales/RowToolCommands.h"
+#include "client/sales/SetProductCommand.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
@@ -550,6 +551,10 @@ void CJ6360View::RegisterCommands() {
     if (inputItems_)
       inputItems_->OnInputItem();
   });
+  OnCommand(kCmdSetProduct, [this] {
+    if (setProducts_)
+      setProducts_->OnInputSethin();
+  });
   OnCommand(kCmdReference, [this] {
     nuvclient::CNuvTbl2* grid = detailGrid();
     int32_t row = -1;
@@ -641,6 +646,7 @@ void CJ6360View::MakeEntryHelpers() {
   commands_ = std::make_unique<FormCommands>(*this, *doc);
   rowTools_ = std::make_unique<RowToolCommands>(*this, *doc);
   inputItems_ = std::make_unique<InputItemCommand>(*this, *doc);
+  setProducts_ = std::make_unique<SetProductCommand>(*this, *doc);
   try {
     SetAmountRounding(ReadCompanyAmountRounding());
   } catch (const com::ComError& error) {

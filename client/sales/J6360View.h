@@ -34,6 +34,7 @@ class RowDisplay;
 class SlipPrint;
 class RowToolCommands;
 class InputItemCommand;
+class SetProductCommand;
 class SlipReferences;
 
 // The state of the form the commands and the input read.
@@ -95,6 +96,7 @@ class CJ6360View : public ui::CFormView {
   nuvclient::CNouhinDlg* deliveryNoteDialog() const { return deliveryNoteDialog_.get(); }
   RowToolCommands& rowTools() { return *rowTools_; }
   InputItemCommand& inputItems() { return *inputItems_; }
+  SetProductCommand& setProducts() { return *setProducts_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -170,6 +172,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<nuvclient::CNouhinDlg> deliveryNoteDialog_;
   std::unique_ptr<RowToolCommands> rowTools_;
   std::unique_ptr<InputItemCommand> inputItems_;
+  std::unique_ptr<SetProductCommand> setProducts_;
 };
 
 }  // namespace j6360

@@ -39,6 +39,7 @@ constexpr uint32_t kMsgPendingSlipChosen = 0x052C;  // 1324
 // them, 19 customers, 20 suppliers, 27 products, 63 employees, 101 projects.
 // Another kind answers E_INVALIDARG. The two values after the kind are the period the
 // reference window shows versions for (0, 0: the date given to each call).
+// Kind 56 serves the sets (NSet), one row per set code.
 //
 // Key kinds (GetMasterRecords): 2 by code (a text), 1 by history id, 3 by row id (numbers).
 // Filter symbols: 0 equal, 1 not equal, 2 at most, 3 at least, 4 above, 6 below, 5 and 8 one

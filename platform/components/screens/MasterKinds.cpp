@@ -108,6 +108,17 @@ std::vector<MasterKind> BaseKinds() {
        "口座の参照",
        {}},
       // An honorific is its own code.
+      // Sets: one row per set (its first component) for the code and the reference list.
+      {56,
+       "NSet",
+       "NSetCode",
+       "NSetCode",
+       "",
+       "",
+       "NSetCode",
+       true,
+       "セット商品の参照",
+       {{"NSetEda", com::Variant(int16_t{1})}}},
       {58, "NTani", "NTaniMei", "NTaniMei", "", "", "NTaniMei", false, "敬称の参照", {}},
   };
 }

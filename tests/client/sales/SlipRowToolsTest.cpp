@@ -16,14 +16,18 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/RowToolCommands.h"
+#include "client/sales/SetProductCommand.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipRegistration.h"
 #include "host/ScreenSetup.h"
@@ -394,6 +398,99 @@ TEST_F(SlipRowToolsTest, TheInputItemsAreWrittenToTheProfileAndTheFormFollowsThe
   });
   Command(j6360::kCmdInputItems);
   EXPECT_EQ(Stored("TABSTOP00"), 1);
+}
+
+}  // namespace row_tools_test
+
+namespace row_tools_test {
+
+void StoreSet(int code, const std::vector<std::pair<int32_t, int>>& parts) {
+  int number = 0;
+  for (const auto& [product, quantity] : parts)
+    nuvo_test::SiteFixture::session().Execute(
+        "INSERT INTO NSet (NSetCode, NSetEda, NSetNSmsmOldID, NSetJsk, NSetHako, NSetSuryo, "
+        "NSetSketa, NSetRealStartDate, NSetRealEndDate) VALUES (" +
+        std::to_string(code) + ", " + std::to_string(++number) + ", " + std::to_string(product) +
+        ", 1, 0, " + std::to_string(quantity * 10000) + ", 0, 20190401, 99991231)");
+}
+
+// Types the set and its number as a clerk does, then presses OK.
+void TypeSet(QWidget* modal, const char* code, const char* sets) {
+  nuvo_test::TypeText(QApplication::focusWidget(), code);
+  KeyOnFocus(Qt::Key_Tab);
+  nuvo_test::TypeText(QApplication::focusWidget(), sets);
+  PressButton(modal, "OK");
+}
+
+TEST_F(SlipRowToolsTest, ASetProductsComponentsMoveTheRowsBelowDownOrAreRefusedWhole) {
+  StoreSet(7,
+           {{sample::kProductNotebook, 2}, {sample::kProductTissue, 1}, {sample::kProductTea, 3}});
+  std::vector<std::pair<int32_t, int>> many;
+  for (int i = 0; i < 16; ++i)
+    many.push_back({i % 2 == 0 ? sample::kProductNotebook : sample::kProductTissue, 1});
+  StoreSet(8, many);
+  doc_->ClearSlip();
+  Header();
+  Line(0, sample::kProductPen, "P005", 1, 100);
+  Line(3, sample::kProductDetergent, "P003", 1, 100);
+  view_->ShowRows(-1);
+  ASSERT_TRUE(grid_->SetCurCell(0, "SCODE", 3));
+  EXPECT_EQ(view_->setProducts().FreeRows(3), 196);
+
+  // Sixteen components never fit the dialog's fifteen lines: refused, the dialog stays open.
+  std::vector<std::string> seen;
+  bool opened = false;
+  OnNextModal(opened, [&](QWidget* modal) {
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(modal->grab().save(QString(NUVO_TEST_OUTPUT_DIR) + "/set-product-dialog.png"));
+    TypeSet(modal, "8", "1");
+    seen.push_back(answers.boxes.empty() ? "" : answers.boxes.back().text);
+    EXPECT_TRUE(modal->isVisible());
+    PressButton(modal, "キャンセル");
+  });
+  Command(j6360::kCmdSetProduct);
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], nuvclient::CUtility::LoadMessageText(1812));
+  EXPECT_EQ(Code(3), "P003");
+
+  answers.boxes.clear();
+  OnNextModal(opened, [](QWidget* modal) { TypeSet(modal, "7", "2"); });
+  Command(j6360::kCmdSetProduct);
+  EXPECT_EQ(Code(0), "P005");
+  EXPECT_EQ(Code(3), "P006");
+  EXPECT_EQ(Code(4), "P004");
+  EXPECT_EQ(Code(5), "P002");
+  EXPECT_EQ(Code(6), "P003") << "the product on the row moved down below the set";
+  EXPECT_EQ(doc_->GetRowPtr(3)->NDfSuryo.raw(), Currency::Int(4).raw());
+  EXPECT_EQ(doc_->GetRowPtr(5)->NDfSuryo.raw(), Currency::Int(6).raw());
+  EXPECT_EQ(doc_->GetRowPtr(3)->NDfKingaku.raw(), doc_->GetRowPtr(3)->NDfTanka.raw() * 4);
+  EXPECT_EQ(view_->GetDlgItemText(19065), "5");
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+
+  // With two rows free a set of three is refused and nothing moves.
+  Line(197, sample::kProductPen, "P005", 1, 100);
+  ASSERT_TRUE(grid_->SetCurCell(0, "SCODE", 7));
+  EXPECT_EQ(view_->setProducts().FreeRows(7), 2);
+  OnNextModal(opened, [](QWidget* modal) {
+    TypeSet(modal, "7", "1");
+    PressButton(modal, "キャンセル");
+  });
+  Command(j6360::kCmdSetProduct);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, nuvclient::CUtility::LoadMessageText(1812));
+  EXPECT_EQ(Code(7), "");
+  EXPECT_EQ(Code(197), "P005");
+
+  // What the screen registers is what the front expanded.
+  doc_->DeleteRow(nullptr, 197);
+  std::string refusal;
+  ASSERT_EQ(doc_->PrepareRegist(false, &refusal), 1) << refusal;
+  ASSERT_EQ(doc_->RegisterSlip(true), 1);
+  EXPECT_EQ(Count("NDf", "NDfNSmsmOldID = " + std::to_string(sample::kProductTea) +
+                             " AND NDfSuryo = 60000"),
+            1);
 }
 
 }  // namespace row_tools_test

@@ -1,0 +1,170 @@
+#include "client/sales/SetProductCommand.h"
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/InputItemCommand.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/LineTaxCode.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/ui/Gdi.h"
+
+namespace j6360 {
+namespace {
+
+com::Variant Text(const auto& fixed) {
+  return com::Variant(fixed.Utf8());
+}
+
+}  // namespace
+
+int32_t SetProductCommand::FreeRows(int32_t row) {
+  int32_t free = 0;
+  for (int32_t n = CJ6360Doc::kLines - 1; n >= std::max(row, 0); --n) {
+    if (doc_.GetRowPtr(n)->NDfNSmsmOldID != 0)
+      break;
+    ++free;
+  }
+  return free;
+}
+
+ado::RecordsetPtr SetProductCommand::ConditionRow() const {
+  const SalesSlipHeader& h = doc_.working().header;
+  const InputItemCommand& items = view_.inputItems();
+  ado::RecordsetPtr row = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
+  row->AddNew();
+  row->SetValue("NSmsmOldID", com::Variant(int32_t{0}));
+  row->SetValue("Name", com::Variant(static_cast<int16_t>(items.defaults()[3])));
+  row->SetValue("Tanka", com::Variant(static_cast<int16_t>(items.defaults()[4])));
+  row->SetValue("Genka", com::Variant(static_cast<int16_t>(items.defaults()[5])));
+  row->SetValue("NTmsmTcd", Text(h.NDfhNTmsmTcd));
+  row->SetValue("NTmsmOldID", com::Variant(h.NDfhLink1OldID));
+  row->SetValue("Bno", com::Variant(h.NDfhNTmsmBno));
+  row->SetValue("Kake", com::Variant(h.NDfhNTmsmKake));
+  row->SetValue("Kan", com::Variant(h.NDfhNTmsmKan));
+  row->SetValue("Hasu", com::Variant(h.NDfhNTmsmHasu));
+  row->SetValue("NDfhYmd1", com::Variant(h.NDfhYmd1));
+  row->SetValue("NDfhTax", com::Variant(h.NDfhTax));
+  row->SetValue("NDfhYmd3", com::Variant(h.NDfhYmd3));
+  row->Update();
+  return row;
+}
+
+void SetProductCommand::OnInputSethin() {
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  int32_t row = -1;
+  if (grid == nullptr)
+    return;
+  grid->GetCurCell(&row, nullptr);
+  if (row < 0 || row >= CJ6360Doc::kLines)
+    return;
+  try {
+    nuvclient::CSetSyohinDlg dialog;
+    dialog.m_nFreeLines = FreeRows(row);
+    dialog.m_lSlipDate = doc_.working().header.NDfhYmd1;
+    dialog.m_rsCondition = ConditionRow();
+    ui::CDlgFontInfo info;
+    info.dialogId = nuvclient::CSetSyohinDlg::kTemplateId;
+    info.font = ui::GetDefaultGuiFont();
+    info.statusId = 19007;
+    info.reserved2 = 0;
+    info.enterAsTab = 1;
+    dialog.SetDlgFontInfo(info);
+    if (dialog.DoModal() == ui::IDOK)
+      InsertSetRows(row, std::span(dialog.m_aLines).first(static_cast<size_t>(dialog.m_nLines)));
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+  }
+  grid->SetCurCell(0, "SCODE", row);
+}
+
+bool SetProductCommand::InsertSetRows(int32_t row,
+                                      std::span<const nuvclient::SetComponentLine> lines) {
+  const int32_t n = static_cast<int32_t>(lines.size());
+  if (n == 0)
+    return true;
+  // A product on the current row moves down with the rows below it, so no component is
+  // written over it.
+  const bool rowInUse = doc_.GetRowPtr(row)->NDfNSmsmOldID != 0;
+  const int32_t inserts = rowInUse ? n : n - 1;
+  if (FreeRows(row) < n)
+    return false;
+  for (int32_t i = 0; i < inserts; ++i)
+    if (!doc_.InsertRow(nullptr, row + i))
+      return false;
+  for (int32_t i = 0; i < n; ++i) {
+    FillRow(row + i, lines[static_cast<size_t>(i)]);
+    EnterAmounts(row + i);
+  }
+  doc_.RecountUsedRows();
+  view_.ShowRows(-1);
+  view_.ShowTotals();
+  view_.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
+  return true;
+}
+
+void SetProductCommand::FillRow(int32_t row, const nuvclient::SetComponentLine& c) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  line.NDfNSmsmOldID = c.productOldId;
+  line.NDfNSmsmScd.AssignUtf8(c.productCode);
+  line.NDfMkbn = c.productKind;
+  line.NDfMei.AssignUtf8(c.name);
+  line.NDfKikaku.AssignUtf8(c.spec);
+  line.NDfColor.AssignUtf8(c.colour);
+  line.NDfSize.AssignUtf8(c.size);
+  line.NDfTani.AssignUtf8(c.unit);
+  line.NDfIri = c.piecesPerCase;
+  line.NDfNEmsSoOldID = c.warehouseOldId;
+  line.NDfNEmsCode.AssignUtf8(c.warehouseCode);
+  line.NDfTketa = c.priceDecimals;
+  line.NDfSketa = c.quantityDecimals;
+  line.NDfKomi = c.taxIncluded;
+  line.NDfNSmsmKomi = c.taxIncluded;
+  line.NDfHyo = c.standardPrice;
+  line.NDfGentan = c.costPrice;
+  line.NDfTanka = c.sellingPrice;
+  line.NDfKu = c.lineKind;
+  line.NDfHako = c.cases;
+  line.NDfSuryo = c.quantity;
+  line.NDfSItem1 = c.items[0];
+  line.NDfSItem2 = c.items[1];
+  line.NDfSItem3 = c.items[2];
+  line.NDfNSmsmReducedTaxHan = c.reducedTaxSales;
+  line.NDfNSmsmReducedTaxShi = c.reducedTaxPurchase;
+  line.NDfPj1ID = 0;
+  line.NDfPj1Code.AssignUtf8("");
+  line.NDfPj1Name.AssignUtf8("");
+  doc_.SetProductTaxKind(c.taxKind);
+  doc_.SaveRowTaxKind(row);
+  doc_.SetProductKomi2(c.taxIncluded2);
+  doc_.SaveRowKomi2(row);
+  doc_.SetProductReducedTax(c.reducedTaxSales, c.reducedTaxPurchase);
+  doc_.SaveRowReducedTax(row);
+  view_.taxCode().SetDefaultTaxCode(row);
+  doc_.UpdateRowUsed(row);
+  view_.ShowRows(row);
+}
+
+void SetProductCommand::EnterAmounts(int32_t row) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  LineArithmetic& arithmetic = view_.arithmetic();
+  const bool fits =
+      line.NDfSuryo == com::Currency() || arithmetic.CheckQuantityLimit(row, line.NDfSuryo);
+  // A quantity the line cannot take is left at 0 for the clerk; the next components go on.
+  if (!fits) {
+    line.NDfSuryo = com::Currency();
+    line.NDfHako = 0;
+    view_.ShowRows(row);
+  }
+  if (arithmetic.EnterUnitPrice(row, line.NDfTanka, com::Currency()) ==
+      LineArithmetic::Result::kRefused) {
+    line.NDfSuryo = com::Currency();
+    view_.ShowRows(row);
+    arithmetic.EnterUnitPrice(row, line.NDfTanka, com::Currency());
+  }
+  arithmetic.returnToCell = false;
+  line.NDfTankaFlag = 1;
+  doc_.UpdateRowUsed(row);
+}
+
+}  // namespace j6360
