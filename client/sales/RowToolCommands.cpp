@@ -4,8 +4,10 @@
 
 #include "client/common/NuvFUDlg.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/StockInquiryDlg.h"
 #include "client/common/TankakeDlg.h"
 #include "client/sales/J6360Doc.h"
+#include "client/sales/J6360Resources.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipLookups.h"
@@ -31,9 +33,9 @@ com::Currency CellNumber(const com::Variant& value) {
 
 }  // namespace
 
-const std::array<ui::UINT, 4>& RowToolCommands::Commands() {
-  static const std::array<ui::UINT, 4> kIds = {kCmdPriceRate, kCmdCopyPrevLines, kCmdRefresh,
-                                               kCmdPaste};
+const std::array<ui::UINT, 5>& RowToolCommands::Commands() {
+  static const std::array<ui::UINT, 5> kIds = {kCmdPriceRate, kCmdCopyPrevLines, kCmdRefresh,
+                                               kCmdPaste, kCmdStock};
   return kIds;
 }
 
@@ -50,6 +52,9 @@ void RowToolCommands::Run(ui::UINT id) {
       break;
     case kCmdPaste:
       OnEditPaste();
+      break;
+    case kCmdStock:
+      OnDispZaiko();
       break;
     default:
       break;
@@ -179,6 +184,57 @@ void RowToolCommands::OnEditPaste() {
                                             doc_.GetRowPtr(j)->NDfGentan);
   grid->SetFocus();
   grid->SetCurCell(0, "SCODE", r0);
+}
+
+void RowToolCommands::OnDispZaiko() {
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  if (grid == nullptr)
+    return;
+  int32_t row = -1;
+  const std::string key = grid->GetCurCell(&row, nullptr);
+  if (row < 0 || row >= CJ6360Doc::kLines)
+    return;
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const int32_t item = view_.inputOrder().curItem;
+  nuvclient::CZaikoDlg dialog(&Resources());
+  dialog.m_nHako = line.NDfHako;
+  dialog.m_cySuryo = line.NDfSuryo;
+  dialog.m_nIri = line.NDfIri;
+  dialog.m_nSketa = line.NDfSketa;
+  dialog.m_lNSmsmOldID = line.NDfNSmsmOldID;
+  dialog.m_lNEmsOldID = line.NDfNEmsSoOldID;
+  dialog.m_strNEmsCode = line.NDfNEmsCode.Utf8();
+  dialog.m_lDate = doc_.working().header.NDfhYmd1;
+  dialog.m_nZaikosu = zaikosu_;
+  dialog.m_nStartItem = item;
+  ui::CDlgFontInfo info;
+  info.dialogId = nuvclient::CZaikoDlg::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = 19006;
+  dialog.SetDlgFontInfo(info);
+  const int32_t answer = dialog.DoModal();
+  zaikosu_ = dialog.m_nZaikosu;
+  if (answer != ui::IDOK) {
+    grid->SetCurCell(0, item == 40 ? "HAKOSU" : "SURYO", row);
+    return;
+  }
+  line.NDfHako = dialog.m_nHako;
+  line.NDfSuryo = dialog.m_cySuryo;
+  line.NDfNEmsSoOldID = dialog.m_lNEmsOldID;
+  line.NDfNEmsCode.AssignUtf8(dialog.m_strNEmsCode);
+  view_.ShowRows(row);
+  // The amounts follow the quantity as when it is typed.
+  view_.OnDetailCellChanged("TANKA", row, com::Variant(line.NDfTanka), com::Variant(line.NDfTanka));
+  if (dialog.m_cySuryo == com::Currency()) {
+    view_.inputOrder().curItem = view_.inputOrder().prevItem = 41;
+    doc_.ShowMessage(1800, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    grid->SetCurCell(0, "SURYO", row);
+    return;
+  }
+  view_.inputOrder().curItem = 42;
+  view_.inputOrder().prevItem = 41;
+  grid->SetCurCell(0, std::string(ColumnKey(42)), row);
+  grid->Redraw();
 }
 
 void RowToolCommands::OnGridClick(int32_t row) {

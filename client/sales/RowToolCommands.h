@@ -21,7 +21,7 @@ class RowToolCommands {
   RowToolCommands(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
 
   // The commands run here (Run takes each).
-  static const std::array<ui::UINT, 4>& Commands();
+  static const std::array<ui::UINT, 5>& Commands();
   void Run(ui::UINT id);
 
   // The rate of one of the product's prices into the current cell (unit price, cost unit price,
@@ -33,6 +33,11 @@ class RowToolCommands {
   void OnEditRefresh();
   // Lines of the clipboard into the empty rows from the selected row on.
   void OnEditPaste();
+  // The stock of the line's product; cases, quantity and warehouse taken over on OK.
+  void OnDispZaiko();
+  // The clerk's choice of the stock inquiry opening by itself (0 never, 1 in the quantity
+  // column, 2 also over a quantity).
+  int32_t zaikosu() const { return zaikosu_; }
   // A click on a row (grid event 1): in sticky-note mode the note of the row is edited, and
   // one click ends the mode.
   void OnGridClick(int32_t row);
@@ -52,6 +57,7 @@ class RowToolCommands {
 
   CJ6360View& view_;
   CJ6360Doc& doc_;
+  int32_t zaikosu_ = 0;
 };
 
 }  // namespace j6360

@@ -41,6 +41,11 @@ class IStockClosing : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{A53209B6-5D28-41D4-8E20-C7EC3686558E}");
   virtual HRESULT GetCarryOverDate(int32_t kind, int32_t& date) = 0;
+  // The reserved figures of a product in a warehouse set to those of the current row of a
+  // layout "NZmsNSmsmOldID" recordset (NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai2, NZmsHzan2):
+  // the difference from the stored figures goes through the stock balances in one transaction.
+  // The two values are -1 at every call.
+  virtual HRESULT StoreReservedStock(ado::Recordset* row, int32_t reserved1, int32_t reserved2) = 0;
 };
 constexpr com::CLSID kClsidStockClosing = com::MakeGuid("{FEC96C8F-7502-4EB0-9124-1A6D141CFE5E}");
 

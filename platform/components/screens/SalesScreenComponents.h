@@ -24,6 +24,7 @@ class StockClosingComponent : public com::Object<StockClosingComponent, IStockCl
  public:
   static constexpr ComponentInfo kInfo{kClsidStockClosing, "StockClosing"};
   HRESULT GetCarryOverDate(int32_t kind, int32_t& date) override;
+  HRESULT StoreReservedStock(ado::Recordset* row, int32_t reserved1, int32_t reserved2) override;
 };
 
 }  // namespace components

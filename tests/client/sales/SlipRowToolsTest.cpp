@@ -20,11 +20,13 @@
 #include <vector>
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/StockInquiryDlg.h"
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
+#include "client/sales/J6360Resources.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/RowToolCommands.h"
 #include "client/sales/SetProductCommand.h"
@@ -491,6 +493,116 @@ TEST_F(SlipRowToolsTest, ASetProductsComponentsMoveTheRowsBelowDownOrAreRefusedW
   EXPECT_EQ(Count("NDf", "NDfNSmsmOldID = " + std::to_string(sample::kProductTea) +
                              " AND NDfSuryo = 60000"),
             1);
+}
+
+}  // namespace row_tools_test
+
+namespace row_tools_test {
+
+// The stock row of the notebook in the main warehouse.
+void StoreStock(int64_t zai, int64_t jzan, int64_t hzan, int64_t zai2, int64_t hzan2) {
+  auto& session = nuvo_test::SiteFixture::session();
+  session.Execute("DELETE FROM NZms WHERE NZmsNSmsmOldID = " +
+                  std::to_string(sample::kProductNotebook));
+  session.Execute(
+      "INSERT INTO NZms (NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsKzan, NZmsJzan, "
+      "NZmsShip, NZmsZai2, NZmsHzan2) VALUES (" +
+      std::to_string(sample::kProductNotebook) + ", " + std::to_string(sample::kWarehouseMain) +
+      ", " + std::to_string(zai * 10000) + ", " + std::to_string(hzan * 10000) + ", 0, " +
+      std::to_string(jzan * 10000) + ", 0, " + std::to_string(zai2 * 10000) + ", " +
+      std::to_string(hzan2 * 10000) + ")");
+}
+
+TEST_F(SlipRowToolsTest, TheStockInquiryStoresTheReservedStockAndKeepsTheServersLimits) {
+  StoreStock(100, 30, 40, 10, 5);
+  nuvclient::CZaikoDlg dialog(&j6360::Resources());
+  dialog.m_lNSmsmOldID = sample::kProductNotebook;
+  dialog.m_lNEmsOldID = sample::kWarehouseMain;
+  dialog.m_lDate = 20240515;
+  dialog.m_nIri = 1000;
+  dialog.m_nSketa = 2;
+  dialog.m_nStartItem = 40;
+  std::vector<std::string> boxes;
+  bool opened = false;
+  OnNextModal(opened, [&](QWidget* modal) {
+    EXPECT_EQ(dialog.Shown("SNUM").raw(), Currency::Int(60).raw());  // 100 - 10 - 30
+    EXPECT_EQ(dialog.Shown("YZAI").raw(), Currency::Int(95).raw());  // 60 + 40 - 5
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(modal->grab().save(QString(NUVO_TEST_OUTPUT_DIR) + "/stock-inquiry-dialog.png"));
+    // The reserved stock changed from 10 to 25 and stored.
+    PressButton(modal, "修正");
+    ASSERT_TRUE(dialog.inEntry());
+    for (const char* digit : {"2", "5"})  // the first key opens the cell's editor
+      nuvo_test::TypeText(QApplication::focusWidget(), digit);
+    KeyOnFocus(Qt::Key_Return);
+    EXPECT_EQ(dialog.Shown("SNUM").raw(), Currency::Int(45).raw());
+    EXPECT_EQ(dialog.Shown("YZAI").raw(), Currency::Int(80).raw());
+    PressButton(modal, "登録(&S)");
+    EXPECT_FALSE(dialog.inEntry());
+    // 100 cases of 1,000 at two decimals pass what a line holds; 99 cases do not.
+    auto* cases = modal->findChildren<QLineEdit*>().value(1);
+    for (const char* typed : {"100", "99"}) {
+      QTest::mouseClick(cases, Qt::LeftButton);
+      ProcessEvents();
+      cases->selectAll();
+      KeyOnFocus(Qt::Key_Delete);
+      nuvo_test::TypeText(cases, typed);
+      KeyOnFocus(Qt::Key_Tab);
+      boxes.push_back(answers.boxes.empty() ? "" : answers.boxes.back().text);
+      answers.boxes.clear();
+    }
+    PressButton(modal, "OK");
+  });
+  EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(Value("SELECT NZmsZai2 FROM NZms WHERE NZmsNSmsmOldID = " +
+                  std::to_string(sample::kProductNotebook))
+                .ToCy()
+                .raw(),
+            Currency::Int(25).raw());
+  EXPECT_EQ(Value("SELECT NZmsHzan2 FROM NZms WHERE NZmsNSmsmOldID = " +
+                  std::to_string(sample::kProductNotebook))
+                .ToCy()
+                .raw(),
+            Currency::Int(5).raw());
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], nuvclient::CUtility::LoadMessageText(1801));
+  EXPECT_EQ(boxes[1], "");
+  EXPECT_EQ(dialog.m_nHako, 99);
+  EXPECT_EQ(dialog.m_cySuryo.raw(), Currency::Int(99000).raw());
+
+  // A warehouse without a stock row shows zeros.
+  const auto none = nuvclient::CZaikoDlg::ReadFigures(sample::kProductNotebook,
+                                                      sample::kWarehouseOsaka, 20240515);
+  EXPECT_EQ(none.zai.raw(), 0);
+  EXPECT_EQ(none.zai2.raw(), 0);
+}
+
+TEST_F(SlipRowToolsTest, TheStockInquiryFromTheQuantityCellTakesItsQuantityIntoTheLine) {
+  StoreStock(100, 0, 0, 0, 0);
+  doc_->ClearSlip();
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 1, 150);
+  doc_->GetRowPtr(0)->NDfNEmsCode.AssignUtf8("0000");
+  view_->ShowRows(-1);
+  view_->inputOrder().curItem = 41;
+  ASSERT_TRUE(grid_->SetCurCell(0, "SURYO", 0));
+  bool opened = false;
+  OnNextModal(opened, [](QWidget* modal) {
+    auto* quantity = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(quantity, nullptr);
+    quantity->selectAll();
+    KeyOnFocus(Qt::Key_Delete);
+    nuvo_test::TypeText(quantity, "12");
+    PressButton(modal, "OK");
+  });
+  Command(j6360::kCmdStock);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfSuryo.raw(), Currency::Int(12).raw());
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfKingaku.raw(), Currency::Int(1800).raw());
+  EXPECT_EQ(view_->inputOrder().curItem, 42);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 }  // namespace row_tools_test
