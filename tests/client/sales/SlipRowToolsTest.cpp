@@ -439,12 +439,19 @@ TEST_F(SlipRowToolsTest, ASetProductsComponentsMoveTheRowsBelowDownOrAreRefusedW
   ASSERT_TRUE(grid_->SetCurCell(0, "SCODE", 3));
   EXPECT_EQ(view_->setProducts().FreeRows(3), 196);
 
-  // Sixteen components never fit the dialog's fifteen lines: refused, the dialog stays open.
+  // A code the set master does not hold is refused and emptied; sixteen components never fit
+  // the dialog's fifteen lines: refused, the dialog stays open.
   std::vector<std::string> seen;
   bool opened = false;
   OnNextModal(opened, [&](QWidget* modal) {
     std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
     EXPECT_TRUE(modal->grab().save(QString(NUVO_TEST_OUTPUT_DIR) + "/set-product-dialog.png"));
+    nuvo_test::TypeText(QApplication::focusWidget(), "9");
+    KeyOnFocus(Qt::Key_Tab);
+    seen.push_back(answers.boxes.empty() ? "" : answers.boxes.back().text);
+    auto* code = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->text().toStdString(), "") << "the code stays in its field, emptied";
     TypeSet(modal, "8", "1");
     seen.push_back(answers.boxes.empty() ? "" : answers.boxes.back().text);
     EXPECT_TRUE(modal->isVisible());
@@ -452,8 +459,9 @@ TEST_F(SlipRowToolsTest, ASetProductsComponentsMoveTheRowsBelowDownOrAreRefusedW
   });
   Command(j6360::kCmdSetProduct);
   ASSERT_TRUE(opened);
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0], nuvclient::CUtility::LoadMessageText(1812));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], nuvclient::CUtility::LoadMessageText(1811));
+  EXPECT_EQ(seen[1], nuvclient::CUtility::LoadMessageText(1812));
   EXPECT_EQ(Code(3), "P003");
 
   answers.boxes.clear();
