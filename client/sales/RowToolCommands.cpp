@@ -6,6 +6,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StockInquiryDlg.h"
 #include "client/common/TankakeDlg.h"
+#include "client/sales/FormCommands.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/J6360View.h"
@@ -297,10 +298,7 @@ bool RowToolCommands::UpdateFusen(int32_t row) {
 bool RowToolCommands::RefreshFromMasters() {
   if (doc_.working().header.NDfhLink1OldID == 0)
     return false;
-  // The server answers each line under the number it was sent with: lines pasted or copied in
-  // carry none yet, and would come back on top of each other.
-  doc_.NumberLines();
-  return doc_.LoadLatestMasters() != 0;
+  return view_.commands().RefreshForSalesDate() != 0;
 }
 
 void RowToolCommands::ShowWholeSlip() {
