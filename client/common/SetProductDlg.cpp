@@ -64,7 +64,7 @@ void ReadLine(const ado::Recordset& rows, SetComponentLine& line) {
   line.productKind = NumberOf<int16_t>(rows, "NSmsmMkbn");
   const int16_t kind = line.productKind;
   if (kind == 0 || kind == 4) {
-    line.spec = TextOf(rows, "NSmsmKikaku", 36);
+    line.standard = TextOf(rows, "NSmsmKikaku", 36);
     line.colour = TextOf(rows, "NSmsmColor", 7);
     line.size = TextOf(rows, "NSmsmSize", 5);
     line.unit = TextOf(rows, "NSmsmTani", 4);

@@ -33,10 +33,10 @@ struct SetComponentLine {
   int32_t productId = 0;
   std::string productCode;  // at most 13 characters
   int32_t productOldId = 0;
-  std::string name;    // 40
-  std::string spec;    // 36
-  std::string colour;  // 7
-  std::string size;    // 5
+  std::string name;      // 40
+  std::string standard;  // 36
+  std::string colour;    // 7
+  std::string size;      // 5
   int16_t systemKind = 0;
   int16_t productKind = 0;
   std::string unit;  // 4

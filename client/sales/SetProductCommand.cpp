@@ -109,7 +109,7 @@ void SetProductCommand::FillRow(int32_t row, const nuvclient::SetComponentLine& 
   line.NDfNSmsmScd.AssignUtf8(c.productCode);
   line.NDfMkbn = c.productKind;
   line.NDfMei.AssignUtf8(c.name);
-  line.NDfKikaku.AssignUtf8(c.spec);
+  line.NDfKikaku.AssignUtf8(c.standard);
   line.NDfColor.AssignUtf8(c.colour);
   line.NDfSize.AssignUtf8(c.size);
   line.NDfTani.AssignUtf8(c.unit);
