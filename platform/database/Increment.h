@@ -28,6 +28,9 @@ struct Increment {
   std::vector<ColumnValue> keys;  // every key column of the table, no other
   std::vector<Addend> added;
   std::vector<ColumnValue> set;  // set on the row, stored or new
+  // When every one of these columns holds 0 (or NULL) after the change, the row is deleted: a
+  // running total taken back to nothing leaves no row behind.
+  std::vector<std::string> removedWhenZero;
 };
 
 }  // namespace database

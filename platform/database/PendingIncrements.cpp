@@ -37,10 +37,10 @@ com::Variant NewValue(const Addend& a) {
   return a.newValue.IsEmpty() ? a.value : a.newValue;
 }
 
-// A new row takes what is added to a stored one.
+// A new row takes what is added to a stored one (a value for a new row only adds nothing).
 bool Plain(const Increment& increment) {
   for (const Addend& a : increment.added) {
-    if (!a.newValue.IsEmpty() &&
+    if (!a.value.IsEmpty() && !a.newValue.IsEmpty() &&
         (a.newValue.vt() != a.value.vt() || a.newValue.ToText() != a.value.ToText()))
       return false;
   }
@@ -66,6 +66,10 @@ void Merge(Increment& into, const Increment& from) {
       into.added.push_back(a);
       continue;
     }
+    if (found->value.IsEmpty() && a.value.IsEmpty()) {
+      found->newValue = a.newValue;  // a value for a new row only: the last one holds
+      continue;
+    }
     const com::Variant fresh = Sum(NewValue(*found), NewValue(a));
     found->value = Sum(found->value, a.value);
     found->newValue = fresh;
@@ -78,6 +82,13 @@ void Merge(Increment& into, const Increment& from) {
     else
       found->value = s.value;
   }
+  // The row is looked at once, after every change: a take-back and an addition of the same
+  // amounts leave it as it was.
+  for (const std::string& column : from.removedWhenZero) {
+    if (std::find(into.removedWhenZero.begin(), into.removedWhenZero.end(), column) ==
+        into.removedWhenZero.end())
+      into.removedWhenZero.push_back(column);
+  }
 }
 
 // The column names of a row in the order they are written: keys, added, set.
@@ -87,10 +98,13 @@ std::vector<std::string> ShapeOf(const Increment& increment) {
     shape.push_back(v.column);
   shape.push_back("+");
   for (const Addend& a : increment.added)
-    shape.push_back(a.column);
+    shape.push_back(a.value.IsEmpty() ? a.column + "?" : a.column);
   shape.push_back("=");
   for (const ColumnValue& v : increment.set)
     shape.push_back(v.column);
+  shape.push_back("0");
+  for (const std::string& column : increment.removedWhenZero)
+    shape.push_back(column);
   return shape;
 }
 
@@ -164,6 +178,44 @@ void Run(Session& session, const std::vector<const Increment*>& rows, bool plain
   statement.Execute();
 }
 
+// DELETE of those of `rows` (shaped alike) whose removedWhenZero columns all hold 0 now.
+void RemoveEmptied(Session& session, const std::vector<const Increment*>& rows) {
+  const Increment& first = *rows.front();
+  const TableDefinition& table = *first.table;
+  const Dialect& dialect = session.dialect();
+  const auto quoted = [&](const std::string& column) {
+    return dialect.QuoteIdentifier(ColumnOf(table, column).name);
+  };
+  std::string sql = "DELETE FROM " + dialect.QuoteIdentifier(table.name) + " WHERE ";
+  for (const std::string& column : first.removedWhenZero)
+    sql += "COALESCE(" + quoted(column) + ", 0) = 0 AND ";
+  int parameter = 0;
+  sql += "(";
+  for (size_t r = 0; r < rows.size(); ++r) {
+    sql += r == 0 ? "(" : " OR (";
+    for (size_t k = 0; k < first.keys.size(); ++k) {
+      sql += (k == 0 ? "" : " AND ") + quoted(first.keys[k].column) + " = " +
+             dialect.Parameter(++parameter);
+    }
+    sql += ")";
+  }
+  sql += ")";
+  Statement statement = session.Prepare(sql);
+  parameter = 0;
+  for (const Increment* row : rows) {
+    for (const ColumnValue& key : row->keys)
+      statement.Bind(++parameter, key.value, ColumnOf(table, key.column).type);
+  }
+  statement.Execute();
+}
+
+// The rows written, and those of them left with nothing removed.
+void Apply(Session& session, const std::vector<const Increment*>& rows, bool plain) {
+  Run(session, rows, plain);
+  if (!rows.front()->removedWhenZero.empty())
+    RemoveEmptied(session, rows);
+}
+
 }  // namespace
 
 void PendingIncrements::Add(Increment increment, int level) {
@@ -217,10 +269,10 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
       size_t size = kRowsPerStatement;
       while (size > batch.size() - done)
         size /= 2;
-      Run(session,
-          {batch.begin() + static_cast<std::ptrdiff_t>(done),
-           batch.begin() + static_cast<std::ptrdiff_t>(done + size)},
-          true);
+      Apply(session,
+            {batch.begin() + static_cast<std::ptrdiff_t>(done),
+             batch.begin() + static_cast<std::ptrdiff_t>(done + size)},
+            true);
       done += size;
     }
     batch.clear();
@@ -228,7 +280,7 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
   for (const auto& [name, row] : rows) {
     if (!Plain(row)) {
       flush();
-      Run(session, {&row}, false);
+      Apply(session, {&row}, false);
       continue;
     }
     std::vector<std::string> shape = ShapeOf(row);

@@ -70,6 +70,15 @@ void Session::AddTo(Increment increment) {
   PendingIncrements::Write(*this, std::move(now));
 }
 
+void Session::AddTo(std::vector<Increment> increments) {
+  if (LocksReadRows()) {
+    for (Increment& increment : increments)
+      increments_.Add(std::move(increment), depth_);
+    return;
+  }
+  PendingIncrements::Write(*this, std::move(increments));
+}
+
 void Session::SettleIncrements(const TableDefinition& table) {
   if (!increments_.empty() && increments_.Holds(table))
     increments_.Flush(*this, &table);

@@ -65,6 +65,9 @@ class Session {
   // writers run beside it (LocksReadRows), the increment is kept and written just before the
   // commit, with the others, in a fixed order (PendingIncrements.h); otherwise it is written now.
   void AddTo(Increment increment);
+  // The same for several rows; written now, they go together (rows of one shape several to a
+  // statement).
+  void AddTo(std::vector<Increment> increments);
   // Before `table` is read or written otherwise: the increments kept for it are written first.
   void SettleIncrements(const TableDefinition& table);
 

@@ -205,26 +205,39 @@ int64_t TableWriter::Update(const ado::Recordset& row) {
 
 void TableWriter::AddTo(const std::vector<Value>& keys, const std::vector<Addend>& added,
                         const std::vector<Value>& set) {
-  bool keysMatch = !keys.empty() && keys.size() == table_.keys.size();
-  for (const Value& key : keys)
-    keysMatch = keysMatch && IsKey(table_, key.column);
-  if (!keysMatch) {
-    throw DatabaseError(DatabaseErrorKind::Schema,
-                        "The keys given are not the keys of " + table_.name);
-  }
-  for (const std::vector<Value>* group : {&keys, &set}) {
-    for (const Value& v : *group) {
-      if (table_.FindColumn(v.column) == nullptr)
-        throw DatabaseError(DatabaseErrorKind::Schema,
-                            "No column " + v.column + " in " + table_.name);
-    }
-  }
-  for (const Addend& a : added) {
-    if (table_.FindColumn(a.column) == nullptr)
+  std::vector<Increment> rows;
+  rows.push_back({&table_, keys, added, set, {}});
+  AddTo(std::move(rows));
+}
+
+void TableWriter::AddTo(std::vector<Increment> rows) {
+  const auto check = [&](const std::string& column) {
+    if (table_.FindColumn(column) == nullptr)
+      throw DatabaseError(DatabaseErrorKind::Schema, "No column " + column + " in " + table_.name);
+  };
+  for (Increment& row : rows) {
+    bool keysMatch = !row.keys.empty() && row.keys.size() == table_.keys.size();
+    for (const Value& key : row.keys)
+      keysMatch = keysMatch && IsKey(table_, key.column);
+    if (!keysMatch || (row.table != nullptr && row.table != &table_)) {
       throw DatabaseError(DatabaseErrorKind::Schema,
-                          "No column " + a.column + " in " + table_.name);
+                          "The keys given are not the keys of " + table_.name);
+    }
+    for (const std::vector<Value>* group : {&row.keys, &row.set}) {
+      for (const Value& v : *group)
+        check(v.column);
+    }
+    for (const Addend& a : row.added)
+      check(a.column);
+    for (const std::string& column : row.removedWhenZero)
+      check(column);
+    row.table = &table_;
   }
-  session_.AddTo({&table_, keys, added, set});
+  if (rows.size() == 1) {
+    session_.AddTo(std::move(rows.front()));
+    return;
+  }
+  session_.AddTo(std::move(rows));
 }
 
 }  // namespace database

@@ -52,6 +52,8 @@ class TableWriter {
   // column the table lacks or keys that are not the table's).
   void AddTo(const std::vector<Value>& keys, const std::vector<Addend>& added,
              const std::vector<Value>& set = {});
+  // AddTo for each of `rows` (their table is this writer's), written together.
+  void AddTo(std::vector<Increment> rows);
 
  private:
   Session& session_;

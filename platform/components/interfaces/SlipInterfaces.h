@@ -307,14 +307,19 @@ class INMonSlipTotals : public com::IDispatch {
 
   // What AddToNMonRow does with the columns besides the quantity, amount and inner tax, which it
   // always adds.
-  static constexpr int32_t kAddProfit = 1;    // NMonXuria and NMonXurij added (else set)
-  static constexpr int32_t kKeepBilling = 2;  // NMonOldID2 of a stored row kept (else set)
+  static constexpr int32_t kAddProfit = 1;      // NMonXuria and NMonXurij added (else set)
+  static constexpr int32_t kKeepBilling = 2;    // NMonOldID2 of a stored row kept (else set)
+  static constexpr int32_t kRemoveEmptied = 4;  // a row left with its five amounts at 0 deleted
   // Adds the one row of `row` to the stored row of its key without reading it first, in one
   // statement that locks the row to the end of the caller's call (so writers adding to one row
   // side by side never lose an amount): NMonXuris, NMonXurig and NMonXuriz are added, the rest
   // as `options` say. A key not stored yet gets a new row of `newRow`'s values (null: `row`'s).
   virtual HRESULT AddToNMonRow(const std::string& userContext, ado::Recordset* row,
                                ado::Recordset* newRow, int32_t options) = 0;
+  // AddToNMonRow for every row of `rows` (a key not stored yet gets a new row of that row's
+  // values), all rows or none; rows of one shape go several to a statement.
+  virtual HRESULT AddToNMonRows(const std::string& userContext, ado::Recordset* rows,
+                                int32_t options) = 0;
 };
 
 // Reading the stored monthly totals of one slip's keys (NMonTableComponent).

@@ -1,5 +1,9 @@
 #include "platform/components/tables/NMonTableComponent.h"
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 #include "platform/components/query/RowWriter.h"
 #include "platform/components/query/Stamp.h"
 #include "platform/database/RecordsetLoader.h"
@@ -26,6 +30,9 @@ constexpr KeyParameter kKeyParameters[] = {
     {"sh_oldid_bmn", 80},
 };
 
+constexpr const char* kAmountColumns[] = {"NMonXuris", "NMonXurig", "NMonXuria", "NMonXurij",
+                                          "NMonXuriz"};
+
 const database::TableDefinition& NMonTable() {
   return database::SchemaCatalogue::Instance().Table(database::kTableNMon);
 }
@@ -45,6 +52,33 @@ void EachRow(ado::Recordset* rows, Write&& write) {
     rows->MoveFirst();
   }
   transaction.Commit();
+}
+
+// The change AddToNMonRow makes for the current row of `row`, a new row taking `fresh`'s values.
+database::Increment Addition(const ado::Recordset& row, const ado::Recordset& fresh,
+                             int32_t options) {
+  database::Increment addition;
+  for (const char* key : {"NMonKkbn", "NMonDkbn", "NMonOldID", "NMonYm"})
+    addition.keys.push_back({key, row.GetValue(key)});
+  const bool addProfit = (options & INMonSlipTotals::kAddProfit) != 0;
+  addition.set.push_back({"NMonUpdateTime", com::Variant::Date(Stamp::NowOleDate())});
+  for (const char* column : kAmountColumns) {
+    const bool profit =
+        std::string_view(column) == "NMonXuria" || std::string_view(column) == "NMonXurij";
+    if (profit && !addProfit)
+      addition.set.push_back({column, row.GetValue(column)});
+    else
+      addition.added.push_back({column, row.GetValue(column), fresh.GetValue(column)});
+  }
+  if ((options & INMonSlipTotals::kKeepBilling) == 0) {
+    addition.set.push_back({"NMonOldID2", row.GetValue("NMonOldID2")});
+  } else {
+    // A stored row keeps its billing partner; a new one takes the one given.
+    addition.added.push_back({"NMonOldID2", com::Variant(), fresh.GetValue("NMonOldID2")});
+  }
+  if ((options & INMonSlipTotals::kRemoveEmptied) != 0)
+    addition.removedWhenZero.assign(std::begin(kAmountColumns), std::end(kAmountColumns));
+  return addition;
 }
 
 }  // namespace
@@ -87,28 +121,26 @@ HRESULT NMonTableComponent::AddToNMonRow(const std::string& /*userContext*/, ado
     row->MoveFirst();
     ado::Recordset& fresh = newRow != nullptr ? *newRow : *row;
     fresh.MoveFirst();
-    using Writer = database::TableWriter;
-    std::vector<Writer::Value> keys;
-    for (const char* key : {"NMonKkbn", "NMonDkbn", "NMonOldID", "NMonYm"})
-      keys.push_back({key, row->GetValue(key)});
-    const bool addProfit = (options & kAddProfit) != 0;
-    std::vector<database::Addend> added;
-    std::vector<Writer::Value> set = {{"NMonUpdateTime", com::Variant::Date(Stamp::NowOleDate())}};
-    for (const char* column : {"NMonXuris", "NMonXurig", "NMonXuria", "NMonXurij", "NMonXuriz"}) {
-      const bool profit =
-          std::string_view(column) == "NMonXuria" || std::string_view(column) == "NMonXurij";
-      if (profit && !addProfit)
-        set.push_back({column, row->GetValue(column)});
-      else
-        added.push_back({column, row->GetValue(column), fresh.GetValue(column)});
-    }
-    if ((options & kKeepBilling) == 0) {
-      set.push_back({"NMonOldID2", row->GetValue("NMonOldID2")});
-    } else {
-      // A stored row keeps its billing partner; a new one takes the one given.
-      added.push_back({"NMonOldID2", com::Variant(int32_t{0}), fresh.GetValue("NMonOldID2")});
-    }
-    Writer(*database::Database::ThreadSession(), NMonTable()).AddTo(keys, added, set);
+    std::vector<database::Increment> rows;
+    rows.push_back(Addition(*row, fresh, options));
+    database::TableWriter(*database::Database::ThreadSession(), NMonTable()).AddTo(std::move(rows));
+    return com::S_OK;
+  });
+}
+
+HRESULT NMonTableComponent::AddToNMonRows(const std::string& /*userContext*/, ado::Recordset* rows,
+                                          int32_t options) {
+  return ComponentCall::Run(kInfo, INMonSlipTotals::kIid, [&] {
+    if (rows == nullptr)
+      ThrowFailure(com::E_POINTER, "No NMon rows");
+    if (rows->IsBOF() && rows->IsEOF())
+      return com::S_OK;
+    std::vector<database::Increment> additions;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+      additions.push_back(Addition(*rows, *rows, options));
+    rows->MoveFirst();
+    database::TableWriter(*database::Database::ThreadSession(), NMonTable())
+        .AddTo(std::move(additions));
     return com::S_OK;
   });
 }

@@ -24,6 +24,8 @@ class NMonTableComponent
   HRESULT UpdateNMonRows(const std::string& userContext, ado::Recordset* rows) override;
   HRESULT AddToNMonRow(const std::string& userContext, ado::Recordset* row, ado::Recordset* newRow,
                        int32_t options) override;
+  HRESULT AddToNMonRows(const std::string& userContext, ado::Recordset* rows,
+                        int32_t options) override;
   HRESULT ReadNMonByKeys(const std::string& userContext, ado::Recordset* parameters, int32_t cursor,
                          int32_t lock, int32_t options, ado::RecordsetPtr& rows) override;
 };
