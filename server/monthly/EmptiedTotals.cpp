@@ -21,11 +21,6 @@ constexpr int32_t kOrValue = 1;
 constexpr const char* kAmountColumns[] = {"NMonXuris", "NMonXurig", "NMonXuria", "NMonXurij",
                                           "NMonXuriz"};
 
-void MoveToFirst(ado::Recordset& rows) {
-  if (!HasNoRows(rows))
-    rows.MoveFirst();
-}
-
 }  // namespace
 
 bool HoldsNoAmount(const ado::Recordset& row) {
@@ -34,21 +29,6 @@ bool HoldsNoAmount(const ado::Recordset& row) {
       return false;
   }
   return true;
-}
-
-EmptiedSplit SplitOffEmptied(ado::Recordset& rows) {
-  EmptiedSplit split{EmptyNMon(), EmptyNMon()};
-  if (!HasNoRows(rows)) {
-    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-      nuvschema::NMonRecord record;
-      nuvschema::ReadNMonRecord(record, rows);
-      nuvschema::AppendNMonRecord(HoldsNoAmount(rows) ? *split.emptied : *split.holding, record);
-    }
-    rows.MoveFirst();
-  }
-  MoveToFirst(*split.holding);
-  MoveToFirst(*split.emptied);
-  return split;
 }
 
 void RemoveEmptiedRows(const std::string& userContext, int16_t accountKind, int32_t yearMonth,

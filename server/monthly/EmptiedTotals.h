@@ -1,7 +1,8 @@
 // Rows a slip's take-back leaves empty. A row whose five amounts (NMonXuris, NMonXurig,
 // NMonXuria, NMonXurij, NMonXuriz) a take-back brings to exactly 0 is removed instead of being
 // kept as a zero row, so that a slip added and taken back leaves NMon as it was, rows and all.
-// Both slip roads remove such rows in the same business call as the rest of their writes;
+// Both slip roads remove such rows in the same business call as the rest of their writes (the
+// sales slip server's road through the database's additions, INMonSlipTotals::kRemoveEmptied);
 // adding never removes a row, and neither does WriteNMonData.
 #pragma once
 
@@ -16,14 +17,6 @@ namespace nmon {
 
 // True when every amount of the current row is 0 (EMPTY and NULL count as 0).
 bool HoldsNoAmount(const ado::Recordset& row);
-
-// `rows` (NMon layout) split into new recordsets of the rows that hold an amount and of the rows
-// that hold none, each on its first row. `rows` is only read.
-struct EmptiedSplit {
-  ado::RecordsetPtr holding;
-  ado::RecordsetPtr emptied;
-};
-EmptiedSplit SplitOffEmptied(ado::Recordset& rows);
 
 // Master ids by data kind.
 using KeysByKind = std::map<int32_t, std::set<int32_t>>;

@@ -1,13 +1,10 @@
 #include "server/monthly/NMonExpand.h"
 
-#include <string_view>
 #include <utility>
 
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
-#include "platform/components/interfaces/SlipInterfaces.h"
-#include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/schema/SlipRecords.h"
@@ -28,40 +25,6 @@ using framework::CheckComResult;
 using nuvschema::NMonRecord;
 
 constexpr int32_t kOrValue = 1;
-
-// The parameter of the stored-row read that carries the id of each partner-side data kind.
-std::string_view ParameterOf(int32_t dataKind) {
-  switch (dataKind) {
-    case 10:
-      return "sh_oldid_tms";
-    case 31:
-      return "sh_oldid_tkbn1";
-    case 32:
-      return "sh_oldid_tkbn2";
-    case 33:
-      return "sh_oldid_tkbn3";
-    case 34:
-      return "sh_oldid_okbn1";
-    case 35:
-      return "sh_oldid_okbn2";
-    case 36:
-      return "sh_oldid_okbn3";
-    case 51:
-      return "sh_oldid_ttan";
-    case 52:
-      return "sh_oldid_otan";
-    case 60:
-      return "sh_oldid_tan";
-    case 71:
-      return "sh_oldid_tbmn";
-    case 72:
-      return "sh_oldid_obmn";
-    case 80:
-      return "sh_oldid_bmn";
-    default:
-      return {};
-  }
-}
 
 void AddAmounts(NMonRecord& to, const NMonRecord& from) {
   to.NMonXuris += from.NMonXuris;
@@ -257,108 +220,16 @@ void CNMonExpand::ExpandProductClasses() {
   }
 }
 
-void CNMonExpand::Produce(ado::RecordsetPtr& newRows, ado::RecordsetPtr& updatedRows,
-                          int32_t sign) {
+void CNMonExpand::Produce(ado::RecordsetPtr& changes, int32_t sign) {
   Finish();
-  newRows_ = EmptyNMon();
-  updatedRows_ = EmptyNMon();
-  outputRows_.emplace(*newRows_);
-  MergeKind(20, products_, sign);
-  MergeKind(41, classes1_, sign);
-  MergeKind(42, classes2_, sign);
-  MergeKind(43, classes3_, sign);
-  MergeSlipKinds(sign);
-  for (ado::Recordset* rows : {newRows_.get(), updatedRows_.get()}) {
-    if (!HasNoRows(*rows))
-      rows->MoveFirst();
+  changes = EmptyNMon();
+  const nuvschema::NMonRows rows(*changes);
+  for (const RecordMap* entries : {&products_, &classes1_, &classes2_, &classes3_, &kinds_}) {
+    for (const auto& [key, record] : *entries)
+      rows.Append(*changes, sign == -1 ? Negated(record) : record);
   }
-  newRows = std::move(newRows_);
-  updatedRows = std::move(updatedRows_);
-}
-
-void CNMonExpand::MergeKind(int32_t code, const RecordMap& entries, int32_t sign) {
-  if (entries.empty())
-    return;  // nothing of this kind to merge: its stored rows would all be passed over
-  if (!storedRows_) {
-    storedRows_ =
-        CreateComponent<components::ITableQueryFactory>(components::kClsidNMonTableComponent);
-  }
-  components::ITableQueryFactory* tables = storedRows_.get();
-  components::QueryConditionsPtr query;
-  CheckComResult(tables->CreateQuery(database::kTableNMon, query));
-  if (!query)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  CheckComResult(query->Equal("NMonKkbn", Variant(accountKind_)));
-  CheckComResult(query->Equal("NMonDkbn", Variant(static_cast<int16_t>(code))));
-  for (const auto& entry : entries)
-    CheckComResult(query->AddOrValue("NMonOldID", Variant(entry.first), kOrValue));
-  CheckComResult(query->Equal("NMonYm", Variant(yearMonth_)));
-  ado::RecordsetPtr stored;
-  CheckComResult(tables->Open(query.get(), userContext_, 3, 0, 1, stored));
-  if (!stored)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  MergeStored(*stored, entries, true, sign);
-  stored->Close();
-}
-
-void CNMonExpand::MergeSlipKinds(int32_t sign) {
-  auto reader = CreateComponent<components::INMonKeyReader>(components::kClsidNMonTableComponent);
-  ado::RecordsetPtr parameters;
-  CheckComResult(
-      nuvschema::MakeRecordsetFromDefinition(nuvschema::NMonKeyParameterDefinition(), parameters));
-  if (!parameters)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  parameters->AddNew();
-  parameters->SetValue("sh_kkbn", Variant(accountKind_));
-  parameters->SetValue("sh_ym", Variant(yearMonth_));
-  RecordMap partnerSide;
-  for (const auto& [kind, record] : kinds_) {
-    if (kind == 0)
-      continue;
-    parameters->SetValue(ParameterOf(kind), Variant(record.NMonOldID));
-    partnerSide.emplace(kind, record);
-  }
-  parameters->Update();
-
-  ado::RecordsetPtr stored;
-  CheckComResult(reader->ReadNMonByKeys(userContext_, parameters.get(), 3, 3, 3, stored));
-  if (!stored)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  MergeStored(*stored, std::move(partnerSide), false, sign);
-  stored->Close();
-
-  // The slip keys carry no company id: the company row is read by its own key, or every slip
-  // after the month's first would find no stored row and fail on inserting it again.
-  const auto company = kinds_.find(0);
-  if (company != kinds_.end())
-    MergeKind(0, RecordMap{*company}, sign);
-}
-
-void CNMonExpand::MergeStored(ado::Recordset& stored, RecordMap entries, bool byOldId,
-                              int32_t sign) {
-  if (!HasNoRows(stored)) {
-    const nuvschema::NMonRows storedRows(stored);
-    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
-      NMonRecord record;
-      storedRows.Read(record, stored);
-      const auto entry = entries.find(byOldId ? record.NMonOldID : record.NMonDkbn);
-      if (entry == entries.end())
-        continue;
-      if (sign == -1) {
-        SubtractAmounts(record, entry->second);
-      } else if (sign == 0) {
-        ReplaceAmounts(record, entry->second);
-      } else {
-        AddAmounts(record, entry->second);
-      }
-      outputRows_->Append(*updatedRows_, record);
-      entries.erase(entry);
-    }
-  }
-  // A key not stored yet starts from nothing: taking a slip back there leaves the negated
-  // amounts, so that adding the slip later brings the row to 0 and not to twice the slip.
-  for (const auto& entry : entries)
-    outputRows_->Append(*newRows_, sign == -1 ? Negated(entry.second) : entry.second);
+  if (!HasNoRows(*changes))
+    changes->MoveFirst();
 }
 
 }  // namespace nmon

@@ -1,6 +1,7 @@
-// CNMonExpand: one saved slip turned into the monthly total rows it touches, merged with the rows
-// already stored in NMon. The expansion reads masters and stored totals and writes nothing; its
-// caller writes the two recordsets it produces.
+// CNMonExpand: one saved slip turned into the monthly total rows it touches, as changes the
+// database adds to the rows stored in NMon (INMonSlipTotals::AddToNMonRows). The expansion reads
+// masters and writes nothing; it reads no stored totals either, so that savers of one month never
+// wait for each other before their commit.
 //
 // For the slip's account kind and year-month, one slip feeds these rows (data kind: id):
 //
@@ -62,12 +63,11 @@ class CNMonExpand {
   // A second call does nothing. Throws E_INVALIDARG when the partner, its billing partner or a
   // named employee is not found, and the masters' COM errors.
   void Finish();
-  // Merges with the stored rows: `updatedRows` gets each stored row that the slip touches, its
-  // amounts moved by the slip's (sign -1 subtracted, 0 replaced, otherwise added);
-  // `newRows` gets the rows not stored yet, with the slip's amounts times the sign (replaced
-  // as they are for sign 0). Both are new NMon recordsets owned by the caller, on their first
-  // row. Throws the components' COM errors; then nothing is handed out.
-  void Produce(ado::RecordsetPtr& newRows, ado::RecordsetPtr& updatedRows, int32_t sign);
+  // The slip's rows, one per key, with the slip's amounts times `sign` (1 or -1): products
+  // (20), product classes (41-43), then the other kinds by data kind, each by id. A new NMon
+  // recordset owned by the caller, on its first row; the caller has the database add each row
+  // to the stored one of its key (a key not stored yet: a new row of these values).
+  void Produce(ado::RecordsetPtr& changes, int32_t sign);
 
  private:
   using RecordMap = std::map<int32_t, nuvschema::NMonRecord>;
@@ -79,13 +79,6 @@ class CNMonExpand {
   void ExpandPartner();
   void ExpandProductClasses();
   RecordMap* ClassMap(int32_t code);
-
-  // Stored rows of `code` (20, 41-43, or 0) for the keys of `entries`, merged into the outputs.
-  void MergeKind(int32_t code, const RecordMap& entries, int32_t sign);
-  // Stored rows of the partner-side kinds, read by the slip's keys, merged into the outputs.
-  void MergeSlipKinds(int32_t sign);
-  // Stored rows matched against `entries` by id (`byOldId`) or by data kind.
-  void MergeStored(ado::Recordset& stored, RecordMap entries, bool byOldId, int32_t sign);
 
   std::string userContext_;
   int32_t slipDate_ = 0;
@@ -102,11 +95,6 @@ class CNMonExpand {
   RecordMap classes1_;  // data kinds 41, 42, 43, by class id
   RecordMap classes2_;
   RecordMap classes3_;
-
-  ado::RecordsetPtr newRows_;
-  ado::RecordsetPtr updatedRows_;
-  std::optional<nuvschema::NMonRows> outputRows_;           // the columns of both, found once
-  com::ComPtr<components::ITableQueryFactory> storedRows_;  // reads every kind's stored rows
 };
 
 }  // namespace nmon

@@ -1,14 +1,11 @@
 #include "server/monthly/NUVONMonRegist.h"
 
-#include <utility>
-
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/schema/SlipRecords.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
-#include "server/monthly/EmptiedTotals.h"
 #include "server/monthly/NMonDeletion.h"
 #include "server/monthly/NMonExpand.h"
 #include "server/monthly/NMonRowWrite.h"
@@ -82,24 +79,17 @@ HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pH
     auto totals =
         CreateComponent<components::INMonSlipTotals>(components::kClsidNMonTableComponent);
     const int32_t sign = bNormalUpdate != 0 ? 1 : -1;
-    ado::RecordsetPtr newRows;
-    ado::RecordsetPtr updatedRows;
-    expansion.Produce(newRows, updatedRows, sign);
-    ado::RecordsetPtr emptiedRows;
-    if (sign == -1) {
-      // A take-back removes the rows it leaves with nothing (EmptiedTotals.h) and writes no row
-      // of a key not stored that it would leave with nothing.
-      EmptiedSplit updated = SplitOffEmptied(*updatedRows);
-      updatedRows = std::move(updated.holding);
-      emptiedRows = std::move(updated.emptied);
-      newRows = SplitOffEmptied(*newRows).holding;
-    }
-    if (!HasNoRows(*updatedRows))
-      CheckComResult(totals->UpdateNMonRows(callerContext(), updatedRows.get()));
-    if (emptiedRows && !HasNoRows(*emptiedRows))
-      CheckComResult(totals->DeleteNMonRows(callerContext(), emptiedRows.get()));
-    if (!HasNoRows(*newRows))
-      CheckComResult(totals->InsertNMonRows(callerContext(), newRows.get()));
+    ado::RecordsetPtr changes;
+    expansion.Produce(changes, sign);
+    // Added by the database to the stored rows, never read and written back, so that savers of
+    // one month side by side lose nothing and meet only at their commits. The stored billing
+    // partner stays. A take-back removes the rows it leaves with nothing (EmptiedTotals.h), a key
+    // not stored yet included.
+    int32_t options =
+        components::INMonSlipTotals::kAddProfit | components::INMonSlipTotals::kKeepBilling;
+    if (sign == -1)
+      options |= components::INMonSlipTotals::kRemoveEmptied;
+    CheckComResult(totals->AddToNMonRows(callerContext(), changes.get(), options));
     return com::S_OK;
   });
 }

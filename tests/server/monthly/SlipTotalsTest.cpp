@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -420,11 +421,82 @@ TEST_F(SlipTotals, TotalsFallWithTheCallersRollback) {
   EXPECT_EQ(ReadTotals(), before);
 }
 
-// The slip-totals writer of NMonTableComponent with a failing insert or delete: the writes of
-// the same call before it are undone with it.
+// `totals` with every amount `times` over.
+Totals Times(Totals totals, int times) {
+  for (auto& [key, amounts] : totals) {
+    for (Currency* value : {&amounts.quantity, &amounts.amount, &amounts.grossProfit,
+                            &amounts.netAmount, &amounts.innerTax})
+      *value = *value * Currency::Int(times);
+  }
+  return totals;
+}
+
+// Two first saves of a month at once make the same rows: the one that commits second adds to
+// what the first made instead of failing on its keys. Neither waits for the other before its
+// commit where the database lets writers run side by side (PostgreSQL): the second saver is done
+// while the first one's call is still open.
+TEST_F(SlipTotals, TwoFirstSavesOfAMonthAtOnceBothCount) {
+  session().Execute("DELETE FROM NMon");
+  const bool sideBySide = !nuvo_test::TestDatabase().empty();
+  HRESULT second = com::E_FAIL;
+  std::string secondError;
+  std::thread saver;
+  complus::ObjectContext caller;
+  {
+    complus::CallScope scope(caller);
+    ASSERT_EQ(Post(SalesSlip()), com::S_OK) << LastError();
+    saver = std::thread([&] {
+      second = Post(SalesSlip());
+      secondError = LastError();
+      database::Database::CloseThreadSession();
+    });
+    if (sideBySide)
+      saver.join();
+    caller.SetComplete();
+    EXPECT_EQ(scope.Close(), com::S_OK);
+  }
+  if (saver.joinable())
+    saver.join();
+  EXPECT_EQ(second, com::S_OK) << secondError;
+  EXPECT_EQ(ReadTotals(), Times(SlipCases().front().rows, 2));
+}
+
+// Savers adding and taking back slips of one month on several threads: every amount counts once
+// and the rows the take-backs empty are gone.
+TEST_F(SlipTotals, SaversOnManyThreadsAddUp) {
+  session().Execute("DELETE FROM NMon");
+  constexpr int kSavers = 4;
+  constexpr int kRounds = 5;
+  std::vector<std::string> failures(kSavers);
+  std::vector<std::thread> savers;
+  for (int i = 0; i < kSavers; ++i) {
+    savers.emplace_back([&, i] {
+      // Odd savers add a slip and take it back each round; even ones only add.
+      for (int round = 0; round < kRounds && failures[i].empty(); ++round) {
+        if (Post(SalesSlip()) != com::S_OK ||
+            (i % 2 == 1 && Post(SalesSlip(), com::VARIANT_FALSE) != com::S_OK))
+          failures[i] = LastError();
+      }
+      database::Database::CloseThreadSession();
+    });
+  }
+  for (std::thread& saver : savers)
+    saver.join();
+  for (const std::string& failure : failures)
+    EXPECT_EQ(failure, "");
+  EXPECT_EQ(ReadTotals(), Times(SlipCases().front().rows, kRounds * kSavers / 2));
+
+  // The savers that only added take their slips back: nothing is left.
+  for (int i = 0; i < kRounds * kSavers / 2; ++i)
+    ASSERT_EQ(Post(SalesSlip(), com::VARIANT_FALSE), com::S_OK) << LastError();
+  EXPECT_EQ(StoredRows(), std::vector<std::string>{});
+}
+
+// The slip-totals writer of NMonTableComponent with a failing insert, delete or addition (the
+// addition made first, then failed): the writes of the same call before it are undone with it.
 class FailingSlipTotals : public com::Object<FailingSlipTotals, components::INMonSlipTotals> {
  public:
-  enum class Fail { kInsert, kDelete };
+  enum class Fail { kInsert, kDelete, kAddition };
   FailingSlipTotals(com::ComPtr<components::INMonSlipTotals> real, Fail fail)
       : real_(std::move(real)), fail_(fail) {}
   HRESULT DeleteNMonRows(const std::string& c, ado::Recordset* rows) override {
@@ -442,6 +514,12 @@ class FailingSlipTotals : public com::Object<FailingSlipTotals, components::INMo
                        int32_t options) override {
     return real_->AddToNMonRow(c, row, newRow, options);
   }
+  HRESULT AddToNMonRows(const std::string& c, ado::Recordset* rows, int32_t options) override {
+    ++additions;
+    const HRESULT hr = real_->AddToNMonRows(c, rows, options);
+    return fail_ == Fail::kAddition && hr == com::S_OK ? Failure() : hr;
+  }
+  int additions = 0;
   int updates = 0;
   int deletes = 0;
 
@@ -480,18 +558,20 @@ TEST_F(SlipTotals, FailedWriteLeavesTheTotalsAsTheyWere) {
   ASSERT_EQ(Post(PurchaseSlip(0)), com::S_OK) << LastError();
   const Totals before = ReadTotals();
 
-  SlipTotalsOverride override(FailingSlipTotals::Fail::kInsert);
-  // The purchase slip's keys are stored (updated first); the sales slip's are new (inserted).
+  SlipTotalsOverride override(FailingSlipTotals::Fail::kAddition);
+  // The purchase slip's keys are stored (added to); the sales slip's are new (made): all written,
+  // then the failure.
   Slip both = PurchaseSlip(0);
   both.lines.push_back({3001, 0, 0, "1", "100", "0", "0"});
   EXPECT_EQ(Post(both), com::E_FAIL);
   EXPECT_EQ(LastError(), "disk full");
-  EXPECT_EQ(override.failing().updates, 1);
+  EXPECT_EQ(override.failing().additions, 1);
   EXPECT_EQ(ReadTotals(), before);
 }
 
 // A take-back whose removal of emptied rows fails writes nothing on either road: the rows it
-// brought down, and those it rewrote through WriteNMonData, are undone with the call.
+// brought down, and those it rewrote through WriteNMonData, are undone with the call. The main
+// road removes them with its additions, the older one by a delete of its own.
 TEST_F(SlipTotals, FailedRemovalLeavesTheTotalsAsTheyWere) {
   for (const RoadCase& r : kRoads) {
     SCOPED_TRACE(r.name);
@@ -501,11 +581,13 @@ TEST_F(SlipTotals, FailedRemovalLeavesTheTotalsAsTheyWere) {
     ASSERT_EQ(Post(SalesSlip()), com::S_OK) << LastError();
     const std::vector<std::string> before = StoredRows();
 
-    SlipTotalsOverride override(FailingSlipTotals::Fail::kDelete);
+    const bool main = r.road == Road::kMain;
+    SlipTotalsOverride override(main ? FailingSlipTotals::Fail::kAddition
+                                     : FailingSlipTotals::Fail::kDelete);
     // Taking the sales slip back empties its rows; the purchase rows are left alone.
     EXPECT_EQ(PostBy(r.road, SalesSlip(), false), com::E_FAIL);
     EXPECT_EQ(LastError(), "disk full");
-    EXPECT_EQ(override.failing().deletes, 1);
+    EXPECT_EQ(main ? override.failing().additions : override.failing().deletes, 1);
     EXPECT_EQ(StoredRows(), before);
   }
 }
