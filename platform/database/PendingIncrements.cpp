@@ -13,8 +13,8 @@
 namespace database {
 namespace {
 
-// Rows of one shape written by one statement, at most; statements of 1, 2, 4 ... rows, so that
-// few texts are ever prepared.
+// Rows of one shape written by one statement, at most: the rows of a slip go in one round trip
+// (each row count is a text of its own, so at most this many texts per shape are prepared).
 constexpr size_t kRowsPerStatement = 32;
 
 bool IsMoney(const com::Variant& v) {
@@ -263,12 +263,9 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
   std::vector<const Increment*> batch;
   std::vector<std::string> batchShape;
   const auto flush = [&] {
-    // Statements of 32, 16 ... 1 rows.
     size_t done = 0;
     while (done < batch.size()) {
-      size_t size = kRowsPerStatement;
-      while (size > batch.size() - done)
-        size /= 2;
+      const size_t size = std::min(kRowsPerStatement, batch.size() - done);
       Apply(session,
             {batch.begin() + static_cast<std::ptrdiff_t>(done),
              batch.begin() + static_cast<std::ptrdiff_t>(done + size)},
