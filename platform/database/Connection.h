@@ -65,8 +65,9 @@ class Connection {
   // Serialises the open transaction with every other transaction that locks the same `key`, until
   // it ends (waiting up to the busy timeout, then Busy). For a short critical section that no
   // row lock covers: a check for a row followed by its insert. Where writers run one at a time
-  // anyway (SQLite) it does nothing.
-  virtual void LockKey(std::string_view key) = 0;
+  // anyway (SQLite) it does nothing. A `shared` lock serialises only with the others' exclusive
+  // ones: for steps that may run side by side but never beside an exclusive one.
+  virtual void LockKey(std::string_view key, bool shared) = 0;
   // A key this connection holds for as long as it lives (or until it closes): true when taken,
   // false when another connection holds it. With KeyHeld, what ties something stored to a live
   // connection (a lock to its holder), so that it ends when the connection does, however that

@@ -88,8 +88,8 @@ bool PostgresConnection::LocksReadRows() const {
   return link_->LocksReadRows();
 }
 
-void PostgresConnection::LockKey(std::string_view key) {
-  link_->LockKey(key);
+void PostgresConnection::LockKey(std::string_view key, bool shared) {
+  link_->LockKey(key, shared);
 }
 
 bool PostgresConnection::HoldKey(std::string_view key) {

@@ -38,7 +38,7 @@ class PostgresConnection : public Connection {
   bool StartNow(bool wait) override;
   const DatabaseError* LostRace() const override;
   bool LocksReadRows() const override;
-  void LockKey(std::string_view key) override;
+  void LockKey(std::string_view key, bool shared) override;
   bool HoldKey(std::string_view key) override;
   bool KeyHeld(std::string_view key) override;
   bool Broken() override;

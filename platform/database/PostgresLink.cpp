@@ -314,11 +314,13 @@ bool PostgresLink::KeyFunction(const char* sql, std::string_view key) {
   return PQntuples(answer.get()) == 1 && std::string_view(PQgetvalue(answer.get(), 0, 0)) == "t";
 }
 
-void PostgresLink::LockKey(std::string_view key) {
+void PostgresLink::LockKey(std::string_view key, bool shared) {
   if (phase_ == Phase::None)
     throw DatabaseError(DatabaseErrorKind::Misuse, "A key is locked inside a transaction only");
   BeforeStatement(true);
-  KeyFunction("SELECT pg_advisory_xact_lock($1::bigint) IS NULL", key);
+  KeyFunction(shared ? "SELECT pg_advisory_xact_lock_shared($1::bigint) IS NULL"
+                     : "SELECT pg_advisory_xact_lock($1::bigint) IS NULL",
+              key);
 }
 
 bool PostgresLink::HoldKey(std::string_view key) {

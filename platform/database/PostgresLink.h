@@ -87,7 +87,7 @@ class PostgresLink {
   // Connection::LocksReadRows: a Write transaction, pending or started.
   bool LocksReadRows() const { return phase_ != Phase::None && mode_ == TransactionMode::Write; }
   // Connection::LockKey.
-  void LockKey(std::string_view key);
+  void LockKey(std::string_view key, bool shared);
   // Connection::HoldKey, Connection::KeyHeld.
   bool HoldKey(std::string_view key);
   bool KeyHeld(std::string_view key);

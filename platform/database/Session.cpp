@@ -100,10 +100,10 @@ bool Session::LocksReadRows() const {
   return depth_ > 0 && connection_->LocksReadRows();
 }
 
-void Session::LockKey(std::string_view key) {
+void Session::LockKey(std::string_view key, bool shared) {
   if (depth_ == 0)
     throw DatabaseError(DatabaseErrorKind::Misuse, "A key is locked inside a transaction only");
-  connection_->LockKey(key);
+  connection_->LockKey(key, shared);
 }
 
 bool Session::HoldKey(std::string_view key) {

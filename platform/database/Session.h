@@ -74,7 +74,7 @@ class Session {
   // Whether a row read now to be rewritten must be locked (Connection::LocksReadRows).
   bool LocksReadRows() const;
   // Connection::LockKey; inside a transaction only.
-  void LockKey(std::string_view key);
+  void LockKey(std::string_view key, bool shared = false);
   // Connection::HoldKey, and Connection::KeyHeld (inside a transaction only).
   bool HoldKey(std::string_view key);
   bool KeyHeld(std::string_view key);

@@ -60,7 +60,7 @@ class SqliteConnection : public Connection {
   const DatabaseError* LostRace() const override;
   // Writers run one at a time: a row read to be rewritten, and a key, need no lock of their own.
   bool LocksReadRows() const override { return false; }
-  void LockKey(std::string_view) override {}
+  void LockKey(std::string_view, bool) override {}
   bool HoldKey(std::string_view) override { return true; }
   bool KeyHeld(std::string_view) override { return false; }
   bool Broken() override { return false; }

@@ -36,8 +36,9 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     auto store = ServiceStore::ThreadSession();
     database::Transaction transaction(*store);
     ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
-    // Nobody else checks this program id and takes it between this request's look and its insert.
-    store->LockKey("ProgramLock|" + programId);
+    // Nobody else checks this program id and takes it between this request's look and its insert;
+    // savers sharing it look and insert side by side, never beside a request to hold it alone.
+    store->LockKey("ProgramLock|" + programId, shared);
 
     database::TableQuery held(table);
     held.Where("PlockProgramID", com::Variant(programId));

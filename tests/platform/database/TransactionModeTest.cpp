@@ -200,4 +200,34 @@ TEST_F(WriteLockTest, ATransactionThatNeverRanAStatementEndsWithoutTouchingTheDa
   AddSeries(*other_, 1, 1);
 }
 
+// Steps that may run side by side lock a key shared; a step that must run alone locks it
+// exclusively and waits for them all, and they for it.
+TEST_F(WriteLockTest, AKeyLockedSharedKeepsOutOnlyAnExclusiveLockOfIt) {
+  if (nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on SQLite writers run one at a time and a key locks nothing";
+  struct Case {
+    const char* name;
+    bool heldShared;
+    bool askedShared;
+    bool waits;
+  };
+  constexpr Case kCases[] = {{"shared beside shared", true, true, false},
+                             {"exclusive beside shared", true, false, true},
+                             {"shared beside exclusive", false, true, true},
+                             {"exclusive beside exclusive", false, false, true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Transaction held(*other_, TransactionMode::Write);
+    other_->LockKey("ProgramLock|J6360T", c.heldShared);
+    Transaction asking(session(), TransactionMode::Write);
+    try {
+      session().LockKey("ProgramLock|J6360T", c.askedShared);
+      EXPECT_FALSE(c.waits) << "took the key beside the other's lock";
+    } catch (const DatabaseError& e) {
+      EXPECT_TRUE(c.waits) << e.detail();
+      EXPECT_EQ(e.kind(), DatabaseErrorKind::Busy);
+    }
+  }
+}
+
 }  // namespace
