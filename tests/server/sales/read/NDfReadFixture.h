@@ -264,16 +264,17 @@ class NDfReadTest : public nuvo_test::SiteFixture {
   }
   static ReadBack ReadByOldId(int32_t oldId, int16_t kind) { return Read(oldId, 0, kind); }
 
-  // Entries in the error log.
+  // Entries in the error log, read on the thread's store session (a new one each time would cost
+  // a connection per look on a server).
   static int64_t ErrorLogCount() {
-    auto store = components::ServiceStore::Open();
+    auto store = components::ServiceStore::ThreadSession();
     database::Statement count = store->Prepare("SELECT COUNT(*) FROM ErrorLog");
     count.Step();
     const Variant n = count.Get(0);
     return n.vt() == com::VT_I4 ? n.i4() : n.integer();
   }
   static std::string LastLogContext() {
-    auto store = components::ServiceStore::Open();
+    auto store = components::ServiceStore::ThreadSession();
     database::Statement last =
         store->Prepare("SELECT ErrorLogContext FROM ErrorLog ORDER BY ErrorLogID DESC");
     return last.Step() ? last.Get(0).ToText() : std::string();
