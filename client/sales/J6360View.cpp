@@ -14,6 +14,8 @@
 #include "client/common/StaticEx.h"
 #include "client/sales/CompanyAmountRounding.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/CreditLimitCheck.h"
+#include "client/sales/DiscountCommand.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/GridRowCells.h"
 #include "client/sales/HeaderEditors.h"
@@ -21,6 +23,8 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/LineTaxCode.h"
+#include "client/sales/LinkedSlips.h"
+#include "client/sales/RowCommands.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/RowToolCommands.h"
 #include "client/sales/SetProductCommand.h"
@@ -555,6 +559,14 @@ void CJ6360View::RegisterCommands() {
     if (setProducts_)
       setProducts_->OnInputSethin();
   });
+  OnCommand(kCmdCopy, [this] { rowCommands_->Copy(); });
+  OnCommand(kCmdInsert, [this] { rowCommands_->Insert(); });
+  OnCommand(kCmdDelete, [this] { rowCommands_->Delete(); });
+  OnCommand(kCmdDiscountReverse, [this] { discount_->CalcDiscount(); });
+  OnMessage(kMsgTakeOverRequest,
+            [this](ui::WPARAM w, ui::LPARAM l) { return linked_->OnTakeOverRequest(w, l); });
+  OnMessage(components::kMsgPendingSlipChosen,
+            [this](ui::WPARAM w, ui::LPARAM l) { return linked_->OnSlipChosen(w, l); });
   OnCommand(kCmdReference, [this] {
     nuvclient::CNuvTbl2* grid = detailGrid();
     int32_t row = -1;
@@ -647,6 +659,10 @@ void CJ6360View::MakeEntryHelpers() {
   rowTools_ = std::make_unique<RowToolCommands>(*this, *doc);
   inputItems_ = std::make_unique<InputItemCommand>(*this, *doc);
   setProducts_ = std::make_unique<SetProductCommand>(*this, *doc);
+  rowCommands_ = std::make_unique<RowCommands>(*this, *doc, *grid);
+  discount_ = std::make_unique<DiscountCommand>(*this, *doc, *grid);
+  creditLimit_ = std::make_unique<CreditLimitCheck>(*this, *doc);
+  linked_ = std::make_unique<LinkedSlips>(*this, *doc);
   try {
     SetAmountRounding(ReadCompanyAmountRounding());
   } catch (const com::ComError& error) {
@@ -914,7 +930,9 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   if (!arithmetic_ || row < 0 || row >= CJ6360Doc::kLines)
     return;
   const com::Currency before = VariantNumber(old), now = VariantNumber(typed);
-  if (key == "TANKA")
+  if (key == "SURYO" && GetDocument()->GetRowPtr(row)->NDfMkbn == 3)
+    discount_->EnterDiscountRate(row, now, before);
+  else if (key == "TANKA")
     AfterLineEntry(arithmetic_->EnterUnitPrice(row, now, before));
   else if (key == "GENTANKA")
     AfterLineEntry(arithmetic_->EnterCostUnitPrice(row, now, before));

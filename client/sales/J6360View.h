@@ -26,7 +26,11 @@ namespace j6360 {
 
 class CJ6360Doc;
 class FormCommands;
+class CreditLimitCheck;
+class DiscountCommand;
 class FormLock;
+class LinkedSlips;
+class RowCommands;
 class GridRowCells;
 class HeaderEditors;
 class LineTaxCode;
@@ -97,6 +101,10 @@ class CJ6360View : public ui::CFormView {
   RowToolCommands& rowTools() { return *rowTools_; }
   InputItemCommand& inputItems() { return *inputItems_; }
   SetProductCommand& setProducts() { return *setProducts_; }
+  RowCommands& rowCommands() { return *rowCommands_; }
+  DiscountCommand& discount() { return *discount_; }
+  CreditLimitCheck& creditLimit() { return *creditLimit_; }
+  LinkedSlips& linkedSlips() { return *linked_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -173,6 +181,10 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<RowToolCommands> rowTools_;
   std::unique_ptr<InputItemCommand> inputItems_;
   std::unique_ptr<SetProductCommand> setProducts_;
+  std::unique_ptr<RowCommands> rowCommands_;
+  std::unique_ptr<DiscountCommand> discount_;
+  std::unique_ptr<CreditLimitCheck> creditLimit_;
+  std::unique_ptr<LinkedSlips> linked_;
 };
 
 }  // namespace j6360

@@ -1,0 +1,79 @@
+#include "client/sales/CreditLimitCheck.h"
+
+#include "client/common/LimitAmount.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360Resources.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/SlipLookups.h"
+#include "client/sales/SlipRecordsets.h"
+#include "platform/ado/Recordset.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Messages.h"
+#include "server/sales/NDfRegistWrapInterface.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kOverLimit = 1;
+
+com::Currency Figure(const ado::Recordset& result, const char* name) {
+  com::Variant value;
+  if (com::FAILED(result.GetValue(name).ChangeType(com::VT_CY, value)))
+    return {};
+  return value.cy();
+}
+
+// The server's answer for the slip's header and lines (rows without product and quantity are
+// left out by the writer; a slip without lines sends an empty detail set).
+ado::RecordsetPtr AskServer(const SalesSlip& slip) {
+  ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
+  ado::RecordsetPtr detail = database::SchemaCatalogue::Instance().EmptyRecordset("NDfID");
+  if (!header || !detail)
+    throw com::ComError(com::E_FAIL);
+  SlipRecordsets::WriteHeaderRs(*header, slip.header);
+  SlipRecordsets::WriteDetailRs(*detail, slip, 0, SalesSlip::kLines);
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+  if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
+    throw com::ComError(com::E_FAIL);
+  com::IDispatch* answer = nullptr;
+  SlipLookups::Check(front->CheckLimitAmount2(kSalesDataKind, header.get(), detail.get(), &answer));
+  ado::RecordsetPtr result =
+      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+  if (!result || result->RecordCount() == 0)
+    throw com::ComError(com::E_POINTER);
+  result->MoveFirst();
+  return result;
+}
+
+}  // namespace
+
+bool CreditLimitCheck::Check() {
+  try {
+    ado::RecordsetPtr result = AskServer(doc_.working());
+    if (result->GetValue("LimitResult").ToI4() != kOverLimit)
+      return true;
+    if (ShowDialog(*result))
+      return true;
+    view_.inputOrder().curItem = -1;
+    return false;
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return false;
+  }
+}
+
+bool CreditLimitCheck::ShowDialog(const ado::Recordset& result) {
+  nuvclient::CLimitAmount dialog(&Resources());
+  dialog.SetAmounts({Figure(result, "LimitYosin"), Figure(result, "LimitZan"),
+                     Figure(result, "LimitSZan"), Figure(result, "LimitAmount")});
+  ui::CDlgFontInfo info;
+  info.dialogId = 19041;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = 19008;
+  dialog.SetDlgFontInfo(info);
+  return dialog.DoModal() == ui::IDOK;
+}
+
+}  // namespace j6360

@@ -1,0 +1,176 @@
+#include "client/sales/DiscountCommand.h"
+
+#include <string>
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360Resources.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/RowDisplay.h"
+#include "client/sales/SlipAmounts.h"
+#include "platform/tools/Rounding.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Messages.h"
+
+namespace j6360 {
+namespace {
+
+using com::Currency;
+
+constexpr int32_t kMsgBeyondLimit = 1802;
+constexpr int32_t kProfitCaption = 19062;
+constexpr int32_t kRateCaption = 19063;
+constexpr int32_t kDiscountLine = 3;
+constexpr ui::UINT kMsgReturnToCell = 1175;
+
+Currency CellNumber(const nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
+  com::Variant number;
+  const com::Variant value = grid.GetCellValue(0, key, row);
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
+    return {};
+  return number.cy();
+}
+
+}  // namespace
+
+DiscountCommand::DiscountCommand(CJ6360View& view, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid)
+    : view_(view), doc_(doc), grid_(grid) {}
+
+Currency DiscountCommand::CaptionValue(std::string_view text) {
+  std::string digits;
+  for (const char c : text)
+    if (c != ',' && c != ' ')
+      digits += c;
+  Currency value;
+  if (digits.empty() || com::FAILED(Currency::FromText(digits, value)))
+    return {};
+  return value;
+}
+
+Currency DiscountCommand::CaptionValue(int32_t id) const {
+  return CaptionValue(view_.GetDlgItemText(id));
+}
+
+// The amounts of the lines above `row`; a line taken over whose shipment instruction is 9 is
+// no part of the sale the discount reduces.
+Currency DiscountCommand::DiscountBase(int32_t row) const {
+  Currency base;
+  for (int32_t n = row - 1; n >= 0; --n) {
+    const SalesSlipLine& line = *doc_.GetRowPtr(n);
+    if ((line.NDfNJucdID != 0 || line.NDfNSykdID != 0) && line.NDfSiji == 9)
+      continue;
+    base += line.NDfKingaku;
+  }
+  return base;
+}
+
+void DiscountCommand::EnterDiscountRate(int32_t row, Currency rate, Currency old) {
+  if (row < 0 || row >= CJ6360Doc::kLines)
+    return;
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  LineArithmetic& arithmetic = view_.arithmetic();
+  if (rate == Currency()) {
+    line.NDfSuryo = Currency();
+    line.NDfTani.AssignUtf8("");
+    return;
+  }
+  Currency share;
+  Currency discount;
+  const Currency limit = Currency::Int(SlipAmounts::kAmountLimit);
+  const bool inRange =
+      com::SUCCEEDED(Currency::Multiply(DiscountBase(row), -rate, share)) &&
+      com::SUCCEEDED(Currency::Divide(share, Currency::Int(100), discount)) &&
+      discount <= limit && discount >= -limit;
+  if (!inRange) {
+    doc_.ShowMessage(kMsgBeyondLimit, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    grid_.SetCellValue(0, "SURYO", row, com::Variant(old));
+    arithmetic.returnToCell = true;
+    arithmetic.returnRow = row;
+    arithmetic.returnColumn = "SURYO";
+    return;
+  }
+  discount = nuvtools::RoundCurrency(discount, 0, nuvtools::kRoundDown);
+  arithmetic.returnToCell = false;
+  AfterEntry(row, arithmetic.EnterAmount(row, discount, line.NDfKingaku));
+  if (arithmetic.returnToCell) {
+    grid_.SetCellValue(0, "SURYO", row, com::Variant(old));
+    arithmetic.returnColumn = "SURYO";
+    return;
+  }
+  line.NDfSuryo = rate;
+  line.NDfTani.AssignUtf8(kRateUnit);
+  grid_.SetCellValue(0, "TANI", row, com::Variant(std::string(kRateUnit)));
+}
+
+nuvclient::CNebikiDlg::Figures DiscountCommand::FiguresWithout(int32_t row) const {
+  const SalesSlip& slip = doc_.working();
+  const SalesSlipHeader& header = slip.header;
+  const SalesSlipLine& line = slip.lines[static_cast<size_t>(row)];
+  Currency discounted;
+  for (int32_t n = 0; n < CJ6360Doc::kLines; ++n)
+    if (doc_.usedFlags()[static_cast<size_t>(n)] != 0 && slip.lines[n].NDfMkbn == 2)
+      discounted += slip.lines[n].NDfKingaku - slip.lines[n].NDfUchizei;
+  const Currency amount = header.NDfhKingaku1 - line.NDfKingaku;
+  const Currency profit = CaptionValue(kProfitCaption) - line.NDfArari;
+  const Currency base = header.NDfhKingaku1 - header.NDfhKingaku3 - discounted - line.NDfKingaku;
+  return {amount, amount + header.NDfhKingaku2 - line.NDfSotozei, profit,
+          SlipAmounts::CalcProfitRate(profit, base)};
+}
+
+void DiscountCommand::AfterEntry(int32_t row, LineArithmetic::Result result) {
+  switch (result) {
+    case LineArithmetic::Result::kAccepted:
+      view_.rows().ShowRowProfit(row);
+      view_.ShowTotals();
+      break;
+    case LineArithmetic::Result::kAcceptedNoProfit:
+      view_.ShowTotals();
+      break;
+    case LineArithmetic::Result::kRefused:
+      view_.PostMessage(kMsgReturnToCell);
+      break;
+    case LineArithmetic::Result::kNothing:
+      break;
+  }
+}
+
+void DiscountCommand::ApplyReverse(int32_t row, int kind, Currency target, Currency grossTotal) {
+  const std::optional<Currency> amount = doc_.CalcDiscountReverse(kind, target, row, grossTotal);
+  if (!amount)
+    return;
+  LineArithmetic& arithmetic = view_.arithmetic();
+  arithmetic.returnToCell = false;
+  AfterEntry(row, arithmetic.EnterAmount(row, *amount, CellNumber(grid_, "URIAGE", row)));
+}
+
+void DiscountCommand::CalcDiscount() {
+  int32_t row = -1;
+  grid_.GetCurCell(&row, nullptr);
+  if (row < 0 || row >= CJ6360Doc::kLines || doc_.GetRowPtr(row)->NDfMkbn != kDiscountLine)
+    return;
+  const Currency grossTotal = CaptionValue(kProfitCaption);
+  nuvclient::CNebikiDlg dialog(&view_);
+  dialog.SetFigures(FiguresWithout(row));
+  dialog.SetShowProfit(doc_.UserAuthorityArari() == 1);
+  ui::CDlgFontInfo info;
+  info.dialogId = 19032;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = 19004;
+  dialog.SetDlgFontInfo(info);
+  if (dialog.DoModal() != ui::IDOK)
+    return;
+  grid_.GetCurCell(&row, nullptr);
+  if (row < 0 || row >= CJ6360Doc::kLines)
+    return;
+  ApplyReverse(row, dialog.Target(), dialog.Result(), grossTotal);
+  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  // A tax-included target on a line without its tax: the tax of the new amount moves the
+  // total once more, which the correction pass takes back.
+  if (dialog.Target() == nuvclient::CNebikiDlg::kTaxIncludedTotal &&
+      doc_.working().header.NDfhTax != 0 && line.NDfKomi == 0)
+    ApplyReverse(row, 9, dialog.Result(), CaptionValue(kProfitCaption));
+  grid_.SetCurCell(0, "URIAGE", row);
+  grid_.Redraw();
+}
+
+}  // namespace j6360

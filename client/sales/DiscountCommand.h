@@ -1,0 +1,53 @@
+// Discount lines: the rate typed into a discount line's quantity cell makes its amount a share of
+// the lines above it, and the reverse calculation finds the discount that brings a slip figure
+// the clerk chose (amount total, tax-included total, gross profit, profit rate) to the value
+// typed in the discount dialog. All in currency values, with each line's own tax rate.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "client/common/NebikiDlg.h"
+#include "client/sales/LineArithmetic.h"
+#include "platform/com/Currency.h"
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+
+namespace j6360 {
+
+class CJ6360Doc;
+class CJ6360View;
+
+class DiscountCommand {
+ public:
+  static constexpr char kRateUnit[] = "％ﾚｽ";
+
+  DiscountCommand(CJ6360View& view, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid);
+
+  // A rate in per cent typed into the quantity cell of discount line `row` (its value before
+  // in `old`); a discount beyond the amount limit or refused by the amount entry puts the cell
+  // back.
+  void EnterDiscountRate(int32_t row, com::Currency rate, com::Currency old);
+  // The reverse calculation on the grid's current line, through the discount dialog.
+  void CalcDiscount();
+  // The slip's figures without line `row`, as the dialog shows them before the discount.
+  nuvclient::CNebikiDlg::Figures FiguresWithout(int32_t row) const;
+  // A total caption read back as a value; empty or unreadable text counts as 0.
+  static com::Currency CaptionValue(std::string_view text);
+
+ private:
+  com::Currency DiscountBase(int32_t row) const;
+  com::Currency CaptionValue(int32_t id) const;
+  // The profit cells and totals after an accepted amount; a refused one returns to its cell.
+  void AfterEntry(int32_t row, LineArithmetic::Result result);
+  // Runs the reverse calculation of `kind` and hands the amount to the amount entry.
+  void ApplyReverse(int32_t row, int kind, com::Currency target, com::Currency grossTotal);
+
+  CJ6360View& view_;
+  CJ6360Doc& doc_;
+  nuvclient::CNuvTbl2& grid_;
+};
+
+}  // namespace j6360

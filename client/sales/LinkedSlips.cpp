@@ -1,0 +1,531 @@
+#include "client/sales/LinkedSlips.h"
+
+#include <charconv>
+#include <cstddef>
+
+#include "client/common/NuvTbl2.h"
+#include "client/common/ShukkaDlg.h"
+#include "client/sales/FormLock.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/RowDisplay.h"
+#include "platform/ado/Recordset.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/Text.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/Messages.h"
+
+namespace j6360 {
+namespace {
+
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
+constexpr int16_t kEstimate = 90;
+constexpr int16_t kOrder = 80;
+constexpr int16_t kShipment = 25;
+constexpr int32_t kModeByNumber = 1;
+constexpr int32_t kModeCustomerList = 2;
+constexpr char16_t kShipmentCaller[] = u"J9461";
+
+constexpr LinkedSlips::Link kLinks[] = {
+    {kEstimate, 19092, 5, 19067, 1, 4042},
+    {kOrder, 19093, 6, 19070, 2, 2920},
+    {kShipment, 19252, 7, 19073, 5, 6311},
+};
+
+constexpr char kOrderDoneText[] = "この受注伝票はすべての明細が出荷済、もしくは取消処理済みです。";
+constexpr char kShipmentDoneText[] = "この販売出荷伝票は処理済です。";
+
+// The shipment record another program hands over, as the host lays it out.
+struct HostShipmentLayout {
+  int32_t shipmentId;
+  int32_t customerOldId;
+  char16_t customerCode[14];
+  int32_t date;
+  int32_t number;
+};
+static_assert(offsetof(HostShipmentLayout, customerCode) == 8);
+static_assert(offsetof(HostShipmentLayout, date) == 36);
+static_assert(offsetof(HostShipmentLayout, number) == 40);
+
+class WaitCursor {
+ public:
+  WaitCursor() { ui::CurrentInteraction().BeginWaitCursor(); }
+  ~WaitCursor() { ui::CurrentInteraction().EndWaitCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+com::ComPtr<components::IPendingSlipList> CreatePendingList() {
+  com::ComPtr<components::IPendingSlipList> list;
+  if (com::FAILED(com::CreateInstance(components::kClsidPendingSlipList, list)) || !list)
+    throw com::ComError(com::E_FAIL);
+  return list;
+}
+
+void Check(com::HRESULT hr) {
+  if (com::FAILED(hr))
+    throw com::ComError(hr);
+}
+
+// The field's text as a slip number; nullopt for text that is no number.
+std::optional<int32_t> NumberOf(const std::string& text) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end)
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+const LinkedSlips::Link* LinkedSlips::LinkOf(int16_t kind) {
+  for (const Link& link : kLinks)
+    if (link.kind == kind)
+      return &link;
+  return nullptr;
+}
+
+std::optional<LinkedSlips::Caller> LinkedSlips::ReadCaller(ui::WPARAM wParam) {
+  const auto* record = reinterpret_cast<const ui::HostCallerRecord*>(wParam);
+  if (record == nullptr)
+    return std::nullopt;
+  // An id filling its field without a terminator is cut at the field's end.
+  return Caller{std::u16string(ui::FieldText(record->programId, std::size(record->programId))),
+                record->value};
+}
+
+std::optional<int32_t> LinkedSlips::ReadSlipId(ui::LPARAM lParam) {
+  const auto* request = reinterpret_cast<const ui::HostRequestRecord*>(lParam);
+  if (request == nullptr || request->values == nullptr)
+    return std::nullopt;
+  return request->values[0];
+}
+
+std::optional<LinkedSlips::ShipmentRecord> LinkedSlips::ReadShipment(ui::LPARAM lParam) {
+  const auto* request = reinterpret_cast<const ui::HostRequestRecord*>(lParam);
+  if (request == nullptr || request->values == nullptr)
+    return std::nullopt;
+  const auto* layout = reinterpret_cast<const HostShipmentLayout*>(request->values);
+  return ShipmentRecord{
+      layout->shipmentId, layout->customerOldId,
+      std::u16string(ui::FieldText(layout->customerCode, std::size(layout->customerCode))),
+      layout->date, layout->number};
+}
+
+int32_t& LinkedSlips::HeaderId(int16_t kind) {
+  SalesSlipHeader& header = doc_.working().header;
+  return kind == kEstimate ? header.NDfhNMithID
+         : kind == kOrder  ? header.NDfhNJuchID
+                           : header.NDfhNSykhID;
+}
+
+int32_t& LinkedSlips::HeaderNumber(int16_t kind) {
+  SalesSlipHeader& header = doc_.working().header;
+  return kind == kEstimate ? header.NDfhNMithDenno
+         : kind == kOrder  ? header.NDfhNJuchDenno
+                           : header.NDfhNSykhDenno;
+}
+
+void LinkedSlips::ShowHeldNumber(const Link& link) {
+  view_.SetDlgItemText(link.field, std::to_string(HeaderNumber(link.kind)));
+}
+
+int LinkedSlips::CheckLinkedNumber(int16_t kind) {
+  const Link* link = LinkOf(kind);
+  if (link == nullptr)
+    return 1;
+  doc_.ClearSourceApproved();
+  const std::string text = view_.GetDlgItemText(link->field);
+  const std::optional<int32_t> number = text.empty() ? 0 : NumberOf(text);
+  if (!number) {
+    ShowHeldNumber(*link);
+    doc_.ShowMessage(link->notFound, kWarning);
+    return StayOnField(*link);
+  }
+  if (*number == 0) {
+    const bool held = HeaderNumber(kind) != 0;
+    HeaderNumber(kind) = HeaderId(kind) = 0;
+    view_.SetDlgItemText(link->field, "");
+    if (held)
+      UndoLink(*link);
+    return 1;
+  }
+  if (*number == HeaderNumber(kind) && (!listChosen_ || listSlipId_ == HeaderId(kind))) {
+    listChosen_ = false;
+    listSlipId_ = 0;
+    return 1;
+  }
+  if (listChosen_)
+    listChosen_ = false;
+  else
+    listSlipId_ = 0;
+  const int32_t previousId = HeaderId(kind);
+  int32_t id = listSlipId_;
+  listSlipId_ = 0;
+  if (id == 0) {
+    try {
+      id = FindByNumber(*link, *number);
+    } catch (const com::ComError& error) {
+      doc_.ReportComError(error);
+      return StayOnField(*link);
+    }
+    if (id <= 0)
+      return id == 0 ? StayOnField(*link) : 0;
+  }
+  HeaderId(kind) = id;
+  return TakeOver(*link, *number, previousId);
+}
+
+// 0 when the input stays on the field after a message, -1 when the list ended the check
+// silently, else the chosen slip's id.
+int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
+  com::ComPtr<components::IPendingSlipList> list = CreatePendingList();
+  int32_t found = 1;
+  Check(list->FindSlips(kProgramId, link.listKind, kModeByNumber,
+                        doc_.working().header.NDfhLink1OldID, number, &found));
+  int32_t selection = 0, shown = 0;
+  if (found != 1) {
+    ui::CWnd* button = view_.GetDlgItem(link.button);
+    const bool wasChecking = checking_;
+    checking_ = true;
+    const com::HRESULT hr =
+        list->ShowSlipList(ui::ToWParam(view_.GetSafeHwnd()),
+                           ui::ToWParam(button != nullptr ? button->GetSafeHwnd() : ui::HWND{}),
+                           &selection, &shown);
+    checking_ = wasChecking;
+    Check(hr);
+    if (shown != 1)
+      return -1;
+  }
+  if (found == 1 || selection == 0) {
+    ShowHeldNumber(link);
+    doc_.ShowMessage(link.notFound, kWarning);
+    return 0;
+  }
+  if (selection == -1) {
+    ShowHeldNumber(link);
+    if (link.kind == kEstimate)
+      doc_.ShowMessage(6336, kInformation);
+    else if (link.kind == kOrder)
+      doc_.ShowText(kOrderDoneText, kWarning);
+    else
+      doc_.ShowMessage(6310, kWarning);
+    return 0;
+  }
+  return selection;
+}
+
+int LinkedSlips::TakeOver(const Link& link, int32_t number, int32_t previousId) {
+  const int code = doc_.TakeOverLinkedSlip(link.kind, 0);
+  if (code != 0) {
+    // The slip on the form keeps the link it had.
+    HeaderId(link.kind) = previousId;
+    return Refuse(link, code);
+  }
+  HeaderNumber(link.kind) = number;
+  return AfterTakeOver(link);
+}
+
+int LinkedSlips::Refuse(const Link& link, int code) {
+  if (link.kind == kShipment) {
+    HeaderId(link.kind) = HeaderNumber(link.kind) = 0;
+    view_.SetDlgItemText(link.field, "0");
+  } else {
+    ShowHeldNumber(link);
+  }
+  const int32_t byKind = link.kind == kEstimate ? 0 : link.kind == kOrder ? 1 : 2;
+  static constexpr int32_t kUsed[] = {4041, 2938, 6312};
+  static constexpr int32_t kHeld[] = {0, 2949, 6313};
+  switch (code) {
+    case 3:
+      doc_.ShowMessage(kUsed[byKind], kWarning);
+      break;
+    case 4:
+      if (kHeld[byKind] != 0)
+        doc_.ShowMessage(kHeld[byKind], kWarning);
+      break;
+    case 5:
+      doc_.ShowMessage(475, kWarning);
+      break;
+    case 6:
+      doc_.ShowText("選択した見積伝票は未反映であるため使用できません。", kInformation);
+      break;
+    case 7:
+      doc_.ShowText("選択した受注伝票は未反映であるため使用できません。", kInformation);
+      break;
+    case 9:
+      doc_.ShowText("選択した販売出荷伝票は未反映であるため使用できません。", kWarning);
+      break;
+    case 8:
+      doc_.ShowMessage(6336, kInformation);
+      break;
+    case 10:
+      doc_.ShowMessage(6524, kInformation);
+      break;
+    default:
+      doc_.ShowMessage(link.notFound, kWarning);
+      break;
+  }
+  return StayOnField(link);
+}
+
+int LinkedSlips::StayOnField(const Link& link) {
+  view_.inputOrder().curItem = link.item;
+  if (ui::CWnd* field = view_.GetDlgItem(link.field))
+    field->SetFocus();
+  return 0;
+}
+
+void LinkedSlips::ShowSlipAgain() {
+  for (int32_t row = 0; row < CJ6360Doc::kLines; ++row)
+    if (doc_.GetRowPtr(row)->NDfNSmsmOldID != 0)
+      view_.rows().ShowRowProfit(row);
+  view_.ShowRows(-1);
+  view_.ShowTotals();
+  const SalesSlipHeader& header = doc_.working().header;
+  for (const Link& link : kLinks) {
+    const int32_t number = link.kind == kEstimate ? header.NDfhNMithDenno
+                           : link.kind == kOrder  ? header.NDfhNJuchDenno
+                                                  : header.NDfhNSykhDenno;
+    view_.SetDlgItemText(link.field, number != 0 ? std::to_string(number) : std::string());
+  }
+}
+
+int LinkedSlips::AfterTakeOver(const Link& link) {
+  ShowSlipAgain();
+  if (link.kind == kEstimate) {
+    view_.inputOrder().curItem = 31;
+    return 1;
+  }
+  nuvclient::CShukkaDlg dialog(&view_);
+  dialog.m_sourceKind = link.kind;
+  ui::CDlgFontInfo info;
+  info.dialogId = nuvclient::CShukkaDlg::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = 19010;
+  dialog.SetDlgFontInfo(info);
+  dialog.DoModal();
+  const int32_t choice = dialog.m_choice;
+  if (choice == nuvclient::CShukkaDlg::kBackToNumber) {
+    takenOver_ = false;
+    view_.SetDlgItemText(link.field, "");
+    HeaderNumber(link.kind) = HeaderId(link.kind) = 0;
+    UndoLink(link);
+    return 0;
+  }
+  if (choice < nuvclient::CShukkaDlg::kAllAndRegister || choice > nuvclient::CShukkaDlg::kLineByLine)
+    return 1;
+  takenOver_ = true;
+  SetAllInstructions(choice);
+  if (choice == nuvclient::CShukkaDlg::kAllAndRegister) {
+    view_.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(kCmdRegist, 0), 0);
+    return 0;
+  }
+  if (choice == nuvclient::CShukkaDlg::kLineByLine) {
+    doc_.RecountUsedRows();
+    view_.ShowTotals();
+    view_.SetDlgItemText(19065, std::to_string(doc_.usedRows()));
+    view_.inputOrder().curItem = 30;
+  }
+  return 1;
+}
+
+// Choices 1 and 2 take every line whole; line by line leaves each line not instructed.
+void LinkedSlips::SetAllInstructions(int32_t whole) {
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  for (int32_t row = 0; row < CJ6360Doc::kLines; ++row) {
+    SalesSlipLine& line = *doc_.GetRowPtr(row);
+    if (line.NDfNSmsmOldID == 0)
+      continue;
+    if (whole == 1 || whole == 2) {
+      line.NDfSiji = 1;
+      if (grid != nullptr) {
+        grid->SetCellValue(0, "SHUKKA", row, com::Variant(int32_t{1}));
+        grid->SetCellValue(0, "SIJI", row, com::Variant(std::string(" 全数")));
+      }
+    } else {
+      line.NDfSiji = 9;
+    }
+    doc_.UpdateRowUsed(row);
+  }
+}
+
+void LinkedSlips::ClearTakenOver() {
+  doc_.ReleaseLinkedSlipLocks();
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid()) {
+    grid->put_RowCount(0);
+    grid->ClearRows();
+    grid->put_RowCount(CJ6360Doc::kLines);
+    grid->put_TopRow(0);
+  }
+  view_.arithmetic().returnToCell = false;
+  SalesSlipHeader header = doc_.working().header;
+  doc_.ClearSlipLines();
+  doc_.PresetTaxLines();
+  header.NDfhCykOldID = 0;
+  header.NDfhNTmsm3Tcd.AssignUtf8("");
+  header.NDfhMatch3PersonLastName.AssignUtf8("");
+  header.NDfhMatch3Person1stName.AssignUtf8("");
+  doc_.working().header = header;
+  view_.SetDlgItemText(19086, "");
+  doc_.RecountUsedRows();
+}
+
+void LinkedSlips::UndoLink(const Link&) {
+  takenOver_ = false;
+  ClearTakenOver();
+  view_.ShowRows(-1);
+  view_.ShowTotals();
+  view_.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
+  doc_.SelectTaxPeriod(doc_.working().header.NDfhYmd1);
+}
+
+void LinkedSlips::OpenList(int16_t kind) {
+  const Link* link = LinkOf(kind);
+  ui::CWnd* button = link != nullptr ? view_.GetDlgItem(link->button) : nullptr;
+  if (button == nullptr)
+    return;
+  const std::string kept = view_.GetDlgItemText(link->field);
+  view_.inputOrder().curItem = link->item;
+  try {
+    com::ComPtr<components::IPendingSlipList> list = CreatePendingList();
+    int32_t found = 1;
+    Check(list->FindSlips(kProgramId, link->listKind, kModeCustomerList,
+                          doc_.working().header.NDfhLink1OldID, 0, &found));
+    if (found == 1) {
+      doc_.ShowMessage(1795, kInformation);
+    } else {
+      int32_t selection = 0, shown = 0;
+      Check(list->ShowSlipList(ui::ToWParam(view_.GetSafeHwnd()),
+                               ui::ToWParam(button->GetSafeHwnd()), &selection, &shown));
+      if (shown == 1 && selection == -1 && kind == kOrder)
+        doc_.ShowText(kOrderDoneText, kWarning);
+      else if (shown == 1 && selection == -1 && kind == kShipment)
+        doc_.ShowText(kShipmentDoneText, kWarning);
+      else if (shown == 1 && selection == 0)
+        doc_.ShowMessage(1795, kInformation);
+    }
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+  }
+  // The choice went through message 1324 meanwhile and ran its check.
+  if (!listChosen_ && view_.GetDlgItemText(link->field) != kept)
+    view_.SetDlgItemText(link->field, kept);
+}
+
+ui::LRESULT LinkedSlips::OnSlipChosen(ui::WPARAM wParam, ui::LPARAM lParam) {
+  ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(lParam));
+  if (checking_)
+    return 0;
+  const ui::HWND requester = ui::HwndFromParam(wParam);
+  for (const Link& link : kLinks) {
+    ui::CWnd* button = view_.GetDlgItem(link.button);
+    if (button == nullptr || button->GetSafeHwnd() != requester)
+      continue;
+    if (!record || record->RecordCount() == 0)
+      return -1;
+    try {
+      record->MoveFirst();
+      listChosen_ = true;
+      listSlipId_ = record->GetValue("SlipID").ToI4();
+      view_.SetDlgItemText(link.field, std::to_string(record->GetValue("Denno").ToI4()));
+    } catch (const com::ComError& error) {
+      listChosen_ = false;
+      listSlipId_ = 0;
+      doc_.ReportComError(error);
+      return -1;
+    }
+    view_.inputOrder().curItem = link.item;
+    CheckLinkedNumber(link.kind);
+    return 0;
+  }
+  return 0;
+}
+
+void LinkedSlips::AskHostToClose() {
+  static const std::u16string kId = kProgramIdWide;
+  if (ui::CWnd* host = view_.GetTopLevelFrame())
+    host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
+                      static_cast<ui::LPARAM>(view_.flags().hostValue));
+}
+
+ui::LRESULT LinkedSlips::OnTakeOverRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
+  const std::optional<Caller> caller = ReadCaller(wParam);
+  if (!caller)
+    return 0;
+  WaitCursor wait;
+  view_.flags().callerId = caller->programId;
+  view_.flags().callerValue = caller->value;
+  if (caller->programId == kShipmentCaller) {
+    const std::optional<ShipmentRecord> record = ReadShipment(lParam);
+    return record ? TakeOverShipment(*caller, *record) : 0;
+  }
+  const std::optional<int32_t> slipId = ReadSlipId(lParam);
+  return slipId ? OpenSlip(*slipId) : 0;
+}
+
+ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& record) {
+  view_.flags().fromShipment = true;
+  const int code = doc_.TakeOverShipment(CJ6360Doc::ShipmentRequest{
+      record.shipmentId, record.date, record.number, record.customerOldId, record.customerCode});
+  const Link& link = *LinkOf(kShipment);
+  if (code == 0) {
+    view_.inputOrder().curItem = 0;
+    const int answer = AfterTakeOver(link);
+    if (!takenOver_ && answer == 0) {
+      AskHostToClose();
+      return 0;
+    }
+    view_.flags().savedSlip = false;
+    if (ui::CWnd* button = view_.GetDlgItem(link.button))
+      button->EnableWindow(false);
+    return takenOver_ && view_.inputOrder().curItem == 0 ? 0 : 1;
+  }
+  ShowHeldNumber(link);
+  if (code == 3 || code == 4 || code == 11) {
+    if (code != 4)
+      view_.ShowDefaultDates(record.date);
+    doc_.ShowMessage(code == 3 ? 6312 : code == 4 ? 6313 : 6552, kWarning);
+    AskHostToClose();
+    return 0;
+  }
+  if (code == 9)
+    doc_.ShowText("選択した販売出荷伝票は未反映であるため使用できません。", kWarning);
+  else
+    doc_.ShowMessage(code == 5 ? 475 : 6311, kWarning);
+  return StayOnField(link);
+}
+
+// Another program's slip opens as far as the servers allow: the edit state comes from the
+// server's rights and the slip's record locks, and anything but a slip open for change is
+// shown locked.
+ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
+  if (!doc_.LoadSlip(0, slipId)) {
+    doc_.ShowMessage(475, kWarning);
+    AskHostToClose();
+    return 0;
+  }
+  FormFlags& flags = view_.flags();
+  flags.fromShipment = true;
+  flags.savedSlip = true;
+  doc_.SetEditMode();
+  const bool locked = slipId != 0 && (doc_.GetEditMode() > 1 || doc_.IsApprovalActive());
+  view_.formLock().SetFormLocked(locked, "", false);
+  ShowSlipAgain();
+  const SalesSlipHeader& header = doc_.working().header;
+  if (doc_.GetEditMode() == 9 && header.NDfhYmd3 == 0 &&
+      (header.NDfhKijun == 1 || header.NDfhKijun == 2)) {
+    for (const int32_t id : {19105, 19021})
+      if (ui::CWnd* control = view_.GetDlgItem(id))
+        control->EnableWindow(true);
+  }
+  return 1;
+}
+
+}  // namespace j6360

@@ -1,0 +1,92 @@
+// Slips made from an earlier slip: the estimate, order-received and shipment number fields of
+// the header, the pending-slip lists beside them, the list's choice (message 1324), and the
+// requests of other programs, through the host, to make a shipment into a sales slip or to open
+// one sales slip (message 1230).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/ui/Types.h"
+
+namespace j6360 {
+
+class CJ6360Doc;
+class CJ6360View;
+
+inline constexpr ui::UINT kMsgTakeOverRequest = 1230;
+
+class LinkedSlips {
+ public:
+  // One kind of linked slip: its kind code, number field and input item, list button, the kind
+  // the pending-slip list knows it by, and the message when no such slip is found.
+  struct Link {
+    int16_t kind;
+    int32_t field;
+    int32_t item;
+    int32_t button;
+    int32_t listKind;
+    int32_t notFound;
+  };
+  static const Link* LinkOf(int16_t kind);
+
+  // The caller of a host request: its program id (cut at its field) and its value.
+  struct Caller {
+    std::u16string programId;
+    int32_t value = 0;
+  };
+  // The record of a shipment handed over: its fields in the order the host lays them out.
+  struct ShipmentRecord {
+    int32_t shipmentId = 0;
+    int32_t customerOldId = 0;
+    std::u16string customerCode;
+    int32_t date = 0;
+    int32_t number = 0;
+  };
+  // The request as read, never past a field; nullopt without a record.
+  static std::optional<Caller> ReadCaller(ui::WPARAM wParam);
+  static std::optional<int32_t> ReadSlipId(ui::LPARAM lParam);
+  static std::optional<ShipmentRecord> ReadShipment(ui::LPARAM lParam);
+
+  LinkedSlips(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+
+  // The check of the number field of `kind` as the clerk leaves it: 1 the input goes on, 0 it
+  // stays on the field. An empty field or 0 undoes the link with the rows taken over.
+  int CheckLinkedNumber(int16_t kind);
+  // The pending slips of the slip's customer, from the list button of `kind`.
+  void OpenList(int16_t kind);
+  ui::LRESULT OnSlipChosen(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnTakeOverRequest(ui::WPARAM wParam, ui::LPARAM lParam);
+
+  bool takenOver() const { return takenOver_; }
+  bool listChosen() const { return listChosen_; }
+
+ private:
+  int32_t& HeaderId(int16_t kind);
+  int32_t& HeaderNumber(int16_t kind);
+  void ShowHeldNumber(const Link& link);
+  // Asks the pending-slip list for the slip of `number`: its id, or 0 when the input stays.
+  int32_t FindByNumber(const Link& link, int32_t number);
+  int TakeOver(const Link& link, int32_t number, int32_t previousId);
+  int Refuse(const Link& link, int code);
+  int StayOnField(const Link& link);
+  int AfterTakeOver(const Link& link);
+  void UndoLink(const Link& link);
+  void ClearTakenOver();
+  void SetAllInstructions(int32_t whole);
+  void ShowSlipAgain();
+  ui::LRESULT TakeOverShipment(const Caller& caller, const ShipmentRecord& record);
+  ui::LRESULT OpenSlip(int32_t slipId);
+  void AskHostToClose();
+
+  CJ6360View& view_;
+  CJ6360Doc& doc_;
+  bool listChosen_ = false;
+  int32_t listSlipId_ = 0;
+  bool takenOver_ = false;
+  // A list shown while a number is checked reports its choice too; that choice is the check's.
+  bool checking_ = false;
+};
+
+}  // namespace j6360
