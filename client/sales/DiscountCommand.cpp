@@ -77,10 +77,9 @@ void DiscountCommand::EnterDiscountRate(int32_t row, Currency rate, Currency old
   Currency share;
   Currency discount;
   const Currency limit = Currency::Int(SlipAmounts::kAmountLimit);
-  const bool inRange =
-      com::SUCCEEDED(Currency::Multiply(DiscountBase(row), -rate, share)) &&
-      com::SUCCEEDED(Currency::Divide(share, Currency::Int(100), discount)) &&
-      discount <= limit && discount >= -limit;
+  const bool inRange = com::SUCCEEDED(Currency::Multiply(DiscountBase(row), -rate, share)) &&
+                       com::SUCCEEDED(Currency::Divide(share, Currency::Int(100), discount)) &&
+                       discount <= limit && discount >= -limit;
   if (!inRange) {
     doc_.ShowMessage(kMsgBeyondLimit, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     grid_.SetCellValue(0, "SURYO", row, com::Variant(old));

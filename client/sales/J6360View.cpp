@@ -36,6 +36,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dc.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Static.h"
@@ -520,6 +521,14 @@ std::string VariantText(const com::Variant& value) {
   return text.bstr();
 }
 
+// A key for a window of a dialog opened over the form is the dialog's, not the form's.
+bool InDialogOverForm(ui::CWnd* target, const ui::CWnd* form) {
+  for (ui::CWnd* w = target; w != nullptr && w != form; w = w->GetParent())
+    if (dynamic_cast<ui::CDialog*>(w) != nullptr)
+      return true;
+  return false;
+}
+
 com::Currency VariantNumber(const com::Variant& value) {
   com::Variant number;
   if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
@@ -998,8 +1007,8 @@ bool CJ6360View::PreTranslateKey(ui::MSG* msg) {
       }
     }
   }
-  const bool altD =
-      msg->message == ui::WM_SYSKEYDOWN && (msg->wParam == 'D' || msg->wParam == 0x64);
+  const bool altD = msg->message == ui::WM_SYSKEYDOWN &&
+                    (msg->wParam == 'D' || msg->wParam == 0x64) && !InDialogOverForm(target, this);
   if (altD) {
     auto* box = dynamic_cast<ui::CButton*>(GetDlgItem(kArrivalCheck));
     if (box == nullptr || !box->IsWindowEnabled())

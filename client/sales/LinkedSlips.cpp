@@ -194,10 +194,9 @@ int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
     ui::CWnd* button = view_.GetDlgItem(link.button);
     const bool wasChecking = checking_;
     checking_ = true;
-    const com::HRESULT hr =
-        list->ShowSlipList(ui::ToWParam(view_.GetSafeHwnd()),
-                           ui::ToWParam(button != nullptr ? button->GetSafeHwnd() : ui::HWND{}),
-                           &selection, &shown);
+    const com::HRESULT hr = list->ShowSlipList(
+        ui::ToWParam(view_.GetSafeHwnd()),
+        ui::ToWParam(button != nullptr ? button->GetSafeHwnd() : ui::HWND{}), &selection, &shown);
     checking_ = wasChecking;
     Check(hr);
     if (shown != 1)
@@ -319,7 +318,8 @@ int LinkedSlips::AfterTakeOver(const Link& link) {
     UndoLink(link);
     return 0;
   }
-  if (choice < nuvclient::CShukkaDlg::kAllAndRegister || choice > nuvclient::CShukkaDlg::kLineByLine)
+  if (choice < nuvclient::CShukkaDlg::kAllAndRegister ||
+      choice > nuvclient::CShukkaDlg::kLineByLine)
     return 1;
   takenOver_ = true;
   SetAllInstructions(choice);
@@ -477,15 +477,16 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
   const Link& link = *LinkOf(kShipment);
   if (code == 0) {
     view_.inputOrder().curItem = 0;
-    const int answer = AfterTakeOver(link);
-    if (!takenOver_ && answer == 0) {
-      AskHostToClose();
+    if (AfterTakeOver(link) == 0) {
+      // Back to the number closes the screen; taking every line registers the slip.
+      if (!takenOver_)
+        AskHostToClose();
       return 0;
     }
     view_.flags().savedSlip = false;
     if (ui::CWnd* button = view_.GetDlgItem(link.button))
       button->EnableWindow(false);
-    return takenOver_ && view_.inputOrder().curItem == 0 ? 0 : 1;
+    return 1;
   }
   ShowHeldNumber(link);
   if (code == 3 || code == 4 || code == 11) {

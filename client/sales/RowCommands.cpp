@@ -25,8 +25,7 @@ RowCommands::RowCommands(CJ6360View& view, CJ6360Doc& doc, nuvclient::CNuvTbl2& 
 bool RowCommands::SelectedRows(int32_t& first, int32_t& last) const {
   int32_t c1 = 0, c2 = 0;
   first = last = -1;
-  if (!grid_.GetSelectRange(&c1, &c2, &first, &last) || first < 0 ||
-      first >= CJ6360Doc::kLines)
+  if (!grid_.GetSelectRange(&c1, &c2, &first, &last) || first < 0 || first >= CJ6360Doc::kLines)
     return false;
   // A selection reaching past the slip stops at its last line.
   last = std::clamp(last, first, CJ6360Doc::kLines - 1);

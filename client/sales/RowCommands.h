@@ -19,7 +19,8 @@ class RowCommands {
   // The text shown when a selected line comes from an approved or cancelled source slip, or the
   // servers do not let its source's lines go.
   static constexpr char kRefusedText[] =
-      "選択した明細行は承認もしくは取消処理された伝票から作成されたものを含むため削除はできません。";
+      "選択した明細行は承認もしくは取消処理された伝票から作成されたものを含むため削除はできません"
+      "。";
 
   RowCommands(CJ6360View& view, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid);
 

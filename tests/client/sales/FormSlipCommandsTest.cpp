@@ -1,0 +1,628 @@
+// The sales slip form's commands on whole rows, discount lines, the credit-limit check and slips
+// made from linked slips, driven as a clerk drives them on a real site with the real servers: the
+// rows and amounts the document holds after each command, the source slips locked while taken
+// over (another process finds them held) and released when the link is undone, and pictures of
+// the credit-limit and discount dialogs as the form opens them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/CreditLimitCheck.h"
+#include "client/sales/DiscountCommand.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/LinkedSlips.h"
+#include "client/sales/RowCommands.h"
+#include "client/sales/RowDisplay.h"
+#include "client/sales/SlipCommands.h"
+#include "host/ScreenSetup.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/TableWriter.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/win/Profile.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+constexpr int32_t kSaleDate = 20240215;
+
+void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, mods);
+  ProcessEvents();
+}
+
+void Retype(const std::string& text) {
+  auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  Key(Qt::Key_Delete);
+  nuvo_test::TypeText(edit, text);
+  ProcessEvents();
+}
+
+void Picture(QWidget* window, const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  const QRect area = window->frameGeometry();
+  EXPECT_TRUE(QGuiApplication::primaryScreen()
+                  ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                  .save(QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name)));
+}
+
+// Answers the modal windows the command opens, one step each, in the order they open.
+class ModalSteps {
+ public:
+  explicit ModalSteps(std::vector<std::function<void(QWidget*)>> steps)
+      : steps_(steps.begin(), steps.end()) {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+  }
+  ~ModalSteps() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " windows never opened"; }
+  std::vector<std::string> titles;
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == last_ || steps_.empty())
+      return;
+    last_ = modal;
+    titles.push_back(modal->windowTitle().toStdString());
+    auto step = std::move(steps_.front());
+    steps_.pop_front();
+    modal->activateWindow();
+    ProcessEvents();
+    step(modal);
+  }
+  std::deque<std::function<void(QWidget*)>> steps_;
+  QPointer<QWidget> last_;
+  QTimer timer_;
+};
+
+// Takes the first slip of the pending list.
+void TakeFirst(QWidget* list) {
+  auto* rows = list->findChild<QListWidget*>();
+  ASSERT_NE(rows, nullptr);
+  ASSERT_GT(rows->count(), 0);
+  rows->setCurrentRow(0);
+  rows->setFocus();
+  Key(Qt::Key_Return);
+}
+
+// Presses the dialog's button showing `text`.
+std::function<void(QWidget*)> Inspect(const char* text) {
+  return [text](QWidget* modal) {
+    for (QWidget* button : modal->findChildren<QWidget*>()) {
+      const QVariant label = button->property("text");
+      if (label.isValid() && label.toString() == QString::fromUtf8(text)) {
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        ProcessEvents();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << text;
+    QTest::keyClick(modal, Qt::Key_Escape);
+  };
+}
+
+class FormSlipCommandsTest : public nuvo_test::SiteFixture {
+ protected:
+  using Columns = std::vector<std::pair<std::string, Variant>>;
+
+  FormSlipCommandsTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
+                                        NUVO_NJUCREGIST_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    frame_ = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
+    mainFrame_->widget()->resize(1400, 1000);
+    frame_->widget()->parentWidget()->resize(1380, 900);
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    grid_ = view_->detailGrid();
+    doc_->LoadTaxCodes();
+    PrepareHeader();
+    answers.boxes.clear();
+  }
+  void PrepareHeader() {
+    auto& header = doc_->working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = kSaleDate;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhNTmsmTcd.AssignUtf8("C001");
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = 1;
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  // A goods line: `quantity` notebooks at `price`, cost `cost`, 10 % outside tax.
+  void PutLine(int row, int64_t quantity, int64_t price, int64_t cost) {
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(row);
+    line->NDfNSmsmOldID = sample::kProductNotebook;
+    line->NDfNSmsmScd.AssignUtf8("P006");
+    line->NDfMei.AssignUtf8("ノートＡ４");
+    line->NDfSuryo = Currency::Int(quantity);
+    line->NDfTanka = Currency::Int(price);
+    line->NDfGentan = Currency::Int(cost);
+    line->NDfKingaku = Currency::Int(quantity * price);
+    line->NDfGenka = Currency::Int(quantity * cost);
+    line->NDfTaxRate = line->NDfTaxRateShi = Currency::Text("0.1");
+    line->NDfTax = 3;
+    line->NDfTaxCode.AssignUtf8("10");
+    line->NDfTaxCodeKbn = 2;
+    doc_->UpdateRowUsed(row);
+  }
+  void PutDiscountLine(int row) {
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(row);
+    line->NDfMkbn = 3;
+    line->NDfNSmsmOldID = sample::kProductNotebook;
+    line->NDfNSmsmScd.AssignUtf8("P006");
+    line->NDfMei.AssignUtf8("値引");
+    line->NDfTaxRate = line->NDfTaxRateShi = Currency::Text("0.1");
+    line->NDfTax = 3;
+    line->NDfTaxCode.AssignUtf8("10");
+    line->NDfTaxCodeKbn = 2;
+    doc_->UpdateRowUsed(row);
+  }
+  void ShowSlip() {
+    doc_->RecalcAllRows();
+    view_->ShowRows(-1);
+    for (int row = 0; row < j6360::CJ6360Doc::kLines; ++row)
+      if (doc_->GetRowPtr(row)->NDfMkbn != 0 || doc_->GetRowPtr(row)->NDfNSmsmOldID != 0)
+        view_->rows().ShowRowProfit(row);
+    view_->ShowTotals();
+  }
+  void Command(ui::UINT id) {
+    view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(static_cast<uint16_t>(id), 0), 0);
+    ProcessEvents();
+  }
+  std::vector<int32_t> Messages() const {
+    std::vector<int32_t> numbers;
+    for (const auto& box : answers.boxes) {
+      int32_t found = -1;
+      for (const int32_t n :
+           {475, 1795, 1802, 1810, 1817, 1882, 2920, 2938, 2949, 6311, 6312, 6313, 6552})
+        if (box.text == nuvclient::CUtility::LoadMessageText(n))
+          found = n;
+      numbers.push_back(found);
+    }
+    return numbers;
+  }
+
+  static int32_t Insert(const std::string& table, const Columns& columns) {
+    const auto& catalogue = database::SchemaCatalogue::Instance();
+    ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
+    row->AddNew();
+    for (const auto& [column, value] : columns)
+      row->SetValue(column, value);
+    row->Update();
+    const std::vector<int32_t> ids =
+        database::TableWriter(session(), catalogue.Table(table)).Insert(*row);
+    return ids.empty() ? 0 : ids.front();
+  }
+  static Columns Line(const std::string& prefix, int16_t kind, int quantity) {
+    return {{prefix + "Dkbn", Variant(kind)},
+            {prefix + "Eda", Variant(int16_t{0})},
+            {prefix + "NSmsmOldID", Variant(sample::kProductTissue)},
+            {prefix + "Mkbn", Variant(int16_t{0})},
+            {prefix + "Tax", Variant(int16_t{1})},
+            {prefix + "TaxRate", Variant(Currency::Text("0.1"))},
+            {prefix + "TaxRateShi", Variant(Currency::Text("0.1"))},
+            {prefix + "TaxCode", Variant("14")},
+            {prefix + "Mei", Variant("ティッシュ")},
+            {prefix + "NEmsSoOldID", Variant(sample::kWarehouseMain)},
+            {prefix + "Suryo", Variant(Currency::Int(quantity))},
+            {prefix + "Tanka", Variant(Currency::Int(100))},
+            {prefix + "Kingaku", Variant(Currency::Int(100 * quantity))},
+            {prefix + "SumiFlg", Variant(int16_t{0})},
+            {prefix + "Ruikei", Variant(Currency())}};
+  }
+  static int32_t Order(int32_t number, int quantity) {
+    const int32_t id = Insert("NJuch", {{"NJuchDkbn", Variant(int16_t{80})},
+                                        {"NJuchYmd1", Variant(int32_t{20240201})},
+                                        {"NJuchDenno", Variant(number)},
+                                        {"NJuchLink1OldID", Variant(sample::kCustomerTokyo)},
+                                        {"NJuchTanOldID", Variant(sample::kEmployeeYamada)},
+                                        {"NJuchBmnOldID", Variant(sample::kDepartmentSales)},
+                                        {"NJuchTax", Variant(int16_t{1})},
+                                        {"NJuchConditionClass", Variant(int16_t{1})},
+                                        {"NJuchCheckDate", Variant(int32_t{0})},
+                                        {"NJuchCheckUserID", Variant("")},
+                                        {"NJuchPj2ID", Variant(int32_t{0})},
+                                        {"NJuchPj3ID", Variant(int32_t{0})}});
+    Columns line = Line("NJucd", 80, quantity);
+    line.emplace_back("NJucdNHedID", Variant(id));
+    line.emplace_back("NJucdHaraiRuikei", Variant(Currency()));
+    Insert("NJucd", line);
+    return id;
+  }
+  static int32_t Shipment(int32_t number, int quantity) {
+    const int32_t id = Insert("NSykh", {{"NSykhDkbn", Variant(int16_t{25})},
+                                        {"NSykhYmd1", Variant(int32_t{20240210})},
+                                        {"NSykhDenno", Variant(number)},
+                                        {"NSykhDenpEndDateFlg", Variant(int32_t{0})},
+                                        {"NSykhLink1OldID", Variant(sample::kCustomerTokyo)},
+                                        {"NSykhTanOldID", Variant(sample::kEmployeeYamada)},
+                                        {"NSykhBmnOldID", Variant(sample::kDepartmentSales)},
+                                        {"NSykhTax", Variant(int16_t{1})},
+                                        {"NSykhConditionClass", Variant(int16_t{1})},
+                                        {"NSykhPj2ID", Variant(int32_t{0})},
+                                        {"NSykhPj3ID", Variant(int32_t{0})}});
+    Columns line = Line("NSykd", 25, quantity);
+    line.emplace_back("NSykdNHedID", Variant(id));
+    line.emplace_back("NSykdRuikei2", Variant(Currency()));
+    line.emplace_back("NSykdMark", Variant(int16_t{0}));
+    line.emplace_back("NSykdNJucdID", Variant(int32_t{0}));
+    Insert("NSykd", line);
+    return id;
+  }
+  static int32_t Estimate(int32_t number, int quantity) {
+    const int32_t id = Insert("NMith", {{"NMithDkbn", Variant(int16_t{90})},
+                                        {"NMithYmd1", Variant(int32_t{20240201})},
+                                        {"NMithDenno", Variant(number)},
+                                        {"NMithNTmsmOldID", Variant(sample::kCustomerTokyo)},
+                                        {"NMithTanOldID", Variant(sample::kEmployeeYamada)},
+                                        {"NMithBmnOldID", Variant(sample::kDepartmentSales)},
+                                        {"NMithTax", Variant(int16_t{1})},
+                                        {"NMithConditionClass", Variant(int16_t{1})},
+                                        {"NMithPj2ID", Variant(int32_t{0})},
+                                        {"NMithPj3ID", Variant(int32_t{0})}});
+    Columns line = Line("NMitd", 90, quantity);
+    std::erase_if(line, [](const auto& column) {
+      return column.first == "NMitdSumiFlg" || column.first == "NMitdRuikei";
+    });
+    line.emplace_back("NMitdNMithID", Variant(id));
+    Insert("NMitd", line);
+    return id;
+  }
+  // What another process answers when it asks for the lock of `table` row `id`.
+  static std::string OtherProcessLocks(const std::string& table, int32_t id) {
+    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
+                                  {"record", table, std::to_string(id), "J6360", "OTHERPC"});
+    const std::string answer = other.ReadLine();
+    return answer.rfind("held ", 0) == 0 ? "held" : answer;
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  ui::CMDIChildWnd* frame_ = nullptr;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+  nuvclient::CNuvTbl2* grid_ = nullptr;
+};
+
+TEST_F(FormSlipCommandsTest, RowsAreCopiedInsertedAndDeletedThroughTheCommands) {
+  for (int row = 0; row < 10; ++row)
+    PutLine(row, row + 1, 100, 60);
+  ShowSlip();
+  // Copy rows 2 to 4: one text of three lines.
+  grid_->SelectRange(-1, -1, 2, 4);
+  Command(j6360::kCmdCopy);
+  EXPECT_EQ(std::count(answers.clipboard.begin(), answers.clipboard.end(), '\n'), 3)
+      << answers.clipboard;
+  // Delete rows 5 to 7 after the question: row 8 moves up to 5, the used count follows.
+  answers.answers = {ui::IDYES};
+  grid_->SelectRange(-1, -1, 5, 7);
+  Command(j6360::kCmdDelete);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1817});
+  EXPECT_EQ(doc_->GetRowPtr(5)->NDfSuryo, Currency::Int(9));
+  EXPECT_EQ(doc_->usedRows(), 7);
+  EXPECT_EQ(view_->GetDlgItemText(19065), "7");
+  EXPECT_EQ(doc_->working().header.NDfhKingaku1, Currency::Int(100 * (1 + 2 + 3 + 4 + 5 + 9 + 10)));
+  // "No" keeps the rows; unused rows go without a question.
+  answers.boxes.clear();
+  answers.answers = {ui::IDNO};
+  grid_->SelectRange(-1, -1, 0, 0);
+  Command(j6360::kCmdDelete);
+  EXPECT_EQ(doc_->usedRows(), 7);
+  grid_->SelectRange(-1, -1, 50, 52);
+  Command(j6360::kCmdDelete);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1817});
+  // Insert at row 1: an empty sales line, the rest one place down.
+  grid_->SelectRange(-1, -1, 1, 1);
+  Command(j6360::kCmdInsert);
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfNSmsmOldID, 0);
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfDkbn, 50);
+  EXPECT_EQ(doc_->GetRowPtr(2)->NDfSuryo, Currency::Int(2));
+  int32_t row = -1;
+  EXPECT_EQ(grid_->GetCurCell(&row, nullptr), "SCODE");
+  EXPECT_EQ(row, 1);
+  // A product in the last row: 1810 and nothing moves.
+  answers.boxes.clear();
+  PutLine(199, 1, 100, 60);
+  const j6360::SalesSlip before = doc_->working();
+  grid_->SelectRange(-1, -1, 3, 3);
+  Command(j6360::kCmdInsert);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1810});
+  EXPECT_EQ(doc_->working(), before);
+  // Nothing selected: nothing happens.
+  grid_->ClearSelection();
+  Command(j6360::kCmdInsert);
+  EXPECT_EQ(doc_->working(), before);
+  // A line with a product but no code stops registration on its code cell.
+  doc_->GetRowPtr(4)->NDfNSmsmScd.AssignUtf8("");
+  answers.boxes.clear();
+  EXPECT_FALSE(view_->rowCommands().CheckProductCodes());
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1882});
+  EXPECT_EQ(view_->inputOrder().curItem, 31);
+  EXPECT_EQ(grid_->GetCurCell(&row, nullptr), "SCODE");
+  EXPECT_EQ(row, 4);
+  // Deleting every used row turns the tax box off.
+  answers.boxes.clear();
+  answers.answers = {ui::IDYES};
+  grid_->SelectRange(-1, -1, 0, 199);
+  Command(j6360::kCmdDelete);
+  EXPECT_EQ(doc_->usedRows(), 0);
+  EXPECT_FALSE(view_->GetDlgItem(19108)->IsWindowEnabled());
+  EXPECT_FALSE(view_->GetDlgItem(19080)->IsWindowEnabled());
+}
+
+TEST_F(FormSlipCommandsTest, LinesTakenOverFromAnApprovedOrderAreNotDeleted) {
+  const int32_t order = Order(801, 3);
+  session().Execute("UPDATE NJuch SET NJuchCheckDate = 20240202, NJuchCheckUserID = 'yamada'");
+  doc_->working().header.NDfhNJuchID = order;
+  ASSERT_EQ(doc_->TakeOverLinkedSlip(80, 0), 0);
+  ShowSlip();
+  const j6360::SalesSlip before = doc_->working();
+  grid_->SelectRange(-1, -1, 0, 0);
+  Command(j6360::kCmdDelete);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, j6360::RowCommands::kRefusedText);
+  EXPECT_EQ(doc_->working(), before);
+  EXPECT_TRUE(doc_->UnlockRecords());
+}
+
+TEST_F(FormSlipCommandsTest, ADiscountRateTakesItsShareOfTheLinesAbove) {
+  PutLine(0, 10, 1000, 600);
+  PutLine(1, 5, 1000, 600);
+  doc_->GetRowPtr(1)->NDfNSykdID = 77;  // taken from a shipment line not instructed
+  doc_->GetRowPtr(1)->NDfSiji = 9;
+  PutLine(2, 5, 1000, 600);
+  PutDiscountLine(3);
+  PutDiscountLine(0 + 4);
+  ShowSlip();
+  const struct {
+    int row;
+    const char* rate;
+    int64_t amount;
+    const char* unit;
+  } cases[] = {{3, "10", -1500, "％ﾚｽ"}, {3, "0", -1500, ""}, {4, "100", -13500, "％ﾚｽ"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate);
+    view_->discount().EnterDiscountRate(c.row, Currency::Text(c.rate),
+                                        doc_->GetRowPtr(c.row)->NDfSuryo);
+    EXPECT_EQ(doc_->GetRowPtr(c.row)->NDfKingaku, Currency::Int(c.amount));
+    EXPECT_EQ(doc_->GetRowPtr(c.row)->NDfSuryo, Currency::Text(c.rate));
+    EXPECT_EQ(doc_->GetRowPtr(c.row)->NDfTani.Utf8(), c.unit);
+  }
+  // A share beyond the amount limit is refused and the cell returns.
+  session().Execute("SELECT 1");
+  PutLine(0, 9000000, 1000, 600);
+  view_->discount().EnterDiscountRate(3, Currency::Int(200), Currency());
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1802});
+  EXPECT_TRUE(view_->arithmetic().returnToCell);
+  EXPECT_EQ(view_->arithmetic().returnColumn, "SURYO");
+  EXPECT_EQ(doc_->GetRowPtr(3)->NDfSuryo, Currency());
+}
+
+TEST_F(FormSlipCommandsTest, TheDiscountIsReverseCalculatedForEachBase) {
+  doc_->SetUserAuthorityArari(1);
+  win::WritePrivateProfileString("AREA", "LastUsedAreaID", "2", "NUVO.CFG");
+  const struct {
+    Qt::Key access;
+    const char* target;
+    int32_t figure;  // the caption that shows the figure after the discount
+    const char* shown;
+  } cases[] = {{Qt::Key_A, "13000", 19059, "13,000"},
+               {Qt::Key_B, "15400", 19060, "15,400"},
+               {Qt::Key_C, "4000", 19062, "4,000"},
+               {Qt::Key_D, "30", 19063, "30.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    doc_->ClearSlip();
+    PrepareHeader();
+    PutLine(0, 10, 1000, 600);
+    PutLine(1, 5, 1000, 600);
+    PutDiscountLine(2);
+    ShowSlip();
+    view_->inputOrder().curItem = 46;  // the amount
+    ASSERT_TRUE(grid_->SetCurCell(0, "URIAGE", 2));
+    ASSERT_TRUE(frame_->QueryCommandState(j6360::kCmdDiscountReverse).enabled);
+    ModalSteps steps({[&](QWidget* dialog) {
+      if (c.access == Qt::Key_A)
+        Picture(dialog, "j6360-discount-dialog.png");
+      Key(c.access, Qt::AltModifier);
+      Key(Qt::Key_Tab);
+      Retype(c.target);
+      Key(Qt::Key_Tab);
+      Key(Qt::Key_Space);
+    }});
+    Command(j6360::kCmdDiscountReverse);
+    EXPECT_EQ(steps.titles, std::vector<std::string>{"値引額の逆算"});
+    EXPECT_EQ(view_->GetDlgItemText(c.figure), c.shown);
+    EXPECT_LT(doc_->GetRowPtr(2)->NDfKingaku, Currency());
+    for (const auto& box : answers.boxes)
+      ADD_FAILURE() << box.text;
+  }
+  // Cancel leaves the slip as it was.
+  const j6360::SalesSlip before = doc_->working();
+  ModalSteps cancel({[](QWidget*) { Key(Qt::Key_Escape); }});
+  Command(j6360::kCmdDiscountReverse);
+  EXPECT_EQ(doc_->working(), before);
+}
+
+TEST_F(FormSlipCommandsTest, TheCreditLimitDialogIsAnsweredBothWays) {
+  PutLine(0, 10, 1000, 600);
+  ShowSlip();
+  // Within the limit (none set): no dialog.
+  EXPECT_TRUE(view_->creditLimit().Check());
+  // A credit limit of 5,000 (amounts are stored in ten-thousandths) against a sale of 11,000.
+  session().Execute("UPDATE NTmsm SET NTmsmYosin = 50000000");
+  const struct {
+    const char* button;
+    bool goesOn;
+  } cases[] = {{"続行する", true}, {"入力に戻る", false}};
+  for (const auto& c : cases) {
+    view_->inputOrder().curItem = 31;
+    ModalSteps steps({[&](QWidget* dialog) {
+      if (c.goesOn)
+        Picture(dialog, "j6360-credit-limit-dialog.png");
+      Inspect(c.button)(dialog);
+    }});
+    EXPECT_EQ(view_->creditLimit().Check(), c.goesOn);
+    EXPECT_EQ(steps.titles, std::vector<std::string>{"取引限度額チェック"});
+    EXPECT_EQ(view_->inputOrder().curItem, c.goesOn ? 31 : -1);
+  }
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+TEST_F(FormSlipCommandsTest, SlipsAreTakenOverFromTheNumberFields) {
+  const int32_t order = Order(801, 3);
+  const int32_t shipment = Shipment(251, 4);
+  const int32_t estimate = Estimate(501, 6);
+  j6360::LinkedSlips& linked = view_->linkedSlips();
+  // An order-received slip typed by number, inspected line by line.
+  view_->SetDlgItemText(19093, "801");
+  {
+    ModalSteps steps({TakeFirst, Inspect("明細毎指示")});
+    EXPECT_EQ(linked.CheckLinkedNumber(80), 1);
+  }
+  EXPECT_EQ(doc_->working().header.NDfhNJuchID, order);
+  EXPECT_EQ(doc_->working().header.NDfhNJuchDenno, 801);
+  EXPECT_EQ(doc_->working().lines[0].NDfSuryo, Currency::Int(3));
+  EXPECT_EQ(doc_->working().lines[0].NDfSiji, 9);
+  EXPECT_TRUE(linked.takenOver());
+  EXPECT_EQ(OtherProcessLocks("NJuch", order), "busy");
+  // The same number again changes nothing.
+  EXPECT_EQ(linked.CheckLinkedNumber(80), 1);
+  // "0" undoes the link: rows cleared, the source's lock released.
+  view_->SetDlgItemText(19093, "0");
+  EXPECT_EQ(linked.CheckLinkedNumber(80), 1);
+  EXPECT_EQ(doc_->working().header.NDfhNJuchID, 0);
+  EXPECT_EQ(doc_->working().lines[0].NDfNSmsmOldID, 0);
+  EXPECT_EQ(doc_->usedRows(), 0);
+  EXPECT_EQ(OtherProcessLocks("NJuch", order), "held");
+  // A shipment taken whole.
+  view_->SetDlgItemText(19252, "251");
+  {
+    ModalSteps steps({TakeFirst, Inspect("全点検収・入力")});
+    EXPECT_EQ(linked.CheckLinkedNumber(25), 1);
+  }
+  EXPECT_EQ(doc_->working().header.NDfhNSykhID, shipment);
+  EXPECT_EQ(doc_->working().lines[0].NDfSuryo, Currency::Int(4));
+  EXPECT_EQ(doc_->working().lines[0].NDfSiji, 1);
+  EXPECT_EQ(OtherProcessLocks("NSykh", shipment), "busy");
+  // Back to the number: the link and its lock are gone.
+  view_->SetDlgItemText(19252, "");
+  EXPECT_EQ(linked.CheckLinkedNumber(25), 1);
+  EXPECT_EQ(OtherProcessLocks("NSykh", shipment), "held");
+  // An estimate: no inspection, no lock; the input goes to the first product code.
+  view_->SetDlgItemText(19092, "501");
+  {
+    ModalSteps steps({TakeFirst});
+    EXPECT_EQ(linked.CheckLinkedNumber(90), 1);
+  }
+  EXPECT_EQ(doc_->working().header.NDfhNMithID, estimate);
+  EXPECT_EQ(doc_->working().lines[0].NDfSuryo, Currency::Int(6));
+  EXPECT_EQ(view_->inputOrder().curItem, 31);
+  // A number nobody has: the message, the field back to the held number, the input stays.
+  view_->SetDlgItemText(19093, "999");
+  EXPECT_EQ(linked.CheckLinkedNumber(80), 0);
+  EXPECT_EQ(Messages().back(), 2920);
+  EXPECT_EQ(view_->GetDlgItemText(19093), "0");
+  EXPECT_EQ(view_->inputOrder().curItem, 6);
+}
+
+TEST_F(FormSlipCommandsTest, AnotherProgramAsksForAShipmentOrASlipThroughTheHost) {
+  const int32_t shipment = Shipment(252, 7);
+  // The caller's id fills its field without a terminator: it is cut, never read past.
+  ui::HostCallerRecord caller{};
+  const std::u16string longId = u"J9461XXXXXXXXXXXXXXXX";
+  std::copy_n(longId.begin(), 16, caller.programId);
+  caller.value = 42;
+  EXPECT_EQ(j6360::LinkedSlips::ReadCaller(reinterpret_cast<ui::WPARAM>(&caller))->programId,
+            u"J9461XXXXXXXXXXX");
+  EXPECT_EQ(view_->SendMessage(j6360::kMsgTakeOverRequest, 0, 0), 0);
+
+  std::fill(std::begin(caller.programId), std::end(caller.programId), u'\0');
+  std::copy_n(u"J9461", 5, caller.programId);
+  struct {
+    int32_t shipmentId, customerOldId;
+    char16_t code[14];
+    int32_t date, number;
+  } record{shipment, sample::kCustomerTokyo, u"C001", 20240215, 0};
+  ui::HostRequestRecord request{1, reinterpret_cast<const int32_t*>(&record)};
+  {
+    ModalSteps steps({Inspect("全点検収・入力")});
+    EXPECT_EQ(view_->SendMessage(j6360::kMsgTakeOverRequest, reinterpret_cast<ui::WPARAM>(&caller),
+                                 reinterpret_cast<ui::LPARAM>(&request)),
+              1);
+  }
+  EXPECT_EQ(doc_->working().header.NDfhNSykhID, shipment);
+  EXPECT_EQ(doc_->working().lines[0].NDfSuryo, Currency::Int(7));
+  EXPECT_TRUE(view_->flags().fromShipment);
+  EXPECT_EQ(view_->flags().callerValue, 42);
+  EXPECT_EQ(OtherProcessLocks("NSykh", shipment), "busy");
+  EXPECT_TRUE(doc_->UnlockRecords());
+
+  // Any other caller opens one sales slip by id; a slip that is not there is refused.
+  std::fill(std::begin(caller.programId), std::end(caller.programId), u'\0');
+  std::copy_n(u"J6361", 5, caller.programId);
+  const int32_t missing[] = {987654};
+  ui::HostRequestRecord open{1, missing};
+  answers.boxes.clear();
+  EXPECT_EQ(view_->SendMessage(j6360::kMsgTakeOverRequest, reinterpret_cast<ui::WPARAM>(&caller),
+                               reinterpret_cast<ui::LPARAM>(&open)),
+            0);
+  EXPECT_EQ(Messages().back(), 475);
+}
+
+}  // namespace
