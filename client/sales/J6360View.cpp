@@ -603,6 +603,15 @@ void CJ6360View::RegisterCommands() {
 }
 
 void CJ6360View::RegisterEvents() {
+  // The list buttons beside the estimate, order-received and shipment numbers.
+  static constexpr std::pair<int32_t, int16_t> kListButtons[] = {{19067, 90}, {19070, 80},
+                                                                  {19073, 25}};
+  for (const auto& [button, kind] : kListButtons) {
+    OnEvent<ui::ButtonEvents::Click>(button, [this, kind] {
+      linked_->OpenList(kind);
+      return true;
+    });
+  }
   for (const int32_t id : kReferenceButtons) {
     OnEvent<ui::ButtonEvents::Click>(id, [this, id] { return OpenReferenceFromButton(id); });
   }

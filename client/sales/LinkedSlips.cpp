@@ -393,6 +393,7 @@ void LinkedSlips::OpenList(int16_t kind) {
     return;
   const std::string kept = view_.GetDlgItemText(link->field);
   view_.inputOrder().curItem = link->item;
+  choiceTaken_ = false;
   try {
     com::ComPtr<components::IPendingSlipList> list = CreatePendingList();
     int32_t found = 1;
@@ -414,9 +415,10 @@ void LinkedSlips::OpenList(int16_t kind) {
   } catch (const com::ComError& error) {
     doc_.ReportComError(error);
   }
-  // The choice went through message 1324 meanwhile and ran its check.
-  if (!listChosen_ && view_.GetDlgItemText(link->field) != kept)
+  // A choice went through message 1324 meanwhile and its check set the field.
+  if (!choiceTaken_)
     view_.SetDlgItemText(link->field, kept);
+  choiceTaken_ = false;
 }
 
 ui::LRESULT LinkedSlips::OnSlipChosen(ui::WPARAM wParam, ui::LPARAM lParam) {
@@ -442,6 +444,7 @@ ui::LRESULT LinkedSlips::OnSlipChosen(ui::WPARAM wParam, ui::LPARAM lParam) {
       return -1;
     }
     view_.inputOrder().curItem = link.item;
+    choiceTaken_ = true;
     CheckLinkedNumber(link.kind);
     return 0;
   }

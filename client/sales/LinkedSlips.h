@@ -87,6 +87,8 @@ class LinkedSlips {
   bool takenOver_ = false;
   // A list shown while a number is checked reports its choice too; that choice is the check's.
   bool checking_ = false;
+  // Set when a list opened from its button reported a choice.
+  bool choiceTaken_ = false;
 };
 
 }  // namespace j6360

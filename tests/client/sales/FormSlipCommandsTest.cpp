@@ -625,4 +625,40 @@ TEST_F(FormSlipCommandsTest, AnotherProgramAsksForAShipmentOrASlipThroughTheHost
   EXPECT_EQ(Messages().back(), 475);
 }
 
+TEST_F(FormSlipCommandsTest, ASlipChosenFromTheListBesideItsFieldIsTakenOver) {
+  Order(801, 2);
+  const int32_t second = Order(802, 5);
+  Order(803, 1);
+  session().Execute("UPDATE NJuch SET NJuchCloseDate = 20240205 WHERE NJuchDenno = 801");
+  // The list shows the customer's open order-received slips; the clerk takes the first (802).
+  {
+    ModalSteps steps({TakeFirst, Inspect("全点出荷・入力")});
+    QTest::mouseClick(view_->GetDlgItem(19070)->widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(4, 4));
+    ProcessEvents();
+    EXPECT_EQ(steps.titles.size(), 2u);
+  }
+  EXPECT_EQ(doc_->working().header.NDfhNJuchID, second);
+  EXPECT_EQ(view_->GetDlgItemText(19093), "802");
+  EXPECT_EQ(doc_->working().lines[0].NDfSuryo, Currency::Int(5));
+  EXPECT_EQ(doc_->working().lines[0].NDfSiji, 1);
+  EXPECT_FALSE(view_->linkedSlips().listChosen());
+  // Closing the list without a choice keeps the field and the link.
+  {
+    ModalSteps steps({[](QWidget*) { Key(Qt::Key_Escape); }});
+    QTest::mouseClick(view_->GetDlgItem(19070)->widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(4, 4));
+    ProcessEvents();
+  }
+  EXPECT_EQ(view_->GetDlgItemText(19093), "802");
+  EXPECT_EQ(doc_->working().header.NDfhNJuchID, second);
+  // A customer without estimates: message 1795, nothing shown.
+  answers.boxes.clear();
+  QTest::mouseClick(view_->GetDlgItem(19067)->widget(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(4, 4));
+  ProcessEvents();
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1795});
+  EXPECT_TRUE(doc_->UnlockRecords());
+}
+
 }  // namespace
