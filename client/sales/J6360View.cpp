@@ -22,6 +22,7 @@
 #include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
+#include "client/sales/ReferenceWindows.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/LinkedSlips.h"
 #include "client/sales/RowCommands.h"
@@ -616,8 +617,9 @@ void CJ6360View::RegisterEvents() {
     OnEvent<ui::ButtonEvents::Click>(id, [this, id] { return OpenReferenceFromButton(id); });
   }
   OnEvent<ui::GridEvents::CellButton>(
-      19000, [this](int32_t, const std::string& key, int32_t row, int32_t) {
-        return OpenReferenceFromCell(key, row);
+      19000, [this](int32_t area, const std::string& key, int32_t row, int32_t) {
+        referenceWindows_->OnGridReference(area, key, row, detailGrid()->GetSafeHwnd());
+        return true;
       });
   OnEvent<ui::GridEvents::CellChanged>(
       19000, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
@@ -681,6 +683,7 @@ void CJ6360View::MakeEntryHelpers() {
   discount_ = std::make_unique<DiscountCommand>(*this, *doc, *grid);
   creditLimit_ = std::make_unique<CreditLimitCheck>(*this, *doc);
   linked_ = std::make_unique<LinkedSlips>(*this, *doc);
+  referenceWindows_ = std::make_unique<ReferenceWindows>(*this, *doc, *references_);
   try {
     SetAmountRounding(ReadCompanyAmountRounding());
   } catch (const com::ComError& error) {
@@ -887,6 +890,8 @@ ui::LRESULT CJ6360View::OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam) 
   ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(lParam));
   if (!record || !references_)
     return 0;
+  if (referenceWindows_)
+    return referenceWindows_->OnRefSelected(ui::HwndFromParam(wParam), *record);
   const std::string code = references_->ChosenCode(*record);
   ui::CWnd* requester = ui::CWnd::FromHandle(ui::HwndFromParam(wParam));
   nuvclient::CNuvTbl2* grid = detailGrid();

@@ -30,6 +30,7 @@ class CreditLimitCheck;
 class DiscountCommand;
 class FormLock;
 class LinkedSlips;
+class ReferenceWindows;
 class RowCommands;
 class GridRowCells;
 class HeaderEditors;
@@ -105,6 +106,7 @@ class CJ6360View : public ui::CFormView {
   DiscountCommand& discount() { return *discount_; }
   CreditLimitCheck& creditLimit() { return *creditLimit_; }
   LinkedSlips& linkedSlips() { return *linked_; }
+  ReferenceWindows& referenceWindows() { return *referenceWindows_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -185,6 +187,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<DiscountCommand> discount_;
   std::unique_ptr<CreditLimitCheck> creditLimit_;
   std::unique_ptr<LinkedSlips> linked_;
+  std::unique_ptr<ReferenceWindows> referenceWindows_;
 };
 
 }  // namespace j6360

@@ -32,6 +32,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LinkedSlips.h"
+#include "client/sales/ReferenceWindows.h"
 #include "client/sales/RowCommands.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SlipCommands.h"
@@ -106,6 +107,14 @@ class ModalSteps {
   QPointer<QWidget> last_;
   QTimer timer_;
 };
+
+std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
+  com::Variant text;
+  const com::Variant value = grid.GetCellValue(0, key, row);
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+    return "";
+  return text.bstr();
+}
 
 // Takes the first slip of the pending list.
 void TakeFirst(QWidget* list) {
@@ -659,6 +668,63 @@ TEST_F(FormSlipCommandsTest, ASlipChosenFromTheListBesideItsFieldIsTakenOver) {
   ProcessEvents();
   EXPECT_EQ(Messages(), std::vector<int32_t>{1795});
   EXPECT_TRUE(doc_->UnlockRecords());
+}
+
+// The reference window open on the screen, if any.
+QWidget* ReferenceWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+      return w;
+  return nullptr;
+}
+
+// Takes the first record the open reference window lists.
+void TakeFirstReference() {
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+}
+
+TEST_F(FormSlipCommandsTest, EachReferenceWindowReturnsItsChoiceWhereItWasAskedFor) {
+  session().Execute("UPDATE NTmsm SET NTmsmMkbn = 0");
+  const struct {
+    int32_t button;
+    int32_t field;
+    const char* shown;
+  } header[] = {{19014, 19099, "C001"}, {19028, 19082, "0001"}, {19032, 19083, "101"}};
+  for (const auto& c : header) {
+    SCOPED_TRACE(c.button);
+    QTest::mouseClick(view_->GetDlgItem(c.button)->widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(4, 4));
+    ProcessEvents();
+    TakeFirstReference();
+    EXPECT_EQ(view_->GetDlgItemText(c.field), c.shown);
+  }
+  EXPECT_FALSE(view_->GetDlgItemText(19033).empty()) << "the department's name beside its code";
+  PutLine(0, 2, 100, 60);
+  ShowSlip();
+  const struct {
+    const char* key;
+    const char* shown;
+    const char* next;
+  } cells[] = {{"SOUKO", "0000", "KU"}, {"ZEIKUBUN", "10", "SCODE"}};
+  for (const auto& c : cells) {
+    SCOPED_TRACE(c.key);
+    ASSERT_TRUE(grid_->SetCurCell(0, c.key, 0));
+    view_->referenceWindows().OnGridReference(0, c.key, 0, grid_->GetSafeHwnd());
+    ProcessEvents();
+    TakeFirstReference();
+    EXPECT_EQ(CellText(*grid_, c.key, 0), c.shown);
+    int32_t row = -1;
+    EXPECT_EQ(grid_->GetCurCell(&row, nullptr), c.next);
+  }
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfNEmsCode.Utf8(), "0000");
+  EXPECT_NE(doc_->GetRowPtr(0)->NDfNEmsSoOldID, 0);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 }  // namespace

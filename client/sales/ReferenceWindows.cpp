@@ -1,0 +1,185 @@
+#include "client/sales/ReferenceWindows.h"
+
+#include "client/common/NUVOMaster2.h"
+#include "client/common/NuvTbl2.h"
+#include "client/sales/HeaderEditors.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/LineTaxCode.h"
+#include "client/sales/SlipReferences.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/Messages.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kCodeEditor = 19097;
+constexpr int32_t kDepartmentName = 19033;
+constexpr int32_t kMsgNoMaster = 383;
+
+constexpr ReferenceWindows::HeaderTarget kTargets[] = {
+    {19014, 19099, 4, "NTmsmTcd"},     {19052, 19086, 8, "NTmsmTcd"},
+    {19028, 19082, 10, "EmployeeCode"}, {19032, 19083, 11, "SoshikiCode"},
+    {19036, 19088, 14, "RemString"},    {19035, 19084, 12, "PjCode"},
+    {19039, 19094, 13, "PjCode"},
+};
+
+// The detail columns with a reference and the item each sets.
+struct CellReference {
+  const char* key;
+  int32_t item;
+};
+constexpr CellReference kCells[] = {{"SCODE", 31}, {"ZEIKUBUN", 60}, {"SOUKO", 37}, {"PROJECT", 36}};
+
+std::string Text(const ado::Recordset& record, const char* column) {
+  if (record.FieldIndex(column) < 0)
+    return {};
+  com::Variant text;
+  if (com::FAILED(record.GetValue(column).ChangeType(com::VT_BSTR, text)))
+    return {};
+  std::string value = text.bstr();
+  const size_t end = value.find_last_not_of(' ');
+  value.erase(end == std::string::npos ? 0 : end + 1);
+  const size_t begin = value.find_first_not_of(' ');
+  return begin == std::string::npos ? std::string() : value.substr(begin);
+}
+
+int32_t Number(const ado::Recordset& record, const char* column) {
+  com::Variant number;
+  if (record.FieldIndex(column) < 0 ||
+      com::FAILED(record.GetValue(column).ChangeType(com::VT_I4, number)))
+    return 0;
+  return number.i4();
+}
+
+}  // namespace
+
+const ReferenceWindows::HeaderTarget* ReferenceWindows::TargetOfButton(int32_t button) {
+  for (const HeaderTarget& target : kTargets)
+    if (target.button == button)
+      return &target;
+  return nullptr;
+}
+
+const ReferenceWindows::HeaderTarget* ReferenceWindows::TargetOfItem(int32_t item) {
+  for (const HeaderTarget& target : kTargets)
+    if (target.item == item)
+      return &target;
+  return nullptr;
+}
+
+void ReferenceWindows::OnGridReference(int32_t area, const std::string& key, int32_t row,
+                                       ui::HWND anchor) {
+  const CellReference* cell = nullptr;
+  for (const CellReference& c : kCells)
+    if (key == c.key)
+      cell = &c;
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  if (area != 0 || cell == nullptr || grid == nullptr)
+    return;
+  InputOrder& order = view_.inputOrder();
+  view_.arithmetic().returnToCell = false;
+  order.prevItem = cell->item;
+  if (!SlipReferences::KindOfColumn(key)) {
+    doc_.ShowMessage(kMsgNoMaster, ui::MB_OK | ui::MB_ICONINFORMATION);
+    return;
+  }
+  if (cell->item == 31)
+    order.curItem = 31;
+  com::Variant text;
+  const com::Variant value = grid->GetCellValue(0, key, row);
+  const std::string start =
+      value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)) ? "" : text.bstr();
+  references_.OpenGridRef(cell->item, key, view_.GetSafeHwnd(), anchor,
+                          doc_.working().header.NDfhYmd1, start);
+}
+
+ui::LRESULT ReferenceWindows::OnRefSelected(ui::HWND requester, ado::Recordset& record) {
+  if (record.RecordCount() != 0 && record.IsEOF())
+    record.MoveFirst();
+  for (const HeaderTarget& target : kTargets) {
+    ui::CWnd* button = view_.GetDlgItem(target.button);
+    if (button != nullptr && button->GetSafeHwnd() == requester)
+      return HeaderChoice(target, record);
+  }
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  for (ui::CWnd* w = ui::CWnd::FromHandle(requester); grid != nullptr && w != nullptr;
+       w = w->GetParent()) {
+    if (w == grid)
+      return CellChoice(record);
+  }
+  return 0;
+}
+
+// The code goes into the field through the code editor, as if typed; the department's name
+// shows beside it.
+ui::LRESULT ReferenceWindows::HeaderChoice(const HeaderTarget& target, ado::Recordset& record) {
+  const std::string code = Text(record, target.column);
+  view_.SetDlgItemText(kCodeEditor, code);
+  InputOrder& order = view_.inputOrder();
+  order.curItem = target.item;
+  view_.headerEditors().CommitHeaderEditor(target.item);
+  if (target.button == 19032)
+    view_.SetDlgItemText(kDepartmentName, Text(record, "SoshikiName"));
+  order.curItem = target.item;
+  return 0;
+}
+
+void ReferenceWindows::MoveTo(int32_t item, int32_t prevItem, int32_t row) {
+  InputOrder& order = view_.inputOrder();
+  order.curItem = item;
+  order.prevItem = prevItem;
+  order.stepping = 1;
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+    grid->SetCurCell(0, ColumnKey(item), row);
+}
+
+ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  int32_t row = -1;
+  grid->GetCurCell(&row, nullptr);
+  if (row < 0 || row >= CJ6360Doc::kLines)
+    return -1;
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  switch (view_.inputOrder().prevItem) {
+    case 60: {
+      const std::string code = Text(record, "TaxRateCode");
+      const LineTaxCode::Result result =
+          view_.taxCode().ApplyTaxCode(row, code, line.NDfTaxCode.Utf8());
+      if (result == LineTaxCode::Result::kRefused) {
+        grid->SetCurCell(0, "ZEIKUBUN", row);
+        return -1;
+      }
+      grid->SetCellValue(0, "ZEIKUBUN", row, com::Variant(code));
+      view_.ShowTotals();
+      MoveTo(31, 60, row + 1 < CJ6360Doc::kLines ? row + 1 : row);
+      break;
+    }
+    case 37: {
+      const std::string code = Text(record, "NEmsCode");
+      grid->SetCellValue(0, "SOUKO", row, com::Variant(code));
+      line.NDfNEmsSoOldID = Number(record, "NEmsOldID");
+      line.NDfNEmsCode.AssignUtf8(code);
+      MoveTo(38, 37, row);
+      break;
+    }
+    case 31:
+    case 36: {
+      const bool product = view_.inputOrder().prevItem == 31;
+      const char* key = product ? "SCODE" : "PROJECT";
+      const std::string code = Text(record, product ? "NSmsmScd" : "PjCode");
+      const com::Variant old = grid->GetCellValue(0, key, row);
+      grid->SetCellValue(0, key, row, com::Variant(code));
+      view_.OnDetailCellChanged(key, row, old, com::Variant(code));
+      MoveTo(product ? 32 : 37, product ? 31 : 36, row);
+      break;
+    }
+    default:
+      break;
+  }
+  grid->Redraw();
+  return 0;
+}
+
+}  // namespace j6360
