@@ -22,9 +22,9 @@
 #include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
-#include "client/sales/ReferenceWindows.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/LinkedSlips.h"
+#include "client/sales/ReferenceWindows.h"
 #include "client/sales/RowCommands.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/RowToolCommands.h"
@@ -578,6 +578,19 @@ void CJ6360View::RegisterCommands() {
   OnMessage(components::kMsgPendingSlipChosen,
             [this](ui::WPARAM w, ui::LPARAM l) { return linked_->OnSlipChosen(w, l); });
   OnCommand(kCmdReference, [this] {
+    if (flags_.formLocked)
+      return;
+    const int32_t item = order_.curItem;
+    if (item >= 5 && item <= 7) {
+      linked_->OpenList(item == 5 ? 90 : item == 6 ? 80 : 25);
+      return;
+    }
+    if (const ReferenceWindows::HeaderTarget* target = ReferenceWindows::TargetOfItem(item)) {
+      OpenReferenceFromButton(target->button);
+      return;
+    }
+    if (item <= 16)
+      return;
     nuvclient::CNuvTbl2* grid = detailGrid();
     int32_t row = -1;
     const std::string key = grid != nullptr ? grid->GetCurCell(&row, nullptr) : std::string();
@@ -605,8 +618,8 @@ void CJ6360View::RegisterCommands() {
 
 void CJ6360View::RegisterEvents() {
   // The list buttons beside the estimate, order-received and shipment numbers.
-  static constexpr std::pair<int32_t, int16_t> kListButtons[] = {{19067, 90}, {19070, 80},
-                                                                  {19073, 25}};
+  static constexpr std::pair<int32_t, int16_t> kListButtons[] = {
+      {19067, 90}, {19070, 80}, {19073, 25}};
   for (const auto& [button, kind] : kListButtons) {
     OnEvent<ui::ButtonEvents::Click>(button, [this, kind] {
       linked_->OpenList(kind);

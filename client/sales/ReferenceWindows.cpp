@@ -19,7 +19,7 @@ constexpr int32_t kDepartmentName = 19033;
 constexpr int32_t kMsgNoMaster = 383;
 
 constexpr ReferenceWindows::HeaderTarget kTargets[] = {
-    {19014, 19099, 4, "NTmsmTcd"},     {19052, 19086, 8, "NTmsmTcd"},
+    {19014, 19099, 4, "NTmsmTcd"},      {19052, 19086, 8, "NTmsmTcd"},
     {19028, 19082, 10, "EmployeeCode"}, {19032, 19083, 11, "SoshikiCode"},
     {19036, 19088, 14, "RemString"},    {19035, 19084, 12, "PjCode"},
     {19039, 19094, 13, "PjCode"},
@@ -30,7 +30,8 @@ struct CellReference {
   const char* key;
   int32_t item;
 };
-constexpr CellReference kCells[] = {{"SCODE", 31}, {"ZEIKUBUN", 60}, {"SOUKO", 37}, {"PROJECT", 36}};
+constexpr CellReference kCells[] = {
+    {"SCODE", 31}, {"ZEIKUBUN", 60}, {"SOUKO", 37}, {"PROJECT", 36}};
 
 std::string Text(const ado::Recordset& record, const char* column) {
   if (record.FieldIndex(column) < 0)

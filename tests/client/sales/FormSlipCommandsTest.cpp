@@ -453,7 +453,6 @@ TEST_F(FormSlipCommandsTest, ADiscountRateTakesItsShareOfTheLinesAbove) {
     EXPECT_EQ(doc_->GetRowPtr(c.row)->NDfTani.Utf8(), c.unit);
   }
   // A share beyond the amount limit is refused and the cell returns.
-  session().Execute("SELECT 1");
   PutLine(0, 9000000, 1000, 600);
   view_->discount().EnterDiscountRate(3, Currency::Int(200), Currency());
   EXPECT_EQ(Messages(), std::vector<int32_t>{1802});
@@ -632,6 +631,33 @@ TEST_F(FormSlipCommandsTest, AnotherProgramAsksForAShipmentOrASlipThroughTheHost
                                reinterpret_cast<ui::LPARAM>(&open)),
             0);
   EXPECT_EQ(Messages().back(), 475);
+
+  // An approved slip opens locked: the servers' edit state decides, never the request.
+  doc_->ClearSlip();
+  PrepareHeader();
+  PutLine(0, 2, 100, 60);
+  doc_->GetRowPtr(0)->NDfNEmsSoOldID = sample::kWarehouseMain;
+  doc_->RecalcAllRows();
+  answers.boxes.clear();
+  doc_->SetApproveRequest(true);
+  ASSERT_EQ(doc_->RegisterSlip(true), 1);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  const int32_t stored[] = {doc_->LastRegisteredId()};
+  ASSERT_NE(stored[0], 0);
+  doc_->ClearSlip();
+  ui::HostRequestRecord openStored{1, stored};
+  answers.boxes.clear();
+  EXPECT_EQ(view_->SendMessage(j6360::kMsgTakeOverRequest, reinterpret_cast<ui::WPARAM>(&caller),
+                               reinterpret_cast<ui::LPARAM>(&openStored)),
+            1);
+  EXPECT_EQ(doc_->working().header.NDfhID, stored[0]);
+  EXPECT_TRUE(doc_->IsApprovalActive());
+  EXPECT_TRUE(view_->flags().formLocked);
+  EXPECT_TRUE(view_->flags().savedSlip);
+  EXPECT_EQ(view_->flags().callerId, u"J6361");
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 TEST_F(FormSlipCommandsTest, ASlipChosenFromTheListBesideItsFieldIsTakenOver) {
@@ -704,6 +730,16 @@ TEST_F(FormSlipCommandsTest, EachReferenceWindowReturnsItsChoiceWhereItWasAskedF
     EXPECT_EQ(view_->GetDlgItemText(c.field), c.shown);
   }
   EXPECT_FALSE(view_->GetDlgItemText(19033).empty()) << "the department's name beside its code";
+  // The reference command opens the window of the current item; on a locked form nothing.
+  view_->SetDlgItemText(19082, "");
+  view_->inputOrder().curItem = 10;
+  Command(j6360::kCmdReference);
+  TakeFirstReference();
+  EXPECT_EQ(view_->GetDlgItemText(19082), "0001");
+  view_->flags().formLocked = true;
+  Command(j6360::kCmdReference);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  view_->flags().formLocked = false;
   PutLine(0, 2, 100, 60);
   ShowSlip();
   const struct {
@@ -725,6 +761,27 @@ TEST_F(FormSlipCommandsTest, EachReferenceWindowReturnsItsChoiceWhereItWasAskedF
   EXPECT_NE(doc_->GetRowPtr(0)->NDfNEmsSoOldID, 0);
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
+}
+
+TEST_F(FormSlipCommandsTest, ASlipMadeFromAnOrderCarriesItsQuantityBackWhenRegisteredAndApproved) {
+  const int32_t order = Order(801, 3);
+  view_->SetDlgItemText(19093, "801");
+  {
+    ModalSteps steps({TakeFirst, Inspect("全点出荷・入力")});
+    ASSERT_EQ(view_->linkedSlips().CheckLinkedNumber(80), 1);
+  }
+  EXPECT_EQ(OtherProcessLocks("NJuch", order), "busy");
+  doc_->SetApproveRequest(true);
+  ASSERT_EQ(doc_->RegisterSlip(true), 1);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  auto line =
+      session().Prepare("SELECT NJucdRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdNHedID = ?");
+  line.Bind(1, Variant(order));
+  ASSERT_TRUE(line.Step());
+  EXPECT_EQ(line.Get(0).ToCy(), Currency::Int(3));
+  EXPECT_EQ(line.Get(1).ToI4(), 1);
+  EXPECT_EQ(OtherProcessLocks("NJuch", order), "held");
 }
 
 }  // namespace
