@@ -271,7 +271,7 @@ ui::LRESULT HostMainFrame::OnSlipRecord(ui::WPARAM wParam, ui::LPARAM) {
   const auto* record = reinterpret_cast<const ui::HostSlipRecord*>(wParam);
   if (record == nullptr)
     return 0;
-  ui::HostRequestRecord request{record->requestKind, record->values};
+  ui::HostRequestRecord request{record->requestKind, record->values, 2};
   if (record->kind == ui::HostSlipRecord::kOpenSlip) {
     const std::string target = ProgramIdOf(record->programId);
     if (target.empty())

@@ -109,7 +109,9 @@ std::optional<int32_t> LinkedSlips::ReadSlipId(ui::LPARAM lParam) {
 
 std::optional<LinkedSlips::ShipmentRecord> LinkedSlips::ReadShipment(ui::LPARAM lParam) {
   const auto* request = reinterpret_cast<const ui::HostRequestRecord*>(lParam);
-  if (request == nullptr || request->values == nullptr)
+  constexpr int32_t kValues = sizeof(HostShipmentLayout) / sizeof(int32_t);
+  // A shipment is read only from a record its sender says is whole.
+  if (request == nullptr || request->values == nullptr || request->count < kValues)
     return std::nullopt;
   const auto* layout = reinterpret_cast<const HostShipmentLayout*>(request->values);
   return ShipmentRecord{

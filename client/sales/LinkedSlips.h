@@ -44,7 +44,8 @@ class LinkedSlips {
     int32_t date = 0;
     int32_t number = 0;
   };
-  // The request as read, never past a field; nullopt without a record.
+  // The request as read, never past a field or past the values its sender counted; nullopt
+  // without a record (or, for a shipment, without a whole one).
   static std::optional<Caller> ReadCaller(ui::WPARAM wParam);
   static std::optional<int32_t> ReadSlipId(ui::LPARAM lParam);
   static std::optional<ShipmentRecord> ReadShipment(ui::LPARAM lParam);

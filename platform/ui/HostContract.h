@@ -126,6 +126,9 @@ static_assert(offsetof(HostSlipRecord, values) == 80);
 struct HostRequestRecord {
   int32_t kind;
   const int32_t* values;  // pointer-sized
+  // How many 32-bit values `values` holds; 0 when the sender does not say (then only the first
+  // may be read).
+  int32_t count = 0;
 };
 
 // Message 1230, wParam: who handed a slip over.

@@ -607,7 +607,13 @@ TEST_F(FormSlipCommandsTest, AnotherProgramAsksForAShipmentOrASlipThroughTheHost
     char16_t code[14];
     int32_t date, number;
   } record{shipment, sample::kCustomerTokyo, u"C001", 20240215, 0};
-  ui::HostRequestRecord request{1, reinterpret_cast<const int32_t*>(&record)};
+  // A record its sender does not count as whole is not read.
+  ui::HostRequestRecord request{1, reinterpret_cast<const int32_t*>(&record), 2};
+  EXPECT_EQ(view_->SendMessage(j6360::kMsgTakeOverRequest, reinterpret_cast<ui::WPARAM>(&caller),
+                               reinterpret_cast<ui::LPARAM>(&request)),
+            0);
+  EXPECT_EQ(doc_->working().header.NDfhNSykhID, 0);
+  request.count = sizeof record / sizeof(int32_t);
   {
     ModalSteps steps({Inspect("全点検収・入力")});
     EXPECT_EQ(view_->SendMessage(j6360::kMsgTakeOverRequest, reinterpret_cast<ui::WPARAM>(&caller),
