@@ -696,6 +696,7 @@ void CJ6360View::MakeEntryHelpers() {
   discount_ = std::make_unique<DiscountCommand>(*this, *doc, *grid);
   creditLimit_ = std::make_unique<CreditLimitCheck>(*this, *doc);
   linked_ = std::make_unique<LinkedSlips>(*this, *doc);
+  commands_->checkCreditLimit = [this] { return creditLimit_->Check(); };
   referenceWindows_ = std::make_unique<ReferenceWindows>(*this, *doc, *references_);
   try {
     SetAmountRounding(ReadCompanyAmountRounding());
