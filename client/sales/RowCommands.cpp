@@ -74,13 +74,13 @@ bool RowCommands::LinkedToClosedSource(int32_t first, int32_t last) const {
   return false;
 }
 
-// Lines taken over may go only when the servers let their source's lines go; a failed
-// question counts as a refusal (the document has shown it).
+// Lines taken over may go only when the servers let their source's lines go (one question
+// for the slip's sources); a failed question counts as a refusal (the document has shown it).
 bool RowCommands::ServersRefuse(int32_t first, int32_t last) {
   for (int32_t row = first; row <= last; ++row) {
     const SalesSlipLine& line = *doc_.GetRowPtr(row);
-    if ((line.NDfNJucdID != 0 || line.NDfNSykdID != 0) && !doc_.CanDeleteRow())
-      return true;
+    if (line.NDfNJucdID != 0 || line.NDfNSykdID != 0)
+      return !doc_.CanDeleteRow();
   }
   return false;
 }
