@@ -7,6 +7,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/sales/ApprovalStamp.h"
+#include "client/sales/FormChecks.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/J6360Doc.h"
@@ -202,6 +203,13 @@ void FormCommands::RegisterFromForm() {
   view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
   if (checkHeader && !checkHeader())
     return;
+  FormChecks checks(view_, doc_);
+  if (!checks.CheckBeforeDates(DateOf(kSalesDate), flags.savedSlip))
+    return;
+  if (!checks.CheckTotals()) {
+    AfterRegist();
+    return;
+  }
   try {
     WriteDates();
   } catch (const com::ComError& error) {
@@ -209,6 +217,11 @@ void FormCommands::RegisterFromForm() {
     return;
   }
   const int32_t keptOldId = doc_.working().header.NDfhOldID;
+  if (!checks.CheckSlipNumber(flags.savedSlip)) {
+    if (enterItem)
+      enterItem();
+    return;
+  }
   view_.SetFocus();
   std::string message;
   if (doc_.PrepareRegist(flags.savedSlip, &message) == 0) {

@@ -1603,4 +1603,14 @@ bool CJ6360Doc::DeleteSlip() {
   }
 }
 
+int CJ6360Doc::CheckSlipNumber() {
+  try {
+    return SlipServer::SlipNumberTaken(working_->header.NDfhDenku, working_->header.NDfhDenno) ? 0
+                                                                                               : 1;
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return 0;
+  }
+}
+
 }  // namespace j6360

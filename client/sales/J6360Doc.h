@@ -203,6 +203,9 @@ class CJ6360Doc : public ui::CDocument {
   bool IsApproved() const;
   // Deletes the stored slip on the form on the server; false after a reported failure.
   bool DeleteSlip();
+  // 1 when the typed slip number of the working slip is free on the server, 0 when it is taken
+  // or after a reported failure.
+  int CheckSlipNumber();
 
   // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
   // take the field's type throws com::ComError and the field keeps its value.

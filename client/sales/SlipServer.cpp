@@ -163,4 +163,10 @@ void SlipServer::Delete(const SalesSlipHeader& header, const std::string& comput
                                                    kProgramId, 999, "", kLogical));
 }
 
+bool SlipServer::SlipNumberTaken(int16_t denku, int32_t denno) {
+  com::Variant taken;
+  SlipLookups::Check(CreateFront()->CheckDenno(kSalesDataKind, denku, denno, &taken));
+  return taken.ToI4() == 1;
+}
+
 }  // namespace j6360

@@ -66,6 +66,8 @@ class SlipServer {
   static int32_t NeighbourOldId(bool previous, ado::Recordset& condition);
   // Retires the stored slip `id` (the server takes its effects back); refusals raise.
   static void Delete(const SalesSlipHeader& header, const std::string& computerName);
+  // Whether a stored sales slip of class `denku` already carries number `denno`.
+  static bool SlipNumberTaken(int16_t denku, int32_t denno);
 };
 
 }  // namespace j6360

@@ -1,0 +1,218 @@
+#include "client/sales/FormChecks.h"
+
+#include <optional>
+#include <span>
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/SlipLookups.h"
+#include "platform/com/HResult.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/ui/Messages.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kSalesDateControl = 19007;
+constexpr int32_t kDepartmentMaster = 88;
+constexpr int32_t kByCode = 2;
+constexpr int32_t kProductCodeItem = 31;
+constexpr int32_t kSalesDateItem = 1;
+constexpr int32_t kSlipNumberItem = 3;
+constexpr char kCodeColumn[] = "SCODE";
+constexpr char kTotalsRefused[] =
+    "データが不正のため、登録できません。\r\n元の状態に戻しますので、入力し直してください。";
+
+const Currency kZero{};
+
+// The exact sum of one field over `lines`; nullopt when it leaves the currency range.
+template <class Field>
+std::optional<Currency> Sum(std::span<const SalesSlipLine> lines, Field field,
+                            bool skipUninstructed) {
+  Currency total;
+  for (const SalesSlipLine& line : lines) {
+    if (skipUninstructed && line.NDfSiji == 9)
+      continue;
+    if (com::FAILED(Currency::Add(total, line.*field, total)))
+      return std::nullopt;
+  }
+  return total;
+}
+
+}  // namespace
+
+FormChecks::FormChecks(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+
+int FormChecks::FirstLineWithoutCode(const SalesSlip& slip) {
+  for (int n = 0; n < SalesSlip::kLines; ++n) {
+    if (slip.lines[n].NDfNSmsmOldID != 0 && slip.lines[n].NDfNSmsmScd.empty())
+      return n;
+  }
+  return -1;
+}
+
+int32_t FormChecks::DateRefusal(int32_t salesDate, bool savedSlip, int16_t denku,
+                                const SalesDateBounds& bounds) {
+  // Slips of the classes 5 to 7 and above 9 that are already stored may stay before the
+  // data period; class 4 never may.
+  const bool mustBeInPeriod = !savedSlip || (denku >= 0 && denku <= 4) || denku == 8 || denku == 9;
+  if (salesDate < bounds.dataStart && mustBeInPeriod)
+    return 1846;
+  if (salesDate <= bounds.closing)
+    return 4987;
+  return 0;
+}
+
+int32_t FormChecks::LineRefusal(const SalesSlipLine& line) {
+  const bool stocked = line.NDfNSmsmZkbn == 0;
+  const bool ordinary = line.NDfMkbn == 0;
+  const bool discountClass = line.NDfKu == 2;
+  const bool quantityPositive = line.NDfSuryo > kZero;
+  if (line.NDfIri < 0)
+    return 5666;
+  if (line.NDfIri > 0 && line.NDfHako > 0 && line.NDfSuryo < kZero)
+    return 5667;
+  if (line.NDfTanka < kZero && !discountClass && stocked)
+    return 5668;
+  if (stocked && line.NDfGentan < kZero)
+    return 5669;
+  if (ordinary && !discountClass && stocked && line.NDfKingaku != kZero &&
+      quantityPositive != (line.NDfKingaku > kZero))
+    return 5670;
+  if (ordinary && !discountClass && stocked && line.NDfGenka != kZero &&
+      quantityPositive != (line.NDfGenka > kZero))
+    return 5671;
+  if (line.NDfKingaku != kZero && line.NDfGenka != kZero &&
+      (line.NDfKingaku > kZero) != (line.NDfGenka > kZero))
+    return 1808;
+  if (ordinary && discountClass && line.NDfGenka != kZero)
+    return 5671;
+  if (stocked && line.NDfHyo2 < kZero)
+    return 5672;
+  return 0;
+}
+
+bool FormChecks::TotalsAgree(const SalesSlip& slip, bool innerTaxMayDiffer) {
+  const std::span<const SalesSlipLine> lines(slip.lines);
+  const auto amounts = Sum(lines, &SalesSlipLine::NDfKingaku, true);
+  const auto innerTax = Sum(lines, &SalesSlipLine::NDfUchizei, true);
+  const auto outerTax =
+      Sum(std::span<const SalesSlipLine>(slip.taxLines), &SalesSlipLine::NDfSotozei, false);
+  if (!amounts || !innerTax || !outerTax)
+    return false;
+  return *amounts == slip.header.NDfhKingaku1 && *outerTax == slip.header.NDfhKingaku2 &&
+         (innerTaxMayDiffer || *innerTax == slip.header.NDfhKingaku3);
+}
+
+bool FormChecks::SlipNumberToCheck(const SalesSlipHeader& working, const SalesSlipHeader& saved,
+                                   bool savedSlip) {
+  const bool typedNumber = working.NDfhDenku == 5 || working.NDfhDenku == 6;
+  return typedNumber && (!savedSlip || working.NDfhDenno != saved.NDfhDenno);
+}
+
+SalesDateBounds FormChecks::ReadDateBounds() {
+  com::ComPtr<components::ICompanyData> company;
+  if (com::FAILED(com::CreateInstance(components::kClsidCompanyDataComponent, company)) || !company)
+    throw com::ComError(com::E_FAIL);
+  ado::RecordsetPtr settings;
+  SlipLookups::Check(company->GetCompanySettings(settings));
+  // A company without its settings row has no period a slip could lie in.
+  if (!settings || settings->RecordCount() == 0)
+    throw com::ComError(com::E_FAIL);
+  settings->MoveFirst();
+  return {nuvtools::LongValue(*settings, "CompLastStartDate"),
+          nuvtools::LongValue(*settings, "CompLastDenCloseDateUri")};
+}
+
+bool FormChecks::CheckBeforeDates(int32_t salesDate, bool savedSlip) {
+  return CheckProductCodes() && DepartmentExists(salesDate) && CheckDates(salesDate, savedSlip) &&
+         CheckRows();
+}
+
+bool FormChecks::CheckProductCodes() {
+  const int row = FirstLineWithoutCode(doc_.working());
+  if (row < 0)
+    return true;
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+    grid->SetFocus();
+  Warn(1882);
+  view_.inputOrder().curItem = kProductCodeItem;
+  FocusCodeCell(row);
+  return false;
+}
+
+// A slip without a department passes: there is nothing to look up.
+bool FormChecks::DepartmentExists(int32_t salesDate) {
+  const auto& code = doc_.working().header.NDfhSoshikiCode;
+  if (code.empty())
+    return true;
+  bool found = false;
+  try {
+    found = SlipLookups::MasterRecord(kDepartmentMaster, kByCode, com::Variant(code.Utf8()),
+                                      salesDate) != nullptr;
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+  }
+  if (!found)
+    Warn(5138);
+  return found;
+}
+
+bool FormChecks::CheckDates(int32_t salesDate, bool savedSlip) {
+  int32_t message = 0;
+  try {
+    message = DateRefusal(salesDate, savedSlip, doc_.working().header.NDfhDenku, ReadDateBounds());
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return false;
+  }
+  if (message == 0)
+    return true;
+  Warn(message);
+  view_.inputOrder().curItem = kSalesDateItem;
+  if (ui::CWnd* date = view_.GetDlgItem(kSalesDateControl))
+    date->SetFocus();
+  return false;
+}
+
+bool FormChecks::CheckRows() {
+  for (int n = 0; n < SalesSlip::kLines; ++n) {
+    if (const int32_t message = LineRefusal(doc_.working().lines[n]); message != 0) {
+      Warn(message);
+      FocusCodeCell(n);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool FormChecks::CheckTotals() {
+  if (TotalsAgree(doc_.working(), false))
+    return true;
+  doc_.ShowText(kTotalsRefused, ui::MB_OK | ui::MB_ICONINFORMATION);
+  return false;
+}
+
+bool FormChecks::CheckSlipNumber(bool savedSlip) {
+  if (!SlipNumberToCheck(doc_.working().header, doc_.saved().header, savedSlip) ||
+      doc_.CheckSlipNumber() == 1)
+    return true;
+  Warn(1834);
+  view_.inputOrder().curItem = kSlipNumberItem;
+  return false;
+}
+
+void FormChecks::Warn(int32_t message) const {
+  doc_.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+}
+
+void FormChecks::FocusCodeCell(int row) const {
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+    grid->SetCurCell(0, kCodeColumn, row);
+}
+
+}  // namespace j6360
