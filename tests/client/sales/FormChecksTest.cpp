@@ -1,0 +1,292 @@
+// The checks the register command runs on the form before anything reaches the server: each
+// refused slip shows its message in the handler's box, leaves the input where the clerk mends it
+// and stores nothing; a slip that passes them all is stored with its typed number.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/FormChecks.h"
+#include "client/sales/FormCommands.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "host/ScreenSetup.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/win/Profile.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using j6360::FormChecks;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+constexpr int32_t kClosing = 20240131;  // the sample company's closing date of sales slips
+constexpr int32_t kDataStart = 20190401;
+constexpr int32_t kDayAfterClosing = 20240201;
+
+TEST(FormCheckRules, LinesWhoseNumbersDisagreeAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(j6360::SalesSlipLine&)> set;
+    int32_t message;
+  };
+  const Case cases[] = {
+      {"an ordinary line", [](auto&) {}, 0},
+      {"negative units per case", [](auto& l) { l.NDfIri = -1; }, 5666},
+      {"cases with a negative quantity",
+       [](auto& l) {
+         l.NDfIri = 6, l.NDfHako = 1, l.NDfSuryo = Currency::Int(-6), l.NDfKingaku = {};
+       },
+       5667},
+      {"a negative price", [](auto& l) { l.NDfTanka = Currency::Int(-1); }, 5668},
+      {"a negative price on a line of class 2",
+       [](auto& l) { l.NDfKu = 2, l.NDfTanka = Currency::Int(-1), l.NDfKingaku = {}; }, 0},
+      {"a cost on a line of class 2",
+       [](auto& l) { l.NDfKu = 2, l.NDfKingaku = {}, l.NDfGenka = Currency::Int(5); }, 5671},
+      {"a negative cost price", [](auto& l) { l.NDfGentan = Currency::Int(-1); }, 5669},
+      {"quantity 10, amount -500", [](auto& l) { l.NDfKingaku = Currency::Int(-500); }, 5670},
+      {"a cost against the quantity", [](auto& l) { l.NDfGenka = Currency::Int(-200); }, 5671},
+      {"amount 1000, cost -200 on a line of another kind",
+       [](auto& l) { l.NDfMkbn = 1, l.NDfGenka = Currency::Int(-200); }, 1808},
+      {"a negative second list price", [](auto& l) { l.NDfHyo2 = Currency::Int(-1); }, 5672},
+      {"a product without stock may go negative",
+       [](auto& l) {
+         l.NDfNSmsmZkbn = 1, l.NDfTanka = Currency::Int(-1), l.NDfKingaku = Currency::Int(-10);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    j6360::SalesSlipLine line;
+    line.NDfSuryo = Currency::Int(10);
+    line.NDfTanka = Currency::Int(100);
+    line.NDfKingaku = Currency::Int(1000);
+    c.set(line);
+    EXPECT_EQ(FormChecks::LineRefusal(line), c.message) << c.what;
+  }
+}
+
+TEST(FormCheckRules, SalesDatesOutsideThePeriodOrOnAClosedDayAreRefused) {
+  const j6360::SalesDateBounds bounds{kDataStart, kClosing};
+  struct Case {
+    int32_t date;
+    bool saved;
+    int16_t denku;
+    int32_t message;
+  };
+  const Case cases[] = {
+      {20190331, false, 5, 1846},  // a new slip, whatever its class
+      {20190331, true, 0, 1846},  {20190331, true, 4, 1846}, {20190331, true, 9, 1846},
+      {20190331, true, 5, 4987},  // before the period but stored: only closed
+      {kClosing, false, 0, 4987}, {20240201, false, 0, 0},   {20240201, true, 5, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormChecks::DateRefusal(c.date, c.saved, c.denku, bounds), c.message)
+        << c.date << " saved " << c.saved << " class " << c.denku;
+  // No closing date closes nothing.
+  EXPECT_EQ(FormChecks::DateRefusal(kDataStart, false, 0, {kDataStart, 0}), 0);
+}
+
+TEST(FormCheckRules, OnlyANewOrChangedTypedNumberIsAskedOfTheServer) {
+  j6360::SalesSlipHeader saved, working;
+  saved.NDfhDenku = working.NDfhDenku = 5;
+  saved.NDfhDenno = working.NDfhDenno = 777;
+  EXPECT_TRUE(FormChecks::SlipNumberToCheck(working, saved, false));
+  EXPECT_FALSE(FormChecks::SlipNumberToCheck(working, saved, true));
+  working.NDfhDenno = 778;
+  EXPECT_TRUE(FormChecks::SlipNumberToCheck(working, saved, true));
+  working.NDfhDenku = 0;  // numbered by the server
+  EXPECT_FALSE(FormChecks::SlipNumberToCheck(working, saved, false));
+}
+
+class FormChecksTest : public nuvo_test::SiteFixture {
+ protected:
+  FormChecksTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    // The registration question is asked, so a refusal shows that it came before it.
+    win::WritePrivateProfileString("NInpConfig", "NRegist_inp", "0", "NUVO.CFG");
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    frame_ = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    commands_ = &view_->commands();
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  // A new slip on the form dated `date`: two lines, the totals theirs.
+  void EnterSlip(int32_t date) {
+    commands_->defaultDate = date;
+    commands_->ResetToNewSlip();
+    auto& header = doc_->working().header;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhNTmsmTcd.AssignUtf8("C001");
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhSoshikiCode.AssignUtf8("101");
+    header.NDfhTax = 1;
+    Line(0, sample::kProductNotebook, "P006", 4, 150, "0.1", "10");
+    Line(3, sample::kProductTea, "P002", 5, 120, "0.08", "18");
+    Retotal();
+    answers.boxes.clear();
+  }
+  void Line(int n, int32_t product, const char* code, int64_t quantity, int64_t price,
+            const char* rate, const char* taxCode) {
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(n);
+    line->NDfNSmsmOldID = product;
+    line->NDfNSmsmScd.AssignUtf8(code);
+    line->NDfMei.AssignUtf8("品");
+    line->NDfNEmsSoOldID = sample::kWarehouseMain;
+    line->NDfSuryo = Currency::Int(quantity);
+    line->NDfTanka = Currency::Int(price);
+    line->NDfKingaku = Currency::Int(quantity * price);
+    line->NDfTaxRate = Currency::Text(rate);
+    line->NDfTax = 1;
+    line->NDfTaxCode.AssignUtf8(taxCode);
+    line->NDfTaxCodeKbn = 2;
+    doc_->UpdateRowUsed(n);
+  }
+  void Retotal() {
+    doc_->RecalcAllRows();
+    doc_->CalcTaxLines();
+    doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
+    view_->ShowRows(-1);
+    view_->ShowTotals();
+  }
+  void Register() {
+    commands_->RegisterFromForm();
+    doc_->queue().WaitUntilEmpty();
+    ProcessEvents();
+  }
+  // The one box shown, with the warning or information icon.
+  std::string OnlyBox() const {
+    if (answers.boxes.size() != 1)
+      return std::to_string(answers.boxes.size()) + " boxes";
+    return answers.boxes.front().text;
+  }
+  static std::string Text(int32_t message) { return nuvclient::CUtility::LoadMessageText(message); }
+  std::string CurrentCell() const {
+    int32_t row = -1, area = -1;
+    const std::string key = view_->detailGrid()->GetCurCell(&row, &area);
+    return key + "@" + std::to_string(row);
+  }
+  static std::string Tables() {
+    return std::to_string(Count("NDfh")) + " headers, " + std::to_string(Count("NDf")) + " lines";
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  ui::CMDIChildWnd* frame_ = nullptr;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+  j6360::FormCommands* commands_ = nullptr;
+};
+
+TEST_F(FormChecksTest, RefusedSlipsShowTheirMessageAndStoreNothing) {
+  // A stored slip of class 5 whose typed number the last case repeats; the day after the
+  // closing date passes.
+  EnterSlip(kDayAfterClosing);
+  doc_->working().header.NDfhDenku = 5;
+  doc_->working().header.NDfhDenno = 777;
+  answers.answers = {ui::IDYES};
+  Register();
+  ASSERT_EQ(Count("NDfh", "NDfhDenku = 5 AND NDfhDenno = 777"), 1) << OnlyBox();
+  const std::string before = Tables();
+
+  constexpr const char* kTotals =
+      "データが不正のため、登録できません。\r\n元の状態に戻しますので、入力し直してください。";
+  struct Case {
+    const char* what;
+    int32_t date;
+    std::function<void(j6360::SalesSlip&)> change;
+    std::string message;
+    int32_t item;      // the input item afterwards, -1 not looked at
+    std::string cell;  // the grid's current cell afterwards, "" not looked at
+  };
+  const Case cases[] = {
+      {"a product without its code", 20240515, [](auto& s) { s.lines[3].NDfNSmsmScd = u""; },
+       Text(1882), 31, "SCODE@3"},
+      {"an unknown department", 20240515, [](auto& s) { s.header.NDfhSoshikiCode = u"999"; },
+       Text(5138), -1, ""},
+      // (the department begins with the period)
+      {"a date before the data period", 20190331, [](auto& s) { s.header.NDfhSoshikiCode = u""; },
+       Text(1846), 1, ""},
+      {"the closing date", kClosing, [](auto&) {}, Text(4987), 1, ""},
+      {"quantity 10 and amount -500", 20240515,
+       [](auto& s) {
+         s.lines[3].NDfSuryo = Currency::Int(10);
+         s.lines[3].NDfKingaku = Currency::Int(-500);
+       },
+       Text(5670), -1, "SCODE@3"},
+      {"amount and cost of other signs", 20240515,
+       [](auto& s) { s.lines[0].NDfGenka = Currency::Int(-200); }, Text(5671), -1, "SCODE@0"},
+      {"a total that is not the lines' sum", 20240515,
+       [](auto& s) { s.header.NDfhKingaku1 += Currency::Int(1); }, kTotals, -1, ""},
+      {"an outer tax that is not the tax lines' sum", 20240515,
+       [](auto& s) { s.header.NDfhKingaku2 += Currency::Int(1); }, kTotals, -1, ""},
+      {"a typed number in use", 20240515,
+       [](auto& s) { s.header.NDfhDenku = 5, s.header.NDfhDenno = 777; }, Text(1834), 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EnterSlip(c.date);
+    c.change(doc_->working());
+    answers.answers = {ui::IDYES};
+    Register();
+    EXPECT_EQ(OnlyBox(), c.message);  // and no registration question before it
+    EXPECT_EQ(Tables(), before);
+    if (c.item >= 0)
+      EXPECT_EQ(view_->inputOrder().curItem, c.item);
+    if (!c.cell.empty())
+      EXPECT_EQ(CurrentCell(), c.cell);
+  }
+  // A refused total leaves a new slip empty to be typed again.
+  EXPECT_EQ(doc_->usedRows(), 2);
+  EnterSlip(20240515);
+  doc_->working().header.NDfhKingaku1 += Currency::Int(1);
+  Register();
+  EXPECT_EQ(doc_->usedRows(), 0);
+}
+
+TEST_F(FormChecksTest, ASlipThatPassesIsStoredWithItsTypedNumber) {
+  EnterSlip(kDayAfterClosing);
+  doc_->working().header.NDfhDenku = 6;
+  doc_->working().header.NDfhDenno = 4321;
+  answers.answers = {ui::IDYES};
+  Register();
+  ASSERT_EQ(Count("NDfh"), 1) << OnlyBox();
+  EXPECT_EQ(OnlyBox(), Text(1819));
+  EXPECT_EQ(Value("SELECT NDfhDenno FROM NDfh WHERE NDfhDenku = 6").ToI4(), 4321);
+  EXPECT_EQ(Value("SELECT NDfhYmd1 FROM NDfh").ToI4(), kDayAfterClosing);
+  EXPECT_EQ(doc_->usedRows(), 0);
+}
+
+}  // namespace
