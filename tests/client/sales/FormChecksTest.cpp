@@ -15,6 +15,7 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/SlipSearchCondition.h"
 #include "host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/MdiFrame.h"
@@ -32,6 +33,8 @@ namespace sample = components::sample;
 constexpr int32_t kClosing = 20240131;  // the sample company's closing date of sales slips
 constexpr int32_t kDataStart = 20190401;
 constexpr int32_t kDayAfterClosing = 20240201;
+constexpr char kTotalsRefused[] =
+    "データが不正のため、登録できません。\r\n元の状態に戻しますので、入力し直してください。";
 
 TEST(FormCheckRules, LinesWhoseNumbersDisagreeAreRefused) {
   struct Case {
@@ -221,8 +224,6 @@ TEST_F(FormChecksTest, RefusedSlipsShowTheirMessageAndStoreNothing) {
   ASSERT_EQ(Count("NDfh", "NDfhDenku = 5 AND NDfhDenno = 777"), 1) << OnlyBox();
   const std::string before = Tables();
 
-  constexpr const char* kTotals =
-      "データが不正のため、登録できません。\r\n元の状態に戻しますので、入力し直してください。";
   struct Case {
     const char* what;
     int32_t date;
@@ -249,9 +250,11 @@ TEST_F(FormChecksTest, RefusedSlipsShowTheirMessageAndStoreNothing) {
       {"amount and cost of other signs", 20240515,
        [](auto& s) { s.lines[0].NDfGenka = Currency::Int(-200); }, Text(5671), -1, "SCODE@0"},
       {"a total that is not the lines' sum", 20240515,
-       [](auto& s) { s.header.NDfhKingaku1 += Currency::Int(1); }, kTotals, -1, ""},
+       [](auto& s) { s.header.NDfhKingaku1 += Currency::Int(1); }, kTotalsRefused, -1, ""},
       {"an outer tax that is not the tax lines' sum", 20240515,
-       [](auto& s) { s.header.NDfhKingaku2 += Currency::Int(1); }, kTotals, -1, ""},
+       [](auto& s) { s.header.NDfhKingaku2 += Currency::Int(1); }, kTotalsRefused, -1, ""},
+      {"an inner tax that is not the lines' sum", 20240515,
+       [](auto& s) { s.header.NDfhKingaku3 += Currency::Int(1); }, kTotalsRefused, -1, ""},
       {"a typed number in use", 20240515,
        [](auto& s) { s.header.NDfhDenku = 5, s.header.NDfhDenno = 777; }, Text(1834), 3, ""},
   };
@@ -280,13 +283,35 @@ TEST_F(FormChecksTest, ASlipThatPassesIsStoredWithItsTypedNumber) {
   EnterSlip(kDayAfterClosing);
   doc_->working().header.NDfhDenku = 6;
   doc_->working().header.NDfhDenno = 4321;
+  doc_->GetRowPtr(3)->NDfKomi = 1;  // the tea's price holds its tax
+  Retotal();
+  const Currency innerTax = doc_->working().header.NDfhKingaku3;
+  ASSERT_NE(innerTax, Currency());
   answers.answers = {ui::IDYES};
   Register();
   ASSERT_EQ(Count("NDfh"), 1) << OnlyBox();
   EXPECT_EQ(OnlyBox(), Text(1819));
   EXPECT_EQ(Value("SELECT NDfhDenno FROM NDfh WHERE NDfhDenku = 6").ToI4(), 4321);
   EXPECT_EQ(Value("SELECT NDfhYmd1 FROM NDfh").ToI4(), kDayAfterClosing);
+  EXPECT_EQ(Value("SELECT NDfhKingaku3 FROM NDfh").ToText(), innerTax.ToText());
   EXPECT_EQ(doc_->usedRows(), 0);
+
+  // Found again and changed with a total that is not the lines' sum: refused, and the form
+  // shows the slip as stored.
+  j6360::SlipSearchCondition byNumber;
+  byNumber.NDfhDenku = 6;
+  byNumber.NDfhDennoF = byNumber.NDfhDennoT = 4321;
+  ASSERT_EQ(commands_->LoadFoundSlip(byNumber), 1);
+  const Currency stored = doc_->working().header.NDfhKingaku1;
+  doc_->GetRowPtr(0)->NDfSuryo = Currency::Int(9);
+  doc_->GetRowPtr(0)->NDfKingaku = Currency::Int(9 * 150);
+  answers.boxes.clear();
+  Register();
+  EXPECT_EQ(OnlyBox(), kTotalsRefused);
+  EXPECT_EQ(Count("NDfh"), 1);
+  EXPECT_TRUE(view_->flags().savedSlip);
+  EXPECT_EQ(doc_->working().lines[0].NDfSuryo, Currency::Int(4));
+  EXPECT_EQ(doc_->working().header.NDfhKingaku1, stored);
 }
 
 }  // namespace
