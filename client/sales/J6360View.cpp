@@ -12,14 +12,19 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
+#include "client/common/ControlMessages.h"
 #include "client/sales/CompanyAmountRounding.h"
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/CustomerEntry.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/GridRowCells.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/InputItemCommand.h"
+#include "client/sales/HeaderFieldChecks.h"
+#include "client/sales/HeaderNavigation.h"
+#include "client/sales/HeaderState.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/LineTaxCode.h"
@@ -45,6 +50,7 @@
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/controls/ButtonControl.h"
 #include "platform/ui/controls/GridControl.h"
+#include "platform/ui/controls/MakerControls.h"
 
 namespace j6360 {
 namespace {
@@ -166,8 +172,9 @@ std::unique_ptr<ui::CWnd> MakeControl(const ControlLayout& control, ui::CWnd* pa
       return c;
     }
     case Kind::kField: {
+      // Header fields are never typed into: a click enters them with the floating editor.
       auto c = std::make_unique<nuvclient::CStaticEx>();
-      c->Create(0, none, parent, control.id);
+      c->Create(ui::ES_READONLY, none, parent, control.id);
       return c;
     }
     case Kind::kDate: {
@@ -606,6 +613,19 @@ void CJ6360View::RegisterCommands() {
   OnMessage(components::kMsgReferenceClosed, &CJ6360View::OnRefocusCell);
   OnMessage(components::kMsgReferenceChosen, &CJ6360View::OnReferenceChosen);
   OnMessage(kMsgRegistEvent, &CJ6360View::OnRegistNotify);
+  OnMessage(ui::NUVM_KEYNAVIGATE, [this](ui::WPARAM w, ui::LPARAM l) {
+    if (!headerNav_)
+      return ui::LRESULT{0};
+    const auto bits = static_cast<uintptr_t>(l);
+    return ui::LRESULT{headerNav_->OnNavigateKey(ui::HwndFromParam(w), ui::HIWORD(bits),
+                                                 ui::LOWORD(bits) != 0)};
+  });
+  OnMessage(nuvclient::NUVM_FIELDCLICK, [this](ui::WPARAM w, ui::LPARAM) {
+    ui::CWnd* field = ui::CWnd::FromHandle(ui::HwndFromParam(w));
+    if (headerNav_ && field != nullptr)
+      headerNav_->ClickField(field->GetDlgCtrlID());
+    return ui::LRESULT{0};
+  });
   OnMessage(kMsgHeaderRightClick, [this](ui::WPARAM, ui::LPARAM) {
     ShowContextMenu();
     return ui::LRESULT{0};
@@ -706,6 +726,19 @@ void CJ6360View::MakeEntryHelpers() {
   if (doc->UserAuthorityArari() != 1)
     rows_->HideCostColumns();
   inputItems_->LoadInputItems();
+  MakeHeaderEntry();
+}
+
+void CJ6360View::MakeHeaderEntry() {
+  CJ6360Doc* doc = GetDocument();
+  headerState_.reset(
+      new HeaderState{*this, *doc, order_, *editors_, *references_, flags_});
+  headerState_->showTotals = [this] { ShowTotals(); };
+  headerState_->showRows = [this] { ShowRows(-1); };
+  headerState_->returnTo = [this](int32_t item) { headerNav_->ReturnTo(item); };
+  customerEntry_ = std::make_unique<CustomerEntry>(*headerState_);
+  headerChecks_ = std::make_unique<HeaderFieldChecks>(*headerState_);
+  headerNav_ = std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_);
 }
 
 void CJ6360View::ShowDefaultDates(int32_t date) {

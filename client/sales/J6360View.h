@@ -32,6 +32,10 @@ class FormLock;
 class LinkedSlips;
 class ReferenceWindows;
 class RowCommands;
+class CustomerEntry;
+class HeaderFieldChecks;
+class HeaderNavigation;
+struct HeaderState;
 class GridRowCells;
 class HeaderEditors;
 class LineTaxCode;
@@ -107,6 +111,11 @@ class CJ6360View : public ui::CFormView {
   CreditLimitCheck& creditLimit() { return *creditLimit_; }
   LinkedSlips& linkedSlips() { return *linked_; }
   ReferenceWindows& referenceWindows() { return *referenceWindows_; }
+  // The header typed item by item, with the checks of the items left.
+  HeaderState& headerState() { return *headerState_; }
+  HeaderNavigation& headerNavigation() { return *headerNav_; }
+  CustomerEntry& customerEntry() { return *customerEntry_; }
+  HeaderFieldChecks& headerChecks() { return *headerChecks_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -143,6 +152,7 @@ class CJ6360View : public ui::CFormView {
   void RegisterPrintCommands();
   void OnDeliveryNoteSettings();
   void MakeEntryHelpers();
+  void MakeHeaderEntry();
   void OnClose();
   void OnPrevPrices();
   void ShowContextMenu();
@@ -188,6 +198,10 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<CreditLimitCheck> creditLimit_;
   std::unique_ptr<LinkedSlips> linked_;
   std::unique_ptr<ReferenceWindows> referenceWindows_;
+  std::unique_ptr<HeaderState> headerState_;
+  std::unique_ptr<CustomerEntry> customerEntry_;
+  std::unique_ptr<HeaderFieldChecks> headerChecks_;
+  std::unique_ptr<HeaderNavigation> headerNav_;
 };
 
 }  // namespace j6360

@@ -1,0 +1,301 @@
+#include "client/sales/HeaderFieldChecks.h"
+
+#include "client/common/InputChokDlg.h"
+#include "client/common/NUVOMaster2.h"
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/sales/HeaderState.h"
+#include "client/sales/HeaderValues.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360Resources.h"
+#include "client/sales/SlipReferences.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ComPtr.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/RegistrationInterfaces.h"
+#include "platform/tools/DateText.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Wnd.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kCodeEditor = 19097;
+constexpr int32_t kDirectField = 19086;
+constexpr int32_t kDirectGrid = 19178;
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+
+template <class T>
+com::ComPtr<T> Make(const com::CLSID& clsid) {
+  com::ComPtr<T> object;
+  if (com::FAILED(com::CreateInstance(clsid, object)) || !object)
+    throw com::ComError(com::E_FAIL);
+  return object;
+}
+
+void Check(com::HRESULT hr) {
+  if (com::FAILED(hr))
+    throw com::ComError(hr);
+}
+
+// The master record of `code` at `date`, or null.
+ado::RecordsetPtr MasterRecord(SlipReferences& references, int32_t kind, const std::string& code,
+                               int32_t date) {
+  com::Variant record;
+  if (!references.Master(kind).GetMaster(2, com::Variant(code), date, &record))
+    return nullptr;
+  return ado::Recordset::FromVariant(record);
+}
+
+}  // namespace
+
+int32_t HeaderFieldChecks::SalesDate() const {
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(s_.form.GetDlgItem(19007));
+  return date != nullptr ? date->get_Date() : 0;
+}
+
+bool HeaderFieldChecks::RefuseCode(int32_t field, const std::string& code, int32_t message,
+                                   int32_t item) {
+  s_.form.SetDlgItemText(field, code);
+  if (message != 0)
+    s_.doc.ShowMessage(message, kWarning);
+  if (ui::CWnd* editor = s_.form.GetDlgItem(kCodeEditor))
+    editor->SetFocus();
+  if (s_.returnTo)
+    s_.returnTo(item);
+  return false;
+}
+
+bool HeaderFieldChecks::LeaveEmployee() {
+  SalesSlipHeader& header = s_.doc.working().header;
+  const std::string text = s_.form.GetDlgItemText(19082);
+  if (text == header.NDfhEmployeeCode.Utf8())
+    return true;
+  if (text.empty()) {
+    s_.form.SetDlgItemText(19029, "");
+    header.NDfhTanOldID = 0;
+    header.NDfhEmployeeCode.Assign(u"");
+    header.NDfhMatch2PersonName.Assign(u"");
+    return true;
+  }
+  try {
+    auto reader = Make<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent);
+    ado::RecordsetPtr rows;
+    Check(reader->ReadEmployee(components::IEmployeeReader::kByCode, 0, text, SalesDate(), rows));
+    if (!rows || NoRow(*rows))
+      return RefuseCode(19082, header.NDfhEmployeeCode.Utf8(), 1793, kItemEmployee);
+    rows->MoveFirst();
+    const std::string code = ColumnText(*rows, "EmployeeCode");
+    const std::string name =
+        ColumnText(*rows, "EmployeeLastName") + " " + ColumnText(*rows, "Employee1stName");
+    s_.form.SetDlgItemText(19082, code);
+    header.NDfhEmployeeCode.AssignUtf8(code);
+    header.NDfhMatch2PersonName.AssignUtf8(name);
+    header.NDfhTanOldID = ColumnInt(*rows, "EmployeeOldID");
+    s_.form.SetDlgItemText(19029, FitText(name, 40));
+    if (s_.departmentChoice == 0)
+      FollowEmployeeDepartment(ColumnText(*rows, "EmployeeSoshikiCode"),
+                               ColumnInt(*rows, "EmployeeSoshikiOldID"),
+                               ColumnText(*rows, "EmployeeSoshikiName"));
+    return true;
+  } catch (const com::ComError& error) {
+    s_.doc.ReportComError(error);
+    return false;
+  }
+}
+
+// The department goes with the employee when it exists at the sales date; otherwise the slip
+// keeps the employee without department.
+bool HeaderFieldChecks::FollowEmployeeDepartment(const std::string& code, int32_t oldId,
+                                                 const std::string& name) {
+  SalesSlipHeader& header = s_.doc.working().header;
+  const bool valid =
+      !code.empty() && MasterRecord(s_.references, kMasterDepartment, code, SalesDate());
+  if (valid) {
+    header.NDfhBmnOldID = oldId;
+    header.NDfhSoshikiCode.AssignUtf8(code);
+    header.NDfhSoshikiName.AssignUtf8(name);
+  } else {
+    s_.doc.ShowMessage(5034, kWarning);
+    header.NDfhBmnOldID = 0;
+    header.NDfhSoshikiCode.Assign(u"");
+    header.NDfhSoshikiName.Assign(u"");
+  }
+  s_.form.SetDlgItemText(19083, header.NDfhSoshikiCode.Utf8());
+  s_.form.SetDlgItemText(19033, header.NDfhSoshikiName.Utf8());
+  return valid;
+}
+
+bool HeaderFieldChecks::LeaveDepartment() {
+  SalesSlipHeader& header = s_.doc.working().header;
+  const std::string text = s_.form.GetDlgItemText(19083);
+  if (text == header.NDfhSoshikiCode.Utf8())
+    return true;
+  if (text.empty()) {
+    s_.form.SetDlgItemText(19033, "");
+    header.NDfhBmnOldID = 0;
+    header.NDfhSoshikiCode.Assign(u"");
+    header.NDfhSoshikiName.Assign(u"");
+    return true;
+  }
+  try {
+    const ado::RecordsetPtr row =
+        MasterRecord(s_.references, kMasterDepartment, text, SalesDate());
+    if (!row)
+      return RefuseCode(19083, header.NDfhSoshikiCode.Utf8(), 1794, kItemDepartment);
+    const std::string code = ColumnText(*row, "SoshikiCode");
+    s_.form.SetDlgItemText(kCodeEditor, code);
+    s_.form.SetDlgItemText(19083, code);
+    header.NDfhSoshikiCode.AssignUtf8(code);
+    header.NDfhSoshikiName.AssignUtf8(ColumnText(*row, "SoshikiName"));
+    s_.form.SetDlgItemText(19033, header.NDfhSoshikiName.Utf8());
+    header.NDfhBmnOldID = ColumnInt(*row, "SoshikiOldID");
+    return true;
+  } catch (const com::ComError& error) {
+    s_.doc.ReportComError(error);
+    return false;
+  }
+}
+
+bool HeaderFieldChecks::LeaveProject(int32_t item) {
+  const bool second = item == kItemProject2;
+  const int32_t field = second ? 19084 : 19094;
+  const int32_t caption = second ? 19040 : 19042;
+  SalesSlipHeader& header = s_.doc.working().header;
+  int32_t& id = second ? header.NDfhPj2ID : header.NDfhPj3ID;
+  const std::string text = s_.form.GetDlgItemText(field);
+  const std::string stored = second ? header.NDfhPj2Code.Utf8() : header.NDfhPj3Code.Utf8();
+  const auto take = [&](int32_t newId, const std::string& code, const std::string& name) {
+    id = newId;
+    (second ? header.NDfhPj2Code : header.NDfhPj3Code).AssignUtf8(code);
+    if (second)
+      header.NDfhPj2Name.AssignUtf8(name);
+    else
+      header.NDfhPj3Name.AssignUtf8(name);
+    s_.form.SetDlgItemText(caption, name);
+  };
+  if (text == stored)
+    return true;
+  if (text.empty()) {
+    take(0, "", "");
+    s_.form.SetDlgItemText(field, "");
+    s_.form.SetDlgItemText(kCodeEditor, "");
+    return true;
+  }
+  try {
+    nuvclient::CNUVOMaster2& master = s_.references.Master(kMasterProject);
+    master.ClearRefWndFilter();
+    const ado::RecordsetPtr rows =
+        master.GetMasterByGroupCode(2, com::Variant(text), second ? "200" : "300", -1);
+    if (!rows || NoRow(*rows))
+      return RefuseCode(field, stored, 5367, item);
+    rows->MoveFirst();
+    if (ColumnInt(*rows, "PjStartDate") > SalesDate())
+      return RefuseCode(field, stored, 5415, item);
+    if (header.NDfhYmd1 >= ColumnInt(*rows, "PjEndDate") &&
+        s_.doc.ShowMessage(5416, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+      return RefuseCode(field, stored, 0, item);
+    s_.form.SetDlgItemText(kCodeEditor, text);
+    take(ColumnInt(*rows, "PjID"), ColumnText(*rows, "PjCode"), ColumnText(*rows, "PjName"));
+    return true;
+  } catch (const com::ComError& error) {
+    s_.doc.ReportComError(error);
+    return false;
+  }
+}
+
+void HeaderFieldChecks::ClearDirectDelivery() {
+  SalesSlipHeader& header = s_.doc.working().header;
+  if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kDirectGrid)))
+    grid->ClearRows();
+  header.NDfhCykOldID = 0;
+  header.NDfhNTmsm3Tcd.Assign(u"");
+  header.NDfhMatch3PersonLastName.Assign(u"");
+  header.NDfhMatch3Person1stName.Assign(u"");
+  header.NDfhNTmsm3DeliveryDays = 0;
+  s_.arrivalLimit = 0;
+}
+
+void HeaderFieldChecks::AcceptDirectDelivery(const std::string& code, const std::string& last,
+                                             const std::string& first, int32_t oldId,
+                                             int32_t days, int32_t endDate) {
+  SalesSlipHeader& header = s_.doc.working().header;
+  s_.form.SetDlgItemText(kDirectField, code);
+  header.NDfhNTmsm3Tcd.AssignUtf8(code);
+  header.NDfhMatch3PersonLastName.AssignUtf8(last);
+  header.NDfhMatch3Person1stName.AssignUtf8(first);
+  header.NDfhCykOldID = oldId;
+  header.NDfhNTmsm3DeliveryDays = days;
+  s_.arrivalLimit = endDate;
+  if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kDirectGrid))) {
+    grid->SetCellValue(0, "NAME1", 0, com::Variant(last));
+    grid->SetCellValue(0, "NAME2", 0, com::Variant(first));
+    grid->Redraw();
+  }
+}
+
+bool HeaderFieldChecks::LeaveDirectDelivery() {
+  SalesSlipHeader& header = s_.doc.working().header;
+  try {
+    auto checker = Make<components::IMasterRegistration>(components::kClsidMasterRegistration);
+    const std::string text = s_.form.GetDlgItemText(kDirectField);
+    if (text == header.NDfhNTmsm3Tcd.Utf8())
+      return true;
+    if (text.empty()) {
+      ClearDirectDelivery();
+      return true;
+    }
+    if (const ado::RecordsetPtr row =
+            MasterRecord(s_.references, kMasterCustomer, text, SalesDate())) {
+      AcceptDirectDelivery(ColumnText(*row, "NTmsmTcd"), ColumnText(*row, "NTmsmPersonLastName"),
+                           ColumnText(*row, "NTmsmPerson1stName"), ColumnInt(*row, "NTmsmOldID"),
+                           ColumnInt(*row, "NTmsmDeliveryDays"),
+                           ColumnInt(*row, "NTmsmRealEndDate"));
+      return true;
+    }
+    if (s_.doc.ShowMessage(5419, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
+      s_.form.SetDlgItemText(kDirectField, "");
+      return false;
+    }
+    com::Variant next;
+    int16_t free = 0;
+    Check(checker->CheckCodePeriod(text, SalesDate(), &next, &free));
+    // A code never used, or whose last usage period ended by the sales date, may start anew.
+    const bool mayRegister = free != 0 || (next.vt() == com::VT_I4 && next.ToI4() <= SalesDate());
+    if (!mayRegister) {
+      std::string message = nuvclient::CUtility::LoadMessageText(737);
+      if (const size_t at = message.find("%s"); at != std::string::npos)
+        message.replace(at, 2, nuvtools::FormatDate("%Y年%M月%D日", SalesDate()));
+      s_.doc.ShowText(message, kWarning);
+      s_.form.SetDlgItemText(kDirectField, "");
+      return false;
+    }
+    return RegisterDirectDelivery(text);
+  } catch (const com::ComError& error) {
+    s_.doc.ReportComError(error);
+    return false;
+  }
+}
+
+bool HeaderFieldChecks::RegisterDirectDelivery(const std::string& code) {
+  nuvclient::CInputChokDlg dialog(&s_.form, &Resources());
+  dialog.SetCaption(kCaption);
+  dialog.SetCode(code);
+  dialog.SetReferenceDate(SalesDate());
+  ui::CDlgFontInfo info;
+  info.dialogId = nuvclient::CInputChokDlg::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  dialog.SetDlgFontInfo(info);
+  openDialog_ = &dialog;
+  const auto answer = dialog.DoModal();
+  openDialog_ = nullptr;
+  if (answer == ui::IDOK)
+    return LeaveDirectDelivery();
+  s_.form.SetDlgItemText(kDirectField, "");
+  return false;
+}
+
+}  // namespace j6360

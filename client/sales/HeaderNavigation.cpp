@@ -1,0 +1,650 @@
+#include "client/sales/HeaderNavigation.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/common/NuvEdit.h"
+#include "client/common/NuvTbl2.h"
+#include "client/sales/CustomerEntry.h"
+#include "client/sales/HeaderEditors.h"
+#include "client/sales/HeaderFieldChecks.h"
+#include "client/sales/HeaderState.h"
+#include "client/sales/HeaderValues.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "platform/tools/Dates.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kNumberEditor = 19085;
+constexpr int32_t kCodeEditor = 19097;
+constexpr int32_t kSalesDate = 19007, kBillingDate = 19009;
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+
+// How the editor of a header item is set: its field, which editor, alignment, input kind,
+// length (-1: the code format's), format.
+struct EditorSetting {
+  int32_t item;
+  int32_t field;
+  bool number;
+  int32_t alignment;
+  int32_t inputKind;
+  int32_t length;
+  const char* format;
+};
+constexpr EditorSetting kEditorSettings[] = {
+    {kItemSlipClass, 19100, true, 1, 1, 1, "7"},  {kItemSlipNumber, 19101, true, 1, 1, 8, ""},
+    {kItemCustomer, 19099, false, 1, 2048, -1, ""}, {kItemEstimate, 19092, true, 1, 1, 8, ""},
+    {kItemOrder, 19093, true, 1, 1, 8, ""},        {kItemShipment, 19252, true, 1, 1, 8, ""},
+    {kItemDirect, 19086, false, 1, 2048, -1, ""},   {kItemContact, 19087, false, 3, 0, 28, ""},
+    {kItemEmployee, 19082, false, 1, 2048, -1, ""}, {kItemDepartment, 19083, false, 1, 16423, -1, ""},
+    {kItemProject2, 19084, false, 1, 2048, -1, ""}, {kItemProject3, 19094, false, 1, 2048, -1, ""},
+    {kItemRemarks, 19088, false, 3, 0, 34, ""},     {kItemClassCode, 19089, false, 1, 2048, 4, ""},
+    {kItemSlipKind, 19090, false, 1, 2048, 2, ""},
+};
+
+const EditorSetting* SettingOf(int32_t item) {
+  for (const EditorSetting& setting : kEditorSettings)
+    if (setting.item == item)
+      return &setting;
+  return nullptr;
+}
+
+int32_t ItemOfField(int32_t field) {
+  for (const EditorSetting& setting : kEditorSettings)
+    if (setting.field == field)
+      return setting.item;
+  return -1;
+}
+
+}  // namespace
+
+bool HeaderNavigation::Frozen() const {
+  const SalesSlipHeader& h = s_.doc.working().header;
+  const bool approved = h.NDfhCheckDate != 0 && !h.NDfhCheckUserID.empty();
+  return s_.editors.busy || s_.doc.GetEditMode() >= 2 || h.NDfhPast == 1 || h.NDfhPast == 2 ||
+         h.NDfhPast == 3 || approved;
+}
+
+int32_t HeaderNavigation::ShownDate(int32_t id) const {
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(s_.form.GetDlgItem(id));
+  return date != nullptr ? date->get_Date() : 0;
+}
+
+void HeaderNavigation::SetShownDate(int32_t id, int32_t value) {
+  if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(s_.form.GetDlgItem(id)))
+    date->put_Date(value);
+}
+
+void HeaderNavigation::ShowHiddenField() {
+  if (hiddenField_ == 0)
+    return;
+  if (ui::CWnd* field = s_.form.GetDlgItem(hiddenField_))
+    field->ShowWindow(ui::SW_SHOW);
+  hiddenField_ = 0;
+}
+
+void HeaderNavigation::EnterHeaderField() {
+  s_.editors.PrepareEditors();
+  ShowHiddenField();
+  if (Frozen())
+    return;
+  const int32_t item = s_.order.curItem;
+  const EditorSetting* setting = SettingOf(item);
+  if (setting == nullptr)
+    return;
+  if (item == kItemProject2 || item == kItemProject3) {
+    const bool used = item == kItemProject2 ? s_.project2Used : s_.project3Used;
+    const int32_t start = item == kItemProject2 ? s_.bounds.project2Start : s_.bounds.project3Start;
+    if (!used)
+      return;
+    if (ShownDate(kSalesDate) < start) {
+      if (s_.order.prevItem == item)
+        return;
+      s_.order.curItem = s_.order.prevItem;
+      EnterHeaderField();
+      return;
+    }
+  }
+  auto* editor = dynamic_cast<nuvclient::CNuvEdit*>(
+      s_.form.GetDlgItem(setting->number ? kNumberEditor : kCodeEditor));
+  if (editor == nullptr)
+    return;
+  const std::string text = s_.form.GetDlgItemText(setting->field);
+  editor->SetWindowText(text);
+  if (item != kItemContact && item != kItemClassCode && item != kItemSlipKind) {
+    s_.editors.editText = text;
+    customer_.editText = text;
+  }
+  const CodeFormats& f = s_.editors.formats;
+  int32_t length = setting->length;
+  bool fill = false;
+  if (length < 0) {
+    const bool customer = item == kItemCustomer || item == kItemDirect;
+    length = customer                     ? f.custCodeLen
+             : item == kItemEmployee      ? f.empCodeLen
+             : item == kItemDepartment    ? f.deptCodeLen
+             : item == kItemProject2      ? f.project2Len
+                                          : f.project3Len;
+    fill = customer ? f.custCodeFill
+           : item == kItemEmployee   ? f.empCodeFill
+           : item == kItemDepartment ? true
+           : item == kItemProject2   ? f.project2Fill
+                                     : f.project3Fill;
+  }
+  editor->put_Alignment(setting->alignment);
+  editor->put_InputKind(setting->inputKind);
+  editor->put_Limit(1, length);
+  editor->put_FillZero(fill);
+  editor->put_Format(setting->format);
+  PlaceEditor(item, setting->field, setting->number);
+  editor->SetFocus();
+  editor->SetSel(0, -1);
+}
+
+// The editor exactly over the field, the field hidden, the other editor out of sight.
+void HeaderNavigation::PlaceEditor(int32_t, int32_t fieldId, bool number) {
+  ui::CWnd* field = s_.form.GetDlgItem(fieldId);
+  ui::CWnd* editor = s_.form.GetDlgItem(number ? kNumberEditor : kCodeEditor);
+  ui::CWnd* other = s_.form.GetDlgItem(number ? kCodeEditor : kNumberEditor);
+  if (field == nullptr || editor == nullptr)
+    return;
+  ui::CRect rect;
+  field->GetWindowRect(&rect);
+  s_.form.ScreenToClient(&rect);
+  editor->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height());
+  editor->ShowWindow(ui::SW_SHOW);
+  field->ShowWindow(ui::SW_HIDE);
+  hiddenField_ = fieldId;
+  if (other != nullptr)
+    other->MoveWindow(-100, -100, 0, 0);
+}
+
+void HeaderNavigation::ReturnTo(int32_t item) {
+  const EditorSetting* setting = SettingOf(item);
+  if (ui::CWnd* editor = s_.form.GetDlgItem(
+          setting != nullptr && setting->number ? kNumberEditor : kCodeEditor))
+    editor->SetFocus();
+  s_.order.curItem = item;
+  EnterHeaderField();
+}
+
+int HeaderNavigation::CheckLeftItem(int32_t item) {
+  switch (item) {
+    case kItemDirect:
+      return checks_.LeaveDirectDelivery() ? 1 : 0;
+    case kItemEmployee:
+      return checks_.LeaveEmployee() ? 1 : 0;
+    case kItemDepartment:
+      return checks_.LeaveDepartment() ? 1 : 0;
+    case kItemProject2:
+    case kItemProject3:
+      return checks_.LeaveProject(item) ? 1 : 0;
+    default:
+      // The linked slip numbers are checked by the take-over of linked slips.
+      return 1;
+  }
+}
+
+bool HeaderNavigation::CheckHeaderBeforeGrid() {
+  if (!LeaveSlipClass() || !CheckSlipNumber())
+    return false;
+  return customer_.CheckCustomerCode(0) == 1;
+}
+
+bool HeaderNavigation::LinkedNumberStop(bool inputFlag) const {
+  return inputFlag && s_.denku != 6 && !s_.flags.savedSlip && !s_.flags.fromShipment;
+}
+
+bool HeaderNavigation::ProjectStop(int32_t item) const {
+  const bool second = item == kItemProject2;
+  const bool input = second ? s_.items.project2 : s_.items.project3;
+  const bool kept = second ? s_.project2Kept : s_.project3Kept;
+  const bool used = second ? s_.project2Used : s_.project3Used;
+  const int32_t start = second ? s_.bounds.project2Start : s_.bounds.project3Start;
+  return input && kept && used && ShownDate(kSalesDate) >= start;
+}
+
+HeaderNavigation::Step HeaderNavigation::Forward(int32_t item) {
+  const HeaderInputItems& in = s_.items;
+  const HeaderEditors& e = s_.editors;
+  const auto stopOr = [](bool stop, int32_t next) {
+    return Step{stop ? Step::kStop : Step::kOn, next};
+  };
+  const Step stay{Step::kStay, 0};
+  const int32_t current = s_.order.curItem;
+  switch (item) {
+    case kItemSlipClass:
+      return !LeaveSlipClass() ? stay : stopOr(in.salesDate, kItemSalesDate);
+    case kItemSalesDate:
+      return stopOr(s_.denku == 0 && in.billingDate, kItemBillingDate);
+    case kItemBillingDate:
+      return stopOr(!s_.autoNumber && in.slipNumber, kItemSlipNumber);
+    case kItemSlipNumber:
+      return !CheckSlipNumber() ? stay : Step{Step::kStop, kItemCustomer};
+    case kItemCustomer:
+      if (!CheckHeaderBeforeGrid())
+        return stay;
+      return stopOr(!e.orderLinked && !e.shipmentLinked && LinkedNumberStop(in.estimate),
+                    kItemEstimate);
+    case kItemEstimate:
+      if (!CheckLeftItem(current))
+        return stay;
+      return stopOr(!e.estimateLinked && !e.shipmentLinked && LinkedNumberStop(in.order),
+                    kItemOrder);
+    case kItemOrder:
+      if (!CheckLeftItem(current))
+        return stay;
+      return stopOr(!e.estimateLinked && !e.orderLinked && LinkedNumberStop(in.shipment),
+                    kItemShipment);
+    case kItemShipment:
+      return !CheckLeftItem(current) ? stay : stopOr(in.direct, kItemDirect);
+    case kItemDirect:
+      return !CheckLeftItem(current) ? stay : stopOr(in.contact, kItemContact);
+    case kItemContact:
+      return stopOr(in.employee, kItemEmployee);
+    case kItemEmployee:
+      return !CheckLeftItem(current) ? stay : stopOr(in.department, kItemDepartment);
+    case kItemDepartment:
+      return !CheckLeftItem(current) ? stay : stopOr(ProjectStop(kItemProject2), kItemProject2);
+    case kItemProject2:
+      return !CheckLeftItem(current) ? stay : stopOr(ProjectStop(kItemProject3), kItemProject3);
+    case kItemProject3:
+      return !CheckLeftItem(current) ? stay : stopOr(in.remarks, kItemRemarks);
+    case kItemRemarks:
+      return Step{Step::kStop, in.classCode   ? kItemClassCode
+                               : in.slipKind ? kItemSlipKind
+                                             : kItemFirstGrid};
+    case kItemClassCode:
+      return Step{Step::kStop, in.slipKind ? kItemSlipKind : kItemFirstGrid};
+    default:
+      return Step{Step::kStop, kItemFirstGrid};
+  }
+}
+
+HeaderNavigation::Step HeaderNavigation::Backward(int32_t item) {
+  const HeaderInputItems& in = s_.items;
+  const HeaderEditors& e = s_.editors;
+  const auto stopOr = [](bool stop, int32_t next) {
+    return Step{stop ? Step::kStop : Step::kOn, next};
+  };
+  const Step stay{Step::kStay, 0};
+  const int32_t current = s_.order.curItem;
+  switch (item) {
+    case kItemSlipKind:
+      return stopOr(in.classCode, kItemClassCode);
+    case kItemClassCode:
+      return stopOr(in.remarks, kItemRemarks);
+    case kItemRemarks:
+      return stopOr(ProjectStop(kItemProject3), kItemProject3);
+    case kItemProject3:
+      return !CheckLeftItem(current) ? stay : stopOr(ProjectStop(kItemProject2), kItemProject2);
+    case kItemProject2:
+      return !CheckLeftItem(current) ? stay : stopOr(in.department, kItemDepartment);
+    case kItemDepartment:
+      return !CheckLeftItem(current) ? stay : stopOr(in.employee, kItemEmployee);
+    case kItemEmployee:
+      return !CheckLeftItem(current) ? stay : stopOr(in.contact, kItemContact);
+    case kItemContact:
+      return stopOr(in.direct, kItemDirect);
+    case kItemDirect:
+      if (!CheckLeftItem(current))
+        return stay;
+      return stopOr(!e.estimateLinked && !e.orderLinked && LinkedNumberStop(in.shipment),
+                    kItemShipment);
+    case kItemShipment:
+      if (!CheckLeftItem(current))
+        return stay;
+      return stopOr(!e.estimateLinked && !e.shipmentLinked && LinkedNumberStop(in.order),
+                    kItemOrder);
+    case kItemOrder:
+      if (!CheckLeftItem(current))
+        return stay;
+      return stopOr(!e.orderLinked && !e.shipmentLinked && LinkedNumberStop(in.estimate),
+                    kItemEstimate);
+    case kItemEstimate:
+      return !CheckLeftItem(current) ? stay : Step{Step::kStop, kItemCustomer};
+    case kItemCustomer:
+      if ((s_.customerSet || !s_.form.GetDlgItemText(19099).empty()) && !CheckHeaderBeforeGrid())
+        return stay;
+      return stopOr(!s_.autoNumber && in.slipNumber, kItemSlipNumber);
+    case kItemSlipNumber:
+      return !CheckSlipNumber() ? stay : stopOr(s_.denku == 0 && in.billingDate, kItemBillingDate);
+    case kItemBillingDate:
+      return stopOr(in.salesDate, kItemSalesDate);
+    case kItemSalesDate:
+      return stopOr(in.slipClassTyped, kItemSlipClass);
+    case kItemSlipClass:
+      LeaveSlipClass();
+      return stay;
+    default:
+      // Coming back from the grid.
+      return stopOr(in.slipKind, kItemSlipKind);
+  }
+}
+
+void HeaderNavigation::MoveHeaderItem(int step) {
+  const int32_t current = s_.order.curItem;
+  s_.editors.CommitHeaderEditor(current);
+  ShowHiddenField();
+  int32_t item = current;
+  Step next{Step::kStay, 0};
+  // Every entry either stops or passes on to a later one: the walk ends within the order.
+  for (int entries = 0; entries <= kItemFirstGrid + 1; ++entries) {
+    next = step > 0 ? Forward(item) : Backward(item);
+    if (next.kind != Step::kOn)
+      break;
+    item = next.item;
+  }
+  int32_t target = next.kind == Step::kStop ? next.item : current;
+  if (step > 0 && ((target == kItemProject2 && !s_.project2Kept) ||
+                   (target == kItemProject3 && !s_.project3Kept)))
+    target = kItemRemarks;
+  s_.order.prevItem = current;
+  s_.order.curItem = target;
+  EnterItem(target);
+}
+
+void HeaderNavigation::EnterItem(int32_t item) {
+  if (item == kItemSalesDate || item == kItemBillingDate) {
+    s_.order.pendingPrev = s_.order.prevItem;
+    if (item == kItemSalesDate)
+      s_.dateAtFocus = ShownDate(kSalesDate);
+    if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(
+            s_.form.GetDlgItem(item == kItemSalesDate ? kSalesDate : kBillingDate)))
+      date->SetFocusPart(1);
+    return;
+  }
+  if (item <= kItemSlipKind) {
+    EnterHeaderField();
+    return;
+  }
+  s_.order.curItem = kItemFirstColumn + 1;
+  auto* view = dynamic_cast<CJ6360View*>(&s_.form);
+  if (nuvclient::CNuvTbl2* grid = view != nullptr ? view->detailGrid() : nullptr) {
+    grid->SetFocus();
+    grid->SetCurCell(0, "SHUKKA", 0);
+  }
+}
+
+int HeaderNavigation::CheckSalesDate() {
+  const SlipDateBounds& b = s_.bounds;
+  const int32_t a = ShownDate(kSalesDate);
+  int32_t fallback = b.first;
+  if (b.closing != 0 && b.closing >= fallback)
+    fallback = nuvtools::AddDays(b.closing, 1);
+  if (b.secondClosing != 0 && b.secondClosing >= fallback)
+    fallback = nuvtools::AddDays(b.secondClosing, 1);
+  SalesSlipHeader& header = s_.doc.working().header;
+  if (a == s_.dateAtFocus && header.NDfhLink1OldID != 0)
+    return 1;
+  const auto refuse = [&](int32_t message, int32_t shown) {
+    s_.doc.ShowMessage(message, kWarning);
+    SetShownDate(kSalesDate, shown);
+    return 0;
+  };
+  if (b.lowest != 0 && a < b.lowest)
+    return refuse(1822, fallback);
+  if (b.first != 0 && a < b.first && s_.doc.GetEditMode() == 0)
+    return refuse(1846, fallback);
+  if (b.last != 0 && a > b.last)
+    return refuse(1823, b.last);
+  if (b.closing != 0 && a <= b.closing)
+    return refuse(4987, fallback);
+  if (b.secondClosing != 0 && a <= b.secondClosing)
+    return refuse(6384, fallback);
+  if (s_.denku == 0 && ShownDate(kBillingDate) == s_.dateAtFocus)
+    SetShownDate(kBillingDate, a);
+  header.NDfhYmd1 = a;
+  header.NDfhYmd2 = ShownDate(kBillingDate);
+  s_.dateAtFocus = a;
+  s_.doc.SelectTaxPeriod(a);
+  if (auto* box = dynamic_cast<ui::CComboBox*>(s_.form.GetDlgItem(19108)))
+    box->SetCurSel(s_.doc.taxPeriodIndex());
+  if (s_.showTotals)
+    s_.showTotals();
+  return 1;
+}
+
+namespace {
+
+// The number of a field's text; nullopt when it is no number.
+std::optional<int32_t> NumberOf(const std::string& text) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool HeaderNavigation::LeaveSlipClass() {
+  SalesSlipHeader& header = s_.doc.working().header;
+  const int16_t old = header.NDfhDenku;
+  const std::string text = s_.form.GetDlgItemText(19100);
+  if (text.empty()) {
+    s_.form.SetDlgItemText(19100, std::to_string(s_.defaultDenku));
+    s_.denku = s_.defaultDenku;
+  } else if (const std::optional<int32_t> typed = NumberOf(text)) {
+    s_.denku = static_cast<int16_t>(*typed);
+  }
+  if (ui::CWnd* billing = s_.form.GetDlgItem(kBillingDate))
+    billing->EnableWindow(s_.denku == 0);
+  if (s_.denku == old && !s_.form.GetDlgItemText(19004).empty())
+    return true;
+  const bool linked = header.NDfhNMithID > 0 || header.NDfhNJuchID > 0 || header.NDfhNSykhID > 0;
+  const bool changed = s_.denku != old;
+  if (changed && ((s_.flags.savedSlip && (s_.denku == 5 || s_.denku == 6)) ||
+                  (s_.denku == 6 && linked))) {
+    s_.doc.ShowMessage(1796, kWarning);
+    s_.form.SetDlgItemText(19100, std::to_string(old));
+    s_.denku = old;
+    if (ui::CWnd* billing = s_.form.GetDlgItem(kBillingDate))
+      billing->EnableWindow(old == 0);
+    return false;
+  }
+  header.NDfhDenku = s_.denku;
+  if (s_.denku == 0)
+    SetShownDate(kBillingDate, ShownDate(kSalesDate));
+  const char* dateCaption = s_.denku == 5 ? "出　荷　日" : s_.denku == 6 ? "契　約　日" : "売　上　日";
+  const char* numberCaption = s_.denku == 5 ? "管理番号" : s_.denku == 6 ? "契約番号" : "伝票番号";
+  s_.form.SetDlgItemText(19006, dateCaption);
+  s_.form.SetDlgItemText(19010, numberCaption);
+  if (s_.denku == 6) {
+    auto* view = dynamic_cast<CJ6360View*>(&s_.form);
+    nuvclient::CNuvTbl2* grid = view != nullptr ? view->detailGrid() : nullptr;
+    for (int r = 0; r < CJ6360Doc::kLines; ++r) {
+      SalesSlipLine& line = *s_.doc.GetRowPtr(r);
+      if (line.NDfMark != 1)
+        continue;
+      line.NDfMark = 0;
+      if (grid != nullptr)
+        grid->SetCellValue(0, "NYUKA", r, com::Variant(std::string()));
+    }
+  }
+  if (s_.showTotals)
+    s_.showTotals();
+  return true;
+}
+
+bool HeaderNavigation::CheckSlipNumber() {
+  if (s_.autoNumber)
+    return true;
+  SalesSlipHeader& header = s_.doc.working().header;
+  const std::string text = s_.form.GetDlgItemText(19101);
+  const std::optional<int32_t> number = NumberOf(text);
+  if (!text.empty() && number && *number != 0) {
+    header.NDfhDenno = *number;
+    return true;
+  }
+  if (text.empty() && s_.numberOptional && header.NDfhDenno == 0)
+    return true;
+  s_.doc.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, kWarning);
+  return false;
+}
+
+bool HeaderNavigation::LeaveSlipNumber() {
+  if (!CheckSlipNumber())
+    return false;
+  return true;
+}
+
+int32_t HeaderNavigation::OnNavigateKey(ui::HWND control, uint32_t key, bool shift) {
+  ui::CWnd* window = ui::CWnd::FromHandle(control);
+  const int32_t id = window != nullptr ? window->GetDlgCtrlID() : 0;
+  const bool ends = key == ui::VK_TAB || key == ui::VK_RETURN;
+  const bool back = (ends && shift) || key == ui::VK_LEFT || key == ui::VK_UP;
+  const bool forward = (ends && !shift) || key == ui::VK_RIGHT || key == ui::VK_DOWN;
+  if (!back && !forward)
+    return 0;
+  const int step = back ? -1 : 1;
+  switch (id) {
+    case kSalesDate:
+      if (CheckSalesDate())
+        MoveHeaderItem(step);
+      return -1;
+    case kBillingDate:
+    case kNumberEditor:
+    case kCodeEditor:
+      MoveHeaderItem(step);
+      return -1;
+    case 19080:
+      if (ui::CWnd* next = s_.form.GetDlgItem(back ? 19108 : 19021))
+        next->SetFocus();
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+void HeaderNavigation::ClickField(int32_t fieldId) {
+  const int32_t item = ItemOfField(fieldId);
+  if (item < 0 || (item == kItemSlipNumber && s_.autoNumber))
+    return;
+  const int32_t current = s_.order.curItem;
+  s_.editors.CommitHeaderEditor(current);
+  ShowHiddenField();
+  if (current == kItemSalesDate && !CheckSalesDate()) {
+    EnterItem(kItemSalesDate);
+    return;
+  }
+  if (item == kItemCustomer) {
+    if (!LeaveSlipClass()) {
+      ReturnTo(kItemSlipClass);
+      return;
+    }
+    if (!CheckSlipNumber()) {
+      ReturnTo(kItemSlipNumber);
+      return;
+    }
+  } else if ((item == kItemProject2 || item == kItemProject3) && !ProjectStop(item)) {
+    return;
+  } else if (item > kItemCustomer || current == kItemCustomer) {
+    const bool customerTyped = s_.customerSet || !s_.form.GetDlgItemText(19099).empty();
+    if ((current <= kItemCustomer || current == kItemArrivalDate) &&
+        (item > kItemCustomer || customerTyped) && !CheckHeaderBeforeGrid())
+      return;
+  }
+  if (!CheckLeftItem(current))
+    return;
+  s_.order.prevItem = current;
+  s_.order.curItem = item;
+  EnterHeaderField();
+}
+
+void HeaderNavigation::ShowCustomerGrid() {
+  auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(19177));
+  if (grid == nullptr)
+    return;
+  const SalesSlipHeader& h = s_.doc.working().header;
+  const auto put = [&](const char* key, const std::string& text) {
+    grid->SetCellValue(0, key, 0, com::Variant(text));
+  };
+  static constexpr const char* kTaxModes[] = {"免税", "請求書一括", "納品書毎", "明細単位"};
+  put("NAME1", h.NDfhMatchPersonLastName.Utf8());
+  put("NAME2", h.NDfhMatchPerson1stName.Utf8());
+  put("ADRESS1", FitText(h.NDfhContactAddress1.Utf8(), 40));
+  put("ADRESS2", h.NDfhContactTav.Utf8());
+  put("TEL", "TEL：");
+  put("TELNO", h.NDfhContactTel.Utf8());
+  put("FAX", "FAX：");
+  put("FAXNO", h.NDfhContactFax.Utf8());
+  put("ZEIH", "消費税：");
+  if (h.NDfhTax >= 0 && h.NDfhTax <= 3)
+    put("ZEI", kTaxModes[h.NDfhTax]);
+  if (h.NDfhLink1OldID != h.NDfhNTmsmOcdOldID) {
+    put("SEIKYUH", "請求先：");
+    put("SEIKYU", h.NDfhNTmsmOcd.Utf8());
+  }
+  grid->Redraw();
+}
+
+void HeaderNavigation::ShowHeader() {
+  const SalesSlipHeader& h = s_.doc.working().header;
+  for (const EditorSetting& setting : kEditorSettings)
+    s_.form.SetDlgItemText(setting.field, "");
+  for (const int32_t id : {19029, 19033, 19040, 19042})
+    s_.form.SetDlgItemText(id, "");
+  for (const int32_t id : {19177, 19178})
+    if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(id)))
+      grid->ClearRows();
+  s_.form.SetDlgItemText(19100, std::to_string(h.NDfhDenku));
+  LeaveSlipClass();
+  const bool readOnly = Frozen();
+  for (const int32_t id : {kSalesDate, kBillingDate})
+    if (ui::CWnd* date = s_.form.GetDlgItem(id); date != nullptr && readOnly)
+      date->EnableWindow(false);
+  if (h.NDfhYmd1 != 0)
+    SetShownDate(kSalesDate, h.NDfhYmd1);
+  if (h.NDfhYmd2 != 0)
+    SetShownDate(kBillingDate, h.NDfhYmd2);
+  if (!s_.autoNumber && h.NDfhDenno != 0)
+    s_.form.SetDlgItemText(19101, std::to_string(h.NDfhDenno));
+  s_.form.SetDlgItemText(19099, h.NDfhNTmsmTcd.Utf8());
+  s_.form.SetDlgItemText(19086, h.NDfhNTmsm3Tcd.Utf8());
+  const struct {
+    int32_t number, field, item;
+  } links[] = {{h.NDfhNMithDenno, 19092, kItemEstimate},
+               {h.NDfhNJuchDenno, 19093, kItemOrder},
+               {h.NDfhNSykhDenno, 19252, kItemShipment}};
+  for (const auto& link : links) {
+    if (link.number == 0)
+      continue;
+    s_.form.SetDlgItemText(link.field, std::to_string(link.number));
+    s_.editors.ArrangeLink(link.item, std::to_string(link.number));
+  }
+  if (auto* direct = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(19178))) {
+    direct->SetCellValue(0, "NAME1", 0, com::Variant(h.NDfhMatch3PersonLastName.Utf8()));
+    direct->SetCellValue(0, "NAME2", 0, com::Variant(h.NDfhMatch3Person1stName.Utf8()));
+    direct->Redraw();
+  }
+  s_.form.SetDlgItemText(19088, h.NDfhTekmei.Utf8());
+  s_.form.SetDlgItemText(19089, h.NDfhBunrui.Utf8());
+  s_.form.SetDlgItemText(19090, h.NDfhDenkun.Utf8());
+  ShowCustomerGrid();
+  s_.form.SetDlgItemText(19087, FitText(h.NDfhTanmei.Utf8(), 28));
+  s_.form.SetDlgItemText(19082, h.NDfhEmployeeCode.Utf8());
+  s_.form.SetDlgItemText(19029, FitText(h.NDfhMatch2PersonName.Utf8(), 40));
+  s_.form.SetDlgItemText(19083, h.NDfhSoshikiCode.Utf8());
+  s_.form.SetDlgItemText(19033, h.NDfhSoshikiName.Utf8());
+  if (s_.project2Used) {
+    s_.form.SetDlgItemText(19084, h.NDfhPj2Code.Utf8());
+    s_.form.SetDlgItemText(19040, h.NDfhPj2Name.Utf8());
+  }
+  if (s_.project3Used) {
+    s_.form.SetDlgItemText(19094, h.NDfhPj3Code.Utf8());
+    s_.form.SetDlgItemText(19042, h.NDfhPj3Name.Utf8());
+  }
+  s_.dateAtFocus = h.NDfhYmd1;
+  s_.customerSet = true;
+}
+
+}  // namespace j6360

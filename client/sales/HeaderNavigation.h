@@ -1,0 +1,67 @@
+// The header typed item by item: a field entered puts one of the two floating editors over it;
+// Enter, Tab and the arrows reported by the editors and the date controls move to the next or
+// the previous item the input stops at, checking each item left (slip class and number, the
+// sales date, the customer, the employee, department, projects and the direct delivery); a
+// click on a field enters it after the same checks; a loaded slip's header is shown.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ui/Types.h"
+
+namespace j6360 {
+
+class CustomerEntry;
+class HeaderFieldChecks;
+struct HeaderState;
+
+class HeaderNavigation {
+ public:
+  HeaderNavigation(HeaderState& state, CustomerEntry& customer, HeaderFieldChecks& checks)
+      : s_(state), customer_(customer), checks_(checks) {}
+
+  // Puts the editor of the current item over its field.
+  void EnterHeaderField();
+  // Commits the current item and moves one item forward (1) or backward (-1).
+  void MoveHeaderItem(int step);
+  // 1 when `item` may be left, 0 when its check sent the input back.
+  int CheckLeftItem(int32_t item);
+  int CheckSalesDate();
+  bool LeaveSlipClass();
+  bool LeaveSlipNumber();
+  bool CheckSlipNumber();
+  // A navigation key reported by a control of the form: -1 handled, 0 left to the control.
+  int32_t OnNavigateKey(ui::HWND control, uint32_t key, bool shift);
+  // A click on header field `fieldId`.
+  void ClickField(int32_t fieldId);
+  // The input back on `item`: the code editor takes the focus and the item is entered again.
+  void ReturnTo(int32_t item);
+  // The header of the slip the document holds, on the form.
+  void ShowHeader();
+
+ private:
+  // What an entry of the order does: stay on the current item, stop at an item, or go on.
+  struct Step {
+    enum Kind { kStay, kStop, kOn } kind;
+    int32_t item;
+  };
+  Step Forward(int32_t item);
+  Step Backward(int32_t item);
+  bool CheckHeaderBeforeGrid();
+  bool LinkedNumberStop(bool inputFlag) const;
+  bool ProjectStop(int32_t item) const;
+  void EnterItem(int32_t item);
+  void PlaceEditor(int32_t item, int32_t field, bool number);
+  void ShowHiddenField();
+  bool Frozen() const;
+  int32_t ShownDate(int32_t id) const;
+  void SetShownDate(int32_t id, int32_t date);
+  void ShowCustomerGrid();
+
+  HeaderState& s_;
+  CustomerEntry& customer_;
+  HeaderFieldChecks& checks_;
+  int32_t hiddenField_ = 0;
+};
+
+}  // namespace j6360

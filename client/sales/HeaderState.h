@@ -1,0 +1,72 @@
+// What the header input shares between its parts: the form and the document, the item order,
+// the floating editors and the master objects, the clerk's choice of the items entered, the
+// company's date bounds and the flags the header entries set and read.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ui {
+class CWnd;
+}
+
+namespace j6360 {
+
+class CJ6360Doc;
+class HeaderEditors;
+class InputOrder;
+class SlipReferences;
+struct FormFlags;
+
+// Which header items the input stops at (the input-item settings of the header).
+struct HeaderInputItems {
+  bool salesDate = true, billingDate = true, slipNumber = true;
+  bool estimate = true, order = true, shipment = true;
+  bool direct = true, contact = true, employee = true, department = true;
+  bool project2 = true, project3 = true;
+  bool remarks = true, classCode = true, slipKind = true;
+  bool slipClassTyped = true;
+};
+
+// The dates the slip may take, from the company's settings.
+struct SlipDateBounds {
+  int32_t lowest = 0;
+  int32_t first = 0;  // the first date of the data period
+  int32_t last = 0;   // the last date of the data period
+  int32_t closing = 0;
+  int32_t secondClosing = 0;
+  int32_t project2Start = 0;
+  int32_t project3Start = 0;
+};
+
+struct HeaderState {
+  ui::CWnd& form;
+  CJ6360Doc& doc;
+  InputOrder& order;
+  HeaderEditors& editors;
+  SlipReferences& references;
+  FormFlags& flags;
+  HeaderInputItems items;
+  SlipDateBounds bounds;
+  bool project2Used = true, project3Used = true;
+  bool project2Kept = true, project3Kept = true;
+  // The customer of the header is shown on the form.
+  bool customerSet = false;
+  bool autoNumber = false;
+  bool numberOptional = false;
+  int16_t defaultDenku = 0;
+  int16_t denku = 0;
+  int16_t employeeChoice = 0;    // m_nTan
+  int16_t departmentChoice = 0;  // m_nBumon: 0 the department follows the employee
+  int32_t dateAtFocus = 0;
+  int32_t arrivalLimit = 0;
+  // The totals and the detail rows are shown again (the view's).
+  std::function<void()> showTotals;
+  std::function<void()> showRows;
+  // Sends the input back to header item `item`: the code editor takes the focus and the item
+  // is entered again.
+  std::function<void(int32_t item)> returnTo;
+};
+
+}  // namespace j6360

@@ -1,0 +1,46 @@
+#include "client/sales/HeaderValues.h"
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Text.h"
+#include "platform/tools/TextNormalizer.h"
+
+namespace j6360 {
+
+std::string ColumnText(const ado::Recordset& rows, std::string_view name) {
+  if (rows.FieldIndex(name) < 0 || rows.IsEOF() || rows.IsBOF())
+    return {};
+  const com::Variant value = rows.GetValue(name);
+  com::Variant text;
+  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+    return {};
+  std::string result = text.bstr();
+  nuvtools::NormalizeInPlace(result, nuvtools::kNormalizeTrim);
+  return result;
+}
+
+int32_t ColumnInt(const ado::Recordset& rows, std::string_view name) {
+  if (rows.FieldIndex(name) < 0 || rows.IsEOF() || rows.IsBOF())
+    return 0;
+  const com::Variant value = rows.GetValue(name);
+  com::Variant number;
+  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_I4, number)))
+    return 0;
+  return number.ToI4();
+}
+
+std::string FitText(std::string_view text, size_t bytes) {
+  std::string fitted;
+  try {
+    fitted = com::text::LeftCp932Bytes(text, bytes);
+  } catch (const com::text::TextError&) {
+    // A text the code page cannot hold is cut by characters.
+    fitted = com::text::Left(text, bytes / 2);
+  }
+  return fitted == "0" ? std::string() : fitted;
+}
+
+bool NoRow(const ado::Recordset& rows) {
+  return rows.RecordCount() == 0 || (rows.IsBOF() && rows.IsEOF());
+}
+
+}  // namespace j6360

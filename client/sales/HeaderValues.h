@@ -1,0 +1,25 @@
+// Reading the answers of masters and servers the way the header shows them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ado {
+class Recordset;
+}
+
+namespace j6360 {
+
+// The text of column `name` of the current row trimmed at both ends; empty when the column is
+// missing or null.
+std::string ColumnText(const ado::Recordset& rows, std::string_view name);
+// The number of column `name`; 0 when it is missing, null or no number.
+int32_t ColumnInt(const ado::Recordset& rows, std::string_view name);
+// A text fitted to a field of `bytes` bytes of the Japanese code page, cut between characters;
+// "0" shows as nothing.
+std::string FitText(std::string_view text, size_t bytes);
+// Whether the answer holds no row.
+bool NoRow(const ado::Recordset& rows);
+
+}  // namespace j6360
