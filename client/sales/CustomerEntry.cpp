@@ -155,6 +155,7 @@ void CustomerEntry::FillCustomerGrid(const ado::Recordset& answer) {
   auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kCustomerGrid));
   if (grid == nullptr)
     return;
+  KeepHeaderGridRow(*grid);
   const auto put = [&](const char* key, const std::string& text) {
     grid->SetCellValue(0, key, 0, com::Variant(text));
   };
@@ -169,7 +170,9 @@ void CustomerEntry::FillCustomerGrid(const ado::Recordset& answer) {
   put("ZEIH", "消費税：");
   if (const char* mode = TaxModeText(ColumnInt(answer, "NTmsmTax")); *mode != '\0')
     put("ZEI", mode);
-  if (ColumnInt(answer, "NTmsmOldID") != ColumnInt(answer, "NTmsmOcdOldID")) {
+  // A customer billed through no other has no billing destination of its own in the answer.
+  const int32_t billing = ColumnInt(answer, "NTmsmOcdOldID");
+  if (billing != 0 && billing != ColumnInt(answer, "NTmsmOldID")) {
     put("SEIKYUH", "請求先：");
     put("SEIKYU", ColumnText(answer, "NTmsmOcd"));
   }
@@ -184,9 +187,9 @@ void CustomerEntry::CopyPersonAndDepartment(const ado::Recordset& answer) {
   com::Variant record;
   bool valid = false;
   try {
-    valid = !department.empty() &&
-            s_.references.Master(kMasterDepartment)
-                .GetMaster(2, com::Variant(department), SalesDate(), &record);
+    valid =
+        !department.empty() && s_.references.Master(kMasterDepartment)
+                                   .GetMaster(2, com::Variant(department), SalesDate(), &record);
   } catch (const com::ComError& error) {
     s_.doc.ReportComError(error);
   }
@@ -208,7 +211,7 @@ void CustomerEntry::ApplyCustomer(const ado::Recordset& answer) {
   SalesSlipHeader& header = s_.doc.working().header;
   const bool previous = header.NDfhLink1OldID != 0;
   if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kCustomerGrid)))
-    grid->ClearRows();
+    EmptyHeaderGrid(*grid);
   for (const int32_t id : {19087, 19082, 19029, 19083, 19033})
     s_.form.SetDlgItemText(id, "");
   s_.form.SetDlgItemText(kCustomerField, ColumnText(answer, "NTmsmTcd"));

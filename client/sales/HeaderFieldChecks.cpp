@@ -142,8 +142,7 @@ bool HeaderFieldChecks::LeaveDepartment() {
     return true;
   }
   try {
-    const ado::RecordsetPtr row =
-        MasterRecord(s_.references, kMasterDepartment, text, SalesDate());
+    const ado::RecordsetPtr row = MasterRecord(s_.references, kMasterDepartment, text, SalesDate());
     if (!row)
       return RefuseCode(19083, header.NDfhSoshikiCode.Utf8(), 1794, kItemDepartment);
     const std::string code = ColumnText(*row, "SoshikiCode");
@@ -210,7 +209,7 @@ bool HeaderFieldChecks::LeaveProject(int32_t item) {
 void HeaderFieldChecks::ClearDirectDelivery() {
   SalesSlipHeader& header = s_.doc.working().header;
   if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kDirectGrid)))
-    grid->ClearRows();
+    EmptyHeaderGrid(*grid);
   header.NDfhCykOldID = 0;
   header.NDfhNTmsm3Tcd.Assign(u"");
   header.NDfhMatch3PersonLastName.Assign(u"");
@@ -220,8 +219,8 @@ void HeaderFieldChecks::ClearDirectDelivery() {
 }
 
 void HeaderFieldChecks::AcceptDirectDelivery(const std::string& code, const std::string& last,
-                                             const std::string& first, int32_t oldId,
-                                             int32_t days, int32_t endDate) {
+                                             const std::string& first, int32_t oldId, int32_t days,
+                                             int32_t endDate) {
   SalesSlipHeader& header = s_.doc.working().header;
   s_.form.SetDlgItemText(kDirectField, code);
   header.NDfhNTmsm3Tcd.AssignUtf8(code);
@@ -231,6 +230,7 @@ void HeaderFieldChecks::AcceptDirectDelivery(const std::string& code, const std:
   header.NDfhNTmsm3DeliveryDays = days;
   s_.arrivalLimit = endDate;
   if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kDirectGrid))) {
+    KeepHeaderGridRow(*grid);
     grid->SetCellValue(0, "NAME1", 0, com::Variant(last));
     grid->SetCellValue(0, "NAME2", 0, com::Variant(first));
     grid->Redraw();

@@ -34,8 +34,7 @@ class HeaderFieldChecks {
   bool RefuseCode(int32_t field, const std::string& code, int32_t message, int32_t item);
   void ClearDirectDelivery();
   void AcceptDirectDelivery(const std::string& code, const std::string& last,
-                            const std::string& first, int32_t oldId, int32_t days,
-                            int32_t endDate);
+                            const std::string& first, int32_t oldId, int32_t days, int32_t endDate);
   bool RegisterDirectDelivery(const std::string& code);
   bool FollowEmployeeDepartment(const std::string& code, int32_t oldId, const std::string& name);
   int32_t SalesDate() const;

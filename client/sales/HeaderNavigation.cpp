@@ -40,13 +40,20 @@ struct EditorSetting {
   const char* format;
 };
 constexpr EditorSetting kEditorSettings[] = {
-    {kItemSlipClass, 19100, true, 1, 1, 1, "7"},  {kItemSlipNumber, 19101, true, 1, 1, 8, ""},
-    {kItemCustomer, 19099, false, 1, 2048, -1, ""}, {kItemEstimate, 19092, true, 1, 1, 8, ""},
-    {kItemOrder, 19093, true, 1, 1, 8, ""},        {kItemShipment, 19252, true, 1, 1, 8, ""},
-    {kItemDirect, 19086, false, 1, 2048, -1, ""},   {kItemContact, 19087, false, 3, 0, 28, ""},
-    {kItemEmployee, 19082, false, 1, 2048, -1, ""}, {kItemDepartment, 19083, false, 1, 16423, -1, ""},
-    {kItemProject2, 19084, false, 1, 2048, -1, ""}, {kItemProject3, 19094, false, 1, 2048, -1, ""},
-    {kItemRemarks, 19088, false, 3, 0, 34, ""},     {kItemClassCode, 19089, false, 1, 2048, 4, ""},
+    {kItemSlipClass, 19100, true, 1, 1, 1, "7"},
+    {kItemSlipNumber, 19101, true, 1, 1, 8, ""},
+    {kItemCustomer, 19099, false, 1, 2048, -1, ""},
+    {kItemEstimate, 19092, true, 1, 1, 8, ""},
+    {kItemOrder, 19093, true, 1, 1, 8, ""},
+    {kItemShipment, 19252, true, 1, 1, 8, ""},
+    {kItemDirect, 19086, false, 1, 2048, -1, ""},
+    {kItemContact, 19087, false, 3, 0, 28, ""},
+    {kItemEmployee, 19082, false, 1, 2048, -1, ""},
+    {kItemDepartment, 19083, false, 1, 16423, -1, ""},
+    {kItemProject2, 19084, false, 1, 2048, -1, ""},
+    {kItemProject3, 19094, false, 1, 2048, -1, ""},
+    {kItemRemarks, 19088, false, 3, 0, 34, ""},
+    {kItemClassCode, 19089, false, 1, 2048, 4, ""},
     {kItemSlipKind, 19090, false, 1, 2048, 2, ""},
 };
 
@@ -128,12 +135,12 @@ void HeaderNavigation::EnterHeaderField() {
   bool fill = false;
   if (length < 0) {
     const bool customer = item == kItemCustomer || item == kItemDirect;
-    length = customer                     ? f.custCodeLen
-             : item == kItemEmployee      ? f.empCodeLen
-             : item == kItemDepartment    ? f.deptCodeLen
-             : item == kItemProject2      ? f.project2Len
-                                          : f.project3Len;
-    fill = customer ? f.custCodeFill
+    length = customer                  ? f.custCodeLen
+             : item == kItemEmployee   ? f.empCodeLen
+             : item == kItemDepartment ? f.deptCodeLen
+             : item == kItemProject2   ? f.project2Len
+                                       : f.project3Len;
+    fill = customer                  ? f.custCodeFill
            : item == kItemEmployee   ? f.empCodeFill
            : item == kItemDepartment ? true
            : item == kItemProject2   ? f.project2Fill
@@ -169,8 +176,8 @@ void HeaderNavigation::PlaceEditor(int32_t, int32_t fieldId, bool number) {
 
 void HeaderNavigation::ReturnTo(int32_t item) {
   const EditorSetting* setting = SettingOf(item);
-  if (ui::CWnd* editor = s_.form.GetDlgItem(
-          setting != nullptr && setting->number ? kNumberEditor : kCodeEditor))
+  if (ui::CWnd* editor =
+          s_.form.GetDlgItem(setting != nullptr && setting->number ? kNumberEditor : kCodeEditor))
     editor->SetFocus();
   s_.order.curItem = item;
   EnterHeaderField();
@@ -259,7 +266,7 @@ HeaderNavigation::Step HeaderNavigation::Forward(int32_t item) {
     case kItemProject3:
       return !CheckLeftItem(current) ? stay : stopOr(in.remarks, kItemRemarks);
     case kItemRemarks:
-      return Step{Step::kStop, in.classCode   ? kItemClassCode
+      return Step{Step::kStop, in.classCode  ? kItemClassCode
                                : in.slipKind ? kItemSlipKind
                                              : kItemFirstGrid};
     case kItemClassCode:
@@ -359,7 +366,7 @@ void HeaderNavigation::EnterItem(int32_t item) {
       s_.dateAtFocus = ShownDate(kSalesDate);
     if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(
             s_.form.GetDlgItem(item == kItemSalesDate ? kSalesDate : kBillingDate)))
-      date->SetFocusPart(1);
+      date->SetFocusPart(4);
     return;
   }
   if (item <= kItemSlipKind) {
@@ -442,8 +449,8 @@ bool HeaderNavigation::LeaveSlipClass() {
     return true;
   const bool linked = header.NDfhNMithID > 0 || header.NDfhNJuchID > 0 || header.NDfhNSykhID > 0;
   const bool changed = s_.denku != old;
-  if (changed && ((s_.flags.savedSlip && (s_.denku == 5 || s_.denku == 6)) ||
-                  (s_.denku == 6 && linked))) {
+  if (changed &&
+      ((s_.flags.savedSlip && (s_.denku == 5 || s_.denku == 6)) || (s_.denku == 6 && linked))) {
     s_.doc.ShowMessage(1796, kWarning);
     s_.form.SetDlgItemText(19100, std::to_string(old));
     s_.denku = old;
@@ -454,7 +461,9 @@ bool HeaderNavigation::LeaveSlipClass() {
   header.NDfhDenku = s_.denku;
   if (s_.denku == 0)
     SetShownDate(kBillingDate, ShownDate(kSalesDate));
-  const char* dateCaption = s_.denku == 5 ? "出　荷　日" : s_.denku == 6 ? "契　約　日" : "売　上　日";
+  const char* dateCaption = s_.denku == 5   ? "出　荷　日"
+                            : s_.denku == 6 ? "契　約　日"
+                                            : "売　上　日";
   const char* numberCaption = s_.denku == 5 ? "管理番号" : s_.denku == 6 ? "契約番号" : "伝票番号";
   s_.form.SetDlgItemText(19006, dateCaption);
   s_.form.SetDlgItemText(19010, numberCaption);
@@ -564,6 +573,7 @@ void HeaderNavigation::ShowCustomerGrid() {
   auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(19177));
   if (grid == nullptr)
     return;
+  KeepHeaderGridRow(*grid);
   const SalesSlipHeader& h = s_.doc.working().header;
   const auto put = [&](const char* key, const std::string& text) {
     grid->SetCellValue(0, key, 0, com::Variant(text));
@@ -595,7 +605,7 @@ void HeaderNavigation::ShowHeader() {
     s_.form.SetDlgItemText(id, "");
   for (const int32_t id : {19177, 19178})
     if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(id)))
-      grid->ClearRows();
+      EmptyHeaderGrid(*grid);
   s_.form.SetDlgItemText(19100, std::to_string(h.NDfhDenku));
   LeaveSlipClass();
   const bool readOnly = Frozen();

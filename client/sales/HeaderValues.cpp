@@ -1,5 +1,6 @@
 #include "client/sales/HeaderValues.h"
 
+#include "client/common/NuvTbl2.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/tools/TextNormalizer.h"
@@ -37,6 +38,16 @@ std::string FitText(std::string_view text, size_t bytes) {
     fitted = com::text::Left(text, bytes / 2);
   }
   return fitted == "0" ? std::string() : fitted;
+}
+
+void EmptyHeaderGrid(nuvclient::CNuvTbl2& grid) {
+  grid.put_RowCount(0);
+  grid.put_RowCount(1);
+}
+
+void KeepHeaderGridRow(nuvclient::CNuvTbl2& grid) {
+  if (grid.get_RowCount() < 1)
+    grid.put_RowCount(1);
 }
 
 bool NoRow(const ado::Recordset& rows) {

@@ -8,6 +8,9 @@
 namespace ado {
 class Recordset;
 }
+namespace nuvclient {
+class CNuvTbl2;
+}
 
 namespace j6360 {
 
@@ -19,6 +22,10 @@ int32_t ColumnInt(const ado::Recordset& rows, std::string_view name);
 // A text fitted to a field of `bytes` bytes of the Japanese code page, cut between characters;
 // "0" shows as nothing.
 std::string FitText(std::string_view text, size_t bytes);
+// The one row of a header grid (customer, direct delivery) emptied.
+void EmptyHeaderGrid(nuvclient::CNuvTbl2& grid);
+// A header grid with its one row, kept as it is when it has it.
+void KeepHeaderGridRow(nuvclient::CNuvTbl2& grid);
 // Whether the answer holds no row.
 bool NoRow(const ado::Recordset& rows);
 

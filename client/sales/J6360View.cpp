@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "client/common/ControlMessages.h"
 #include "client/common/DispPrice.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NouhinDlg.h"
@@ -12,7 +13,6 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
-#include "client/common/ControlMessages.h"
 #include "client/sales/CompanyAmountRounding.h"
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/DiscountCommand.h"
@@ -617,8 +617,8 @@ void CJ6360View::RegisterCommands() {
     if (!headerNav_)
       return ui::LRESULT{0};
     const auto bits = static_cast<uintptr_t>(l);
-    return ui::LRESULT{headerNav_->OnNavigateKey(ui::HwndFromParam(w), ui::HIWORD(bits),
-                                                 ui::LOWORD(bits) != 0)};
+    return ui::LRESULT{
+        headerNav_->OnNavigateKey(ui::HwndFromParam(w), ui::HIWORD(bits), ui::LOWORD(bits) != 0)};
   });
   OnMessage(nuvclient::NUVM_FIELDCLICK, [this](ui::WPARAM w, ui::LPARAM) {
     ui::CWnd* field = ui::CWnd::FromHandle(ui::HwndFromParam(w));
@@ -731,8 +731,8 @@ void CJ6360View::MakeEntryHelpers() {
 
 void CJ6360View::MakeHeaderEntry() {
   CJ6360Doc* doc = GetDocument();
-  headerState_.reset(
-      new HeaderState{*this, *doc, order_, *editors_, *references_, flags_});
+  headerState_ = std::make_unique<HeaderState>(
+      HeaderState{*this, *doc, order_, *editors_, *references_, flags_});
   headerState_->showTotals = [this] { ShowTotals(); };
   headerState_->showRows = [this] { ShowRows(-1); };
   headerState_->returnTo = [this](int32_t item) { headerNav_->ReturnTo(item); };

@@ -1,0 +1,435 @@
+// The header of the sales slip typed as a clerk types it, on a real site: the floating editors
+// over the fields, Enter, Tab and the arrows moving through the items, the customer, employee,
+// department, project and direct-delivery codes checked against the masters at the sales date,
+// refusals answered through the message handler with the old value back and the caret in the
+// field, the destination dialog for a new direct-delivery code, and a loaded slip's header.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "client/common/InputChokDlg.h"
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/CustomerEntry.h"
+#include "client/sales/HeaderFieldChecks.h"
+#include "client/sales/HeaderNavigation.h"
+#include "client/sales/HeaderState.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/SlipRegistration.h"
+#include "host/ScreenSetup.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/MdiFrame.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+std::string CellText(nuvclient::CNuvTbl2* grid, const char* key) {
+  com::Variant text;
+  const com::Variant value = grid->GetCellValue(0, key, 0);
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+    return "";
+  return text.bstr();
+}
+
+class HeaderEntryTest : public nuvo_test::SiteFixture {
+ protected:
+  HeaderEntryTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    // Projects of the second and third classification: one running, one not yet started,
+    // one ended on the slip's day.
+    session().Execute(
+        "INSERT INTO Pj (PjCode, PjName, PjPjClassCode, PjStartDate, PjEndDate) VALUES "
+        "('P2-01', '新店舗計画', '200', 20240101, 20241231), "
+        "('P2-02', '来期展示会', '200', 20240601, 20250331), "
+        "('P2-03', '春の催事', '200', 20240101, 20240515), "
+        "('P3-01', '社内研修', '300', 20240101, 99991231)");
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    frame_ = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
+    mainFrame_->widget()->resize(1400, 1000);
+    frame_->widget()->parentWidget()->resize(1380, 900);
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    view_->ShowDefaultDates(20240515);
+    answers.boxes.clear();
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  j6360::HeaderNavigation& nav() { return view_->headerNavigation(); }
+  int32_t item() const { return view_->inputOrder().curItem; }
+  std::string Text(int32_t id) const { return view_->GetDlgItemText(id); }
+  // Enters `item` as a click on its field does.
+  void Enter(int32_t item) {
+    view_->inputOrder().curItem = item;
+    nav().EnterHeaderField();
+    ProcessEvents();
+  }
+  void Type(const std::string& text) {
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    ProcessEvents();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+    ProcessEvents();
+  }
+  // The message numbers of the boxes shown, 0 for a text of no number; the boxes are cleared.
+  std::vector<int32_t> Messages(std::vector<int32_t> known) {
+    std::vector<int32_t> numbers;
+    for (const auto& box : answers.boxes) {
+      int32_t found = 0;
+      for (const int32_t n : known)
+        if (box.text == nuvclient::CUtility::LoadMessageText(n))
+          found = n;
+      numbers.push_back(found);
+    }
+    answers.boxes.clear();
+    return numbers;
+  }
+  // The code editor lies over `field`, which is hidden, and has the focus.
+  void ExpectEditorOver(int32_t field) {
+    ui::CWnd* editor = view_->GetDlgItem(19097);
+    ui::CRect over, under;
+    editor->GetWindowRect(&over);
+    view_->GetDlgItem(field)->GetWindowRect(&under);
+    EXPECT_EQ(over.left, under.left) << field;
+    EXPECT_EQ(over.top, under.top) << field;
+    EXPECT_FALSE(view_->GetDlgItem(field)->IsWindowVisible()) << field;
+    EXPECT_TRUE(editor->widget()->hasFocus() ||
+                editor->widget()->isAncestorOf(QApplication::focusWidget()))
+        << field;
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  ui::CMDIChildWnd* frame_ = nullptr;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+};
+
+TEST_F(HeaderEntryTest, AClerkWalksTheHeaderWithEnterTabAndArrows) {
+  const j6360::SalesSlipHeader& header = doc_->working().header;
+  Enter(j6360::kItemSlipClass);
+  Type("0");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(item(), j6360::kItemSalesDate);
+  // The sales date typed into the date control; the billing date follows it.
+  Type("20240516");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(header.NDfhYmd1, 20240516);
+  EXPECT_EQ(header.NDfhYmd2, 20240516);
+  ASSERT_EQ(item(), j6360::kItemBillingDate);
+  Key(Qt::Key_Down);
+  ASSERT_EQ(item(), j6360::kItemSlipNumber);
+  Type("1234");
+  Key(Qt::Key_Right);
+  EXPECT_EQ(header.NDfhDenno, 1234);
+  ASSERT_EQ(item(), j6360::kItemCustomer);
+  ExpectEditorOver(19099);
+  Type("C001");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(header.NDfhLink1OldID, components::sample::kCustomerTokyo);
+  EXPECT_EQ(header.NDfhNTmsmTcd.Utf8(), "C001");
+  auto* customerGrid = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19177));
+  EXPECT_FALSE(CellText(customerGrid, "NAME1").empty());
+  EXPECT_EQ(CellText(customerGrid, "TEL"), "TEL：");
+  EXPECT_EQ(Text(19082), header.NDfhEmployeeCode.Utf8());
+  // The three link numbers are passed with Enter, then the direct-delivery destination.
+  ASSERT_EQ(item(), j6360::kItemEstimate);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(item(), j6360::kItemDirect);
+  Type("C003");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(header.NDfhNTmsm3Tcd.Utf8(), "C003");
+  EXPECT_EQ(header.NDfhCykOldID, components::sample::kCustomerNagoya);
+  auto* directGrid = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19178));
+  EXPECT_EQ(CellText(directGrid, "NAME1"), header.NDfhMatch3PersonLastName.Utf8());
+  EXPECT_FALSE(CellText(directGrid, "NAME1").empty());
+  ASSERT_EQ(item(), j6360::kItemContact);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(item(), j6360::kItemEmployee);
+  // Suzuki belongs to purchasing (201) from 2024-04-01: the department follows the employee.
+  Type("0002");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(header.NDfhTanOldID, components::sample::kEmployeeSuzuki);
+  EXPECT_EQ(header.NDfhSoshikiCode.Utf8(), "201");
+  EXPECT_EQ(Text(19083), "201");
+  EXPECT_FALSE(Text(19029).empty());
+  ASSERT_EQ(item(), j6360::kItemDepartment);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(item(), j6360::kItemProject2);
+  Type("P2-01");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(header.NDfhPj2Code.Utf8(), "P2-01");
+  EXPECT_EQ(Text(19040), "新店舗計画");
+  ASSERT_EQ(item(), j6360::kItemProject3);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(item(), j6360::kItemRemarks);
+  Type("至急");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(header.NDfhTekmei.Utf8(), "至急");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(item(), j6360::kItemSlipKind);
+  // Back again: Shift+Tab, Up, Shift+Enter and Left (the caret at the start) each go one
+  // item back.
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(item(), j6360::kItemClassCode);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(item(), j6360::kItemRemarks);
+  Key(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(item(), j6360::kItemProject3);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(item(), j6360::kItemProject2);
+  EXPECT_EQ(Text(19084), "P2-01");
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  // Forward past the slip kind the detail grid takes the input.
+  Enter(j6360::kItemSlipKind);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(item(), 30);
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  const std::string picture = std::string(NUVO_TEST_OUTPUT_DIR) + "/j6360-header.png";
+  ASSERT_TRUE(frame_->widget()->grab().save(QString::fromStdString(picture)));
+}
+
+TEST_F(HeaderEntryTest, EachRefusedCustomerShowsItsMessageAndPutsTheSlipsCodeBack) {
+  j6360::CustomerEntry& customer = view_->customerEntry();
+  doc_->working().header.NDfhNTmsmTcd.AssignUtf8("C002");
+  int32_t answered = 0;
+  customer.fetch = [&](int32_t, int16_t, int16_t, int32_t) {
+    ado::RecordsetPtr rows = ado::MakeRecordset({ado::FieldInfo{"NTmsmResult", ado::adInteger}});
+    std::vector<com::Variant> row{com::Variant(answered)};
+    rows->AppendRow(row);
+    rows->MoveFirst();
+    return rows;
+  };
+  const struct {
+    int32_t result;
+    int32_t message;  // 0: the text naming the code
+  } cases[] = {{200, 1772}, {201, 1774}, {202, 0},    {203, 0},    {204, 2215}, {205, 1799},
+               {206, 1798}, {207, 2184}, {208, 2185}, {209, 2186}, {210, 2187}, {211, 2188},
+               {212, 2189}, {300, 0},    {301, 0},    {305, 0},    {310, 0}};
+  for (const auto& c : cases) {
+    answered = c.result;
+    Enter(j6360::kItemCustomer);
+    view_->SetDlgItemText(19099, "C001");
+    EXPECT_EQ(customer.CheckCustomerCode(0), 0) << c.result;
+    ProcessEvents();
+    ASSERT_EQ(answers.boxes.size(), 1u) << c.result;
+    if (c.message != 0)
+      EXPECT_EQ(answers.boxes[0].text, nuvclient::CUtility::LoadMessageText(c.message)) << c.result;
+    else
+      EXPECT_NE(answers.boxes[0].text.find(std::to_string(c.result)), std::string::npos);
+    answers.boxes.clear();
+    EXPECT_EQ(Text(19099), "C002") << c.result;
+    EXPECT_EQ(item(), j6360::kItemCustomer);
+    ExpectEditorOver(19099);
+    EXPECT_EQ(doc_->working().header.NDfhLink1OldID, 0);
+  }
+}
+
+TEST_F(HeaderEntryTest, CodesTheMastersRefuseAtTheSalesDateGoBackWithTheirMessages) {
+  // Customers the master has not at the date: unknown, and C004 before it starts.
+  view_->SetDlgItemText(19101, "1");
+  for (const char* code : {"C999", "C004"}) {
+    Enter(j6360::kItemCustomer);
+    Type(code);
+    Key(Qt::Key_Return);
+    for (const auto& box : answers.boxes)
+      EXPECT_EQ(box.text, nuvclient::CUtility::LoadMessageText(1772)) << code;
+    EXPECT_EQ(answers.boxes.size(), 1u) << code;
+    answers.boxes.clear();
+    EXPECT_EQ(Text(19099), "") << code;
+    EXPECT_EQ(item(), j6360::kItemCustomer) << code;
+  }
+  const struct {
+    int32_t item;
+    int32_t field;
+    const char* typed;
+    std::vector<int32_t> messages;
+  } cases[] = {
+      {j6360::kItemEmployee, 19082, "9999", {1793}},
+      {j6360::kItemDepartment, 19083, "999", {1794}},
+      {j6360::kItemProject2, 19084, "P9-99", {5367}},
+      {j6360::kItemProject2, 19084, "P2-02", {5415}},  // starts after the slip's day
+      {j6360::kItemProject2, 19084, "P2-03", {5416}},  // ended on it: asked, answered No
+  };
+  doc_->working().header.NDfhYmd1 = 20240515;
+  for (const auto& c : cases) {
+    answers.answers = {ui::IDNO};
+    Enter(c.item);
+    Type(c.typed);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Messages({1793, 1794, 5367, 5415, 5416}), c.messages) << c.typed;
+    EXPECT_EQ(Text(c.field), "") << c.typed;
+    EXPECT_EQ(item(), c.item) << c.typed;
+    ExpectEditorOver(c.field);
+  }
+  // The ended project answered Yes is taken.
+  answers.answers = {ui::IDYES};
+  Enter(j6360::kItemProject2);
+  Type("P2-03");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(doc_->working().header.NDfhPj2Code.Utf8(), "P2-03");
+  EXPECT_EQ(Messages({5416}), std::vector<int32_t>{5416});
+}
+
+TEST_F(HeaderEntryTest, ANewDirectDeliveryCodeOpensTheRegistrationDialogWhenItMayBeRegistered) {
+  j6360::HeaderFieldChecks& checks = view_->headerChecks();
+  const j6360::SalesSlipHeader& header = doc_->working().header;
+  // Declined: the field is emptied, the header keeps no destination.
+  answers.answers = {ui::IDNO};
+  view_->SetDlgItemText(19086, "D100");
+  EXPECT_FALSE(checks.LeaveDirectDelivery());
+  EXPECT_EQ(Messages({5419}), std::vector<int32_t>{5419});
+  EXPECT_EQ(Text(19086), "");
+  EXPECT_TRUE(header.NDfhNTmsm3Tcd.empty());
+  // Accepted: the dialog opens for the code at the sales date; cancelled, nothing is taken.
+  answers.answers = {ui::IDYES};
+  std::string dialogCode;
+  QTimer::singleShot(0, [&] {
+    if (ui::CDialog* dialog = checks.openDialog()) {
+      dialogCode = dialog->GetDlgItemText(nuvclient::chokid::kCode);
+      dialog->EndDialog(ui::IDCANCEL);
+    }
+  });
+  view_->SetDlgItemText(19086, "D100");
+  EXPECT_FALSE(checks.LeaveDirectDelivery());
+  EXPECT_EQ(dialogCode, "D100");
+  EXPECT_EQ(checks.openDialog(), nullptr);
+  EXPECT_EQ(Messages({5419}), std::vector<int32_t>{5419});
+  EXPECT_EQ(Text(19086), "");
+  // C004 starts on 2024-06-01: the code is taken then, so it cannot be registered at the date.
+  answers.answers = {ui::IDYES};
+  view_->SetDlgItemText(19086, "C004");
+  EXPECT_FALSE(checks.LeaveDirectDelivery());
+  ASSERT_EQ(answers.boxes.size(), 2u);
+  EXPECT_NE(answers.boxes[1].text.find("2024年5月15日"), std::string::npos)
+      << answers.boxes[1].text;
+  EXPECT_EQ(Text(19086), "");
+}
+
+TEST_F(HeaderEntryTest, AStoredSlipLoadedIntoTheFormShowsEveryHeaderFieldAsStored) {
+  doc_->LoadTaxCodes();
+  auto& h = doc_->working().header;
+  h.NDfhYmd1 = h.NDfhYmd2 = h.NDfhInputDate = 20240515;
+  h.NDfhLink1OldID = components::sample::kCustomerOsaka;
+  h.NDfhNTmsmTcd.AssignUtf8("C002");
+  h.NDfhMatchPersonLastName.AssignUtf8("大阪物産");
+  h.NDfhContactAddress1.AssignUtf8("大阪府大阪市北区梅田3-3");
+  h.NDfhContactTel.AssignUtf8("06-1234-5678");
+  h.NDfhNTmsmOcdOldID = components::sample::kCustomerOsaka;
+  h.NDfhTax = 2;
+  h.NDfhTanmei.AssignUtf8("田中様");
+  h.NDfhTanOldID = components::sample::kEmployeeYamada;
+  h.NDfhEmployeeCode.AssignUtf8("0001");
+  h.NDfhMatch2PersonName.AssignUtf8("山田 太郎");
+  h.NDfhBmnOldID = components::sample::kDepartmentSales;
+  h.NDfhSoshikiCode.AssignUtf8("101");
+  h.NDfhSoshikiName.AssignUtf8("営業第一部");
+  h.NDfhCykOldID = components::sample::kCustomerNagoya;
+  h.NDfhNTmsm3Tcd.AssignUtf8("C003");
+  h.NDfhMatch3PersonLastName.AssignUtf8("名古屋支店");
+  h.NDfhTekmei.AssignUtf8("午前着");
+  h.NDfhBunrui.AssignUtf8("A1");
+  h.NDfhDenkun.AssignUtf8("7");
+  j6360::SalesSlipLine* line = doc_->GetRowPtr(0);
+  line->NDfNSmsmOldID = components::sample::kProductNotebook;
+  line->NDfNSmsmScd.AssignUtf8("P006");
+  line->NDfMei.AssignUtf8("ノート");
+  line->NDfNEmsSoOldID = components::sample::kWarehouseMain;
+  line->NDfSuryo = com::Currency::Int(2);
+  line->NDfTanka = com::Currency::Int(150);
+  line->NDfKingaku = com::Currency::Int(300);
+  line->NDfTaxRate = com::Currency::Text("0.1");
+  line->NDfTax = 1;
+  line->NDfTaxCode.AssignUtf8("10");
+  line->NDfTaxCodeKbn = 2;
+  doc_->UpdateRowUsed(0);
+  doc_->RecalcAllRows();
+  doc_->CalcTaxLines();
+  doc_->PrepareRowDates();
+  h.NDfhKingaku1 = doc_->SumRowAmounts();
+  doc_->AssignTaxLineProducts();
+  doc_->NumberLines();
+  const j6360::RegisteredSlip stored =
+      j6360::SlipRegistration::Register(doc_->working(), doc_->computerName());
+  doc_->ClearSlip();
+  ASSERT_TRUE(doc_->LoadSlip(0, stored.id));
+  nav().ShowHeader();
+  ProcessEvents();
+  // The header as the server read it back, on the form.
+  const j6360::SalesSlipHeader& loaded = doc_->working().header;
+  const struct {
+    int32_t field;
+    std::string shown;
+  } fields[] = {{19100, "0"},
+                {19101, std::to_string(stored.number)},
+                {19099, "C002"},
+                {19086, "C003"},
+                {19087, "田中様"},
+                {19082, "0001"},
+                {19029, loaded.NDfhMatch2PersonName.Utf8()},
+                {19083, "101"},
+                {19033, loaded.NDfhSoshikiName.Utf8()},
+                {19088, "午前着"},
+                {19089, "A1"},
+                {19090, "7"}};
+  for (const auto& f : fields)
+    EXPECT_EQ(Text(f.field), f.shown) << f.field;
+  EXPECT_FALSE(loaded.NDfhMatch2PersonName.empty());
+  EXPECT_FALSE(loaded.NDfhSoshikiName.empty());
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(19007));
+  EXPECT_EQ(date->get_Date(), 20240515);
+  auto* customerGrid = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19177));
+  EXPECT_EQ(CellText(customerGrid, "NAME1"), loaded.NDfhMatchPersonLastName.Utf8());
+  EXPECT_FALSE(CellText(customerGrid, "NAME1").empty());
+  EXPECT_EQ(CellText(customerGrid, "TELNO"), loaded.NDfhContactTel.Utf8());
+  // The server keeps the customer's own tax calculation mode (C002: by invoice).
+  EXPECT_EQ(loaded.NDfhTax, 1);
+  EXPECT_EQ(CellText(customerGrid, "ZEI"), "請求書一括");
+  EXPECT_EQ(CellText(customerGrid, "SEIKYU"), "");  // its own billing destination
+  auto* directGrid = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19178));
+  EXPECT_EQ(CellText(directGrid, "NAME1"), loaded.NDfhMatch3PersonLastName.Utf8());
+  EXPECT_TRUE(view_->headerState().customerSet);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+}  // namespace
