@@ -17,6 +17,7 @@
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/CompanyDateBounds.h"
 #include "client/sales/CustomerEntry.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/GridRowCells.h"
@@ -739,6 +740,15 @@ void CJ6360View::MakeHeaderEntry() {
   customerEntry_ = std::make_unique<CustomerEntry>(*headerState_);
   headerChecks_ = std::make_unique<HeaderFieldChecks>(*headerState_);
   headerNav_ = std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_);
+  headerState_->project2Used = doc->projectClasses()[1].inUse != 0;
+  headerState_->project3Used = doc->projectClasses()[2].inUse != 0;
+  try {
+    if (doc->LatestTermEndDate() == 0)
+      doc->LoadLatestCompanyTerm();
+    headerState_->bounds = ReadSlipDateBounds(doc->LatestTermEndDate());
+  } catch (const com::ComError& error) {
+    doc->ReportComError(error);
+  }
 }
 
 void CJ6360View::ShowDefaultDates(int32_t date) {

@@ -30,6 +30,7 @@
 #include "client/sales/SlipRegistration.h"
 #include "host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/tools/Dates.h"
 #include "platform/ui/MdiFrame.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -66,6 +67,9 @@ class HeaderEntryTest : public nuvo_test::SiteFixture {
         "('P2-02', '来期展示会', '200', 20240601, 20250331), "
         "('P2-03', '春の催事', '200', 20240101, 20240515), "
         "('P3-01', '社内研修', '300', 20240101, 99991231)");
+    session().Execute(
+        "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+        "VALUES ('100', '工事', 5, 0), ('200', '企画', 5, 0), ('300', '部内', 5, 0)");
     scope_ = std::make_unique<ui::ScopedInteraction>(answers);
     host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
     host::StartSession("yamada");
@@ -428,6 +432,68 @@ TEST_F(HeaderEntryTest, AStoredSlipLoadedIntoTheFormShowsEveryHeaderFieldAsStore
   auto* directGrid = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19178));
   EXPECT_EQ(CellText(directGrid, "NAME1"), loaded.NDfhMatch3PersonLastName.Utf8());
   EXPECT_TRUE(view_->headerState().customerSet);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+TEST_F(HeaderEntryTest, SalesDatesOutsideTheCompanysPeriodsAreRefusedWithTheDateToUse) {
+  const j6360::SlipDateBounds& bounds = view_->headerState().bounds;
+  ASSERT_EQ(bounds.closing, 20240131);
+  ASSERT_GT(bounds.last, 20240515);
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(19007));
+  const struct {
+    int32_t typed;
+    int32_t message;  // 0: taken
+    int32_t shown;
+  } cases[] = {
+      {20190331, 1822, 20240201},  // before the first day of the data
+      {20240131, 4987, 20240201},  // on the closing date: the day after it is offered
+      {nuvtools::AddDays(bounds.last, 1), 1823, bounds.last},
+      {20240201, 0, 20240201},
+  };
+  for (const auto& c : cases) {
+    view_->inputOrder().curItem = j6360::kItemSlipClass;
+    view_->SetDlgItemText(19100, "0");
+    nav().MoveHeaderItem(1);
+    ASSERT_EQ(item(), j6360::kItemSalesDate);
+    Type(std::to_string(c.typed));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(date->get_Date(), c.shown) << c.typed;
+    if (c.message != 0) {
+      EXPECT_EQ(Messages({c.message}), std::vector<int32_t>{c.message}) << c.typed;
+      EXPECT_EQ(item(), j6360::kItemSalesDate) << c.typed;
+    } else {
+      EXPECT_TRUE(answers.boxes.empty()) << c.typed;
+      EXPECT_EQ(item(), j6360::kItemBillingDate);
+      EXPECT_EQ(doc_->working().header.NDfhYmd1, c.typed);
+      auto* billing = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(19009));
+      EXPECT_EQ(billing->get_Date(), c.typed);  // the billing date follows
+    }
+  }
+}
+
+TEST_F(HeaderEntryTest, AClickOnAHeaderFieldEntersItAfterTheChecksOfTheItemLeft) {
+  const auto click = [&](int32_t field) {
+    QTest::mouseClick(view_->GetDlgItem(field)->widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(4, 4));
+    ProcessEvents();
+  };
+  // Without a slip number the header cannot be left for the employee.
+  click(19082);
+  EXPECT_EQ(Messages({1789}), std::vector<int32_t>{1789});
+  EXPECT_NE(item(), j6360::kItemEmployee);
+  view_->SetDlgItemText(19101, "55");
+  click(19099);
+  ASSERT_EQ(item(), j6360::kItemCustomer);
+  ExpectEditorOver(19099);
+  Type("C001");
+  // Leaving the customer for the employee takes the customer first.
+  click(19082);
+  EXPECT_EQ(doc_->working().header.NDfhLink1OldID, components::sample::kCustomerTokyo);
+  ASSERT_EQ(item(), j6360::kItemEmployee);
+  ExpectEditorOver(19082);
+  EXPECT_TRUE(view_->GetDlgItem(19099)->IsWindowVisible());
+  EXPECT_EQ(Text(19099), "C001");
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
 }
