@@ -498,4 +498,34 @@ TEST_F(HeaderEntryTest, AClickOnAHeaderFieldEntersItAfterTheChecksOfTheItemLeft)
     ADD_FAILURE() << box.text;
 }
 
+TEST_F(HeaderEntryTest, ADestinationRegisteredInTheDialogIsTakenIntoTheSlip) {
+  j6360::HeaderFieldChecks& checks = view_->headerChecks();
+  answers.answers = {ui::IDYES};
+  QTimer::singleShot(0, [&] {
+    auto* dialog = dynamic_cast<nuvclient::CInputChokDlg*>(checks.openDialog());
+    ASSERT_NE(dialog, nullptr);
+    QApplication::activeModalWidget()->activateWindow();
+    ProcessEvents();
+    dialog->MoveFocus(-1, 1);  // the company name; the abbreviation follows it
+    ProcessEvents();
+    Type("しんじゅくや");
+    Key(Qt::Key_Tab);
+    const bool registered = dialog->OnRegister();
+    EXPECT_TRUE(registered);
+    if (!registered)
+      dialog->EndDialog(ui::IDCANCEL);
+  });
+  view_->SetDlgItemText(19086, "D100");
+  EXPECT_TRUE(checks.LeaveDirectDelivery());
+
+  const j6360::SalesSlipHeader& header = doc_->working().header;
+  EXPECT_EQ(header.NDfhNTmsm3Tcd.Utf8(), "D100");
+  EXPECT_GT(header.NDfhCykOldID, 0);
+  EXPECT_EQ(Text(19086), "D100");
+  auto* directGrid = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19178));
+  EXPECT_EQ(CellText(directGrid, "NAME1"), header.NDfhMatch3PersonLastName.Utf8());
+  EXPECT_FALSE(header.NDfhMatch3PersonLastName.empty());
+  EXPECT_EQ(Messages({5419}), std::vector<int32_t>{5419});
+}
+
 }  // namespace
