@@ -244,6 +244,8 @@ void CustomerEntry::RetaxRows() {
     SalesSlipLine& line = *s_.doc.GetRowPtr(r);
     if (line.NDfNSmsmOldID < 1 || line.NDfMkbn == 4)
       continue;
+    if (s_.setDefaultTaxCode)
+      s_.setDefaultTaxCode(r);
     s_.doc.UpdateRowTaxFlag(r);
     const std::u16string_view code = line.NDfTaxCode.view();
     if (code == u"F0" || code == u"H0") {
@@ -253,6 +255,8 @@ void CustomerEntry::RetaxRows() {
       line.NDfTax = line.NDfTaxRate != Currency() ? int16_t{3} : int16_t{0};
     }
     s_.doc.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, r);
+    if (s_.showRowProfit)
+      s_.showRowProfit(r);
   }
   s_.doc.RecalcAllRows();
   if (s_.showRows)

@@ -64,6 +64,9 @@ struct HeaderState {
   // The totals and the detail rows are shown again (the view's).
   std::function<void()> showTotals;
   std::function<void()> showRows;
+  // A line's tax code set again from its product and the slip; its profit cells shown again.
+  std::function<void(int32_t row)> setDefaultTaxCode;
+  std::function<void(int32_t row)> showRowProfit;
   // Sends the input back to header item `item`: the code editor takes the focus and the item
   // is entered again.
   std::function<void(int32_t item)> returnTo;

@@ -736,6 +736,8 @@ void CJ6360View::MakeHeaderEntry() {
       HeaderState{*this, *doc, order_, *editors_, *references_, flags_});
   headerState_->showTotals = [this] { ShowTotals(); };
   headerState_->showRows = [this] { ShowRows(-1); };
+  headerState_->setDefaultTaxCode = [this](int32_t row) { taxCode_->SetDefaultTaxCode(row); };
+  headerState_->showRowProfit = [this](int32_t row) { rows_->ShowRowProfit(row); };
   headerState_->returnTo = [this](int32_t item) { headerNav_->ReturnTo(item); };
   customerEntry_ = std::make_unique<CustomerEntry>(*headerState_);
   headerChecks_ = std::make_unique<HeaderFieldChecks>(*headerState_);

@@ -528,4 +528,51 @@ TEST_F(HeaderEntryTest, ADestinationRegisteredInTheDialogIsTakenIntoTheSlip) {
   EXPECT_EQ(Messages({5419}), std::vector<int32_t>{5419});
 }
 
+TEST_F(HeaderEntryTest, AChangedCustomerRetaxesTheProductLinesAndTheFirstCustomerNone) {
+  session().Execute("UPDATE NTmsm SET NTmsmKan = 1 WHERE NTmsmTcd = 'C002'");
+  doc_->LoadTaxCodes();
+  const struct {
+    int row;
+    int32_t product;
+    int16_t kind;
+  } lines[] = {{0, components::sample::kProductNotebook, 0},
+               {1, components::sample::kProductNotebook, 4},
+               {2, 0, 0}};
+  for (const auto& l : lines) {
+    j6360::SalesSlipLine& line = *doc_->GetRowPtr(l.row);
+    line.NDfNSmsmOldID = l.product;
+    line.NDfMkbn = l.kind;
+    line.NDfSuryo = com::Currency::Int(2);
+    line.NDfKingaku = com::Currency::Int(300);
+    line.NDfTaxRate = com::Currency::Text("0.1");
+    line.NDfTax = 1;
+    line.NDfKomi = 0;
+    doc_->SetProductTaxKind(1);
+    doc_->SaveRowTaxKind(l.row);
+    doc_->UpdateRowUsed(l.row);
+  }
+  view_->SetDlgItemText(19101, "1");
+  const auto typeCustomer = [&](const char* code) {
+    Enter(j6360::kItemCustomer);
+    Type(code);
+    Key(Qt::Key_Return);
+  };
+  typeCustomer("C001");
+  ASSERT_EQ(doc_->working().header.NDfhLink1OldID, components::sample::kCustomerTokyo);
+  for (const auto& l : lines)
+    EXPECT_EQ(doc_->GetRowPtr(l.row)->NDfTax, 1) << "first customer, row " << l.row;
+  typeCustomer("C002");
+  ASSERT_EQ(doc_->working().header.NDfhLink1OldID, components::sample::kCustomerOsaka);
+  // The product line takes the new customer's tax inclusion; a line of kind 4 and a line
+  // without product stay as they were.
+  const j6360::SalesSlipLine& product = *doc_->GetRowPtr(0);
+  EXPECT_EQ(product.NDfKomi, 1);
+  EXPECT_EQ(product.NDfTax, 3);
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfTax, 1);
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfKomi, 0);
+  EXPECT_EQ(doc_->GetRowPtr(2)->NDfTax, 1);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
 }  // namespace
