@@ -15,10 +15,12 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/SlipReferences.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
+#include "platform/win/Profile.h"
 
 namespace j6360 {
 namespace {
@@ -153,7 +155,44 @@ void HeaderNavigation::EnterHeaderField() {
   editor->put_Format(setting->format);
   PlaceEditor(item, setting->field, setting->number);
   editor->SetFocus();
+  OpenReferenceAtEntry(item, setting->field);
   editor->SetSel(0, -1);
+}
+
+void HeaderNavigation::ReadReferenceSwitches() {
+  const auto on = [](const char* key) {
+    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
+  };
+  HeaderReferenceSwitches& r = s_.openReferences;
+  r.customer = on("NTmsm_inp");
+  r.direct = on("NNcd_inp");
+  r.employee = on("NTan_inp");
+  r.department = on("NBu_inp");
+  r.project2 = on("NPj2_inp");
+  r.project3 = on("NPj3_inp");
+}
+
+// A field whose switch is on opens its reference window at once, unless the input comes back
+// into it from that window.
+void HeaderNavigation::OpenReferenceAtEntry(int32_t item, int32_t field) {
+  const HeaderReferenceSwitches& r = s_.openReferences;
+  const struct {
+    int32_t item;
+    bool on;
+    int32_t button;
+  } kReferences[] = {{kItemCustomer, r.customer, 19014}, {kItemDirect, r.direct, 19052},
+                     {kItemEmployee, r.employee, 19028}, {kItemDepartment, r.department, 19032},
+                     {kItemProject2, r.project2, 19035}, {kItemProject3, r.project3, 19039}};
+  for (const auto& ref : kReferences) {
+    if (ref.item != item || !ref.on || s_.order.prevItem == item)
+      continue;
+    ui::CWnd* button = s_.form.GetDlgItem(ref.button);
+    if (button == nullptr)
+      return;
+    s_.refText = s_.form.GetDlgItemText(field);
+    s_.references.OpenHeaderRef(ref.button, s_.form.GetSafeHwnd(), button->GetSafeHwnd(),
+                                ShownDate(kSalesDate), s_.refText);
+  }
 }
 
 // The editor exactly over the field, the field hidden, the other editor out of sight.

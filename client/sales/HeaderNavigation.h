@@ -36,6 +36,8 @@ class HeaderNavigation {
   void ClickField(int32_t fieldId);
   // The input back on `item`: the code editor takes the focus and the item is entered again.
   void ReturnTo(int32_t item);
+  // The reference switches of the header fields from the clerk's profile.
+  void ReadReferenceSwitches();
   // The header of the slip the document holds, on the form.
   void ShowHeader();
 
@@ -52,6 +54,7 @@ class HeaderNavigation {
   bool ProjectStop(int32_t item) const;
   void EnterItem(int32_t item);
   void PlaceEditor(int32_t item, int32_t field, bool number);
+  void OpenReferenceAtEntry(int32_t item, int32_t field);
   void ShowHiddenField();
   bool Frozen() const;
   int32_t ShownDate(int32_t id) const;

@@ -40,6 +40,13 @@ struct SlipDateBounds {
   int32_t project3Start = 0;
 };
 
+// Which header fields open their master's reference window as soon as they are entered (the
+// clerk's "…_inp" settings of NUVO.CFG).
+struct HeaderReferenceSwitches {
+  bool customer = false, direct = false, employee = false, department = false;
+  bool project2 = false, project3 = false;
+};
+
 struct HeaderState {
   ui::CWnd& form;
   CJ6360Doc& doc;
@@ -48,6 +55,9 @@ struct HeaderState {
   SlipReferences& references;
   FormFlags& flags;
   HeaderInputItems items;
+  HeaderReferenceSwitches openReferences;
+  // The text a reference window was opened with at the entry of a field.
+  std::string refText;
   SlipDateBounds bounds;
   bool project2Used = true, project3Used = true;
   bool project2Kept = true, project3Kept = true;

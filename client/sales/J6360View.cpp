@@ -742,6 +742,7 @@ void CJ6360View::MakeHeaderEntry() {
   customerEntry_ = std::make_unique<CustomerEntry>(*headerState_);
   headerChecks_ = std::make_unique<HeaderFieldChecks>(*headerState_);
   headerNav_ = std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_);
+  headerNav_->ReadReferenceSwitches();
   headerState_->project2Used = doc->projectClasses()[1].inUse != 0;
   headerState_->project3Used = doc->projectClasses()[2].inUse != 0;
   try {

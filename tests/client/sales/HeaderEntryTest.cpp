@@ -32,6 +32,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/MdiFrame.h"
+#include "platform/win/Profile.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -571,6 +572,37 @@ TEST_F(HeaderEntryTest, AChangedCustomerRetaxesTheProductLinesAndTheFirstCustome
   EXPECT_EQ(doc_->GetRowPtr(1)->NDfTax, 1);
   EXPECT_EQ(doc_->GetRowPtr(1)->NDfKomi, 0);
   EXPECT_EQ(doc_->GetRowPtr(2)->NDfTax, 1);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+TEST_F(HeaderEntryTest, TheCustomerFieldOpensItsReferenceAtOnceWhenTheClerkAsksForIt) {
+  const auto referenceWindow = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+        return w;
+    return static_cast<QWidget*>(nullptr);
+  };
+  // The reference lists customers of kind 0 and 1.
+  session().Execute("UPDATE NTmsm SET NTmsmMkbn = 0");
+  win::WritePrivateProfileString("NInpConfig", "NTmsm_inp", "1", "NUVO.CFG");
+  nav().ReadReferenceSwitches();
+  view_->inputOrder().prevItem = j6360::kItemSlipNumber;
+  Enter(j6360::kItemCustomer);
+  QWidget* window = referenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->close();
+  ProcessEvents();
+  // Back into the field from its own window: not opened again.
+  view_->inputOrder().prevItem = j6360::kItemCustomer;
+  Enter(j6360::kItemCustomer);
+  EXPECT_EQ(referenceWindow(), nullptr);
+  // Without the switch the field opens nothing.
+  win::WritePrivateProfileString("NInpConfig", "NTmsm_inp", "0", "NUVO.CFG");
+  nav().ReadReferenceSwitches();
+  view_->inputOrder().prevItem = j6360::kItemSlipNumber;
+  Enter(j6360::kItemCustomer);
+  EXPECT_EQ(referenceWindow(), nullptr);
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
 }
