@@ -7,6 +7,7 @@
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
 #include "client/sales/CustomerEntry.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderFieldChecks.h"
@@ -18,6 +19,7 @@
 #include "client/sales/SlipReferences.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/win/Profile.h"
@@ -155,8 +157,28 @@ void HeaderNavigation::EnterHeaderField() {
   editor->put_Format(setting->format);
   PlaceEditor(item, setting->field, setting->number);
   editor->SetFocus();
+  ShowHint(item);
   OpenReferenceAtEntry(item, setting->field);
   editor->SetSel(0, -1);
+}
+
+// The first line of the field's message in the status bar's first pane.
+void HeaderNavigation::ShowHint(int32_t item) {
+  static constexpr struct {
+    int32_t item, message;
+  } kHints[] = {{kItemSlipNumber, 2412}, {kItemCustomer, 2413}, {kItemEstimate, 2414},
+                {kItemOrder, 2415},      {kItemShipment, 6307}, {kItemDirect, 2416},
+                {kItemContact, 2417},    {kItemEmployee, 2418}, {kItemDepartment, 2419},
+                {kItemProject2, 5634},   {kItemProject3, 5634}, {kItemRemarks, 2420},
+                {kItemClassCode, 2421},  {kItemSlipKind, 2422}};
+  s_.hint.clear();
+  for (const auto& h : kHints)
+    if (h.item == item)
+      s_.hint = nuvclient::CUtility::LoadMessageText(h.message);
+  if (const size_t end = s_.hint.find('\n'); end != std::string::npos)
+    s_.hint.resize(end);
+  if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame())
+    frame->SetPaneText(0, s_.hint);
 }
 
 void HeaderNavigation::ReadReferenceSwitches() {

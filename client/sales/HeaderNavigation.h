@@ -55,6 +55,7 @@ class HeaderNavigation {
   void EnterItem(int32_t item);
   void PlaceEditor(int32_t item, int32_t field, bool number);
   void OpenReferenceAtEntry(int32_t item, int32_t field);
+  void ShowHint(int32_t item);
   void ShowHiddenField();
   bool Frozen() const;
   int32_t ShownDate(int32_t id) const;

@@ -56,6 +56,8 @@ struct HeaderState {
   FormFlags& flags;
   HeaderInputItems items;
   HeaderReferenceSwitches openReferences;
+  // The hint of the field entered last, as the status bar's first pane shows it.
+  std::string hint;
   // The text a reference window was opened with at the entry of a field.
   std::string refText;
   SlipDateBounds bounds;

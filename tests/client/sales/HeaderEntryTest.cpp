@@ -165,6 +165,8 @@ TEST_F(HeaderEntryTest, AClerkWalksTheHeaderWithEnterTabAndArrows) {
   EXPECT_EQ(header.NDfhDenno, 1234);
   ASSERT_EQ(item(), j6360::kItemCustomer);
   ExpectEditorOver(19099);
+  // The field's hint: the first line of its message.
+  EXPECT_EQ(view_->headerState().hint, "得意先コードを入力します。");
   Type("C001");
   Key(Qt::Key_Return);
   EXPECT_EQ(header.NDfhLink1OldID, components::sample::kCustomerTokyo);
@@ -497,6 +499,12 @@ TEST_F(HeaderEntryTest, AClickOnAHeaderFieldEntersItAfterTheChecksOfTheItemLeft)
   EXPECT_EQ(Text(19099), "C001");
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
+  // On an approved slip a click shows no editor: the field stays as it is.
+  doc_->working().header.NDfhCheckDate = 20240515;
+  doc_->working().header.NDfhCheckUserID.AssignUtf8("yamada");
+  click(19088);
+  EXPECT_TRUE(view_->GetDlgItem(19088)->IsWindowVisible());
+  EXPECT_TRUE(view_->GetDlgItem(19082)->IsWindowVisible());
 }
 
 TEST_F(HeaderEntryTest, ADestinationRegisteredInTheDialogIsTakenIntoTheSlip) {
