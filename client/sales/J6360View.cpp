@@ -36,6 +36,7 @@
 #include "client/sales/RowToolCommands.h"
 #include "client/sales/SetProductCommand.h"
 #include "client/sales/SlipPrint.h"
+#include "client/sales/SlipDisplay.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
@@ -742,6 +743,7 @@ void CJ6360View::MakeHeaderEntry() {
   customerEntry_ = std::make_unique<CustomerEntry>(*headerState_);
   headerChecks_ = std::make_unique<HeaderFieldChecks>(*headerState_);
   headerNav_ = std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_);
+  slipDisplay_ = std::make_unique<SlipDisplay>(*this, *headerState_, *headerNav_);
   headerNav_->ReadReferenceSwitches();
   headerState_->project2Used = doc->projectClasses()[1].inUse != 0;
   headerState_->project3Used = doc->projectClasses()[2].inUse != 0;

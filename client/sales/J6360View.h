@@ -44,6 +44,7 @@ class SlipPrint;
 class RowToolCommands;
 class InputItemCommand;
 class SetProductCommand;
+class SlipDisplay;
 class SlipReferences;
 
 // The state of the form the commands and the input read.
@@ -116,6 +117,8 @@ class CJ6360View : public ui::CFormView {
   HeaderNavigation& headerNavigation() { return *headerNav_; }
   CustomerEntry& customerEntry() { return *customerEntry_; }
   HeaderFieldChecks& headerChecks() { return *headerChecks_; }
+  // The slip the document holds, shown whole.
+  SlipDisplay& slipDisplay() { return *slipDisplay_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -202,6 +205,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<CustomerEntry> customerEntry_;
   std::unique_ptr<HeaderFieldChecks> headerChecks_;
   std::unique_ptr<HeaderNavigation> headerNav_;
+  std::unique_ptr<SlipDisplay> slipDisplay_;
 };
 
 }  // namespace j6360

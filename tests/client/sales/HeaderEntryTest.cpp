@@ -27,6 +27,7 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/SlipDisplay.h"
 #include "client/sales/SlipRegistration.h"
 #include "host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
@@ -399,8 +400,12 @@ TEST_F(HeaderEntryTest, AStoredSlipLoadedIntoTheFormShowsEveryHeaderFieldAsStore
       j6360::SlipRegistration::Register(doc_->working(), doc_->computerName());
   doc_->ClearSlip();
   ASSERT_TRUE(doc_->LoadSlip(0, stored.id));
-  nav().ShowHeader();
+  view_->slipDisplay().ShowSlip();
   ProcessEvents();
+  // Its line and totals come with it.
+  EXPECT_EQ(CellText(view_->detailGrid(), "SCODE"), "P006");
+  EXPECT_EQ(Text(19065), "1");
+  EXPECT_EQ(Text(19059), "300");
   // The header as the server read it back, on the form.
   const j6360::SalesSlipHeader& loaded = doc_->working().header;
   const struct {
@@ -435,6 +440,16 @@ TEST_F(HeaderEntryTest, AStoredSlipLoadedIntoTheFormShowsEveryHeaderFieldAsStore
   auto* directGrid = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19178));
   EXPECT_EQ(CellText(directGrid, "NAME1"), loaded.NDfhMatch3PersonLastName.Utf8());
   EXPECT_TRUE(view_->headerState().customerSet);
+  EXPECT_FALSE(view_->flags().formLocked);
+  EXPECT_TRUE(view_->GetDlgItem(19007)->IsWindowEnabled());
+  // Approved, the slip is shown locked with both date controls disabled.
+  doc_->working().header.NDfhCheckDate = 20240516;
+  doc_->working().header.NDfhCheckUserID.AssignUtf8("yamada");
+  view_->slipDisplay().ShowSlip();
+  EXPECT_TRUE(view_->flags().formLocked);
+  EXPECT_FALSE(view_->GetDlgItem(19007)->IsWindowEnabled());
+  EXPECT_FALSE(view_->GetDlgItem(19009)->IsWindowEnabled());
+  EXPECT_EQ(Text(19099), "C002");
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
 }

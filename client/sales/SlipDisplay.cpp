@@ -1,0 +1,63 @@
+#include "client/sales/SlipDisplay.h"
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/FormLock.h"
+#include "client/sales/HeaderNavigation.h"
+#include "client/sales/HeaderState.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+
+namespace j6360 {
+
+bool SlipDisplay::ReadOnly() const {
+  const SalesSlipHeader& h = s_.doc.working().header;
+  const bool approved = h.NDfhCheckDate > 0 && !h.NDfhCheckUserID.empty();
+  return s_.doc.GetEditMode() >= 2 || h.NDfhPast == 1 || h.NDfhPast == 2 || h.NDfhPast == 3 ||
+         approved;
+}
+
+void SlipDisplay::ShowSlip() {
+  CJ6360Doc& doc = s_.doc;
+  const SalesSlipHeader& h = doc.working().header;
+  view_.SetDlgItemText(19246, "");
+  const bool readOnly = ReadOnly();
+  view_.formLock().SetFormLocked(readOnly,
+                                 readOnly ? SlipStatusText(h.NDfhPast, doc.GetEditMode()) : "",
+                                 h.NDfhKijun == 1 || h.NDfhKijun == 2);
+  nav_.ShowHeader();
+  view_.ShowRows(-1);
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+    grid->put_TopRow(0);
+  doc.SelectTaxPeriod(h.NDfhYmd1);
+  if (auto* box = dynamic_cast<ui::CComboBox*>(view_.GetDlgItem(19108)))
+    box->SetCurSel(doc.taxPeriodIndex());
+  view_.ShowTotals();
+  s_.dateAtFocus = h.NDfhYmd1;
+  EnableArrivalDate();
+}
+
+// An approved slip, or one whose arrival date alone may change, may still get its arrival date
+// when its customer's revenue type asks for one.
+void SlipDisplay::EnableArrivalDate() {
+  CJ6360Doc& doc = s_.doc;
+  const SalesSlipHeader& h = doc.working().header;
+  const bool revenueDated = h.NDfhKijun == 1 || h.NDfhKijun == 2;
+  const bool locksHeld = doc.GetRlockNDfId() != 0 || doc.GetRlockNDfId2() != 0 ||
+                         doc.GetRlockJucId() != 0 || doc.GetShipmentLockId() != 0;
+  const int16_t state = doc.GetEditMode();
+  auto* box = dynamic_cast<ui::CButton*>(view_.GetDlgItem(19105));
+  ui::CWnd* registerButton = view_.GetDlgItem(19021);
+  if (box == nullptr || registerButton == nullptr || !revenueDated)
+    return;
+  if ((state == 9 && h.NDfhYmd3 == 0) || (state == 5 && locksHeld)) {
+    box->EnableWindow(true);
+    registerButton->EnableWindow(true);
+    if (state == 5 && box->GetCheck() == ui::BST_CHECKED)
+      if (ui::CWnd* date = view_.GetDlgItem(19013))
+        date->EnableWindow(true);
+  }
+}
+
+}  // namespace j6360
