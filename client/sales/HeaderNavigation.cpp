@@ -595,6 +595,51 @@ int32_t HeaderNavigation::OnNavigateKey(ui::HWND control, uint32_t key, bool shi
   }
 }
 
+void HeaderNavigation::OnRecheckItem() {
+  const int32_t item = s_.order.prevItem;
+  bool passed = true;
+  switch (item) {
+    case kItemSlipClass:
+      passed = LeaveSlipClass();
+      break;
+    case kItemSalesDate:
+      passed = CheckSalesDate() == 1;
+      break;
+    case kItemSlipNumber:
+      passed = CheckSlipNumber();
+      break;
+    case kItemCustomer:
+      if (s_.customerSet || !s_.form.GetDlgItemText(19099).empty())
+        passed = customer_.CheckCustomerCode(0) == 1;
+      break;
+    case kItemEstimate:
+    case kItemOrder:
+    case kItemShipment:
+    case kItemDirect:
+    case kItemEmployee:
+    case kItemDepartment:
+      passed = CheckLeftItem(item) == 1;
+      break;
+    default:
+      break;
+  }
+  if (!passed) {
+    s_.order.curItem = item;
+    if (item == kItemSalesDate || item == kItemBillingDate) {
+      EnterItem(item);
+    } else {
+      const EditorSetting* setting = SettingOf(item);
+      if (ui::CWnd* editor = s_.form.GetDlgItem(
+              setting != nullptr && setting->number ? kNumberEditor : kCodeEditor))
+        editor->SetFocus();
+    }
+  }
+  if (s_.order.curItem <= kItemSlipKind && s_.order.curItem != kItemSalesDate &&
+      s_.order.curItem != kItemBillingDate)
+    EnterHeaderField();
+  s_.order.prevItem = s_.order.curItem;
+}
+
 void HeaderNavigation::ClickField(int32_t fieldId) {
   const int32_t item = ItemOfField(fieldId);
   if (item < 0 || (item == kItemSlipNumber && s_.autoNumber))

@@ -32,6 +32,9 @@ class HeaderNavigation {
   bool CheckSlipNumber();
   // A navigation key reported by a control of the form: -1 handled, 0 left to the control.
   int32_t OnNavigateKey(ui::HWND control, uint32_t key, bool shift);
+  // The item left last checked again when a date control, the tax-rate box or the bottom
+  // editor took the focus: a failure brings the input back to it.
+  void OnRecheckItem();
   // A click on header field `fieldId`.
   void ClickField(int32_t fieldId);
   // The input back on `item`: the code editor takes the focus and the item is entered again.

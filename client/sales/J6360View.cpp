@@ -520,6 +520,8 @@ constexpr ui::UINT kMsgHostNotice = 1245;
 constexpr ui::UINT kMsgHostValue = 1246;
 constexpr ui::UINT kMsgReturnToCell = 1175;
 constexpr ui::UINT kMsgHeaderRightClick = 2030;
+// Posted when a date control, the tax-rate box or the bottom editor takes the focus.
+constexpr ui::UINT kMsgRecheckItem = 1174;
 constexpr int32_t kTaxBox = 19108;
 constexpr int32_t kArrivalCheck = 19105;
 constexpr int32_t kReferenceButtons[] = {19014, 19028, 19032, 19035, 19036, 19039, 19052};
@@ -621,6 +623,11 @@ void CJ6360View::RegisterCommands() {
     const auto bits = static_cast<uintptr_t>(l);
     return ui::LRESULT{
         headerNav_->OnNavigateKey(ui::HwndFromParam(w), ui::HIWORD(bits), ui::LOWORD(bits) != 0)};
+  });
+  OnMessage(kMsgRecheckItem, [this](ui::WPARAM, ui::LPARAM) {
+    if (headerNav_)
+      headerNav_->OnRecheckItem();
+    return ui::LRESULT{0};
   });
   OnMessage(nuvclient::NUVM_FIELDCLICK, [this](ui::WPARAM w, ui::LPARAM) {
     ui::CWnd* field = ui::CWnd::FromHandle(ui::HwndFromParam(w));

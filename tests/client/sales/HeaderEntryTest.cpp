@@ -630,4 +630,24 @@ TEST_F(HeaderEntryTest, TheCustomerFieldOpensItsReferenceAtOnceWhenTheClerkAsksF
     ADD_FAILURE() << box.text;
 }
 
+TEST_F(HeaderEntryTest, AnItemLeftForADateControlIsCheckedAgainAndTakesTheInputBack) {
+  // The employee field was left with a code no employee has.
+  view_->SetDlgItemText(19082, "9999");
+  view_->inputOrder().prevItem = j6360::kItemEmployee;
+  view_->inputOrder().curItem = j6360::kItemSalesDate;
+  view_->PostMessage(1174);
+  ProcessEvents();
+  EXPECT_EQ(Messages({1793}), std::vector<int32_t>{1793});
+  EXPECT_EQ(item(), j6360::kItemEmployee);
+  ExpectEditorOver(19082);
+  EXPECT_EQ(view_->inputOrder().prevItem, j6360::kItemEmployee);
+  // A sound item left asks nothing and leaves the input where it went.
+  view_->inputOrder().prevItem = j6360::kItemContact;
+  view_->inputOrder().curItem = j6360::kItemSalesDate;
+  view_->PostMessage(1174);
+  ProcessEvents();
+  EXPECT_TRUE(answers.boxes.empty());
+  EXPECT_EQ(item(), j6360::kItemSalesDate);
+}
+
 }  // namespace
