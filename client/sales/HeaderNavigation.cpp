@@ -562,9 +562,20 @@ bool HeaderNavigation::CheckSlipNumber() {
 }
 
 bool HeaderNavigation::LeaveSlipNumber() {
-  if (!CheckSlipNumber())
-    return false;
-  return true;
+  if (s_.autoNumber)
+    return true;
+  const std::string text = s_.form.GetDlgItemText(19101);
+  const std::optional<int32_t> number = NumberOf(text);
+  if (!text.empty() && number && *number != 0) {
+    s_.doc.working().header.NDfhDenno = *number;
+    return true;
+  }
+  if (text.empty() && s_.numberOptional)
+    return true;
+  s_.doc.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, kWarning);
+  if (auto* editor = dynamic_cast<nuvclient::CNuvEdit*>(s_.form.GetDlgItem(kNumberEditor)))
+    editor->SetSel(0, -1);
+  return false;
 }
 
 int32_t HeaderNavigation::OnNavigateKey(ui::HWND control, uint32_t key, bool shift) {
@@ -656,7 +667,7 @@ void HeaderNavigation::ClickField(int32_t fieldId) {
       ReturnTo(kItemSlipClass);
       return;
     }
-    if (!CheckSlipNumber()) {
+    if (!LeaveSlipNumber()) {
       ReturnTo(kItemSlipNumber);
       return;
     }
