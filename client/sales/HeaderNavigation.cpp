@@ -261,6 +261,10 @@ int HeaderNavigation::CheckLeftItem(int32_t item) {
   }
 }
 
+bool HeaderNavigation::CheckHeaderAndItem() {
+  return CheckHeaderBeforeGrid() && CheckLeftItem(s_.order.curItem) == 1;
+}
+
 bool HeaderNavigation::CheckHeaderBeforeGrid() {
   if (!LeaveSlipClass() || !CheckSlipNumber())
     return false;
@@ -470,9 +474,16 @@ int HeaderNavigation::CheckSalesDate() {
     return refuse(6384, fallback);
   if (s_.denku == 0 && ShownDate(kBillingDate) == s_.dateAtFocus)
     SetShownDate(kBillingDate, a);
+  const int32_t former = header.NDfhYmd1 >= 1 ? header.NDfhYmd1 : a;
   header.NDfhYmd1 = a;
   header.NDfhYmd2 = ShownDate(kBillingDate);
   s_.dateAtFocus = a;
+  if (header.NDfhLink1OldID != 0 && s_.refreshForSalesDate && s_.refreshForSalesDate() != 1) {
+    // The slip stays with the masters of the date it had.
+    SetShownDate(kSalesDate, former);
+    header.NDfhYmd1 = former;
+    s_.dateAtFocus = former;
+  }
   s_.doc.SelectTaxPeriod(a);
   if (auto* box = dynamic_cast<ui::CComboBox*>(s_.form.GetDlgItem(19108)))
     box->SetCurSel(s_.doc.taxPeriodIndex());

@@ -27,6 +27,8 @@ class HeaderNavigation {
   // 1 when `item` may be left, 0 when its check sent the input back.
   int CheckLeftItem(int32_t item);
   int CheckSalesDate();
+  // Before a slip command: the header up to the customer and the current item.
+  bool CheckHeaderAndItem();
   bool LeaveSlipClass();
   bool LeaveSlipNumber();
   bool CheckSlipNumber();

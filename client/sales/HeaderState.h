@@ -79,6 +79,9 @@ struct HeaderState {
   // A line's tax code set again from its product and the slip; its profit cells shown again.
   std::function<void(int32_t row)> setDefaultTaxCode;
   std::function<void(int32_t row)> showRowProfit;
+  // The slip read again with the masters valid at the new sales date and shown: 1, or 0 after
+  // a failure the document showed.
+  std::function<int()> refreshForSalesDate;
   // Sends the input back to header item `item`: the code editor takes the focus and the item
   // is entered again.
   std::function<void(int32_t item)> returnTo;

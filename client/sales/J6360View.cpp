@@ -752,6 +752,8 @@ void CJ6360View::MakeHeaderEntry() {
   headerNav_ = std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_);
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, *headerState_, *headerNav_);
   headerNav_->ReadReferenceSwitches();
+  if (commands_)
+    headerState_->refreshForSalesDate = [this] { return commands_->RefreshForSalesDate(); };
   headerState_->project2Used = doc->projectClasses()[1].inUse != 0;
   headerState_->project3Used = doc->projectClasses()[2].inUse != 0;
   try {
