@@ -37,6 +37,7 @@
 #include "client/sales/SetProductCommand.h"
 #include "client/sales/SlipPrint.h"
 #include "client/sales/SlipDisplay.h"
+#include "client/sales/SlipPrint.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
