@@ -13,6 +13,8 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
+#include "client/sales/CellCommit.h"
+#include "client/sales/CellMoves.h"
 #include "client/sales/CompanyAmountRounding.h"
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/DiscountCommand.h"
@@ -20,6 +22,7 @@
 #include "client/sales/CompanyDateBounds.h"
 #include "client/sales/CustomerEntry.h"
 #include "client/sales/FormLock.h"
+#include "client/sales/GridLayouts.h"
 #include "client/sales/GridRowCells.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderFieldChecks.h"
@@ -28,6 +31,7 @@
 #include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
+#include "client/sales/LineEntry.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/LinkedSlips.h"
 #include "client/sales/ReferenceWindows.h"
@@ -665,14 +669,25 @@ void CJ6360View::RegisterEvents() {
       });
   OnEvent<ui::GridEvents::CellChanged>(
       19000, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
-                    com::Variant* typed, int32_t, int32_t) {
+                    com::Variant* typed, int32_t editKey, int32_t) {
         if (old != nullptr && typed != nullptr)
-          OnDetailCellChanged(key, row, *old, *typed);
+          OnDetailCellChanged(key, row, *old, *typed, editKey);
         return true;
       });
   OnEvent<ui::GridEvents::CellMoved>(19000, [this](int32_t, const std::string&, int32_t row) {
     if (rowTools_)
       rowTools_->OnGridClick(row);
+    return true;
+  });
+  OnEvent<ui::GridEvents::BeforeCellMove>(
+      19000, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
+        if (moves_ && cancel != nullptr && !moves_->BeforeMove(key, row))
+          *cancel = true;
+        return true;
+      });
+  OnEvent<ui::GridEvents::KeyDown>(19000, [this](int32_t key, int32_t shift, int32_t, bool* go) {
+    if (moves_ && go != nullptr && !moves_->KeyDown(key, shift))
+      *go = false;
     return true;
   });
   OnEvent<ui::GridEvents::Mouse>(
@@ -734,6 +749,7 @@ void CJ6360View::MakeEntryHelpers() {
   }
   if (doc->UserAuthorityArari() != 1)
     rows_->HideCostColumns();
+  MakeLineEntry();
   inputItems_->LoadInputItems();
   MakeHeaderEntry();
 }
@@ -763,6 +779,117 @@ void CJ6360View::MakeHeaderEntry() {
   } catch (const com::ComError& error) {
     doc->ReportComError(error);
   }
+}
+
+void CJ6360View::MakeLineEntry() {
+  CJ6360Doc* doc = GetDocument();
+  nuvclient::CNuvTbl2* grid = detailGrid();
+  const LineEntry::Parts parts{*doc, *grid, *cells_, *arithmetic_, *taxCode_, *rows_};
+  entry_ = std::make_unique<LineEntry>(
+      parts, [this](const std::string& code, int32_t date) -> std::optional<int32_t> {
+        com::Variant record;
+        if (!references_->Master(kMasterProduct).GetMaster(2, com::Variant(code), date, &record))
+          return std::nullopt;
+        const ado::RecordsetPtr rows = ado::Recordset::FromVariant(record);
+        if (!rows || rows->RecordCount() == 0)
+          return std::nullopt;
+        rows->MoveFirst();
+        return rows->GetValue("NSmsmOldID").ToI4();
+      });
+  entry_->showTotals = [this] {
+    ShowTotals();
+    if (CJ6360Doc* d = GetDocument())
+      SetDlgItemText(19065, std::to_string(d->usedRows()));
+  };
+  entry_->arrivalChecked = [this] {
+    auto* box = dynamic_cast<ui::CButton*>(GetDlgItem(kArrivalCheck));
+    return box != nullptr && box->GetCheck() == ui::BST_CHECKED;
+  };
+  commit_ = std::make_unique<CellCommit>(
+      CellCommit::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_, *taxCode_, order_});
+  commit_->showTotals = [this] { ShowTotals(); };
+  MakeCellMoves();
+  commit_->showRowCount = [this] {
+    if (CJ6360Doc* d = GetDocument())
+      SetDlgItemText(19065, std::to_string(d->CountUsedRows()));
+  };
+}
+
+void CJ6360View::MakeCellMoves() {
+  CJ6360Doc* doc = GetDocument();
+  moves_ = std::make_unique<CellMoves>(
+      CellMoves::Parts{*doc, *detailGrid(), *cells_, *arithmetic_, order_});
+  moves_->rowContext = [this](int32_t row) {
+    CJ6360Doc* d = GetDocument();
+    const SalesSlipHeader& header = d->working().header;
+    const SalesSlipLine& line = *d->GetRowPtr(row);
+    SkipRowContext context;
+    context.customerEmpty = header.NDfhLink1OldID == 0;
+    context.conditionClass = header.NDfhConditionClass;
+    context.denku = header.NDfhDenku;
+    context.siji = line.NDfSiji;
+    context.shipmentLine = line.NDfNSykdID;
+    context.orderLine = line.NDfNJucdID;
+    context.quantityCellZero = cells_->Number(row, "SURYO") == com::Currency();
+    context.quantityZero = line.NDfSuryo == com::Currency();
+    context.ku = line.NDfKu;
+    context.gridLines = gridLines_;
+    context.extendedLayout = gridWide_;
+    context.project1InUse = ProjectOneInUse();
+    context.mayShowCost = d->UserAuthorityArari() == 1;
+    return context;
+  };
+  moves_->takeForgetColumn = [this] {
+    const bool forget = commit_ && commit_->forgetColumn;
+    if (commit_)
+      commit_->forgetColumn = false;
+    return forget;
+  };
+}
+
+bool CJ6360View::ProjectOneInUse() {
+  CJ6360Doc* doc = GetDocument();
+  return doc != nullptr && doc->projectClasses()[0].inUse != 0;
+}
+
+void CJ6360View::SelectGridLayout(int16_t lines, bool wide) {
+  CJ6360Doc* doc = GetDocument();
+  nuvclient::CNuvTbl2* grid = detailGrid();
+  if (doc == nullptr || grid == nullptr)
+    return;
+  const int32_t top = grid->get_TopRow();
+  grid->put_RowCount(0);
+  grid->ClearRows();
+  const bool project1 = ProjectOneInUse();
+  const std::string_view name = GridLayouts::LayoutName(lines, wide, project1);
+  const std::u16string caption(project1 ? doc->projectClasses()[0].shortName.view()
+                                        : std::u16string_view());
+  if (!GridLayouts::Load(*grid, Resources(), name, caption, wide ? &doc->itemNames() : nullptr)) {
+    grid->put_RowCount(CJ6360Doc::kLines);
+    return;
+  }
+  gridLines_ = lines == 2 || lines == 3 ? lines : 4;
+  gridWide_ = wide;
+  grid->SetFont(font_, false);
+  grid->Redraw();
+  grid->put_MaxRows(CJ6360Doc::kLines);
+  grid->put_RowCount(CJ6360Doc::kLines);
+  ui::CRect client;
+  GetClientRect(&client);
+  PlaceBottom(client.Height() - 1);
+  PlaceBottom(client.Height());
+  grid->put_TopRow(top);
+  for (int32_t r = 0; r < CJ6360Doc::kLines; ++r)
+    grid->SetCellValue(0, "GYONO", r, com::Variant(std::to_string(r + 1)));
+  if (doc->UserAuthorityArari() != 1)
+    rows_->HideCostColumns();
+  if (rows_->customerSet)
+    ShowRows(-1);
+  if (doc->usedRows() != 0)
+    ShowTotals();
+  for (const int32_t id : {19177, 19178})
+    if (auto* side = dynamic_cast<nuvclient::CNuvTbl2*>(GetDlgItem(id)))
+      side->Redraw();
 }
 
 void CJ6360View::ShowDefaultDates(int32_t date) {
@@ -1020,9 +1147,17 @@ void CJ6360View::ApplyTotals(const TotalsView& view) {
 }
 
 void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const com::Variant& old,
-                                     const com::Variant& typed) {
+                                     const com::Variant& typed, int32_t editKey) {
   if (!arithmetic_ || row < 0 || row >= CJ6360Doc::kLines)
     return;
+  if (commit_) {
+    const CellCommit::Outcome outcome =
+        commit_->Commit(key, row, old, typed, editKey, ui::GetKeyState(ui::VK_SHIFT) < 0);
+    if (outcome == CellCommit::Outcome::kReturn)
+      PostMessage(kMsgReturnToCell);
+    if (outcome != CellCommit::Outcome::kOther)
+      return;
+  }
   const com::Currency before = VariantNumber(old), now = VariantNumber(typed);
   if (key == "SURYO" && GetDocument()->GetRowPtr(row)->NDfMkbn == 3)
     discount_->EnterDiscountRate(row, now, before);

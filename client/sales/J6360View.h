@@ -24,6 +24,8 @@ class CNuvTbl2;
 
 namespace j6360 {
 
+class CellCommit;
+class CellMoves;
 class CJ6360Doc;
 class FormCommands;
 class CreditLimitCheck;
@@ -38,6 +40,7 @@ class HeaderNavigation;
 struct HeaderState;
 class GridRowCells;
 class HeaderEditors;
+class LineEntry;
 class LineTaxCode;
 class RowDisplay;
 class SlipPrint;
@@ -89,9 +92,17 @@ class CJ6360View : public ui::CFormView {
   // The document's rows into the grid (-1: all) and the totals below it.
   void ShowRows(int32_t row);
   void ShowTotals();
-  // A value typed into detail cell `key` of `row`, with the value it had.
+  // A value typed into detail cell `key` of `row`, with the value it had; `editKey` is the key
+  // that ended the edit (0 for a program's commit).
   void OnDetailCellChanged(const std::string& key, int32_t row, const com::Variant& old,
-                           const com::Variant& typed);
+                           const com::Variant& typed, int32_t editKey = 1);
+  LineEntry& lineEntry() { return *entry_; }
+  CellCommit& cellCommit() { return *commit_; }
+  CellMoves& cellMoves() { return *moves_; }
+  // The detail grid laid out for `lines` lines a row (the extra item columns when `wide`), its
+  // rows shown again from the slip; the first visible row stays.
+  void SelectGridLayout(int16_t lines, bool wide);
+  int16_t gridLines() const { return gridLines_; }
   LineArithmetic& arithmetic() { return *arithmetic_; }
   SlipTotals& totals() { return *totals_; }
   LineTaxCode& taxCode() { return *taxCode_; }
@@ -156,6 +167,9 @@ class CJ6360View : public ui::CFormView {
   void OnDeliveryNoteSettings();
   void MakeEntryHelpers();
   void MakeHeaderEntry();
+  void MakeLineEntry();
+  void MakeCellMoves();
+  bool ProjectOneInUse();
   void OnClose();
   void OnPrevPrices();
   void ShowContextMenu();
@@ -184,6 +198,10 @@ class CJ6360View : public ui::CFormView {
   InputOrder order_;
   std::unique_ptr<GridRowCells> cells_;
   std::unique_ptr<LineArithmetic> arithmetic_;
+  std::unique_ptr<LineEntry> entry_;
+  std::unique_ptr<CellCommit> commit_;
+  std::unique_ptr<CellMoves> moves_;
+  bool gridWide_ = false;
   std::unique_ptr<SlipTotals> totals_;
   std::unique_ptr<LineTaxCode> taxCode_;
   std::unique_ptr<RowDisplay> rows_;

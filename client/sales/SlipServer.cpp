@@ -122,6 +122,15 @@ ProductLookup SlipServer::Product(int32_t productOldId, const SalesSlipHeader& h
   return product;
 }
 
+ado::RecordsetPtr SlipServer::ProductAnswer(ado::Recordset& instruction, int32_t date) {
+  com::IDispatch* answer = nullptr;
+  SlipLookups::Check(CreateFront()->GetNDfNSmsm(kSalesDataKind, &instruction, date, &answer));
+  ado::RecordsetPtr rows = RequireRows(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+  if (rows->RecordCount() == 0)
+    return {};
+  return rows;
+}
+
 ado::RecordsetPtr SlipServer::DispPrices(int32_t customerOldId, int32_t productOldId) {
   com::IDispatch* answer = nullptr;
   SlipLookups::Check(

@@ -58,6 +58,9 @@ class SlipServer {
                                     int16_t departmentSelector, int32_t date);
   // Product `productOldId` as a line of the slip with `header` may use it.
   static ProductLookup Product(int32_t productOldId, const SalesSlipHeader& header);
+  // The server's answer for a typed product: the one-row instruction (layout "NSmsmOldID") at
+  // the sales date; null when the server answers no row.
+  static ado::RecordsetPtr ProductAnswer(ado::Recordset& instruction, int32_t date);
   // The customer's earlier prices of a product, newest first.
   static ado::RecordsetPtr DispPrices(int32_t customerOldId, int32_t productOldId);
   static SlipLocks Lock(int32_t orderId, int32_t slipId, int32_t journalId, int32_t journalId2,

@@ -1,0 +1,356 @@
+#include "client/sales/CellCommit.h"
+
+#include <string_view>
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/LineEntry.h"
+#include "client/sales/LineTaxCode.h"
+#include "client/sales/RowCells.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/Rounding.h"
+#include "platform/ui/Interaction.h"
+
+namespace j6360 {
+namespace {
+
+using com::Currency;
+
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
+const Currency kAmountLimit = Currency::Int(10'000'000'000);
+
+std::string TextOf(const com::Variant& value) {
+  com::Variant text;
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+    return {};
+  return text.bstr();
+}
+
+Currency NumberOf(const com::Variant& value) {
+  com::Variant number;
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
+    return {};
+  return number.cy();
+}
+
+int16_t ShortOf(const com::Variant& value) {
+  return static_cast<int16_t>(NumberOf(value).ToInt64());
+}
+
+int32_t ItemOfColumn(std::string_view key) {
+  for (int32_t code = kItemFirstColumn; code <= kItemLastColumn; ++code)
+    if (ColumnKey(code) == key)
+      return code;
+  return kItemFirstGrid;
+}
+
+// Columns stored as typed, by the field code they feed.
+bool IsStoredAsTyped(std::string_view key) {
+  for (const char* k : {"HINMEI", "KIKAKU", "COLOR", "SIZE", "KU", "TANI", "BAIKA", "SITEM1",
+                        "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3", "BIKOU", "HKAKAKU"})
+    if (key == k)
+      return true;
+  return false;
+}
+
+struct InstructionText {
+  int16_t typed, stored;
+  const char* text;
+};
+constexpr InstructionText kInstructions[] = {
+    {0, 9, " 未"}, {1, 1, " 全数"}, {2, 2, " 一部"}, {3, 3, " 訂正"}};
+
+constexpr char kFormulaPartial[] = "計算式が設定されているため一部出荷は指示できません。";
+constexpr char kOrderCorrection[] =
+    "選択した明細行は承認済みの受注伝票から作成されたため訂正出荷は出来ません。";
+constexpr char kOrderRemaining[] =
+    "選択した明細行は承認済みの受注伝票から作成されたため受注残以上の数の登録はできません。";
+constexpr char kShipmentRemaining[] =
+    "選択した明細行は承認済みの販売出荷伝票から作成されたため積送残以上の数の登録はできません。";
+
+}  // namespace
+
+CellCommit::Outcome CellCommit::Refuse(const std::string& key, int32_t row, const com::Variant& old,
+                                       bool store) {
+  p_.grid.SetCellValue(0, key, row, old);
+  if (store)
+    p_.doc.SetFieldValue(p_.order.curItem, row, old);
+  p_.arithmetic.returnToCell = true;
+  p_.arithmetic.returnRow = row;
+  p_.arithmetic.returnColumn = key;
+  return Outcome::kReturn;
+}
+
+bool CellCommit::StoreTyped(const std::string& key, int32_t row, const com::Variant& typed) {
+  if (key == "HKAKAKU") {
+    p_.doc.SetFieldValue(70, row, typed);
+    p_.grid.SetCellValue(0, "HKAKAKU_DSP", row, typed);
+  } else if (key == "NYUKA") {
+    p_.doc.GetRowPtr(row)->NDfMark = TextOf(typed) == "*" ? 1 : 0;
+  } else if (IsStoredAsTyped(key)) {
+    p_.doc.SetFieldValue(p_.order.prevItem, row, typed);
+    if (key == "BIKOU")
+      p_.grid.SetCellValue(0, "BIKOU_DSP", row, typed);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, const com::Variant& old,
+                                       const com::Variant& typed, int32_t editKey, bool shift) {
+  keptCellValue = old;
+  cancelRegister = false;
+  if (editKey == 0)
+    forgetColumn = true;
+  if (key == "SHUKKA") {
+    p_.order.prevItem = 30;
+    return Instruction(row, old, typed);
+  }
+  p_.order.prevItem = ItemOfColumn(key);
+  const bool stored = StoreTyped(key, row, typed);
+  if (stored)
+    p_.grid.CancelEdit();
+  if (key == "KU")
+    return LineClass(row, old, typed);
+  if (stored)
+    return Outcome::kDone;
+  const Currency before = NumberOf(old), now = NumberOf(typed);
+  if (key == "SCODE") {
+    const std::string code = TextOf(typed);
+    if (code.empty() && p_.doc.GetRowPtr(row)->NDfNSmsmOldID == 0)
+      return Outcome::kDone;
+    return p_.entry.ApplyProductCode(row, code, TextOf(old)) && !p_.arithmetic.returnToCell
+               ? Outcome::kDone
+               : Outcome::kReturn;
+  }
+  if (key == "IRISU")
+    return Pieces(row, old, typed);
+  if (key == "HAKOSU") {
+    if (!p_.entry.EnterCases(row, now, before))
+      return Outcome::kReturn;
+    return Remaining("HAKOSU", row, old, typed);
+  }
+  if (key == "SURYO")
+    return Quantity(row, old, typed, editKey, shift);
+  if (key == "TANKA") {
+    const SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+    if (NumberOf(p_.grid.GetCellValue(0, "KU", row)) != Currency::Int(2) &&
+        line.NDfNSmsmZkbn != 1 && now < Currency()) {
+      p_.doc.ShowMessage(1806, kWarning);
+      return Refuse(key, row, old, false);
+    }
+    return Outcome::kOther;
+  }
+  if (key == "BAITANKA")
+    return RetailPrice(row, old, typed);
+  if (key == "ARARI" || key == "RIEKIRITSU") {
+    p_.entry.EnterProfit(key == "ARARI" ? 0 : 1, row, now, before);
+    return p_.arithmetic.returnToCell ? Outcome::kReturn : Outcome::kDone;
+  }
+  return Outcome::kOther;
+}
+
+CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old,
+                                            const com::Variant& typed) {
+  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  const SalesSlipHeader& header = p_.doc.working().header;
+  const int16_t v = ShortOf(typed);
+  const auto apply = [&](int16_t value) {
+    for (const InstructionText& i : kInstructions)
+      if (i.typed == value) {
+        line.NDfSiji = i.stored;
+        p_.grid.SetCellValue(0, "SIJI", row, com::Variant(i.text));
+      }
+  };
+  if (v == 0 || v == 1) {
+    apply(v);
+  } else if (v == 2) {
+    if (line.NDfMkbn != 0) {
+      p_.doc.ShowMessage(header.NDfhNSykhID != 0 ? 6319 : 2922, kWarning);
+      Refuse("SHUKKA", row, old, true);
+    } else if (line.NDfHanExphID >= 1) {
+      p_.doc.ShowText(kFormulaPartial, kInformation);
+      Refuse("SHUKKA", row, old, true);
+    } else {
+      apply(v);
+    }
+  } else if (v == 3) {
+    if (header.NDfhNSykhID != 0) {
+      Refuse("SHUKKA", row, old, true);
+    } else if (p_.doc.OrderSourceApproved() && line.NDfNJucdID != 0) {
+      p_.doc.ShowText(kOrderCorrection, kInformation);
+      cancelRegister = true;
+      Refuse("SHUKKA", row, old, false);
+    } else {
+      apply(v);
+    }
+  } else {
+    Refuse("SHUKKA", row, old, true);
+  }
+  // A refusal here waits for the clerk's next move: nothing is posted.
+  p_.doc.RecountUsedRows();
+  if (showTotals)
+    showTotals();
+  if (showRowCount)
+    showRowCount();
+  return Outcome::kDone;
+}
+
+CellCommit::Outcome CellCommit::LineClass(int32_t row, const com::Variant& old,
+                                          const com::Variant& typed) {
+  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  const int16_t n = ShortOf(typed), o = ShortOf(old);
+  const auto clearAmounts = [&] {
+    for (const char* k : {"TANKA", "GENTANKA", "URIAGE", "GENKA", "ARARI", "RIEKIRITSU"})
+      p_.grid.SetCellValue(0, k, row, com::Variant(int16_t{0}));
+    line.NDfTanka = line.NDfGentan = line.NDfKingaku = line.NDfGenka = line.NDfArari = Currency();
+  };
+  if (n == 0 || n == 1) {
+    if (o == 2)
+      clearAmounts();
+    if (p_.doc.working().header.NDfhDenku != 6 && !p_.entry.suppressArrivalMark) {
+      line.NDfMark = 1;
+      p_.grid.SetCellValue(0, "NYUKA", row, com::Variant("*"));
+    }
+  } else if (n == 2) {
+    clearAmounts();
+    line.NDfMark = 0;
+    p_.grid.SetCellValue(0, "NYUKA", row, com::Variant(""));
+  } else {
+    Refuse("KU", row, old, true);
+    return Outcome::kDone;
+  }
+  if (n != o) {
+    p_.entry.EnterQuantity(row, line.NDfSuryo, line.NDfSuryo);
+    p_.taxCode.SetDefaultTaxCode(row);
+    p_.entry.ShowTaxCells(row);
+  }
+  if (showTotals)
+    showTotals();
+  return Outcome::kDone;
+}
+
+CellCommit::Outcome CellCommit::Pieces(int32_t row, const com::Variant& old,
+                                       const com::Variant& typed) {
+  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  if (line.NDfHanExphID >= 1) {
+    p_.doc.SetFieldValue(39, row, typed);
+    return Outcome::kDone;
+  }
+  const Currency cases = p_.cells.Number(row, "HAKOSU");
+  const Currency quantityCell = p_.cells.Number(row, "SURYO");
+  const Currency pieces = NumberOf(typed);
+  if (pieces.ToInt64() == 0 || cases.ToInt64() == 0) {
+    p_.doc.SetFieldValue(39, row, typed);
+    line.NDfHako = 0;
+    p_.grid.SetCellValue(0, "HAKOSU", row, com::Variant());
+    return Outcome::kDone;
+  }
+  Currency quantity;
+  bool taken = com::SUCCEEDED(nuvtools::TryCurrencyMultiply(cases, pieces, quantity)) &&
+               p_.arithmetic.CheckQuantityLimit(row, quantity);
+  if (taken)
+    taken = p_.entry.EnterQuantity(row, quantity, quantityCell);
+  if (!taken) {
+    if (!p_.arithmetic.returnToCell)  // the product overflowed before any check spoke
+      p_.doc.ShowMessage(1801, kWarning);
+    return Refuse("IRISU", row, old, false);
+  }
+  p_.cells.SetNumber(row, "SURYO", quantity);
+  p_.doc.SetFieldValue(39, row, typed);
+  return Outcome::kDone;
+}
+
+CellCommit::Outcome CellCommit::Quantity(int32_t row, const com::Variant& old,
+                                         const com::Variant& typed, int32_t editKey, bool shift) {
+  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  p_.order.prevItem = 41;
+  const Currency now = NumberOf(typed), before = NumberOf(old);
+  const auto zeroRefusal = [&] {
+    p_.grid.SetCellValue(0, "SURYO", row, old);
+    if (!shift) {
+      p_.doc.ShowMessage(1800, kWarning);
+      if (editKey == 0 || p_.doc.saved().lines[static_cast<size_t>(row)].NDfSuryo != Currency()) {
+        p_.arithmetic.returnToCell = true;
+        p_.arithmetic.returnRow = row;
+        p_.arithmetic.returnColumn = "SURYO";
+      }
+    }
+    return Outcome::kReturn;
+  };
+  switch (line.NDfMkbn) {
+    case 0:
+      if (now == Currency())
+        return zeroRefusal();
+      if (!p_.entry.EnterQuantity(row, now, before))
+        return Outcome::kReturn;
+      break;
+    case 4:
+      if (now == Currency() && before != Currency())
+        return zeroRefusal();
+      if (!p_.arithmetic.CheckQuantityLimit(row, now)) {
+        p_.grid.SetCellValue(0, "SURYO", row, old);
+        p_.arithmetic.returnColumn = "SURYO";
+        return Outcome::kReturn;
+      }
+      line.NDfSuryo = now;
+      break;
+    default:
+      // Discount lines (kind 3) take their rate through the discount entry.
+      return Outcome::kOther;
+  }
+  return Remaining("SURYO", row, old, typed);
+}
+
+CellCommit::Outcome CellCommit::RetailPrice(int32_t row, const com::Variant& old,
+                                            const com::Variant& typed) {
+  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  const Currency price = NumberOf(typed);
+  if (price == Currency()) {
+    line.NDfBaitan = price;
+    return Outcome::kDone;
+  }
+  Currency amount;
+  if (com::SUCCEEDED(nuvtools::TryAmountOfQuantity(p_.cells.Number(row, "SURYO"), price,
+                                                   p_.arithmetic.roundingCode(), amount)) &&
+      amount > -kAmountLimit && amount < kAmountLimit) {
+    p_.cells.SetNumber(row, "BAIKA", amount);
+    line.NDfBaitan = price;
+    line.NDfBaika = amount;
+    return Outcome::kDone;
+  }
+  p_.doc.ShowMessage(1804, kWarning);
+  return Refuse("BAITANKA", row, old, false);
+}
+
+// An approved order-received or shipment slip's line may not take more than it has left.
+CellCommit::Outcome CellCommit::Remaining(const char* key, int32_t row, const com::Variant& old,
+                                          const com::Variant& typed) {
+  const SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  const Currency loaded = p_.doc.saved().lines[static_cast<size_t>(row)].NDfSuryo;
+  if (line.NDfSiji != 2 || loaded >= line.NDfSuryo)
+    return Outcome::kDone;
+  const char* text = nullptr;
+  if (p_.doc.OrderSourceApproved() && line.NDfNJucdID != 0)
+    text = kOrderRemaining;
+  else if (p_.doc.ShipmentSourceApproved() && line.NDfNSykdID != 0)
+    text = kShipmentRemaining;
+  if (text == nullptr)
+    return Outcome::kDone;
+  p_.doc.ShowText(text, kInformation);
+  const std::string k = key;
+  if (k == "HAKOSU") {
+    p_.entry.EnterCases(row, NumberOf(old), NumberOf(typed));
+  } else if (line.NDfMkbn == 0) {
+    p_.entry.EnterQuantity(row, NumberOf(old), NumberOf(typed));
+  } else {
+    p_.doc.GetRowPtr(row)->NDfSuryo = NumberOf(old);
+  }
+  return Refuse(k, row, old, false);
+}
+
+}  // namespace j6360

@@ -1,0 +1,75 @@
+// A detail cell the clerk changed, taken into the slip by its column: texts and codes stored as
+// typed, the shipment instruction, the line class and the arrival mark checked here, the product,
+// quantity, cases and profit handed to the line entry. A refused value is put back and the
+// cursor asked to return to the cell.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/com/Variant.h"
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+
+namespace j6360 {
+
+class CJ6360Doc;
+class InputOrder;
+class LineArithmetic;
+class LineEntry;
+class LineTaxCode;
+class RowCells;
+
+class CellCommit {
+ public:
+  enum class Outcome {
+    kOther,   // a column the price and tax entries take
+    kDone,    // taken (or nothing to do)
+    kReturn,  // refused: the cursor is to return to the cell asked for
+  };
+  struct Parts {
+    CJ6360Doc& doc;
+    nuvclient::CNuvTbl2& grid;
+    RowCells& cells;
+    LineArithmetic& arithmetic;
+    LineEntry& entry;
+    LineTaxCode& taxCode;
+    InputOrder& order;
+  };
+  // The totals and the row count shown again.
+  std::function<void()> showTotals;
+  std::function<void()> showRowCount;
+
+  explicit CellCommit(const Parts& parts) : p_(parts) {}
+
+  // `editKey` is the key that ended the edit (0 for a program's commit); `shift` whether Shift
+  // was held.
+  Outcome Commit(const std::string& key, int32_t row, const com::Variant& old,
+                 const com::Variant& typed, int32_t editKey, bool shift);
+
+  // Set when a commit came from a program, not from the clerk's key.
+  bool forgetColumn = false;
+  // Set when a refused instruction must keep a waiting register command from running.
+  bool cancelRegister = false;
+  // The cell's value before the last commit.
+  com::Variant keptCellValue;
+
+ private:
+  Outcome Instruction(int32_t row, const com::Variant& old, const com::Variant& typed);
+  Outcome LineClass(int32_t row, const com::Variant& old, const com::Variant& typed);
+  Outcome Pieces(int32_t row, const com::Variant& old, const com::Variant& typed);
+  Outcome Quantity(int32_t row, const com::Variant& old, const com::Variant& typed, int32_t editKey,
+                   bool shift);
+  Outcome RetailPrice(int32_t row, const com::Variant& old, const com::Variant& typed);
+  Outcome Remaining(const char* key, int32_t row, const com::Variant& old,
+                    const com::Variant& typed);
+  Outcome Refuse(const std::string& key, int32_t row, const com::Variant& old, bool store);
+  bool StoreTyped(const std::string& key, int32_t row, const com::Variant& typed);
+
+  Parts p_;
+};
+
+}  // namespace j6360

@@ -1,0 +1,167 @@
+#include "client/sales/CellMoves.h"
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/RowCells.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/Messages.h"
+
+namespace j6360 {
+namespace {
+
+using com::Currency;
+
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+constexpr int kColumns = static_cast<int>(kSkipColumns.size());
+
+int IndexOfColumn(std::string_view key) {
+  for (int i = 0; i < kColumns; ++i)
+    if (ColumnKey(kSkipColumns[static_cast<size_t>(i)]) == key)
+      return i;
+  return -1;
+}
+
+std::string KeyOfIndex(int index) {
+  return std::string(ColumnKey(kSkipColumns[static_cast<size_t>(index)]));
+}
+
+}  // namespace
+
+void CellMoves::FillSkip(int32_t row) {
+  const SkipRowContext context = rowContext ? rowContext(row) : SkipRowContext{};
+  p_.order.FillSkipTable(p_.doc.GetRowPtr(row)->NDfMkbn, context, settings);
+}
+
+bool CellMoves::Enterable(int index, int32_t row) {
+  if (index < 0 || index >= kColumns || p_.order.skip()[static_cast<size_t>(index)] == 2)
+    return false;
+  const int16_t kind = p_.doc.GetRowPtr(row)->NDfMkbn;
+  const auto zero = [&](const char* key) { return p_.cells.Number(row, key) == Currency(); };
+  const bool goods = kind == 0;
+  const bool noPrice = p_.cells.Number(row, "KU") == Currency::Int(2);
+  switch (index) {
+    case 9:  // cases: only with pieces per case
+      return !zero("IRISU");
+    case 10:  // quantity: follows the cases when they are given
+      return !((goods || kind == 4) && !zero("HAKOSU"));
+    case 13:  // cost unit price
+      return !(goods && noPrice);
+    case 15:  // amount: follows the unit price (the discount rate on a discount line)
+      return !((goods && !zero("TANKA")) || (kind == 3 && !zero("SURYO")));
+    case 16:  // cost: follows the cost unit price
+      return !(goods && (!zero("TANKA") || !zero("GENTANKA") || noPrice));
+    case 17:  // retail amount: follows the retail unit price
+      return !(goods && !zero("BAITANKA"));
+    case 18:
+    case 19:  // profit and rate: only over a cost
+      return !((goods || kind == 1) && zero("GENKA"));
+    default:
+      return true;
+  }
+}
+
+// A goods line's quantity may not be left at 0 going on.
+bool CellMoves::QuantityLeftAtZero(const std::string& target, int32_t row) {
+  if (curColumn != "SURYO" || backward_ || curRow < 0 || (target == "SURYO" && row == curRow))
+    return false;
+  const SalesSlipLine& line = *p_.doc.GetRowPtr(curRow);
+  return line.NDfMkbn == 0 && line.NDfNSmsmOldID != 0 &&
+         p_.cells.Number(curRow, "SURYO") == Currency();
+}
+
+bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
+  if (p_.arithmetic.returnToCell) {
+    p_.arithmetic.returnToCell = false;
+    p_.grid.SetCurCell(0, p_.arithmetic.returnColumn, p_.arithmetic.returnRow);
+    curColumn = p_.arithmetic.returnColumn;
+    curRow = p_.arithmetic.returnRow;
+    return false;
+  }
+  if (QuantityLeftAtZero(key, row)) {
+    p_.doc.ShowMessage(1800, kWarning);
+    p_.order.curItem = 41;
+    p_.grid.SetCurCell(0, "SURYO", curRow);
+    return false;
+  }
+  p_.order.curItem = key == "SCODE" ? kItemProductCode : kItemFirstGrid;
+  if (key != "SCODE" && key != "SHUKKA" && p_.cells.IsEmpty(row, "SCODE")) {
+    p_.order.curItem = kItemProductCode;
+    p_.grid.SetCurCell(0, "SCODE", row);
+    curColumn = "SCODE";
+    curRow = row;
+    return false;
+  }
+  FillSkip(row);
+  const int index = IndexOfColumn(key);
+  if (index >= 0)
+    p_.order.curItem = kSkipColumns[static_cast<size_t>(index)];
+  // The product code of a line with a product stays reachable unless the row refuses it.
+  const bool productCell = key == "SCODE" && p_.doc.GetRowPtr(row)->NDfNSmsmOldID == 0;
+  if (productCell || Enterable(index, row)) {
+    curColumn = key;
+    curRow = row;
+    return true;
+  }
+  return Redirect(key, row);
+}
+
+// The next column the row takes in the clerk's direction, else the next (or previous) row.
+bool CellMoves::Redirect(const std::string& key, int32_t row) {
+  const int step = backward_ ? -1 : 1;
+  int from = backward_ ? kColumns : -1;
+  if (row == curRow && IndexOfColumn(curColumn) >= 0)
+    from = IndexOfColumn(curColumn);
+  else if (row == curRow)
+    from = IndexOfColumn(key);
+  for (int r = row; r >= 0 && r < CJ6360Doc::kLines; r += step) {
+    if (r != row) {
+      if (!backward_ && p_.cells.IsEmpty(r, "SCODE")) {
+        p_.grid.SetCurCell(0, "SCODE", r);
+        curColumn = "SCODE";
+        curRow = r;
+        p_.order.curItem = kItemProductCode;
+        return false;
+      }
+      FillSkip(r);
+      from = backward_ ? kColumns : -1;
+    }
+    for (int i = from + step; i >= 0 && i < kColumns; i += step) {
+      const bool productCell = i == 1 && p_.doc.GetRowPtr(r)->NDfNSmsmOldID != 0;
+      if (Enterable(i, r) || productCell) {
+        p_.grid.SetCurCell(0, KeyOfIndex(i), r);
+        curColumn = KeyOfIndex(i);
+        curRow = r;
+        p_.order.curItem = kSkipColumns[static_cast<size_t>(i)];
+        return false;
+      }
+    }
+  }
+  return false;
+}
+
+bool CellMoves::KeyDown(int32_t key, int32_t shiftState) {
+  int32_t row = -1;
+  const std::string column = p_.grid.GetCurCell(&row, nullptr);
+  if (row < 0)
+    return true;
+  curColumn = column;
+  curRow = row;
+  if (takeForgetColumn && takeForgetColumn())
+    curColumn.clear();
+  const bool shift = (shiftState & 1) != 0;
+  backward_ = key == static_cast<int32_t>(ui::VK_LEFT) ||
+              (shift && (key == static_cast<int32_t>(ui::VK_TAB) ||
+                         key == static_cast<int32_t>(ui::VK_RETURN)));
+  if (key == static_cast<int32_t>(ui::VK_UP) || key == static_cast<int32_t>(ui::VK_DOWN)) {
+    p_.order.prevItem = kItemLastColumn;
+    return true;
+  }
+  const int index = IndexOfColumn(column);
+  if (index >= 0)
+    p_.order.prevItem = kSkipColumns[static_cast<size_t>(index)];
+  p_.order.stepping = 1;
+  return true;
+}
+
+}  // namespace j6360

@@ -1,0 +1,62 @@
+// Where the cursor may go in the detail grid: before the grid makes a cell current it asks the
+// form, which sends a row without a product to its product code, passes over the columns the
+// row does not take (by the input order's skip table and by what the row holds), keeps the
+// quantity of a goods line from being left at 0 and answers a refused entry's return request
+// first. The keys pressed in a cell say which way the clerk is moving.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "client/sales/InputOrder.h"
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+
+namespace j6360 {
+
+class CJ6360Doc;
+class LineArithmetic;
+class RowCells;
+
+class CellMoves {
+ public:
+  struct Parts {
+    CJ6360Doc& doc;
+    nuvclient::CNuvTbl2& grid;
+    RowCells& cells;
+    LineArithmetic& arithmetic;
+    InputOrder& order;
+  };
+  // What the skip table of `row` depends on (the form's layout, rights and the row's links).
+  std::function<SkipRowContext(int32_t row)> rowContext;
+  // Answers and clears the commit's request to forget the column the key handler read.
+  std::function<bool()> takeForgetColumn;
+  InputItemSettings settings;
+
+  explicit CellMoves(const Parts& parts) : p_(parts) {}
+
+  // The grid is about to make `key` of `row` current: false refuses (another cell was made
+  // current instead, or the cursor stays).
+  bool BeforeMove(const std::string& key, int32_t row);
+  // A key pressed in a cell (`shiftState` 1 with Shift): false takes the key.
+  bool KeyDown(int32_t key, int32_t shiftState);
+  // Whether column `index` of the skip table is entered on `row` now.
+  bool Enterable(int index, int32_t row);
+
+  // The column and row of the current cell as the last key found them ("" from the header).
+  std::string curColumn;
+  int32_t curRow = -1;
+
+ private:
+  bool Redirect(const std::string& key, int32_t row);
+  void FillSkip(int32_t row);
+  bool QuantityLeftAtZero(const std::string& target, int32_t row);
+
+  Parts p_;
+  bool backward_ = false;
+};
+
+}  // namespace j6360

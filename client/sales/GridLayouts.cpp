@@ -1,0 +1,39 @@
+#include "client/sales/GridLayouts.h"
+
+#include "client/common/NuvTbl2.h"
+#include "platform/com/Text.h"
+#include "platform/ui/controls/GridLayout.h"
+
+namespace j6360 {
+
+std::string_view GridLayouts::LayoutName(int16_t lines, bool wide, bool project1) {
+  if (lines == 2)
+    return wide ? "IDR_TABLE2E" : "IDR_TABLE2";
+  if (lines == 3) {
+    if (project1)
+      return wide ? "IDR_TABLE3PE" : "IDR_TABLE3P";
+    return wide ? "IDR_TABLE3E" : "IDR_TABLE3";
+  }
+  return wide ? "IDR_TABLE4PE" : "IDR_TABLE4P";
+}
+
+bool GridLayouts::Load(nuvclient::CNuvTbl2& grid, const ui::ResourceModule& module,
+                       std::string_view name, const std::u16string& projectCaption,
+                       const std::array<std::u16string, 6>* itemNames) {
+  if (!grid.LoadTable(&module, name))
+    return false;
+  // The two-line layout has no project cell.
+  if (!projectCaption.empty() && name != "IDR_TABLE2" && name != "IDR_TABLE2E")
+    grid.SetCellAttr(1, "H_PROJECT", ui::kAttrFixedText, -1,
+                     com::Variant(com::text::FromUtf16(projectCaption)));
+  if (itemNames != nullptr) {
+    static constexpr const char* kHeads[6] = {"H_SITEM1", "H_SITEM2", "H_SITEM3",
+                                              "H_UITEM1", "H_UITEM2", "H_UITEM3"};
+    for (size_t i = 0; i < 6; ++i)
+      grid.SetCellAttr(1, kHeads[i], ui::kAttrFixedText, -1,
+                       com::Variant(com::text::FromUtf16((*itemNames)[i])));
+  }
+  return true;
+}
+
+}  // namespace j6360

@@ -1,0 +1,33 @@
+// The detail grid's layouts: two to five lines a row, chosen by the lines per row the clerk set,
+// whether the company uses project 1 and whether the six extra item columns are shown. Loading
+// one gives its header cells the company's project caption and the extra items' names.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class ResourceModule;
+}
+
+namespace j6360 {
+
+class GridLayouts {
+ public:
+  // "IDR_TABLE2", "IDR_TABLE3P", "IDR_TABLE4PE"...: any other count of lines than 2 or 3 is four
+  // (five with the extra items).
+  static std::string_view LayoutName(int16_t lines, bool wide, bool project1);
+  // Loads the layout into `grid` with its captions (an empty project caption when the company
+  // does not use project 1, no item names unless the extra items are shown); false when the layout
+  // cannot be loaded (the grid keeps the one it had).
+  static bool Load(nuvclient::CNuvTbl2& grid, const ui::ResourceModule& module,
+                   std::string_view name, const std::u16string& projectCaption,
+                   const std::array<std::u16string, 6>* itemNames);
+};
+
+}  // namespace j6360
