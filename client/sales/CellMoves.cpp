@@ -1,5 +1,7 @@
 #include "client/sales/CellMoves.h"
 
+#include <algorithm>
+
 #include "client/common/NuvTbl2.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
@@ -73,24 +75,17 @@ bool CellMoves::QuantityLeftAtZero(const std::string& target, int32_t row) {
 bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
   if (p_.arithmetic.returnToCell) {
     p_.arithmetic.returnToCell = false;
-    p_.grid.SetCurCell(0, p_.arithmetic.returnColumn, p_.arithmetic.returnRow);
-    curColumn = p_.arithmetic.returnColumn;
-    curRow = p_.arithmetic.returnRow;
-    return false;
+    return MoveTo(p_.arithmetic.returnColumn, p_.arithmetic.returnRow);
   }
   if (QuantityLeftAtZero(key, row)) {
     p_.doc.ShowMessage(1800, kWarning);
     p_.order.curItem = 41;
-    p_.grid.SetCurCell(0, "SURYO", curRow);
-    return false;
+    return MoveTo("SURYO", curRow);
   }
   p_.order.curItem = key == "SCODE" ? kItemProductCode : kItemFirstGrid;
   if (key != "SCODE" && key != "SHUKKA" && p_.cells.IsEmpty(row, "SCODE")) {
     p_.order.curItem = kItemProductCode;
-    p_.grid.SetCurCell(0, "SCODE", row);
-    curColumn = "SCODE";
-    curRow = row;
-    return false;
+    return MoveTo("SCODE", row);
   }
   FillSkip(row);
   const int index = IndexOfColumn(key);
@@ -106,22 +101,32 @@ bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
   return Redirect(key, row);
 }
 
+// Refuses the grid's move and sends the cursor to `key` of `row` instead.
+bool CellMoves::MoveTo(const std::string& key, int32_t row) {
+  curColumn = key;
+  curRow = row;
+  if (moveLater)
+    moveLater(key, row);
+  else
+    p_.grid.SetCurCell(0, key, row);
+  return false;
+}
+
 // The next column the row takes in the clerk's direction, else the next (or previous) row.
 bool CellMoves::Redirect(const std::string& key, int32_t row) {
   const int step = backward_ ? -1 : 1;
   int from = backward_ ? kColumns : -1;
-  if (row == curRow && IndexOfColumn(curColumn) >= 0)
-    from = IndexOfColumn(curColumn);
-  else if (row == curRow)
-    from = IndexOfColumn(key);
+  if (row == curRow) {
+    // The grid's own order differs from the input order: go on from the farther of the two.
+    const int current = IndexOfColumn(curColumn), target = IndexOfColumn(key);
+    from =
+        current < 0 ? target : (backward_ ? std::min(current, target) : std::max(current, target));
+  }
   for (int r = row; r >= 0 && r < CJ6360Doc::kLines; r += step) {
     if (r != row) {
       if (!backward_ && p_.cells.IsEmpty(r, "SCODE")) {
-        p_.grid.SetCurCell(0, "SCODE", r);
-        curColumn = "SCODE";
-        curRow = r;
         p_.order.curItem = kItemProductCode;
-        return false;
+        return MoveTo("SCODE", r);
       }
       FillSkip(r);
       from = backward_ ? kColumns : -1;
@@ -129,11 +134,8 @@ bool CellMoves::Redirect(const std::string& key, int32_t row) {
     for (int i = from + step; i >= 0 && i < kColumns; i += step) {
       const bool productCell = i == 1 && p_.doc.GetRowPtr(r)->NDfNSmsmOldID != 0;
       if (Enterable(i, r) || productCell) {
-        p_.grid.SetCurCell(0, KeyOfIndex(i), r);
-        curColumn = KeyOfIndex(i);
-        curRow = r;
         p_.order.curItem = kSkipColumns[static_cast<size_t>(i)];
-        return false;
+        return MoveTo(KeyOfIndex(i), r);
       }
     }
   }

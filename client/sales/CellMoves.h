@@ -34,6 +34,9 @@ class CellMoves {
   std::function<SkipRowContext(int32_t row)> rowContext;
   // Answers and clears the commit's request to forget the column the key handler read.
   std::function<bool()> takeForgetColumn;
+  // Makes `key` of `row` current once the grid has finished the move it was refused (a cell
+  // made current inside the grid's own move would have its editor reopened on the old one).
+  std::function<void(const std::string& key, int32_t row)> moveLater;
   InputItemSettings settings;
 
   explicit CellMoves(const Parts& parts) : p_(parts) {}
@@ -52,6 +55,7 @@ class CellMoves {
 
  private:
   bool Redirect(const std::string& key, int32_t row);
+  bool MoveTo(const std::string& key, int32_t row);
   void FillSkip(int32_t row);
   bool QuantityLeftAtZero(const std::string& target, int32_t row);
 

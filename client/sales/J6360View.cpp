@@ -523,6 +523,8 @@ namespace {
 constexpr ui::UINT kMsgHostNotice = 1245;
 constexpr ui::UINT kMsgHostValue = 1246;
 constexpr ui::UINT kMsgReturnToCell = 1175;
+// A detail cell the cell moves chose, made current after the grid's refused move.
+constexpr ui::UINT kMsgMoveToCell = 1191;
 constexpr ui::UINT kMsgHeaderRightClick = 2030;
 // Posted when a date control, the tax-rate box or the bottom editor takes the focus.
 constexpr ui::UINT kMsgRecheckItem = 1174;
@@ -618,6 +620,12 @@ void CJ6360View::RegisterCommands() {
     return ui::LRESULT{0};
   });
   OnMessage(kMsgReturnToCell, &CJ6360View::OnReturnToCell);
+  OnMessage(kMsgMoveToCell, [this](ui::WPARAM, ui::LPARAM) {
+    if (nuvclient::CNuvTbl2* grid = detailGrid(); grid != nullptr && pendingMove_)
+      grid->SetCurCell(0, pendingMove_->first, pendingMove_->second);
+    pendingMove_.reset();
+    return ui::LRESULT{0};
+  });
   OnMessage(components::kMsgReferenceClosed, &CJ6360View::OnRefocusCell);
   OnMessage(components::kMsgReferenceChosen, &CJ6360View::OnReferenceChosen);
   OnMessage(kMsgRegistEvent, &CJ6360View::OnRegistNotify);
@@ -670,8 +678,17 @@ void CJ6360View::RegisterEvents() {
   OnEvent<ui::GridEvents::CellChanged>(
       19000, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
                     com::Variant* typed, int32_t editKey, int32_t) {
-        if (old != nullptr && typed != nullptr)
-          OnDetailCellChanged(key, row, *old, *typed, editKey);
+        if (old == nullptr || typed == nullptr)
+          return true;
+        commitRefused_ = false;
+        OnDetailCellChanged(key, row, *old, *typed, editKey);
+        // The grid stores what the handler leaves as the new value: the cell as the entry
+        // wrote it, or the old value after a refusal.
+        if (nuvclient::CNuvTbl2* grid = detailGrid()) {
+          const com::Variant now = grid->GetCellValue(0, key, row);
+          if (commitRefused_ || !(VariantText(now) == VariantText(*old)))
+            *typed = now;
+        }
         return true;
       });
   OnEvent<ui::GridEvents::CellMoved>(19000, [this](int32_t, const std::string&, int32_t row) {
@@ -838,6 +855,10 @@ void CJ6360View::MakeCellMoves() {
     context.project1InUse = ProjectOneInUse();
     context.mayShowCost = d->UserAuthorityArari() == 1;
     return context;
+  };
+  moves_->moveLater = [this](const std::string& key, int32_t row) {
+    pendingMove_ = {key, row};
+    PostMessage(kMsgMoveToCell);
   };
   moves_->takeForgetColumn = [this] {
     const bool forget = commit_ && commit_->forgetColumn;
@@ -1153,8 +1174,10 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   if (commit_) {
     const CellCommit::Outcome outcome =
         commit_->Commit(key, row, old, typed, editKey, ui::GetKeyState(ui::VK_SHIFT) < 0);
-    if (outcome == CellCommit::Outcome::kReturn)
+    if (outcome == CellCommit::Outcome::kReturn) {
+      commitRefused_ = true;
       PostMessage(kMsgReturnToCell);
+    }
     if (outcome != CellCommit::Outcome::kOther)
       return;
   }
@@ -1169,9 +1192,11 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
     AfterLineEntry(arithmetic_->EnterAmount(row, now, before));
   else if (key == "GENKA")
     AfterLineEntry(arithmetic_->EnterCost(row, now, before));
-  else if (key == "ZEIKUBUN" && taxCode_->ApplyTaxCode(row, VariantText(typed), VariantText(old)) ==
-                                    LineTaxCode::Result::kApplied) {
-    if (taxCode_->recalculated) {
+  else if (key == "ZEIKUBUN") {
+    const LineTaxCode::Result result =
+        taxCode_->ApplyTaxCode(row, VariantText(typed), VariantText(old));
+    commitRefused_ = result == LineTaxCode::Result::kRefused;
+    if (result == LineTaxCode::Result::kApplied && taxCode_->recalculated) {
       rows_->ShowRowProfit(row);
       ShowTotals();
     }
@@ -1188,6 +1213,7 @@ void CJ6360View::AfterLineEntry(LineArithmetic::Result result) {
       ShowTotals();
       break;
     case LineArithmetic::Result::kRefused:
+      commitRefused_ = true;
       PostMessage(kMsgReturnToCell);
       break;
     case LineArithmetic::Result::kNothing:

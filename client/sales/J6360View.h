@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "client/sales/InputOrder.h"
 #include "client/sales/LineArithmetic.h"
@@ -202,6 +203,8 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<CellCommit> commit_;
   std::unique_ptr<CellMoves> moves_;
   bool gridWide_ = false;
+  bool commitRefused_ = false;
+  std::optional<std::pair<std::string, int32_t>> pendingMove_;
   std::unique_ptr<SlipTotals> totals_;
   std::unique_ptr<LineTaxCode> taxCode_;
   std::unique_ptr<RowDisplay> rows_;

@@ -833,10 +833,14 @@ void GridWidget::CloseEditor(int32_t reason) {
     return;
   const Position was = *editing_;
   editing_.reset();
-  const bool hadFocus = editor_->hasFocus();
-  editor_->hide();
-  if (hadFocus)
+  // The focus comes back from the editor before it is hidden (hiding a focused editor hands
+  // the focus on) and opens no editor: the cell being left must not get one again.
+  if (editor_->hasFocus()) {
+    refocusing_ = true;
     setFocus(Qt::OtherFocusReason);
+    refocusing_ = false;
+  }
+  editor_->hide();
   UpdateRow(was.ref.area, was.row);
   if (reason >= 0 && Owner() != nullptr)
     FireControlEvent<GridEvents::EditEnded>(*Owner(), reason);
@@ -1068,6 +1072,8 @@ void GridWidget::EnterGrid() {
 // Not QWidget's focus handlers, which repaint the whole grid: the focus passes between the grid
 // and its cell editor on every move, and only the current row shows it.
 void GridWidget::focusInEvent(QFocusEvent* e) {
+  if (refocusing_)
+    return;
   if (Owner() != nullptr)
     WindowEvents::Focus(*Owner(), true);
   EditorFocus(true);

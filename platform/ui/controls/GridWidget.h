@@ -205,6 +205,8 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   int32_t rowsShown_ = 0;
   int32_t anchorRow_ = -1;
   bool focusWithin_ = false;
+  // Set while the focus comes back to the grid from its closing editor.
+  bool refocusing_ = false;
   bool inGetData_ = false;
   bool committing_ = false;
   uint64_t generation_ = 0;  // counts layouts loaded
