@@ -26,6 +26,7 @@
 #include "client/sales/LineEntry.h"
 #include "host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/MdiFrame.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -268,6 +269,230 @@ TEST_F(LineEntryTest, AClerkTypesLinesWithEnterTabAndTheArrows) {
   EXPECT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
   EXPECT_EQ(view_->GetDlgItemText(19065), "2");
   EXPECT_EQ(view_->GetDlgItemText(19059), "3,120");
+}
+
+TEST_F(LineEntryTest, EachProductRefusalIsAMessageAndTheLineKeepsItsProduct) {
+  // What the server's answers mean to the clerk; an answer not known refuses as well.
+  const std::map<int32_t, int32_t> messages = {{0, 0},      {100, 1755}, {101, 1775}, {102, 1775},
+                                               {103, 1775}, {104, 1775}, {105, 2183}, {106, 6531},
+                                               {107, 2183}, {700, 6532}, {999, 1775}};
+  for (const auto& [result, message] : messages)
+    EXPECT_EQ(j6360::LineEntry::ProductRefusalMessage(result), message) << result;
+
+  // Products the server refuses, each made so in the master, typed over notebooks P006.
+  session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmOldID = " +
+                    std::to_string(sample::kProductPen));
+  session().Execute("UPDATE NSmsm SET NSmsmKbnRealEndDate1 = 20240101 WHERE NSmsmOldID = " +
+                    std::to_string(sample::kProductTissue));
+  session().Execute("UPDATE NSmsm SET NSmsmRealEndDate = 20240601 WHERE NSmsmOldID = " +
+                    std::to_string(sample::kProductKit));
+  session().Execute("UPDATE NSmsm SET NSmsmKbnRealEndDate2 = 20240601 WHERE NSmsmOldID = " +
+                    std::to_string(sample::kProductBoard));
+  const struct {
+    const char* what;
+    const char* typed;
+    bool arrival;
+    int32_t message;
+  } cases[] = {
+      {"no such product", "P999", false, 1755},
+      {"the code erased", "", false, 1882},
+      {"not sold (system class)", "P005", false, 1775},
+      {"its class ended before the sales date", "P004", false, 2183},
+      {"the product ends before the arrival date", "P007", true, 6531},
+      {"its class ends before the arrival date", "P008", true, 2183},
+  };
+  EnterCell("SCODE", 0);
+  Type("P006");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Line(0).NDfNSmsmOldID, sample::kProductNotebook);
+  const j6360::SalesSlipLine before = Line(0);
+  auto* arrival = dynamic_cast<ui::CButton*>(view_->GetDlgItem(19105));
+  ASSERT_NE(arrival, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    answers.boxes.clear();
+    arrival->SetCheck(c.arrival ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+    doc_->working().header.NDfhYmd3 = c.arrival ? 20240701 : 0;
+    EnterCell("SCODE", 0);
+    Key(Qt::Key_Backspace);
+    Type(c.typed);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Messages(), std::vector<int32_t>{c.message});
+    EXPECT_EQ(Cell("SCODE", 0), "P006");
+    EXPECT_EQ(Current(), "SCODE@0");
+    EXPECT_TRUE(Line(0) == before);
+  }
+  // Without the arrival date the product ending later is taken.
+  answers.boxes.clear();
+  arrival->SetCheck(ui::BST_UNCHECKED);
+  Key(Qt::Key_Backspace);
+  Type("P007");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(answers.boxes.empty());
+  EXPECT_EQ(Line(0).NDfNSmsmOldID, sample::kProductKit);
+}
+
+TEST_F(LineEntryTest, FiguresBeyondTheServersLimitsAreRefusedAndTheCursorReturns) {
+  EnterCell("SCODE", 0);
+  Type("P006");
+  Key(Qt::Key_Return);
+  EnterCell("SURYO", 0);
+  Type("12");
+  Key(Qt::Key_Return);
+  // A second line with a price but no quantity yet, and boards P008, a product whose amount
+  // keeps the sign of its quantity.
+  EnterCell("SCODE", 1);
+  Type("P005");
+  Key(Qt::Key_Return);
+  EnterCell("SCODE", 2);
+  Type("P008");
+  Key(Qt::Key_Return);
+  EnterCell("SURYO", 2);
+  Type("2");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Line(0).NDfKingaku, Currency::Int(1800));
+  ASSERT_EQ(Line(2).NDfKingaku, Currency::Int(1000));
+  const struct {
+    const char* what;
+    const char* key;
+    int row;
+    const char* typed;
+    int32_t message;
+  } cases[] = {
+      {"a quantity beyond the line's digits", "SURYO", 0, "10000000", 1801},
+      {"an amount of 10,000,000,000 or more", "TANKA", 0, "999999999", 1802},
+      {"a negative unit price", "TANKA", 2, "-5", 1806},
+      {"a profit rate of 100 %", "RIEKIRITSU", 0, "100", 1809},
+      {"a gross profit that turns the amount's sign", "ARARI", 2, "-5000", 1807},
+      {"a gross profit beyond the amounts' range", "ARARI", 0, "99999999999", 1802},
+      {"a gross profit without a quantity", "ARARI", 1, "100", 1800},
+      {"a profit rate without a quantity", "RIEKIRITSU", 1, "20", 1800},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    answers.boxes.clear();
+    const j6360::SalesSlipLine before = Line(c.row);
+    const std::string old = Cell(c.key, c.row);
+    EnterCell(c.key, c.row);
+    Type(c.typed);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Messages(), std::vector<int32_t>{c.message});
+    EXPECT_EQ(Cell(c.key, c.row), old);
+    EXPECT_EQ(Current(), std::string(c.key) + "@" + std::to_string(c.row));
+    EXPECT_TRUE(Line(c.row) == before);
+  }
+  EXPECT_EQ(view_->GetDlgItemText(19059), "2,800");
+}
+
+TEST_F(LineEntryTest, TheTypedSlipIsStoredByTheServerAsTheFormShowedIt) {
+  TypeTwoLines();
+  ASSERT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
+  ASSERT_EQ(doc_->usedRows(), 2);
+  struct Shown {
+    Currency quantity, price, amount, cost;
+    std::string taxCode;
+  };
+  std::vector<Shown> shown;
+  for (int row = 0; row < 2; ++row)
+    shown.push_back({Number("SURYO", row), Number("TANKA", row), Number("URIAGE", row),
+                     Number("GENKA", row), Cell("ZEIKUBUN", row)});
+  const std::string amountText = view_->GetDlgItemText(19059);
+  const std::string taxText = view_->GetDlgItemText(19091);
+  const std::vector<j6360::SalesSlipLine> lines = {Line(0), Line(1)};
+  std::string refusal;
+  ASSERT_EQ(doc_->PrepareRegist(false, &refusal), 1) << refusal;
+  ASSERT_EQ(doc_->RegisterSlip(true), 1);
+  const int32_t slipId = doc_->LastRegisteredId();
+  ASSERT_GT(slipId, 0);
+  auto rows = session().Prepare(
+      "SELECT NDfEda, NDfNSmsmOldID, NDfSuryo, NDfTanka, NDfKingaku, NDfGenka, NDfTaxCode, "
+      "NDfSotozei, NDfTaxRate FROM NDf WHERE NDfNHedID = ? AND NDfMkbn <> 7 ORDER BY NDfEda");
+  rows.Bind(1, com::Variant(slipId));
+  int row = 0;
+  while (rows.Step()) {
+    SCOPED_TRACE(row);
+    ASSERT_LT(row, 2);
+    EXPECT_EQ(rows.Get(1).ToI4(), lines[row].NDfNSmsmOldID);
+    EXPECT_EQ(rows.Get(2).ToCy(), shown[row].quantity);
+    EXPECT_EQ(rows.Get(3).ToCy(), shown[row].price);
+    EXPECT_EQ(rows.Get(4).ToCy(), shown[row].amount);
+    EXPECT_EQ(rows.Get(5).ToCy(), shown[row].cost);
+    EXPECT_EQ(rows.Get(6).ToText(), shown[row].taxCode);
+    EXPECT_EQ(rows.Get(7).ToCy(), lines[row].NDfSotozei);
+    EXPECT_EQ(rows.Get(8).ToCy(), lines[row].NDfTaxRate);
+    ++row;
+  }
+  EXPECT_EQ(row, 2);
+  // Notebooks 12 at 180 and juice 5 at 240; 10 % of 2,160 and the reduced 8 % of 1,200.
+  EXPECT_EQ(amountText, "3,360");
+  EXPECT_EQ(taxText, "312");
+  EXPECT_EQ(Value("SELECT NDfhKingaku1 FROM NDfh WHERE NDfhID = " + std::to_string(slipId)).ToCy(),
+            Currency::Int(3360));
+  auto taxLines =
+      session().Prepare("SELECT NDfSotozei FROM NDf WHERE NDfMkbn = 7 AND NDfNHedID = ?");
+  taxLines.Bind(1, com::Variant(slipId));
+  Currency tax;
+  while (taxLines.Step())
+    tax += taxLines.Get(0).ToCy();
+  EXPECT_EQ(tax, Currency::Int(312));
+}
+
+TEST_F(LineEntryTest, EachGridLayoutIsChosenByItsSettingsAndKeepsTheSlipShown) {
+  TypeTwoLines();
+  grid_->put_TopRow(1);
+  const struct {
+    int16_t lines;
+    bool wide;
+    bool project1;
+    const char* layout;
+  } cases[] = {
+      {2, false, false, "IDR_TABLE2"},  {2, true, false, "IDR_TABLE2E"},
+      {3, false, false, "IDR_TABLE3"},  {3, true, false, "IDR_TABLE3E"},
+      {4, false, false, "IDR_TABLE4P"}, {7, true, false, "IDR_TABLE4PE"},
+      {2, false, true, "IDR_TABLE2"},   {3, false, true, "IDR_TABLE3P"},
+      {3, true, true, "IDR_TABLE3PE"},  {4, true, true, "IDR_TABLE4PE"},
+  };
+  // The sample company has no project classes; the later cases are a company using project 1.
+  session().Execute(
+      "INSERT INTO HanExpItem (HanExpItemSkbn, HanExpItemName) VALUES (11, '色番'), (12, '型番'), "
+      "(13, '産地'), (21, '検品日'), (22, '便名'), (23, '納品先')");
+  doc_->LoadUserItemNames();
+  bool project1 = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    EXPECT_EQ(j6360::GridLayouts::LayoutName(c.lines, c.wide, c.project1), c.layout);
+    if (!project1 && c.project1) {
+      session().Execute(
+          "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+          "VALUES ('1', '案件', 6, 1)");
+      doc_->LoadProjectClasses();
+      project1 = true;
+    }
+    view_->SelectGridLayout(c.lines, c.wide);
+    ProcessEvents();
+    EXPECT_EQ(view_->gridLines(), c.lines == 2 || c.lines == 3 ? c.lines : 4);
+    EXPECT_EQ(grid_->get_TopRow(), 1);
+    EXPECT_EQ(Cell("GYONO", 199), "200");
+    EXPECT_EQ(Cell("SCODE", 0), "P006");
+    EXPECT_EQ(Number("URIAGE", 1), Currency::Int(1200));
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(grid_->GetCellRect(0, "GYONO", 1, &left, &top, &right, &bottom));
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid_->GetCellRect(0, "SCODE", 1, &l, &t, &r, &b));
+    const int32_t lines = c.lines == 2 ? 2 : (c.lines == 3 ? 3 : 4);
+    EXPECT_EQ((bottom - top + (b - t) / 2) / (b - t), lines + (c.wide ? 1 : 0));
+    ASSERT_TRUE(grid_->GetCellRect(0, "SITEM1", 1, &l, &t, &r, &b));
+    EXPECT_EQ(r > l, c.wide);
+    ASSERT_TRUE(grid_->GetCellRect(0, "PROJECT", 1, &l, &t, &r, &b));
+    EXPECT_EQ(r > l, c.layout[9] == '4' || std::string(c.layout).find("3P") != std::string::npos);
+    // The picture shows the slip's first lines.
+    grid_->put_TopRow(0);
+    ProcessEvents();
+    mainFrame_->widget()->grab().save(
+        QString::fromStdString(Picture(std::string("j6360-lines-") + c.layout + ".png")));
+    grid_->put_TopRow(1);
+  }
+  EXPECT_TRUE(answers.boxes.empty());
 }
 
 }  // namespace
