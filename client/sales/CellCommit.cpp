@@ -77,7 +77,8 @@ CellCommit::Outcome CellCommit::Refuse(const std::string& key, int32_t row, cons
                                        bool store) {
   p_.grid.SetCellValue(0, key, row, old);
   if (store)
-    p_.doc.SetFieldValue(p_.order.curItem, row, old);
+    p_.doc.SetFieldValue(ItemOfColumn(key), row, old);
+  refused = true;
   p_.arithmetic.returnToCell = true;
   p_.arithmetic.returnRow = row;
   p_.arithmetic.returnColumn = key;
@@ -86,8 +87,8 @@ CellCommit::Outcome CellCommit::Refuse(const std::string& key, int32_t row, cons
 
 bool CellCommit::StoreTyped(const std::string& key, int32_t row, const com::Variant& typed) {
   if (key == "HKAKAKU") {
+    // The list price feeds the second standard price (no layout has its display cell).
     p_.doc.SetFieldValue(70, row, typed);
-    p_.grid.SetCellValue(0, "HKAKAKU_DSP", row, typed);
   } else if (key == "NYUKA") {
     p_.doc.GetRowPtr(row)->NDfMark = TextOf(typed) == "*" ? 1 : 0;
   } else if (IsStoredAsTyped(key)) {
@@ -104,6 +105,7 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
                                        const com::Variant& typed, int32_t editKey, bool shift) {
   keptCellValue = old;
   cancelRegister = false;
+  refused = false;
   if (editKey == 0)
     forgetColumn = true;
   if (key == "SHUKKA") {
@@ -111,9 +113,8 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
     return Instruction(row, old, typed);
   }
   p_.order.prevItem = ItemOfColumn(key);
+  // The grid keeps the typed value in the cell itself once the commit is over.
   const bool stored = StoreTyped(key, row, typed);
-  if (stored)
-    p_.grid.CancelEdit();
   if (key == "KU")
     return LineClass(row, old, typed);
   if (stored)
@@ -171,16 +172,16 @@ CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old
   } else if (v == 2) {
     if (line.NDfMkbn != 0) {
       p_.doc.ShowMessage(header.NDfhNSykhID != 0 ? 6319 : 2922, kWarning);
-      Refuse("SHUKKA", row, old, true);
+      Refuse("SHUKKA", row, old, false);
     } else if (line.NDfHanExphID >= 1) {
       p_.doc.ShowText(kFormulaPartial, kInformation);
-      Refuse("SHUKKA", row, old, true);
+      Refuse("SHUKKA", row, old, false);
     } else {
       apply(v);
     }
   } else if (v == 3) {
     if (header.NDfhNSykhID != 0) {
-      Refuse("SHUKKA", row, old, true);
+      Refuse("SHUKKA", row, old, false);
     } else if (p_.doc.OrderSourceApproved() && line.NDfNJucdID != 0) {
       p_.doc.ShowText(kOrderCorrection, kInformation);
       cancelRegister = true;
@@ -189,7 +190,7 @@ CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old
       apply(v);
     }
   } else {
-    Refuse("SHUKKA", row, old, true);
+    Refuse("SHUKKA", row, old, false);
   }
   // A refusal here waits for the clerk's next move: nothing is posted.
   p_.doc.RecountUsedRows();

@@ -54,6 +54,8 @@ class CellCommit {
   bool forgetColumn = false;
   // Set when a refused instruction must keep a waiting register command from running.
   bool cancelRegister = false;
+  // Set when the last commit put the old value back (with or without a return request).
+  bool refused = false;
   // The cell's value before the last commit.
   com::Variant keptCellValue;
 

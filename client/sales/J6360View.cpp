@@ -1174,6 +1174,7 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   if (commit_) {
     const CellCommit::Outcome outcome =
         commit_->Commit(key, row, old, typed, editKey, ui::GetKeyState(ui::VK_SHIFT) < 0);
+    commitRefused_ = commit_->refused;
     if (outcome == CellCommit::Outcome::kReturn) {
       commitRefused_ = true;
       PostMessage(kMsgReturnToCell);

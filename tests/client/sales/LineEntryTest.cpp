@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -269,6 +270,55 @@ TEST_F(LineEntryTest, AClerkTypesLinesWithEnterTabAndTheArrows) {
   EXPECT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
   EXPECT_EQ(view_->GetDlgItemText(19065), "2");
   EXPECT_EQ(view_->GetDlgItemText(19059), "3,120");
+}
+
+TEST_F(LineEntryTest, TextsClassesInstructionsAndMarksTypedIntoALine) {
+  EnterCell("SCODE", 0);
+  Type("P006");
+  Key(Qt::Key_Return);
+  EnterCell("SURYO", 0);
+  Type("12");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Line(0).NDfMark, 1);
+  const struct {
+    const char* what;
+    const char* key;
+    const char* typed;
+    std::function<bool(const j6360::SalesSlipLine&)> holds;
+    const char* shown;  // the cell afterwards
+  } cases[] = {
+      {"a name", "HINMEI", "ノート B5",
+       [](const auto& l) { return l.NDfMei.Utf8() == "ノート B5"; }, "ノート B5"},
+      {"the list price feeds the second standard price", "HKAKAKU", "200",
+       [](const auto& l) { return l.NDfHyo2 == Currency::Int(200) && l.NDfHyo != l.NDfHyo2; },
+       "200"},
+      {"no instruction is stored as 9", "SHUKKA", "0", [](const auto& l) { return l.NDfSiji == 9; },
+       "0"},
+      {"an unknown instruction is refused", "SHUKKA", "7",
+       [](const auto& l) { return l.NDfSiji == 9; }, "0"},
+      {"an unknown line class is refused", "KU", "5", [](const auto& l) { return l.NDfKu == 0; },
+       "0"},
+      {"class 2 clears the prices and the arrival mark", "KU", "2",
+       [](const auto& l) {
+         return l.NDfKu == 2 && l.NDfTanka == Currency() && l.NDfKingaku == Currency() &&
+                l.NDfMark == 0;
+       },
+       "2"},
+      {"class 0 sets the arrival mark again", "KU", "0",
+       [](const auto& l) { return l.NDfKu == 0 && l.NDfMark == 1; }, "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EnterCell(c.key, 0);
+    Key(Qt::Key_Backspace);
+    Type(c.typed);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(c.holds(Line(0)));
+    EXPECT_EQ(Cell(c.key, 0), c.shown);
+  }
+  EXPECT_EQ(Cell("SIJI", 0), " 未");
+  EXPECT_EQ(Cell("NYUKA", 0), "*");
+  EXPECT_TRUE(answers.boxes.empty());
 }
 
 TEST_F(LineEntryTest, EachProductRefusalIsAMessageAndTheLineKeepsItsProduct) {
