@@ -215,6 +215,16 @@ void LineEntry::ShowProductRow(int32_t row) {
       grid.SetCellValue(0, "URIAGE", row, money(Currency()));
       grid.SetCellValue(0, "ARARI", row, money(Currency()));
       break;
+    case 4:
+      // No amounts, but the cases and quantity the line takes, as the row display shows them.
+      grid.SetCellValue(0, "KIKAKU", row, text(line.NDfKikaku));
+      grid.SetCellValue(0, "COLOR", row, text(line.NDfColor));
+      grid.SetCellValue(0, "SIZE", row, text(line.NDfSize));
+      grid.SetCellValue(0, "IRISU", row, com::Variant(line.NDfIri));
+      grid.SetCellValue(0, "HAKOSU", row, com::Variant(line.NDfHako));
+      grid.SetCellValue(0, "SURYO", row, money(line.NDfSuryo));
+      grid.SetCellValue(0, "TANI", row, text(line.NDfTani));
+      break;
     default:
       break;
   }

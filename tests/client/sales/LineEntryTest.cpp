@@ -434,6 +434,56 @@ TEST_F(LineEntryTest, FiguresBeyondTheServersLimitsAreRefusedAndTheCursorReturns
   EXPECT_EQ(view_->GetDlgItemText(19059), "2,800");
 }
 
+TEST_F(LineEntryTest, CasesOfALineWithoutAmountsAndTheQuantityOfALinkedLine) {
+  // Tissue as a line of kind 4 (no amounts, no tax), twelve to a case.
+  session().Execute("UPDATE NSmsm SET NSmsmMkbn = 4, NSmsmIri = 12 WHERE NSmsmOldID = " +
+                    std::to_string(sample::kProductTissue));
+  EnterCell("SCODE", 0);
+  Type("P004");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Line(0).NDfMkbn, 4);
+  EXPECT_EQ(Cell("MASTER", 0), "4");
+  EXPECT_EQ(Cell("ZEI", 0), "");
+  EnterCell("HAKOSU", 0);
+  Type("3");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Line(0).NDfHako, 3);
+  EXPECT_EQ(Line(0).NDfSuryo, Currency::Int(36));
+  EXPECT_EQ(Number("SURYO", 0), Currency::Int(36));
+  EXPECT_EQ(Line(0).NDfKingaku, Currency());
+  // Cases 0: only the cases change.
+  EnterCell("HAKOSU", 0);
+  Key(Qt::Key_Backspace);
+  Type("0");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Line(0).NDfHako, 0);
+  EXPECT_EQ(Line(0).NDfSuryo, Currency::Int(36));
+
+  // A line taken over from an order-received line keeps the sign of its quantity.
+  EnterCell("SCODE", 1);
+  Type("P006");
+  Key(Qt::Key_Return);
+  EnterCell("SURYO", 1);
+  Type("5");
+  Key(Qt::Key_Return);
+  doc_->GetRowPtr(1)->NDfNJucdID = 77;
+  answers.boxes.clear();
+  EnterCell("SURYO", 1);
+  Key(Qt::Key_Backspace);
+  Type("-5");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{3024});
+  EXPECT_EQ(Number("SURYO", 1), Currency::Int(5));
+  EXPECT_EQ(Line(1).NDfSuryo, Currency::Int(5));
+  EXPECT_EQ(Current(), "SURYO@1");
+  answers.boxes.clear();
+  Key(Qt::Key_Backspace);
+  Type("3");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(answers.boxes.empty());
+  EXPECT_EQ(Line(1).NDfKingaku, Currency::Int(450));
+}
+
 TEST_F(LineEntryTest, TheTypedSlipIsStoredByTheServerAsTheFormShowedIt) {
   TypeTwoLines();
   ASSERT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
