@@ -19,6 +19,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/GridLayouts.h"
 #include "client/sales/J6360Doc.h"
