@@ -48,6 +48,8 @@ inline constexpr ui::UINT kMsgRegistReport = 1190;
 // The worker asks the view to print the slip it registered: wParam the slip id, lParam the
 // customer's delivery-note form of the slip.
 inline constexpr ui::UINT kMsgPrintRegistered = 1191;
+// The view makes current the detail cell its cell moves chose, after the grid's refused move.
+inline constexpr ui::UINT kMsgMoveToCell = 1197;
 
 // One consumption-tax period; a date equal to the end date lies outside it.
 struct TaxPeriod {

@@ -523,8 +523,6 @@ namespace {
 constexpr ui::UINT kMsgHostNotice = 1245;
 constexpr ui::UINT kMsgHostValue = 1246;
 constexpr ui::UINT kMsgReturnToCell = 1175;
-// A detail cell the cell moves chose, made current after the grid's refused move.
-constexpr ui::UINT kMsgMoveToCell = 1191;
 constexpr ui::UINT kMsgHeaderRightClick = 2030;
 // Posted when a date control, the tax-rate box or the bottom editor takes the focus.
 constexpr ui::UINT kMsgRecheckItem = 1174;
