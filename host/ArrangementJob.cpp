@@ -1,11 +1,9 @@
 #include "host/ArrangementJob.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <string_view>
-#include <utility>
 
+#include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -13,6 +11,7 @@
 #include "platform/com/Variant.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/TextValues.h"
 #include "server/arrangement/NuvHanTehaiInterfaces.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 
@@ -21,6 +20,7 @@ namespace {
 
 using com::Currency;
 using com::Variant;
+using nuvtools::TextValue;
 namespace sample = components::sample;
 
 constexpr int16_t kArrangementSlip = 86;
@@ -30,19 +30,11 @@ constexpr int32_t kSlipDate = 20240515;
 // mode the job stands for.
 constexpr char kProgramClass[] = "P5240";
 
-void SetAll(ado::Recordset& rows,
-            std::initializer_list<std::pair<std::string_view, Variant>> values) {
-  rows.AddNew();
-  for (const auto& [column, value] : values)
-    rows.SetValue(column, value);
-  rows.Update();
-}
-
 // One material line: boards P008 in the main warehouse at 300 a board, `ordered` of `required`
 // from S001 under `orderNumber`, the rest from stock (no supplier, no number when none is ordered).
 void AddLine(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t orderNumber) {
   const int32_t supplier = ordered == 0 ? 0 : sample::kSupplierHokkaido;
-  SetAll(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
+  AddRow(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
                  {"HanTehaidNJucdID", Variant(int32_t{0})},
                  {"HanTehaidYmd1", Variant(kSlipDate)},
                  {"HanTehaidYmd2", Variant(kSlipDate)},
@@ -66,24 +58,20 @@ void AddLine(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t o
                  {"HanTehaidNJuchTax", Variant(int16_t{1})}});
 }
 
-std::string Text(const ado::Recordset& rows, std::string_view column) {
-  const Variant value = rows.GetValue(column);
-  return value.IsNull() ? std::string() : value.ToText();
-}
-
 void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
   header.MoveFirst();
-  std::fprintf(out, "arrangement slip %s of %s: %s %s %s to make, clerk %s\n",
-               Text(header, "HanTehaiDenno").c_str(), Text(header, "HanTehaiYmd1").c_str(),
-               Text(header, "HanTehaiMei").c_str(), Text(header, "HanTehaiSuryo").c_str(),
-               Text(header, "HanTehaiTani").c_str(), Text(header, "HanTehaiEmployeeCode").c_str());
+  std::fprintf(
+      out, "arrangement slip %s of %s: %s %s %s to make, clerk %s\n",
+      TextValue(header, "HanTehaiDenno").c_str(), TextValue(header, "HanTehaiYmd1").c_str(),
+      TextValue(header, "HanTehaiMei").c_str(), TextValue(header, "HanTehaiSuryo").c_str(),
+      TextValue(header, "HanTehaiTani").c_str(), TextValue(header, "HanTehaiEmployeeCode").c_str());
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const std::string supplier = Text(lines, "HanTehaidNRmsmRcd");
-    std::fprintf(out, "  purchase order %s  %s  %s of %s %s required, from %s\n",
-                 Text(lines, "HanTehaidDenno").c_str(), Text(lines, "HanTehaidMei").c_str(),
-                 Text(lines, "HanTehaidSuryo").c_str(), Text(lines, "HanTehaidSuryo2").c_str(),
-                 Text(lines, "HanTehaidTani").c_str(),
-                 supplier.empty() ? "stock" : supplier.c_str());
+    const std::string supplier = TextValue(lines, "HanTehaidNRmsmRcd");
+    std::fprintf(
+        out, "  purchase order %s  %s  %s of %s %s required, from %s\n",
+        TextValue(lines, "HanTehaidDenno").c_str(), TextValue(lines, "HanTehaidMei").c_str(),
+        TextValue(lines, "HanTehaidSuryo").c_str(), TextValue(lines, "HanTehaidSuryo2").c_str(),
+        TextValue(lines, "HanTehaidTani").c_str(), supplier.empty() ? "stock" : supplier.c_str());
   }
 }
 
@@ -110,7 +98,7 @@ int RegisterArrangementSlip(std::FILE* out) {
       com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", lines)))
     return FailedStep(out, "making the arrangement slip's recordsets", com::E_FAIL);
   // Five shelf kits of the main warehouse, clerk Sato of the purchase department.
-  SetAll(*header, {{"HanTehaiResult", Variant(int32_t{0})},
+  AddRow(*header, {{"HanTehaiResult", Variant(int32_t{0})},
                    {"HanTehaiID", Variant(int32_t{0})},
                    {"HanTehaiDkbn", Variant(kArrangementSlip)},
                    {"HanTehaiYmd1", Variant(kSlipDate)},
@@ -141,7 +129,7 @@ int RegisterArrangementSlip(std::FILE* out) {
   written->MoveFirst();
   const int32_t id = written->GetValue("HanTehaiID").ToI4();
   std::fprintf(out, "arrangement slip registered: number %s (HanTehaiID %d)\n",
-               Text(*written, "HanTehaiDenno").c_str(), id);
+               TextValue(*written, "HanTehaiDenno").c_str(), id);
 
   Variant right, state, readHeader, readLines;
   hr = slips->GetDenpyo(id, kArrangementSlip, &right, &state, &readHeader, &readLines);

@@ -1,11 +1,9 @@
 #include "host/SalesSlipJob.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <string_view>
-#include <utility>
 
+#include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -14,6 +12,7 @@
 #include "platform/complus/ObjectContext.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/tools/TextValues.h"
 #include "server/monthly/NuvNMonInterfaces.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 
@@ -22,6 +21,7 @@ namespace {
 
 using com::Currency;
 using com::Variant;
+using nuvtools::TextValue;
 namespace sample = components::sample;
 
 constexpr int16_t kSalesSlip = 50;
@@ -61,12 +61,6 @@ constexpr GoodsLine kLines[] = {
      "0.10", 150},
 };
 
-void SetAll(ado::Recordset& rows,
-            std::initializer_list<std::pair<std::string_view, Variant>> values) {
-  for (const auto& [column, value] : values)
-    rows.SetValue(column, value);
-}
-
 // The slip to customer C001 of 2024-05-15, clerk Yamada of the sales department: header and line
 // recordsets as the sales slip screen hands them to the server, the tax outside the prices.
 ClientSlip MakeSalesSlip() {
@@ -80,8 +74,7 @@ ClientSlip MakeSalesSlip() {
     const Currency cost = Currency::Int(line.quantity * line.cost);
     total = total + amount;
     tax = tax + Currency::Int(line.tax);
-    slip.lines->AddNew();
-    SetAll(*slip.lines, {{"NDfID", Variant(int32_t{0})},
+    AddRow(*slip.lines, {{"NDfID", Variant(int32_t{0})},
                          {"NDfDkbn", Variant(kSalesSlip)},
                          {"NDfNHedID", Variant(int32_t{0})},
                          {"NDfY", Variant(int16_t{kSlipDate / 10000})},
@@ -114,12 +107,10 @@ ClientSlip MakeSalesSlip() {
                          {"NDfPj1ID", Variant(int32_t{0})},
                          {"NDfPj2ID", Variant(int32_t{0})},
                          {"NDfPj3ID", Variant(int32_t{0})}});
-    slip.lines->Update();
   }
   slip.lines->MoveFirst();
 
-  slip.header->AddNew();
-  SetAll(*slip.header, {{"NDfhID", Variant(int32_t{0})},
+  AddRow(*slip.header, {{"NDfhID", Variant(int32_t{0})},
                         {"NDfhOldID", Variant(int32_t{0})},
                         {"NDfhDkbn", Variant(kSalesSlip)},
                         {"NDfhDenku", Variant(int16_t{0})},
@@ -156,33 +147,28 @@ ClientSlip MakeSalesSlip() {
                         {"NDfhVendorType", Variant(int16_t{0})},
                         {"NDfhCheckDate", Variant(int32_t{0})},
                         {"NDfhNSykhID", Variant(int32_t{0})}});
-  slip.header->Update();
   return slip;
-}
-
-std::string Text(const ado::Recordset& rows, std::string_view column) {
-  const Variant value = rows.GetValue(column);
-  return value.IsNull() ? std::string() : value.ToText();
 }
 
 void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
   header.MoveFirst();
   std::fprintf(out, "sales slip %s of %s, customer C001: amount %s, tax %s, approved %s by %s\n",
-               Text(header, "NDfhDenno").c_str(), Text(header, "NDfhYmd1").c_str(),
-               Text(header, "NDfhKingaku1").c_str(), Text(header, "NDfhKingaku2").c_str(),
-               Text(header, "NDfhCheckDate").c_str(), Text(header, "NDfhCheckUserID").c_str());
+               TextValue(header, "NDfhDenno").c_str(), TextValue(header, "NDfhYmd1").c_str(),
+               TextValue(header, "NDfhKingaku1").c_str(), TextValue(header, "NDfhKingaku2").c_str(),
+               TextValue(header, "NDfhCheckDate").c_str(),
+               TextValue(header, "NDfhCheckUserID").c_str());
   int number = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (lines.GetValue("NDfMkbn").ToI4() == kConsumptionTaxLine) {
       std::fprintf(out, "  consumption tax line  tax code %s  tax %s\n",
-                   Text(lines, "NDfTaxCode").c_str(), Text(lines, "NDfSotozei").c_str());
+                   TextValue(lines, "NDfTaxCode").c_str(), TextValue(lines, "NDfSotozei").c_str());
       continue;
     }
     std::fprintf(out, "  line %d  %s  %s %s at %s  amount %s  gross profit %s  tax code %s\n",
-                 ++number, Text(lines, "NDfMei").c_str(), Text(lines, "NDfSuryo").c_str(),
-                 Text(lines, "NDfTani").c_str(), Text(lines, "NDfTanka").c_str(),
-                 Text(lines, "NDfKingaku").c_str(), Text(lines, "NDfArari").c_str(),
-                 Text(lines, "NDfTaxCode").c_str());
+                 ++number, TextValue(lines, "NDfMei").c_str(), TextValue(lines, "NDfSuryo").c_str(),
+                 TextValue(lines, "NDfTani").c_str(), TextValue(lines, "NDfTanka").c_str(),
+                 TextValue(lines, "NDfKingaku").c_str(), TextValue(lines, "NDfArari").c_str(),
+                 TextValue(lines, "NDfTaxCode").c_str());
   }
 }
 
@@ -200,8 +186,8 @@ int PrintMonthlyTotals(std::FILE* out) {
   // A customer's rows hold amounts: the quantities are kept on the products' rows.
   std::fprintf(out, "monthly sales totals of customer C001, 2024-05:\n");
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-    std::fprintf(out, "  amount %s  gross profit %s\n", Text(*rows, "NMonXurig").c_str(),
-                 Text(*rows, "NMonXuria").c_str());
+    std::fprintf(out, "  amount %s  gross profit %s\n", TextValue(*rows, "NMonXurig").c_str(),
+                 TextValue(*rows, "NMonXuria").c_str());
   }
   return 0;
 }
@@ -224,7 +210,7 @@ int RegisterSalesSlip(std::FILE* out) {
   written->MoveFirst();
   const int32_t id = written->GetValue("NDfhID").ToI4();
   std::fprintf(out, "sales slip registered: number %s (NDfhID %d)\n",
-               Text(*written, "NDfhDenno").c_str(), id);
+               TextValue(*written, "NDfhDenno").c_str(), id);
 
   // The server lets only the caller approve, in its own name.
   const std::string approver = complus::ObjectContext::CallerAccountName();

@@ -1,11 +1,9 @@
 #include "host/ShipmentJob.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <string_view>
-#include <utility>
 
+#include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -15,6 +13,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
+#include "platform/tools/TextValues.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
 
@@ -23,6 +22,7 @@ namespace {
 
 using com::Currency;
 using com::Variant;
+using nuvtools::TextValue;
 namespace sample = components::sample;
 
 constexpr int16_t kOrderReceived = 80;
@@ -35,19 +35,6 @@ constexpr int64_t kShipped = 4;
 // The shipment line ships part of its order line, which stays open for the rest.
 constexpr int16_t kShipPart = 2;
 
-void SetAll(ado::Recordset& rows,
-            std::initializer_list<std::pair<std::string_view, Variant>> values) {
-  rows.AddNew();
-  for (const auto& [column, value] : values)
-    rows.SetValue(column, value);
-  rows.Update();
-}
-
-std::string Text(const ado::Recordset& rows, std::string_view column) {
-  const Variant value = rows.GetValue(column);
-  return value.IsNull() ? std::string() : value.ToText();
-}
-
 // The order: 10 notebooks P006 at 150 for customer C001, clerk Yamada of sales.
 int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32_t& id,
                   int32_t& number) {
@@ -56,7 +43,7 @@ int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, in
   if (com::FAILED(nuvschema::MakeNJuchRecordset(header)) ||
       com::FAILED(nuvschema::MakeNJucdRecordset(lines)))
     return FailedStep(out, "making the order's recordsets", com::E_FAIL);
-  SetAll(*lines, {{"NJucdID", Variant(int32_t{0})},
+  AddRow(*lines, {{"NJucdID", Variant(int32_t{0})},
                   {"NJucdDkbn", Variant(kOrderReceived)},
                   {"NJucdMkbn", Variant(int16_t{0})},
                   {"NJucdNSmsmOldID", Variant(sample::kProductNotebook)},
@@ -71,7 +58,7 @@ int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, in
                   {"NJucdSuryo", Variant(Currency::Int(kOrdered))},
                   {"NJucdTanka", Variant(Currency::Int(150))},
                   {"NJucdKingaku", Variant(Currency::Int(150 * kOrdered))}});
-  SetAll(*header, {{"NJuchID", Variant(int32_t{0})},
+  AddRow(*header, {{"NJuchID", Variant(int32_t{0})},
                    {"NJuchDkbn", Variant(kOrderReceived)},
                    {"NJuchDenku", Variant(int16_t{0})},
                    {"NJuchKamoku", Variant(int16_t{0})},
@@ -109,7 +96,7 @@ ado::RecordsetPtr ScreenHeader(int32_t orderId, int32_t orderNumber) {
   ado::RecordsetPtr header;
   if (com::FAILED(nuvschema::MakeEmptyRecordset("NSykhResult", header)))
     return nullptr;
-  SetAll(*header, {{"NSykhResult", Variant(int32_t{0})},
+  AddRow(*header, {{"NSykhResult", Variant(int32_t{0})},
                    {"NSykhID", Variant(int32_t{0})},
                    {"NSykhDkbn", Variant(kShipmentSlip)},
                    {"NSykhYmd1", Variant(kSlipDate)},
@@ -176,10 +163,10 @@ int PrintOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32
         nuvtools::CurrencyAdd(nuvtools::AmountValue(*rows, "NJucdRuikei"),
                               nuvtools::AmountValue(*rows, "NJucdHaraiRuikei"));
     std::fprintf(out, "  order line %s  %s: ordered %s, shipped %s, remaining %s %s\n",
-                 Text(*rows, "NJucdEda").c_str(), Text(*rows, "NJucdMei").c_str(),
+                 TextValue(*rows, "NJucdEda").c_str(), TextValue(*rows, "NJucdMei").c_str(),
                  Variant(ordered).ToText().c_str(), Variant(shipped).ToText().c_str(),
                  Variant(nuvtools::CurrencySubtract(ordered, shipped)).ToText().c_str(),
-                 Text(*rows, "NJucdTani").c_str());
+                 TextValue(*rows, "NJucdTani").c_str());
   }
   return 0;
 }
@@ -227,7 +214,7 @@ int RegisterShipmentSlip(std::FILE* out) {
     return FailedStep(out, "InsertNDenpyo of the shipment", com::FAILED(hr) ? hr : com::E_POINTER);
   written->MoveFirst();
   std::fprintf(out, "shipment slip registered: number %s (NSykhID %s) from order %d\n",
-               Text(*written, "NSykhDenno").c_str(), Text(*written, "NSykhID").c_str(),
+               TextValue(*written, "NSykhDenno").c_str(), TextValue(*written, "NSykhID").c_str(),
                orderNumber);
   return PrintOrder(out, *orders, orderId);
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,12 +12,14 @@
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/tools/TextValues.h"
 #include "server/statement/NuvNSstMakingInterfaces.h"
 
 namespace host {
 namespace {
 
 using com::Variant;
+using nuvtools::TextValue;
 
 constexpr int16_t kBilling = nuvnsstmaking::kBillingStatements;
 constexpr int32_t kPeriodStart = 20240501;
@@ -64,11 +65,6 @@ ado::RecordsetPtr BillingConditions() {
   return record;
 }
 
-std::string Text(const ado::Recordset& rows, std::string_view column) {
-  const Variant value = rows.GetValue(column);
-  return value.IsNull() ? std::string() : value.ToText();
-}
-
 // The stored statement of the period of customer `party`, as the billing statement component
 // reads it back.
 int PrintStoredStatement(std::FILE* out, components::IBillingStatement& stored,
@@ -83,10 +79,11 @@ int PrintStoredStatement(std::FILE* out, components::IBillingStatement& stored,
     std::fprintf(out,
                  "  customer %s: carried in %s, received %s, sales with tax %s, new balance %s"
                  " (registered by %s)\n",
-                 code.c_str(), Text(*statements, "NSstSei").c_str(),
-                 Text(*statements, "NSstNyu").c_str(), Text(*statements, "NSstKomi").c_str(),
-                 Text(*statements, "NSstZan").c_str(),
-                 Text(*statements, "NSstInputUserID").c_str());
+                 code.c_str(), TextValue(*statements, "NSstSei").c_str(),
+                 TextValue(*statements, "NSstNyu").c_str(),
+                 TextValue(*statements, "NSstKomi").c_str(),
+                 TextValue(*statements, "NSstZan").c_str(),
+                 TextValue(*statements, "NSstInputUserID").c_str());
   }
   return 0;
 }
@@ -116,7 +113,7 @@ int RegisterBillingStatements(std::FILE* out) {
   if (com::FAILED(hr))
     return FailedStep(out, "creating the billing statement component", hr);
   for (parties->MoveFirst(); !parties->IsEOF(); parties->MoveNext()) {
-    if (const int failed = PrintStoredStatement(out, *stored, Text(*parties, "NSstCode"),
+    if (const int failed = PrintStoredStatement(out, *stored, TextValue(*parties, "NSstCode"),
                                                 parties->GetValue("NSstNMstOldID").ToI4())) {
       return failed;
     }
