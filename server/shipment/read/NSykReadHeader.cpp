@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/ado/AppendRow.h"
-#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -16,6 +15,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadRows.h"
 #include "server/shipment/read/NSykReadText.h"
 
 namespace nuvnsykregist::read {
@@ -40,19 +40,6 @@ constexpr std::string_view kTailColumns[] = {
     "NSykhInt5",   "NSykhMoney1",     "NSykhMoney2",    "NSykhMoney3",
     "NSykhMoney4", "NSykhMoney5",     "NSykhChar1",     "NSykhChar2",
     "NSykhChar3",  "NSykhVendorType", "NSykhCheckDate", "NSykhCheckUserID"};
-
-template <size_t N>
-void Copy(ado::Recordset& out, const ado::Recordset& in, const std::string_view (&names)[N]) {
-  for (std::string_view name : names)
-    out.SetValue(name, in.GetValue(name));
-}
-
-const ado::Recordset* FirstRow(const ado::RecordsetPtr& rows) {
-  if (!rows || rows->RecordCount() <= 0)
-    return nullptr;
-  rows->MoveFirst();
-  return rows.get();
-}
 
 // The masters one header is read against, created together for the step.
 class HeaderMasters {
@@ -209,19 +196,6 @@ void PutDeliveryDestination(ado::Recordset& out, const ado::Recordset& stored,
     PutText(out, field, destination != nullptr ? Text(*destination, column) : std::string());
 }
 
-void PutProjects(ado::Recordset& out, const ado::Recordset& stored,
-                 const ShipmentProjects& projects) {
-  static constexpr std::string_view kColumns[][3] = {
-      {"NSykhPj2ID", "NSykhPj2Code", "NSykhPj2Name"},
-      {"NSykhPj3ID", "NSykhPj3Code", "NSykhPj3Name"}};
-  for (const auto& columns : kColumns) {
-    const framework::ProjectRecord* project = projects.FindProject(LongValue(stored, columns[0]));
-    out.SetValue(columns[0], Variant(project != nullptr ? project->id : int32_t{0}));
-    PutText(out, columns[1], project != nullptr ? project->code : std::string());
-    PutText(out, columns[2], project != nullptr ? project->name : std::string());
-  }
-}
-
 }  // namespace
 
 void FillHeaderResult(const ShipmentCall& call, ado::Recordset& out, ado::Recordset& stored) {
@@ -231,16 +205,16 @@ void FillHeaderResult(const ShipmentCall& call, ado::Recordset& out, ado::Record
   for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
     ado::AppendRow(out, [&](ado::Recordset& row) {
       row.SetValue("NSykhResult", Variant(int32_t{0}));
-      Copy(row, stored, kSlipColumns);
+      CopyColumns(row, stored, kSlipColumns);
       const int32_t date = LongValue(row, "NSykhYmd1");
       PutParty(row, masters, date);
       PutLinkedNumbers(row, stored, masters);
       PutStaff(row, stored, masters, date);
       PutDeliveryDestination(row, stored, masters, date);
-      Copy(row, stored, kAmountColumns);
+      CopyColumns(row, stored, kAmountColumns);
       row.SetValue("NSykhMark", Variant(int32_t{0}));
-      PutProjects(row, stored, call.base.projects());
-      Copy(row, stored, kTailColumns);
+      PutHeaderProjects(row, stored, call.base.projects());
+      CopyColumns(row, stored, kTailColumns);
     });
   }
 }

@@ -1,18 +1,17 @@
 #include "server/shipment/read/NSykReadLines.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/read/NSykReadLineMasters.h"
+#include "server/shipment/read/NSykReadRows.h"
 
 namespace nuvnsykregist::read {
 namespace {
@@ -73,18 +72,6 @@ constexpr std::string_view kTailColumns[] = {
     "NSykdChar1",  "NSykdChar2",   "NSykdChar3",     "NSykdVendorType", "NSykdHanExphID",
     "NSykdSItem1", "NSykdSItem2",  "NSykdSItem3",    "NSykdUItem1",     "NSykdUItem2",
     "NSykdUItem3", "NSykdTaxCode", "NSykdTaxRateShi"};
-constexpr std::string_view kProjectColumns[3][3] = {{"NSykdPj1ID", "NSykdPj1Code", "NSykdPj1Name"},
-                                                    {"NSykdPj2ID", "NSykdPj2Code", "NSykdPj2Name"},
-                                                    {"NSykdPj3ID", "NSykdPj3Code", "NSykdPj3Name"}};
-
-// A field found by name once for all lines; a name the recordset lacks fails as a by-name access
-// would.
-int32_t IndexOf(const ado::Recordset& rows, std::string_view name) {
-  const int32_t index = rows.FieldIndex(name);
-  if (index < 0)
-    throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(name) + "\"");
-  return index;
-}
 
 // Where each field of a result row comes from: 200 lines of about ninety fields, so the fields
 // are found by name once, not per line.
@@ -105,11 +92,7 @@ struct LineLayout {
     storedLineKind = IndexOf(stored, "NSykdMkbn");
     storedWarehouse = IndexOf(stored, "NSykdNEmsSoOldID");
     storedTaxCode = IndexOf(stored, "NSykdTaxCode");
-    for (size_t p = 0; p < 3; ++p) {
-      for (size_t c = 0; c < 3; ++c)
-        projects[p][c] = IndexOf(result, kProjectColumns[p][c]);
-      storedProjects[p] = IndexOf(stored, kProjectColumns[p][0]);
-    }
+    projects = LineProjects(result, stored);
   }
 
   template <size_t N>
@@ -123,8 +106,7 @@ struct LineLayout {
   int32_t scd, stockKind, taxIncluded, reducedSales, reducedPurchase;
   int32_t warehouseId, warehouseCode, taxCodeKind;
   int32_t storedProduct, storedLineKind, storedWarehouse, storedTaxCode;
-  std::array<std::array<int32_t, 3>, 3> projects{};  // id, code, name of projects 1 to 3
-  std::array<int32_t, 3> storedProjects{};
+  LineProjects projects;
 };
 
 int32_t LongAt(const ado::Recordset& stored, int32_t index) {
@@ -133,13 +115,6 @@ int32_t LongAt(const ado::Recordset& stored, int32_t index) {
 int16_t ShortAt(const ado::Recordset& stored, int32_t index) {
   return nuvtools::ShortValue(stored.ValueRef(index));
 }
-std::string TrimmedAt(const ado::Recordset& stored, int32_t index) {
-  const Variant& value = stored.ValueRef(index);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return com::text::TrimRightBlanks(value.ToText());
-}
-
 void PutMasters(std::vector<Variant>& row, const ado::Recordset& stored, const LineLayout& at,
                 LineMasters& masters) {
   const int16_t lineKind = ShortAt(stored, at.storedLineKind);
@@ -165,17 +140,6 @@ void PutMasters(std::vector<Variant>& row, const ado::Recordset& stored, const L
   }
 }
 
-void PutProjects(std::vector<Variant>& row, const ado::Recordset& stored, const LineLayout& at,
-                 const ShipmentProjects& projects) {
-  for (size_t p = 0; p < 3; ++p) {
-    const framework::ProjectRecord* project =
-        projects.FindProject(LongAt(stored, at.storedProjects[p]));
-    row[at.projects[p][0]] = Variant(project != nullptr ? project->id : int32_t{0});
-    row[at.projects[p][1]] = Variant(project != nullptr ? project->code : std::string());
-    row[at.projects[p][2]] = Variant(project != nullptr ? project->name : std::string());
-  }
-}
-
 }  // namespace
 
 void FillDetailResult(const ShipmentCall& call, ado::Recordset& result, ado::Recordset& stored,
@@ -192,7 +156,7 @@ void FillDetailResult(const ShipmentCall& call, ado::Recordset& result, ado::Rec
     for (const auto& [to, from] : at.copies)
       row[to] = stored.ValueRef(from);
     PutMasters(row, stored, at, masters);
-    PutProjects(row, stored, at, call.base.projects());
+    at.projects.Put(row, stored, call.base.projects());
     row[at.taxCodeKind] = Variant(masters.TaxCodeKind(TrimmedAt(stored, at.storedTaxCode)));
     result.AppendRow(row);
   }

@@ -16,6 +16,7 @@
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/read/NSykReadRefreshLines.h"
+#include "server/shipment/read/NSykReadRows.h"
 #include "server/shipment/read/NSykReadText.h"
 
 namespace nuvnsykregist::read {
@@ -67,19 +68,6 @@ constexpr std::string_view kTailColumns[] = {
     "NSykhMoney4",    "NSykhMoney5",      "NSykhChar1",      "NSykhChar2",  "NSykhChar3",
     "NSykhCheckDate", "NSykhCheckUserID", "NSykhMotoDenpYmd"};
 
-template <size_t N>
-void Copy(ado::Recordset& out, const ado::Recordset& in, const std::string_view (&names)[N]) {
-  for (std::string_view name : names)
-    out.SetValue(name, in.GetValue(name));
-}
-
-const ado::Recordset* FirstRow(const ado::RecordsetPtr& rows) {
-  if (!rows || rows->RecordCount() <= 0)
-    return nullptr;
-  rows->MoveFirst();
-  return rows.get();
-}
-
 // Whether `date` lies in [start, end) of the row's two columns.
 bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
   return LongValue(row, start) <= date && date < LongValue(row, end);
@@ -103,18 +91,18 @@ class HeaderRefresh {
             call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent)) {}
 
   void Row(ado::Recordset& out, const ado::Recordset& in) const {
-    Copy(out, in, kSlipColumns);
+    CopyColumns(out, in, kSlipColumns);
     const int32_t date = LongValue(in, "NSykhYmd1");
     PutCustomer(out, in, date);
-    Copy(out, in, kLinkColumns);
+    CopyColumns(out, in, kLinkColumns);
     PutPersonInCharge(out, date);
     out.SetValue("NSykhBmnOldID", in.GetValue("NSykhBmnOldID"));
     PutDepartment(out, date);
     PutDeliveryDestination(out, in, date);
-    Copy(out, in, kAmountColumns);
+    CopyColumns(out, in, kAmountColumns);
     out.SetValue("NSykhMark", Variant(int32_t{0}));
-    PutProjects(out, in);
-    Copy(out, in, kTailColumns);
+    PutHeaderProjects(out, in, call_.base.projects());
+    CopyColumns(out, in, kTailColumns);
   }
 
  private:
@@ -142,7 +130,6 @@ class HeaderRefresh {
   std::string DefaultEmployeeCode(int32_t date) const;
   void PutDepartment(ado::Recordset& out, int32_t date) const;
   void PutDeliveryDestination(ado::Recordset& out, const ado::Recordset& in, int32_t date) const;
-  void PutProjects(ado::Recordset& out, const ado::Recordset& in) const;
 
   const ShipmentCall& call_;
   com::ComPtr<components::ICustomerLookup> customers_;
@@ -177,7 +164,7 @@ void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, i
   }
   if (!current) {
     out.SetValue("NSykhNTmsmTcd", Variant(""));
-    Copy(out, in, kCustomerColumns);
+    CopyColumns(out, in, kCustomerColumns);
     return;
   }
   static constexpr std::string_view kTexts[][2] = {
@@ -281,19 +268,6 @@ void HeaderRefresh::PutDeliveryDestination(ado::Recordset& out, const ado::Recor
   const ado::Recordset* destination = FirstRow(rows);
   for (const auto& [field, column] : kDeliveryTexts)
     PutText(out, field, destination != nullptr ? Text(*destination, column) : std::string());
-}
-
-void HeaderRefresh::PutProjects(ado::Recordset& out, const ado::Recordset& in) const {
-  static constexpr std::string_view kColumns[][3] = {
-      {"NSykhPj2ID", "NSykhPj2Code", "NSykhPj2Name"},
-      {"NSykhPj3ID", "NSykhPj3Code", "NSykhPj3Name"}};
-  for (const auto& columns : kColumns) {
-    const framework::ProjectRecord* project =
-        call_.base.projects().FindProject(LongValue(in, columns[0]));
-    out.SetValue(columns[0], Variant(project != nullptr ? project->id : int32_t{0}));
-    PutText(out, columns[1], project != nullptr ? project->code : std::string());
-    PutText(out, columns[2], project != nullptr ? project->name : std::string());
-  }
 }
 
 }  // namespace

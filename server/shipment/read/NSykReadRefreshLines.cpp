@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/read/NSykReadLineMasters.h"
+#include "server/shipment/read/NSykReadRows.h"
 
 namespace nuvnsykregist::read {
 namespace {
@@ -46,18 +46,6 @@ constexpr std::string_view kCopied[] = {
 // The product's flags, in the order of ProductFlags.
 constexpr std::string_view kProductFlags[] = {"NSykdNSmsmZkbn", "NSykdNSmsmKomi",
                                               "NSykdNSmsmReducedTaxHan", "NSykdNSmsmReducedTaxShi"};
-constexpr std::string_view kProjectColumns[3][3] = {{"NSykdPj1ID", "NSykdPj1Code", "NSykdPj1Name"},
-                                                    {"NSykdPj2ID", "NSykdPj2Code", "NSykdPj2Name"},
-                                                    {"NSykdPj3ID", "NSykdPj3Code", "NSykdPj3Name"}};
-
-// A field found by name once for all lines; a name the recordset lacks fails as a by-name access
-// would.
-int32_t IndexOf(const ado::Recordset& rows, std::string_view name) {
-  const int32_t index = rows.FieldIndex(name);
-  if (index < 0)
-    throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(name) + "\"");
-  return index;
-}
 
 // Where each field of an answered line comes from, found once for up to 200 lines.
 struct Layout {
@@ -68,11 +56,7 @@ struct Layout {
       flags[f] = IndexOf(out, kProductFlags[f]);
       sentFlags[f] = IndexOf(in, kProductFlags[f]);
     }
-    for (size_t p = 0; p < 3; ++p) {
-      for (size_t c = 0; c < 3; ++c)
-        projects[p][c] = IndexOf(out, kProjectColumns[p][c]);
-      sentProjects[p] = IndexOf(in, kProjectColumns[p][0]);
-    }
+    projects = LineProjects(out, in);
     code = IndexOf(out, "NSykdNSmsmScd");
     sentCode = IndexOf(in, "NSykdNSmsmScd");
     warehouseId = IndexOf(out, "NSykdNEmsSoOldID");
@@ -88,19 +72,11 @@ struct Layout {
 
   std::vector<std::pair<int32_t, int32_t>> copies;  // answered field, sent field
   std::array<int32_t, 4> flags{}, sentFlags{};
-  std::array<std::array<int32_t, 3>, 3> projects{};  // id, code, name of projects 1 to 3
-  std::array<int32_t, 3> sentProjects{};
+  LineProjects projects;
   int32_t code, sentCode, warehouseId, warehouseCode, sentWarehouseCode, taxCodeKind,
       sentTaxCodeKind;
   int32_t product, warehouse, lineKind, taxCode;
 };
-
-std::string TrimmedAt(const ado::Recordset& in, int32_t index) {
-  const Variant& value = in.ValueRef(index);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return com::text::TrimRightBlanks(value.ToText());
-}
 
 void PutProduct(std::vector<Variant>& row, const ado::Recordset& in, const Layout& at,
                 const LineMasters& masters, int32_t date) {
@@ -142,17 +118,6 @@ void PutWarehouse(std::vector<Variant>& row, const ado::Recordset& in, const Lay
   row[at.warehouseCode] = Variant(fallback.code);
 }
 
-void PutProjects(std::vector<Variant>& row, const ado::Recordset& in, const Layout& at,
-                 const ShipmentProjects& projects) {
-  for (size_t p = 0; p < 3; ++p) {
-    const framework::ProjectRecord* project =
-        projects.FindProject(nuvtools::LongValue(in.ValueRef(at.sentProjects[p])));
-    row[at.projects[p][0]] = Variant(project != nullptr ? project->id : int32_t{0});
-    row[at.projects[p][1]] = Variant(project != nullptr ? project->code : std::string());
-    row[at.projects[p][2]] = Variant(project != nullptr ? project->name : std::string());
-  }
-}
-
 }  // namespace
 
 void RefreshDetailsFromMasters(const ShipmentCall& call, ado::Recordset& out, ado::Recordset& lines,
@@ -169,7 +134,7 @@ void RefreshDetailsFromMasters(const ShipmentCall& call, ado::Recordset& out, ad
       row[to] = lines.ValueRef(from);
     PutProduct(row, lines, at, masters, date);
     PutWarehouse(row, lines, at, masters);
-    PutProjects(row, lines, at, call.base.projects());
+    at.projects.Put(row, lines, call.base.projects());
     const std::optional<int16_t> kind = masters.KnownTaxCodeKind(TrimmedAt(lines, at.taxCode));
     row[at.taxCodeKind] =
         kind ? Variant(*kind) : Variant(nuvtools::ShortValue(lines.ValueRef(at.sentTaxCodeKind)));

@@ -20,6 +20,7 @@
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadRows.h"
 #include "server/shipment/read/NSykReadText.h"
 
 namespace nuvnsykregist::read {
@@ -43,13 +44,6 @@ class SourceColumns {
  private:
   std::string prefix_;
 };
-
-const ado::Recordset* FirstRow(const ado::RecordsetPtr& rows) {
-  if (!rows || rows->RecordCount() <= 0)
-    return nullptr;
-  rows->MoveFirst();
-  return rows.get();
-}
 
 // The new row starts as the caller's row: every column of the layout the caller's row has.
 void CopyCallerRow(ado::Recordset& out, const ado::Recordset& caller) {

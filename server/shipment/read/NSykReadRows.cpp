@@ -1,0 +1,82 @@
+#include "server/shipment/read/NSykReadRows.h"
+
+#include "platform/com/HResult.h"
+#include "platform/com/Text.h"
+#include "platform/com/Variant.h"
+#include "platform/tools/NumericValues.h"
+#include "server/shipment/common/NSykProjects.h"
+#include "server/shipment/read/NSykReadText.h"
+
+namespace nuvnsykregist::read {
+namespace {
+
+using com::Variant;
+
+constexpr std::string_view kLineProjectColumns[3][3] = {
+    {"NSykdPj1ID", "NSykdPj1Code", "NSykdPj1Name"},
+    {"NSykdPj2ID", "NSykdPj2Code", "NSykdPj2Name"},
+    {"NSykdPj3ID", "NSykdPj3Code", "NSykdPj3Name"}};
+
+}  // namespace
+
+const ado::Recordset* FirstRow(const ado::RecordsetPtr& rows) {
+  if (!rows || rows->RecordCount() <= 0)
+    return nullptr;
+  rows->MoveFirst();
+  return rows.get();
+}
+
+void CopyColumns(ado::Recordset& out, const ado::Recordset& in,
+                 std::span<const std::string_view> names) {
+  for (std::string_view name : names)
+    out.SetValue(name, in.GetValue(name));
+}
+
+int32_t IndexOf(const ado::Recordset& rows, std::string_view name) {
+  const int32_t index = rows.FieldIndex(name);
+  if (index < 0)
+    throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(name) + "\"");
+  return index;
+}
+
+std::string TrimmedAt(const ado::Recordset& rows, int32_t index) {
+  const Variant& value = rows.ValueRef(index);
+  if (value.IsNull() || value.IsEmpty())
+    return std::string();
+  return com::text::TrimRightBlanks(value.ToText());
+}
+
+void PutHeaderProjects(ado::Recordset& out, const ado::Recordset& in,
+                       const ShipmentProjects& projects) {
+  static constexpr std::string_view kColumns[][3] = {
+      {"NSykhPj2ID", "NSykhPj2Code", "NSykhPj2Name"},
+      {"NSykhPj3ID", "NSykhPj3Code", "NSykhPj3Name"}};
+  for (const auto& columns : kColumns) {
+    const framework::ProjectRecord* project =
+        projects.FindProject(nuvtools::LongValue(in, columns[0]));
+    out.SetValue(columns[0], Variant(project != nullptr ? project->id : int32_t{0}));
+    PutText(out, columns[1], project != nullptr ? project->code : std::string());
+    PutText(out, columns[2], project != nullptr ? project->name : std::string());
+  }
+}
+
+LineProjects::LineProjects(const ado::Recordset& out, const ado::Recordset& in) {
+  for (size_t p = 0; p < 3; ++p) {
+    for (size_t c = 0; c < 3; ++c)
+      out_[p][c] = IndexOf(out, kLineProjectColumns[p][c]);
+    in_[p] = IndexOf(in, kLineProjectColumns[p][0]);
+  }
+}
+
+void LineProjects::Put(std::vector<Variant>& row, const ado::Recordset& in,
+                       const ShipmentProjects& projects) const {
+  for (size_t p = 0; p < 3; ++p) {
+    const framework::ProjectRecord* project =
+        projects.FindProject(nuvtools::LongValue(in.ValueRef(in_[p])));
+    row[out_[p][0]] = Variant(project != nullptr ? project->id : int32_t{0});
+    row[out_[p][1]] = Variant(project != nullptr ? project->code : std::string());
+    row[out_[p][2]] = Variant(project != nullptr ? project->name : std::string());
+  }
+}
+
+}  // namespace nuvnsykregist::read
