@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/ChokMasterRows.h"
 #include "client/common/ControlMessages.h"
 #include "client/common/InvalidException.h"
@@ -168,9 +169,7 @@ bool CInputChokDlg::OnInitDialog() {
 }
 
 void CInputChokDlg::ReadSettings() {
-  const int32_t area = win::GetPrivateProfileInt("AREA", "LastUsedAreaID", 0, "NUVO.CFG");
-  char file[32];
-  std::snprintf(file, sizeof file, "NUVO%04d.CFG", static_cast<int>(area));
+  const std::string file = AreaConfigFile(LastUsedAreaId());
   for (size_t i = 0; i < focus_.tabStops.size(); ++i)
     focus_.tabStops[i] = win::GetPrivateProfileInt(kSettingsSection, TabStopKey(i), 1, file);
   const std::string initial =

@@ -1,8 +1,8 @@
 #include "client/common/NebikiDlg.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/Utility.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
@@ -36,13 +36,11 @@ bool IsWhole(com::Currency value) {
 std::string AreaFile() {
   int32_t area = 0;
   try {
-    area = win::GetPrivateProfileInt("AREA", "LastUsedAreaID", 0, "NUVO.CFG");
+    area = LastUsedAreaId();
   } catch (const win::ProfileError&) {
     area = 0;
   }
-  char name[32];
-  std::snprintf(name, sizeof name, "NUVO%04d.CFG", static_cast<int>(std::clamp(area, 0, 9999)));
-  return name;
+  return AreaConfigFile(std::clamp(area, 0, 9999));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "client/common/AreaProfile.h"
 #include "platform/com/Text.h"
 #include "platform/tools/Dates.h"
 #include "platform/win/Profile.h"
@@ -21,7 +22,7 @@ constexpr int32_t kLastSlip = 99'999'999;
 class KeyExchange {
  public:
   KeyExchange(const SettingsOwner& owner, bool save)
-      : file_(AreaConfigFile(GetAreaId())), owner_(owner), save_(save) {}
+      : file_(nuvclient::AreaConfigFile(nuvclient::LastUsedAreaId())), owner_(owner), save_(save) {}
 
   std::string DirKey(std::string_view part) const {
     const char* dir = owner_.direction == kDirectionImport ? "imp" : "exp";
@@ -72,20 +73,10 @@ void ExchangeExport(HanyoSettings& s, const KeyExchange& keys) {
 
 }  // namespace
 
-int32_t GetAreaId() {
-  return win::GetPrivateProfileInt("AREA", "LastUsedAreaID", 0, "NUVO.CFG");
-}
-
 std::string GetAreaText() {
   char text[16];
-  std::snprintf(text, sizeof text, "%04d", static_cast<int>(GetAreaId()));
+  std::snprintf(text, sizeof text, "%04d", static_cast<int>(nuvclient::LastUsedAreaId()));
   return text;
-}
-
-std::string AreaConfigFile(int32_t areaId) {
-  char name[32];
-  std::snprintf(name, sizeof name, "NUVO%04d.CFG", static_cast<int>(areaId));
-  return name;
 }
 
 HanyoSettings DefaultSettings() {

@@ -44,10 +44,8 @@ struct SettingsOwner {
   int32_t direction = 0;
 };
 
-// The area id, and its file "NUVO%04d.CFG".
-int32_t GetAreaId();
+// The area id as four digits (client/common/AreaProfile.h).
 std::string GetAreaText();
-std::string AreaConfigFile(int32_t areaId);
 
 // A new record: dates today, everything else empty or 0.
 HanyoSettings DefaultSettings();

@@ -1,5 +1,6 @@
 #include "client/transfer/TransferPass.h"
 
+#include "client/common/AreaProfile.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/ImportFormat.h"
 #include "platform/resource/MessageCatalogue.h"
@@ -29,9 +30,9 @@ bool TransferPass::Start() {
   slipType_.ResetCounters();
   slipType_.RewindInput();
   slipType_.SetPreviousResult(0);
-  if (!log_.Reserve(slipType_.GetSlipTypeName(), GetAreaId())) {
+  if (!log_.Reserve(slipType_.GetSlipTypeName(), nuvclient::LastUsedAreaId())) {
     errorText_ = nvoresource::MessageText(kMsgLogFailed) + "\n" +
-                 NextImportLogPath(slipType_.GetSlipTypeName(), GetAreaId());
+                 NextImportLogPath(slipType_.GetSlipTypeName(), nuvclient::LastUsedAreaId());
     return false;
   }
   try {

@@ -1,0 +1,16 @@
+// The per-area settings of the screens: the area the clerk used last ("LastUsedAreaID" of section
+// "AREA" of "NUVO.CFG") and that area's own settings file, "NUVO%04d.CFG".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace nuvclient {
+
+// The area id; 0 when the key is absent. win::ProfileError passes through.
+int32_t LastUsedAreaId();
+
+// The settings file of `area`: "NUVO0003.CFG" for area 3.
+std::string AreaConfigFile(int32_t area);
+
+}  // namespace nuvclient
