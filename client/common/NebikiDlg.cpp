@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/common/AreaProfile.h"
+#include "client/common/TypedFigures.h"
 #include "client/common/Utility.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
@@ -27,10 +28,6 @@ constexpr int32_t kCancelHelp = 1986;
 constexpr int32_t kRate100Message = 1809;
 constexpr const char* kSection = "J6360";
 constexpr const char* kDefaultKey = "NEBIKI_DEF";
-
-bool IsWhole(com::Currency value) {
-  return value.raw() % com::Currency::kScale == 0;
-}
 
 // The per-area configuration file of the area the clerk used last.
 std::string AreaFile() {
@@ -72,17 +69,11 @@ std::string CNebikiDlg::FormatAmount(com::Currency value) {
 }
 
 std::string CNebikiDlg::FormatRate(com::Currency value) {
-  return IsWhole(value) ? value.ToText() + ".0" : value.ToText();
+  return RateText(value);
 }
 
 com::Currency CNebikiDlg::ParseTyped(const std::string& text) {
-  std::string digits;
-  for (char c : text) {
-    if (c != ',' && c != ' ')
-      digits.push_back(c);
-  }
-  com::Currency value;
-  return com::SUCCEEDED(com::Currency::FromText(digits, value)) ? value : com::Currency();
+  return ParseTypedFigure(text);
 }
 
 void CNebikiDlg::OnCreateControls() {

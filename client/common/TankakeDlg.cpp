@@ -1,5 +1,6 @@
 #include "client/common/TankakeDlg.h"
 
+#include "client/common/TypedFigures.h"
 #include "client/common/Utility.h"
 #include "platform/ui/Interaction.h"
 
@@ -19,20 +20,6 @@ constexpr int32_t kChoiceStatus = 1976;
 constexpr int32_t kRateStatus = 1977;
 constexpr int32_t kOkHelp = 1978;
 constexpr int32_t kCancelHelp = 1979;
-
-bool IsWhole(com::Currency value) {
-  return value.raw() % com::Currency::kScale == 0;
-}
-
-com::Currency ReadNumber(const std::string& text) {
-  std::string digits;
-  for (char c : text) {
-    if (c != ',' && c != ' ')
-      digits.push_back(c);
-  }
-  com::Currency value;
-  return com::SUCCEEDED(com::Currency::FromText(digits, value)) ? value : com::Currency();
-}
 
 }  // namespace
 
@@ -74,19 +61,21 @@ std::string CTankakeDlg::FormatPrice(com::Currency price, int16_t decimals) {
 
 std::string CTankakeDlg::FormatRate(int16_t rateTenths) {
   const com::Currency rate = com::Currency::FromRaw(int64_t{rateTenths} * 1000);
-  return IsWhole(rate) ? rate.ToText() + ".0" : rate.ToText();
+  return RateText(rate);
 }
 
 std::string CTankakeDlg::NormaliseRate(const std::string& typed) {
   if (typed.empty())
     return "0.0";
-  return IsWhole(ReadNumber(typed)) && typed.find('.') == std::string::npos ? typed + ".0" : typed;
+  return IsWholeFigure(ParseTypedFigure(typed)) && typed.find('.') == std::string::npos
+             ? typed + ".0"
+             : typed;
 }
 
 std::optional<com::Currency> CTankakeDlg::Compute(com::Currency price, const std::string& rate) {
   com::Currency product;
   com::Currency result;
-  if (com::FAILED(com::Currency::Multiply(price, ReadNumber(rate), product)) ||
+  if (com::FAILED(com::Currency::Multiply(price, ParseTypedFigure(rate), product)) ||
       com::FAILED(com::Currency::Divide(product, com::Currency::Int(100), result))) {
     return std::nullopt;
   }

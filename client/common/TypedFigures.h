@@ -1,0 +1,18 @@
+// Figures as the price dialogs read and show them: typed text with its grouping commas and blanks
+// dropped, and rates that always show a decimal.
+#pragma once
+
+#include <string>
+
+#include "platform/com/Currency.h"
+
+namespace nuvclient {
+
+// The typed text as a figure; text that is no number counts as 0.
+com::Currency ParseTypedFigure(const std::string& text);
+// Whether the figure has no fraction.
+bool IsWholeFigure(com::Currency value);
+// A rate as the dialogs show it: no trailing zero decimals, a whole rate with ".0".
+std::string RateText(com::Currency value);
+
+}  // namespace nuvclient
