@@ -11,6 +11,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/EmployeeCodes.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadHeaderFields.h"
 #include "server/order/read/NJucReadLines.h"
@@ -26,12 +27,8 @@ using nuvtools::ShortValue;
 
 constexpr std::string_view kNoRowsMessage = "レコードセットにレコードがありません。";
 
-// The employee code length's setting (class 1, group "130"), and the department every slip may
-// fall back to.
-constexpr int16_t kCodeLengthClass = 1;
-constexpr std::string_view kEmployeeCodeGroup = "130";
+// The department every slip may fall back to.
 constexpr int32_t kFallbackDepartment = 1;
-constexpr size_t kLongestFallbackCode = 13;
 
 constexpr std::string_view kSlipColumns[] = {"NJuchResult", "NJuchID",     "NJuchDkbn",
                                              "NJuchDenku",  "NJuchKamoku", "NJuchYmd1",
@@ -192,17 +189,9 @@ class HeaderRefresh {
   std::string FallbackEmployeeCode(int32_t date) {
     const auto settings =
         call_.Create<components::IMasterQuery>(components::kClsidCodeHistoryComponent);
-    const ado::RecordsetPtr rows =
-        framework::ComponentQuery::Master(*settings, components::kQueryCodeLengths)
-            .Equal("HHistoryClass", Variant(kCodeLengthClass))
-            .Equal("HHistoryGroupCode", Variant(kEmployeeCodeGroup))
-            .ReferenceDate(date)
-            .Open(call_.userContext, 3, 3, 1);
     // Without a setting at the date the length is unknown: the longest code is asked for.
-    const ado::Recordset* setting = FirstRow(rows);
-    const int16_t length = setting != nullptr ? ShortValue(*setting, "HHistoryCodeLen") : 0;
-    return std::string(
-        length >= 4 && length <= 12 ? static_cast<size_t>(length) : kLongestFallbackCode, '0');
+    return framework::AllZeroEmployeeCode(
+        framework::EmployeeCodeLength(*settings, call_.userContext, date).value_or(0));
   }
 
   void PutDepartmentOrFallback(ado::Recordset& out, int32_t date) {

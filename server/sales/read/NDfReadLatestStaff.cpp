@@ -9,6 +9,7 @@
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/EmployeeCodes.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -45,21 +46,13 @@ ado::RecordsetPtr ReadEmployee(components::IEmployeeReader& employees, int16_t k
   return rows;
 }
 
-// The employee code length of the code-length settings (class 1, group "130") in force at
-// `date`; 0 without a row.
-int32_t EmployeeCodeLength(ReadCall& call, int32_t date) {
+// The code of the employee who stands for no-one at `date`; without a code-length setting then,
+// the longest.
+std::string DefaultEmployeeCode(ReadCall& call, int32_t date) {
   auto history = CreateComponent<components::IMasterQuery>(components::kClsidCodeHistoryComponent,
                                                            call.errorText);
-  ado::RecordsetPtr rows =
-      framework::ComponentQuery::Master(*history, components::kQueryCodeLengths)
-          .Equal("HHistoryClass", Variant(int16_t{1}))
-          .Equal("HHistoryGroupCode", Variant("130"))
-          .ReferenceDate(date)
-          .Open(call.userContext, 3, 3, 1);
-  if (rows->RecordCount() == 0)
-    return 0;
-  rows->MoveFirst();
-  return ShortValue(*rows, "HHistoryCodeLen");
+  return framework::AllZeroEmployeeCode(
+      framework::EmployeeCodeLength(*history, call.userContext, date).value_or(0));
 }
 
 void WriteEmployee(ado::Recordset& result, const ado::Recordset& employee) {
@@ -84,11 +77,6 @@ ado::RecordsetPtr ReadDepartment(ReadCall& call, components::IMasterQuery& depar
 
 }  // namespace
 
-std::string DefaultEmployeeCode(int32_t codeLength) {
-  const int32_t zeros = codeLength >= 4 && codeLength <= 12 ? codeLength : 13;
-  return std::string(static_cast<size_t>(zeros), '0');
-}
-
 void RefreshPersonInCharge(ReadCall& call, components::IEmployeeReader& employees,
                            ado::Recordset& result, int32_t date, std::optional<int32_t> arrival) {
   if (ado::RecordsetPtr employee = Usable(
@@ -97,7 +85,7 @@ void RefreshPersonInCharge(ReadCall& call, components::IEmployeeReader& employee
     WriteEmployee(result, *employee);
     return;
   }
-  const std::string code = DefaultEmployeeCode(EmployeeCodeLength(call, date));
+  const std::string code = DefaultEmployeeCode(call, date);
   if (ado::RecordsetPtr fallback =
           Usable(ReadEmployee(employees, kEmployeeByCode, 0, code, date), "Employee", arrival)) {
     result.SetValue("NDfhTanOldID", Variant(LongValue(*fallback, "EmployeeOldID")));

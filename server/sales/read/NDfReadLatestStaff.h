@@ -31,9 +31,6 @@ struct ReadCall;
 
 namespace latest {
 
-// The code of the default employee for a code length: n zeros for n from 4 to 12, else 13.
-std::string DefaultEmployeeCode(int32_t codeLength);
-
 // Refreshes the employee of the result row's NDfhTanOldID as valid on `date` (and, when
 // `arrival` is set, on that date too). The code history query component is created only when
 // the default employee is needed: NDFREG_E_CREATE_IF when it cannot be. Component and recordset

@@ -12,6 +12,7 @@
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/tools/TextNormalizer.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/EmployeeCodes.h"
 #include "server/framework/PartnerSide.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesPartners.h"
@@ -49,9 +50,6 @@ constexpr Statuses kSupplierStatuses{300, 0, 301, 303, 0, 304, 305, 306, 307, 30
 // The width the contact person's name is fitted to, in bytes of the Japanese code page (a
 // full-width character takes two), as the header's field shows it.
 constexpr size_t kContactNameWidth = 28;
-// The employee group of the code-length settings, and the class of its row.
-constexpr int16_t kCodeLengthClass = 1;
-constexpr std::string_view kEmployeeCodeGroup = "130";
 // The department a head-office slip is booked to.
 constexpr int32_t kHeadOfficeDepartment = 1;
 
@@ -90,12 +88,6 @@ std::string FittedContactName(const std::string& name) {
     fitted = com::text::Left(name, kContactNameWidth);
   }
   return fitted == "0" ? std::string() : fitted;
-}
-
-// The code of the employee who stands for no-one: as many zeros as employee codes are long
-// (4 to 12), else 13.
-std::string AllZeroEmployeeCode(int16_t length) {
-  return std::string(length >= 4 && length <= 12 ? static_cast<size_t>(length) : 13, '0');
 }
 
 class PartnerHeaderLookup {
@@ -246,19 +238,11 @@ class PartnerHeaderLookup {
   ado::RecordsetPtr NoOneEmployee() {
     auto history = CreateComponent<components::IMasterQuery>(components::kClsidCodeHistoryComponent,
                                                              call_.errorText);
-    ado::RecordsetPtr lengths = ComponentQuery::Master(*history, components::kQueryCodeLengths)
-                                    .Equal("HHistoryClass", Variant(kCodeLengthClass))
-                                    .Equal("HHistoryGroupCode", Variant(kEmployeeCodeGroup))
-                                    .ReferenceDate(date_)
-                                    .Open(call_.userContext, 3, 3, 1);
-    int16_t length = 0;
-    if (lengths->RecordCount() != 0) {
-      lengths->MoveFirst();
-      length = ShortValue(*lengths, "HHistoryCodeLen");
-    }
+    const std::string code = framework::AllZeroEmployeeCode(
+        framework::EmployeeCodeLength(*history, call_.userContext, date_).value_or(0));
     ado::RecordsetPtr employee;
-    framework::CheckComResult(employees_->ReadEmployee(
-        components::IEmployeeReader::kByCode, 0, AllZeroEmployeeCode(length), date_, employee));
+    framework::CheckComResult(
+        employees_->ReadEmployee(components::IEmployeeReader::kByCode, 0, code, date_, employee));
     if (!employee || employee->RecordCount() == 0)
       return nullptr;
     employee->MoveFirst();

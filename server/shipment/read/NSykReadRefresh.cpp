@@ -1,5 +1,6 @@
 #include "server/shipment/read/NSykReadRefresh.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/EmployeeCodes.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -28,12 +30,8 @@ using nuvtools::ShortValue;
 
 constexpr int16_t kEmployeeByCode = components::IEmployeeReader::kByCode;
 constexpr int16_t kEmployeeByOldId = components::IEmployeeReader::kByOldId;
-// The employee code length's setting (class 1, group "130"), and the department every company
-// has.
-constexpr int16_t kCodeLengthClass = 1;
-constexpr std::string_view kEmployeeCodeGroup = "130";
+// The department every company has.
 constexpr int32_t kDefaultDepartment = 1;
-constexpr size_t kLongestEmployeeCode = 13;
 
 constexpr std::string_view kSlipColumns[] = {
     "NSykhResult",         "NSykhID",        "NSykhDkbn",        "NSykhYmd1",      "NSykhDenno",
@@ -226,18 +224,11 @@ void HeaderRefresh::PutPersonInCharge(ado::Recordset& out, int32_t date) const {
 std::string HeaderRefresh::DefaultEmployeeCode(int32_t date) const {
   const auto settings =
       call_.Create<components::IMasterQuery>(components::kClsidCodeHistoryComponent);
-  const ado::RecordsetPtr rows =
-      framework::ComponentQuery::Master(*settings, components::kQueryCodeLengths)
-          .Equal("HHistoryClass", Variant(kCodeLengthClass))
-          .Equal("HHistoryGroupCode", Variant(kEmployeeCodeGroup))
-          .ReferenceDate(date)
-          .Open(call_.userContext, 3, 3, 1);
-  const ado::Recordset* setting = FirstRow(rows);
-  if (setting == nullptr)
+  const std::optional<int16_t> length =
+      framework::EmployeeCodeLength(*settings, call_.userContext, date);
+  if (!length)
     call_.Refuse(NSYKREG_E_MST_NOT_EXIST, MissingDefault("担当者コードの桁数", "", "", date));
-  const int16_t length = ShortValue(*setting, "HHistoryCodeLen");
-  return std::string(
-      length >= 4 && length <= 12 ? static_cast<size_t>(length) : kLongestEmployeeCode, '0');
+  return framework::AllZeroEmployeeCode(*length);
 }
 
 void HeaderRefresh::PutDepartment(ado::Recordset& out, int32_t date) const {
