@@ -87,36 +87,6 @@ class HeaderMasters {
   com::ComPtr<components::IMasterQuery> departments_;
 };
 
-void PutCustomer(ado::Recordset& out, const ado::Recordset* customer) {
-  static constexpr std::string_view kTexts[][2] = {
-      {"NSykhNTmsmTcd", "NTmsmTcd"},
-      {"NSykhMatchPersonLastName", "NTmsmPersonLastName"},
-      {"NSykhMatchPerson1stName", "NTmsmPerson1stName"},
-      {"NSykhContactZipCode", "NTmsmZipCode"},
-      {"NSykhContactTav", "NTmsmBuilding"},
-      {"NSykhContactTel", "NTmsmTel"},
-      {"NSykhContactFax", "NTmsmFax"},
-      {"NSykhContactEMail", "NTmsmEMail"},
-      {"NSykhNTmsmKeisyo", "NTmsmKeisyo"},
-      {"NSykhNTmsmOcd", "NTmsmTcd"}};
-  static constexpr std::string_view kNumbers[][2] = {
-      {"NSykhNTmsmBno", "NTmsmBno"},       {"NSykhNTmsmKake", "NTmsmKake"},
-      {"NSykhNTmsmKan", "NTmsmKan"},       {"NSykhNTmsmHasu", "NTmsmHasu"},
-      {"NSykhNTmsmSmb", "NTmsmSmb"},       {"NSykhNTmsmKancyo", "NTmsmKancyo"},
-      {"NSykhNTmsmNJisya", "NTmsmNJisya"}, {"NSykhNTmsmNYosi2", "NTmsmNYosi2"},
-      {"NSykhNTmsmOcdOldID", "NTmsmOldID"}};
-  for (const auto& [field, column] : kTexts)
-    PutText(out, field, customer != nullptr ? Text(*customer, column) : std::string());
-  PutText(out, "NSykhContactAddress1",
-          customer != nullptr ? Trimmed(*customer, "NTmsmAdoj") + Trimmed(*customer, "NTmsmTav") +
-                                    Trimmed(*customer, "NTmsmAddress")
-                              : std::string());
-  for (const auto& [field, column] : kNumbers) {
-    const Variant value = customer != nullptr ? customer->GetValue(column) : Variant();
-    out.SetValue(field, value.IsNull() || value.IsEmpty() ? Variant(int32_t{0}) : value);
-  }
-}
-
 // Rows 30 to 33 of the record: the billing customer's rounding, closing day, id and code.
 void PutBillingCustomer(ado::Recordset& out, const ado::Recordset& billing) {
   out.SetValue("NSykhNTmsmHasu", billing.GetValue("NTmsmHasu"));
@@ -128,7 +98,7 @@ void PutBillingCustomer(ado::Recordset& out, const ado::Recordset& billing) {
 void PutParty(ado::Recordset& out, const HeaderMasters& masters, int32_t date) {
   const ado::RecordsetPtr customerRows = masters.Customer(LongValue(out, "NSykhLink1OldID"), date);
   const ado::Recordset* customer = FirstRow(customerRows);
-  PutCustomer(out, customer);
+  PutCustomerColumns(out, customer, false);
   if (customer == nullptr)
     return;
   const int32_t billingId = LongValue(*customer, "NTmsmOcdOldID");

@@ -165,35 +165,8 @@ void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, i
     CopyColumns(out, in, kCustomerColumns);
     return;
   }
-  static constexpr std::string_view kTexts[][2] = {
-      {"NSykhNTmsmTcd", "NTmsmTcd"},
-      {"NSykhMatchPersonLastName", "NTmsmPersonLastName"},
-      {"NSykhMatchPerson1stName", "NTmsmPerson1stName"},
-      {"NSykhContactZipCode", "NTmsmZipCode"},
-      {"NSykhContactTav", "NTmsmBuilding"},
-      {"NSykhContactTel", "NTmsmTel"},
-      {"NSykhContactFax", "NTmsmFax"},
-      {"NSykhContactEMail", "NTmsmEMail"},
-      {"NSykhNTmsmKeisyo", "NTmsmKeisyo"},
-      {"NSykhNTmsmOcd", "NTmsmTcd"}};
-  static constexpr std::string_view kNumbers[][2] = {{"NSykhNTmsmBno", "NTmsmBno"},
-                                                     {"NSykhNTmsmKake", "NTmsmKake"},
-                                                     {"NSykhNTmsmKan", "NTmsmKan"},
-                                                     {"NSykhNTmsmHasu", "NTmsmHasu"},
-                                                     {"NSykhNTmsmSmb", "NTmsmSmb"},
-                                                     {"NSykhNTmsmKancyo", "NTmsmKancyo"},
-                                                     {"NSykhNTmsmNJisya", "NTmsmNJisya"},
-                                                     {"NSykhNTmsmNYosi2", "NTmsmNYosi2"},
-                                                     {"NSykhTax", "NTmsmTax"},
-                                                     {"NSykhNTmsmOcdOldID", "NTmsmOldID"}};
   customer = FirstRow(customerRows);
-  for (const auto& [field, column] : kTexts)
-    PutText(out, field, Text(*customer, column));
-  PutText(out, "NSykhContactAddress1",
-          Trimmed(*customer, "NTmsmAdoj") + Trimmed(*customer, "NTmsmTav") +
-              Trimmed(*customer, "NTmsmAddress"));
-  for (const auto& [field, column] : kNumbers)
-    out.SetValue(field, Number(*customer, column));
+  PutCustomerColumns(out, customer, true);
   // Billed through another customer: that one's rounding, closing day, tax method and identity.
   if (const ado::Recordset* billing = FirstRow(billingRows)) {
     for (const auto& [field, column] :

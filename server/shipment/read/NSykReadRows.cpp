@@ -60,6 +60,42 @@ void PutHeaderProjects(ado::Recordset& out, const ado::Recordset& in,
   }
 }
 
+void PutCustomerColumns(ado::Recordset& out, const ado::Recordset* customer, bool withTax) {
+  static constexpr std::string_view kTexts[][2] = {
+      {"NSykhNTmsmTcd", "NTmsmTcd"},
+      {"NSykhMatchPersonLastName", "NTmsmPersonLastName"},
+      {"NSykhMatchPerson1stName", "NTmsmPerson1stName"},
+      {"NSykhContactZipCode", "NTmsmZipCode"},
+      {"NSykhContactTav", "NTmsmBuilding"},
+      {"NSykhContactTel", "NTmsmTel"},
+      {"NSykhContactFax", "NTmsmFax"},
+      {"NSykhContactEMail", "NTmsmEMail"},
+      {"NSykhNTmsmKeisyo", "NTmsmKeisyo"},
+      {"NSykhNTmsmOcd", "NTmsmTcd"}};
+  static constexpr std::string_view kNumbers[][2] = {{"NSykhNTmsmBno", "NTmsmBno"},
+                                                     {"NSykhNTmsmKake", "NTmsmKake"},
+                                                     {"NSykhNTmsmKan", "NTmsmKan"},
+                                                     {"NSykhNTmsmHasu", "NTmsmHasu"},
+                                                     {"NSykhNTmsmSmb", "NTmsmSmb"},
+                                                     {"NSykhNTmsmKancyo", "NTmsmKancyo"},
+                                                     {"NSykhNTmsmNJisya", "NTmsmNJisya"},
+                                                     {"NSykhNTmsmNYosi2", "NTmsmNYosi2"},
+                                                     {"NSykhTax", "NTmsmTax"},
+                                                     {"NSykhNTmsmOcdOldID", "NTmsmOldID"}};
+  for (const auto& [field, column] : kTexts)
+    PutText(out, field, customer != nullptr ? Text(*customer, column) : std::string());
+  PutText(out, "NSykhContactAddress1",
+          customer != nullptr ? Trimmed(*customer, "NTmsmAdoj") + Trimmed(*customer, "NTmsmTav") +
+                                    Trimmed(*customer, "NTmsmAddress")
+                              : std::string());
+  for (const auto& [field, column] : kNumbers) {
+    if (!withTax && field == "NSykhTax")
+      continue;
+    const Variant value = customer != nullptr ? customer->GetValue(column) : Variant();
+    out.SetValue(field, value.IsNull() || value.IsEmpty() ? Variant(int32_t{0}) : value);
+  }
+}
+
 LineProjects::LineProjects(const ado::Recordset& out, const ado::Recordset& in) {
   for (size_t p = 0; p < 3; ++p) {
     for (size_t c = 0; c < 3; ++c)

@@ -35,6 +35,11 @@ int32_t IndexOf(const ado::Recordset& rows, std::string_view name);
 // The text of a field without its trailing blanks; NULL and EMPTY read as "".
 std::string TrimmedAt(const ado::Recordset& rows, int32_t index);
 
+// The customer's texts and numbers of a header: its code, names, contact, the address joined from
+// its three columns, its terms, and with `withTax` its tax method; texts "" and numbers 0 without
+// a customer (a NULL number reads as 0).
+void PutCustomerColumns(ado::Recordset& out, const ado::Recordset* customer, bool withTax);
+
 // The header's projects 2 and 3: the cached project of `in`'s id, or id 0 and empty texts.
 void PutHeaderProjects(ado::Recordset& out, const ado::Recordset& in,
                        const ShipmentProjects& projects);
