@@ -8,12 +8,9 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/read/NSykReadFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 struct BuiltSlip {
   ado::RecordsetPtr header;  // layout "NSykhResult", one row
@@ -25,5 +22,4 @@ struct BuiltSlip {
 BuiltSlip BuildFromOrderOrEstimate(const ShipmentCall& call, int16_t kind,
                                    ado::Recordset* callerHeader);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

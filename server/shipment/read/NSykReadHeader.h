@@ -21,12 +21,9 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/read/NSykReadFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 // Appends to `out` (an empty "NSykhResult" layout) one record row per row of `stored` (shipment
 // slip header rows). REQUIRES: the call's project cache holds the slip's projects.
@@ -34,5 +31,4 @@ namespace read {
 // recordsets is raised as its COM error.
 void FillHeaderResult(const ShipmentCall& call, ado::Recordset& out, ado::Recordset& stored);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

@@ -7,12 +7,9 @@
 #include <cstdint>
 
 #include "platform/com/SafeArray.h"
+#include "server/shipment/read/NSykReadFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 // True unless a sales line of kind 50 and condition class 0 refers (NDfNSykdID) to one of the
 // non-zero ids of `lineIds`, or `orderId` is not 0 and names a closed order-received slip of kind
@@ -20,5 +17,4 @@ namespace read {
 // (the sales slip table is still created).
 bool LinesMayBeDeleted(const ShipmentCall& call, int32_t orderId, const com::SafeArray* lineIds);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

@@ -15,16 +15,9 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/tools/TaxCodeRecord.h"
 #include "server/shipment/common/NSykMasterRows.h"
+#include "server/shipment/read/NSykReadFwd.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 struct LineIdColumns {
   std::string_view product;    // the product's history id, e.g. NSykdNSmsmOldID
@@ -62,5 +55,4 @@ class LineMasters {
   std::optional<WarehouseRow> defaultWarehouse_;
 };
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

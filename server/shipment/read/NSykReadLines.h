@@ -16,15 +16,9 @@
 // one query, the default warehouse from one query when a line needs it.
 #pragma once
 
-namespace ado {
-class Recordset;
-}
+#include "server/shipment/read/NSykReadFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 // Appends to `result` (an empty "NSykdID" layout) one row per row of `stored` (the slip's stored
 // lines, query 2044); `header` is the filled header record on its row (its NSykhYmd1 the
@@ -36,5 +30,4 @@ namespace read {
 void FillDetailResult(const ShipmentCall& call, ado::Recordset& result, ado::Recordset& stored,
                       const ado::Recordset& header);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

@@ -11,12 +11,9 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "server/shipment/read/NSykReadFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 using DispatchPtr = com::ComPtr<com::IDispatch>;
 
@@ -39,5 +36,4 @@ Lookup GetDisplayStock(const ShipmentCall& call, int32_t productOldId, int32_t w
 // Always as a shipment slip (kind 25), whatever kind the header gives.
 Lookup GetCreditLimit(const ShipmentCall& call, com::IDispatch* header, com::IDispatch* lines);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

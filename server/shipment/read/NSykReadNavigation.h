@@ -3,17 +3,11 @@
 // created is NSYKREG_E_CREATE_IF; its failures are raised as its COM errors.
 #pragma once
 
+#include "server/shipment/read/NSykReadFwd.h"
+
 #include <cstdint>
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 // The id of the last slip of `kind`; 0 when there is none.
 int32_t GetLastSlipId(const ShipmentCall& call, int16_t kind);
@@ -27,5 +21,4 @@ int32_t GetLastSlipDate(const ShipmentCall& call, int16_t kind);
 // Whether a stored slip of `kind` carries `number` (a slip of another kind does not count).
 bool SlipNumberTaken(const ShipmentCall& call, int16_t kind, int32_t number);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

@@ -24,12 +24,9 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/read/NSykReadFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 struct RefreshedSlip {
   ado::RecordsetPtr header;  // one row per given header row
@@ -45,5 +42,4 @@ struct RefreshedSlip {
 RefreshedSlip RefreshFromMasters(const ShipmentCall& call, ado::Recordset* header,
                                  ado::Recordset* lines);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

@@ -16,17 +16,11 @@
 //                        master, or as sent for a code the master does not hold
 #pragma once
 
+#include "server/shipment/read/NSykReadFwd.h"
+
 #include <cstdint>
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 // Appends to `out` (an empty "NSykdID" layout) one row per row of `lines`, in order, at `date`.
 // REQUIRES: the call's project cache holds the slip's projects. Refusals: NSYKREG_E_CREATE_IF
@@ -36,5 +30,4 @@ namespace read {
 void RefreshDetailsFromMasters(const ShipmentCall& call, ado::Recordset& out, ado::Recordset& lines,
                                int32_t date);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

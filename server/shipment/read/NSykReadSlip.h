@@ -17,12 +17,9 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/read/NSykReadFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 struct StoredSlip {
   int32_t earliestSalesDate = 0;
@@ -40,5 +37,4 @@ struct StoredSlip {
 StoredSlip ReadStoredSlip(const ShipmentCall& call, const std::string& caller, int32_t id,
                           int16_t kind);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

@@ -16,12 +16,9 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/read/NSykReadFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 inline constexpr int16_t kEstimateKind = 90;
 inline constexpr int32_t kBuilt = 0;
@@ -53,5 +50,4 @@ int32_t FillHeaderFromSource(const ShipmentCall& call, int16_t kind, ado::Record
 // of the first two beyond ±9,999,999,999 gives the limit with the total's sign, 0 and 0.
 void SumHeaderTotals(ado::Recordset& header, ado::Recordset& lines);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

@@ -18,12 +18,9 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/read/NSykReadFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 inline constexpr int32_t kMaxSlipLines = 200;
 
@@ -37,5 +34,4 @@ void BuildDetailsFromSource(const ShipmentCall& call, int16_t kind, ado::Records
                             ado::Recordset& sourceHeader, ado::Recordset& sourceLines,
                             ado::Recordset& out);
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read
