@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/com/Variant.h"
+#include "platform/components/tables/ConditionRow.h"
 #include "platform/database/Database.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/RecordsetLoader.h"
@@ -15,29 +16,6 @@ namespace components {
 namespace {
 
 using com::Variant;
-
-// A field of the condition row; EMPTY when the row lacks it.
-Variant Field(const ado::Recordset& row, std::string_view name) {
-  return row.FieldIndex(name) < 0 ? Variant() : row.GetValue(name);
-}
-// A 2- or 4-byte integer field gives its value; anything else 0 (no condition).
-int32_t Number(const ado::Recordset& row, std::string_view name) {
-  const Variant value = Field(row, name);
-  if (value.vt() == com::VT_I2)
-    return value.i2();
-  if (value.vt() == com::VT_I4)
-    return value.i4();
-  return 0;
-}
-// A text field gives its text without trailing blanks; anything else the empty text.
-std::string Text(const ado::Recordset& row, std::string_view name) {
-  const Variant value = Field(row, name);
-  if (value.vt() != com::VT_BSTR)
-    return {};
-  std::string text = value.bstr();
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 // The WHERE clause of one statement, condition by condition: every name is a constant of this
 // file, every value a parameter.
@@ -75,9 +53,9 @@ class Where {
 
 void Bounds(Where& where, const ado::Recordset& row, std::string_view column, std::string_view from,
             std::string_view to) {
-  if (const int32_t low = Number(row, from); low != 0)
+  if (const int32_t low = ConditionNumber(row, from); low != 0)
     where.Compare(column, ">=", Variant(low));
-  if (const int32_t high = Number(row, to); high != 0)
+  if (const int32_t high = ConditionNumber(row, to); high != 0)
     where.Compare(column, "<=", Variant(high));
 }
 
@@ -85,9 +63,9 @@ void HeaderConditions(Where& where, const ado::Recordset& row) {
   Bounds(where, row, "NSykhYmd1", "NSykhYmd1F", "NSykhYmd1T");
   Bounds(where, row, "NSykhDenno", "NSykhDennoF", "NSykhDennoT");
   Bounds(where, row, "NSykhInputDate", "NSykhInputDateF", "NSykhInputDateT");
-  if (const std::string user = Text(row, "NSykhInputUserID"); !user.empty())
+  if (const std::string user = ConditionText(row, "NSykhInputUserID"); !user.empty())
     where.Compare("NSykhInputUserID", "=", Variant(user));
-  switch (Number(row, "NSykhConditionClass")) {
+  switch (ConditionNumber(row, "NSykhConditionClass")) {
     case 1:
       where.Compare("NSykhConditionClass", "=", Variant(int16_t{1}));
       break;
@@ -97,7 +75,7 @@ void HeaderConditions(Where& where, const ado::Recordset& row) {
     default:
       break;
   }
-  switch (Number(row, "NSykhApprovalType")) {
+  switch (ConditionNumber(row, "NSykhApprovalType")) {
     case 1:
       where.Compare("NSykhCheckDate", "<>", Variant(int32_t{0}));
       break;
@@ -113,11 +91,11 @@ void HeaderConditions(Where& where, const ado::Recordset& row) {
 void CustomerConditions(Where& where, const ado::Recordset& row) {
   const std::string customers =
       "SELECT " + where.Name("NTmsmOldID") + " FROM " + where.Name("NTmsm") + " WHERE ";
-  if (const std::string code = Text(row, "NTmsmTcd"); !code.empty()) {
+  if (const std::string code = ConditionText(row, "NTmsmTcd"); !code.empty()) {
     where.Add(where.Name("NSykhLink1OldID") + " IN (" + customers + where.Name("NTmsmTcd") + " = " +
               where.Bind(Variant(code)) + ")");
   }
-  if (const std::string name = Text(row, "NSykhTmei"); !name.empty()) {
+  if (const std::string name = ConditionText(row, "NSykhTmei"); !name.empty()) {
     const std::string byName = where.Like("NTmsmPersonLastName", name);
     const std::string byShortName = where.Like("NTmsmShortName", name);
     where.Add(where.Name("NSykhLink1OldID") + " IN (" + customers + byName + " OR " + byShortName +
@@ -129,12 +107,12 @@ void CustomerConditions(Where& where, const ado::Recordset& row) {
 void LineConditions(Where& where, const ado::Recordset& row) {
   const std::string lines =
       "SELECT " + where.Name("NSykdNHedID") + " FROM " + where.Name("NSykd") + " WHERE ";
-  if (const std::string code = Text(row, "NSmsmScd"); !code.empty()) {
+  if (const std::string code = ConditionText(row, "NSmsmScd"); !code.empty()) {
     where.Add(where.Name("NSykhID") + " IN (" + lines + where.Name("NSykdNSmsmOldID") +
               " IN (SELECT " + where.Name("NSmsmOldID") + " FROM " + where.Name("NSmsm") +
               " WHERE " + where.Name("NSmsmScd") + " = " + where.Bind(Variant(code)) + "))");
   }
-  if (const std::string name = Text(row, "NSykdMei"); !name.empty())
+  if (const std::string name = ConditionText(row, "NSykdMei"); !name.empty())
     where.Add(where.Name("NSykhID") + " IN (" + lines + where.Like("NSykdMei", name) + ")");
 }
 
@@ -176,7 +154,7 @@ ado::RecordsetPtr ShipmentSlipNavigation::Neighbour(int16_t kind, const ado::Rec
   auto session = database::Database::ThreadSession();
   Where where(session->dialect());
   where.Compare("NSykhDkbn", "=", Variant(kind));
-  if (const int32_t from = Number(conditions, "NSykhID"); from != 0)
+  if (const int32_t from = ConditionNumber(conditions, "NSykhID"); from != 0)
     where.Compare("NSykhID", forward ? ">" : "<", Variant(from));
   HeaderConditions(where, conditions);
   CustomerConditions(where, conditions);

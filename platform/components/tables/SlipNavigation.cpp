@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/com/Variant.h"
+#include "platform/components/tables/ConditionRow.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/TableQuery.h"
@@ -25,34 +26,11 @@ const database::TableDefinition& LineTable(bool past) {
   return database::SchemaCatalogue::Instance().Table(past ? "OldNDf" : "NDf");
 }
 
-// A field of the condition row; EMPTY when the row lacks it.
-Variant Field(const ado::Recordset& row, std::string_view name) {
-  return row.FieldIndex(name) < 0 ? Variant() : row.GetValue(name);
-}
-// A 2- or 4-byte integer field gives its value; anything else 0.
-int32_t Number(const ado::Recordset& row, std::string_view name) {
-  const Variant value = Field(row, name);
-  if (value.vt() == com::VT_I2)
-    return value.i2();
-  if (value.vt() == com::VT_I4)
-    return value.i4();
-  return 0;
-}
-// A text field gives its text without trailing blanks; anything else the empty text.
-std::string Text(const ado::Recordset& row, std::string_view name) {
-  const Variant value = Field(row, name);
-  if (value.vt() != com::VT_BSTR)
-    return {};
-  std::string text = value.bstr();
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 void Bounds(TableQuery& query, const ado::Recordset& row, std::string_view column,
             std::string_view from, std::string_view to) {
-  if (const int32_t low = Number(row, from); low != 0)
+  if (const int32_t low = ConditionNumber(row, from); low != 0)
     query.Where(column, Op::GreaterOrEqual, Variant(low));
-  if (const int32_t high = Number(row, to); high != 0)
+  if (const int32_t high = ConditionNumber(row, to); high != 0)
     query.Where(column, Op::LessOrEqual, Variant(high));
 }
 
@@ -121,11 +99,11 @@ HeaderTest WarehouseRange(std::string_view column, std::string from, std::string
 std::vector<HeaderTest> PartyAndLineTests(int16_t kind, const ado::Recordset& row, bool past) {
   std::vector<HeaderTest> tests;
   if (kind == 70) {
-    std::string from = Text(row, "NDfhSSoukoF"), to = Text(row, "NDfhSSoukoT");
+    std::string from = ConditionText(row, "NDfhSSoukoF"), to = ConditionText(row, "NDfhSSoukoT");
     if (!from.empty() || !to.empty())
       tests.push_back(WarehouseRange("NDfhNMithID", std::move(from), std::move(to)));
-    from = Text(row, "NDfhNSoukoF");
-    to = Text(row, "NdfhNSoukoT");
+    from = ConditionText(row, "NDfhNSoukoF");
+    to = ConditionText(row, "NdfhNSoukoT");
     if (!from.empty() || !to.empty())
       tests.push_back(WarehouseRange("NDfhNJuchID", std::move(from), std::move(to)));
   }
@@ -138,14 +116,14 @@ std::vector<HeaderTest> PartyAndLineTests(int16_t kind, const ado::Recordset& ro
     };
   };
   if (IsPartyKind(kind)) {
-    if (const std::string code = Text(row, "NTmsmTcd"); !code.empty()) {
+    if (const std::string code = ConditionText(row, "NTmsmTcd"); !code.empty()) {
       const std::string codeColumn = supplier ? "NRmsmRcd" : "NTmsmTcd";
       tests.push_back(partyIn(MasterIds(master, idColumn, [&](const ado::Recordset& party) {
         const Variant value = party.GetValue(codeColumn);
         return value.vt() == com::VT_BSTR && value.bstr() == code;
       })));
     }
-    if (const std::string name = Text(row, "NdfhTmei"); !name.empty()) {
+    if (const std::string name = ConditionText(row, "NdfhTmei"); !name.empty()) {
       const std::string prefix(master);
       tests.push_back(partyIn(MasterIds(master, idColumn, [&](const ado::Recordset& party) {
         return Contains(party.GetValue(prefix + "PersonLastName"), name) ||
@@ -154,7 +132,7 @@ std::vector<HeaderTest> PartyAndLineTests(int16_t kind, const ado::Recordset& ro
     }
   }
   if (IsProductKind(kind)) {
-    if (const std::string code = Text(row, "NSmsmScd"); !code.empty()) {
+    if (const std::string code = ConditionText(row, "NSmsmScd"); !code.empty()) {
       std::set<int32_t> products = MasterIds("NSmsm", "NSmsmOldID", [&](const ado::Recordset& p) {
         const Variant value = p.GetValue("NSmsmScd");
         return value.vt() == com::VT_BSTR && value.bstr() == code;
@@ -166,7 +144,7 @@ std::vector<HeaderTest> PartyAndLineTests(int16_t kind, const ado::Recordset& ro
       });
     }
   }
-  if (const std::string text = Text(row, "NDfMei"); !text.empty()) {
+  if (const std::string text = ConditionText(row, "NDfMei"); !text.empty()) {
     tests.push_back([text, past](const ado::Recordset& header) {
       return HasLine(header, past, [&](const ado::Recordset& line) {
         return Contains(line.GetValue("NDfMei"), text);
@@ -178,15 +156,15 @@ std::vector<HeaderTest> PartyAndLineTests(int16_t kind, const ado::Recordset& ro
 
 // The conditions on the header's own columns.
 void HeaderConditions(TableQuery& query, int16_t kind, const ado::Recordset& row) {
-  const Variant denku = Field(row, "NDfhDenku");
+  const Variant denku = ConditionField(row, "NDfhDenku");
   if ((denku.vt() == com::VT_I2 || denku.vt() == com::VT_I4) && denku.ToI4() != -1)
     query.Where("NDfhDenku", Variant(denku.ToI2()));
   Bounds(query, row, "NDfhYmd1", "NDfhYmd1F", "NDfhYmd1T");
   Bounds(query, row, "NDfhDenno", "NDfhDennoF", "NDfhDennoT");
   Bounds(query, row, "NDfhInputDate", "NDfhInputDateF", "NDfhInputDateT");
-  if (const std::string user = Text(row, "NDfhInputUserID"); !user.empty())
+  if (const std::string user = ConditionText(row, "NDfhInputUserID"); !user.empty())
     query.Where("NDfhInputUserID", Variant(user));
-  switch (Number(row, "NDfhConditionClass")) {
+  switch (ConditionNumber(row, "NDfhConditionClass")) {
     case 1:
       query.Where("NDfhConditionClass", Variant(int16_t{1}));
       break;
@@ -196,7 +174,7 @@ void HeaderConditions(TableQuery& query, int16_t kind, const ado::Recordset& row
     default:
       break;
   }
-  switch (Number(row, "NDfhApprovalType")) {
+  switch (ConditionNumber(row, "NDfhApprovalType")) {
     case 1:
       query.Where("NDfhCheckDate", Op::NotEqual, Variant(int32_t{0}));
       break;
@@ -207,7 +185,7 @@ void HeaderConditions(TableQuery& query, int16_t kind, const ado::Recordset& row
       break;
   }
   if (kind == 50) {
-    switch (Number(row, "NDfhTyakuniType")) {
+    switch (ConditionNumber(row, "NDfhTyakuniType")) {
       case 1:
         query.Where("NDfhYmd3", Variant(int32_t{0}));
         break;
@@ -249,7 +227,7 @@ ado::RecordsetPtr SlipNavigation::Newest(int16_t kind, bool past) {
 
 ado::RecordsetPtr SlipNavigation::Neighbour(int16_t kind, const ado::Recordset& condition,
                                             bool past, bool forward) {
-  const Variant start = Field(condition, "NDfhOldID");
+  const Variant start = ConditionField(condition, "NDfhOldID");
   TableQuery query = SlipsOf(kind, past);
   if (!start.IsEmpty() && !start.IsNull())
     query.Where("NDfhOldID", forward ? Op::Greater : Op::Less, Variant(start.ToI4()));
