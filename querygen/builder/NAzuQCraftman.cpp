@@ -11,7 +11,7 @@ constexpr KeyColumnOverride kOverrides[] = {
 
 }  // namespace
 
-CNAzuQCraftman::CNAzuQCraftman() : CSlipQCraftman(kFamilyCustody) {}
+CNAzuQCraftman::CNAzuQCraftman() : CSlipQCraftman(kFamilyCustody, kOverrides) {}
 
 CNAzuQCraftman::~CNAzuQCraftman() = default;
 
@@ -19,24 +19,6 @@ void CNAzuQCraftman::BuildJoinCatalogue() {
   CSlipQCraftman::BuildJoinCatalogue();
   FillFamilyEntries(
       {.customer = "NAzuhNTmsmOldID", .projectCodes = {"NAzudPj1ID", "NAzudPj2ID", "NAzudPj3ID"}});
-}
-
-std::string CNAzuQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind))
-    return QualifyColumn(o->alias, o->column);
-  return CSlipQCraftman::GetCodeColumn(keyKind);
-}
-
-std::string CNAzuQCraftman::GetIdColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
-    return "NULL";
-  return CSlipQCraftman::GetIdColumn(keyKind);
-}
-
-std::string CNAzuQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
-    return "NULL";
-  return CSlipQCraftman::GetOldIdColumn(keyKind);
 }
 
 const std::string& CNAzuQCraftman::BuildSelectFrom(std::string_view selectList) {

@@ -18,9 +18,6 @@ class CNAzuQCraftman : public CSlipQCraftman {
   ~CNAzuQCraftman() override;
 
   void BuildJoinCatalogue() override;
-  std::string GetCodeColumn(int16_t keyKind) const override;
-  std::string GetIdColumn(int16_t keyKind) const override;
-  std::string GetOldIdColumn(int16_t keyKind) const override;
 
   // Starts a new statement: "SELECT " + list, the header-to-detail join and, for a non-empty
   // slip-kind list, the kinds of both levels.

@@ -1,8 +1,18 @@
 #include "querygen/builder/NDfQCraftman.h"
 
 namespace qgen {
+namespace {
 
-CNDfQCraftman::CNDfQCraftman() : CSlipQCraftman(kFamilySales) {}
+constexpr KeyColumnOverride kOverrides[] = {
+    {14, "DITL", "NDfBiko", true},    {19, "HEAD", "NDfhYmd1", true},
+    {22, "HEAD", "NDfhYmd1", true},   {23, "HEAD", "NDfhYmd1", true},
+    {27, "HEAD", "NDfhTekmei", true}, {47, "DITL", "NDfPj1ID", false},
+    {48, "DITL", "NDfPj2ID", false},  {49, "DITL", "NDfPj3ID", false},
+};
+
+}  // namespace
+
+CNDfQCraftman::CNDfQCraftman() : CSlipQCraftman(kFamilySales, kOverrides) {}
 
 CNDfQCraftman::~CNDfQCraftman() = default;
 
@@ -17,35 +27,6 @@ void CNDfQCraftman::BuildJoinCatalogue() {
                      .warehouse = "NDfNEmsSoOldID",
                      .projects = {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"},
                      .projectCodes = {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"}});
-}
-
-namespace {
-
-constexpr KeyColumnOverride kOverrides[] = {
-    {14, "DITL", "NDfBiko", true},    {19, "HEAD", "NDfhYmd1", true},
-    {22, "HEAD", "NDfhYmd1", true},   {23, "HEAD", "NDfhYmd1", true},
-    {27, "HEAD", "NDfhTekmei", true}, {47, "DITL", "NDfPj1ID", false},
-    {48, "DITL", "NDfPj2ID", false},  {49, "DITL", "NDfPj3ID", false},
-};
-
-}  // namespace
-
-std::string CNDfQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind))
-    return QualifyColumn(o->alias, o->column);
-  return CSlipQCraftman::GetCodeColumn(keyKind);
-}
-
-std::string CNDfQCraftman::GetIdColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
-    return "NULL";
-  return CSlipQCraftman::GetIdColumn(keyKind);
-}
-
-std::string CNDfQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
-    return "NULL";
-  return CSlipQCraftman::GetOldIdColumn(keyKind);
 }
 
 int32_t CNDfQCraftman::SetUseOldTables(int32_t flag) {

@@ -30,10 +30,6 @@ class CNDfQCraftman : public CSlipQCraftman {
   ~CNDfQCraftman() override;
 
   void BuildJoinCatalogue() override;
-  // Slip dates, remarks and project IDs are columns of the slip itself; other keys go to the base.
-  std::string GetCodeColumn(int16_t keyKind) const override;
-  std::string GetIdColumn(int16_t keyKind) const override;
-  std::string GetOldIdColumn(int16_t keyKind) const override;
 
   // Not 0: the filled FROM clause names OldNDfh and OldNDf. Returns the previous flag.
   int32_t SetUseOldTables(int32_t flag);

@@ -12,7 +12,7 @@ constexpr KeyColumnOverride kOverrides[] = {
 
 }  // namespace
 
-CNJucQCraftman::CNJucQCraftman() : CSlipQCraftman(kFamilyOrder) {}
+CNJucQCraftman::CNJucQCraftman() : CSlipQCraftman(kFamilyOrder, kOverrides) {}
 
 CNJucQCraftman::~CNJucQCraftman() = default;
 
@@ -27,24 +27,6 @@ void CNJucQCraftman::BuildJoinCatalogue() {
                      .warehouse = "NJucdNEmsSoOldID",
                      .projects = {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"},
                      .projectCodes = {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"}});
-}
-
-std::string CNJucQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind))
-    return QualifyColumn(o->alias, o->column);
-  return CSlipQCraftman::GetCodeColumn(keyKind);
-}
-
-std::string CNJucQCraftman::GetIdColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
-    return "NULL";
-  return CSlipQCraftman::GetIdColumn(keyKind);
-}
-
-std::string CNJucQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
-    return "NULL";
-  return CSlipQCraftman::GetOldIdColumn(keyKind);
 }
 
 const std::string& CNJucQCraftman::BuildSelectFrom(std::string_view selectList,

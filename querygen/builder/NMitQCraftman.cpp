@@ -11,7 +11,7 @@ constexpr KeyColumnOverride kOverrides[] = {
 
 }  // namespace
 
-CNMitQCraftman::CNMitQCraftman() : CSlipQCraftman(kFamilyEstimate) {}
+CNMitQCraftman::CNMitQCraftman() : CSlipQCraftman(kFamilyEstimate, kOverrides) {}
 
 CNMitQCraftman::~CNMitQCraftman() = default;
 
@@ -24,24 +24,6 @@ void CNMitQCraftman::BuildJoinCatalogue() {
                      .warehouse = "NMitdNEmsSoOldID",
                      .projects = {"NMitdPj1ID", "NMitdPj2ID", "NMitdPj3ID"},
                      .projectCodes = {"NMitdPj1ID", "NMitdPj2ID", "NMitdPj3ID"}});
-}
-
-std::string CNMitQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind))
-    return QualifyColumn(o->alias, o->column);
-  return CSlipQCraftman::GetCodeColumn(keyKind);
-}
-
-std::string CNMitQCraftman::GetIdColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
-    return "NULL";
-  return CSlipQCraftman::GetIdColumn(keyKind);
-}
-
-std::string CNMitQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
-    return "NULL";
-  return CSlipQCraftman::GetOldIdColumn(keyKind);
 }
 
 const std::string& CNMitQCraftman::BuildSelectFrom(std::string_view selectList,

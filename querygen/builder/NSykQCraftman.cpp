@@ -11,7 +11,7 @@ constexpr KeyColumnOverride kOverrides[] = {
 
 }  // namespace
 
-CNSykQCraftman::CNSykQCraftman() : CSlipQCraftman(kFamilyShipment) {}
+CNSykQCraftman::CNSykQCraftman() : CSlipQCraftman(kFamilyShipment, kOverrides) {}
 
 CNSykQCraftman::~CNSykQCraftman() = default;
 
@@ -25,24 +25,6 @@ void CNSykQCraftman::BuildJoinCatalogue() {
                      .warehouse = "NSykdNEmsSoOldID",
                      .projects = {"NSykdPj1ID", "NSykdPj2ID", "NSykdPj3ID"},
                      .projectCodes = {"NSykdPj1ID", "NSykdPj2ID", "NSykdPj3ID"}});
-}
-
-std::string CNSykQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind))
-    return QualifyColumn(o->alias, o->column);
-  return CSlipQCraftman::GetCodeColumn(keyKind);
-}
-
-std::string CNSykQCraftman::GetIdColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
-    return "NULL";
-  return CSlipQCraftman::GetIdColumn(keyKind);
-}
-
-std::string CNSykQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(kOverrides, keyKind); o && o->nullIds)
-    return "NULL";
-  return CSlipQCraftman::GetOldIdColumn(keyKind);
 }
 
 const std::string& CNSykQCraftman::BuildSelectFrom(std::string_view selectList,

@@ -18,9 +18,6 @@ class CNSykQCraftman : public CSlipQCraftman {
   ~CNSykQCraftman() override;
 
   void BuildJoinCatalogue() override;
-  std::string GetCodeColumn(int16_t keyKind) const override;
-  std::string GetIdColumn(int16_t keyKind) const override;
-  std::string GetOldIdColumn(int16_t keyKind) const override;
 
   // Starts a new statement: "SELECT " + list, the header-to-detail join, the condition classes
   // (class 1 for an empty list) and, for a non-empty slip-kind list, the kinds of both levels.

@@ -4,7 +4,8 @@
 
 namespace qgen {
 
-CSlipQCraftman::CSlipQCraftman(int32_t family) : m_family(family) {
+CSlipQCraftman::CSlipQCraftman(int32_t family, std::span<const KeyColumnOverride> columnOverrides)
+    : m_family(family), m_overrides(columnOverrides) {
   m_usedJoins.fill(-1);
 }
 

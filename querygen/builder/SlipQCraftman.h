@@ -36,14 +36,17 @@ class CSlipQCraftman : public CQCraftman {
  public:
   static constexpr int16_t kCatalogueSize = 73;
 
-  explicit CSlipQCraftman(int32_t family = 0);
+  // `columnOverrides`: the keys that are columns of the family's own slip (a static table).
+  explicit CSlipQCraftman(int32_t family = 0,
+                          std::span<const KeyColumnOverride> columnOverrides = {});
   ~CSlipQCraftman() override;
 
   // Fills all 73 entries anew for the current reference date text. A family builder runs this
   // one first and then fills its own entries.
   virtual void BuildJoinCatalogue();
   // "alias.column" of the key's master; "NULL" for key 21. Throws E_INVALIDARG for a key without
-  // alias or column in this list (a key outside the key table among them).
+  // alias or column in this list (a key outside the key table among them). A key the family's
+  // slip holds itself is its override's column (its ID and OldID "NULL" where the override says).
   virtual std::string GetCodeColumn(int16_t keyKind) const;
   virtual std::string GetIdColumn(int16_t keyKind) const;
   virtual std::string GetOldIdColumn(int16_t keyKind) const;
@@ -145,6 +148,7 @@ class CSlipQCraftman : public CQCraftman {
   std::string KeyColumn(int16_t keyKind, std::string_view column) const;
 
   int32_t m_family;
+  std::span<const KeyColumnOverride> m_overrides;
   std::array<std::string, kCatalogueSize> m_catalogue;
   std::array<int16_t, kCatalogueSize> m_usedJoins;
   std::vector<int16_t> m_slipKinds;

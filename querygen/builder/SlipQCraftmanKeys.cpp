@@ -141,18 +141,24 @@ std::string CSlipQCraftman::KeyColumn(int16_t keyKind, std::string_view column) 
 }
 
 std::string CSlipQCraftman::GetCodeColumn(int16_t keyKind) const {
+  if (const auto* o = FindOverride(m_overrides, keyKind))
+    return QualifyColumn(o->alias, o->column);
   if (keyKind == key::kNone)
     return "NULL";
   return KeyColumn(keyKind, KeyCodeColumn(keyKind));
 }
 
 std::string CSlipQCraftman::GetIdColumn(int16_t keyKind) const {
+  if (const auto* o = FindOverride(m_overrides, keyKind); o && o->nullIds)
+    return "NULL";
   if (keyKind == key::kNone)
     return "NULL";
   return KeyColumn(keyKind, KeyIdColumn(keyKind));
 }
 
 std::string CSlipQCraftman::GetOldIdColumn(int16_t keyKind) const {
+  if (const auto* o = FindOverride(m_overrides, keyKind); o && o->nullIds)
+    return "NULL";
   if (keyKind == key::kNone)
     return "NULL";
   return KeyColumn(keyKind, KeyOldIdColumn(keyKind));
