@@ -61,6 +61,86 @@ constexpr GoodsLine kLines[] = {
      "0.10", 150},
 };
 
+// Line `number` of the slip, its amount and cost from the quantity and the prices.
+void AddGoodsLine(ado::Recordset& lines, const GoodsLine& line, int16_t number) {
+  const Currency amount = Currency::Int(line.quantity * line.price);
+  const Currency cost = Currency::Int(line.quantity * line.cost);
+  AddRow(lines, {{"NDfID", Variant(int32_t{0})},
+                 {"NDfDkbn", Variant(kSalesSlip)},
+                 {"NDfNHedID", Variant(int32_t{0})},
+                 {"NDfY", Variant(int16_t{kSlipDate / 10000})},
+                 {"NDfM", Variant(int16_t{kSlipDate / 100 % 100})},
+                 {"NDfD", Variant(int16_t{kSlipDate % 100})},
+                 {"NDfEda", Variant(number)},
+                 {"NDfNSmsmOldID", Variant(line.product)},
+                 {"NDfMkbn", Variant(int16_t{0})},
+                 {"NDfTax", Variant(int16_t{1})},
+                 {"NDfTaxRate", Variant(Currency::Text(line.taxRate))},
+                 {"NDfKomi", Variant(int16_t{0})},
+                 {"NDfTketa", Variant(int16_t{0})},
+                 {"NDfSketa", Variant(int16_t{0})},
+                 {"NDfMei", Variant(line.name)},
+                 {"NDfNEmsSoOldID", Variant(line.warehouse)},
+                 {"NDfKu", Variant(int16_t{0})},
+                 {"NDfSuryo", Variant(Currency::Int(line.quantity))},
+                 {"NDfTani", Variant(line.unit)},
+                 {"NDfTanka", Variant(Currency::Int(line.price))},
+                 {"NDfKingaku", Variant(amount)},
+                 {"NDfGentan", Variant(Currency::Int(line.cost))},
+                 {"NDfGenka", Variant(cost)},
+                 {"NDfArari", Variant(amount - cost)},
+                 {"NDfAccountOldID", Variant(int32_t{0})},
+                 {"NDfTaxCode", Variant(line.taxCode)},
+                 {"NDfFusenFlag", Variant(int16_t{0})},
+                 {"NDfConditionClass", Variant(int16_t{0})},
+                 {"NDfProgramClass", Variant(kProgramClass)},
+                 {"NDfLink1OldID", Variant(int32_t{0})},
+                 {"NDfPj1ID", Variant(int32_t{0})},
+                 {"NDfPj2ID", Variant(int32_t{0})},
+                 {"NDfPj3ID", Variant(int32_t{0})}});
+}
+
+// The header of the slip to customer C001 of 2024-05-15, clerk Yamada of the sales department.
+void AddHeader(ado::Recordset& header, Currency total, Currency tax) {
+  AddRow(header, {{"NDfhID", Variant(int32_t{0})},
+                  {"NDfhOldID", Variant(int32_t{0})},
+                  {"NDfhDkbn", Variant(kSalesSlip)},
+                  {"NDfhDenku", Variant(int16_t{0})},
+                  {"NDfhDenno", Variant(int32_t{0})},
+                  {"NDfhKamoku", Variant(int16_t{0})},
+                  {"NDfhYmd1", Variant(kSlipDate)},
+                  {"NDfhYmd2", Variant(kSlipDate)},
+                  {"NDfhYmd3", Variant(int32_t{0})},
+                  {"NDfhLink1OldID", Variant(sample::kCustomerTokyo)},
+                  {"NDfhNMithID", Variant(int32_t{0})},
+                  {"NDfhNJuchID", Variant(int32_t{0})},
+                  {"NDfhTanmei", Variant("")},
+                  {"NDfhTanOldID", Variant(sample::kEmployeeYamada)},
+                  {"NDfhBmnOldID", Variant(sample::kDepartmentSales)},
+                  {"NDfhTekOldID", Variant(int32_t{0})},
+                  {"NDfhCykOldID", Variant(int32_t{0})},
+                  {"NDfhTekmei", Variant("")},
+                  {"NDfhKingaku1", Variant(total)},
+                  {"NDfhKingaku2", Variant(tax)},
+                  {"NDfhKingaku3", Variant(Currency())},
+                  {"NDfhKingaku4", Variant(Currency())},
+                  {"NDfhTax", Variant(int16_t{1})},
+                  {"NDfhDfhID", Variant(int32_t{0})},
+                  {"NDfhDfhID2", Variant(int32_t{0})},
+                  {"NDfhFusenFlag", Variant(int16_t{0})},
+                  {"NDfhInputDate", Variant(kSlipDate)},
+                  {"NDfhInputUserID", Variant(complus::ObjectContext::CallerAccountName())},
+                  {"NDfhConditionClass", Variant(int16_t{0})},
+                  {"NDfhYunyu", Variant(int16_t{0})},
+                  {"NDfhProgramClass", Variant(kProgramClass)},
+                  {"NDfhPj2ID", Variant(int32_t{0})},
+                  {"NDfhPj3ID", Variant(int32_t{0})},
+                  {"NDfhRequestFlg", Variant(int16_t{0})},
+                  {"NDfhVendorType", Variant(int16_t{0})},
+                  {"NDfhCheckDate", Variant(int32_t{0})},
+                  {"NDfhNSykhID", Variant(int32_t{0})}});
+}
+
 // The slip to customer C001 of 2024-05-15, clerk Yamada of the sales department: header and line
 // recordsets as the sales slip screen hands them to the server, the tax outside the prices.
 ClientSlip MakeSalesSlip() {
@@ -70,83 +150,12 @@ ClientSlip MakeSalesSlip() {
   Currency tax;
   int16_t number = 0;
   for (const GoodsLine& line : kLines) {
-    const Currency amount = Currency::Int(line.quantity * line.price);
-    const Currency cost = Currency::Int(line.quantity * line.cost);
-    total = total + amount;
+    total = total + Currency::Int(line.quantity * line.price);
     tax = tax + Currency::Int(line.tax);
-    AddRow(*slip.lines, {{"NDfID", Variant(int32_t{0})},
-                         {"NDfDkbn", Variant(kSalesSlip)},
-                         {"NDfNHedID", Variant(int32_t{0})},
-                         {"NDfY", Variant(int16_t{kSlipDate / 10000})},
-                         {"NDfM", Variant(int16_t{kSlipDate / 100 % 100})},
-                         {"NDfD", Variant(int16_t{kSlipDate % 100})},
-                         {"NDfEda", Variant(++number)},
-                         {"NDfNSmsmOldID", Variant(line.product)},
-                         {"NDfMkbn", Variant(int16_t{0})},
-                         {"NDfTax", Variant(int16_t{1})},
-                         {"NDfTaxRate", Variant(Currency::Text(line.taxRate))},
-                         {"NDfKomi", Variant(int16_t{0})},
-                         {"NDfTketa", Variant(int16_t{0})},
-                         {"NDfSketa", Variant(int16_t{0})},
-                         {"NDfMei", Variant(line.name)},
-                         {"NDfNEmsSoOldID", Variant(line.warehouse)},
-                         {"NDfKu", Variant(int16_t{0})},
-                         {"NDfSuryo", Variant(Currency::Int(line.quantity))},
-                         {"NDfTani", Variant(line.unit)},
-                         {"NDfTanka", Variant(Currency::Int(line.price))},
-                         {"NDfKingaku", Variant(amount)},
-                         {"NDfGentan", Variant(Currency::Int(line.cost))},
-                         {"NDfGenka", Variant(cost)},
-                         {"NDfArari", Variant(amount - cost)},
-                         {"NDfAccountOldID", Variant(int32_t{0})},
-                         {"NDfTaxCode", Variant(line.taxCode)},
-                         {"NDfFusenFlag", Variant(int16_t{0})},
-                         {"NDfConditionClass", Variant(int16_t{0})},
-                         {"NDfProgramClass", Variant(kProgramClass)},
-                         {"NDfLink1OldID", Variant(int32_t{0})},
-                         {"NDfPj1ID", Variant(int32_t{0})},
-                         {"NDfPj2ID", Variant(int32_t{0})},
-                         {"NDfPj3ID", Variant(int32_t{0})}});
+    AddGoodsLine(*slip.lines, line, ++number);
   }
   slip.lines->MoveFirst();
-
-  AddRow(*slip.header, {{"NDfhID", Variant(int32_t{0})},
-                        {"NDfhOldID", Variant(int32_t{0})},
-                        {"NDfhDkbn", Variant(kSalesSlip)},
-                        {"NDfhDenku", Variant(int16_t{0})},
-                        {"NDfhDenno", Variant(int32_t{0})},
-                        {"NDfhKamoku", Variant(int16_t{0})},
-                        {"NDfhYmd1", Variant(kSlipDate)},
-                        {"NDfhYmd2", Variant(kSlipDate)},
-                        {"NDfhYmd3", Variant(int32_t{0})},
-                        {"NDfhLink1OldID", Variant(sample::kCustomerTokyo)},
-                        {"NDfhNMithID", Variant(int32_t{0})},
-                        {"NDfhNJuchID", Variant(int32_t{0})},
-                        {"NDfhTanmei", Variant("")},
-                        {"NDfhTanOldID", Variant(sample::kEmployeeYamada)},
-                        {"NDfhBmnOldID", Variant(sample::kDepartmentSales)},
-                        {"NDfhTekOldID", Variant(int32_t{0})},
-                        {"NDfhCykOldID", Variant(int32_t{0})},
-                        {"NDfhTekmei", Variant("")},
-                        {"NDfhKingaku1", Variant(total)},
-                        {"NDfhKingaku2", Variant(tax)},
-                        {"NDfhKingaku3", Variant(Currency())},
-                        {"NDfhKingaku4", Variant(Currency())},
-                        {"NDfhTax", Variant(int16_t{1})},
-                        {"NDfhDfhID", Variant(int32_t{0})},
-                        {"NDfhDfhID2", Variant(int32_t{0})},
-                        {"NDfhFusenFlag", Variant(int16_t{0})},
-                        {"NDfhInputDate", Variant(kSlipDate)},
-                        {"NDfhInputUserID", Variant(complus::ObjectContext::CallerAccountName())},
-                        {"NDfhConditionClass", Variant(int16_t{0})},
-                        {"NDfhYunyu", Variant(int16_t{0})},
-                        {"NDfhProgramClass", Variant(kProgramClass)},
-                        {"NDfhPj2ID", Variant(int32_t{0})},
-                        {"NDfhPj3ID", Variant(int32_t{0})},
-                        {"NDfhRequestFlg", Variant(int16_t{0})},
-                        {"NDfhVendorType", Variant(int16_t{0})},
-                        {"NDfhCheckDate", Variant(int32_t{0})},
-                        {"NDfhNSykhID", Variant(int32_t{0})}});
+  AddHeader(*slip.header, total, tax);
   return slip;
 }
 
