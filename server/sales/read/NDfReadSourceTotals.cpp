@@ -82,89 +82,87 @@ std::vector<TaxGroup> GroupLines(ado::Recordset& lines) {
   return groups;
 }
 
-void AppendTaxLine(ado::Recordset& lines, const ado::Recordset& header, const TaxGroup& group) {
-  static constexpr std::string_view kLongZeros[] = {"NDfID",
-                                                    "NDfNHedID",
-                                                    "NDfY",
-                                                    "NDfM",
-                                                    "NDfD",
-                                                    "NDfEda",
-                                                    "NDfNSmsmZkbn",
-                                                    "NDfTax",
-                                                    "NDfKomi",
-                                                    "NDfTketa",
-                                                    "NDfSketa",
-                                                    "NDfNEmsSoOldID",
-                                                    "NDfIri",
-                                                    "NDfHako",
-                                                    "NDfMark",
-                                                    "NDfNJucdID",
-                                                    "NDfSumiFlg",
-                                                    "NDfDfID",
-                                                    "NDfAccountOldID",
-                                                    "NDfFusenFlag",
-                                                    "NDfInputDate",
-                                                    "NDfLink1OldID",
-                                                    "NDfTankaFlag",
-                                                    "NDfSiji",
-                                                    "NDfPj1ID",
-                                                    "NDfPj2ID",
-                                                    "NDfPj3ID",
-                                                    "NDfInt1",
-                                                    "NDfInt2",
-                                                    "NDfInt3",
-                                                    "NDfInt4",
-                                                    "NDfInt5",
-                                                    "NDfHanExphID",
-                                                    "NDfNSykdID",
-                                                    "NDfNSmsmKomi"};
-  static constexpr std::string_view kAmountZeros[] = {"NDfSuryo",
-                                                      "NDfTanka",
-                                                      "NDfGentan",
-                                                      "NDfKingaku",
-                                                      "NDfGenka",
-                                                      "NDfBaitan",
-                                                      "NDfBaika",
-                                                      "NDfHyo",
-                                                      "NDfHyo2",
-                                                      "NDfArari",
-                                                      "NDfUchizei",
-                                                      "NDfMoney1",
-                                                      "NDfMoney2",
-                                                      "NDfMoney3",
-                                                      "NDfMoney4",
-                                                      "NDfMoney5",
-                                                      "NDfSItem1",
-                                                      "NDfSItem2",
-                                                      "NDfSItem3",
-                                                      "NDfUItem1",
-                                                      "NDfUItem2",
-                                                      "NDfUItem3",
-                                                      "NDfNSmsmReducedTaxHan",
-                                                      "NDfTaxRateShi",
-                                                      "NDfNSmsmReducedTaxShi"};
-  static constexpr std::string_view kEmptyTexts[] = {"NDfNSmsmScd",       "NDfMei",
-                                                     "NDfKikaku",         "NDfColor",
-                                                     "NDfSize",           "NDfNEmsCode",
-                                                     "NDfTani",           "NDfBiko",
-                                                     "NDfAccCode",        "NDfAccName",
-                                                     "NDfAccLongName",    "NDfFusenString",
-                                                     "NDfLink1Code",      "NDfLink1ShortName",
-                                                     "NDfLink1LongName1", "NDfLink1LongName2",
-                                                     "NDfPj1Code",        "NDfPj1Name",
-                                                     "NDfPj2Code",        "NDfPj2Name",
-                                                     "NDfPj3Code",        "NDfPJ3Name",
-                                                     "NDfChar1",          "NDfChar2",
-                                                     "NDfChar3"};
+// The columns a tax line carries no value in: numbers 0, amounts 0, texts empty.
+constexpr std::string_view kTaxLineNumbers[] = {"NDfID",
+                                                "NDfNHedID",
+                                                "NDfY",
+                                                "NDfM",
+                                                "NDfD",
+                                                "NDfEda",
+                                                "NDfNSmsmZkbn",
+                                                "NDfTax",
+                                                "NDfKomi",
+                                                "NDfTketa",
+                                                "NDfSketa",
+                                                "NDfNEmsSoOldID",
+                                                "NDfIri",
+                                                "NDfHako",
+                                                "NDfMark",
+                                                "NDfNJucdID",
+                                                "NDfSumiFlg",
+                                                "NDfDfID",
+                                                "NDfAccountOldID",
+                                                "NDfFusenFlag",
+                                                "NDfInputDate",
+                                                "NDfLink1OldID",
+                                                "NDfTankaFlag",
+                                                "NDfSiji",
+                                                "NDfPj1ID",
+                                                "NDfPj2ID",
+                                                "NDfPj3ID",
+                                                "NDfInt1",
+                                                "NDfInt2",
+                                                "NDfInt3",
+                                                "NDfInt4",
+                                                "NDfInt5",
+                                                "NDfHanExphID",
+                                                "NDfNSykdID",
+                                                "NDfNSmsmKomi"};
+constexpr std::string_view kTaxLineAmounts[] = {"NDfSuryo",
+                                                "NDfTanka",
+                                                "NDfGentan",
+                                                "NDfKingaku",
+                                                "NDfGenka",
+                                                "NDfBaitan",
+                                                "NDfBaika",
+                                                "NDfHyo",
+                                                "NDfHyo2",
+                                                "NDfArari",
+                                                "NDfUchizei",
+                                                "NDfMoney1",
+                                                "NDfMoney2",
+                                                "NDfMoney3",
+                                                "NDfMoney4",
+                                                "NDfMoney5",
+                                                "NDfSItem1",
+                                                "NDfSItem2",
+                                                "NDfSItem3",
+                                                "NDfUItem1",
+                                                "NDfUItem2",
+                                                "NDfUItem3",
+                                                "NDfNSmsmReducedTaxHan",
+                                                "NDfTaxRateShi",
+                                                "NDfNSmsmReducedTaxShi"};
+constexpr std::string_view kTaxLineTexts[] = {
+    "NDfNSmsmScd",       "NDfMei",         "NDfKikaku",    "NDfColor",          "NDfSize",
+    "NDfNEmsCode",       "NDfTani",        "NDfBiko",      "NDfAccCode",        "NDfAccName",
+    "NDfAccLongName",    "NDfFusenString", "NDfLink1Code", "NDfLink1ShortName", "NDfLink1LongName1",
+    "NDfLink1LongName2", "NDfPj1Code",     "NDfPj1Name",   "NDfPj2Code",        "NDfPj2Name",
+    "NDfPj3Code",        "NDfPJ3Name",     "NDfChar1",     "NDfChar2",          "NDfChar3"};
 
+void ClearTaxLine(ado::Recordset& lines) {
+  for (std::string_view column : kTaxLineNumbers)
+    lines.SetValue(column, Variant(int32_t{0}));
+  for (std::string_view column : kTaxLineAmounts)
+    lines.SetValue(column, Variant(Currency()));
+  for (std::string_view column : kTaxLineTexts)
+    lines.SetValue(column, Variant(""));
+}
+
+void AppendTaxLine(ado::Recordset& lines, const ado::Recordset& header, const TaxGroup& group) {
   const TaxGroup::Line& named = group.tax > Currency() ? group.largest : group.smallest;
   lines.AddNew();
-  for (std::string_view column : kLongZeros)
-    lines.SetValue(column, Variant(int32_t{0}));
-  for (std::string_view column : kAmountZeros)
-    lines.SetValue(column, Variant(Currency()));
-  for (std::string_view column : kEmptyTexts)
-    lines.SetValue(column, Variant(""));
+  ClearTaxLine(lines);
   lines.SetValue("NDfDkbn", header.GetValue("NDfhDkbn"));
   lines.SetValue("NDfMkbn", Variant(kConsumptionTaxLine));
   lines.SetValue("NDfKu", Variant(int16_t{9}));
