@@ -26,6 +26,78 @@ std::vector<int16_t> PeriodClasses(const ConditionReader& condition) {
   return classes;
 }
 
+// The counted slips split at the period start: before it carry-over movement, from it on the
+// period's figures.
+void AppendSlipSums(CQCraftman& q, int32_t trade, int32_t settlement, int32_t startDate) {
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT NDFH.MasterOldID, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < "
+      "%ld /* 作成期間 From */ ) THEN NDFH.NDfhKingaku1 ELSE 0 END ) AS KurikoshiUriage, SUM( CASE "
+      "WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN "
+      "NDFH.NDfhKingaku2 ELSE 0 END ) AS KurikoshiSotozei, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d "
+      ") AND ( NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN NDFH.NDfhKingaku3 ELSE 0 END ) AS "
+      "KurikoshiUchizei, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < %ld /* "
+      "作成期間 From */ ) THEN 1 ELSE 0 END ) AS KurikoshiUriageKensuu, SUM( CASE WHEN ( "
+      "NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN NDFH.NDfhKingaku1 "
+      "ELSE 0 END ) AS KurikoshiNyukin, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( "
+      "NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN 1 ELSE 0 END ) AS KurikoshiNyukinKensuu, "
+      "SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN "
+      "NDFH.NDfhKingaku1 ELSE 0 END ) AS KikannaiUriage, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) "
+      "AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN NDFH.NDfhKingaku2 ELSE 0 END ) AS "
+      "KikannaiSotozei, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= "
+      "NDFH.NDfhYmd1 ) THEN NDFH.NDfhKingaku3 ELSE 0 END ) AS KikannaiUchizei, SUM( CASE WHEN "
+      "( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN 1 ELSE 0 END ) "
+      "AS KikannaiUriageKensuu, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From "
+      "*/ <= NDFH.NDfhYmd1 ) THEN NDFH.NDfhKingaku1 ELSE 0 END ) AS KikannaiNyukin, SUM( CASE "
+      "WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN 1 ELSE 0 "
+      "END ) AS KikannaiNyukinKensuu FROM ( ",
+      trade, startDate, trade, startDate, trade, startDate, trade, startDate, settlement, startDate,
+      settlement, startDate, trade, startDate, trade, startDate, trade, startDate, trade, startDate,
+      settlement, startDate, settlement, startDate);
+}
+
+// Each slip header under the billing party of its party's row valid at R.
+void AppendSlipHeaders(CQCraftman& q, const PartyMaster& party) {
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, NDFH_BASE.NDfhDkbn, NDFH_BASE.NDfhDenku, "
+      "NDFH_BASE.NDfhKamoku, NDFH_BASE.NDfhYmd1, NDFH_BASE.NDfhKingaku1, "
+      "NDFH_BASE.NDfhKingaku2, NDFH_BASE.NDfhKingaku3 FROM ( SELECT * FROM NDfh WHERE ( "
+      "NDfhConditionClass = 1 ) ) NDFH_BASE ",
+      party.billingPartyColumn);
+  q.AddJoin(kInnerJoin, party.table, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID");
+  q.Append("UNION ALL ");
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, OLDNDFH_BASE.NDfhDkbn, "
+      "OLDNDFH_BASE.NDfhDenku, OLDNDFH_BASE.NDfhKamoku, OLDNDFH_BASE.NDfhYmd1, "
+      "OLDNDFH_BASE.NDfhKingaku1, OLDNDFH_BASE.NDfhKingaku2, OLDNDFH_BASE.NDfhKingaku3 FROM ( "
+      "SELECT * FROM OldNDfh WHERE ( NDfhConditionClass = 1 ) ) OLDNDFH_BASE ",
+      party.billingPartyColumn);
+  q.AddJoin(kInnerJoin, party.table, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID");
+  q.Append(") NDFH ");
+}
+
+// The carry-over window (after C, before S, classes 0 and 7) and, with a period end, the period
+// window (S to E, the period classes).
+void AppendSlipWindows(CQCraftman& q, int32_t carryOver, int32_t startDate, int32_t endDate,
+                       const std::vector<int16_t>& periodClasses) {
+  static const std::vector<int16_t> kCarryOverClasses{0, 7};
+  q.AddCondition(kConnectorWhere, "( ");
+  q.Append("( ");
+  q.AddCompare(kConnectorNone, kOpGreater, "NDFH.NDfhYmd1", carryOver);
+  q.AddCompare(kConnectorAnd, kOpLess, "NDFH.NDfhYmd1", startDate);
+  q.AddShortInList(kConnectorAnd, "NDFH.NDfhDenku", kCarryOverClasses);
+  q.Append(") ");
+  if (endDate != 0) {
+    q.AddCondition(kConnectorOr, "( ");
+    q.AddRange(kConnectorNone, "NDFH.NDfhYmd1", startDate, endDate);
+    q.AddShortInList(kConnectorAnd, "NDFH.NDfhDenku", periodClasses);
+    q.Append(") ");
+  }
+  q.Append(") ");
+}
+
 }  // namespace
 
 std::string MakeLedgerBalanceQuery(const ConditionReader& condition) {
@@ -35,7 +107,6 @@ std::string MakeLedgerBalanceQuery(const ConditionReader& condition) {
   const int32_t startDate = condition.ReadConditionNumber("sh_startdate");
   const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
   const std::vector<int16_t> periodClasses = PeriodClasses(condition);
-  static const std::vector<int16_t> kCarryOverClasses{0, 7};
   // Without a period end the masters are taken as they stood on the day before the period
   // starts, when the carry-over movement ends (0 for a start date that is no calendar day).
   const int32_t stdDate = endDate != 0 ? endDate : nuvtools::AddDays(startDate, -1);
@@ -65,68 +136,9 @@ std::string MakeLedgerBalanceQuery(const ConditionReader& condition) {
     }
   });
   q.Append(") MASTER LEFT OUTER JOIN ( ");
-  // The counted slips split at the period start: before it carry-over movement, from it on the
-  // period's figures.
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT NDFH.MasterOldID, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < "
-      "%ld /* 作成期間 From */ ) THEN NDFH.NDfhKingaku1 ELSE 0 END ) AS KurikoshiUriage, SUM( CASE "
-      "WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN "
-      "NDFH.NDfhKingaku2 ELSE 0 END ) AS KurikoshiSotozei, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d "
-      ") AND ( NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN NDFH.NDfhKingaku3 ELSE 0 END ) AS "
-      "KurikoshiUchizei, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < %ld /* "
-      "作成期間 From */ ) THEN 1 ELSE 0 END ) AS KurikoshiUriageKensuu, SUM( CASE WHEN ( "
-      "NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN NDFH.NDfhKingaku1 "
-      "ELSE 0 END ) AS KurikoshiNyukin, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( "
-      "NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN 1 ELSE 0 END ) AS KurikoshiNyukinKensuu, "
-      "SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN "
-      "NDFH.NDfhKingaku1 ELSE 0 END ) AS KikannaiUriage, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) "
-      "AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN NDFH.NDfhKingaku2 ELSE 0 END ) AS "
-      "KikannaiSotozei, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= "
-      "NDFH.NDfhYmd1 ) THEN NDFH.NDfhKingaku3 ELSE 0 END ) AS KikannaiUchizei, SUM( CASE WHEN "
-      "( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN 1 ELSE 0 END ) "
-      "AS KikannaiUriageKensuu, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From "
-      "*/ <= NDFH.NDfhYmd1 ) THEN NDFH.NDfhKingaku1 ELSE 0 END ) AS KikannaiNyukin, SUM( CASE "
-      "WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN 1 ELSE 0 "
-      "END ) AS KikannaiNyukinKensuu FROM ( ",
-      trade, startDate, trade, startDate, trade, startDate, trade, startDate, settlement, startDate,
-      settlement, startDate, trade, startDate, trade, startDate, trade, startDate, trade, startDate,
-      settlement, startDate, settlement, startDate);
-  // Each slip header under the billing party of its party's row valid at R.
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, NDFH_BASE.NDfhDkbn, NDFH_BASE.NDfhDenku, "
-      "NDFH_BASE.NDfhKamoku, NDFH_BASE.NDfhYmd1, NDFH_BASE.NDfhKingaku1, "
-      "NDFH_BASE.NDfhKingaku2, NDFH_BASE.NDfhKingaku3 FROM ( SELECT * FROM NDfh WHERE ( "
-      "NDfhConditionClass = 1 ) ) NDFH_BASE ",
-      party.billingPartyColumn);
-  q.AddJoin(kInnerJoin, party.table, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID");
-  q.Append("UNION ALL ");
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, OLDNDFH_BASE.NDfhDkbn, "
-      "OLDNDFH_BASE.NDfhDenku, OLDNDFH_BASE.NDfhKamoku, OLDNDFH_BASE.NDfhYmd1, "
-      "OLDNDFH_BASE.NDfhKingaku1, OLDNDFH_BASE.NDfhKingaku2, OLDNDFH_BASE.NDfhKingaku3 FROM ( "
-      "SELECT * FROM OldNDfh WHERE ( NDfhConditionClass = 1 ) ) OLDNDFH_BASE ",
-      party.billingPartyColumn);
-  q.AddJoin(kInnerJoin, party.table, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID");
-  q.Append(") NDFH ");
-
-  // The carry-over window (after C, before S, classes 0 and 7) and, with a period end, the period
-  // window (S to E, the period classes).
-  q.AddCondition(kConnectorWhere, "( ");
-  q.Append("( ");
-  q.AddCompare(kConnectorNone, kOpGreater, "NDFH.NDfhYmd1", carryOver);
-  q.AddCompare(kConnectorAnd, kOpLess, "NDFH.NDfhYmd1", startDate);
-  q.AddShortInList(kConnectorAnd, "NDFH.NDfhDenku", kCarryOverClasses);
-  q.Append(") ");
-  if (endDate != 0) {
-    q.AddCondition(kConnectorOr, "( ");
-    q.AddRange(kConnectorNone, "NDFH.NDfhYmd1", startDate, endDate);
-    q.AddShortInList(kConnectorAnd, "NDFH.NDfhDenku", periodClasses);
-    q.Append(") ");
-  }
-  q.Append(") ");
+  AppendSlipSums(q, trade, settlement, startDate);
+  AppendSlipHeaders(q, party);
+  AppendSlipWindows(q, carryOver, startDate, endDate, periodClasses);
   if (side.bySubject)
     q.AddShortCompare(kConnectorAnd, kOpEqual, "NDFH.NDfhKamoku", dkbn);
   q.Append("GROUP BY NDFH.MasterOldID ");
