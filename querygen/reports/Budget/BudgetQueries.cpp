@@ -59,6 +59,77 @@ MasterColumns MasterColumnsOf(int16_t key3) {
   return {"0", "0", "0"};
 }
 
+// The outer select: the comparison form sums each master's actual and budget rows, the other
+// lists them month by month.
+void AppendOuterSelect(CQCraftman& q, bool comparison) {
+  if (comparison) {
+    q.Append(
+        "SELECT NYSN.Key1ID, MIN( NYSN.Key1Code ) AS Key1Code, NYSN.Key2ID, MIN( NYSN.Key2Code ) "
+        "AS Key2Code, NYSN.Key3ID, MIN( NYSN.Key3Code ) AS Key3Code, MIN( NYSN.Mkbn ) AS Mkbn, "
+        "MIN( NYSN.Jsk ) AS Jsk, MAX( NYSN.Sketa ) AS Sketa, NYSN.DType, SUM( NYSN.XurisTotal ) "
+        "AS XurisTotal, SUM( NYSN.XurigTotal ) AS XurigTotal, SUM( NYSN.XurijTotal ) AS "
+        "XurijTotal, SUM( NYSN.XuriaTotal ) AS XuriaTotal, SUM( NYSN.Xuris ) AS Xuris, SUM( "
+        "NYSN.Xurig ) AS Xurig, SUM( NYSN.Xurij ) AS Xurij, SUM( NYSN.Xuria ) AS Xuria FROM ( ");
+  } else {
+    q.Append(
+        "SELECT NYSN.Key1ID, NYSN.Key1Code, NYSN.Key2ID, NYSN.Key2Code, NYSN.Key3ID, "
+        "NYSN.Key3Code, NYSN.Mkbn, NYSN.Jsk, NYSN.Sketa, NYSN.DType, NYSN.Ym, NYSN.Uris, "
+        "NYSN.Urig, NYSN.Uria, NYSN.Urij, NYSN.Uriz FROM ( ");
+  }
+}
+
+// The actual half's figures from the monthly totals (the comparison form: the period's and the
+// last month's).
+void AppendActualFigures(CQCraftman& q, bool comparison, int32_t endYm) {
+  if (comparison) {
+    q.AddConditionFormat(
+        kConnectorNone,
+        "1 AS DType, NMON_BASE.NMonXuris AS XurisTotal, ( NMON_BASE.NMonXurig - "
+        "NMON_BASE.NMonXuriz ) AS XurigTotal, NMON_BASE.NMonXurij AS XurijTotal, "
+        "NMON_BASE.NMonXuria AS XuriaTotal, CASE WHEN NMON_BASE.NMonYm = %ld THEN "
+        "NMON_BASE.NMonXuris ELSE 0 END AS Xuris, CASE WHEN NMON_BASE.NMonYm = %ld THEN ( "
+        "NMON_BASE.NMonXurig - NMON_BASE.NMonXuriz ) ELSE 0 END AS Xurig, CASE WHEN "
+        "NMON_BASE.NMonYm = %ld THEN NMON_BASE.NMonXurij ELSE 0 END AS Xurij, CASE WHEN "
+        "NMON_BASE.NMonYm = %ld THEN NMON_BASE.NMonXuria ELSE 0 END AS Xuria FROM NMon NMON_BASE ",
+        endYm, endYm, endYm, endYm);
+  } else {
+    q.Append(
+        "1 AS DType, NMON_BASE.NMonYm AS Ym, NMON_BASE.NMonXuris AS Uris, ( NMON_BASE.NMonXurig "
+        "- NMON_BASE.NMonXuriz ) AS Urig, NMON_BASE.NMonXuria AS Uria, NMON_BASE.NMonXurij AS "
+        "Urij, NMON_BASE.NMonXuriz AS Uriz FROM NMon NMON_BASE ");
+  }
+}
+
+// The budget half's figures, in the actual half's columns.
+void AppendBudgetFigures(CQCraftman& q, bool comparison, int32_t endYm) {
+  if (comparison) {
+    q.AddConditionFormat(
+        kConnectorNone,
+        "0 AS DType, NYSN_BASE.NYsnXuris AS XurisTotal, NYSN_BASE.NYsnXurig AS XurigTotal, "
+        "NYSN_BASE.NYsnXurij AS XurijTotal, NYSN_BASE.NYsnXuria AS XuriaTotal, CASE WHEN "
+        "NYSN_BASE.NYsnYm = %ld THEN NYSN_BASE.NYsnXuris ELSE 0 END AS Xuris, CASE WHEN "
+        "NYSN_BASE.NYsnYm = %ld THEN NYSN_BASE.NYsnXurig ELSE 0 END AS Xurig, CASE WHEN "
+        "NYSN_BASE.NYsnYm = %ld THEN NYSN_BASE.NYsnXurij ELSE 0 END AS Xurij, CASE WHEN "
+        "NYSN_BASE.NYsnYm = %ld THEN NYSN_BASE.NYsnXuria ELSE 0 END AS Xuria FROM NYsn NYSN_BASE ",
+        endYm, endYm, endYm, endYm);
+  } else {
+    q.Append(
+        "0 AS DType, NYSN_BASE.NYsnYm AS Ym, NYSN_BASE.NYsnXuris AS Uris, NYSN_BASE.NYsnXurig AS "
+        "Urig, NYSN_BASE.NYsnXuria AS Uria, NYSN_BASE.NYsnXurij AS Urij, NYSN_BASE.NYsnXuriz AS "
+        "Uriz FROM NYsn NYSN_BASE ");
+  }
+}
+
+void AppendOrderBy(CQCraftman& q, bool comparison) {
+  if (comparison) {
+    q.Append(
+        ") NYSN GROUP BY NYSN.Key1ID, NYSN.Key2ID, NYSN.Key3ID, NYSN.DType ORDER BY Key1Code, "
+        "Key2Code, Key3Code, NYSN.DType ");
+  } else {
+    q.Append(") NYSN ORDER BY NYSN.Key1Code, NYSN.Key2Code, NYSN.Key3Code, NYSN.DType, NYSN.Ym ");
+  }
+}
+
 }  // namespace
 
 std::string MakeBudgetQuery(BudgetText text, const ConditionReader& condition) {
@@ -82,40 +153,11 @@ std::string MakeBudgetQuery(BudgetText text, const ConditionReader& condition) {
     q.AddTextRange(kConnectorAnd, key2Code, b.hani2From, b.hani2To);
   };
 
-  if (comparison) {
-    q.Append(
-        "SELECT NYSN.Key1ID, MIN( NYSN.Key1Code ) AS Key1Code, NYSN.Key2ID, MIN( NYSN.Key2Code ) "
-        "AS Key2Code, NYSN.Key3ID, MIN( NYSN.Key3Code ) AS Key3Code, MIN( NYSN.Mkbn ) AS Mkbn, "
-        "MIN( NYSN.Jsk ) AS Jsk, MAX( NYSN.Sketa ) AS Sketa, NYSN.DType, SUM( NYSN.XurisTotal ) "
-        "AS XurisTotal, SUM( NYSN.XurigTotal ) AS XurigTotal, SUM( NYSN.XurijTotal ) AS "
-        "XurijTotal, SUM( NYSN.XuriaTotal ) AS XuriaTotal, SUM( NYSN.Xuris ) AS Xuris, SUM( "
-        "NYSN.Xurig ) AS Xurig, SUM( NYSN.Xurij ) AS Xurij, SUM( NYSN.Xuria ) AS Xuria FROM ( ");
-  } else {
-    q.Append(
-        "SELECT NYSN.Key1ID, NYSN.Key1Code, NYSN.Key2ID, NYSN.Key2Code, NYSN.Key3ID, "
-        "NYSN.Key3Code, NYSN.Mkbn, NYSN.Jsk, NYSN.Sketa, NYSN.DType, NYSN.Ym, NYSN.Uris, "
-        "NYSN.Urig, NYSN.Uria, NYSN.Urij, NYSN.Uriz FROM ( ");
-  }
+  AppendOuterSelect(q, comparison);
 
   // The actual half.
   q.Append(rowHead);
-  if (comparison) {
-    q.AddConditionFormat(
-        kConnectorNone,
-        "1 AS DType, NMON_BASE.NMonXuris AS XurisTotal, ( NMON_BASE.NMonXurig - "
-        "NMON_BASE.NMonXuriz ) AS XurigTotal, NMON_BASE.NMonXurij AS XurijTotal, "
-        "NMON_BASE.NMonXuria AS XuriaTotal, CASE WHEN NMON_BASE.NMonYm = %ld THEN "
-        "NMON_BASE.NMonXuris ELSE 0 END AS Xuris, CASE WHEN NMON_BASE.NMonYm = %ld THEN ( "
-        "NMON_BASE.NMonXurig - NMON_BASE.NMonXuriz ) ELSE 0 END AS Xurig, CASE WHEN "
-        "NMON_BASE.NMonYm = %ld THEN NMON_BASE.NMonXurij ELSE 0 END AS Xurij, CASE WHEN "
-        "NMON_BASE.NMonYm = %ld THEN NMON_BASE.NMonXuria ELSE 0 END AS Xuria FROM NMon NMON_BASE ",
-        b.endYm, b.endYm, b.endYm, b.endYm);
-  } else {
-    q.Append(
-        "1 AS DType, NMON_BASE.NMonYm AS Ym, NMON_BASE.NMonXuris AS Uris, ( NMON_BASE.NMonXurig "
-        "- NMON_BASE.NMonXuriz ) AS Urig, NMON_BASE.NMonXuria AS Uria, NMON_BASE.NMonXurij AS "
-        "Urij, NMON_BASE.NMonXuriz AS Uriz FROM NMon NMON_BASE ");
-  }
+  AppendActualFigures(q, comparison, b.endYm);
   q.AddKeyJoins(0, b.key3);
   q.AddShortCompare(kConnectorWhere, kOpEqual, "NMON_BASE.NMonKkbn", 2);
   q.AddShortCompare(kConnectorAnd, kOpEqual, "NMON_BASE.NMonDkbn", actualKind);
@@ -133,35 +175,14 @@ std::string MakeBudgetQuery(BudgetText text, const ConditionReader& condition) {
 
   // The budget half.
   q.Append(rowHead);
-  if (comparison) {
-    q.AddConditionFormat(
-        kConnectorNone,
-        "0 AS DType, NYSN_BASE.NYsnXuris AS XurisTotal, NYSN_BASE.NYsnXurig AS XurigTotal, "
-        "NYSN_BASE.NYsnXurij AS XurijTotal, NYSN_BASE.NYsnXuria AS XuriaTotal, CASE WHEN "
-        "NYSN_BASE.NYsnYm = %ld THEN NYSN_BASE.NYsnXuris ELSE 0 END AS Xuris, CASE WHEN "
-        "NYSN_BASE.NYsnYm = %ld THEN NYSN_BASE.NYsnXurig ELSE 0 END AS Xurig, CASE WHEN "
-        "NYSN_BASE.NYsnYm = %ld THEN NYSN_BASE.NYsnXurij ELSE 0 END AS Xurij, CASE WHEN "
-        "NYSN_BASE.NYsnYm = %ld THEN NYSN_BASE.NYsnXuria ELSE 0 END AS Xuria FROM NYsn NYSN_BASE ",
-        b.endYm, b.endYm, b.endYm, b.endYm);
-  } else {
-    q.Append(
-        "0 AS DType, NYSN_BASE.NYsnYm AS Ym, NYSN_BASE.NYsnXuris AS Uris, NYSN_BASE.NYsnXurig AS "
-        "Urig, NYSN_BASE.NYsnXuria AS Uria, NYSN_BASE.NYsnXurij AS Urij, NYSN_BASE.NYsnXuriz AS "
-        "Uriz FROM NYsn NYSN_BASE ");
-  }
+  AppendBudgetFigures(q, comparison, b.endYm);
   q.AddKeyJoins(1, b.key3);
   q.AddShortCompare(kConnectorWhere, kOpEqual, "NYSN_BASE.NYsnKkbn", 2);
   q.AddShortCompare(kConnectorAnd, kOpEqual, "NYSN_BASE.NYsnDkbn", budgetKind);
   q.AddRange(kConnectorAnd, "NYSN_BASE.NYsnYm", b.startYm, b.endYm);
   addCodeRanges();
 
-  if (comparison) {
-    q.Append(
-        ") NYSN GROUP BY NYSN.Key1ID, NYSN.Key2ID, NYSN.Key3ID, NYSN.DType ORDER BY Key1Code, "
-        "Key2Code, Key3Code, NYSN.DType ");
-  } else {
-    q.Append(") NYSN ORDER BY NYSN.Key1Code, NYSN.Key2Code, NYSN.Key3Code, NYSN.DType, NYSN.Ym ");
-  }
+  AppendOrderBy(q, comparison);
   return q.GetText();
 }
 
