@@ -308,102 +308,136 @@ int32_t SizeExpr::Eval(int32_t charWidth, int32_t lineHeight, int32_t columnWidt
       std::llround(static_cast<double>(numerator * unit) / static_cast<double>(denominator)));
 }
 
+namespace {
+
+using Normalized = std::optional<com::Variant>;
+
+// No value: `text` says why, when the caller asks.
+Normalized Refuse(std::string* why, std::string text) {
+  if (why != nullptr)
+    *why = std::move(text);
+  return std::nullopt;
+}
+
+// A limit or a tab order: a number of 0 or more; an empty text is 0.
+Normalized NormalizeCount(int32_t attr, const com::Variant& value, const std::string* text,
+                          std::string* why) {
+  const char* name = attr == kAttrLimit ? "limit" : "tab order";
+  if (text != nullptr) {
+    if (text->empty())
+      return com::Variant(int32_t{0});
+    const auto n = ParseInt(*text);
+    if (!n || *n < 0 || *n > INT32_MAX)
+      return Refuse(why, std::string(name) + " \"" + *text + "\" is not a number of 0 or more");
+    return com::Variant(static_cast<int32_t>(*n));
+  }
+  com::Variant number;
+  if (com::FAILED(value.ChangeType(com::VT_I4, number)) || number.i4() < 0)
+    return Refuse(why, std::string(name) + " is not a number of 0 or more");
+  return number;
+}
+
+// A style or an extended style: keywords, or the number of their bits.
+Normalized NormalizeStyle(int32_t attr, const com::Variant& value, const std::string* text,
+                          std::string* why) {
+  if (text != nullptr) {
+    std::string unknown;
+    const auto bits = ParseStyleKeywords(attr == kAttrStyle ? StyleKind::kCell : StyleKind::kCellEx,
+                                         *text, &unknown);
+    if (!bits)
+      return Refuse(why, std::string("unknown ") +
+                             (attr == kAttrStyle ? "cell style" : "extended cell style") +
+                             " keyword \"" + unknown + "\"");
+    return com::Variant(static_cast<int32_t>(*bits));
+  }
+  com::Variant number;
+  if (com::FAILED(value.ChangeType(com::VT_I4, number)))
+    return Refuse(why, "a style is keywords or a number");
+  return number;
+}
+
+// A position or a size: an expression, or a number of pixels kept as its text.
+Normalized NormalizeSize(int32_t attr, const com::Variant& value, const std::string* text,
+                         std::string* why) {
+  if (text == nullptr) {
+    com::Variant number;
+    if (com::FAILED(value.ChangeType(com::VT_I4, number)) || number.i4() < 0)
+      return Refuse(why, "a size is an expression or a number of pixels");
+    return com::Variant(std::to_string(number.i4()));
+  }
+  if (text->empty())
+    return com::Variant(std::string("0"));
+  if (!SizeExpr::Parse(*text, attr == kAttrWidth))
+    return Refuse(why, "\"" + *text + "\" is not a size");
+  return com::Variant(*text);
+}
+
+// A colour: a keyword, or an RGB value written by a screen.
+Normalized NormalizeColor(const com::Variant& value, const std::string* text, std::string* why) {
+  if (text == nullptr) {
+    com::Variant number;
+    if (com::FAILED(value.ChangeType(com::VT_I4, number)))
+      return Refuse(why, "a colour is a keyword or an RGB value");
+    return number;
+  }
+  if (!text->empty() && *text != "0" && !IsColorKeyword(*text))
+    return Refuse(why, "unknown colour keyword \"" + *text + "\"");
+  return com::Variant(*text);
+}
+
+// A text attribute; only the hit partner loses its blanks.
+Normalized NormalizeText(int32_t attr, const com::Variant& value, const std::string* text,
+                         std::string* why) {
+  if (text != nullptr)
+    return com::Variant(attr == kAttrHitPartner ? *text : value.bstr());
+  com::Variant converted;
+  if (com::FAILED(value.ChangeType(com::VT_BSTR, converted)))
+    return Refuse(why, "the attribute is a text");
+  return converted;
+}
+
+}  // namespace
+
 std::optional<com::Variant> NormalizeCellAttr(int32_t attr, const com::Variant& value,
                                               std::string* why) {
-  const auto fail = [why](std::string text) -> std::optional<com::Variant> {
-    if (why != nullptr)
-      *why = std::move(text);
-    return std::nullopt;
-  };
-  const bool isText = value.vt() == com::VT_BSTR;
-  const std::string text = isText ? std::string(Trim(value.bstr())) : std::string();
+  // The trimmed text of a text value; none for any other value.
+  const std::optional<std::string> trimmed =
+      value.vt() == com::VT_BSTR ? std::optional(std::string(Trim(value.bstr()))) : std::nullopt;
+  const std::string* text = trimmed ? &*trimmed : nullptr;
   switch (attr) {
     case kAttrLimit:
-    case kAttrTabOrder: {
-      const char* name = attr == kAttrLimit ? "limit" : "tab order";
-      if (isText) {
-        if (text.empty())
-          return com::Variant(int32_t{0});
-        const auto n = ParseInt(text);
-        if (!n || *n < 0 || *n > INT32_MAX)
-          return fail(std::string(name) + " \"" + text + "\" is not a number of 0 or more");
-        return com::Variant(static_cast<int32_t>(*n));
-      }
-      com::Variant number;
-      if (com::FAILED(value.ChangeType(com::VT_I4, number)) || number.i4() < 0)
-        return fail(std::string(name) + " is not a number of 0 or more");
-      return number;
-    }
+    case kAttrTabOrder:
+      return NormalizeCount(attr, value, text, why);
     case kAttrStyle:
-    case kAttrExStyle: {
-      if (isText) {
-        std::string unknown;
-        const auto bits = ParseStyleKeywords(
-            attr == kAttrStyle ? StyleKind::kCell : StyleKind::kCellEx, text, &unknown);
-        if (!bits)
-          return fail(std::string("unknown ") +
-                      (attr == kAttrStyle ? "cell style" : "extended cell style") + " keyword \"" +
-                      unknown + "\"");
-        return com::Variant(static_cast<int32_t>(*bits));
-      }
-      com::Variant number;
-      if (com::FAILED(value.ChangeType(com::VT_I4, number)))
-        return fail("a style is keywords or a number");
-      return number;
-    }
+    case kAttrExStyle:
+      return NormalizeStyle(attr, value, text, why);
     case kAttrX:
     case kAttrY:
     case kAttrWidth:
-    case kAttrHeight: {
-      if (!isText) {
-        com::Variant number;
-        if (com::FAILED(value.ChangeType(com::VT_I4, number)) || number.i4() < 0)
-          return fail("a size is an expression or a number of pixels");
-        return com::Variant(std::to_string(number.i4()));
-      }
-      if (text.empty())
-        return com::Variant(std::string("0"));
-      if (!SizeExpr::Parse(text, attr == kAttrWidth))
-        return fail("\"" + text + "\" is not a size");
-      return com::Variant(text);
-    }
+    case kAttrHeight:
+      return NormalizeSize(attr, value, text, why);
     case kAttrTextColor1:
     case kAttrBackColor1:
     case kAttrLineColor1:
     case kAttrTextColor2:
     case kAttrBackColor2:
     case kAttrLineColor2:
-      if (!isText) {
-        // An RGB value written by a screen.
-        com::Variant number;
-        if (com::FAILED(value.ChangeType(com::VT_I4, number)))
-          return fail("a colour is a keyword or an RGB value");
-        return number;
-      }
-      if (!text.empty() && text != "0" && !IsColorKeyword(text))
-        return fail("unknown colour keyword \"" + text + "\"");
-      return com::Variant(text);
+      return NormalizeColor(value, text, why);
     case kAttrLeftBorder:
     case kAttrTopBorder:
     case kAttrRightBorder:
     case kAttrBottomBorder:
-      if (!isText || !IsBorderWord(text))
-        return fail("a border is BS_NON, 0 or empty");
-      return com::Variant(text);
+      if (text == nullptr || !IsBorderWord(*text))
+        return Refuse(why, "a border is BS_NON, 0 or empty");
+      return com::Variant(*text);
     case kAttrHitPartner:
     case kAttrFixedText:
     case kAttrLockText:
     case kAttrCellData:
-    case kAttrSampleText: {
-      if (isText)
-        return com::Variant(attr == kAttrHitPartner ? text : value.bstr());
-      com::Variant converted;
-      if (com::FAILED(value.ChangeType(com::VT_BSTR, converted)))
-        return fail("the attribute is a text");
-      return converted;
-    }
+    case kAttrSampleText:
+      return NormalizeText(attr, value, text, why);
     default:
-      return fail("there is no cell attribute " + std::to_string(attr));
+      return Refuse(why, "there is no cell attribute " + std::to_string(attr));
   }
 }
 
