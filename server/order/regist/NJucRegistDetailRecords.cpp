@@ -163,21 +163,22 @@ bool IsEmptyTaxLine(const ado::Recordset& line) {
          AmountValue(line, "NJucdHasu") == com::Currency();
 }
 
-ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecordsInput& input,
-                                      const ado::Recordset& header, ado::Recordset& clientLines) {
-  if (clientLines.RecordCount() < 1)
-    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
-                         "レコードセットにレコードがありません。");
+namespace {
+
+// The company's tax codes; none when the master holds none.
+std::vector<nuvtools::TaxCodeRecord> ReadTaxCodes(const OrderCall& call) {
   const auto taxMaster =
       call.Create<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
   const ado::RecordsetPtr codeRows =
       framework::ComponentQuery::Master(*taxMaster, components::kQueryTaxCodes)
           .Open(call.userContext, 3, 3, 3);
-  const std::vector<nuvtools::TaxCodeRecord> taxCodes =
-      codeRows->RecordCount() > 0 ? nuvschema::ReadTaxCodeRecords(*codeRows)
-                                  : std::vector<nuvtools::TaxCodeRecord>();
+  return codeRows->RecordCount() > 0 ? nuvschema::ReadTaxCodeRecords(*codeRows)
+                                     : std::vector<nuvtools::TaxCodeRecord>();
+}
 
-  // Tax lines first take their product and tax code, so the rows below copy them.
+// Tax lines first take their product and tax code, so the rows built afterwards copy them.
+void AssignTaxLineProducts(ado::Recordset& clientLines, const ado::Recordset& header,
+                           const std::vector<nuvtools::TaxCodeRecord>& taxCodes) {
   std::vector<int32_t> taxRows;
   for (clientLines.MoveFirst(); !clientLines.IsEOF(); clientLines.MoveNext()) {
     if (ShortValue(clientLines, "NJucdMkbn") == kTaxLine && !IsEmptyTaxLine(clientLines))
@@ -185,12 +186,69 @@ ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecords
   }
   for (const int32_t row : taxRows)
     AssignTaxLineProduct(clientLines, row, header, taxCodes);
+}
+
+// The client line's own values into the new row: NULLs become their column's zero.
+void CopyLineValues(ado::Recordset& row, const ado::Recordset& line) {
+  for (const std::string_view column : kCopiedColumns) {
+    const com::Variant value = line.GetValue(column);
+    row.SetValue(column, value.IsNull() || value.IsEmpty() ? ZeroOf(row, column) : value);
+  }
+}
+
+// Projects (none on a tax line) and the free columns, NULLs as their type's default.
+void CopyLineExtras(ado::Recordset& row, const ado::Recordset& line, int16_t lineKind) {
+  for (const std::string_view column : kProjectColumns) {
+    const com::Variant value = line.GetValue(column);
+    const int32_t id = lineKind != kTaxLine && value.vt() == com::VT_I4 ? value.i4() : 0;
+    row.SetValue(column, com::Variant(id));
+  }
+  for (const std::string_view column : kIntColumns)
+    row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_I4));
+  for (const std::string_view column : kMoneyColumns)
+    row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_CY));
+  for (const std::string_view column : kCharColumns)
+    row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_BSTR));
+}
+
+// Done flag and remainder: an order received counts what was delivered through sales and
+// through payments. The rounding mode is asked for once, when a goods line has deliveries.
+void PutDoneAndRemainder(ado::Recordset& row, const ado::Recordset& line, const OrderCall& call,
+                         int16_t slipKind, int16_t lineKind, std::optional<int16_t>& mode) {
+  const com::Currency ordered = AmountValue(line, "NJucdSuryo");
+  com::Currency delivered = AmountValue(line, "NJucdRuikei");
+  if (slipKind == kOrderReceived)
+    delivered = nuvtools::CurrencyAdd(delivered, AmountValue(line, "NJucdHaraiRuikei"));
+  int16_t done = ShortValue(line, "NJucdSumiFlg");
+  if (lineKind == kGoodsLine) {
+    done = ordered == com::Currency() ? 0 : Abs(ordered) <= Abs(delivered) ? 1 : 0;
+    row.SetValue("NJucdSumiFlg", com::Variant(done));
+  }
+  com::Currency remainder;
+  if (delivered == com::Currency() || lineKind != kGoodsLine) {
+    remainder = done != 0 ? com::Currency() : AmountValue(line, "NJucdKingaku");
+  } else {
+    if (!mode)
+      mode = GetRoundingMode(call, slipKind);
+    remainder = Remainder(line, ordered, delivered, *mode);
+  }
+  row.SetValue("NJucdZan", com::Variant(remainder));
+}
+
+}  // namespace
+
+ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecordsInput& input,
+                                      const ado::Recordset& header, ado::Recordset& clientLines) {
+  if (clientLines.RecordCount() < 1)
+    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
+                         "レコードセットにレコードがありません。");
+  AssignTaxLineProducts(clientLines, header, ReadTaxCodes(call));
 
   ado::RecordsetPtr built;
   if (com::FAILED(nuvschema::MakeNJucdRecordset(built)) || !built)
     framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
                          "空スキーマの作成に失敗しました。");
-  std::optional<int16_t> mode;  // asked for once, when a goods line has deliveries
+  std::optional<int16_t> mode;
   const int32_t today = nuvtools::Today();
   const int16_t conditionClass = ShortValue(header, "NJuchConditionClass");
   int16_t position = 0;
@@ -207,47 +265,14 @@ ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecords
     row.SetValue("NJucdNHedID", com::Variant(int32_t{0}));
     row.SetValue("NJucdEda", com::Variant(lineKind == kTaxLine ? taxLineNumber++ : position));
     ++position;
-    for (const std::string_view column : kCopiedColumns) {
-      const com::Variant value = line.GetValue(column);
-      row.SetValue(column, value.IsNull() || value.IsEmpty() ? ZeroOf(row, column) : value);
-    }
+    CopyLineValues(row, line);
     row.SetValue("NJucdInputDate", com::Variant(today));
     row.SetValue("NJucdUpdateTime", com::Variant(0.0));
     row.SetValue("NJucdProgramClass", com::Variant(std::string(input.programClass)));
-    for (const std::string_view column : kProjectColumns) {
-      const com::Variant value = line.GetValue(column);
-      const int32_t id = lineKind != kTaxLine && value.vt() == com::VT_I4 ? value.i4() : 0;
-      row.SetValue(column, com::Variant(id));
-    }
-    for (const std::string_view column : kIntColumns)
-      row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_I4));
-    for (const std::string_view column : kMoneyColumns)
-      row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_CY));
-    for (const std::string_view column : kCharColumns)
-      row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_BSTR));
+    CopyLineExtras(row, line, lineKind);
     row.SetValue("NJucdVendorType", com::Variant(input.vendorType));
     row.SetValue("NJucdConditionClass", com::Variant(conditionClass));
-
-    // Done flag and remainder: an order received counts what was delivered through sales and
-    // through payments.
-    const com::Currency ordered = AmountValue(line, "NJucdSuryo");
-    com::Currency delivered = AmountValue(line, "NJucdRuikei");
-    if (input.slipKind == kOrderReceived)
-      delivered = nuvtools::CurrencyAdd(delivered, AmountValue(line, "NJucdHaraiRuikei"));
-    int16_t done = ShortValue(line, "NJucdSumiFlg");
-    if (lineKind == kGoodsLine) {
-      done = ordered == com::Currency() ? 0 : Abs(ordered) <= Abs(delivered) ? 1 : 0;
-      row.SetValue("NJucdSumiFlg", com::Variant(done));
-    }
-    com::Currency remainder;
-    if (delivered == com::Currency() || lineKind != kGoodsLine) {
-      remainder = done != 0 ? com::Currency() : AmountValue(line, "NJucdKingaku");
-    } else {
-      if (!mode)
-        mode = GetRoundingMode(call, input.slipKind);
-      remainder = Remainder(line, ordered, delivered, *mode);
-    }
-    row.SetValue("NJucdZan", com::Variant(remainder));
+    PutDoneAndRemainder(row, line, call, input.slipKind, lineKind, mode);
     row.Update();
   }
   if (built->RecordCount() > 0)
