@@ -170,18 +170,15 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
   return header;
 }
 
-void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
-  SlipRoad road(call, slip);
-  const auto writer =
-      call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
-  const auto tables =
-      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+namespace {
 
-  const ado::RecordsetPtr storedHeader =
-      framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
-          .Equal("NJuchID", com::Variant(slipId))
-          .Equal("NJuchDkbn", com::Variant(road.kind()))
-          .Open(call.userContext, 3, 3, 3);
+// The stored header of the slip to update; refused when it is gone, approved or cancelled.
+ado::RecordsetPtr ReadEditableHeader(const OrderCall& call, components::ITableQueryFactory& tables,
+                                     int32_t slipId, int16_t kind) {
+  ado::RecordsetPtr storedHeader = framework::ComponentQuery::Rows(tables, database::kTableNJuch)
+                                       .Equal("NJuchID", com::Variant(slipId))
+                                       .Equal("NJuchDkbn", com::Variant(kind))
+                                       .Open(call.userContext, 3, 3, 3);
   if (storedHeader->IsEOF())
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
   if (LongValue(*storedHeader, "NJuchCheckDate") != 0)
@@ -190,6 +187,43 @@ void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
   if (LongValue(*storedHeader, "NJuchCloseDate") != 0)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
                          "取消済みの伝票のため削除、修正はできません。");
+  return storedHeader;
+}
+
+// The built lines take the ids of the client lines they come from (an empty tax line made
+// none) and what the stored lines had taken over; answers whether the slip is done, every line
+// but the tax lines being done.
+bool TakeClientLineIds(const OrderCall& call, int32_t headerId, ado::Recordset& lines,
+                       ado::Recordset& clientLines, ado::Recordset& storedLines) {
+  bool complete = true;
+  clientLines.MoveFirst();
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    while (!clientLines.IsEOF() && IsEmptyTaxLine(clientLines))
+      clientLines.MoveNext();
+    if (clientLines.IsEOF())
+      break;
+    const int32_t lineId = LongValue(clientLines, "NJucdID");
+    lines.SetValue("NJucdID", com::Variant(lineId));
+    lines.SetValue("NJucdNHedID", com::Variant(headerId));
+    lines.Update();
+    KeepTakenOver(lines, lineId != 0 ? &StoredLine(call, storedLines, lineId) : nullptr);
+    if (ShortValue(lines, "NJucdMkbn") != kTaxLine && ShortValue(lines, "NJucdSumiFlg") == 0)
+      complete = false;
+    clientLines.MoveNext();
+  }
+  return complete;
+}
+
+}  // namespace
+
+void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
+  SlipRoad road(call, slip);
+  const auto writer =
+      call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+
+  const ado::RecordsetPtr storedHeader = ReadEditableHeader(call, *tables, slipId, road.kind());
   RequireCurrent(call, *slip.header, *storedHeader);
   const ado::RecordsetPtr storedLines =
       framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
@@ -220,25 +254,8 @@ void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
   const ado::RecordsetPtr lines = MakeDetailRecordset(
       call, {road.kind(), slip.programClass, slip.vendorType}, *header, *slip.lines);
 
-  // The built lines take the ids of the client lines they come from (an empty tax line made
-  // none), and the slip is done when every line but the tax lines is.
-  bool complete = true;
-  ado::Recordset& clientLines = *slip.lines;
-  clientLines.MoveFirst();
-  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
-    while (!clientLines.IsEOF() && IsEmptyTaxLine(clientLines))
-      clientLines.MoveNext();
-    if (clientLines.IsEOF())
-      break;
-    const int32_t lineId = LongValue(clientLines, "NJucdID");
-    lines->SetValue("NJucdID", com::Variant(lineId));
-    lines->SetValue("NJucdNHedID", com::Variant(LongValue(*header, "NJuchID")));
-    lines->Update();
-    KeepTakenOver(*lines, lineId != 0 ? &StoredLine(call, *storedLines, lineId) : nullptr);
-    if (ShortValue(*lines, "NJucdMkbn") != kTaxLine && ShortValue(*lines, "NJucdSumiFlg") == 0)
-      complete = false;
-    clientLines.MoveNext();
-  }
+  const bool complete =
+      TakeClientLineIds(call, LongValue(*header, "NJuchID"), *lines, *slip.lines, *storedLines);
   header->MoveFirst();
   header->SetValue("NJuchDenku", com::Variant(static_cast<int16_t>(complete ? 1 : 0)));
   header->Update();
