@@ -282,7 +282,7 @@ void LoadCodes(Rows& rows) {
   }
 }
 
-void LoadPartners(Rows& rows) {
+void LoadCustomers(Rows& rows) {
   using namespace sample;
   struct Customer {
     int32_t id;
@@ -345,7 +345,10 @@ void LoadPartners(Rows& rows) {
                   {"NTmsmEmpRealStartDate", L(20190401)},
                   {"NTmsmEmpRealEndDate", L(kOpen)}});
   }
+}
 
+void LoadSuppliers(Rows& rows) {
+  using namespace sample;
   struct Supplier {
     int32_t id;
     int32_t oldId;
@@ -394,6 +397,11 @@ void LoadPartners(Rows& rows) {
                   {"NRmsmEmpRealStartDate", L(20190401)},
                   {"NRmsmEmpRealEndDate", L(kOpen)}});
   }
+}
+
+void LoadPartners(Rows& rows) {
+  LoadCustomers(rows);
+  LoadSuppliers(rows);
 }
 
 void LoadProducts(Rows& rows) {
