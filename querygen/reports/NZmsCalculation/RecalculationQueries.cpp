@@ -26,6 +26,97 @@ void AddSalesMovements(CQCraftman& q, std::string_view header, std::string_view 
       header, detail, closingDate);
 }
 
+// 1: custody lines.
+void AddCustodyMovements(CQCraftman& q, int32_t lZSmb) {
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT NAzuhNEmsSoOldID AS NEmsOldID, NAzuhNSmsmOldID AS NSmsmOldID, NAzuhDkbn AS dkbn, "
+      "NAzudYmd AS ymd, "
+      "CASE NAzudKu WHEN 0 THEN CASE WHEN ( %ld < NAzudYmd ) THEN ( NAzudSuryo * -1 ) ELSE 0 END "
+      "WHEN 1 THEN CASE WHEN ( %ld < NAzudYmd ) THEN NAzudSuryo ELSE 0 END END AS zai, "
+      "CASE NAzudKu WHEN 0 THEN NAzudSuryo WHEN 1 THEN ( NAzudSuryo * -1 ) END AS kzan, 0 AS ship, "
+      "0 AS hzan, 0 AS jzan, 0 AS denku, 0 AS ku, 0 AS motoid "
+      "FROM NAzuh INNER JOIN NAzud ON ( NAzuhID = NAzudNAzuhID ) WHERE ( NAzudDkbn = 40 ) ",
+      lZSmb, lZSmb);
+}
+
+// 4: open order lines.
+void AddOpenOrderLines(CQCraftman& q) {
+  q.Append("UNION ALL ");
+  q.Append(
+      "SELECT NJucdNEmsSoOldID AS NEmsOldID, NJucdNSmsmOldID AS NSmsmOldID, NJuchDkbn AS dkbn, "
+      "NJuchYmd1 AS ymd, 0 AS zai, 0 AS kzan, 0 AS ship, "
+      "CASE NJuchDkbn WHEN 85 THEN ( NJucdSuryo - NJucdRuikei ) ELSE 0 END AS hzan, "
+      "CASE NJuchDkbn WHEN 80 THEN ( NJucdSuryo - NJucdRuikei - NJucdHaraiRuikei ) ELSE 0 END AS "
+      "jzan, "
+      "0 AS denku, 0 AS ku, 0 AS motoid FROM NJuch INNER JOIN NJucd ON ( NJuchID = NJucdNHedID ) "
+      "WHERE ( NJucdMkbn = 0 ) AND ( NJucdSumiFlg = 0 ) AND ( NJuchCloseDate = 0 ) ");
+}
+
+// 5: open shipment lines of confirmed shipments.
+void AddOpenShipmentLines(CQCraftman& q, int32_t lZSmb) {
+  q.Append("UNION ALL ");
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT NSykdNEmsSoOldID AS NEmsOldID, NSykdNSmsmOldID AS NSmsmOldID, NSykhDkbn AS dkbn, "
+      "NSykhYmd1 AS ymd, "
+      "CASE WHEN %ld < NSykhYmd1 THEN (NSykdSuryo - NSykdRuikei - NSykdRuikei2) * (-1) ELSE 0 END "
+      "AS zai, "
+      "0 AS kzan, (NSykdSuryo - NSykdRuikei - NSykdRuikei2) AS ship, 0 AS hzan, 0 AS jzan, 0 AS "
+      "denpku, 0 AS ku, 0 AS motoid "
+      "FROM NSykh INNER JOIN NSykd ON ( NSykhID = NSykdNHedID ) WHERE (NSykdMkbn = 0 ) AND ( "
+      "NSykhConditionClass = 1 ) "
+      "AND ( NSykdSumiFlg = 0 ) AND ( NSykhDenpEndDateFlg = 0 ) ",
+      lZSmb);
+}
+
+// 6: unconfirmed sales lines without an order (or shipment) line, current tables only.
+void AddUnconfirmedSalesLines(CQCraftman& q) {
+  q.Append("UNION ALL ");
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT NDfNEmsSoOldID AS NEmsOldID, NDfNSmsmOldID AS NSmsmOldID, 0 AS dkbn, NDfhYmd1 AS "
+      "ymd, "
+      "0 AS zai, 0 AS kzan, 0 AS ship, "
+      "CASE NDfhDkbn WHEN 10 THEN NDfSuryo ELSE 0 END AS hzan, CASE NDfhDkbn WHEN 50 THEN NDfSuryo "
+      "ELSE 0 END AS jzan, "
+      "NDfhDenku AS denku, NDfKu AS ku, 0 AS motoid "
+      "FROM %s INNER JOIN %s ON ( NDfhID = NDfNHedID ) WHERE  ( NDfConditionClass = 0 ) AND ( "
+      "NDfMkbn = 0 ) "
+      "AND (( NDfhDkbn = 10 AND NDfNJucdID = 0 ) OR ( NDfhDkbn = 50 AND NDfNJucdID = 0 AND "
+      "NDfNSykdID = 0 )) "
+      "AND ( NDfhDenku IN ( 0, 1, 2, 3, 4, 5, 8, 9) ) AND ( NDfKu <> 2 ) ",
+      std::string_view("NDfh"), std::string_view("NDf"));
+}
+
+// 7: open lines of unconfirmed shipments without an order.
+void AddUnconfirmedShipmentLines(CQCraftman& q) {
+  q.Append("UNION ALL ");
+  q.Append(
+      "SELECT NSykdNEmsSoOldID AS NEmsOldID, NSykdNSmsmOldID AS NSmsmOldID, 0 AS dkbn, NSykhYmd1 "
+      "AS ymd, 0 AS zai, 0 AS kzan, 0 AS ship, 0 AS hzan, "
+      "(NSykdSuryo - NSykdRuikei - NSykdRuikei2) AS jzan, 0 AS denpku, 0 AS ku, 0 AS motoid "
+      "FROM NSykh INNER JOIN NSykd ON ( NSykhID = NSykdNHedID ) WHERE (NSykdMkbn = 0 ) "
+      "AND ( NSykhConditionClass = 0 ) AND ( NSykdSumiFlg = 0 ) AND ( NSykhDenpEndDateFlg = 0 )\t "
+      "AND ( NSykhNJuchID = 0 ) ");
+}
+
+// The masters valid on each movement's date, the grouping and the existing stock row.
+void AddMastersAndStockRows(CQCraftman& q) {
+  q.Append(
+      ") DITAIL INNER JOIN ( SELECT NSmsmOldID, NSmsmStartDate, NSmsmEndDate FROM NSmsm "
+      "WHERE ( NSmsmSyskbn <> 1 ) AND ( NSmsmMkbn = 0 ) AND ( NSmsmZkbn = 0 ) ) NSMSM "
+      "ON ( NSMSM.NSmsmOldID = DITAIL.NSmsmOldID ) AND ( NSMSM.NSmsmStartDate <= DITAIL.ymd AND "
+      "DITAIL.ymd < NSMSM.NSmsmEndDate ) "
+      "INNER JOIN ( SELECT NEmsOldID, NEmsStartDate, NEmsEndDate FROM NEms WHERE ( NEmsDkbn = 1 ) "
+      "AND ( NEmsSkbn = 41 ) ) NEMS "
+      "ON ( NEMS.NEmsOldID = DITAIL.NEmsOldID ) AND ( NEMS.NEmsStartDate <= DITAIL.ymd AND "
+      "DITAIL.ymd < NEMS.NEmsEndDate ) "
+      "GROUP BY DITAIL.NEmsOldID, DITAIL.NSmsmOldID "
+      ") NZMS_DATA LEFT OUTER JOIN NZms NZMS ON ( NZMS.NZmsNSmsmOldID = NZMS_DATA.NSmsmOldID ) AND "
+      "( NZMS.NZmsNEmsSoOldID = NZMS_DATA.NEmsOldID ) ");
+}
+
 }  // namespace
 
 std::string MakeStockRecalculationQuery(int32_t lZSmb) {
@@ -42,84 +133,17 @@ std::string MakeStockRecalculationQuery(int32_t lZSmb) {
       "SUM( DITAIL.zai ) AS zai, SUM( DITAIL.kzan ) AS kzan, SUM( DITAIL.ship ) AS ship, SUM( "
       "DITAIL.hzan ) AS hzan, SUM( DITAIL.jzan ) AS jzan "
       "FROM ( ");
-  // 1: custody lines.
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT NAzuhNEmsSoOldID AS NEmsOldID, NAzuhNSmsmOldID AS NSmsmOldID, NAzuhDkbn AS dkbn, "
-      "NAzudYmd AS ymd, "
-      "CASE NAzudKu WHEN 0 THEN CASE WHEN ( %ld < NAzudYmd ) THEN ( NAzudSuryo * -1 ) ELSE 0 END "
-      "WHEN 1 THEN CASE WHEN ( %ld < NAzudYmd ) THEN NAzudSuryo ELSE 0 END END AS zai, "
-      "CASE NAzudKu WHEN 0 THEN NAzudSuryo WHEN 1 THEN ( NAzudSuryo * -1 ) END AS kzan, 0 AS ship, "
-      "0 AS hzan, 0 AS jzan, 0 AS denku, 0 AS ku, 0 AS motoid "
-      "FROM NAzuh INNER JOIN NAzud ON ( NAzuhID = NAzudNAzuhID ) WHERE ( NAzudDkbn = 40 ) ",
-      lZSmb, lZSmb);
+  AddCustodyMovements(q, lZSmb);
   // 2 and 3: confirmed sales lines, current and archived.
   q.Append("UNION ALL ");
   AddSalesMovements(q, "NDfh", "NDf", lZSmb);
   q.Append("UNION ALL ");
   AddSalesMovements(q, "OldNDfh", "OldNDf", lZSmb);
-  // 4: open order lines.
-  q.Append("UNION ALL ");
-  q.Append(
-      "SELECT NJucdNEmsSoOldID AS NEmsOldID, NJucdNSmsmOldID AS NSmsmOldID, NJuchDkbn AS dkbn, "
-      "NJuchYmd1 AS ymd, 0 AS zai, 0 AS kzan, 0 AS ship, "
-      "CASE NJuchDkbn WHEN 85 THEN ( NJucdSuryo - NJucdRuikei ) ELSE 0 END AS hzan, "
-      "CASE NJuchDkbn WHEN 80 THEN ( NJucdSuryo - NJucdRuikei - NJucdHaraiRuikei ) ELSE 0 END AS "
-      "jzan, "
-      "0 AS denku, 0 AS ku, 0 AS motoid FROM NJuch INNER JOIN NJucd ON ( NJuchID = NJucdNHedID ) "
-      "WHERE ( NJucdMkbn = 0 ) AND ( NJucdSumiFlg = 0 ) AND ( NJuchCloseDate = 0 ) ");
-  // 5: open shipment lines of confirmed shipments.
-  q.Append("UNION ALL ");
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT NSykdNEmsSoOldID AS NEmsOldID, NSykdNSmsmOldID AS NSmsmOldID, NSykhDkbn AS dkbn, "
-      "NSykhYmd1 AS ymd, "
-      "CASE WHEN %ld < NSykhYmd1 THEN (NSykdSuryo - NSykdRuikei - NSykdRuikei2) * (-1) ELSE 0 END "
-      "AS zai, "
-      "0 AS kzan, (NSykdSuryo - NSykdRuikei - NSykdRuikei2) AS ship, 0 AS hzan, 0 AS jzan, 0 AS "
-      "denpku, 0 AS ku, 0 AS motoid "
-      "FROM NSykh INNER JOIN NSykd ON ( NSykhID = NSykdNHedID ) WHERE (NSykdMkbn = 0 ) AND ( "
-      "NSykhConditionClass = 1 ) "
-      "AND ( NSykdSumiFlg = 0 ) AND ( NSykhDenpEndDateFlg = 0 ) ",
-      lZSmb);
-  // 6: unconfirmed sales lines without an order (or shipment) line, current tables only.
-  q.Append("UNION ALL ");
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT NDfNEmsSoOldID AS NEmsOldID, NDfNSmsmOldID AS NSmsmOldID, 0 AS dkbn, NDfhYmd1 AS "
-      "ymd, "
-      "0 AS zai, 0 AS kzan, 0 AS ship, "
-      "CASE NDfhDkbn WHEN 10 THEN NDfSuryo ELSE 0 END AS hzan, CASE NDfhDkbn WHEN 50 THEN NDfSuryo "
-      "ELSE 0 END AS jzan, "
-      "NDfhDenku AS denku, NDfKu AS ku, 0 AS motoid "
-      "FROM %s INNER JOIN %s ON ( NDfhID = NDfNHedID ) WHERE  ( NDfConditionClass = 0 ) AND ( "
-      "NDfMkbn = 0 ) "
-      "AND (( NDfhDkbn = 10 AND NDfNJucdID = 0 ) OR ( NDfhDkbn = 50 AND NDfNJucdID = 0 AND "
-      "NDfNSykdID = 0 )) "
-      "AND ( NDfhDenku IN ( 0, 1, 2, 3, 4, 5, 8, 9) ) AND ( NDfKu <> 2 ) ",
-      std::string_view("NDfh"), std::string_view("NDf"));
-  // 7: open lines of unconfirmed shipments without an order.
-  q.Append("UNION ALL ");
-  q.Append(
-      "SELECT NSykdNEmsSoOldID AS NEmsOldID, NSykdNSmsmOldID AS NSmsmOldID, 0 AS dkbn, NSykhYmd1 "
-      "AS ymd, 0 AS zai, 0 AS kzan, 0 AS ship, 0 AS hzan, "
-      "(NSykdSuryo - NSykdRuikei - NSykdRuikei2) AS jzan, 0 AS denpku, 0 AS ku, 0 AS motoid "
-      "FROM NSykh INNER JOIN NSykd ON ( NSykhID = NSykdNHedID ) WHERE (NSykdMkbn = 0 ) "
-      "AND ( NSykhConditionClass = 0 ) AND ( NSykdSumiFlg = 0 ) AND ( NSykhDenpEndDateFlg = 0 )\t "
-      "AND ( NSykhNJuchID = 0 ) ");
-  // The masters valid on each movement's date, the grouping and the existing stock row.
-  q.Append(
-      ") DITAIL INNER JOIN ( SELECT NSmsmOldID, NSmsmStartDate, NSmsmEndDate FROM NSmsm "
-      "WHERE ( NSmsmSyskbn <> 1 ) AND ( NSmsmMkbn = 0 ) AND ( NSmsmZkbn = 0 ) ) NSMSM "
-      "ON ( NSMSM.NSmsmOldID = DITAIL.NSmsmOldID ) AND ( NSMSM.NSmsmStartDate <= DITAIL.ymd AND "
-      "DITAIL.ymd < NSMSM.NSmsmEndDate ) "
-      "INNER JOIN ( SELECT NEmsOldID, NEmsStartDate, NEmsEndDate FROM NEms WHERE ( NEmsDkbn = 1 ) "
-      "AND ( NEmsSkbn = 41 ) ) NEMS "
-      "ON ( NEMS.NEmsOldID = DITAIL.NEmsOldID ) AND ( NEMS.NEmsStartDate <= DITAIL.ymd AND "
-      "DITAIL.ymd < NEMS.NEmsEndDate ) "
-      "GROUP BY DITAIL.NEmsOldID, DITAIL.NSmsmOldID "
-      ") NZMS_DATA LEFT OUTER JOIN NZms NZMS ON ( NZMS.NZmsNSmsmOldID = NZMS_DATA.NSmsmOldID ) AND "
-      "( NZMS.NZmsNEmsSoOldID = NZMS_DATA.NEmsOldID ) ");
+  AddOpenOrderLines(q);
+  AddOpenShipmentLines(q, lZSmb);
+  AddUnconfirmedSalesLines(q);
+  AddUnconfirmedShipmentLines(q);
+  AddMastersAndStockRows(q);
   return q.GetText();
 }
 
