@@ -1,6 +1,7 @@
 #include "querygen/reports/StockSummary/StockSummaryQuery.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "querygen/builder/BuilderError.h"
@@ -69,24 +70,8 @@ void AddWarehouseTotals(CNZmsQCraftman& q, const ConditionReader& condition2,
                        std::string_view(supplier ? "ISNULL( NRMSM_BASE.NRmsmRcd, '' ), " : ""));
 }
 
-}  // namespace
-
-std::string MakeStockSummaryQuery(const ConditionReader& condition,
-                                  const ConditionReader& condition2) {
-  const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
-  const int32_t closingDate = condition.ReadConditionNumber("sh_stockday");
-  CNZmsQCraftman q;
-  q.SetStdDate(endDate);
-  const KeyColumns key1 = ReadStockKeyColumns(condition2, "sh_goto_type");
-  const KeyColumns key2 = ReadStockKeyColumns(condition2, "sh_betu_type");
-  const KeyColumns key3 = ReadStockKeyColumns(condition2, "sh_betusyukei_type");
-  std::string productSide;
-  std::string stockSide;
-  CNZmsQCraftman::AddKeyRangeConditions(productSide, stockSide, condition);
-  const bool productInnermost = InnermostKeyKind(condition) == key::kProduct;
-
-  if (!productInnermost)
-    q.Append("SELECT SUMMARY.* FROM ( ");
+// The sums of each group of the three keys, the amounts rounded as the condition asks.
+void AppendGroupSums(CNZmsQCraftman& q, const ConditionReader& condition2) {
   q.Append(
       "SELECT NZMS_NSMSM.Key1ID, NZMS_NSMSM.Key1Code, NZMS_NSMSM.Key2ID, NZMS_NSMSM.Key2Code, "
       "NZMS_NSMSM.Key3ID, NZMS_NSMSM.Key3Code, "
@@ -105,21 +90,12 @@ std::string MakeStockSummaryQuery(const ConditionReader& condition,
   q.Append(
       ") AS Kingaku, SUM( NZMS_NSMSM.NZmsHzan ) AS NZmsHzan, SUM( NZMS_NSMSM.NZmsJzan ) AS "
       "NZmsJzan, MAX( NZMS_NSMSM.NZmsLocno ) AS NZmsLocno FROM ( ");
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS Key3ID, %s AS "
-      "Key3Code, "
-      "NSMSM.NSmsmSketa, NSMSM.NSmsmTketa, CONVERT( DECIMAL( 20, 5 ), NSMSM.Tanka ) AS Tanka, "
-      "CASE WHEN NSMSM.NSmsmHyoka = 3 THEN NSMSM.NZkknUpdateFlg ELSE 0 END AS NZkknUpdateFlg, "
-      "NZMS.NZkknWkuri, NZMS.NZkknWnyu, NZMS.NZkknWsyu, NZMS.NZkknWkari, NZMS.NZkknSekiso, "
-      "NZMS.NZkknMityaku, NZMS.NZmsHzan, NZMS.NZmsJzan, NZMS.NZmsLocno, "
-      "( NZMS.NZkknWkuri + NZMS.NZkknWnyu - NZMS.NZkknWsyu ) AS Genpin, "
-      "CONVERT( DECIMAL( 20, 5 ), NZMS.NZkknWkuri + NZMS.NZkknWnyu - NZMS.NZkknWsyu + "
-      "NZMS.NZkknWkari + NZMS.NZkknSekiso ) AS Suryo FROM ( ",
-      key1.id, key1.code, key2.id, key2.code, key3.id, key3.code);
+}
 
-  const int32_t form = condition2.ReadConditionNumber("sh_bunruino");
-  const int16_t productSelection = condition.ReadConditionLowShort("sh_dispsshohin");
+// The stock rows in the form asked for: per stock row by the third or first key, or totalled
+// per warehouse.
+void AppendStockRows(CNZmsQCraftman& q, const ConditionReader& condition2, int32_t form,
+                     int16_t productSelection, int32_t closingDate, const std::string& stockSide) {
   switch (form) {
     case 1:
       q.AddStockSelect(1, productSelection, condition2.ReadConditionLowShort("sh_betusyukei_type"),
@@ -139,7 +115,11 @@ std::string MakeStockSummaryQuery(const ConditionReader& condition,
       ThrowInvalidArgument(CQCraftman::Format(
           "sh_bunruino %d is no form of the stock rows (1 and 3 per stock row, 2 totalled)", form));
   }
+}
 
+// The products valid at the end date, and the grouping.
+void AppendProductJoin(CNZmsQCraftman& q, int16_t productSelection, const std::string& productSide,
+                       int32_t endDate) {
   q.Append(") NZMS INNER JOIN ( ");
   q.AddProductSelect(productSelection);
   q.AddCondition(kConnectorAnd, productSide);
@@ -151,6 +131,44 @@ std::string MakeStockSummaryQuery(const ConditionReader& condition,
   q.Append(
       ") NZMS_NSMSM GROUP BY NZMS_NSMSM.Key1Code, NZMS_NSMSM.Key2Code, NZMS_NSMSM.Key3Code, "
       "NZMS_NSMSM.Key1ID, NZMS_NSMSM.Key2ID, NZMS_NSMSM.Key3ID ");
+}
+
+}  // namespace
+
+std::string MakeStockSummaryQuery(const ConditionReader& condition,
+                                  const ConditionReader& condition2) {
+  const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
+  const int32_t closingDate = condition.ReadConditionNumber("sh_stockday");
+  CNZmsQCraftman q;
+  q.SetStdDate(endDate);
+  const KeyColumns key1 = ReadStockKeyColumns(condition2, "sh_goto_type");
+  const KeyColumns key2 = ReadStockKeyColumns(condition2, "sh_betu_type");
+  const KeyColumns key3 = ReadStockKeyColumns(condition2, "sh_betusyukei_type");
+  std::string productSide;
+  std::string stockSide;
+  CNZmsQCraftman::AddKeyRangeConditions(productSide, stockSide, condition);
+  const bool productInnermost = InnermostKeyKind(condition) == key::kProduct;
+
+  if (!productInnermost)
+    q.Append("SELECT SUMMARY.* FROM ( ");
+  AppendGroupSums(q, condition2);
+  q.AddConditionFormat(
+      kConnectorNone,
+      "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS Key3ID, %s AS "
+      "Key3Code, "
+      "NSMSM.NSmsmSketa, NSMSM.NSmsmTketa, CONVERT( DECIMAL( 20, 5 ), NSMSM.Tanka ) AS Tanka, "
+      "CASE WHEN NSMSM.NSmsmHyoka = 3 THEN NSMSM.NZkknUpdateFlg ELSE 0 END AS NZkknUpdateFlg, "
+      "NZMS.NZkknWkuri, NZMS.NZkknWnyu, NZMS.NZkknWsyu, NZMS.NZkknWkari, NZMS.NZkknSekiso, "
+      "NZMS.NZkknMityaku, NZMS.NZmsHzan, NZMS.NZmsJzan, NZMS.NZmsLocno, "
+      "( NZMS.NZkknWkuri + NZMS.NZkknWnyu - NZMS.NZkknWsyu ) AS Genpin, "
+      "CONVERT( DECIMAL( 20, 5 ), NZMS.NZkknWkuri + NZMS.NZkknWnyu - NZMS.NZkknWsyu + "
+      "NZMS.NZkknWkari + NZMS.NZkknSekiso ) AS Suryo FROM ( ",
+      key1.id, key1.code, key2.id, key2.code, key3.id, key3.code);
+
+  const int32_t form = condition2.ReadConditionNumber("sh_bunruino");
+  const int16_t productSelection = condition.ReadConditionLowShort("sh_dispsshohin");
+  AppendStockRows(q, condition2, form, productSelection, closingDate, stockSide);
+  AppendProductJoin(q, productSelection, productSide, endDate);
   if (productInnermost) {
     q.Append("ORDER BY NZMS_NSMSM.Key1Code, NZMS_NSMSM.Key2Code, NZMS_NSMSM.Key3Code ");
   } else {
