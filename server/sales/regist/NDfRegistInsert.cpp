@@ -72,6 +72,9 @@ class Insert {
   [[noreturn]] void Refuse(com::HRESULT hr, std::string_view text) {
     RaiseStep(call_.errorText, hr, text);
   }
+  void CheckClient();
+  int16_t CheckSlip();
+  com::HRESULT WriteSlip(int16_t approvalMode);
   void StampPriceTime();
   void CheckRemains();
   com::HRESULT UpdateLinkedOrders(int16_t approvalMode);
@@ -86,7 +89,8 @@ class Insert {
   ado::RecordsetPtr orderLines_;  // a purchase slip's order lines (stock update)
 };
 
-com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
+// The client's slip as sent, before the lock is taken.
+void Insert::CheckClient() {
   call_.caches.orderLines.clear();
   if (!HasRows(request_.header) || !HasRows(request_.details))
     Refuse(NDFREG_E_RSCOUNT, kNoRecordsMessage);
@@ -109,28 +113,25 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
       CreateComponent<components::IPreWriteCheck>(components::kClsidPreWriteCheck, call_.errorText);
   if (const com::HRESULT hr = check->Check(call_.userContext); com::FAILED(hr))
     throw framework::StepFailure(hr);
+}
 
-  const KindSettings kindSettings = SettingsOf(kind_);
-  framework::CProgramLock lock;  // released on every way out
-  lock.SetOwner(call_.object.GetOriginalCallerName(), std::string(kindSettings.lockId));
-  lock.ShareWithSavers();
-  if (!lock.Lock())
-    Refuse(NDFREG_E_PRG_LOCK, kLockRefused);
-
+// The slip against the masters, the journals and the company settings; answers the approval
+// mode the new slip is written in.
+int16_t Insert::CheckSlip() {
   client_->MoveFirst();
   CheckJournalDates(call_, kind_, *client_, *clientLines_);
   CheckSlipProjects(call_, client_, clientLines_, 0);
   if (!CheckMasters(call_, *client_, *clientLines_))
     Refuse(NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。");
 
-  int16_t approvalMode = 0;
-  {
-    const ado::RecordsetPtr settings = ReadCompanySettings(call_);
-    client_->MoveFirst();
-    CheckSlipDates(call_, kind_, *client_, *settings);
-    approvalMode = ApprovalModeOf(kind_, *client_, *settings);
-  }
+  const ado::RecordsetPtr settings = ReadCompanySettings(call_);
+  client_->MoveFirst();
+  CheckSlipDates(call_, kind_, *client_, *settings);
+  return ApprovalModeOf(kind_, *client_, *settings);
+}
 
+// Builds and writes the header, the lines and what they change elsewhere; the number last.
+com::HRESULT Insert::WriteSlip(int16_t approvalMode) {
   client_->MoveFirst();
   client_->SetValue("NDfhOldID", com::Variant(int32_t{0}));
   client_->Update();
@@ -170,7 +171,20 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
       hr != com::S_OK)
     result = hr;
   NumberStoredHeader(call_, *header_);
+  return result;
+}
 
+com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
+  CheckClient();
+  const KindSettings kindSettings = SettingsOf(kind_);
+  framework::CProgramLock lock;  // released on every way out
+  lock.SetOwner(call_.object.GetOriginalCallerName(), std::string(kindSettings.lockId));
+  lock.ShareWithSavers();
+  if (!lock.Lock())
+    Refuse(NDFREG_E_PRG_LOCK, kLockRefused);
+
+  const int16_t approvalMode = CheckSlip();
+  const com::HRESULT result = WriteSlip(approvalMode);
   header_->MoveFirst();
   header_->Update();
   written = std::move(header_);
