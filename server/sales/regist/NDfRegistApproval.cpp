@@ -106,6 +106,14 @@ JournalRow ReadJournal(const RegistCall& call, components::IMasterQuery& journal
           nuvtools::StringValue(*row, "DfhInputUserID")};
 }
 
+// The order or shipment a sales or purchase slip was taken over from: their ids as the header
+// held them before it turned, and the rows the approval read.
+struct LinkedSlips {
+  int32_t orderId = 0;
+  int32_t shipmentId = 0;
+  ado::RecordsetPtr orderHeader, orderLines, shipmentHeader, shipmentLines;
+};
+
 class Approval {
  public:
   Approval(const RegistCall& call, const ApprovalRequest& request, ado::RecordsetPtr* result)
@@ -163,6 +171,8 @@ class Approval {
   void OlderFormJournals(int16_t flag);
   com::HRESULT StampOffsetSlip(int16_t flag, int16_t mode);
   com::HRESULT Reflect(int16_t newState);
+  com::HRESULT ReflectLinks(int16_t newState, int16_t direction, LinkedSlips& linked);
+  com::HRESULT ReflectTrade(int16_t newState, int16_t direction, const LinkedSlips& linked);
   // The stock of a goods issue slip, or of both sides of a transfer slip (its own lines'
   // kind, then the issuing lines made from them), moved by `direction`.
   com::HRESULT SlipStock(int16_t direction);
@@ -515,8 +525,9 @@ com::HRESULT Approval::Reflect(int16_t newState) {
   const int16_t kind = request_.slipKind;
   const int16_t direction = newState == 1 ? -1 : 0;
   const int16_t slipClass = ShortValue(*header_, "NDfhDenku");
-  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
-  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
+  LinkedSlips linked;
+  linked.orderId = LongValue(*header_, "NDfhNJuchID");
+  linked.shipmentId = LongValue(*header_, "NDfhNSykhID");
   // The stock component counts a slip only while its header says reflected: a goods issue or
   // transfer slip's stock is taken out before the header turns unreflected and put in once it
   // has turned reflected.
@@ -525,31 +536,9 @@ com::HRESULT Approval::Reflect(int16_t newState) {
   if (stockOnly && direction == 0 && com::FAILED(hr = SlipStock(direction)))
     return hr;
 
-  ado::RecordsetPtr orderHeader, orderLines, shipmentHeader, shipmentLines;
   const bool linkKind = (kind == 10 || kind == 50) && slipClass != 7;
-  if (linkKind) {
-    const bool linked = request_.olderForm ? orderId != 0 : (orderId != 0 || shipmentId != 0);
-    if (linked) {
-      hr = ApplyApprovalToLinkedSlips(call_, request_.slipId, *header_, *details_, direction,
-                                      programClass_, vendorType_, orderHeader, orderLines,
-                                      shipmentHeader, shipmentLines);
-      if (com::FAILED(hr))
-        return hr;
-      if (shipmentHeader && shipmentLines) {
-        hr = UpdateStockForShipmentLines(call_, kind, header_.get(), details_.get(),
-                                         shipmentHeader.get(), shipmentLines.get(), newState,
-                                         programClass_, vendorType_, direction, false);
-      } else {
-        hr = UpdateStockForOrderLines(call_, kind, header_.get(), details_.get(), orderHeader.get(),
-                                      orderLines.get(), newState, programClass_, vendorType_,
-                                      direction, false);
-      }
-    } else {
-      hr = UpdateStockBalance(call_, kind, *header_, *details_, programClass_, vendorType_, 0);
-    }
-    if (com::FAILED(hr))
-      return hr;
-  }
+  if (linkKind && com::FAILED(hr = ReflectLinks(newState, direction, linked)))
+    return hr;
 
   header_->MoveFirst();
   header_->SetValue("NDfhConditionClass", com::Variant(newState));
@@ -557,30 +546,11 @@ com::HRESULT Approval::Reflect(int16_t newState) {
 
   switch (kind) {
     case 10:
-    case 50: {
+    case 50:
       if (slipClass == 7)
         break;
-      if (com::FAILED(hr = UpdateRelatedData(call_, header_.get(), direction)))
-        return hr;
-      const bool shipments = shipmentHeader && shipmentLines;
-      if (kind == 10
-              ? orderId != 0
-              : (request_.olderForm ? orderId != 0 && !shipments : !shipments && orderId != 0)) {
-        hr = UpdateStockForOrderLines(call_, kind, header_.get(), details_.get(), orderHeader.get(),
-                                      orderLines.get(), newState, programClass_, vendorType_,
-                                      direction, true);
-      } else if (kind == 50 && !request_.olderForm && shipments) {
-        hr = UpdateStockForShipmentLines(call_, kind, header_.get(), details_.get(),
-                                         shipmentHeader.get(), shipmentLines.get(), newState,
-                                         programClass_, vendorType_, direction, true);
-      } else if (kind == 10 || request_.olderForm || shipmentId == 0) {
-        hr = UpdateStockBalance(call_, kind, *header_, *details_, programClass_, vendorType_, -1);
-      }
-      if (com::FAILED(hr))
-        return hr;
-      hr = WriteMonthlyTotals(call_, kind, header_.get(), details_.get(), direction);
+      hr = ReflectTrade(newState, direction, linked);
       break;
-    }
     case 20:
     case 60:
       hr = UpdateRelatedData(call_, header_.get(), direction);
@@ -594,6 +564,58 @@ com::HRESULT Approval::Reflect(int16_t newState) {
       break;
   }
   return hr;
+}
+
+// Before the header turns: the linked order or shipment and the stock the slip moved through
+// them (the slip's own stock when it has no link).
+com::HRESULT Approval::ReflectLinks(int16_t newState, int16_t direction, LinkedSlips& linked) {
+  const int16_t kind = request_.slipKind;
+  const int32_t orderId = linked.orderId;
+  const int32_t shipmentId = linked.shipmentId;
+  const bool hasLink = request_.olderForm ? orderId != 0 : (orderId != 0 || shipmentId != 0);
+  if (!hasLink)
+    return UpdateStockBalance(call_, kind, *header_, *details_, programClass_, vendorType_, 0);
+  com::HRESULT hr = ApplyApprovalToLinkedSlips(
+      call_, request_.slipId, *header_, *details_, direction, programClass_, vendorType_,
+      linked.orderHeader, linked.orderLines, linked.shipmentHeader, linked.shipmentLines);
+  if (com::FAILED(hr))
+    return hr;
+  if (linked.shipmentHeader && linked.shipmentLines) {
+    return UpdateStockForShipmentLines(call_, kind, header_.get(), details_.get(),
+                                       linked.shipmentHeader.get(), linked.shipmentLines.get(),
+                                       newState, programClass_, vendorType_, direction, false);
+  }
+  return UpdateStockForOrderLines(call_, kind, header_.get(), details_.get(),
+                                  linked.orderHeader.get(), linked.orderLines.get(), newState,
+                                  programClass_, vendorType_, direction, false);
+}
+
+// After the header turned, for a sales or purchase slip: the related data, the stock through the
+// link or the slip's own, and the monthly totals.
+com::HRESULT Approval::ReflectTrade(int16_t newState, int16_t direction,
+                                    const LinkedSlips& linked) {
+  const int16_t kind = request_.slipKind;
+  const int32_t orderId = linked.orderId;
+  const int32_t shipmentId = linked.shipmentId;
+  com::HRESULT hr = com::S_OK;
+  if (com::FAILED(hr = UpdateRelatedData(call_, header_.get(), direction)))
+    return hr;
+  const bool shipments = linked.shipmentHeader && linked.shipmentLines;
+  if (kind == 10 ? orderId != 0
+                 : (request_.olderForm ? orderId != 0 && !shipments : !shipments && orderId != 0)) {
+    hr = UpdateStockForOrderLines(call_, kind, header_.get(), details_.get(),
+                                  linked.orderHeader.get(), linked.orderLines.get(), newState,
+                                  programClass_, vendorType_, direction, true);
+  } else if (kind == 50 && !request_.olderForm && shipments) {
+    hr = UpdateStockForShipmentLines(call_, kind, header_.get(), details_.get(),
+                                     linked.shipmentHeader.get(), linked.shipmentLines.get(),
+                                     newState, programClass_, vendorType_, direction, true);
+  } else if (kind == 10 || request_.olderForm || shipmentId == 0) {
+    hr = UpdateStockBalance(call_, kind, *header_, *details_, programClass_, vendorType_, -1);
+  }
+  if (com::FAILED(hr))
+    return hr;
+  return WriteMonthlyTotals(call_, kind, header_.get(), details_.get(), direction);
 }
 
 com::HRESULT Approval::SlipStock(int16_t direction) {
