@@ -58,6 +58,56 @@ std::string_view ClassSortKey(int32_t printOrder) {
   }
 }
 
+// The warehouse: a stock warehouse valid at the date, in the code range, or the one asked for.
+void AppendWarehouse(CQCraftman& q, const ConditionReader& condition, int32_t date) {
+  q.AddJoin(kInnerJoin, "NEms", "Souko", "", "NZmsNEmsSoOldID");
+  q.AddShortCompare(kConnectorAnd, kOpEqual, "Souko.NEmsDkbn", 1);
+  q.AddShortCompare(kConnectorAnd, kOpEqual, "Souko.NEmsSkbn", 41);
+  auto [warehouseFrom, warehouseTo] =
+      condition.ReadConditionTextRange("sh_soukofrom", "sh_soukoto");
+  q.AddTextRange(kConnectorAnd, "Souko.NEmsCode", warehouseFrom, warehouseTo);
+  q.AddConditionFormat(kConnectorAnd, "( Souko.NEmsStartDate <= %ld AND %ld < Souko.NEmsEndDate)",
+                       date, date);
+  const int32_t warehouseId = condition.ReadConditionNumber("sh_gotoid");
+  if (warehouseId > 0)
+    q.AddCompare(kConnectorAnd, kOpEqual, "Souko.NEmsOldID", warehouseId);
+}
+
+// The supplier: a range keeps only stock rows whose supplier is valid and in it.
+void AppendSupplier(CQCraftman& q, const ConditionReader& condition) {
+  auto [supplierFrom, supplierTo] =
+      condition.ReadConditionTextRange("sh_shiirefrom", "sh_shiireto");
+  const std::string supplierRange =
+      CQCraftman::MakeTextRange("Shiire.NRmsmRcd", supplierFrom, supplierTo);
+  if (!supplierRange.empty()) {
+    q.AddJoin(kInnerJoin, "NRmsm", "Shiire", "", "Zaiko.NZmsNRmsmOldID");
+    q.AddCondition(kConnectorAnd, supplierRange);
+  } else {
+    q.AddJoin(kLeftOuterJoin, "NRmsm", "Shiire", "", "Zaiko.NZmsNRmsmOldID");
+  }
+}
+
+// The products: stock-kept goods valid at the date, in the code, location and kind ranges.
+void AppendProducts(CQCraftman& q, const ConditionReader& condition, int32_t date) {
+  q.AddShortInList(kConnectorWhere, "Shohin.NSmsmSyskbn", {0, 2});
+  q.AddShortCompare(kConnectorAnd, kOpEqual, "Shohin.NSmsmMkbn", 0);
+  q.AddShortCompare(kConnectorAnd, kOpEqual, "Shohin.NSmsmZkbn", 0);
+  q.AddConditionFormat(kConnectorAnd,
+                       "( Shohin.NSmsmStartDate <= %ld AND %ld < Shohin.NSmsmEndDate)", date, date);
+  q.AddConditionFormat(kConnectorAnd,
+                       "( Shohin.NSmsmRealStartDate <= %ld AND %ld < Shohin.NSmsmRealEndDate)",
+                       date, date);
+  auto [productFrom, productTo] = condition.ReadConditionTextRange("sh_shohinfrom", "sh_shohinto");
+  q.AddTextRange(kConnectorAnd, "Shohin.NSmsmScd", productFrom, productTo);
+  auto [locationFrom, locationTo] =
+      condition.ReadConditionTextRange("sh_locationfrom", "sh_locationto");
+  q.AddTextRange(kConnectorAnd, "Zaiko.NZmsLocno", locationFrom, locationTo);
+  const int32_t kindTo = condition.ReadConditionShort("sh_hkbnto");
+  const int32_t kindFrom = condition.ReadConditionShort("sh_hkbnfrom");
+  q.AddShortRange(kConnectorAnd, "Zaiko.NZmsHkbn", static_cast<int16_t>(kindFrom),
+                  static_cast<int16_t>(kindTo));
+}
+
 }  // namespace
 
 std::string MakeStockLedgerQuery(const ConditionReader& condition) {
@@ -95,18 +145,7 @@ std::string MakeStockLedgerQuery(const ConditionReader& condition) {
 
   q.Append("INNER JOIN NZms AS Zaiko ON ( Shohin.NSmsmOldID = Zaiko.NZmsNSmsmOldID ) ");
 
-  // The warehouse.
-  q.AddJoin(kInnerJoin, "NEms", "Souko", "", "NZmsNEmsSoOldID");
-  q.AddShortCompare(kConnectorAnd, kOpEqual, "Souko.NEmsDkbn", 1);
-  q.AddShortCompare(kConnectorAnd, kOpEqual, "Souko.NEmsSkbn", 41);
-  auto [warehouseFrom, warehouseTo] =
-      condition.ReadConditionTextRange("sh_soukofrom", "sh_soukoto");
-  q.AddTextRange(kConnectorAnd, "Souko.NEmsCode", warehouseFrom, warehouseTo);
-  q.AddConditionFormat(kConnectorAnd, "( Souko.NEmsStartDate <= %ld AND %ld < Souko.NEmsEndDate)",
-                       date, date);
-  const int32_t warehouseId = condition.ReadConditionNumber("sh_gotoid");
-  if (warehouseId > 0)
-    q.AddCompare(kConnectorAnd, kOpEqual, "Souko.NEmsOldID", warehouseId);
+  AppendWarehouse(q, condition, date);
 
   // The carried-over quantity of the transfer day (0 included).
   q.AddJoin(kLeftOuterJoin, "NZkur", "Kuri", "Zaiko", "");
@@ -114,36 +153,9 @@ std::string MakeStockLedgerQuery(const ConditionReader& condition) {
   q.AddCompare(kConnectorAnd, kOpEqual, "Kuri.NZkurDate",
                condition.ReadConditionNumber("sh_transferday"));
 
-  // The supplier: a range keeps only stock rows whose supplier is valid and in it.
-  auto [supplierFrom, supplierTo] =
-      condition.ReadConditionTextRange("sh_shiirefrom", "sh_shiireto");
-  const std::string supplierRange =
-      CQCraftman::MakeTextRange("Shiire.NRmsmRcd", supplierFrom, supplierTo);
-  if (!supplierRange.empty()) {
-    q.AddJoin(kInnerJoin, "NRmsm", "Shiire", "", "Zaiko.NZmsNRmsmOldID");
-    q.AddCondition(kConnectorAnd, supplierRange);
-  } else {
-    q.AddJoin(kLeftOuterJoin, "NRmsm", "Shiire", "", "Zaiko.NZmsNRmsmOldID");
-  }
+  AppendSupplier(q, condition);
 
-  // The products.
-  q.AddShortInList(kConnectorWhere, "Shohin.NSmsmSyskbn", {0, 2});
-  q.AddShortCompare(kConnectorAnd, kOpEqual, "Shohin.NSmsmMkbn", 0);
-  q.AddShortCompare(kConnectorAnd, kOpEqual, "Shohin.NSmsmZkbn", 0);
-  q.AddConditionFormat(kConnectorAnd,
-                       "( Shohin.NSmsmStartDate <= %ld AND %ld < Shohin.NSmsmEndDate)", date, date);
-  q.AddConditionFormat(kConnectorAnd,
-                       "( Shohin.NSmsmRealStartDate <= %ld AND %ld < Shohin.NSmsmRealEndDate)",
-                       date, date);
-  auto [productFrom, productTo] = condition.ReadConditionTextRange("sh_shohinfrom", "sh_shohinto");
-  q.AddTextRange(kConnectorAnd, "Shohin.NSmsmScd", productFrom, productTo);
-  auto [locationFrom, locationTo] =
-      condition.ReadConditionTextRange("sh_locationfrom", "sh_locationto");
-  q.AddTextRange(kConnectorAnd, "Zaiko.NZmsLocno", locationFrom, locationTo);
-  const int32_t kindTo = condition.ReadConditionShort("sh_hkbnto");
-  const int32_t kindFrom = condition.ReadConditionShort("sh_hkbnfrom");
-  q.AddShortRange(kConnectorAnd, "Zaiko.NZmsHkbn", static_cast<int16_t>(kindFrom),
-                  static_cast<int16_t>(kindTo));
+  AppendProducts(q, condition, date);
 
   q.AddConditionFormat(kConnectorNone, "ORDER BY NZmsSoukoCode ASC, %s NZmsNSmsmCode ASC ",
                        ClassSortKey(condition.ReadConditionNumber("sh_prtorder")));
