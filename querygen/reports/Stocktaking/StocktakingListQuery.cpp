@@ -1,6 +1,7 @@
 #include "querygen/reports/Stocktaking/StocktakingListQuery.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "querygen/builder/BuilderError.h"
@@ -33,6 +34,41 @@ void AddFixedRanges(std::string& productSide, std::string& stockSide,
     std::string to = condition.ReadConditionText(range.toField);
     CNZmsQCraftman::AddKeyRange(productSide, stockSide, range.kind, range.column, from, to);
   }
+}
+
+// The amount columns: the valuation list's undelivered sales and the value of the stock, the
+// count sheet none. Answers the valuation list's closing date (0 for the other lists).
+int32_t AppendAmounts(CNZmsQCraftman& q, int16_t kind, bool withUndelivered,
+                      const ConditionReader& condition, const ConditionReader& condition2) {
+  int32_t closingDate = 0;
+  if (kind == kValuationList) {
+    closingDate = condition.ReadConditionNumber("sh_kuribi");
+    q.Append(withUndelivered ? "NZMS.NZkknMityaku AS Mityaku, " : "0 AS Mityaku, ");
+    q.AddAmountExpression(condition2.ReadConditionLowShort("sh_hasu"), "NZMS", "NSMSM",
+                          withUndelivered ? 1 : 0);
+    q.Append(" AS MityakuKingaku, ");
+  }
+  if (kind == kCountSheet) {
+    q.Append("NULL");
+  } else {
+    q.AddAmountExpression(condition2.ReadConditionLowShort("sh_hasu"), "NZMS", "NSMSM", 0);
+  }
+  q.AddConditionFormat(kConnectorNone, " AS Kingaku, %s AS NZmsNew, NZMS.NZmsLocno FROM ( ",
+                       std::string_view(kind == kThresholdList ? "NZMS.NZmsNew" : "NULL"));
+  return closingDate;
+}
+
+// The book quantity; the valuation list adds custody and in-transit stock and, when asked, the
+// undelivered sales.
+void AppendBookQuantity(CNZmsQCraftman& q, int16_t kind, bool withUndelivered, int32_t closingDate,
+                        const ConditionReader& condition, const std::string& stockSide) {
+  if (kind == kValuationList)
+    q.AddStockSelect(1, 2, key::kProduct, withUndelivered ? 1 : 0, closingDate);
+  else
+    q.AddStockSelect(0, 3, key::kProduct, 0, 0);
+  if (kind == kThresholdList)
+    AddStockThresholds(q, condition);
+  q.AddCondition(kConnectorWhereOrAnd, stockSide);
 }
 
 }  // namespace
@@ -86,31 +122,9 @@ std::string MakeStocktakingListQuery(const ConditionReader& condition,
       std::string_view(countSheet ? "NULL" : "NSMSM.NSmsmTketa"),
       std::string_view(countSheet ? "NULL" : "NSMSM.Tanka"));
 
-  int32_t closingDate = 0;
-  if (kind == kValuationList) {
-    closingDate = condition.ReadConditionNumber("sh_kuribi");
-    q.Append(withUndelivered ? "NZMS.NZkknMityaku AS Mityaku, " : "0 AS Mityaku, ");
-    q.AddAmountExpression(condition2.ReadConditionLowShort("sh_hasu"), "NZMS", "NSMSM",
-                          withUndelivered ? 1 : 0);
-    q.Append(" AS MityakuKingaku, ");
-  }
-  if (countSheet) {
-    q.Append("NULL");
-  } else {
-    q.AddAmountExpression(condition2.ReadConditionLowShort("sh_hasu"), "NZMS", "NSMSM", 0);
-  }
-  q.AddConditionFormat(kConnectorNone, " AS Kingaku, %s AS NZmsNew, NZMS.NZmsLocno FROM ( ",
-                       std::string_view(kind == kThresholdList ? "NZMS.NZmsNew" : "NULL"));
+  const int32_t closingDate = AppendAmounts(q, kind, withUndelivered, condition, condition2);
 
-  // The book quantity; the valuation list adds custody and in-transit stock and, when asked, the
-  // undelivered sales.
-  if (kind == kValuationList)
-    q.AddStockSelect(1, 2, key::kProduct, withUndelivered ? 1 : 0, closingDate);
-  else
-    q.AddStockSelect(0, 3, key::kProduct, 0, 0);
-  if (kind == kThresholdList)
-    AddStockThresholds(q, condition);
-  q.AddCondition(kConnectorWhereOrAnd, stockSide);
+  AppendBookQuantity(q, kind, withUndelivered, closingDate, condition, stockSide);
 
   q.Append(") NZMS INNER JOIN ( ");
   q.AddProductSelect(3);
