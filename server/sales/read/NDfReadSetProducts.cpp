@@ -134,6 +134,44 @@ std::vector<Component> ComponentsOf(ado::Recordset& set) {
   return components;
 }
 
+// The products of the set's components at the reference date, in one read.
+ado::RecordsetPtr ReadComponentProducts(ReadCall& call, components::IProductReader& products,
+                                        const std::vector<Component>& components,
+                                        int32_t referenceDate) {
+  std::vector<int32_t> ids;
+  ids.reserve(components.size());
+  for (const Component& component : components)
+    ids.push_back(component.product);
+  ado::RecordsetPtr product;
+  framework::CheckComResult(products.ReadProducts(call.userContext,
+                                                  static_cast<int32_t>(ids.size()), ids.data(),
+                                                  referenceDate, referenceDate, 1, product));
+  if (!product)
+    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  return product;
+}
+
+// A component row of a listed kind's set: an ordinary product goes back (NDfKu 1) with a
+// negative set count, a price-only product turns its prices; answers whether the row takes a
+// quantity (ordinary and exempt products).
+bool CountsInListedSet(ado::Recordset& result, Currency setCount) {
+  const int16_t productKind = ShortValue(result, "NSmsmMkbn");
+  const bool negative = setCount < Currency();
+  if (productKind == 0) {
+    if (negative)
+      result.SetValue("NDfKu", Variant(int16_t{1}));
+    return true;
+  }
+  if (productKind == 1 || productKind == 2) {
+    if (negative) {
+      for (const char* price : {"NSmsmBaika", "NSmsmGen"})
+        result.SetValue(price, Variant(-AmountValue(result, price)));
+    }
+    return false;
+  }
+  return productKind == kProductKindExempt;
+}
+
 }  // namespace
 
 ado::RecordsetPtr LookupSetProduct(ReadCall& call, int16_t kind, const ado::Recordset& instruction,
@@ -162,16 +200,8 @@ ado::RecordsetPtr LookupSetProduct(ReadCall& call, int16_t kind, const ado::Reco
   const std::vector<Component> components = ComponentsOf(*set);
   if (components.empty())
     return result;
-  std::vector<int32_t> ids;
-  ids.reserve(components.size());
-  for (const Component& component : components)
-    ids.push_back(component.product);
-  ado::RecordsetPtr product;
-  framework::CheckComResult(products->ReadProducts(call.userContext,
-                                                   static_cast<int32_t>(ids.size()), ids.data(),
-                                                   referenceDate, referenceDate, 1, product));
-  if (!product)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
+  const ado::RecordsetPtr product =
+      ReadComponentProducts(call, *products, components, referenceDate);
   if (product->IsEOF())
     return result;
 
@@ -193,24 +223,7 @@ ado::RecordsetPtr LookupSetProduct(ReadCall& call, int16_t kind, const ado::Reco
       result->SetValue("NDfSuryo", Variant(Currency()));
       ProductLine line{call, kind, instruction, referenceDate, *product, *result};
       BuildProductRow(line, listed && component.stocked == 0 ? int16_t{4} : int16_t{0});
-      bool counted = !listed;
-      if (listed) {
-        const int16_t productKind = ShortValue(*result, "NSmsmMkbn");
-        const bool negative = setCount < Currency();
-        if (productKind == 0) {
-          if (negative)
-            result->SetValue("NDfKu", Variant(int16_t{1}));
-          counted = true;
-        } else if (productKind == 1 || productKind == 2) {
-          if (negative) {
-            for (const char* price : {"NSmsmBaika", "NSmsmGen"})
-              result->SetValue(price, Variant(-AmountValue(*result, price)));
-          }
-        } else if (productKind == kProductKindExempt) {
-          counted = true;
-        }
-      }
-      if (counted)
+      if (!listed || CountsInListedSet(*result, setCount))
         SetComponentQuantity(component, setCount, *result);
       BoundRowPrices(*result);
       WritePurchaseTaxRate(call, *product, instruction, *result);
