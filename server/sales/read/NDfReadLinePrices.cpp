@@ -185,6 +185,34 @@ void SetSalesLinePrices(ProductLine& line) {
   line.result.Update();
 }
 
+namespace {
+
+// The purchase prices as the slip takes tax: a tax-exempt slip takes them without tax, any
+// other as the supplier's convention says (1 with tax, 2 without).
+void FitPurchaseTax(ProductLine& line, const PriceTaxTerms& terms, Currency& price,
+                    Currency& standard) {
+  const int16_t flag = ShortValue(line.result, "NSmsmKomi");
+  if (ShortValue(line.instruction, "NDfhTax") == kTaxExempt) {
+    if (flag == 1) {
+      price = RemoveTaxFromPrice(line.call, terms, price);
+      standard = RemoveTaxFromPrice(line.call, terms, standard);
+      WriteFlag(line, 0);
+    }
+  } else {
+    const int16_t convention =
+        terms.taxKind != 0 ? ShortValue(line.instruction, "Kan") : int16_t{0};
+    if (convention == 1 && flag == 0) {
+      price = AddTaxToPrice(line.call, terms, price);
+      WriteFlag(line, 1);
+    } else if (convention == 2 && flag == 1) {
+      price = RemoveTaxFromPrice(line.call, terms, price);
+      WriteFlag(line, 0);
+    }
+  }
+}
+
+}  // namespace
+
 void SetPurchaseLinePrices(ProductLine& line) {
   const ado::Recordset& instruction = line.instruction;
   const int16_t nameSwitch = ShortValue(instruction, "Name");
@@ -237,23 +265,7 @@ void SetPurchaseLinePrices(ProductLine& line) {
   Currency standard = masterPrice;
 
   const PriceTaxTerms terms = TermsOf(line, "NSmsmReducedTaxShi");
-  const int16_t flag = ShortValue(line.result, "NSmsmKomi");
-  if (ShortValue(instruction, "NDfhTax") == kTaxExempt) {
-    if (flag == 1) {
-      price = RemoveTaxFromPrice(line.call, terms, price);
-      standard = RemoveTaxFromPrice(line.call, terms, standard);
-      WriteFlag(line, 0);
-    }
-  } else {
-    const int16_t convention = terms.taxKind != 0 ? ShortValue(instruction, "Kan") : int16_t{0};
-    if (convention == 1 && flag == 0) {
-      price = AddTaxToPrice(line.call, terms, price);
-      WriteFlag(line, 1);
-    } else if (convention == 2 && flag == 1) {
-      price = RemoveTaxFromPrice(line.call, terms, price);
-      WriteFlag(line, 0);
-    }
-  }
+  FitPurchaseTax(line, terms, price, standard);
   line.result.SetValue("NSmsmHyo", Variant(standard));
 
   if ((!latest || priceSwitch == 1) && !agreed && !rates->IsEOF()) {
