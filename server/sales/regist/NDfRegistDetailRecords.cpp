@@ -319,6 +319,18 @@ void AppendAddedLines(std::vector<nuvschema::NDfLineRecord>& records, ado::Recor
   }
 }
 
+// A slip that takes over linked lines gets the tax lines it lacks when a rate has taxed lines
+// but no tax line; the lines added count as kept.
+void CompleteTaxLines(const RegistCall& call, std::span<const nuvtools::TaxCodeRecord> taxCodes,
+                      ado::Recordset& header, ado::Recordset& details, Counted& counted) {
+  for (const RatePresence& entry : counted.presence) {
+    if (entry.hasTaxedLines && !entry.hasTaxLine) {
+      counted.skipped -= AddMissingTaxLines(call, taxCodes, header, details);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 bool IsSettlementLineClass(int16_t lineClass) {
@@ -341,14 +353,8 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
   };
 
   Counted counted = CountLines(call, taxCodes, slipKind, header, details);
-  if (TakesOverLinkedLines(slipKind)) {
-    for (const RatePresence& entry : counted.presence) {
-      if (entry.hasTaxedLines && !entry.hasTaxLine) {
-        counted.skipped -= AddMissingTaxLines(call, taxCodes, header, details);
-        break;
-      }
-    }
-  }
+  if (TakesOverLinkedLines(slipKind))
+    CompleteTaxLines(call, taxCodes, header, details, counted);
 
   ado::RecordsetPtr added;
   const int32_t addedCount = MakeAddedDetailLines(call, slipKind, header, details, added, taxCodes,
