@@ -71,51 +71,58 @@ void CTehaiQCraftman::BuildJoinCatalogue() {
                           "HanTehaiNSmsmOldID", n, n, "HanTehaiNEmsSoOldID", n, n));
   SetJoinEntry(39, FamilyEntry(39, "NJucdNSmsmOldID"));
   SetJoinEntry(48, FamilyEntry(48, "NJucdNEmsSoOldID"));
-  if (HeaderLevel()) {
-    SetJoinEntry(55, Format("INNER JOIN NEms HEAD_NSMSM_NEMS_SKBN1 ON  ( "
-                            "HEAD_NSMSM_NEMS_SKBN1.NEmsOldID = HEADH_NSMSM.NSmsmNEmsS1OldID ) AND "
-                            "( HEAD_NSMSM_NEMS_SKBN1.NEmsStartDate <= %d AND %d < "
-                            "HEAD_NSMSM_NEMS_SKBN1.NEmsEndDate ) ",
-                            n, n));
-    SetJoinEntry(56, Format("INNER JOIN NEms HEAD_NSMSM_NEMS_SKBN2 ON  ( "
-                            "HEAD_NSMSM_NEMS_SKBN2.NEmsOldID = HEADH_NSMSM.NSmsmNEmsS2OldID ) AND "
-                            "( HEAD_NSMSM_NEMS_SKBN2.NEmsStartDate <= %d AND %d < "
-                            "HEAD_NSMSM_NEMS_SKBN2.NEmsEndDate ) ",
-                            n, n));
-    SetJoinEntry(57, Format("INNER JOIN NEms HEAD_NSMSM_NEMS_SKBN3 ON  ( "
-                            "HEAD_NSMSM_NEMS_SKBN3.NEmsOldID = HEADH_NSMSM.NSmsmNEmsS3OldID ) AND "
-                            "( HEAD_NSMSM_NEMS_SKBN3.NEmsStartDate <= %d AND %d < "
-                            "HEAD_NSMSM_NEMS_SKBN3.NEmsEndDate ) ",
-                            n, n));
-    SetJoinEntry(68, Format("LEFT OUTER JOIN Pj HEADH_PJ1_CODE ON ( HEADH.%s = "
-                            "HEADH_PJ1_CODE.PjID ) ",
-                            "HanTehaiPj1ID"));
-    SetJoinEntry(69, Format("LEFT OUTER JOIN Pj HEADH_PJ2_CODE ON ( HEADH.%s = "
-                            "HEADH_PJ2_CODE.PjID ) ",
-                            "HanTehaiPj2ID"));
-    SetJoinEntry(70, Format("LEFT OUTER JOIN Pj HEADH_PJ3_CODE ON ( HEADH.%s = "
-                            "HEADH_PJ3_CODE.PjID ) ",
-                            "HanTehaiPj3ID"));
-  } else {
-    SetJoinEntry(43, Format("LEFT OUTER JOIN NEms HEADH_NEMS_SCH1 ON ( "
-                            "DITL_NSMSM_SCD.NSmsmNEmsS1OldID = HEADH_NEMS_SCH1.NEmsOldID ) AND ( "
-                            "HEADH_NEMS_SCH1.NEmsSkbn = 21 ) AND ( HEADH_NEMS_SCH1.NEmsStartDate "
-                            "<= %d AND %d < HEADH_NEMS_SCH1.NEmsEndDate ) ",
-                            n, n));
-    SetJoinEntry(44, Format("LEFT OUTER JOIN NEms HEADH_NEMS_SCH2 ON ( "
-                            "DITL_NSMSM_SCD.NSmsmNEmsS2OldID = HEADH_NEMS_SCH2.NEmsOldID ) AND ( "
-                            "HEADH_NEMS_SCH2.NEmsSkbn = 22 ) AND ( HEADH_NEMS_SCH2.NEmsStartDate "
-                            "<= %d AND %d < HEADH_NEMS_SCH2.NEmsEndDate ) ",
-                            n, n));
-    SetJoinEntry(45, Format("LEFT OUTER JOIN NEms HEADH_NEMS_SCH3 ON ( "
-                            "DITL_NSMSM_SCD.NSmsmNEmsS3OldID = HEADH_NEMS_SCH3.NEmsOldID ) AND ( "
-                            "HEADH_NEMS_SCH3.NEmsSkbn = 23 ) AND ( HEADH_NEMS_SCH3.NEmsStartDate "
-                            "<= %d AND %d < HEADH_NEMS_SCH3.NEmsEndDate ) ",
-                            n, n));
-    SetJoinEntry(68, FamilyEntry(68, "NJucdPj1ID"));
-    SetJoinEntry(69, FamilyEntry(69, "NJucdPj2ID"));
-    SetJoinEntry(70, FamilyEntry(70, "NJucdPj3ID"));
-  }
+  if (HeaderLevel())
+    FillHeaderLevelEntries(n);
+  else
+    FillLineLevelEntries(n);
+}
+
+void CTehaiQCraftman::FillHeaderLevelEntries(int32_t n) {
+  SetJoinEntry(55, Format("INNER JOIN NEms HEAD_NSMSM_NEMS_SKBN1 ON  ( "
+                          "HEAD_NSMSM_NEMS_SKBN1.NEmsOldID = HEADH_NSMSM.NSmsmNEmsS1OldID ) AND "
+                          "( HEAD_NSMSM_NEMS_SKBN1.NEmsStartDate <= %d AND %d < "
+                          "HEAD_NSMSM_NEMS_SKBN1.NEmsEndDate ) ",
+                          n, n));
+  SetJoinEntry(56, Format("INNER JOIN NEms HEAD_NSMSM_NEMS_SKBN2 ON  ( "
+                          "HEAD_NSMSM_NEMS_SKBN2.NEmsOldID = HEADH_NSMSM.NSmsmNEmsS2OldID ) AND "
+                          "( HEAD_NSMSM_NEMS_SKBN2.NEmsStartDate <= %d AND %d < "
+                          "HEAD_NSMSM_NEMS_SKBN2.NEmsEndDate ) ",
+                          n, n));
+  SetJoinEntry(57, Format("INNER JOIN NEms HEAD_NSMSM_NEMS_SKBN3 ON  ( "
+                          "HEAD_NSMSM_NEMS_SKBN3.NEmsOldID = HEADH_NSMSM.NSmsmNEmsS3OldID ) AND "
+                          "( HEAD_NSMSM_NEMS_SKBN3.NEmsStartDate <= %d AND %d < "
+                          "HEAD_NSMSM_NEMS_SKBN3.NEmsEndDate ) ",
+                          n, n));
+  SetJoinEntry(68, Format("LEFT OUTER JOIN Pj HEADH_PJ1_CODE ON ( HEADH.%s = "
+                          "HEADH_PJ1_CODE.PjID ) ",
+                          "HanTehaiPj1ID"));
+  SetJoinEntry(69, Format("LEFT OUTER JOIN Pj HEADH_PJ2_CODE ON ( HEADH.%s = "
+                          "HEADH_PJ2_CODE.PjID ) ",
+                          "HanTehaiPj2ID"));
+  SetJoinEntry(70, Format("LEFT OUTER JOIN Pj HEADH_PJ3_CODE ON ( HEADH.%s = "
+                          "HEADH_PJ3_CODE.PjID ) ",
+                          "HanTehaiPj3ID"));
+}
+
+void CTehaiQCraftman::FillLineLevelEntries(int32_t n) {
+  SetJoinEntry(43, Format("LEFT OUTER JOIN NEms HEADH_NEMS_SCH1 ON ( "
+                          "DITL_NSMSM_SCD.NSmsmNEmsS1OldID = HEADH_NEMS_SCH1.NEmsOldID ) AND ( "
+                          "HEADH_NEMS_SCH1.NEmsSkbn = 21 ) AND ( HEADH_NEMS_SCH1.NEmsStartDate "
+                          "<= %d AND %d < HEADH_NEMS_SCH1.NEmsEndDate ) ",
+                          n, n));
+  SetJoinEntry(44, Format("LEFT OUTER JOIN NEms HEADH_NEMS_SCH2 ON ( "
+                          "DITL_NSMSM_SCD.NSmsmNEmsS2OldID = HEADH_NEMS_SCH2.NEmsOldID ) AND ( "
+                          "HEADH_NEMS_SCH2.NEmsSkbn = 22 ) AND ( HEADH_NEMS_SCH2.NEmsStartDate "
+                          "<= %d AND %d < HEADH_NEMS_SCH2.NEmsEndDate ) ",
+                          n, n));
+  SetJoinEntry(45, Format("LEFT OUTER JOIN NEms HEADH_NEMS_SCH3 ON ( "
+                          "DITL_NSMSM_SCD.NSmsmNEmsS3OldID = HEADH_NEMS_SCH3.NEmsOldID ) AND ( "
+                          "HEADH_NEMS_SCH3.NEmsSkbn = 23 ) AND ( HEADH_NEMS_SCH3.NEmsStartDate "
+                          "<= %d AND %d < HEADH_NEMS_SCH3.NEmsEndDate ) ",
+                          n, n));
+  SetJoinEntry(68, FamilyEntry(68, "NJucdPj1ID"));
+  SetJoinEntry(69, FamilyEntry(69, "NJucdPj2ID"));
+  SetJoinEntry(70, FamilyEntry(70, "NJucdPj3ID"));
 }
 
 std::string CTehaiQCraftman::GetCodeColumn(int16_t keyKind) const {

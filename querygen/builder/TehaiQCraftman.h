@@ -40,6 +40,10 @@ class CTehaiQCraftman : public CSlipQCraftman {
 
  private:
   bool HeaderLevel() const { return m_listKind == 50; }
+  // The entries that differ by level, for the reference date `n`: the product's classes and the
+  // header's projects on the header level, the schedule classes and the lines' projects else.
+  void FillHeaderLevelEntries(int32_t n);
+  void FillLineLevelEntries(int32_t n);
 
   int16_t m_listKind = 0;  // the line level until the query sets it
 };
