@@ -6,7 +6,6 @@
 #include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "platform/ado/Recordset.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/sample/SampleCompany.h"
@@ -79,16 +78,14 @@ void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
 
 int RegisterArrangementSlip(std::FILE* out) {
   com::ComPtr<nuvhantehai::INUVOHanTehaiWrap> slips;
-  com::HRESULT hr = com::CreateInstance(nuvhantehai::kProgIdNUVOHanTehaiWrap, slips);
-  if (com::FAILED(hr))
-    return FailedStep(out, "creating NUVOSVR.NUVOHanTehaiWrap.1", hr);
+  if (const int failed = CreateStep(out, nuvhantehai::kProgIdNUVOHanTehaiWrap, slips))
+    return failed;
   // The screen takes the order's number from the purchase orders' series.
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> orders;
-  hr = com::CreateInstance(nuvnjucregist::kProgIdNUVONJucRegistWrap, orders);
-  if (com::FAILED(hr))
-    return FailedStep(out, "creating NUVOSVR.NUVONJucRegistWrap.1", hr);
+  if (const int failed = CreateStep(out, nuvnjucregist::kProgIdNUVONJucRegistWrap, orders))
+    return failed;
   int32_t orderNumber = 0;
-  hr = orders->GetNDenno(kPurchaseOrder, com::VARIANT_TRUE, &orderNumber);
+  com::HRESULT hr = orders->GetNDenno(kPurchaseOrder, com::VARIANT_TRUE, &orderNumber);
   if (com::FAILED(hr))
     return FailedStep(out, "GetNDenno", hr);
 

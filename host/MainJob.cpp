@@ -25,10 +25,9 @@ void PrintRegisteredClasses(std::FILE* out) {
 // A report program's use of the query generator: the previous sales slip before one.
 int QueryTexts(std::FILE* out) {
   com::ComPtr<nuvqgenhan::INUVOSlipRegist> slips;
-  com::HRESULT hr = com::CreateInstance(nuvqgenhan::kProgIdNUVOSlipRegist, slips);
-  if (com::FAILED(hr))
-    return FailedStep(out, "creating NUVODA.NUVOSlipRegist.1", hr);
-  hr = slips->SetNDfLastSlipCondition(50, 0);
+  if (const int failed = CreateStep(out, nuvqgenhan::kProgIdNUVOSlipRegist, slips))
+    return failed;
+  const com::HRESULT hr = slips->SetNDfLastSlipCondition(50, 0);
   if (com::FAILED(hr))
     return FailedStep(out, "SetNDfLastSlipCondition", hr);
   std::string text;

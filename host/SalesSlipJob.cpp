@@ -6,7 +6,6 @@
 #include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "platform/ado/Recordset.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/ObjectContext.h"
@@ -184,12 +183,11 @@ void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
 // The customer's totals as the monthly totals server answers them, through its front.
 int PrintMonthlyTotals(std::FILE* out) {
   com::ComPtr<nuvnmon::INUVONMonWrap> totals;
-  com::HRESULT hr = com::CreateInstance(nuvnmon::kProgIdNUVONMonWrap, totals);
-  if (com::FAILED(hr))
-    return FailedStep(out, "creating NUVOSVR.NUVONMonWrap.1", hr);
+  if (const int failed = CreateStep(out, nuvnmon::kProgIdNUVONMonWrap, totals))
+    return failed;
   ado::RecordsetPtr rows;
-  hr = totals->GetNMonData(nuvnmon::KEY_TYPE_NMONOLDID, 2, 10, sample::kCustomerTokyo, kSlipMonth,
-                           kSlipMonth, &rows);
+  com::HRESULT hr = totals->GetNMonData(nuvnmon::KEY_TYPE_NMONOLDID, 2, 10, sample::kCustomerTokyo,
+                                        kSlipMonth, kSlipMonth, &rows);
   if (com::FAILED(hr))
     return FailedStep(out, "GetNMonData", hr);
   // A customer's rows hold amounts: the quantities are kept on the products' rows.
@@ -205,14 +203,13 @@ int PrintMonthlyTotals(std::FILE* out) {
 
 int RegisterSalesSlip(std::FILE* out) {
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> slips;
-  com::HRESULT hr = com::CreateInstance(nuvndfregist::kProgIdNUVONDfRegistWrap, slips);
-  if (com::FAILED(hr))
-    return FailedStep(out, "creating NUVOSVR.NUVONDfRegistWrap.1", hr);
+  if (const int failed = CreateStep(out, nuvndfregist::kProgIdNUVONDfRegistWrap, slips))
+    return failed;
 
   const ClientSlip slip = MakeSalesSlip();
   com::IDispatch* stored = nullptr;
-  hr = slips->InsertNDenpyo(kSalesSlip, slip.header.get(), slip.lines.get(), 0, kProgramClass, 0,
-                            "", &stored);
+  com::HRESULT hr = slips->InsertNDenpyo(kSalesSlip, slip.header.get(), slip.lines.get(), 0,
+                                         kProgramClass, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
     return FailedStep(out, "InsertNDenpyo", com::FAILED(hr) ? hr : com::E_POINTER);

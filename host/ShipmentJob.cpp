@@ -6,7 +6,6 @@
 #include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "platform/ado/Recordset.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/sample/SampleCompany.h"
@@ -175,13 +174,11 @@ int PrintOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32
 
 int RegisterShipmentSlip(std::FILE* out) {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> orders;
-  com::HRESULT hr = com::CreateInstance(nuvnjucregist::kProgIdNUVONJucRegistWrap, orders);
-  if (com::FAILED(hr))
-    return FailedStep(out, "creating NUVOSVR.NUVONJucRegistWrap.1", hr);
+  if (const int failed = CreateStep(out, nuvnjucregist::kProgIdNUVONJucRegistWrap, orders))
+    return failed;
   com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> shipments;
-  hr = com::CreateInstance(nuvnsykregist::kProgIdNUVONSykRegistWrap, shipments);
-  if (com::FAILED(hr))
-    return FailedStep(out, "creating NUVOSVR.NUVONSykRegistWrap.1", hr);
+  if (const int failed = CreateStep(out, nuvnsykregist::kProgIdNUVONSykRegistWrap, shipments))
+    return failed;
   int32_t orderId = 0;
   int32_t orderNumber = 0;
   if (const int failed = RegisterOrder(out, *orders, orderId, orderNumber))
@@ -191,7 +188,7 @@ int RegisterShipmentSlip(std::FILE* out) {
   if (!screen)
     return FailedStep(out, "making the shipment slip's recordset", com::E_FAIL);
   Variant refreshed, noLines;
-  hr = shipments->GetLatestNSykMst(screen.get(), nullptr, &refreshed, &noLines);
+  com::HRESULT hr = shipments->GetLatestNSykMst(screen.get(), nullptr, &refreshed, &noLines);
   if (com::FAILED(hr))
     return FailedStep(out, "GetLatestNSykMst", hr);
   const ado::RecordsetPtr withCustomer = ado::Recordset::FromVariant(refreshed);

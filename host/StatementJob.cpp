@@ -92,12 +92,11 @@ int PrintStoredStatement(std::FILE* out, components::IBillingStatement& stored,
 
 int RegisterBillingStatements(std::FILE* out) {
   com::ComPtr<nuvnsstmaking::INUVONSstMaking> making;
-  com::HRESULT hr = com::CreateInstance(nuvnsstmaking::kProgIdNUVONSstMaking, making);
-  if (com::FAILED(hr))
-    return FailedStep(out, "creating NUVOSVR.NUVONSstMaking.1", hr);
+  if (const int failed = CreateStep(out, nuvnsstmaking::kProgIdNUVONSstMaking, making))
+    return failed;
   const ado::RecordsetPtr conditions = BillingConditions();
   int32_t registered = 0;
-  hr = making->CalcNSstProc(kBilling, conditions.get(), &registered);
+  com::HRESULT hr = making->CalcNSstProc(kBilling, conditions.get(), &registered);
   if (com::FAILED(hr))
     return FailedStep(out, "CalcNSstProc", hr);
 
