@@ -15,6 +15,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadHeaderMasters.h"
 #include "server/shipment/read/NSykReadRows.h"
 #include "server/shipment/read/NSykReadText.h"
 
@@ -40,52 +41,6 @@ constexpr std::string_view kTailColumns[] = {
     "NSykhInt5",   "NSykhMoney1",     "NSykhMoney2",    "NSykhMoney3",
     "NSykhMoney4", "NSykhMoney5",     "NSykhChar1",     "NSykhChar2",
     "NSykhChar3",  "NSykhVendorType", "NSykhCheckDate", "NSykhCheckUserID"};
-
-// The masters one header is read against, created together for the step.
-class HeaderMasters {
- public:
-  explicit HeaderMasters(const ShipmentCall& call)
-      : call_(call),
-        customers_(
-            call.Create<components::ICustomerLookup>(components::kClsidCustomerLookupComponent)),
-        employees_(
-            call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent)),
-        departments_(
-            call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent)) {}
-
-  ado::RecordsetPtr Customer(int32_t oldId, int32_t date) const {
-    ado::RecordsetPtr rows;
-    framework::CheckComResult(customers_->ReadCustomer(oldId, date, rows));
-    return rows;
-  }
-  ado::RecordsetPtr Employee(int32_t oldId, int32_t date) const {
-    ado::RecordsetPtr rows;
-    framework::CheckComResult(employees_->ReadEmployee(kEmployeeById, oldId, "", date, rows));
-    return rows;
-  }
-  ado::RecordsetPtr Department(const Variant& oldId, int32_t date) const {
-    return framework::ComponentQuery::Master(*departments_, components::kQueryDepartments)
-        .Equal("SoshikiOldID", oldId)
-        .ReferenceDate(date)
-        .Open(call_.userContext, 3, 3, 1);
-  }
-  // The slip number of a linked slip (an estimate, an order); 0 when it is gone.
-  int32_t SlipNumber(const com::CLSID& component, int32_t table, const char* idColumn,
-                     const char* numberColumn, int32_t id) const {
-    const auto slips = call_.Create<components::ITableQueryFactory>(component);
-    const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*slips, table)
-                                       .Equal(idColumn, Variant(id))
-                                       .Open(call_.userContext, 3, 3, 3);
-    const ado::Recordset* first = FirstRow(rows);
-    return first != nullptr ? LongValue(*first, numberColumn) : 0;
-  }
-
- private:
-  const ShipmentCall& call_;
-  com::ComPtr<components::ICustomerLookup> customers_;
-  com::ComPtr<components::IEmployeeReader> employees_;
-  com::ComPtr<components::IMasterQuery> departments_;
-};
 
 // Rows 30 to 33 of the record: the billing customer's rounding, closing day, id and code.
 void PutBillingCustomer(ado::Recordset& out, const ado::Recordset& billing) {
@@ -132,7 +87,8 @@ void PutStaff(ado::Recordset& out, const ado::Recordset& stored, const HeaderMas
               int32_t date) {
   out.SetValue("NSykhTanmei", stored.GetValue("NSykhTanmei"));
   out.SetValue("NSykhTanOldID", stored.GetValue("NSykhTanOldID"));
-  const ado::RecordsetPtr employeeRows = masters.Employee(LongValue(out, "NSykhTanOldID"), date);
+  const ado::RecordsetPtr employeeRows =
+      masters.Employee(kEmployeeById, LongValue(out, "NSykhTanOldID"), "", date);
   if (const ado::Recordset* employee = FirstRow(employeeRows)) {
     PutText(out, "NSykhEmployeeCode", Text(*employee, "EmployeeCode"));
     PutText(out, "NSykhMatch2PersonName",

@@ -17,6 +17,7 @@
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/read/NSykReadHeaderMasters.h"
 #include "server/shipment/read/NSykReadRefreshLines.h"
 #include "server/shipment/read/NSykReadRows.h"
 #include "server/shipment/read/NSykReadText.h"
@@ -79,14 +80,7 @@ Variant Number(const ado::Recordset& row, std::string_view column) {
 
 class HeaderRefresh {
  public:
-  explicit HeaderRefresh(const ShipmentCall& call)
-      : call_(call),
-        customers_(
-            call.Create<components::ICustomerLookup>(components::kClsidCustomerLookupComponent)),
-        employees_(
-            call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent)),
-        departments_(
-            call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent)) {}
+  explicit HeaderRefresh(const ShipmentCall& call) : call_(call), masters_(call) {}
 
   void Row(ado::Recordset& out, const ado::Recordset& in) const {
     CopyColumns(out, in, kSlipColumns);
@@ -104,24 +98,6 @@ class HeaderRefresh {
   }
 
  private:
-  ado::RecordsetPtr Customer(int32_t oldId, int32_t date) const {
-    ado::RecordsetPtr rows;
-    framework::CheckComResult(customers_->ReadCustomer(oldId, date, rows));
-    return rows;
-  }
-  ado::RecordsetPtr Employee(int16_t kind, int32_t oldId, const std::string& code,
-                             int32_t date) const {
-    ado::RecordsetPtr rows;
-    framework::CheckComResult(employees_->ReadEmployee(kind, oldId, code, date, rows));
-    return rows;
-  }
-  ado::RecordsetPtr Department(const Variant& oldId, int32_t date) const {
-    return framework::ComponentQuery::Master(*departments_, components::kQueryDepartments)
-        .Equal("SoshikiOldID", oldId)
-        .ReferenceDate(date)
-        .Open(call_.userContext, 3, 3, 1);
-  }
-
   bool IsCustomerValidAt(const ado::Recordset& customer, int32_t date) const;
   void PutCustomer(ado::Recordset& out, const ado::Recordset& in, int32_t date) const;
   void PutPersonInCharge(ado::Recordset& out, int32_t date) const;
@@ -130,9 +106,7 @@ class HeaderRefresh {
   void PutDeliveryDestination(ado::Recordset& out, const ado::Recordset& in, int32_t date) const;
 
   const ShipmentCall& call_;
-  com::ComPtr<components::ICustomerLookup> customers_;
-  com::ComPtr<components::IEmployeeReader> employees_;
-  com::ComPtr<components::IMasterQuery> departments_;
+  HeaderMasters masters_;
 };
 
 bool HeaderRefresh::IsCustomerValidAt(const ado::Recordset& customer, int32_t date) const {
@@ -144,19 +118,19 @@ bool HeaderRefresh::IsCustomerValidAt(const ado::Recordset& customer, int32_t da
   if (!Holds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date))
     return false;
   const ado::RecordsetPtr employeeRows =
-      Employee(kEmployeeByOldId, LongValue(customer, "NTmsmEmployeeOldID"), "", date);
+      masters_.Employee(kEmployeeByOldId, LongValue(customer, "NTmsmEmployeeOldID"), "", date);
   const ado::Recordset* employee = FirstRow(employeeRows);
   return employee != nullptr &&
          Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
 }
 
 void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, int32_t date) const {
-  const ado::RecordsetPtr customerRows = Customer(LongValue(in, "NSykhLink1OldID"), date);
+  const ado::RecordsetPtr customerRows = masters_.Customer(LongValue(in, "NSykhLink1OldID"), date);
   const ado::Recordset* customer = FirstRow(customerRows);
   bool current = customer != nullptr && IsCustomerValidAt(*customer, date);
   ado::RecordsetPtr billingRows;
   if (current && LongValue(*customer, "NTmsmOcdOldID") != LongValue(*customer, "NTmsmOldID")) {
-    billingRows = Customer(LongValue(*customer, "NTmsmOcdOldID"), date);
+    billingRows = masters_.Customer(LongValue(*customer, "NTmsmOcdOldID"), date);
     const ado::Recordset* billing = FirstRow(billingRows);
     current = billing != nullptr && IsCustomerValidAt(*billing, date);
   }
@@ -178,12 +152,13 @@ void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, i
 }
 
 void HeaderRefresh::PutPersonInCharge(ado::Recordset& out, int32_t date) const {
-  ado::RecordsetPtr rows = Employee(kEmployeeByOldId, LongValue(out, "NSykhTanOldID"), "", date);
+  ado::RecordsetPtr rows =
+      masters_.Employee(kEmployeeByOldId, LongValue(out, "NSykhTanOldID"), "", date);
   const ado::Recordset* employee = FirstRow(rows);
   if (employee == nullptr) {
     // No such employee at the date: the company's all-zero employee code stands in.
     const std::string code = DefaultEmployeeCode(date);
-    rows = Employee(kEmployeeByCode, 0, code, date);
+    rows = masters_.Employee(kEmployeeByCode, 0, code, date);
     employee = FirstRow(rows);
     if (employee == nullptr)
       call_.Refuse(NSYKREG_E_MST_NOT_EXIST, MissingDefault("担当者", "担当者コード", code, date));
@@ -205,10 +180,10 @@ std::string HeaderRefresh::DefaultEmployeeCode(int32_t date) const {
 }
 
 void HeaderRefresh::PutDepartment(ado::Recordset& out, int32_t date) const {
-  ado::RecordsetPtr rows = Department(out.GetValue("NSykhBmnOldID"), date);
+  ado::RecordsetPtr rows = masters_.Department(out.GetValue("NSykhBmnOldID"), date);
   const ado::Recordset* department = FirstRow(rows);
   if (department == nullptr) {
-    rows = Department(Variant(kDefaultDepartment), date);
+    rows = masters_.Department(Variant(kDefaultDepartment), date);
     department = FirstRow(rows);
     if (department == nullptr)
       call_.Refuse(NSYKREG_E_MST_NOT_EXIST,
@@ -228,7 +203,7 @@ void HeaderRefresh::PutDeliveryDestination(ado::Recordset& out, const ado::Recor
       out.SetValue(field, in.GetValue(field));
     return;
   }
-  const ado::RecordsetPtr rows = Customer(destinationId, date);
+  const ado::RecordsetPtr rows = masters_.Customer(destinationId, date);
   const ado::Recordset* destination = FirstRow(rows);
   for (const auto& [field, column] : kDeliveryTexts)
     PutText(out, field, destination != nullptr ? Text(*destination, column) : std::string());
