@@ -16,11 +16,11 @@
 #include "client/sales/CellCommit.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/CompanyAmountRounding.h"
+#include "client/sales/CompanyDateBounds.h"
 #include "client/sales/CreditLimitCheck.h"
+#include "client/sales/CustomerEntry.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/FormCommands.h"
-#include "client/sales/CompanyDateBounds.h"
-#include "client/sales/CustomerEntry.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/GridLayouts.h"
 #include "client/sales/GridRowCells.h"
@@ -60,6 +60,12 @@
 
 namespace j6360 {
 namespace {
+
+std::pair<std::string, int32_t> CurrentCellOf(nuvclient::CNuvTbl2* grid) {
+  int32_t row = -1, area = -1;
+  std::string key = grid != nullptr ? grid->GetCurCell(&row, &area) : std::string();
+  return {std::move(key), row};
+}
 
 enum class Kind { kStatic, kCaption, kField, kDate, kButton, kGrid, kGroup, kCheck, kCombo, kEdit };
 
@@ -619,7 +625,10 @@ void CJ6360View::RegisterCommands() {
   });
   OnMessage(kMsgReturnToCell, &CJ6360View::OnReturnToCell);
   OnMessage(kMsgMoveToCell, [this](ui::WPARAM, ui::LPARAM) {
-    if (nuvclient::CNuvTbl2* grid = detailGrid(); grid != nullptr && pendingMove_)
+    // A cell the program chose meanwhile (a refused registration's line) wins over the move
+    // the grid's event asked for.
+    nuvclient::CNuvTbl2* grid = detailGrid();
+    if (grid != nullptr && pendingMove_ && CurrentCellOf(grid) == pendingFrom_)
       grid->SetCurCell(0, pendingMove_->first, pendingMove_->second);
     pendingMove_.reset();
     return ui::LRESULT{0};
@@ -856,6 +865,7 @@ void CJ6360View::MakeCellMoves() {
   };
   moves_->moveLater = [this](const std::string& key, int32_t row) {
     pendingMove_ = {key, row};
+    pendingFrom_ = CurrentCellOf(detailGrid());
     PostMessage(kMsgMoveToCell);
   };
   moves_->takeForgetColumn = [this] {

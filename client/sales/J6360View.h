@@ -205,6 +205,7 @@ class CJ6360View : public ui::CFormView {
   bool gridWide_ = false;
   bool commitRefused_ = false;
   std::optional<std::pair<std::string, int32_t>> pendingMove_;
+  std::pair<std::string, int32_t> pendingFrom_;
   std::unique_ptr<SlipTotals> totals_;
   std::unique_ptr<LineTaxCode> taxCode_;
   std::unique_ptr<RowDisplay> rows_;

@@ -227,10 +227,11 @@ TEST_F(HeaderEntryTest, AClerkWalksTheHeaderWithEnterTabAndArrows) {
   EXPECT_EQ(Text(19084), "P2-01");
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
-  // Forward past the slip kind the detail grid takes the input.
+  // Forward past the slip kind the detail grid takes the input, on the first line's product
+  // code (a line without a product takes nothing else).
   Enter(j6360::kItemSlipKind);
   Key(Qt::Key_Return);
-  EXPECT_EQ(item(), 30);
+  EXPECT_EQ(item(), 31);
   std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
   const std::string picture = std::string(NUVO_TEST_OUTPUT_DIR) + "/j6360-header.png";
   ASSERT_TRUE(frame_->widget()->grab().save(QString::fromStdString(picture)));
