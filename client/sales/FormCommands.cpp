@@ -194,6 +194,10 @@ void FormCommands::WriteDates() {
 bool FormCommands::AskRegistConfirmation() {
   const bool yes = registInp_ != 0 || Ask(1819) == ui::IDYES;
   registInp_ = ProfileInt("NRegist_inp");
+  // A stored slip registered again is printed only when the clerk says so. The company data
+  // holds no setting that confirms approvals, so an approve request never spares the question.
+  if (yes && view_.flags().savedSlip && doc_.PrintAfterRegistOn())
+    doc_.SetPrintThisSlip(Ask(1831) == ui::IDYES);
   return yes;
 }
 

@@ -25,10 +25,12 @@
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "client/sales/FormCommands.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipPrint.h"
+#include "client/sales/SlipSearchCondition.h"
 #include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
@@ -255,6 +257,52 @@ TEST_F(SlipPrintTest, ASlipRegisteredWithANoteEachTimeIsPrintedOnTheUserInterfac
                                  "800", "毎度ありがとうございます"});
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
+}
+
+TEST_F(SlipPrintTest, AStoredSlipRegisteredAgainIsPrintedOnlyWhenTheClerkSaysSo) {
+  DeliveryNoteSettings settings;
+  settings.issueEachTime = 1;
+  settings.Save();
+  view_->print().ReloadSettings();
+  RegisterSlip({{"方眼ノート", 4, 200}});
+  const int32_t number = SlipNumber(doc_->LastRegisteredId());
+  j6360::FormCommands& commands = view_->commands();
+
+  // Found on the form, one more notebook each time, registered through the register command.
+  const auto registerAgain = [&](int answer, int quantity) {
+    j6360::SlipSearchCondition byNumber;
+    byNumber.NDfhDennoF = byNumber.NDfhDennoT = number;
+    EXPECT_EQ(commands.LoadFoundSlip(byNumber), 1);
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(0);
+    line->NDfNSmsmScd.AssignUtf8("P006");
+    line->NDfSuryo = Currency::Int(quantity);
+    line->NDfKingaku = Currency::Int(quantity * 200);
+    doc_->RecalcAllRows();
+    doc_->CalcTaxLines();
+    doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
+    answers.boxes.clear();
+    answers.answers = {ui::IDYES, answer};
+    const std::vector<std::string> before = PrintedFiles();
+    commands.RegisterFromForm();
+    doc_->queue().WaitUntilEmpty();
+    ProcessEvents();
+    EXPECT_EQ(Value("SELECT NDfSuryo FROM NDf WHERE NDfEda = 0 AND NDfNHedID = (SELECT NDfhID "
+                    "FROM NDfh WHERE NDfhConditionClass IN (0, 1) AND NDfhDenno = " +
+                    std::to_string(number) + ")")
+                  .ToCy(),
+              Currency::Int(quantity));
+    // The form then moves on, and says when there is no further slip.
+    std::vector<std::string> shown;
+    for (size_t n = 0; n < answers.boxes.size() && n < 2; ++n)
+      shown.push_back(answers.boxes[n].text);
+    EXPECT_EQ(shown, (std::vector<std::string>{nuvclient::CUtility::LoadMessageText(1819),
+                                               nuvclient::CUtility::LoadMessageText(1831)}));
+    return before;
+  };
+  std::vector<std::string> before = registerAgain(ui::IDYES, 5);
+  ExpectShown(NewPrint(before), {std::to_string(number), "方眼ノート", "1,000"});
+  before = registerAgain(ui::IDNO, 6);
+  EXPECT_EQ(PrintedFiles(), before);
 }
 
 TEST_F(SlipPrintTest, ACloseRequestWaitsForARunningPrintAndThenCloses) {
