@@ -38,6 +38,7 @@ void InputItemCommand::LoadInputItems() {
   nuvclient::CInputItemDlg::LoadConfig(kProgramId, tabStops_, defaults_);
   settings_ = SettingsOf(tabStops_);
   view_.inputOrder().ApplyInputItemSettings(settings_);
+  FollowGridLayout();
   nuvclient::CNuvTbl2* grid = view_.detailGrid();
   if (grid == nullptr || doc_.UserAuthorityArari() != 1)
     return;
@@ -45,6 +46,15 @@ void InputItemCommand::LoadInputItems() {
   for (const char* key : {"GENTANKA", "GENKA"})
     grid->SetCellAttr(0, key, kAttrStyle, -1, com::Variant(attr));
   grid->Redraw();
+}
+
+// Four lines a row with the first group of items, else three, one less without project 1; the
+// second group adds the line of extra items. The grid is laid out again only when that changed.
+void InputItemCommand::FollowGridLayout() {
+  const int16_t lines = static_cast<int16_t>((settings_.group1On ? 4 : 3) -
+                                             (doc_.projectClasses()[0].inUse != 0 ? 0 : 1));
+  if (lines != view_.gridLines() || settings_.group2On != view_.gridWide())
+    view_.SelectGridLayout(lines, settings_.group2On);
 }
 
 void InputItemCommand::OnInputItem() {

@@ -16,7 +16,7 @@ class InputItemCommand {
 
   // The dialog, then the settings taken over.
   void OnInputItem();
-  // The stored settings into the form: the input order and the cost columns.
+  // The stored settings into the form: the input order, the grid's layout and the cost columns.
   void LoadInputItems();
 
   // The stored tab stops as the input order reads them.
@@ -27,6 +27,8 @@ class InputItemCommand {
   int16_t optGenka() const { return static_cast<int16_t>(defaults_[5]); }
 
  private:
+  void FollowGridLayout();
+
   CJ6360View& view_;
   CJ6360Doc& doc_;
   InputItemSettings settings_;

@@ -104,6 +104,7 @@ class CJ6360View : public ui::CFormView {
   // rows shown again from the slip; the first visible row stays.
   void SelectGridLayout(int16_t lines, bool wide);
   int16_t gridLines() const { return gridLines_; }
+  bool gridWide() const { return gridWide_; }
   LineArithmetic& arithmetic() { return *arithmetic_; }
   SlipTotals& totals() { return *totals_; }
   LineTaxCode& taxCode() { return *taxCode_; }

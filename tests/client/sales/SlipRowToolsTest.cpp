@@ -4,6 +4,7 @@
 // to the stored slip at once.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -400,6 +401,42 @@ TEST_F(SlipRowToolsTest, TheInputItemsAreWrittenToTheProfileAndTheFormFollowsThe
   });
   Command(j6360::kCmdInputItems);
   EXPECT_EQ(Stored("TABSTOP00"), 1);
+}
+
+// Rows of lines the grid shows for one slip line, and whether the extra items are among them.
+TEST_F(SlipRowToolsTest, TheGridTakesTheLayoutOfTheLinesAndExtraItemsChosen) {
+  const auto turnBoxes = [&](std::vector<const char*> mnemonics) {
+    bool opened = false;
+    OnNextModal(opened, [mnemonics](QWidget* modal) {
+      for (const char* mnemonic : mnemonics)
+        for (QAbstractButton* box : modal->findChildren<QAbstractButton*>())
+          if (box->isCheckable() && box->text().endsWith(QString::fromUtf8(mnemonic)))
+            QTest::mouseClick(box, Qt::LeftButton);
+      ProcessEvents();
+      PressButton(modal, "OK");
+    });
+    Command(j6360::kCmdInputItems);
+    EXPECT_TRUE(opened);
+  };
+  const auto shown = [&] {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    EXPECT_TRUE(grid_->GetCellRect(0, "GYONO", 0, &left, &top, &right, &bottom));
+    EXPECT_TRUE(grid_->GetCellRect(0, "SCODE", 0, &l, &t, &r, &b));
+    const int32_t lines = (bottom - top + (b - t) / 2) / (b - t);
+    EXPECT_TRUE(grid_->GetCellRect(0, "SITEM1", 0, &l, &t, &r, &b));
+    return std::to_string(view_->gridLines()) + " lines of " + std::to_string(lines) +
+           (r > l ? ", extra items" : "");
+  };
+  ASSERT_EQ(shown(), "2 lines of 2");
+  turnBoxes({"(&B)"});  // the first group: a line more
+  EXPECT_EQ(Stored("TABSTOP25"), 1);
+  EXPECT_EQ(shown(), "3 lines of 3");
+  turnBoxes({"(&J)"});  // the second group: the extra items
+  EXPECT_EQ(shown(), "3 lines of 4, extra items");
+  turnBoxes({"(&B)", "(&J)"});
+  EXPECT_EQ(shown(), "2 lines of 2");
+  EXPECT_TRUE(answers.boxes.empty());
 }
 
 }  // namespace row_tools_test
