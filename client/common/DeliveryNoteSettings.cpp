@@ -1,8 +1,8 @@
 #include "client/common/DeliveryNoteSettings.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "client/common/AreaProfile.h"
 #include "platform/win/Profile.h"
 
 namespace nuvclient {
@@ -15,13 +15,11 @@ constexpr const char* kSection = "J6360";
 std::string DeliveryNoteSettings::AreaFile() {
   int32_t area = 0;
   try {
-    area = win::GetPrivateProfileInt("AREA", "LastUsedAreaID", 0, "NUVO.CFG");
+    area = LastUsedAreaId();
   } catch (const win::ProfileError&) {
     area = 0;
   }
-  char name[32];
-  std::snprintf(name, sizeof name, "NUVO%04d.CFG", static_cast<int>(std::clamp(area, 0, 9999)));
-  return name;
+  return AreaConfigFile(std::clamp(area, 0, 9999));
 }
 
 DeliveryNoteSettings DeliveryNoteSettings::Load() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "client/common/AreaProfile.h"
 #include "client/sales/J6360Doc.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -234,7 +235,7 @@ std::vector<nuvtools::TaxCodeRecord> SlipLookups::TaxCodeMaster() {
 
 int32_t SlipLookups::AreaId() {
   try {
-    return win::GetPrivateProfileInt("AREA", "LastUsedAreaID", 0, "NUVO.CFG");
+    return nuvclient::LastUsedAreaId();
   } catch (const win::ProfileError&) {
     return 0;
   }
