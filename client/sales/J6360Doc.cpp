@@ -395,6 +395,9 @@ RegistItem CJ6360Doc::MakeRegistItem() {
   const int16_t basis = working_->header.NDfhKijun;
   item.updateArrivalDate = editState_ == 5 && editFlag_ == 0 && (basis == 1 || basis == 2);
   item.keepsDrawnNumber = drawnNumber_ != 0 && working_->header.NDfhDenno == drawnNumber_;
+  // The answer goes with this slip only: a later slip's answer must not change it while it
+  // waits in the queue, nor does it carry over to a slip registered without the question.
+  item.printThisSlip = printThisSlip_.exchange(false);
   return item;
 }
 
@@ -461,7 +464,7 @@ void CJ6360Doc::RegistStoredSlip(const RegistItem& item) {
   if (!ReleaseItemLocks(item))
     Report({{}, 353, ui::MB_OK | ui::MB_ICONEXCLAMATION});
   lastRegisteredId_ = stored.id;
-  if (printThisSlip_ && stored.id != 0)
+  if (item.printThisSlip && stored.id != 0)
     PrintAfterRegist(stored.id, header.NDfhNTmsmNYosi);
   PostRegistEvent(stored.prevId, stored.id);
 }

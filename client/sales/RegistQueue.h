@@ -30,6 +30,8 @@ struct RegistItem {
   bool approve = false;
   bool updateArrivalDate = false;  // only the arrival date is registered
   bool keepsDrawnNumber = false;
+  // The clerk's answer to print this stored slip once registered, taken when it was queued.
+  bool printThisSlip = false;
   // The product codes each line kept when the slip was queued: the worker's failure log reads
   // these, never the document's, which the clerk is already changing.
   std::vector<RowCodes> rowCodes;

@@ -305,6 +305,36 @@ TEST_F(SlipPrintTest, AStoredSlipRegisteredAgainIsPrintedOnlyWhenTheClerkSaysSo)
   EXPECT_EQ(PrintedFiles(), before);
 }
 
+TEST_F(SlipPrintTest, EachQueuedSlipKeepsTheClerksAnswerToPrintIt) {
+  DeliveryNoteSettings settings;
+  settings.issueEachTime = 1;
+  settings.Save();
+  view_->print().ReloadSettings();
+  RegisterSlip({{"方眼ノート", 4, 200}});
+  const int32_t first = SlipNumber(doc_->LastRegisteredId());
+  RegisterSlip({{"消しゴム", 2, 60}});
+  const int32_t second = SlipNumber(doc_->LastRegisteredId());
+
+  // Both wait in the queue: the first to be printed, the second not.
+  doc_->WaitRegistThread();
+  for (const auto& [number, print] : {std::pair{first, true}, std::pair{second, false}}) {
+    j6360::SlipSearchCondition byNumber;
+    byNumber.NDfhDennoF = byNumber.NDfhDennoT = number;
+    ASSERT_EQ(view_->commands().LoadFoundSlip(byNumber), 1);
+    doc_->working().header.NDfhTanmei.AssignUtf8("佐藤");
+    doc_->SetPrintThisSlip(print);
+    doc_->QueueWorkingSlip(false);
+  }
+  const std::vector<std::string> before = PrintedFiles();
+  doc_->StartRegistWorker();
+  doc_->WaitRegistThread();
+  ProcessEvents();
+  const std::string printed = NewPrint(before);
+  ExpectShown(printed, {std::to_string(first), "方眼ノート", "佐藤"});
+  EXPECT_EQ(printed.find("消しゴム"), std::string::npos);
+  EXPECT_EQ(Count("NDfh", "NDfhTanmei = '佐藤' AND NDfhConditionClass IN (0, 1)"), 2);
+}
+
 TEST_F(SlipPrintTest, ACloseRequestWaitsForARunningPrintAndThenCloses) {
   auto clock = std::make_shared<win::FakeClock>();
   win::SetClock(clock);
