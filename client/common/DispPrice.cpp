@@ -36,10 +36,7 @@ void DispPriceRow::SetName(std::string_view utf8) {
 
 CDispPrice::CDispPrice(const ui::ResourceModule* tables, ui::CWnd* parent)
     : ui::CNUVODialog(kTemplateId, parent), tables_(tables) {
-  OnEvent<ui::ButtonEvents::Click>(kOk, [this] {
-    OnOK();
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kOk, [this] { OnOK(); });
 }
 
 bool CDispPrice::AddRow(const DispPriceRow& row) {

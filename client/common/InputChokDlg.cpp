@@ -98,10 +98,7 @@ CInputChokDlg::CInputChokDlg(ui::CWnd* parent, const ui::ResourceModule* resourc
     OnRegister();
     return true;
   });
-  OnEvent<ui::ButtonEvents::Click>(kCancelId, [this] {
-    Cancel();
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kCancelId, [this] { Cancel(); });
   OnEvent<ui::EditEvents::FocusGained>(chokid::kCode, [] { return true; });
   OnEvent<ui::EditEvents::FocusLost>(chokid::kCode, [] { return true; });
   OnControl(ui::CBN_SELCHANGE, kSelectorId, [this] { OnSelectorChanged(); });

@@ -97,14 +97,8 @@ std::string FirstChars(const std::string& text, size_t count) {
 }  // namespace
 
 CInputItemDlg::CInputItemDlg() : ui::CNUVODialog(kTemplateId, nullptr) {
-  OnEvent<ui::ButtonEvents::Click>(kOkButton, [this] {
-    OnClickOk();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kCancelButton, [this] {
-    EndDialog(ui::IDCANCEL);
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kOkButton, [this] { OnClickOk(); });
+  OnEventDo<ui::ButtonEvents::Click>(kCancelButton, [this] { EndDialog(ui::IDCANCEL); });
   for (const int32_t box : {kGroup1Box, kGroup2Box})
     OnCommand(box, [this] {
       StatusOf(2007);

@@ -8,14 +8,8 @@ namespace nuvclient {
 
 CLimitAmount::CLimitAmount(const ui::ResourceModule* tables)
     : ui::CNUVODialog(19041, nullptr), tables_(tables) {
-  OnEvent<ui::ButtonEvents::Click>(kContinueButton, [this] {
-    OnOK();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kBackButton, [this] {
-    OnCancel();
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kContinueButton, [this] { OnOK(); });
+  OnEventDo<ui::ButtonEvents::Click>(kBackButton, [this] { OnCancel(); });
 }
 
 void CLimitAmount::OnCreateControls() {

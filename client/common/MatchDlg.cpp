@@ -84,10 +84,8 @@ CMatchDlg::CMatchDlg(CInputChokDlg& owner) : ui::CDialog(kTemplateId, nullptr), 
 
 void CMatchDlg::WireEvents() {
   for (const FieldItem& f : kFields) {
-    OnEvent<ui::EditEvents::FocusGained>(f.id, [this, f] {
-      owner_.FocusReported(f.item, f.text);
-      return true;
-    });
+    OnEventDo<ui::EditEvents::FocusGained>(f.id,
+                                           [this, f] { owner_.FocusReported(f.item, f.text); });
   }
   for (const int32_t grid : {chokid::kNames, chokid::kAddress}) {
     const bool names = grid == chokid::kNames;
@@ -123,14 +121,8 @@ void CMatchDlg::WireEvents() {
       OnPostalSearch();
     return true;
   });
-  OnEvent<ui::ButtonEvents::Click>(kPostalButton, [this] {
-    OnPostalSearch();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kPartnerButton, [this] {
-    OnSharedPartner();
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kPostalButton, [this] { OnPostalSearch(); });
+  OnEventDo<ui::ButtonEvents::Click>(kPartnerButton, [this] { OnSharedPartner(); });
   OnControl(ui::BN_CLICKED, kByAddress, [this] {
     m_nSearchMode = 1;
     owner_.FocusReported(chokfocus::kPostalCode, 2302);

@@ -38,10 +38,8 @@ CMatchEmpDlg::CMatchEmpDlg(CInputChokDlg& owner)
 
 void CMatchEmpDlg::WireEvents() {
   for (const FieldItem& f : kFields) {
-    OnEvent<ui::EditEvents::FocusGained>(f.id, [this, f] {
-      owner_.FocusReported(f.item, f.text);
-      return true;
-    });
+    OnEventDo<ui::EditEvents::FocusGained>(f.id,
+                                           [this, f] { owner_.FocusReported(f.item, f.text); });
   }
   OnEvent<ui::GridEvents::BeforeCellMove>(
       chokid::kPersonGrid, [this](int32_t area, const std::string& key, int32_t, bool*) {

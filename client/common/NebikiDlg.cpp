@@ -45,22 +45,10 @@ std::string AreaFile() {
 CNebikiDlg::CNebikiDlg(ui::CWnd* /*opener*/) : ui::CNUVODialog(19032, nullptr) {
   for (int32_t kind = 0; kind < kKinds; ++kind)
     OnCommand(kRadioFirst + kind, [this, kind] { Select(kind); });
-  OnEvent<ui::ButtonEvents::Click>(kOkButton, [this] {
-    OnClickOk();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kCancelButton, [this] {
-    EndDialog(ui::IDCANCEL);
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusGained>(kTargetEdit, [this] {
-    OnValueFocusIn();
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusLost>(kTargetEdit, [this] {
-    OnValueFocusOut();
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kOkButton, [this] { OnClickOk(); });
+  OnEventDo<ui::ButtonEvents::Click>(kCancelButton, [this] { EndDialog(ui::IDCANCEL); });
+  OnEventDo<ui::EditEvents::FocusGained>(kTargetEdit, [this] { OnValueFocusIn(); });
+  OnEventDo<ui::EditEvents::FocusLost>(kTargetEdit, [this] { OnValueFocusOut(); });
   OnMessage(ui::NUVM_KEYNAVIGATE, &CNebikiDlg::OnFocusMoveKey);
 }
 

@@ -166,26 +166,11 @@ void CNouhinDlg::RegisterHandlers() {
     SetStatusWindowText("");
     return ui::LRESULT{0};
   });
-  OnEvent<ui::ButtonEvents::Click>(kOk, [this] {
-    OnClickOk();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kCancel, [this] {
-    EndDialog(ui::IDCANCEL);
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kPageSetup, [this] {
-    OnClickPageSetup();
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusGained>(kComment, [this] {
-    Status(1999);
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusLost>(kComment, [this] {
-    SetStatusWindowText("");
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kOk, [this] { OnClickOk(); });
+  OnEventDo<ui::ButtonEvents::Click>(kCancel, [this] { EndDialog(ui::IDCANCEL); });
+  OnEventDo<ui::ButtonEvents::Click>(kPageSetup, [this] { OnClickPageSetup(); });
+  OnEventDo<ui::EditEvents::FocusGained>(kComment, [this] { Status(1999); });
+  OnEventDo<ui::EditEvents::FocusLost>(kComment, [this] { SetStatusWindowText(""); });
 }
 
 void CNouhinDlg::OnCreateControls() {

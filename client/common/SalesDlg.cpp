@@ -35,23 +35,16 @@ CSalesDlg::CSalesDlg(CInputChokDlg& owner) : ui::CDialog(kTemplateId, nullptr), 
 }
 
 void CSalesDlg::WireEvents() {
-  OnEvent<ui::EditEvents::FocusGained>(chokid::kCode, [this] {
-    owner_.FocusReported(chokfocus::kHonorific, 2323);
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusGained>(chokid::kDeliveryDays, [this] {
-    owner_.FocusReported(chokfocus::kArrivalDays, 6255);
-    return true;
-  });
+  OnEventDo<ui::EditEvents::FocusGained>(
+      chokid::kCode, [this] { owner_.FocusReported(chokfocus::kHonorific, 2323); });
+  OnEventDo<ui::EditEvents::FocusGained>(
+      chokid::kDeliveryDays, [this] { owner_.FocusReported(chokfocus::kArrivalDays, 6255); });
   OnEvent<ui::EditEvents::KeyDown>(chokid::kCode, [this](int32_t key, int32_t, int32_t) {
     if (key == kVkF8)
       OnHonorificReference();
     return true;
   });
-  OnEvent<ui::ButtonEvents::Click>(kReference, [this] {
-    OnHonorificReference();
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kReference, [this] { OnHonorificReference(); });
   OnControl(ui::BN_SETFOCUS, kArrivalCheck,
             [this] { owner_.FocusReported(chokfocus::kArrivalCheck, 6254); });
   OnControl(ui::BN_CLICKED, kArrivalCheck, [this] { OnArrivalClicked(); });

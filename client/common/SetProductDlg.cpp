@@ -111,31 +111,18 @@ bool IsEmptyResult(const ado::Recordset& rows) {
 }  // namespace
 
 CSetSyohinDlg::CSetSyohinDlg() : ui::CNUVODialog(kTemplateId, nullptr) {
-  OnEvent<ui::ButtonEvents::Click>(kOkButton, [this] {
-    OnClickOk();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kCancelButton, [this] {
-    EndDialog(ui::IDCANCEL);
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kReferenceButton, [this] {
-    OnReference();
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusGained>(kCodeEdit, [this] {
-    SetStatusWindowText(CUtility::LoadMessageText(2018));
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kOkButton, [this] { OnClickOk(); });
+  OnEventDo<ui::ButtonEvents::Click>(kCancelButton, [this] { EndDialog(ui::IDCANCEL); });
+  OnEventDo<ui::ButtonEvents::Click>(kReferenceButton, [this] { OnReference(); });
+  OnEventDo<ui::EditEvents::FocusGained>(
+      kCodeEdit, [this] { SetStatusWindowText(CUtility::LoadMessageText(2018)); });
   OnEvent<ui::EditEvents::FocusGained>(kQuantityEdit, [this] {
     PostMessage(kMsgQuantityFocus);
     SetStatusWindowText(CUtility::LoadMessageText(2019));
     return true;
   });
-  OnEvent<ui::EditEvents::FocusLost>(kQuantityEdit, [this] {
-    m_lSetQty = std::atoi(quantityEdit_.get_Text().c_str());
-    return true;
-  });
+  OnEventDo<ui::EditEvents::FocusLost>(
+      kQuantityEdit, [this] { m_lSetQty = std::atoi(quantityEdit_.get_Text().c_str()); });
   OnEvent<ui::EditEvents::KeyDown>(kCodeEdit, [this](int32_t key, int32_t, int32_t) {
     if (key == kF8)
       OnReference();

@@ -34,22 +34,10 @@ constexpr Wording kAcceptance = {
 }  // namespace
 
 CShukkaDlg::CShukkaDlg(ui::CWnd* parent) : ui::CNUVODialog(kTemplateId, parent) {
-  OnEvent<ui::ButtonEvents::Click>(kIdAllRegister, [this] {
-    Choose(kAllAndRegister);
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kIdAllContinue, [this] {
-    Choose(kAllAndContinue);
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kIdLineByLine, [this] {
-    Choose(kLineByLine);
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kIdBack, [this] {
-    Choose(kBackToNumber);
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kIdAllRegister, [this] { Choose(kAllAndRegister); });
+  OnEventDo<ui::ButtonEvents::Click>(kIdAllContinue, [this] { Choose(kAllAndContinue); });
+  OnEventDo<ui::ButtonEvents::Click>(kIdLineByLine, [this] { Choose(kLineByLine); });
+  OnEventDo<ui::ButtonEvents::Click>(kIdBack, [this] { Choose(kBackToNumber); });
 }
 
 CNuvButton& CShukkaDlg::button(int32_t id) {

@@ -78,30 +78,12 @@ com::Currency ParseQuantity(const std::string& text) {
 
 CZaikoDlg::CZaikoDlg(const ui::ResourceModule* tables)
     : ui::CNUVODialog(kTemplateId, nullptr), tables_(tables) {
-  OnEvent<ui::ButtonEvents::Click>(kOkButton, [this] {
-    OnClickOk();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kCancelButton, [this] {
-    EndDialog(ui::IDCANCEL);
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kEntryButton, [this] {
-    SetEntry(true);
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusLost>(kCasesEdit, [this] {
-    OnCasesLeft();
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusLost>(kQuantityEdit, [this] {
-    OnQuantityLeft();
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusLost>(kWarehouseEdit, [this] {
-    OnWarehouseLeft();
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kOkButton, [this] { OnClickOk(); });
+  OnEventDo<ui::ButtonEvents::Click>(kCancelButton, [this] { EndDialog(ui::IDCANCEL); });
+  OnEventDo<ui::ButtonEvents::Click>(kEntryButton, [this] { SetEntry(true); });
+  OnEventDo<ui::EditEvents::FocusLost>(kCasesEdit, [this] { OnCasesLeft(); });
+  OnEventDo<ui::EditEvents::FocusLost>(kQuantityEdit, [this] { OnQuantityLeft(); });
+  OnEventDo<ui::EditEvents::FocusLost>(kWarehouseEdit, [this] { OnWarehouseLeft(); });
   OnEvent<ui::GridEvents::CellChanged>(
       kGrid, [this](int32_t, const std::string& key, int32_t, com::Variant*, com::Variant* typed,
                     int32_t, int32_t) {
@@ -118,18 +100,12 @@ CZaikoDlg::CZaikoDlg(const ui::ResourceModule* tables)
   });
   OnCommand(kAutoBox, [this] { OnModeBox(true); });
   OnCommand(kAlwaysBox, [this] { OnModeBox(false); });
-  OnEvent<ui::EditEvents::FocusGained>(kWarehouseEdit, [this] {
-    SetStatusWindowText(CUtility::LoadMessageText(1987));
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusGained>(kCasesEdit, [this] {
-    SetStatusWindowText(CUtility::LoadMessageText(1988));
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusGained>(kQuantityEdit, [this] {
-    SetStatusWindowText(CUtility::LoadMessageText(1989));
-    return true;
-  });
+  OnEventDo<ui::EditEvents::FocusGained>(
+      kWarehouseEdit, [this] { SetStatusWindowText(CUtility::LoadMessageText(1987)); });
+  OnEventDo<ui::EditEvents::FocusGained>(
+      kCasesEdit, [this] { SetStatusWindowText(CUtility::LoadMessageText(1988)); });
+  OnEventDo<ui::EditEvents::FocusGained>(
+      kQuantityEdit, [this] { SetStatusWindowText(CUtility::LoadMessageText(1989)); });
   OnMessage(components::kMsgReferenceChosen, &CZaikoDlg::OnReferenceChosen);
   OnEvent<ui::ButtonEvents::Click>(kReferenceButton, [this] {
     int32_t result = 0;

@@ -26,22 +26,12 @@ constexpr int32_t kCancelHelp = 1979;
 CTankakeDlg::CTankakeDlg() : ui::CNUVODialog(19030, nullptr) {
   for (int32_t i = 0; i < kPrices; ++i)
     OnCommand(kRadioFirst + i, [this] { ShowChoiceStatus(); });
-  OnEvent<ui::ButtonEvents::Click>(kOkButton, [this] {
-    OnClickOk();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kCancelButton, [this] {
-    EndDialog(ui::IDCANCEL);
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusGained>(kRateEdit, [this] {
-    SetStatusWindowText(CUtility::LoadMessageText(kRateStatus));
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusLost>(kRateEdit, [this] {
-    rateEdit_.put_Text(NormaliseRate(rateEdit_.get_Text()));
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kOkButton, [this] { OnClickOk(); });
+  OnEventDo<ui::ButtonEvents::Click>(kCancelButton, [this] { EndDialog(ui::IDCANCEL); });
+  OnEventDo<ui::EditEvents::FocusGained>(
+      kRateEdit, [this] { SetStatusWindowText(CUtility::LoadMessageText(kRateStatus)); });
+  OnEventDo<ui::EditEvents::FocusLost>(
+      kRateEdit, [this] { rateEdit_.put_Text(NormaliseRate(rateEdit_.get_Text())); });
   OnMessage(ui::NUVM_KEYNAVIGATE, &CTankakeDlg::OnFocusMoveKey);
 }
 

@@ -72,30 +72,12 @@ int32_t Whole(com::Currency value) {
 }  // namespace
 
 CSearchDlg::CSearchDlg(ui::CWnd* /*opener*/) : ui::CNUVODialog(kTemplateId, nullptr) {
-  OnEvent<ui::ButtonEvents::Click>(kOk, [this] {
-    OnClickOk();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kCancel, [this] {
-    EndDialog(ui::IDCANCEL);
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kCustomerRef, [this] {
-    OpenCustomerRef();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kProductRef, [this] {
-    OpenProductRef();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kUserSelect, [this] {
-    OpenUserRef();
-    return true;
-  });
-  OnEvent<ui::EditEvents::FocusLost>(kDivision, [this] {
-    ShowDivisionName();
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kOk, [this] { OnClickOk(); });
+  OnEventDo<ui::ButtonEvents::Click>(kCancel, [this] { EndDialog(ui::IDCANCEL); });
+  OnEventDo<ui::ButtonEvents::Click>(kCustomerRef, [this] { OpenCustomerRef(); });
+  OnEventDo<ui::ButtonEvents::Click>(kProductRef, [this] { OpenProductRef(); });
+  OnEventDo<ui::ButtonEvents::Click>(kUserSelect, [this] { OpenUserRef(); });
+  OnEventDo<ui::EditEvents::FocusLost>(kDivision, [this] { ShowDivisionName(); });
   OnCommand(kAllUsers, [this] { SelectUsers(true); });
   OnCommand(kChosenUser, [this] { SelectUsers(false); });
   OnCommand(kInputPeriod, [this] { OnInputPeriod(); });

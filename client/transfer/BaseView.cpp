@@ -56,14 +56,8 @@ int32_t CheckedIndex(const nuvclient::CButtonEx (&radios)[4]) {
 }  // namespace
 
 CBaseView::CBaseView() : ui::CFormView(kFormId), opener_(DesktopOpener()) {
-  OnEvent<ui::ButtonEvents::Click>(kExecuteId, [this] {
-    OnExecute();
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kLogId, [this] {
-    OnShowLogFolder();
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kExecuteId, [this] { OnExecute(); });
+  OnEventDo<ui::ButtonEvents::Click>(kLogId, [this] { OnShowLogFolder(); });
   OnMessage(nuvclient::NUVM_BUTTONFOCUS, &CBaseView::OnButtonFocus);
   OnCommandRange(kFormatIds[0], kFormatIds[3], [this](ui::UINT id) {
     CheckOnly(formats_, static_cast<int32_t>(id) - kFormatIds[0]);

@@ -43,18 +43,9 @@ CResultDlg::CResultDlg(int32_t read, int32_t errors, int32_t excluded, int32_t a
       acceptable_(acceptable),
       errorListPath_(std::move(errorListPath)),
       opener_(std::move(opener)) {
-  OnEvent<ui::ButtonEvents::Click>(kTransferId, [this] {
-    EndDialog(ui::IDOK);
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kCancelId, [this] {
-    EndDialog(ui::IDCANCEL);
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kErrorListId, [this] {
-    OnShowErrorList();
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kTransferId, [this] { EndDialog(ui::IDOK); });
+  OnEventDo<ui::ButtonEvents::Click>(kCancelId, [this] { EndDialog(ui::IDCANCEL); });
+  OnEventDo<ui::ButtonEvents::Click>(kErrorListId, [this] { OnShowErrorList(); });
   OnMessage(nuvclient::NUVM_BUTTONFOCUS, &CResultDlg::OnButtonFocus);
 }
 

@@ -22,10 +22,7 @@ constexpr uint32_t kLinePauseMs = 10;
 }  // namespace
 
 CStatusDlg::CStatusDlg(CHanyoBase& slipType) : slipType_(slipType) {
-  OnEvent<ui::ButtonEvents::Click>(kCancelId, [this] {
-    cancelRequested_ = true;
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kCancelId, [this] { cancelRequested_ = true; });
 }
 
 bool CStatusDlg::CreateAndShow() {

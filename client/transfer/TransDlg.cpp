@@ -34,14 +34,8 @@ std::string Formatted(const char* format, int32_t a, int32_t b) {
 
 CTransDlg::CTransDlg(CHanyoBase& slipType, int32_t total) : slipType_(slipType), total_(total) {
   slipType_.ResetCounters();
-  OnEvent<ui::ButtonEvents::Click>(kOkId, [this] {
-    EndDialog(ui::IDOK);
-    return true;
-  });
-  OnEvent<ui::ButtonEvents::Click>(kCancelId, [this] {
-    cancelRequested_ = true;
-    return true;
-  });
+  OnEventDo<ui::ButtonEvents::Click>(kOkId, [this] { EndDialog(ui::IDOK); });
+  OnEventDo<ui::ButtonEvents::Click>(kCancelId, [this] { cancelRequested_ = true; });
   OnMessage(kMsgRunPass, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
     RunTransferPass();
     return 0;

@@ -214,6 +214,14 @@ class CWnd : public CCmdTarget {
   void OnEvent(int32_t controlId, typename Event::Handler handler) {
     eventSinks_.Add<Event>(controlId, std::move(handler));
   }
+  // An event whose handler has nothing to answer: `action` runs and the event counts as handled.
+  template <class Event, class F>
+  void OnEventDo(int32_t controlId, F action) {
+    eventSinks_.Add<Event>(controlId, typename Event::Handler([action](auto&&... args) {
+                             action(std::forward<decltype(args)>(args)...);
+                             return true;
+                           }));
+  }
   // Called by ModifyStyle after the bits changed.
   virtual void OnStyleChanged(uint32_t oldStyle);
   void SetStyle(uint32_t style) { style_ = style; }
