@@ -33,7 +33,6 @@ constexpr int32_t kStampId = 19300;
 constexpr int32_t kSearchEnd = 19072;
 constexpr int32_t kSalesDate = 19007, kBillingDate = 19009, kArrivalDate = 19013;
 constexpr int32_t kArrivalCheck = 19105;
-constexpr int32_t kNumberField = 19101;
 constexpr int32_t kArrivalField = 71;
 constexpr int16_t kApproveTrue = -1, kApproveFalse = 0;
 constexpr int16_t kVendorType = 999;
@@ -102,21 +101,14 @@ bool FormCommands::MayChange() const {
 
 void FormCommands::ShowLoadedSlip() {
   const SalesSlipHeader& header = doc_.working().header;
-  for (const auto& [id, date] :
-       {std::pair{kSalesDate, header.NDfhYmd1}, std::pair{kBillingDate, header.NDfhYmd2},
-        std::pair{kArrivalDate, header.NDfhYmd3}})
-    if (auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(id)))
-      control->put_Date(date);
+  // The header, rows, totals and lock are the slip display's; the arrival date and the approval
+  // stamp are the commands' own.
+  if (showSlip)
+    showSlip();
+  if (auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(kArrivalDate)))
+    control->put_Date(header.NDfhYmd3);
   if (auto* box = dynamic_cast<ui::CButton*>(view_.GetDlgItem(kArrivalCheck)))
     box->SetCheck(header.NDfhYmd3 != 0 ? ui::BST_CHECKED : ui::BST_UNCHECKED);
-  view_.SetDlgItemText(kNumberField,
-                       header.NDfhDenno != 0 ? std::to_string(header.NDfhDenno) : std::string());
-  view_.ShowRows(-1);
-  view_.ShowTotals();
-  const bool locked = !MayChange();
-  view_.formLock().SetFormLocked(
-      locked, locked ? SlipStatusText(header.NDfhPast, doc_.GetEditMode()) : std::string(),
-      doc_.GetEditMode() == 5);
   std::string approver;
   if (doc_.IsApproved()) {
     try {
@@ -126,8 +118,6 @@ void FormCommands::ShowLoadedSlip() {
     }
   }
   stamp_->Draw(doc_.IsApproved(), header.NDfhCheckDate, approver);
-  if (showSlip)
-    showSlip();
 }
 
 void FormCommands::InputAfterLoad() {

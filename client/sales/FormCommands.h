@@ -67,8 +67,8 @@ class FormCommands {
   SlipSearchCondition searchCond;
 
   // Hooks. checkHeader: the header up to the customer and the current item (false stops the
-  // command); checkCreditLimit: false when the clerk went back; showSlip: the loaded slip's
-  // header on the form; enterItem: the input goes to header item 0; prepareSearch: the
+  // command); checkCreditLimit: false when the clerk went back; showSlip: the loaded slip on
+  // the form (header, rows, totals, lock); enterItem: the input goes to header item 0; prepareSearch: the
   // dialog's settings besides the condition (code lengths, dates).
   std::function<bool()> checkHeader;
   std::function<bool()> checkCreditLimit;

@@ -792,8 +792,12 @@ void CJ6360View::MakeHeaderEntry() {
   headerNav_ = std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_);
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, *headerState_, *headerNav_);
   headerNav_->ReadReferenceSwitches();
-  if (commands_)
+  if (commands_) {
     headerState_->refreshForSalesDate = [this] { return commands_->RefreshForSalesDate(); };
+    commands_->checkHeader = [this] { return headerNav_->CheckHeaderAndItem(); };
+    commands_->showSlip = [this] { slipDisplay_->ShowSlip(); };
+    commands_->enterItem = [this] { headerNav_->EnterHeaderField(); };
+  }
   headerState_->project2Used = doc->projectClasses()[1].inUse != 0;
   headerState_->project3Used = doc->projectClasses()[2].inUse != 0;
   try {

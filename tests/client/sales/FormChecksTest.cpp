@@ -10,6 +10,7 @@
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "client/sales/HeaderNavigation.h"
 #include "client/sales/FormChecks.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/InputOrder.h"
@@ -136,6 +137,14 @@ class FormChecksTest : public nuvo_test::SiteFixture {
     ASSERT_NE(view_, nullptr);
     doc_ = view_->GetDocument();
     commands_ = &view_->commands();
+    // The header check shows the totals again from the lines; a total the clerk cannot type
+    // is put back after it.
+    commands_->checkHeader = [this, check = commands_->checkHeader] {
+      const bool passed = check();
+      if (passed && corrupt_)
+        corrupt_(doc_->working());
+      return passed;
+    };
   }
   void TearDown() override {
     mainFrame_.reset();
@@ -155,6 +164,7 @@ class FormChecksTest : public nuvo_test::SiteFixture {
     header.NDfhBmnOldID = sample::kDepartmentSales;
     header.NDfhSoshikiCode.AssignUtf8("101");
     header.NDfhTax = 1;
+    TypeHeader();
     Line(0, sample::kProductNotebook, "P006", 4, 150, "0.1", "10");
     Line(3, sample::kProductTea, "P002", 5, 120, "0.08", "18");
     Retotal();
@@ -184,9 +194,23 @@ class FormChecksTest : public nuvo_test::SiteFixture {
     view_->ShowTotals();
   }
   void Register() {
+    TypeHeader();
     commands_->RegisterFromForm();
     doc_->queue().WaitUntilEmpty();
     ProcessEvents();
+  }
+  // The clerk types the slip's class, number (a fresh one when the slip has none: the company
+  // numbers by hand) and customer into the header fields the registration checks.
+  void TypeHeader() {
+    const auto& header = doc_->working().header;
+    view_->SetDlgItemText(19100, std::to_string(header.NDfhDenku));
+    view_->SetDlgItemText(
+        19101, std::to_string(header.NDfhDenno != 0 ? header.NDfhDenno : nextNumber_++));
+    view_->SetDlgItemText(19099, header.NDfhNTmsmTcd.Utf8());
+    // The input stands on the current item again, its editor holding the field's text; the
+    // header is checked as the clerk leaves it for the lines.
+    view_->headerNavigation().EnterHeaderField();
+    view_->headerNavigation().CheckHeaderAndItem();
   }
   // The one box shown, with the warning or information icon.
   std::string OnlyBox() const {
@@ -204,6 +228,8 @@ class FormChecksTest : public nuvo_test::SiteFixture {
     return std::to_string(Count("NDfh")) + " headers, " + std::to_string(Count("NDf")) + " lines";
   }
 
+  int32_t nextNumber_ = 101;
+  std::function<void(j6360::SalesSlip&)> corrupt_;
   nuvo_test::RecordingInteraction answers;
   std::unique_ptr<ui::ScopedInteraction> scope_;
   std::unique_ptr<host::HostMainFrame> mainFrame_;
@@ -262,6 +288,7 @@ TEST_F(FormChecksTest, RefusedSlipsShowTheirMessageAndStoreNothing) {
     SCOPED_TRACE(c.what);
     EnterSlip(c.date);
     c.change(doc_->working());
+    corrupt_ = c.message == kTotalsRefused ? c.change : nullptr;
     answers.answers = {ui::IDYES};
     Register();
     EXPECT_EQ(OnlyBox(), c.message);  // and no registration question before it
@@ -274,9 +301,10 @@ TEST_F(FormChecksTest, RefusedSlipsShowTheirMessageAndStoreNothing) {
   // A refused total leaves a new slip empty to be typed again.
   EXPECT_EQ(doc_->usedRows(), 2);
   EnterSlip(20240515);
-  doc_->working().header.NDfhKingaku1 += Currency::Int(1);
+  corrupt_ = [](j6360::SalesSlip& s) { s.header.NDfhKingaku1 += Currency::Int(1); };
   Register();
   EXPECT_EQ(doc_->usedRows(), 0);
+  corrupt_ = nullptr;
 }
 
 TEST_F(FormChecksTest, ASlipThatPassesIsStoredWithItsTypedNumber) {
@@ -305,6 +333,7 @@ TEST_F(FormChecksTest, ASlipThatPassesIsStoredWithItsTypedNumber) {
   const Currency stored = doc_->working().header.NDfhKingaku1;
   doc_->GetRowPtr(0)->NDfSuryo = Currency::Int(9);
   doc_->GetRowPtr(0)->NDfKingaku = Currency::Int(9 * 150);
+  corrupt_ = [stored](j6360::SalesSlip& s) { s.header.NDfhKingaku1 = stored; };
   answers.boxes.clear();
   Register();
   EXPECT_EQ(OnlyBox(), kTotalsRefused);

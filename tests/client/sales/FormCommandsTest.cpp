@@ -24,6 +24,7 @@
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "client/sales/HeaderNavigation.h"
 #include "client/sales/ApprovalStamp.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/J6360Doc.h"
@@ -101,9 +102,21 @@ class FormCommandsTest : public nuvo_test::SiteFixture {
     header.NDfhTanOldID = sample::kEmployeeYamada;
     header.NDfhBmnOldID = sample::kDepartmentSales;
     header.NDfhTax = 1;
+    TypeHeader(code);
     Line(0, sample::kProductNotebook, "P006", name, quantity, 150, "0.1", "10");
     Line(3, sample::kProductTea, "P002", "緑茶", quantity + 1, 120, "0.08", "18");
     Retotal();
+  }
+  // What the clerk types into the header fields the registration checks: a slip number on a
+  // new slip (the company numbers by hand) and the customer's code.
+  void TypeHeader(const char* code) {
+    if (view_->GetDlgItemText(19101).empty())
+      view_->SetDlgItemText(19101, std::to_string(nextNumber_++));
+    view_->SetDlgItemText(19099, code);
+    // The input stands on the current item again, its editor holding the field's text; the
+    // header is checked as the clerk leaves it for the lines.
+    view_->headerNavigation().EnterHeaderField();
+    view_->headerNavigation().CheckHeaderAndItem();
   }
   void Line(int n, int32_t product, const char* code, const char* name, int64_t quantity,
             int64_t price, const char* rate, const char* taxCode) {
@@ -168,6 +181,7 @@ class FormCommandsTest : public nuvo_test::SiteFixture {
   }
 
   bool askBeforeRegist_ = false;
+  int32_t nextNumber_ = 101;
   nuvo_test::RecordingInteraction answers;
   std::unique_ptr<ui::ScopedInteraction> scope_;
   std::unique_ptr<host::HostMainFrame> mainFrame_;
@@ -444,6 +458,8 @@ TEST_F(FormCommandsTest, ResetAsksBeforeDroppingInputAndCopyMakesASecondSlip) {
   EXPECT_EQ(doc_->working().header.NDfhID, 0);
   EXPECT_EQ(doc_->usedRows(), 2);
   EXPECT_EQ(Locks(), 0);  // the source slip is no longer held
+  EXPECT_EQ(view_->GetDlgItemText(19101), "");  // the copy gets its own number
+  view_->SetDlgItemText(19101, std::to_string(number + 1));
   commands_->RegisterFromForm();
   Drain();
   EXPECT_EQ(Value("SELECT COUNT(DISTINCT NDfhOldID) FROM NDfh").ToI4(), 2);
