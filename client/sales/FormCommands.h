@@ -68,8 +68,8 @@ class FormCommands {
 
   // Hooks. checkHeader: the header up to the customer and the current item (false stops the
   // command); checkCreditLimit: false when the clerk went back; showSlip: the loaded slip on
-  // the form (header, rows, totals, lock); enterItem: the input goes to header item 0; prepareSearch: the
-  // dialog's settings besides the condition (code lengths, dates).
+  // the form (header, rows, totals, lock); enterItem: the input goes to header item 0;
+  // prepareSearch: the dialog's settings besides the condition (code lengths, dates).
   std::function<bool()> checkHeader;
   std::function<bool()> checkCreditLimit;
   std::function<void()> showSlip;

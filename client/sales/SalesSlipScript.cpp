@@ -4,13 +4,15 @@
 // lines), registers it with the screen's register command, lets the background worker store it, and
 // prints the notice the screen showed with the slip's number. Questions the screen asks go to
 // standard error and are answered Yes, as the clerk registering the slip would.
-//   nuvo-sales-slip [DATE]              the sales date, yyyymmdd (default 20240620)
+//   nuvo-sales-slip [DATE [NUMBER]]     the sales date, yyyymmdd (default 20240620), and the
+//                                       slip number typed (default 1; the site numbers by hand)
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "client/sales/FormCommands.h"
+#include "client/sales/HeaderNavigation.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/J6360View.h"
@@ -53,8 +55,9 @@ void PutLine(j6360::CJ6360Doc& doc, int n, int32_t product, const char* code, co
   doc.UpdateRowUsed(n);
 }
 
-// The slip as the clerk leaves it on the form before pressing 登録.
-void EnterSlip(j6360::CJ6360View& view, int32_t date) {
+// The slip as the clerk leaves it on the form before pressing 登録: the slip number and the
+// customer typed into the header, which is checked as the input leaves it for the lines.
+void EnterSlip(j6360::CJ6360View& view, int32_t date, int32_t number) {
   j6360::CJ6360Doc& doc = *view.GetDocument();
   view.ShowDefaultDates(date);
   auto& header = doc.working().header;
@@ -63,6 +66,10 @@ void EnterSlip(j6360::CJ6360View& view, int32_t date) {
   header.NDfhTanOldID = sample::kEmployeeYamada;
   header.NDfhBmnOldID = sample::kDepartmentSales;
   header.NDfhTax = 1;
+  view.SetDlgItemText(19101, std::to_string(number));
+  view.SetDlgItemText(19099, "C001");
+  view.headerNavigation().EnterHeaderField();
+  view.headerNavigation().CheckHeaderAndItem();
   PutLine(doc, 0, sample::kProductNotebook, "P006", "ノート A4", 12, 150, "0.1", "10");
   PutLine(doc, 1, sample::kProductTea, "P002", "緑茶 500ml", 24, 110, "0.08", "18");
   doc.RecalcAllRows();
@@ -72,7 +79,7 @@ void EnterSlip(j6360::CJ6360View& view, int32_t date) {
   view.ShowTotals();
 }
 
-int Run(int32_t date) {
+int Run(int32_t date, int32_t number) {
   AnswerYes answers;
   ui::ScopedInteraction scope(answers);
   ui::CMDIFrameWnd mainFrame;
@@ -95,7 +102,7 @@ int Run(int32_t date) {
   }
   ui::Application::ProcessEvents();
   view->commands().defaultDate = date;
-  EnterSlip(*view, date);
+  EnterSlip(*view, date, number);
   view->SendMessage(ui::WM_COMMAND, j6360::kCmdRegist, 0);
   view->GetDocument()->queue().WaitUntilEmpty();
   ui::Application::ProcessEvents();
@@ -110,14 +117,15 @@ int Run(int32_t date) {
 
 int main(int argc, char** argv) {
   nuvtools::KeepFreedHeapForNextCalls();
-  if (argc > 2) {
-    std::fprintf(stderr, "usage: nuvo-sales-slip [DATE]\n");
+  if (argc > 3) {
+    std::fprintf(stderr, "usage: nuvo-sales-slip [DATE [NUMBER]]\n");
     return 2;
   }
-  const int32_t date = argc == 2 ? std::atoi(argv[1]) : 20240620;
+  const int32_t date = argc >= 2 ? std::atoi(argv[1]) : 20240620;
+  const int32_t number = argc == 3 ? std::atoi(argv[2]) : 1;
   try {
     ui::Application app(argc, argv, "NUVO");
-    return Run(date);
+    return Run(date, number);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "nuvo-sales-slip: %s\n", e.what());
     return 1;

@@ -10,9 +10,9 @@
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
-#include "client/sales/HeaderNavigation.h"
 #include "client/sales/FormChecks.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/HeaderNavigation.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
@@ -204,8 +204,8 @@ class FormChecksTest : public nuvo_test::SiteFixture {
   void TypeHeader() {
     const auto& header = doc_->working().header;
     view_->SetDlgItemText(19100, std::to_string(header.NDfhDenku));
-    view_->SetDlgItemText(
-        19101, std::to_string(header.NDfhDenno != 0 ? header.NDfhDenno : nextNumber_++));
+    view_->SetDlgItemText(19101,
+                          std::to_string(header.NDfhDenno != 0 ? header.NDfhDenno : nextNumber_++));
     view_->SetDlgItemText(19099, header.NDfhNTmsmTcd.Utf8());
     // The input stands on the current item again, its editor holding the field's text; the
     // header is checked as the clerk leaves it for the lines.

@@ -24,9 +24,9 @@
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
-#include "client/sales/HeaderNavigation.h"
 #include "client/sales/ApprovalStamp.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/HeaderNavigation.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/SlipSearchDlg.h"
@@ -457,7 +457,7 @@ TEST_F(FormCommandsTest, ResetAsksBeforeDroppingInputAndCopyMakesASecondSlip) {
   EXPECT_FALSE(view_->flags().savedSlip);
   EXPECT_EQ(doc_->working().header.NDfhID, 0);
   EXPECT_EQ(doc_->usedRows(), 2);
-  EXPECT_EQ(Locks(), 0);  // the source slip is no longer held
+  EXPECT_EQ(Locks(), 0);                        // the source slip is no longer held
   EXPECT_EQ(view_->GetDlgItemText(19101), "");  // the copy gets its own number
   view_->SetDlgItemText(19101, std::to_string(number + 1));
   commands_->RegisterFromForm();
@@ -605,7 +605,8 @@ TEST(SalesSlipScript, TheScreenRegistersASlipFromAScriptAndPrintsItsNumber) {
       run(std::string("'") + NUVO_HOST_PATH + "' setup --modules '" + folder + "'");
   ASSERT_EQ(setUp, 0) << setUpOutput;
   for (const char* number : {"1", "2"}) {
-    const auto [code, output] = run(std::string("'") + NUVO_SALES_SLIP_PATH + "'");
+    const auto [code, output] =
+        run(std::string("'") + NUVO_SALES_SLIP_PATH + "' 20240620 " + number);
     EXPECT_EQ(code, 0) << output;
     EXPECT_EQ(output,
               std::string("sales slip screen: 先ほどの伝票は、伝票番号[") + number + "]です\n");
