@@ -255,8 +255,13 @@ int HeaderNavigation::CheckLeftItem(int32_t item) {
     case kItemProject2:
     case kItemProject3:
       return checks_.LeaveProject(item) ? 1 : 0;
+    case kItemEstimate:
+    case kItemOrder:
+    case kItemShipment: {
+      const int16_t kind = item == kItemEstimate ? 90 : item == kItemOrder ? 80 : 25;
+      return s_.checkLinkedNumber ? s_.checkLinkedNumber(kind) : 1;
+    }
     default:
-      // The linked slip numbers are checked by the take-over of linked slips.
       return 1;
   }
 }

@@ -85,6 +85,9 @@ struct HeaderState {
   // Sends the input back to header item `item`: the code editor takes the focus and the item
   // is entered again.
   std::function<void(int32_t item)> returnTo;
+  // The check of a linked slip number (kind 90 estimate, 80 order received, 25 shipment) as the
+  // clerk leaves it: 1 the input goes on, 0 it stays.
+  std::function<int(int16_t kind)> checkLinkedNumber;
 };
 
 }  // namespace j6360

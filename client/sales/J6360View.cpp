@@ -798,6 +798,10 @@ void CJ6360View::MakeHeaderEntry() {
     commands_->showSlip = [this] { slipDisplay_->ShowSlip(); };
     commands_->enterItem = [this] { headerNav_->EnterHeaderField(); };
   }
+  if (linked_)
+    headerState_->checkLinkedNumber = [this](int16_t kind) {
+      return linked_->CheckLinkedNumber(kind);
+    };
   headerState_->project2Used = doc->projectClasses()[1].inUse != 0;
   headerState_->project3Used = doc->projectClasses()[2].inUse != 0;
   try {

@@ -6,6 +6,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ShukkaDlg.h"
 #include "client/sales/FormLock.h"
+#include "client/sales/HeaderNavigation.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
@@ -27,6 +28,7 @@ constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 constexpr int16_t kEstimate = 90;
 constexpr int16_t kOrder = 80;
 constexpr int16_t kShipment = 25;
+constexpr int32_t kNumberEditor = 19085;
 constexpr int32_t kModeByNumber = 1;
 constexpr int32_t kModeCustomerList = 2;
 constexpr char16_t kShipmentCaller[] = u"J9461";
@@ -438,16 +440,17 @@ ui::LRESULT LinkedSlips::OnSlipChosen(ui::WPARAM wParam, ui::LPARAM lParam) {
       record->MoveFirst();
       listChosen_ = true;
       listSlipId_ = record->GetValue("SlipID").ToI4();
-      view_.SetDlgItemText(link.field, std::to_string(record->GetValue("Denno").ToI4()));
+      view_.SetDlgItemText(kNumberEditor, std::to_string(record->GetValue("Denno").ToI4()));
     } catch (const com::ComError& error) {
       listChosen_ = false;
       listSlipId_ = 0;
       doc_.ReportComError(error);
       return -1;
     }
+    // The chosen number goes in as if typed: moving on commits it and checks it.
     view_.inputOrder().curItem = link.item;
     choiceTaken_ = true;
-    CheckLinkedNumber(link.kind);
+    view_.headerNavigation().MoveHeaderItem(1);
     return 0;
   }
   return 0;

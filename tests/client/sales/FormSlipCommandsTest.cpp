@@ -29,6 +29,7 @@
 #include "client/host/LoginUser.h"
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/DiscountCommand.h"
+#include "client/sales/HeaderNavigation.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LinkedSlips.h"
@@ -587,6 +588,12 @@ TEST_F(FormSlipCommandsTest, SlipsAreTakenOverFromTheNumberFields) {
   EXPECT_EQ(Messages().back(), 2920);
   EXPECT_EQ(view_->GetDlgItemText(19093), "0");
   EXPECT_EQ(view_->inputOrder().curItem, 6);
+  // The same number typed and left with the header walk: the same check, the input stays.
+  answers.boxes.clear();
+  view_->SetDlgItemText(19085, "999");
+  view_->headerNavigation().MoveHeaderItem(1);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{2920});
+  EXPECT_EQ(view_->inputOrder().curItem, 6);
 }
 
 TEST_F(FormSlipCommandsTest, AnotherProgramAsksForAShipmentOrASlipThroughTheHost) {
@@ -671,6 +678,13 @@ TEST_F(FormSlipCommandsTest, ASlipChosenFromTheListBesideItsFieldIsTakenOver) {
   const int32_t second = Order(802, 5);
   Order(803, 1);
   session().Execute("UPDATE NJuch SET NJuchCloseDate = 20240205 WHERE NJuchDenno = 801");
+  // A customer without estimates: message 1795, nothing shown (asked before an order
+  // is linked: a linked order covers the estimate field and its button).
+  answers.boxes.clear();
+  QTest::mouseClick(view_->GetDlgItem(19067)->widget(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(4, 4));
+  ProcessEvents();
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1795});
   // The list shows the customer's open order-received slips; the clerk takes the first (802).
   {
     ModalSteps steps({TakeFirst, Inspect("全点出荷・入力")});
@@ -684,6 +698,8 @@ TEST_F(FormSlipCommandsTest, ASlipChosenFromTheListBesideItsFieldIsTakenOver) {
   EXPECT_EQ(doc_->working().lines[0].NDfSuryo, Currency::Int(5));
   EXPECT_EQ(doc_->working().lines[0].NDfSiji, 1);
   EXPECT_FALSE(view_->linkedSlips().listChosen());
+  // The input moved on past the covered shipment number to the direct delivery.
+  EXPECT_EQ(view_->inputOrder().curItem, 8);
   // Closing the list without a choice keeps the field and the link.
   {
     ModalSteps steps({[](QWidget*) { Key(Qt::Key_Escape); }});
@@ -693,12 +709,6 @@ TEST_F(FormSlipCommandsTest, ASlipChosenFromTheListBesideItsFieldIsTakenOver) {
   }
   EXPECT_EQ(view_->GetDlgItemText(19093), "802");
   EXPECT_EQ(doc_->working().header.NDfhNJuchID, second);
-  // A customer without estimates: message 1795, nothing shown.
-  answers.boxes.clear();
-  QTest::mouseClick(view_->GetDlgItem(19067)->widget(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(4, 4));
-  ProcessEvents();
-  EXPECT_EQ(Messages(), std::vector<int32_t>{1795});
   EXPECT_TRUE(doc_->UnlockRecords());
 }
 
