@@ -10,6 +10,8 @@
 #include "client/sales/FormChecks.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderEditors.h"
+#include "client/sales/HeaderNavigation.h"
+#include "client/sales/HeaderState.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/SlipLookups.h"
@@ -132,6 +134,10 @@ void FormCommands::InputAfterLoad() {
 }
 
 void FormCommands::ArrangeSearchButtons(bool saved) {
+  if (saved)
+    view_.headerState().autoNumber = false;
+  else
+    view_.headerNavigation().ShowAutoNumber();
   const int32_t W = view_.cellWidth(), H = view_.cellHeight();
   if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd)) {
     if (saved)
@@ -279,6 +285,7 @@ void FormCommands::ResetToNewSlip() {
   doc_.SaveSlip();
   FormFlags& flags = view_.flags();
   flags.savedSlip = false;
+  view_.headerNavigation().ShowAutoNumber();
   flags.busy = false;
   flags.fusenMode = false;
   flags.rightApproveSlip = false;

@@ -561,6 +561,15 @@ bool HeaderNavigation::LeaveSlipClass() {
   return true;
 }
 
+// The company settings hold no switch that turns automatic numbering off, and the server numbers
+// every slip that reaches it without a number: a new slip is always numbered automatically.
+void HeaderNavigation::ShowAutoNumber() {
+  if (s_.flags.savedSlip)
+    return;
+  s_.autoNumber = true;
+  s_.form.SetDlgItemText(19101, "自 動  ");
+}
+
 bool HeaderNavigation::CheckSlipNumber() {
   if (s_.autoNumber)
     return true;

@@ -32,6 +32,9 @@ class HeaderNavigation {
   bool LeaveSlipClass();
   bool LeaveSlipNumber();
   bool CheckSlipNumber();
+  // A new slip is numbered by the server: the number field shows the automatic text and the
+  // number checks take anything. Nothing while a stored slip is shown.
+  void ShowAutoNumber();
   // A navigation key reported by a control of the form: -1 handled, 0 left to the control.
   int32_t OnNavigateKey(ui::HWND control, uint32_t key, bool shift);
   // The item left last checked again when a date control, the tax-rate box or the bottom

@@ -284,6 +284,8 @@ void CJ6360View::OnInitialUpdate() {
     editor->SetWindowText("");
     editor->EnableWindow(false);
   }
+  if (headerNav_)
+    headerNav_->ShowAutoNumber();
   // The new slip with its tax lines preset is the slip as loaded: nothing typed yet.
   if (CJ6360Doc* doc = GetDocument())
     doc->SaveSlip();

@@ -85,6 +85,12 @@ class HeaderEntryTest : public nuvo_test::SiteFixture {
     view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
     ASSERT_NE(view_, nullptr);
     doc_ = view_->GetDocument();
+    // A new slip is numbered by the server: the number field says so and takes no input.
+    EXPECT_TRUE(view_->headerState().autoNumber);
+    EXPECT_EQ(Text(19101), "自 動  ");
+    // These tests type the slip number, as clerks do for the typed-number classes.
+    view_->headerState().autoNumber = false;
+    view_->SetDlgItemText(19101, "");
     view_->ShowDefaultDates(20240515);
     answers.boxes.clear();
   }
