@@ -19,6 +19,8 @@
 #include "platform/components/masters/DepartmentMasterComponent.h"
 #include "platform/components/masters/EmployeeQueryComponent.h"
 #include "platform/components/masters/EmployeeReaderComponent.h"
+#include "platform/components/masters/EmployeeRecordComponent.h"
+#include "platform/components/masters/MasterCodeQueryComponent.h"
 #include "platform/components/masters/PriceMasterComponent.h"
 #include "platform/components/masters/ProductLookupComponent.h"
 #include "platform/components/masters/ProductMasterComponent.h"
@@ -99,6 +101,8 @@ constexpr CatalogEntry kEntries[] = {
     Entry<DepartmentMasterComponent>(),
     Entry<EmployeeQueryComponent>(),
     Entry<EmployeeReaderComponent>(),
+    Entry<EmployeeRecordComponent>(),
+    Entry<MasterCodeQueryComponent>(),
     Entry<CodeHistoryComponent>(),
     Entry<CompanyDataComponent>(),
     Entry<CompanyInfoComponent>(),

@@ -86,6 +86,10 @@ constexpr CLSID kClsidCodeHistoryComponent =
     MakeGuid("{041B48F6-F965-4D1C-B09C-C86B923BAA54}");  // query 70 code lengths
 constexpr CLSID kClsidEmployeeReaderComponent =
     MakeGuid("{347B1CB2-92DA-4F18-9C26-7780964FACBA}");  // employee reader
+constexpr CLSID kClsidEmployeeRecordComponent =
+    MakeGuid("{D582F894-5D73-492F-A871-9FA126F5D5E5}");  // employee reader of the slip screens
+constexpr CLSID kClsidMasterCodeQueryComponent =
+    MakeGuid("{5FCFEAAB-A1AA-49E3-A9D7-2D1AF9A64F35}");  // partners and products by code
 constexpr CLSID kClsidCompanyDataComponent = MakeGuid("{AFB0CB2B-28B8-48FD-BBF9-E9B8759ED8FB}");
 constexpr CLSID kClsidCompanyInfoComponent = MakeGuid("{DAA2FF1A-F2DB-4B63-BF18-27715D339E41}");
 constexpr CLSID kClsidTaxCodeRateComponent = MakeGuid("{CACC02C5-DD96-4B52-A174-89A4FC72E969}");

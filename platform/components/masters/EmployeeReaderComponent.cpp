@@ -9,15 +9,19 @@ HRESULT EmployeeReaderComponent::ReadEmployee(int16_t kind, int32_t employeeOldI
                                               ado::RecordsetPtr& rows) {
   rows = nullptr;
   return ComponentCall::Run(kInfo, IEmployeeReader::kIid, [&] {
-    if (kind == IEmployeeReader::kByCode) {
-      rows = MasterVersions::ReadAt(kInfo, "Employee", {{"EmployeeCode", com::Variant(text)}}, date,
-                                    "EmployeeOldID");
-    } else {
-      rows =
-          MasterVersions::Read(kInfo, "Employee", "EmployeeOldID", 1, &employeeOldId, date, date);
-    }
+    rows = Read(kInfo, kind, employeeOldId, text, date);
     return com::S_OK;
   });
+}
+
+ado::RecordsetPtr EmployeeReaderComponent::Read(const ComponentInfo& who, int16_t kind,
+                                                int32_t employeeOldId, const std::string& text,
+                                                int32_t date) {
+  if (kind == IEmployeeReader::kByCode) {
+    return MasterVersions::ReadAt(who, "Employee", {{"EmployeeCode", com::Variant(text)}}, date,
+                                  "EmployeeOldID");
+  }
+  return MasterVersions::Read(who, "Employee", "EmployeeOldID", 1, &employeeOldId, date, date);
 }
 
 }  // namespace components

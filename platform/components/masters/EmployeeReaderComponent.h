@@ -13,6 +13,10 @@ class EmployeeReaderComponent : public com::Object<EmployeeReaderComponent, IEmp
 
   HRESULT ReadEmployee(int16_t kind, int32_t employeeOldId, const std::string& text, int32_t date,
                        ado::RecordsetPtr& rows) override;
+
+  // The rows ReadEmployee answers, read for component `who` (which reports failures).
+  static ado::RecordsetPtr Read(const ComponentInfo& who, int16_t kind, int32_t employeeOldId,
+                                const std::string& text, int32_t date);
 };
 
 }  // namespace components

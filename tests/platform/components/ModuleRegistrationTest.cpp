@@ -7,6 +7,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/JournalInterfaces.h"
+#include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
@@ -74,6 +75,8 @@ TEST_F(ComponentModuleTest, EveryComponentIsCreatedByItsClsidWithTheInterfacesCa
       {kClsidEmployeeQueryComponent, IEmployeeQuery::kIid},
       {kClsidEmployeeQueryComponent, IMasterQuery::kIid},
       {kClsidEmployeeReaderComponent, IEmployeeReader::kIid},
+      {kClsidEmployeeRecordComponent, IEmployeeRecordReader::kIid},
+      {kClsidMasterCodeQueryComponent, IMasterCodeQuery::kIid},
       {kClsidCompanyDataComponent, ICompanyData::kIid},
       {kClsidCompanyInfoComponent, ICompanyInfo::kIid},
       {kClsidTaxCodeRateComponent, ITaxCodeRate::kIid},
