@@ -16,10 +16,10 @@ using com::HRESULT;
 // The result codes of the partner answers (NTmsmResult, NRmsmResult) and the stock answer
 // (NSmsmResult).
 inline constexpr int32_t kCodeUsable = 0;
-inline constexpr int32_t kCodeNoProduct = 100;       // no product version at the date
-inline constexpr int32_t kCodeStockNotShown = 102;   // not a goods product: no stock to show
-inline constexpr int32_t kCodeStockNotKept = 103;    // the product's stock is not kept
-inline constexpr int32_t kCodeNoPartner = 200;       // no partner with the code
+inline constexpr int32_t kCodeNoProduct = 100;         // no product version at the date
+inline constexpr int32_t kCodeStockNotShown = 102;     // not a goods product: no stock to show
+inline constexpr int32_t kCodeStockNotKept = 103;      // the product's stock is not kept
+inline constexpr int32_t kCodeNoPartner = 200;         // no partner with the code
 inline constexpr int32_t kCodePartnerNotAtDate = 202;  // the partner has no version at the date
 
 // Masters by code at a date (MasterCodeQueryComponent).

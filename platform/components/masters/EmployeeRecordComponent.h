@@ -7,8 +7,7 @@
 
 namespace components {
 
-class EmployeeRecordComponent
-    : public com::Object<EmployeeRecordComponent, IEmployeeRecordReader> {
+class EmployeeRecordComponent : public com::Object<EmployeeRecordComponent, IEmployeeRecordReader> {
  public:
   static constexpr ComponentInfo kInfo{kClsidEmployeeRecordComponent, "EmployeeRecordComponent"};
 

@@ -85,8 +85,8 @@ ado::RecordsetPtr Partner(const PartnerMaster& master, const std::string& code, 
       VersionAt(master.table, master.codeColumn, master.oldIdColumn, code, date);
   int32_t result = kCodeUsable;
   if (version->RecordCount() == 0)
-    result = CodeExists(master.table, master.codeColumn, code) ? kCodePartnerNotAtDate
-                                                               : kCodeNoPartner;
+    result =
+        CodeExists(master.table, master.codeColumn, code) ? kCodePartnerNotAtDate : kCodeNoPartner;
   else
     version->MoveFirst();
   return Answer(std::string(master.table) + "Result", result, *version);
@@ -111,9 +111,9 @@ ado::RecordsetPtr StockCheck(const std::string& code, int32_t date) {
 
 }  // namespace
 
-HRESULT MasterCodeQueryComponent::OpenPartner(int16_t /*kind*/, int16_t /*side*/,
-                                              int32_t queryId, const std::string& code,
-                                              int32_t date, ado::RecordsetPtr& rows) {
+HRESULT MasterCodeQueryComponent::OpenPartner(int16_t /*kind*/, int16_t /*side*/, int32_t queryId,
+                                              const std::string& code, int32_t date,
+                                              ado::RecordsetPtr& rows) {
   rows = nullptr;
   return ComponentCall::Run(kInfo, IMasterCodeQuery::kIid, [&] {
     if (queryId != kPartnerQuery)
@@ -134,8 +134,8 @@ HRESULT MasterCodeQueryComponent::Open(int16_t kind, int32_t query, const std::s
     } else if (kind == kCheckKind && query == kPartnerQuery) {
       rows = Partner(kSupplierMaster, code, date);
     } else {
-      ThrowFailure(com::E_INVALIDARG, "No master query " + std::to_string(kind) + ", " +
-                                          std::to_string(query));
+      ThrowFailure(com::E_INVALIDARG,
+                   "No master query " + std::to_string(kind) + ", " + std::to_string(query));
     }
     return com::S_OK;
   });

@@ -8,11 +8,9 @@
 
 namespace components {
 
-class MasterCodeQueryComponent
-    : public com::Object<MasterCodeQueryComponent, IMasterCodeQuery> {
+class MasterCodeQueryComponent : public com::Object<MasterCodeQueryComponent, IMasterCodeQuery> {
  public:
-  static constexpr ComponentInfo kInfo{kClsidMasterCodeQueryComponent,
-                                       "MasterCodeQueryComponent"};
+  static constexpr ComponentInfo kInfo{kClsidMasterCodeQueryComponent, "MasterCodeQueryComponent"};
 
   HRESULT OpenPartner(int16_t kind, int16_t side, int32_t queryId, const std::string& code,
                       int32_t date, ado::RecordsetPtr& rows) override;

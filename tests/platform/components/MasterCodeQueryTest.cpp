@@ -52,13 +52,11 @@ TEST_F(MasterCodeQueryTest, APartnerAnswersWhetherTheSlipMayUseItAtTheDate) {
     ado::RecordsetPtr rows;
     const char* prefix = c.supplier ? "NRmsm" : "NTmsm";
     if (c.supplier) {
-      ASSERT_EQ(masters_->Open(2, IMasterCodeQuery::kPartnerQuery, c.code, c.date, rows),
-                com::S_OK)
+      ASSERT_EQ(masters_->Open(2, IMasterCodeQuery::kPartnerQuery, c.code, c.date, rows), com::S_OK)
           << LastError();
     } else {
-      ASSERT_EQ(
-          masters_->OpenPartner(1, 3, IMasterCodeQuery::kPartnerQuery, c.code, c.date, rows),
-          com::S_OK)
+      ASSERT_EQ(masters_->OpenPartner(1, 3, IMasterCodeQuery::kPartnerQuery, c.code, c.date, rows),
+                com::S_OK)
           << LastError();
     }
     ASSERT_EQ(rows->RecordCount(), 1);
@@ -85,10 +83,8 @@ TEST_F(MasterCodeQueryTest, AProductAnswersItsPricesAndWhetherItsStockCanBeShown
     int32_t price;  // NSmsmHyo of the price row; -1 no row
     int32_t stock;  // NSmsmResult of the stock check
   } cases[] = {
-      {"P003", 20240331, 350, kCodeStockNotKept},
-      {"P003", 20240401, 320, kCodeStockNotKept},
-      {"P008", 20240401, 500, kCodeUsable},
-      {"P001", 20190331, -1, kCodeNoProduct},
+      {"P003", 20240331, 350, kCodeStockNotKept}, {"P003", 20240401, 320, kCodeStockNotKept},
+      {"P008", 20240401, 500, kCodeUsable},       {"P001", 20190331, -1, kCodeNoProduct},
       {"P'01", 20240401, -1, kCodeNoProduct},
   };
   for (const auto& c : cases) {
