@@ -19,6 +19,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
@@ -1547,10 +1548,16 @@ int32_t CJ6360Doc::GetRateCalcData(int n, RateCalcData& data) {
   ado::RecordsetPtr product;
   try {
     // The product master at the slip date gives the product's price list.
-    product = SlipLookups::MasterRecord(62, 2, com::Variant(line.NDfNSmsmScd.Utf8()),
-                                        working_->header.NDfhYmd1);
-    if (!product)
+    com::ComPtr<components::IMasterCodeQuery> masters;
+    if (com::FAILED(com::CreateInstance(components::kClsidMasterCodeQueryComponent, masters)) ||
+        !masters)
+      throw com::ComError(com::E_FAIL);
+    com::ThrowIfFailed(masters->Open(components::IMasterCodeQuery::kProductKind,
+                                     components::IMasterCodeQuery::kProductPriceQuery,
+                                     line.NDfNSmsmScd.Utf8(), working_->header.NDfhYmd1, product));
+    if (!product || product->RecordCount() == 0)
       return 0;
+    product->MoveFirst();
     // A price the product does not have is 0.
     const auto value = [&](const std::string& name) {
       const com::Variant v = product->GetValue(name);
