@@ -14,6 +14,8 @@
 #include "client/sales/SlipLookups.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/tools/Rounding.h"
 #include "platform/ui/Interaction.h"
 #include "server/sales/NDfRegistWrapInterface.h"
@@ -187,6 +189,30 @@ void RowToolCommands::OnEditPaste() {
   grid->SetCurCell(0, "SCODE", r0);
 }
 
+bool RowToolCommands::StockCanBeShown(const SalesSlipLine& line) {
+  int32_t result = 0;
+  try {
+    com::ComPtr<components::IMasterCodeQuery> masters;
+    if (com::FAILED(com::CreateInstance(components::kClsidMasterCodeQueryComponent, masters)) ||
+        !masters)
+      throw com::ComError(com::E_FAIL);
+    ado::RecordsetPtr answer;
+    com::ThrowIfFailed(masters->Open(
+        components::IMasterCodeQuery::kCheckKind, components::IMasterCodeQuery::kStockCheckQuery,
+        line.NDfNSmsmScd.Utf8(), doc_.working().header.NDfhYmd1, answer));
+    answer->MoveFirst();
+    result = answer->GetValue("NSmsmResult").ToI4();
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return false;
+  }
+  if (result == components::kCodeStockNotShown)
+    doc_.ShowMessage(1814, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  else if (result == components::kCodeStockNotKept)
+    doc_.ShowMessage(1813, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  return result == components::kCodeUsable;
+}
+
 void RowToolCommands::OnDispZaiko() {
   nuvclient::CNuvTbl2* grid = view_.detailGrid();
   if (grid == nullptr)
@@ -196,6 +222,11 @@ void RowToolCommands::OnDispZaiko() {
   if (row < 0 || row >= CJ6360Doc::kLines)
     return;
   SalesSlipLine& line = *doc_.GetRowPtr(row);
+  if (!StockCanBeShown(line)) {
+    view_.inputOrder().prevItem = view_.inputOrder().curItem;
+    grid->SetCurCell(0, key, row);
+    return;
+  }
   const int32_t item = view_.inputOrder().curItem;
   nuvclient::CZaikoDlg dialog(&Resources());
   dialog.m_nHako = line.NDfHako;

@@ -14,6 +14,7 @@
 namespace j6360 {
 
 class CJ6360Doc;
+struct SalesSlipLine;
 class CJ6360View;
 
 class RowToolCommands {
@@ -54,6 +55,9 @@ class RowToolCommands {
   void ShowWholeSlip();
   // The note of a line of a stored slip written to the server; false after a shown failure.
   bool UpdateFusen(int32_t row);
+  // Whether the master lets the line's product show its stock at the sales date; when it does
+  // not, the reason was shown (messages 1813, 1814, or a failure).
+  bool StockCanBeShown(const SalesSlipLine& line);
 
   CJ6360View& view_;
   CJ6360Doc& doc_;

@@ -544,16 +544,16 @@ TEST_F(SlipRowToolsTest, ASetProductsComponentsMoveTheRowsBelowDownOrAreRefusedW
 
 namespace row_tools_test {
 
-// The stock row of the notebook in the main warehouse.
-void StoreStock(int64_t zai, int64_t jzan, int64_t hzan, int64_t zai2, int64_t hzan2) {
+// The stock row of a product (the notebook unless named) in the main warehouse.
+void StoreStock(int64_t zai, int64_t jzan, int64_t hzan, int64_t zai2, int64_t hzan2,
+                int32_t product = sample::kProductNotebook) {
   auto& session = nuvo_test::SiteFixture::session();
-  session.Execute("DELETE FROM NZms WHERE NZmsNSmsmOldID = " +
-                  std::to_string(sample::kProductNotebook));
+  session.Execute("DELETE FROM NZms WHERE NZmsNSmsmOldID = " + std::to_string(product));
   session.Execute(
       "INSERT INTO NZms (NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsKzan, NZmsJzan, "
       "NZmsShip, NZmsZai2, NZmsHzan2) VALUES (" +
-      std::to_string(sample::kProductNotebook) + ", " + std::to_string(sample::kWarehouseMain) +
-      ", " + std::to_string(zai * 10000) + ", " + std::to_string(hzan * 10000) + ", 0, " +
+      std::to_string(product) + ", " + std::to_string(sample::kWarehouseMain) + ", " +
+      std::to_string(zai * 10000) + ", " + std::to_string(hzan * 10000) + ", 0, " +
       std::to_string(jzan * 10000) + ", 0, " + std::to_string(zai2 * 10000) + ", " +
       std::to_string(hzan2 * 10000) + ")");
 }
@@ -624,10 +624,11 @@ TEST_F(SlipRowToolsTest, TheStockInquiryStoresTheReservedStockAndKeepsTheServers
 }
 
 TEST_F(SlipRowToolsTest, TheStockInquiryFromTheQuantityCellTakesItsQuantityIntoTheLine) {
-  StoreStock(100, 0, 0, 0, 0);
+  // The board's stock is kept (the notebook's is not: the master refuses its inquiry).
+  StoreStock(100, 0, 0, 0, 0, sample::kProductBoard);
   doc_->ClearSlip();
   Header();
-  Line(0, sample::kProductNotebook, "P006", 1, 150);
+  Line(0, sample::kProductBoard, "P008", 1, 150);
   doc_->GetRowPtr(0)->NDfNEmsCode.AssignUtf8("0000");
   view_->ShowRows(-1);
   view_->inputOrder().curItem = 41;
@@ -648,6 +649,38 @@ TEST_F(SlipRowToolsTest, TheStockInquiryFromTheQuantityCellTakesItsQuantityIntoT
   EXPECT_EQ(view_->inputOrder().curItem, 42);
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
+}
+
+TEST_F(SlipRowToolsTest, TheStockInquiryOpensOnlyForAProductWhoseStockTheMasterKeeps) {
+  const struct {
+    int32_t product;
+    const char* code;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {sample::kProductNotebook, "P006", {"この商品は在庫を管理していません。"}},
+      {0, "P'99", {}},  // no such product: refused without a message
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    answers.boxes.clear();
+    doc_->ClearSlip();
+    Header();
+    Line(0, c.product, c.code, 1, 150);
+    view_->ShowRows(-1);
+    view_->inputOrder().curItem = 41;
+    ASSERT_TRUE(grid_->SetCurCell(0, "SURYO", 0));
+    bool opened = false;
+    OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
+    Command(j6360::kCmdStock);
+    ProcessEvents();
+    EXPECT_FALSE(opened);
+    std::vector<std::string> boxes;
+    for (const auto& box : answers.boxes)
+      boxes.push_back(box.text);
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_EQ(view_->inputOrder().prevItem, 41);
+    EXPECT_EQ(doc_->GetRowPtr(0)->NDfSuryo.raw(), Currency::Int(1).raw());
+  }
 }
 
 }  // namespace row_tools_test
