@@ -77,6 +77,8 @@ TEST_F(MasterCodeQueryTest, ACustomerCarriesTheColumnsOfItsVersion) {
 }
 
 TEST_F(MasterCodeQueryTest, AProductAnswersItsPricesAndWhetherItsStockCanBeShown) {
+  // The tissue as a product that is not goods.
+  session().Execute("UPDATE NSmsm SET NSmsmMkbn = 1 WHERE NSmsmScd = 'P004'");
   const struct {
     std::string code;
     int32_t date;
