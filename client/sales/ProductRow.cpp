@@ -21,7 +21,7 @@ ProductRecord ProductRow::Read(ado::Recordset& answer) {
   p.oldId = value("NSmsmOldID").ToI4();
   p.code = text("NSmsmScd");
   p.name = text("ObjectName1");
-  p.spec = text("NSmsmKikaku");
+  p.standard = text("NSmsmKikaku");
   p.color = text("NSmsmColor");
   p.size = text("NSmsmSize");
   p.unit = text("NSmsmTani");
@@ -64,7 +64,7 @@ void ProductRow::Put(const ProductRecord& product, SalesSlipLine& line, int16_t 
   line.NDfNSmsmScd.Assign(product.code);
   line.NDfNSmsmOldID = product.oldId;
   line.NDfMei.Assign(product.name);
-  line.NDfKikaku.Assign(product.spec);
+  line.NDfKikaku.Assign(product.standard);
   line.NDfColor.Assign(product.color);
   line.NDfSize.Assign(product.size);
   line.NDfMkbn = product.lineKind;

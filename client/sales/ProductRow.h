@@ -15,7 +15,7 @@ namespace j6360 {
 struct ProductRecord {
   int32_t result = 0;
   int32_t oldId = 0;
-  std::u16string code, name, spec, color, size, unit, warehouseCode;
+  std::u16string code, name, standard, color, size, unit, warehouseCode;
   int32_t warehouseOldId = 0;
   int16_t systemKind = 0, lineKind = 0, stockClass = 0, taxKind = 0, komi = 0, komi2 = 0;
   int16_t priceDecimals = 0, quantityDecimals = 0, pieces = 0, salesKind = 0, cases = 0;
