@@ -276,6 +276,17 @@ bool HeaderNavigation::CheckHeaderBeforeGrid() {
   return customer_.CheckCustomerCode(0) == 1;
 }
 
+// A linked number item is a stop when no other slip is linked and the clerk enters it.
+bool HeaderNavigation::LinkStop(int32_t item) const {
+  const HeaderEditors& e = s_.editors;
+  const HeaderInputItems& in = s_.items;
+  if (item == kItemEstimate)
+    return !e.orderLinked && !e.shipmentLinked && LinkedNumberStop(in.estimate);
+  if (item == kItemOrder)
+    return !e.estimateLinked && !e.shipmentLinked && LinkedNumberStop(in.order);
+  return !e.estimateLinked && !e.orderLinked && LinkedNumberStop(in.shipment);
+}
+
 bool HeaderNavigation::LinkedNumberStop(bool inputFlag) const {
   return inputFlag && s_.denku != 6 && !s_.flags.savedSlip && !s_.flags.fromShipment;
 }
@@ -291,7 +302,6 @@ bool HeaderNavigation::ProjectStop(int32_t item) const {
 
 HeaderNavigation::Step HeaderNavigation::Forward(int32_t item) {
   const HeaderInputItems& in = s_.items;
-  const HeaderEditors& e = s_.editors;
   const auto stopOr = [](bool stop, int32_t next) {
     return Step{stop ? Step::kStop : Step::kOn, next};
   };
@@ -309,18 +319,15 @@ HeaderNavigation::Step HeaderNavigation::Forward(int32_t item) {
     case kItemCustomer:
       if (!CheckHeaderBeforeGrid())
         return stay;
-      return stopOr(!e.orderLinked && !e.shipmentLinked && LinkedNumberStop(in.estimate),
-                    kItemEstimate);
+      return stopOr(LinkStop(kItemEstimate), kItemEstimate);
     case kItemEstimate:
       if (!CheckLeftItem(current))
         return stay;
-      return stopOr(!e.estimateLinked && !e.shipmentLinked && LinkedNumberStop(in.order),
-                    kItemOrder);
+      return stopOr(LinkStop(kItemOrder), kItemOrder);
     case kItemOrder:
       if (!CheckLeftItem(current))
         return stay;
-      return stopOr(!e.estimateLinked && !e.orderLinked && LinkedNumberStop(in.shipment),
-                    kItemShipment);
+      return stopOr(LinkStop(kItemShipment), kItemShipment);
     case kItemShipment:
       return !CheckLeftItem(current) ? stay : stopOr(in.direct, kItemDirect);
     case kItemDirect:
@@ -348,7 +355,6 @@ HeaderNavigation::Step HeaderNavigation::Forward(int32_t item) {
 
 HeaderNavigation::Step HeaderNavigation::Backward(int32_t item) {
   const HeaderInputItems& in = s_.items;
-  const HeaderEditors& e = s_.editors;
   const auto stopOr = [](bool stop, int32_t next) {
     return Step{stop ? Step::kStop : Step::kOn, next};
   };
@@ -374,18 +380,15 @@ HeaderNavigation::Step HeaderNavigation::Backward(int32_t item) {
     case kItemDirect:
       if (!CheckLeftItem(current))
         return stay;
-      return stopOr(!e.estimateLinked && !e.orderLinked && LinkedNumberStop(in.shipment),
-                    kItemShipment);
+      return stopOr(LinkStop(kItemShipment), kItemShipment);
     case kItemShipment:
       if (!CheckLeftItem(current))
         return stay;
-      return stopOr(!e.estimateLinked && !e.shipmentLinked && LinkedNumberStop(in.order),
-                    kItemOrder);
+      return stopOr(LinkStop(kItemOrder), kItemOrder);
     case kItemOrder:
       if (!CheckLeftItem(current))
         return stay;
-      return stopOr(!e.orderLinked && !e.shipmentLinked && LinkedNumberStop(in.estimate),
-                    kItemEstimate);
+      return stopOr(LinkStop(kItemEstimate), kItemEstimate);
     case kItemEstimate:
       return !CheckLeftItem(current) ? stay : Step{Step::kStop, kItemCustomer};
     case kItemCustomer:

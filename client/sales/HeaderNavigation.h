@@ -59,6 +59,7 @@ class HeaderNavigation {
   Step Backward(int32_t item);
   bool CheckHeaderBeforeGrid();
   bool LinkedNumberStop(bool inputFlag) const;
+  bool LinkStop(int32_t item) const;
   bool ProjectStop(int32_t item) const;
   void EnterItem(int32_t item);
   void PlaceEditor(int32_t item, int32_t field, bool number);
