@@ -48,6 +48,10 @@ class HeaderNavigation {
   void ReadReferenceSwitches();
   // The header of the slip the document holds, on the form.
   void ShowHeader();
+  // The header up to the customer: slip class, slip number and the customer code.
+  bool CheckHeaderBeforeGrid();
+  // The input on `item`: a date control's focus, a field's editor or the grid's first cell.
+  void EnterItem(int32_t item);
 
  private:
   // What an entry of the order does: stay on the current item, stop at an item, or go on.
@@ -57,11 +61,9 @@ class HeaderNavigation {
   };
   Step Forward(int32_t item);
   Step Backward(int32_t item);
-  bool CheckHeaderBeforeGrid();
   bool LinkedNumberStop(bool inputFlag) const;
   bool LinkStop(int32_t item) const;
   bool ProjectStop(int32_t item) const;
-  void EnterItem(int32_t item);
   void PlaceEditor(int32_t item, int32_t field, bool number);
   void OpenReferenceAtEntry(int32_t item, int32_t field);
   void ShowHint(int32_t item);

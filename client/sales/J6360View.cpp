@@ -27,6 +27,7 @@
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderFieldChecks.h"
 #include "client/sales/HeaderNavigation.h"
+#include "client/sales/HeaderReferences.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
@@ -793,6 +794,8 @@ void CJ6360View::MakeHeaderEntry() {
   headerChecks_ = std::make_unique<HeaderFieldChecks>(*headerState_);
   headerNav_ = std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_);
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, *headerState_, *headerNav_);
+  headerRefs_ = std::make_unique<HeaderReferences>(*headerState_, *headerNav_, *customerEntry_,
+                                                   *headerChecks_);
   headerNav_->ReadReferenceSwitches();
   if (commands_) {
     headerState_->refreshForSalesDate = [this] { return commands_->RefreshForSalesDate(); };
@@ -1097,6 +1100,10 @@ bool CJ6360View::OpenReferenceFromButton(int32_t buttonId) {
   ui::CWnd* button = GetDlgItem(buttonId);
   if (!references_ || button == nullptr)
     return true;
+  if (headerRefs_) {
+    headerRefs_->Open(buttonId);
+    return true;
+  }
   // The code typed so far into the field beside the button is the window's search text.
   static constexpr struct {
     int32_t button, field;

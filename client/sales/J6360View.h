@@ -38,6 +38,7 @@ class RowCommands;
 class CustomerEntry;
 class HeaderFieldChecks;
 class HeaderNavigation;
+class HeaderReferences;
 struct HeaderState;
 class GridRowCells;
 class HeaderEditors;
@@ -128,6 +129,7 @@ class CJ6360View : public ui::CFormView {
   // The header typed item by item, with the checks of the items left.
   HeaderState& headerState() { return *headerState_; }
   HeaderNavigation& headerNavigation() { return *headerNav_; }
+  HeaderReferences* headerReferences() { return headerRefs_.get(); }
   CustomerEntry& customerEntry() { return *customerEntry_; }
   HeaderFieldChecks& headerChecks() { return *headerChecks_; }
   // The slip the document holds, shown whole.
@@ -228,6 +230,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<CustomerEntry> customerEntry_;
   std::unique_ptr<HeaderFieldChecks> headerChecks_;
   std::unique_ptr<HeaderNavigation> headerNav_;
+  std::unique_ptr<HeaderReferences> headerRefs_;
   std::unique_ptr<SlipDisplay> slipDisplay_;
 };
 

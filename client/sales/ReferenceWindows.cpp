@@ -3,6 +3,7 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
 #include "client/sales/HeaderEditors.h"
+#include "client/sales/HeaderReferences.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
@@ -117,6 +118,9 @@ ui::LRESULT ReferenceWindows::OnRefSelected(ui::HWND requester, ado::Recordset& 
 // shows beside it.
 ui::LRESULT ReferenceWindows::HeaderChoice(const HeaderTarget& target, ado::Recordset& record) {
   const std::string code = Text(record, target.column);
+  if (HeaderReferences* header = view_.headerReferences())
+    return header->OnChosen(target.button, code,
+                            target.button == 19032 ? Text(record, "SoshikiName") : "");
   view_.SetDlgItemText(kCodeEditor, code);
   InputOrder& order = view_.inputOrder();
   order.curItem = target.item;

@@ -732,6 +732,7 @@ void TakeFirstReference() {
 
 TEST_F(FormSlipCommandsTest, EachReferenceWindowReturnsItsChoiceWhereItWasAskedFor) {
   session().Execute("UPDATE NTmsm SET NTmsmMkbn = 0");
+  view_->ShowDefaultDates(kSaleDate);  // a choice is checked at the sales date as it moves on
   const struct {
     int32_t button;
     int32_t field;
@@ -747,11 +748,15 @@ TEST_F(FormSlipCommandsTest, EachReferenceWindowReturnsItsChoiceWhereItWasAskedF
   }
   EXPECT_FALSE(view_->GetDlgItemText(19033).empty()) << "the department's name beside its code";
   // The reference command opens the window of the current item; on a locked form nothing.
-  view_->SetDlgItemText(19082, "");
+  // (The field holds another employee, whom the window opens on; it is emptied while the
+  // window is open: an emptied editor is committed as "0", which no employee has.)
+  view_->SetDlgItemText(19082, "0002");
   view_->inputOrder().curItem = 10;
+  view_->headerNavigation().EnterHeaderField();
   Command(j6360::kCmdReference);
+  view_->SetDlgItemText(19082, "");
   TakeFirstReference();
-  EXPECT_EQ(view_->GetDlgItemText(19082), "0001");
+  EXPECT_EQ(view_->GetDlgItemText(19082), "0002");
   view_->flags().formLocked = true;
   Command(j6360::kCmdReference);
   EXPECT_EQ(ReferenceWindow(), nullptr);

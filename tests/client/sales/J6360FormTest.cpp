@@ -560,6 +560,7 @@ TEST_F(J6360FormTest, AReferenceWindowFromAButtonAndFromACellIsAnsweredIntoItsFi
   session().Execute("UPDATE NTmsm SET NTmsmMkbn = 3 WHERE NTmsmTcd = 'C001'");
   session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P001'");
   doc_->working().header.NDfhYmd1 = 20240515;
+  view_->ShowDefaultDates(20240515);  // the header is checked before the customer window opens
   view_->SetDlgItemText(19099, "C00");
   // The customer button: the window lists customers, the clerk takes the first.
   QTest::mouseClick(view_->GetDlgItem(19014)->widget(), Qt::LeftButton, Qt::NoModifier,
