@@ -14,7 +14,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/components/interfaces/ComponentIds.h"
-#include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/tools/DateText.h"
 #include "platform/ui/Gdi.h"
@@ -27,6 +27,7 @@ constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kDirectField = 19086;
 constexpr int32_t kDirectGrid = 19178;
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+constexpr int16_t kEmployeeByCode = 4;
 
 template <class T>
 com::ComPtr<T> Make(const com::CLSID& clsid) {
@@ -82,9 +83,10 @@ bool HeaderFieldChecks::LeaveEmployee() {
     return true;
   }
   try {
-    auto reader = Make<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent);
+    auto reader =
+        Make<components::IEmployeeRecordReader>(components::kClsidEmployeeRecordComponent);
     ado::RecordsetPtr rows;
-    Check(reader->ReadEmployee(components::IEmployeeReader::kByCode, 0, text, SalesDate(), rows));
+    Check(reader->ReadEmployee(kEmployeeByCode, 0, text, SalesDate(), rows));
     if (!rows || NoRow(*rows))
       return RefuseCode(19082, header.NDfhEmployeeCode.Utf8(), 1793, kItemEmployee);
     rows->MoveFirst();
@@ -248,13 +250,28 @@ bool HeaderFieldChecks::LeaveDirectDelivery() {
       ClearDirectDelivery();
       return true;
     }
-    if (const ado::RecordsetPtr row =
-            MasterRecord(s_.references, kMasterCustomer, text, SalesDate())) {
-      AcceptDirectDelivery(ColumnText(*row, "NTmsmTcd"), ColumnText(*row, "NTmsmPersonLastName"),
-                           ColumnText(*row, "NTmsmPerson1stName"), ColumnInt(*row, "NTmsmOldID"),
-                           ColumnInt(*row, "NTmsmDeliveryDays"),
-                           ColumnInt(*row, "NTmsmRealEndDate"));
-      return true;
+    auto provider = Make<components::IMasterCodeQuery>(components::kClsidMasterCodeQueryComponent);
+    ado::RecordsetPtr row;
+    Check(provider->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery, text,
+                                SalesDate(), row));
+    const std::string stored = header.NDfhNTmsm3Tcd.Utf8();
+    if (!row || NoRow(*row))
+      return RefuseCode(kDirectField, stored, 0, kItemDirect);
+    row->MoveFirst();
+    switch (ColumnInt(*row, "NTmsmResult")) {
+      case components::kCodeUsable:
+        AcceptDirectDelivery(ColumnText(*row, "NTmsmTcd"), ColumnText(*row, "NTmsmPersonLastName"),
+                             ColumnText(*row, "NTmsmPerson1stName"), ColumnInt(*row, "NTmsmOldID"),
+                             ColumnInt(*row, "NTmsmDeliveryDays"),
+                             ColumnInt(*row, "NTmsmRealEndDate"));
+        return true;
+      case components::kCodeNoPartner:
+        break;
+      case components::kCodePartnerNotAtDate:
+        return RefuseCode(kDirectField, stored, 2215, kItemDirect);
+      default:
+        // Any other refusal too: the field never shows a destination the slip does not carry.
+        return RefuseCode(kDirectField, stored, 1797, kItemDirect);
     }
     if (s_.doc.ShowMessage(5419, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
       s_.form.SetDlgItemText(kDirectField, "");

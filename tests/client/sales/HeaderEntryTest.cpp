@@ -350,13 +350,10 @@ TEST_F(HeaderEntryTest, ANewDirectDeliveryCodeOpensTheRegistrationDialogWhenItMa
   EXPECT_EQ(checks.openDialog(), nullptr);
   EXPECT_EQ(Messages({5419}), std::vector<int32_t>{5419});
   EXPECT_EQ(Text(19086), "");
-  // C004 starts on 2024-06-01: the code is taken then, so it cannot be registered at the date.
-  answers.answers = {ui::IDYES};
+  // C004 starts on 2024-06-01: a destination not usable at the date, nothing to register.
   view_->SetDlgItemText(19086, "C004");
   EXPECT_FALSE(checks.LeaveDirectDelivery());
-  ASSERT_EQ(answers.boxes.size(), 2u);
-  EXPECT_NE(answers.boxes[1].text.find("2024年5月15日"), std::string::npos)
-      << answers.boxes[1].text;
+  EXPECT_EQ(Messages({2215}), std::vector<int32_t>{2215});
   EXPECT_EQ(Text(19086), "");
 }
 
