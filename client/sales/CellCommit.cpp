@@ -85,6 +85,15 @@ CellCommit::Outcome CellCommit::Refuse(const std::string& key, int32_t row, cons
   return Outcome::kReturn;
 }
 
+// The refused cell made current at once instead of by a later return request.
+CellCommit::Outcome CellCommit::ReturnNow(const std::string& key, int32_t row) {
+  gridRefFlag = false;
+  refused = true;
+  p_.arithmetic.returnToCell = false;
+  p_.grid.SetCurCell(0, key, row);
+  return Outcome::kDone;
+}
+
 bool CellCommit::StoreTyped(const std::string& key, int32_t row, const com::Variant& typed) {
   if (key == "HKAKAKU") {
     // The list price feeds the second standard price (no layout has its display cell).
@@ -124,9 +133,9 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
     const std::string code = TextOf(typed);
     if (code.empty() && p_.doc.GetRowPtr(row)->NDfNSmsmOldID == 0)
       return Outcome::kDone;
-    return p_.entry.ApplyProductCode(row, code, TextOf(old)) && !p_.arithmetic.returnToCell
-               ? Outcome::kDone
-               : Outcome::kReturn;
+    if (p_.entry.ApplyProductCode(row, code, TextOf(old)) && !p_.arithmetic.returnToCell)
+      return Outcome::kDone;
+    return gridRefFlag ? ReturnNow("SCODE", row) : Outcome::kReturn;
   }
   if (key == "IRISU")
     return Pieces(row, old, typed);

@@ -56,6 +56,9 @@ class CellCommit {
   bool cancelRegister = false;
   // Set when the last commit put the old value back (with or without a return request).
   bool refused = false;
+  // Set while the reference command ends the edit: a refused product code makes its cell current
+  // at once, since the reference of the cell follows the commit.
+  bool gridRefFlag = false;
   // The cell's value before the last commit.
   com::Variant keptCellValue;
 
@@ -69,6 +72,7 @@ class CellCommit {
   Outcome Remaining(const char* key, int32_t row, const com::Variant& old,
                     const com::Variant& typed);
   Outcome Refuse(const std::string& key, int32_t row, const com::Variant& old, bool store);
+  Outcome ReturnNow(const std::string& key, int32_t row);
   bool StoreTyped(const std::string& key, int32_t row, const com::Variant& typed);
 
   Parts p_;

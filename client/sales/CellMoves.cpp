@@ -98,7 +98,30 @@ bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
     curRow = row;
     return true;
   }
-  return Redirect(key, row);
+  return key == "SCODE" ? ProductCodeSkipped(row) : Redirect(key, row);
+}
+
+// The product code of a line with a product that the row's skip table passes over.
+bool CellMoves::ProductCodeSkipped(int32_t row) {
+  const SkipRowContext context = rowContext ? rowContext(row) : SkipRowContext{};
+  const SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  const bool linked = line.NDfNJucdID != 0 || line.NDfNSykdID != 0;
+  // A line typed here, or one whose instruction leaves it free, keeps its code reachable unless
+  // it came from a shipment line.
+  const bool ownLine =
+      line.NDfSiji == 0 || (!context.takenOver && (context.conditionClass != 0 || !linked));
+  if (ownLine && line.NDfNSykdID == 0) {
+    curColumn = "SCODE";
+    curRow = row;
+    return true;
+  }
+  bool anyEntered = false;
+  for (int i = 0; i < kColumns && !anyEntered; ++i)
+    anyEntered = Enterable(i, row);
+  if ((context.takenOver && !ownLine) || anyEntered)
+    return Redirect("SCODE", row);
+  p_.grid.SelectRange(-1, -1, row, row);
+  return false;
 }
 
 // Refuses the grid's move and sends the cursor to `key` of `row` instead.

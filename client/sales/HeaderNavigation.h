@@ -52,6 +52,8 @@ class HeaderNavigation {
   bool CheckHeaderBeforeGrid();
   // The input on `item`: a date control's focus, a field's editor or the grid's first cell.
   void EnterItem(int32_t item);
+  // The field the editor lay over shown again once the editor's text is committed.
+  void ShowHiddenField();
 
  private:
   // What an entry of the order does: stay on the current item, stop at an item, or go on.
@@ -67,7 +69,6 @@ class HeaderNavigation {
   void PlaceEditor(int32_t item, int32_t field, bool number);
   void OpenReferenceAtEntry(int32_t item, int32_t field);
   void ShowHint(int32_t item);
-  void ShowHiddenField();
   bool Frozen() const;
   int32_t ShownDate(int32_t id) const;
   void SetShownDate(int32_t id, int32_t date);

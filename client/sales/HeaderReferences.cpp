@@ -49,6 +49,7 @@ void HeaderReferences::Open(int32_t button) {
     return;
   std::string shown = s_.form.GetDlgItemText(target->field);
   s_.editors.CommitHeaderEditor(s_.order.curItem);
+  nav_.ShowHiddenField();
   if (button == kRemarksButton)
     shown = s_.form.GetDlgItemText(target->field);
   if (!CheckBefore(button, target->item))

@@ -613,13 +613,8 @@ void CJ6360View::RegisterCommands() {
       OpenReferenceFromButton(target->button);
       return;
     }
-    if (item <= 16)
-      return;
-    nuvclient::CNuvTbl2* grid = detailGrid();
-    int32_t row = -1;
-    const std::string key = grid != nullptr ? grid->GetCurCell(&row, nullptr) : std::string();
-    if (row >= 0)
-      OpenReferenceFromCell(key, row);
+    if (item > 16)
+      OpenReferenceOfCurrentCell();
   });
   OnMessage(kMsgHostNotice, [](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{0}; });
   OnMessage(kMsgHostValue, [this](ui::WPARAM w, ui::LPARAM) {
@@ -653,8 +648,11 @@ void CJ6360View::RegisterCommands() {
   });
   OnMessage(nuvclient::NUVM_FIELDCLICK, [this](ui::WPARAM w, ui::LPARAM) {
     ui::CWnd* field = ui::CWnd::FromHandle(ui::HwndFromParam(w));
-    if (headerNav_ && field != nullptr)
-      headerNav_->ClickField(field->GetDlgCtrlID());
+    const int32_t id = field != nullptr ? field->GetDlgCtrlID() : 0;
+    if (linked_ && (id == 19092 || id == 19093 || id == 19252))
+      linked_->OnNumberFieldClick(id);
+    else if (headerNav_ && field != nullptr)
+      headerNav_->ClickField(id);
     return ui::LRESULT{0};
   });
   OnMessage(kMsgHeaderRightClick, [this](ui::WPARAM, ui::LPARAM) {
@@ -862,6 +860,7 @@ void CJ6360View::MakeCellMoves() {
     const SalesSlipLine& line = *d->GetRowPtr(row);
     SkipRowContext context;
     context.customerEmpty = header.NDfhLink1OldID == 0;
+    context.takenOver = linked_ && linked_->takenOver();
     context.conditionClass = header.NDfhConditionClass;
     context.denku = header.NDfhDenku;
     context.siji = line.NDfSiji;
@@ -1117,16 +1116,17 @@ bool CJ6360View::OpenReferenceFromButton(int32_t buttonId) {
   return true;
 }
 
-bool CJ6360View::OpenReferenceFromCell(const std::string& key, int32_t row) {
+// The grid commits the cell being edited, then asks for the cell's reference itself; the flag
+// lives only for that commit, so that no later entry finds it standing.
+void CJ6360View::OpenReferenceOfCurrentCell() {
   nuvclient::CNuvTbl2* grid = detailGrid();
-  if (!references_ || grid == nullptr || !SlipReferences::KindOfColumn(key))
-    return true;
-  for (int32_t code = kItemFirstColumn; code <= kItemLastColumn; ++code)
-    if (ColumnKey(code) == key)
-      order_.curItem = code;
-  references_->OpenGridRef(order_.curItem, key, GetSafeHwnd(), grid->GetSafeHwnd(), SalesDate(),
-                           VariantText(grid->GetCellValue(0, key, row)));
-  return true;
+  if (grid == nullptr)
+    return;
+  if (commit_)
+    commit_->gridRefFlag = true;
+  grid->EndEdit();
+  if (commit_)
+    commit_->gridRefFlag = false;
 }
 
 // The chosen code goes where it was asked for: the field beside the button, or the grid cell.

@@ -178,7 +178,7 @@ class CJ6360View : public ui::CFormView {
   void OnPrevPrices();
   void ShowContextMenu();
   bool OpenReferenceFromButton(int32_t buttonId);
-  bool OpenReferenceFromCell(const std::string& key, int32_t row);
+  void OpenReferenceOfCurrentCell();
   ui::LRESULT OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnReturnToCell(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRefocusCell(ui::WPARAM wParam, ui::LPARAM lParam);

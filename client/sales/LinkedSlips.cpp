@@ -6,7 +6,9 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ShukkaDlg.h"
 #include "client/sales/FormLock.h"
+#include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
+#include "client/sales/HeaderState.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
@@ -454,6 +456,38 @@ ui::LRESULT LinkedSlips::OnSlipChosen(ui::WPARAM wParam, ui::LPARAM lParam) {
     return 0;
   }
   return 0;
+}
+
+void LinkedSlips::OnNumberFieldClick(int32_t field) {
+  const Link* link = nullptr;
+  for (const Link& l : kLinks)
+    if (l.field == field)
+      link = &l;
+  const int16_t denku = view_.headerState().denku;
+  const bool shipment = link != nullptr && link->kind == 25;
+  if (link == nullptr || view_.flags().savedSlip || view_.flags().fromShipment ||
+      (!shipment && denku == 6) || (shipment && (denku == 5 || denku == 6)))
+    return;
+  HeaderNavigation& nav = view_.headerNavigation();
+  InputOrder& order = view_.inputOrder();
+  const int32_t current = order.curItem;
+  view_.headerEditors().CommitHeaderEditor(current);
+  nav.ShowHiddenField();
+  const bool headerFirst =
+      link->kind == 90 || current <= kItemCustomer || current == kItemArrivalDate;
+  if ((headerFirst && !nav.CheckHeaderBeforeGrid()) || nav.CheckLeftItem(current) != 1)
+    return;
+  // A slip links one earlier slip: a field is entered only while the others are empty.
+  const bool estimateEmpty = view_.GetDlgItemText(LinkOf(90)->field).empty();
+  const bool orderEmpty = view_.GetDlgItemText(LinkOf(80)->field).empty();
+  const bool free = link->kind == 90   ? orderEmpty
+                    : link->kind == 80 ? estimateEmpty
+                                       : estimateEmpty && orderEmpty;
+  if (!free)
+    return;
+  order.prevItem = current;
+  order.curItem = link->item;
+  nav.EnterHeaderField();
 }
 
 void LinkedSlips::AskHostToClose() {

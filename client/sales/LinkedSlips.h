@@ -58,6 +58,9 @@ class LinkedSlips {
   // The pending slips of the slip's customer, from the list button of `kind`.
   void OpenList(int16_t kind);
   ui::LRESULT OnSlipChosen(ui::WPARAM wParam, ui::LPARAM lParam);
+  // A click on the number field `field`: the input goes there after the checks of the item
+  // left, while no other earlier slip is named.
+  void OnNumberFieldClick(int32_t field);
   ui::LRESULT OnTakeOverRequest(ui::WPARAM wParam, ui::LPARAM lParam);
 
   bool takenOver() const { return takenOver_; }
