@@ -1,0 +1,243 @@
+// Where the cursor may go on lines taken over from an order-received slip, and on a shipment
+// line whose instruction leaves nothing to enter, on a real site: an order typed into its number
+// field is taken over through the pending-slip list and the inspection dialog, then cells of its
+// line are clicked.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/common/NuvTbl2.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/LinkedSlips.h"
+#include "host/ScreenSetup.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/TableWriter.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/MdiFrame.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+// Answers the modal windows a call opens, one step each, in the order they open.
+class ModalSteps {
+ public:
+  explicit ModalSteps(std::vector<std::function<void(QWidget*)>> steps)
+      : steps_(steps.begin(), steps.end()) {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+  }
+  ~ModalSteps() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " windows never opened"; }
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == last_ || steps_.empty())
+      return;
+    last_ = modal;
+    auto step = std::move(steps_.front());
+    steps_.pop_front();
+    modal->activateWindow();
+    ProcessEvents();
+    step(modal);
+  }
+  std::deque<std::function<void(QWidget*)>> steps_;
+  QPointer<QWidget> last_;
+  QTimer timer_;
+};
+
+void TakeFirst(QWidget* list) {
+  auto* rows = list->findChild<QListWidget*>();
+  ASSERT_NE(rows, nullptr);
+  ASSERT_GT(rows->count(), 0);
+  rows->setCurrentRow(0);
+  rows->setFocus();
+  QTest::keyClick(rows, Qt::Key_Return);
+  ProcessEvents();
+}
+
+std::function<void(QWidget*)> Press(const char* text) {
+  return [text](QWidget* modal) {
+    for (QWidget* button : modal->findChildren<QWidget*>()) {
+      const QVariant label = button->property("text");
+      if (label.isValid() && label.toString() == QString::fromUtf8(text)) {
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        ProcessEvents();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << text;
+    QTest::keyClick(modal, Qt::Key_Escape);
+  };
+}
+
+class TakenOverMovesTest : public nuvo_test::SiteFixture {
+ protected:
+  using Columns = std::vector<std::pair<std::string, Variant>>;
+
+  TakenOverMovesTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
+                                        NUVO_NJUCREGIST_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    frame_ = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
+    mainFrame_->widget()->resize(1400, 1000);
+    frame_->widget()->parentWidget()->resize(1380, 900);
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    grid_ = view_->detailGrid();
+    doc_->LoadTaxCodes();
+    auto& header = doc_->working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = 20240215;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhNTmsmTcd.AssignUtf8("C001");
+    header.NDfhTax = 1;
+    answers.boxes.clear();
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  static int32_t Insert(const std::string& table, const Columns& columns) {
+    const auto& catalogue = database::SchemaCatalogue::Instance();
+    ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
+    row->AddNew();
+    for (const auto& [column, value] : columns)
+      row->SetValue(column, value);
+    row->Update();
+    const std::vector<int32_t> ids =
+        database::TableWriter(session(), catalogue.Table(table)).Insert(*row);
+    return ids.empty() ? 0 : ids.front();
+  }
+  // An order-received slip of one line of `quantity` tissues, of a condition class not 0.
+  static void Order(int32_t number, int quantity) {
+    const int32_t id = Insert("NJuch", {{"NJuchDkbn", Variant(int16_t{80})},
+                                        {"NJuchYmd1", Variant(int32_t{20240201})},
+                                        {"NJuchDenno", Variant(number)},
+                                        {"NJuchLink1OldID", Variant(sample::kCustomerTokyo)},
+                                        {"NJuchTanOldID", Variant(sample::kEmployeeYamada)},
+                                        {"NJuchBmnOldID", Variant(sample::kDepartmentSales)},
+                                        {"NJuchTax", Variant(int16_t{1})},
+                                        {"NJuchConditionClass", Variant(int16_t{1})},
+                                        {"NJuchCheckDate", Variant(int32_t{0})},
+                                        {"NJuchCheckUserID", Variant("")},
+                                        {"NJuchPj2ID", Variant(int32_t{0})},
+                                        {"NJuchPj3ID", Variant(int32_t{0})}});
+    Insert("NJucd", {{"NJucdDkbn", Variant(int16_t{80})},
+                     {"NJucdEda", Variant(int16_t{0})},
+                     {"NJucdNSmsmOldID", Variant(sample::kProductTissue)},
+                     {"NJucdMkbn", Variant(int16_t{0})},
+                     {"NJucdTax", Variant(int16_t{1})},
+                     {"NJucdTaxRate", Variant(Currency::Text("0.1"))},
+                     {"NJucdTaxRateShi", Variant(Currency::Text("0.1"))},
+                     {"NJucdTaxCode", Variant("14")},
+                     {"NJucdMei", Variant("ティッシュ")},
+                     {"NJucdNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                     {"NJucdSuryo", Variant(Currency::Int(quantity))},
+                     {"NJucdTanka", Variant(Currency::Int(100))},
+                     {"NJucdKingaku", Variant(Currency::Int(100 * quantity))},
+                     {"NJucdSumiFlg", Variant(int16_t{0})},
+                     {"NJucdRuikei", Variant(Currency())},
+                     {"NJucdNHedID", Variant(id)},
+                     {"NJucdHaraiRuikei", Variant(Currency())}});
+  }
+  // Clicks `key` of `row` and answers where the cursor is once the moves are made.
+  std::string ClickCell(const char* key, int32_t row) {
+    grid_->SetFocus();
+    ProcessEvents();
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    EXPECT_TRUE(grid_->GetCellTextRect(0, key, row, &l, &t, &r, &b)) << key;
+    QTest::mouseClick(grid_->widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint((l + r) / 2, (t + b) / 2));
+    ProcessEvents();
+    int32_t at = -1;
+    const std::string column = grid_->GetCurCell(&at, nullptr);
+    return column + "@" + std::to_string(at);
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  ui::CMDIChildWnd* frame_ = nullptr;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+  nuvclient::CNuvTbl2* grid_ = nullptr;
+};
+
+TEST_F(TakenOverMovesTest, ALineTakenOverForItsWholeQuantityIsEnteredAtItsInstruction) {
+  Order(801, 3);
+  view_->SetDlgItemText(19093, "801");
+  {
+    ModalSteps steps({TakeFirst, Press("全点出荷・入力")});
+    ASSERT_EQ(view_->linkedSlips().CheckLinkedNumber(80), 1);
+  }
+  ASSERT_TRUE(view_->linkedSlips().takenOver());
+  ASSERT_EQ(doc_->GetRowPtr(0)->NDfSiji, 1);
+  ASSERT_NE(doc_->GetRowPtr(0)->NDfNJucdID, 0);
+  // The instruction is the line's to change; its product code is passed over to what remains.
+  EXPECT_EQ(ClickCell("SHUKKA", 0), "SHUKKA@0");
+  const std::string fromCode = ClickCell("SCODE", 0);
+  EXPECT_NE(fromCode, "SCODE@0");
+  EXPECT_EQ(fromCode.substr(fromCode.find('@')), "@0");
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+TEST_F(TakenOverMovesTest, AShipmentLineWithNothingToEnterIsSelectedWhole) {
+  // A line from a shipment not to be shipped (instruction 9): every column is passed over.
+  j6360::SalesSlipLine& line = *doc_->GetRowPtr(1);
+  line.NDfNSmsmOldID = sample::kProductNotebook;
+  line.NDfNSmsmScd.AssignUtf8("P006");
+  line.NDfMei.AssignUtf8("ノートＡ４");
+  line.NDfSuryo = Currency::Int(2);
+  line.NDfNSykdID = 77;
+  line.NDfSiji = 9;
+  doc_->UpdateRowUsed(1);
+  view_->ShowRows(-1);
+  grid_->ClearSelection();
+  ASSERT_EQ(ClickCell("SCODE", 0), "SCODE@0");
+  EXPECT_EQ(ClickCell("SCODE", 1), "SCODE@0") << "the move is refused";
+  int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
+  ASSERT_TRUE(grid_->GetSelectRange(&c1, &c2, &r1, &r2));
+  EXPECT_EQ(r1, 1);
+  EXPECT_EQ(r2, 1);
+}
+
+}  // namespace
