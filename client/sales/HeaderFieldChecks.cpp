@@ -75,18 +75,26 @@ bool HeaderFieldChecks::LeaveEmployee() {
   const std::string text = s_.form.GetDlgItemText(19082);
   if (text == header.NDfhEmployeeCode.Utf8())
     return true;
-  if (text.empty()) {
+  const auto clear = [&] {
+    s_.form.SetDlgItemText(19082, "");
     s_.form.SetDlgItemText(19029, "");
     header.NDfhTanOldID = 0;
     header.NDfhEmployeeCode.Assign(u"");
     header.NDfhMatch2PersonName.Assign(u"");
     return true;
-  }
+  };
+  if (text.empty())
+    return clear();
   try {
     auto reader =
         Make<components::IEmployeeRecordReader>(components::kClsidEmployeeRecordComponent);
     ado::RecordsetPtr rows;
     Check(reader->ReadEmployee(kEmployeeByCode, 0, text, SalesDate(), rows));
+    // The editor commits an emptied code as zeros: unless an employee has that code, the clerk
+    // cleared the field.
+    const bool zeros = text.find_first_not_of('0') == std::string::npos;
+    if ((!rows || NoRow(*rows)) && zeros)
+      return clear();
     if (!rows || NoRow(*rows))
       return RefuseCode(19082, header.NDfhEmployeeCode.Utf8(), 1793, kItemEmployee);
     rows->MoveFirst();

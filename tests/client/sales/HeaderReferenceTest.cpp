@@ -475,3 +475,21 @@ TEST_F(HeaderReferenceTest, TheReferenceCommandInACellCommitsTheCellBeforeItsWin
 }
 
 }  // namespace
+
+// The editor commits an emptied employee code as zeros; no employee has that code, so the slip's
+// employee is cleared rather than refused.
+TEST_F(HeaderReferenceTest, AnEmptiedEmployeeEditorClearsTheSlipsEmployee) {
+  TypeNumberAndCustomer();
+  Enter(j6360::kItemEmployee);
+  view_->SetDlgItemText(19082, "0002");
+  ASSERT_TRUE(view_->headerChecks().LeaveEmployee());
+  Enter(j6360::kItemEmployee);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_Delete);
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(header().NDfhTanOldID, 0);
+  EXPECT_EQ(header().NDfhEmployeeCode.Utf8(), "");
+  EXPECT_TRUE(Text(19029).empty());
+  EXPECT_NE(item(), j6360::kItemEmployee);
+}
