@@ -190,9 +190,10 @@ void FormCommands::WriteDates() {
 bool FormCommands::AskRegistConfirmation() {
   const bool yes = registInp_ != 0 || Ask(1819) == ui::IDYES;
   registInp_ = ProfileInt("NRegist_inp");
-  // A stored slip registered again is printed only when the clerk says so. The company data
-  // holds no setting that confirms approvals, so an approve request never spares the question.
-  if (yes && view_.flags().savedSlip && doc_.PrintAfterRegistOn())
+  // A stored slip registered again is printed only when the clerk says so; where approvals
+  // reflect slips, one registered without an approval is not asked about.
+  if (yes && view_.flags().savedSlip && doc_.PrintAfterRegistOn() &&
+      (doc_.ApproveRequested() || doc_.ApprovalConfirmation() != 1))
     doc_.SetPrintThisSlip(Ask(1831) == ui::IDYES);
   return yes;
 }
@@ -234,6 +235,11 @@ void FormCommands::RegisterFromForm() {
   }
   if (checkCreditLimit && !checkCreditLimit())
     return;
+  if (doc_.CheckClosedPeriod(flags.savedSlip || flags.fromShipment) == 0) {
+    if (enterItem)
+      enterItem();
+    return;
+  }
   if (!AskRegistConfirmation())
     return;
   if (flags.fromShipment)
@@ -352,6 +358,8 @@ void FormCommands::OnApprove() {
 
 void FormCommands::WithdrawApproval() {
   ui::CWaitCursor wait;
+  if (doc_.ApprovalConfirmation() == 1 && doc_.ConfirmApprovalChange() == 0)
+    return;
   if (!CallApprove(false))
     return;
   doc_.LoadSlip(doc_.working().header.NDfhOldID, 0);
@@ -382,6 +390,8 @@ void FormCommands::ApproveShownSlip() {
     return;
   }
   ui::CWaitCursor wait;
+  if (doc_.working().header.NDfhConditionClass != 1 && doc_.ConfirmApprovalChange() == 0)
+    return;
   if (checkCreditLimit && !checkCreditLimit())
     return;
   if (!CallApprove(true))
@@ -401,7 +411,8 @@ void FormCommands::OnDeleteSlip() {
     Warn(6314);
     return;
   }
-  if (Ask(1818) != ui::IDYES)
+  const FormFlags& flags = view_.flags();
+  if (doc_.CheckClosedPeriod(flags.savedSlip || flags.fromShipment) == 0 || Ask(1818) != ui::IDYES)
     return;
   const int32_t keptOldId = doc_.working().header.NDfhOldID;
   const int32_t keptId = doc_.working().header.NDfhID;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "client/common/Utility.h"
+#include "client/sales/ClosedPeriod.h"
 #include "client/sales/FailureLog.h"
 #include "client/sales/SlipChecks.h"
 #include "client/sales/SlipFieldValues.h"
@@ -1620,6 +1621,31 @@ int CJ6360Doc::CheckSlipNumber() {
   } catch (const com::ComError& error) {
     ReportComError(error);
     return 0;
+  }
+}
+
+int CJ6360Doc::CheckClosedPeriod(bool stored) {
+  const int32_t message = ClosedPeriod::RegistrationMessage(
+      ClosedPeriod::ForRegistration(working_->header, saved_->header, stored, stockCarryOverDate_));
+  if (message == 0)
+    return 1;
+  return ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDNO ? 0 : 1;
+}
+
+int CJ6360Doc::ConfirmApprovalChange() {
+  const char* text =
+      ClosedPeriod::ApprovalText(ClosedPeriod::ForApproval(working_->header, stockCarryOverDate_));
+  if (text == nullptr)
+    return 1;
+  return ShowText(text, ui::MB_YESNO | ui::MB_ICONINFORMATION) == ui::IDNO ? 0 : 1;
+}
+
+int16_t CJ6360Doc::ApprovalConfirmation() {
+  try {
+    return ClosedPeriod::CompanyApprovalMode();
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return 1;
   }
 }
 

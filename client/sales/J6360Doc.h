@@ -208,6 +208,15 @@ class CJ6360Doc : public ui::CDocument {
   // 1 when the typed slip number of the working slip is free on the server, 0 when it is taken
   // or after a reported failure.
   int CheckSlipNumber();
+  // Registering or deleting a slip in a closed period (stock carried over, billing closed) asks
+  // the clerk first: 1 to go on, 0 when the answer was no. `stored`: the slip as loaded counts.
+  int CheckClosedPeriod(bool stored);
+  // The same question before the approval of the slip shown changes: 1 to go on, 0 on no.
+  int ConfirmApprovalChange();
+  // The company's approval mode of sales slips, read at each call; after a reported failure 1,
+  // so the clerk is asked rather than not.
+  int16_t ApprovalConfirmation();
+  bool ApproveRequested() const { return approveRequest_; }
 
   // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
   // take the field's type throws com::ComError and the field keeps its value.

@@ -173,8 +173,9 @@ void SlipRecordsets::ReadLine(const ado::Recordset& rows, SalesSlipLine& line) {
 void SlipRecordsets::ReadCustomerSnapshot(const ado::Recordset& customer, SalesSlipHeader& header) {
   VisitHeaderFields(header, [&](std::string_view name, auto& field) {
     const std::string_view column = name.substr(4);
-    const bool snapshot =
-        column.starts_with("Match") || column.starts_with("Contact") || column.starts_with("NTmsm");
+    // NSstTo: how far the customer's billing is closed, which a new slip's questions need.
+    const bool snapshot = column.starts_with("Match") || column.starts_with("Contact") ||
+                          column.starts_with("NTmsm") || column == "NSstTo";
     if (snapshot && customer.FieldIndex(column) >= 0)
       ReadField(customer.GetValue(column), field);
   });

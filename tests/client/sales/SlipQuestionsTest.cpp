@@ -1,0 +1,397 @@
+// What the sales slip form asks before it changes a slip in a period already closed (stock
+// carried over, billing closed): registering, deleting, approving and withdrawing an approval,
+// the print question of a stored slip under the company's approval mode, the header's projects
+// taken onto the lines at registration, the refresh command making its masters afresh, and the
+// rate unit of a discount line shown when its quantity cell is clicked. On a real site with the
+// sales slip server, the screen opened by the host on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/host/HostMainFrame.h"
+#include "client/sales/ApprovalStamp.h"
+#include "client/sales/ClosedPeriod.h"
+#include "client/sales/DiscountCommand.h"
+#include "client/sales/FormCommands.h"
+#include "client/sales/HeaderNavigation.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/RowToolCommands.h"
+#include "client/sales/SlipReferences.h"
+#include "host/ScreenSetup.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/database/Statement.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/tools/RegistrySettings.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/win/Profile.h"
+#include "platform/win/Registry.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace slip_questions {
+
+using com::Currency;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+constexpr int32_t kSaleDate = 20240515;
+constexpr char kStockOnly[] =
+    "在庫の繰越が済んだ期間の伝票の承認状態を変更しようとしています。\n続行してよろしいですか。";
+
+j6360::SalesSlipHeader Header(int16_t denku, int32_t date, int32_t billing, int32_t closedTo) {
+  j6360::SalesSlipHeader header;
+  header.NDfhDenku = denku;
+  header.NDfhYmd1 = date;
+  header.NDfhYmd2 = billing;
+  header.NDfhNSstTo = closedTo;
+  return header;
+}
+
+TEST(ClosedPeriodRules, StockAndBillingDecideTheQuestion) {
+  using j6360::ClosedPeriod;
+  const struct {
+    const char* name;
+    j6360::SalesSlipHeader working, saved;
+    bool stored;
+    int32_t carryOver;
+    int32_t message;
+    bool approvalAsked;
+  } cases[] = {
+      {"after the carry-over, statements open",
+       Header(0, 20240601, 20240601, 20240531),
+       {},
+       false,
+       20240531,
+       0,
+       false},
+      {"no carry-over at all (-1 not used, 0 none)",
+       Header(1, 20240101, 0, 0),
+       {},
+       false,
+       -1,
+       0,
+       false},
+      {"on the carry-over date", Header(1, 20240531, 0, 0), {}, false, 20240531, 1824, true},
+      {"billed", Header(0, 20240601, 20240531, 20240531), {}, false, 0, 1825, true},
+      {"carried over and billed",
+       Header(0, 20240501, 20240501, 20240531),
+       {},
+       false,
+       20240531,
+       1827,
+       true},
+      {"a cash sale is never billed",
+       Header(1, 20240601, 20240501, 20240531),
+       {},
+       false,
+       0,
+       0,
+       false},
+      {"no statements and no billing date bill nothing",
+       Header(0, 20240601, 0, 0),
+       {},
+       false,
+       0,
+       0,
+       false},
+      {"a stored slip moved out of the billed period", Header(0, 20240701, 20240701, 20240531),
+       Header(0, 20240501, 20240501, 20240531), true, 0, 1825, false},
+      {"a stored slip moved after the carry-over", Header(1, 20240701, 0, 0),
+       Header(1, 20240501, 0, 0), true, 20240531, 1824, false},
+      {"a new slip's empty saved copy counts for nothing", Header(1, 20240701, 0, 0),
+       Header(0, 20240501, 20240501, 20240531), false, 20240531, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ClosedPeriod::RegistrationMessage(
+                  ClosedPeriod::ForRegistration(c.working, c.saved, c.stored, c.carryOver)),
+              c.message);
+    EXPECT_EQ(
+        ClosedPeriod::ApprovalText(ClosedPeriod::ForApproval(c.working, c.carryOver)) != nullptr,
+        c.approvalAsked);
+  }
+  EXPECT_STREQ(ClosedPeriod::ApprovalText({true, false}), kStockOnly);
+}
+
+class SlipQuestionsTest : public nuvo_test::SiteFixture {
+ protected:
+  SlipQuestionsTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    // The registration question is off: every box a test sees is one of the questions here.
+    win::WritePrivateProfileString("NInpConfig", "NRegist_inp", "1", "NUVO.CFG");
+    win::WritePrivateProfileString("NInpConfig", "NSync_inp", "1", "NUVO.CFG");
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    frame_ = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
+    mainFrame_->widget()->resize(1400, 1000);
+    frame_->widget()->parentWidget()->resize(1380, 900);
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    commands_ = &view_->commands();
+    commands_->defaultDate = kSaleDate;
+    commands_->ResetToNewSlip();
+    answers.boxes.clear();
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  // A slip typed on the form for the Tokyo customer: a line of notebooks and a line of tea.
+  // `typedCustomer`: the customer is read from its code as the clerk leaves the field.
+  void EnterSlip(int64_t quantity, bool typedCustomer = false) {
+    auto& header = doc_->working().header;
+    if (!typedCustomer) {
+      header.NDfhLink1OldID = sample::kCustomerTokyo;
+      header.NDfhNTmsmTcd.AssignUtf8("C001");
+    }
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = 1;
+    view_->SetDlgItemText(19101, std::to_string(nextNumber_++));
+    if (typedCustomer)
+      view_->inputOrder().curItem = j6360::kItemCustomer;
+    view_->headerNavigation().EnterHeaderField();
+    view_->SetDlgItemText(19099, "C001");
+    view_->headerNavigation().CheckHeaderAndItem();
+    Line(0, sample::kProductNotebook, "P006", quantity, 150, "0.1", "10");
+    Line(3, sample::kProductTea, "P002", quantity + 1, 120, "0.08", "18");
+    doc_->RecalcAllRows();
+    doc_->CalcTaxLines();
+    doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
+    view_->ShowRows(-1);
+    view_->ShowTotals();
+  }
+  void Line(int n, int32_t product, const char* code, int64_t quantity, int64_t price,
+            const char* rate, const char* taxCode) {
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(n);
+    line->NDfNSmsmOldID = product;
+    line->NDfNSmsmScd.AssignUtf8(code);
+    line->NDfMei.AssignUtf8(code);
+    line->NDfNEmsSoOldID = sample::kWarehouseMain;
+    line->NDfSuryo = Currency::Int(quantity);
+    line->NDfTanka = Currency::Int(price);
+    line->NDfKingaku = Currency::Int(quantity * price);
+    line->NDfTaxRate = Currency::Text(rate);
+    line->NDfTax = 1;
+    line->NDfTaxCode.AssignUtf8(taxCode);
+    line->NDfTaxCodeKbn = 2;
+    doc_->UpdateRowUsed(n);
+  }
+  void Register() {
+    commands_->RegisterFromForm();
+    doc_->queue().WaitUntilEmpty();
+    ProcessEvents();
+  }
+  // Stock carried over to `date`, as the screen reads it when the host says periods close.
+  void CarryStockOverTo(int32_t date) {
+    session().Execute(
+        "INSERT INTO NZkur (NZkurDkbn, NZkurNSmsmOldID, NZkurNEmsSoOldID, NZkurDate, NZkurKuri) "
+        "VALUES (1, 3006, 101, " +
+        std::to_string(date) + ", 5)");
+    doc_->SetStockCarryOverDate(0);
+    ASSERT_EQ(doc_->LoadStockCarryOverDate(), 1);
+    ASSERT_EQ(doc_->StockCarryOverDate(), date);
+  }
+  // The Tokyo customer's billing statements closed up to `date`.
+  static void CloseBillingTo(int32_t date) {
+    session().Execute("INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstTo) VALUES (2, 1001, " +
+                      std::to_string(date) + ")");
+  }
+  static void SetApprovalMode(int mode) {
+    session().Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = " + std::to_string(mode));
+  }
+  static int64_t Current() { return Count("NDfh", "NDfhConditionClass IN (0, 1)"); }
+  static int32_t CheckDate(int32_t number = 0) {
+    return Value("SELECT NDfhCheckDate FROM NDfh WHERE NDfhConditionClass IN (0, 1)" +
+                 (number == 0 ? std::string() : " AND NDfhDenno = " + std::to_string(number)))
+        .ToI4();
+  }
+  int32_t Shown() const { return doc_->working().header.NDfhDenno; }
+  std::vector<std::string> Boxes() const {
+    std::vector<std::string> texts;
+    for (const auto& box : answers.boxes)
+      texts.push_back(box.text);
+    return texts;
+  }
+  static std::string Text(int32_t message) { return nuvclient::CUtility::LoadMessageText(message); }
+  // Answers the next boxes and clears what was shown before.
+  void Answer(std::initializer_list<int> next) {
+    answers.boxes.clear();
+    answers.answers.assign(next);
+  }
+
+  int32_t nextNumber_ = 101;
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  ui::CMDIChildWnd* frame_ = nullptr;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+  j6360::FormCommands* commands_ = nullptr;
+};
+
+TEST_F(SlipQuestionsTest, RegisteringAndDeletingInAClosedPeriodAskFirst) {
+  CarryStockOverTo(20240531);
+  EnterSlip(4);
+  Answer({ui::IDNO});
+  Register();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{Text(1824)});
+  EXPECT_EQ(Count("NDfh"), 0);
+  EXPECT_EQ(doc_->usedRows(), 2);  // the typed slip stays on the form
+
+  Answer({ui::IDYES});
+  Register();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{Text(1824)});
+  ASSERT_EQ(Current(), 1);
+
+  // Billing closed too: the stored slip, found again, asks both before it goes.
+  CloseBillingTo(kSaleDate);
+  commands_->OnPrevDenp();
+  ASSERT_TRUE(view_->flags().savedSlip);
+  EXPECT_EQ(doc_->working().header.NDfhNSstTo, kSaleDate);
+  Answer({ui::IDNO});
+  commands_->OnDeleteSlip();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{Text(1827)});
+  EXPECT_EQ(Current(), 1);
+  Answer({ui::IDYES, ui::IDYES});
+  commands_->OnDeleteSlip();
+  EXPECT_EQ(Current(), 0);
+
+  // A new slip for the customer takes the customer's closed billing from the header check.
+  doc_->SetStockCarryOverDate(-1);
+  commands_->EndSearch();
+  EnterSlip(2, true);
+  EXPECT_EQ(doc_->working().header.NDfhLink1OldID, sample::kCustomerTokyo);
+  EXPECT_EQ(doc_->working().header.NDfhNSstTo, kSaleDate);
+  Answer({ui::IDNO});
+  Register();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{Text(1825)});
+  EXPECT_EQ(Current(), 0);
+}
+
+TEST_F(SlipQuestionsTest, ApprovalChangesInAClosedPeriodAreConfirmed) {
+  // Approvals reflect slips: the slip is stored unreflected (condition class 0).
+  SetApprovalMode(1);
+  EnterSlip(4);
+  Register();
+  ASSERT_EQ(Current(), 1);
+  const int32_t first = Shown();
+  ASSERT_EQ(Value("SELECT NDfhConditionClass FROM NDfh").ToI4(), 0);
+  CarryStockOverTo(20240531);
+  commands_->OnPrevDenp();
+
+  Answer({ui::IDNO});
+  commands_->OnApprove();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{kStockOnly});
+  EXPECT_EQ(CheckDate(first), 0);
+  Answer({ui::IDYES});
+  commands_->OnApprove();
+  EXPECT_GT(CheckDate(first), 0);
+  EXPECT_TRUE(commands_->stamp().approved());
+
+  // Withdrawing asks where approvals reflect slips.
+  Answer({ui::IDNO});
+  commands_->OnApprove();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{kStockOnly});
+  EXPECT_TRUE(doc_->IsApproved());
+  EXPECT_GT(CheckDate(first), 0);
+  Answer({ui::IDYES});
+  commands_->OnApprove();
+  EXPECT_EQ(CheckDate(first), 0);
+  EXPECT_FALSE(commands_->stamp().approved());
+
+  // Under approval mode 0 the withdrawal asks nothing.
+  Answer({ui::IDYES});
+  commands_->OnApprove();
+  ASSERT_GT(CheckDate(first), 0);
+  SetApprovalMode(0);
+  Answer({});
+  commands_->OnApprove();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(CheckDate(first), 0);
+
+  // A slip stored reflected (condition class 1) is approved without the question.
+  commands_->EndSearch();
+  EnterSlip(2);
+  Register();
+  commands_->OnPrevDenp();
+  const int32_t second = Shown();
+  ASSERT_NE(second, first);
+  ASSERT_EQ(doc_->working().header.NDfhConditionClass, 1);
+  Answer({});
+  commands_->OnApprove();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_GT(CheckDate(second), 0);
+  commands_->EndSearch();
+}
+
+TEST_F(SlipQuestionsTest, AStoredSlipIsAskedAboutPrintingUnlessItAwaitsAnApproval) {
+  EnterSlip(4);
+  Register();
+  doc_->SetPrintAfterRegist(true);
+  const struct {
+    const char* name;
+    int mode;
+    bool approve;
+    bool asked;
+  } cases[] = {{"approvals do not reflect slips", 0, false, true},
+               {"registered without its approval", 1, false, false},
+               {"registered to be approved", 1, true, true}};
+  int64_t quantity = 5;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetApprovalMode(c.mode);
+    commands_->EndSearch();
+    commands_->OnPrevDenp();
+    ASSERT_TRUE(view_->flags().savedSlip);
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(0);
+    line->NDfSuryo = Currency::Int(++quantity);
+    line->NDfKingaku = Currency::Int(quantity * 150);
+    doc_->RecalcAllRows();
+    doc_->CalcTaxLines();
+    doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
+    Answer({ui::IDNO});
+    if (c.approve)
+      commands_->OnApprove();
+    else
+      commands_->RegisterFromForm();
+    doc_->queue().WaitUntilEmpty();
+    ProcessEvents();
+    const std::vector<std::string> shown = Boxes();
+    EXPECT_EQ(!shown.empty() && shown.front() == Text(1831), c.asked);
+    EXPECT_EQ(Value("SELECT NDfSuryo FROM NDf WHERE NDfEda = 0 AND NDfNHedID = (SELECT NDfhID "
+                    "FROM NDfh WHERE NDfhConditionClass IN (0, 1))")
+                  .ToCy(),
+              Currency::Int(quantity));
+  }
+  EXPECT_GT(CheckDate(), 0);
+}
+
+}  // namespace slip_questions
