@@ -207,6 +207,7 @@ void FormCommands::RegisterFromForm() {
   FormChecks checks(view_, doc_);
   if (!checks.CheckBeforeDates(DateOf(kSalesDate), flags.savedSlip))
     return;
+  doc_.CopyHeaderProjectsToRows();
   if (!checks.CheckTotals()) {
     AfterRegist();
     return;

@@ -1649,4 +1649,21 @@ int16_t CJ6360Doc::ApprovalConfirmation() {
   }
 }
 
+bool CJ6360Doc::ProjectKeptInHeader(int projectClass) const {
+  return (projectClass == 2 || projectClass == 3) &&
+         projectClasses_[static_cast<size_t>(projectClass - 1)].inUse != 0;
+}
+
+void CJ6360Doc::CopyHeaderProjectsToRows() {
+  if (!ProjectKeptInHeader(2) && !ProjectKeptInHeader(3))
+    return;
+  const SalesSlipHeader& header = working_->header;
+  for (SalesSlipLine& line : working_->lines) {
+    if (line.NDfNSmsmOldID == 0)
+      continue;
+    line.NDfPj2ID = header.NDfhPj2ID;
+    line.NDfPj3ID = header.NDfhPj3ID;
+  }
+}
+
 }  // namespace j6360

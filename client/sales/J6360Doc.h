@@ -217,6 +217,11 @@ class CJ6360Doc : public ui::CDocument {
   // so the clerk is asked rather than not.
   int16_t ApprovalConfirmation();
   bool ApproveRequested() const { return approveRequest_; }
+  // Projects 2 and 3 are the slip's, kept in the header, when the company uses them (the
+  // registration refuses lines whose projects differ from the header's).
+  bool ProjectKeptInHeader(int projectClass) const;
+  // Every line with a product takes the header's projects 2 and 3 when either is kept there.
+  void CopyHeaderProjectsToRows();
 
   // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
   // take the field's type throws com::ComError and the field keeps its value.

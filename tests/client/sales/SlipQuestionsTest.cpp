@@ -394,4 +394,34 @@ TEST_F(SlipQuestionsTest, AStoredSlipIsAskedAboutPrintingUnlessItAwaitsAnApprova
   EXPECT_GT(CheckDate(), 0);
 }
 
+TEST_F(SlipQuestionsTest, TheHeadersProjectsGoOntoEveryLineWithAProduct) {
+  // The site lets every project class serve each classification.
+  for (const std::string_view code : sample::kProjectClassCodes)
+    for (const char* key : {"100", "200", "300"})
+      win::Registry::SetDword(win::RegistryRoot::LocalMachine,
+                              std::string(nuvtools::kClientKey) + "\\" + std::string(code), key, 0);
+  // A slip whose header names projects 2 and 3 and whose first line was typed with another.
+  const auto registerSlip = [&] {
+    EnterSlip(3);
+    auto& header = doc_->working().header;
+    header.NDfhPj2ID = sample::kProjectFair;
+    header.NDfhPj3ID = sample::kProjectInternal;
+    doc_->GetRowPtr(0)->NDfPj2ID = sample::kProjectNewShop;
+    Register();
+    EXPECT_TRUE(Boxes().empty()) << (Boxes().empty() ? "" : Boxes().front());
+    return Value(
+               "SELECT group_concat(NDfPj2ID || '/' || NDfPj3ID, ' ') FROM NDf WHERE NDfEda < "
+               "10000 AND NDfNHedID = (SELECT MAX(NDfhID) FROM NDfh)")
+        .bstr();
+  };
+  // Without project classes the lines keep what was typed on them.
+  EXPECT_EQ(registerSlip(), "1/0 0/0");
+  session().Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', '案件', 6, 0), ('2', '催事', 6, 0), ('3', '社内', 6, 0)");
+  doc_->LoadProjectClasses();
+  EXPECT_EQ(registerSlip(), "2/3 2/3");
+  EXPECT_EQ(Current(), 2);
+}
+
 }  // namespace slip_questions
