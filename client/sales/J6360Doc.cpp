@@ -13,6 +13,7 @@
 #include "client/sales/SlipLoading.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
+#include "client/sales/SlipReferences.h"
 #include "client/sales/SlipRegistration.h"
 #include "client/sales/SlipServer.h"
 #include "client/sales/SlipTakeOver.h"
@@ -1664,6 +1665,30 @@ void CJ6360Doc::CopyHeaderProjectsToRows() {
     line.NDfPj2ID = header.NDfhPj2ID;
     line.NDfPj3ID = header.NDfhPj3ID;
   }
+}
+
+bool CJ6360Doc::RefreshMasters(SlipReferences& references, int* messageId) {
+  try {
+    references.Refresh();
+  } catch (const com::ComError&) {
+    *messageId = 386;
+    return false;
+  }
+  try {
+    std::array<ProjectClass, 3> classes{};
+    std::array<std::u16string, 6> names{};
+    SlipLookups::LoadProjectClasses(classes);
+    SlipLookups::LoadItemNames(names);
+    std::vector<nuvtools::TaxCodeRecord> codes = SlipLookups::TaxCodeMaster();
+    projectClasses_ = classes;
+    itemNames_ = std::move(names);
+    taxCodes_ = std::move(codes);
+  } catch (const com::ComError&) {
+    *messageId = 469;
+    return false;
+  }
+  *messageId = 0;
+  return true;
 }
 
 }  // namespace j6360

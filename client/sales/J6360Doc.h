@@ -37,6 +37,8 @@ class CView;
 
 namespace j6360 {
 
+class SlipReferences;
+
 inline constexpr char kProgramId[] = "J6360";
 inline constexpr char16_t kProgramIdWide[] = u"J6360";
 inline constexpr char kCaption[] = "売上伝票";
@@ -222,6 +224,11 @@ class CJ6360Doc : public ui::CDocument {
   bool ProjectKeptInHeader(int projectClass) const;
   // Every line with a product takes the header's projects 2 and 3 when either is kept there.
   void CopyHeaderProjectsToRows();
+  // The masters made afresh for the refresh command: the form's master objects (message 386
+  // when one cannot be made), then the lists the document keeps, the project classes, the item
+  // names and the tax codes (469). False with the message in `messageId`; the failure is not
+  // shown.
+  bool RefreshMasters(SlipReferences& references, int* messageId);
 
   // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
   // take the field's type throws com::ComError and the field keeps its value.

@@ -12,11 +12,13 @@
 #include "client/sales/J6360View.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipLookups.h"
+#include "client/sales/SlipReferences.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/tools/Rounding.h"
+#include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 
@@ -129,6 +131,17 @@ void RowToolCommands::OnEditRefresh() {
       row = current;
       key = currentKey;
     }
+  }
+  int message = 0;
+  if (!doc_.RefreshMasters(view_.references(), &message)) {
+    // Without its masters the screen cannot go on: the host is asked to close it.
+    if (message != 0)
+      doc_.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    static const std::u16string kId = kProgramIdWide;
+    if (ui::CWnd* host = view_.GetTopLevelFrame())
+      host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
+                        static_cast<ui::LPARAM>(view_.flags().hostValue));
+    return;
   }
   if (RefreshFromMasters())
     ShowWholeSlip();

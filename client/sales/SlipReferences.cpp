@@ -84,6 +84,22 @@ nuvclient::CNUVOMaster2& SlipReferences::Master(int32_t kind) {
   return *master;
 }
 
+void SlipReferences::Refresh() {
+  std::map<int32_t, std::unique_ptr<nuvclient::CNUVOMaster2>> made;
+  for (const int32_t kind : {kMasterCustomer, kMasterEmployee, kMasterProduct, kMasterProject})
+    made[kind] = nullptr;
+  for (const auto& [kind, master] : masters_)
+    made[kind] = nullptr;
+  for (auto& [kind, master] : made) {
+    master = std::make_unique<nuvclient::CNUVOMaster2>(kProgramId);
+    master->LoadMaster(kind, 0, 0);
+  }
+  for (auto& [kind, master] : masters_)
+    master->ReleaseMaster();
+  masters_ = std::move(made);
+  ++generation_;
+}
+
 int32_t SlipReferences::OpenHeaderRef(int32_t buttonId, ui::HWND owner, ui::HWND button,
                                       int32_t date, std::string_view text) {
   const std::optional<int32_t> kind = KindOfButton(buttonId);

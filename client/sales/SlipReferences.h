@@ -57,11 +57,18 @@ class SlipReferences {
   // The master object of `kind` (made on first use).
   nuvclient::CNUVOMaster2& Master(int32_t kind);
   int32_t lastKind() const { return lastKind_; }
+  // Makes every master object afresh (the customer, employee, product and project masters and
+  // any other made so far), so a window opened later reads the masters as they are now. A
+  // failure (com::ComError) keeps the objects held before.
+  void Refresh();
+  // How many times the objects were made afresh.
+  int32_t generation() const { return generation_; }
 
  private:
   CJ6360Doc& doc_;
   std::map<int32_t, std::unique_ptr<nuvclient::CNUVOMaster2>> masters_;
   int32_t lastKind_ = 0;
+  int32_t generation_ = 0;
 };
 
 }  // namespace j6360

@@ -424,4 +424,33 @@ TEST_F(SlipQuestionsTest, TheHeadersProjectsGoOntoEveryLineWithAProduct) {
   EXPECT_EQ(Current(), 2);
 }
 
+TEST_F(SlipQuestionsTest, TheRefreshMakesItsMastersAfreshAndClosesTheScreenWithoutThem) {
+  j6360::SlipReferences& references = view_->references();
+  const nuvclient::CNUVOMaster2* customers = &references.Master(j6360::kMasterCustomer);
+  ASSERT_EQ(doc_->projectClasses()[1].inUse, 0);
+  session().Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', '案件', 6, 0), ('2', '催事', 6, 0)");
+  view_->rowTools().OnEditRefresh();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(references.generation(), 1);
+  EXPECT_NE(&references.Master(j6360::kMasterCustomer), customers);
+  EXPECT_NE(doc_->projectClasses()[1].inUse, 0);
+  EXPECT_EQ(doc_->projectClasses()[1].shortName.Utf8(), "催事");
+  EXPECT_EQ(doc_->projectClasses()[2].inUse, 0);
+
+  // No master reader: message 386, the objects held before stay, and the host closes the screen.
+  customers = &references.Master(j6360::kMasterCustomer);
+  {
+    com::ClassOverride failing(components::kClsidMasterReader,
+                               [](const com::IID&, void**) { return com::E_FAIL; });
+    view_->rowTools().OnEditRefresh();
+  }
+  EXPECT_EQ(Boxes(), std::vector<std::string>{Text(386)});
+  EXPECT_EQ(references.generation(), 1);
+  EXPECT_EQ(&references.Master(j6360::kMasterCustomer), customers);
+  ProcessEvents();
+  EXPECT_TRUE(mainFrame_->screens().empty());
+}
+
 }  // namespace slip_questions
