@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/common/NuvTbl2.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/J6360View.h"
@@ -99,6 +100,15 @@ void DiscountCommand::EnterDiscountRate(int32_t row, Currency rate, Currency old
   line.NDfSuryo = rate;
   line.NDfTani.AssignUtf8(kRateUnit);
   grid_.SetCellValue(0, "TANI", row, com::Variant(std::string(kRateUnit)));
+}
+
+void DiscountCommand::OnCellClicked(std::string_view key, int32_t row) {
+  constexpr size_t kQuantityColumn = 10;
+  if (key != "SURYO" || row < 0 || row >= CJ6360Doc::kLines || doc_.GetRowPtr(row)->NDfMkbn != 3 ||
+      view_.inputOrder().skip()[kQuantityColumn] == 2)
+    return;
+  grid_.SetCellValue(0, "TANI", row, com::Variant(std::string(kRateUnit)));
+  grid_.Redraw();
 }
 
 nuvclient::CNebikiDlg::Figures DiscountCommand::FiguresWithout(int32_t row) const {

@@ -30,6 +30,9 @@ class DiscountCommand {
   // in `old`); a discount beyond the amount limit or refused by the amount entry puts the cell
   // back.
   void EnterDiscountRate(int32_t row, com::Currency rate, com::Currency old);
+  // The clerk clicked cell `key` of `row`: the quantity of a discount line that is entered
+  // shows the rate's unit at once.
+  void OnCellClicked(std::string_view key, int32_t row);
   // The reverse calculation on the grid's current line, through the discount dialog.
   void CalcDiscount();
   // The slip's figures without line `row`, as the dialog shows them before the discount.

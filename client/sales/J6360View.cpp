@@ -699,9 +699,11 @@ void CJ6360View::RegisterEvents() {
         }
         return true;
       });
-  OnEvent<ui::GridEvents::CellMoved>(19000, [this](int32_t, const std::string&, int32_t row) {
+  OnEvent<ui::GridEvents::CellMoved>(19000, [this](int32_t, const std::string& key, int32_t row) {
     if (rowTools_)
       rowTools_->OnGridClick(row);
+    if (discount_)
+      discount_->OnCellClicked(key, row);
     return true;
   });
   OnEvent<ui::GridEvents::BeforeCellMove>(

@@ -453,4 +453,32 @@ TEST_F(SlipQuestionsTest, TheRefreshMakesItsMastersAfreshAndClosesTheScreenWitho
   EXPECT_TRUE(mainFrame_->screens().empty());
 }
 
+TEST_F(SlipQuestionsTest, ClickingADiscountLinesQuantityShowsTheRateUnit) {
+  EnterSlip(2);
+  j6360::SalesSlipLine* discount = doc_->GetRowPtr(1);
+  discount->NDfMkbn = 3;
+  discount->NDfNSmsmOldID = sample::kProductNotebook;
+  discount->NDfNSmsmScd.AssignUtf8("P006");
+  discount->NDfMei.AssignUtf8("値引");
+  doc_->UpdateRowUsed(1);
+  view_->ShowRows(-1);
+  ProcessEvents();
+  nuvclient::CNuvTbl2* grid = view_->detailGrid();
+  const auto click = [&](const char* key, int32_t row) {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid->GetCellRect(0, key, row, &l, &t, &r, &b));
+    QTest::mouseClick(grid->widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
+    ProcessEvents();
+  };
+  const auto unit = [&](int32_t row) {
+    const com::Variant value = grid->GetCellValue(0, "TANI", row);
+    return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
+  };
+  click("SURYO", 0);  // a goods line keeps its unit
+  EXPECT_EQ(unit(0), "");
+  click("SURYO", 1);
+  EXPECT_EQ(unit(1), j6360::DiscountCommand::kRateUnit);
+  EXPECT_TRUE(Boxes().empty());
+}
+
 }  // namespace slip_questions
