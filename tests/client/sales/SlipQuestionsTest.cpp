@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -479,6 +481,9 @@ TEST_F(SlipQuestionsTest, ClickingADiscountLinesQuantityShowsTheRateUnit) {
   click("SURYO", 1);
   EXPECT_EQ(unit(1), j6360::DiscountCommand::kRateUnit);
   EXPECT_TRUE(Boxes().empty());
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  ASSERT_TRUE(mainFrame_->widget()->grab().save(
+      QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/j6360-discount-unit.png")));
 }
 
 }  // namespace slip_questions
