@@ -191,7 +191,7 @@ bool FormChecks::CheckRows() {
 }
 
 bool FormChecks::CheckTotals() {
-  if (TotalsAgree(doc_.working(), false))
+  if (TotalsAgree(doc_.working(), doc_.InnerTaxMayDiffer()))
     return true;
   doc_.ShowText(kTotalsRefused, ui::MB_OK | ui::MB_ICONINFORMATION);
   return false;

@@ -1691,4 +1691,9 @@ bool CJ6360Doc::RefreshMasters(SlipReferences& references, int* messageId) {
   return true;
 }
 
+bool CJ6360Doc::InnerTaxMayDiffer() const {
+  const int16_t method = working_->header.NDfhTax;
+  return method < 1 || method > 3;
+}
+
 }  // namespace j6360

@@ -307,6 +307,9 @@ class CJ6360Doc : public ui::CDocument {
   void PrepareRowDates();
   void CalcTaxLines();
   void CalcInnerTaxTotal();
+  // The slip keeps no inner-tax total of its lines (its tax method is none of 1 to 3), so the
+  // header's inner tax may differ from the lines' sum.
+  bool InnerTaxMayDiffer() const;
   Currency SumRowAmounts() const;
   Currency SumRowCosts() const;
   Currency SumRowProfits() const;

@@ -426,6 +426,20 @@ TEST_F(SlipQuestionsTest, TheHeadersProjectsGoOntoEveryLineWithAProduct) {
   EXPECT_EQ(Current(), 2);
 }
 
+TEST_F(SlipQuestionsTest, ASlipWithoutAnInnerTaxTotalIsNotRefusedForIt) {
+  // Tax method 4 keeps no inner-tax total, while a tax-included line still carries its tax.
+  EnterSlip(3);
+  doc_->working().header.NDfhTax = 4;
+  doc_->GetRowPtr(0)->NDfKomi = 1;
+  doc_->RecalcAllRows();
+  doc_->CalcInnerTaxTotal();
+  ASSERT_NE(doc_->GetRowPtr(0)->NDfUchizei, Currency());
+  ASSERT_EQ(doc_->working().header.NDfhKingaku3, Currency());
+  Register();
+  EXPECT_TRUE(Boxes().empty()) << (Boxes().empty() ? "" : Boxes().front());
+  EXPECT_EQ(Current(), 1);
+}
+
 TEST_F(SlipQuestionsTest, TheRefreshMakesItsMastersAfreshAndClosesTheScreenWithoutThem) {
   j6360::SlipReferences& references = view_->references();
   const nuvclient::CNUVOMaster2* customers = &references.Master(j6360::kMasterCustomer);
