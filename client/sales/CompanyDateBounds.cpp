@@ -50,6 +50,7 @@ SlipDateBounds ReadSlipDateBounds(int32_t latestTermEnd) {
   bounds.closing = DateColumn(*rows, "CompLastDenCloseDateUri");
   bounds.project2Start = DateColumn(*rows, "CompLastIntroduceDatePj2");
   bounds.project3Start = DateColumn(*rows, "CompLastIntroduceDatePj3");
+  bounds.deliveryDays = DateColumn(*rows, "CompLastDeliveryDays");
   return bounds;
 }
 

@@ -142,6 +142,7 @@ int CustomerEntry::CheckCustomerCode(int mode) {
     ApplyCustomer(*answer);
     s_.customerSet = true;
     header.NDfhNTmsmDeliveryDays = ColumnInt(*answer, "NTmsmDeliveryDays");
+    ShowArrivalDateOfKind();
     return 1;
   } catch (const com::ComError& error) {
     s_.doc.ReportComError(error);
@@ -236,6 +237,18 @@ void CustomerEntry::ApplyCustomer(const ado::Recordset& answer) {
     RetaxRows();
   if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kCustomerGrid)))
     grid->Redraw();
+}
+
+// The customer's arrival-date kind: entered by hand (1), computed from the delivery days and
+// taken by the slip (2), or none.
+void CustomerEntry::ShowArrivalDateOfKind() {
+  if (!s_.setArrivalDate)
+    return;
+  SalesSlipHeader& header = s_.doc.working().header;
+  const int16_t kind = header.NDfhKijun;
+  const int32_t date = s_.setArrivalDate(kind == 1 || kind == 2 ? kind : 0, true);
+  if (kind == 2)
+    header.NDfhYmd3 = date;
 }
 
 // A new customer's tax inclusion for every product line of the slip.

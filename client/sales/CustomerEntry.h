@@ -40,6 +40,7 @@ class CustomerEntry {
   void FillCustomerGrid(const ado::Recordset& answer);
   void CopyPersonAndDepartment(const ado::Recordset& answer);
   void RetaxRows();
+  void ShowArrivalDateOfKind();
   int32_t SalesDate() const;
 
   HeaderState& s_;

@@ -103,14 +103,10 @@ bool FormCommands::MayChange() const {
 
 void FormCommands::ShowLoadedSlip() {
   const SalesSlipHeader& header = doc_.working().header;
-  // The header, rows, totals and lock are the slip display's; the arrival date and the approval
-  // stamp are the commands' own.
+  // The header, rows, totals, arrival date and lock are the slip display's; the approval stamp
+  // is the commands' own.
   if (showSlip)
     showSlip();
-  if (auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(kArrivalDate)))
-    control->put_Date(header.NDfhYmd3);
-  if (auto* box = dynamic_cast<ui::CButton*>(view_.GetDlgItem(kArrivalCheck)))
-    box->SetCheck(header.NDfhYmd3 != 0 ? ui::BST_CHECKED : ui::BST_UNCHECKED);
   std::string approver;
   if (doc_.IsApproved()) {
     try {
@@ -310,7 +306,9 @@ void FormCommands::ResetToNewSlip() {
   stamp_->Draw(false, 0, {});
   view_.inputOrder().curItem = 0;
   view_.inputOrder().prevItem = 0;
-  if (enterItem)
+  if (startNewSlip)
+    startNewSlip();
+  else if (enterItem)
     enterItem();
 }
 
@@ -581,9 +579,13 @@ void FormCommands::OnCopyDenp() {
   ArrangeSearchButtons(false);
   ClearForm();
   doc_.CopySlip();
+  if (proposeNumber && !view_.headerState().autoNumber)
+    proposeNumber();
   copiedSlip = true;
   ShowLoadedSlip();
   copiedSlip = false;
+  if (copied)
+    copied();
   view_.inputOrder().curItem = 0;
   if (enterItem)
     enterItem();

@@ -75,6 +75,11 @@ class FormCommands {
   std::function<void()> showSlip;
   std::function<void()> enterItem;
   std::function<void(CSearchDlg&)> prepareSearch;
+  // startNewSlip: where the input starts on a new slip (else enterItem); proposeNumber: the
+  // next slip number into the copy's empty number field; copied: after a copy is shown.
+  std::function<void()> startNewSlip;
+  std::function<void()> proposeNumber;
+  std::function<void()> copied;
 
  private:
   bool Move(bool previous);

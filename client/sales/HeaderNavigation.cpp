@@ -313,6 +313,8 @@ HeaderNavigation::Step HeaderNavigation::Forward(int32_t item) {
     case kItemSalesDate:
       return stopOr(s_.denku == 0 && in.billingDate, kItemBillingDate);
     case kItemBillingDate:
+      if (!s_.autoNumber && s_.proposeSlipNumber)
+        s_.proposeSlipNumber(false);
       return stopOr(!s_.autoNumber && in.slipNumber, kItemSlipNumber);
     case kItemSlipNumber:
       return !CheckSlipNumber() ? stay : Step{Step::kStop, kItemCustomer};
@@ -478,6 +480,8 @@ int HeaderNavigation::CheckSalesDate() {
     return refuse(1823, b.last);
   if (b.closing != 0 && a <= b.closing)
     return refuse(4987, fallback);
+  if (s_.dropProjectsBeforeStart)
+    s_.dropProjectsBeforeStart();
   if (b.secondClosing != 0 && a <= b.secondClosing)
     return refuse(6384, fallback);
   if (s_.denku == 0 && ShownDate(kBillingDate) == s_.dateAtFocus)
@@ -491,6 +495,8 @@ int HeaderNavigation::CheckSalesDate() {
     SetShownDate(kSalesDate, former);
     header.NDfhYmd1 = former;
     s_.dateAtFocus = former;
+  } else if (header.NDfhLink1OldID != 0 && s_.salesDateMoved) {
+    s_.salesDateMoved(former, a);
   }
   s_.doc.SelectTaxPeriod(a);
   if (auto* box = dynamic_cast<ui::CComboBox*>(s_.form.GetDlgItem(19108)))
@@ -539,6 +545,12 @@ bool HeaderNavigation::LeaveSlipClass() {
     return false;
   }
   header.NDfhDenku = s_.denku;
+  if (s_.setArrivalDate && (s_.denku == 5 || s_.denku == 6))
+    s_.setArrivalDate(10, true);
+  else if (s_.setArrivalDate && (old == 5 || old == 6))
+    s_.setArrivalDate(header.NDfhKijun, true);
+  if ((s_.denku == 5 || s_.denku == 6) && s_.proposeSlipNumber)
+    s_.proposeSlipNumber(false);
   if (s_.denku == 0)
     SetShownDate(kBillingDate, ShownDate(kSalesDate));
   const char* dateCaption = s_.denku == 5   ? "出　荷　日"
@@ -598,9 +610,14 @@ bool HeaderNavigation::LeaveSlipNumber() {
     s_.doc.working().header.NDfhDenno = *number;
     return true;
   }
-  if (text.empty() && s_.numberOptional)
+  if (text.empty() && s_.numberOptional) {
+    if (s_.proposeSlipNumber)
+      s_.proposeSlipNumber(true);
     return true;
+  }
   s_.doc.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, kWarning);
+  if (s_.proposeSlipNumber)
+    s_.proposeSlipNumber(false);
   if (auto* editor = dynamic_cast<nuvclient::CNuvEdit*>(s_.form.GetDlgItem(kNumberEditor)))
     editor->SetSel(0, -1);
   return false;
@@ -621,6 +638,9 @@ int32_t HeaderNavigation::OnNavigateKey(ui::HWND control, uint32_t key, bool shi
         MoveHeaderItem(step);
       return -1;
     case kBillingDate:
+      if (!s_.checkBillingDate || s_.checkBillingDate() == 1)
+        MoveHeaderItem(step);
+      return -1;
     case kNumberEditor:
     case kCodeEditor:
       MoveHeaderItem(step);
@@ -643,6 +663,9 @@ void HeaderNavigation::OnRecheckItem() {
       break;
     case kItemSalesDate:
       passed = CheckSalesDate() == 1;
+      break;
+    case kItemBillingDate:
+      passed = !s_.checkBillingDate || s_.checkBillingDate() == 1;
       break;
     case kItemSlipNumber:
       passed = CheckSlipNumber();
@@ -707,6 +730,8 @@ void HeaderNavigation::ClickField(int32_t fieldId) {
         (item > kItemCustomer || customerTyped) && !CheckHeaderBeforeGrid())
       return;
   }
+  if (item == kItemSlipNumber && s_.proposeSlipNumber)
+    s_.proposeSlipNumber(false);
   if (!CheckLeftItem(current))
     return;
   s_.order.prevItem = current;

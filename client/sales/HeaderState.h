@@ -38,6 +38,8 @@ struct SlipDateBounds {
   int32_t secondClosing = 0;
   int32_t project2Start = 0;
   int32_t project3Start = 0;
+  // The company's days from the sales date to the arrival date.
+  int32_t deliveryDays = 0;
 };
 
 // Which header fields open their master's reference window as soon as they are entered (the
@@ -88,6 +90,18 @@ struct HeaderState {
   // The check of a linked slip number (kind 90 estimate, 80 order received, 25 shipment) as the
   // clerk leaves it: 1 the input goes on, 0 it stays.
   std::function<int(int16_t kind)> checkLinkedNumber;
+  // The arrival-date field set in `mode` (0 off, 1 the slip's date, 2 computed, 10 switched
+  // off by the slip class, 11 read only): the date it set, or 0.
+  std::function<int32_t(int mode, bool keepOld)> setArrivalDate;
+  // The billing date checked as it is left: 1, or 0 after its message.
+  std::function<int()> checkBillingDate;
+  // The projects of the header and the lines that start after the sales date dropped.
+  std::function<void()> dropProjectsBeforeStart;
+  // The sales date moved from `former` to `date` on a slip whose masters were read again.
+  std::function<void(int32_t former, int32_t date)> salesDateMoved;
+  // The next slip number put into an empty number field (`required`: also where numbers are
+  // optional).
+  std::function<void(bool required)> proposeSlipNumber;
 };
 
 }  // namespace j6360

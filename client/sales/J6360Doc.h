@@ -181,6 +181,10 @@ class CJ6360Doc : public ui::CDocument {
   bool OrderSourceApproved() const { return orderSourceApproved_; }
   bool ShipmentSourceApproved() const { return shipmentSourceApproved_; }
   void ClearSourceApproved() { orderSourceApproved_ = shipmentSourceApproved_ = false; }
+  void NoteSourceApproved(bool order, bool shipment) {
+    orderSourceApproved_ = order;
+    shipmentSourceApproved_ = shipment;
+  }
   // The locks of the order-received and shipment slips this slip comes from: true when taken;
   // a lock another screen holds leaves the id as it was (false).
   bool LockLinkedOrderSlip(int32_t orderId);

@@ -13,6 +13,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
+#include "client/sales/ArrivalDateField.h"
 #include "client/sales/CellCommit.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/CompanyAmountRounding.h"
@@ -24,6 +25,8 @@
 #include "client/sales/FormLock.h"
 #include "client/sales/GridLayouts.h"
 #include "client/sales/GridRowCells.h"
+#include "client/sales/HeaderArrangement.h"
+#include "client/sales/HeaderDateChecks.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderFieldChecks.h"
 #include "client/sales/HeaderNavigation.h"
@@ -41,6 +44,7 @@
 #include "client/sales/RowToolCommands.h"
 #include "client/sales/SetProductCommand.h"
 #include "client/sales/SlipDisplay.h"
+#include "client/sales/SlipNumberProposal.h"
 #include "client/sales/SlipPrint.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"
@@ -61,6 +65,9 @@
 
 namespace j6360 {
 namespace {
+
+// Posted to the view itself once it is up: the input goes to its first item.
+constexpr ui::UINT kMsgStartPosition = 2350;
 
 std::pair<std::string, int32_t> CurrentCellOf(nuvclient::CNuvTbl2* grid) {
   int32_t row = -1, area = -1;
@@ -290,6 +297,7 @@ void CJ6360View::OnInitialUpdate() {
   // The new slip with its tax lines preset is the slip as loaded: nothing typed yet.
   if (CJ6360Doc* doc = GetDocument())
     doc->SaveSlip();
+  PostMessage(kMsgStartPosition);
 }
 
 void CJ6360View::MeasureFont() {
@@ -638,6 +646,9 @@ void CJ6360View::RegisterCommands() {
     if (!headerNav_)
       return ui::LRESULT{0};
     const auto bits = static_cast<uintptr_t>(l);
+    if (ui::CWnd* control = ui::CWnd::FromHandle(ui::HwndFromParam(w));
+        control != nullptr && control->GetDlgCtrlID() == 19013 && arrivalDate_)
+      return ui::LRESULT{arrivalDate_->OnNavigateKey(ui::HIWORD(bits), ui::LOWORD(bits) != 0)};
     return ui::LRESULT{
         headerNav_->OnNavigateKey(ui::HwndFromParam(w), ui::HIWORD(bits), ui::LOWORD(bits) != 0)};
   });
@@ -816,6 +827,50 @@ void CJ6360View::MakeHeaderEntry() {
   } catch (const com::ComError& error) {
     doc->ReportComError(error);
   }
+  MakeHeaderDates();
+}
+
+void CJ6360View::MakeHeaderDates() {
+  HeaderState& s = *headerState_;
+  arrivalDate_ = std::make_unique<ArrivalDateField>(*this, s, *headerNav_);
+  headerDates_ = std::make_unique<HeaderDateChecks>(*this, s);
+  numberProposal_ = std::make_unique<SlipNumberProposal>(s);
+  headerArrangement_ = std::make_unique<HeaderArrangement>(*this, s, *headerNav_);
+  s.setArrivalDate = [this](int mode, bool keep) {
+    return arrivalDate_->SetArrivalDate(mode, keep);
+  };
+  s.checkBillingDate = [this] { return headerDates_->CheckBillingDate(); };
+  s.dropProjectsBeforeStart = [this] { headerDates_->DropProjectsBeforeStart(); };
+  s.salesDateMoved = [this](int32_t former, int32_t date) {
+    headerDates_->SalesDateMoved(former, date);
+  };
+  s.proposeSlipNumber = [this](bool required) {
+    if (required)
+      numberProposal_->ProposeRequired();
+    else
+      numberProposal_->ProposeSlipNumber();
+  };
+  OnCommand(kArrivalCheck, [this] { arrivalDate_->OnArrivalCheck(); });
+  OnMessage(kMsgStartPosition, [this](ui::WPARAM, ui::LPARAM) {
+    headerArrangement_->OnStartPosition();
+    return ui::LRESULT{0};
+  });
+  if (!commands_)
+    return;
+  s.refreshForSalesDate = [this] {
+    slipDisplay_->keepArrival = true;
+    const int answer = commands_->RefreshForSalesDate();
+    slipDisplay_->keepArrival = false;
+    return answer;
+  };
+  commands_->showSlip = [this] {
+    headerArrangement_->ArrangeLinkFields();
+    slipDisplay_->ShowSlip();
+    headerArrangement_->NoteShownSlip();
+  };
+  commands_->startNewSlip = [this] { headerArrangement_->StartNewSlip(); };
+  commands_->proposeNumber = [this] { numberProposal_->ProposeRequired(); };
+  commands_->copied = [this] { headerArrangement_->ShowBillingState(0); };
 }
 
 void CJ6360View::MakeLineEntry() {
@@ -1289,6 +1344,8 @@ bool CJ6360View::PreTranslateKey(ui::MSG* msg) {
       return true;
     box->SetFocus();
     box->SetCheck(box->GetCheck() == ui::BST_CHECKED ? ui::BST_UNCHECKED : ui::BST_CHECKED);
+    if (arrivalDate_)
+      arrivalDate_->OnArrivalCheck();
   }
   return false;
 }

@@ -51,6 +51,10 @@ class InputItemCommand;
 class SetProductCommand;
 class SlipDisplay;
 class SlipReferences;
+class ArrivalDateField;
+class HeaderDateChecks;
+class SlipNumberProposal;
+class HeaderArrangement;
 
 // The state of the form the commands and the input read.
 struct FormFlags {
@@ -134,6 +138,12 @@ class CJ6360View : public ui::CFormView {
   HeaderFieldChecks& headerChecks() { return *headerChecks_; }
   // The slip the document holds, shown whole.
   SlipDisplay& slipDisplay() { return *slipDisplay_; }
+  // The arrival date, the billing date and sales-date follow-ups, the slip number proposal, and
+  // the link fields, billing state and first item of a slip.
+  ArrivalDateField& arrivalDate() { return *arrivalDate_; }
+  HeaderDateChecks& headerDates() { return *headerDates_; }
+  SlipNumberProposal& numberProposal() { return *numberProposal_; }
+  HeaderArrangement& headerArrangement() { return *headerArrangement_; }
   // The date controls show `date`, the slip takes it as sales and billing date, and the
   // tax-rate box selects the rate of its period.
   void ShowDefaultDates(int32_t date);
@@ -171,6 +181,7 @@ class CJ6360View : public ui::CFormView {
   void OnDeliveryNoteSettings();
   void MakeEntryHelpers();
   void MakeHeaderEntry();
+  void MakeHeaderDates();
   void MakeLineEntry();
   void MakeCellMoves();
   bool ProjectOneInUse();
@@ -232,6 +243,10 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<HeaderNavigation> headerNav_;
   std::unique_ptr<HeaderReferences> headerRefs_;
   std::unique_ptr<SlipDisplay> slipDisplay_;
+  std::unique_ptr<ArrivalDateField> arrivalDate_;
+  std::unique_ptr<HeaderDateChecks> headerDates_;
+  std::unique_ptr<SlipNumberProposal> numberProposal_;
+  std::unique_ptr<HeaderArrangement> headerArrangement_;
 };
 
 }  // namespace j6360

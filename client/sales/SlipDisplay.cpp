@@ -27,6 +27,11 @@ void SlipDisplay::ShowSlip() {
                                  readOnly ? SlipStatusText(h.NDfhPast, doc.GetEditMode()) : "",
                                  h.NDfhKijun == 1 || h.NDfhKijun == 2);
   nav_.ShowHeader();
+  if (s_.setArrivalDate) {
+    s_.setArrivalDate(h.NDfhKijun, keepArrival);
+    if (readOnly)
+      s_.setArrivalDate(11, false);
+  }
   view_.ShowRows(-1);
   if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
     grid->put_TopRow(0);

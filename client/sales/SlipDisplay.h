@@ -19,6 +19,10 @@ class SlipDisplay {
   // approved.
   bool ReadOnly() const;
 
+  // The arrival date shown keeps the one the form shows (a refresh at a new sales date) rather
+  // than the slip's own.
+  bool keepArrival = false;
+
  private:
   void EnableArrivalDate();
 

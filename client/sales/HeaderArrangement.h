@@ -1,0 +1,42 @@
+// What the form shows around a slip besides its fields: the three link number fields arranged
+// by the slip's link, the billing state in the status bar, whether the login user may approve
+// the slip shown and whether its linked order-received slip and shipment are approved, and where
+// the input starts on a new slip.
+#pragma once
+
+#include <cstdint>
+
+namespace j6360 {
+
+class CJ6360View;
+class HeaderNavigation;
+struct HeaderState;
+
+class HeaderArrangement {
+ public:
+  HeaderArrangement(CJ6360View& view, HeaderState& state, HeaderNavigation& navigation)
+      : view_(view), s_(state), nav_(navigation) {}
+
+  // The link fields by the slip's link: all three open when it has none, the linked one with
+  // the others covered when it has one, unchanged when it has several.
+  void ArrangeLinkFields();
+  // The billing state's text in the status bar's third pane.
+  void ShowBillingState(int16_t state);
+  // After a slip is shown: the login user's right to approve it and the approval of the slips
+  // it was taken over from; its billing state.
+  void NoteShownSlip();
+  // A new slip's header as it starts: the arrival date off, the links open, not billed; then
+  // the input on the slip class, or past it with the default class when the class is not typed.
+  void StartNewSlip();
+  // After start-up (message 2350): the input at its first item.
+  void OnStartPosition();
+
+ private:
+  void EnterFirstItem();
+
+  CJ6360View& view_;
+  HeaderState& s_;
+  HeaderNavigation& nav_;
+};
+
+}  // namespace j6360

@@ -1,0 +1,122 @@
+#include "client/sales/HeaderDateChecks.h"
+
+#include <string>
+
+#include "client/common/NUVOMaster2.h"
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/common/NuvTbl2.h"
+#include "client/sales/HeaderState.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/LineEntry.h"
+#include "client/sales/SlipReferences.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/Messages.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kSalesDate = 19007, kBillingDate = 19009;
+
+int32_t DateOf(ui::CWnd& form, int32_t id) {
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form.GetDlgItem(id));
+  return date != nullptr ? date->get_Date() : 0;
+}
+
+}  // namespace
+
+int HeaderDateChecks::CheckBillingDate() {
+  auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(kBillingDate));
+  if (control == nullptr || !control->IsWindowEnabled())
+    return 1;
+  const int32_t date = control->get_Date();
+  const SlipDateBounds& b = s_.bounds;
+  const auto refuse = [&](int32_t message, int32_t shown) {
+    s_.doc.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    control->put_Date(shown);
+    return 0;
+  };
+  if (b.lowest != 0 && date < b.lowest)
+    return refuse(1822, b.lowest);
+  if (b.first != 0 && date < b.first && !s_.flags.savedSlip)
+    return refuse(1846, b.first);
+  s_.doc.working().header.NDfhYmd2 = date;
+  return 1;
+}
+
+// Whether the project of `code` in class `group` starts after `date`; a code the master does
+// not hold starts never and stays.
+bool HeaderDateChecks::StartsAfter(const char* group, const std::string& code, int32_t date) const {
+  nuvclient::CNUVOMaster2& master = s_.references.Master(kMasterProject);
+  const ado::RecordsetPtr rows = master.GetMasterByGroupCode(2, com::Variant(code), group, -1);
+  if (!rows || rows->RecordCount() == 0)
+    return false;
+  rows->MoveFirst();
+  const com::Variant start = rows->GetValue("PjStartDate");
+  return !start.IsEmpty() && !start.IsNull() && date < start.ToI4();
+}
+
+void HeaderDateChecks::DropProjectsBeforeStart() {
+  CJ6360Doc& doc = s_.doc;
+  SalesSlipHeader& h = doc.working().header;
+  const int32_t date = DateOf(view_, kSalesDate);
+  try {
+    if (s_.project2Used && h.NDfhPj2ID != 0 && StartsAfter("200", h.NDfhPj2Code.Utf8(), date)) {
+      h.NDfhPj2ID = 0;
+      h.NDfhPj2Code.Assign(u"");
+      h.NDfhPj2Name.Assign(u"");
+      view_.SetDlgItemText(19084, "");
+      view_.SetDlgItemText(19040, "");
+    }
+    if (s_.project3Used && h.NDfhPj3ID != 0 && StartsAfter("300", h.NDfhPj3Code.Utf8(), date)) {
+      h.NDfhPj3ID = 0;
+      h.NDfhPj3Code.Assign(u"");
+      h.NDfhPj3Name.Assign(u"");
+      view_.SetDlgItemText(19094, "");
+      view_.SetDlgItemText(19042, "");
+    }
+    if (doc.projectClasses()[0].inUse == 0)
+      return;
+    nuvclient::CNuvTbl2* grid = view_.detailGrid();
+    for (int r = 0; r < CJ6360Doc::kLines; ++r) {
+      SalesSlipLine& line = *doc.GetRowPtr(r);
+      if (line.NDfPj1ID == 0 || !StartsAfter("100", line.NDfPj1Code.Utf8(), date))
+        continue;
+      line.NDfPj1ID = 0;
+      line.NDfPj1Code.Assign(u"");
+      line.NDfPj1Name.Assign(u"");
+      if (grid != nullptr)
+        grid->SetCellValue(0, "PROJECT", r, com::Variant(std::string()));
+    }
+  } catch (const com::ComError& error) {
+    doc.ReportComError(error);
+  }
+}
+
+bool HeaderDateChecks::AnyProductEntered() const {
+  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  if (grid == nullptr)
+    return false;
+  for (int r = 0; r < CJ6360Doc::kLines; ++r) {
+    const com::Variant value = grid->GetCellValue(0, "SCODE", r);
+    com::Variant text;
+    if (!value.IsEmpty() && com::SUCCEEDED(value.ChangeType(com::VT_BSTR, text)) &&
+        !text.bstr().empty())
+      return true;
+  }
+  return false;
+}
+
+void HeaderDateChecks::SalesDateMoved(int32_t former, int32_t date) {
+  if (!AnyProductEntered() || s_.doc.IsSameTaxPeriod(former, date))
+    return;
+  if (s_.doc.ShowMessage(6757, ui::MB_YESNO | ui::MB_ICONINFORMATION) == ui::IDYES)
+    RecalcRows();
+}
+
+void HeaderDateChecks::RecalcRows() {
+  for (int32_t r = 0; r < CJ6360Doc::kLines; ++r)
+    view_.lineEntry().RecalcRow(r);
+}
+
+}  // namespace j6360
