@@ -36,8 +36,9 @@ void HeaderArrangement::ArrangeLinkFields() {
 }
 
 void HeaderArrangement::ShowBillingState(int16_t state) {
+  billingState_ = BillingStateText(state);
   if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
-    frame->SetPaneText(2, BillingStateText(state));
+    frame->SetPaneText(2, billingState_);
 }
 
 void HeaderArrangement::NoteShownSlip() {

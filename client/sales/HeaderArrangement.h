@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace j6360 {
 
@@ -22,6 +23,8 @@ class HeaderArrangement {
   void ArrangeLinkFields();
   // The billing state's text in the status bar's third pane.
   void ShowBillingState(int16_t state);
+  // The text last given to that pane.
+  const std::string& billingState() const { return billingState_; }
   // After a slip is shown: the login user's right to approve it and the approval of the slips
   // it was taken over from; its billing state.
   void NoteShownSlip();
@@ -37,6 +40,7 @@ class HeaderArrangement {
   CJ6360View& view_;
   HeaderState& s_;
   HeaderNavigation& nav_;
+  std::string billingState_;
 };
 
 }  // namespace j6360
