@@ -435,6 +435,11 @@ void HeaderNavigation::MoveHeaderItem(int step) {
 }
 
 void HeaderNavigation::EnterItem(int32_t item) {
+  if (item == kItemArrivalDate) {
+    if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(s_.form.GetDlgItem(19013)))
+      date->SetFocusPart(4);
+    return;
+  }
   if (item == kItemSalesDate || item == kItemBillingDate) {
     s_.order.pendingPrev = s_.order.prevItem;
     if (item == kItemSalesDate)
@@ -667,6 +672,9 @@ void HeaderNavigation::OnRecheckItem() {
     case kItemBillingDate:
       passed = !s_.checkBillingDate || s_.checkBillingDate() == 1;
       break;
+    case kItemArrivalDate:
+      passed = !s_.checkArrivalDate || s_.checkArrivalDate() == 1;
+      break;
     case kItemSlipNumber:
       passed = CheckSlipNumber();
       break;
@@ -687,7 +695,7 @@ void HeaderNavigation::OnRecheckItem() {
   }
   if (!passed) {
     s_.order.curItem = item;
-    if (item == kItemSalesDate || item == kItemBillingDate) {
+    if (item == kItemSalesDate || item == kItemBillingDate || item == kItemArrivalDate) {
       EnterItem(item);
     } else {
       const EditorSetting* setting = SettingOf(item);
@@ -713,6 +721,8 @@ void HeaderNavigation::ClickField(int32_t fieldId) {
     EnterItem(kItemSalesDate);
     return;
   }
+  if (!CheckDateLeft(current))
+    return;
   if (item == kItemCustomer) {
     if (!LeaveSlipClass()) {
       ReturnTo(kItemSlipClass);
@@ -825,6 +835,19 @@ void HeaderNavigation::ShowHeader() {
   }
   s_.dateAtFocus = h.NDfhYmd1;
   s_.customerSet = true;
+}
+
+// A billing or arrival date being left by a click on a field: 1 when it may be left.
+bool HeaderNavigation::CheckDateLeft(int32_t current) {
+  if (current == kItemBillingDate && s_.checkBillingDate && s_.checkBillingDate() != 1) {
+    EnterItem(kItemBillingDate);
+    return false;
+  }
+  if (current == kItemArrivalDate && s_.checkArrivalDate && s_.checkArrivalDate() != 1) {
+    EnterItem(kItemArrivalDate);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace j6360

@@ -73,6 +73,8 @@ class HeaderNavigation {
   int32_t ShownDate(int32_t id) const;
   void SetShownDate(int32_t id, int32_t date);
   void ShowCustomerGrid();
+  // A billing or arrival date being left by a click: 1 when it may be left.
+  bool CheckDateLeft(int32_t current);
 
   HeaderState& s_;
   CustomerEntry& customer_;

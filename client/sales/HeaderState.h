@@ -93,8 +93,9 @@ struct HeaderState {
   // The arrival-date field set in `mode` (0 off, 1 the slip's date, 2 computed, 10 switched
   // off by the slip class, 11 read only): the date it set, or 0.
   std::function<int32_t(int mode, bool keepOld)> setArrivalDate;
-  // The billing date checked as it is left: 1, or 0 after its message.
+  // The billing and the arrival date checked as they are left: 1, or 0 after the message.
   std::function<int()> checkBillingDate;
+  std::function<int()> checkArrivalDate;
   // The projects of the header and the lines that start after the sales date dropped.
   std::function<void()> dropProjectsBeforeStart;
   // The sales date moved from `former` to `date` on a slip whose masters were read again.

@@ -840,6 +840,7 @@ void CJ6360View::MakeHeaderDates() {
     return arrivalDate_->SetArrivalDate(mode, keep);
   };
   s.checkBillingDate = [this] { return headerDates_->CheckBillingDate(); };
+  s.checkArrivalDate = [this] { return arrivalDate_->CheckArrivalDate(); };
   s.dropProjectsBeforeStart = [this] { headerDates_->DropProjectsBeforeStart(); };
   s.salesDateMoved = [this](int32_t former, int32_t date) {
     headerDates_->SalesDateMoved(former, date);

@@ -488,6 +488,36 @@ TEST_F(HeaderDatesTest, DatesOutsideTheCompanysPeriodsAreRefusedWithTheirMessage
   EXPECT_EQ(item(), j6360::kItemBillingDate);
 }
 
+TEST_F(HeaderDatesTest, ABadDateLeftByAClickOrAnotherControlBringsTheInputBack) {
+  state().bounds.lowest = 20190401;
+  Box()->EnableWindow(true);
+  Box()->SetCheck(ui::BST_CHECKED);
+  view_->GetDlgItem(kArrivalDate)->EnableWindow(true);
+  const struct {
+    int32_t item, control;
+  } cases[] = {{j6360::kItemBillingDate, kBillingDate}, {j6360::kItemArrivalDate, kArrivalDate}};
+  for (const auto& c : cases) {
+    // A click on the contact field while the date is wrong: refused, the input on the date.
+    view_->inputOrder().curItem = c.item;
+    SetDate(c.control, 20190301);
+    view_->headerNavigation().ClickField(19087);
+    ProcessEvents();
+    EXPECT_EQ(Messages(), std::vector<int32_t>{1822}) << c.item;
+    EXPECT_EQ(item(), c.item);
+    EXPECT_TRUE(DateControl(c.control)->widget()->isAncestorOf(QApplication::focusWidget()))
+        << c.item;
+    // The focus gone to another control: the date left is checked again and the input comes back.
+    Enter(j6360::kItemContact);
+    view_->inputOrder().prevItem = c.item;
+    SetDate(c.control, 20190301);
+    view_->headerNavigation().OnRecheckItem();
+    ProcessEvents();
+    EXPECT_EQ(Messages(), std::vector<int32_t>{1822}) << c.item;
+    EXPECT_EQ(item(), c.item);
+    EXPECT_EQ(Date(c.control), 20190401) << c.item;
+  }
+}
+
 TEST_F(HeaderDatesTest, ANewSalesDateDropsProjectsNotYetStartedAndAsksBeforePricingAgain) {
   // The sales slips of 2019 are still open here, so a date may move from the 10 % period back
   // into the 8 % one.
