@@ -6,6 +6,7 @@
 #include "client/common/Utility.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
+#include "platform/components/interfaces/CompanyNameInterfaces.h"
 #include "platform/ui/controls/ButtonControl.h"
 #include "platform/ui/controls/EditControl.h"
 #include "platform/ui/controls/ResourceIcons.h"
@@ -118,6 +119,16 @@ void Select(ui::CComboBox& box, int32_t index) {
 
 int32_t Selected(const ui::CComboBox& box) {
   return std::max(0, box.GetCurSel());
+}
+
+// A failing call as the COM error it left: its description, or the code's own text.
+void Check(com::HRESULT hr) {
+  if (com::SUCCEEDED(hr))
+    return;
+  const auto info = com::GetErrorInfo();
+  if (info && !info->description.empty())
+    throw com::ComError(hr, info->description);
+  throw com::ComError(hr);
 }
 
 }  // namespace
@@ -290,12 +301,30 @@ void CNouhinDlg::FillLists() {
   Fill(slipNumber_, {"前ゼロで印字しない", "前ゼロで印字する"});
 }
 
-// The ten company names have no source on this system: their places stay, empty, so that a
-// stored choice keeps pointing at the same number.
+// Each of the ten numbers keeps its place, named or empty, so that a stored choice keeps
+// pointing at the same number; after a failure the places left stay empty.
 void CNouhinDlg::FillCompanyNames() {
   Fill(companyName_, {"印字しない", "得意先で設定した社名"});
-  for (int32_t n = 1; n <= kCompanyNames; ++n)
-    companyName_.AddString("");
+  int32_t n = 1;
+  try {
+    for (; n <= kCompanyNames; ++n)
+      companyName_.AddString(CompanyName(n));
+  } catch (const com::ComError& error) {
+    ReportError(error);
+    for (; n <= kCompanyNames; ++n)
+      companyName_.AddString("");
+  }
+}
+
+std::string CNouhinDlg::CompanyName(int32_t number) {
+  com::ComPtr<components::ICompanyNames> source;
+  Check(com::CreateInstance(components::kClsidCompanyNameSource, source));
+  ado::RecordsetPtr rows;
+  Check(source->GetCompanyName(0, 0, 1, number, &rows));
+  if (!rows || rows->IsBOF() || rows->IsEOF())
+    return {};
+  const com::Variant name = rows->GetValue("MyCompName1");
+  return name.IsNull() || name.IsEmpty() ? std::string() : name.ToText();
 }
 
 void CNouhinDlg::ShowSettings() {

@@ -83,6 +83,7 @@ class CNouhinDlg : public ui::CNUVODialog {
   void LayOut();
   void FillLists();
   void FillCompanyNames();
+  static std::string CompanyName(int32_t number);
   void ShowSettings();
   void ApplyStyleFlags(uint32_t flags);
   void EnableItems(uint32_t flags);

@@ -1,5 +1,6 @@
 #include "platform/components/screens/ScreenComponentCatalog.h"
 
+#include "platform/components/screens/CompanyNameSourceComponent.h"
 #include "platform/components/screens/InputConfigComponent.h"
 #include "platform/components/screens/MasterReaderComponent.h"
 #include "platform/components/screens/PendingSlipListComponent.h"
@@ -21,7 +22,7 @@ constexpr CatalogEntry kScreenEntries[] = {
     ScreenEntry<PendingSlipListComponent>(), ScreenEntry<InputConfigComponent>(),
     ScreenEntry<UserMasterComponent>(),      ScreenEntry<ProjectClassListComponent>(),
     ScreenEntry<ExpansionItemsComponent>(),  ScreenEntry<StockClosingComponent>(),
-    ScreenEntry<SlipPrintOutputComponent>(),
+    ScreenEntry<SlipPrintOutputComponent>(), ScreenEntry<CompanyNameSourceComponent>(),
 };
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/CompanyNameInterfaces.h"
 #include "platform/components/screens/OutputImagePages.h"
 #include "platform/database/Database.h"
 #include "platform/database/Dialect.h"
@@ -75,6 +78,7 @@ struct Customer {
   std::string code;
   std::string name;
   std::string title;
+  int32_t nameSet = 0;  // the company names the customer's notes carry
 };
 
 struct SlipLine {
@@ -120,9 +124,9 @@ std::vector<std::string> ReadVersion(const SlipQuery& q, const std::string& tabl
 }
 
 Customer ReadCustomer(const SlipQuery& q, int32_t oldId, int32_t date) {
-  const auto v =
-      ReadVersion(q, "NTmsm", oldId, date, {"Tcd", "PersonLastName", "Person1stName", "Keisyo"});
-  return Customer{v[0], v[1] + v[2], v[3]};
+  const auto v = ReadVersion(q, "NTmsm", oldId, date,
+                             {"Tcd", "PersonLastName", "Person1stName", "Keisyo", "NJisya"});
+  return Customer{v[0], v[1] + v[2], v[3], std::atoi(v[4].c_str())};
 }
 
 std::vector<SlipLine> ReadLines(const SlipQuery& q, int32_t slipId) {
@@ -140,6 +144,17 @@ std::vector<SlipLine> ReadLines(const SlipQuery& q, int32_t slipId) {
                              s.Get(4).ToCy(), s.Get(6).ToCy(), s.Get(7).ToCy()});
   }
   return lines;
+}
+
+// The first name line of company-name set `number`; empty when the company has no such set.
+std::string CompanyName(int32_t number) {
+  com::ComPtr<ICompanyNames> source;
+  ComponentCall::Check(com::CreateInstance(kClsidCompanyNameSource, source));
+  ado::RecordsetPtr rows;
+  ComponentCall::Check(source->GetCompanyName(0, 0, 1, number, &rows));
+  if (!rows || rows->IsBOF() || rows->IsEOF())
+    return {};
+  return TextOf(rows->GetValue("MyCompName1"));
 }
 
 com::Currency Total(const std::vector<SlipLine>& lines) {
@@ -286,6 +301,12 @@ void SlipPrintOutputComponent::MakeSlipPages() {
     header.emplace_back("伝票番号", number);
   }
   header.emplace_back("売上日", DateText(head.date));
+  // 0: no company name; 1: the set chosen for the customer; 2 to 11: sets 1 to 10.
+  const int32_t nameChoice = Number("sh_owncompanyprint", 0);
+  const int32_t nameSet = nameChoice == 1 ? customer.nameSet : nameChoice - 1;
+  if (const std::string name = nameChoice >= 1 && nameSet >= 1 ? CompanyName(nameSet) : "";
+      !name.empty())
+    header.emplace_back("社名", name);
   header.emplace_back("得意先コード", customer.code);
   const bool title = Number("sh_printtitle", 1) != 0 && !customer.title.empty();
   header.emplace_back("得意先", title ? customer.name + " " + customer.title : customer.name);
