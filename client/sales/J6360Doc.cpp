@@ -964,6 +964,12 @@ int CJ6360Doc::CheckSource(int16_t kind) {
     shipmentSourceApproved_ = shipmentSourceApproved_ || source.approved;
     return source.conditionClass == 0 ? 9 : 0;
   }
+  if (kind == 90) {
+    const SourceState source = SlipTakeOver::EstimateSlip(header.NDfhNMithID);
+    if (!source.found)
+      throw com::ComError(com::E_FAIL);
+    return source.conditionClass == 0 ? 6 : source.account != 0 ? 8 : 0;
+  }
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/EstimateInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "server/order/NJucRegistWrapInterface.h"
 #include "server/sales/NDfRegistWrapInterface.h"
@@ -48,6 +49,8 @@ SourceState StateOf(const com::Variant& headerValue, std::string_view prefix) {
   state.approved = value(p + "CheckDate").ToI4() >= 1 && !value(p + "CheckUserID").ToText().empty();
   if (p == "NJuch") {
     state.closed = value("NJuchCloseDate").ToI4() > 0;
+  } else if (p == "NMith") {
+    state.account = value("NMithKamoku").ToI2();
   } else {
     state.closed = nuvtools::IsValidDate(value("NSykhDenpEndDateFlg").ToI4());
     state.orderId = value("NSykhNJuchID").ToI4();
@@ -77,6 +80,14 @@ SourceState SlipTakeOver::ShipmentSlip(int32_t shipmentId) {
   SlipLookups::Check(front->GetNDenpyo(shipmentId, kShipmentKind, &minimumDate, &rights, &status,
                                        &header, &lines));
   return StateOf(header, "NSykh");
+}
+
+SourceState SlipTakeOver::EstimateSlip(int32_t estimateId) {
+  com::Variant rights, status, header, lines;
+  auto front = CreateFront<components::IEstimateReader>(components::kClsidEstimateReader);
+  SlipLookups::Check(front->GetEstimate(estimateId, components::IEstimateReader::kEstimateKind,
+                                        &rights, &status, &header, &lines));
+  return StateOf(header, "NMith");
 }
 
 bool SlipTakeOver::SourceExists(int16_t kind, int32_t id) {

@@ -17,6 +17,7 @@ struct SourceState {
   bool approved = false;       // a check date and a checking user
   bool closed = false;         // an order-received slip's close date, a shipment's end date
   int32_t orderId = 0;         // the order-received slip a shipment came from
+  int16_t account = 0;         // an estimate's NMithKamoku: not 0, cannot be taken over
 };
 
 // The sales slip built from a source: nothing when the server answered S_FALSE.
@@ -31,6 +32,7 @@ class SlipTakeOver {
  public:
   static SourceState OrderSlip(int32_t orderId);
   static SourceState ShipmentSlip(int32_t shipmentId);
+  static SourceState EstimateSlip(int32_t estimateId);
   // The slip built from source kind `kind` (80 order-received, 25 shipment, 90 estimate), named
   // by `number` or, with 0, by the link ids of `header`.
   // Whether source slip `id` of kind 80 or 25 is still there, and whether the lines taken over

@@ -51,6 +51,7 @@
 #include "platform/components/stock/StockValuationComponent.h"
 #include "platform/components/tables/ArrangementTableComponent.h"
 #include "platform/components/tables/BalanceTableComponent.h"
+#include "platform/components/tables/EstimateReaderComponent.h"
 #include "platform/components/tables/EstimateSlipTableComponent.h"
 #include "platform/components/tables/NMonTableComponent.h"
 #include "platform/components/tables/OrderSlipTableComponent.h"
@@ -124,6 +125,7 @@ constexpr CatalogEntry kEntries[] = {
     Entry<BasicInfoComponent>(),
     Entry<MasterRegistrationComponent>(),
     Entry<PostalCodeLookupComponent>(),
+    Entry<EstimateReaderComponent>(),
 };
 
 }  // namespace
