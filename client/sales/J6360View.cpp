@@ -47,6 +47,7 @@
 #include "client/sales/SlipNumberProposal.h"
 #include "client/sales/SlipPrint.h"
 #include "client/sales/SlipReferences.h"
+#include "client/sales/StickyNoteTips.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -280,6 +281,10 @@ void CJ6360View::OnInitialUpdate() {
   LoadUserRights();
   LoadGrids();
   MakeEntryHelpers();
+  if (nuvclient::CNuvTbl2* grid = detailGrid(); grid != nullptr && GetDocument() != nullptr) {
+    noteTips_ = std::make_unique<StickyNoteTips>(*GetDocument(), *grid);
+    noteTips_->Create(this);
+  }
   print_ = std::make_unique<SlipPrint>(*this);
   LayoutForm();
   if (commands_)
@@ -1306,6 +1311,9 @@ void CJ6360View::AfterLineEntry(LineArithmetic::Result result) {
 }
 
 bool CJ6360View::PreTranslateMessage(ui::MSG* msg) {
+  // Mouse messages show or hide the sticky note under the mouse.
+  if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE && msg->message <= 0x0209)
+    noteTips_->Relay(*msg);
   if (msg != nullptr && PreTranslateKey(msg))
     return true;
   return ui::CFormView::PreTranslateMessage(msg);

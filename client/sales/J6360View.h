@@ -55,6 +55,7 @@ class ArrivalDateField;
 class HeaderDateChecks;
 class SlipNumberProposal;
 class HeaderArrangement;
+class StickyNoteTips;
 
 // The state of the form the commands and the input read.
 struct FormFlags {
@@ -123,6 +124,7 @@ class CJ6360View : public ui::CFormView {
   // The delivery-note settings dialog while it is open, else null.
   nuvclient::CNouhinDlg* deliveryNoteDialog() const { return deliveryNoteDialog_.get(); }
   RowToolCommands& rowTools() { return *rowTools_; }
+  StickyNoteTips* noteTips() const { return noteTips_.get(); }
   InputItemCommand& inputItems() { return *inputItems_; }
   SetProductCommand& setProducts() { return *setProducts_; }
   RowCommands& rowCommands() { return *rowCommands_; }
@@ -230,6 +232,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<SlipPrint> print_;
   std::unique_ptr<nuvclient::CNouhinDlg> deliveryNoteDialog_;
   std::unique_ptr<RowToolCommands> rowTools_;
+  std::unique_ptr<StickyNoteTips> noteTips_;
   std::unique_ptr<InputItemCommand> inputItems_;
   std::unique_ptr<SetProductCommand> setProducts_;
   std::unique_ptr<RowCommands> rowCommands_;

@@ -5,6 +5,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineTaxCode.h"
+#include "client/sales/StickyNoteTips.h"
 
 namespace j6360 {
 namespace {
@@ -136,6 +137,8 @@ void RowDisplay::ShowRow(int32_t row) {
   }
   if (line.NDfMark == 1)
     grid_.SetCellValue(0, "NYUKA", row, com::Variant("*"));
+  if (line.NDfFusenFlag == 1)
+    grid_.SetCellValue(0, "FUSEN", row, StickyNoteTips::MarkIcon());
   if (k != 4) {
     grid_.SetCellValue(0, "URIAGE", row, com::Variant(line.NDfKingaku));
     grid_.SetCellValue(0, "BIKOU", row, Text(line.NDfBiko));

@@ -13,6 +13,7 @@
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
+#include "client/sales/StickyNoteTips.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int16_t kVendorType = 999;
 // What the note column holds for a line with a note (the grid shows its mark).
-constexpr int32_t kNoteMark = 1;
 
 com::Currency CellNumber(const com::Variant& value) {
   com::Variant number;
@@ -303,7 +303,7 @@ void RowToolCommands::EditFusen(int32_t row) {
     line.NDfFusenFlag = 1;
     line.NDfFusenString.AssignUtf8(text);
     if (grid != nullptr)
-      grid->SetCellValue(0, "FUSEN", row, com::Variant(kNoteMark));
+      grid->SetCellValue(0, "FUSEN", row, StickyNoteTips::MarkIcon());
   } else if (answer == nuvclient::CNuvFUDlg::kRemoved) {
     line.NDfFusenFlag = 0;
     line.NDfFusenString.AssignUtf8(text);

@@ -1,0 +1,146 @@
+// The sticky notes of the detail lines on the form: a line with a note shows the note mark, and
+// the note shows as a tooltip while the mouse rests on the mark.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "client/common/NuvTbl2.h"
+#include "client/host/HostMainFrame.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/StickyNoteTips.h"
+#include "host/ScreenSetup.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/controls/ResourceIcons.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+class StickyNoteTipsTest : public nuvo_test::SiteFixture {
+ protected:
+  StickyNoteTipsTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    ui::CFrameWnd* frame = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame, nullptr) << mainFrame_->lastError();
+    mainFrame_->widget()->resize(1400, 1000);
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    grid_ = view_->detailGrid();
+    ASSERT_NE(view_->noteTips(), nullptr);
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  // Line `n` of tissue; with a note when `note` is not empty.
+  void Line(int n, const std::string& note) {
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(n);
+    line->NDfNSmsmOldID = sample::kProductTissue;
+    line->NDfNSmsmScd.AssignUtf8("P004");
+    line->NDfMei.AssignUtf8("ティッシュ");
+    line->NDfSuryo = Currency::Int(n + 1);
+    line->NDfTanka = Currency::Int(300);
+    line->NDfKingaku = Currency::Int(300 * (n + 1));
+    line->NDfFusenFlag = note.empty() ? 0 : 1;
+    line->NDfFusenString.AssignUtf8(note);
+    doc_->UpdateRowUsed(n);
+  }
+  // The mouse at the middle of cell `key` of `row`; the note shown then.
+  std::string HoverOver(const char* key, int32_t row) {
+    ui::CRect cell;
+    EXPECT_TRUE(grid_->GetCellRect(0, key, row, &cell.left, &cell.top, &cell.right, &cell.bottom));
+    QTest::mouseMove(grid_->widget(),
+                     QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    ProcessEvents();
+    return view_->noteTips()->tip().GetShownText();
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+  nuvclient::CNuvTbl2* grid_ = nullptr;
+};
+
+TEST_F(StickyNoteTipsTest, ALinesNoteShowsAsItsMarkAndAsATipOverTheMark) {
+  doc_->ClearSlip();
+  Line(0, "納期を確認すること");
+  Line(1, "");
+  Line(2, "色違いに注意");
+  view_->ShowRows(-1);
+  const com::Variant mark = j6360::StickyNoteTips::MarkIcon();
+  ASSERT_NE(mark.ToI4(), 0);
+  EXPECT_EQ(mark.ToI4(), static_cast<int32_t>(ui::LoadResourceIcon(142)));
+  EXPECT_EQ(grid_->GetCellValue(0, "FUSEN", 0).ToI4(), mark.ToI4());
+  EXPECT_TRUE(grid_->GetCellValue(0, "FUSEN", 1).IsEmpty());
+  EXPECT_EQ(grid_->GetCellValue(0, "FUSEN", 2).ToI4(), mark.ToI4());
+
+  // The note column in view, at the right end of the lines.
+  for (QScrollBar* bar : grid_->widget()->findChildren<QScrollBar*>()) {
+    if (bar->orientation() == Qt::Horizontal)
+      bar->setValue(bar->maximum());
+  }
+  ProcessEvents();
+  struct Case {
+    const char* key;
+    int32_t row;
+    const char* shown;
+  };
+  const Case moves[] = {
+      {"FUSEN", 0, "納期を確認すること"},
+      {"FUSEN", 2, "色違いに注意"},  // from one mark to another: the other note
+      {"FUSEN", 1, ""},              // a line without a note
+      {"HINMEI", 0, ""},             // off the marks
+      {"FUSEN", 0, "納期を確認すること"},
+  };
+  for (const Case& c : moves)
+    EXPECT_EQ(HoverOver(c.key, c.row), c.shown) << c.key << " " << c.row;
+
+  const QRect area = view_->widget()->window()->frameGeometry();
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  EXPECT_TRUE(QGuiApplication::primaryScreen()
+                  ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                  .save(QString(NUVO_TEST_OUTPUT_DIR) + "/sticky-note-tip.png"));
+
+  // While the line's list price is being entered its mark shows no note.
+  ASSERT_TRUE(grid_->SetCurCell(0, "HKAKAKU", 0));
+  HoverOver("HINMEI", 1);
+  EXPECT_EQ(HoverOver("FUSEN", 0), "");
+  EXPECT_EQ(view_->noteTips()->FindFusenAt(
+                {grid_->GetSafeHwnd(), ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(0, 0)}),
+            j6360::StickyNoteTips::kNoRow);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+}  // namespace
