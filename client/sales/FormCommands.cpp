@@ -281,6 +281,7 @@ void FormCommands::ResetToNewSlip() {
   if (!doc_.ReleaseLinkedSlipLocks())
     doc_.ShowMessage(353, ui::MB_OK);
   view_.formLock().SetFormLocked(false, "", false);
+  view_.formLock().ShowBillingState(0);
   ClearForm();
   view_.ShowDefaultDates(defaultDate);
   doc_.ClearSlip();
@@ -586,6 +587,7 @@ void FormCommands::OnCopyDenp() {
   copiedSlip = false;
   if (copied)
     copied();
+  view_.formLock().ShowBillingState(0);
   view_.inputOrder().curItem = 0;
   if (enterItem)
     enterItem();

@@ -63,6 +63,17 @@ void FormLock::ShowStatus(const std::string& text) {
     frame->SetPaneText(1, text);
 }
 
+void FormLock::CreateStatusPanes() {
+  // Each pane as wide as its longest text.
+  if (ui::CFrameWnd* frame = form_.GetTopLevelFrame())
+    frame->CreateStatusBar({"", SlipStatusText(1, 0), BillingStateText(2)});
+}
+
+void FormLock::ShowBillingState(int16_t state) {
+  if (ui::CFrameWnd* frame = form_.GetTopLevelFrame())
+    frame->SetPaneText(2, BillingStateText(state));
+}
+
 void FormLock::ShowArrivalReadOnly() {
   Enable(form_, 19105, false);
   Enable(form_, 19013, false);

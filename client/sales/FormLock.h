@@ -31,6 +31,11 @@ class FormLock {
   // header's arrival-date kind lets the arrival date be changed.
   void SetFormLocked(bool lock, const std::string& status, bool arrivalEditable);
   void FreezeForRegistration();
+  // The status bar's panes of the form: hints, slip status and billing state, on the frame
+  // the form shows in.
+  void CreateStatusPanes();
+  // The billing state (NDfhRequestFlg) in its pane.
+  void ShowBillingState(int16_t state);
   // The text last given to the status bar's slip pane.
   const std::string& statusText() const { return status_; }
 

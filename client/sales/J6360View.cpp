@@ -22,6 +22,7 @@
 #include "client/sales/CustomerEntry.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/FormFrame.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/GridLayouts.h"
 #include "client/sales/GridRowCells.h"
@@ -274,6 +275,7 @@ void CJ6360View::OnInitialUpdate() {
   for (auto& [id, control] : controls_)
     control->SetFont(font_, false);
   MeasureFont();
+  FormFrame::SizeFrame(*this, cellW_, cellH_);
   labelText_ = ui::UserProfile::Color(4);
   labelBack_ = ui::UserProfile::Color(9);
   AskHostForStockDate();
@@ -286,11 +288,16 @@ void CJ6360View::OnInitialUpdate() {
     noteTips_->Create(this);
   }
   print_ = std::make_unique<SlipPrint>(*this);
+  if (lock_) {
+    lock_->CreateStatusPanes();
+    lock_->ShowBillingState(0);
+  }
   LayoutForm();
   if (commands_)
     commands_->PlaceStamp();
   FillTaxRateBox();
   ApplyCaptionColors();
+  FormFrame::ShowButtonIcons(*this);
   if (ui::CWnd* taxBox = GetDlgItem(19108))
     taxBox->EnableWindow(false);
   if (ui::CWnd* editor = GetDlgItem(19080)) {

@@ -1,5 +1,6 @@
-// The sticky notes of the detail lines on the form: a line with a note shows the note mark, and
-// the note shows as a tooltip while the mouse rests on the mark.
+// Details of the sales slip form: the sticky notes of the detail lines (the note mark in the line,
+// the note as a tooltip while the mouse rests on the mark), the frame's size at the user's font,
+// the status bar's panes and the buttons' icons.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,12 +14,20 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/host/HostMainFrame.h"
+#include "client/sales/FormCommands.h"
+#include "client/sales/FormFrame.h"
+#include "client/sales/FormLock.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/SlipDisplay.h"
 #include "client/sales/StickyNoteTips.h"
 #include "host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/controls/ButtonControl.h"
 #include "platform/ui/controls/ResourceIcons.h"
+#include "platform/win/Profile.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -28,9 +37,9 @@ using com::Currency;
 using nuvo_test::ProcessEvents;
 namespace sample = components::sample;
 
-class StickyNoteTipsTest : public nuvo_test::SiteFixture {
+class FormDetailsTest : public nuvo_test::SiteFixture {
  protected:
-  StickyNoteTipsTest()
+  FormDetailsTest()
       : SiteFixture(
             nuvo_test::Site{.sampleCompany = true,
                             .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
@@ -45,15 +54,22 @@ class StickyNoteTipsTest : public nuvo_test::SiteFixture {
     host::StartSession("yamada");
     mainFrame_ = std::make_unique<host::HostMainFrame>();
     ASSERT_TRUE(mainFrame_->Start());
-    ui::CFrameWnd* frame = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame, nullptr) << mainFrame_->lastError();
     mainFrame_->widget()->resize(1400, 1000);
+    Open();
+  }
+  void Open() {
+    frame_ = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
     ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView());
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
     ASSERT_NE(view_, nullptr);
     doc_ = view_->GetDocument();
     grid_ = view_->detailGrid();
     ASSERT_NE(view_->noteTips(), nullptr);
+  }
+  bool IconShown(int32_t id) {
+    auto* button = dynamic_cast<nuvclient::CNuvButton*>(view_->GetDlgItem(id));
+    return button != nullptr && button->get_ShowIcon();
   }
   void TearDown() override {
     mainFrame_.reset();
@@ -88,12 +104,13 @@ class StickyNoteTipsTest : public nuvo_test::SiteFixture {
   nuvo_test::RecordingInteraction answers;
   std::unique_ptr<ui::ScopedInteraction> scope_;
   std::unique_ptr<host::HostMainFrame> mainFrame_;
+  ui::CFrameWnd* frame_ = nullptr;
   j6360::CJ6360View* view_ = nullptr;
   j6360::CJ6360Doc* doc_ = nullptr;
   nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 
-TEST_F(StickyNoteTipsTest, ALinesNoteShowsAsItsMarkAndAsATipOverTheMark) {
+TEST_F(FormDetailsTest, ALinesNoteShowsAsItsMarkAndAsATipOverTheMark) {
   doc_->ClearSlip();
   Line(0, "納期を確認すること");
   Line(1, "");
@@ -140,6 +157,56 @@ TEST_F(StickyNoteTipsTest, ALinesNoteShowsAsItsMarkAndAsATipOverTheMark) {
   EXPECT_EQ(view_->noteTips()->FindFusenAt(
                 {grid_->GetSafeHwnd(), ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(0, 0)}),
             j6360::StickyNoteTips::kNoRow);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+TEST_F(FormDetailsTest, TheFrameFitsTheFontTheStatusPanesShowTheSlipAndTheButtonsTheirIcons) {
+  // 45 letters high with the caption and the edges; at least 76 wide.
+  auto* frame = dynamic_cast<ui::CMDIChildWnd*>(frame_);
+  ASSERT_NE(frame, nullptr);
+  const int32_t w = view_->cellWidth(), h = view_->cellHeight();
+  EXPECT_EQ(frame->subWindow()->height(), 45 * h + ui::GetSystemMetrics(ui::SM_CYCAPTION) +
+                                              2 * ui::GetSystemMetrics(ui::SM_CYFRAME));
+  EXPECT_GE(frame->subWindow()->width(), 76 * w + ui::GetSystemMetrics(ui::SM_CXFRAME));
+
+  // The slip status and the billing state in panes of their own.
+  ui::CFrameWnd* bar = view_->GetTopLevelFrame();
+  EXPECT_EQ(bar->GetPaneText(2), "未請求");
+  struct Case {
+    int16_t past, editState, requested;
+    const char* status;
+    const char* billing;
+  };
+  const Case cases[] = {
+      {1, 0, 1, "過去データは訂正できません　", "請求済み"},
+      {0, 9, 2, "承認済み               　   ", "請求後更新"},
+      {0, 0, 4, "", "請求対象外"},
+  };
+  for (const Case& c : cases) {
+    auto& header = doc_->working().header;
+    header.NDfhPast = c.past;
+    header.NDfhRequestFlg = c.requested;
+    doc_->SetEditState(c.editState);
+    view_->slipDisplay().ShowSlip();
+    EXPECT_EQ(bar->GetPaneText(1), c.status);
+    EXPECT_EQ(bar->GetPaneText(2), c.billing);
+  }
+  view_->commands().ResetToNewSlip();
+  EXPECT_EQ(bar->GetPaneText(1), "");
+  EXPECT_EQ(bar->GetPaneText(2), "未請求");
+
+  // Icons: the reference buttons always, the top buttons when the clerk asks for them.
+  for (const int32_t id : j6360::FormFrame::kReferenceButtons)
+    EXPECT_TRUE(IconShown(id)) << id;
+  for (const int32_t id : {19021, 19041, 19072})
+    EXPECT_FALSE(IconShown(id)) << id;
+  win::WritePrivateProfileString("DESIGN", "ShowIcon", "1", "NUVO.CFG");
+  Open();
+  for (const int32_t id : {19021, 19041, 19072})
+    EXPECT_TRUE(IconShown(id)) << id;
+  auto* second = dynamic_cast<ui::CMDIChildWnd*>(frame_);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->subWindow()->grab().save(QString(NUVO_TEST_OUTPUT_DIR) + "/form-icons.png"));
   EXPECT_TRUE(answers.boxes.empty());
 }
 
