@@ -175,6 +175,8 @@ void HeaderNavigation::ShowHint(int32_t item) {
   for (const auto& h : kHints)
     if (h.item == item)
       s_.hint = nuvclient::CUtility::LoadMessageText(h.message);
+  if (item == kItemSlipClass)
+    s_.hint = s_.doc.slipDivisions().Text();
   if (const size_t end = s_.hint.find('\n'); end != std::string::npos)
     s_.hint.resize(end);
   if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame())
@@ -564,6 +566,7 @@ bool HeaderNavigation::LeaveSlipClass() {
   const char* numberCaption = s_.denku == 5 ? "管理番号" : s_.denku == 6 ? "契約番号" : "伝票番号";
   s_.form.SetDlgItemText(19006, dateCaption);
   s_.form.SetDlgItemText(19010, numberCaption);
+  s_.form.SetDlgItemText(19004, s_.doc.slipDivisions().Find(s_.denku));
   if (s_.denku == 6) {
     auto* view = dynamic_cast<CJ6360View*>(&s_.form);
     nuvclient::CNuvTbl2* grid = view != nullptr ? view->detailGrid() : nullptr;

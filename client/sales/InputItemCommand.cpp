@@ -79,6 +79,7 @@ void InputItemCommand::OnInputItem() {
   for (size_t i = 0; i < names.size(); ++i)
     names[i] = com::text::FromUtf16(doc_.itemNames()[i]);
   dialog.SetFurtherItems(names);
+  dialog.SetSlipClassNames(doc_.slipDivisions().Names());
   ui::CDlgFontInfo info;
   info.dialogId = nuvclient::CInputItemDlg::kTemplateId;
   info.font = ui::GetDefaultGuiFont();

@@ -20,6 +20,7 @@
 #include "client/sales/RegistQueue.h"
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipAmounts.h"
+#include "client/sales/SlipDivisions.h"
 #include "client/sales/SlipLoading.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRegistration.h"
@@ -399,6 +400,8 @@ class CJ6360Doc : public ui::CDocument {
   void LoadUserItemNames();
   const std::array<ProjectClass, 3>& projectClasses() const { return projectClasses_; }
   const std::array<std::u16string, 6>& itemNames() const { return itemNames_; }
+  // The slip classes with their names (loaded with the lookups above).
+  SlipDivisions& slipDivisions() { return slipDivisions_; }
   // 1 when the stock carry-over date was read, 0 after a reported failure (the date stays).
   int LoadStockCarryOverDate();
   // The company's tax code master, which gives a tax code its kind.
@@ -496,6 +499,7 @@ class CJ6360Doc : public ui::CDocument {
   int32_t stockCarryOverDate_ = -1;
   int16_t userAuthorityArari_ = 0;
   std::array<ProjectClass, 3> projectClasses_{};
+  SlipDivisions slipDivisions_;
   std::array<std::u16string, 6> itemNames_{};
   bool closing_ = false;
   std::thread::id uiThread_ = std::this_thread::get_id();

@@ -364,6 +364,7 @@ void CJ6360View::LoadDocumentLists() {
   try {
     doc->LoadProjectClasses();
     doc->LoadUserItemNames();
+    doc->slipDivisions().Load();
   } catch (const com::ComError& error) {
     doc->ReportComError(error);
   }

@@ -169,6 +169,13 @@ void CSearchDlg::CreateMasters() {
     customers_.reset();
     products_.reset();
     users_.reset();
+    return;
+  }
+  try {
+    divisions_.Load();
+  } catch (const com::ComError& error) {
+    Report(error.what());
+    Report(nuvclient::CUtility::LoadMessageText(kMastersUnavailable));
   }
 }
 
@@ -317,9 +324,13 @@ void CSearchDlg::ShowConditions() {
     radio->SetCheck(radio->GetDlgCtrlID() == state ? ui::BST_CHECKED : ui::BST_UNCHECKED);
 }
 
-// The slip classes have no name table here; a typed class is searched for as it is.
+// The name of the class typed; none for an empty or unknown class.
 void CSearchDlg::ShowDivisionName() {
-  divisionName_.SetWindowText("");
+  const std::string division = division_.get_Text();
+  int32_t code = -1;
+  const bool number =
+      std::from_chars(division.data(), division.data() + division.size(), code).ec == std::errc();
+  divisionName_.SetWindowText(number ? divisions_.Find(static_cast<int16_t>(code)) : "");
   SetStatusWindowText("");
 }
 

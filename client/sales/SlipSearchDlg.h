@@ -23,6 +23,7 @@
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvNumSet.h"
 #include "client/common/RadioGroupBox.h"
+#include "client/sales/SlipDivisions.h"
 #include "client/sales/SlipSearchCondition.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NuvoDialog.h"
@@ -93,6 +94,7 @@ class CSearchDlg : public ui::CNUVODialog {
   std::unique_ptr<nuvclient::CNUVOMaster2> customers_;
   std::unique_ptr<nuvclient::CNUVOMaster2> products_;
   std::unique_ptr<nuvclient::CNUVOMaster2> users_;
+  SlipDivisions divisions_;
 
   std::array<ui::CStatic, 7> labels_;
   ui::CStatic divisionName_, userName_;

@@ -3,6 +3,7 @@
 #include "platform/components/screens/CompanyNameSourceComponent.h"
 #include "platform/components/screens/InputConfigComponent.h"
 #include "platform/components/screens/MasterReaderComponent.h"
+#include "platform/components/screens/NameListComponent.h"
 #include "platform/components/screens/PendingSlipListComponent.h"
 #include "platform/components/screens/PrintSetupComponent.h"
 #include "platform/components/screens/SalesScreenComponents.h"
@@ -23,6 +24,7 @@ constexpr CatalogEntry kScreenEntries[] = {
     ScreenEntry<UserMasterComponent>(),      ScreenEntry<ProjectClassListComponent>(),
     ScreenEntry<ExpansionItemsComponent>(),  ScreenEntry<StockClosingComponent>(),
     ScreenEntry<SlipPrintOutputComponent>(), ScreenEntry<CompanyNameSourceComponent>(),
+    ScreenEntry<NameListComponent>(),
 };
 
 }  // namespace

@@ -17,11 +17,15 @@
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFrame.h"
 #include "client/sales/FormLock.h"
+#include "client/sales/HeaderNavigation.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/SlipDisplay.h"
 #include "client/sales/StickyNoteTips.h"
 #include "host/ScreenSetup.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/NameListInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/SystemMetrics.h"
@@ -207,6 +211,30 @@ TEST_F(FormDetailsTest, TheFrameFitsTheFontTheStatusPanesShowTheSlipAndTheButton
   auto* second = dynamic_cast<ui::CMDIChildWnd*>(frame_);
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->subWindow()->grab().save(QString(NUVO_TEST_OUTPUT_DIR) + "/form-icons.png"));
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+TEST_F(FormDetailsTest, TheSlipClassesAreNamedBesideTheFieldAndListedInTheHint) {
+  com::ComPtr<components::IOutsideList> list;
+  ASSERT_EQ(com::CreateInstance(components::kClsidNameList, list), com::S_OK);
+  ado::RecordsetPtr rows;
+  ASSERT_EQ(list->GetList(4, 0, 11, 0, &rows), com::S_OK);
+  EXPECT_EQ(rows->RecordCount(), 0) << "only the sales slip classes are kept";
+
+  EXPECT_EQ(doc_->slipDivisions().Text(), "0：掛売 1：現金 5：仮納品 6：契約");
+  struct Case {
+    const char* typed;
+    const char* name;
+  };
+  const Case cases[] = {{"5", "仮納品"}, {"1", "現金"}, {"3", ""}, {"0", "掛売"}};
+  for (const Case& c : cases) {
+    view_->SetDlgItemText(19100, c.typed);
+    EXPECT_TRUE(view_->headerNavigation().LeaveSlipClass());
+    EXPECT_EQ(view_->GetDlgItemText(19004), c.name) << c.typed;
+  }
+  view_->inputOrder().curItem = j6360::kItemSlipClass;
+  view_->headerNavigation().EnterHeaderField();
+  EXPECT_EQ(view_->GetTopLevelFrame()->GetPaneText(0), "0：掛売 1：現金 5：仮納品 6：契約");
   EXPECT_TRUE(answers.boxes.empty());
 }
 

@@ -473,7 +473,11 @@ TEST_F(HeaderEntryTest, SalesDatesOutsideTheCompanysPeriodsAreRefusedWithTheDate
       {nuvtools::AddDays(bounds.last, 1), 1823, bounds.last},
       {20240201, 0, 20240201},
   };
+  auto* billing = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(19009));
   for (const auto& c : cases) {
+    // A billing date equal to the sales date shown follows it (leaving the named slip class
+    // unchanged sets no date).
+    billing->put_Date(date->get_Date());
     view_->inputOrder().curItem = j6360::kItemSlipClass;
     view_->SetDlgItemText(19100, "0");
     nav().MoveHeaderItem(1);
@@ -488,7 +492,6 @@ TEST_F(HeaderEntryTest, SalesDatesOutsideTheCompanysPeriodsAreRefusedWithTheDate
       EXPECT_TRUE(answers.boxes.empty()) << c.typed;
       EXPECT_EQ(item(), j6360::kItemBillingDate);
       EXPECT_EQ(doc_->working().header.NDfhYmd1, c.typed);
-      auto* billing = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(19009));
       EXPECT_EQ(billing->get_Date(), c.typed);  // the billing date follows
     }
   }
