@@ -22,6 +22,7 @@
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
+#include "platform/components/interfaces/RecordLockInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
@@ -76,9 +77,9 @@ std::string ReadComputerName() {
   }
 }
 
-com::ComPtr<components::IRecordLockService> CreateLockService() {
-  com::ComPtr<components::IRecordLockService> service;
-  if (com::FAILED(com::CreateInstance(components::kClsidRecordLockService, service)) || !service)
+com::ComPtr<components::IRecordLock> CreateLockService() {
+  com::ComPtr<components::IRecordLock> service;
+  if (com::FAILED(com::CreateInstance(components::kClsidRecordLock, service)) || !service)
     throw com::ComError(com::E_FAIL);
   return service;
 }

@@ -39,6 +39,7 @@
 #include "platform/components/services/FormatInfoProvider.h"
 #include "platform/components/services/PreWriteCheck.h"
 #include "platform/components/services/ProgramLockService.h"
+#include "platform/components/services/RecordLockComponent.h"
 #include "platform/components/services/RecordLockService.h"
 #include "platform/components/services/SystemUserComponent.h"
 #include "platform/components/services/UserIdentityLookup.h"
@@ -126,6 +127,7 @@ constexpr CatalogEntry kEntries[] = {
     Entry<MasterRegistrationComponent>(),
     Entry<PostalCodeLookupComponent>(),
     Entry<EstimateReaderComponent>(),
+    Entry<RecordLockComponent>(),
 };
 
 }  // namespace
