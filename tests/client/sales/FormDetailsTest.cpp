@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/SlipDisplay.h"
+#include "client/sales/SlipSearchDlg.h"
 #include "client/sales/StickyNoteTips.h"
 #include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
@@ -235,6 +237,23 @@ TEST_F(FormDetailsTest, TheSlipClassesAreNamedBesideTheFieldAndListedInTheHint) 
   view_->inputOrder().curItem = j6360::kItemSlipClass;
   view_->headerNavigation().EnterHeaderField();
   EXPECT_EQ(view_->GetTopLevelFrame()->GetPaneText(0), "0：掛売 1：現金 5：仮納品 6：契約");
+
+  // The search dialog names the class typed when the clerk moves on.
+  std::string named;
+  QTimer::singleShot(0, [&named] {
+    ProcessEvents();
+    ui::CWnd* focus = ui::CWnd::GetFocus();
+    auto* dialog =
+        focus != nullptr ? dynamic_cast<j6360::CSearchDlg*>(focus->GetParent()) : nullptr;
+    ASSERT_NE(dialog, nullptr);
+    nuvo_test::TypeText(QApplication::focusWidget(), "6");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ProcessEvents();
+    named = dialog->GetDlgItemText(j6360::CSearchDlg::kDivisionName);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  view_->commands().OnFindSlip();
+  EXPECT_EQ(named, "契約");
   EXPECT_TRUE(answers.boxes.empty());
 }
 
