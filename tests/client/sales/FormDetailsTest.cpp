@@ -22,6 +22,7 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/SlipCommands.h"
 #include "client/sales/SlipDisplay.h"
 #include "client/sales/SlipSearchDlg.h"
 #include "client/sales/StickyNoteTips.h"
@@ -29,6 +30,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/NameListInterfaces.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/controls/ButtonControl.h"
@@ -254,6 +256,22 @@ TEST_F(FormDetailsTest, TheSlipClassesAreNamedBesideTheFieldAndListedInTheHint) 
   });
   view_->commands().OnFindSlip();
   EXPECT_EQ(named, "契約");
+
+  // The input items offer the classes as the default class.
+  std::vector<std::string> offered;
+  QTimer::singleShot(0, [&offered] {
+    ProcessEvents();
+    ui::CComboBox* classes = nullptr;
+    for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr && classes == nullptr; w = w->GetParent())
+      classes = dynamic_cast<ui::CComboBox*>(w->GetDlgItem(19115));
+    ASSERT_NE(classes, nullptr);
+    for (int i = 0; i < classes->GetCount(); ++i)
+      offered.push_back(classes->GetLBText(i));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdInputItems, 0), 0);
+  ProcessEvents();
+  EXPECT_EQ(offered, (std::vector<std::string>{"掛売", "現金", "仮納品", "契約"}));
   EXPECT_TRUE(answers.boxes.empty());
 }
 
