@@ -1320,7 +1320,8 @@ void CJ6360View::AfterLineEntry(LineArithmetic::Result result) {
 
 bool CJ6360View::PreTranslateMessage(ui::MSG* msg) {
   // Mouse messages show or hide the sticky note under the mouse.
-  if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE && msg->message <= 0x0209)
+  if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
+      msg->message <= ui::WM_RBUTTONUP)
     noteTips_->Relay(*msg);
   if (msg != nullptr && PreTranslateKey(msg))
     return true;
