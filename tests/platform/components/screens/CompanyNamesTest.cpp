@@ -72,6 +72,7 @@ TEST_F(CompanyNamesTest, TheDeliveryNoteDialogListsTheNamesInTheirPlaces) {
     for (int i = 0; i < names.GetCount(); ++i)
       listed.push_back(names.GetLBText(i));
     names.SetCurSel(2);
+    nuvo_test::ProcessEvents();
     Picture(modal, "delivery-note-company-names.png");
     dialog.EndDialog(ui::IDCANCEL);
   });
