@@ -281,7 +281,6 @@ void FormCommands::ResetToNewSlip() {
   if (!doc_.ReleaseLinkedSlipLocks())
     doc_.ShowMessage(353, ui::MB_OK);
   view_.formLock().SetFormLocked(false, "", false);
-  view_.formLock().ShowBillingState(0);
   ClearForm();
   view_.ShowDefaultDates(defaultDate);
   doc_.ClearSlip();
@@ -587,7 +586,6 @@ void FormCommands::OnCopyDenp() {
   copiedSlip = false;
   if (copied)
     copied();
-  view_.formLock().ShowBillingState(0);
   view_.inputOrder().curItem = 0;
   if (enterItem)
     enterItem();

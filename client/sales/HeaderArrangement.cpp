@@ -37,8 +37,7 @@ void HeaderArrangement::ArrangeLinkFields() {
 
 void HeaderArrangement::ShowBillingState(int16_t state) {
   billingState_ = BillingStateText(state);
-  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
-    frame->SetPaneText(2, billingState_);
+  view_.formLock().ShowBillingState(state);
 }
 
 void HeaderArrangement::NoteShownSlip() {

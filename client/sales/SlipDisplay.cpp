@@ -32,7 +32,6 @@ void SlipDisplay::ShowSlip() {
     if (readOnly)
       s_.setArrivalDate(11, false);
   }
-  view_.formLock().ShowBillingState(h.NDfhRequestFlg);
   view_.ShowRows(-1);
   if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
     grid->put_TopRow(0);

@@ -195,7 +195,7 @@ TEST_F(FormDetailsTest, TheFrameFitsTheFontTheStatusPanesShowTheSlipAndTheButton
     header.NDfhPast = c.past;
     header.NDfhRequestFlg = c.requested;
     doc_->SetEditState(c.editState);
-    view_->slipDisplay().ShowSlip();
+    view_->commands().showSlip();
     EXPECT_EQ(bar->GetPaneText(1), c.status);
     EXPECT_EQ(bar->GetPaneText(2), c.billing);
   }
