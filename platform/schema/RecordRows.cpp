@@ -59,8 +59,10 @@ void FillOrderLineRecord(OrderLineRecord& record, const ado::Recordset& orderLin
 }
 
 void AppendNDfRows(ado::Recordset& lines, std::span<const NDfLineRecord> records) {
+  const auto fields = Fields(detail::kNDfLineRecordFields);
+  const std::vector<int32_t> positions = detail::FieldPositions(lines, fields);
   for (const NDfLineRecord& record : records)
-    detail::AppendAsRow(lines, record, Fields(detail::kNDfLineRecordFields));
+    detail::AppendAsRow(lines, record, fields, positions);
 }
 
 void AppendNDfhRow(ado::Recordset& headers, const NDfhHeaderRecord& record) {

@@ -1,5 +1,6 @@
 #include "server/framework/BOHanCommon.h"
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,84 @@ void ZeroMissingAmounts(ado::Recordset& row) {
   }
 }
 
+// The same on a row about to be appended to `layout`.
+void ZeroMissingAmounts(const ado::Recordset& layout, std::vector<com::Variant>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (layout.Field(static_cast<int32_t>(i)).type != ado::adCurrency)
+      continue;
+    if (values[i].IsNull() || values[i].IsEmpty())
+      values[i] = com::Variant(com::Currency());
+  }
+}
+
+// Where each entry's column is in the target and in the source, found once for all rows (a field
+// table lists its table's columns in order, as the layouts do); -1 where a side lacks it.
+std::vector<std::pair<int32_t, int32_t>> EntryPositions(FieldTable fields,
+                                                        const ado::Recordset& target,
+                                                        const ado::Recordset& source) {
+  std::vector<std::pair<int32_t, int32_t>> positions;
+  positions.reserve(fields.size());
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const auto likely = static_cast<int32_t>(f);
+    positions.emplace_back(ado::FieldIndexNear(target, fields[f].column, likely),
+                           ado::FieldIndexNear(source, fields[f].column, likely));
+  }
+  return positions;
+}
+
+// Whether every entry that writes has its column on the sides it uses.
+bool AllPlaced(FieldTable fields, std::span<const std::pair<int32_t, int32_t>> positions) {
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const auto [targetField, sourceField] = positions[f];
+    if ((fields[f].insertKind == kFixed && targetField < 0) ||
+        (fields[f].insertKind == kCopy && (targetField < 0 || sourceField < 0)))
+      return false;
+  }
+  return true;
+}
+
+// Appends the source's current row to `target` as a new row: each entry's value placed by
+// position as AddNew and a SetValue per entry would place it, the whole row appended at once.
+void AppendByPosition(ado::Recordset& target, const ado::Recordset& source, FieldTable fields,
+                      std::span<const std::pair<int32_t, int32_t>> positions) {
+  std::vector<com::Variant> values(static_cast<size_t>(target.FieldCount()), com::Variant::Null());
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const auto [targetField, sourceField] = positions[f];
+    com::Variant& cell = values[static_cast<size_t>(targetField)];
+    if (fields[f].insertKind == kFixed)
+      cell = com::Variant(fields[f].fixedValue);
+    else if (fields[f].insertKind == kCopy)
+      CNuvBase::CopyValue(cell, source.ValueRef(sourceField), nullptr);
+  }
+  ZeroMissingAmounts(target, values);
+  target.AppendRow(values);
+}
+
+// The same cell by cell, naming a column either side lacks (which refuses it).
+void AddByEntries(ado::Recordset& target, const ado::Recordset& source, FieldTable fields,
+                  std::span<const std::pair<int32_t, int32_t>> positions) {
+  target.AddNew();
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const FieldTableEntry& entry = fields[f];
+    const auto [targetField, sourceField] = positions[f];
+    if (entry.insertKind == kFixed) {
+      if (targetField >= 0) {
+        target.SetValue(targetField, com::Variant(entry.fixedValue));
+      } else {
+        target.SetValue(entry.column, com::Variant(entry.fixedValue));
+      }
+    } else if (entry.insertKind == kCopy) {
+      if (targetField >= 0 && sourceField >= 0) {
+        CNuvBase::CopyFieldAt(target, targetField, source, sourceField);
+      } else {
+        CNuvBase::CopyField(target, source, entry.column);
+      }
+    }
+  }
+  ZeroMissingAmounts(target);
+  target.Update();
+}
+
 }  // namespace
 
 void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t tableNumber,
@@ -50,40 +129,13 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
   const int32_t count = source->RecordCount();
   std::vector<int32_t> newIds(static_cast<size_t>(count));
 
-  // Each entry's fields are found once for all rows (a field table lists its table's columns
-  // in order, as the layouts do); a column either side lacks is copied by name, which refuses
-  // it as before.
-  std::vector<std::pair<int32_t, int32_t>> positions;
-  positions.reserve(fields.size());
-  for (size_t f = 0; f < fields.size(); ++f) {
-    const auto likely = static_cast<int32_t>(f);
-    positions.emplace_back(ado::FieldIndexNear(*target, fields[f].column, likely),
-                           ado::FieldIndexNear(*source, fields[f].column, likely));
-  }
-
-  source->MoveFirst();
-  while (!source->IsEOF()) {
-    target->AddNew();
-    for (size_t f = 0; f < fields.size(); ++f) {
-      const FieldTableEntry& entry = fields[f];
-      const auto [targetField, sourceField] = positions[f];
-      if (entry.insertKind == kFixed) {
-        if (targetField >= 0) {
-          target->SetValue(targetField, com::Variant(entry.fixedValue));
-        } else {
-          target->SetValue(entry.column, com::Variant(entry.fixedValue));
-        }
-      } else if (entry.insertKind == kCopy) {
-        if (targetField >= 0 && sourceField >= 0) {
-          CopyFieldAt(*target, targetField, *source, sourceField);
-        } else {
-          CopyField(*target, *source, entry.column);
-        }
-      }
-    }
-    ZeroMissingAmounts(*target);
-    target->Update();
-    source->MoveNext();
+  const auto positions = EntryPositions(fields, *target, *source);
+  const bool placed = AllPlaced(fields, positions);
+  for (source->MoveFirst(); !source->IsEOF(); source->MoveNext()) {
+    if (placed)
+      AppendByPosition(*target, *source, fields, positions);
+    else
+      AddByEntries(*target, *source, fields, positions);
   }
   source->MoveFirst();
 

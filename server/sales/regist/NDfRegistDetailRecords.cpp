@@ -252,12 +252,14 @@ struct SlipValues {
   int32_t rememberedAccount = 0;
 };
 
-// The record of the client's current line, numbered `lineNumber`.
-nuvschema::NDfLineRecord LineRecord(const SlipValues& slip, ado::Recordset& details, bool taxLine,
-                                    int16_t lineNumber, IncludedTaxOfCode& includedTax) {
+// The record of the client's current line, numbered `lineNumber`; `reader` was made for
+// `details`.
+nuvschema::NDfLineRecord LineRecord(const SlipValues& slip, const nuvschema::NDfLineRows& reader,
+                                    ado::Recordset& details, bool taxLine, int16_t lineNumber,
+                                    IncludedTaxOfCode& includedTax) {
   const int16_t slipKind = slip.slipKind;
   nuvschema::NDfLineRecord record;
-  nuvschema::FillNDfLineRecord(record, details);
+  reader.Fill(record, details);
   record.NDfID = 0;
   record.NDfDkbn = slipKind == kTransferSlip ? kTransferReceivingLine : slipKind;
   record.NDfNHedID = 0;
@@ -373,6 +375,7 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
                         vendorType,
                         counted.rememberedAccount};
   IncludedTaxOfCode includedTax(call, slipKind, header);
+  const nuvschema::NDfLineRows reader(details);  // the client's columns found once
 
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
     const int16_t lineKind = ShortValue(details, "NDfMkbn");
@@ -405,7 +408,7 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
     }
     const int16_t lineNumber =
         taxLine ? static_cast<int16_t>(taxLineNumber++) : static_cast<int16_t>(records.size());
-    records.push_back(LineRecord(slip, details, taxLine, lineNumber, includedTax));
+    records.push_back(LineRecord(slip, reader, details, taxLine, lineNumber, includedTax));
   }
 
   AppendAddedLines(records, added.get(), slipKind, taxLineNumber);
