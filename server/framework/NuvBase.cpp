@@ -1,6 +1,7 @@
 #include "server/framework/NuvBase.h"
 
 #include <optional>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
@@ -130,6 +131,14 @@ void CNuvBase::CopyFieldAt(ado::Recordset& target, int32_t targetField,
 
 void CNuvBase::CopyRecord(ado::Recordset& target, const ado::Recordset& source, bool add) {
   const int32_t count = source.FieldCount();
+  if (add && count <= target.FieldCount()) {
+    // A new row starts all NULL: its values are placed by the rules and appended at once.
+    std::vector<Variant> values(static_cast<size_t>(target.FieldCount()), Variant::Null());
+    for (int32_t i = 0; i < count; ++i)
+      CopyValue(values[static_cast<size_t>(i)], source.ValueRef(i), nullptr);
+    target.AppendRow(values);
+    return;
+  }
   if (add)
     target.AddNew();
   for (int32_t i = 0; i < count; ++i)

@@ -71,8 +71,8 @@ class CNuvBase : public complus::ObjectControl {
   static void CopyFieldAt(ado::Recordset& target, int32_t targetField, const ado::Recordset& source,
                           int32_t sourceField, bool* changed = nullptr);
   // Copies every column of the source's current row by ordinal (the two must have the same
-  // column order). With `add`, into a new target row (AddNew, then Update); else into the
-  // target's current row, left pending.
+  // column order). With `add`, into a new target row, appended whole (none when a value does
+  // not fit); else into the target's current row, left pending.
   static void CopyRecord(ado::Recordset& target, const ado::Recordset& source, bool add);
 
   // A one-dimensional VT_ARRAY|VT_VARIANT array, lower bound 0, of VT_I4 elements.
