@@ -311,6 +311,14 @@ void Update::StampPriceTime() {
 ado::RecordsetPtr Update::LinesHeldToOrderedQuantity() {
   if (storedClass_ != 1 || (kind_ != kPurchaseSlip && kind_ != kSalesSlip))
     return nullptr;
+  // Only a line taking its order line whole can be left out: without one, the stored lines are
+  // not read.
+  bool anyWhole = false;
+  for (clientLines_->MoveFirst(); !clientLines_->IsEOF() && !anyWhole; clientLines_->MoveNext())
+    anyWhole = ShortValue(*clientLines_, "NDfSiji") == kWholeQuantity;
+  clientLines_->MoveFirst();
+  if (!anyWhole)
+    return nullptr;
   std::set<int32_t> takenOver;
   const ado::RecordsetPtr stored = ReadStoredSlipLines(call_, request_.slipId);
   if (HasAnyRow(*stored)) {
