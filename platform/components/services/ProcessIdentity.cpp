@@ -5,6 +5,8 @@
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace components {
 namespace {
@@ -50,10 +52,24 @@ bool ReadStat(int32_t pid, char& state, std::string& startToken) {
 ProcessIdentity ProcessIdentity::Current() {
   ProcessIdentity self;
   self.host = HostName();
-  self.bootId = ReadFirstLine("/proc/sys/kernel/random/boot_id");
   self.processId = static_cast<int32_t>(getpid());
-  char state = '?';
-  ReadStat(self.processId, state, self.startToken);
+  // The boot and the process's start stay what they were while the process runs: read once per
+  // thread (a forked child, with a pid of its own, reads its own); a failed read is tried again.
+  struct Read {
+    int32_t processId = -1;
+    std::string bootId;
+    std::string startToken;
+  };
+  thread_local Read read;
+  if (read.processId != self.processId) {
+    Read fresh{self.processId, ReadFirstLine("/proc/sys/kernel/random/boot_id"), {}};
+    char state = '?';
+    if (!ReadStat(self.processId, state, fresh.startToken) || fresh.bootId.empty())
+      fresh.processId = -1;
+    read = std::move(fresh);
+  }
+  self.bootId = read.bootId;
+  self.startToken = read.startToken;
   return self;
 }
 
