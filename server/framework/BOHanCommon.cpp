@@ -35,11 +35,19 @@ void ZeroMissingAmounts(ado::Recordset& row) {
   }
 }
 
-// The same on a row about to be appended to `layout`.
-void ZeroMissingAmounts(const ado::Recordset& layout, std::vector<com::Variant>& values) {
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (layout.Field(static_cast<int32_t>(i)).type != ado::adCurrency)
-      continue;
+// The fields of `layout` that hold amounts, for zeroing many rows.
+std::vector<size_t> AmountFields(const ado::Recordset& layout) {
+  std::vector<size_t> amounts;
+  for (int32_t i = 0; i < layout.FieldCount(); ++i) {
+    if (layout.Field(i).type == ado::adCurrency)
+      amounts.push_back(static_cast<size_t>(i));
+  }
+  return amounts;
+}
+
+// ZeroMissingAmounts on a row about to be appended, its amount fields given.
+void ZeroMissingAmounts(std::span<const size_t> amounts, std::vector<com::Variant>& values) {
+  for (const size_t i : amounts) {
     if (values[i].IsNull() || values[i].IsEmpty())
       values[i] = com::Variant(com::Currency());
   }
@@ -74,7 +82,8 @@ bool AllPlaced(FieldTable fields, std::span<const std::pair<int32_t, int32_t>> p
 // Appends the source's current row to `target` as a new row: each entry's value placed by
 // position as AddNew and a SetValue per entry would place it, the whole row appended at once.
 void AppendByPosition(ado::Recordset& target, const ado::Recordset& source, FieldTable fields,
-                      std::span<const std::pair<int32_t, int32_t>> positions) {
+                      std::span<const std::pair<int32_t, int32_t>> positions,
+                      std::span<const size_t> amounts) {
   std::vector<com::Variant> values(static_cast<size_t>(target.FieldCount()), com::Variant::Null());
   for (size_t f = 0; f < fields.size(); ++f) {
     const auto [targetField, sourceField] = positions[f];
@@ -84,7 +93,7 @@ void AppendByPosition(ado::Recordset& target, const ado::Recordset& source, Fiel
     else if (fields[f].insertKind == kCopy)
       CNuvBase::CopyValue(cell, source.ValueRef(sourceField), nullptr);
   }
-  ZeroMissingAmounts(target, values);
+  ZeroMissingAmounts(amounts, values);
   target.AppendRow(values);
 }
 
@@ -131,9 +140,10 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
 
   const auto positions = EntryPositions(fields, *target, *source);
   const bool placed = AllPlaced(fields, positions);
+  const std::vector<size_t> amounts = AmountFields(*target);
   for (source->MoveFirst(); !source->IsEOF(); source->MoveNext()) {
     if (placed)
-      AppendByPosition(*target, *source, fields, positions);
+      AppendByPosition(*target, *source, fields, positions, amounts);
     else
       AddByEntries(*target, *source, fields, positions);
   }

@@ -28,8 +28,7 @@ bool Holds(const ado::Recordset& rows, std::string_view column) {
 
 // Whether every text of the current row is UTF-8.
 bool TextsAreUtf8(const ado::Recordset& row) {
-  for (int32_t i = 0; i < row.FieldCount(); ++i) {
-    const com::Variant value = row.GetValue(i);
+  for (const com::Variant& value : row.RowValues()) {
     if (value.vt() == com::VT_BSTR && !com::text::IsValidUtf8(value.bstr()))
       return false;
   }
