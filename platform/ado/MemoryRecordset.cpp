@@ -216,10 +216,11 @@ void MemoryRecordset::SetValue(int32_t index, const com::Variant& value) {
   CurrentRow();  // throws without a current row
   com::Variant converted = Converted(index, value);
   if (edit_ == Edit::None) {
-    std::vector<com::Variant> buffer(layout_->size());
-    std::vector<bool> dirty(layout_->size());
-    buffer_.swap(buffer);
-    dirty_.swap(dirty);
+    // The pending values take the room the last edit left, rather than new memory for every
+    // row changed.
+    buffer_.clear();
+    buffer_.resize(static_cast<size_t>(layout_->size()));
+    dirty_.assign(static_cast<size_t>(layout_->size()), false);
     edit_ = Edit::Changing;
   }
   buffer_[index] = std::move(converted);
