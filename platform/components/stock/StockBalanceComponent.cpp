@@ -1,6 +1,7 @@
 #include "platform/components/stock/StockBalanceComponent.h"
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -84,21 +85,40 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
     const std::string prefix = effect.line;
     // Goods a sales slip invoices from a shipment left the stock when they were shipped.
     const bool invoicesShipments = slipKind == 50 && lines->FieldIndex("NDfNSykdID") >= 0;
+    // Each column is found once for all lines; one the lines lack fails where it is first read.
+    struct Column {
+      std::string name;
+      int32_t index;
+    };
+    const auto column = [&](std::string name) {
+      const int32_t index = lines->FieldIndex(name);
+      return Column{std::move(name), index};
+    };
+    const auto valueOf = [&](const Column& c) -> const com::Variant& {
+      if (c.index < 0)
+        static_cast<void>(lines->GetValue(c.name));  // throws
+      return lines->ValueRef(c.index);
+    };
+    const Column kindColumn = column(prefix + "Mkbn");
+    const Column productColumn = column(prefix + "NSmsmOldID");
+    const Column shipmentColumn = column("NDfNSykdID");
+    const Column quantityColumn = column(prefix + "Suryo");
+    const Column warehouseColumn = column(prefix + "NEmsSoOldID");
     if (!(lines->IsBOF() && lines->IsEOF())) {
       for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
-        const com::Variant lineKind = lines->GetValue(prefix + "Mkbn");
-        const int32_t product = nuvtools::LongValue(lines->GetValue(prefix + "NSmsmOldID"));
+        const com::Variant& lineKind = valueOf(kindColumn);
+        const int32_t product = nuvtools::LongValue(valueOf(productColumn));
         if ((!lineKind.IsNull() && lineKind.ToI2() != 0) || product == 0)
           continue;
-        if (invoicesShipments && nuvtools::LongValue(lines->GetValue("NDfNSykdID")) != 0)
+        if (invoicesShipments && nuvtools::LongValue(valueOf(shipmentColumn)) != 0)
           continue;
-        const com::Variant quantity = lines->GetValue(prefix + "Suryo");
+        const com::Variant& quantity = valueOf(quantityColumn);
         if (quantity.IsNull())
           continue;
         com::Currency amount = quantity.ToCy();
         if (effect.sign * direction < 0)
           amount = -amount;
-        const int32_t warehouse = nuvtools::LongValue(lines->GetValue(prefix + "NEmsSoOldID"));
+        const int32_t warehouse = nuvtools::LongValue(valueOf(warehouseColumn));
         const auto [at, added] = positions.try_emplace({product, warehouse}, balances.size());
         if (added)
           balances.push_back({product, warehouse, amount});
