@@ -50,6 +50,64 @@ int SignOfSwitch(int16_t stockSwitch) {
   return stockSwitch == -1 ? +1 : -1;
 }
 
+// The lines of one product in one warehouse change one balance row: their quantities are summed
+// first, so the slip reads and writes each row once however many lines it has. In the order the
+// rows first appear on the slip; `sign` is the direction the quantities count in.
+struct Balance {
+  int32_t product;
+  int32_t warehouse;
+  com::Currency amount;
+};
+
+std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& prefix, int sign,
+                                  bool invoicesShipments) {
+  // Each column is found once for all lines; one the lines lack fails where it is first read.
+  struct Column {
+    std::string name;
+    int32_t index;
+  };
+  const auto column = [&](std::string name) {
+    const int32_t index = lines.FieldIndex(name);
+    return Column{std::move(name), index};
+  };
+  const auto valueOf = [&](const Column& c) -> const com::Variant& {
+    if (c.index < 0)
+      static_cast<void>(lines.GetValue(c.name));  // throws
+    return lines.ValueRef(c.index);
+  };
+  const Column kindColumn = column(prefix + "Mkbn");
+  const Column productColumn = column(prefix + "NSmsmOldID");
+  const Column shipmentColumn = column("NDfNSykdID");
+  const Column quantityColumn = column(prefix + "Suryo");
+  const Column warehouseColumn = column(prefix + "NEmsSoOldID");
+  std::vector<Balance> balances;
+  std::map<std::pair<int32_t, int32_t>, size_t> positions;
+  if (lines.IsBOF() && lines.IsEOF())
+    return balances;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const com::Variant& lineKind = valueOf(kindColumn);
+    const int32_t product = nuvtools::LongValue(valueOf(productColumn));
+    if ((!lineKind.IsNull() && lineKind.ToI2() != 0) || product == 0)
+      continue;
+    if (invoicesShipments && nuvtools::LongValue(valueOf(shipmentColumn)) != 0)
+      continue;
+    const com::Variant& quantity = valueOf(quantityColumn);
+    if (quantity.IsNull())
+      continue;
+    com::Currency amount = quantity.ToCy();
+    if (sign < 0)
+      amount = -amount;
+    const int32_t warehouse = nuvtools::LongValue(valueOf(warehouseColumn));
+    const auto [at, added] = positions.try_emplace({product, warehouse}, balances.size());
+    if (added)
+      balances.push_back({product, warehouse, amount});
+    else
+      balances[at->second].amount += amount;
+  }
+  lines.MoveFirst();
+  return balances;
+}
+
 }  // namespace
 
 HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* header,
@@ -73,60 +131,10 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
     if (conditionClass.IsNull() || conditionClass.ToI2() != 1)
       return com::S_OK;
 
-    // The lines of one product in one warehouse change one balance row: their quantities are
-    // summed first, so the slip reads and writes each row once however many lines it has.
-    struct Balance {
-      int32_t product;
-      int32_t warehouse;
-      com::Currency amount;
-    };
-    std::vector<Balance> balances;  // in the order the rows first appear on the slip
-    std::map<std::pair<int32_t, int32_t>, size_t> positions;
-    const std::string prefix = effect.line;
     // Goods a sales slip invoices from a shipment left the stock when they were shipped.
     const bool invoicesShipments = slipKind == 50 && lines->FieldIndex("NDfNSykdID") >= 0;
-    // Each column is found once for all lines; one the lines lack fails where it is first read.
-    struct Column {
-      std::string name;
-      int32_t index;
-    };
-    const auto column = [&](std::string name) {
-      const int32_t index = lines->FieldIndex(name);
-      return Column{std::move(name), index};
-    };
-    const auto valueOf = [&](const Column& c) -> const com::Variant& {
-      if (c.index < 0)
-        static_cast<void>(lines->GetValue(c.name));  // throws
-      return lines->ValueRef(c.index);
-    };
-    const Column kindColumn = column(prefix + "Mkbn");
-    const Column productColumn = column(prefix + "NSmsmOldID");
-    const Column shipmentColumn = column("NDfNSykdID");
-    const Column quantityColumn = column(prefix + "Suryo");
-    const Column warehouseColumn = column(prefix + "NEmsSoOldID");
-    if (!(lines->IsBOF() && lines->IsEOF())) {
-      for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
-        const com::Variant& lineKind = valueOf(kindColumn);
-        const int32_t product = nuvtools::LongValue(valueOf(productColumn));
-        if ((!lineKind.IsNull() && lineKind.ToI2() != 0) || product == 0)
-          continue;
-        if (invoicesShipments && nuvtools::LongValue(valueOf(shipmentColumn)) != 0)
-          continue;
-        const com::Variant& quantity = valueOf(quantityColumn);
-        if (quantity.IsNull())
-          continue;
-        com::Currency amount = quantity.ToCy();
-        if (effect.sign * direction < 0)
-          amount = -amount;
-        const int32_t warehouse = nuvtools::LongValue(valueOf(warehouseColumn));
-        const auto [at, added] = positions.try_emplace({product, warehouse}, balances.size());
-        if (added)
-          balances.push_back({product, warehouse, amount});
-        else
-          balances[at->second].amount += amount;
-      }
-      lines->MoveFirst();
-    }
+    const std::vector<Balance> balances =
+        SumByBalance(*lines, effect.line, effect.sign * direction, invoicesShipments);
     auto session = database::Database::ThreadSession();
     database::Transaction transaction(*session);
     // A row is written even when its lines cancel out, so it exists from the slip on as before.
