@@ -69,11 +69,6 @@ std::shared_ptr<database::Session> ServiceStore::Open() {
 
 std::shared_ptr<database::Session> ServiceStore::OpenAt(const std::string& path) {
   std::shared_ptr<database::Session> session = database::Database::Open(path);
-  // What the store holds lives no longer than the processes that wrote it (a lock ends with its
-  // holder; the log tells of calls just made): a commit need not wait for the disk, and one lost
-  // to a power cut names holders that are gone with it. Readers see it at once either way.
-  if (!database::IsPostgresUri(path))
-    session->Execute("PRAGMA synchronous=NORMAL");
 
   // The tables are looked for once per process and file, and made when missing (a new SQLite
   // store; on PostgreSQL setup makes them, as the schema's owner). The set names the file, not
