@@ -20,6 +20,7 @@
 #include "platform/components/masters/EmployeeQueryComponent.h"
 #include "platform/components/masters/EmployeeReaderComponent.h"
 #include "platform/components/masters/EmployeeRecordComponent.h"
+#include "platform/components/masters/LineCalculatorComponent.h"
 #include "platform/components/masters/MasterCodeQueryComponent.h"
 #include "platform/components/masters/PriceMasterComponent.h"
 #include "platform/components/masters/ProductLookupComponent.h"
@@ -105,6 +106,7 @@ constexpr CatalogEntry kEntries[] = {
     Entry<EmployeeReaderComponent>(),
     Entry<EmployeeRecordComponent>(),
     Entry<MasterCodeQueryComponent>(),
+    Entry<LineCalculatorComponent>(),
     Entry<CodeHistoryComponent>(),
     Entry<CompanyDataComponent>(),
     Entry<CompanyInfoComponent>(),

@@ -1,0 +1,114 @@
+#include "platform/components/masters/LineCalculatorComponent.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/components/masters/SalesExpression.h"
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+#include "platform/tools/Rounding.h"
+
+namespace components {
+namespace {
+
+using com::Currency;
+using com::Variant;
+
+// The names an expression uses and the line's columns they stand for; the first two are whole
+// numbers on the line.
+struct Item {
+  std::string_view name;
+  const char* column;
+};
+constexpr Item kItems[] = {
+    {"IRISU", "NDfIri"},     {"HAKOSU", "NDfHako"},   {"SITEM1", "NDfSItem1"},
+    {"SITEM2", "NDfSItem2"}, {"SITEM3", "NDfSItem3"}, {"UITEM1", "NDfUItem1"},
+    {"UITEM2", "NDfUItem2"}, {"UITEM3", "NDfUItem3"},
+};
+constexpr const char* kQuantity = "NDfSuryo";
+
+Currency CurrencyOf(const Variant& value) {
+  Variant number;
+  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_CY, number)))
+    return {};
+  return number.cy();
+}
+
+// The expression text of `id`; a failure when there is none.
+std::string ExpressionText(int32_t id) {
+  auto statement = database::Database::ThreadSession()->Prepare(
+      "SELECT HanExphSuryo FROM HanExph WHERE HanExphID = ?");
+  statement.Bind(1, Variant(id));
+  if (!statement.Step())
+    ThrowFailure(com::E_INVALIDARG, "No sales expression " + std::to_string(id));
+  const Variant text = statement.Get(0);
+  return text.IsNull() || text.IsEmpty() ? std::string() : text.ToText();
+}
+
+// The quantity by the expression, rounded half away from zero to the line's quantity decimals.
+Currency QuantityOf(const ado::Recordset& line, const std::string& expression) {
+  const Currency value =
+      SalesExpression::Evaluate(expression, [&](std::string_view name) -> std::optional<Currency> {
+        for (const Item& item : kItems)
+          if (item.name == name)
+            return CurrencyOf(line.GetValue(item.column));
+        return std::nullopt;
+      });
+  const int decimals = line.GetValue("NDfSketa").ToI4();
+  Currency rounded;
+  const com::HRESULT hr = nuvtools::TryRoundCurrency(value, decimals < 0 ? 0 : decimals,
+                                                     nuvtools::kRoundHalfUp, rounded);
+  if (com::FAILED(hr))
+    ThrowFailure(hr, "The sales expression's quantity overflows");
+  return rounded;
+}
+
+ado::RecordsetPtr Answer(const ado::Recordset& line, std::optional<Currency> quantity) {
+  std::vector<ado::FieldInfo> fields;
+  std::vector<Variant> values;
+  for (const Item& item : kItems) {
+    const bool whole = item.name == "IRISU" || item.name == "HAKOSU";
+    fields.push_back({item.column, whole ? ado::adSmallInt : ado::adCurrency});
+    const Currency value = CurrencyOf(line.GetValue(item.column));
+    values.push_back(whole ? Variant(static_cast<int16_t>(value.ToInt64())) : Variant(value));
+  }
+  fields.push_back({kQuantity, ado::adCurrency});
+  values.push_back(Variant(quantity ? *quantity : CurrencyOf(line.GetValue(kQuantity))));
+  ado::RecordsetPtr answer = ado::MakeRecordset(fields);
+  answer->AppendRow(values);
+  answer->MoveFirst();
+  return answer;
+}
+
+}  // namespace
+
+HRESULT LineCalculatorComponent::Calculate(int16_t kind, ado::Recordset* line,
+                                           const std::string& column, bool,
+                                           ado::RecordsetPtr& answer) {
+  answer = nullptr;
+  return ComponentCall::Run(kInfo, kIid, [&] {
+    if (kind != kSalesKind)
+      ThrowFailure(com::E_INVALIDARG, "No lines of slip kind " + std::to_string(kind));
+    if (line == nullptr)
+      ThrowFailure(com::E_POINTER, "No line");
+    if (line->IsBOF() || line->IsEOF())
+      ThrowFailure(com::E_INVALIDARG, "The line has no current row");
+    const int32_t id = line->GetValue("NDfHanExphID").ToI4();
+    if (id <= 0) {
+      answer = ado::MakeRecordset(std::vector<ado::FieldInfo>{{kQuantity, ado::adCurrency}});
+      return com::S_OK;
+    }
+    const std::string expression = ExpressionText(id);
+    // A quantity the clerk typed stands; everything else gives the quantity by the expression.
+    std::optional<Currency> quantity;
+    if (column != kQuantity)
+      quantity = QuantityOf(*line, expression);
+    answer = Answer(*line, quantity);
+    return com::S_OK;
+  });
+}
+
+}  // namespace components
