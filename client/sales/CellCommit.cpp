@@ -140,6 +140,11 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
   if (key == "IRISU")
     return Pieces(row, old, typed);
   if (key == "HAKOSU") {
+    // A formula row's quantity follows from its expression, after the commit.
+    if (p_.doc.GetRowPtr(row)->NDfHanExphID >= 1) {
+      p_.doc.SetFieldValue(40, row, typed);
+      return Outcome::kDone;
+    }
     if (!p_.entry.EnterCases(row, now, before))
       return Outcome::kReturn;
     return Remaining("HAKOSU", row, old, typed);

@@ -21,9 +21,11 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/LineCalculatorInterfaces.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RecordLockInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/database/SchemaCatalogue.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
@@ -1701,6 +1703,51 @@ bool CJ6360Doc::RefreshMasters(SlipReferences& references, int* messageId) {
 bool CJ6360Doc::InnerTaxMayDiffer() const {
   const int16_t method = working_->header.NDfhTax;
   return method < 1 || method > 3;
+}
+
+bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry) {
+  // The grid columns an expression hears of, by the line's column they stand for.
+  static constexpr std::pair<std::string_view, const char*> kColumns[] = {
+      {"IRISU", "NDfIri"},     {"HAKOSU", "NDfHako"},   {"SURYO", "NDfSuryo"},
+      {"TANKA", "NDfTanka"},   {"SITEM1", "NDfSItem1"}, {"SITEM2", "NDfSItem2"},
+      {"SITEM3", "NDfSItem3"}, {"UITEM1", "NDfUItem1"}, {"UITEM2", "NDfUItem2"},
+      {"UITEM3", "NDfUItem3"}};
+  std::string column;
+  for (const auto& [k, name] : kColumns)
+    if (k == key)
+      column = name;
+  SalesSlipLine& line = *GetRowPtr(n);
+  try {
+    com::ComPtr<components::ILineCalculator> calculator;
+    if (com::FAILED(com::CreateInstance(components::kClsidLineCalculator, calculator)) ||
+        !calculator)
+      throw com::ComError(com::E_FAIL);
+    // The line goes whole, whatever its quantity: a new line's is still 0.
+    ado::RecordsetPtr sent = database::SchemaCatalogue::Instance().EmptyRecordset("NDfID");
+    SlipRecordsets::WriteLineRs(*sent, line);
+    sent->MoveFirst();
+    ado::RecordsetPtr answer;
+    SlipLookups::Check(
+        calculator->Calculate(kSalesDataKind, sent.get(), column, firstEntry, answer));
+    if (!answer || (answer->IsBOF() && answer->IsEOF()))
+      return false;
+    // Read whole before anything is stored, so a failure leaves the line as it was.
+    SalesSlipLine worked = line;
+    worked.NDfIri = static_cast<int16_t>(answer->GetValue("NDfIri").ToI4());
+    worked.NDfHako = static_cast<int16_t>(answer->GetValue("NDfHako").ToI4());
+    worked.NDfSuryo = answer->GetValue("NDfSuryo").ToCy();
+    Currency* items[] = {&worked.NDfSItem1, &worked.NDfSItem2, &worked.NDfSItem3,
+                         &worked.NDfUItem1, &worked.NDfUItem2, &worked.NDfUItem3};
+    const char* names[] = {"NDfSItem1", "NDfSItem2", "NDfSItem3",
+                           "NDfUItem1", "NDfUItem2", "NDfUItem3"};
+    for (size_t i = 0; i < std::size(items); ++i)
+      *items[i] = answer->GetValue(names[i]).ToCy();
+    line = worked;
+    return true;
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return false;
+  }
 }
 
 }  // namespace j6360

@@ -251,6 +251,10 @@ class CJ6360Doc : public ui::CDocument {
 
   // The line's gross profit into NDfArari; its profit rate in per cent.
   Currency CalcRowGrossProfit(int n);
+  // Line n's pieces per case, cases, quantity and six items worked out by its product's sales
+  // expression (the line calculator) after the grid column `key` changed; false when nothing
+  // came back (no expression, or a failure, which is reported) and the line is as it was.
+  bool CalcRowByExpression(int n, std::string_view key, bool firstEntry);
   // Up to five earlier prices of the line's product for the slip's customer; a failure gives
   // none, unreported.
   struct DispPriceRecord {

@@ -24,6 +24,7 @@
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFrame.h"
 #include "client/sales/FormLock.h"
+#include "client/sales/FormulaRows.h"
 #include "client/sales/GridLayouts.h"
 #include "client/sales/GridRowCells.h"
 #include "client/sales/HeaderArrangement.h"
@@ -914,6 +915,9 @@ void CJ6360View::MakeLineEntry() {
   commit_ = std::make_unique<CellCommit>(
       CellCommit::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_, *taxCode_, order_});
   commit_->showTotals = [this] { ShowTotals(); };
+  formulas_ = std::make_unique<FormulaRows>(
+      FormulaRows::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_});
+  formulas_->showRows = [this](int32_t row) { ShowRows(row); };
   MakeCellMoves();
   commit_->showRowCount = [this] {
     if (CJ6360Doc* d = GetDocument())
@@ -1275,15 +1279,19 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
       commitRefused_ = true;
       PostMessage(kMsgReturnToCell);
     }
+    if (outcome == CellCommit::Outcome::kDone && !commitRefused_)
+      RecalcFormulaRow(key, row, old);
     if (outcome != CellCommit::Outcome::kOther)
       return;
   }
   const com::Currency before = VariantNumber(old), now = VariantNumber(typed);
   if (key == "SURYO" && GetDocument()->GetRowPtr(row)->NDfMkbn == 3)
     discount_->EnterDiscountRate(row, now, before);
-  else if (key == "TANKA")
+  else if (key == "TANKA") {
     AfterLineEntry(arithmetic_->EnterUnitPrice(row, now, before));
-  else if (key == "GENTANKA")
+    if (!commitRefused_)
+      RecalcFormulaRow(key, row, old);
+  } else if (key == "GENTANKA")
     AfterLineEntry(arithmetic_->EnterCostUnitPrice(row, now, before));
   else if (key == "URIAGE")
     AfterLineEntry(arithmetic_->EnterAmount(row, now, before));
@@ -1298,6 +1306,13 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
       ShowTotals();
     }
   }
+}
+
+void CJ6360View::RecalcFormulaRow(const std::string& key, int32_t row, const com::Variant& old) {
+  if (!formulas_ || formulas_->Recalc(key, row, old))
+    return;
+  commitRefused_ = true;
+  PostMessage(kMsgReturnToCell);
 }
 
 void CJ6360View::AfterLineEntry(LineArithmetic::Result result) {

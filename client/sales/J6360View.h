@@ -28,6 +28,7 @@ namespace j6360 {
 class CellCommit;
 class CellMoves;
 class CJ6360Doc;
+class FormulaRows;
 class FormCommands;
 class CreditLimitCheck;
 class DiscountCommand;
@@ -200,6 +201,8 @@ class CJ6360View : public ui::CFormView {
   bool PreTranslateKey(ui::MSG* msg);
   void ReturnFromArrivalCheck();
   void AfterLineEntry(LineArithmetic::Result result);
+  // A formula row worked out again after cell `key` changed; a refusal returns to the cell.
+  void RecalcFormulaRow(const std::string& key, int32_t row, const com::Variant& old);
   int32_t SalesDate() const;
 
   std::map<int32_t, std::unique_ptr<ui::CWnd>> controls_;
@@ -217,6 +220,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<LineArithmetic> arithmetic_;
   std::unique_ptr<LineEntry> entry_;
   std::unique_ptr<CellCommit> commit_;
+  std::unique_ptr<FormulaRows> formulas_;
   std::unique_ptr<CellMoves> moves_;
   bool gridWide_ = false;
   bool commitRefused_ = false;

@@ -132,6 +132,8 @@ void LineEntry::AcceptProduct(int32_t row, const ProductRecord& product) {
   ProductRow::Put(product, line, doc.working().header.NDfhNTmsmKan == 1 ? 1 : 0, nuvtools::Today());
   p_.grid.SetCellValue(0, "PROJECT", row, com::Variant());
   p_.rows.SetRowFormats(row);
+  if (line.NDfHanExphID > 0)
+    doc.CalcRowByExpression(row, "IRISU", true);
   // The tax code comes before any amount, so a quantity the product brings is taxed.
   p_.taxCode.SetDefaultTaxCode(row);
   if (line.NDfSuryo != Currency()) {

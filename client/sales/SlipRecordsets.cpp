@@ -143,6 +143,11 @@ void SlipRecordsets::WriteDetailRs(ado::Recordset& rows, const SalesSlip& slip, 
   }
 }
 
+void SlipRecordsets::WriteLineRs(ado::Recordset& rows, const SalesSlipLine& line) {
+  AppendLine(rows, line);
+  rows.Update();
+}
+
 void SlipRecordsets::WriteTaxLineRs(ado::Recordset& rows, const SalesSlip& slip, int first,
                                     int end) {
   for (int k = std::max(first, 0); k < end && k < SalesSlip::kTaxLines; ++k) {

@@ -26,6 +26,8 @@ class SlipRecordsets {
   // Appends a row for each line first <= n < end that holds a product and counts (a line of
   // another kind than 0, or with a quantity); a line not instructed (NDfSiji 9) is sent as 0.
   static void WriteDetailRs(ado::Recordset& rows, const SalesSlip& slip, int first, int end);
+  // One line as it stands, whether or not it would be registered.
+  static void WriteLineRs(ado::Recordset& rows, const SalesSlipLine& line);
   // Appends a row for each tax line first <= k < end with a rate and a tax amount, as this
   // screen's line.
   static void WriteTaxLineRs(ado::Recordset& rows, const SalesSlip& slip, int first, int end);

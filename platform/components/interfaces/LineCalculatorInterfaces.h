@@ -22,8 +22,10 @@ class ILineCalculator : public com::IDispatch {
   // line's column the clerk changed ("" for none); `firstEntry` is set when a product was just
   // put on the line. The answer holds one row with NDfIri, NDfHako, NDfSuryo, NDfSItem1-3 and
   // NDfUItem1-3 worked out, or no row when the line has no sales expression (NDfHanExphID 0).
-  // A changed quantity is the clerk's and comes back as sent. An expression that is missing or
-  // cannot be worked out (unknown name, division by 0, overflow) is a failure.
+  // The quantity is worked out on a first entry, with no column, or when the expression reads
+  // the changed column; otherwise (a typed quantity, a price) it comes back as sent. An
+  // expression that is missing or cannot be worked out (unknown name, division by 0, overflow)
+  // is a failure.
   virtual HRESULT Calculate(int16_t kind, ado::Recordset* line, const std::string& column,
                             bool firstEntry, ado::RecordsetPtr& answer) = 0;
 };

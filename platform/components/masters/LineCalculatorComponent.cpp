@@ -66,6 +66,19 @@ Currency QuantityOf(const ado::Recordset& line, const std::string& expression) {
   return rounded;
 }
 
+// Whether `expression` names the item that stands for line column `column`.
+bool Reads(std::string_view expression, std::string_view column) {
+  std::string_view name;
+  for (const Item& item : kItems)
+    if (column == item.column)
+      name = item.name;
+  if (name.empty())
+    return false;
+  bool found = false;
+  SalesExpression::ForEachName(expression, [&](std::string_view used) { found |= used == name; });
+  return found;
+}
+
 ado::RecordsetPtr Answer(const ado::Recordset& line, std::optional<Currency> quantity) {
   std::vector<ado::FieldInfo> fields;
   std::vector<Variant> values;
@@ -86,7 +99,7 @@ ado::RecordsetPtr Answer(const ado::Recordset& line, std::optional<Currency> qua
 }  // namespace
 
 HRESULT LineCalculatorComponent::Calculate(int16_t kind, ado::Recordset* line,
-                                           const std::string& column, bool,
+                                           const std::string& column, bool firstEntry,
                                            ado::RecordsetPtr& answer) {
   answer = nullptr;
   return ComponentCall::Run(kInfo, kIid, [&] {
@@ -102,9 +115,10 @@ HRESULT LineCalculatorComponent::Calculate(int16_t kind, ado::Recordset* line,
       return com::S_OK;
     }
     const std::string expression = ExpressionText(id);
-    // A quantity the clerk typed stands; everything else gives the quantity by the expression.
+    // The quantity follows what the expression reads; a quantity the clerk typed, or a price,
+    // stands until one of those changes.
     std::optional<Currency> quantity;
-    if (column != kQuantity)
+    if (firstEntry || column.empty() || Reads(expression, column))
       quantity = QuantityOf(*line, expression);
     answer = Answer(*line, quantity);
     return com::S_OK;

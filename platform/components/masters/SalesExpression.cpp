@@ -40,6 +40,23 @@ com::Currency SalesExpression::Evaluate(std::string_view text, const Values& val
   return value;
 }
 
+void SalesExpression::ForEachName(std::string_view text,
+                                  const std::function<void(std::string_view name)>& visit) {
+  for (size_t at = 0; at < text.size();) {
+    if (IsDigit(text[at])) {  // a number's digits are no name, nor what follows them
+      while (at < text.size() && (IsDigit(text[at]) || IsLetter(text[at]) || text[at] == '.'))
+        ++at;
+    } else if (IsLetter(text[at])) {
+      std::string name;
+      while (at < text.size() && (IsLetter(text[at]) || IsDigit(text[at])))
+        name.push_back(Upper(text[at++]));
+      visit(name);
+    } else {
+      ++at;
+    }
+  }
+}
+
 void SalesExpression::SkipBlanks() {
   while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t'))
     ++at_;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/com/Currency.h"
@@ -19,6 +20,9 @@ class SalesExpression {
   // The value of `text`; throws com::ComError (E_INVALIDARG for text that is no expression or an
   // unknown name, DISP_E_DIVBYZERO, DISP_E_OVERFLOW) with a message naming the fault.
   static com::Currency Evaluate(std::string_view text, const Values& values);
+  // Calls `visit` with each name `text` holds, in capitals, whether or not it is an expression.
+  static void ForEachName(std::string_view text,
+                          const std::function<void(std::string_view name)>& visit);
 
  private:
   SalesExpression(std::string_view text, const Values& values) : text_(text), values_(values) {}

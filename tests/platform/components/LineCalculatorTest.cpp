@@ -71,8 +71,7 @@ TEST_F(LineCalculatorTest, TheQuantityIsWorkedOutFromTheLinesItems) {
     session().Execute("DELETE FROM HanExph");
     AddExpression(5, c.expression);
     ado::RecordsetPtr answer;
-    ASSERT_EQ(calculator_->Calculate(50, Line(5, c.decimals).get(), "NDfSItem1", false, answer),
-              com::S_OK)
+    ASSERT_EQ(calculator_->Calculate(50, Line(5, c.decimals).get(), "", false, answer), com::S_OK)
         << LastError();
     ASSERT_EQ(answer->RecordCount(), 1);
     EXPECT_EQ(answer->GetValue("NDfSuryo").ToCy(), Currency::Text(c.quantity));
@@ -84,7 +83,8 @@ TEST_F(LineCalculatorTest, TheQuantityIsWorkedOutFromTheLinesItems) {
   }
 }
 
-TEST_F(LineCalculatorTest, ALineWithoutExpressionGetsNoRowAndATypedQuantityStands) {
+TEST_F(LineCalculatorTest,
+       ALineWithoutExpressionGetsNoRowAndOnlyWhatTheExpressionReadsMovesTheQuantity) {
   AddExpression(5, "IRISU * HAKOSU");
   ado::RecordsetPtr answer;
   ASSERT_EQ(calculator_->Calculate(50, Line(0).get(), "NDfIri", true, answer), com::S_OK);
@@ -94,10 +94,17 @@ TEST_F(LineCalculatorTest, ALineWithoutExpressionGetsNoRowAndATypedQuantityStand
   ASSERT_EQ(calculator_->Calculate(50, Line(5).get(), "NDfSuryo", false, answer), com::S_OK);
   ASSERT_EQ(answer->RecordCount(), 1);
   EXPECT_EQ(answer->GetValue("NDfSuryo").ToCy(), Currency::Int(7));
-  // Any other column, or none, works the quantity out.
-  for (const char* column : {"", "NDfTanka", "NDfIri"}) {
-    ASSERT_EQ(calculator_->Calculate(50, Line(5).get(), column, false, answer), com::S_OK);
-    EXPECT_EQ(answer->GetValue("NDfSuryo").ToCy(), Currency::Int(36)) << column;
+  // A column the expression reads, no column, or a first entry works the quantity out; a column
+  // it does not read leaves the quantity as sent.
+  const struct {
+    const char* column;
+    bool firstEntry;
+    int64_t quantity;
+  } cases[] = {{"NDfIri", false, 36},  {"NDfHako", false, 36},  {"", false, 36},
+               {"NDfTanka", false, 7}, {"NDfSItem1", false, 7}, {"NDfTanka", true, 36}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(calculator_->Calculate(50, Line(5).get(), c.column, c.firstEntry, answer), com::S_OK);
+    EXPECT_EQ(answer->GetValue("NDfSuryo").ToCy(), Currency::Int(c.quantity)) << c.column;
   }
 }
 

@@ -1,0 +1,91 @@
+#include "client/sales/FormulaRows.h"
+
+#include <string>
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/LineEntry.h"
+#include "client/sales/RowCells.h"
+
+namespace j6360 {
+namespace {
+
+using com::Currency;
+
+Currency NumberOf(const com::Variant& value) {
+  com::Variant number;
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
+    return {};
+  return number.cy();
+}
+
+int32_t ItemOf(std::string_view key) {
+  for (int32_t code = kItemFirstColumn; code <= kItemLastColumn; ++code)
+    if (ColumnKey(code) == key)
+      return code;
+  return 0;
+}
+
+}  // namespace
+
+bool FormulaRows::IsFormulaColumn(std::string_view key) {
+  for (const char* k : {"IRISU", "HAKOSU", "SURYO", "TANKA", "SITEM1", "SITEM2", "SITEM3", "UITEM1",
+                        "UITEM2", "UITEM3"})
+    if (key == k)
+      return true;
+  return false;
+}
+
+bool FormulaRows::Recalc(std::string_view key, int32_t row, const com::Variant& old) {
+  if (row < 0 || row >= CJ6360Doc::kLines || !IsFormulaColumn(key) ||
+      p_.doc.GetRowPtr(row)->NDfHanExphID < 1)
+    return true;
+  const Currency before = p_.cells.Number(row, "SURYO");
+  if (!p_.doc.CalcRowByExpression(row, key, false))
+    return Refuse(key, row, old);
+  if (showRows)
+    showRows(row);
+  const Currency after = p_.cells.Number(row, "SURYO");
+  if (after == before)
+    return true;
+  // The quantity the expression gave is priced as if typed; beyond its limits the typed cell
+  // goes back and the line is worked out from it again.
+  if (p_.arithmetic.CheckQuantityLimit(row, after))
+    p_.entry.EnterQuantity(row, after, before);
+  if (p_.arithmetic.returnToCell) {
+    PutBack(key, row, old);
+    p_.doc.CalcRowByExpression(row, key, false);
+    if (showRows)
+      showRows(row);
+    p_.arithmetic.returnRow = row;
+    p_.arithmetic.returnColumn = std::string(key);
+    return false;
+  }
+  p_.cells.SetNumber(row, "SURYO", after);
+  return true;
+}
+
+// The typed cell's old value back into the line, with what its entry already worked out.
+void FormulaRows::PutBack(std::string_view key, int32_t row, const com::Variant& old) {
+  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  if (key == "SURYO") {
+    p_.entry.EnterQuantity(row, NumberOf(old), line.NDfSuryo);
+  } else if (key == "TANKA") {
+    p_.arithmetic.EnterUnitPrice(row, NumberOf(old), line.NDfTanka);
+  } else {
+    p_.doc.SetFieldValue(ItemOf(key), row, old);
+  }
+  p_.grid.SetCellValue(0, std::string(key), row, old);
+}
+
+bool FormulaRows::Refuse(std::string_view key, int32_t row, const com::Variant& old) {
+  PutBack(key, row, old);
+  p_.arithmetic.returnToCell = true;
+  p_.arithmetic.returnRow = row;
+  p_.arithmetic.returnColumn = std::string(key);
+  return false;
+}
+
+}  // namespace j6360
