@@ -27,4 +27,30 @@ HRESULT CompanyDataComponent::GetCompanySettings(ado::RecordsetPtr& rows) {
   });
 }
 
+HRESULT CompanyDataComponent::GetCodeSettings(int32_t, int32_t classNumber,
+                                              const std::string& group, int32_t date,
+                                              ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, ICompanyData::kIid, [&] {
+    using Op = database::TableQuery::Op;
+    database::TableQuery settings(database::SchemaCatalogue::Instance().Table("HHistory"));
+    settings.Where("HHistoryClass", com::Variant(static_cast<int16_t>(classNumber)))
+        .Where("HHistoryGroupCode", com::Variant(group))
+        .Where("HHistoryStartDate", Op::LessOrEqual, com::Variant(date))
+        .Where("HHistoryEndDate", Op::Greater, com::Variant(date))
+        .OrderBy("HHistoryStartDate", true);
+    rows = settings.Open(*database::Database::ThreadSession());
+    return com::S_OK;
+  });
+}
+
+HRESULT CompanyDataComponent::GetSoshikiSettings(int32_t, ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, ICompanyData::kIid, [&] {
+    database::TableQuery settings(database::SchemaCatalogue::Instance().Table("SHistory"));
+    rows = settings.Open(*database::Database::ThreadSession());
+    return com::S_OK;
+  });
+}
+
 }  // namespace components

@@ -13,6 +13,9 @@ class CompanyDataComponent : public com::Object<CompanyDataComponent, ICompanyDa
 
   HRESULT GetTerms(int32_t kind, ado::RecordsetPtr& rows) override;
   HRESULT GetCompanySettings(ado::RecordsetPtr& rows) override;
+  HRESULT GetCodeSettings(int32_t a, int32_t classNumber, const std::string& group, int32_t date,
+                          ado::RecordsetPtr& rows) override;
+  HRESULT GetSoshikiSettings(int32_t date, ado::RecordsetPtr& rows) override;
 };
 
 }  // namespace components

@@ -21,6 +21,14 @@ class ICompanyData : public com::IDispatch {
   virtual HRESULT GetTerms(int32_t kind, ado::RecordsetPtr& rows) = 0;
   // The company settings row (CompLast); no row when the company is not set up.
   virtual HRESULT GetCompanySettings(ado::RecordsetPtr& rows) = 0;
+  // The code settings (HHistory: HHistoryCodeLen, HHistoryFillZero) of class `classNumber` and
+  // group `group` ("100" partners and products, "130" employees) valid at `date`; no row when
+  // none is. `a` is accepted and not used (callers pass 0).
+  virtual HRESULT GetCodeSettings(int32_t a, int32_t classNumber, const std::string& group,
+                                  int32_t date, ado::RecordsetPtr& rows) = 0;
+  // The department code settings (SHistory: SHistorySoshikiCodeLen). They keep no history:
+  // `date` is accepted and not used.
+  virtual HRESULT GetSoshikiSettings(int32_t date, ado::RecordsetPtr& rows) = 0;
 };
 
 // The company information (CompanyInfoComponent): one row with the CompLast columns and the
