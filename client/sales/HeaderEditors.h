@@ -19,6 +19,8 @@ class InputOrder;
 struct CodeFormats {
   int32_t custCodeLen = 0;
   bool custCodeFill = false;
+  int32_t productCodeLen = 0;
+  bool productCodeFill = false;
   int32_t empCodeLen = 0;
   bool empCodeFill = false;
   int32_t deptCodeLen = 0;

@@ -506,6 +506,8 @@ int HeaderNavigation::CheckSalesDate() {
     s_.salesDateMoved(former, a);
   }
   s_.doc.SelectTaxPeriod(a);
+  if (s_.applyCodeFormats)
+    s_.applyCodeFormats();
   if (auto* box = dynamic_cast<ui::CComboBox*>(s_.form.GetDlgItem(19108)))
     box->SetCurSel(s_.doc.taxPeriodIndex());
   if (s_.showTotals)

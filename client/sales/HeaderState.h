@@ -84,6 +84,8 @@ struct HeaderState {
   // The slip read again with the masters valid at the new sales date and shown: 1, or 0 after
   // a failure the document showed.
   std::function<int()> refreshForSalesDate;
+  // The code settings of the new sales date applied to the form.
+  std::function<void()> applyCodeFormats;
   // Sends the input back to header item `item`: the code editor takes the focus and the item
   // is entered again.
   std::function<void(int32_t item)> returnTo;

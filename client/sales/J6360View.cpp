@@ -40,6 +40,7 @@
 #include "client/sales/LineEntry.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/LinkedSlips.h"
+#include "client/sales/MasterCodes.h"
 #include "client/sales/ReferenceWindows.h"
 #include "client/sales/RowCommands.h"
 #include "client/sales/RowDisplay.h"
@@ -824,8 +825,12 @@ void CJ6360View::MakeHeaderEntry() {
   headerNav_->ReadReferenceSwitches();
   if (commands_) {
     headerState_->refreshForSalesDate = [this] { return commands_->RefreshForSalesDate(); };
+    headerState_->applyCodeFormats = [this] { ApplyCodeFormats(); };
     commands_->checkHeader = [this] { return headerNav_->CheckHeaderAndItem(); };
-    commands_->showSlip = [this] { slipDisplay_->ShowSlip(); };
+    commands_->showSlip = [this] {
+      slipDisplay_->ShowSlip();
+      ApplyCodeFormats();
+    };
     commands_->enterItem = [this] { headerNav_->EnterHeaderField(); };
   }
   if (linked_)
@@ -918,6 +923,9 @@ void CJ6360View::MakeLineEntry() {
   formulas_ = std::make_unique<FormulaRows>(
       FormulaRows::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_});
   formulas_->showRows = [this](int32_t row) { ShowRows(row); };
+  masterCodes_ = std::make_unique<MasterCodes>(
+      MasterCodes::Parts{*doc, *grid, *arithmetic_, *references_, editors_->formats});
+  masterCodes_->salesDate = [this] { return SalesDate(); };
   MakeCellMoves();
   commit_->showRowCount = [this] {
     if (CJ6360Doc* d = GetDocument())
@@ -1006,6 +1014,14 @@ void CJ6360View::SelectGridLayout(int16_t lines, bool wide) {
   for (const int32_t id : {19177, 19178})
     if (auto* side = dynamic_cast<nuvclient::CNuvTbl2*>(GetDlgItem(id)))
       side->Redraw();
+  ApplyCodeFormats();
+}
+
+void CJ6360View::ApplyCodeFormats() {
+  if (!masterCodes_)
+    return;
+  masterCodes_->ApplyCodeFormats();
+  masterCodes_->ApplyExtraItemFormats();
 }
 
 void CJ6360View::ShowDefaultDates(int32_t date) {
@@ -1287,7 +1303,18 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   const com::Currency before = VariantNumber(old), now = VariantNumber(typed);
   if (key == "SURYO" && GetDocument()->GetRowPtr(row)->NDfMkbn == 3)
     discount_->EnterDiscountRate(row, now, before);
-  else if (key == "TANKA") {
+  else if (key == "PROJECT") {
+    if ((!VariantText(typed).empty() || GetDocument()->GetRowPtr(row)->NDfPj1ID != 0) &&
+        !masterCodes_->EnterProjectCode(row, typed, old)) {
+      commitRefused_ = true;
+      PostMessage(kMsgReturnToCell);
+    }
+  } else if (key == "SOUKO") {
+    if (!masterCodes_->EnterWarehouseCode(row, typed, old)) {
+      commitRefused_ = true;
+      PostMessage(kMsgReturnToCell);
+    }
+  } else if (key == "TANKA") {
     AfterLineEntry(arithmetic_->EnterUnitPrice(row, now, before));
     if (!commitRefused_)
       RecalcFormulaRow(key, row, old);

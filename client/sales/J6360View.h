@@ -29,6 +29,7 @@ class CellCommit;
 class CellMoves;
 class CJ6360Doc;
 class FormulaRows;
+class MasterCodes;
 class FormCommands;
 class CreditLimitCheck;
 class DiscountCommand;
@@ -107,6 +108,7 @@ class CJ6360View : public ui::CFormView {
   LineEntry& lineEntry() { return *entry_; }
   CellCommit& cellCommit() { return *commit_; }
   CellMoves& cellMoves() { return *moves_; }
+  MasterCodes& masterCodes() { return *masterCodes_; }
   // The detail grid laid out for `lines` lines a row (the extra item columns when `wide`), its
   // rows shown again from the slip; the first visible row stays.
   void SelectGridLayout(int16_t lines, bool wide);
@@ -203,6 +205,8 @@ class CJ6360View : public ui::CFormView {
   void AfterLineEntry(LineArithmetic::Result result);
   // A formula row worked out again after cell `key` changed; a refusal returns to the cell.
   void RecalcFormulaRow(const std::string& key, int32_t row, const com::Variant& old);
+  // The company's code settings and the extra items' decimals applied to the form.
+  void ApplyCodeFormats();
   int32_t SalesDate() const;
 
   std::map<int32_t, std::unique_ptr<ui::CWnd>> controls_;
@@ -221,6 +225,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<LineEntry> entry_;
   std::unique_ptr<CellCommit> commit_;
   std::unique_ptr<FormulaRows> formulas_;
+  std::unique_ptr<MasterCodes> masterCodes_;
   std::unique_ptr<CellMoves> moves_;
   bool gridWide_ = false;
   bool commitRefused_ = false;

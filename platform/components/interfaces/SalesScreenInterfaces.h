@@ -25,8 +25,9 @@ class IProjectClassList : public com::IDispatch {
 constexpr com::CLSID kClsidProjectClassList =
     com::MakeGuid("{AB455BA8-EEEA-4F5D-91E6-D7B9A7045CD0}");
 
-// The expansion items (HanExpItem): HanExpItemSkbn (kind 11-13, 21-23) and HanExpItemName, by
-// kind. The arguments are accepted and not used (callers pass 1, 0, 0).
+// The expansion items (HanExpItem): HanExpItemSkbn (kind 11-13, 21-23), HanExpItemName and
+// HanExpItemKeta, by kind. `a` 4 asks for the item of kind `c` alone; any other `a` for all of
+// them. `b` is accepted and not used (callers pass 0).
 class IExpansionItems : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{67DC80B0-7E26-4730-A45E-3815D28FF94B}");

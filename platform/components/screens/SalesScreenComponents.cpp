@@ -13,6 +13,8 @@
 namespace components {
 namespace {
 
+constexpr int32_t kOneItem = 4;
+
 ado::RecordsetPtr AllRows(const ComponentInfo& info, const char* table, const char* order) {
   auto query = com::MakeObject<QueryConditions>(info, QuerySource::ForTable(table), false);
   ComponentCall::Check(query->SortBy(order));
@@ -30,10 +32,17 @@ HRESULT ProjectClassListComponent::GetClasses(int32_t, int32_t, const std::strin
   });
 }
 
-HRESULT ExpansionItemsComponent::GetItems(int32_t, int32_t, int32_t, ado::RecordsetPtr& rows) {
+HRESULT ExpansionItemsComponent::GetItems(int32_t a, int32_t, int32_t c, ado::RecordsetPtr& rows) {
   rows = nullptr;
   return ComponentCall::Run(kInfo, kIid, [&] {
-    rows = AllRows(kInfo, "HanExpItem", "HanExpItemSkbn");
+    if (a != kOneItem) {
+      rows = AllRows(kInfo, "HanExpItem", "HanExpItemSkbn");
+      return com::S_OK;
+    }
+    auto query =
+        com::MakeObject<QueryConditions>(kInfo, QuerySource::ForTable("HanExpItem"), false);
+    ComponentCall::Check(query->Equal("HanExpItemSkbn", com::Variant(static_cast<int16_t>(c))));
+    rows = query->Open(*database::Database::ThreadSession());
     return com::S_OK;
   });
 }

@@ -1,0 +1,216 @@
+#include "client/sales/MasterCodes.h"
+
+#include <optional>
+#include <utility>
+
+#include "client/common/NUVOMaster2.h"
+#include "client/common/NuvTbl2.h"
+#include "client/sales/HeaderEditors.h"
+#include "client/sales/HeaderValues.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipLookups.h"
+#include "client/sales/SlipReferences.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/SalesScreenInterfaces.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/controls/MakerControls.h"
+
+namespace j6360 {
+namespace {
+
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+constexpr int32_t kAttrLength = 0;
+constexpr int32_t kAttrFormat = 2;
+constexpr int32_t kCodeStyle = 0x400020;
+constexpr int32_t kZeroFilledCodeStyle = 0x400021;
+constexpr char kProjectGroup[] = "100";
+
+std::string TextOf(const com::Variant& value) {
+  com::Variant text;
+  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+    return {};
+  return text.bstr();
+}
+
+// The extra item columns, their item numbers, and the style and length of each count of
+// decimals.
+struct ExtraItem {
+  const char* key;
+  int32_t number;
+};
+constexpr ExtraItem kExtraItems[] = {{"SITEM1", 11}, {"SITEM2", 12}, {"SITEM3", 13},
+                                     {"UITEM1", 21}, {"UITEM2", 22}, {"UITEM3", 23}};
+struct ItemFormat {
+  int32_t style, length;
+};
+constexpr ItemFormat kItemFormats[] = {
+    {0x05000020, 13}, {0x05210020, 13}, {0x05220020, 13}, {0x05240020, 13}, {0x05280020, 12}};
+
+template <class T>
+com::ComPtr<T> MakeComponent(const com::CLSID& clsid) {
+  com::ComPtr<T> component;
+  if (com::FAILED(com::CreateInstance(clsid, component)) || !component)
+    throw com::ComError(com::E_FAIL);
+  return component;
+}
+
+}  // namespace
+
+void MasterCodes::RefuseCell(const char* key, int32_t row, const com::Variant& old,
+                             int32_t message) {
+  if (message != 0)
+    p_.doc.ShowMessage(message, kWarning);
+  p_.grid.SetCellValue(0, key, row, old);
+  p_.arithmetic.returnToCell = true;
+  p_.arithmetic.returnRow = row;
+  p_.arithmetic.returnColumn = key;
+}
+
+bool MasterCodes::EnterProjectCode(int32_t row, const com::Variant& typed,
+                                   const com::Variant& old) {
+  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  const std::string code = TextOf(typed);
+  if (code == TextOf(old))
+    return true;
+  if (code.empty()) {
+    p_.grid.SetCellValue(0, "PROJECT", row, com::Variant(""));
+    line.NDfPj1ID = 0;
+    line.NDfPj1Code.AssignUtf8("");
+    line.NDfPj1Name.AssignUtf8("");
+    return true;
+  }
+  try {
+    nuvclient::CNUVOMaster2& master = p_.references.Master(kMasterProject);
+    master.ClearRefWndFilter();
+    const ado::RecordsetPtr rows =
+        master.GetMasterByGroupCode(2, com::Variant(code), kProjectGroup, -1);
+    if (!rows || NoRow(*rows)) {
+      RefuseCell("PROJECT", row, old, 5367);
+      return false;
+    }
+    rows->MoveFirst();
+    if (salesDate && salesDate() < ColumnInt(*rows, "PjStartDate")) {
+      RefuseCell("PROJECT", row, old, 5415);
+      return false;
+    }
+    if (p_.doc.working().header.NDfhYmd1 >= ColumnInt(*rows, "PjEndDate") &&
+        p_.doc.ShowMessage(5416, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
+      RefuseCell("PROJECT", row, old, 0);
+      return false;
+    }
+    line.NDfPj1ID = ColumnInt(*rows, "PjID");
+    line.NDfPj1Code.AssignUtf8(ColumnText(*rows, "PjCode"));
+    line.NDfPj1Name.AssignUtf8(ColumnText(*rows, "PjName"));
+    p_.grid.SetCellValue(0, "PROJECT", row, com::Variant(line.NDfPj1Code.Utf8()));
+    return true;
+  } catch (const com::ComError& error) {
+    p_.doc.ReportComError(error);
+    RefuseCell("PROJECT", row, old, 0);
+    return false;
+  }
+}
+
+bool MasterCodes::EnterWarehouseCode(int32_t row, const com::Variant& typed,
+                                     const com::Variant& old) {
+  const std::string code = TextOf(typed);
+  try {
+    com::Variant record;
+    const bool found = p_.references.Master(kMasterWarehouse)
+                           .GetMaster(2, com::Variant(code), salesDate ? salesDate() : 0, &record);
+    const ado::RecordsetPtr rows = found ? ado::Recordset::FromVariant(record) : nullptr;
+    if (!rows || NoRow(*rows)) {
+      RefuseCell("SOUKO", row, old, 1756);
+      return false;
+    }
+    SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+    line.NDfNEmsSoOldID = ColumnInt(*rows, "NEmsOldID");
+    line.NDfNEmsCode.AssignUtf8(code);
+    return true;
+  } catch (const com::ComError& error) {
+    p_.doc.ReportComError(error);
+    RefuseCell("SOUKO", row, old, 0);
+    return false;
+  }
+}
+
+void MasterCodes::SetColumnAttr(std::string_view key, int32_t attr, int32_t value) {
+  try {
+    p_.grid.GetCellAttr(0, key, attr, -1);
+  } catch (const ui::COleDispatchException&) {
+    return;  // the layout has no such column
+  }
+  p_.grid.SetCellAttr(0, key, attr, -1, com::Variant(value));
+}
+
+void MasterCodes::ApplyCodeFormats() {
+  CodeFormats& f = p_.formats;
+  const int32_t date = salesDate ? salesDate() : 0;
+  try {
+    const auto company =
+        MakeComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
+    // Each setting as a code length and whether codes are filled with zeros; none: nullopt.
+    const auto read = [&](int32_t number,
+                          const char* group) -> std::optional<std::pair<int, bool>> {
+      ado::RecordsetPtr rows;
+      SlipLookups::Check(company->GetCodeSettings(0, number, group, date, rows));
+      if (!rows || NoRow(*rows))
+        return std::nullopt;
+      rows->MoveFirst();
+      return std::pair{ColumnInt(*rows, "HHistoryCodeLen"),
+                       ColumnInt(*rows, "HHistoryFillZero") == 1};
+    };
+    if (const auto customer = read(1, "100")) {
+      f.custCodeFill = customer->second;
+      f.custCodeLen = customer->first;
+    }
+    if (const auto product = read(2, "100")) {
+      SetColumnAttr("SCODE", kAttrFormat, product->second ? kZeroFilledCodeStyle : kCodeStyle);
+      f.productCodeFill = product->second;
+      SetColumnAttr("SCODE", kAttrLength, product->first);
+      f.productCodeLen = product->first;
+    }
+    if (const auto employee = read(1, "130")) {
+      f.empCodeFill = employee->second;
+      f.empCodeLen = employee->first;
+    }
+    ado::RecordsetPtr departments;
+    SlipLookups::Check(company->GetSoshikiSettings(date, departments));
+    if (departments && !NoRow(*departments)) {
+      departments->MoveFirst();
+      f.deptCodeLen = ColumnInt(*departments, "SHistorySoshikiCodeLen");
+    }
+    const ProjectClass& project = p_.doc.projectClasses()[0];
+    if (project.inUse != 0) {
+      SetColumnAttr("PROJECT", kAttrFormat,
+                    project.fillZero != 0 ? kZeroFilledCodeStyle : kCodeStyle);
+      SetColumnAttr("PROJECT", kAttrLength, project.codeLength);
+    }
+  } catch (const com::ComError& error) {
+    p_.doc.ReportComError(error);
+  }
+}
+
+void MasterCodes::ApplyExtraItemFormats() {
+  try {
+    const auto items = MakeComponent<components::IExpansionItems>(components::kClsidExpansionItems);
+    for (const ExtraItem& item : kExtraItems) {
+      ado::RecordsetPtr rows;
+      SlipLookups::Check(items->GetItems(4, 0, item.number, rows));
+      if (!rows || NoRow(*rows))
+        continue;
+      rows->MoveFirst();
+      const int32_t decimals = ColumnInt(*rows, "HanExpItemKeta");
+      if (decimals < 0 || decimals >= static_cast<int32_t>(std::size(kItemFormats)))
+        continue;
+      SetColumnAttr(item.key, kAttrFormat, kItemFormats[decimals].style);
+      SetColumnAttr(item.key, kAttrLength, kItemFormats[decimals].length);
+    }
+  } catch (const com::ComError& error) {
+    p_.doc.ReportComError(error);
+  }
+}
+
+}  // namespace j6360

@@ -1,0 +1,58 @@
+// The master codes of a detail line (project and warehouse cells) taken into the slip, and the
+// company's code settings shaping the code fields: the lengths and zero filling of the header's
+// codes, the product and project columns, and the extra item columns by their decimals.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/com/Variant.h"
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+
+namespace j6360 {
+
+class CJ6360Doc;
+class LineArithmetic;
+class SlipReferences;
+struct CodeFormats;
+
+class MasterCodes {
+ public:
+  struct Parts {
+    CJ6360Doc& doc;
+    nuvclient::CNuvTbl2& grid;
+    LineArithmetic& arithmetic;
+    SlipReferences& references;
+    CodeFormats& formats;
+  };
+  // The sales date the form shows.
+  std::function<int32_t()> salesDate;
+
+  explicit MasterCodes(const Parts& parts) : p_(parts) {}
+
+  // A project code typed into (or chosen for) cell "PROJECT" of `row`: false when refused (the
+  // old code back and the return request set).
+  bool EnterProjectCode(int32_t row, const com::Variant& typed, const com::Variant& old);
+  // A warehouse code typed into "SOUKO": false when refused (as a project code).
+  bool EnterWarehouseCode(int32_t row, const com::Variant& typed, const com::Variant& old);
+
+  // The code settings valid at the sales date into the code formats and the grid's product and
+  // project columns; a setting not found leaves what was there.
+  void ApplyCodeFormats();
+  // The six extra item columns shaped by their items' decimals.
+  void ApplyExtraItemFormats();
+
+ private:
+  void RefuseCell(const char* key, int32_t row, const com::Variant& old, int32_t message);
+  // Column `key`'s attribute `attr` for every row, when the layout has the column.
+  void SetColumnAttr(std::string_view key, int32_t attr, int32_t value);
+
+  Parts p_;
+};
+
+}  // namespace j6360

@@ -1,0 +1,423 @@
+// Detail cells that go through the masters, typed as a clerk types them on a real site: a line
+// whose product has a sales expression gets its quantity worked out from the cases, pieces per
+// case and items, and is priced by it; project and warehouse codes are taken from their masters;
+// the company's code settings shape the code and item columns. What a master or the expression
+// cannot take is put back with the cursor on its cell.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/sales/CellMoves.h"
+#include "client/sales/HeaderEditors.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360View.h"
+#include "host/ScreenSetup.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/tools/RegistrySettings.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/win/Registry.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using com::Currency;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+constexpr int32_t kDate = 20240515;
+
+// The notebook P006 (150 a piece, 10 to a case, item 1 of 2.5) sold by the expression
+// "HAKOSU * IRISU + UITEM1 * SITEM1"; projects of the first class; the wide layout of three
+// lines a row, which shows the items and the project.
+class LineCellsTest : public nuvo_test::SiteFixture {
+ protected:
+  LineCellsTest()
+      : SiteFixture(
+            nuvo_test::Site{.sampleCompany = true,
+                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
+                            .caller = "yamada",
+                            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    auto product = session().Prepare(
+        "UPDATE NSmsm SET NSmsmHExp = 5, NSmsmIri = 10, NSmsmSItem1 = ? WHERE NSmsmScd = 'P006'");
+    product.Bind(1, com::Variant(Currency::Text("2.5")));
+    product.Step();
+    SetExpression("HAKOSU * IRISU + UITEM1 * SITEM1");
+    session().Execute(
+        "INSERT INTO Pj (PjCode, PjName, PjPjClassCode, PjStartDate, PjEndDate) VALUES "
+        "('00001', '新店舗計画', '100', 20240101, 20241231), "
+        "('00002', '来期展示会', '100', 20240601, 20250331), "
+        "('00003', '春の催事', '100', 20240101, 20240515)");
+    session().Execute(
+        "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+        "VALUES ('100', '工事', 5, 1)");
+    // The servers take projects of a class the program switches enable.
+    win::RegistryBatch switches;
+    switches.SetDword(win::RegistryRoot::LocalMachine, std::string(nuvtools::kClientKey) + "\\100",
+                      "100", 0);
+    switches.Commit();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+    frame_ = mainFrame_->OpenScreen("J6360");
+    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
+    mainFrame_->widget()->resize(1400, 1000);
+    frame_->widget()->parentWidget()->resize(1380, 900);
+    ProcessEvents();
+    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    grid_ = view_->detailGrid();
+    doc_->LoadProjectClasses();
+    view_->SelectGridLayout(3, true);
+    view_->ShowDefaultDates(kDate);
+    auto& header = doc_->working().header;
+    header.NDfhInputDate = kDate;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhNTmsmTcd.AssignUtf8("C001");
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = 1;
+    view_->ShowRows(-1);
+    answers.boxes.clear();
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  static void SetExpression(const std::string& text) {
+    session().Execute("DELETE FROM HanExph");
+    auto insert = session().Prepare(
+        "INSERT INTO HanExph (HanExphID, HanExphName, HanExphSuryo) VALUES (5, '冊数', ?)");
+    insert.Bind(1, com::Variant(text));
+    insert.Step();
+  }
+
+  void Type(const std::string& text) {
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    ProcessEvents();
+  }
+  void Key(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    ProcessEvents();
+  }
+  // Types `text` into cell `key` of `row` and commits it with Enter.
+  void Enter(const char* key, int32_t row, const std::string& text) {
+    grid_->SetFocus();
+    ProcessEvents();
+    ASSERT_TRUE(grid_->SetCurCell(0, key, row));
+    view_->cellMoves().curColumn = key;
+    view_->cellMoves().curRow = row;
+    ProcessEvents();
+    Type(text);
+    Key(Qt::Key_Return);
+  }
+  std::string Current() const {
+    int32_t row = -1;
+    const std::string key = grid_->GetCurCell(&row, nullptr);
+    return key + "@" + std::to_string(row);
+  }
+  Currency Number(const char* key, int32_t row) const {
+    com::Variant number;
+    const com::Variant value = grid_->GetCellValue(0, key, row);
+    if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
+      return {};
+    return number.cy();
+  }
+  std::string Cell(const char* key, int32_t row) const {
+    com::Variant text;
+    const com::Variant value = grid_->GetCellValue(0, key, row);
+    if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+      return "";
+    return text.bstr();
+  }
+  int32_t ColumnAttr(const char* key, int32_t attr) const {
+    return grid_->GetCellAttr(0, key, attr, -1).ToI4();
+  }
+  static int32_t ProjectId(const char* code) {
+    return Value(std::string("SELECT PjID FROM Pj WHERE PjCode = '") + code + "'").ToI4();
+  }
+  const j6360::SalesSlipLine& Line(int row) { return *doc_->GetRowPtr(row); }
+  std::string Picture(const std::string& name) {
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+    return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  ui::CMDIChildWnd* frame_ = nullptr;
+  j6360::CJ6360View* view_ = nullptr;
+  j6360::CJ6360Doc* doc_ = nullptr;
+  nuvclient::CNuvTbl2* grid_ = nullptr;
+};
+
+TEST_F(LineCellsTest, AFormulaRowsQuantityFollowsTheItemsTheClerkTypes) {
+  Enter("SCODE", 0, "P006");
+  ASSERT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
+  EXPECT_EQ(Line(0).NDfHanExphID, 5);
+  EXPECT_EQ(Line(0).NDfSuryo, Currency());  // no cases, no items yet
+  const struct {
+    const char* key;
+    const char* typed;
+    int64_t quantity;
+  } steps[] = {
+      {"HAKOSU", "3", 30},                        // 3 cases of 10
+      {"UITEM1", "4", 40},                        // and 4 × 2.5
+      {"IRISU", "20", 70},                        // 3 cases of 20
+      {"SITEM1", "1", 64},  {"SURYO", "50", 50},  // a quantity typed stands
+      {"TANKA", "200", 50},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.key);
+    Enter(s.key, 0, s.typed);
+    ASSERT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
+    EXPECT_EQ(Line(0).NDfSuryo, Currency::Int(s.quantity));
+    EXPECT_EQ(Number("SURYO", 0), Currency::Int(s.quantity));
+    EXPECT_EQ(Line(0).NDfKingaku, Currency::Int(s.quantity) * Line(0).NDfTanka);
+    EXPECT_EQ(Number("URIAGE", 0), Line(0).NDfKingaku);
+  }
+  EXPECT_EQ(Line(0).NDfHako, 3);
+  EXPECT_EQ(Line(0).NDfIri, 20);
+  EXPECT_EQ(Line(0).NDfUItem1, Currency::Int(4));
+  EXPECT_EQ(Line(0).NDfKingaku, Currency::Int(10000));
+  EXPECT_EQ(view_->GetDlgItemText(19059), "10,000");
+  ProcessEvents();
+  mainFrame_->widget()->grab().save(QString::fromStdString(Picture("j6360-formula-line.png")));
+}
+
+TEST_F(LineCellsTest, WhatTheExpressionCannotTakeIsPutBackAndTheCursorReturns) {
+  Enter("SCODE", 0, "P006");
+  Enter("HAKOSU", 0, "3");
+  ASSERT_EQ(Line(0).NDfSuryo, Currency::Int(30));
+  const std::string limit = nuvclient::CUtility::LoadMessageText(1801);
+  const struct {
+    const char* expression;
+    const char* key;
+    const char* typed;
+    std::string says;
+  } cases[] = {
+      {"HAKOSU * IRISU + UITEM1 * SITEM1", "UITEM1", "99999999999", limit},
+      // Each expression gives the line's 30 again from the values put back.
+      {"HAKOSU * IRISU + (HAKOSU - 3) * 10000000000", "HAKOSU", "5", limit},
+      {"HAKOSU * IRISU + IRISU / (HAKOSU - 4) * 0", "HAKOSU", "4", "divides by 0"},
+      {"HAKOSU * PRICE", "HAKOSU", "6", "PRICE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    SetExpression(c.expression);
+    answers.boxes.clear();
+    Enter(c.key, 0, c.typed);
+    ProcessEvents();
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_NE(answers.boxes.front().text.find(c.says), std::string::npos)
+        << answers.boxes.front().text;
+    // The line is as before the value was typed, the cell too, and the cursor is back on it.
+    EXPECT_EQ(Line(0).NDfHako, 3);
+    EXPECT_EQ(Line(0).NDfIri, 10);
+    EXPECT_EQ(Line(0).NDfUItem1, Currency());
+    EXPECT_EQ(Line(0).NDfSuryo, Currency::Int(30));
+    EXPECT_EQ(Line(0).NDfKingaku, Currency::Int(4500));
+    EXPECT_EQ(Number(c.key, 0), std::string(c.key) == "IRISU"    ? Currency::Int(10)
+                                : std::string(c.key) == "HAKOSU" ? Currency::Int(3)
+                                                                 : Currency());
+    EXPECT_EQ(Number("SURYO", 0), Currency::Int(30));
+    EXPECT_EQ(Current(), std::string(c.key) + "@0");
+  }
+}
+
+TEST_F(LineCellsTest, ProjectAndWarehouseCodesAreTakenFromTheirMasters) {
+  Enter("SCODE", 0, "P006");
+  const auto box = [](int32_t n) { return nuvclient::CUtility::LoadMessageText(n); };
+  const int32_t running = ProjectId("00001"), ended = ProjectId("00003");
+  const struct {
+    const char* what;
+    const char* key;
+    const char* typed;
+    std::vector<int32_t> answers;   // to the questions asked
+    std::vector<std::string> says;  // the boxes shown
+    const char* cell;               // what the cell shows afterwards
+    int32_t id;                     // the line's project or warehouse id afterwards
+    const char* code;               // its code
+    bool returns;                   // the cursor is back on the cell
+  } cases[] = {
+      {"a running project", "PROJECT", "00001", {}, {}, "00001", running, "00001", false},
+      {"the same code again asks nothing",
+       "PROJECT",
+       "00001",
+       {},
+       {},
+       "00001",
+       running,
+       "00001",
+       false},
+      {"an unknown project", "PROJECT", "00009", {}, {box(5367)}, "00001", running, "00001", true},
+      {"a project not started",
+       "PROJECT",
+       "00002",
+       {},
+       {box(5415)},
+       "00001",
+       running,
+       "00001",
+       true},
+      {"an ended project, kept out",
+       "PROJECT",
+       "00003",
+       {ui::IDNO},
+       {box(5416)},
+       "00001",
+       running,
+       "00001",
+       true},
+      {"an ended project, taken",
+       "PROJECT",
+       "00003",
+       {ui::IDYES},
+       {box(5416)},
+       "00003",
+       ended,
+       "00003",
+       false},
+      {"no project", "PROJECT", "", {}, {}, "", 0, "", false},
+      {"the main warehouse",
+       "SOUKO",
+       "0000",
+       {},
+       {},
+       "0000",
+       sample::kWarehouseMain,
+       "0000",
+       false},
+      {"an unknown warehouse",
+       "SOUKO",
+       "0099",
+       {},
+       {box(1756)},
+       "0000",
+       sample::kWarehouseMain,
+       "0000",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    answers.boxes.clear();
+    answers.answers.assign(c.answers.begin(), c.answers.end());
+    grid_->SetFocus();
+    ProcessEvents();
+    ASSERT_TRUE(grid_->SetCurCell(0, c.key, 0));
+    view_->cellMoves().curColumn = c.key;
+    view_->cellMoves().curRow = 0;
+    ProcessEvents();
+    // Whatever the cell held is typed over.
+    Key(Qt::Key_F2);
+    for (int i = 0; i < 8; ++i)
+      Key(Qt::Key_Backspace);
+    Type(c.typed);
+    Key(Qt::Key_Return);
+    ProcessEvents();
+    std::vector<std::string> shown;
+    for (const auto& b : answers.boxes)
+      shown.push_back(b.text);
+    EXPECT_EQ(shown, c.says);
+    EXPECT_EQ(Cell(c.key, 0), c.cell);
+    const bool project = std::string(c.key) == "PROJECT";
+    EXPECT_EQ(project ? Line(0).NDfPj1ID : Line(0).NDfNEmsSoOldID, c.id);
+    EXPECT_EQ(project ? Line(0).NDfPj1Code.Utf8() : Line(0).NDfNEmsCode.Utf8(), c.code);
+    if (c.returns)
+      EXPECT_EQ(Current(), std::string(c.key) + "@0");
+  }
+  EXPECT_EQ(Line(0).NDfPj1Name.Utf8(), "");
+}
+
+TEST_F(LineCellsTest, TheLineStoredCarriesTheProjectAndWarehouseTyped) {
+  Enter("SCODE", 0, "P006");
+  Enter("PROJECT", 0, "00001");
+  Enter("SOUKO", 0, "0000");
+  Enter("SURYO", 0, "4");
+  ASSERT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
+  EXPECT_EQ(Line(0).NDfPj1Name.Utf8(), "新店舗計画");
+  std::string refusal;
+  ASSERT_EQ(doc_->PrepareRegist(false, &refusal), 1) << refusal;
+  ASSERT_EQ(doc_->RegisterSlip(true), 1);
+  auto stored = session().Prepare(
+      "SELECT NDfPj1ID, NDfNEmsSoOldID, NDfSuryo FROM NDf WHERE NDfNHedID = ? AND NDfMkbn = 0");
+  stored.Bind(1, com::Variant(doc_->LastRegisteredId()));
+  ASSERT_TRUE(stored.Step()) << (answers.boxes.empty() ? "" : answers.boxes.front().text);
+  EXPECT_EQ(stored.Get(0).ToI4(), ProjectId("00001"));
+  EXPECT_EQ(stored.Get(1).ToI4(), sample::kWarehouseMain);
+  EXPECT_EQ(stored.Get(2).ToCy(), Currency::Int(4));
+}
+
+TEST_F(LineCellsTest, TheCodeSettingsOfTheSalesDateShapeTheCodeAndItemFields) {
+  session().Execute(
+      "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "
+      "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
+      "(1, '100', 6, 1, 20190101, 20240501), (1, '100', 7, 0, 20240501, 29991231), "
+      "(2, '100', 8, 0, 20190101, 29991231), (1, '130', 5, 1, 20190101, 29991231)");
+  session().Execute("INSERT INTO SHistory (SHistorySoshikiCodeLen) VALUES (4)");
+  session().Execute(
+      "INSERT INTO HanExpItem (HanExpItemSkbn, HanExpItemName, HanExpItemKeta) VALUES "
+      "(11, '幅', 0), (12, '高さ', 1), (13, '奥行', 2), (21, '重さ', 3), (22, '比重', 4), "
+      "(23, '番号', 7)");
+  const int32_t uitem3Style = ColumnAttr("UITEM3", 2);
+  const int32_t uitem3Length = ColumnAttr("UITEM3", 0);
+  const struct {
+    int32_t date;
+    int32_t customerLength;
+    bool customerFill;
+  } dates[] = {{20240430, 6, true}, {20240501, 7, false}};
+  for (const auto& d : dates) {
+    SCOPED_TRACE(d.date);
+    view_->ShowDefaultDates(d.date);
+    view_->SelectGridLayout(3, true);
+    const j6360::CodeFormats& f = view_->headerEditors().formats;
+    EXPECT_EQ(f.custCodeLen, d.customerLength);
+    EXPECT_EQ(f.custCodeFill, d.customerFill);
+    EXPECT_EQ(f.productCodeLen, 8);
+    EXPECT_FALSE(f.productCodeFill);
+    EXPECT_EQ(f.empCodeLen, 5);
+    EXPECT_TRUE(f.empCodeFill);
+    EXPECT_EQ(f.deptCodeLen, 4);
+  }
+  const struct {
+    const char* key;
+    int32_t style, length;
+  } columns[] = {
+      {"SCODE", 0x400020, 8},     {"PROJECT", 0x400021, 5},
+      {"SITEM1", 0x05000020, 13}, {"SITEM2", 0x05210020, 13},
+      {"SITEM3", 0x05220020, 13}, {"UITEM1", 0x05240020, 13},
+      {"UITEM2", 0x05280020, 12}, {"UITEM3", uitem3Style, uitem3Length},  // 7 decimals: kept
+  };
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(ColumnAttr(c.key, 2), c.style);
+    EXPECT_EQ(ColumnAttr(c.key, 0), c.length);
+  }
+  // A layout without the project column takes the rest as well.
+  view_->SelectGridLayout(2, false);
+  EXPECT_EQ(ColumnAttr("SCODE", 0), 8);
+  EXPECT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
+}
+
+}  // namespace
