@@ -129,6 +129,7 @@ void SetProductCommand::FillRow(int32_t row, const nuvclient::SetComponentLine& 
   line.NDfSItem1 = c.items[0];
   line.NDfSItem2 = c.items[1];
   line.NDfSItem3 = c.items[2];
+  line.NDfHanExphID = c.salesAccount;
   line.NDfNSmsmReducedTaxHan = c.reducedTaxSales;
   line.NDfNSmsmReducedTaxShi = c.reducedTaxPurchase;
   line.NDfPj1ID = 0;
@@ -140,6 +141,8 @@ void SetProductCommand::FillRow(int32_t row, const nuvclient::SetComponentLine& 
   doc_.SaveRowKomi2(row);
   doc_.SetProductReducedTax(c.reducedTaxSales, c.reducedTaxPurchase);
   doc_.SaveRowReducedTax(row);
+  if (line.NDfHanExphID >= 1)
+    doc_.CalcRowByExpression(row, "SURYO", false);
   view_.taxCode().SetDefaultTaxCode(row);
   doc_.UpdateRowUsed(row);
   view_.ShowRows(row);

@@ -11,10 +11,12 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/SetProductDlg.h"
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
@@ -22,6 +24,7 @@
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/SetProductCommand.h"
 #include "host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/RegistrySettings.h"
@@ -417,6 +420,29 @@ TEST_F(LineCellsTest, TheCodeSettingsOfTheSalesDateShapeTheCodeAndItemFields) {
   // A layout without the project column takes the rest as well.
   view_->SelectGridLayout(2, false);
   EXPECT_EQ(ColumnAttr("SCODE", 0), 8);
+  EXPECT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
+}
+
+TEST_F(LineCellsTest, ASetComponentKeepsItsSalesExpression) {
+  nuvclient::SetComponentLine notebook;
+  notebook.productOldId = sample::kProductNotebook;
+  notebook.productCode = "P006";
+  notebook.name = "ノート A4";
+  notebook.piecesPerCase = 10;
+  notebook.costPrice = Currency::Int(80);
+  notebook.sellingPrice = Currency::Int(150);
+  notebook.taxKind = 1;
+  notebook.cases = 2;
+  notebook.quantity = Currency::Int(20);
+  notebook.salesAccount = 5;
+  notebook.items = {Currency::Text("2.5"), Currency(), Currency()};
+  ASSERT_TRUE(view_->setProducts().InsertSetRows(0, std::span(&notebook, 1)));
+  EXPECT_EQ(Line(0).NDfHanExphID, 5);
+  EXPECT_EQ(Line(0).NDfSuryo, Currency::Int(20));  // the set's quantity stands
+  EXPECT_EQ(Line(0).NDfKingaku, Currency::Int(3000));
+  Enter("UITEM1", 0, "2");
+  EXPECT_EQ(Line(0).NDfSuryo, Currency::Int(25));
+  EXPECT_EQ(Line(0).NDfKingaku, Currency::Int(3750));
   EXPECT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
 }
 
