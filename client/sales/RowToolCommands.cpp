@@ -19,6 +19,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/tools/Rounding.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
 #include "server/sales/NDfRegistWrapInterface.h"
