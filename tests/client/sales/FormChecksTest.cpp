@@ -21,6 +21,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -111,32 +112,15 @@ TEST(FormCheckRules, OnlyANewOrChangedTypedNumberIsAskedOfTheServer) {
   EXPECT_FALSE(FormChecks::SlipNumberToCheck(working, saved, false));
 }
 
-class FormChecksTest : public nuvo_test::SiteFixture {
+class FormChecksTest : public sales_test::SalesFormFixture<> {
  protected:
-  FormChecksTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
+  FormChecksTest() : SalesFormFixture({.windows = sales_test::FormWindows::kAsOpened}) {}
 
-  void SetUp() override {
-    SiteFixture::SetUp();
+  void PrepareSite() override {
     // The registration question is asked, so a refusal shows that it came before it.
     win::WritePrivateProfileString("NInpConfig", "NRegist_inp", "0", "NUVO.CFG");
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    commands_ = &view_->commands();
+  }
+  void PrepareForm() override {
     // The header check shows the totals again from the lines; a total the clerk cannot type
     // is put back after it.
     commands_->checkHeader = [this, check = commands_->checkHeader] {
@@ -145,12 +129,6 @@ class FormChecksTest : public nuvo_test::SiteFixture {
         corrupt_(doc_->working());
       return passed;
     };
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
   }
 
   // A new slip on the form dated `date`: two lines, the totals theirs.
@@ -230,13 +208,6 @@ class FormChecksTest : public nuvo_test::SiteFixture {
 
   int32_t nextNumber_ = 101;
   std::function<void(j6360::SalesSlip&)> corrupt_;
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
-  j6360::FormCommands* commands_ = nullptr;
 };
 
 TEST_F(FormChecksTest, RefusedSlipsShowTheirMessageAndStoreNothing) {

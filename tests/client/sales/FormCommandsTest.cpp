@@ -39,6 +39,7 @@
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -53,44 +54,17 @@ std::string Picture(const std::string& name) {
   return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
 }
 
-class FormCommandsTest : public nuvo_test::SiteFixture {
+class FormCommandsTest : public sales_test::SalesFormFixture<> {
  protected:
-  FormCommandsTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
+  void PrepareSite() override {
     // The clerk has turned the registration question off; a test that wants it turns it on.
     win::WritePrivateProfileString("NInpConfig", "NRegist_inp", askBeforeRegist_ ? "0" : "1",
                                    "NUVO.CFG");
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    frame_->widget()->parentWidget()->resize(1380, 900);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    commands_ = &view_->commands();
+  }
+  void PrepareForm() override {
     commands_->defaultDate = 20240515;
     commands_->ResetToNewSlip();
     answers.boxes.clear();
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
   }
 
   // A slip typed on the form: the customer, a line of notebooks and a line of tea.
@@ -182,13 +156,6 @@ class FormCommandsTest : public nuvo_test::SiteFixture {
 
   bool askBeforeRegist_ = false;
   int32_t nextNumber_ = 101;
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
-  j6360::FormCommands* commands_ = nullptr;
 };
 
 TEST(ApprovalStampLayout, SealAndCaptionFollowTheCellAndTheGrid) {

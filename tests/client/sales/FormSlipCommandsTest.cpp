@@ -44,6 +44,7 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -143,35 +144,15 @@ std::function<void(QWidget*)> Inspect(const char* text) {
   };
 }
 
-class FormSlipCommandsTest : public nuvo_test::SiteFixture {
+class FormSlipCommandsTest : public sales_test::SalesFormFixture<> {
  protected:
   using Columns = std::vector<std::pair<std::string, Variant>>;
 
   FormSlipCommandsTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
-                                        NUVO_NJUCREGIST_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
+      : SalesFormFixture(
+            {.moreModules = {NUVO_NJUCREGIST_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH}}) {}
 
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    frame_->widget()->parentWidget()->resize(1380, 900);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    grid_ = view_->detailGrid();
+  void PrepareForm() override {
     doc_->LoadTaxCodes();
     PrepareHeader();
     answers.boxes.clear();
@@ -184,12 +165,6 @@ class FormSlipCommandsTest : public nuvo_test::SiteFixture {
     header.NDfhTanOldID = sample::kEmployeeYamada;
     header.NDfhBmnOldID = sample::kDepartmentSales;
     header.NDfhTax = 1;
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
   }
 
   // A goods line: `quantity` notebooks at `price`, cost `cost`, 10 % outside tax.
@@ -339,14 +314,6 @@ class FormSlipCommandsTest : public nuvo_test::SiteFixture {
     const std::string answer = other.ReadLine();
     return answer.rfind("held ", 0) == 0 ? "held" : answer;
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
-  nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 
 TEST_F(FormSlipCommandsTest, RowsAreCopiedInsertedAndDeletedThroughTheCommands) {

@@ -34,6 +34,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -49,18 +50,9 @@ std::string CellText(nuvclient::CNuvTbl2* grid, const char* key) {
   return text.bstr();
 }
 
-class HeaderEntryTest : public nuvo_test::SiteFixture {
+class HeaderEntryTest : public sales_test::SalesFormFixture<> {
  protected:
-  HeaderEntryTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
+  void PrepareSite() override {
     // Projects of the second and third classification: one running, one not yet started,
     // one ended on the slip's day.
     session().Execute(
@@ -72,19 +64,8 @@ class HeaderEntryTest : public nuvo_test::SiteFixture {
     session().Execute(
         "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
         "VALUES ('100', '工事', 5, 0), ('200', '企画', 5, 0), ('300', '部内', 5, 0)");
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    frame_->widget()->parentWidget()->resize(1380, 900);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
+  }
+  void PrepareForm() override {
     // A new slip is numbered by the server: the number field says so and takes no input.
     EXPECT_TRUE(view_->headerState().autoNumber);
     EXPECT_EQ(Text(19101), "自 動  ");
@@ -93,12 +74,6 @@ class HeaderEntryTest : public nuvo_test::SiteFixture {
     view_->SetDlgItemText(19101, "");
     view_->ShowDefaultDates(20240515);
     answers.boxes.clear();
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
   }
 
   j6360::HeaderNavigation& nav() { return view_->headerNavigation(); }
@@ -144,13 +119,6 @@ class HeaderEntryTest : public nuvo_test::SiteFixture {
                 editor->widget()->isAncestorOf(QApplication::focusWidget()))
         << field;
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
 };
 
 TEST_F(HeaderEntryTest, AClerkWalksTheHeaderWithEnterTabAndArrows) {

@@ -33,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MdiFrame.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -54,40 +55,9 @@ std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
   return text.bstr();
 }
 
-class J6360FormTest : public nuvo_test::SiteFixture {
+class J6360FormTest : public sales_test::SalesFormFixture<> {
  protected:
-  J6360FormTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    frame_->widget()->parentWidget()->resize(1380, 900);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    grid_ = view_->detailGrid();
-    answers.boxes.clear();
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
-  }
+  void PrepareForm() override { answers.boxes.clear(); }
 
   // A product line on `row` as the product entry leaves it: quantity, prices, 10 % outside tax.
   void PutLine(int row, int64_t quantity, int64_t price, int64_t cost) {
@@ -134,14 +104,6 @@ class J6360FormTest : public nuvo_test::SiteFixture {
     QTest::keyClick(widget, key, mods);
     ProcessEvents();
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
-  nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 
 TEST_F(J6360FormTest, TheHostOffersTheCommandsOfEachSlipState) {

@@ -38,6 +38,7 @@
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
 #include "server/sales/NDfRegistWrapInterface.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -79,7 +80,7 @@ class RecordingRegistrar : public ui::ICommandRegistrar {
 
 // A site with the sample company, the components and the sales slip server, and the screen
 // registered as site setup registers it; the clerk is logged in as `user`.
-class J6360ScreenTest : public nuvo_test::SiteFixture {
+class J6360ScreenTest : public sales_test::SalesFormFixture<> {
  protected:
   // The working slip as a clerk leaves it for registration: one line of `quantity` notebooks
   // at 150 for the Tokyo customer, amounts and tax lines computed.
@@ -122,32 +123,8 @@ class J6360ScreenTest : public nuvo_test::SiteFixture {
   }
   int32_t lastLock_ = 0;
 
-  J6360ScreenTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
+  J6360ScreenTest() : SalesFormFixture({.open = false}) {}
 
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    LogIn("yamada");
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
-  }
-  void LogIn(const std::string& user) {
-    mainFrame_.reset();
-    host::StartSession(user);
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-  }
   j6360::CJ6360View* Open() {
     ui::CMDIChildWnd* frame = mainFrame_->OpenScreen("J6360");
     EXPECT_NE(frame, nullptr) << mainFrame_->lastError();
@@ -163,10 +140,6 @@ class J6360ScreenTest : public nuvo_test::SiteFixture {
       items.push_back(box->GetLBText(i));
     return items;
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
 };
 
 TEST_F(J6360ScreenTest, RegistersTheTwentyNineCommandsInOrderAndNeverTheApproval) {

@@ -30,6 +30,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MdiFrame.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -41,43 +42,14 @@ namespace sample = components::sample;
 
 constexpr int32_t kDate = 20240515;
 
-class LineEntryTest : public nuvo_test::SiteFixture {
+class LineEntryTest : public sales_test::SalesFormFixture<> {
  protected:
-  LineEntryTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    frame_->widget()->parentWidget()->resize(1380, 900);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    grid_ = view_->detailGrid();
+  void PrepareForm() override {
     // A clerk who sees costs: the layout loaded again shows the cost columns.
     doc_->SetUserAuthorityArari(1);
     view_->SelectGridLayout(2, false);
     SetHeader();
     answers.boxes.clear();
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
   }
 
   // The header as the header entry leaves it: customer C001 at the sales date, tax per line.
@@ -176,14 +148,6 @@ class LineEntryTest : public nuvo_test::SiteFixture {
     Type("5");
     Key(Qt::Key_Return);
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
-  nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 
 TEST_F(LineEntryTest, AClerkTypesLinesWithEnterTabAndTheArrows) {

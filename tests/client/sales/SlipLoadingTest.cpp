@@ -18,6 +18,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
+#include "tests/client/sales/SalesSiteFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -28,20 +29,11 @@ using com::Currency;
 using j6360::CJ6360Doc;
 namespace sample = components::sample;
 
-class SlipLoadingTest : public nuvo_test::SiteFixture {
+class SlipLoadingTest : public sales_test::SalesSiteFixture {
  protected:
   SlipLoadingTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_NMON_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
-    ui::UserProfile::SetLoginUserId("yamada");
-  }
+      : SalesSiteFixture({NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                          NUVO_NMON_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH}) {}
 
   static void Prepare(CJ6360Doc& doc) {
     doc.ClearSlip();

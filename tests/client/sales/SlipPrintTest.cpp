@@ -43,6 +43,7 @@
 #include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -73,33 +74,12 @@ class PrintingInteraction : public nuvo_test::RecordingInteraction {
   std::function<void()> whileAsked;
 };
 
-class SlipPrintTest : public nuvo_test::SiteFixture {
+class SlipPrintTest : public sales_test::SalesFormFixture<PrintingInteraction> {
  protected:
-  SlipPrintTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
+  SlipPrintTest() : SalesFormFixture({.windows = sales_test::FormWindows::kAsOpened}) {}
 
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    ASSERT_NE(mainFrame_->OpenScreen("J6360"), nullptr) << mainFrame_->lastError();
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(mainFrame_->screens()[0].frame->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-  }
   void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
+    CloseHost();
     win::SetClock(nullptr);
     SiteFixture::TearDown();
   }
@@ -174,12 +154,6 @@ class SlipPrintTest : public nuvo_test::SiteFixture {
     for (const std::string& s : shown)
       EXPECT_NE(text.find(s), std::string::npos) << s << " in\n" << text;
   }
-
-  PrintingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
 };
 
 TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
 #include "server/sales/NDfRegistWrapInterface.h"
+#include "tests/client/sales/SalesSiteFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -25,19 +26,11 @@ namespace sample = components::sample;
 
 constexpr int32_t kDate = 20240515;
 
-class SlipRegistrationTest : public nuvo_test::SiteFixture {
+class SlipRegistrationTest : public sales_test::SalesSiteFixture {
  protected:
   SlipRegistrationTest()
-      : SiteFixture(nuvo_test::Site{.sampleCompany = true,
-                                    .modules = {NUVO_COMPONENTS_MODULE_PATH,
-                                                NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                                    .caller = "yamada",
-                                    .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
-    ui::UserProfile::SetLoginUserId("yamada");
-  }
+      : SalesSiteFixture(
+            {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH}) {}
 
   // A goods line as the clerk enters it and the document prices it.
   void Line(CJ6360Doc& doc, int n, int32_t product, const char* code, int64_t quantity,

@@ -37,6 +37,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/Rounding.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -68,39 +69,11 @@ void OnNextModal(bool& opened, std::function<void(QWidget*)> steps) {
   });
 }
 
-class SlipRowToolsTest : public nuvo_test::SiteFixture {
+class SlipRowToolsTest : public sales_test::SalesFormFixture<> {
  protected:
-  SlipRowToolsTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
+  SlipRowToolsTest() : SalesFormFixture({.windows = sales_test::FormWindows::kWideMain}) {}
 
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    grid_ = view_->detailGrid();
-    answers.boxes.clear();
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
-  }
+  void PrepareForm() override { answers.boxes.clear(); }
 
   void Header() {
     auto& header = doc_->working().header;
@@ -145,14 +118,6 @@ class SlipRowToolsTest : public nuvo_test::SiteFixture {
     ProcessEvents();
   }
   std::string Code(int row) { return doc_->GetRowPtr(row)->NDfNSmsmScd.Utf8(); }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CFrameWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
-  nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 
 TEST_F(SlipRowToolsTest, TheRateOfTheStandardPriceBecomesTheUnitPriceOfTheLine) {

@@ -13,6 +13,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
+#include "tests/client/sales/SalesSiteFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -26,23 +27,14 @@ namespace sample = components::sample;
 
 constexpr int32_t kSaleDate = 20240215;
 
-class SlipTakeOverTest : public nuvo_test::SiteFixture {
+class SlipTakeOverTest : public sales_test::SalesSiteFixture {
  protected:
   using Columns = std::vector<std::pair<std::string, Variant>>;
 
   SlipTakeOverTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_NMON_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-                                        NUVO_NSYKREGIST_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
-    ui::UserProfile::SetLoginUserId("yamada");
-  }
+      : SalesSiteFixture({NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
+                          NUVO_NMON_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
+                          NUVO_NSYKREGIST_MODULE_PATH}) {}
 
   static int32_t Insert(const std::string& table, const Columns& columns) {
     const auto& catalogue = database::SchemaCatalogue::Instance();
