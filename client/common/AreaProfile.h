@@ -13,4 +13,8 @@ int32_t LastUsedAreaId();
 // The settings file of `area`: "NUVO0003.CFG" for area 3.
 std::string AreaConfigFile(int32_t area);
 
+// The settings file of the area the clerk used last, as the screens read it: the area held to
+// 0-9999, and an unreadable NUVO.CFG taken as area 0 (a screen opens with its defaults then).
+std::string LastUsedAreaFile();
+
 }  // namespace nuvclient

@@ -13,13 +13,7 @@ constexpr const char* kSection = "J6360";
 }  // namespace
 
 std::string DeliveryNoteSettings::AreaFile() {
-  int32_t area = 0;
-  try {
-    area = LastUsedAreaId();
-  } catch (const win::ProfileError&) {
-    area = 0;
-  }
-  return AreaConfigFile(std::clamp(area, 0, 9999));
+  return LastUsedAreaFile();
 }
 
 DeliveryNoteSettings DeliveryNoteSettings::Load() {

@@ -29,17 +29,6 @@ constexpr int32_t kRate100Message = 1809;
 constexpr const char* kSection = "J6360";
 constexpr const char* kDefaultKey = "NEBIKI_DEF";
 
-// The per-area configuration file of the area the clerk used last.
-std::string AreaFile() {
-  int32_t area = 0;
-  try {
-    area = LastUsedAreaId();
-  } catch (const win::ProfileError&) {
-    area = 0;
-  }
-  return AreaConfigFile(std::clamp(area, 0, 9999));
-}
-
 }  // namespace
 
 CNebikiDlg::CNebikiDlg(ui::CWnd* /*opener*/) : ui::CNUVODialog(19032, nullptr) {
@@ -114,7 +103,7 @@ void CNebikiDlg::Layout() {
 
 void CNebikiDlg::LoadDefaultTarget() {
   try {
-    nTarget_ = win::GetPrivateProfileInt(kSection, kDefaultKey, 0, AreaFile());
+    nTarget_ = win::GetPrivateProfileInt(kSection, kDefaultKey, 0, LastUsedAreaFile());
   } catch (const win::ProfileError&) {
     nTarget_ = kAmountTotal;
   }
@@ -127,7 +116,8 @@ void CNebikiDlg::LoadDefaultTarget() {
 
 void CNebikiDlg::SaveDefaultTarget() const {
   try {
-    win::WritePrivateProfileString(kSection, kDefaultKey, std::to_string(nTarget_), AreaFile());
+    win::WritePrivateProfileString(kSection, kDefaultKey, std::to_string(nTarget_),
+                                   LastUsedAreaFile());
   } catch (const win::ProfileError&) {
     // The remembered kind is a convenience; the discount goes on without it.
   }

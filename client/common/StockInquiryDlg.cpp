@@ -1,9 +1,9 @@
 #include "client/common/StockInquiryDlg.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/Utility.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -32,18 +32,6 @@ constexpr uint32_t kReservedStyle = ui::CS_VCENTER | ui::CS_RIGHT;
 constexpr uint32_t kReservedEntryStyle = kReservedStyle | ui::CS_EDITABLE | ui::CS_EDITONLY;
 constexpr std::array<const char*, 10> kValueCells = {"ZAI",   "ZAI2", "JZAN", "SNUM",  "HZAN",
                                                      "HZAN2", "ZAIY", "YZAI", "KSZAN", "KZAN"};
-
-std::string AreaFile() {
-  int32_t area = 0;
-  try {
-    area = win::GetPrivateProfileInt("AREA", "LastUsedAreaID", 0, "NUVO.CFG");
-  } catch (const win::ProfileError&) {
-    area = 0;
-  }
-  char name[32];
-  std::snprintf(name, sizeof name, "NUVO%04d.CFG", static_cast<int>(std::clamp(area, 0, 9999)));
-  return name;
-}
 
 com::ComError ErrorOf(com::HRESULT hr) {
   const auto info = com::GetErrorInfo();
@@ -182,7 +170,7 @@ bool CZaikoDlg::OnInitDialog() {
   grid_.put_RowCount(1);
   Layout();
   try {
-    m_nZaikosu = win::GetPrivateProfileInt(kSection, kModeKey, 0, AreaFile());
+    m_nZaikosu = win::GetPrivateProfileInt(kSection, kModeKey, 0, LastUsedAreaFile());
   } catch (const win::ProfileError&) {
     m_nZaikosu = 0;
   }
@@ -435,7 +423,8 @@ void CZaikoDlg::OnClickOk() {
   }
   OnQuantityLeft();
   try {
-    win::WritePrivateProfileString(kSection, kModeKey, std::to_string(m_nZaikosu), AreaFile());
+    win::WritePrivateProfileString(kSection, kModeKey, std::to_string(m_nZaikosu),
+                                   LastUsedAreaFile());
   } catch (const win::ProfileError&) {
     // The mode is a convenience: an unwritable file keeps the one before.
   }

@@ -1,9 +1,8 @@
 #include "client/sales/SlipSearchDlg.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cstdio>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
 #include "client/sales/J6360Doc.h"
@@ -33,18 +32,6 @@ constexpr struct {
                {19010, "　伝票番号(&C):"}, {19012, "　得意先コード(&D):"},
                {19141, "　得意先名(&E):"}, {19142, "　商品コード(&F):"},
                {19143, "　品　名(&G):"}};
-
-std::string AreaFile() {
-  int32_t area = 0;
-  try {
-    area = win::GetPrivateProfileInt("AREA", "LastUsedAreaID", 0, "NUVO.CFG");
-  } catch (const win::ProfileError&) {
-    area = 0;
-  }
-  char name[32];
-  std::snprintf(name, sizeof name, "NUVO%04d.CFG", static_cast<int>(std::clamp(area, 0, 9999)));
-  return name;
-}
 
 std::string Trimmed(const com::Variant& value) {
   com::Variant text;
@@ -294,7 +281,7 @@ void CSearchDlg::ShowConditions() {
   OnArrivalMode(mode);
   int32_t check = 1;
   try {
-    check = win::GetPrivateProfileInt(kSection, kCheckKey, 1, AreaFile());
+    check = win::GetPrivateProfileInt(kSection, kCheckKey, 1, nuvclient::LastUsedAreaFile());
   } catch (const win::ProfileError&) {
     check = 1;
   }
@@ -476,8 +463,9 @@ void CSearchDlg::OnClickOk() {
   }
   CollectConditions();
   try {
-    win::WritePrivateProfileString(
-        kSection, kCheckKey, inputPeriod_.GetCheck() == ui::BST_CHECKED ? "1" : "0", AreaFile());
+    win::WritePrivateProfileString(kSection, kCheckKey,
+                                   inputPeriod_.GetCheck() == ui::BST_CHECKED ? "1" : "0",
+                                   nuvclient::LastUsedAreaFile());
   } catch (const win::ProfileError&) {
     // The remembered check is a convenience; the search goes on without it.
   }
