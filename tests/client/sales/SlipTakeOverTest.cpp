@@ -14,6 +14,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
 #include "tests/client/sales/SalesSiteFixture.h"
+#include "tests/client/sales/SourceSlipRows.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -29,7 +30,7 @@ constexpr int32_t kSaleDate = 20240215;
 
 class SlipTakeOverTest : public sales_test::SalesSiteFixture {
  protected:
-  using Columns = std::vector<std::pair<std::string, Variant>>;
+  using Columns = sales_test::Columns;
 
   SlipTakeOverTest()
       : SalesSiteFixture({NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
@@ -37,76 +38,20 @@ class SlipTakeOverTest : public sales_test::SalesSiteFixture {
                           NUVO_NSYKREGIST_MODULE_PATH}) {}
 
   static int32_t Insert(const std::string& table, const Columns& columns) {
-    const auto& catalogue = database::SchemaCatalogue::Instance();
-    ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
-    row->AddNew();
-    for (const auto& [column, value] : columns)
-      row->SetValue(column, value);
-    row->Update();
-    const std::vector<int32_t> ids =
-        database::TableWriter(session(), catalogue.Table(table)).Insert(*row);
-    return ids.empty() ? 0 : ids.front();
+    return sales_test::InsertRow(table, columns);
   }
-
   // Source lines of `prefix`: `quantity` packs of tissue at 100 at 10 %.
   static Columns Line(const std::string& prefix, int16_t kind, int16_t number, int quantity) {
-    return {{prefix + "Dkbn", Variant(kind)},
-            {prefix + "Eda", Variant(number)},
-            {prefix + "NSmsmOldID", Variant(sample::kProductTissue)},
-            {prefix + "Mkbn", Variant(int16_t{0})},
-            {prefix + "Tax", Variant(int16_t{1})},
-            {prefix + "TaxRate", Variant(Currency::Text("0.1"))},
-            {prefix + "TaxRateShi", Variant(Currency::Text("0.1"))},
-            {prefix + "TaxCode", Variant("14")},
-            {prefix + "Mei", Variant("ティッシュ")},
-            {prefix + "NEmsSoOldID", Variant(sample::kWarehouseMain)},
-            {prefix + "Suryo", Variant(Currency::Int(quantity))},
-            {prefix + "Tanka", Variant(Currency::Int(100))},
-            {prefix + "Kingaku", Variant(Currency::Int(100 * quantity))},
-            {prefix + "SumiFlg", Variant(int16_t{0})},
-            {prefix + "Ruikei", Variant(Currency())}};
+    return sales_test::SourceLine(prefix, kind, number, quantity);
   }
-
   static int32_t Order(int16_t conditionClass, int quantity, bool approved = false) {
-    const int32_t id =
-        Insert("NJuch", {{"NJuchDkbn", Variant(int16_t{80})},
-                         {"NJuchYmd1", Variant(int32_t{20240201})},
-                         {"NJuchDenno", Variant(int32_t{801})},
-                         {"NJuchLink1OldID", Variant(sample::kCustomerTokyo)},
-                         {"NJuchTanOldID", Variant(sample::kEmployeeYamada)},
-                         {"NJuchBmnOldID", Variant(sample::kDepartmentSales)},
-                         {"NJuchTax", Variant(int16_t{1})},
-                         {"NJuchConditionClass", Variant(conditionClass)},
-                         {"NJuchCheckDate", Variant(int32_t{approved ? 20240202 : 0})},
-                         {"NJuchCheckUserID", Variant(approved ? "yamada" : "")},
-                         {"NJuchPj2ID", Variant(int32_t{0})},
-                         {"NJuchPj3ID", Variant(int32_t{0})}});
-    Columns line = Line("NJucd", 80, 0, quantity);
-    line.emplace_back("NJucdNHedID", Variant(id));
-    line.emplace_back("NJucdHaraiRuikei", Variant(Currency()));
-    Insert("NJucd", line);
-    return id;
+    return sales_test::InsertOrder(
+        {.number = 801, .conditionClass = conditionClass, .date = 20240201, .approved = approved},
+        quantity);
   }
-
   static int32_t Shipment(int16_t conditionClass, int32_t date, int quantity) {
-    const int32_t id = Insert("NSykh", {{"NSykhDkbn", Variant(int16_t{25})},
-                                        {"NSykhYmd1", Variant(date)},
-                                        {"NSykhDenno", Variant(int32_t{251})},
-                                        {"NSykhDenpEndDateFlg", Variant(int32_t{0})},
-                                        {"NSykhLink1OldID", Variant(sample::kCustomerTokyo)},
-                                        {"NSykhTanOldID", Variant(sample::kEmployeeYamada)},
-                                        {"NSykhBmnOldID", Variant(sample::kDepartmentSales)},
-                                        {"NSykhTax", Variant(int16_t{1})},
-                                        {"NSykhConditionClass", Variant(conditionClass)},
-                                        {"NSykhPj2ID", Variant(int32_t{0})},
-                                        {"NSykhPj3ID", Variant(int32_t{0})}});
-    Columns line = Line("NSykd", 25, 0, quantity);
-    line.emplace_back("NSykdNHedID", Variant(id));
-    line.emplace_back("NSykdRuikei2", Variant(Currency()));
-    line.emplace_back("NSykdMark", Variant(int16_t{0}));
-    line.emplace_back("NSykdNJucdID", Variant(int32_t{0}));
-    Insert("NSykd", line);
-    return id;
+    return sales_test::InsertShipment(
+        {.number = 251, .conditionClass = conditionClass, .date = date}, quantity);
   }
 
   static void Prepare(CJ6360Doc& doc) {
@@ -123,12 +68,8 @@ class SlipTakeOverTest : public sales_test::SalesSiteFixture {
     doc.SaveSlip();
   }
 
-  // What another process answers when it asks for the lock of `table` row `id`.
   static std::string OtherProcessLocks(const std::string& table, int32_t id) {
-    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
-                                  {"record", table, std::to_string(id), "J6360", "OTHERPC"});
-    const std::string answer = other.ReadLine();
-    return answer.rfind("held ", 0) == 0 ? "held" : answer;
+    return sales_test::OtherProcessLocks(table, id);
   }
 
   nuvo_test::RecordingInteraction answers;
