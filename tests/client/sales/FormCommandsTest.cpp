@@ -39,6 +39,7 @@
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -94,26 +95,7 @@ class FormCommandsTest : public sales_test::SalesFormFixture<> {
   }
   void Line(int n, int32_t product, const char* code, const char* name, int64_t quantity,
             int64_t price, const char* rate, const char* taxCode) {
-    j6360::SalesSlipLine* line = doc_->GetRowPtr(n);
-    line->NDfNSmsmOldID = product;
-    line->NDfNSmsmScd.AssignUtf8(code);
-    line->NDfMei.AssignUtf8(name);
-    line->NDfNEmsSoOldID = sample::kWarehouseMain;
-    line->NDfSuryo = Currency::Int(quantity);
-    line->NDfTanka = Currency::Int(price);
-    line->NDfKingaku = Currency::Int(quantity * price);
-    line->NDfTaxRate = Currency::Text(rate);
-    line->NDfTax = 1;
-    line->NDfTaxCode.AssignUtf8(taxCode);
-    line->NDfTaxCodeKbn = 2;
-    doc_->UpdateRowUsed(n);
-  }
-  void Retotal() {
-    doc_->RecalcAllRows();
-    doc_->CalcTaxLines();
-    doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
-    view_->ShowRows(-1);
-    view_->ShowTotals();
+    sales_test::PutGoodsLine(*doc_, n, {product, code, name, quantity, price, rate, taxCode});
   }
   // The worker has stored what was queued and its reports reached the form.
   void Drain() {

@@ -98,6 +98,14 @@ class SalesFormFixture : public nuvo_test::SiteFixture {
     grid_ = view_->detailGrid();
     commands_ = &view_->commands();
   }
+  // The lines priced again, the tax lines and the total computed, and the form showing them.
+  void Retotal() {
+    doc_->RecalcAllRows();
+    doc_->CalcTaxLines();
+    doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
+    view_->ShowRows(-1);
+    view_->ShowTotals();
+  }
   // The host closed with its windows, and the answers no longer asked.
   void CloseHost() {
     mainFrame_.reset();

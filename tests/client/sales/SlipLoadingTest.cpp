@@ -18,6 +18,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
+#include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesSiteFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SiteFixture.h"
@@ -68,19 +69,7 @@ class SlipLoadingTest : public sales_test::SalesSiteFixture {
 
   static void Line(CJ6360Doc& doc, int n, int32_t product, const char* code, int64_t quantity,
                    int64_t price, const char* rate, const char* taxCode) {
-    j6360::SalesSlipLine* line = doc.GetRowPtr(n);
-    line->NDfNSmsmOldID = product;
-    line->NDfNSmsmScd.AssignUtf8(code);
-    line->NDfMei.AssignUtf8(code);
-    line->NDfNEmsSoOldID = sample::kWarehouseMain;
-    line->NDfSuryo = Currency::Int(quantity);
-    line->NDfTanka = Currency::Int(price);
-    line->NDfKingaku = Currency::Int(quantity * price);
-    line->NDfTaxRate = Currency::Text(rate);
-    line->NDfTax = 1;
-    line->NDfTaxCode.AssignUtf8(taxCode);
-    line->NDfTaxCodeKbn = 2;
-    doc.UpdateRowUsed(n);
+    sales_test::PutGoodsLine(doc, n, {product, code, nullptr, quantity, price, rate, taxCode});
   }
 
   static int32_t OldIdOf(int32_t id) {

@@ -37,6 +37,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/Rounding.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -85,19 +86,8 @@ class SlipRowToolsTest : public sales_test::SalesFormFixture<> {
     header.NDfhTax = 1;
   }
   void Line(int n, int32_t product, const char* code, int64_t quantity, int64_t price) {
-    j6360::SalesSlipLine* line = doc_->GetRowPtr(n);
-    line->NDfNSmsmOldID = product;
-    line->NDfNSmsmScd.AssignUtf8(code);
-    line->NDfMei.AssignUtf8(code);
-    line->NDfNEmsSoOldID = sample::kWarehouseMain;
-    line->NDfSuryo = Currency::Int(quantity);
-    line->NDfTanka = Currency::Int(price);
-    line->NDfKingaku = Currency::Int(quantity * price);
-    line->NDfTaxRate = Currency::Text("0.1");
-    line->NDfTax = 1;
-    line->NDfTaxCode.AssignUtf8("10");
-    line->NDfTaxCodeKbn = 2;
-    doc_->UpdateRowUsed(n);
+    sales_test::PutGoodsLine(
+        *doc_, n, {.product = product, .code = code, .quantity = quantity, .price = price});
   }
   // A slip of the login user with the given lines stored through the front.
   j6360::RegisteredSlip StoreSlip() {
