@@ -47,14 +47,9 @@ constexpr CellItem kNameCells[] = {{"NAME0", 0, 2294}, {"KANA0", 1, 2295}, {"NAM
 constexpr CellItem kAddressCells[] = {{"NAME0", 7, 2303},  {"KANA0", 8, 2304},  {"NAME1", 9, 2305},
                                       {"KANA1", 10, 2306}, {"NAME2", 11, 2307}, {"NAME3", 12, 2308},
                                       {"KANA3", 13, 2309}};
-struct FieldItem {
-  int32_t id;
-  int32_t item;
-  int32_t text;
-};
-constexpr FieldItem kFields[] = {{chokid::kZipCode, 6, 2300}, {chokid::kTel, 14, 2310},
-                                 {chokid::kMobile, 15, 2311}, {chokid::kFax, 16, 2312},
-                                 {chokid::kWeb, 17, 2313},    {chokid::kEmail, 18, 2314}};
+constexpr CChokPage::FocusField kFields[] = {
+    {chokid::kZipCode, 6, 2300}, {chokid::kTel, 14, 2310}, {chokid::kMobile, 15, 2311},
+    {chokid::kFax, 16, 2312},    {chokid::kWeb, 17, 2313}, {chokid::kEmail, 18, 2314}};
 
 std::string TextOf(const com::Variant& value) {
   com::Variant text;
@@ -78,15 +73,12 @@ constexpr MaskedCell kMaskedAddress[] = {{"NAME0", 10}, {"KANA0", 13}, {"NAME1",
 
 }  // namespace
 
-CMatchDlg::CMatchDlg(CInputChokDlg& owner) : ui::CDialog(kTemplateId, nullptr), owner_(owner) {
+CMatchDlg::CMatchDlg(CInputChokDlg& owner) : CChokPage(kTemplateId, owner) {
   WireEvents();
 }
 
 void CMatchDlg::WireEvents() {
-  for (const FieldItem& f : kFields) {
-    OnEventDo<ui::EditEvents::FocusGained>(f.id,
-                                           [this, f] { owner_.FocusReported(f.item, f.text); });
-  }
+  ReportFocusOf(kFields);
   for (const int32_t grid : {chokid::kNames, chokid::kAddress}) {
     const bool names = grid == chokid::kNames;
     OnEvent<ui::GridEvents::BeforeCellMove>(
@@ -171,9 +163,7 @@ void CMatchDlg::OnCreateControls() {
 
 bool CMatchDlg::OnInitDialog() {
   ui::CDialog::OnInitDialog();
-  SetFont(owner_.DialogFont(), false);
-  for (ui::CWnd* child : GetChildren())
-    child->SetFont(owner_.DialogFont(), false);
+  UseDialogFont();
   partnerButton_.put_Text("相手先共有(&B)...");
   for (CNuvButtonEx* button : {&partnerButton_, &postalButton_}) {
     button->SetIcon(ui::LoadResourceIcon(kReferenceIcon));
@@ -226,10 +216,6 @@ void CMatchDlg::LayOut() {
   web_.MoveWindow(7 * w, 26 * h, (w / 2) * 52, field);
   emailLabel_.MoveWindow(0, 28 * h + h / 3, 7 * w, field);
   email_.MoveWindow(7 * w, 28 * h, (w / 2) * 52, field);
-}
-
-void CMatchDlg::OnCancel() {
-  owner_.Cancel();
 }
 
 std::string CMatchDlg::Cell(CNuvTbl2& grid, const char* key) const {

@@ -10,19 +10,17 @@
 #include <string>
 
 #include "client/common/ChokInfo.h"
+#include "client/common/ChokPage.h"
 #include "client/common/NuvButtonEx.h"
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvTbl2.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/Static.h"
 
 namespace nuvclient {
 
-class CInputChokDlg;
-
-class CMatchDlg : public ui::CDialog {
+class CMatchDlg : public CChokPage {
  public:
   static constexpr ui::UINT kTemplateId = 19053;
 
@@ -73,8 +71,6 @@ class CMatchDlg : public ui::CDialog {
  protected:
   void OnCreateControls() override;
   bool OnInitDialog() override;
-  void OnOK() override {}
-  void OnCancel() override;
 
  private:
   void LayOut();
@@ -95,7 +91,6 @@ class CMatchDlg : public ui::CDialog {
   void MaskContact();
   std::string Cell(CNuvTbl2& grid, const char* key) const;
 
-  CInputChokDlg& owner_;
   ui::CStatic partnerLabel_;
   CNuvButtonEx partnerButton_;
   CNuvEdit scratch_;

@@ -12,15 +12,10 @@ constexpr const char* kCells[] = {"NAME0", "KANA0", "NAME1", "KANA1",
                                   "NAME2", "KANA2", "NAME3", "KANA3"};
 constexpr int32_t kFirstCellText = 2315;
 
-struct FieldItem {
-  int32_t id;
-  int32_t item;
-  int32_t text;
-};
-constexpr FieldItem kFields[] = {{chokid::kCode, 27, 2310},
-                                 {chokid::kPersonFax, 28, 2312},
-                                 {chokid::kPersonMobile, 29, 2311},
-                                 {chokid::kPersonEmail, 30, 2314}};
+constexpr CChokPage::FocusField kFields[] = {{chokid::kCode, 27, 2310},
+                                             {chokid::kPersonFax, 28, 2312},
+                                             {chokid::kPersonMobile, 29, 2311},
+                                             {chokid::kPersonEmail, 30, 2314}};
 
 std::string TextOf(const com::Variant& value) {
   com::Variant text;
@@ -31,16 +26,12 @@ std::string TextOf(const com::Variant& value) {
 
 }  // namespace
 
-CMatchEmpDlg::CMatchEmpDlg(CInputChokDlg& owner)
-    : ui::CDialog(kTemplateId, nullptr), owner_(owner) {
+CMatchEmpDlg::CMatchEmpDlg(CInputChokDlg& owner) : CChokPage(kTemplateId, owner) {
   WireEvents();
 }
 
 void CMatchEmpDlg::WireEvents() {
-  for (const FieldItem& f : kFields) {
-    OnEventDo<ui::EditEvents::FocusGained>(f.id,
-                                           [this, f] { owner_.FocusReported(f.item, f.text); });
-  }
+  ReportFocusOf(kFields);
   OnEvent<ui::GridEvents::BeforeCellMove>(
       chokid::kPersonGrid, [this](int32_t area, const std::string& key, int32_t, bool*) {
         for (int32_t i = 0; area == 0 && i < 8; ++i) {
@@ -86,9 +77,7 @@ void CMatchEmpDlg::OnCreateControls() {
 
 bool CMatchEmpDlg::OnInitDialog() {
   ui::CDialog::OnInitDialog();
-  SetFont(owner_.DialogFont(), false);
-  for (ui::CWnd* child : GetChildren())
-    child->SetFont(owner_.DialogFont(), false);
+  UseDialogFont();
   grid_.LoadTable(owner_.Resources(), "IDR_TBL_MATCHEMP");
   grid_.put_RowCount(1);
   for (CNuvEdit* edit : {&tel_, &fax_, &mobile_, &email_}) {
@@ -111,10 +100,6 @@ bool CMatchEmpDlg::OnInitDialog() {
   emailLabel_.MoveWindow(w, 19 * h + h / 3, 7 * w, field);
   email_.MoveWindow(8 * w, 19 * h, (w / 2) * 52, field);
   return true;
-}
-
-void CMatchEmpDlg::OnCancel() {
-  owner_.Cancel();
 }
 
 std::string CMatchEmpDlg::Cell(const char* key) const {

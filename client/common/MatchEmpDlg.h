@@ -7,16 +7,14 @@
 #include <string>
 
 #include "client/common/ChokInfo.h"
+#include "client/common/ChokPage.h"
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvTbl2.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/Static.h"
 
 namespace nuvclient {
 
-class CInputChokDlg;
-
-class CMatchEmpDlg : public ui::CDialog {
+class CMatchEmpDlg : public CChokPage {
  public:
   static constexpr ui::UINT kTemplateId = 19055;
 
@@ -40,14 +38,11 @@ class CMatchEmpDlg : public ui::CDialog {
  protected:
   void OnCreateControls() override;
   bool OnInitDialog() override;
-  void OnOK() override {}
-  void OnCancel() override;
 
  private:
   void WireEvents();
   std::string Cell(const char* key) const;
 
-  CInputChokDlg& owner_;
   ui::CStatic gridLabel_;
   CNuvTbl2 grid_;
   ui::CStatic telLabel_, faxLabel_, mobileLabel_, emailLabel_;

@@ -22,6 +22,9 @@ constexpr int32_t kHonorifics = 2;  // the field kind of the honorifics' referen
 // The settings TABSTOP34 and TABSTOP35 by their index in the dialog's tab stops.
 constexpr size_t kTabStopCheck = 32;
 constexpr size_t kTabStopDays = 33;
+constexpr CChokPage::FocusField kFields[] = {
+    {chokid::kCode, chokfocus::kHonorific, 2323},
+    {chokid::kDeliveryDays, chokfocus::kArrivalDays, 6255}};
 
 // The leading digits of `text` as a number, 0 when there are none.
 int16_t LeadingNumber(const std::string& text) {
@@ -30,15 +33,12 @@ int16_t LeadingNumber(const std::string& text) {
 
 }  // namespace
 
-CSalesDlg::CSalesDlg(CInputChokDlg& owner) : ui::CDialog(kTemplateId, nullptr), owner_(owner) {
+CSalesDlg::CSalesDlg(CInputChokDlg& owner) : CChokPage(kTemplateId, owner) {
   WireEvents();
 }
 
 void CSalesDlg::WireEvents() {
-  OnEventDo<ui::EditEvents::FocusGained>(
-      chokid::kCode, [this] { owner_.FocusReported(chokfocus::kHonorific, 2323); });
-  OnEventDo<ui::EditEvents::FocusGained>(
-      chokid::kDeliveryDays, [this] { owner_.FocusReported(chokfocus::kArrivalDays, 6255); });
+  ReportFocusOf(kFields);
   OnEvent<ui::EditEvents::KeyDown>(chokid::kCode, [this](int32_t key, int32_t, int32_t) {
     if (key == kVkF8)
       OnHonorificReference();
@@ -69,9 +69,7 @@ void CSalesDlg::OnCreateControls() {
 
 bool CSalesDlg::OnInitDialog() {
   ui::CDialog::OnInitDialog();
-  SetFont(owner_.DialogFont(), false);
-  for (ui::CWnd* child : GetChildren())
-    child->SetFont(owner_.DialogFont(), false);
+  UseDialogFont();
   reference_.SetIcon(ui::LoadResourceIcon(kReferenceIcon));
   reference_.put_ShowIcon(true);
   honorific_.put_Limit(1, 6);
@@ -97,10 +95,6 @@ bool CSalesDlg::OnInitDialog() {
   if (owner_.TabStop(kTabStopCheck) == 1)
     owner_.SetTabStop(kTabStopDays, 2);
   return true;
-}
-
-void CSalesDlg::OnCancel() {
-  owner_.Cancel();
 }
 
 void CSalesDlg::OnArrivalClicked() {

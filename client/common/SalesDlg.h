@@ -6,17 +6,15 @@
 #include <cstdint>
 
 #include "client/common/ChokInfo.h"
+#include "client/common/ChokPage.h"
 #include "client/common/NuvButton.h"
 #include "client/common/NuvEdit.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/Static.h"
 
 namespace nuvclient {
 
-class CInputChokDlg;
-
-class CSalesDlg : public ui::CDialog {
+class CSalesDlg : public CChokPage {
  public:
   static constexpr ui::UINT kTemplateId = 19057;
 
@@ -34,8 +32,6 @@ class CSalesDlg : public ui::CDialog {
  protected:
   void OnCreateControls() override;
   bool OnInitDialog() override;
-  void OnOK() override {}
-  void OnCancel() override;
 
  private:
   void WireEvents();
@@ -43,7 +39,6 @@ class CSalesDlg : public ui::CDialog {
   void OnHonorificReference();
   ui::LRESULT OnReferenceAnswer(ui::WPARAM wParam, ui::LPARAM lParam);
 
-  CInputChokDlg& owner_;
   ui::CStatic honorificLabel_;
   CNuvEdit honorific_;
   CNuvButton reference_;
