@@ -1,5 +1,6 @@
 #include "client/common/HSijiDialog.h"
 
+#include "client/common/ValueText.h"
 #include "platform/ui/DataExchange.h"
 
 namespace nuvclient {
@@ -12,13 +13,6 @@ constexpr struct {
   int32_t value;
   const char* caption;
 } kOutputs[] = {{0, "画面(&V)"}, {1, "プレビュー(&P)"}, {2, "印刷(&R)"}};
-
-std::string TextOf(const com::Variant& value) {
-  com::Variant text;
-  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  return text.bstr();
-}
 
 // A copy of the one-row recordset `rows` (the dialog edits the copy).
 ado::RecordsetPtr Copy(ado::Recordset& rows) {
@@ -88,7 +82,7 @@ bool HSijiDialog::OnInitDialog() {
       const bool checked = com::SUCCEEDED(value.ChangeType(com::VT_I4, on)) && on.i4() != 0;
       checks_[static_cast<size_t>(f)]->SetCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
     } else {
-      values_[static_cast<size_t>(f)]->SetWindowText(TextOf(value));
+      values_[static_cast<size_t>(f)]->SetWindowText(ValueText(value));
     }
   }
   if (mode_ == Mode::kConditions) {

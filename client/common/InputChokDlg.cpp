@@ -10,6 +10,7 @@
 #include "client/common/MatchEmpDlg.h"
 #include "client/common/SalesDlg.h"
 #include "client/common/Utility.h"
+#include "client/common/ValueText.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -77,13 +78,6 @@ std::string ReadingIn(int16_t mode, const std::string& text) {
     c = mode == 2 ? ToHiragana(c) : ToKatakana(c);
   const std::string full = com::text::FromUtf16(units);
   return mode == 0 ? com::text::KanaToHalfWidth(full) : full;
-}
-
-std::string TextOf(const com::Variant& value) {
-  com::Variant text;
-  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  return text.bstr();
 }
 
 }  // namespace
@@ -416,7 +410,7 @@ void CInputChokDlg::LockPartner() {
 }
 
 void CInputChokDlg::FillReading(CNuvTbl2& grid, std::string_view readingCell, bool close) {
-  if (!TextOf(grid.GetCellValue(0, readingCell, 0)).empty())
+  if (!ValueText(grid.GetCellValue(0, readingCell, 0)).empty())
     return;
   SetCellText(grid, readingCell, ConvertReadingForDisplay(grid.get_InputReading()));
   if (close)

@@ -6,6 +6,7 @@
 #include "client/common/ControlMessages.h"
 #include "client/common/InputChokDlg.h"
 #include "client/common/Utility.h"
+#include "client/common/ValueText.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -51,16 +52,9 @@ constexpr CChokPage::FocusField kFields[] = {
     {chokid::kZipCode, 6, 2300}, {chokid::kTel, 14, 2310}, {chokid::kMobile, 15, 2311},
     {chokid::kFax, 16, 2312},    {chokid::kWeb, 17, 2313}, {chokid::kEmail, 18, 2314}};
 
-std::string TextOf(const com::Variant& value) {
-  com::Variant text;
-  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  return text.bstr();
-}
-
 std::string Field(ado::Recordset& rows, const char* name) {
   const int32_t index = rows.FieldIndex(name);
-  return index < 0 ? std::string() : TextOf(rows.GetValue(index));
+  return index < 0 ? std::string() : ValueText(rows.GetValue(index));
 }
 
 // The contact items of a closed partner: each filled with asterisks to its length.
@@ -219,7 +213,7 @@ void CMatchDlg::LayOut() {
 }
 
 std::string CMatchDlg::Cell(CNuvTbl2& grid, const char* key) const {
-  return TextOf(grid.GetCellValue(0, key, 0));
+  return ValueText(grid.GetCellValue(0, key, 0));
 }
 
 void CMatchDlg::SetPersonality(int16_t personality) {
@@ -313,7 +307,7 @@ bool CMatchDlg::OnNameChanged(const std::string& key, const com::Variant& value)
     owner_.FillReading(names_, "KANA0", false);
     // An abbreviation not typed yet follows the name.
     if (Cell(names_, "NAME2").empty()) {
-      owner_.SetCellText(names_, "NAME2", TextOf(value));
+      owner_.SetCellText(names_, "NAME2", ValueText(value));
       owner_.FillReading(names_, "KANA2", false);
     }
   } else if (key == "NAME1") {

@@ -1,6 +1,7 @@
 #include "client/common/MatchEmpDlg.h"
 
 #include "client/common/InputChokDlg.h"
+#include "client/common/ValueText.h"
 #include "platform/ui/controls/EditControl.h"
 #include "platform/ui/controls/GridControl.h"
 #include "platform/ui/controls/MakerControls.h"
@@ -16,13 +17,6 @@ constexpr CChokPage::FocusField kFields[] = {{chokid::kCode, 27, 2310},
                                              {chokid::kPersonFax, 28, 2312},
                                              {chokid::kPersonMobile, 29, 2311},
                                              {chokid::kPersonEmail, 30, 2314}};
-
-std::string TextOf(const com::Variant& value) {
-  com::Variant text;
-  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  return text.bstr();
-}
 
 }  // namespace
 
@@ -103,7 +97,7 @@ bool CMatchEmpDlg::OnInitDialog() {
 }
 
 std::string CMatchEmpDlg::Cell(const char* key) const {
-  return TextOf(grid_.GetCellValue(0, key, 0));
+  return ValueText(grid_.GetCellValue(0, key, 0));
 }
 
 void CMatchEmpDlg::SetPersonality(int16_t personality) {

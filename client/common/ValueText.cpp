@@ -1,0 +1,14 @@
+#include "client/common/ValueText.h"
+
+#include "platform/com/HResult.h"
+
+namespace nuvclient {
+
+std::string ValueText(const com::Variant& value) {
+  com::Variant text;
+  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+    return {};
+  return text.bstr();
+}
+
+}  // namespace nuvclient
