@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/common/AreaProfile.h"
+#include "client/common/KeyNavigation.h"
 #include "client/common/TypedFigures.h"
 #include "client/common/Utility.h"
 #include "platform/ui/Interaction.h"
@@ -204,14 +205,7 @@ void CNebikiDlg::ShowKindStatus() {
 }
 
 ui::LRESULT CNebikiDlg::OnFocusMoveKey(ui::WPARAM from, ui::LPARAM keys) {
-  ui::CWnd* window = ui::CWnd::FromHandle(ui::HwndFromParam(from));
-  const int32_t id = window != nullptr ? window->GetDlgCtrlID() : 0;
-  const bool shift = ui::LOWORD(static_cast<uintptr_t>(keys)) != 0;
-  const uint32_t key = ui::HIWORD(static_cast<uintptr_t>(keys));
-  const bool forward = ((key == ui::VK_TAB || key == ui::VK_RETURN) && !shift) ||
-                       key == ui::VK_RIGHT || key == ui::VK_DOWN;
-  const bool backward = ((key == ui::VK_TAB || key == ui::VK_RETURN) && shift) ||
-                        key == ui::VK_LEFT || key == ui::VK_UP;
+  const auto [id, key, forward, backward] = ReadKeyNavigation(from, keys);
   if (id == kCancelButton && forward) {
     ShowKindStatus();
   } else if (id == kTargetEdit && backward) {

@@ -1,5 +1,6 @@
 #include "client/common/TankakeDlg.h"
 
+#include "client/common/KeyNavigation.h"
 #include "client/common/TypedFigures.h"
 #include "client/common/Utility.h"
 #include "platform/ui/Interaction.h"
@@ -162,14 +163,7 @@ void CTankakeDlg::ShowChoiceStatus() {
 }
 
 ui::LRESULT CTankakeDlg::OnFocusMoveKey(ui::WPARAM from, ui::LPARAM keys) {
-  ui::CWnd* window = ui::CWnd::FromHandle(ui::HwndFromParam(from));
-  const int32_t id = window != nullptr ? window->GetDlgCtrlID() : 0;
-  const bool shift = ui::LOWORD(static_cast<uintptr_t>(keys)) != 0;
-  const uint32_t key = ui::HIWORD(static_cast<uintptr_t>(keys));
-  const bool forward = ((key == ui::VK_TAB || key == ui::VK_RETURN) && !shift) ||
-                       key == ui::VK_RIGHT || key == ui::VK_DOWN;
-  const bool backward = ((key == ui::VK_TAB || key == ui::VK_RETURN) && shift) ||
-                        key == ui::VK_LEFT || key == ui::VK_UP;
+  const auto [id, key, forward, backward] = ReadKeyNavigation(from, keys);
   if (id >= kRadioFirst && id < kRadioFirst + kPrices &&
       (key == ui::VK_TAB || key == ui::VK_RETURN)) {
     SetStatusWindowText("");
