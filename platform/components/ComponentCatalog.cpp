@@ -138,25 +138,15 @@ std::span<const CatalogEntry> ComponentCatalog::Entries() {
   return kEntries;
 }
 
-std::vector<com::ClassRegistration> ComponentCatalog::Registrations() {
-  std::vector<com::ClassRegistration> classes;
-  for (const CatalogEntry& entry : kEntries) {
-    classes.push_back({.clsid = entry.info.clsid,
-                       .progId = ComponentCall::ProgIdOf(entry.info.name),
-                       .description = "NUVO " + std::string(entry.info.name)});
+std::vector<com::ModuleClass> ModuleClassesOf(std::span<const CatalogEntry> entries) {
+  std::vector<com::ModuleClass> classes;
+  for (const CatalogEntry& entry : entries) {
+    classes.push_back({{.clsid = entry.info.clsid,
+                        .progId = ComponentCall::ProgIdOf(entry.info.name),
+                        .description = "NUVO " + std::string(entry.info.name)},
+                       entry.factory});
   }
   return classes;
-}
-
-com::HRESULT ComponentCatalog::GetClassObject(const com::CLSID& clsid, const com::IID& iid,
-                                              void** out) {
-  for (const CatalogEntry& entry : kEntries) {
-    if (entry.info.clsid == clsid)
-      return entry.factory(iid, out);
-  }
-  if (out != nullptr)
-    *out = nullptr;
-  return com::CLASS_E_CLASSNOTAVAILABLE;
 }
 
 }  // namespace components

@@ -1,11 +1,13 @@
 // Every component of the NuvoComponents module: its identity and its class factory. The
-// module's exports (NuvoComponentsModule.cpp) register and create exactly these.
+// module's exports (NuvoComponentsModule.cpp) register and create exactly these, as the screen
+// components' module does its own catalog's.
 #pragma once
 
 #include <span>
 #include <vector>
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/ModuleServer.h"
 #include "platform/components/ComponentCall.h"
 
 namespace components {
@@ -18,10 +20,10 @@ struct CatalogEntry {
 class ComponentCatalog {
  public:
   static std::span<const CatalogEntry> Entries();
-  // One registration per component: ProgID "NUVOCMP.<name>.1", threading model "Both".
-  static std::vector<com::ClassRegistration> Registrations();
-  // DllGetClassObject: CLASS_E_CLASSNOTAVAILABLE (out null) for a CLSID not in the catalog.
-  static com::HRESULT GetClassObject(const com::CLSID& clsid, const com::IID& iid, void** out);
 };
+
+// A catalog's components as its module's classes (platform/classes/ModuleExports.h): ProgID
+// "NUVOCMP.<name>.1", threading model "Both", and the component's factory.
+std::vector<com::ModuleClass> ModuleClassesOf(std::span<const CatalogEntry> entries);
 
 }  // namespace components

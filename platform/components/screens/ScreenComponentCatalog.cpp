@@ -33,25 +33,4 @@ std::span<const CatalogEntry> ScreenComponentCatalog::Entries() {
   return kScreenEntries;
 }
 
-std::vector<com::ClassRegistration> ScreenComponentCatalog::Registrations() {
-  std::vector<com::ClassRegistration> classes;
-  for (const CatalogEntry& entry : kScreenEntries) {
-    classes.push_back({.clsid = entry.info.clsid,
-                       .progId = ComponentCall::ProgIdOf(entry.info.name),
-                       .description = "NUVO " + std::string(entry.info.name)});
-  }
-  return classes;
-}
-
-com::HRESULT ScreenComponentCatalog::GetClassObject(const com::CLSID& clsid, const com::IID& iid,
-                                                    void** out) {
-  for (const CatalogEntry& entry : kScreenEntries) {
-    if (entry.info.clsid == clsid)
-      return entry.factory(iid, out);
-  }
-  if (out != nullptr)
-    *out = nullptr;
-  return com::CLASS_E_CLASSNOTAVAILABLE;
-}
-
 }  // namespace components

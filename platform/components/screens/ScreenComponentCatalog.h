@@ -15,10 +15,6 @@ namespace components {
 class ScreenComponentCatalog {
  public:
   static std::span<const CatalogEntry> Entries();
-  // One registration per component: ProgID "NUVOCMP.<name>.1", threading model "Both".
-  static std::vector<com::ClassRegistration> Registrations();
-  // DllGetClassObject: CLASS_E_CLASSNOTAVAILABLE (out null) for a CLSID not in the catalog.
-  static com::HRESULT GetClassObject(const com::CLSID& clsid, const com::IID& iid, void** out);
 };
 
 }  // namespace components
