@@ -52,4 +52,26 @@ std::vector<std::string> Dialect::TableStatements(const TableDefinition& table) 
   return out;
 }
 
+std::string Dialect::Quoted(std::string_view text, char quote) {
+  std::string out(1, quote);
+  for (char c : text) {
+    if (c == quote)
+      out += quote;
+    out += c;
+  }
+  out += quote;
+  return out;
+}
+
+std::string Dialect::JoinedIntegers(std::span<const int64_t> values, char open, char close) {
+  std::string text(1, open);
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0)
+      text += ',';
+    text += std::to_string(values[i]);
+  }
+  text += close;
+  return text;
+}
+
 }  // namespace database

@@ -47,6 +47,10 @@ class Dialect {
                              const std::vector<std::string>& columns) const = 0;
 
  protected:
+  // `text` between two `quote`s, each `quote` inside it doubled.
+  static std::string Quoted(std::string_view text, char quote);
+  // The values separated by ",", between `open` and `close` ("[1,2]", "{1,2}").
+  static std::string JoinedIntegers(std::span<const int64_t> values, char open, char close);
   // CREATE TABLE (the columns as ColumnDeclaration gives them, the keys as the primary key unless
   // the table has an identity column) and its CREATE INDEX statements, each a no-op when the
   // object exists.

@@ -16,28 +16,10 @@ std::string CreateDomain(std::string_view name, std::string_view base) {
   return sql;
 }
 
-std::string QuoteLiteral(std::string_view text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'')
-      out += '\'';
-    out += c;
-  }
-  out += '\'';
-  return out;
-}
-
 }  // namespace
 
 std::string PostgresDialect::QuoteIdentifier(std::string_view name) const {
-  std::string out = "\"";
-  for (char c : LowerName(name)) {
-    if (c == '"')
-      out += '"';
-    out += c;
-  }
-  out += '"';
-  return out;
+  return Quoted(LowerName(name), '"');
 }
 
 std::string PostgresDialect::Parameter(int index) const {
@@ -51,14 +33,7 @@ std::string PostgresDialect::IntegerList(int index) const {
 }
 
 std::string PostgresDialect::IntegerListValue(std::span<const int64_t> values) const {
-  std::string array(1, '{');
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0)
-      array += ',';
-    array += std::to_string(values[i]);
-  }
-  array += '}';
-  return array;
+  return JoinedIntegers(values, '{', '}');
 }
 
 std::string PostgresDialect::ColumnDeclaration(const TableDefinition& table, size_t column) const {
@@ -117,8 +92,8 @@ std::string PostgresDialect::Insert(const TableDefinition& table,
   if (!givesId)
     return sql + " RETURNING " + id;
   // The row's own id: move the sequence to it when it is past what was handed out.
-  const std::string sequence = "pg_get_serial_sequence(" + QuoteLiteral(name) + ", " +
-                               QuoteLiteral(LowerName(table.identity)) + ")";
+  const std::string sequence = "pg_get_serial_sequence(" + Quoted(name, '\'') + ", " +
+                               Quoted(LowerName(table.identity), '\'') + ")";
   return sql + " RETURNING setval(" + sequence + ", GREATEST(" + id +
          ", COALESCE(pg_sequence_last_value(" + sequence + "), 0), 1))";
 }

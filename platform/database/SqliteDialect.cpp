@@ -6,14 +6,7 @@
 namespace database {
 
 std::string SqliteDialect::QuoteIdentifier(std::string_view name) const {
-  std::string out = "\"";
-  for (char c : name) {
-    if (c == '"')
-      out += '"';
-    out += c;
-  }
-  out += '"';
-  return out;
+  return Quoted(name, '"');
 }
 
 std::string SqliteDialect::Parameter(int index) const {
@@ -27,14 +20,7 @@ std::string SqliteDialect::IntegerList(int index) const {
 }
 
 std::string SqliteDialect::IntegerListValue(std::span<const int64_t> values) const {
-  std::string json(1, '[');
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0)
-      json += ',';
-    json += std::to_string(values[i]);
-  }
-  json += ']';
-  return json;
+  return JoinedIntegers(values, '[', ']');
 }
 
 std::string SqliteDialect::ColumnDeclaration(const TableDefinition& table, size_t column) const {
