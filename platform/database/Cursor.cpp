@@ -1,5 +1,7 @@
 #include "platform/database/Cursor.h"
 
+#include <cctype>
+
 #include "platform/database/SchemaCatalogue.h"
 
 namespace database {
@@ -20,6 +22,24 @@ const std::vector<Cursor::ColumnDescription>& Cursor::Columns() const {
     described_ = true;
   }
   return columns_;
+}
+
+size_t PastBlanksAndComments(std::string_view sql, size_t at, char also) {
+  size_t i = at;
+  while (i < sql.size()) {
+    if (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == also) {
+      ++i;
+    } else if (sql.substr(i, 2) == "--") {
+      const size_t end = sql.find('\n', i);
+      i = end == std::string_view::npos ? sql.size() : end + 1;
+    } else if (sql.substr(i, 2) == "/*") {
+      const size_t end = sql.find("*/", i + 2);
+      i = end == std::string_view::npos ? sql.size() : end + 2;
+    } else {
+      break;
+    }
+  }
+  return i;
 }
 
 }  // namespace database

@@ -62,4 +62,7 @@ class Cursor {
   mutable bool described_ = false;
 };
 
+// Where a statement's text goes on from `at`, past blanks, comments and the character `also`.
+size_t PastBlanksAndComments(std::string_view sql, size_t at, char also);
+
 }  // namespace database

@@ -23,20 +23,7 @@ constexpr Oid kNumeric = 1700;
 
 // The first word of the statement, upper case, past blanks, comments and opening brackets.
 std::string FirstWord(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    if (std::isspace(static_cast<unsigned char>(s[i])) || s[i] == '(') {
-      ++i;
-    } else if (s.substr(i, 2) == "--") {
-      const size_t end = s.find('\n', i);
-      i = end == std::string_view::npos ? s.size() : end + 1;
-    } else if (s.substr(i, 2) == "/*") {
-      const size_t end = s.find("*/", i + 2);
-      i = end == std::string_view::npos ? s.size() : end + 2;
-    } else {
-      break;
-    }
-  }
+  size_t i = PastBlanksAndComments(s, 0, '(');
   std::string word;
   while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i])))
     word += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i++])));

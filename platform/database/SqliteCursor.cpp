@@ -1,7 +1,5 @@
 #include "platform/database/SqliteCursor.h"
 
-#include <cctype>
-
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SqliteConnection.h"
 #include "platform/database/SqliteTransactionState.h"
@@ -10,22 +8,7 @@ namespace database {
 namespace {
 
 bool OnlyBlanksOrComments(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const char c = s[i];
-    if (std::isspace(static_cast<unsigned char>(c)) || c == ';') {
-      ++i;
-    } else if (s.substr(i, 2) == "--") {
-      const size_t end = s.find('\n', i);
-      i = end == std::string_view::npos ? s.size() : end + 1;
-    } else if (s.substr(i, 2) == "/*") {
-      const size_t end = s.find("*/", i + 2);
-      i = end == std::string_view::npos ? s.size() : end + 2;
-    } else {
-      return false;
-    }
-  }
-  return true;
+  return PastBlanksAndComments(s, 0, ';') == s.size();
 }
 
 }  // namespace
