@@ -8,6 +8,7 @@
 #include "client/sales/J6360View.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HostContract.h"
+#include "platform/ui/PluginCommands.h"
 
 namespace {
 
@@ -36,16 +37,7 @@ ui::CDocTemplate* TemplateOf(ui::CDocTemplate*& slot, const ui::FrameClass& fram
 
 extern "C" [[gnu::visibility("default")]] int32_t AttachMenu(ui::ICommandRegistrar* registrar,
                                                              intptr_t) {
-  if (registrar == nullptr)
-    return 0;
-  int32_t answer = 0;
-  try {
-    for (const j6360::CommandEntry& c : j6360::Commands())
-      answer = registrar->RegisterCommand(c.name, c.id);
-  } catch (...) {
-    return 0;
-  }
-  return answer;
+  return ui::RegisterCommands(registrar, j6360::Commands());
 }
 
 // A program id the screen does not serve gets no template.

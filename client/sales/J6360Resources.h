@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "platform/ui/PluginCommands.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Types.h"
 
@@ -14,10 +15,7 @@ inline constexpr ui::UINT kFormId = 101;
 // The approval command stands in the menu but is not offered to the host.
 inline constexpr ui::UINT kCmdApprove = 32802;
 
-struct CommandEntry {
-  const char16_t* name;
-  ui::UINT id;
-};
+using CommandEntry = ui::PluginCommand;
 
 // The commands registered with the host, in the order they are registered.
 std::span<const CommandEntry> Commands();

@@ -8,6 +8,7 @@
 #include "client/transfer/JX500Doc.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HostContract.h"
+#include "platform/ui/PluginCommands.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ using transfer::CJX500Doc;
 
 constexpr ui::UINT kMenuId = 19000;
 
-struct CommandEntry {
-  const char16_t* name;
-  ui::UINT id;
-};
-constexpr CommandEntry kCommands[] = {{u"ID_OPEN_REF", 32773}, {u"ID_HELP_OPEN", 32775}};
+constexpr ui::PluginCommand kCommands[] = {{u"ID_OPEN_REF", 32773}, {u"ID_HELP_OPEN", 32775}};
 
 constexpr ui::DocumentClass kDocumentClass =
     ui::RuntimeClassOf<CJX500Doc, ui::CDocument>("CJX500Doc");
@@ -47,16 +44,7 @@ ui::CDocTemplate* importTemplate = nullptr;
 
 extern "C" [[gnu::visibility("default")]] int32_t AttachMenu(ui::ICommandRegistrar* registrar,
                                                              intptr_t) {
-  if (registrar == nullptr)
-    return 0;
-  int32_t answer = 0;
-  try {
-    for (const CommandEntry& c : kCommands)
-      answer = registrar->RegisterCommand(c.name, c.id);
-  } catch (...) {
-    return 0;
-  }
-  return answer;
+  return ui::RegisterCommands(registrar, kCommands);
 }
 
 // A program id the screen does not serve gets no template.
