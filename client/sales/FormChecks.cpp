@@ -8,6 +8,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/SlipLookups.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
