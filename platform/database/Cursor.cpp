@@ -24,10 +24,11 @@ const std::vector<Cursor::ColumnDescription>& Cursor::Columns() const {
   return columns_;
 }
 
-size_t PastBlanksAndComments(std::string_view sql, size_t at, char also) {
+size_t PastBlanksAndComments(std::string_view sql, size_t at, std::string_view also) {
   size_t i = at;
   while (i < sql.size()) {
-    if (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == also) {
+    if (std::isspace(static_cast<unsigned char>(sql[i])) ||
+        also.find(sql[i]) != std::string_view::npos) {
       ++i;
     } else if (sql.substr(i, 2) == "--") {
       const size_t end = sql.find('\n', i);

@@ -62,7 +62,7 @@ class Cursor {
   mutable bool described_ = false;
 };
 
-// Where a statement's text goes on from `at`, past blanks, comments and the character `also`.
-size_t PastBlanksAndComments(std::string_view sql, size_t at, char also);
+// Where a statement's text goes on from `at`, past blanks, comments and the characters `also`.
+size_t PastBlanksAndComments(std::string_view sql, size_t at, std::string_view also = {});
 
 }  // namespace database

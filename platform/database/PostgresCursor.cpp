@@ -23,7 +23,7 @@ constexpr Oid kNumeric = 1700;
 
 // The first word of the statement, upper case, past blanks, comments and opening brackets.
 std::string FirstWord(std::string_view s) {
-  size_t i = PastBlanksAndComments(s, 0, '(');
+  size_t i = PastBlanksAndComments(s, 0, "(");
   std::string word;
   while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i])))
     word += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i++])));

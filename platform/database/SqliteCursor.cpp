@@ -8,7 +8,7 @@ namespace database {
 namespace {
 
 bool OnlyBlanksOrComments(std::string_view s) {
-  return PastBlanksAndComments(s, 0, ';') == s.size();
+  return PastBlanksAndComments(s, 0, ";") == s.size();
 }
 
 }  // namespace

@@ -11,20 +11,7 @@ namespace {
 
 // The first word of the text, skipping blanks and comments before it.
 std::string_view FirstWord(std::string_view sql) {
-  size_t i = 0;
-  while (i < sql.size()) {
-    if (std::isspace(static_cast<unsigned char>(sql[i]))) {
-      ++i;
-    } else if (sql.substr(i, 2) == "--") {
-      const size_t end = sql.find('\n', i);
-      i = end == std::string_view::npos ? sql.size() : end + 1;
-    } else if (sql.substr(i, 2) == "/*") {
-      const size_t end = sql.find("*/", i + 2);
-      i = end == std::string_view::npos ? sql.size() : end + 2;
-    } else {
-      break;
-    }
-  }
+  const size_t i = PastBlanksAndComments(sql, 0);
   size_t end = i;
   while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end])))
     ++end;
