@@ -138,15 +138,25 @@ std::span<const CatalogEntry> ComponentCatalog::Entries() {
   return kEntries;
 }
 
-std::vector<com::ModuleClass> ModuleClassesOf(std::span<const CatalogEntry> entries) {
-  std::vector<com::ModuleClass> classes;
+std::vector<com::ClassRegistration> CatalogRegistrations(std::span<const CatalogEntry> entries) {
+  std::vector<com::ClassRegistration> classes;
   for (const CatalogEntry& entry : entries) {
-    classes.push_back({{.clsid = entry.info.clsid,
-                        .progId = ComponentCall::ProgIdOf(entry.info.name),
-                        .description = "NUVO " + std::string(entry.info.name)},
-                       entry.factory});
+    classes.push_back({.clsid = entry.info.clsid,
+                       .progId = ComponentCall::ProgIdOf(entry.info.name),
+                       .description = "NUVO " + std::string(entry.info.name)});
   }
   return classes;
+}
+
+com::HRESULT CatalogClassObject(std::span<const CatalogEntry> entries, const com::CLSID& clsid,
+                                const com::IID& iid, void** out) {
+  for (const CatalogEntry& entry : entries) {
+    if (entry.info.clsid == clsid)
+      return entry.factory(iid, out);
+  }
+  if (out != nullptr)
+    *out = nullptr;
+  return com::CLASS_E_CLASSNOTAVAILABLE;
 }
 
 }  // namespace components

@@ -1,13 +1,12 @@
 // Every component of the NuvoComponents module: its identity and its class factory. The
-// module's exports (NuvoComponentsModule.cpp) register and create exactly these, as the screen
-// components' module does its own catalog's.
+// module's exports (NuvoComponentsModule.cpp, through CatalogExports.h) register and create
+// exactly these.
 #pragma once
 
 #include <span>
 #include <vector>
 
 #include "platform/classes/ClassRegistry.h"
-#include "platform/classes/ModuleServer.h"
 #include "platform/components/ComponentCall.h"
 
 namespace components {
@@ -22,8 +21,11 @@ class ComponentCatalog {
   static std::span<const CatalogEntry> Entries();
 };
 
-// A catalog's components as its module's classes (platform/classes/ModuleExports.h): ProgID
-// "NUVOCMP.<name>.1", threading model "Both", and the component's factory.
-std::vector<com::ModuleClass> ModuleClassesOf(std::span<const CatalogEntry> entries);
+// What a component module's exports do over its catalog (CatalogExports.h).
+// One registration per component: ProgID "NUVOCMP.<name>.1", threading model "Both".
+std::vector<com::ClassRegistration> CatalogRegistrations(std::span<const CatalogEntry> entries);
+// DllGetClassObject: CLASS_E_CLASSNOTAVAILABLE (out null) for a CLSID not in the catalog.
+com::HRESULT CatalogClassObject(std::span<const CatalogEntry> entries, const com::CLSID& clsid,
+                                const com::IID& iid, void** out);
 
 }  // namespace components

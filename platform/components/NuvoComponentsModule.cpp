@@ -1,18 +1,12 @@
 // The exports of the NuvoComponents module: the four entry points of every COM server, over
 // the component catalog.
-#include "platform/classes/ModuleExports.h"
+#include "platform/components/CatalogExports.h"
 #include "platform/components/ComponentCatalog.h"
 
 namespace {
 
-std::vector<com::ModuleClass> ModuleClasses() {
-  return components::ModuleClassesOf(components::ComponentCatalog::Entries());
-}
-
-// Components hold nothing that would outlive their objects, but the module stays loaded for the
-// life of the process as every module does.
-com::HRESULT ModuleCanUnloadNow() {
-  return com::S_FALSE;
+std::span<const components::CatalogEntry> CatalogEntries() {
+  return components::ComponentCatalog::Entries();
 }
 
 }  // namespace
