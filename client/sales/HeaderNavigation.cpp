@@ -16,6 +16,7 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/RowDisplay.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/ComboBox.h"
@@ -273,9 +274,31 @@ bool HeaderNavigation::CheckHeaderAndItem() {
 }
 
 bool HeaderNavigation::CheckHeaderBeforeGrid() {
-  if (!LeaveSlipClass() || !CheckSlipNumber())
+  const SalesSlipHeader& h = s_.doc.working().header;
+  if (s_.doc.GetEditMode() >= 2 || (h.NDfhPast >= 1 && h.NDfhPast <= 3) || s_.doc.IsApproved())
+    return true;
+  if (!CheckHeaderDates() || !LeaveSlipClass() || !CheckSlipNumber() ||
+      customer_.CheckCustomerCode(0) != 1)
     return false;
-  return customer_.CheckCustomerCode(0) == 1;
+  if (auto* view = dynamic_cast<CJ6360View*>(&s_.form); view != nullptr && view->detailGrid())
+    view->rows().SetProductCellAttrs(-1);
+  return true;
+}
+
+// The dates come before the slip class: each refusal puts the input on its date control.
+bool HeaderNavigation::CheckHeaderDates() {
+  const auto refuse = [this](int32_t item) {
+    s_.order.curItem = item;
+    EnterItem(item);
+    return false;
+  };
+  if (CheckSalesDate() != 1)
+    return refuse(kItemSalesDate);
+  if (s_.checkBillingDate && s_.checkBillingDate() != 1)
+    return refuse(kItemBillingDate);
+  if (s_.order.curItem != kItemCustomer && s_.checkArrivalDate && s_.checkArrivalDate() != 1)
+    return refuse(kItemArrivalDate);
+  return true;
 }
 
 // A linked number item is a stop when no other slip is linked and the clerk enters it.

@@ -48,7 +48,8 @@ class HeaderNavigation {
   void ReadReferenceSwitches();
   // The header of the slip the document holds, on the form.
   void ShowHeader();
-  // The header up to the customer: slip class, slip number and the customer code.
+  // The header up to the customer: the dates, slip class, slip number and the customer code;
+  // nothing on a slip that cannot be changed.
   bool CheckHeaderBeforeGrid();
   // The input on `item`: a date control's focus, a field's editor or the grid's first cell.
   void EnterItem(int32_t item);
@@ -75,6 +76,7 @@ class HeaderNavigation {
   void ShowCustomerGrid();
   // A billing or arrival date being left by a click: 1 when it may be left.
   bool CheckDateLeft(int32_t current);
+  bool CheckHeaderDates();
 
   HeaderState& s_;
   CustomerEntry& customer_;

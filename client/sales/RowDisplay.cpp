@@ -6,6 +6,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/StickyNoteTips.h"
+#include "platform/ui/controls/GridStyles.h"
 
 namespace j6360 {
 namespace {
@@ -70,6 +71,17 @@ void RowDisplay::ShowRowProfitRate(int32_t row) {
 void RowDisplay::HideCostColumns() {
   for (const char* key : {"GENTANKA", "GENKA", "ARARI", "RIEKIRITSU"})
     grid_.SetCellAttr(0, key, kAttrStyle, -1, com::Variant(kHiddenValues));
+  grid_.Redraw();
+}
+
+// Only the editable bit is added: the cells keep their alignment and reference button.
+void RowDisplay::SetProductCellAttrs(int32_t row) {
+  for (const char* key : {"SCODE", "SOUKO"}) {
+    const com::Variant style = grid_.GetCellAttr(0, key, kAttrStyle, row);
+    const int32_t current = style.vt() == com::VT_I4 ? style.ToI4() : 0;
+    grid_.SetCellAttr(0, key, kAttrStyle, row,
+                      com::Variant(static_cast<int32_t>(current | ui::CS_EDITABLE)));
+  }
   grid_.Redraw();
 }
 

@@ -30,6 +30,8 @@ class RowDisplay {
   void ShowRowProfitRate(int32_t row);
   // The cost columns keep their values from a user who may not see costs.
   void HideCostColumns();
+  // The product and warehouse cells of `row` (-1: every row) take input.
+  void SetProductCellAttrs(int32_t row);
 
   bool customerSet = false;
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
@@ -153,15 +154,16 @@ class FormChecksTest : public sales_test::SalesFormFixture<> {
             const char* rate, const char* taxCode) {
     sales_test::PutGoodsLine(*doc_, n, {product, code, "品", quantity, price, rate, taxCode});
   }
+  // The register command checks the header itself, before anything else.
   void Register() {
-    TypeHeader();
+    TypeHeader(false);
     commands_->RegisterFromForm();
     doc_->queue().WaitUntilEmpty();
     ProcessEvents();
   }
   // The clerk types the slip's class, number (a fresh one when the slip has none: the company
   // numbers by hand) and customer into the header fields the registration checks.
-  void TypeHeader() {
+  void TypeHeader(bool leave = true) {
     const auto& header = doc_->working().header;
     view_->SetDlgItemText(19100, std::to_string(header.NDfhDenku));
     view_->SetDlgItemText(19101,
@@ -170,7 +172,8 @@ class FormChecksTest : public sales_test::SalesFormFixture<> {
     // The input stands on the current item again, its editor holding the field's text; the
     // header is checked as the clerk leaves it for the lines.
     view_->headerNavigation().EnterHeaderField();
-    view_->headerNavigation().CheckHeaderAndItem();
+    if (leave)
+      view_->headerNavigation().CheckHeaderAndItem();
   }
   // The one box shown, with the warning or information icon.
   std::string OnlyBox() const {
@@ -217,8 +220,9 @@ TEST_F(FormChecksTest, RefusedSlipsShowTheirMessageAndStoreNothing) {
       {"an unknown department", 20240515, [](auto& s) { s.header.NDfhSoshikiCode = u"999"; },
        Text(5138), -1, ""},
       // (the department begins with the period)
+      // (the header check meets it first: the company's lowest date is the period's first)
       {"a date before the data period", 20190331, [](auto& s) { s.header.NDfhSoshikiCode = u""; },
-       Text(1846), 1, ""},
+       Text(1822), 1, ""},
       {"the closing date", kClosing, [](auto&) {}, Text(4987), 1, ""},
       {"quantity 10 and amount -500", 20240515,
        [](auto& s) {
@@ -239,7 +243,10 @@ TEST_F(FormChecksTest, RefusedSlipsShowTheirMessageAndStoreNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EnterSlip(c.date);
+    // A date is refused as the header is left: the clerk types it and registers at once.
+    EnterSlip(20240515);
+    if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(19007)))
+      date->put_Date(c.date);
     c.change(doc_->working());
     corrupt_ = c.message == kTotalsRefused ? c.change : nullptr;
     answers.answers = {ui::IDYES};
