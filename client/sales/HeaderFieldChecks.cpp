@@ -17,6 +17,7 @@
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/tools/DateText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Wnd.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kDirectField = 19086;
 constexpr int32_t kDirectGrid = 19178;
+constexpr int32_t kArrivalBox = 19105;
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr int16_t kEmployeeByCode = 4;
 
@@ -226,6 +228,9 @@ void HeaderFieldChecks::ClearDirectDelivery() {
   header.NDfhMatch3Person1stName.Assign(u"");
   header.NDfhNTmsm3DeliveryDays = 0;
   s_.arrivalLimit = 0;
+  // A computed arrival date follows the customer's delivery days again.
+  if (header.NDfhKijun == 2 && s_.setArrivalDate)
+    s_.setArrivalDate(2, true);
 }
 
 void HeaderFieldChecks::AcceptDirectDelivery(const std::string& code, const std::string& last,
@@ -245,6 +250,25 @@ void HeaderFieldChecks::AcceptDirectDelivery(const std::string& code, const std:
     grid->SetCellValue(0, "NAME2", 0, com::Variant(first));
     grid->Redraw();
   }
+  FollowDestinationArrival();
+}
+
+// The arrival date computed from the destination's delivery days, or the slip's own date held
+// before the destination's last day; a box left off keeps the slip without one.
+void HeaderFieldChecks::FollowDestinationArrival() {
+  SalesSlipHeader& header = s_.doc.working().header;
+  if (!s_.setArrivalDate)
+    return;
+  if (header.NDfhKijun == 2) {
+    header.NDfhYmd3 = s_.setArrivalDate(2, true);
+    return;
+  }
+  auto* box = dynamic_cast<ui::CButton*>(s_.form.GetDlgItem(kArrivalBox));
+  if (box == nullptr || box->GetCheck() != ui::BST_CHECKED)
+    return;
+  const int32_t date = s_.setArrivalDate(header.NDfhKijun, true);
+  if (date != 0 || header.NDfhKijun != 1)
+    header.NDfhYmd3 = date;
 }
 
 bool HeaderFieldChecks::LeaveDirectDelivery() {

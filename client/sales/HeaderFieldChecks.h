@@ -35,6 +35,7 @@ class HeaderFieldChecks {
   void ClearDirectDelivery();
   void AcceptDirectDelivery(const std::string& code, const std::string& last,
                             const std::string& first, int32_t oldId, int32_t days, int32_t endDate);
+  void FollowDestinationArrival();
   bool RegisterDirectDelivery(const std::string& code);
   bool FollowEmployeeDepartment(const std::string& code, int32_t oldId, const std::string& name);
   int32_t SalesDate() const;

@@ -96,11 +96,17 @@ bool HeaderReferences::CheckBeforeCustomer() {
     nav_.ReturnTo(kItemSlipClass);
     return false;
   }
-  if (!nav_.CheckSalesDate()) {
-    s_.order.curItem = kItemSalesDate;
-    nav_.EnterItem(kItemSalesDate);
+  const auto backTo = [this](int32_t item) {
+    s_.order.curItem = item;
+    nav_.EnterItem(item);
     return false;
-  }
+  };
+  if (!nav_.CheckSalesDate())
+    return backTo(kItemSalesDate);
+  if (s_.checkBillingDate && s_.checkBillingDate() != 1)
+    return backTo(kItemBillingDate);
+  if (s_.checkArrivalDate && s_.checkArrivalDate() != 1)
+    return backTo(kItemArrivalDate);
   if (!nav_.LeaveSlipNumber() || nav_.CheckLeftItem(s_.order.curItem) != 1)
     return false;
   // A refused code brings the input back to the customer itself.
