@@ -5,6 +5,7 @@
 //   counters   slips_per_s   slips stored per second of the window, all clients together
 //              speedup       slips_per_s over the one-client figure of the same backend
 //              failed        calls the front answered with a failure (after its retries)
+//              slow          calls that took 250 ms or more (most of them retried after a pause)
 //              checked       1 when the books hold after the run (below), else 0
 //
 // Each run is a fresh site with the sample company. The clients start together, each first
@@ -57,6 +58,8 @@ constexpr int16_t kSalesSlip = 50;
 constexpr int32_t kSlipDate = 20240515;
 constexpr int32_t kSlipMonth = 202405;
 constexpr char kProgramClass[] = "J6360";
+// A call this long has waited out at least one of the front's pauses between attempts.
+constexpr std::chrono::milliseconds kSlowCall{250};
 
 struct Product {
   int32_t id;
@@ -192,7 +195,7 @@ int32_t RegisterOne(nuvndfregist::INUVONDfRegistWrap& slips) {
 }
 
 // The client process: one slip before "go", then slips until the window ends; reports
-// "done <failed> <id> <id> ...".
+// "done <in window> <failed> <slow> <id> <id> ...".
 int RunClient(double seconds) {
   nuvtools::KeepFreedHeapForNextCalls();
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> slips;
@@ -212,8 +215,12 @@ int RunClient(double seconds) {
     return 1;
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int inWindow = 0;
+  int slow = 0;
   while (std::chrono::steady_clock::now() < end) {
+    const auto start = std::chrono::steady_clock::now();
     const int32_t id = RegisterOne(*slips);
+    if (std::chrono::steady_clock::now() - start >= kSlowCall)
+      ++slow;
     if (id == 0) {
       ++failed;
     } else {
@@ -221,7 +228,7 @@ int RunClient(double seconds) {
       ++inWindow;
     }
   }
-  std::printf("done %d %d", inWindow, failed);
+  std::printf("done %d %d %d", inWindow, failed, slow);
   for (const int32_t id : ids)
     std::printf(" %d", id);
   std::printf("\n");
@@ -366,17 +373,20 @@ void BM_RegisterSlips(benchmark::State& state, Backend backend) {
       child->WriteLine("go");
     int64_t inWindow = 0;
     int64_t failed = 0;
+    int64_t slow = 0;
     std::vector<int32_t> ids;
     for (auto& child : children) {
       std::istringstream report(child->ReadLine());
       std::string done;
       int64_t count = 0;
       int64_t failures = 0;
-      report >> done >> count >> failures;
+      int64_t slowCalls = 0;
+      report >> done >> count >> failures >> slowCalls;
       if (done != "done")
         throw std::runtime_error("a client did not finish");
       inWindow += count;
       failed += failures;
+      slow += slowCalls;
       for (int32_t id = 0; report >> id;)
         ids.push_back(id);
       child->Finish();
@@ -389,6 +399,7 @@ void BM_RegisterSlips(benchmark::State& state, Backend backend) {
     state.counters["slips_per_s"] = rate;
     state.counters["speedup"] = one > 0 ? rate / one : 0;
     state.counters["failed"] = static_cast<double>(failed);
+    state.counters["slow"] = static_cast<double>(slow);
     state.counters["checked"] = BooksHold(ids) ? 1 : 0;
     database::Database::CloseThreadSession();
     state.ResumeTiming();
