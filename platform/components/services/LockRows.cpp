@@ -115,14 +115,22 @@ std::vector<LockRows::Value> LockRows::NewHolder(const HolderColumns& columns,
 com::HRESULT LockRows::Release(const database::TableDefinition& table, const std::string& idColumn,
                                const HolderColumns& columns, int32_t number,
                                const std::string& what) {
+  const auto later = [&table, idColumn, &columns, number, what] {
+    Release(table, idColumn, columns, number, what);
+  };
+  // Inside a call that holds the database's write lock (or row locks) the lock goes when the
+  // call has ended: what the call wrote under it is committed by then, and the store's
+  // transaction does not lengthen the time other writers wait for the call.
+  if (ServiceStore::CallHoldsWriteLock()) {
+    complus::CallScope::AtEnd(later);
+    return com::S_OK;
+  }
   auto store = ServiceStore::ThreadSession();
   database::Transaction transaction(*store);
   if (!ServiceStore::Start(*store, ServiceStore::WhenBusy::Defer)) {
     // The caller's call holds writes and the store is busy: the lock goes when the call ends.
     transaction.Rollback();
-    complus::CallScope::AtEnd([&table, idColumn, &columns, number, what] {
-      Release(table, idColumn, columns, number, what);
-    });
+    complus::CallScope::AtEnd(later);
     return com::S_OK;
   }
   database::TableQuery lock(table);

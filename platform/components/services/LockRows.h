@@ -53,8 +53,9 @@ class LockRows {
   // Deletes lock `number` (id column `idColumn`) in its own transaction of the service store.
   // S_FALSE when there is no such lock; throws E_ACCESSDENIED, naming `what`, when another live
   // process holds it: the holding process (whoever in it has the number), or anyone once the
-  // holder is gone, may release a lock. When the store is busy and the caller's business call
-  // holds writes, the release is made when that call ends (ServiceStore.h), and S_OK answered.
+  // holder is gone, may release a lock. When the caller's business call holds the database's
+  // write lock or row locks, or the store is busy and the call holds writes, the release is made
+  // when that call ends (ServiceStore.h), and S_OK answered.
   // `table` and `columns` must outlive the call (constants).
   static com::HRESULT Release(const database::TableDefinition& table, const std::string& idColumn,
                               const HolderColumns& columns, int32_t number,

@@ -52,7 +52,17 @@ const database::TableDefinition& ServiceStore::ErrorLog() {
   return database::ServiceTables::ErrorLog();
 }
 
+bool ServiceStore::CallHoldsWriteLock() {
+  const std::shared_ptr<database::Session> call = complus::CallScope::CurrentSession();
+  return call && call->HoldsWriteLock();
+}
+
 bool ServiceStore::Start(database::Session& store, WhenBusy whenBusy) {
+  // A call that holds the database's write lock for its reads only gives it up before the
+  // store is written (it takes it again at its next statement): other writers of the database
+  // go on meanwhile instead of waiting through the store's transaction too.
+  if (CallHoldsWriteLock())
+    complus::CallScope::ReleaseForWait();
   if (store.StartNow(false))
     return true;
   if (complus::CallScope::ReleaseForWait())

@@ -17,8 +17,12 @@
 // which would make every other writer of the database wait too: when the store is busy, the call
 // gives up its transaction first if it has written nothing (complus::CallScope::ReleaseForWait),
 // as it does before a program-lock wait. A call that has written cannot give it up, so it does
-// not wait: a request fails with Busy (the call's front makes it again later) and a release or a
-// log entry is made when the call has ended (complus::CallScope::AtEnd).
+// not wait: a request fails with Busy (the call's front makes it again later) and a log entry is
+// made when the call has ended (complus::CallScope::AtEnd). A call that holds the write lock
+// gives it up before writing the store even when the store is free, if it has written nothing;
+// and it releases its locks when it has ended (LockRows::Release), so the store's transactions
+// never lengthen the time other writers wait for the database, and a lock is never gone before
+// what was written under it is committed.
 //
 // A lock's holder is its process (host, boot, pid, start token: ProcessIdentity.h) and, inside
 // that process, its owner (LockOwner.h). It ends when its process does, when its lease runs out
@@ -63,6 +67,9 @@ class ServiceStore {
   // for WhenBusy::Defer when it must not wait (the transaction is still pending). Throws
   // DatabaseError: Busy (WhenBusy::Fail, or the wait ran out), or the store's failure.
   static bool Start(database::Session& store, WhenBusy whenBusy);
+  // Whether the business call running on this thread holds the database's write lock (SQLite)
+  // or row locks (PostgreSQL) now, which other writers wait for.
+  static bool CallHoldsWriteLock();
 
   static const database::TableDefinition& ProgramLocks();
   static const database::TableDefinition& RecordLocks();
