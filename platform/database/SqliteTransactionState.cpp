@@ -29,13 +29,26 @@ void SqliteTransactionState::Failed(const DatabaseError& error) {
 }
 
 int SqliteTransactionState::Begin() {
+  // A writer waits in line for its turn, then takes the lock, which the one before has just
+  // released (SqliteWriterQueue.h).
+  if (mode_ == TransactionMode::Write && !turn_) {
+    turn_ = wakeups_->queue().Enter(waits_ ? SqliteConnection::BusyTimeout()
+                                           : std::chrono::milliseconds(0));
+  }
   const int rc = sqlite3_exec(db_, mode_ == TransactionMode::Write ? "BEGIN IMMEDIATE" : "BEGIN",
                               nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) {
     changesAtStart_ = sqlite3_total_changes64(db_);
     phase_ = Phase::Open;
+  } else {
+    LeaveLine();
   }
   return rc;
+}
+
+void SqliteTransactionState::LeaveLine() {
+  if (turn_)
+    wakeups_->queue().Leave(*std::exchange(turn_, std::nullopt));
 }
 
 void SqliteTransactionState::BeforeStatement() {
@@ -59,13 +72,21 @@ void SqliteTransactionState::BeforeStatement() {
 int SqliteTransactionState::End(const char* sql) {
   const bool heldWriteLock = HoldsWriteLock();
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-  if (heldWriteLock && sqlite3_get_autocommit(db_) != 0)
-    wakeups_->Notify();
+  if (sqlite3_get_autocommit(db_) != 0) {
+    LeaveLine();
+    if (heldWriteLock)
+      wakeups_->Notify();
+  }
   return rc;
 }
 
+SqliteTransactionState::~SqliteTransactionState() {
+  LeaveLine();
+}
+
 void SqliteTransactionState::Commit() {
-  // The transaction ends here whatever the outcome.
+  // The transaction ends here whatever the outcome, and its turn with it.
+  const TurnEnd turnEnd{*this};
   const Phase phase = std::exchange(phase_, Phase::None);
   if (std::optional<DatabaseError> lost = std::exchange(lostRace_, std::nullopt)) {
     if (phase == Phase::Open && sqlite3_get_autocommit(db_) == 0)
@@ -92,6 +113,7 @@ void SqliteTransactionState::Commit() {
 }
 
 void SqliteTransactionState::Rollback() {
+  const TurnEnd turnEnd{*this};
   const Phase phase = std::exchange(phase_, Phase::None);
   lostRace_.reset();
   // Some failures (disk full, I/O errors) already rolled the transaction back.

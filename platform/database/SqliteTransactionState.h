@@ -28,6 +28,9 @@ class SqliteTransactionState {
   enum class Phase { None, Pending, Open };
 
   SqliteTransactionState(sqlite3* db, std::shared_ptr<SqliteWriterWakeups> wakeups);
+  ~SqliteTransactionState();
+  SqliteTransactionState(const SqliteTransactionState&) = delete;
+  SqliteTransactionState& operator=(const SqliteTransactionState&) = delete;
 
   Phase phase() const { return phase_; }
   TransactionMode mode() const { return mode_; }
@@ -66,6 +69,13 @@ class SqliteTransactionState {
   // Ends a started transaction with `sql` (COMMIT or ROLLBACK), waking waiting writers when it
   // held the write lock.
   int End(const char* sql);
+  // Gives up the turn in the line of writers, if it holds one: the next writer's turn comes.
+  void LeaveLine();
+  // Gives up the turn when a transaction's end leaves the scope, however it leaves.
+  struct TurnEnd {
+    SqliteTransactionState& state;
+    ~TurnEnd() { state.LeaveLine(); }
+  };
 
   sqlite3* db_;  // the connection's handle (not owned)
   std::shared_ptr<SqliteWriterWakeups> wakeups_;
@@ -74,6 +84,7 @@ class SqliteTransactionState {
   int64_t changesAtStart_ = 0;
   bool waits_ = true;
   std::optional<DatabaseError> lostRace_;
+  std::optional<uint32_t> turn_;  // the ticket whose turn this transaction holds
 };
 
 }  // namespace database

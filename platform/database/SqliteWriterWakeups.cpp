@@ -17,6 +17,9 @@ namespace database {
 namespace {
 
 constexpr size_t kPageSize = 4096;
+// Where the line of writers starts in the page, past the counter's cache line.
+constexpr size_t kLineOffset = 64;
+static_assert(kLineOffset + SqliteWriterQueue::kRegionSize <= kPageSize, "the line fits the page");
 
 static_assert(std::atomic<uint32_t>::is_always_lock_free &&
                   sizeof(std::atomic<uint32_t>) == sizeof(uint32_t),
@@ -56,7 +59,9 @@ std::shared_ptr<SqliteWriterWakeups> SqliteWriterWakeups::For(const std::string&
 }
 
 SqliteWriterWakeups::SqliteWriterWakeups(void* mapping, std::atomic<uint32_t>* counter)
-    : mapping_(mapping), counter_(counter != nullptr ? counter : &fallback_) {}
+    : mapping_(mapping),
+      counter_(counter != nullptr ? counter : &fallback_),
+      queue_(mapping != nullptr ? static_cast<char*>(mapping) + kLineOffset : nullptr) {}
 
 SqliteWriterWakeups::~SqliteWriterWakeups() {
   if (mapping_ != nullptr)

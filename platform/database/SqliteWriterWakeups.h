@@ -7,7 +7,8 @@
 // use the database, and waiters sleep on that counter (a futex on a shared mapping of the file
 // "<database>-writers" beside the database) with a short cap, retrying the moment a writer is
 // done. The counter carries no state that matters: a lost wake-up costs one capped sleep, a
-// process that dies leaves nothing to clean up.
+// process that dies leaves nothing to clean up. The same page holds the line in which writers
+// wait for their turn to take the lock (SqliteWriterQueue.h).
 #pragma once
 
 #include <atomic>
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "platform/database/SqliteWriterQueue.h"
 
 namespace database {
 
@@ -35,6 +38,8 @@ class SqliteWriterWakeups {
   void Wait(uint32_t seen, std::chrono::microseconds cap) const;
   // A session released the write lock: wake every waiter.
   void Notify();
+  // The line of writers (SqliteWriterQueue.h), in the same shared page.
+  SqliteWriterQueue& queue() { return queue_; }
 
  private:
   SqliteWriterWakeups(void* mapping, std::atomic<uint32_t>* counter);
@@ -42,6 +47,7 @@ class SqliteWriterWakeups {
   void* mapping_;                   // the shared page, or nullptr
   std::atomic<uint32_t>* counter_;  // in the shared page, or in fallback_
   std::atomic<uint32_t> fallback_{0};
+  SqliteWriterQueue queue_;
 };
 
 }  // namespace database

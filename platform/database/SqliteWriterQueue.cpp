@@ -1,0 +1,179 @@
+#include "platform/database/SqliteWriterQueue.h"
+
+#include <linux/futex.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace database {
+
+namespace {
+
+constexpr uint32_t kSlots = 192;
+
+// What a ticket's slot says of its taker.
+enum State : uint32_t { kWaiting = 0, kHolding = 1, kGone = 2 };
+
+int32_t ThisThread() {
+  static thread_local const int32_t tid = static_cast<int32_t>(syscall(SYS_gettid));
+  return tid;
+}
+
+// a came before b, on tickets that wrap around.
+bool Before(uint32_t a, uint32_t b) {
+  return static_cast<int32_t>(a - b) < 0;
+}
+
+bool ProcessGone(int32_t pid) {
+  return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+uint32_t BitOf(uint32_t ticket) {
+  return 1u << (ticket % 32);
+}
+
+}  // namespace
+
+// Who took a ticket. The ticket is written last, so a slot that names a ticket describes it.
+struct SqliteWriterQueue::Slot {
+  std::atomic<uint32_t> ticket;
+  std::atomic<int32_t> pid;
+  std::atomic<int32_t> tid;
+  std::atomic<uint32_t> state;
+};
+
+struct SqliteWriterQueue::Line {
+  std::atomic<uint32_t> next;     // the next ticket to hand out
+  std::atomic<uint32_t> serving;  // the ticket whose turn it is
+  Slot slots[kSlots];
+};
+
+static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) &&
+                  std::atomic<uint32_t>::is_always_lock_free &&
+                  std::atomic<int32_t>::is_always_lock_free,
+              "the line must be plain lock-free words, as the other processes and the futex see it");
+static_assert(sizeof(uint32_t) * 2 + sizeof(int32_t) * 2 == 16 &&
+                  8 + kSlots * 16 == SqliteWriterQueue::kRegionSize,
+              "the line fills its region");
+
+SqliteWriterQueue::SqliteWriterQueue(void* region) : line_(static_cast<Line*>(region)) {}
+
+SqliteWriterQueue::Slot& SqliteWriterQueue::SlotOf(uint32_t ticket) const {
+  return line_->slots[ticket % kSlots];
+}
+
+void SqliteWriterQueue::Wake(uint32_t ticket) const {
+  // Not FUTEX_PRIVATE: the word is shared with other processes. Only the waiters whose tickets
+  // share the served ticket's bit wake.
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&line_->serving), FUTEX_WAKE_BITSET, INT32_MAX,
+          nullptr, nullptr, BitOf(ticket));
+}
+
+void SqliteWriterQueue::Advance(uint32_t ticket) {
+  uint32_t expected = ticket;
+  if (!line_->serving.compare_exchange_strong(expected, ticket + 1, std::memory_order_acq_rel))
+    return;  // another session moved the line on already
+  uint32_t served = ticket + 1;
+  // Tickets whose waiters gave up are passed over at once.
+  while (Before(served, line_->next.load(std::memory_order_acquire))) {
+    const Slot& slot = SlotOf(served);
+    if (slot.ticket.load(std::memory_order_acquire) != served ||
+        slot.state.load(std::memory_order_acquire) != kGone)
+      break;
+    expected = served;
+    if (!line_->serving.compare_exchange_strong(expected, served + 1, std::memory_order_acq_rel))
+      return;
+    ++served;
+  }
+  Wake(served);
+}
+
+bool SqliteWriterQueue::Stuck(uint32_t serving,
+                              std::chrono::steady_clock::time_point openSince) const {
+  const Slot& slot = SlotOf(serving);
+  const bool overdue = std::chrono::steady_clock::now() - openSince >= kUnclaimedTurnLimit;
+  if (slot.ticket.load(std::memory_order_acquire) != serving)
+    return overdue;  // its taker never wrote its slot (or a later one took it over)
+  const uint32_t state = slot.state.load(std::memory_order_acquire);
+  if (state == kGone || ProcessGone(slot.pid.load(std::memory_order_relaxed)))
+    return true;
+  return state == kWaiting && overdue;
+}
+
+std::optional<uint32_t> SqliteWriterQueue::Enter(std::chrono::milliseconds timeout) {
+  if (line_ == nullptr)
+    return std::nullopt;
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + timeout;
+  const uint32_t ticket = line_->next.fetch_add(1, std::memory_order_acq_rel);
+  Slot& mine = SlotOf(ticket);
+  mine.state.store(kWaiting, std::memory_order_relaxed);
+  mine.pid.store(static_cast<int32_t>(getpid()), std::memory_order_relaxed);
+  mine.tid.store(ThisThread(), std::memory_order_relaxed);
+  mine.ticket.store(ticket, std::memory_order_release);
+
+  const auto leave = [&]() -> std::optional<uint32_t> {
+    mine.state.store(kGone, std::memory_order_release);
+    Advance(ticket);  // in case the turn came meanwhile
+    return std::nullopt;
+  };
+  uint32_t seen = line_->serving.load(std::memory_order_acquire);
+  auto openSince = start;
+  for (;;) {
+    const uint32_t serving = line_->serving.load(std::memory_order_acquire);
+    if (serving == ticket) {
+      mine.state.store(kHolding, std::memory_order_release);
+      return ticket;
+    }
+    if (Before(ticket, serving))
+      return std::nullopt;  // skipped while it did not take its turn up
+    const auto now = std::chrono::steady_clock::now();
+    if (serving != seen) {
+      seen = serving;
+      openSince = now;
+    }
+    const Slot& served = SlotOf(serving);
+    if (served.ticket.load(std::memory_order_acquire) == serving &&
+        served.state.load(std::memory_order_acquire) == kHolding &&
+        served.pid.load(std::memory_order_relaxed) == getpid() &&
+        served.tid.load(std::memory_order_relaxed) == ThisThread())
+      return leave();  // this thread holds the turn through another connection
+    if (Stuck(serving, openSince)) {
+      Advance(serving);
+      continue;
+    }
+    if (now >= deadline)
+      return leave();
+    const auto wait = std::min<std::chrono::steady_clock::duration>(deadline - now, kLookInterval);
+    timespec until{};
+    clock_gettime(CLOCK_MONOTONIC, &until);
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count() +
+                    static_cast<int64_t>(until.tv_nsec);
+    until.tv_sec += static_cast<time_t>(ns / 1000000000);
+    until.tv_nsec = static_cast<long>(ns % 1000000000);
+    // Returns at once when the line moved meanwhile; a timeout or a signal is just a look again.
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&line_->serving), FUTEX_WAIT_BITSET, serving,
+            &until, nullptr, BitOf(ticket));
+  }
+}
+
+void SqliteWriterQueue::Leave(uint32_t ticket) {
+  if (line_ == nullptr)
+    return;
+  Slot& mine = SlotOf(ticket);
+  if (mine.ticket.load(std::memory_order_acquire) == ticket)
+    mine.state.store(kGone, std::memory_order_release);
+  Advance(ticket);
+}
+
+uint32_t SqliteWriterQueue::Length() const {
+  if (line_ == nullptr)
+    return 0;
+  return line_->next.load(std::memory_order_acquire) -
+         line_->serving.load(std::memory_order_acquire);
+}
+
+}  // namespace database
