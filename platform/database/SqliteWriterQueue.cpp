@@ -51,10 +51,10 @@ struct SqliteWriterQueue::Line {
   Slot slots[kSlots];
 };
 
-static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) &&
-                  std::atomic<uint32_t>::is_always_lock_free &&
-                  std::atomic<int32_t>::is_always_lock_free,
-              "the line must be plain lock-free words, as the other processes and the futex see it");
+static_assert(
+    sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) &&
+        std::atomic<uint32_t>::is_always_lock_free && std::atomic<int32_t>::is_always_lock_free,
+    "the line must be plain lock-free words, as the other processes and the futex see it");
 static_assert(sizeof(uint32_t) * 2 + sizeof(int32_t) * 2 == 16 &&
                   8 + kSlots * 16 == SqliteWriterQueue::kRegionSize,
               "the line fills its region");
