@@ -34,6 +34,9 @@ class Connection {
   virtual void BeginSavepoint(int level) = 0;
   virtual void ReleaseSavepoint(int level) = 0;
   virtual void RollbackToSavepoint(int level) = 0;
+  // The transaction is about to commit: the writing statements run from now on may be sent
+  // with the COMMIT, together, instead of one at a time (their failure is then the commit's).
+  virtual void QueueWritesUntilCommit() = 0;
 
   // The open transaction will write: a transaction that has not started yet starts in Write
   // mode; one that read without the write lock takes it now (throws DatabaseError Conflict when

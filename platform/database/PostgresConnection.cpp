@@ -43,6 +43,10 @@ void PostgresConnection::Rollback() {
   link_->Rollback();
 }
 
+void PostgresConnection::QueueWritesUntilCommit() {
+  link_->QueueWritesUntilCommit();
+}
+
 // A savepoint starts the transaction it is in, as any statement does.
 void PostgresConnection::BeginSavepoint(int level) {
   link_->BeforeStatement(false);

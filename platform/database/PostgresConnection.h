@@ -32,6 +32,7 @@ class PostgresConnection : public Connection {
   void BeginSavepoint(int level) override;
   void ReleaseSavepoint(int level) override;
   void RollbackToSavepoint(int level) override;
+  void QueueWritesUntilCommit() override;
   void ReserveWrites() override;
   bool ReleaseForWait(bool savepointsOpen) override;
   bool HoldsWriteLock() const override;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/database/DatabaseError.h"
 #include "platform/database/StatementCache.h"
@@ -40,14 +41,6 @@ bool LocksRows(std::string_view sql) {
   return sql.find(" FOR UPDATE") != std::string_view::npos ||
          sql.find(" FOR NO KEY UPDATE") != std::string_view::npos ||
          sql.find(" FOR SHARE") != std::string_view::npos;
-}
-
-// The server refuses a kept statement whose table changed shape since it was prepared.
-bool PlanOutdated(const PGresult* result) {
-  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-  const char* text = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-  return state != nullptr && std::string_view(state) == "0A000" && text != nullptr &&
-         std::string_view(text).find("cached plan") != std::string_view::npos;
 }
 
 }  // namespace
@@ -205,6 +198,19 @@ void PostgresCursor::BindText(int index, std::string_view utf8) {
 
 void PostgresCursor::Run() {
   link_->BeforeStatement(holdsRows_);
+  if (std::exchange(*stale_, false))
+    replan_ = true;  // found outdated when it was last sent with a commit
+  if (replan_) {
+    name_ = link_->NextStatementName();
+    PrepareOnServer();
+    replan_ = false;
+  }
+  if (writes_ && link_->QueuesWrites()) {
+    // Sent with the COMMIT, which answers for it; nothing to read now.
+    link_->Queue({name_, name_.empty() ? text_ : std::string(), parameters_, sql_, stale_});
+    result_.reset(PQmakeEmptyPGresult(link_->conn(), PGRES_COMMAND_OK));
+    return;
+  }
   std::vector<const char*> values;
   values.reserve(parameters_.size());
   for (const auto& p : parameters_)
@@ -212,15 +218,10 @@ void PostgresCursor::Run() {
   // The unnamed statement may since have been replaced by another cursor's; prepare it again.
   if (name_.empty() && link_->unnamedOwner() != number_)
     PrepareOnServer();
-  if (replan_) {
-    name_ = link_->NextStatementName();
-    PrepareOnServer();
-    replan_ = false;
-  }
   PostgresLink::Result result(PQexecPrepared(link_->conn(), name_.c_str(),
                                              static_cast<int>(values.size()), values.data(),
                                              nullptr, nullptr, 0));
-  if (!name_.empty() && PlanOutdated(result.get())) {
+  if (!name_.empty() && PostgresLink::PlanOutdated(result.get())) {
     // The table changed under the kept statement: prepare it anew. Outside a transaction it runs
     // again at once; inside one the server has ended the transaction, and the call is retried.
     replan_ = true;

@@ -71,9 +71,11 @@ class PostgresCursor : public Cursor {
   std::string name_;     // the server's name of the prepared statement; "" for the unnamed one
   uint64_t number_;      // which cursor the connection's unnamed statement belongs to
   bool replan_ = false;  // the kept statement is outdated: prepare it anew before it runs
-  bool holdsRows_;       // writes or locks rows (a query FOR UPDATE), which the transaction keeps
-  bool writes_;          // anything but a query: reports the rows it changed
-  bool inserts_;         // an INSERT, whose returned column is the new row's id
+  // Set by the link when the statement, sent with a commit, was found outdated.
+  std::shared_ptr<bool> stale_ = std::make_shared<bool>(false);
+  bool holdsRows_;  // writes or locks rows (a query FOR UPDATE), which the transaction keeps
+  bool writes_;     // anything but a query: reports the rows it changed
+  bool inserts_;    // an INSERT, whose returned column is the new row's id
   std::vector<std::optional<std::string>> parameters_;
   PostgresLink::Result result_;
   mutable PostgresLink::Result description_;

@@ -153,6 +153,13 @@ PostgresLink::Result PostgresLink::Check(Result result, std::string_view what) c
 }
 
 void PostgresLink::Throw(const PGresult* result, std::string_view what) const {
+  DatabaseError error = Failure(result, what);
+  if (IsLostRace(error.kind()) && phase_ != Phase::None && !lostRace_)
+    lostRace_ = error;
+  throw error;
+}
+
+DatabaseError PostgresLink::Failure(const PGresult* result, std::string_view what) const {
   const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
   const char* text = result != nullptr ? PQresultErrorMessage(result) : PQerrorMessage(conn_);
   std::string message(what);
@@ -166,10 +173,7 @@ void PostgresLink::Throw(const PGresult* result, std::string_view what) const {
     kind = DatabaseErrorKind::Disconnected;
   if (kind == DatabaseErrorKind::Busy)
     message.insert(what.size() + 2, "the database is locked by another writer: ");
-  DatabaseError error(kind, ScrubSecret(std::move(message), secret_));
-  if (IsLostRace(kind) && phase_ != Phase::None && !lostRace_)
-    lostRace_ = error;
-  throw error;
+  return DatabaseError(kind, ScrubSecret(std::move(message), secret_));
 }
 
 PostgresLink::Result PostgresLink::Exec(const std::string& sql) {
@@ -223,6 +227,8 @@ void PostgresLink::Open(TransactionMode mode) {
   phase_ = Phase::Pending;
   holdsRows_ = false;
   lostRace_.reset();
+  queueing_ = false;
+  queued_.clear();
 }
 
 void PostgresLink::BeforeStatement(bool holdsRows) {
@@ -246,6 +252,8 @@ void PostgresLink::BeforeStatement(bool holdsRows) {
 void PostgresLink::Commit() {
   const Phase phase = std::exchange(phase_, Phase::None);
   holdsRows_ = false;
+  queueing_ = false;
+  const std::vector<QueuedStatement> queued = std::exchange(queued_, {});
   if (std::optional<DatabaseError> lost = std::exchange(lostRace_, std::nullopt)) {
     if (phase == Phase::Open)
       RollbackIfOpen();
@@ -265,15 +273,85 @@ void PostgresLink::Commit() {
                         "failure; nothing more is written in it");
   }
   unnamedOwner_ = 0;
+  if (!queued.empty()) {
+    if (std::optional<DatabaseError> failure = CommitWith(queued))
+      throw *failure;
+    return;
+  }
   Result result(PQexec(conn_, "COMMIT"));
   // A failed COMMIT leaves nothing open; make sure.
   RollbackIfOpen();
   Check(std::move(result), "COMMIT");
 }
 
+std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedStatement>& queued) {
+  std::optional<DatabaseError> failure;
+  if (PQenterPipelineMode(conn_) != 1) {
+    failure = Failure(nullptr, "COMMIT");
+  } else {
+    bool sent = true;
+    for (const QueuedStatement& statement : queued) {
+      std::vector<const char*> values;
+      values.reserve(statement.values.size());
+      for (const auto& v : statement.values)
+        values.push_back(v ? v->c_str() : nullptr);
+      const int count = static_cast<int>(values.size());
+      sent = sent && (statement.name.empty()
+                          ? PQsendQueryParams(conn_, statement.text.c_str(), count, nullptr,
+                                              values.data(), nullptr, nullptr, 0)
+                          : PQsendQueryPrepared(conn_, statement.name.c_str(), count, values.data(),
+                                                nullptr, nullptr, 0)) == 1;
+    }
+    sent = sent &&
+           PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+           PQpipelineSync(conn_) == 1;
+    failure = sent ? ReadPipeline(queued) : Failure(nullptr, "COMMIT");
+    PQexitPipelineMode(conn_);
+  }
+  // A failed commit leaves nothing open; make sure.
+  RollbackIfOpen();
+  return failure;
+}
+
+std::optional<DatabaseError> PostgresLink::ReadPipeline(
+    const std::vector<QueuedStatement>& queued) {
+  std::optional<DatabaseError> failure;
+  // Each statement's answer ends with a null result; after the first failure the server skips
+  // the rest (PGRES_PIPELINE_ABORTED), the COMMIT too. The pipeline ends at its sync.
+  for (size_t i = 0; i <= queued.size(); ++i) {
+    const std::string_view what =
+        i < queued.size() ? std::string_view(queued[i].sql) : std::string_view("COMMIT");
+    while (Result result{PQgetResult(conn_)}) {
+      if (PQresultStatus(result.get()) != PGRES_FATAL_ERROR || failure)
+        continue;
+      failure = Failure(result.get(), what);
+      if (i < queued.size() && queued[i].stale && PlanOutdated(result.get()))
+        *queued[i].stale = true;
+    }
+    if (PQstatus(conn_) != CONNECTION_OK)
+      return failure ? failure : Failure(nullptr, what);
+  }
+  for (int nothing = 0; nothing < 2;) {
+    const Result result{PQgetResult(conn_)};
+    if (result && PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+      return failure;
+    nothing = result ? 0 : nothing + 1;
+  }
+  return failure ? failure : Failure(nullptr, "COMMIT");
+}
+
+bool PostgresLink::PlanOutdated(const PGresult* result) {
+  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  const char* text = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+  return state != nullptr && std::string_view(state) == "0A000" && text != nullptr &&
+         std::string_view(text).find("cached plan") != std::string_view::npos;
+}
+
 void PostgresLink::Rollback() {
   const Phase phase = std::exchange(phase_, Phase::None);
   holdsRows_ = false;
+  queueing_ = false;
+  queued_.clear();
   lostRace_.reset();
   if (phase == Phase::Open)
     RollbackIfOpen();

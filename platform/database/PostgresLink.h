@@ -34,6 +34,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/database/ColumnType.h"
 #include "platform/database/DatabaseError.h"
@@ -68,13 +69,34 @@ class PostgresLink {
   Result Exec(const std::string& sql);
   // Throws the DatabaseError for a failed result (never returns for one).
   [[noreturn]] void Throw(const PGresult* result, std::string_view what) const;
+  // Whether the server refused a kept statement whose table changed shape since it was prepared.
+  static bool PlanOutdated(const PGresult* result);
+  // The DatabaseError for a failed result (nullptr: the connection's failure), not thrown.
+  DatabaseError Failure(const PGresult* result, std::string_view what) const;
   // The result when it succeeded, else throws.
   Result Check(Result result, std::string_view what) const;
 
+  // A writing statement kept to be sent with the COMMIT (QueueWritesUntilCommit).
+  struct QueuedStatement {
+    std::string name;  // the server's name of the prepared statement; "" to send `text`
+    std::string text;
+    std::vector<std::optional<std::string>> values;
+    std::string sql;              // as its caller wrote it, for messages
+    std::shared_ptr<bool> stale;  // set when the server finds the prepared statement outdated
+  };
+
   // Transaction control (PostgresConnection).
   void Open(TransactionMode mode);
+  // Sends the statements queued since QueueWritesUntilCommit and the COMMIT together, in one
+  // round trip (libpq's pipeline mode), then reads their answers: the first failure is thrown,
+  // and nothing of the transaction is committed then.
   void Commit();
   void Rollback();
+  // Connection::QueueWritesUntilCommit: from now to the end of the transaction, the cursors'
+  // writing statements are queued (Queue) instead of run.
+  void QueueWritesUntilCommit() { queueing_ = phase_ != Phase::None; }
+  bool QueuesWrites() const { return queueing_; }
+  void Queue(QueuedStatement statement) { queued_.push_back(std::move(statement)); }
   void ReserveWrites();
   bool ReleaseForWait(bool savepointsOpen);
   // Connection::StartNow: nothing to wait for before a transaction starts here.
@@ -137,6 +159,11 @@ class PostgresLink {
   bool KeyFunction(const char* sql, std::string_view key);
   // Ends the server's transaction of a failed or abandoned commit.
   void RollbackIfOpen();
+  // Commit's road with statements queued: sends them and COMMIT in one pipeline; the first
+  // failure among their answers, if any.
+  std::optional<DatabaseError> CommitWith(const std::vector<QueuedStatement>& queued);
+  // Reads the answers of `queued` and the COMMIT after them, up to the pipeline's end.
+  std::optional<DatabaseError> ReadPipeline(const std::vector<QueuedStatement>& queued);
 
   PGconn* conn_;  // owned; closed by the destructor
   std::string location_;
@@ -148,6 +175,8 @@ class PostgresLink {
   Phase phase_ = Phase::None;
   TransactionMode mode_ = TransactionMode::Write;
   bool holdsRows_ = false;
+  bool queueing_ = false;
+  std::vector<QueuedStatement> queued_;
   // Kept by Throw, which every failure goes through (hence mutable).
   mutable std::optional<DatabaseError> lostRace_;
 

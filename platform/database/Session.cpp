@@ -138,8 +138,10 @@ void Session::CloseLevel(int level, bool commit) {
                                                        std::to_string(depth_) + " is open");
   }
   if (level == 1 && commit && !increments_.empty()) {
-    // Written at the very end, inside the transaction; a failure rolls it back.
+    // Written at the very end, inside the transaction, sent with the commit where the backend
+    // can (the rows they lock are held for one round trip only); a failure rolls it back.
     try {
+      connection_->QueueWritesUntilCommit();
       increments_.Flush(*this);
     } catch (...) {
       increments_.Clear();

@@ -53,6 +53,8 @@ class SqliteConnection : public Connection {
   void BeginSavepoint(int level) override;
   void ReleaseSavepoint(int level) override;
   void RollbackToSavepoint(int level) override;
+  // SQLite writes in memory until the commit: nothing to gain.
+  void QueueWritesUntilCommit() override {}
   void ReserveWrites() override;
   bool ReleaseForWait(bool savepointsOpen) override;
   bool HoldsWriteLock() const override;

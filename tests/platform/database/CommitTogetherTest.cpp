@@ -1,0 +1,71 @@
+// Running totals kept for the commit are written with it: on PostgreSQL sent together with the
+// COMMIT, so the rows they lock are held for one round trip. They count once, a failing one fails
+// the commit and leaves nothing of the transaction, and the session goes on afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Increment.h"
+#include "platform/database/Transaction.h"
+#include "tests/platform/database/DatabaseFixture.h"
+
+namespace {
+
+using database::Increment;
+
+class CommitTogether : public nuvo_test::DatabaseFixture {
+ protected:
+  // Adds `amount` to series `kind`'s number (a new series starts at it).
+  Increment AddToSeries(int16_t kind, int32_t amount) {
+    Increment increment;
+    increment.table = &catalogue().Table("NDen");
+    increment.keys = {{"NDenDkbn", com::Variant(kind)}, {"NDenYearMonth", com::Variant(0)}};
+    increment.added = {{"NDenNumber", com::Variant(amount), com::Variant()}};
+    return increment;
+  }
+  int64_t Committed(const std::string& sql) {
+    auto other = database::Database::Open();
+    auto read = other->Prepare(sql);
+    return read.Step() ? read.Get(0).ToI4() : -1;
+  }
+};
+
+TEST_F(CommitTogether, IncrementsCountOnceAndAFailingOneLeavesNothingOfTheTransaction) {
+  for (int round = 1; round <= 2; ++round) {
+    database::Transaction write(session());
+    session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (" +
+                      std::to_string(80 + round) + ", 0, 1)");
+    session().AddTo(AddToSeries(70, 5));
+    session().AddTo({AddToSeries(71, 2), AddToSeries(70, round)});
+    write.Commit();
+  }
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 70"), 5 + 1 + 5 + 2);
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 71"), 4);
+  EXPECT_EQ(Committed("SELECT COUNT(*) FROM NDen WHERE NDenDkbn IN (81, 82)"), 2);
+
+  if (nuvo_test::TestDatabase().empty())
+    return;  // SQLite keeps no type: nothing to fail on
+  session().Execute(
+      "INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (72, 0, 2147483600)");
+  try {
+    database::Transaction write(session());
+    session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (83, 0, 1)");
+    session().AddTo(AddToSeries(71, 1));
+    session().AddTo(AddToSeries(72, 100));  // the sum is past the column's range
+    write.Commit();
+    ADD_FAILURE() << "committed an increment the column cannot hold";
+  } catch (const database::DatabaseError& e) {
+    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Schema) << e.detail();  // out of range
+    EXPECT_NE(e.detail().find("INSERT INTO"), std::string::npos) << e.detail();
+  }
+  EXPECT_EQ(Committed("SELECT COUNT(*) FROM NDen WHERE NDenDkbn = 83"), 0);
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 71"), 4);
+  // The session goes on: its next transaction reads and writes as before.
+  database::Transaction next(session());
+  session().AddTo(AddToSeries(71, 1));
+  next.Commit();
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 71"), 5);
+}
+
+}  // namespace
