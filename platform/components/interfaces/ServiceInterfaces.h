@@ -58,7 +58,9 @@ inline constexpr char kShareWithSavers[] = "SHARED";
 // Program locks. The holder is a process and a user key; the same holder asking again is granted
 // another lock number (a body that locks the id it already holds does not wait for itself).
 // Holders that asked with kShareWithSavers hold an id side by side; any other holder holds it
-// alone.
+// alone. A request to hold an id alone that savers keep out is not starved by savers coming one
+// after another: for a few seconds after each such refusal, savers of other owners are refused
+// too, so those holding the id finish and the request, made again, is granted.
 class IProgramLockService : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{9E1D1D40-EA61-4115-955D-1676DDD019EA}");

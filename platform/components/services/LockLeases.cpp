@@ -91,14 +91,17 @@ void LockLeases::RenewNow() {
   ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
   const double until = Until();
   // Table and column names are this file's own constants; every value is bound.
-  for (const auto& [table, lease, host, boot, process, start, held] :
+  // A program lock request's mark of waiting to hold an id alone is renewed by its request only
+  // (ProgramLockService): one that stopped asking must not keep savers out.
+  for (const auto& [table, lease, host, boot, process, start, held, locks] :
        {std::tuple{"ProgramLock", "PlockLeaseUntil", "PlockComputerName", "PlockBootID",
-                   "PlockProcessID", "PlockStartToken", "PlockConnection"},
+                   "PlockProcessID", "PlockStartToken", "PlockConnection",
+                   " AND COALESCE(PlockShared, 0) <> 2"},
         std::tuple{"RecordLock", "RlockLeaseUntil", "RlockHost", "RlockBootID", "RlockProcessID",
-                   "RlockStartToken", "RlockConnection"}}) {
+                   "RlockStartToken", "RlockConnection", ""}}) {
     database::Statement renew = store->Prepare(
         std::string("UPDATE ") + table + " SET " + lease + " = ? WHERE " + host + " = ? AND " +
-        boot + " = ? AND " + process + " = ? AND " + start + " = ? AND " + held + " = ?");
+        boot + " = ? AND " + process + " = ? AND " + start + " = ? AND " + held + " = ?" + locks);
     renew.Bind(1, com::Variant(until));
     renew.Bind(2, com::Variant(self.host));
     renew.Bind(3, com::Variant(self.bootId));

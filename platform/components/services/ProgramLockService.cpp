@@ -1,7 +1,11 @@
 #include "platform/components/services/ProgramLockService.h"
 
+#include <optional>
+#include <vector>
 #include "platform/com/Text.h"
 #include "platform/components/query/Stamp.h"
+
+#include "platform/components/services/LockLeases.h"
 #include "platform/components/services/LockOwner.h"
 #include "platform/components/services/LockRows.h"
 #include "platform/components/services/ProcessIdentity.h"
@@ -18,6 +22,99 @@ constexpr size_t kMaxProgramId = 32;
 constexpr LockRows::HolderColumns kHolder{"PlockComputerName", "PlockBootID", "PlockProcessID",
                                           "PlockStartToken",   "PlockOwner",  "PlockLeaseUntil",
                                           "PlockConnection"};
+
+// PlockShared of a row: held alone, held beside other savers, or a mark left by a request to
+// hold the id alone that found savers holding it.
+constexpr int16_t kHeldAlone = 0;
+constexpr int16_t kHeldShared = 1;
+constexpr int16_t kWaitsAlone = 2;
+// How long a mark keeps new savers out after its request was last made: a few of the waiting
+// request's polls (PlockRetryInterval, 500 ms by default), so a request that stopped asking
+// keeps savers out only that long.
+constexpr double kMarkSeconds = 3;
+constexpr double kSecondsPerDay = 86400;
+
+int16_t KindOf(ado::Recordset& rows) {
+  const com::Variant kind = rows.GetValue("PlockShared");
+  return kind.IsNull() || kind.IsEmpty() ? kHeldAlone : static_cast<int16_t>(kind.ToI4());
+}
+
+// A mark is over when its request stopped asking, whoever made it, or its holder is gone.
+bool MarkIsOver(database::Session& store, ado::Recordset& rows) {
+  return LockLeases::HasRunOut(rows.GetValue("PlockLeaseUntil")) ||
+         LockRows::HolderIsGone(store, rows, kHolder);
+}
+
+std::vector<LockRows::Value> HolderValues(const std::string& owner, const std::string& programId,
+                                          int32_t userKey, int16_t kind) {
+  std::vector<LockRows::Value> values = LockRows::NewHolder(kHolder, owner);
+  values.push_back({"PlockProgramID", com::Variant(programId)});
+  values.push_back({"PlockUserKey", com::Variant(userKey)});
+  values.push_back({"PlockTime", com::Variant::Date(Stamp::NowOleDate())});
+  values.push_back({"PlockShared", com::Variant(kind)});
+  return values;
+}
+
+// Leaves (or renews) the mark of a request to hold `programId` alone that must wait for savers:
+// until it is over, new savers are refused, so the savers holding it finish and the request is
+// granted at one of its next polls.
+void LeaveMark(database::Session& store, std::optional<int32_t> mark, const std::string& owner,
+               const std::string& programId, int32_t userKey) {
+  if (mark)
+    LockRows::Delete(store, ServiceStore::ProgramLocks(), *mark);
+  std::vector<LockRows::Value> values = HolderValues(owner, programId, userKey, kWaitsAlone);
+  for (LockRows::Value& value : values) {
+    if (value.column == "PlockLeaseUntil")
+      value.value = com::Variant(Stamp::NowOleDate() + kMarkSeconds / kSecondsPerDay);
+  }
+  LockRows::Insert(store, ServiceStore::ProgramLocks(), values);
+}
+
+// What a request finds held of its program id.
+struct Look {
+  ado::RecordsetPtr blocking;      // the holder that refuses it (described), or null
+  std::optional<int32_t> ownMark;  // the mark this holder left waiting to hold it alone
+};
+
+ado::RecordsetPtr DescribeHolder(ado::Recordset& rows) {
+  return LockRows::Describe(
+      ServiceStore::ProgramLocks(), rows,
+      {"PlockProgramID", "PlockUserKey", "PlockComputerName", "PlockProcessID", "PlockTime"});
+}
+
+// Reads the locks of `programId`, deleting those whose holders are gone and marks that are over.
+// A holder refuses a request unless it is the same holder or both share; a live mark of another
+// owner refuses savers (a holder never waits for its own mark).
+Look LookAt(database::Session& store, const std::string& programId, const std::string& owner,
+            int32_t userKey, bool shared) {
+  const database::TableDefinition& table = ServiceStore::ProgramLocks();
+  database::TableQuery held(table);
+  held.Where("PlockProgramID", com::Variant(programId));
+  ado::RecordsetPtr rows = LockRows::Read(store, held);
+  Look look;
+  ado::RecordsetPtr waitingAlone;
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    const bool sameOwner = LockRows::HeldBy(*rows, kHolder, owner);
+    const bool sameHolder = sameOwner && rows->GetValue("PlockUserKey").ToI4() == userKey;
+    const int16_t kind = KindOf(*rows);
+    const int32_t id = rows->GetValue("PlockID").ToI4();
+    if (kind == kWaitsAlone) {
+      if (MarkIsOver(store, *rows))
+        LockRows::Delete(store, table, id);
+      else if (sameHolder)
+        look.ownMark = id;
+      else if (shared && !sameOwner && !waitingAlone)
+        waitingAlone = DescribeHolder(*rows);
+    } else if (LockRows::HolderIsGone(store, *rows, kHolder)) {
+      LockRows::Delete(store, table, id);
+    } else if (!sameHolder && !(shared && kind == kHeldShared) && !look.blocking) {
+      look.blocking = DescribeHolder(*rows);
+    }
+  }
+  if (!look.blocking)
+    look.blocking = waitingAlone;
+  return look;
+}
 
 }  // namespace
 
@@ -40,36 +137,20 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     // savers sharing it look and insert side by side, never beside a request to hold it alone.
     store->LockKey("ProgramLock|" + programId, shared);
 
-    database::TableQuery held(table);
-    held.Where("PlockProgramID", com::Variant(programId));
-    ado::RecordsetPtr rows = LockRows::Read(*store, held);
-    ado::RecordsetPtr blocking;
-    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      const bool sameHolder = LockRows::HeldBy(*rows, kHolder, owner) &&
-                              rows->GetValue("PlockUserKey").ToI4() == userKey;
-      const com::Variant rowShared = rows->GetValue("PlockShared");
-      const bool heldShared = !rowShared.IsNull() && rowShared.ToI4() != 0;
-      if (LockRows::HolderIsGone(*store, *rows, kHolder)) {
-        LockRows::Delete(*store, table, rows->GetValue("PlockID").ToI4());
-      } else if (!sameHolder && !(shared && heldShared) && !blocking) {
-        blocking = LockRows::Describe(
-            table, *rows,
-            {"PlockProgramID", "PlockUserKey", "PlockComputerName", "PlockProcessID", "PlockTime"});
-      }
-    }
-    if (blocking) {
-      transaction.Commit();  // keeps the sweep of dead holders
-      holderInfo = blocking->ToVariant();
+    const Look look = LookAt(*store, programId, owner, userKey, shared);
+    if (look.blocking) {
+      if (!shared)
+        LeaveMark(*store, look.ownMark, owner, programId, userKey);
+      transaction.Commit();  // keeps the sweep of dead holders (and the mark)
+      holderInfo = look.blocking->ToVariant();
       answer = 0;
       return com::S_OK;
     }
 
-    std::vector<LockRows::Value> values = LockRows::NewHolder(kHolder, owner);
-    values.push_back({"PlockProgramID", com::Variant(programId)});
-    values.push_back({"PlockUserKey", com::Variant(userKey)});
-    values.push_back({"PlockTime", com::Variant::Date(Stamp::NowOleDate())});
-    values.push_back({"PlockShared", com::Variant(static_cast<int16_t>(shared ? 1 : 0))});
-    const int32_t number = LockRows::Insert(*store, table, values);
+    if (look.ownMark)
+      LockRows::Delete(*store, table, *look.ownMark);
+    const int32_t number = LockRows::Insert(
+        *store, table, HolderValues(owner, programId, userKey, shared ? kHeldShared : kHeldAlone));
     transaction.Commit();
     lockNumber = com::Variant(number);
     answer = -1;
