@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <string>
 
 namespace database {
 
 namespace {
 
-constexpr uint32_t kSlots = 192;
+constexpr uint32_t kSlots = 128;
 
 // What a ticket's slot says of its taker.
 enum State : uint32_t { kWaiting = 0, kHolding = 1, kGone = 2 };
@@ -27,7 +29,33 @@ bool Before(uint32_t a, uint32_t b) {
   return static_cast<int32_t>(a - b) < 0;
 }
 
-bool ProcessGone(int32_t pid) {
+// When process `pid` started (ticks since boot, /proc/<pid>/stat); 0 when it cannot be read.
+uint64_t StartOf(int32_t pid) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+  std::FILE* file = std::fopen(path.c_str(), "re");
+  if (file == nullptr)
+    return 0;
+  char text[1024] = {};
+  const size_t size = std::fread(text, 1, sizeof text - 1, file);
+  std::fclose(file);
+  // The name in brackets may hold anything; the fields after it are plain. The start time is
+  // the 22nd field: past the bracket's space, 19 more spaces on.
+  const std::string stat(text, size);
+  const size_t bracket = stat.rfind(')');
+  if (bracket == std::string::npos)
+    return 0;
+  size_t at = bracket + 1;
+  for (int field = 0; field < 19 && at != std::string::npos; ++field)
+    at = stat.find(' ', at + 1);
+  return at == std::string::npos ? 0 : std::strtoull(stat.c_str() + at + 1, nullptr, 10);
+}
+
+uint64_t ThisProcessStart() {
+  static const uint64_t start = StartOf(static_cast<int32_t>(getpid()));
+  return start;
+}
+
+bool ProcessEnded(int32_t pid) {
   return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH;
 }
 
@@ -43,6 +71,7 @@ struct SqliteWriterQueue::Slot {
   std::atomic<int32_t> pid;
   std::atomic<int32_t> tid;
   std::atomic<uint32_t> state;
+  std::atomic<uint64_t> start;  // when the taker's process started (a reused pid differs)
 };
 
 struct SqliteWriterQueue::Line {
@@ -55,11 +84,11 @@ static_assert(
     sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) &&
         std::atomic<uint32_t>::is_always_lock_free && std::atomic<int32_t>::is_always_lock_free,
     "the line must be plain lock-free words, as the other processes and the futex see it");
-static_assert(sizeof(uint32_t) * 2 + sizeof(int32_t) * 2 == 16 &&
-                  8 + kSlots * 16 == SqliteWriterQueue::kRegionSize,
-              "the line fills its region");
-
-SqliteWriterQueue::SqliteWriterQueue(void* region) : line_(static_cast<Line*>(region)) {}
+SqliteWriterQueue::SqliteWriterQueue(void* region) : line_(static_cast<Line*>(region)) {
+  static_assert(std::atomic<uint64_t>::is_always_lock_free && sizeof(Slot) == 24 &&
+                    sizeof(Line) == kRegionSize,
+                "the line is plain lock-free words and fills its region");
+}
 
 SqliteWriterQueue::Slot& SqliteWriterQueue::SlotOf(uint32_t ticket) const {
   return line_->slots[ticket % kSlots];
@@ -98,7 +127,15 @@ bool SqliteWriterQueue::Stuck(uint32_t serving,
   if (slot.ticket.load(std::memory_order_acquire) != serving)
     return overdue;  // its taker never wrote its slot (or a later one took it over)
   const uint32_t state = slot.state.load(std::memory_order_acquire);
-  if (state == kGone || ProcessGone(slot.pid.load(std::memory_order_relaxed)))
+  if (state == kGone)
+    return true;
+  const int32_t pid = slot.pid.load(std::memory_order_relaxed);
+  if (ProcessEnded(pid))
+    return true;
+  // A process that ended long ago may have left its number to another: asked (of /proc) only of
+  // a turn that has lasted a while.
+  const bool lasted = std::chrono::steady_clock::now() - openSince >= kLookInterval;
+  if (lasted && pid > 0 && StartOf(pid) != slot.start.load(std::memory_order_relaxed))
     return true;
   return state == kWaiting && overdue;
 }
@@ -113,6 +150,7 @@ std::optional<uint32_t> SqliteWriterQueue::Enter(std::chrono::milliseconds timeo
   mine.state.store(kWaiting, std::memory_order_relaxed);
   mine.pid.store(static_cast<int32_t>(getpid()), std::memory_order_relaxed);
   mine.tid.store(ThisThread(), std::memory_order_relaxed);
+  mine.start.store(ThisProcessStart(), std::memory_order_relaxed);
   mine.ticket.store(ticket, std::memory_order_release);
 
   const auto leave = [&]() -> std::optional<uint32_t> {
