@@ -83,8 +83,10 @@ ado::RecordsetPtr DescribeHolder(ado::Recordset& rows) {
 }
 
 // Reads the locks of `programId`, deleting those whose holders are gone and marks that are over.
-// A holder refuses a request unless it is the same holder or both share; a live mark of another
-// owner refuses savers (a holder never waits for its own mark).
+// A holder refuses a request unless it is the same holder or both share. A live mark refuses
+// savers, but for those of its own process made by its user or through its holder, which never
+// wait for their own request; it is that user's in that process (a poller asks through a new
+// service object each time).
 Look LookAt(database::Session& store, const std::string& programId, const std::string& owner,
             int32_t userKey, bool shared) {
   const database::TableDefinition& table = ServiceStore::ProgramLocks();
@@ -95,13 +97,16 @@ Look LookAt(database::Session& store, const std::string& programId, const std::s
   ado::RecordsetPtr waitingAlone;
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     const bool sameOwner = LockRows::HeldBy(*rows, kHolder, owner);
-    const bool sameHolder = sameOwner && rows->GetValue("PlockUserKey").ToI4() == userKey;
+    const bool sameUser = rows->GetValue("PlockUserKey").ToI4() == userKey;
+    const bool sameHolder = sameOwner && sameUser;
     const int16_t kind = KindOf(*rows);
     const int32_t id = rows->GetValue("PlockID").ToI4();
     if (kind == kWaitsAlone) {
+      const bool sameProcess =
+          LockRows::HolderOf(*rows, kHolder).SameProcess(ProcessIdentity::Current());
       if (MarkIsOver(store, *rows))
         LockRows::Delete(store, table, id);
-      else if (sameHolder)
+      else if (sameProcess && sameUser)
         look.ownMark = id;
       else if (shared && !sameOwner && !waitingAlone)
         waitingAlone = DescribeHolder(*rows);
@@ -147,8 +152,8 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
       return com::S_OK;
     }
 
-    if (look.ownMark)
-      LockRows::Delete(*store, table, *look.ownMark);
+    if (look.ownMark && !shared)
+      LockRows::Delete(*store, table, *look.ownMark);  // its wait is over
     const int32_t number = LockRows::Insert(
         *store, table, HolderValues(owner, programId, userKey, shared ? kHeldShared : kHeldAlone));
     transaction.Commit();
