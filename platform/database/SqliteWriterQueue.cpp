@@ -154,7 +154,8 @@ std::optional<uint32_t> SqliteWriterQueue::Enter(std::chrono::milliseconds timeo
   mine.ticket.store(ticket, std::memory_order_release);
 
   const auto leave = [&]() -> std::optional<uint32_t> {
-    mine.state.store(kGone, std::memory_order_release);
+    if (mine.ticket.load(std::memory_order_acquire) == ticket)  // not taken over meanwhile
+      mine.state.store(kGone, std::memory_order_release);
     Advance(ticket);  // in case the turn came meanwhile
     return std::nullopt;
   };
