@@ -1,6 +1,5 @@
 #include "client/sales/FormCommands.h"
 
-#include <algorithm>
 #include <string>
 
 #include "client/common/NuvDateTimeCtrl.h"
@@ -85,13 +84,8 @@ void FormCommands::PlaceStamp() {
     return;
   ui::CRect client;
   grid->GetClientRect(&client);
-  ui::CRect form;
-  view_.GetClientRect(&form);
-  // At the grid's right edge the seal would cover the arrival date beside it; a wider form
-  // gives it the room to the right.
-  const int32_t right = std::max(client.Width(), form.Width() - view_.cellWidth() / 2);
   stamp_->SetFont(view_.GetFont(), false);
-  stamp_->Place(view_.cellWidth(), view_.cellHeight(), right);
+  stamp_->Place(view_.cellWidth(), view_.cellHeight(), client.Width());
 }
 
 bool FormCommands::MayChange() const {

@@ -13,6 +13,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
+#include "client/sales/ApprovalStamp.h"
 #include "client/sales/ArrivalDateField.h"
 #include "client/sales/CellCommit.h"
 #include "client/sales/CellMoves.h"
@@ -453,9 +454,12 @@ void CJ6360View::LayoutForm() {
     Place(n.field, n.x, rb, n.width, fh);
     Place(n.button, n.x + n.width, rb, 16, fh);
   }
-  Place(19249, 60 * W + W / 2 + 48, ra, 12 * W + W / 2, 4 * H);
-  Place(19105, 61 * W + W / 2 + 48, rb, W, fh);
-  Place(19013, 62 * W + W / 2 + 48, rb, 10 * W, fh);
+  // The approval stamp stands at the upper right, over the end of the first line: the arrival
+  // date keeps its column just below the stamp.
+  const int32_t arrival = ApprovalStamp::Layout(W, H, 0).sealFrame.bottom + H / 4;
+  Place(19249, 60 * W + W / 2 + 48, arrival, 12 * W + W / 2, 4 * H);
+  Place(19105, 61 * W + W / 2 + 48, arrival + 3 * H / 2, W, fh);
+  Place(19013, 62 * W + W / 2 + 48, arrival + 3 * H / 2, 10 * W, fh);
   Place(19019, 26 * W, 7 * H, 7 * W, ch);
   Place(19087, 33 * W, 7 * H, 28 * W + 16, fh);
   // Employee, department and the two projects: caption, code, button, name.
