@@ -277,8 +277,18 @@ bool HeaderNavigation::CheckHeaderBeforeGrid() {
   const SalesSlipHeader& h = s_.doc.working().header;
   if (s_.doc.GetEditMode() >= 2 || (h.NDfhPast >= 1 && h.NDfhPast <= 3) || s_.doc.IsApproved())
     return true;
-  if (!CheckHeaderDates() || !LeaveSlipClass() || !CheckSlipNumber() ||
-      customer_.CheckCustomerCode(0) != 1)
+  if (!CheckHeaderDates())
+    return false;
+  // A refused class or number takes the input, so the clerk can mend it at once.
+  if (!LeaveSlipClass()) {
+    ReturnTo(kItemSlipClass);
+    return false;
+  }
+  if (!CheckSlipNumber()) {
+    ReturnTo(kItemSlipNumber);
+    return false;
+  }
+  if (customer_.CheckCustomerCode(0) != 1)
     return false;
   if (auto* view = dynamic_cast<CJ6360View*>(&s_.form); view != nullptr && view->detailGrid())
     view->rows().SetProductCellAttrs(-1);

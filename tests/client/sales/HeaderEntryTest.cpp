@@ -106,9 +106,10 @@ class HeaderEntryTest : public sales_test::SalesFormFixture<> {
     answers.boxes.clear();
     return numbers;
   }
-  // The code editor lies over `field`, which is hidden, and has the focus.
-  void ExpectEditorOver(int32_t field) {
-    ui::CWnd* editor = view_->GetDlgItem(19097);
+  // The editor (the code editor unless told) lies over `field`, which is hidden, and has the
+  // focus.
+  void ExpectEditorOver(int32_t field, int32_t editorId = 19097) {
+    ui::CWnd* editor = view_->GetDlgItem(editorId);
     ui::CRect over, under;
     editor->GetWindowRect(&over);
     view_->GetDlgItem(field)->GetWindowRect(&under);
@@ -471,11 +472,13 @@ TEST_F(HeaderEntryTest, AClickOnAHeaderFieldEntersItAfterTheChecksOfTheItemLeft)
                       QPoint(4, 4));
     ProcessEvents();
   };
-  // Without a slip number the header cannot be left for the employee.
+  // Without a slip number the header cannot be left for the employee: the input goes to the
+  // number, where the clerk types it.
   click(19082);
   EXPECT_EQ(Messages({1789}), std::vector<int32_t>{1789});
-  EXPECT_NE(item(), j6360::kItemEmployee);
-  view_->SetDlgItemText(19101, "55");
+  ASSERT_EQ(item(), j6360::kItemSlipNumber);
+  ExpectEditorOver(19101, 19085);
+  Type("55");
   click(19099);
   ASSERT_EQ(item(), j6360::kItemCustomer);
   ExpectEditorOver(19099);
