@@ -819,7 +819,8 @@ void HeaderNavigation::ShowHeader() {
   const SalesSlipHeader& h = s_.doc.working().header;
   for (const EditorSetting& setting : kEditorSettings)
     s_.form.SetDlgItemText(setting.field, "");
-  for (const int32_t id : {19029, 19033, 19040, 19042})
+  // The class name too: with it kept, a slip of another class would keep the former's captions.
+  for (const int32_t id : {19004, 19029, 19033, 19040, 19042})
     s_.form.SetDlgItemText(id, "");
   for (const int32_t id : {19177, 19178})
     if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(id)))
