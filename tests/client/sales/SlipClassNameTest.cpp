@@ -128,4 +128,40 @@ TEST_F(SlipClassNameTest, ASlipShownAfterOneOfAnotherClassShowsItsOwnClass) {
   }
 }
 
+TEST_F(SlipClassNameTest, ARefusedClassOrNumberInTheHeaderCheckTakesTheInput) {
+  view_->SetDlgItemText(19099, "C001");
+  const struct {
+    const char* what;
+    const char* denku;
+    const char* number;
+    int32_t order;  // the linked order-received slip
+    int32_t message, itemAfter, field;
+    const char* shown;  // the refused field afterwards
+  } cases[] = {
+      {"a contract linked to an order", "6", "7", 3, 1796, j6360::kItemSlipClass, 19100, "0"},
+      {"no slip number", "0", "", 0, 1789, j6360::kItemSlipNumber, 19101, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc_->working().header.NDfhNJuchID = c.order;
+    view_->SetDlgItemText(19100, c.denku);
+    view_->SetDlgItemText(19101, c.number);
+    view_->inputOrder().curItem = j6360::kItemEstimate;
+    EXPECT_FALSE(nav().CheckHeaderBeforeGrid());
+    ProcessEvents();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{nuvclient::CUtility::LoadMessageText(c.message)});
+    EXPECT_EQ(item(), c.itemAfter);
+    // The number editor lies over the field, holding its text, and has the input.
+    ui::CWnd* editor = view_->GetDlgItem(19085);
+    ui::CRect over, under;
+    editor->GetWindowRect(&over);
+    view_->GetDlgItem(c.field)->GetWindowRect(&under);
+    EXPECT_EQ(over.left, under.left);
+    EXPECT_EQ(over.top, under.top);
+    EXPECT_FALSE(view_->GetDlgItem(c.field)->IsWindowVisible());
+    EXPECT_EQ(view_->GetDlgItemText(19085), c.shown);
+    EXPECT_TRUE(editor->widget()->hasFocus());
+  }
+}
+
 }  // namespace slip_class_name_test
