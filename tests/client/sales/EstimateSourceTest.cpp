@@ -9,12 +9,10 @@
 #include "client/sales/J6360Doc.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/EstimateInterfaces.h"
-#include "platform/database/SchemaCatalogue.h"
-#include "platform/database/TableWriter.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Interaction.h"
-#include "platform/ui/UserProfile.h"
-#include "tests/support/SiteFixture.h"
+#include "tests/client/sales/SalesSiteFixture.h"
+#include "tests/client/sales/SourceSlipRows.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -24,31 +22,14 @@ using com::Variant;
 using j6360::CJ6360Doc;
 namespace sample = components::sample;
 
-class EstimateSourceTest : public nuvo_test::SiteFixture {
+class EstimateSourceTest : public sales_test::SalesSiteFixture {
  protected:
   EstimateSourceTest()
-      : SiteFixture(nuvo_test::Site{.sampleCompany = true,
-                                    .modules = {NUVO_COMPONENTS_MODULE_PATH,
-                                                NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                                    .caller = "yamada",
-                                    .callerIsSiteUser = false}) {}
+      : SalesSiteFixture(
+            {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH}) {}
 
-  void SetUp() override {
-    SiteFixture::SetUp();
-    ui::UserProfile::SetLoginUserId("yamada");
-  }
-
-  static int32_t Insert(const std::string& table,
-                        const std::vector<std::pair<std::string, Variant>>& columns) {
-    const auto& catalogue = database::SchemaCatalogue::Instance();
-    ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
-    row->AddNew();
-    for (const auto& [column, value] : columns)
-      row->SetValue(column, value);
-    row->Update();
-    const std::vector<int32_t> ids =
-        database::TableWriter(session(), catalogue.Table(table)).Insert(*row);
-    return ids.empty() ? 0 : ids.front();
+  static int32_t Insert(const std::string& table, const sales_test::Columns& columns) {
+    return sales_test::InsertRow(table, columns);
   }
 
   // An estimate of two packs of tissue at 100.
