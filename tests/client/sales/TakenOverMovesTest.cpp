@@ -18,17 +18,12 @@
 #include <vector>
 
 #include "client/common/NuvTbl2.h"
-#include "client/host/HostMainFrame.h"
-#include "client/host/LoginUser.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LinkedSlips.h"
-#include "host/ScreenSetup.h"
-#include "platform/database/SchemaCatalogue.h"
-#include "platform/database/TableWriter.h"
 #include "platform/sample/SampleCompany.h"
-#include "platform/ui/MdiFrame.h"
-#include "tests/support/SiteFixture.h"
+#include "tests/client/sales/SalesFormFixture.h"
+#include "tests/client/sales/SourceSlipRows.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -91,35 +86,13 @@ std::function<void(QWidget*)> Press(const char* text) {
   };
 }
 
-class TakenOverMovesTest : public nuvo_test::SiteFixture {
+class TakenOverMovesTest : public sales_test::SalesFormFixture<> {
  protected:
-  using Columns = std::vector<std::pair<std::string, Variant>>;
-
   TakenOverMovesTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
-                                        NUVO_NJUCREGIST_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
+      : SalesFormFixture(
+            {.moreModules = {NUVO_NJUCREGIST_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH}}) {}
 
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    frame_->widget()->parentWidget()->resize(1380, 900);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    grid_ = view_->detailGrid();
+  void PrepareForm() override {
     doc_->LoadTaxCodes();
     auto& header = doc_->working().header;
     header.NDfhYmd1 = header.NDfhYmd2 = 20240215;
@@ -128,55 +101,10 @@ class TakenOverMovesTest : public nuvo_test::SiteFixture {
     header.NDfhTax = 1;
     answers.boxes.clear();
   }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
-  }
 
-  static int32_t Insert(const std::string& table, const Columns& columns) {
-    const auto& catalogue = database::SchemaCatalogue::Instance();
-    ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
-    row->AddNew();
-    for (const auto& [column, value] : columns)
-      row->SetValue(column, value);
-    row->Update();
-    const std::vector<int32_t> ids =
-        database::TableWriter(session(), catalogue.Table(table)).Insert(*row);
-    return ids.empty() ? 0 : ids.front();
-  }
   // An order-received slip of one line of `quantity` tissues, of a condition class not 0.
   static void Order(int32_t number, int quantity) {
-    const int32_t id = Insert("NJuch", {{"NJuchDkbn", Variant(int16_t{80})},
-                                        {"NJuchYmd1", Variant(int32_t{20240201})},
-                                        {"NJuchDenno", Variant(number)},
-                                        {"NJuchLink1OldID", Variant(sample::kCustomerTokyo)},
-                                        {"NJuchTanOldID", Variant(sample::kEmployeeYamada)},
-                                        {"NJuchBmnOldID", Variant(sample::kDepartmentSales)},
-                                        {"NJuchTax", Variant(int16_t{1})},
-                                        {"NJuchConditionClass", Variant(int16_t{1})},
-                                        {"NJuchCheckDate", Variant(int32_t{0})},
-                                        {"NJuchCheckUserID", Variant("")},
-                                        {"NJuchPj2ID", Variant(int32_t{0})},
-                                        {"NJuchPj3ID", Variant(int32_t{0})}});
-    Insert("NJucd", {{"NJucdDkbn", Variant(int16_t{80})},
-                     {"NJucdEda", Variant(int16_t{0})},
-                     {"NJucdNSmsmOldID", Variant(sample::kProductTissue)},
-                     {"NJucdMkbn", Variant(int16_t{0})},
-                     {"NJucdTax", Variant(int16_t{1})},
-                     {"NJucdTaxRate", Variant(Currency::Text("0.1"))},
-                     {"NJucdTaxRateShi", Variant(Currency::Text("0.1"))},
-                     {"NJucdTaxCode", Variant("14")},
-                     {"NJucdMei", Variant("ティッシュ")},
-                     {"NJucdNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                     {"NJucdSuryo", Variant(Currency::Int(quantity))},
-                     {"NJucdTanka", Variant(Currency::Int(100))},
-                     {"NJucdKingaku", Variant(Currency::Int(100 * quantity))},
-                     {"NJucdSumiFlg", Variant(int16_t{0})},
-                     {"NJucdRuikei", Variant(Currency())},
-                     {"NJucdNHedID", Variant(id)},
-                     {"NJucdHaraiRuikei", Variant(Currency())}});
+    sales_test::InsertOrder({.number = number, .conditionClass = 1, .date = 20240201}, quantity);
   }
   // Clicks `key` of `row` and answers where the cursor is once the moves are made.
   std::string ClickCell(const char* key, int32_t row) {
@@ -191,14 +119,6 @@ class TakenOverMovesTest : public nuvo_test::SiteFixture {
     const std::string column = grid_->GetCurCell(&at, nullptr);
     return column + "@" + std::to_string(at);
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
-  nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 
 TEST_F(TakenOverMovesTest, ALineTakenOverForItsWholeQuantityIsEnteredAtItsInstruction) {
