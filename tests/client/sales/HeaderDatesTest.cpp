@@ -17,8 +17,6 @@
 
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/Utility.h"
-#include "client/host/HostMainFrame.h"
-#include "client/host/LoginUser.h"
 #include "client/sales/ArrivalDateField.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/HeaderArrangement.h"
@@ -29,14 +27,11 @@
 #include "client/sales/J6360View.h"
 #include "client/sales/LineEntry.h"
 #include "client/sales/SlipNumberProposal.h"
-#include "host/ScreenSetup.h"
-#include "platform/database/SchemaCatalogue.h"
-#include "platform/database/TableWriter.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
-#include "platform/ui/MdiFrame.h"
-#include "tests/support/SiteFixture.h"
+#include "tests/client/sales/SalesFormFixture.h"
+#include "tests/client/sales/SourceSlipRows.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -49,48 +44,23 @@ namespace sample = components::sample;
 constexpr int32_t kSalesDate = 19007, kBillingDate = 19009, kArrivalDate = 19013;
 constexpr int32_t kArrivalBox = 19105;
 
-class HeaderDatesTest : public nuvo_test::SiteFixture {
+class HeaderDatesTest : public sales_test::SalesFormFixture<> {
  protected:
-  HeaderDatesTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
-                                        NUVO_NJUCREGIST_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
+  HeaderDatesTest() : SalesFormFixture({.moreModules = {NUVO_NJUCREGIST_MODULE_PATH}}) {}
 
-  void SetUp() override {
-    SiteFixture::SetUp();
+  void PrepareSite() override {
     session().Execute(
         "INSERT INTO Pj (PjCode, PjName, PjPjClassCode, PjStartDate, PjEndDate) VALUES "
         "('P2-02', '来期展示会', '200', 20240601, 20250331)");
     session().Execute(
         "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
         "VALUES ('100', '工事', 5, 0), ('200', '企画', 5, 0), ('300', '部内', 5, 0)");
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    frame_->widget()->parentWidget()->resize(1380, 900);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
+  }
+  void PrepareForm() override {
     view_->headerState().autoNumber = false;
     view_->SetDlgItemText(19101, "");
     view_->ShowDefaultDates(20240515);
     answers.boxes.clear();
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
   }
 
   j6360::SalesSlipHeader& header() { return doc_->working().header; }
@@ -150,25 +120,9 @@ class HeaderDatesTest : public nuvo_test::SiteFixture {
     answers.boxes.clear();
     return numbers;
   }
-  static int32_t Insert(const std::string& table,
-                        const std::vector<std::pair<std::string, Variant>>& columns) {
-    const auto& catalogue = database::SchemaCatalogue::Instance();
-    ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
-    row->AddNew();
-    for (const auto& [column, value] : columns)
-      row->SetValue(column, value);
-    row->Update();
-    const std::vector<int32_t> ids =
-        database::TableWriter(session(), catalogue.Table(table)).Insert(*row);
-    return ids.empty() ? 0 : ids.front();
+  static int32_t Insert(const std::string& table, const sales_test::Columns& columns) {
+    return sales_test::InsertRow(table, columns);
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
 };
 
 TEST_F(HeaderDatesTest, TheArrivalDateFieldFollowsItsModes) {
