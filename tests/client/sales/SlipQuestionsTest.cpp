@@ -17,7 +17,6 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
-#include "client/host/HostMainFrame.h"
 #include "client/sales/ApprovalStamp.h"
 #include "client/sales/ClosedPeriod.h"
 #include "client/sales/DiscountCommand.h"
@@ -28,16 +27,15 @@
 #include "client/sales/J6360View.h"
 #include "client/sales/RowToolCommands.h"
 #include "client/sales/SlipReferences.h"
-#include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/database/Statement.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/RegistrySettings.h"
-#include "platform/ui/MdiFrame.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Registry.h"
-#include "tests/support/SiteFixture.h"
+#include "tests/client/sales/GoodsLines.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace slip_questions {
@@ -125,44 +123,17 @@ TEST(ClosedPeriodRules, StockAndBillingDecideTheQuestion) {
   EXPECT_STREQ(ClosedPeriod::ApprovalText({true, false}), kStockOnly);
 }
 
-class SlipQuestionsTest : public nuvo_test::SiteFixture {
+class SlipQuestionsTest : public sales_test::SalesFormFixture<> {
  protected:
-  SlipQuestionsTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
+  void PrepareSite() override {
     // The registration question is off: every box a test sees is one of the questions here.
     win::WritePrivateProfileString("NInpConfig", "NRegist_inp", "1", "NUVO.CFG");
     win::WritePrivateProfileString("NInpConfig", "NSync_inp", "1", "NUVO.CFG");
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    frame_->widget()->parentWidget()->resize(1380, 900);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    commands_ = &view_->commands();
+  }
+  void PrepareForm() override {
     commands_->defaultDate = kSaleDate;
     commands_->ResetToNewSlip();
     answers.boxes.clear();
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
   }
 
   // A slip typed on the form for the Tokyo customer: a line of notebooks and a line of tea.
@@ -184,27 +155,17 @@ class SlipQuestionsTest : public nuvo_test::SiteFixture {
     view_->headerNavigation().CheckHeaderAndItem();
     Line(0, sample::kProductNotebook, "P006", quantity, 150, "0.1", "10");
     Line(3, sample::kProductTea, "P002", quantity + 1, 120, "0.08", "18");
-    doc_->RecalcAllRows();
-    doc_->CalcTaxLines();
-    doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
-    view_->ShowRows(-1);
-    view_->ShowTotals();
+    Retotal();
   }
   void Line(int n, int32_t product, const char* code, int64_t quantity, int64_t price,
             const char* rate, const char* taxCode) {
-    j6360::SalesSlipLine* line = doc_->GetRowPtr(n);
-    line->NDfNSmsmOldID = product;
-    line->NDfNSmsmScd.AssignUtf8(code);
-    line->NDfMei.AssignUtf8(code);
-    line->NDfNEmsSoOldID = sample::kWarehouseMain;
-    line->NDfSuryo = Currency::Int(quantity);
-    line->NDfTanka = Currency::Int(price);
-    line->NDfKingaku = Currency::Int(quantity * price);
-    line->NDfTaxRate = Currency::Text(rate);
-    line->NDfTax = 1;
-    line->NDfTaxCode.AssignUtf8(taxCode);
-    line->NDfTaxCodeKbn = 2;
-    doc_->UpdateRowUsed(n);
+    sales_test::PutGoodsLine(*doc_, n,
+                             {.product = product,
+                              .code = code,
+                              .quantity = quantity,
+                              .price = price,
+                              .rate = rate,
+                              .taxCode = taxCode});
   }
   void Register() {
     commands_->RegisterFromForm();
@@ -250,13 +211,6 @@ class SlipQuestionsTest : public nuvo_test::SiteFixture {
   }
 
   int32_t nextNumber_ = 101;
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
-  j6360::FormCommands* commands_ = nullptr;
 };
 
 TEST_F(SlipQuestionsTest, RegisteringAndDeletingInAClosedPeriodAskFirst) {
