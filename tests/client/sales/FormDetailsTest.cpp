@@ -14,7 +14,6 @@
 #include <string>
 
 #include "client/common/NuvTbl2.h"
-#include "client/host/HostMainFrame.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFrame.h"
 #include "client/sales/FormLock.h"
@@ -26,7 +25,6 @@
 #include "client/sales/SlipDisplay.h"
 #include "client/sales/SlipSearchDlg.h"
 #include "client/sales/StickyNoteTips.h"
-#include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/NameListInterfaces.h"
 #include "platform/sample/SampleCompany.h"
@@ -36,7 +34,7 @@
 #include "platform/ui/controls/ButtonControl.h"
 #include "platform/ui/controls/ResourceIcons.h"
 #include "platform/win/Profile.h"
-#include "tests/support/SiteFixture.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -45,45 +43,28 @@ using com::Currency;
 using nuvo_test::ProcessEvents;
 namespace sample = components::sample;
 
-class FormDetailsTest : public nuvo_test::SiteFixture {
+// The main frame is made wide before the form opens; a test may open a second form.
+class FormDetailsTest : public sales_test::SalesFormFixture<> {
  protected:
   FormDetailsTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
+      : SalesFormFixture({.windows = sales_test::FormWindows::kAsOpened, .open = false}) {}
 
   void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
+    SalesFormFixture::SetUp();
+    if (HasFatalFailure())
+      return;
     mainFrame_->widget()->resize(1400, 1000);
     Open();
   }
   void Open() {
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    grid_ = view_->detailGrid();
+    OpenForm();
+    if (HasFatalFailure())
+      return;
     ASSERT_NE(view_->noteTips(), nullptr);
   }
   bool IconShown(int32_t id) {
     auto* button = dynamic_cast<nuvclient::CNuvButton*>(view_->GetDlgItem(id));
     return button != nullptr && button->get_ShowIcon();
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
   }
 
   // Line `n` of tissue; with a note when `note` is not empty.
@@ -108,14 +89,6 @@ class FormDetailsTest : public nuvo_test::SiteFixture {
     ProcessEvents();
     return view_->noteTips()->tip().GetShownText();
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CFrameWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
-  nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 
 TEST_F(FormDetailsTest, ALinesNoteShowsAsItsMarkAndAsATipOverTheMark) {

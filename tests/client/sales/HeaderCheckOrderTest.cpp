@@ -15,23 +15,19 @@
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
-#include "client/host/HostMainFrame.h"
-#include "client/host/LoginUser.h"
 #include "client/sales/HeaderFieldChecks.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
-#include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/MdiFrame.h"
 #include "platform/ui/controls/GridStyles.h"
-#include "tests/support/SiteFixture.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace header_check_order_test {
@@ -72,29 +68,11 @@ class Destination : public com::Object<Destination, components::IMasterCodeQuery
   int32_t days_, end_;
 };
 
-class HeaderCheckOrderTest : public nuvo_test::SiteFixture {
+class HeaderCheckOrderTest : public sales_test::SalesFormFixture<> {
  protected:
-  HeaderCheckOrderTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
+  HeaderCheckOrderTest() : SalesFormFixture({.windows = sales_test::FormWindows::kAsOpened}) {}
 
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
+  void PrepareForm() override {
     // The slip number is typed, so an empty one is refused when the check reaches it.
     view_->headerState().autoNumber = false;
     view_->ShowDefaultDates(kDay);
@@ -106,12 +84,6 @@ class HeaderCheckOrderTest : public nuvo_test::SiteFixture {
     ProcessEvents();
     ASSERT_EQ(header().NDfhLink1OldID, sample::kCustomerTokyo);
     answers.boxes.clear();
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
   }
 
   j6360::HeaderNavigation& nav() { return view_->headerNavigation(); }
@@ -151,13 +123,6 @@ class HeaderCheckOrderTest : public nuvo_test::SiteFixture {
     answers.boxes.clear();
     return numbers;
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
 };
 
 TEST_F(HeaderCheckOrderTest, TheDatesAreCheckedBeforeTheSlipNumberAndEachRefusalReturnsToItsDate) {

@@ -19,8 +19,6 @@
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
-#include "client/host/HostMainFrame.h"
-#include "client/host/LoginUser.h"
 #include "client/sales/CellCommit.h"
 #include "client/sales/HeaderFieldChecks.h"
 #include "client/sales/HeaderNavigation.h"
@@ -29,14 +27,12 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LineArithmetic.h"
-#include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/sample/SampleCompany.h"
-#include "platform/ui/MdiFrame.h"
-#include "tests/support/SiteFixture.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -122,18 +118,9 @@ class TakenCodes : public com::Object<TakenCodes, components::IMasterRegistratio
   }
 };
 
-class HeaderReferenceTest : public nuvo_test::SiteFixture {
+class HeaderReferenceTest : public sales_test::SalesFormFixture<> {
  protected:
-  HeaderReferenceTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
+  void PrepareSite() override {
     // Project 2 "P2-02" starts after the sales date.
     session().Execute(
         "INSERT INTO Pj (PjCode, PjName, PjPjClassCode, PjStartDate, PjEndDate) VALUES "
@@ -143,19 +130,8 @@ class HeaderReferenceTest : public nuvo_test::SiteFixture {
         "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
         "VALUES ('100', '工事', 5, 0), ('200', '企画', 5, 0), ('300', '部内', 5, 0)");
     session().Execute("UPDATE NTmsm SET NTmsmMkbn = 0");
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    frame_->widget()->parentWidget()->resize(1380, 900);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
+  }
+  void PrepareForm() override {
     // These tests type the slip number, as clerks do for the typed-number classes.
     view_->headerState().autoNumber = false;
     view_->SetDlgItemText(19101, "");
@@ -164,10 +140,7 @@ class HeaderReferenceTest : public nuvo_test::SiteFixture {
   }
   void TearDown() override {
     CloseReference();
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
+    SalesFormFixture::TearDown();
   }
 
   j6360::HeaderNavigation& nav() { return view_->headerNavigation(); }
@@ -211,13 +184,6 @@ class HeaderReferenceTest : public nuvo_test::SiteFixture {
     std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
     return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
 };
 
 TEST_F(HeaderReferenceTest, TheCustomerWindowOpensOnlyOnceTheHeaderBeforeItStands) {

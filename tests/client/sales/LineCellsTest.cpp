@@ -18,19 +18,15 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/SetProductDlg.h"
 #include "client/common/Utility.h"
-#include "client/host/HostMainFrame.h"
-#include "client/host/LoginUser.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/SetProductCommand.h"
-#include "host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/RegistrySettings.h"
-#include "platform/ui/MdiFrame.h"
 #include "platform/win/Registry.h"
-#include "tests/support/SiteFixture.h"
+#include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -44,18 +40,9 @@ constexpr int32_t kDate = 20240515;
 // The notebook P006 (150 a piece, 10 to a case, item 1 of 2.5) sold by the expression
 // "HAKOSU * IRISU + UITEM1 * SITEM1"; projects of the first class; the wide layout of three
 // lines a row, which shows the items and the project.
-class LineCellsTest : public nuvo_test::SiteFixture {
+class LineCellsTest : public sales_test::SalesFormFixture<> {
  protected:
-  LineCellsTest()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
-                                        NUVO_SCREENCOMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH},
-                            .caller = "yamada",
-                            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
+  void PrepareSite() override {
     auto product = session().Prepare(
         "UPDATE NSmsm SET NSmsmHExp = 5, NSmsmIri = 10, NSmsmSItem1 = ? WHERE NSmsmScd = 'P006'");
     product.Bind(1, com::Variant(Currency::Text("2.5")));
@@ -74,20 +61,8 @@ class LineCellsTest : public nuvo_test::SiteFixture {
     switches.SetDword(win::RegistryRoot::LocalMachine, std::string(nuvtools::kClientKey) + "\\100",
                       "100", 0);
     switches.Commit();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
-    host::StartSession("yamada");
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-    frame_ = mainFrame_->OpenScreen("J6360");
-    ASSERT_NE(frame_, nullptr) << mainFrame_->lastError();
-    mainFrame_->widget()->resize(1400, 1000);
-    frame_->widget()->parentWidget()->resize(1380, 900);
-    ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    grid_ = view_->detailGrid();
+  }
+  void PrepareForm() override {
     doc_->LoadProjectClasses();
     view_->SelectGridLayout(3, true);
     view_->ShowDefaultDates(kDate);
@@ -100,12 +75,6 @@ class LineCellsTest : public nuvo_test::SiteFixture {
     header.NDfhTax = 1;
     view_->ShowRows(-1);
     answers.boxes.clear();
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
   }
 
   static void SetExpression(const std::string& text) {
@@ -165,14 +134,6 @@ class LineCellsTest : public nuvo_test::SiteFixture {
     std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
     return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
   }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
-  ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
-  j6360::CJ6360Doc* doc_ = nullptr;
-  nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 
 TEST_F(LineCellsTest, AFormulaRowsQuantityFollowsTheItemsTheClerkTypes) {
