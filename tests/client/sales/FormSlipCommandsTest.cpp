@@ -9,14 +9,11 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +41,7 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/client/sales/SourceSlipRows.h"
 #include "tests/support/ChildProcess.h"
@@ -81,35 +79,7 @@ void Picture(QWidget* window, const std::string& name) {
                   .save(QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name)));
 }
 
-// Answers the modal windows the command opens, one step each, in the order they open.
-class ModalSteps {
- public:
-  explicit ModalSteps(std::vector<std::function<void(QWidget*)>> steps)
-      : steps_(steps.begin(), steps.end()) {
-    timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start();
-  }
-  ~ModalSteps() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " windows never opened"; }
-  std::vector<std::string> titles;
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == last_ || steps_.empty())
-      return;
-    last_ = modal;
-    titles.push_back(modal->windowTitle().toStdString());
-    auto step = std::move(steps_.front());
-    steps_.pop_front();
-    modal->activateWindow();
-    ProcessEvents();
-    step(modal);
-  }
-  std::deque<std::function<void(QWidget*)>> steps_;
-  QPointer<QWidget> last_;
-  QTimer timer_;
-};
+using sales_test::ModalSteps;
 
 std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
   com::Variant text;

@@ -6,12 +6,9 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,6 +19,7 @@
 #include "client/sales/J6360View.h"
 #include "client/sales/LinkedSlips.h"
 #include "platform/sample/SampleCompany.h"
+#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/client/sales/SourceSlipRows.h"
 #include "tests/support/UiTestSupport.h"
@@ -33,33 +31,7 @@ using com::Variant;
 using nuvo_test::ProcessEvents;
 namespace sample = components::sample;
 
-// Answers the modal windows a call opens, one step each, in the order they open.
-class ModalSteps {
- public:
-  explicit ModalSteps(std::vector<std::function<void(QWidget*)>> steps)
-      : steps_(steps.begin(), steps.end()) {
-    timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start();
-  }
-  ~ModalSteps() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " windows never opened"; }
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == last_ || steps_.empty())
-      return;
-    last_ = modal;
-    auto step = std::move(steps_.front());
-    steps_.pop_front();
-    modal->activateWindow();
-    ProcessEvents();
-    step(modal);
-  }
-  std::deque<std::function<void(QWidget*)>> steps_;
-  QPointer<QWidget> last_;
-  QTimer timer_;
-};
+using sales_test::ModalSteps;
 
 void TakeFirst(QWidget* list) {
   auto* rows = list->findChild<QListWidget*>();

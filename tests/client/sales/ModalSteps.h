@@ -1,0 +1,52 @@
+// Answers the modal windows a call opens, one step each, in the order they open; the titles of
+// the windows answered are kept. A step left when it goes is a failure.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/UiTestSupport.h"
+
+namespace sales_test {
+
+class ModalSteps {
+ public:
+  explicit ModalSteps(std::vector<std::function<void(QWidget*)>> steps)
+      : steps_(steps.begin(), steps.end()) {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+  }
+  ~ModalSteps() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " windows never opened"; }
+  std::vector<std::string> titles;
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == last_ || steps_.empty())
+      return;
+    last_ = modal;
+    titles.push_back(modal->windowTitle().toStdString());
+    auto step = std::move(steps_.front());
+    steps_.pop_front();
+    modal->activateWindow();
+    nuvo_test::ProcessEvents();
+    step(modal);
+  }
+  std::deque<std::function<void(QWidget*)>> steps_;
+  QPointer<QWidget> last_;
+  QTimer timer_;
+};
+
+}  // namespace sales_test
