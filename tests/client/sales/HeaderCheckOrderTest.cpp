@@ -27,6 +27,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/controls/GridStyles.h"
+#include "tests/client/sales/DestinationRows.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -46,18 +47,8 @@ class Destination : public com::Object<Destination, components::IMasterCodeQuery
   Destination(int32_t days, int32_t end) : days_(days), end_(end) {}
   HRESULT OpenPartner(int16_t, int16_t, int32_t, const std::string& code, int32_t,
                       ado::RecordsetPtr& rows) override {
-    rows = ado::MakeRecordset({{"NTmsmResult", ado::adInteger},
-                               {"NTmsmTcd", ado::adVarWChar, 20},
-                               {"NTmsmPersonLastName", ado::adVarWChar, 40},
-                               {"NTmsmPerson1stName", ado::adVarWChar, 40},
-                               {"NTmsmOldID", ado::adInteger},
-                               {"NTmsmDeliveryDays", ado::adInteger},
-                               {"NTmsmRealEndDate", ado::adInteger}});
-    std::vector<Variant> row{Variant(int32_t{0}), Variant(code),          Variant("直送商事"),
-                             Variant("倉庫"),     Variant(int32_t{4242}), Variant(days_),
-                             Variant(end_)};
-    rows->AppendRow(row);
-    rows->MoveFirst();
+    rows = sales_test::DestinationRows(
+        code, sales_test::DestinationRow{.deliveryDays = days_, .realEndDate = end_});
     return com::S_OK;
   }
   HRESULT Open(int16_t, int32_t, const std::string&, int32_t, ado::RecordsetPtr&) override {

@@ -32,6 +32,7 @@
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/sample/SampleCompany.h"
+#include "tests/client/sales/DestinationRows.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -79,20 +80,11 @@ class ScriptedPartners : public com::Object<ScriptedPartners, components::IMaste
   explicit ScriptedPartners(std::optional<int32_t> result) : result_(result) {}
   HRESULT OpenPartner(int16_t, int16_t, int32_t, const std::string& code, int32_t,
                       ado::RecordsetPtr& rows) override {
-    rows = ado::MakeRecordset({{"NTmsmResult", ado::adInteger},
-                               {"NTmsmTcd", ado::adVarWChar, 20},
-                               {"NTmsmPersonLastName", ado::adVarWChar, 40},
-                               {"NTmsmPerson1stName", ado::adVarWChar, 40},
-                               {"NTmsmOldID", ado::adInteger},
-                               {"NTmsmDeliveryDays", ado::adInteger},
-                               {"NTmsmRealEndDate", ado::adInteger}});
-    if (result_) {
-      std::vector<Variant> row{
-          Variant(*result_),      Variant(code),       Variant("直送商事"),       Variant("倉庫"),
-          Variant(int32_t{4242}), Variant(int32_t{2}), Variant(int32_t{99991231})};
-      rows->AppendRow(row);
-      rows->MoveFirst();
-    }
+    std::optional<sales_test::DestinationRow> found;
+    if (result_)
+      found = sales_test::DestinationRow{
+          .result = *result_, .deliveryDays = 2, .realEndDate = 99991231};
+    rows = sales_test::DestinationRows(code, found);
     return com::S_OK;
   }
   HRESULT Open(int16_t, int32_t, const std::string&, int32_t, ado::RecordsetPtr&) override {
