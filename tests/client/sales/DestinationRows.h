@@ -12,15 +12,10 @@
 
 namespace sales_test {
 
-// The destination "直送商事" (person "倉庫", id 4242) as the query finds it.
-struct DestinationRow {
-  int32_t result = 0;
-  int32_t deliveryDays = 0;
-  int32_t realEndDate = 0;
-};
-
-inline ado::RecordsetPtr DestinationRows(const std::string& code,
-                                         const std::optional<DestinationRow>& found) {
+// The destination "直送商事" (person "倉庫", id 4242) as the query finds it, with `result`, or no
+// row when `result` is none.
+inline ado::RecordsetPtr DestinationRows(const std::string& code, std::optional<int32_t> result,
+                                         int32_t deliveryDays, int32_t realEndDate) {
   using com::Variant;
   ado::RecordsetPtr rows = ado::MakeRecordset({{"NTmsmResult", ado::adInteger},
                                                {"NTmsmTcd", ado::adVarWChar, 20},
@@ -29,11 +24,10 @@ inline ado::RecordsetPtr DestinationRows(const std::string& code,
                                                {"NTmsmOldID", ado::adInteger},
                                                {"NTmsmDeliveryDays", ado::adInteger},
                                                {"NTmsmRealEndDate", ado::adInteger}});
-  if (found) {
-    std::vector<Variant> row{Variant(found->result),     Variant(code),
-                             Variant("直送商事"),        Variant("倉庫"),
-                             Variant(int32_t{4242}),     Variant(found->deliveryDays),
-                             Variant(found->realEndDate)};
+  if (result) {
+    std::vector<Variant> row{Variant(*result),    Variant(code),          Variant("直送商事"),
+                             Variant("倉庫"),     Variant(int32_t{4242}), Variant(deliveryDays),
+                             Variant(realEndDate)};
     rows->AppendRow(row);
     rows->MoveFirst();
   }

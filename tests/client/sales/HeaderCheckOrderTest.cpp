@@ -47,8 +47,7 @@ class Destination : public com::Object<Destination, components::IMasterCodeQuery
   Destination(int32_t days, int32_t end) : days_(days), end_(end) {}
   HRESULT OpenPartner(int16_t, int16_t, int32_t, const std::string& code, int32_t,
                       ado::RecordsetPtr& rows) override {
-    rows = sales_test::DestinationRows(
-        code, sales_test::DestinationRow{.deliveryDays = days_, .realEndDate = end_});
+    rows = sales_test::DestinationRows(code, 0, days_, end_);
     return com::S_OK;
   }
   HRESULT Open(int16_t, int32_t, const std::string&, int32_t, ado::RecordsetPtr&) override {

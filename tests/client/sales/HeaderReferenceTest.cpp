@@ -80,11 +80,7 @@ class ScriptedPartners : public com::Object<ScriptedPartners, components::IMaste
   explicit ScriptedPartners(std::optional<int32_t> result) : result_(result) {}
   HRESULT OpenPartner(int16_t, int16_t, int32_t, const std::string& code, int32_t,
                       ado::RecordsetPtr& rows) override {
-    std::optional<sales_test::DestinationRow> found;
-    if (result_)
-      found = sales_test::DestinationRow{
-          .result = *result_, .deliveryDays = 2, .realEndDate = 99991231};
-    rows = sales_test::DestinationRows(code, found);
+    rows = sales_test::DestinationRows(code, result_, 2, 99991231);
     return com::S_OK;
   }
   HRESULT Open(int16_t, int32_t, const std::string&, int32_t, ado::RecordsetPtr&) override {
