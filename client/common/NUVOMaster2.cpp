@@ -6,14 +6,8 @@
 namespace nuvclient {
 namespace {
 
-// A failing call as the screens see a COM error: the code with the reader's description.
 void Check(com::HRESULT hr) {
-  if (com::SUCCEEDED(hr))
-    return;
-  const auto info = com::GetErrorInfo();
-  if (info.has_value() && !info->description.empty())
-    throw com::ComError(hr, info->description);
-  throw com::ComError(hr);
+  com::ThrowIfFailedWithInfo(hr);
 }
 
 }  // namespace

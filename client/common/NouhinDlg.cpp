@@ -121,14 +121,8 @@ int32_t Selected(const ui::CComboBox& box) {
   return std::max(0, box.GetCurSel());
 }
 
-// A failing call as the COM error it left: its description, or the code's own text.
 void Check(com::HRESULT hr) {
-  if (com::SUCCEEDED(hr))
-    return;
-  const auto info = com::GetErrorInfo();
-  if (info && !info->description.empty())
-    throw com::ComError(hr, info->description);
-  throw com::ComError(hr);
+  com::ThrowIfFailedWithInfo(hr);
 }
 
 }  // namespace

@@ -9,12 +9,7 @@ namespace j6360 {
 namespace {
 
 void Check(com::HRESULT hr) {
-  if (com::SUCCEEDED(hr))
-    return;
-  const auto info = com::GetErrorInfo();
-  if (info && !info->description.empty())
-    throw com::ComError(hr, info->description);
-  throw com::ComError(hr);
+  com::ThrowIfFailedWithInfo(hr);
 }
 
 }  // namespace

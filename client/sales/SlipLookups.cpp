@@ -90,12 +90,7 @@ ado::RecordsetPtr SlipLookups::MasterRecord(int32_t kind, int32_t keyKind, const
 }
 
 void SlipLookups::Check(com::HRESULT hr) {
-  if (!com::FAILED(hr))
-    return;
-  const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
-  if (info && !info->description.empty())
-    throw com::ComError(hr, info->description);
-  throw com::ComError(hr);
+  com::ThrowIfFailedWithInfo(hr);
 }
 
 void SlipLookups::LoadTaxRates(std::array<TaxPeriod, kTaxPeriods>& periods, SlipAmounts& amounts) {

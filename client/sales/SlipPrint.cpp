@@ -21,13 +21,8 @@ constexpr int32_t kSlipMode = 1;
 constexpr int32_t kNothingFound = 1795;
 constexpr int32_t kAskAbortAndClose = 5177;
 
-// A failed call of an outside component, with the description it left.
 void Check(com::HRESULT hr) {
-  if (com::SUCCEEDED(hr))
-    return;
-  if (const auto info = com::GetErrorInfo(); info.has_value() && !info->description.empty())
-    throw com::ComError(hr, info->description);
-  throw com::ComError(hr);
+  com::ThrowIfFailedWithInfo(hr);
 }
 
 ado::RecordsetPtr OneRow(const std::vector<ado::FieldInfo>& fields,

@@ -22,4 +22,13 @@ const std::optional<ErrorInfo>& PeekErrorInfo() {
   return tCurrentError;
 }
 
+void ThrowIfFailedWithInfo(HRESULT hr) {
+  if (SUCCEEDED(hr))
+    return;
+  const std::optional<ErrorInfo> info = GetErrorInfo();
+  if (info && !info->description.empty())
+    throw ComError(hr, info->description);
+  throw ComError(hr);
+}
+
 }  // namespace com

@@ -22,6 +22,9 @@ void SetErrorInfo(std::optional<ErrorInfo> info);
 std::optional<ErrorInfo> GetErrorInfo();
 // Looks at the record without taking it.
 const std::optional<ErrorInfo>& PeekErrorInfo();
+// Throws ComError(hr) when hr is a failure code, with the description the failing object left in
+// this thread's record when it left one.
+void ThrowIfFailedWithInfo(HRESULT hr);
 
 // Answered by objects whose methods set error information: S_OK for an interface whose methods
 // do, S_FALSE for any other.
