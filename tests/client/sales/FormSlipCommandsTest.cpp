@@ -80,6 +80,8 @@ void Picture(QWidget* window, const std::string& name) {
 }
 
 using sales_test::ModalSteps;
+using sales_test::Press;
+using sales_test::TakeFirst;
 
 std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
   com::Variant text;
@@ -87,32 +89,6 @@ std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
   if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
     return "";
   return text.bstr();
-}
-
-// Takes the first slip of the pending list.
-void TakeFirst(QWidget* list) {
-  auto* rows = list->findChild<QListWidget*>();
-  ASSERT_NE(rows, nullptr);
-  ASSERT_GT(rows->count(), 0);
-  rows->setCurrentRow(0);
-  rows->setFocus();
-  Key(Qt::Key_Return);
-}
-
-// Presses the dialog's button showing `text`.
-std::function<void(QWidget*)> Inspect(const char* text) {
-  return [text](QWidget* modal) {
-    for (QWidget* button : modal->findChildren<QWidget*>()) {
-      const QVariant label = button->property("text");
-      if (label.isValid() && label.toString() == QString::fromUtf8(text)) {
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-        ProcessEvents();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << text;
-    QTest::keyClick(modal, Qt::Key_Escape);
-  };
 }
 
 class FormSlipCommandsTest : public sales_test::SalesFormFixture<> {
@@ -403,7 +379,7 @@ TEST_F(FormSlipCommandsTest, TheCreditLimitDialogIsAnsweredBothWays) {
     ModalSteps steps({[&](QWidget* dialog) {
       if (c.goesOn)
         Picture(dialog, "j6360-credit-limit-dialog.png");
-      Inspect(c.button)(dialog);
+      Press(c.button)(dialog);
     }});
     EXPECT_EQ(view_->creditLimit().Check(), c.goesOn);
     EXPECT_EQ(steps.titles, std::vector<std::string>{"取引限度額チェック"});
@@ -420,7 +396,7 @@ TEST_F(FormSlipCommandsTest, SlipsAreTakenOverFromTheNumberFields) {
   // An order-received slip typed by number, inspected line by line.
   view_->SetDlgItemText(19093, "801");
   {
-    ModalSteps steps({TakeFirst, Inspect("明細毎指示")});
+    ModalSteps steps({TakeFirst, Press("明細毎指示")});
     EXPECT_EQ(linked.CheckLinkedNumber(80), 1);
   }
   EXPECT_EQ(doc_->working().header.NDfhNJuchID, order);
@@ -441,7 +417,7 @@ TEST_F(FormSlipCommandsTest, SlipsAreTakenOverFromTheNumberFields) {
   // A shipment taken whole.
   view_->SetDlgItemText(19252, "251");
   {
-    ModalSteps steps({TakeFirst, Inspect("全点検収・入力")});
+    ModalSteps steps({TakeFirst, Press("全点検収・入力")});
     EXPECT_EQ(linked.CheckLinkedNumber(25), 1);
   }
   EXPECT_EQ(doc_->working().header.NDfhNSykhID, shipment);
@@ -501,7 +477,7 @@ TEST_F(FormSlipCommandsTest, AnotherProgramAsksForAShipmentOrASlipThroughTheHost
   EXPECT_EQ(doc_->working().header.NDfhNSykhID, 0);
   request.count = sizeof record / sizeof(int32_t);
   {
-    ModalSteps steps({Inspect("全点検収・入力")});
+    ModalSteps steps({Press("全点検収・入力")});
     EXPECT_EQ(view_->SendMessage(j6360::kMsgTakeOverRequest, reinterpret_cast<ui::WPARAM>(&caller),
                                  reinterpret_cast<ui::LPARAM>(&request)),
               1);
@@ -566,7 +542,7 @@ TEST_F(FormSlipCommandsTest, ASlipChosenFromTheListBesideItsFieldIsTakenOver) {
   EXPECT_EQ(Messages(), std::vector<int32_t>{1795});
   // The list shows the customer's open order-received slips; the clerk takes the first (802).
   {
-    ModalSteps steps({TakeFirst, Inspect("全点出荷・入力")});
+    ModalSteps steps({TakeFirst, Press("全点出荷・入力")});
     QTest::mouseClick(view_->GetDlgItem(19070)->widget(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(4, 4));
     ProcessEvents();
@@ -667,7 +643,7 @@ TEST_F(FormSlipCommandsTest, ASlipMadeFromAnOrderCarriesItsQuantityBackWhenRegis
   const int32_t order = Order(801, 3);
   view_->SetDlgItemText(19093, "801");
   {
-    ModalSteps steps({TakeFirst, Inspect("全点出荷・入力")});
+    ModalSteps steps({TakeFirst, Press("全点出荷・入力")});
     ASSERT_EQ(view_->linkedSlips().CheckLinkedNumber(80), 1);
   }
   EXPECT_EQ(OtherProcessLocks("NJuch", order), "busy");

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QObject>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,5 +50,32 @@ class ModalSteps {
   QPointer<QWidget> last_;
   QTimer timer_;
 };
+
+// A step taking the first row of the list window (a pending-slip list).
+inline void TakeFirst(QWidget* list) {
+  auto* rows = list->findChild<QListWidget*>();
+  ASSERT_NE(rows, nullptr);
+  ASSERT_GT(rows->count(), 0);
+  rows->setCurrentRow(0);
+  rows->setFocus();
+  QTest::keyClick(rows, Qt::Key_Return);
+  nuvo_test::ProcessEvents();
+}
+
+// A step pressing the window's button showing `text`.
+inline std::function<void(QWidget*)> Press(const char* text) {
+  return [text](QWidget* modal) {
+    for (QWidget* button : modal->findChildren<QWidget*>()) {
+      const QVariant label = button->property("text");
+      if (label.isValid() && label.toString() == QString::fromUtf8(text)) {
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        nuvo_test::ProcessEvents();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << text;
+    QTest::keyClick(modal, Qt::Key_Escape);
+  };
+}
 
 }  // namespace sales_test

@@ -32,31 +32,8 @@ using nuvo_test::ProcessEvents;
 namespace sample = components::sample;
 
 using sales_test::ModalSteps;
-
-void TakeFirst(QWidget* list) {
-  auto* rows = list->findChild<QListWidget*>();
-  ASSERT_NE(rows, nullptr);
-  ASSERT_GT(rows->count(), 0);
-  rows->setCurrentRow(0);
-  rows->setFocus();
-  QTest::keyClick(rows, Qt::Key_Return);
-  ProcessEvents();
-}
-
-std::function<void(QWidget*)> Press(const char* text) {
-  return [text](QWidget* modal) {
-    for (QWidget* button : modal->findChildren<QWidget*>()) {
-      const QVariant label = button->property("text");
-      if (label.isValid() && label.toString() == QString::fromUtf8(text)) {
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-        ProcessEvents();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << text;
-    QTest::keyClick(modal, Qt::Key_Escape);
-  };
-}
+using sales_test::Press;
+using sales_test::TakeFirst;
 
 class TakenOverMovesTest : public sales_test::SalesFormFixture<> {
  protected:
