@@ -3,15 +3,13 @@
 #include "client/common/NuvTbl2.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/RowDisplay.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Gdi.h"
 
 namespace j6360 {
 namespace {
 
-constexpr int32_t kAttrStyle = 1;
-constexpr int32_t kShownCost = 529;
-constexpr int32_t kHiddenCost = 530;
 constexpr int32_t kShowCostKey = 19;
 // The tab stops of the detail columns, in the order of the input order's settings.
 constexpr std::array<int32_t, 11> kMainKeys = {13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24};
@@ -42,10 +40,7 @@ void InputItemCommand::LoadInputItems() {
   nuvclient::CNuvTbl2* grid = view_.detailGrid();
   if (grid == nullptr || doc_.UserAuthorityArari() != 1)
     return;
-  const int32_t attr = tabStops_[kShowCostKey] == 1 ? kShownCost : kHiddenCost;
-  for (const char* key : {"GENTANKA", "GENKA"})
-    grid->SetCellAttr(0, key, kAttrStyle, -1, com::Variant(attr));
-  grid->Redraw();
+  RowDisplay::ShowColumnValues(*grid, {"GENTANKA", "GENKA"}, tabStops_[kShowCostKey] == 1);
 }
 
 // Four lines a row with the first group of items, else three, one less without project 1; the

@@ -18,7 +18,6 @@ constexpr int32_t kAttrStyle = 1;
 constexpr int32_t kAttrFormat = 2;
 constexpr int32_t kFormats[4] = {0x5000020, 0x5210020, 0x5220020, 0x5240020};
 constexpr int32_t kStockKindFlag = 0x2000000;
-constexpr int32_t kHiddenValues = 530;
 
 com::Variant Text(const auto& field) {
   return com::Variant(field.Utf8());
@@ -69,9 +68,20 @@ void RowDisplay::ShowRowProfitRate(int32_t row) {
 }
 
 void RowDisplay::HideCostColumns() {
-  for (const char* key : {"GENTANKA", "GENKA", "ARARI", "RIEKIRITSU"})
-    grid_.SetCellAttr(0, key, kAttrStyle, -1, com::Variant(kHiddenValues));
-  grid_.Redraw();
+  ShowColumnValues(grid_, {"GENTANKA", "GENKA", "ARARI", "RIEKIRITSU"}, false);
+}
+
+// Screens written for the older grid set style 529 or 530 on these columns; here the column keeps
+// its alignment and input style and only the kept-back bit changes.
+void RowDisplay::ShowColumnValues(nuvclient::CNuvTbl2& grid,
+                                  std::initializer_list<const char*> keys, bool shown) {
+  for (const char* key : keys) {
+    const com::Variant style = grid.GetCellAttr(0, key, kAttrStyle, -1);
+    const uint32_t current = style.vt() == com::VT_I4 ? static_cast<uint32_t>(style.ToI4()) : 0;
+    const uint32_t next = shown ? current & ~ui::CS_NOSHOW : current | ui::CS_NOSHOW;
+    grid.SetCellAttr(0, key, kAttrStyle, -1, com::Variant(static_cast<int32_t>(next)));
+  }
+  grid.Redraw();
 }
 
 // Only the editable bit is added: the cells keep their alignment and reference button.

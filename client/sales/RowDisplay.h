@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace nuvclient {
 class CNuvTbl2;
@@ -30,6 +31,9 @@ class RowDisplay {
   void ShowRowProfitRate(int32_t row);
   // The cost columns keep their values from a user who may not see costs.
   void HideCostColumns();
+  // Shows or keeps back the values of the columns `keys`; each keeps the rest of its layout style.
+  static void ShowColumnValues(nuvclient::CNuvTbl2& grid, std::initializer_list<const char*> keys,
+                               bool shown);
   // The product and warehouse cells of `row` (-1: every row) take input.
   void SetProductCellAttrs(int32_t row);
 

@@ -113,7 +113,7 @@ SizeExpr GridModel::Size(const GridCellRef& ref, int32_t attr, int32_t row) cons
 
 bool GridModel::IsEditable(const GridCellRef& ref, int32_t row) const {
   const uint32_t style = Style(ref, row);
-  if ((style & CS_EDITABLE) == 0)
+  if ((style & CS_EDITABLE) == 0 || (style & CS_NOSHOW) != 0)
     return false;
   if (ref.area != kAreaBody)
     return false;

@@ -162,7 +162,7 @@ std::string GridWidget::ShownText(const GridCellRef& ref, int32_t row) const {
   const std::string fixed = model_.Text(ref, kAttrFixedText, row);
   if ((ref.area != kAreaBody || (style & CS_FIXTEXT)) && !fixed.empty())
     return fixed;
-  if (model_.Def(ref).type == GridCellType::kIcon)
+  if (model_.Def(ref).type == GridCellType::kIcon || (style & CS_NOSHOW) != 0)
     return {};
   return CellDisplayText(FormatOf(ref, row), model_.GetValue(ref, row));
 }

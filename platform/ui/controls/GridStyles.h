@@ -37,6 +37,8 @@ constexpr uint32_t CS_3DFRAME = 0x0040;  // a raised frame, as a caption
 constexpr uint32_t CS_3DCTRL = 0x0080;   // a sunken frame, as an input field
 constexpr uint32_t CS_NODRAWZERO = 0x0100;
 constexpr uint32_t CS_REFBUTTON = 0x0200;  // a reference button at the right (event 7)
+// The value is kept from the clerk: nothing is drawn and the cell does not open.
+constexpr uint32_t CS_NOSHOW = 0x0400;
 
 // Extended cell styles.
 constexpr uint32_t CSEX_FILLZERO = 0x00000001;

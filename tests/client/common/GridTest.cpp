@@ -297,6 +297,40 @@ TEST_F(GridTest, CellAttributesForAColumnOrOneCellAndTheAreaStyle) {
   EXPECT_EQ(grid.GetAreaAttr(0).i4(), 325);
 }
 
+// A cost column kept from a clerk without the right draws as an empty cell and never opens; it
+// keeps its alignment, so the values line up again once shown.
+TEST_F(GridTest, AKeptBackCellDrawsNothingAndDoesNotOpen) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_RowCount(1);
+  grid.widget()->resize(1000, 300);  // the price column in view
+  const auto style = [&] {
+    return static_cast<uint32_t>(grid.GetCellAttr(0, "GENTANKA", ui::kAttrStyle, -1).i4());
+  };
+  const uint32_t shown = style();
+  const auto setStyle = [&](uint32_t s) {
+    grid.SetCellAttr(0, "GENTANKA", ui::kAttrStyle, -1, com::Variant(static_cast<int32_t>(s)));
+  };
+  grid.SetCellValue(0, "GENTANKA", 0, com::Variant(com::Currency::Int(90)));
+  const QImage withValue = grid.widget()->grab().toImage();
+  setStyle(shown | ui::CS_NOSHOW);
+  const QImage keptBack = grid.widget()->grab().toImage();
+  grid.SetCellValue(0, "GENTANKA", 0, com::Variant());
+  const QImage empty = grid.widget()->grab().toImage();
+  EXPECT_NE(withValue, keptBack);
+  EXPECT_EQ(keptBack, empty);
+
+  grid.SetCellValue(0, "GENTANKA", 0, com::Variant(com::Currency::Int(90)));
+  grid.SetFocus();
+  grid.SetCurCell(0, "GENTANKA", 0);
+  ProcessEvents();
+  Type("12");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(grid.GetCellValue(0, "GENTANKA", 0).cy(), com::Currency::Int(90));
+  const QImage current = grid.widget()->grab().toImage();
+  setStyle(shown);
+  EXPECT_NE(grid.widget()->grab().toImage(), current);
+}
+
 TEST_F(GridTest, AReloadKeepsTheTopRowWhenTheScreenPutsItBack) {
   ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
   grid.put_MaxRows(200);

@@ -33,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MdiFrame.h"
+#include "platform/ui/controls/GridStyles.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -401,6 +402,23 @@ TEST_F(J6360FormTest, ProfitCellsAndTotalsShowOnlyWithTheGrossProfitRight) {
     EXPECT_EQ(Text(19061), right == 1 ? "800" : "");
     EXPECT_EQ(Text(19062), right == 1 ? "400" : "");
     EXPECT_EQ(Text(19063), right == 1 ? "33.3" : "");
+  }
+}
+
+// Without the right the cost and profit columns keep their values back; with it they show as laid
+// out, right-aligned and without a reference button.
+TEST_F(J6360FormTest, CostColumnsAreKeptBackWithoutTheGrossProfitRightAndKeepTheirLayout) {
+  const char* keys[] = {"GENTANKA", "GENKA", "ARARI", "RIEKIRITSU"};
+  for (const int16_t right : {0, 1}) {
+    doc_->SetUserAuthorityArari(right);
+    view_->SelectGridLayout(2, false);
+    SCOPED_TRACE(right);
+    for (const char* key : keys) {
+      const auto style = static_cast<uint32_t>(grid_->GetCellAttr(0, key, 1, 0).i4());
+      EXPECT_EQ((style & ui::CS_NOSHOW) != 0, right == 0) << key;
+      EXPECT_NE(style & ui::CS_RIGHT, 0u) << key;
+      EXPECT_EQ(style & ui::CS_REFBUTTON, 0u) << key;
+    }
   }
 }
 
