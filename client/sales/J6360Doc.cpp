@@ -91,7 +91,8 @@ com::ComPtr<components::IRecordLock> CreateLockService() {
 CJ6360Doc::CJ6360Doc()
     : working_(std::make_unique<SalesSlip>()),
       saved_(std::make_unique<SalesSlip>()),
-      computerName_(ReadComputerName()) {
+      computerName_(ReadComputerName()),
+      references_(std::make_unique<SlipReferences>(*this)) {
   rowTaxKinds_.fill(-1);
   rowKomi2_.fill(-1);
 }
@@ -109,6 +110,11 @@ bool CJ6360Doc::OnNewDocument() {
     return false;
   }
   LoadTaxCodes();
+  // Without its master objects the document cannot serve the form: it is not created.
+  if (int message = 0; !RefreshMasters(&message)) {
+    ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return false;
+  }
   StartRegistWorker();
   ClearSlip();
   SaveSlip();
@@ -1676,9 +1682,9 @@ void CJ6360Doc::CopyHeaderProjectsToRows() {
   }
 }
 
-bool CJ6360Doc::RefreshMasters(SlipReferences& references, int* messageId) {
+bool CJ6360Doc::RefreshMasters(int* messageId) {
   try {
-    references.Refresh();
+    references_->Refresh();
   } catch (const com::ComError&) {
     *messageId = 386;
     return false;

@@ -229,11 +229,13 @@ class CJ6360Doc : public ui::CDocument {
   bool ProjectKeptInHeader(int projectClass) const;
   // Every line with a product takes the header's projects 2 and 3 when either is kept there.
   void CopyHeaderProjectsToRows();
-  // The masters made afresh for the refresh command: the form's master objects (message 386
-  // when one cannot be made), then the lists the document keeps, the project classes, the item
-  // names and the tax codes (469). False with the message in `messageId`; the failure is not
-  // shown.
-  bool RefreshMasters(SlipReferences& references, int* messageId);
+  // The masters made afresh, at start and for the refresh command: the master objects (message
+  // 386 when one cannot be made), then the lists the document keeps, the project classes, the
+  // item names and the tax codes (469). False with the message in `messageId`; the failure is
+  // not shown.
+  bool RefreshMasters(int* messageId);
+  // The document's master objects, which the form's lookups and reference windows use.
+  SlipReferences& references() { return *references_; }
 
   // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
   // take the field's type throws com::ComError and the field keeps its value.
@@ -504,6 +506,7 @@ class CJ6360Doc : public ui::CDocument {
   int16_t userAuthorityArari_ = 0;
   std::array<ProjectClass, 3> projectClasses_{};
   SlipDivisions slipDivisions_;
+  std::unique_ptr<SlipReferences> references_;
   std::array<std::u16string, 6> itemNames_{};
   bool closing_ = false;
   std::thread::id uiThread_ = std::this_thread::get_id();

@@ -771,7 +771,7 @@ void CJ6360View::MakeEntryHelpers() {
   cells_ = std::make_unique<GridRowCells>(*grid);
   arithmetic_ = std::make_unique<LineArithmetic>(*doc, *cells_);
   totals_ = std::make_unique<SlipTotals>(*doc);
-  references_ = std::make_unique<SlipReferences>(*doc);
+  references_ = &doc->references();
   taxCode_ = std::make_unique<LineTaxCode>(
       *doc, *grid, [this](std::string_view code) -> std::optional<LineTaxCode::MasterRecord> {
         com::Variant record;

@@ -234,7 +234,8 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<SlipTotals> totals_;
   std::unique_ptr<LineTaxCode> taxCode_;
   std::unique_ptr<RowDisplay> rows_;
-  std::unique_ptr<SlipReferences> references_;
+  // The document's master objects (the document makes them at start and for the refresh).
+  SlipReferences* references_ = nullptr;
   std::unique_ptr<HeaderEditors> editors_;
   std::unique_ptr<FormLock> lock_;
   std::unique_ptr<FormCommands> commands_;

@@ -134,7 +134,7 @@ void RowToolCommands::OnEditRefresh() {
     }
   }
   int message = 0;
-  if (!doc_.RefreshMasters(view_.references(), &message)) {
+  if (!doc_.RefreshMasters(&message)) {
     // Without its masters the screen cannot go on: the host is asked to close it.
     if (message != 0)
       doc_.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);

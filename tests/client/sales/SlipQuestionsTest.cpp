@@ -403,7 +403,7 @@ TEST_F(SlipQuestionsTest, TheRefreshMakesItsMastersAfreshAndClosesTheScreenWitho
       "VALUES ('1', '案件', 6, 0), ('2', '催事', 6, 0)");
   view_->rowTools().OnEditRefresh();
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(references.generation(), 1);
+  EXPECT_EQ(references.generation(), 2) << "made at start, then for the refresh";
   EXPECT_NE(&references.Master(j6360::kMasterCustomer), customers);
   EXPECT_NE(doc_->projectClasses()[1].inUse, 0);
   EXPECT_EQ(doc_->projectClasses()[1].shortName.Utf8(), "催事");
@@ -417,7 +417,7 @@ TEST_F(SlipQuestionsTest, TheRefreshMakesItsMastersAfreshAndClosesTheScreenWitho
     view_->rowTools().OnEditRefresh();
   }
   EXPECT_EQ(Boxes(), std::vector<std::string>{Text(386)});
-  EXPECT_EQ(references.generation(), 1);
+  EXPECT_EQ(references.generation(), 2);
   EXPECT_EQ(&references.Master(j6360::kMasterCustomer), customers);
   ProcessEvents();
   EXPECT_TRUE(mainFrame_->screens().empty());
