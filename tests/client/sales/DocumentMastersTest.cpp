@@ -36,9 +36,7 @@ class DocumentMastersTest : public sales_test::SalesFormFixture<> {
  protected:
   DocumentMastersTest() : SalesFormFixture({.open = false}) {}
 
-  static std::string Text(int32_t message) {
-    return nuvclient::CUtility::LoadMessageText(message);
-  }
+  static std::string Text(int32_t message) { return nuvclient::CUtility::LoadMessageText(message); }
 };
 
 TEST_F(DocumentMastersTest, ADocumentWhoseMastersCannotBeMadeIsNotCreated) {
