@@ -1094,14 +1094,7 @@ void CJ6360Doc::CopySlip() {
   SalesSlipHeader& header = working_->header;
   int16_t revenueType = 0;
   try {
-    ado::RecordsetPtr customer = SlipServer::Customer(header.NDfhLink1OldID, employeeSelector_,
-                                                      departmentSelector_, header.NDfhYmd1);
-    if (customer->RecordCount() > 0 && customer->FieldIndex("NTmsmRevenueType") >= 0) {
-      customer->MoveFirst();
-      // A customer without a revenue type sells on the slip date.
-      if (const com::Variant type = customer->GetValue("NTmsmRevenueType"); !type.IsNull())
-        revenueType = type.ToI2();
-    }
+    revenueType = SlipLookups::CustomerRevenueType(header.NDfhLink1OldID, header.NDfhYmd1);
   } catch (const com::ComError& error) {
     ReportComError(error);
   }

@@ -11,6 +11,7 @@
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/components/interfaces/SalesScreenInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
@@ -164,6 +165,18 @@ std::string SlipLookups::UserShortName(const std::string& userId) {
       return Trimmed(rows->GetValue("SysUserShortName").ToText());
   }
   return {};
+}
+
+int16_t SlipLookups::CustomerRevenueType(int32_t customerOldId, int32_t date) {
+  constexpr int16_t kCustomerByOldId = 8;
+  auto master = Bind<components::IMasterRegistration>(components::kClsidMasterRegistration);
+  ado::RecordsetPtr rows;
+  Check(master->GetMasterRecord(kCustomerByOldId, customerOldId, date, rows));
+  if (!rows || rows->RecordCount() == 0)
+    return 0;
+  rows->MoveFirst();
+  const com::Variant type = rows->GetValue("NTmsmRevenueType");
+  return type.IsNull() ? int16_t{0} : type.ToI2();
 }
 
 void SlipLookups::LoadProjectClasses(std::array<ProjectClass, 3>& classes) {

@@ -62,6 +62,9 @@ class SlipLookups {
 
   // The company's tax code master (the tax codes and their kinds).
   static std::vector<nuvtools::TaxCodeRecord> TaxCodeMaster();
+  // The revenue type (NTmsmRevenueType) of the customer's record valid at `date`, read from the
+  // customer master; 0 when there is no record or it holds none.
+  static int16_t CustomerRevenueType(int32_t customerOldId, int32_t date);
 
   // The area id of the per-area profile ("AREA", "LastUsedAreaID" of NUVO.CFG, default 0).
   static int32_t AreaId();

@@ -53,7 +53,7 @@ class IBasicInfo : public com::IDispatch {
 constexpr com::CLSID kClsidBasicInfo = com::MakeGuid("{4B680B82-6753-4B10-9EF2-CCFA5F7065ED}");
 
 // The registration of a new customer with the partner and contact rows behind it
-// (MasterRegistrationComponent).
+// (MasterRegistrationComponent), and the customer record the sales slip copy reads.
 class IMasterRegistration : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{7C353CAD-20E2-473C-AF5E-61FC8CB32B37}");
@@ -76,6 +76,10 @@ class IMasterRegistration : public com::IDispatch {
                                    int32_t startDate, const std::string& computerName,
                                    const std::string& programId, int32_t vendorType,
                                    com::Variant* out, int16_t* result) = 0;
+  // The master record of `kind` valid at `date`: kind 8 the customer (NTmsm) whose history id
+  // is `oldId`, zero or one row. Any other kind is E_INVALIDARG.
+  virtual HRESULT GetMasterRecord(int16_t kind, int32_t oldId, int32_t date,
+                                  ado::RecordsetPtr& rows) = 0;
 };
 constexpr com::CLSID kClsidMasterRegistration =
     com::MakeGuid("{3C0FA35B-D3C1-4DD2-85D7-FC98CE14703E}");

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/components/masters/PartnerVersions.h"
 #include "platform/components/query/Stamp.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -23,6 +24,8 @@ using com::Variant;
 using Overrides = std::initializer_list<std::pair<std::string_view, Variant>>;
 
 constexpr int32_t kOpenEnd = 99991231;
+// The master kind of a customer's record by its history id.
+constexpr int16_t kCustomerKind = 8;
 // The partner group whose contact data is closed to others.
 constexpr std::string_view kClosedContactGroup = "130";
 
@@ -300,6 +303,17 @@ HRESULT MasterRegistrationComponent::RegisterCustomer(
     *result = answer;
     return com::S_OK;
   });
+}
+
+HRESULT MasterRegistrationComponent::GetMasterRecord(int16_t kind, int32_t oldId, int32_t date,
+                                                     ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  if (kind != kCustomerKind)
+    return ComponentCall::Run(kInfo, IMasterRegistration::kIid, [&]() -> HRESULT {
+      ThrowFailure(com::E_INVALIDARG, "Master kind " + std::to_string(kind) + " is not read here");
+    });
+  return ReadPartnerVersions(kInfo, IMasterRegistration::kIid, kCustomerMaster, 1, &oldId, date,
+                             date, rows);
 }
 
 }  // namespace components

@@ -1,7 +1,8 @@
 // The registration of a new customer from a slip screen: the customer row with the partner and
 // contact rows behind it, written in one transaction (all or none). A customer starts its usage
 // period at the given date and stays open; the code is refused while an earlier period of it is
-// still open or reaches past that date.
+// still open or reaches past that date. The same component answers a customer's record at a
+// date.
 #pragma once
 
 #include "platform/components/ComponentCall.h"
@@ -22,6 +23,8 @@ class MasterRegistrationComponent
                            int32_t startDate, const std::string& computerName,
                            const std::string& programId, int32_t vendorType, com::Variant* out,
                            int16_t* result) override;
+  HRESULT GetMasterRecord(int16_t kind, int32_t oldId, int32_t date,
+                          ado::RecordsetPtr& rows) override;
 };
 
 }  // namespace components

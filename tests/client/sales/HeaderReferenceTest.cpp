@@ -104,6 +104,9 @@ class TakenCodes : public com::Object<TakenCodes, components::IMasterRegistratio
                            const std::string&, int32_t, Variant*, int16_t*) override {
     return com::E_NOTIMPL;
   }
+  HRESULT GetMasterRecord(int16_t, int32_t, int32_t, ado::RecordsetPtr&) override {
+    return com::E_NOTIMPL;
+  }
 };
 
 class HeaderReferenceTest : public sales_test::SalesFormFixture<> {
