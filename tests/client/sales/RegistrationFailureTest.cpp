@@ -2,10 +2,11 @@
 // insert of a new slip, at the update of a stored one and at the approval after an insert. The
 // failure is a refusal of the database itself (a trigger), so the real front and server run
 // their whole road. The clerk is told on the UI thread, the failure log keeps the slip, the locks
-// are let go, and the database holds exactly what the server committed. On a real site, the
-// screen opened by the host on the offscreen platform.
+// are let go, and the database holds exactly what the server committed; a log that cannot be
+// written is said so. On a real site, the screen opened by the host on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -214,6 +215,24 @@ TEST_F(RegistrationFailureTest, AFailureInsideTheServerLeavesWhatItCommittedAndR
   EXPECT_EQ(quantity.Get(0).ToCy(), Currency::Int(14));
   EXPECT_FALSE(clock_->Sleeps().empty()) << "the front retried on its clock";
   ExpectBooksAddUp();
+}
+
+TEST_F(RegistrationFailureTest, AFailureLogThatCannotBeWrittenIsShownBesideTheFailure) {
+  // A file stands where the log's folder should be.
+  const std::filesystem::path folder = std::filesystem::path(j6360::FailureLogPath()).parent_path();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder.parent_path());
+  std::ofstream(folder) << "x";
+  FillSlip(2);
+  Refuse("BEFORE INSERT ON NDf WHEN NEW.NDfEda = 0");
+  RegisterThroughTheWorker(false);
+  StopRefusing();
+  ASSERT_EQ(answers.boxes.size(), 2u);
+  EXPECT_NE(answers.boxes[0].text.find("injected failure"), std::string::npos);
+  EXPECT_TRUE(answers.boxes[1].text.starts_with(
+      "登録できなかった伝票をログに書き込めませんでした。\r\n" + j6360::FailureLogPath()))
+      << answers.boxes[1].text;
+  EXPECT_EQ(answers.boxes[1].caption, "売上伝票");
 }
 
 }  // namespace registration_failure
