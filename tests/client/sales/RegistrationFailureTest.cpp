@@ -73,8 +73,14 @@ class RegistrationFailureTest : public sales_test::SalesFormFixture<> {
     ASSERT_EQ(doc_->RegisterSlip(false), 1);
     doc_->SetApproveRequest(false);
     doc_->queue().WaitUntilEmpty();
+    // What the worker reports reaches the form only as posted messages.
+    boxesBeforeEvents_ = answers.boxes.size();
+    noticeBeforeEvents_ = view_->GetDlgItemText(19246);
     ProcessEvents();
+    EXPECT_EQ(boxesBeforeEvents_, 0u);
   }
+  size_t boxesBeforeEvents_ = 0;
+  std::string noticeBeforeEvents_;
   static void Refuse(const std::string& trigger) {
     session().Execute("CREATE TRIGGER injected_failure " + trigger +
                       " BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
@@ -204,6 +210,9 @@ TEST_F(RegistrationFailureTest, AFailureInsideTheServerLeavesWhatItCommittedAndR
       Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + std::to_string(inserted)).ToI4();
   ExpectOneFailureShownAndLogged("伝票番号[" + std::to_string(number) +
                                  "]で登録しましたが、承認できませんでした。");
+  const std::string notice = "先ほどの伝票は、伝票番号[" + std::to_string(number) + "]です";
+  EXPECT_NE(noticeBeforeEvents_, notice);
+  EXPECT_EQ(view_->GetDlgItemText(19246), notice);
   EXPECT_EQ(
       Value("SELECT NDfhCheckDate FROM NDfh WHERE NDfhID = " + std::to_string(inserted)).ToI4(), 0);
   EXPECT_EQ(Count("NDf", "NDfNHedID = " + std::to_string(inserted) + " AND NDfMkbn = 0"), 2);
