@@ -46,6 +46,7 @@ constexpr Keyword kCellExKeywords[] = {
     {"CSEX_DIGIT_1", CSEX_DIGIT_1},
     {"CSEX_DIGIT_2", CSEX_DIGIT_2},
     {"CSEX_DIGIT_3", CSEX_DIGIT_3},
+    {"CSEX_DIGIT_4", CSEX_DIGIT_4},
     {"CSEX_IME_OFF", CSEX_IME_OFF},
     {"CSEX_CALC", CSEX_CALC},
     {"CSEX_GEZERO", CSEX_GEZERO},
@@ -86,6 +87,8 @@ COLORREF Shade(COLORREF c, int percent) {
 int32_t DecimalsOf(uint32_t exStyle) {
   if ((exStyle & CSEX_DIGIT_0) == 0)
     return 0;
+  if (exStyle & 0x00080000)
+    return 4;
   if (exStyle & 0x00040000)
     return 3;
   if (exStyle & 0x00020000)
@@ -93,6 +96,19 @@ int32_t DecimalsOf(uint32_t exStyle) {
   if (exStyle & 0x00010000)
     return 1;
   return 0;
+}
+
+uint32_t WithNumberFormat(uint32_t exStyle, uint32_t format) {
+  constexpr uint32_t kDigits = CSEX_DIGIT_0 | 0x000F0000;
+  constexpr uint32_t kMoneyInput = CSEX_IME_OFF | CSEX_CALC | CSEX_LIMITCOUNT_ABS;
+  uint32_t style = exStyle & ~(kMoneyInput | kDigits | CSEX_ADJUSTDIGIT_ZERO | CSEX_GEZERO);
+  if ((format & kMoneyFormat) == kMoneyFormat)
+    style |= kMoneyInput;
+  if (format & CSEX_DIGIT_0)
+    style |= format & kDigits;
+  if (format & kFormatNotNegative)
+    style |= CSEX_GEZERO;
+  return style;
 }
 
 std::optional<uint32_t> ParseStyleKeywords(StyleKind kind, std::string_view text,

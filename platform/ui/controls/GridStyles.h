@@ -55,12 +55,22 @@ constexpr uint32_t CSEX_DIGIT_0 = 0x00200000;  // decimals given: CSEX_DIGIT_n =
 constexpr uint32_t CSEX_DIGIT_1 = 0x00210000;
 constexpr uint32_t CSEX_DIGIT_2 = 0x00220000;
 constexpr uint32_t CSEX_DIGIT_3 = 0x00240000;
+constexpr uint32_t CSEX_DIGIT_4 = 0x00280000;
 constexpr uint32_t CSEX_IME_OFF = 0x00400000;
 constexpr uint32_t CSEX_CALC = 0x01000000;    // a number may be typed as a sum: 12*3+4
 constexpr uint32_t CSEX_GEZERO = 0x02000000;  // no negative numbers
 
 // The decimals an extended style gives (0 without CSEX_DIGIT_n).
 int32_t DecimalsOf(uint32_t exStyle);
+
+// The number formats the screens take from their settings and write as a cell's extended style
+// (kMoneyFormat, with 1 to 4 decimals kMoneyFormat | CSEX_DIGIT_n, kFormatNotNegative for no
+// negative numbers) laid over `exStyle`: the money input (IME off, typed as a sum, the limit
+// counting digits), the decimals shown with their zeros and the sign bound are the format's;
+// the cell's other flags (empty allowed, zero not drawn...) stay.
+constexpr uint32_t kMoneyFormat = 0x05000020;
+constexpr uint32_t kFormatNotNegative = 0x02000000;
+uint32_t WithNumberFormat(uint32_t exStyle, uint32_t format);
 
 enum class StyleKind { kTable, kCell, kCellEx };
 
