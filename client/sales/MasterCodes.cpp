@@ -16,6 +16,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/SalesScreenInterfaces.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/controls/GridStyles.h"
 #include "platform/ui/controls/MakerControls.h"
 
 namespace j6360 {
@@ -44,10 +45,14 @@ struct ExtraItem {
 constexpr ExtraItem kExtraItems[] = {{"SITEM1", 11}, {"SITEM2", 12}, {"SITEM3", 13},
                                      {"UITEM1", 21}, {"UITEM2", 22}, {"UITEM3", 23}};
 struct ItemFormat {
-  int32_t style, length;
+  uint32_t style;
+  int32_t length;
 };
-constexpr ItemFormat kItemFormats[] = {
-    {0x05000020, 13}, {0x05210020, 13}, {0x05220020, 13}, {0x05240020, 13}, {0x05280020, 12}};
+constexpr ItemFormat kItemFormats[] = {{ui::kMoneyFormat, 13},
+                                       {ui::kMoneyFormat | ui::CSEX_DIGIT_1, 13},
+                                       {ui::kMoneyFormat | ui::CSEX_DIGIT_2, 13},
+                                       {ui::kMoneyFormat | ui::CSEX_DIGIT_3, 13},
+                                       {ui::kMoneyFormat | ui::CSEX_DIGIT_4, 12}};
 
 template <class T>
 com::ComPtr<T> MakeComponent(const com::CLSID& clsid) {
@@ -136,13 +141,18 @@ bool MasterCodes::EnterWarehouseCode(int32_t row, const com::Variant& typed,
   }
 }
 
-void MasterCodes::SetColumnAttr(std::string_view key, int32_t attr, int32_t value) {
+bool MasterCodes::HasColumn(std::string_view key) const {
   try {
-    p_.grid.GetCellAttr(0, key, attr, -1);
+    p_.grid.GetCellAttr(0, key, kAttrLength, -1);
   } catch (const ui::COleDispatchException&) {
-    return;  // the layout has no such column
+    return false;
   }
-  p_.grid.SetCellAttr(0, key, attr, -1, com::Variant(value));
+  return true;
+}
+
+void MasterCodes::SetColumnAttr(std::string_view key, int32_t attr, int32_t value) {
+  if (HasColumn(key))
+    p_.grid.SetCellAttr(0, key, attr, -1, com::Variant(value));
 }
 
 void MasterCodes::ApplyCodeFormats() {
@@ -205,8 +215,16 @@ void MasterCodes::ApplyExtraItemFormats() {
       const int32_t decimals = ColumnInt(*rows, "HanExpItemKeta");
       if (decimals < 0 || decimals >= static_cast<int32_t>(std::size(kItemFormats)))
         continue;
-      SetColumnAttr(item.key, kAttrFormat, kItemFormats[decimals].style);
-      SetColumnAttr(item.key, kAttrLength, kItemFormats[decimals].length);
+      if (!HasColumn(item.key))
+        continue;
+      // The settings' format in the grid's own flags: the cell keeps what the layout gave it
+      // beside (an emptied item stays empty).
+      const auto layout =
+          static_cast<uint32_t>(p_.grid.GetCellAttr(0, item.key, kAttrFormat, -1).ToI4());
+      const uint32_t style = ui::WithNumberFormat(layout, kItemFormats[decimals].style);
+      p_.grid.SetCellAttr(0, item.key, kAttrFormat, -1, com::Variant(static_cast<int32_t>(style)));
+      p_.grid.SetCellAttr(0, item.key, kAttrLength, -1,
+                          com::Variant(kItemFormats[decimals].length));
     }
   } catch (const com::ComError& error) {
     p_.doc.ReportComError(error);

@@ -46,9 +46,15 @@ class MasterCodes {
   void ApplyCodeFormats();
   // The six extra item columns shaped by their items' decimals.
   void ApplyExtraItemFormats();
+  // Both, as every road that shows the form afresh runs them.
+  void ApplyFormats() {
+    ApplyCodeFormats();
+    ApplyExtraItemFormats();
+  }
 
  private:
   void RefuseCell(const char* key, int32_t row, const com::Variant& old, int32_t message);
+  bool HasColumn(std::string_view key) const;
   // Column `key`'s attribute `attr` for every row, when the layout has the column.
   void SetColumnAttr(std::string_view key, int32_t attr, int32_t value);
 

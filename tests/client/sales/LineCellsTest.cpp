@@ -25,6 +25,7 @@
 #include "client/sales/SetProductCommand.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/RegistrySettings.h"
+#include "platform/ui/controls/GridStyles.h"
 #include "platform/win/Registry.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -364,14 +365,21 @@ TEST_F(LineCellsTest, TheCodeSettingsOfTheSalesDateShapeTheCodeAndItemFields) {
     EXPECT_TRUE(f.empCodeFill);
     EXPECT_EQ(f.deptCodeLen, 4);
   }
+  // Items: money typed as a sum with its digits counted, an emptied item left empty.
+  constexpr int32_t kItem =
+      ui::CSEX_IME_OFF | ui::CSEX_CALC | ui::CSEX_LIMITCOUNT_ABS | ui::CSEX_ALLOWEMPTY;
   const struct {
     const char* key;
     int32_t style, length;
   } columns[] = {
-      {"SCODE", 0x400020, 8},     {"PROJECT", 0x400021, 5},
-      {"SITEM1", 0x05000020, 13}, {"SITEM2", 0x05210020, 13},
-      {"SITEM3", 0x05220020, 13}, {"UITEM1", 0x05240020, 13},
-      {"UITEM2", 0x05280020, 12}, {"UITEM3", uitem3Style, uitem3Length},  // 7 decimals: kept
+      {"SCODE", 0x400020, 8},
+      {"PROJECT", 0x400021, 5},
+      {"SITEM1", kItem, 13},
+      {"SITEM2", kItem | ui::CSEX_DIGIT_1, 13},
+      {"SITEM3", kItem | ui::CSEX_DIGIT_2, 13},
+      {"UITEM1", kItem | ui::CSEX_DIGIT_3, 13},
+      {"UITEM2", kItem | ui::CSEX_DIGIT_4, 12},
+      {"UITEM3", uitem3Style, uitem3Length},  // 7 decimals: kept
   };
   for (const auto& c : columns) {
     SCOPED_TRACE(c.key);
