@@ -207,6 +207,21 @@ bool FormChecks::CheckSlipNumber(bool savedSlip) {
   return false;
 }
 
+bool FormChecks::CheckTaxIncludedRows() {
+  if (doc_.working().header.NDfhTax != 0)
+    return true;
+  for (int n = 0; n < SalesSlip::kLines; ++n) {
+    if (doc_.working().lines[n].NDfKomi != 1)
+      continue;
+    view_.SetFocus();
+    Warn(2222);
+    view_.inputOrder().curItem = kProductCodeItem;
+    FocusCodeCell(n);
+    return false;
+  }
+  return true;
+}
+
 void FormChecks::Warn(int32_t message) const {
   doc_.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }

@@ -31,6 +31,9 @@ class FormChecks {
   bool CheckTotals();
   // False after message 1834 (or a reported failure) with the input on the slip number.
   bool CheckSlipNumber(bool savedSlip);
+  // False after message 2222 with the input on the product code of the first line priced with
+  // its tax included, when the slip's tax method takes none.
+  bool CheckTaxIncludedRows();
 
   // The rules, on the slip alone.
   // The first line with a product but no product code, -1 when none.

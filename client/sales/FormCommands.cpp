@@ -13,6 +13,7 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/MasterCodes.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipSearchDlg.h"
@@ -298,6 +299,7 @@ void FormCommands::ResetToNewSlip() {
   view_.ShowRows(-1);
   view_.ShowTotals();
   stamp_->Draw(false, 0, {});
+  view_.masterCodes().ApplyFormats();
   view_.inputOrder().curItem = 0;
   view_.inputOrder().prevItem = 0;
   if (startNewSlip)

@@ -11,6 +11,7 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/MasterCodes.h"
 #include "client/sales/RowDisplay.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -381,6 +382,7 @@ void LinkedSlips::ClearTakenOver() {
   doc_.working().header = header;
   view_.SetDlgItemText(19086, "");
   doc_.RecountUsedRows();
+  view_.masterCodes().ApplyFormats();
 }
 
 void LinkedSlips::UndoLink(const Link&) {

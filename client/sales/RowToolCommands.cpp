@@ -10,6 +10,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/MasterCodes.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
@@ -144,6 +145,7 @@ void RowToolCommands::OnEditRefresh() {
                         static_cast<ui::LPARAM>(view_.flags().hostValue));
     return;
   }
+  view_.masterCodes().ApplyFormats();
   if (RefreshFromMasters())
     ShowWholeSlip();
   if (inGrid) {
