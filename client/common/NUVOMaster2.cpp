@@ -72,6 +72,14 @@ ado::RecordsetPtr CNUVOMaster2::GetMasterByGroupCode(int32_t fieldKind, const co
   return inClass;
 }
 
+void CNUVOMaster2::SetTaxPayMode(int32_t mode) {
+  Check(Reader().SetTaxPayMode(mode));
+}
+
+void CNUVOMaster2::SetWindowOption(int32_t option) {
+  Check(Reader().SetWindowOption(option));
+}
+
 void CNUVOMaster2::ClearRefWndFilter() {
   Check(Reader().ClearFilter());
 }

@@ -47,6 +47,9 @@ class CNUVOMaster2 {
                               const com::Variant& high);
   // Accepted: the window shows the versions valid at the date given to OpenRefWnd.
   void SetRefWndValidDate(int32_t flag);
+  // The company's tax payment mode and the window option of the next tax-code window.
+  void SetTaxPayMode(int32_t mode);
+  void SetWindowOption(int32_t option);
   // Opens the reference window over `owner` with `text` searched; the choice reaches `owner` as
   // kMsgReferenceChosen with `requester`. Answers 0 when it opened, 1 when there is nothing to
   // show.

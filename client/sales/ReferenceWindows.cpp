@@ -1,6 +1,7 @@
 #include "client/sales/ReferenceWindows.h"
 
 #include "client/common/NUVOMaster2.h"
+#include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderReferences.h"
@@ -93,8 +94,10 @@ void ReferenceWindows::OnGridReference(int32_t area, const std::string& key, int
   const com::Variant value = grid->GetCellValue(0, key, row);
   const std::string start =
       value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)) ? "" : text.bstr();
-  references_.OpenGridRef(cell->item, key, view_.GetSafeHwnd(), anchor,
-                          doc_.working().header.NDfhYmd1, start);
+  // Tax codes hold no versions: their window is opened without a date.
+  const auto* salesDate = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(19007));
+  const int32_t date = cell->item == 60 || salesDate == nullptr ? 0 : salesDate->get_Date();
+  references_.OpenGridRef(cell->item, key, view_.GetSafeHwnd(), anchor, date, start, row);
 }
 
 ui::LRESULT ReferenceWindows::OnRefSelected(ui::HWND requester, ado::Recordset& record) {

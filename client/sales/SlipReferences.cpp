@@ -3,7 +3,12 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/sales/J6360Doc.h"
 #include "platform/ado/Recordset.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/tools/NumericValues.h"
 #include "platform/ui/Interaction.h"
 
 namespace j6360 {
@@ -13,6 +18,10 @@ constexpr int32_t kByCode = 2;
 constexpr int32_t kSymbolEqual = 0;
 constexpr int32_t kSymbolAbove = 4;
 constexpr int32_t kSymbolOneOf = 5;
+constexpr int32_t kSymbolOneOf2 = 8;
+constexpr int32_t kTaxCodeItem = 60;
+constexpr char kTaxWindowClass[] = "TaxRateWindowClass";
+constexpr int16_t kEverySide = 0, kGoodsSide = 3, kDiscountSide = 4;
 
 const char* CodeColumn(int32_t kind) {
   switch (kind) {
@@ -38,6 +47,26 @@ const char* CodeColumn(int32_t kind) {
 void ProjectFilter(nuvclient::CNUVOMaster2& master, const char* classCode, int32_t date) {
   master.AddRefWndFilter("PjPjClassCode", kSymbolEqual, com::Variant(classCode));
   master.AddRefWndFilter("PjStartDate", kSymbolAbove, com::Variant(date));
+}
+
+// The tax payment mode of the company's latest term (0 without terms).
+int32_t CompanyTaxPayMode() {
+  com::ComPtr<components::ICompanyData> company;
+  if (com::FAILED(com::CreateInstance(components::kClsidCompanyDataComponent, company)) || !company)
+    throw com::ComError(com::E_FAIL);
+  ado::RecordsetPtr terms;
+  com::ThrowIfFailedWithInfo(company->GetTerms(0, terms));
+  int32_t mode = 0, latest = 0;
+  if (!terms || terms->RecordCount() == 0)
+    return mode;
+  for (terms->MoveFirst(); !terms->IsEOF(); terms->MoveNext()) {
+    const int32_t end = nuvtools::LongValue(*terms, "CompTermEndDate");
+    if (end >= latest) {
+      latest = end;
+      mode = nuvtools::LongValue(*terms, "CompTermTaxPayMode");
+    }
+  }
+  return mode;
 }
 
 }  // namespace
@@ -129,8 +158,21 @@ int32_t SlipReferences::OpenHeaderRef(int32_t buttonId, ui::HWND owner, ui::HWND
   }
 }
 
+void SlipReferences::PrepareTaxWindow(nuvclient::CNUVOMaster2& master, int32_t row) {
+  master.SetTaxPayMode(CompanyTaxPayMode());
+  master.ClearRefWndFilter();
+  master.SetWindowOption(1);
+  const SalesSlipLine* line = row >= 0 && row < SalesSlip::kLines ? doc_.GetRowPtr(row) : nullptr;
+  const bool discountSide =
+      line != nullptr && (line->NDfMkbn == 3 || line->NDfKu == 1 || line->NDfKu == 2);
+  master.AddRefWndFilter(kTaxWindowClass, kSymbolOneOf2,
+                         com::Variant(int16_t{discountSide ? kDiscountSide : kGoodsSide}));
+  master.AddRefWndFilter(kTaxWindowClass, kSymbolOneOf2, com::Variant(int16_t{kEverySide}));
+}
+
 int32_t SlipReferences::OpenGridRef(int32_t curItem, std::string_view key, ui::HWND owner,
-                                    ui::HWND target, int32_t date, std::string_view text) {
+                                    ui::HWND target, int32_t date, std::string_view text,
+                                    int32_t row) {
   const std::optional<int32_t> kind = KindOfColumn(key);
   if (!kind)
     return -1;
@@ -141,8 +183,11 @@ int32_t SlipReferences::OpenGridRef(int32_t curItem, std::string_view key, ui::H
       // The products a slip line takes: system kinds 0 and 2 (each call adds to the list).
       master.AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{0}));
       master.AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{2}));
-    } else if (curItem == 36)
+    } else if (curItem == 36) {
       ProjectFilter(master, "100", date);
+    } else if (curItem == kTaxCodeItem) {
+      PrepareTaxWindow(master, row);
+    }
     lastKind_ = *kind;
     const int32_t answer =
         master.OpenRefWnd(kByCode, com::Variant(std::string(text)), date, owner, target);

@@ -49,9 +49,9 @@ class SlipReferences {
   // -1 after a reported failure.
   int32_t OpenHeaderRef(int32_t buttonId, ui::HWND owner, ui::HWND button, int32_t date,
                         std::string_view text);
-  // The same for the grid cell of item `curItem`.
+  // The same for the grid cell of item `curItem` on line `row`.
   int32_t OpenGridRef(int32_t curItem, std::string_view key, ui::HWND owner, ui::HWND target,
-                      int32_t date, std::string_view text);
+                      int32_t date, std::string_view text, int32_t row = -1);
   // The code of the chosen record of the master opened last.
   std::string ChosenCode(ado::Recordset& record) const;
   // The master object of `kind` (made on first use).
@@ -65,6 +65,10 @@ class SlipReferences {
   int32_t generation() const { return generation_; }
 
  private:
+  // The tax-code window follows the company's tax payment mode and offers the codes of the
+  // line's side: discount lines and lines of class 1 and 2, or the others.
+  void PrepareTaxWindow(nuvclient::CNUVOMaster2& master, int32_t row);
+
   CJ6360Doc& doc_;
   std::map<int32_t, std::unique_ptr<nuvclient::CNUVOMaster2>> masters_;
   int32_t lastKind_ = 0;

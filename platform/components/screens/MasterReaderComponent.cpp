@@ -13,6 +13,7 @@ namespace {
 constexpr int32_t kByHistoryId = 1;
 constexpr int32_t kByCode = 2;
 constexpr int32_t kByRowId = 3;
+constexpr std::string_view kTaxWindowClass = "TaxRateWindowClass";
 
 HRESULT NullOutput() {
   return ComponentCall::Report(MasterReaderComponent::kInfo, IMasterReader::kIid, com::E_POINTER,
@@ -185,6 +186,8 @@ HRESULT MasterReaderComponent::CloseRef() {
 HRESULT MasterReaderComponent::AddFilter(Filter filter) {
   return ComponentCall::Run(kInfo, kIid, [&] {
     const std::lock_guard lock(mutex_);
+    if (filter.column == kTaxWindowClass && RequireKind().table == "TaxRate")
+      return com::S_OK;  // every code is offered to every line
     // Checked on a query of its own, so that an unknown column is refused at once.
     auto probe = NewQuery(0);
     Apply(*probe, filter);

@@ -1,8 +1,9 @@
 // The company's settings shaping the detail cells on a real site: each extra item cell draws and
 // takes the decimals its item's setting gives, stays empty when emptied and takes a sum, the
 // pieces cell takes a sum too; the settings are read again whenever the form starts afresh
-// (rows taken over cleared, the masters refreshed, a new slip); and a slip whose tax method
-// takes no tax-included lines is refused with the cursor on the first such line.
+// (rows taken over cleared, the masters refreshed, a new slip); the tax-code window opens for
+// lines of either side; and a slip whose tax method takes no tax-included lines is refused with
+// the cursor on the first such line.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LinkedSlips.h"
+#include "client/sales/ReferenceWindows.h"
 #include "client/sales/RowToolCommands.h"
 #include "platform/com/Currency.h"
 #include "platform/sample/SampleCompany.h"
@@ -192,6 +194,40 @@ TEST_F(ItemFormatsTest, TheSettingsAreReadAgainWheneverTheFormStartsAfresh) {
     EXPECT_EQ(view_->headerEditors().formats.productCodeLen, length);
     EXPECT_EQ(Attr("SCODE", 0), length);
     EXPECT_EQ(ui::DecimalsOf(static_cast<uint32_t>(Attr("SITEM1", 2))), decimals);
+    for (const auto& box : answers.boxes)
+      ADD_FAILURE() << box.text;
+    answers.boxes.clear();
+  }
+}
+
+QWidget* ReferenceWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+      return w;
+  return nullptr;
+}
+
+TEST_F(ItemFormatsTest, TheTaxCodeWindowOpensForLinesOfEitherSide) {
+  sales_test::PutGoodsLine(
+      *doc_, 1, {.product = sample::kProductTea, .code = "P002", .quantity = 1, .price = 120});
+  sales_test::PutGoodsLine(
+      *doc_, 2, {.product = sample::kProductTissue, .code = "P004", .quantity = 3, .price = 80});
+  doc_->GetRowPtr(1)->NDfMkbn = 3;  // a discount line
+  doc_->GetRowPtr(2)->NDfKu = 2;    // a line of class 2
+  view_->ShowRows(-1);
+  for (const int32_t row : {0, 1, 2}) {
+    SCOPED_TRACE(row);
+    grid_->SetFocus();
+    ASSERT_TRUE(grid_->SetCurCell(0, "ZEIKUBUN", row));
+    view_->referenceWindows().OnGridReference(0, "ZEIKUBUN", row, grid_->GetSafeHwnd());
+    ProcessEvents();
+    QWidget* window = ReferenceWindow();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ProcessEvents();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(ReferenceWindow(), nullptr);
+    EXPECT_EQ(doc_->GetRowPtr(row)->NDfTaxCode.Utf8(), "10");
     for (const auto& box : answers.boxes)
       ADD_FAILURE() << box.text;
     answers.boxes.clear();
