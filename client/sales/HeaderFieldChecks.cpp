@@ -119,13 +119,17 @@ bool HeaderFieldChecks::LeaveEmployee() {
   }
 }
 
-// The department goes with the employee when it exists at the sales date; otherwise the slip
-// keeps the employee without department.
+// The department goes with the employee when it exists at the sales date; otherwise (also when
+// the department master cannot be asked) the slip keeps the employee without department.
 bool HeaderFieldChecks::FollowEmployeeDepartment(const std::string& code, int32_t oldId,
                                                  const std::string& name) {
   SalesSlipHeader& header = s_.doc.working().header;
-  const bool valid =
-      !code.empty() && MasterRecord(s_.references, kMasterDepartment, code, SalesDate());
+  bool valid = false;
+  try {
+    valid = !code.empty() && MasterRecord(s_.references, kMasterDepartment, code, SalesDate());
+  } catch (const com::ComError& error) {
+    s_.doc.ReportComError(error);
+  }
   if (valid) {
     header.NDfhBmnOldID = oldId;
     header.NDfhSoshikiCode.AssignUtf8(code);
