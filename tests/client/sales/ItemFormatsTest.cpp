@@ -194,6 +194,7 @@ TEST_F(ItemFormatsTest, TheSettingsAreReadAgainWheneverTheFormStartsAfresh) {
     EXPECT_EQ(view_->headerEditors().formats.productCodeLen, length);
     EXPECT_EQ(Attr("SCODE", 0), length);
     EXPECT_EQ(ui::DecimalsOf(static_cast<uint32_t>(Attr("SITEM1", 2))), decimals);
+    EXPECT_EQ(grid_->GetCellValue(0, "GYONO", 199).ToText(), "200");
     for (const auto& box : answers.boxes)
       ADD_FAILURE() << box.text;
     answers.boxes.clear();
