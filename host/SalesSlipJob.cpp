@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/ObjectContext.h"
-#include "platform/database/SchemaCatalogue.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/sample/SampleSalesSlip.h"
 #include "platform/tools/TextValues.h"
 #include "server/monthly/NuvNMonInterfaces.h"
 #include "server/sales/NDfRegistWrapInterface.h"
@@ -23,140 +22,21 @@ using com::Variant;
 using nuvtools::TextValue;
 namespace sample = components::sample;
 
-constexpr int16_t kSalesSlip = 50;
+constexpr int16_t kSalesSlip = sample::kSalesSlipKind;
 constexpr int32_t kSlipDate = 20240515;
 constexpr int32_t kSlipMonth = 202405;
 constexpr int32_t kConsumptionTaxLine = 7;  // NDfMkbn of a line that only carries tax
-// The program the slip is registered as: the sales slip entry screen, whose work the job does.
-constexpr char kProgramClass[] = "J6360";
-
-struct ClientSlip {
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr lines;
-};
-
-// One goods line as the sales slip screen fills it: what the clerk enters (product, warehouse,
-// quantity, unit price) and what the screen takes from the product master (name, unit, cost
-// price, tax code and rate). The slip's tax (outside tax, fractions cut) goes on the header.
-struct GoodsLine {
-  int32_t product;
-  const char* name;
-  const char* unit;
-  int32_t warehouse;
-  int64_t quantity;
-  int64_t price;
-  int64_t cost;
-  const char* taxCode;
-  const char* taxRate;
-  int64_t tax;  // the line's share of the header's tax
-};
+constexpr const char* kProgramClass = sample::kSalesSlipProgram;
 
 // Green tea at the reduced rate from the main warehouse, notebooks at the standard rate from
 // Osaka, where they are kept.
-constexpr GoodsLine kLines[] = {
-    {sample::kProductTea, "緑茶 500ml", "本", sample::kWarehouseMain, 24, 110, 60, "18", "0.08",
-     211},
+constexpr sample::SalesSlipLine kLines[] = {
+    {sample::kProductTea, "緑茶 500ml", "本", sample::kWarehouseMain, 24, 110, 60, "18", "0.08"},
     {sample::kProductNotebook, "ノート A4", "冊", sample::kWarehouseOsaka, 10, 150, 80, "10",
-     "0.10", 150},
+     "0.10"},
 };
-
-// Line `number` of the slip, its amount and cost from the quantity and the prices.
-void AddGoodsLine(ado::Recordset& lines, const GoodsLine& line, int16_t number) {
-  const Currency amount = Currency::Int(line.quantity * line.price);
-  const Currency cost = Currency::Int(line.quantity * line.cost);
-  AddRow(lines, {{"NDfID", Variant(int32_t{0})},
-                 {"NDfDkbn", Variant(kSalesSlip)},
-                 {"NDfNHedID", Variant(int32_t{0})},
-                 {"NDfY", Variant(int16_t{kSlipDate / 10000})},
-                 {"NDfM", Variant(int16_t{kSlipDate / 100 % 100})},
-                 {"NDfD", Variant(int16_t{kSlipDate % 100})},
-                 {"NDfEda", Variant(number)},
-                 {"NDfNSmsmOldID", Variant(line.product)},
-                 {"NDfMkbn", Variant(int16_t{0})},
-                 {"NDfTax", Variant(int16_t{1})},
-                 {"NDfTaxRate", Variant(Currency::Text(line.taxRate))},
-                 {"NDfKomi", Variant(int16_t{0})},
-                 {"NDfTketa", Variant(int16_t{0})},
-                 {"NDfSketa", Variant(int16_t{0})},
-                 {"NDfMei", Variant(line.name)},
-                 {"NDfNEmsSoOldID", Variant(line.warehouse)},
-                 {"NDfKu", Variant(int16_t{0})},
-                 {"NDfSuryo", Variant(Currency::Int(line.quantity))},
-                 {"NDfTani", Variant(line.unit)},
-                 {"NDfTanka", Variant(Currency::Int(line.price))},
-                 {"NDfKingaku", Variant(amount)},
-                 {"NDfGentan", Variant(Currency::Int(line.cost))},
-                 {"NDfGenka", Variant(cost)},
-                 {"NDfArari", Variant(amount - cost)},
-                 {"NDfAccountOldID", Variant(int32_t{0})},
-                 {"NDfTaxCode", Variant(line.taxCode)},
-                 {"NDfFusenFlag", Variant(int16_t{0})},
-                 {"NDfConditionClass", Variant(int16_t{0})},
-                 {"NDfProgramClass", Variant(kProgramClass)},
-                 {"NDfLink1OldID", Variant(int32_t{0})},
-                 {"NDfPj1ID", Variant(int32_t{0})},
-                 {"NDfPj2ID", Variant(int32_t{0})},
-                 {"NDfPj3ID", Variant(int32_t{0})}});
-}
-
-// The header of the slip to customer C001 of 2024-05-15, clerk Yamada of the sales department.
-void AddHeader(ado::Recordset& header, Currency total, Currency tax) {
-  AddRow(header, {{"NDfhID", Variant(int32_t{0})},
-                  {"NDfhOldID", Variant(int32_t{0})},
-                  {"NDfhDkbn", Variant(kSalesSlip)},
-                  {"NDfhDenku", Variant(int16_t{0})},
-                  {"NDfhDenno", Variant(int32_t{0})},
-                  {"NDfhKamoku", Variant(int16_t{0})},
-                  {"NDfhYmd1", Variant(kSlipDate)},
-                  {"NDfhYmd2", Variant(kSlipDate)},
-                  {"NDfhYmd3", Variant(int32_t{0})},
-                  {"NDfhLink1OldID", Variant(sample::kCustomerTokyo)},
-                  {"NDfhNMithID", Variant(int32_t{0})},
-                  {"NDfhNJuchID", Variant(int32_t{0})},
-                  {"NDfhTanmei", Variant("")},
-                  {"NDfhTanOldID", Variant(sample::kEmployeeYamada)},
-                  {"NDfhBmnOldID", Variant(sample::kDepartmentSales)},
-                  {"NDfhTekOldID", Variant(int32_t{0})},
-                  {"NDfhCykOldID", Variant(int32_t{0})},
-                  {"NDfhTekmei", Variant("")},
-                  {"NDfhKingaku1", Variant(total)},
-                  {"NDfhKingaku2", Variant(tax)},
-                  {"NDfhKingaku3", Variant(Currency())},
-                  {"NDfhKingaku4", Variant(Currency())},
-                  {"NDfhTax", Variant(int16_t{1})},
-                  {"NDfhDfhID", Variant(int32_t{0})},
-                  {"NDfhDfhID2", Variant(int32_t{0})},
-                  {"NDfhFusenFlag", Variant(int16_t{0})},
-                  {"NDfhInputDate", Variant(kSlipDate)},
-                  {"NDfhInputUserID", Variant(complus::ObjectContext::CallerAccountName())},
-                  {"NDfhConditionClass", Variant(int16_t{0})},
-                  {"NDfhYunyu", Variant(int16_t{0})},
-                  {"NDfhProgramClass", Variant(kProgramClass)},
-                  {"NDfhPj2ID", Variant(int32_t{0})},
-                  {"NDfhPj3ID", Variant(int32_t{0})},
-                  {"NDfhRequestFlg", Variant(int16_t{0})},
-                  {"NDfhVendorType", Variant(int16_t{0})},
-                  {"NDfhCheckDate", Variant(int32_t{0})},
-                  {"NDfhNSykhID", Variant(int32_t{0})}});
-}
-
-// The slip to customer C001 of 2024-05-15, clerk Yamada of the sales department: header and line
-// recordsets as the sales slip screen hands them to the server, the tax outside the prices.
-ClientSlip MakeSalesSlip() {
-  const auto& catalogue = database::SchemaCatalogue::Instance();
-  ClientSlip slip{catalogue.EmptyRecordset("NDfh"), catalogue.EmptyRecordset("NDf")};
-  Currency total;
-  Currency tax;
-  int16_t number = 0;
-  for (const GoodsLine& line : kLines) {
-    total = total + Currency::Int(line.quantity * line.price);
-    tax = tax + Currency::Int(line.tax);
-    AddGoodsLine(*slip.lines, line, ++number);
-  }
-  slip.lines->MoveFirst();
-  AddHeader(*slip.header, total, tax);
-  return slip;
-}
+// The slip's tax, outside the prices, fractions cut: 8 % of 2,640 and 10 % of 1,500.
+constexpr int64_t kSlipTax = 211 + 150;
 
 void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
   header.MoveFirst();
@@ -206,7 +86,8 @@ int RegisterSalesSlip(std::FILE* out) {
   if (const int failed = CreateStep(out, nuvndfregist::kProgIdNUVONDfRegistWrap, slips))
     return failed;
 
-  const ClientSlip slip = MakeSalesSlip();
+  const sample::SalesSlipRows slip =
+      sample::MakeSalesSlip(kSlipDate, kLines, Currency::Int(kSlipTax));
   com::IDispatch* stored = nullptr;
   com::HRESULT hr = slips->InsertNDenpyo(kSalesSlip, slip.header.get(), slip.lines.get(), 0,
                                          kProgramClass, 0, "", &stored);

@@ -37,10 +37,10 @@
 #include "platform/com/Variant.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/database/Database.h"
-#include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/sample/SampleSalesSlip.h"
 #include "platform/tools/HeapSettings.h"
 #include "platform/win/Folders.h"
 #include "server/sales/NDfRegistWrapInterface.h"
@@ -49,31 +49,31 @@
 
 namespace {
 
-using com::Currency;
-using com::Variant;
 namespace sample = components::sample;
 
 constexpr int kLines = 10;
-constexpr int16_t kSalesSlip = 50;
+constexpr int16_t kSalesSlip = sample::kSalesSlipKind;
 constexpr int32_t kSlipDate = 20240515;
 constexpr int32_t kSlipMonth = 202405;
-constexpr char kProgramClass[] = "J6360";
+constexpr const char* kProgramClass = sample::kSalesSlipProgram;
 // A call this long has waited out at least one of the front's pauses between attempts.
 constexpr std::chrono::milliseconds kSlowCall{250};
 
-struct Product {
-  int32_t id;
-  int64_t price;
-  int64_t cost;
-  const char* taxCode;
-  const char* taxRate;
-};
-constexpr Product kProducts[] = {
-    {sample::kProductTea, 110, 60, "18", "0.08"},
-    {sample::kProductJuice, 120, 70, "18", "0.08"},
-    {sample::kProductTissue, 300, 180, "10", "0.10"},
-    {sample::kProductNotebook, 150, 80, "10", "0.10"},
-};
+// Ten goods lines by turns of four products, one to three of each, from the main warehouse.
+std::vector<sample::SalesSlipLine> SlipLines() {
+  constexpr sample::SalesSlipLine kProducts[] = {
+      {sample::kProductTea, "品名", "", sample::kWarehouseMain, 0, 110, 60, "18", "0.08"},
+      {sample::kProductJuice, "品名", "", sample::kWarehouseMain, 0, 120, 70, "18", "0.08"},
+      {sample::kProductTissue, "品名", "", sample::kWarehouseMain, 0, 300, 180, "10", "0.10"},
+      {sample::kProductNotebook, "品名", "", sample::kWarehouseMain, 0, 150, 80, "10", "0.10"},
+  };
+  std::vector<sample::SalesSlipLine> lines;
+  for (int i = 0; i < kLines; ++i) {
+    lines.push_back(kProducts[i % std::size(kProducts)]);
+    lines.back().quantity = 1 + i % 3;
+  }
+  return lines;
+}
 
 double WindowSeconds() {
   const char* text = std::getenv("NUVO_BENCH_SECONDS");
@@ -81,109 +81,14 @@ double WindowSeconds() {
   return seconds > 0 ? seconds : 2.0;
 }
 
-void SetAll(ado::Recordset& rows,
-            std::initializer_list<std::pair<std::string_view, Variant>> values) {
-  for (const auto& [column, value] : values)
-    rows.SetValue(column, value);
-}
-
-// Ten goods lines by turns of the four products, from the main warehouse, as the entry screen
-// sends them; the tax outside the prices, on the header.
-std::pair<ado::RecordsetPtr, ado::RecordsetPtr> MakeSlip() {
-  const auto& catalogue = database::SchemaCatalogue::Instance();
-  ado::RecordsetPtr header = catalogue.EmptyRecordset("NDfh");
-  ado::RecordsetPtr lines = catalogue.EmptyRecordset("NDf");
-  Currency total;
-  for (int i = 0; i < kLines; ++i) {
-    const Product& p = kProducts[i % std::size(kProducts)];
-    const int64_t quantity = 1 + i % 3;
-    const Currency amount = Currency::Int(quantity * p.price);
-    const Currency cost = Currency::Int(quantity * p.cost);
-    total = total + amount;
-    lines->AddNew();
-    SetAll(*lines, {{"NDfID", Variant(int32_t{0})},
-                    {"NDfDkbn", Variant(kSalesSlip)},
-                    {"NDfNHedID", Variant(int32_t{0})},
-                    {"NDfY", Variant(int16_t{kSlipDate / 10000})},
-                    {"NDfM", Variant(int16_t{kSlipDate / 100 % 100})},
-                    {"NDfD", Variant(int16_t{kSlipDate % 100})},
-                    {"NDfEda", Variant(static_cast<int16_t>(i + 1))},
-                    {"NDfNSmsmOldID", Variant(p.id)},
-                    {"NDfMkbn", Variant(int16_t{0})},
-                    {"NDfTax", Variant(int16_t{1})},
-                    {"NDfTaxRate", Variant(Currency::Text(p.taxRate))},
-                    {"NDfKomi", Variant(int16_t{0})},
-                    {"NDfTketa", Variant(int16_t{0})},
-                    {"NDfSketa", Variant(int16_t{0})},
-                    {"NDfMei", Variant("品名")},
-                    {"NDfNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                    {"NDfKu", Variant(int16_t{0})},
-                    {"NDfSuryo", Variant(Currency::Int(quantity))},
-                    {"NDfTanka", Variant(Currency::Int(p.price))},
-                    {"NDfKingaku", Variant(amount)},
-                    {"NDfGentan", Variant(Currency::Int(p.cost))},
-                    {"NDfGenka", Variant(cost)},
-                    {"NDfArari", Variant(amount - cost)},
-                    {"NDfAccountOldID", Variant(int32_t{0})},
-                    {"NDfTaxCode", Variant(p.taxCode)},
-                    {"NDfFusenFlag", Variant(int16_t{0})},
-                    {"NDfConditionClass", Variant(int16_t{0})},
-                    {"NDfProgramClass", Variant(kProgramClass)},
-                    {"NDfLink1OldID", Variant(int32_t{0})},
-                    {"NDfPj1ID", Variant(int32_t{0})},
-                    {"NDfPj2ID", Variant(int32_t{0})},
-                    {"NDfPj3ID", Variant(int32_t{0})}});
-    lines->Update();
-  }
-  lines->MoveFirst();
-  header->AddNew();
-  SetAll(*header, {{"NDfhID", Variant(int32_t{0})},
-                   {"NDfhOldID", Variant(int32_t{0})},
-                   {"NDfhDkbn", Variant(kSalesSlip)},
-                   {"NDfhDenku", Variant(int16_t{0})},
-                   {"NDfhDenno", Variant(int32_t{0})},
-                   {"NDfhKamoku", Variant(int16_t{0})},
-                   {"NDfhYmd1", Variant(kSlipDate)},
-                   {"NDfhYmd2", Variant(kSlipDate)},
-                   {"NDfhYmd3", Variant(int32_t{0})},
-                   {"NDfhLink1OldID", Variant(sample::kCustomerTokyo)},
-                   {"NDfhNMithID", Variant(int32_t{0})},
-                   {"NDfhNJuchID", Variant(int32_t{0})},
-                   {"NDfhTanmei", Variant("")},
-                   {"NDfhTanOldID", Variant(sample::kEmployeeYamada)},
-                   {"NDfhBmnOldID", Variant(sample::kDepartmentSales)},
-                   {"NDfhTekOldID", Variant(int32_t{0})},
-                   {"NDfhCykOldID", Variant(int32_t{0})},
-                   {"NDfhTekmei", Variant("")},
-                   {"NDfhKingaku1", Variant(total)},
-                   {"NDfhKingaku2", Variant(Currency())},
-                   {"NDfhKingaku3", Variant(Currency())},
-                   {"NDfhKingaku4", Variant(Currency())},
-                   {"NDfhTax", Variant(int16_t{1})},
-                   {"NDfhDfhID", Variant(int32_t{0})},
-                   {"NDfhDfhID2", Variant(int32_t{0})},
-                   {"NDfhFusenFlag", Variant(int16_t{0})},
-                   {"NDfhInputDate", Variant(kSlipDate)},
-                   {"NDfhInputUserID", Variant(complus::ObjectContext::CallerAccountName())},
-                   {"NDfhConditionClass", Variant(int16_t{0})},
-                   {"NDfhYunyu", Variant(int16_t{0})},
-                   {"NDfhProgramClass", Variant(kProgramClass)},
-                   {"NDfhPj2ID", Variant(int32_t{0})},
-                   {"NDfhPj3ID", Variant(int32_t{0})},
-                   {"NDfhRequestFlg", Variant(int16_t{0})},
-                   {"NDfhVendorType", Variant(int16_t{0})},
-                   {"NDfhCheckDate", Variant(int32_t{0})},
-                   {"NDfhNSykhID", Variant(int32_t{0})}});
-  header->Update();
-  return {header, lines};
-}
-
 // One registration through the front: the stored slip's id, or 0 after printing the failure.
 int32_t RegisterOne(nuvndfregist::INUVONDfRegistWrap& slips) {
-  const auto [header, lines] = MakeSlip();
+  static const std::vector<sample::SalesSlipLine> lines = SlipLines();
+  // No outside tax on the header.
+  const sample::SalesSlipRows slip = sample::MakeSalesSlip(kSlipDate, lines, com::Currency());
   com::IDispatch* stored = nullptr;
-  const com::HRESULT hr =
-      slips.InsertNDenpyo(kSalesSlip, header.get(), lines.get(), 0, kProgramClass, 0, "", &stored);
+  const com::HRESULT hr = slips.InsertNDenpyo(kSalesSlip, slip.header.get(), slip.lines.get(), 0,
+                                              kProgramClass, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written) {
     std::fprintf(stderr, "client %d: InsertNDenpyo failed: %s\n", static_cast<int>(getpid()),

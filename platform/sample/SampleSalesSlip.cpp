@@ -1,0 +1,120 @@
+#include "platform/sample/SampleSalesSlip.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "platform/com/Variant.h"
+#include "platform/complus/ObjectContext.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/sample/SampleCompany.h"
+
+namespace components::sample {
+namespace {
+
+using com::Currency;
+using com::Variant;
+
+void AddRow(ado::Recordset& rows,
+            std::initializer_list<std::pair<std::string_view, Variant>> values) {
+  rows.AddNew();
+  for (const auto& [column, value] : values)
+    rows.SetValue(column, value);
+  rows.Update();
+}
+
+void AddGoodsLine(ado::Recordset& lines, int32_t date, const SalesSlipLine& line, int16_t number) {
+  const Currency amount = Currency::Int(line.quantity * line.price);
+  const Currency cost = Currency::Int(line.quantity * line.cost);
+  AddRow(lines, {{"NDfID", Variant(int32_t{0})},
+                 {"NDfDkbn", Variant(kSalesSlipKind)},
+                 {"NDfNHedID", Variant(int32_t{0})},
+                 {"NDfY", Variant(static_cast<int16_t>(date / 10000))},
+                 {"NDfM", Variant(static_cast<int16_t>(date / 100 % 100))},
+                 {"NDfD", Variant(static_cast<int16_t>(date % 100))},
+                 {"NDfEda", Variant(number)},
+                 {"NDfNSmsmOldID", Variant(line.product)},
+                 {"NDfMkbn", Variant(int16_t{0})},
+                 {"NDfTax", Variant(int16_t{1})},
+                 {"NDfTaxRate", Variant(Currency::Text(line.taxRate))},
+                 {"NDfKomi", Variant(int16_t{0})},
+                 {"NDfTketa", Variant(int16_t{0})},
+                 {"NDfSketa", Variant(int16_t{0})},
+                 {"NDfMei", Variant(line.name)},
+                 {"NDfNEmsSoOldID", Variant(line.warehouse)},
+                 {"NDfKu", Variant(int16_t{0})},
+                 {"NDfSuryo", Variant(Currency::Int(line.quantity))},
+                 {"NDfTani", Variant(line.unit)},
+                 {"NDfTanka", Variant(Currency::Int(line.price))},
+                 {"NDfKingaku", Variant(amount)},
+                 {"NDfGentan", Variant(Currency::Int(line.cost))},
+                 {"NDfGenka", Variant(cost)},
+                 {"NDfArari", Variant(amount - cost)},
+                 {"NDfAccountOldID", Variant(int32_t{0})},
+                 {"NDfTaxCode", Variant(line.taxCode)},
+                 {"NDfFusenFlag", Variant(int16_t{0})},
+                 {"NDfConditionClass", Variant(int16_t{0})},
+                 {"NDfProgramClass", Variant(kSalesSlipProgram)},
+                 {"NDfLink1OldID", Variant(int32_t{0})},
+                 {"NDfPj1ID", Variant(int32_t{0})},
+                 {"NDfPj2ID", Variant(int32_t{0})},
+                 {"NDfPj3ID", Variant(int32_t{0})}});
+}
+
+void AddHeader(ado::Recordset& header, int32_t date, Currency total, Currency tax) {
+  AddRow(header, {{"NDfhID", Variant(int32_t{0})},
+                  {"NDfhOldID", Variant(int32_t{0})},
+                  {"NDfhDkbn", Variant(kSalesSlipKind)},
+                  {"NDfhDenku", Variant(int16_t{0})},
+                  {"NDfhDenno", Variant(int32_t{0})},
+                  {"NDfhKamoku", Variant(int16_t{0})},
+                  {"NDfhYmd1", Variant(date)},
+                  {"NDfhYmd2", Variant(date)},
+                  {"NDfhYmd3", Variant(int32_t{0})},
+                  {"NDfhLink1OldID", Variant(kCustomerTokyo)},
+                  {"NDfhNMithID", Variant(int32_t{0})},
+                  {"NDfhNJuchID", Variant(int32_t{0})},
+                  {"NDfhTanmei", Variant("")},
+                  {"NDfhTanOldID", Variant(kEmployeeYamada)},
+                  {"NDfhBmnOldID", Variant(kDepartmentSales)},
+                  {"NDfhTekOldID", Variant(int32_t{0})},
+                  {"NDfhCykOldID", Variant(int32_t{0})},
+                  {"NDfhTekmei", Variant("")},
+                  {"NDfhKingaku1", Variant(total)},
+                  {"NDfhKingaku2", Variant(tax)},
+                  {"NDfhKingaku3", Variant(Currency())},
+                  {"NDfhKingaku4", Variant(Currency())},
+                  {"NDfhTax", Variant(int16_t{1})},
+                  {"NDfhDfhID", Variant(int32_t{0})},
+                  {"NDfhDfhID2", Variant(int32_t{0})},
+                  {"NDfhFusenFlag", Variant(int16_t{0})},
+                  {"NDfhInputDate", Variant(date)},
+                  {"NDfhInputUserID", Variant(complus::ObjectContext::CallerAccountName())},
+                  {"NDfhConditionClass", Variant(int16_t{0})},
+                  {"NDfhYunyu", Variant(int16_t{0})},
+                  {"NDfhProgramClass", Variant(kSalesSlipProgram)},
+                  {"NDfhPj2ID", Variant(int32_t{0})},
+                  {"NDfhPj3ID", Variant(int32_t{0})},
+                  {"NDfhRequestFlg", Variant(int16_t{0})},
+                  {"NDfhVendorType", Variant(int16_t{0})},
+                  {"NDfhCheckDate", Variant(int32_t{0})},
+                  {"NDfhNSykhID", Variant(int32_t{0})}});
+}
+
+}  // namespace
+
+SalesSlipRows MakeSalesSlip(int32_t date, std::span<const SalesSlipLine> lines, Currency tax) {
+  const auto& catalogue = database::SchemaCatalogue::Instance();
+  SalesSlipRows slip{catalogue.EmptyRecordset("NDfh"), catalogue.EmptyRecordset("NDf")};
+  Currency total;
+  int16_t number = 0;
+  for (const SalesSlipLine& line : lines) {
+    total = total + Currency::Int(line.quantity * line.price);
+    AddGoodsLine(*slip.lines, date, line, ++number);
+  }
+  slip.lines->MoveFirst();
+  AddHeader(*slip.header, date, total, tax);
+  return slip;
+}
+
+}  // namespace components::sample
