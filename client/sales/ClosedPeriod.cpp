@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "client/sales/SlipLookups.h"
-#include "platform/classes/ClassRegistry.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
-#include "platform/components/interfaces/ComponentIds.h"
+#include "client/sales/CompanySettingsRow.h"
 #include "platform/tools/NumericValues.h"
 
 namespace j6360 {
@@ -56,15 +53,8 @@ const char* ClosedPeriod::ApprovalText(ClosedState state) {
 }
 
 int16_t ClosedPeriod::CompanyApprovalMode() {
-  com::ComPtr<components::ICompanyData> company;
-  if (com::FAILED(com::CreateInstance(components::kClsidCompanyDataComponent, company)) || !company)
-    throw com::ComError(com::E_FAIL);
-  ado::RecordsetPtr settings;
-  SlipLookups::Check(company->GetCompanySettings(settings));
-  if (!settings || settings->RecordCount() == 0)
-    return 0;
-  settings->MoveFirst();
-  return nuvtools::ShortValue(*settings, "CompLastDenApproveModeUriage");
+  const ado::RecordsetPtr settings = ReadCompanySettingsRow();
+  return settings ? nuvtools::ShortValue(*settings, "CompLastDenApproveModeUriage") : int16_t{0};
 }
 
 }  // namespace j6360

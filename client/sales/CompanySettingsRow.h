@@ -1,5 +1,5 @@
-// The company's settings row ("CompLast..." columns) as the login user reads it through the
-// company settings component.
+// The company's settings row ("CompLast..." columns) as the sales slip screen reads it: from the
+// company data component, the screen's one source of the company settings.
 #pragma once
 
 #include "platform/ado/Recordset.h"
@@ -7,7 +7,7 @@
 namespace j6360 {
 
 // The row, current; null when the company has none. Failures go to the caller (com::ComError
-// with the component's text).
+// with the component's text; E_FAIL when the component cannot be created).
 ado::RecordsetPtr ReadCompanySettingsRow();
 
 }  // namespace j6360

@@ -4,14 +4,12 @@
 #include <span>
 
 #include "client/common/NuvTbl2.h"
+#include "client/sales/CompanySettingsRow.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/SlipLookups.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/com/HResult.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
-#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/ui/Messages.h"
 
@@ -116,15 +114,10 @@ bool FormChecks::SlipNumberToCheck(const SalesSlipHeader& working, const SalesSl
 }
 
 SalesDateBounds FormChecks::ReadDateBounds() {
-  com::ComPtr<components::ICompanyData> company;
-  if (com::FAILED(com::CreateInstance(components::kClsidCompanyDataComponent, company)) || !company)
-    throw com::ComError(com::E_FAIL);
-  ado::RecordsetPtr settings;
-  SlipLookups::Check(company->GetCompanySettings(settings));
+  const ado::RecordsetPtr settings = ReadCompanySettingsRow();
   // A company without its settings row has no period a slip could lie in.
-  if (!settings || settings->RecordCount() == 0)
+  if (!settings)
     throw com::ComError(com::E_FAIL);
-  settings->MoveFirst();
   return {nuvtools::LongValue(*settings, "CompLastStartDate"),
           nuvtools::LongValue(*settings, "CompLastDenCloseDateUri")};
 }
