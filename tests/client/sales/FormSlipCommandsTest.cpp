@@ -41,6 +41,7 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/client/sales/SourceSlipRows.h"
@@ -58,8 +59,7 @@ namespace sample = components::sample;
 constexpr int32_t kSaleDate = 20240215;
 
 void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), key, mods);
-  ProcessEvents();
+  sales_test::PressKey(key, mods);
 }
 
 void Retype(const std::string& text) {
@@ -156,16 +156,9 @@ class FormSlipCommandsTest : public sales_test::SalesFormFixture<> {
     ProcessEvents();
   }
   std::vector<int32_t> Messages() const {
-    std::vector<int32_t> numbers;
-    for (const auto& box : answers.boxes) {
-      int32_t found = -1;
-      for (const int32_t n :
-           {475, 1795, 1802, 1810, 1817, 1882, 2920, 2938, 2949, 6311, 6312, 6313, 6552})
-        if (box.text == nuvclient::CUtility::LoadMessageText(n))
-          found = n;
-      numbers.push_back(found);
-    }
-    return numbers;
+    return sales_test::MessageNumbers(
+        answers.boxes,
+        {475, 1795, 1802, 1810, 1817, 1882, 2920, 2938, 2949, 6311, 6312, 6313, 6552}, -1);
   }
 
   static int32_t Insert(const std::string& table, const Columns& columns) {

@@ -28,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/controls/GridStyles.h"
 #include "tests/client/sales/DestinationRows.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -79,11 +80,7 @@ class HeaderCheckOrderTest : public sales_test::SalesFormFixture<> {
   j6360::HeaderNavigation& nav() { return view_->headerNavigation(); }
   j6360::SalesSlipHeader& header() { return doc_->working().header; }
   int32_t item() const { return view_->inputOrder().curItem; }
-  void Enter(int32_t item) {
-    view_->inputOrder().curItem = item;
-    nav().EnterHeaderField();
-    ProcessEvents();
-  }
+  void Enter(int32_t item) { sales_test::EnterHeaderItem(*view_, item); }
   nuvclient::CNuvDateTimeCtrl* DateControl(int32_t id) const {
     return dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(id));
   }
@@ -102,14 +99,8 @@ class HeaderCheckOrderTest : public sales_test::SalesFormFixture<> {
   }
   // The message numbers of the boxes shown (0 for a text of no listed number); cleared.
   std::vector<int32_t> Messages() {
-    std::vector<int32_t> numbers;
-    for (const auto& box : answers.boxes) {
-      int32_t found = 0;
-      for (const int32_t n : {1772, 1789, 1822, 1846, 4987, 6534, 6539})
-        if (box.text == nuvclient::CUtility::LoadMessageText(n))
-          found = n;
-      numbers.push_back(found);
-    }
+    const auto numbers =
+        sales_test::MessageNumbers(answers.boxes, {1772, 1789, 1822, 1846, 4987, 6534, 6539});
     answers.boxes.clear();
     return numbers;
   }

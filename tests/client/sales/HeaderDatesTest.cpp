@@ -30,6 +30,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/client/sales/SourceSlipRows.h"
 #include "tests/support/UiTestSupport.h"
@@ -84,18 +85,10 @@ class HeaderDatesTest : public sales_test::SalesFormFixture<> {
     view_->ScreenToClient(&rect);
     return rect.left >= 0 && rect.Width() > 1;
   }
-  void Enter(int32_t item) {
-    view_->inputOrder().curItem = item;
-    view_->headerNavigation().EnterHeaderField();
-    ProcessEvents();
-  }
-  void Type(const std::string& text) {
-    nuvo_test::TypeText(QApplication::focusWidget(), text);
-    ProcessEvents();
-  }
+  void Enter(int32_t item) { sales_test::EnterHeaderItem(*view_, item); }
+  void Type(const std::string& text) { sales_test::TypeKeys(text); }
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, mods);
-    ProcessEvents();
+    sales_test::PressKey(key, mods);
   }
   // Types the slip number and the customer into the header as a clerk does.
   void TypeCustomer(const std::string& code) {
@@ -109,14 +102,8 @@ class HeaderDatesTest : public sales_test::SalesFormFixture<> {
   }
   // The message numbers of the boxes shown, 0 for a text of no listed number; cleared.
   std::vector<int32_t> Messages() {
-    std::vector<int32_t> numbers;
-    for (const auto& box : answers.boxes) {
-      int32_t found = 0;
-      for (const int32_t n : {1822, 1823, 1846, 4987, 6533, 6534, 6539, 6757})
-        if (box.text == nuvclient::CUtility::LoadMessageText(n))
-          found = n;
-      numbers.push_back(found);
-    }
+    const auto numbers =
+        sales_test::MessageNumbers(answers.boxes, {1822, 1823, 1846, 4987, 6533, 6534, 6539, 6757});
     answers.boxes.clear();
     return numbers;
   }
@@ -126,8 +113,8 @@ class HeaderDatesTest : public sales_test::SalesFormFixture<> {
 };
 
 TEST_F(HeaderDatesTest, TheArrivalDateFieldFollowsItsModes) {
-  struct Case {
-    const char* name;
+  // The slip and the settings the field is set on.
+  struct Given {
     int mode;
     bool keepOld;
     int32_t slipDate;  // NDfhYmd3
@@ -135,188 +122,76 @@ TEST_F(HeaderDatesTest, TheArrivalDateFieldFollowsItsModes) {
     bool direct;       // a direct-delivery destination is set
     int32_t customerDays, directDays, limit, last;
     int16_t editState;
+  };
+  struct Want {
     int32_t answer;
     bool boxOn, checked, dateOn;
     int32_t shown;  // the date control, 0 not looked at
     std::vector<int32_t> messages;
   };
+  struct Case {
+    const char* name;
+    Given given;
+    Want want;
+  };
   const Case cases[] = {
-      {"off", 0, false, 20240520, 0, false, 3, 0, 0, 0, 0, 0, false, false, false, 0, {}},
-      {"hand, no date", 1, false, 0, 0, false, 3, 0, 0, 0, 0, 0, true, false, false, 20240515, {}},
-      {"hand", 1, false, 20240520, 0, false, 3, 0, 0, 0, 0, 0, true, true, true, 20240520, {}},
+      {"off", {0, false, 20240520, 0, false, 3, 0, 0, 0, 0}, {0, false, false, false, 0, {}}},
+      {"hand, no date",
+       {1, false, 0, 0, false, 3, 0, 0, 0, 0},
+       {0, true, false, false, 20240515, {}}},
+      {"hand", {1, false, 20240520, 0, false, 3, 0, 0, 0, 0}, {0, true, true, true, 20240520, {}}},
       {"hand, before the sales date",
-       1,
-       false,
-       20240510,
-       0,
-       false,
-       3,
-       0,
-       0,
-       0,
-       0,
-       0,
-       true,
-       true,
-       true,
-       20240515,
-       {6539}},
+       {1, false, 20240510, 0, false, 3, 0, 0, 0, 0},
+       {0, true, true, true, 20240515, {6539}}},
       {"hand, past the destination",
-       1,
-       false,
-       20240520,
-       0,
-       true,
-       3,
-       5,
-       20240518,
-       0,
-       0,
-       20240517,
-       true,
-       true,
-       true,
-       20240517,
-       {6534}},
-      {"computed", 2, true, 0, 0, false, 3, 0, 0, 0, 0, 20240518, true, true, true, 20240518, {}},
+       {1, false, 20240520, 0, true, 3, 5, 20240518, 0, 0},
+       {20240517, true, true, true, 20240517, {6534}}},
+      {"computed",
+       {2, true, 0, 0, false, 3, 0, 0, 0, 0},
+       {20240518, true, true, true, 20240518, {}}},
       {"computed for the destination",
-       2,
-       true,
-       0,
-       0,
-       true,
-       3,
-       5,
-       0,
-       0,
-       0,
-       20240520,
-       true,
-       true,
-       true,
-       20240520,
-       {}},
+       {2, true, 0, 0, true, 3, 5, 0, 0, 0},
+       {20240520, true, true, true, 20240520, {}}},
       {"computed two days past the destination",
-       2,
-       true,
-       0,
-       0,
-       true,
-       3,
-       5,
-       20240518,
-       0,
-       0,
-       20240517,
-       true,
-       true,
-       true,
-       20240517,
-       {6534}},
+       {2, true, 0, 0, true, 3, 5, 20240518, 0, 0},
+       {20240517, true, true, true, 20240517, {6534}}},
       {"computed past the last date",
-       2,
-       true,
-       0,
-       0,
-       false,
-       3,
-       0,
-       0,
-       20240516,
-       0,
-       20240516,
-       true,
-       true,
-       true,
-       20240516,
-       {1823}},
+       {2, true, 0, 0, false, 3, 0, 0, 20240516, 0},
+       {20240516, true, true, true, 20240516, {1823}}},
       {"the slip's own",
-       2,
-       false,
-       20240525,
-       0,
-       false,
-       3,
-       0,
-       0,
-       0,
-       0,
-       20240525,
-       true,
-       true,
-       true,
-       20240525,
-       {}},
+       {2, false, 20240525, 0, false, 3, 0, 0, 0, 0},
+       {20240525, true, true, true, 20240525, {}}},
       {"a stored slip without one",
-       2,
-       false,
-       0,
-       0,
-       false,
-       3,
-       0,
-       0,
-       0,
-       1,
-       20240515,
-       true,
-       false,
-       false,
-       0,
-       {}},
+       {2, false, 0, 0, false, 3, 0, 0, 0, 1},
+       {20240515, true, false, false, 0, {}}},
       {"contract class",
-       1,
-       false,
-       20240520,
-       6,
-       false,
-       3,
-       0,
-       0,
-       0,
-       0,
-       0,
-       false,
-       false,
-       false,
-       0,
-       {}},
+       {1, false, 20240520, 6, false, 3, 0, 0, 0, 0},
+       {0, false, false, false, 0, {}}},
       {"read only",
-       11,
-       false,
-       20240520,
-       0,
-       false,
-       3,
-       0,
-       0,
-       0,
-       2,
-       0,
-       false,
-       true,
-       false,
-       20240520,
-       {}},
+       {11, false, 20240520, 0, false, 3, 0, 0, 0, 2},
+       {0, false, true, false, 20240520, {}}},
   };
   j6360::ArrivalDateField& field = view_->arrivalDate();
   for (const Case& c : cases) {
-    header().NDfhYmd3 = c.slipDate;
-    header().NDfhDenku = c.denku;
-    header().NDfhNTmsm3Tcd.AssignUtf8(c.direct ? "C003" : "");
-    header().NDfhNTmsmDeliveryDays = c.customerDays;
-    header().NDfhNTmsm3DeliveryDays = c.directDays;
-    state().arrivalLimit = c.limit;
-    state().bounds.last = c.last;
-    doc_->SetEditState(c.editState);
+    const Given& g = c.given;
+    header().NDfhYmd3 = g.slipDate;
+    header().NDfhDenku = g.denku;
+    header().NDfhNTmsm3Tcd.AssignUtf8(g.direct ? "C003" : "");
+    header().NDfhNTmsmDeliveryDays = g.customerDays;
+    header().NDfhNTmsm3DeliveryDays = g.directDays;
+    state().arrivalLimit = g.limit;
+    state().bounds.last = g.last;
+    doc_->SetEditState(g.editState);
     SetDate(kArrivalDate, 20240101);
-    EXPECT_EQ(field.SetArrivalDate(c.mode, c.keepOld), c.answer) << c.name;
-    EXPECT_EQ(Box()->IsWindowEnabled(), c.boxOn) << c.name;
-    EXPECT_EQ(Checked(), c.checked) << c.name;
-    EXPECT_EQ(Enabled(kArrivalDate), c.dateOn) << c.name;
-    if (c.shown != 0)
-      EXPECT_EQ(Date(kArrivalDate), c.shown) << c.name;
-    EXPECT_EQ(Messages(), c.messages) << c.name;
+    const Want& w = c.want;
+    EXPECT_EQ(field.SetArrivalDate(g.mode, g.keepOld), w.answer) << c.name;
+    EXPECT_EQ(Box()->IsWindowEnabled(), w.boxOn) << c.name;
+    EXPECT_EQ(Checked(), w.checked) << c.name;
+    EXPECT_EQ(Enabled(kArrivalDate), w.dateOn) << c.name;
+    if (w.shown != 0) {
+      EXPECT_EQ(Date(kArrivalDate), w.shown) << c.name;
+    }
+    EXPECT_EQ(Messages(), w.messages) << c.name;
   }
   // An approved slip whose customer asks for an arrival date keeps the box and the register
   // button open; so that the arrival date alone may be registered.

@@ -34,6 +34,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -80,29 +81,14 @@ class HeaderEntryTest : public sales_test::SalesFormFixture<> {
   int32_t item() const { return view_->inputOrder().curItem; }
   std::string Text(int32_t id) const { return view_->GetDlgItemText(id); }
   // Enters `item` as a click on its field does.
-  void Enter(int32_t item) {
-    view_->inputOrder().curItem = item;
-    nav().EnterHeaderField();
-    ProcessEvents();
-  }
-  void Type(const std::string& text) {
-    nuvo_test::TypeText(QApplication::focusWidget(), text);
-    ProcessEvents();
-  }
+  void Enter(int32_t item) { sales_test::EnterHeaderItem(*view_, item); }
+  void Type(const std::string& text) { sales_test::TypeKeys(text); }
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, mods);
-    ProcessEvents();
+    sales_test::PressKey(key, mods);
   }
   // The message numbers of the boxes shown, 0 for a text of no number; the boxes are cleared.
-  std::vector<int32_t> Messages(std::vector<int32_t> known) {
-    std::vector<int32_t> numbers;
-    for (const auto& box : answers.boxes) {
-      int32_t found = 0;
-      for (const int32_t n : known)
-        if (box.text == nuvclient::CUtility::LoadMessageText(n))
-          found = n;
-      numbers.push_back(found);
-    }
+  std::vector<int32_t> Messages(const std::vector<int32_t>& known) {
+    const auto numbers = sales_test::MessageNumbers(answers.boxes, known);
     answers.boxes.clear();
     return numbers;
   }

@@ -33,6 +33,7 @@
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 #include "tests/client/sales/DestinationRows.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -46,8 +47,7 @@ namespace sample = components::sample;
 constexpr int32_t kDate = 20240515;
 
 void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), key, mods);
-  ProcessEvents();
+  sales_test::PressKey(key, mods);
 }
 
 QWidget* ReferenceWindow() {
@@ -138,11 +138,7 @@ class HeaderReferenceTest : public sales_test::SalesFormFixture<> {
   int32_t item() const { return view_->inputOrder().curItem; }
   std::string Text(int32_t id) const { return view_->GetDlgItemText(id); }
   const j6360::SalesSlipHeader& header() const { return doc_->working().header; }
-  void Enter(int32_t item) {
-    view_->inputOrder().curItem = item;
-    nav().EnterHeaderField();
-    ProcessEvents();
-  }
+  void Enter(int32_t item) { sales_test::EnterHeaderItem(*view_, item); }
   void Click(int32_t id) {
     QTest::mouseClick(view_->GetDlgItem(id)->widget(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(4, 4));
@@ -160,14 +156,8 @@ class HeaderReferenceTest : public sales_test::SalesFormFixture<> {
   }
   // The message numbers of the boxes shown (0 for a text of no number); the boxes are cleared.
   std::vector<int32_t> Messages() {
-    std::vector<int32_t> numbers;
-    for (const auto& box : answers.boxes) {
-      int32_t found = 0;
-      for (const int32_t n : {737, 1772, 1789, 1793, 1797, 2215, 4987, 5415})
-        if (box.text == nuvclient::CUtility::LoadMessageText(n))
-          found = n;
-      numbers.push_back(found);
-    }
+    const auto numbers =
+        sales_test::MessageNumbers(answers.boxes, {737, 1772, 1789, 1793, 1797, 2215, 4987, 5415});
     answers.boxes.clear();
     return numbers;
   }

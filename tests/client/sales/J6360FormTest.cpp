@@ -34,6 +34,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/controls/GridStyles.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -90,15 +91,8 @@ class J6360FormTest : public sales_test::SalesFormFixture<> {
     view_->ShowTotals();
   }
   std::vector<int32_t> Messages() const {
-    std::vector<int32_t> numbers;
-    for (const auto& box : answers.boxes) {
-      int32_t found = 0;
-      for (const int32_t n : {1795, 1801, 1802, 1803, 1805, 1807, 1808, 1815})
-        if (box.text == nuvclient::CUtility::LoadMessageText(n))
-          found = n;
-      numbers.push_back(found);
-    }
-    return numbers;
+    return sales_test::MessageNumbers(answers.boxes,
+                                      {1795, 1801, 1802, 1803, 1805, 1807, 1808, 1815});
   }
   std::string Text(int32_t id) const { return view_->GetDlgItemText(id); }
   void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {

@@ -27,6 +27,7 @@
 #include "platform/tools/RegistrySettings.h"
 #include "platform/ui/controls/GridStyles.h"
 #include "platform/win/Registry.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -86,14 +87,8 @@ class LineCellsTest : public sales_test::SalesFormFixture<> {
     insert.Step();
   }
 
-  void Type(const std::string& text) {
-    nuvo_test::TypeText(QApplication::focusWidget(), text);
-    ProcessEvents();
-  }
-  void Key(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key);
-    ProcessEvents();
-  }
+  void Type(const std::string& text) { sales_test::TypeKeys(text); }
+  void Key(Qt::Key key) { sales_test::PressKey(key); }
   // Types `text` into cell `key` of `row` and commits it with Enter.
   void Enter(const char* key, int32_t row, const std::string& text) {
     grid_->SetFocus();

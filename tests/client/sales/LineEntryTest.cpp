@@ -30,6 +30,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MdiFrame.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -66,16 +67,9 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
   }
 
   // Keys as a keyboard sends them: each goes to the widget that has the focus by then.
-  void Type(const std::string& text) {
-    const QString s = QString::fromStdString(text);
-    for (const QChar c : s) {
-      nuvo_test::TypeText(QApplication::focusWidget(), QString(c).toStdString());
-      ProcessEvents();
-    }
-  }
+  void Type(const std::string& text) { sales_test::TypeEachKey(text); }
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, mods);
-    ProcessEvents();
+    sales_test::PressKey(key, mods);
   }
   void EnterCell(const char* key, int32_t row) {
     grid_->SetFocus();
@@ -84,6 +78,19 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
     view_->cellMoves().curColumn = key;
     view_->cellMoves().curRow = row;
     ProcessEvents();
+  }
+  // Types `text` into cell `key` of `row` and commits it with Enter.
+  void TypeCell(const char* key, int32_t row, const std::string& text) {
+    EnterCell(key, row);
+    Type(text);
+    Key(Qt::Key_Return);
+  }
+  // The same over what the cell holds.
+  void RetypeCell(const char* key, int32_t row, const std::string& text) {
+    EnterCell(key, row);
+    Key(Qt::Key_Backspace);
+    Type(text);
+    Key(Qt::Key_Return);
   }
   std::string Current() const {
     int32_t row = -1;
@@ -106,16 +113,8 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
   }
   // The message numbers of the boxes shown, in order (0 for a text of no known number).
   std::vector<int32_t> Messages() const {
-    std::vector<int32_t> numbers;
-    for (const auto& box : answers.boxes) {
-      int32_t found = 0;
-      for (const int32_t n :
-           {1755, 1775, 1800, 1801, 1802, 1803, 1806, 1807, 1809, 1882, 2183, 3024, 6531, 6532})
-        if (box.text == nuvclient::CUtility::LoadMessageText(n))
-          found = n;
-      numbers.push_back(found);
-    }
-    return numbers;
+    return sales_test::MessageNumbers(answers.boxes, {1755, 1775, 1800, 1801, 1802, 1803, 1806,
+                                                      1807, 1809, 1882, 2183, 3024, 6531, 6532});
   }
   const j6360::SalesSlipLine& Line(int row) { return *doc_->GetRowPtr(row); }
   std::string Picture(const std::string& name) {
@@ -125,9 +124,7 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
 
   // Types two lines: notebooks P006 priced 160 with a gross profit typed, and juice P001.
   void TypeTwoLines() {
-    EnterCell("SCODE", 0);
-    Type("P006");
-    Key(Qt::Key_Return);
+    TypeCell("SCODE", 0, "P006");
     for (int i = 0; i < 4; ++i)  // warehouse, class, pieces, cases: kept
       Key(Qt::Key_Tab);
     Key(Qt::Key_Return);  // name kept
@@ -151,9 +148,7 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
 };
 
 TEST_F(LineEntryTest, AClerkTypesLinesWithEnterTabAndTheArrows) {
-  EnterCell("SCODE", 0);
-  Type("P006");
-  Key(Qt::Key_Return);
+  TypeCell("SCODE", 0, "P006");
   // The product brings its name, unit, warehouse, prices and tax code.
   EXPECT_EQ(Line(0).NDfNSmsmOldID, sample::kProductNotebook);
   EXPECT_EQ(Cell("HINMEI", 0), "ノート A4");
@@ -238,12 +233,8 @@ TEST_F(LineEntryTest, AClerkTypesLinesWithEnterTabAndTheArrows) {
 }
 
 TEST_F(LineEntryTest, TextsClassesInstructionsAndMarksTypedIntoALine) {
-  EnterCell("SCODE", 0);
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterCell("SURYO", 0);
-  Type("12");
-  Key(Qt::Key_Return);
+  TypeCell("SCODE", 0, "P006");
+  TypeCell("SURYO", 0, "12");
   ASSERT_EQ(Line(0).NDfMark, 1);
   const struct {
     const char* what;
@@ -274,10 +265,7 @@ TEST_F(LineEntryTest, TextsClassesInstructionsAndMarksTypedIntoALine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EnterCell(c.key, 0);
-    Key(Qt::Key_Backspace);
-    Type(c.typed);
-    Key(Qt::Key_Return);
+    RetypeCell(c.key, 0, c.typed);
     EXPECT_TRUE(c.holds(Line(0)));
     EXPECT_EQ(Cell(c.key, 0), c.shown);
   }
@@ -316,9 +304,7 @@ TEST_F(LineEntryTest, EachProductRefusalIsAMessageAndTheLineKeepsItsProduct) {
       {"the product ends before the arrival date", "P007", true, 6531},
       {"its class ends before the arrival date", "P008", true, 2183},
   };
-  EnterCell("SCODE", 0);
-  Type("P006");
-  Key(Qt::Key_Return);
+  TypeCell("SCODE", 0, "P006");
   ASSERT_EQ(Line(0).NDfNSmsmOldID, sample::kProductNotebook);
   const j6360::SalesSlipLine before = Line(0);
   auto* arrival = dynamic_cast<ui::CButton*>(view_->GetDlgItem(19105));
@@ -328,10 +314,7 @@ TEST_F(LineEntryTest, EachProductRefusalIsAMessageAndTheLineKeepsItsProduct) {
     answers.boxes.clear();
     arrival->SetCheck(c.arrival ? ui::BST_CHECKED : ui::BST_UNCHECKED);
     doc_->working().header.NDfhYmd3 = c.arrival ? 20240701 : 0;
-    EnterCell("SCODE", 0);
-    Key(Qt::Key_Backspace);
-    Type(c.typed);
-    Key(Qt::Key_Return);
+    RetypeCell("SCODE", 0, c.typed);
     EXPECT_EQ(Messages(), std::vector<int32_t>{c.message});
     EXPECT_EQ(Cell("SCODE", 0), "P006");
     EXPECT_EQ(Current(), "SCODE@0");
@@ -348,23 +331,13 @@ TEST_F(LineEntryTest, EachProductRefusalIsAMessageAndTheLineKeepsItsProduct) {
 }
 
 TEST_F(LineEntryTest, FiguresBeyondTheServersLimitsAreRefusedAndTheCursorReturns) {
-  EnterCell("SCODE", 0);
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterCell("SURYO", 0);
-  Type("12");
-  Key(Qt::Key_Return);
+  TypeCell("SCODE", 0, "P006");
+  TypeCell("SURYO", 0, "12");
   // A second line with a price but no quantity yet, and boards P008, a product whose amount
   // keeps the sign of its quantity.
-  EnterCell("SCODE", 1);
-  Type("P005");
-  Key(Qt::Key_Return);
-  EnterCell("SCODE", 2);
-  Type("P008");
-  Key(Qt::Key_Return);
-  EnterCell("SURYO", 2);
-  Type("2");
-  Key(Qt::Key_Return);
+  TypeCell("SCODE", 1, "P005");
+  TypeCell("SCODE", 2, "P008");
+  TypeCell("SURYO", 2, "2");
   ASSERT_EQ(Line(0).NDfKingaku, Currency::Int(1800));
   ASSERT_EQ(Line(2).NDfKingaku, Currency::Int(1000));
   const struct {
@@ -388,9 +361,7 @@ TEST_F(LineEntryTest, FiguresBeyondTheServersLimitsAreRefusedAndTheCursorReturns
     answers.boxes.clear();
     const j6360::SalesSlipLine before = Line(c.row);
     const std::string old = Cell(c.key, c.row);
-    EnterCell(c.key, c.row);
-    Type(c.typed);
-    Key(Qt::Key_Return);
+    TypeCell(c.key, c.row, c.typed);
     EXPECT_EQ(Messages(), std::vector<int32_t>{c.message});
     EXPECT_EQ(Cell(c.key, c.row), old);
     EXPECT_EQ(Current(), std::string(c.key) + "@" + std::to_string(c.row));
@@ -403,40 +374,26 @@ TEST_F(LineEntryTest, CasesOfALineWithoutAmountsAndTheQuantityOfALinkedLine) {
   // Tissue as a line of kind 4 (no amounts, no tax), twelve to a case.
   session().Execute("UPDATE NSmsm SET NSmsmMkbn = 4, NSmsmIri = 12 WHERE NSmsmOldID = " +
                     std::to_string(sample::kProductTissue));
-  EnterCell("SCODE", 0);
-  Type("P004");
-  Key(Qt::Key_Return);
+  TypeCell("SCODE", 0, "P004");
   ASSERT_EQ(Line(0).NDfMkbn, 4);
   EXPECT_EQ(Cell("MASTER", 0), "4");
   EXPECT_EQ(Cell("ZEI", 0), "");
-  EnterCell("HAKOSU", 0);
-  Type("3");
-  Key(Qt::Key_Return);
+  TypeCell("HAKOSU", 0, "3");
   EXPECT_EQ(Line(0).NDfHako, 3);
   EXPECT_EQ(Line(0).NDfSuryo, Currency::Int(36));
   EXPECT_EQ(Number("SURYO", 0), Currency::Int(36));
   EXPECT_EQ(Line(0).NDfKingaku, Currency());
   // Cases 0: only the cases change.
-  EnterCell("HAKOSU", 0);
-  Key(Qt::Key_Backspace);
-  Type("0");
-  Key(Qt::Key_Return);
+  RetypeCell("HAKOSU", 0, "0");
   EXPECT_EQ(Line(0).NDfHako, 0);
   EXPECT_EQ(Line(0).NDfSuryo, Currency::Int(36));
 
   // A line taken over from an order-received line keeps the sign of its quantity.
-  EnterCell("SCODE", 1);
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterCell("SURYO", 1);
-  Type("5");
-  Key(Qt::Key_Return);
+  TypeCell("SCODE", 1, "P006");
+  TypeCell("SURYO", 1, "5");
   doc_->GetRowPtr(1)->NDfNJucdID = 77;
   answers.boxes.clear();
-  EnterCell("SURYO", 1);
-  Key(Qt::Key_Backspace);
-  Type("-5");
-  Key(Qt::Key_Return);
+  RetypeCell("SURYO", 1, "-5");
   EXPECT_EQ(Messages(), std::vector<int32_t>{3024});
   EXPECT_EQ(Number("SURYO", 1), Currency::Int(5));
   EXPECT_EQ(Line(1).NDfSuryo, Currency::Int(5));

@@ -15,6 +15,7 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/SlipDisplay.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
 
 namespace slip_class_name_test {
@@ -38,19 +39,9 @@ class SlipClassNameTest : public sales_test::SalesFormFixture<> {
 
   j6360::HeaderNavigation& nav() { return view_->headerNavigation(); }
   int32_t item() const { return view_->inputOrder().curItem; }
-  void Enter(int32_t item) {
-    view_->inputOrder().curItem = item;
-    nav().EnterHeaderField();
-    ProcessEvents();
-  }
-  void Type(const std::string& text) {
-    nuvo_test::TypeText(QApplication::focusWidget(), text);
-    ProcessEvents();
-  }
-  void Key(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key);
-    ProcessEvents();
-  }
+  void Enter(int32_t item) { sales_test::EnterHeaderItem(*view_, item); }
+  void Type(const std::string& text) { sales_test::TypeKeys(text); }
+  void Key(Qt::Key key) { sales_test::PressKey(key); }
   int32_t Date(int32_t id) const {
     return dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(id))->get_Date();
   }
@@ -61,9 +52,7 @@ class SlipClassNameTest : public sales_test::SalesFormFixture<> {
     Type(date);
   }
   std::vector<std::string> Boxes() {
-    std::vector<std::string> texts;
-    for (const auto& box : answers.boxes)
-      texts.push_back(box.text);
+    const auto texts = sales_test::BoxTexts(answers.boxes);
     answers.boxes.clear();
     return texts;
   }

@@ -2,7 +2,6 @@
 // popup it asks the host for.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,35 +23,33 @@ std::optional<bool> Wanted(Want want) {
 }
 
 TEST(SlipCommands, EachCommandFollowsItsRuleInEachState) {
-  const auto open = [](CommandState&) {};
-  const auto locked = [](CommandState& s) { s.formLocked = true; };
-  const auto busy = [](CommandState& s) { s.busy = true; };
-  const auto saved = [](CommandState& s) {
-    s.savedSlip = true;
-    s.conditionClass = 1;
+  const CommandState open;
+  const CommandState locked{.formLocked = true};
+  const CommandState busy{.busy = true};
+  const CommandState saved{.savedSlip = true, .conditionClass = 1};
+  const CommandState shipment{.fromShipment = true, .conditionClass = 1};
+  // The current row 0 of a product line, at `item`.
+  const auto usedRow0 = [](int32_t item, int16_t kind = 0) {
+    return CommandState{
+        .curItem = item, .currentRow = 0, .currentRowUsed = true, .currentKind = kind};
   };
-  const auto shipment = [](CommandState& s) {
-    s.fromShipment = true;
-    s.conditionClass = 1;
-  };
+  const CommandState noted{.link1OldId = 7, .rightFusen = true};
   const struct {
     const char* state;
-    std::function<void(CommandState&)> set;
+    CommandState set;
     ui::UINT id;
     Want want;
   } cases[] = {
       {"open", open, j6360::kCmdRegist, On},
       {"locked, button off", locked, j6360::kCmdRegist, Off},
       {"locked, button on",
-       [](CommandState& s) {
-         s.formLocked = true;
-         s.registerButtonEnabled = true;
-       },
-       j6360::kCmdRegist, On},
+       {.formLocked = true, .registerButtonEnabled = true},
+       j6360::kCmdRegist,
+       On},
       {"busy", busy, j6360::kCmdRegist, Off},
       {"open", open, j6360::kCmdPrint, Off},
       {"saved", saved, j6360::kCmdPrint, On},
-      {"saved, not stored", [](CommandState& s) { s.savedSlip = true; }, j6360::kCmdPrint, Off},
+      {"saved, not stored", {.savedSlip = true}, j6360::kCmdPrint, Off},
       {"shipment", shipment, j6360::kCmdPrint, On},
       {"busy", busy, j6360::kCmdPrintSetup, On},
       {"locked", locked, j6360::kCmdCopy, On},
@@ -60,8 +57,7 @@ TEST(SlipCommands, EachCommandFollowsItsRuleInEachState) {
       {"locked", locked, j6360::kCmdRefresh, On},
       {"busy", busy, j6360::kCmdRefresh, Off},
       {"open", open, j6360::kCmdInsert, On},
-      {"two rows selected", [](CommandState& s) { s.oneRowSelected = false; }, j6360::kCmdInsert,
-       Off},
+      {"two rows selected", {.oneRowSelected = false}, j6360::kCmdInsert, Off},
       {"locked", locked, j6360::kCmdDelete, Off},
       {"busy", busy, j6360::kCmdReference, Off},
       {"locked", locked, j6360::kCmdReset, Off},
@@ -74,210 +70,80 @@ TEST(SlipCommands, EachCommandFollowsItsRuleInEachState) {
       {"saved", saved, j6360::kCmdDeleteSlip, On},
       {"shipment", shipment, j6360::kCmdDeleteSlip, On},
       {"saved", saved, j6360::kCmdCopySlip, On},
-      {"shipment and saved",
-       [](CommandState& s) {
-         s.fromShipment = true;
-         s.savedSlip = true;
-       },
-       j6360::kCmdCopySlip, Off},
+      {"shipment and saved", {.savedSlip = true, .fromShipment = true}, j6360::kCmdCopySlip, Off},
       {"open", open, j6360::kCmdNever, Off},
       {"locked", locked, j6360::kCmdInputItems, Off},
       // Row commands.
-      {"row 0 empty", [](CommandState& s) { s.currentRow = 0; }, j6360::kCmdCopyPrevLines, On},
+      {"row 0 empty", {.currentRow = 0}, j6360::kCmdCopyPrevLines, On},
       {"row 0 with product",
-       [](CommandState& s) {
-         s.currentRow = 0;
-         s.row0HasProduct = true;
-       },
-       j6360::kCmdCopyPrevLines, Off},
-      {"row 1", [](CommandState& s) { s.currentRow = 1; }, j6360::kCmdCopyPrevLines, Off},
-      {"code column, empty cell",
-       [](CommandState& s) {
-         s.curItem = 31;
-         s.currentRow = 2;
-       },
-       j6360::kCmdSetProduct, On},
+       {.currentRow = 0, .row0HasProduct = true},
+       j6360::kCmdCopyPrevLines,
+       Off},
+      {"row 1", {.currentRow = 1}, j6360::kCmdCopyPrevLines, Off},
+      {"code column, empty cell", {.curItem = 31, .currentRow = 2}, j6360::kCmdSetProduct, On},
       {"code column, code typed",
-       [](CommandState& s) {
-         s.curItem = 31;
-         s.currentRow = 2;
-         s.currentCodeEmpty = false;
-       },
-       j6360::kCmdSetProduct, None},
-      {"quantity column", [](CommandState& s) { s.curItem = 41; }, j6360::kCmdSetProduct, Off},
-      {"quantity of a product line",
-       [](CommandState& s) {
-         s.curItem = 41;
-         s.currentRow = 0;
-       },
-       j6360::kCmdStock, On},
+       {.curItem = 31, .currentRow = 2, .currentCodeEmpty = false},
+       j6360::kCmdSetProduct,
+       None},
+      {"quantity column", {.curItem = 41}, j6360::kCmdSetProduct, Off},
+      {"quantity of a product line", {.curItem = 41, .currentRow = 0}, j6360::kCmdStock, On},
       {"quantity of a discount line",
-       [](CommandState& s) {
-         s.curItem = 41;
-         s.currentRow = 0;
-         s.currentKind = 3;
-       },
-       j6360::kCmdStock, Off},
+       {.curItem = 41, .currentRow = 0, .currentKind = 3},
+       j6360::kCmdStock,
+       Off},
       // The price rule.
-      {"quantity column",
-       [](CommandState& s) {
-         s.curItem = 41;
-         s.currentRow = 0;
-         s.currentRowUsed = true;
-       },
-       j6360::kCmdPriceRate, Off},
-      {"unit price of a product line",
-       [](CommandState& s) {
-         s.curItem = 43;
-         s.currentRow = 0;
-         s.currentRowUsed = true;
-       },
-       j6360::kCmdPrevPrices, On},
-      {"amount of a kind-3 line",
-       [](CommandState& s) {
-         s.curItem = 46;
-         s.currentRow = 0;
-         s.currentRowUsed = true;
-         s.currentKind = 3;
-       },
-       j6360::kCmdPrevPrices, None},
-      {"cost of a kind-1 line",
-       [](CommandState& s) {
-         s.curItem = 47;
-         s.currentRow = 0;
-         s.currentRowUsed = true;
-         s.currentKind = 1;
-       },
-       j6360::kCmdPriceRate, On},
-      {"unit price of an unused row",
-       [](CommandState& s) {
-         s.curItem = 43;
-         s.currentRow = 0;
-       },
-       j6360::kCmdPriceRate, None},
+      {"quantity column", usedRow0(41), j6360::kCmdPriceRate, Off},
+      {"unit price of a product line", usedRow0(43), j6360::kCmdPrevPrices, On},
+      {"amount of a kind-3 line", usedRow0(46, 3), j6360::kCmdPrevPrices, None},
+      {"cost of a kind-1 line", usedRow0(47, 1), j6360::kCmdPriceRate, On},
+      {"unit price of an unused row", {.curItem = 43, .currentRow = 0}, j6360::kCmdPriceRate, None},
       // The discount back-calculation.
-      {"amount of a kind-3 line",
-       [](CommandState& s) {
-         s.curItem = 46;
-         s.currentRow = 0;
-         s.currentRowUsed = true;
-         s.currentKind = 3;
-       },
-       j6360::kCmdDiscountReverse, On},
-      {"amount of a product line",
-       [](CommandState& s) {
-         s.curItem = 46;
-         s.currentRow = 0;
-         s.currentRowUsed = true;
-       },
-       j6360::kCmdDiscountReverse, None},
-      {"unit price", [](CommandState& s) { s.curItem = 43; }, j6360::kCmdDiscountReverse, Off},
+      {"amount of a kind-3 line", usedRow0(46, 3), j6360::kCmdDiscountReverse, On},
+      {"amount of a product line", usedRow0(46), j6360::kCmdDiscountReverse, None},
+      {"unit price", {.curItem = 43}, j6360::kCmdDiscountReverse, Off},
       // Sticky notes.
-      {"customer, right",
-       [](CommandState& s) {
-         s.rightFusen = true;
-         s.link1OldId = 7;
-       },
-       j6360::kCmdStickyNote, On},
+      {"customer, right", noted, j6360::kCmdStickyNote, On},
       {"approved slip (state 9)",
-       [](CommandState& s) {
-         s.rightFusen = true;
-         s.link1OldId = 7;
-         s.editState = 9;
-       },
-       j6360::kCmdStickyNote, On},
-      {"past data",
-       [](CommandState& s) {
-         s.rightFusen = true;
-         s.link1OldId = 7;
-         s.past = 3;
-       },
-       j6360::kCmdStickyNote, Off},
-      {"no customer", [](CommandState& s) { s.rightFusen = true; }, j6360::kCmdStickyNote, Off},
+       {.editState = 9, .link1OldId = 7, .rightFusen = true},
+       j6360::kCmdStickyNote,
+       On},
+      {"past data", {.past = 3, .link1OldId = 7, .rightFusen = true}, j6360::kCmdStickyNote, Off},
+      {"no customer", {.rightFusen = true}, j6360::kCmdStickyNote, Off},
   };
-  for (const auto& c : cases) {
-    CommandState state;
-    c.set(state);
-    EXPECT_EQ(j6360::CommandEnabled(c.id, state), Wanted(c.want)) << c.id << " " << c.state;
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(j6360::CommandEnabled(c.id, c.set), Wanted(c.want)) << c.id << " " << c.state;
 }
 
 TEST(SlipCommands, TheApprovalFollowsItsRulesInOrder) {
   const struct {
     const char* state;
-    std::function<void(CommandState&)> set;
+    CommandState set;
     bool enabled;
   } cases[] = {
-      {"past data with every right",
-       [](CommandState& s) {
-         s.past = 1;
-         s.rightApprove = true;
-       },
-       false},
-      {"slip class 5",
-       [](CommandState& s) {
-         s.denku = 5;
-         s.rightApprove = true;
-       },
-       false},
-      {"right and an editable slip", [](CommandState& s) { s.rightApprove = true; }, true},
-      {"no slip right", [](CommandState& s) { s.editState = 1; }, false},
+      {"past data with every right", {.past = 1, .rightApprove = true}, false},
+      {"slip class 5", {.denku = 5, .rightApprove = true}, false},
+      {"right and an editable slip", {.rightApprove = true}, true},
+      {"no slip right", {.editState = 1}, false},
       {"approval setting 1",
-       [](CommandState& s) {
-         s.editState = 1;
-         s.rightApproveSlip = true;
-         s.approvalSetting = 1;
-       },
+       {.editState = 1, .approvalSetting = 1, .rightApproveSlip = true},
        true},
       {"accounting approved and approved",
-       [](CommandState& s) {
-         s.editState = 5;
-         s.rightApproveSlip = true;
-         s.approved = true;
-       },
+       {.editState = 5, .approved = true, .rightApproveSlip = true},
        true},
-      {"unapproved slip",
-       [](CommandState& s) {
-         s.editState = 1;
-         s.rightApproveSlip = true;
-       },
-       true},
+      {"unapproved slip", {.editState = 1, .rightApproveSlip = true}, true},
       {"approved, class 6",
-       [](CommandState& s) {
-         s.editState = 1;
-         s.rightApproveSlip = true;
-         s.approved = true;
-         s.denku = 6;
-       },
+       {.editState = 1, .denku = 6, .approved = true, .rightApproveSlip = true},
        true},
       {"approved, state flag 0x100",
-       [](CommandState& s) {
-         s.editState = 1;
-         s.rightApproveSlip = true;
-         s.approved = true;
-         s.loadedStateFlags = 0x100;
-       },
+       {.editState = 1, .approved = true, .loadedStateFlags = 0x100, .rightApproveSlip = true},
        true},
       {"approved, entered from outside",
-       [](CommandState& s) {
-         s.editState = 8;
-         s.rightApproveSlip = true;
-         s.approved = true;
-       },
+       {.editState = 8, .approved = true, .rightApproveSlip = true},
        true},
-      {"approved otherwise",
-       [](CommandState& s) {
-         s.editState = 1;
-         s.rightApproveSlip = true;
-         s.approved = true;
-       },
-       false},
+      {"approved otherwise", {.editState = 1, .approved = true, .rightApproveSlip = true}, false},
   };
-  for (const auto& c : cases) {
-    CommandState state;
-    c.set(state);
-    EXPECT_EQ(j6360::CommandEnabled(j6360::kCmdApprove, state), c.enabled) << c.state;
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(j6360::CommandEnabled(j6360::kCmdApprove, c.set), c.enabled) << c.state;
 }
 
 TEST(SlipCommands, CommandsWithoutARuleAreLeftToTheHost) {

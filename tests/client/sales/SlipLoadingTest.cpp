@@ -72,6 +72,22 @@ class SlipLoadingTest : public sales_test::SalesSiteFixture {
     sales_test::PutGoodsLine(doc, n, {product, code, nullptr, quantity, price, rate, taxCode});
   }
 
+  // `doc` prepared, the slip loaded (by its old id or its id) and its edit mode set.
+  static void LoadToChange(CJ6360Doc& doc, int32_t oldId, int32_t id) {
+    Prepare(doc);
+    ASSERT_TRUE(doc.LoadSlip(oldId, id));
+    doc.SetEditMode();
+  }
+
+  // What another process is told to lock for slip `id`: the record the server locks, the
+  // journal slip in place of the sales slip when there is one.
+  static std::vector<std::string> HeldRecord(int32_t id) {
+    const int32_t journal =
+        Value("SELECT NDfhDfhID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
+    return {"record", journal != 0 ? "Dfh" : "NDfh", std::to_string(journal != 0 ? journal : id),
+            "J6360", "OTHERPC"};
+  }
+
   static int32_t OldIdOf(int32_t id) {
     return Value("SELECT NDfhOldID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
   }
@@ -211,39 +227,28 @@ TEST(SlipEditState, DecidedFromTheWordsTheProgramTheApprovalAndTheLocks) {
 
 TEST_F(SlipLoadingTest, ASlipAnotherProcessHoldsIsShownHeldAndOneFreeIsLockedUntilReleased) {
   const j6360::RegisteredSlip stored = Store(3);
-  const int32_t journal =
-      Value("SELECT NDfhDfhID FROM NDfh WHERE NDfhID = " + std::to_string(stored.id)).ToI4();
-  // The server locks the journal slip in place of the sales slip when there is one.
-  const std::string table = journal != 0 ? "Dfh" : "NDfh";
-  const int32_t record = journal != 0 ? journal : stored.id;
+  const std::vector<std::string> held = HeldRecord(stored.id);
   {
-    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
-                                  {"record", table, std::to_string(record), "J6360", "OTHERPC"});
+    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH, held);
     ASSERT_EQ(other.ReadLine().rfind("held ", 0), 0u);
     CJ6360Doc doc;
-    Prepare(doc);
-    ASSERT_TRUE(doc.LoadSlip(0, stored.id));
-    doc.SetEditMode();
+    ASSERT_NO_FATAL_FAILURE(LoadToChange(doc, 0, stored.id));
     EXPECT_EQ(doc.GetEditMode(), 2);
     EXPECT_EQ(doc.GetRlockNDfId(), 0);
     other.WriteLine("release");
     EXPECT_EQ(other.ReadLine(), "released");
   }
   CJ6360Doc doc;
-  Prepare(doc);
-  ASSERT_TRUE(doc.LoadSlip(0, stored.id));
-  doc.SetEditMode();
+  ASSERT_NO_FATAL_FAILURE(LoadToChange(doc, 0, stored.id));
   EXPECT_EQ(doc.GetEditMode(), 1);
   EXPECT_GT(doc.GetRlockNDfId(), 0);
   {
-    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
-                                  {"record", table, std::to_string(record), "J6360", "OTHERPC"});
+    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH, held);
     EXPECT_EQ(other.ReadLine(), "busy");
   }
   EXPECT_TRUE(doc.UnlockRecords());
   EXPECT_EQ(doc.GetRlockNDfId(), 0);
-  nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
-                                {"record", table, std::to_string(record), "J6360", "OTHERPC"});
+  nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH, held);
   EXPECT_EQ(other.ReadLine().rfind("held ", 0), 0u);
   EXPECT_TRUE(answers.boxes.empty());
 }
@@ -283,9 +288,7 @@ TEST_F(SlipLoadingTest, PagingGoesThroughTheSlipsAndReleasesTheLocksOfTheOneLeft
   EXPECT_EQ(message, 0);
   // The first slip's lock went with the move: the third slip is free for another screen too.
   CJ6360Doc other;
-  Prepare(other);
-  ASSERT_TRUE(other.LoadSlip(0, first.id));
-  other.SetEditMode();
+  ASSERT_NO_FATAL_FAILURE(LoadToChange(other, 0, first.id));
   EXPECT_EQ(other.GetEditMode(), 1);
   EXPECT_TRUE(other.UnlockRecords());
   EXPECT_TRUE(answers.boxes.empty());
@@ -374,11 +377,7 @@ class StoredSlipRegistrationTest : public SlipLoadingTest {
   }
   // True when another process can take the lock the server takes for slip `id`.
   bool LockableByAnotherProcess(int32_t id) {
-    const int32_t journal =
-        Value("SELECT NDfhDfhID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
-    nuvo_test::ChildProcess other(
-        NUVO_LOCK_HOLDER_PATH, {"record", journal != 0 ? "Dfh" : "NDfh",
-                                std::to_string(journal != 0 ? journal : id), "J6360", "OTHERPC"});
+    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH, HeldRecord(id));
     return other.ReadLine().rfind("held ", 0) == 0;
   }
 };
@@ -387,9 +386,7 @@ TEST_F(StoredSlipRegistrationTest, ALoadedSlipChangedIsUpdatedAndItsLocksRelease
   const j6360::RegisteredSlip stored = Store(4);
   const int32_t oldId = OldIdOf(stored.id);
   CJ6360Doc doc;
-  Prepare(doc);
-  ASSERT_TRUE(doc.LoadSlip(0, stored.id));
-  doc.SetEditMode();
+  ASSERT_NO_FATAL_FAILURE(LoadToChange(doc, 0, stored.id));
   ASSERT_EQ(doc.GetEditMode(), 1);
   ChangeQuantity(doc, 9);
   EXPECT_EQ(doc.IsModified(), 1);
@@ -418,9 +415,7 @@ TEST_F(StoredSlipRegistrationTest, AnUpdateOfASlipChangedMeanwhileIsRefusedLogge
   const j6360::RegisteredSlip stored = Store(4);
   const int32_t oldId = OldIdOf(stored.id);
   CJ6360Doc doc;
-  Prepare(doc);
-  ASSERT_TRUE(doc.LoadSlip(0, stored.id));
-  doc.SetEditMode();
+  ASSERT_NO_FATAL_FAILURE(LoadToChange(doc, 0, stored.id));
   ASSERT_EQ(doc.GetEditMode(), 1);
   // Another screen registers a newer version meanwhile (as a screen without locks could).
   {
@@ -449,9 +444,7 @@ TEST_F(StoredSlipRegistrationTest, AnApprovedSlipSendsItsArrivalDateAlone) {
   // Approve it as the clerk, through the front.
   {
     CJ6360Doc doc;
-    Prepare(doc);
-    ASSERT_TRUE(doc.LoadSlip(0, first.id));
-    doc.SetEditMode();
+    ASSERT_NO_FATAL_FAILURE(LoadToChange(doc, 0, first.id));
     doc.SetApproveRequest(true);
     ChangeQuantity(doc, 5);
     ASSERT_EQ(doc.RegisterSlip(true), 1);
@@ -462,9 +455,7 @@ TEST_F(StoredSlipRegistrationTest, AnApprovedSlipSendsItsArrivalDateAlone) {
   ASSERT_GT(
       Value("SELECT NDfhCheckDate FROM NDfh WHERE NDfhID = " + std::to_string(approved)).ToI4(), 0);
   CJ6360Doc doc;
-  Prepare(doc);
-  ASSERT_TRUE(doc.LoadSlip(oldId, 0));
-  doc.SetEditMode();
+  ASSERT_NO_FATAL_FAILURE(LoadToChange(doc, oldId, 0));
   EXPECT_EQ(doc.GetEditMode(), 9);
   doc.working().header.NDfhYmd3 = 20240520;
   ChangeQuantity(doc, 8);
@@ -597,9 +588,7 @@ namespace {
 TEST_F(StoredSlipRegistrationTest, ACopiedSlipIsANewSlipWithTheSameLinesAndNoTiesOrLocks) {
   const j6360::RegisteredSlip stored = Store(4);
   CJ6360Doc doc;
-  Prepare(doc);
-  ASSERT_TRUE(doc.LoadSlip(0, stored.id));
-  doc.SetEditMode();
+  ASSERT_NO_FATAL_FAILURE(LoadToChange(doc, 0, stored.id));
   ASSERT_EQ(doc.GetEditMode(), 1);
   const j6360::SalesSlip loaded = doc.working();
   ui::UserProfile::SetLoginUserId("suzuki");

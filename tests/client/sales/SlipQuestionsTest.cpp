@@ -34,6 +34,7 @@
 #include "platform/tools/RegistrySettings.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Registry.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -197,12 +198,7 @@ class SlipQuestionsTest : public sales_test::SalesFormFixture<> {
         .ToI4();
   }
   int32_t Shown() const { return doc_->working().header.NDfhDenno; }
-  std::vector<std::string> Boxes() const {
-    std::vector<std::string> texts;
-    for (const auto& box : answers.boxes)
-      texts.push_back(box.text);
-    return texts;
-  }
+  std::vector<std::string> Boxes() const { return sales_test::BoxTexts(answers.boxes); }
   static std::string Text(int32_t message) { return nuvclient::CUtility::LoadMessageText(message); }
   // Answers the next boxes and clears what was shown before.
   void Answer(std::initializer_list<int> next) {

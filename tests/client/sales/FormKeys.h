@@ -1,0 +1,72 @@
+// The clerk's hands on the open sales slip form: keys sent to the widget that has the focus, a
+// header item entered as a click on its field enters it, and the message boxes the form showed
+// read back as their message numbers or texts. Each step handles the events it posts before the
+// next one.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/common/Utility.h"
+#include "client/sales/HeaderNavigation.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360View.h"
+#include "platform/ui/Interaction.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace sales_test {
+
+// Types `text` into the widget that has the focus.
+inline void TypeKeys(const std::string& text) {
+  nuvo_test::TypeText(QApplication::focusWidget(), text);
+  nuvo_test::ProcessEvents();
+}
+
+// Types `text` a character at a time, each into the widget that has the focus by then (a cell
+// that commits on its own moves the focus while the clerk types on).
+inline void TypeEachKey(const std::string& text) {
+  for (const QChar c : QString::fromStdString(text))
+    TypeKeys(QString(c).toStdString());
+}
+
+inline void PressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, mods);
+  nuvo_test::ProcessEvents();
+}
+
+// Enters header item `item` as a click on its field does.
+inline void EnterHeaderItem(j6360::CJ6360View& view, int32_t item) {
+  view.inputOrder().curItem = item;
+  view.headerNavigation().EnterHeaderField();
+  nuvo_test::ProcessEvents();
+}
+
+// The boxes shown, in order, each as the number of `known` whose text it shows, `none` for a
+// text of none of them.
+inline std::vector<int32_t> MessageNumbers(const std::vector<ui::MessageBoxRequest>& boxes,
+                                           const std::vector<int32_t>& known, int32_t none = 0) {
+  std::vector<int32_t> numbers;
+  for (const auto& box : boxes) {
+    int32_t found = none;
+    for (const int32_t n : known)
+      if (box.text == nuvclient::CUtility::LoadMessageText(n))
+        found = n;
+    numbers.push_back(found);
+  }
+  return numbers;
+}
+
+// The texts of the boxes shown, in order.
+inline std::vector<std::string> BoxTexts(const std::vector<ui::MessageBoxRequest>& boxes) {
+  std::vector<std::string> texts;
+  for (const auto& box : boxes)
+    texts.push_back(box.text);
+  return texts;
+}
+
+}  // namespace sales_test
