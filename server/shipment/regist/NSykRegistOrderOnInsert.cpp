@@ -180,7 +180,15 @@ void Renumber(const ShipmentCall& call, const OrderBooking& booking, int32_t ord
       all.WriteBack(id, booking.programClass, booking.vendorType);
     }
   }
-  if (!recompute || all.empty())
+  if (recompute)
+    RemakeOrderTaxLines(call, booking, all, orderId, orderHeader);
+}
+
+}  // namespace
+
+void RemakeOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, OrderLines& all,
+                         int32_t orderId, ado::Recordset& orderHeader) {
+  if (all.empty())
     return;
   for (const int32_t id : all.ids()) {
     if (Short(all.Working(id), "NJucdMkbn") == kTaxLine)
@@ -193,8 +201,6 @@ void Renumber(const ShipmentCall& call, const OrderBooking& booking, int32_t ord
   orderHeader.MoveFirst();
   RegenerateOrderTaxLines(call, booking.programClass, booking.vendorType, orderHeader, *rows);
 }
-
-}  // namespace
 
 bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
                           ado::Recordset& lines, ado::Recordset& changes) {

@@ -17,6 +17,8 @@ struct ShipmentCall;
 
 namespace regist {
 
+class OrderLines;
+
 struct OrderBooking {
   std::string_view programClass;
   int16_t vendorType = 0;
@@ -37,6 +39,13 @@ com::HRESULT UpdateOrderOnInsert(const ShipmentCall& call, const OrderBooking& b
 // approved order, and for a left-out line other unreflected slips use.
 bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
                           ado::Recordset& lines, ado::Recordset& changes);
+
+// The order's tax lines made again from its lines as they now stand: the tax lines among `all`
+// (the order's lines as read) deleted, the rest read again and handed to
+// RegenerateOrderTaxLines with the booking's program class and vendor type. Nothing for an
+// order without lines.
+void RemakeOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, OrderLines& all,
+                         int32_t orderId, ado::Recordset& orderHeader);
 
 }  // namespace regist
 }  // namespace nuvnsykregist

@@ -96,23 +96,6 @@ ado::RecordsetPtr StoredLines(const ShipmentCall& call, int32_t shipmentId) {
       .Open(call.userContext, 3, 3, 3);
 }
 
-void RegenerateTaxLines(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
-                        ado::Recordset& orderHeader) {
-  OrderLines all(call, orderId, false);
-  if (all.empty())
-    return;
-  for (const int32_t id : all.ids()) {
-    if (Short(all.Working(id), "NJucdMkbn") == kTaxLine)
-      all.Delete(id);
-  }
-  OrderLines remaining(call, orderId, false);
-  const ado::RecordsetPtr rows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
-  for (const int32_t id : remaining.ids())
-    AppendChange(*rows, remaining.Working(id), Money(remaining.Working(id), "NJucdSuryo"));
-  orderHeader.MoveFirst();
-  RegenerateOrderTaxLines(call, booking.programClass, booking.vendorType, orderHeader, *rows);
-}
-
 }  // namespace
 
 bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
@@ -159,8 +142,10 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
     else if (goods)
       AppendChange(changed, t, moved);
   }
-  if (r.recompute)
-    RegenerateTaxLines(call, booking, orderId, *orderHeader);
+  if (r.recompute) {
+    OrderLines all(call, orderId, false);
+    RemakeOrderTaxLines(call, booking, all, orderId, *orderHeader);
+  }
   return r.recompute;
 }
 
