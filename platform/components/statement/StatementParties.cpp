@@ -20,7 +20,36 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
+// from <= column <= to, a bound of 0 left open.
+void AddRange(database::ConditionQuery& query, const database::Column& column, int32_t from,
+              int32_t to) {
+  if (from != 0)
+    query.Compare(column, false, Op::GreaterOrEqual, com::Variant(from));
+  if (to != 0)
+    query.Compare(column, false, Op::LessOrEqual, com::Variant(to));
+}
+
 }  // namespace
+
+const database::Column& ColumnOf(const database::TableDefinition& table, std::string_view name) {
+  const database::Column* column = table.FindColumn(name);
+  if (column == nullptr)
+    ThrowFailure(com::E_FAIL, "No column " + std::string(name) + " in " + table.name);
+  return *column;
+}
+
+com::Currency Amount(const com::Variant& value) {
+  return value.vt() == com::VT_CY ? value.cy() : com::Currency();
+}
+
+void ChooseSlipHeaders(database::ConditionQuery& query, const database::TableDefinition& table,
+                       int16_t kind, bool trade, int32_t start, int32_t end) {
+  query.Compare(ColumnOf(table, "NDfhDkbn"), false, Op::Equal, com::Variant(kind));
+  if (trade)
+    query.Compare(ColumnOf(table, "NDfhDenku"), false, Op::Equal, com::Variant(int16_t{0}));
+  query.Compare(ColumnOf(table, "NDfhConditionClass"), false, Op::Equal, com::Variant(int16_t{1}));
+  AddRange(query, ColumnOf(table, trade ? "NDfhYmd2" : "NDfhYmd1"), start, end);
+}
 
 const StatementSide& SideOf(int32_t dkbn) {
   return dkbn == 2 ? kCustomers : kSuppliers;

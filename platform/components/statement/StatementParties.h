@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
 
 namespace database {
+class ConditionQuery;
 struct Column;
 struct TableDefinition;
 }  // namespace database
@@ -71,6 +74,18 @@ ado::RecordsetPtr ChosenBillingParties(const StatementSide& side, const PartyCho
 
 // The parties whose version valid at `date` is billed to one of `billingParties`: party OldID to
 // billing party OldID.
+// The column `name` of `table`; E_FAIL when the table has none.
+const database::Column& ColumnOf(const database::TableDefinition& table, std::string_view name);
+
+// A stored amount; NULL adds nothing, as SUM leaves it out.
+com::Currency Amount(const com::Variant& value);
+
+// Narrows `query` on a slip header table to the live headers of `kind` dated from `start` to
+// `end` (a bound of 0 left open; a reversed range selects nothing): a trade slip (sales,
+// purchases) by its billing date (NDfhYmd2) and of slip class 0, a money slip by its date.
+void ChooseSlipHeaders(database::ConditionQuery& query, const database::TableDefinition& table,
+                       int16_t kind, bool trade, int32_t start, int32_t end);
+
 std::map<int32_t, int32_t> PartiesBilledTo(const StatementSide& side,
                                            const std::vector<int32_t>& billingParties,
                                            int32_t date);

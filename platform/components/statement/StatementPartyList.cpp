@@ -37,11 +37,6 @@ struct Balances {
   Currency zan1, zan2;
 };
 
-// A stored amount; NULL adds nothing, as SUM leaves it out.
-Currency Amount(const Variant& value) {
-  return value.vt() == com::VT_CY ? value.cy() : Currency();
-}
-
 // An integer column; NULL matches no comparison.
 bool Integer(const Variant& value, int32_t& out) {
   if (value.vt() == com::VT_I2) {
@@ -53,13 +48,6 @@ bool Integer(const Variant& value, int32_t& out) {
     return true;
   }
   return false;
-}
-
-const database::Column& ColumnOf(const database::TableDefinition& table, std::string_view name) {
-  const database::Column* column = table.FindColumn(name);
-  if (column == nullptr)
-    throw com::ComError(com::E_FAIL, "No column " + std::string(name) + " in " + table.name);
-  return *column;
 }
 
 // One slip header of kind `kind` in `tableName`, added to its billing party's sums. A trade slip

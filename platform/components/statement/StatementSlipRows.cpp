@@ -92,22 +92,6 @@ std::string TextOf(const Variant& value) {
   return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
 }
 
-const database::Column& ColumnOf(const database::TableDefinition& table, std::string_view name) {
-  const database::Column* column = table.FindColumn(name);
-  if (column == nullptr)
-    ThrowFailure(com::E_FAIL, "No column " + std::string(name) + " in " + table.name);
-  return *column;
-}
-
-// from <= column <= to, a bound of 0 left open.
-void AddRange(database::ConditionQuery& query, const database::Column& column, int32_t from,
-              int32_t to) {
-  if (from != 0)
-    query.Compare(column, false, Op::GreaterOrEqual, Variant(from));
-  if (to != 0)
-    query.Compare(column, false, Op::LessOrEqual, Variant(to));
-}
-
 // The chosen billing parties: OldID to its ID and code.
 std::map<int32_t, BillingParty> BillingParties(const SlipChoice& c, const PartyChoice& choice) {
   const StatementSide& side = *c.side;
@@ -152,11 +136,7 @@ void ReadHeaders(const database::TableDefinition& table, int16_t kind, bool trad
                  const SlipChoice& c, const std::map<int32_t, PartyOfSlip>& parties,
                  std::map<int32_t, std::vector<Variant>>& headers) {
   database::ConditionQuery query(table);
-  query.Compare(ColumnOf(table, "NDfhDkbn"), false, Op::Equal, Variant(kind));
-  if (trade)
-    query.Compare(ColumnOf(table, "NDfhDenku"), false, Op::Equal, Variant(int16_t{0}));
-  query.Compare(ColumnOf(table, "NDfhConditionClass"), false, Op::Equal, Variant(int16_t{1}));
-  AddRange(query, ColumnOf(table, trade ? "NDfhYmd2" : "NDfhYmd1"), c.start, c.end);
+  ChooseSlipHeaders(query, table, kind, trade, c.start, c.end);
   for (const auto& [oldId, party] : parties)
     query.OneOf(ColumnOf(table, "NDfhLink1OldID"), false, Variant(oldId));
   auto session = database::Database::ThreadSession();

@@ -49,18 +49,6 @@ std::optional<int16_t> Short(const Variant& value) {
   return std::nullopt;
 }
 
-// A stored amount; NULL adds nothing, as SUM leaves it out.
-Currency Amount(const Variant& value) {
-  return value.vt() == com::VT_CY ? value.cy() : Currency();
-}
-
-const database::Column& ColumnOf(const database::TableDefinition& table, std::string_view name) {
-  const database::Column* column = table.FindColumn(name);
-  if (column == nullptr)
-    throw com::ComError(com::E_FAIL, "No column " + std::string(name) + " in " + table.name);
-  return *column;
-}
-
 // The last character of a text (RIGHT( text, 1 )).
 std::string LastCharacter(const std::string& text) {
   size_t start = text.size();
@@ -70,15 +58,6 @@ std::string LastCharacter(const std::string& text) {
       break;
   }
   return text.substr(start);
-}
-
-// from <= column <= to, a bound of 0 left open; a reversed range selects nothing.
-void AddRange(database::ConditionQuery& query, const database::Column& column, int32_t from,
-              int32_t to) {
-  if (from != 0)
-    query.Compare(column, false, Op::GreaterOrEqual, Variant(from));
-  if (to != 0)
-    query.Compare(column, false, Op::LessOrEqual, Variant(to));
 }
 
 struct Period {
@@ -91,11 +70,7 @@ void ReadHeaders(const database::TableDefinition& table, int16_t kind, bool trad
                  const Period& period, const std::map<int32_t, int32_t>& parties,
                  std::map<int32_t, Header>& headers) {
   database::ConditionQuery query(table);
-  query.Compare(ColumnOf(table, "NDfhDkbn"), false, Op::Equal, Variant(kind));
-  if (trade)
-    query.Compare(ColumnOf(table, "NDfhDenku"), false, Op::Equal, Variant(int16_t{0}));
-  query.Compare(ColumnOf(table, "NDfhConditionClass"), false, Op::Equal, Variant(int16_t{1}));
-  AddRange(query, ColumnOf(table, trade ? "NDfhYmd2" : "NDfhYmd1"), period.start, period.end);
+  ChooseSlipHeaders(query, table, kind, trade, period.start, period.end);
   for (const auto& [party, billing] : parties)
     query.OneOf(ColumnOf(table, "NDfhLink1OldID"), false, Variant(party));
   auto session = database::Database::ThreadSession();
