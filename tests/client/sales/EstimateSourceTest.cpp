@@ -11,6 +11,7 @@
 #include "platform/components/interfaces/EstimateInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Interaction.h"
+#include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesSiteFixture.h"
 #include "tests/client/sales/SourceSlipRows.h"
 #include "tests/support/UiTestSupport.h"
@@ -67,11 +68,7 @@ class EstimateSourceTest : public sales_test::SalesSiteFixture {
     ASSERT_TRUE(doc.LoadTaxRates());
     auto& header = doc.working().header;
     header.NDfhYmd1 = header.NDfhYmd2 = 20240215;
-    header.NDfhLink1OldID = sample::kCustomerTokyo;
-    header.NDfhNTmsmTcd.AssignUtf8("C001");
-    header.NDfhTanOldID = sample::kEmployeeYamada;
-    header.NDfhBmnOldID = sample::kDepartmentSales;
-    header.NDfhTax = 1;
+    sales_test::PutCustomerC001(header);
     header.NDfhNMithID = estimate;
     doc.SaveSlip();
   }

@@ -1,8 +1,10 @@
-// The clerk's hands on the open sales slip form: keys sent to the widget that has the focus, a
-// header item entered as a click on its field enters it, and the message boxes the form showed
-// read back as their message numbers or texts. Each step handles the events it posts before the
-// next one.
+// The clerk's hands and eyes on the open sales slip form: keys sent to the widget that has the
+// focus, a header item or a grid cell entered as a click on it enters it, the grid's cells read
+// back, and the message boxes the form showed read back as their message numbers or texts. Each
+// step handles the events it posts before the next one.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QString>
@@ -12,10 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
+#include "client/sales/CellMoves.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360View.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
 #include "platform/ui/Interaction.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -44,6 +50,42 @@ inline void EnterHeaderItem(j6360::CJ6360View& view, int32_t item) {
   view.inputOrder().curItem = item;
   view.headerNavigation().EnterHeaderField();
   nuvo_test::ProcessEvents();
+}
+
+// Puts the input on cell `key` of `row` of the detail grid, as a click on the cell does.
+inline void EnterGridCell(j6360::CJ6360View& view, const char* key, int32_t row) {
+  nuvclient::CNuvTbl2& grid = *view.detailGrid();
+  grid.SetFocus();
+  nuvo_test::ProcessEvents();
+  ASSERT_TRUE(grid.SetCurCell(0, key, row));
+  view.cellMoves().curColumn = key;
+  view.cellMoves().curRow = row;
+  nuvo_test::ProcessEvents();
+}
+
+// Cell `key` of `row` as text; "" when it is empty or holds no text.
+inline std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
+  com::Variant text;
+  const com::Variant value = grid.GetCellValue(0, key, row);
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
+    return "";
+  return text.bstr();
+}
+
+// Cell `key` of `row` as a number; 0 when it is empty or holds none.
+inline com::Currency CellNumber(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
+  com::Variant number;
+  const com::Variant value = grid.GetCellValue(0, key, row);
+  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
+    return {};
+  return number.cy();
+}
+
+// The grid's current cell as "KEY@row".
+inline std::string CurrentCell(nuvclient::CNuvTbl2& grid) {
+  int32_t row = -1;
+  const std::string key = grid.GetCurCell(&row, nullptr);
+  return key + "@" + std::to_string(row);
 }
 
 // The boxes shown, in order, each as the number of `known` whose text it shows, `none` for a

@@ -83,13 +83,7 @@ using sales_test::ModalSteps;
 using sales_test::Press;
 using sales_test::TakeFirst;
 
-std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
-  com::Variant text;
-  const com::Variant value = grid.GetCellValue(0, key, row);
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return "";
-  return text.bstr();
-}
+using sales_test::CellText;
 
 class FormSlipCommandsTest : public sales_test::SalesFormFixture<> {
  protected:

@@ -21,6 +21,17 @@ struct GoodsLine {
   const char* taxCode = "10";
 };
 
+// The header as the header entry leaves it for customer C001: clerk Yamada of the sales
+// department, tax per line.
+inline void PutCustomerC001(j6360::SalesSlipHeader& header) {
+  namespace sample = components::sample;
+  header.NDfhLink1OldID = sample::kCustomerTokyo;
+  header.NDfhNTmsmTcd.AssignUtf8("C001");
+  header.NDfhTanOldID = sample::kEmployeeYamada;
+  header.NDfhBmnOldID = sample::kDepartmentSales;
+  header.NDfhTax = 1;
+}
+
 inline void PutGoodsLine(j6360::CJ6360Doc& doc, int n, const GoodsLine& goods) {
   using com::Currency;
   j6360::SalesSlipLine* line = doc.GetRowPtr(n);

@@ -44,11 +44,7 @@ namespace {
 using nuvo_test::ProcessEvents;
 
 std::string CellText(nuvclient::CNuvTbl2* grid, const char* key) {
-  com::Variant text;
-  const com::Variant value = grid->GetCellValue(0, key, 0);
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return "";
-  return text.bstr();
+  return sales_test::CellText(*grid, key, 0);
 }
 
 class HeaderEntryTest : public sales_test::SalesFormFixture<> {

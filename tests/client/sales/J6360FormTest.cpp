@@ -49,13 +49,7 @@ std::string FormPicture(const std::string& name) {
   return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
 }
 
-std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
-  com::Variant text;
-  const com::Variant value = grid.GetCellValue(0, key, row);
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return "";
-  return text.bstr();
-}
+using sales_test::CellText;
 
 class J6360FormTest : public sales_test::SalesFormFixture<> {
  protected:

@@ -28,6 +28,7 @@
 #include "platform/ui/controls/GridStyles.h"
 #include "platform/win/Registry.h"
 #include "tests/client/sales/FormKeys.h"
+#include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -70,11 +71,7 @@ class LineCellsTest : public sales_test::SalesFormFixture<> {
     view_->ShowDefaultDates(kDate);
     auto& header = doc_->working().header;
     header.NDfhInputDate = kDate;
-    header.NDfhLink1OldID = sample::kCustomerTokyo;
-    header.NDfhNTmsmTcd.AssignUtf8("C001");
-    header.NDfhTanOldID = sample::kEmployeeYamada;
-    header.NDfhBmnOldID = sample::kDepartmentSales;
-    header.NDfhTax = 1;
+    sales_test::PutCustomerC001(header);
     view_->ShowRows(-1);
     answers.boxes.clear();
   }
@@ -91,33 +88,16 @@ class LineCellsTest : public sales_test::SalesFormFixture<> {
   void Key(Qt::Key key) { sales_test::PressKey(key); }
   // Types `text` into cell `key` of `row` and commits it with Enter.
   void Enter(const char* key, int32_t row, const std::string& text) {
-    grid_->SetFocus();
-    ProcessEvents();
-    ASSERT_TRUE(grid_->SetCurCell(0, key, row));
-    view_->cellMoves().curColumn = key;
-    view_->cellMoves().curRow = row;
-    ProcessEvents();
+    sales_test::EnterGridCell(*view_, key, row);
     Type(text);
     Key(Qt::Key_Return);
   }
-  std::string Current() const {
-    int32_t row = -1;
-    const std::string key = grid_->GetCurCell(&row, nullptr);
-    return key + "@" + std::to_string(row);
-  }
+  std::string Current() const { return sales_test::CurrentCell(*grid_); }
   Currency Number(const char* key, int32_t row) const {
-    com::Variant number;
-    const com::Variant value = grid_->GetCellValue(0, key, row);
-    if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-      return {};
-    return number.cy();
+    return sales_test::CellNumber(*grid_, key, row);
   }
   std::string Cell(const char* key, int32_t row) const {
-    com::Variant text;
-    const com::Variant value = grid_->GetCellValue(0, key, row);
-    if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-      return "";
-    return text.bstr();
+    return sales_test::CellText(*grid_, key, row);
   }
   int32_t ColumnAttr(const char* key, int32_t attr) const {
     return grid_->GetCellAttr(0, key, attr, -1).ToI4();

@@ -31,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/MdiFrame.h"
 #include "tests/client/sales/FormKeys.h"
+#include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
@@ -58,11 +59,7 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
     view_->ShowDefaultDates(kDate);
     auto& header = doc_->working().header;
     header.NDfhInputDate = kDate;
-    header.NDfhLink1OldID = sample::kCustomerTokyo;
-    header.NDfhNTmsmTcd.AssignUtf8("C001");
-    header.NDfhTanOldID = sample::kEmployeeYamada;
-    header.NDfhBmnOldID = sample::kDepartmentSales;
-    header.NDfhTax = 1;
+    sales_test::PutCustomerC001(header);
     view_->ShowRows(-1);
   }
 
@@ -71,14 +68,7 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     sales_test::PressKey(key, mods);
   }
-  void EnterCell(const char* key, int32_t row) {
-    grid_->SetFocus();
-    ProcessEvents();
-    ASSERT_TRUE(grid_->SetCurCell(0, key, row));
-    view_->cellMoves().curColumn = key;
-    view_->cellMoves().curRow = row;
-    ProcessEvents();
-  }
+  void EnterCell(const char* key, int32_t row) { sales_test::EnterGridCell(*view_, key, row); }
   // Types `text` into cell `key` of `row` and commits it with Enter.
   void TypeCell(const char* key, int32_t row, const std::string& text) {
     EnterCell(key, row);
@@ -92,24 +82,12 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
     Type(text);
     Key(Qt::Key_Return);
   }
-  std::string Current() const {
-    int32_t row = -1;
-    const std::string key = grid_->GetCurCell(&row, nullptr);
-    return key + "@" + std::to_string(row);
-  }
+  std::string Current() const { return sales_test::CurrentCell(*grid_); }
   std::string Cell(const char* key, int32_t row) const {
-    com::Variant text;
-    const com::Variant value = grid_->GetCellValue(0, key, row);
-    if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-      return "";
-    return text.bstr();
+    return sales_test::CellText(*grid_, key, row);
   }
   Currency Number(const char* key, int32_t row) const {
-    com::Variant number;
-    const com::Variant value = grid_->GetCellValue(0, key, row);
-    if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-      return {};
-    return number.cy();
+    return sales_test::CellNumber(*grid_, key, row);
   }
   // The message numbers of the boxes shown, in order (0 for a text of no known number).
   std::vector<int32_t> Messages() const {

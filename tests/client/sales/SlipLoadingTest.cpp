@@ -50,11 +50,7 @@ class SlipLoadingTest : public sales_test::SalesSiteFixture {
     Prepare(doc);
     auto& header = doc.working().header;
     header.NDfhYmd1 = header.NDfhYmd2 = header.NDfhInputDate = 20240515;
-    header.NDfhLink1OldID = sample::kCustomerTokyo;
-    header.NDfhNTmsmTcd.AssignUtf8("C001");
-    header.NDfhTanOldID = sample::kEmployeeYamada;
-    header.NDfhBmnOldID = sample::kDepartmentSales;
-    header.NDfhTax = 1;
+    sales_test::PutCustomerC001(header);
     header.NDfhTekmei.AssignUtf8("摘要 " + std::to_string(quantity));
     Line(doc, 0, sample::kProductNotebook, "P006", quantity, price, "0.1", "10");
     Line(doc, 3, sample::kProductTea, "P002", quantity + 1, 120, "0.08", "18");
