@@ -34,11 +34,7 @@ std::string MakeEstimateSummaryQuery(const ConditionReader& condition) {
   builder.SetCustomerSide(1);
   builder.SetStdDate(condition.ReadConditionNumber(kEndDate));
   builder.BuildJoinCatalogue();
-  const KeyColumns k1 = ReadKeyColumns(builder, condition, kKey1);
-  const KeyColumns k2 = ReadKeyColumns(builder, condition, kKey2);
-  const KeyColumns k3 = ReadKeyColumns(builder, condition, kKeyList);
-  const std::string selectList =
-      CQCraftman::Format(kRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code);
+  const std::string selectList = ReadSummaryKeys(builder, condition, kKeyList).Rows(kRows);
   const std::vector<int16_t> states = ReadSwitchedCodes(condition, kEstimateStateSwitches);
 
   builder.BuildSelectHead(selectList);

@@ -29,15 +29,8 @@ constexpr char kTotals[] =
 
 std::string MakeHShipmentSummaryQuery(const ConditionReader& condition) {
   CNSykQCraftman builder;
-  builder.SetCustomerSide(1);
-  builder.SetStdDate(condition.ReadConditionNumber(kEndDate));
-  builder.BuildJoinCatalogue();
-  builder.AddSlipKind(25);
-  const KeyColumns k1 = ReadKeyColumns(builder, condition, kKey1);
-  const KeyColumns k2 = ReadKeyColumns(builder, condition, kKey2);
-  const KeyColumns k3 = ReadKeyColumns(builder, condition, kKey3);
-  const std::string selectList =
-      CQCraftman::Format(kRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code);
+  SetUpSummary(builder, condition, 1, 25);
+  const std::string selectList = ReadSummaryKeys(builder, condition).Rows(kRows);
 
   builder.BuildSelectFrom(selectList, {1});
   builder.AddQualifiedShortInList(kConnectorAnd, "DITL", "NSykdMkbn", {0, 1, 2, 3});

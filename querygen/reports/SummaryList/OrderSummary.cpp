@@ -78,24 +78,15 @@ struct OrderList {
 constexpr OrderList kReceive{1, 80, key::kCustomer, kReceiveRows, kReceiveTotals, false};
 constexpr OrderList kOrder{0, 85, key::kSupplier, kOrderRows, kOrderTotals, true};
 
-std::string FormatRows(const OrderList& list, const KeyColumns& k1, const KeyColumns& k2,
-                       const KeyColumns& k3) {
+std::string FormatRows(const OrderList& list, const SummaryKeys& keys) {
   // The two templates are distinct literals so that each is checked against its arguments.
-  return list.bySubject
-             ? CQCraftman::Format(kOrderRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code)
-             : CQCraftman::Format(kReceiveRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code);
+  return list.bySubject ? keys.Rows(kOrderRows) : keys.Rows(kReceiveRows);
 }
 
 std::string MakeOrderListQuery(const OrderList& list, const ConditionReader& condition) {
   CNJucQCraftman builder;
-  builder.SetCustomerSide(list.customerSide);
-  builder.SetStdDate(condition.ReadConditionNumber(kEndDate));
-  builder.BuildJoinCatalogue();
-  builder.AddSlipKind(list.slipKind);
-  const KeyColumns k1 = ReadKeyColumns(builder, condition, kKey1);
-  const KeyColumns k2 = ReadKeyColumns(builder, condition, kKey2);
-  const KeyColumns k3 = ReadKeyColumns(builder, condition, kKey3);
-  const std::string selectList = FormatRows(list, k1, k2, k3);
+  SetUpSummary(builder, condition, list.customerSide, list.slipKind);
+  const std::string selectList = FormatRows(list, ReadSummaryKeys(builder, condition));
   const std::vector<int16_t> subjects =
       list.bySubject ? ReadSwitchedCodes(condition, kOrderSubjectSwitches) : std::vector<int16_t>{};
 

@@ -142,13 +142,10 @@ void AddJoinsAndRanges(CNDfQCraftman& builder, const ConditionReader& condition,
 std::string MakeSalesSummaryQuery(const ConditionReader& condition) {
   CNDfQCraftman builder;
   SetUp(builder, condition, 1, "sh_customertotal", 50);
-  const KeyColumns k1 = ReadKeyColumns(builder, condition, kKey1);
-  const KeyColumns k2 = ReadKeyColumns(builder, condition, kKey2);
-  const KeyColumns k3 = ReadKeyColumns(builder, condition, kKey3);
+  const SummaryKeys keys = ReadSummaryKeys(builder, condition);
   const std::string_view t = InnerTaxDeduction(condition);
   const std::string selectList =
-      CQCraftman::Format(kSalesRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code) +
-      CQCraftman::Format(kSalesAmounts, t, t, t, t, t, t);
+      keys.Rows(kSalesRows) + CQCraftman::Format(kSalesAmounts, t, t, t, t, t, t);
   const std::string classCondition =
       MakeSalesClassCondition(ReadSwitchedCodes(condition, kSalesClasses));
 
@@ -180,13 +177,10 @@ std::string MakeSalesSummaryQuery(const ConditionReader& condition) {
 std::string MakePurchaseSummaryQuery(const ConditionReader& condition) {
   CNDfQCraftman builder;
   SetUp(builder, condition, 0, "sh_vendortotal", 10);
-  const KeyColumns k1 = ReadKeyColumns(builder, condition, kKey1);
-  const KeyColumns k2 = ReadKeyColumns(builder, condition, kKey2);
-  const KeyColumns k3 = ReadKeyColumns(builder, condition, kKey3);
+  const SummaryKeys keys = ReadSummaryKeys(builder, condition);
   const std::string_view t = InnerTaxDeduction(condition);
   const std::string selectList =
-      CQCraftman::Format(kPurchaseRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code) +
-      CQCraftman::Format(kPurchaseAmounts, t, t, t, t, t, t);
+      keys.Rows(kPurchaseRows) + CQCraftman::Format(kPurchaseAmounts, t, t, t, t, t, t);
   const std::vector<int16_t> classes = ReadSwitchedCodes(condition, kPurchaseClasses);
 
   builder.BuildSelectFrom(selectList, 0, {1});

@@ -25,6 +25,7 @@
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/ReportKeys.h"
 #include "querygen/builder/SlipQCraftman.h"
+#include "querygen/builder/TextFormat.h"
 
 namespace qgen::summary {
 
@@ -46,6 +47,23 @@ inline constexpr char kKeyGrouping[] =
 // The range rule of the lists over the sales-family slips (AppendKeyRanges).
 inline constexpr KeyRangeRule kSalesSlipRanges{.projectGroups = true,
                                                .equalityForEqualBounds = true};
+
+// The columns of a summary's three keys, read from their fields in order.
+struct SummaryKeys {
+  KeyColumns k1, k2, k3;
+
+  using RowsFormat =
+      FormatFor<std::string, std::string, std::string, std::string, std::string, std::string>;
+  // `rows`, a format with six %s, filled with the keys' ID and code columns in order.
+  std::string Rows(RowsFormat rows) const;
+};
+SummaryKeys ReadSummaryKeys(const CSlipQCraftman& builder, const ConditionReader& condition,
+                            std::string_view third = kKey3);
+
+// Sets `builder` up for a summary of one slip kind: the side, the reference date (sh_enddate),
+// the join catalogue and the kind, in this order.
+void SetUpSummary(CSlipQCraftman& builder, const ConditionReader& condition, int32_t customerSide,
+                  int16_t slipKind);
 
 // The slip-date window on HEAD.column from sh_startdate to sh_enddate (read in this order: end,
 // start), continuing the ON clause; both dates 0 add nothing.
