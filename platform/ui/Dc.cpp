@@ -296,29 +296,31 @@ bool CDC::LineTo(int32_t x, int32_t y) {
   return true;
 }
 
-bool CDC::Rectangle(const CRect& rect) {
-  if (!impl_->CanDraw() || rect.IsRectEmpty())
+namespace {
+
+// A shape drawn with the pen and filled with the brush inside `rect`, whose right and bottom
+// edges are outside it; false when there is nothing to draw on or the rectangle is empty.
+template <class Impl, class Draw>
+bool DrawShape(Impl& impl, const CRect& rect, Draw draw) {
+  if (!impl.CanDraw() || rect.IsRectEmpty())
     return false;
-  QPainter& p = *impl_->painter;
+  QPainter& p = *impl.painter;
   p.save();
-  p.setPen(impl_->Pen());
-  p.setBrush(impl_->Brush());
-  // The outline lies inside the rectangle, whose right and bottom edges are outside it.
-  p.drawRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+  p.setPen(impl.Pen());
+  p.setBrush(impl.Brush());
+  draw(p, QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
   p.restore();
   return true;
 }
 
+}  // namespace
+
+bool CDC::Rectangle(const CRect& rect) {
+  return DrawShape(*impl_, rect, [](QPainter& p, const QRect& inside) { p.drawRect(inside); });
+}
+
 bool CDC::Ellipse(const CRect& rect) {
-  if (!impl_->CanDraw() || rect.IsRectEmpty())
-    return false;
-  QPainter& p = *impl_->painter;
-  p.save();
-  p.setPen(impl_->Pen());
-  p.setBrush(impl_->Brush());
-  p.drawEllipse(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
-  p.restore();
-  return true;
+  return DrawShape(*impl_, rect, [](QPainter& p, const QRect& inside) { p.drawEllipse(inside); });
 }
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF color) {

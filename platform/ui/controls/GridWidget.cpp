@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -914,6 +915,17 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
     if (!model_.Current())
       return MakerControlWidget::keyPressEvent(e);
   }
+  // The arrows and the page keys move the current cell.
+  static constexpr std::pair<int, Step> kMoves[] = {
+      {Qt::Key_Right, Step::kNext},    {Qt::Key_Left, Step::kPrevious},
+      {Qt::Key_Up, Step::kUp},         {Qt::Key_Down, Step::kDown},
+      {Qt::Key_PageUp, Step::kPageUp}, {Qt::Key_PageDown, Step::kPageDown}};
+  for (const auto& [key, step] : kMoves) {
+    if (e->key() == key) {
+      MoveBy(step, vk);
+      return;
+    }
+  }
   const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
   switch (e->key()) {
     case Qt::Key_Tab:
@@ -930,24 +942,6 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       MoveBy(shift ? Step::kPrevious : Step::kNext, vk);
-      return;
-    case Qt::Key_Right:
-      MoveBy(Step::kNext, vk);
-      return;
-    case Qt::Key_Left:
-      MoveBy(Step::kPrevious, vk);
-      return;
-    case Qt::Key_Up:
-      MoveBy(Step::kUp, vk);
-      return;
-    case Qt::Key_Down:
-      MoveBy(Step::kDown, vk);
-      return;
-    case Qt::Key_PageUp:
-      MoveBy(Step::kPageUp, vk);
-      return;
-    case Qt::Key_PageDown:
-      MoveBy(Step::kPageDown, vk);
       return;
     case Qt::Key_F2:
       OpenEditor({});
