@@ -23,6 +23,10 @@ inline constexpr int16_t kShipmentSlip = 25;
 inline constexpr int16_t kSalesSlip = 50;
 inline constexpr int16_t kOrderReceivedSlip = 80;
 
+// Line kinds (NSykdMkbn, NJucdMkbn): a goods line, and a line that only carries tax.
+inline constexpr int16_t kGoodsLine = 0;
+inline constexpr int16_t kTaxLine = 7;
+
 struct ShipmentCall {
   const std::string& userContext;
   CNSykRegistBase& base;

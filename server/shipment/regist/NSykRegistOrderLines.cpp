@@ -70,6 +70,15 @@ void OrderLines::Delete(int32_t lineId) {
       writer_->DeleteRecords(call_.userContext, database::kTableNJucd, key.get()));
 }
 
+ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId) {
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+  return framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
+      .Equal("NSykdNHedID", com::Variant(shipmentId))
+      .SortBy("NSykdEda")
+      .Open(call.userContext, 3, 3, 3);
+}
+
 ado::RecordsetPtr ReadOrderHeader(const ShipmentCall& call, int32_t orderId) {
   const auto tables =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);

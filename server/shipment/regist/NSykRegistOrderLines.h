@@ -45,6 +45,13 @@ class OrderLines {
   std::map<int32_t, ado::RecordsetPtr> working_;  // made at first use
 };
 
+// The shipment's stored lines, in NSykdEda order.
+ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId);
+
+// What a shipment may not do to the lines of an approved order.
+inline constexpr std::string_view kTextApprovedOrderLines =
+    "承認済み受注伝票において販売出荷伝票から明細の更新・削除はできません。";
+
 // The order header (kind 80) `orderId`, on its row; an empty recordset when it has none.
 ado::RecordsetPtr ReadOrderHeader(const ShipmentCall& call, int32_t orderId);
 

@@ -23,13 +23,8 @@ using com::Currency;
 using nuvtools::CurrencyAdd;
 using nuvtools::CurrencySubtract;
 
-constexpr int16_t kGoods = 0;
-constexpr int16_t kTaxLine = 7;
-
 constexpr std::string_view kTextLineFinished =
     "出荷処理が終了した受注伝票に対しては出荷できません。";
-constexpr std::string_view kTextApprovedOrderLine =
-    "承認済み受注伝票において販売出荷伝票から明細の更新・削除はできません。";
 
 // What the line delivers after the change (H + R ± the shipped quantity), and whether that is
 // more than ordered (by sign: a return line is over when below its ordered quantity).
@@ -75,8 +70,9 @@ std::string CheckOrderForApproval(const ShipmentCall& call, ado::Recordset& head
     if (direction == kBecomesReflected && Short(o, "NJucdSumiFlg") == 1)
       return std::string(kTextLineFinished);
     const Delivery d = DeliveryOf(lines, o, direction);
-    if ((d.over || Short(lines, "NsykdSiji") == 3) && Short(o, "NJucdMkbn") == kGoods && approved)
-      return std::string(kTextApprovedOrderLine);
+    if ((d.over || Short(lines, "NsykdSiji") == 3) && Short(o, "NJucdMkbn") == kGoodsLine &&
+        approved)
+      return std::string(kTextApprovedOrderLines);
   }
   lines.MoveFirst();
   return {};
@@ -106,7 +102,7 @@ com::HRESULT UpdateOrderOnApproval(const ShipmentCall& call, const OrderBooking&
     ado::Recordset& w = order.Working(id);
     if (direction == kBecomesReflected && Short(w, "NJucdSumiFlg") == 1)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextLineFinished);
-    const bool goods = Short(w, "NJucdMkbn") == kGoods;
+    const bool goods = Short(w, "NJucdMkbn") == kGoodsLine;
     const Delivery d = DeliveryOf(lines, w, direction);
     const Currency openBefore = OpenQuantity(w);
     if (goods) {
@@ -117,7 +113,7 @@ com::HRESULT UpdateOrderOnApproval(const ShipmentCall& call, const OrderBooking&
     }
     if ((d.over || Short(lines, "NsykdSiji") == 3) && goods) {
       if (Long(*orderHeader, "NJuchCheckDate") != 0)
-        call.Refuse(NSYKREG_E_DITL_INFO, kTextApprovedOrderLine);
+        call.Refuse(NSYKREG_E_DITL_INFO, kTextApprovedOrderLines);
       recompute = true;
       const Currency old = Money(w, "NJucdSuryo");
       w.SetValue("NJucdSuryo", com::Variant(d.after));

@@ -26,15 +26,6 @@ using nuvtools::CurrencySubtract;
 constexpr std::string_view kTextOrderCancelled =
     "基となる受注伝票が取消処理されているときは数量の変更、削除はできません。";
 
-ado::RecordsetPtr StoredShipmentLines(const ShipmentCall& call, int32_t shipmentId) {
-  const auto tables =
-      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
-  return framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
-      .Equal("NSykdNHedID", com::Variant(shipmentId))
-      .SortBy("NSykdEda")
-      .Open(call.userContext, 3, 3, 3);
-}
-
 // What the line gives back: its quantity not yet invoiced, in the order line's digits.
 Currency Unsold(const ado::Recordset& s, const ado::Recordset& w) {
   const Currency unsold = CurrencySubtract(
@@ -46,7 +37,7 @@ Currency Unsold(const ado::Recordset& s, const ado::Recordset& w) {
 
 void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
                            int32_t shipmentId, ado::Recordset& changes) {
-  const ado::RecordsetPtr stored = StoredShipmentLines(call, shipmentId);
+  const ado::RecordsetPtr stored = ReadShipmentLines(call, shipmentId);
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (HasRows(*orderHeader) && Long(*orderHeader, "NJuchCloseDate") != 0)
     call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);

@@ -28,11 +28,6 @@ using com::Currency;
 using nuvtools::CurrencyAdd;
 using nuvtools::CurrencySubtract;
 
-constexpr int16_t kGoods = 0;
-constexpr int16_t kTaxLine = 7;
-
-constexpr std::string_view kTextLeftOutOfApproved =
-    "承認済み受注伝票において販売出荷伝票から明細の更新・削除はできません。";
 constexpr std::string_view kTextLineInUse =
     "他の未反映売上・販売出荷伝票で使用されている受注明細を削除することはできません。";
 
@@ -73,7 +68,7 @@ void SetRemainder(const ShipmentCall& call, ado::Recordset& w, bool zero) {
 // for an instruction that does nothing.
 std::optional<Currency> ApplyInstruction(Booking& b, const ado::Recordset& s, ado::Recordset& w) {
   const int16_t instruction = Short(s, "NsykdSiji");
-  const bool goods = Short(w, "NJucdMkbn") == kGoods;
+  const bool goods = Short(w, "NJucdMkbn") == kGoodsLine;
   const Currency shipped = InOrderDigits(s, Money(s, "NSykdSuryo"), w);
   const Currency openBefore = OpenQuantity(w);
   Currency moved;
@@ -143,12 +138,12 @@ bool UsedElsewhere(const ShipmentCall& call, int32_t orderLineId) {
 bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_t id,
               int16_t firstCondition, ado::Recordset& changes) {
   if (Long(b.orderHeader, "NJuchCheckDate") != 0 && firstCondition == 1)
-    b.call.Refuse(NSYKREG_E_DITL_INFO, kTextLeftOutOfApproved);
+    b.call.Refuse(NSYKREG_E_DITL_INFO, kTextApprovedOrderLines);
   if (UsedElsewhere(b.call, id))
     b.call.Refuse(NSYKREG_E_DITL_INFO, kTextLineInUse);
   b.recompute = true;
   ado::Recordset& w = order.Working(id);
-  const bool goods = Short(w, "NJucdMkbn") == kGoods;
+  const bool goods = Short(w, "NJucdMkbn") == kGoodsLine;
   const Currency moved =
       goods ? CurrencySubtract(Money(w, "NJucdSuryo"), Money(w, "NJucdRuikei")) : Currency();
   const bool deleted =

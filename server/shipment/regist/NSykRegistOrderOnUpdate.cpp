@@ -27,9 +27,6 @@ using com::Currency;
 using nuvtools::CurrencyAdd;
 using nuvtools::CurrencySubtract;
 
-constexpr int16_t kGoods = 0;
-constexpr int16_t kTaxLine = 7;
-
 constexpr std::string_view kTextOrderCancelled =
     "基となる受注伝票が取消処理されているときは数量の変更、削除はできません。";
 
@@ -44,7 +41,7 @@ std::map<int32_t, Currency> Shipped(OrderLines& order, ado::Recordset& lines) {
     if (id == 0 || !order.Has(id) || Short(lines, "NSykdMkbn") == kTaxLine)
       continue;
     Currency& sum = shipped[id];
-    if (Short(lines, "NSykdMkbn") == kGoods)
+    if (Short(lines, "NSykdMkbn") == kGoodsLine)
       sum = CurrencyAdd(sum, InOrderDigits(lines, Money(lines, "NSykdSuryo"), order.Working(id)));
   }
   return shipped;
@@ -87,21 +84,12 @@ Currency Move(Reapply& r, ado::Recordset& t, Currency delta) {
   return moved;
 }
 
-ado::RecordsetPtr StoredLines(const ShipmentCall& call, int32_t shipmentId) {
-  const auto tables =
-      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
-  return framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
-      .Equal("NSykdNHedID", com::Variant(shipmentId))
-      .SortBy("NSykdEda")
-      .Open(call.userContext, 3, 3, 3);
-}
-
 }  // namespace
 
 bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
                             int32_t shipmentId, ado::Recordset& lines, ado::Recordset& removed,
                             ado::Recordset& changed) {
-  const ado::RecordsetPtr stored = StoredLines(call, shipmentId);
+  const ado::RecordsetPtr stored = ReadShipmentLines(call, shipmentId);
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (!HasRows(*orderHeader))
     return false;
@@ -118,7 +106,7 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
     if (was == before.end() && is == now.end())
       continue;
     ado::Recordset& t = order.Working(id);
-    const bool goods = Short(t, "NJucdMkbn") == kGoods;
+    const bool goods = Short(t, "NJucdMkbn") == kGoodsLine;
     const Currency delta = CurrencySubtract(is != now.end() ? is->second : Currency(),
                                             was != before.end() ? was->second : Currency());
     if (goods && delta == Currency())
