@@ -38,6 +38,17 @@ const database::Column& ColumnOf(const database::TableDefinition& table, std::st
   return *column;
 }
 
+int32_t Number(const com::Variant& value) {
+  switch (value.vt()) {
+    case com::VT_I2:
+      return value.i2();
+    case com::VT_I4:
+      return value.i4();
+    default:
+      return 0;
+  }
+}
+
 com::Currency Amount(const com::Variant& value) {
   return value.vt() == com::VT_CY ? value.cy() : com::Currency();
 }
@@ -56,15 +67,7 @@ const StatementSide& SideOf(int32_t dkbn) {
 }
 
 int32_t StatementCondition::Number(std::string_view field) const {
-  const com::Variant value = row_.GetValue(field);
-  switch (value.vt()) {
-    case com::VT_I2:
-      return value.i2();
-    case com::VT_I4:
-      return value.i4();
-    default:
-      return 0;
-  }
+  return statement::Number(row_.GetValue(field));
 }
 
 std::string StatementCondition::Text(std::string_view field) const {

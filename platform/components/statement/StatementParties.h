@@ -12,12 +12,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
-
-namespace database {
-class ConditionQuery;
-struct Column;
-struct TableDefinition;
-}  // namespace database
+#include "platform/database/ConditionQuery.h"
 
 namespace components::statement {
 
@@ -79,12 +74,24 @@ const database::Column& ColumnOf(const database::TableDefinition& table, std::st
 
 // A stored amount; NULL adds nothing, as SUM leaves it out.
 com::Currency Amount(const com::Variant& value);
+// A 2- or 4-byte integer, else 0.
+int32_t Number(const com::Variant& value);
 
 // Narrows `query` on a slip header table to the live headers of `kind` dated from `start` to
 // `end` (a bound of 0 left open; a reversed range selects nothing): a trade slip (sales,
 // purchases) by its billing date (NDfhYmd2) and of slip class 0, a money slip by its date.
 void ChooseSlipHeaders(database::ConditionQuery& query, const database::TableDefinition& table,
                        int16_t kind, bool trade, int32_t start, int32_t end);
+// Narrows `query` on a slip line table to the live lines of the slips keyed in `headers` (a map
+// from the slip's id).
+template <class Headers>
+void ChooseSlipLines(database::ConditionQuery& query, const database::TableDefinition& lineTable,
+                     const Headers& headers) {
+  for (const auto& entry : headers)
+    query.OneOf(ColumnOf(lineTable, "NDfNHedID"), false, com::Variant(entry.first));
+  query.Compare(ColumnOf(lineTable, "NDfConditionClass"), false,
+                database::ConditionQuery::Op::Equal, com::Variant(int16_t{1}));
+}
 
 std::map<int32_t, int32_t> PartiesBilledTo(const StatementSide& side,
                                            const std::vector<int32_t>& billingParties,

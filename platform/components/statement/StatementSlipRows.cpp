@@ -77,17 +77,6 @@ struct SlipRow {
   std::vector<Variant> values;
 };
 
-int32_t Number(const Variant& value) {
-  switch (value.vt()) {
-    case com::VT_I2:
-      return value.i2();
-    case com::VT_I4:
-      return value.i4();
-    default:
-      return 0;
-  }
-}
-
 std::string TextOf(const Variant& value) {
   return value.vt() == com::VT_BSTR ? value.bstr() : std::string();
 }
@@ -288,9 +277,7 @@ void AddHalf(int half, const SlipChoice& c, const std::map<int32_t, PartyOfSlip>
     return;
 
   database::ConditionQuery query(lineTable);
-  for (const auto& [id, header] : headers)
-    query.OneOf(ColumnOf(lineTable, "NDfNHedID"), false, Variant(id));
-  query.Compare(ColumnOf(lineTable, "NDfConditionClass"), false, Op::Equal, Variant(int16_t{1}));
+  ChooseSlipLines(query, lineTable, headers);
   auto session = database::Database::ThreadSession();
   database::Statement statement = query.Prepare(*session);
   std::vector<std::vector<Variant>> lines;

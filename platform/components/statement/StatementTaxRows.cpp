@@ -135,9 +135,7 @@ void AddHalf(int half, const StatementSide& side, const Period& period,
   if (headers.empty())
     return;
   database::ConditionQuery query(lineTable);
-  for (const auto& [id, header] : headers)
-    query.OneOf(ColumnOf(lineTable, "NDfNHedID"), false, Variant(id));
-  query.Compare(ColumnOf(lineTable, "NDfConditionClass"), false, Op::Equal, Variant(int16_t{1}));
+  ChooseSlipLines(query, lineTable, headers);
   auto session = database::Database::ThreadSession();
   database::Statement lines = query.Prepare(*session);
   const int slipAt = lineTable.ColumnIndex("NDfNHedID");
