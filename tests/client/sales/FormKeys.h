@@ -52,6 +52,16 @@ inline void EnterHeaderItem(j6360::CJ6360View& view, int32_t item) {
   nuvo_test::ProcessEvents();
 }
 
+// Slip number 7 and customer C001 typed into the header as the clerk types them; the input goes
+// on past the customer.
+inline void TypeSlipNumberAndCustomer(j6360::CJ6360View& view) {
+  view.SetDlgItemText(19101, "7");
+  view.SetDlgItemText(19099, "C001");
+  EnterHeaderItem(view, j6360::kItemCustomer);
+  view.headerNavigation().MoveHeaderItem(1);
+  nuvo_test::ProcessEvents();
+}
+
 // Puts the input on cell `key` of `row` of the detail grid, as a click on the cell does.
 inline void EnterGridCell(j6360::CJ6360View& view, const char* key, int32_t row) {
   nuvclient::CNuvTbl2& grid = *view.detailGrid();

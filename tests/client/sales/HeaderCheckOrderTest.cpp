@@ -67,12 +67,7 @@ class HeaderCheckOrderTest : public sales_test::SalesFormFixture<> {
     // The slip number is typed, so an empty one is refused when the check reaches it.
     view_->headerState().autoNumber = false;
     view_->ShowDefaultDates(kDay);
-    // Slip number 7 and customer C001 typed; the input goes on past the customer.
-    view_->SetDlgItemText(19101, "7");
-    view_->SetDlgItemText(19099, "C001");
-    Enter(j6360::kItemCustomer);
-    nav().MoveHeaderItem(1);
-    ProcessEvents();
+    sales_test::TypeSlipNumberAndCustomer(*view_);
     ASSERT_EQ(header().NDfhLink1OldID, sample::kCustomerTokyo);
     answers.boxes.clear();
   }

@@ -146,11 +146,7 @@ class HeaderReferenceTest : public sales_test::SalesFormFixture<> {
   }
   // Slip number 7 and customer C001 typed; the input goes on to the estimate number.
   void TypeNumberAndCustomer() {
-    view_->SetDlgItemText(19101, "7");
-    view_->SetDlgItemText(19099, "C001");
-    Enter(j6360::kItemCustomer);
-    nav().MoveHeaderItem(1);
-    ProcessEvents();
+    sales_test::TypeSlipNumberAndCustomer(*view_);
     ASSERT_EQ(header().NDfhLink1OldID, sample::kCustomerTokyo);
     ASSERT_EQ(item(), j6360::kItemEstimate);
   }
