@@ -16,8 +16,10 @@ using com::Currency;
 constexpr int32_t kAttrLimit = 0;
 constexpr int32_t kAttrStyle = 1;
 constexpr int32_t kAttrFormat = 2;
-constexpr int32_t kFormats[4] = {0x5000020, 0x5210020, 0x5220020, 0x5240020};
-constexpr int32_t kStockKindFlag = 0x2000000;
+// The formats of 0 to 3 decimals, as the settings and the older grid write them.
+constexpr uint32_t kFormats[4] = {ui::kMoneyFormat, ui::kMoneyFormat | ui::CSEX_DIGIT_1,
+                                  ui::kMoneyFormat | ui::CSEX_DIGIT_2,
+                                  ui::kMoneyFormat | ui::CSEX_DIGIT_3};
 
 com::Variant Text(const auto& field) {
   return com::Variant(field.Utf8());
@@ -27,8 +29,13 @@ com::Variant Text(const auto& field) {
 
 void RowDisplay::SetRowFormats(int32_t row) {
   const SalesSlipLine& line = *doc_.GetRowPtr(row);
-  const auto set = [&](const char* key, int32_t format, const char* limit) {
-    grid_.SetCellAttr(0, key, kAttrFormat, row, com::Variant(format));
+  // The format laid over the cell's own flags: a cell the layout lets stay empty or draws no 0
+  // keeps that, and the limit counts digits as the money input does.
+  const auto set = [&](const char* key, uint32_t format, const char* limit) {
+    const com::Variant current = grid_.GetCellAttr(0, key, kAttrFormat, row);
+    const uint32_t own = current.vt() == com::VT_I4 ? static_cast<uint32_t>(current.ToI4()) : 0;
+    const auto style = static_cast<int32_t>(ui::WithNumberFormat(own, format));
+    grid_.SetCellAttr(0, key, kAttrFormat, row, com::Variant(style));
     if (limit != nullptr)
       grid_.SetCellAttr(0, key, kAttrLimit, row, com::Variant(limit));
   };
@@ -42,13 +49,15 @@ void RowDisplay::SetRowFormats(int32_t row) {
     set("SURYO", kFormats[line.NDfSketa], "9");
   if (line.NDfTketa < 0 || line.NDfTketa > 2)
     return;
-  const int32_t format = kFormats[line.NDfTketa];
-  const int32_t costFormat = format | (line.NDfNSmsmZkbn != 1 ? kStockKindFlag : 0);
+  // The older grid marked the cost and catalogue prices of products without stock (flag
+  // 0x2000000, our "no negative numbers" bit); a cost may be negative on any line, so the mark
+  // changes nothing here.
+  const uint32_t format = kFormats[line.NDfTketa];
   const char* limit = line.NDfTketa == 2 ? "10" : "11";
   set("TANKA", format, limit);
   set("BAITANKA", format, limit);
-  set("GENTANKA", costFormat, limit);
-  set("HKAKAKU", costFormat, "9");
+  set("GENTANKA", format, limit);
+  set("HKAKAKU", format, "9");
 }
 
 void RowDisplay::ShowRowProfit(int32_t row) {

@@ -33,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MdiFrame.h"
+#include "platform/ui/controls/GridLayout.h"
 #include "platform/ui/controls/GridStyles.h"
 #include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
@@ -406,6 +407,41 @@ TEST_F(J6360FormTest, CostColumnsAreKeptBackWithoutTheGrossProfitRightAndKeepThe
       EXPECT_EQ((style & ui::CS_NOSHOW) != 0, right == 0) << key;
       EXPECT_NE(style & ui::CS_RIGHT, 0u) << key;
       EXPECT_EQ(style & ui::CS_REFBUTTON, 0u) << key;
+    }
+  }
+}
+
+// A row's number formats follow its product's decimals and keep what the layout gave the cell
+// beside: the limit counts digits, and a stock product's cost price may still go below 0.
+TEST_F(J6360FormTest, RowFormatsFollowTheProductsDecimalsAndKeepTheLayoutsFlags) {
+  const struct {
+    int16_t kind, quantityDecimals, priceDecimals;
+    int32_t suryo, tanka;
+    const char* priceLimit;
+  } cases[] = {
+      {0, 0, 0, 0, 0, "11"}, {0, 3, 2, 3, 2, "10"}, {0, 1, 1, 1, 1, "11"}, {3, 0, 2, 1, 2, "11"}};
+  for (const auto& c : cases) {
+    doc_->ClearSlip();
+    PutLine(0, 4, 250, 150);
+    j6360::SalesSlipLine* line = doc_->GetRowPtr(0);
+    line->NDfMkbn = c.kind;
+    line->NDfSketa = c.quantityDecimals;
+    line->NDfTketa = c.priceDecimals;
+    line->NDfNSmsmZkbn = 0;
+    ShowSlip(1);
+    SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.priceDecimals));
+    const auto ex = [&](const char* key) {
+      return static_cast<uint32_t>(grid_->GetCellAttr(0, key, ui::kAttrExStyle, 0).i4());
+    };
+    EXPECT_EQ(ui::DecimalsOf(ex("SURYO")), c.suryo);
+    for (const char* key : {"SURYO", "TANKA", "GENTANKA"}) {
+      EXPECT_NE(ex(key) & ui::CSEX_LIMITCOUNT_ABS, 0u) << key;
+      EXPECT_EQ(ex(key) & (ui::CSEX_GEZERO | ui::CSEX_MODE_HANKAKU_ALL), 0u) << key;
+    }
+    if (c.kind != 3) {
+      EXPECT_EQ(ui::DecimalsOf(ex("TANKA")), c.tanka);
+      EXPECT_EQ(ui::DecimalsOf(ex("GENTANKA")), c.tanka);
+      EXPECT_EQ(grid_->GetCellAttr(0, "TANKA", ui::kAttrLimit, 0).i4(), std::stoi(c.priceLimit));
     }
   }
 }
