@@ -1310,11 +1310,7 @@ int CJ6360Doc::LoadLatestMasters() {
   auto slip = std::make_unique<SalesSlip>();
   SlipLoading::Result rows;
   try {
-    // The server answers each line by its number: lines typed on the form carry none yet, and
-    // unnumbered they would all come back onto the first line.
-    auto sent = std::make_unique<SalesSlip>(*working_);
-    NumberLines(sent.get());
-    FetchedSlip latest = SlipServer::LatestMasters(*sent);
+    FetchedSlip latest = SlipServer::LatestMasters(*working_);
     if (std::string refusal = ReadWholeSlip(*latest.header, *latest.detail, *slip, rows);
         !refusal.empty()) {
       ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);

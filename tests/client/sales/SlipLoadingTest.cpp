@@ -751,6 +751,33 @@ TEST_F(SlipLoadingTest, TheLastSlipsLinesAndTheLatestMastersComeIntoTheSlipOnThe
   EXPECT_TRUE(answers.boxes.empty());
 }
 
+// The refresh sends every line that holds a product, as it stands: a product typed without its
+// quantity yet, and a line not instructed for shipment, come back as they were sent.
+TEST_F(SlipLoadingTest, TheRefreshKeepsLinesWithoutAQuantityAndTheirInstructions) {
+  CJ6360Doc doc;
+  Prepare(doc);
+  auto& header = doc.working().header;
+  header.NDfhYmd1 = header.NDfhYmd2 = 20240515;
+  sales_test::PutCustomerC001(header);
+  Line(doc, 0, sample::kProductNotebook, "P006", 3, 150, "0.1", "10");
+  Line(doc, 2, sample::kProductTea, "P002", 0, 120, "0.08", "18");
+  Line(doc, 4, sample::kProductNotebook, "P006", 5, 150, "0.1", "10");
+  doc.GetRowPtr(4)->NDfSiji = 9;
+  doc.UpdateRowUsed(4);
+  ASSERT_EQ(doc.LoadLatestMasters(), 1) << (answers.boxes.empty() ? "" : answers.boxes[0].text);
+  const auto& lines = doc.working().lines;
+  EXPECT_EQ(lines[0].NDfNSmsmOldID, sample::kProductNotebook);
+  EXPECT_EQ(lines[2].NDfNSmsmOldID, sample::kProductTea);
+  EXPECT_EQ(lines[2].NDfSuryo, Currency());
+  EXPECT_EQ(lines[4].NDfNSmsmOldID, sample::kProductNotebook);
+  EXPECT_EQ(lines[4].NDfSuryo, Currency::Int(5));
+  EXPECT_EQ(lines[4].NDfSiji, 9);
+  // Neither the line without a quantity nor the one not instructed counts.
+  EXPECT_EQ(doc.usedRows(), 1);
+  EXPECT_EQ(doc.IsModified(), 1);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
 }  // namespace
 
 namespace {
