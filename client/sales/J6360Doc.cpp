@@ -99,6 +99,8 @@ CJ6360Doc::CJ6360Doc()
 
 CJ6360Doc::~CJ6360Doc() {
   queue_.WaitRegistThread();
+  closing_ = true;
+  ReleaseHeldLocks();
 }
 
 bool CJ6360Doc::OnNewDocument() {
@@ -124,7 +126,17 @@ bool CJ6360Doc::OnNewDocument() {
 void CJ6360Doc::OnCloseDocument() {
   closing_ = true;
   WaitRegistThread();
+  // The slip still on the screen gives up what it held: no other clerk waits for a closed screen.
+  ReleaseHeldLocks();
   ui::CDocument::OnCloseDocument();
+}
+
+void CJ6360Doc::ReleaseHeldLocks() {
+  if (rlockJucId_ == 0 && rlockNDfId_ == 0 && rlockNDfId2_ == 0 && shipmentLockId_ == 0 &&
+      takeOverLockId_ == 0)
+    return;
+  if (!UnlockRecords())
+    ShowMessage(353, ui::MB_OK);
 }
 
 void CJ6360Doc::WaitRegistThread() {
@@ -734,12 +746,17 @@ std::string CJ6360Doc::GetUserShortName(const std::string& userId) const {
   return SlipLookups::UserShortName(userId);
 }
 
+ui::HWND CJ6360Doc::OwnerWindow() const {
+  // Once the document closes its boxes have no owner: the view may be gone.
+  if (view_ == nullptr || closing_ || std::ranges::find(GetViews(), view_) == GetViews().end())
+    return {};
+  return view_->GetSafeHwnd();
+}
+
 void CJ6360Doc::ReportComError(const com::ComError& error) const {
   ui::MessageBoxRequest request;
-  // Once the document closes its boxes have no owner: the view may be gone. A failure is shown
-  // even without a view, never dropped.
-  if (view_ != nullptr && !closing_)
-    request.owner = view_->GetSafeHwnd();
+  // A failure is shown even without a view, never dropped.
+  request.owner = OwnerWindow();
   request.text = error.what();
   request.caption = kCaption;
   request.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
@@ -748,8 +765,7 @@ void CJ6360Doc::ReportComError(const com::ComError& error) const {
 
 int32_t CJ6360Doc::ShowText(std::string_view text, uint32_t type) const {
   ui::MessageBoxRequest request;
-  if (view_ != nullptr)
-    request.owner = view_->GetSafeHwnd();
+  request.owner = OwnerWindow();
   request.text = std::string(text);
   request.caption = kCaption;
   request.type = type;

@@ -434,6 +434,11 @@ class CJ6360Doc : public ui::CDocument {
 
  private:
   static size_t Index(int n);
+  // The view's window while it stands and the document is not closing; no owner otherwise.
+  ui::HWND OwnerWindow() const;
+  // The record locks and the source locks the slip on the screen still holds, given up when the
+  // document closes (message 353 when one cannot be).
+  void ReleaseHeldLocks();
   bool MoveSlip(bool previous, bool fromCurrent, int* messageId);
   int32_t NeighbourOldId(bool previous, bool fromCurrent);
   bool LockOrRefuse();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,47 @@ TEST_F(SlipLoadingTest, ASlipAnotherProcessHoldsIsShownHeldAndOneFreeIsLockedUnt
   EXPECT_EQ(doc.GetRlockNDfId(), 0);
   nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH, held);
   EXPECT_EQ(other.ReadLine().rfind("held ", 0), 0u);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+// A stored slip still on the screen when it closes gives its record locks up, and so does the
+// source slip it was taken over from; a document that goes without closing lets them go too.
+TEST_F(SlipLoadingTest, AScreenThatClosesGivesTheLocksOfItsSlipUp) {
+  const j6360::RegisteredSlip stored = Store(3);
+  const std::vector<std::string> held = HeldRecord(stored.id);
+  const std::vector<std::string> source{"record", "NJuch", "77", "J6360", "OTHERPC"};
+  // Another computer takes both locks and gives them back at once.
+  const auto takenElsewhere = [&] {
+    bool taken = true;
+    for (const auto& record : {held, source}) {
+      nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH, record);
+      if (other.ReadLine().rfind("held ", 0) != 0) {
+        taken = false;
+        continue;
+      }
+      other.WriteLine("release");
+      EXPECT_EQ(other.ReadLine(), "released");
+    }
+    return taken;
+  };
+  for (const bool closes : {true, false}) {
+    SCOPED_TRACE(closes ? "closed" : "destroyed");
+    auto doc = std::make_unique<CJ6360Doc>();
+    ASSERT_NO_FATAL_FAILURE(LoadToChange(*doc, 0, stored.id));
+    ASSERT_EQ(doc->GetEditMode(), 1);
+    ASSERT_TRUE(doc->LockLinkedOrderSlip(77));
+    {
+      nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH, held);
+      EXPECT_EQ(other.ReadLine(), "busy");
+    }
+    if (closes) {
+      doc->OnCloseDocument();
+      EXPECT_EQ(doc->GetRlockNDfId(), 0);
+      EXPECT_EQ(doc->orderSlipLockId(), 0);
+    }
+    doc.reset();
+    EXPECT_TRUE(takenElsewhere());
+  }
   EXPECT_TRUE(answers.boxes.empty());
 }
 
