@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "client/common/Utility.h"
@@ -193,6 +194,7 @@ void CJ6360Doc::PresetTaxLines() {
 void CJ6360Doc::ClearSlip() {
   ClearRlockIds();
   statusWords_.fill(0);
+  takeOverTaxDate_ = 0;
   ResetSlipState();
   editState_ = 0;
   editFlag_ = 0;
@@ -942,6 +944,7 @@ bool CJ6360Doc::LoadSlip(int32_t oldId, int32_t id) {
     return false;
   }
   statusWords_ = {fetched.rights, fetched.status, fetched.journal};
+  takeOverTaxDate_ = 0;
   CommitSlip(*slip, rows);
   ReadCustomerRs(*customer);
   SaveSlip();
@@ -1032,6 +1035,7 @@ int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
     return 5;
   }
   CommitSlip(*slip, rows);
+  takeOverTaxDate_ = std::max(slip->header.NDfhMotoDenpYmd, 0);
   SaveSlip();
   return 0;
 }
@@ -1078,6 +1082,7 @@ int CJ6360Doc::TakeOverShipment(const ShipmentRequest& request) {
     return 5;
   }
   CommitSlip(*slip, rows);
+  takeOverTaxDate_ = std::max(slip->header.NDfhMotoDenpYmd, 0);
   ReadCustomerRs(*customer);
   SaveSlip();
   return 0;
@@ -1171,15 +1176,22 @@ void CJ6360Doc::ReadDetailRs(ado::Recordset& rows) {
 }
 
 void CJ6360Doc::ReadCustomerRs(const ado::Recordset& rows) {
+  // A second customer leaves nothing of the first behind.
+  customer_ = CustomerBlock{};
   if (rows.RecordCount() == 0)
     return;
-  const auto read = [&](std::string_view name, int16_t& field) {
-    if (rows.FieldIndex(name) >= 0 && !rows.GetValue(name).IsNull())
+  const auto read = [&](std::string_view name, auto& field) {
+    if (rows.FieldIndex(name) < 0 || rows.GetValue(name).IsNull())
+      return;
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, int16_t>)
       field = rows.GetValue(name).ToI2();
+    else
+      field = rows.GetValue(name).ToI4();
   };
   read("NTmsmKan", customer_.NTmsmKan);
   read("NTmsmHasu", customer_.NTmsmHasu);
   read("NTmsmTax", customer_.NTmsmTax);
+  read("NTmsmRealEndDate", customer_.NTmsmRealEndDate);
 }
 
 void CJ6360Doc::SetEditMode() {

@@ -4,6 +4,7 @@
 // slips are registered in the background. The view reads and writes the slip through it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -77,6 +78,7 @@ struct CustomerBlock {
   int16_t NTmsmKan = 0;
   int16_t NTmsmHasu = 0;
   int16_t NTmsmTax = 0;
+  int32_t NTmsmRealEndDate = 0;  // the customer's trading limit: the first day it is not valid
 };
 
 class CJ6360Doc : public ui::CDocument {
@@ -129,6 +131,9 @@ class CJ6360Doc : public ui::CDocument {
   int16_t GetRowReducedTaxHan(int n) const { return rowReducedHan_[Index(n)]; }
   int16_t GetRowReducedTaxShi(int n) const { return rowReducedShi_[Index(n)]; }
   CustomerBlock& customer() { return customer_; }
+  // The first day the slip's customer may no longer be traded with (its trading limit), 0 when
+  // none: an arrival date is kept before it.
+  int32_t CustomerLimitDate() const { return std::max(customer_.NTmsmRealEndDate, 0); }
   ProductBlock& product() { return product_; }
 
   // Tax periods: positions 1 to 9 are searched by date.
@@ -179,6 +184,10 @@ class CJ6360Doc : public ui::CDocument {
     std::u16string customerCode;
   };
   int TakeOverShipment(const ShipmentRequest& request);
+  // The date whose consumption-tax rates the taken-over slip's lines carry (the source slip's
+  // date, when the company takes rates at the source's date); 0 when none: a slip not taken
+  // over, or rates of the sales date.
+  int32_t TakeOverTaxDate() const { return takeOverTaxDate_; }
   bool OrderSourceApproved() const { return orderSourceApproved_; }
   bool ShipmentSourceApproved() const { return shipmentSourceApproved_; }
   void ClearSourceApproved() { orderSourceApproved_ = shipmentSourceApproved_ = false; }
@@ -522,6 +531,7 @@ class CJ6360Doc : public ui::CDocument {
   bool approveRequest_ = false;
   int32_t drawnNumber_ = 0;
   int32_t takeOverLockId_ = 0;
+  int32_t takeOverTaxDate_ = 0;
   std::atomic<int32_t> lastRegisteredId_ = 0;
   std::atomic<bool> printAfterRegist_ = false;
   std::atomic<bool> printThisSlip_ = false;

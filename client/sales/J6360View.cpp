@@ -1041,6 +1041,18 @@ void CJ6360View::ShowDefaultDates(int32_t date) {
     box->SetCurSel(doc->taxPeriodIndex());
 }
 
+void CJ6360View::SelectTaxRateByDate() {
+  CJ6360Doc* doc = GetDocument();
+  auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox));
+  if (doc == nullptr || box == nullptr || doc->TakeOverTaxDate() <= 0)
+    return;
+  doc->SelectTaxPeriod(doc->TakeOverTaxDate());
+  box->SetCurSel(doc->taxPeriodIndex());
+  if (ui::CWnd* editor = GetDlgItem(19080); editor != nullptr && totals_)
+    editor->SetWindowText(totals_->EntryTaxText(box->GetCurSel()));
+  ShowTotals();
+}
+
 void CJ6360View::SetAmountRounding(int16_t code) {
   if (arithmetic_)
     arithmetic_->set_roundingCode(AmountRoundingOfCode(code, arithmetic_->roundingCode()));
