@@ -672,6 +672,12 @@ void CJ6360Doc::PrintAfterRegist(int32_t id, int16_t formOverride) {
                       static_cast<ui::LPARAM>(formOverride));
 }
 
+void CJ6360Doc::LoadDeliveryNoteSettings() {
+  const nuvclient::DeliveryNoteSettings settings = nuvclient::DeliveryNoteSettings::Load();
+  printAfterRegist_ = settings.issueEachTime == 1;
+  outputKind_ = settings.output;
+}
+
 void CJ6360Doc::PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam) {
   if (ui::CView* view = GetFirstView())
     view->PostMessage(kMsgRegistEvent, wParam, lParam);

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "client/common/DeliveryNoteSettings.h"
 #include "client/sales/RegistQueue.h"
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipAmounts.h"
@@ -359,6 +360,12 @@ class CJ6360Doc : public ui::CDocument {
   // the clerk's answer to print this stored slip when it is registered again.
   void SetPrintAfterRegist(bool on) { printAfterRegist_ = on; }
   bool PrintAfterRegistOn() const { return printAfterRegist_; }
+  // The area's delivery-note keys the document keeps: a note after each registration
+  // ("n_tsudo" 1) and the output kind of the prints ("n_output": 3 print, 15 custom output).
+  // Read when the form starts and again after the delivery-note settings dialog, not at each
+  // print: the screen prints as it was set, whatever another screen wrote since.
+  void LoadDeliveryNoteSettings();
+  int32_t OutputKind() const { return outputKind_; }
   void SetPrintThisSlip(bool on) { printThisSlip_ = on; }
   // Starts the registration worker: each queued slip goes to the front, its number to the view.
   void StartRegistWorker();
@@ -534,6 +541,7 @@ class CJ6360Doc : public ui::CDocument {
   int32_t takeOverTaxDate_ = 0;
   std::atomic<int32_t> lastRegisteredId_ = 0;
   std::atomic<bool> printAfterRegist_ = false;
+  int32_t outputKind_ = nuvclient::DeliveryNoteSettings::kPrint;
   std::atomic<bool> printThisSlip_ = false;
   RegistQueue queue_;
 };
