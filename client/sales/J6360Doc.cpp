@@ -9,6 +9,7 @@
 #include "client/common/Utility.h"
 #include "client/sales/ClosedPeriod.h"
 #include "client/sales/FailureLog.h"
+#include "client/sales/J6360View.h"
 #include "client/sales/SlipChecks.h"
 #include "client/sales/SlipFieldValues.h"
 #include "client/sales/SlipLoading.h"
@@ -31,6 +32,7 @@
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
 #include "platform/tools/TextNormalizer.h"
+#include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
@@ -47,6 +49,10 @@ constexpr char kLineTextTooLong[] =
 // Refusal of a pasted line whose product the slip cannot use (followed by the code).
 constexpr char kPastedProductUnusable[] =
     "貼り付けた行の商品は、この伝票では使用できません。\r\n商品コード：";
+// The screens that open this one to make a slip for them.
+constexpr char16_t kCheckListProgram[] = u"J6361";
+constexpr char16_t kShipmentProgram[] = u"J9461";
+
 // Refusal of a line inserted into a slip whose every line is taken.
 constexpr char kSlipFullText[] =
     "明細行がいっぱいのため、行を挿入できません。\r\n最終行を削除してから挿入してください。";
@@ -424,6 +430,10 @@ RegistItem CJ6360Doc::MakeRegistItem() {
   // The answer goes with this slip only: a later slip's answer must not change it while it
   // waits in the queue, nor does it carry over to a slip registered without the question.
   item.printThisSlip = printThisSlip_.exchange(false);
+  if (auto* view = dynamic_cast<CJ6360View*>(GetFirstView())) {
+    const std::u16string& caller = view->flags().callerId;
+    item.forAnotherScreen = caller == kCheckListProgram || caller == kShipmentProgram;
+  }
   return item;
 }
 
@@ -516,6 +526,14 @@ void CJ6360Doc::RegistFailed(const RegistItem& item, const com::ComError& error)
   WriteFailureLog(item, error);
   // After a failure the release is best effort and silent: the failure was shown.
   ReleaseItemLocks(item);
+  if (!item.forAnotherScreen)
+    return;
+  // The screen that asked for the slip learns that none was registered, and this screen, opened
+  // for that slip alone, closes.
+  PostRegistEvent(0, 0);
+  static const std::u16string kId = kProgramIdWide;
+  if (ui::CView* view = GetFirstView())
+    view->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()), 0);
 }
 
 bool CJ6360Doc::ReleaseItemLocks(const RegistItem& item) {

@@ -875,6 +875,11 @@ void CJ6360View::MakeHeaderDates() {
       numberProposal_->ProposeSlipNumber();
   };
   OnCommand(kArrivalCheck, [this] { arrivalDate_->OnArrivalCheck(); });
+  // The document asks for the screen to be closed (a slip made for another screen failed).
+  OnMessage(ui::kMsgMayClose, [this](ui::WPARAM, ui::LPARAM) {
+    OnClose();
+    return ui::LRESULT{0};
+  });
   OnMessage(kMsgStartPosition, [this](ui::WPARAM, ui::LPARAM) {
     headerArrangement_->OnStartPosition();
     return ui::LRESULT{0};
