@@ -21,6 +21,7 @@
 #include "client/sales/CompanyDateBounds.h"
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/CustomerEntry.h"
+#include "client/sales/DefaultSlipDate.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFrame.h"
@@ -298,6 +299,7 @@ void CJ6360View::OnInitialUpdate() {
   LayoutForm();
   if (commands_)
     commands_->PlaceStamp();
+  ShowStartDates();
   FillTaxRateBox();
   ApplyCaptionColors();
   FormFrame::ShowButtonIcons(*this);
@@ -313,6 +315,14 @@ void CJ6360View::OnInitialUpdate() {
   if (CJ6360Doc* doc = GetDocument())
     doc->SaveSlip();
   PostMessage(kMsgStartPosition);
+}
+
+// A new slip starts on the newest slip's date, within the company's data period.
+void CJ6360View::ShowStartDates() {
+  if (!headerState_ || !commands_)
+    return;
+  commands_->defaultDate = InitDefaultDate(headerState_->bounds);
+  ShowDefaultDates(commands_->defaultDate);
 }
 
 void CJ6360View::MeasureFont() {

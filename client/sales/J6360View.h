@@ -179,6 +179,7 @@ class CJ6360View : public ui::CFormView {
   void LoadDocumentLists();
   void LoadUserRights();
   void FillTaxRateBox();
+  void ShowStartDates();
   ui::LRESULT OnPreferredSize(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegisteredNumber(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);

@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -247,6 +248,31 @@ TEST_F(J6360ScreenTest, OpensByProgramIdWithItsMenuFormAndCaptions) {
   EXPECT_GT(std::filesystem::file_size(png), 5000u);
 }
 
+// A new slip starts on the date of the newest slip: the sales, billing and arrival dates show
+// it, and the slip carries it.
+TEST_F(J6360ScreenTest, TheFormOpensOnTheDateOfTheNewestSlip) {
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  FillRegistrableSlip(*view->GetDocument(), 2);
+  view->GetDocument()->working().header.NDfhYmd1 = 20240521;
+  view->GetDocument()->QueueWorkingSlip(false);
+  view->GetDocument()->WaitRegistThread();
+  ProcessEvents();
+  view = Open();
+  ASSERT_NE(view, nullptr);
+  for (const int32_t id : {19007, 19009}) {
+    auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view->GetDlgItem(id));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->get_Date(), 20240521) << id;
+  }
+  const j6360::SalesSlipHeader& header = view->GetDocument()->working().header;
+  EXPECT_EQ(header.NDfhYmd1, 20240521);
+  EXPECT_EQ(header.NDfhYmd2, 20240521);
+  EXPECT_EQ(view->GetDocument()->IsModified(), 0);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
 TEST_F(J6360ScreenTest, TheRegisteredNumberIsShownInTheNotice) {
   j6360::CJ6360View* view = Open();
   ASSERT_NE(view, nullptr);
@@ -385,8 +411,9 @@ TEST_F(J6360ScreenTest, TheFormTakesTypingWhileTheWorkerRegistersATwoHundredLine
   // The clerk types a date and ticks the arrival box on the UI thread meanwhile.
   auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view->GetDlgItem(19007));
   ASSERT_NE(date, nullptr);
-  date->widget()->setFocus();
-  QTest::keyClicks(date->widget(), "20240601");
+  date->SetFocusPart(4);
+  ProcessEvents();
+  QTest::keyClicks(QApplication::focusWidget(), "20240601");
   auto* arrival = dynamic_cast<ui::CButton*>(view->GetDlgItem(19105));
   ASSERT_NE(arrival, nullptr);
   QTest::mouseClick(arrival->widget(), Qt::LeftButton);
