@@ -250,6 +250,102 @@ TEST_F(SlipLoadingTest, ASlipAnotherProcessHoldsIsShownHeldAndOneFreeIsLockedUnt
   EXPECT_TRUE(answers.boxes.empty());
 }
 
+// The edit state of stored slips as the real server reports their rights, status and journal
+// words, each case once free and, where the slip may change at all, once with another process
+// holding its record lock: such a slip is only ever shown as held, and holds no lock itself.
+TEST_F(SlipLoadingTest, TheEditStateFollowsTheServersWordsAndAnotherProcesssLock) {
+  const auto journalOf = [](int32_t id) {
+    return Value("SELECT NDfhDfhID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
+  };
+  // A slip whose journal is approved, for the cases of a second journal.
+  const int32_t approvedJournal = journalOf(Store(1).id);
+  ASSERT_NE(approvedJournal, 0);
+  session().Execute(
+      "UPDATE Dfh SET DfhCheckDate = 20240520, DfhCheckUserID = 'admin' WHERE "
+      "DfhID = " +
+      std::to_string(approvedJournal));
+  const struct {
+    const char* name;
+    // What makes the slip so, with %1 its id and %2 its journal's id.
+    std::vector<std::string> sql;
+    int16_t state, heldState;
+    uint8_t flag;
+  } cases[] = {
+      {"may be changed", {}, 1, 2, 0},
+      {"no right to change",
+       {"UPDATE UserAuthority SET UserAuthorityRights = 0 WHERE UserAuthorityUserID = 'yamada' "
+        "AND UserAuthorityProgram = 12"},
+       6,
+       6,
+       0},
+      {"a deleted version", {"UPDATE NDfh SET NDfhConditionClass = 9 WHERE NDfhID = %1"}, 3, 3, 0},
+      {"its journal deleted", {"UPDATE Dfh SET DfhConditionClass = 9 WHERE DfhID = %2"}, 3, 3, 0},
+      {"approved in accounting",
+       {"UPDATE Dfh SET DfhCheckDate = 20240520, DfhCheckUserID = 'admin' WHERE DfhID = %2"},
+       5,
+       2,
+       0},
+      {"its second journal approved",
+       {"UPDATE NDfh SET NDfhDfhID2 = " + std::to_string(approvedJournal) + " WHERE NDfhID = %1"},
+       5,
+       2,
+       1},
+      {"entered by another program",
+       {"UPDATE NDfh SET NDfhProgramClass = 'J7000' WHERE NDfhID = %1"},
+       8,
+       8,
+       0},
+      {"another program's, approved in accounting",
+       {"UPDATE NDfh SET NDfhProgramClass = 'J7000' WHERE NDfhID = %1",
+        "UPDATE Dfh SET DfhCheckDate = 20240520, DfhCheckUserID = 'admin' WHERE DfhID = %2"},
+       5,
+       2,
+       0},
+      {"approved",
+       {"UPDATE NDfh SET NDfhCheckDate = 20240520, NDfhCheckUserID = 'yamada' WHERE NDfhID = %1"},
+       9,
+       9,
+       0},
+  };
+  int quantity = 2;
+  for (const auto& c : cases) {
+    const j6360::RegisteredSlip stored = Store(quantity++);
+    const int32_t journal = journalOf(stored.id);
+    ASSERT_NE(journal, 0);
+    for (std::string sql : c.sql) {
+      for (const auto& [mark, value] : {std::pair{"%1", stored.id}, std::pair{"%2", journal}})
+        if (const size_t at = sql.find(mark); at != std::string::npos)
+          sql.replace(at, 2, std::to_string(value));
+      session().Execute(sql);
+    }
+    for (const bool heldElsewhere : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (heldElsewhere ? ", held elsewhere" : ""));
+      std::unique_ptr<nuvo_test::ChildProcess> other;
+      if (heldElsewhere) {
+        other =
+            std::make_unique<nuvo_test::ChildProcess>(NUVO_LOCK_HOLDER_PATH, HeldRecord(stored.id));
+        ASSERT_EQ(other->ReadLine().rfind("held ", 0), 0u);
+      }
+      CJ6360Doc doc;
+      ASSERT_NO_FATAL_FAILURE(LoadToChange(doc, 0, stored.id));
+      EXPECT_EQ(doc.GetEditMode(), heldElsewhere ? c.heldState : c.state);
+      EXPECT_EQ(doc.GetEditFlag(), c.flag);
+      // Locks are held exactly while the slip may change, if only its arrival date.
+      const bool locked = !heldElsewhere && (c.state == 1 || c.state == 5 || c.state == 9);
+      EXPECT_EQ(doc.GetRlockNDfId() != 0, locked);
+      EXPECT_TRUE(doc.UnlockRecords());
+      if (other) {
+        other->WriteLine("release");
+        EXPECT_EQ(other->ReadLine(), "released");
+      }
+    }
+    session().Execute(
+        "UPDATE UserAuthority SET UserAuthorityRights = 3 WHERE UserAuthorityUserID = 'yamada' "
+        "AND UserAuthorityProgram = 12");
+  }
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
 // A stored slip still on the screen when it closes gives its record locks up, and so does the
 // source slip it was taken over from; a document that goes without closing lets them go too.
 TEST_F(SlipLoadingTest, AScreenThatClosesGivesTheLocksOfItsSlipUp) {
