@@ -85,6 +85,25 @@ class SlipLoadingTest : public sales_test::SalesSiteFixture {
             "J6360", "OTHERPC"};
   }
 
+  // The columns in which two lines differ, as the detail recordset carries them.
+  static std::vector<std::string> Differences(const j6360::SalesSlipLine& a,
+                                              const j6360::SalesSlipLine& b) {
+    ado::RecordsetPtr rows = j6360::SlipRecordsets::EmptyDetail();
+    j6360::SlipRecordsets::WriteLineRs(*rows, a);
+    j6360::SlipRecordsets::WriteLineRs(*rows, b);
+    std::vector<std::string> differ;
+    for (int32_t i = 0; i < rows->FieldCount(); ++i) {
+      rows->MoveFirst();
+      const com::Variant first = rows->GetValue(i);
+      rows->MoveNext();
+      const com::Variant second = rows->GetValue(i);
+      const auto text = [](const com::Variant& v) { return v.IsNull() ? "null" : v.ToText(); };
+      if (text(first) != text(second))
+        differ.push_back(rows->Field(i).name + ": " + text(first) + " / " + text(second));
+    }
+    return differ;
+  }
+
   static int32_t OldIdOf(int32_t id) {
     return Value("SELECT NDfhOldID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
   }
@@ -772,22 +791,39 @@ TEST_F(SlipLoadingTest, APastedLineGoesThroughTheProductLookupOfATypedOne) {
   CJ6360Doc doc;
   Prepare(doc);
   ASSERT_TRUE(doc.LoadSlip(0, stored.id));
+  // A clerk who sees costs copies them with the lines.
+  doc.SetUserAuthorityArari(1);
   std::u16string text;
   doc.AppendDetailLineText(text, 0, nullptr);
-  doc.AppendDetailLineText(text, 1, nullptr);
-  // Pasted back as lines 5 and 6: equal to what was copied, but for the links a new line drops.
+  doc.AppendDetailLineText(text, 3, nullptr);
+  // Pasted back as lines 5 and 6: equal to what was copied, but for the links a new line drops
+  // and what the text does not carry, which the empty line it lands on keeps.
+  const j6360::SalesSlipLine empty = *doc.GetRowPtr(5);
   ASSERT_EQ(doc.ReadDetailLineText(text, 5, 0), 1);
   ASSERT_EQ(doc.ReadDetailLineText(text, 6, 1), 1);
-  for (const auto& [pasted, copied] : {std::pair{5, 0}, {6, 1}}) {
+  for (const auto& [pasted, copied] : {std::pair{5, 0}, {6, 3}}) {
+    SCOPED_TRACE(pasted);
     j6360::SalesSlipLine expected = *doc.GetRowPtr(copied);
-    expected.NDfID = expected.NDfNHedID = expected.NDfEda = 0;
-    expected.NDfConditionClass = 0;
-    const j6360::SalesSlipLine& line = *doc.GetRowPtr(pasted);
-    EXPECT_EQ(line.NDfNSmsmOldID, expected.NDfNSmsmOldID);
-    EXPECT_EQ(line.NDfNSmsmScd, expected.NDfNSmsmScd);
-    EXPECT_EQ(line.NDfSuryo, expected.NDfSuryo);
-    EXPECT_EQ(line.NDfKingaku, expected.NDfKingaku);
-    EXPECT_EQ(line.NDfTaxRate, expected.NDfTaxRate);
+    expected.NDfID = expected.NDfNJucdID = expected.NDfDfID = expected.NDfNSykdID = 0;
+    expected.NDfSumiFlg = expected.NDfConditionClass = 0;
+    expected.NDfEda = empty.NDfEda;
+    expected.NDfKo = empty.NDfKo;
+    expected.NDfAccountOldID = empty.NDfAccountOldID;
+    expected.NDfProgramClass = empty.NDfProgramClass;
+    expected.NDfTankaFlag = empty.NDfTankaFlag;
+    expected.NDfSiji = empty.NDfSiji;
+    expected.NDfPj1Name = empty.NDfPj1Name;
+    expected.NDfPj2Name = empty.NDfPj2Name;
+    expected.NDfPJ3Name = empty.NDfPJ3Name;
+    expected.NDfInt1 = expected.NDfInt2 = expected.NDfInt3 = expected.NDfInt4 = expected.NDfInt5 =
+        0;
+    expected.NDfMoney1 = expected.NDfMoney2 = expected.NDfMoney3 = expected.NDfMoney4 =
+        expected.NDfMoney5 = Currency();
+    expected.NDfChar1 = empty.NDfChar1;
+    expected.NDfChar2 = empty.NDfChar2;
+    expected.NDfChar3 = empty.NDfChar3;
+    expected.NDfHanExphID = empty.NDfHanExphID;
+    EXPECT_EQ(Differences(*doc.GetRowPtr(pasted), expected), std::vector<std::string>{});
   }
   EXPECT_TRUE(answers.boxes.empty());
 
