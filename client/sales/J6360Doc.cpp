@@ -26,6 +26,7 @@
 #include "platform/components/interfaces/LineCalculatorInterfaces.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RecordLockInterfaces.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/tools/Dates.h"
@@ -1679,6 +1680,25 @@ int CJ6360Doc::CheckSlipNumber() {
     ReportComError(error);
     return 0;
   }
+}
+
+int CJ6360Doc::OpenInputConfig() {
+  // The switches of this screen, and one bit per project class in use.
+  int32_t flags = 0x01FFB0F7;
+  for (size_t k = 0; k < projectClasses_.size(); ++k)
+    if (projectClasses_[k].inUse != 0)
+      flags |= 0x10000000 << k;
+  try {
+    com::ComPtr<components::IInputConfig> settings;
+    if (com::FAILED(com::CreateInstance(components::kClsidInputConfig, settings)) || !settings)
+      throw com::ComError(com::E_FAIL);
+    int32_t answer = 0;
+    SlipLookups::Check(settings->ShowDialog(flags, &answer));
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return 0;
+  }
+  return 1;
 }
 
 int CJ6360Doc::CheckClosedPeriod(bool stored) {

@@ -225,6 +225,9 @@ class CJ6360Doc : public ui::CDocument {
   // 1 when the typed slip number of the working slip is free on the server, 0 when it is taken
   // or after a reported failure.
   int CheckSlipNumber();
+  // The clerk's input settings dialog, offering this screen's switches and those of the project
+  // classes in use: 1 once it was shown (whatever the answer), 0 after a reported failure.
+  int OpenInputConfig();
   // Registering or deleting a slip in a closed period (stock carried over, billing closed) asks
   // the clerk first: 1 to go on, 0 when the answer was no. `stored`: the slip as loaded counts.
   int CheckClosedPeriod(bool stored);

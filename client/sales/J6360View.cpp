@@ -317,6 +317,17 @@ void CJ6360View::OnInitialUpdate() {
   PostMessage(kMsgStartPosition);
 }
 
+// The clerk's input settings dialog; once it ran, the form reads the switches again.
+void CJ6360View::OnInputSettings() {
+  CJ6360Doc* doc = GetDocument();
+  if (doc == nullptr || doc->OpenInputConfig() != 1)
+    return;
+  if (headerNav_)
+    headerNav_->ReadReferenceSwitches();
+  if (commands_)
+    commands_->ReadInputSettings();
+}
+
 // A new slip starts on the newest slip's date, within the company's data period.
 void CJ6360View::ShowStartDates() {
   if (!headerState_ || !commands_)
@@ -616,6 +627,7 @@ void CJ6360View::RegisterCommands() {
       grid->SelectRange(-1, -1, -1, -1);
   });
   OnCommand(kCmdStickyNote, [this] { flags_.fusenMode = !flags_.fusenMode; });
+  OnCommand(kCmdInputSettings, &CJ6360View::OnInputSettings);
   OnCommand(kCmdPrevPrices, &CJ6360View::OnPrevPrices);
   for (const ui::UINT id : RowToolCommands::Commands())
     OnCommand(id, [this, id] {

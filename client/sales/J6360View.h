@@ -180,6 +180,7 @@ class CJ6360View : public ui::CFormView {
   void LoadUserRights();
   void FillTaxRateBox();
   void ShowStartDates();
+  void OnInputSettings();
   ui::LRESULT OnPreferredSize(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegisteredNumber(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);
