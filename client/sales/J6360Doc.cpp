@@ -817,7 +817,11 @@ void CJ6360Doc::UpdateRowTaxFlag(int n) {
       line.NDfKomi = 0;
       break;
     default:
-      line.NDfKomi = rowKomi2_[n];
+      // A line whose product was not entered on this screen (a loaded, copied or taken-over
+      // line) keeps no product code: its own inclusion stands, rather than -1, which would take
+      // its tax away.
+      if (rowKomi2_[n] != -1)
+        line.NDfKomi = rowKomi2_[n];
       break;
   }
 }

@@ -326,6 +326,8 @@ class CJ6360Doc : public ui::CDocument {
   void SetTaxCodes(std::vector<nuvtools::TaxCodeRecord> codes) { taxCodes_ = std::move(codes); }
   const std::vector<nuvtools::TaxCodeRecord>& taxCodes() const { return taxCodes_; }
   void CalcRowAmount(Currency amount, Currency rate, int n);
+  // The line's tax inclusion by the customer's setting (1 included, 2 not), else by the product
+  // code kept for the line; a line that keeps none keeps its own.
   void UpdateRowTaxFlag(int n);
   void RecalcAllRows();
   void PrepareRowDates();
