@@ -12,6 +12,7 @@
 #include "client/sales/J6360View.h"
 #include "client/sales/SlipDisplay.h"
 #include "client/sales/SlipRegistration.h"
+#include "host/BookCheck.h"
 #include "platform/sample/SampleCompany.h"
 #include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
@@ -98,6 +99,8 @@ TEST_F(StoredSlipRetaxTest, ALoadedSlipsLinesKeepTheirTaxWhenItsCustomerChanges)
             Currency::Int(48));
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
+  for (const host::BookDifference& difference : host::CheckBooks(session()))
+    ADD_FAILURE() << host::Describe(difference);
 }
 
 }  // namespace
