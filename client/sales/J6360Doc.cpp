@@ -1804,8 +1804,9 @@ bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry
       return false;
     // Read whole before anything is stored, so a failure leaves the line as it was.
     SalesSlipLine worked = line;
-    worked.NDfIri = static_cast<int16_t>(answer->GetValue("NDfIri").ToI4());
-    worked.NDfHako = static_cast<int16_t>(answer->GetValue("NDfHako").ToI4());
+    // A count beyond the line's 16 bits is a failure, never a wrapped count.
+    worked.NDfIri = answer->GetValue("NDfIri").ToI2();
+    worked.NDfHako = answer->GetValue("NDfHako").ToI2();
     worked.NDfSuryo = answer->GetValue("NDfSuryo").ToCy();
     Currency* items[] = {&worked.NDfSItem1, &worked.NDfSItem2, &worked.NDfSItem3,
                          &worked.NDfUItem1, &worked.NDfUItem2, &worked.NDfUItem3};
