@@ -14,6 +14,7 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/HeaderValues.h"
 #include "client/sales/InputOrder.h"
+#include "client/sales/InputSwitches.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
-#include "platform/win/Profile.h"
 
 namespace j6360 {
 namespace {
@@ -184,37 +184,38 @@ void HeaderNavigation::ShowHint(int32_t item) {
     frame->SetPaneText(0, s_.hint);
 }
 
-void HeaderNavigation::ReadReferenceSwitches() {
-  const auto on = [](const char* key) {
-    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
-  };
-  HeaderReferenceSwitches& r = s_.openReferences;
-  r.customer = on("NTmsm_inp");
-  r.direct = on("NNcd_inp");
-  r.employee = on("NTan_inp");
-  r.department = on("NBu_inp");
-  r.project2 = on("NPj2_inp");
-  r.project3 = on("NPj3_inp");
-}
-
-// A field whose switch is on opens its reference window at once, unless the input comes back
-// into it from that window.
+// A field whose switch is on opens its reference window, or its list of the customer's pending
+// slips, at once, unless the input comes back into it from that window.
 void HeaderNavigation::OpenReferenceAtEntry(int32_t item, int32_t field) {
-  const HeaderReferenceSwitches& r = s_.openReferences;
-  const struct {
+  const InputSwitches& in = s_.flags.inputSwitches;
+  if (s_.order.prevItem == item)
+    return;
+  static constexpr struct {
     int32_t item;
-    bool on;
+    InputSwitches::Switch which;
     int32_t button;
-  } kReferences[] = {{kItemCustomer, r.customer, 19014}, {kItemDirect, r.direct, 19052},
-                     {kItemEmployee, r.employee, 19028}, {kItemDepartment, r.department, 19032},
-                     {kItemProject2, r.project2, 19035}, {kItemProject3, r.project3, 19039}};
+    int16_t listKind;  // the pending-slip list instead of a window
+  } kReferences[] = {{kItemCustomer, InputSwitches::kCustomer, 19014, 0},
+                     {kItemEstimate, InputSwitches::kEstimate, 19067, 90},
+                     {kItemOrder, InputSwitches::kOrder, 19070, 80},
+                     {kItemShipment, InputSwitches::kShipment, 19073, 25},
+                     {kItemDirect, InputSwitches::kDirect, 19052, 0},
+                     {kItemEmployee, InputSwitches::kEmployee, 19028, 0},
+                     {kItemDepartment, InputSwitches::kDepartment, 19032, 0},
+                     {kItemProject2, InputSwitches::kProject2, 19035, 0},
+                     {kItemProject3, InputSwitches::kProject3, 19039, 0}};
   for (const auto& ref : kReferences) {
-    if (ref.item != item || !ref.on || s_.order.prevItem == item)
+    if (ref.item != item || !in.On(ref.which))
       continue;
+    s_.refText = s_.form.GetDlgItemText(field);
+    if (ref.listKind != 0) {
+      if (s_.openSlipList)
+        s_.openSlipList(ref.listKind);
+      return;
+    }
     ui::CWnd* button = s_.form.GetDlgItem(ref.button);
     if (button == nullptr)
       return;
-    s_.refText = s_.form.GetDlgItemText(field);
     s_.references.OpenHeaderRef(ref.button, s_.form.GetSafeHwnd(), button->GetSafeHwnd(),
                                 ShownDate(kSalesDate), s_.refText);
   }

@@ -44,8 +44,6 @@ class HeaderNavigation {
   void ClickField(int32_t fieldId);
   // The input back on `item`: the code editor takes the focus and the item is entered again.
   void ReturnTo(int32_t item);
-  // The reference switches of the header fields from the clerk's profile.
-  void ReadReferenceSwitches();
   // The header of the slip the document holds, on the form.
   void ShowHeader();
   // The header up to the customer: the dates, slip class, slip number and the customer code;

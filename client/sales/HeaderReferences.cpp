@@ -7,6 +7,8 @@
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
+#include "client/sales/InputSwitches.h"
+#include "client/sales/J6360View.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ui/Wnd.h"
 
@@ -66,11 +68,12 @@ void HeaderReferences::Open(int32_t button) {
 
 // The field is entered as usual, but its window is the one being opened: not a second one.
 void HeaderReferences::EnterWithoutReference(int32_t item) {
-  const HeaderReferenceSwitches kept = s_.openReferences;
-  s_.openReferences = HeaderReferenceSwitches{};
+  InputSwitches& switches = s_.flags.inputSwitches;
+  const InputSwitches kept = switches;
+  switches = kept.WithoutHeaderWindows();
   s_.order.curItem = item;
   nav_.EnterHeaderField();
-  s_.openReferences = kept;
+  switches = kept;
 }
 
 bool HeaderReferences::CheckBefore(int32_t button, int32_t item) {

@@ -768,6 +768,7 @@ void CJ6360View::MakeEntryHelpers() {
   nuvclient::CNuvTbl2* grid = detailGrid();
   if (doc == nullptr || grid == nullptr)
     return;
+  flags_.inputSwitches.Read();
   cells_ = std::make_unique<GridRowCells>(*grid);
   arithmetic_ = std::make_unique<LineArithmetic>(*doc, *cells_);
   totals_ = std::make_unique<SlipTotals>(*doc);
@@ -807,8 +808,24 @@ void CJ6360View::MakeEntryHelpers() {
   if (doc->UserAuthorityArari() != 1)
     rows_->HideCostColumns();
   MakeLineEntry();
-  inputItems_->LoadInputItems();
   MakeHeaderEntry();
+  inputItems_->apply = [this](const HeaderInputItems& items, const InputChoices& choices) {
+    ApplyInputChoices(items, choices);
+  };
+  inputItems_->LoadInputItems();
+}
+
+void CJ6360View::ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices) {
+  HeaderState& s = *headerState_;
+  s.items = items;
+  s.defaultDenku = choices.defaultDenku;
+  s.employeeChoice = choices.employeeChoice;
+  s.departmentChoice = choices.departmentChoice;
+  s.numberOptional = choices.numberOptional;
+  entry_->optName = choices.optName;
+  entry_->optTanka = choices.optTanka;
+  entry_->optGenka = choices.optGenka;
+  entry_->suppressArrivalMark = !choices.arrivalMarkMade;
 }
 
 void CJ6360View::MakeHeaderEntry() {
@@ -826,7 +843,6 @@ void CJ6360View::MakeHeaderEntry() {
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, *headerState_, *headerNav_);
   headerRefs_ = std::make_unique<HeaderReferences>(*headerState_, *headerNav_, *customerEntry_,
                                                    *headerChecks_);
-  headerNav_->ReadReferenceSwitches();
   if (commands_) {
     headerState_->refreshForSalesDate = [this] { return commands_->RefreshForSalesDate(); };
     headerState_->applyCodeFormats = [this] { ApplyCodeFormats(); };
@@ -837,12 +853,16 @@ void CJ6360View::MakeHeaderEntry() {
     };
     commands_->enterItem = [this] { headerNav_->EnterHeaderField(); };
   }
-  if (linked_)
+  if (linked_) {
     headerState_->checkLinkedNumber = [this](int16_t kind) {
       return linked_->CheckLinkedNumber(kind);
     };
+    headerState_->openSlipList = [this](int16_t kind) { linked_->OpenList(kind); };
+  }
   headerState_->project2Used = doc->projectClasses()[1].inUse != 0;
   headerState_->project3Used = doc->projectClasses()[2].inUse != 0;
+  headerState_->project2Kept = doc->ProjectKeptInHeader(2);
+  headerState_->project3Kept = doc->ProjectKeptInHeader(3);
   try {
     if (doc->LatestTermEndDate() == 0)
       doc->LoadLatestCompanyTerm();
@@ -921,15 +941,16 @@ void CJ6360View::MakeLineEntry() {
     auto* box = dynamic_cast<ui::CButton*>(GetDlgItem(kArrivalCheck));
     return box != nullptr && box->GetCheck() == ui::BST_CHECKED;
   };
-  commit_ = std::make_unique<CellCommit>(
-      CellCommit::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_, *taxCode_, order_});
-  commit_->showTotals = [this] { ShowTotals(); };
-  formulas_ = std::make_unique<FormulaRows>(
-      FormulaRows::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_});
-  formulas_->showRows = [this](int32_t row) { ShowRows(row); };
   masterCodes_ = std::make_unique<MasterCodes>(
       MasterCodes::Parts{*doc, *grid, *arithmetic_, *references_, editors_->formats});
   masterCodes_->salesDate = [this] { return SalesDate(); };
+  commit_ = std::make_unique<CellCommit>(CellCommit::Parts{
+      *doc, *grid, *cells_, *arithmetic_, *entry_, *taxCode_, order_, *masterCodes_});
+  commit_->showTotals = [this] { ShowTotals(); };
+  commit_->showRowProfit = [this](int32_t row) { rows_->ShowRowProfit(row); };
+  formulas_ = std::make_unique<FormulaRows>(
+      FormulaRows::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_});
+  formulas_->showRows = [this](int32_t row) { ShowRows(row); };
   MakeCellMoves();
   commit_->showRowCount = [this] {
     if (CJ6360Doc* d = GetDocument())
@@ -1307,18 +1328,7 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   const com::Currency before = VariantNumber(old), now = VariantNumber(typed);
   if (key == "SURYO" && GetDocument()->GetRowPtr(row)->NDfMkbn == 3)
     discount_->EnterDiscountRate(row, now, before);
-  else if (key == "PROJECT") {
-    if ((!VariantText(typed).empty() || GetDocument()->GetRowPtr(row)->NDfPj1ID != 0) &&
-        !masterCodes_->EnterProjectCode(row, typed, old)) {
-      commitRefused_ = true;
-      PostMessage(kMsgReturnToCell);
-    }
-  } else if (key == "SOUKO") {
-    if (!masterCodes_->EnterWarehouseCode(row, typed, old)) {
-      commitRefused_ = true;
-      PostMessage(kMsgReturnToCell);
-    }
-  } else if (key == "TANKA") {
+  else if (key == "TANKA") {
     AfterLineEntry(arithmetic_->EnterUnitPrice(row, now, before));
     if (!commitRefused_)
       RecalcFormulaRow(key, row, old);
@@ -1328,15 +1338,6 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
     AfterLineEntry(arithmetic_->EnterAmount(row, now, before));
   else if (key == "GENKA")
     AfterLineEntry(arithmetic_->EnterCost(row, now, before));
-  else if (key == "ZEIKUBUN") {
-    const LineTaxCode::Result result =
-        taxCode_->ApplyTaxCode(row, VariantText(typed), VariantText(old));
-    commitRefused_ = result == LineTaxCode::Result::kRefused;
-    if (result == LineTaxCode::Result::kApplied && taxCode_->recalculated) {
-      rows_->ShowRowProfit(row);
-      ShowTotals();
-    }
-  }
 }
 
 void CJ6360View::RecalcFormulaRow(const std::string& key, int32_t row, const com::Variant& old) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "client/sales/InputOrder.h"
+#include "client/sales/InputSwitches.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
@@ -42,6 +43,8 @@ class HeaderFieldChecks;
 class HeaderNavigation;
 class HeaderReferences;
 struct HeaderState;
+struct HeaderInputItems;
+struct InputChoices;
 class GridRowCells;
 class HeaderEditors;
 class LineEntry;
@@ -67,6 +70,8 @@ struct FormFlags {
   bool fromShipment = false;
   bool fusenMode = false;
   int32_t hostValue = 0;
+  // The clerk's "…_inp" switches (m_inpConfig).
+  InputSwitches inputSwitches;
   bool rightApproveSlip = false;
   int16_t approvalSetting = 0;
   uint32_t loadedStateFlags = 0;
@@ -189,6 +194,8 @@ class CJ6360View : public ui::CFormView {
   void MakeHeaderDates();
   void MakeLineEntry();
   void MakeCellMoves();
+  // The input-item settings taken by the header entry and the line entry.
+  void ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices);
   bool ProjectOneInUse();
   void OnClose();
   void OnPrevPrices();

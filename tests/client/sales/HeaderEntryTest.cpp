@@ -569,7 +569,7 @@ TEST_F(HeaderEntryTest, TheCustomerFieldOpensItsReferenceAtOnceWhenTheClerkAsksF
   // The reference lists customers of kind 0 and 1.
   session().Execute("UPDATE NTmsm SET NTmsmMkbn = 0");
   win::WritePrivateProfileString("NInpConfig", "NTmsm_inp", "1", "NUVO.CFG");
-  nav().ReadReferenceSwitches();
+  view_->flags().inputSwitches.Read();
   view_->inputOrder().prevItem = j6360::kItemSlipNumber;
   Enter(j6360::kItemCustomer);
   QWidget* window = referenceWindow();
@@ -582,7 +582,7 @@ TEST_F(HeaderEntryTest, TheCustomerFieldOpensItsReferenceAtOnceWhenTheClerkAsksF
   EXPECT_EQ(referenceWindow(), nullptr);
   // Without the switch the field opens nothing.
   win::WritePrivateProfileString("NInpConfig", "NTmsm_inp", "0", "NUVO.CFG");
-  nav().ReadReferenceSwitches();
+  view_->flags().inputSwitches.Read();
   view_->inputOrder().prevItem = j6360::kItemSlipNumber;
   Enter(j6360::kItemCustomer);
   EXPECT_EQ(referenceWindow(), nullptr);
