@@ -1030,16 +1030,22 @@ void CJ6360View::SelectGridLayout(int16_t lines, bool wide) {
   grid->put_TopRow(top);
   for (int32_t r = 0; r < CJ6360Doc::kLines; ++r)
     grid->SetCellValue(0, "GYONO", r, com::Variant(std::to_string(r + 1)));
+  ApplyCodeFormats();
   if (doc->UserAuthorityArari() != 1)
     rows_->HideCostColumns();
+  // The header shown again with the slip's customer; the arrival date is not the layout's and
+  // keeps what the form shows.
+  if (doc->working().header.NDfhLink1OldID != 0 && headerNav_)
+    headerNav_->ShowHeader();
   if (rows_->customerSet)
     ShowRows(-1);
-  if (doc->usedRows() != 0)
+  if (doc->usedRows() != 0) {
     ShowTotals();
+    SetDlgItemText(19065, std::to_string(doc->usedRows()));
+  }
   for (const int32_t id : {19177, 19178})
     if (auto* side = dynamic_cast<nuvclient::CNuvTbl2*>(GetDlgItem(id)))
       side->Redraw();
-  ApplyCodeFormats();
 }
 
 void CJ6360View::ApplyCodeFormats() {

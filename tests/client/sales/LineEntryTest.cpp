@@ -475,6 +475,9 @@ TEST_F(LineEntryTest, EachGridLayoutIsChosenByItsSettingsAndKeepsTheSlipShown) {
     EXPECT_EQ(Cell("GYONO", 199), "200");
     EXPECT_EQ(Cell("SCODE", 0), "P006");
     EXPECT_EQ(Number("URIAGE", 1), Currency::Int(1200));
+    // The header of the slip's customer and the count of its lines shown again.
+    EXPECT_EQ(view_->GetDlgItemText(19099), "C001");
+    EXPECT_EQ(view_->GetDlgItemText(19065), "2");
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     ASSERT_TRUE(grid_->GetCellRect(0, "GYONO", 1, &left, &top, &right, &bottom));
     int32_t l = 0, t = 0, r = 0, b = 0;
