@@ -55,6 +55,7 @@ class CellMoves {
 
  private:
   bool Redirect(const std::string& key, int32_t row);
+  bool RowKindCell(int32_t row);
   bool ProductCodeSkipped(int32_t row);
   bool MoveTo(const std::string& key, int32_t row);
   void FillSkip(int32_t row);

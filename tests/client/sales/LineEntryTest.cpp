@@ -384,6 +384,49 @@ TEST_F(LineEntryTest, CasesOfALineWithoutAmountsAndTheQuantityOfALinkedLine) {
   EXPECT_EQ(Line(1).NDfKingaku, Currency::Int(450));
 }
 
+// The row-kind cell "MASTER", left of a row's first column, is never entered: the grid's move
+// onto it is turned into a move to the row's product code, or back to the previous row's tax
+// code when the clerk leaves the product code backwards.
+TEST_F(LineEntryTest, AMoveOntoTheRowKindCellGoesToTheProductCodeOrBackToTheRowBefore) {
+  TypeTwoLines();
+  const struct {
+    const char* from;  // the column the key handler last read ("" from the header)
+    int32_t row;
+    const char* lands;
+    int32_t prevItem;  // 0: unchanged
+  } cases[] = {{"", 1, "SCODE@1", 0},
+               {"ZEIKUBUN", 1, "SCODE@1", 0},
+               {"HINMEI", 1, "SCODE@1", 0},
+               {"SCODE", 1, "ZEIKUBUN@0", 61},
+               {"SCODE", 0, "SCODE@0", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.row));
+    EnterCell("HINMEI", 0);
+    view_->inputOrder().prevItem = 0;
+    view_->cellMoves().curColumn = c.from;
+    EXPECT_FALSE(view_->cellMoves().BeforeMove("MASTER", c.row)) << "never entered";
+    EXPECT_EQ(view_->cellMoves().curColumn, "MASTER");
+    ProcessEvents();
+    EXPECT_EQ(Current(), c.lands);
+    if (c.prevItem != 0)
+      EXPECT_EQ(view_->inputOrder().prevItem, c.prevItem);
+  }
+  // Backwards out of the product code of the top visible row the grid scrolls up by one.
+  grid_->put_TopRow(1);
+  ProcessEvents();
+  view_->cellMoves().curColumn = "SCODE";
+  view_->cellMoves().BeforeMove("MASTER", 1);
+  ProcessEvents();
+  EXPECT_EQ(Current(), "ZEIKUBUN@0");
+  EXPECT_EQ(grid_->get_TopRow(), 0);
+  grid_->put_TopRow(1);
+  EnterCell("SCODE", 1);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(Current(), "ZEIKUBUN@0");
+  EXPECT_EQ(grid_->get_TopRow(), 0);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
 TEST_F(LineEntryTest, TheTypedSlipIsStoredByTheServerAsTheFormShowedIt) {
   TypeTwoLines();
   ASSERT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
