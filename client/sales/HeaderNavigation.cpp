@@ -216,8 +216,9 @@ void HeaderNavigation::OpenReferenceAtEntry(int32_t item, int32_t field) {
     ui::CWnd* button = s_.form.GetDlgItem(ref.button);
     if (button == nullptr)
       return;
-    s_.references.OpenHeaderRef(ref.button, s_.form.GetSafeHwnd(), button->GetSafeHwnd(),
-                                ShownDate(kSalesDate), s_.refText);
+    if (s_.references.OpenHeaderRef(ref.button, s_.form.GetSafeHwnd(), button->GetSafeHwnd(),
+                                    ShownDate(kSalesDate), s_.refText) == 1)
+      s_.form.SetDlgItemText(kCodeEditor, s_.refText);
   }
 }
 

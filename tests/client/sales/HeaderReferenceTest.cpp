@@ -246,6 +246,22 @@ TEST_F(HeaderReferenceTest, AChosenRecordGoesInAsTypedAndTheInputMovesOn) {
       view_->widget()->grab().save(QString::fromStdString(Picture("j6360-header-references.png"))));
 }
 
+// No customer of the destination kind: the window has nothing to show, says so, and the code
+// editor and the field keep the text the field showed before the button was pressed.
+TEST_F(HeaderReferenceTest, AWindowWithNothingToShowSaysSoAndGivesTheTextBack) {
+  TypeNumberAndCustomer();
+  view_->SetDlgItemText(19086, "");
+  Enter(j6360::kItemDirect);
+  answers.boxes.clear();
+  Click(19052);
+  EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1795}), std::vector<int32_t>{1795});
+  answers.boxes.clear();
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(Text(19097), "");
+  EXPECT_EQ(Text(19086), "");
+  EXPECT_EQ(item(), j6360::kItemDirect);
+}
+
 TEST_F(HeaderReferenceTest, ARefusedChoiceLeavesTheInputOnItsField) {
   TypeNumberAndCustomer();
   const struct {
