@@ -606,6 +606,7 @@ void CJ6360View::RegisterCommands() {
       grid->SelectRange(-1, -1, -1, -1);
   });
   OnCommand(kCmdStickyNote, [this] { flags_.fusenMode = !flags_.fusenMode; });
+  OnCommand(kCmdInputSettings, &CJ6360View::OnInputSettings);
   OnCommand(kCmdPrevPrices, &CJ6360View::OnPrevPrices);
   for (const ui::UINT id : RowToolCommands::Commands())
     OnCommand(id, [this, id] {
@@ -677,6 +678,10 @@ void CJ6360View::RegisterCommands() {
     return ui::LRESULT{0};
   });
   OnMessage(nuvclient::NUVM_FIELDCLICK, [this](ui::WPARAM w, ui::LPARAM) {
+    // A slip the clerk may not change takes no field click.
+    const j6360::CommandState state = CommandStateNow();
+    if (flags_.formLocked || state.editState > 1 || state.approved)
+      return ui::LRESULT{0};
     ui::CWnd* field = ui::CWnd::FromHandle(ui::HwndFromParam(w));
     const int32_t id = field != nullptr ? field->GetDlgCtrlID() : 0;
     if (linked_ && (id == 19092 || id == 19093 || id == 19252))
@@ -1125,6 +1130,22 @@ std::optional<bool> CJ6360View::QueryCommand(ui::UINT id) const {
   return CommandEnabled(id, CommandStateNow());
 }
 
+// The clerk's input switches, changed in the settings dialog, are taken at once.
+void CJ6360View::OnInputSettings() {
+  CJ6360Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  const auto& classes = doc->projectClasses();
+  try {
+    InputSwitches::ShowSettingsDialog(
+        {classes[0].inUse != 0, classes[1].inUse != 0, classes[2].inUse != 0});
+  } catch (const com::ComError& error) {
+    doc->ReportComError(error);
+    return;
+  }
+  flags_.inputSwitches.Read();
+}
+
 void CJ6360View::OnClose() {
   static const std::u16string kId = kProgramIdWide;
   if (ui::CWnd* host = GetTopLevelFrame())
@@ -1388,6 +1409,8 @@ bool CJ6360View::PreTranslateKey(ui::MSG* msg) {
   const int32_t id = target != nullptr ? target->GetDlgCtrlID() : 0;
   if (msg->message == ui::WM_KEYDOWN && id == kTaxBox && target->GetParent() == this) {
     msg->wParam = ui::VK_TAB;
+    if (ui::CFrameWnd* frame = GetTopLevelFrame())
+      frame->SetPaneText(0, "");
   }
   if (msg->message == ui::WM_KEYDOWN && id == kArrivalCheck && target->GetParent() == this) {
     if (msg->wParam == ui::VK_RIGHT || msg->wParam == ui::VK_RETURN)

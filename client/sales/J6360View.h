@@ -198,6 +198,7 @@ class CJ6360View : public ui::CFormView {
   void ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices);
   bool ProjectOneInUse();
   void OnClose();
+  void OnInputSettings();
   void OnPrevPrices();
   void ShowContextMenu();
   bool OpenReferenceFromButton(int32_t buttonId);
