@@ -8,6 +8,7 @@
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
+#include "client/sales/CellMoves.h"
 #include "client/sales/CustomerEntry.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderFieldChecks.h"
@@ -495,6 +496,11 @@ void HeaderNavigation::EnterItem(int32_t item) {
   if (nuvclient::CNuvTbl2* grid = view != nullptr ? view->detailGrid() : nullptr) {
     grid->SetFocus();
     grid->SetCurCell(0, "SHUKKA", 0);
+    // The cell made current goes through the rules of a move into it, coming from the header:
+    // a line that takes no instruction sends the input on to its first column that it takes.
+    CellMoves& moves = view->cellMoves();
+    moves.curColumn.clear();
+    moves.BeforeMove("SHUKKA", 0);
   }
 }
 
