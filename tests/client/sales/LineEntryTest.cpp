@@ -91,7 +91,7 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
   }
   // The message numbers of the boxes shown, in order (0 for a text of no known number).
   std::vector<int32_t> Messages() const {
-    return sales_test::MessageNumbers(answers.boxes, {1755, 1775, 1800, 1801, 1802, 1803, 1806,
+    return sales_test::MessageNumbers(answers.boxes, {1755, 1775, 1800, 1801, 1802, 1803, 1804, 1806,
                                                       1807, 1809, 1882, 2183, 3024, 6531, 6532});
   }
   const j6360::SalesSlipLine& Line(int row) { return *doc_->GetRowPtr(row); }
@@ -424,6 +424,32 @@ TEST_F(LineEntryTest, AMoveOntoTheRowKindCellGoesToTheProductCodeOrBackToTheRowB
   Key(Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(Current(), "ZEIKUBUN@0");
   EXPECT_EQ(grid_->get_TopRow(), 0);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+// The larger layout takes the retail unit price and amount: the unit price gives the amount at
+// the line's quantity, an amount of ten thousand million or more is refused, and an amount typed
+// is kept as typed.
+TEST_F(LineEntryTest, TheLargerLayoutTakesTheRetailPriceAndAmount) {
+  view_->SelectGridLayout(3, false);
+  ASSERT_EQ(view_->gridLines(), 3);
+  TypeCell("SCODE", 0, "P006");
+  TypeCell("SURYO", 0, "12");
+  answers.boxes.clear();
+  TypeCell("BAITANKA", 0, "200");
+  EXPECT_EQ(Line(0).NDfBaitan, Currency::Int(200));
+  EXPECT_EQ(Line(0).NDfBaika, Currency::Int(2400));
+  EXPECT_EQ(Number("BAIKA", 0), Currency::Int(2400));
+  EXPECT_TRUE(Messages().empty());
+  // 12 × 833,333,334 is just above ten thousand million.
+  RetypeCell("BAITANKA", 0, "833333334");
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1804});
+  EXPECT_EQ(Line(0).NDfBaitan, Currency::Int(200));
+  EXPECT_EQ(Number("BAITANKA", 0), Currency::Int(200));
+  EXPECT_EQ(Current(), "BAITANKA@0");
+  answers.boxes.clear();
+  RetypeCell("BAIKA", 0, "2500");
+  EXPECT_EQ(Line(0).NDfBaika, Currency::Int(2500));
   EXPECT_TRUE(answers.boxes.empty());
 }
 
