@@ -33,6 +33,8 @@ constexpr int32_t kNumberEditor = 19085;
 constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kSalesDate = 19007, kBillingDate = 19009;
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+// Posted to the form when a date control, the tax-rate box or the bottom editor takes the focus.
+constexpr ui::UINT kMsgRecheckItem = 1174;
 
 // How the editor of a header item is set: its field, which editor, alignment, input kind,
 // length (-1: the code format's), format.
@@ -705,6 +707,28 @@ int32_t HeaderNavigation::OnNavigateKey(ui::HWND control, uint32_t key, bool shi
   }
 }
 
+void HeaderNavigation::OnDateFocus(int32_t item) {
+  const bool sales = item == kItemSalesDate;
+  if (sales)
+    s_.dateAtFocus = ShownDate(kSalesDate);
+  s_.hint = nuvclient::CUtility::LoadMessageText(sales ? 2410 : 2411);
+  if (const size_t end = s_.hint.find('\n'); end != std::string::npos)
+    s_.hint.resize(end);
+  if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame())
+    frame->SetPaneText(0, s_.hint);
+  const int32_t current = s_.order.curItem;
+  s_.editors.CommitHeaderEditor(current);
+  ShowHiddenField();
+  if (s_.order.pendingPrev >= 0)
+    s_.order.prevItem = s_.order.pendingPrev;
+  // The other date of the pair, or the arrival date, is the item left.
+  if (current == (sales ? kItemBillingDate : kItemSalesDate) || current == kItemArrivalDate)
+    s_.order.prevItem = current;
+  s_.order.curItem = item;
+  s_.order.pendingPrev = -1;
+  s_.form.PostMessage(kMsgRecheckItem);
+}
+
 void HeaderNavigation::OnRecheckItem() {
   const int32_t item = s_.order.prevItem;
   bool passed = true;
@@ -750,10 +774,19 @@ void HeaderNavigation::OnRecheckItem() {
         editor->SetFocus();
     }
   }
-  if (s_.order.curItem <= kItemSlipKind && s_.order.curItem != kItemSalesDate &&
-      s_.order.curItem != kItemBillingDate)
+  const int32_t current = s_.order.curItem;
+  if (current == kItemSalesDate || current == kItemBillingDate || current == kItemArrivalDate) {
+    // The date entered again: its first part selected for the clerk to type over, whatever a
+    // check wrote into it meanwhile.
+    const int32_t id = current == kItemSalesDate     ? kSalesDate
+                       : current == kItemBillingDate ? kBillingDate
+                                                     : 19013;
+    if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(s_.form.GetDlgItem(id)))
+      date->SetFocusPart(4);
+  } else if (current <= kItemSlipKind) {
     EnterHeaderField();
-  s_.order.prevItem = s_.order.curItem;
+  }
+  s_.order.prevItem = current;
 }
 
 void HeaderNavigation::ClickField(int32_t fieldId) {

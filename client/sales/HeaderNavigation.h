@@ -40,6 +40,9 @@ class HeaderNavigation {
   // The item left last checked again when a date control, the tax-rate box or the bottom
   // editor took the focus: a failure brings the input back to it.
   void OnRecheckItem();
+  // The sales date (1) or billing date (2) control took the focus: the editor open is committed,
+  // the date becomes the current item and the item left is checked again (message 1174).
+  void OnDateFocus(int32_t item);
   // A click on header field `fieldId`.
   void ClickField(int32_t fieldId);
   // The input back on `item`: the code editor takes the focus and the item is entered again.

@@ -52,6 +52,7 @@
 #include "client/sales/SlipPrint.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/StickyNoteTips.h"
+#include "client/sales/TaxBoxEntry.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -65,6 +66,8 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/controls/ButtonControl.h"
+#include "platform/ui/controls/DateControl.h"
+#include "platform/ui/controls/EditControl.h"
 #include "platform/ui/controls/GridControl.h"
 #include "platform/ui/controls/MakerControls.h"
 
@@ -758,13 +761,36 @@ void CJ6360View::RegisterEvents() {
           ShowContextMenu();
         return true;
       });
+  RegisterFocusEvents();
+}
+
+// The controls that take the input outside the floating editors and the grid: the three date
+// controls, the tax-rate box and the tax editor.
+void CJ6360View::RegisterFocusEvents() {
+  for (const auto& [id, item] : {std::pair{19007, kItemSalesDate}, {19009, kItemBillingDate}})
+    OnEventDo<ui::DateEvents::FocusGained>(id, [this, item = item] {
+      if (headerNav_)
+        headerNav_->OnDateFocus(item);
+    });
+  OnEventDo<ui::DateEvents::FocusGained>(19013, [this] {
+    if (arrivalDate_)
+      arrivalDate_->OnArrivalDateFocus();
+  });
   OnControl(ui::CBN_SELCHANGE, kTaxBox, [this] {
-    CJ6360Doc* doc = GetDocument();
-    auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox));
-    if (doc == nullptr || box == nullptr || !totals_)
-      return;
-    if (ui::CWnd* editor = GetDlgItem(19080))
-      editor->SetWindowText(totals_->EntryTaxText(box->GetCurSel()));
+    if (taxBox_)
+      taxBox_->OnSelChange();
+  });
+  OnControl(ui::CBN_SETFOCUS, kTaxBox, [this] {
+    if (taxBox_)
+      taxBox_->OnBoxFocus();
+  });
+  OnEventDo<ui::EditEvents::FocusGained>(19080, [this] {
+    if (taxBox_)
+      taxBox_->OnEditorFocus();
+  });
+  OnEventDo<ui::EditEvents::FocusLost>(19080, [this] {
+    if (taxBox_)
+      taxBox_->OnEditorCommit();
   });
 }
 
@@ -777,6 +803,7 @@ void CJ6360View::MakeEntryHelpers() {
   cells_ = std::make_unique<GridRowCells>(*grid);
   arithmetic_ = std::make_unique<LineArithmetic>(*doc, *cells_);
   totals_ = std::make_unique<SlipTotals>(*doc);
+  taxBox_ = std::make_unique<TaxBoxEntry>(*this, *totals_);
   references_ = &doc->references();
   taxCode_ = std::make_unique<LineTaxCode>(
       *doc, *grid, [this](std::string_view code) -> std::optional<LineTaxCode::MasterRecord> {

@@ -61,6 +61,7 @@ class HeaderDateChecks;
 class SlipNumberProposal;
 class HeaderArrangement;
 class StickyNoteTips;
+class TaxBoxEntry;
 
 // The state of the form the commands and the input read.
 struct FormFlags {
@@ -186,6 +187,7 @@ class CJ6360View : public ui::CFormView {
   ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);
   void RegisterCommands();
   void RegisterEvents();
+  void RegisterFocusEvents();
   void RegisterSlipCommands();
   void RegisterPrintCommands();
   void OnDeliveryNoteSettings();
@@ -240,6 +242,7 @@ class CJ6360View : public ui::CFormView {
   std::optional<std::pair<std::string, int32_t>> pendingMove_;
   std::pair<std::string, int32_t> pendingFrom_;
   std::unique_ptr<SlipTotals> totals_;
+  std::unique_ptr<TaxBoxEntry> taxBox_;
   std::unique_ptr<LineTaxCode> taxCode_;
   std::unique_ptr<RowDisplay> rows_;
   // The document's master objects (the document makes them at start and for the refresh).

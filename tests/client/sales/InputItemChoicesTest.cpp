@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/sales/FormCommands.h"
+#include "client/sales/HeaderFieldChecks.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputItemCommand.h"
