@@ -58,12 +58,16 @@ int32_t ProfileInt(const char* key) {
 
 FormCommands::FormCommands(CJ6360View& view, CJ6360Doc& doc)
     : view_(view), doc_(doc), stamp_(std::make_unique<ApprovalStamp>()) {
-  syncInp_ = ProfileInt("NSync_inp") != 0;
+  ReadInputSettings();
   stamp_->Create(&view_, kStampId);
   defaultDate = doc_.working().header.NDfhYmd1;
 }
 
 FormCommands::~FormCommands() = default;
+
+void FormCommands::ReadInputSettings() {
+  syncInp_ = ProfileInt("NSync_inp") != 0;
+}
 
 int32_t FormCommands::Ask(int32_t message) const {
   return doc_.ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION);

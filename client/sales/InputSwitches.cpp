@@ -1,8 +1,5 @@
 #include "client/sales/InputSwitches.h"
 
-#include "platform/classes/ClassRegistry.h"
-#include "platform/com/ErrorInfo.h"
-#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/win/Profile.h"
 
 namespace j6360 {
@@ -19,22 +16,7 @@ constexpr InputSwitches::Switch kHeaderWindows[] = {
     InputSwitches::kRemarks,    InputSwitches::kProject2, InputSwitches::kProject3,
     InputSwitches::kShipment};
 
-// The switches the screen offers in the settings dialog, and those of projects 1 to 3.
-constexpr int32_t kScreenSwitches = 0x1FFB0F7;
-constexpr int32_t kProjectSwitches[3] = {0x10000000, 0x20000000, 0x40000000};
-
 }  // namespace
-
-void InputSwitches::ShowSettingsDialog(const std::array<bool, 3>& projectsInUse) {
-  int32_t flags = kScreenSwitches;
-  for (size_t i = 0; i < projectsInUse.size(); ++i)
-    if (projectsInUse[i])
-      flags |= kProjectSwitches[i];
-  com::ComPtr<components::IInputConfig> settings;
-  com::ThrowIfFailedWithInfo(com::CreateInstance(components::kClsidInputConfig, settings));
-  int32_t result = 0;
-  com::ThrowIfFailedWithInfo(settings->ShowDialog(flags, &result));
-}
 
 const char* InputSwitches::KeyOf(Switch which) {
   return which < kCount ? kKeys[which] : "";

@@ -35,11 +35,6 @@ class InputSwitches {
 
   static const char* KeyOf(Switch which);
 
-  // The outside input-settings dialog, modal over the form, offering the switches of the screen
-  // and of the project classes the company uses; it writes what the clerk confirms to the
-  // profile. A failure of the component throws com::ComError.
-  static void ShowSettingsDialog(const std::array<bool, 3>& projectsInUse);
-
   // Every switch from the profile (0 when absent or unreadable).
   void Read();
   // One switch read again from the profile.

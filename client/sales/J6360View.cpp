@@ -21,6 +21,7 @@
 #include "client/sales/CompanyDateBounds.h"
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/CustomerEntry.h"
+#include "client/sales/DefaultSlipDate.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFrame.h"
@@ -301,6 +302,7 @@ void CJ6360View::OnInitialUpdate() {
   LayoutForm();
   if (commands_)
     commands_->PlaceStamp();
+  ShowStartDates();
   FillTaxRateBox();
   ApplyCaptionColors();
   FormFrame::ShowButtonIcons(*this);
@@ -316,6 +318,24 @@ void CJ6360View::OnInitialUpdate() {
   if (CJ6360Doc* doc = GetDocument())
     doc->SaveSlip();
   PostMessage(kMsgStartPosition);
+}
+
+// The clerk's input settings dialog; once it ran, the form reads the switches again.
+void CJ6360View::OnInputSettings() {
+  CJ6360Doc* doc = GetDocument();
+  if (doc == nullptr || doc->OpenInputConfig() != 1)
+    return;
+  flags_.inputSwitches.Read();
+  if (commands_)
+    commands_->ReadInputSettings();
+}
+
+// A new slip starts on the newest slip's date, within the company's data period.
+void CJ6360View::ShowStartDates() {
+  if (!headerState_ || !commands_)
+    return;
+  commands_->defaultDate = InitDefaultDate(headerState_->bounds);
+  ShowDefaultDates(commands_->defaultDate);
 }
 
 void CJ6360View::MeasureFont() {
@@ -927,6 +947,11 @@ void CJ6360View::MakeHeaderDates() {
       numberProposal_->ProposeSlipNumber();
   };
   OnCommand(kArrivalCheck, [this] { arrivalDate_->OnArrivalCheck(); });
+  // The document asks for the screen to be closed (a slip made for another screen failed).
+  OnMessage(ui::kMsgMayClose, [this](ui::WPARAM, ui::LPARAM) {
+    OnClose();
+    return ui::LRESULT{0};
+  });
   OnMessage(kMsgStartPosition, [this](ui::WPARAM, ui::LPARAM) {
     headerArrangement_->OnStartPosition();
     return ui::LRESULT{0};
@@ -1100,6 +1125,18 @@ void CJ6360View::ShowDefaultDates(int32_t date) {
     box->SetCurSel(doc->taxPeriodIndex());
 }
 
+void CJ6360View::SelectTaxRateByDate() {
+  CJ6360Doc* doc = GetDocument();
+  auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox));
+  if (doc == nullptr || box == nullptr || doc->TakeOverTaxDate() <= 0)
+    return;
+  doc->SelectTaxPeriod(doc->TakeOverTaxDate());
+  box->SetCurSel(doc->taxPeriodIndex());
+  if (ui::CWnd* editor = GetDlgItem(19080); editor != nullptr && totals_)
+    editor->SetWindowText(totals_->EntryTaxText(box->GetCurSel()));
+  ShowTotals();
+}
+
 void CJ6360View::SetAmountRounding(int16_t code) {
   if (arithmetic_)
     arithmetic_->set_roundingCode(AmountRoundingOfCode(code, arithmetic_->roundingCode()));
@@ -1155,22 +1192,6 @@ j6360::CommandState CJ6360View::CommandStateNow() const {
 
 std::optional<bool> CJ6360View::QueryCommand(ui::UINT id) const {
   return CommandEnabled(id, CommandStateNow());
-}
-
-// The clerk's input switches, changed in the settings dialog, are taken at once.
-void CJ6360View::OnInputSettings() {
-  CJ6360Doc* doc = GetDocument();
-  if (doc == nullptr)
-    return;
-  const auto& classes = doc->projectClasses();
-  try {
-    InputSwitches::ShowSettingsDialog(
-        {classes[0].inUse != 0, classes[1].inUse != 0, classes[2].inUse != 0});
-  } catch (const com::ComError& error) {
-    doc->ReportComError(error);
-    return;
-  }
-  flags_.inputSwitches.Read();
 }
 
 void CJ6360View::OnClose() {

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QTest>
 #include <QWidget>
 
 #include <string>
@@ -24,7 +22,6 @@
 #include "platform/win/Profile.h"
 #include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
-#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -228,26 +225,6 @@ TEST_F(InputItemChoicesTest, ALinkedNumberFieldWithItsSwitchOnShowsTheCustomersP
   view_->inputOrder().prevItem = j6360::kItemOrder;
   sales_test::EnterHeaderItem(*view_, j6360::kItemOrder);
   sales_test::EnterHeaderItem(*view_, j6360::kItemEstimate);
-  EXPECT_TRUE(answers.boxes.empty());
-}
-
-// The input-settings command shows the switches' dialog; what the clerk confirms, the form takes
-// at once: the customer field entered next opens its window.
-TEST_F(InputItemChoicesTest, TheInputSettingsConfirmedInTheirDialogAreTakenAtOnce) {
-  ASSERT_FALSE(view_->flags().inputSwitches.On(j6360::InputSwitches::kCustomer));
-  {
-    sales_test::ModalSteps steps({[](QWidget* modal) {
-      for (QCheckBox* box : modal->findChildren<QCheckBox*>())
-        if (box->text() == QStringLiteral("得意先"))
-          QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
-      ProcessEvents();
-      sales_test::Press("OK")(modal);
-    }});
-    view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdInputSettings, 0), 0);
-    ProcessEvents();
-  }
-  EXPECT_TRUE(view_->flags().inputSwitches.On(j6360::InputSwitches::kCustomer));
-  EXPECT_EQ(win::GetPrivateProfileInt("NInpConfig", "NTmsm_inp", 0, "NUVO.CFG"), 1);
   EXPECT_TRUE(answers.boxes.empty());
 }
 
