@@ -46,8 +46,7 @@ bool CellMoves::Enterable(int index, int32_t row) {
     case 9:  // cases: only with pieces per case
       return !zero("IRISU");
     case 10:  // quantity: follows the cases when they are given, but on a set's component
-      return !((goods || kind == 4) && !zero("HAKOSU") &&
-               p_.doc.GetRowPtr(row)->NDfHanExphID == 0);
+      return !((goods || kind == 4) && !zero("HAKOSU") && p_.doc.GetRowPtr(row)->NDfHanExphID == 0);
     case 13:  // cost unit price
       return !(goods && noPrice);
     case 15:  // amount: follows the unit price (the discount rate on a discount line)

@@ -61,8 +61,8 @@ void HeaderReferences::Open(int32_t button) {
   ui::CWnd* window = s_.form.GetDlgItem(button);
   // A window with nothing to show gives the editor back the text it was opened with.
   if (window != nullptr && SlipReferences::KindOfButton(button) &&
-      s_.references.OpenHeaderRef(button, s_.form.GetSafeHwnd(), window->GetSafeHwnd(),
-                                  SalesDate(), s_.form.GetDlgItemText(kCodeEditor)) == 1)
+      s_.references.OpenHeaderRef(button, s_.form.GetSafeHwnd(), window->GetSafeHwnd(), SalesDate(),
+                                  s_.form.GetDlgItemText(kCodeEditor)) == 1)
     s_.form.SetDlgItemText(kCodeEditor, s_.refText);
   // The field under the editor keeps what it showed before the window was asked for.
   s_.form.SetDlgItemText(target->field, shown);

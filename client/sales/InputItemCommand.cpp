@@ -79,8 +79,8 @@ InputChoices InputItemCommand::ChoicesOf(const nuvclient::CInputItemDlg::TabStop
   else if (!items.salesDate && !items.billingDate && items.slipNumber)
     c.numberOptional = true;
   else
-    c.numberOptional = c.defaultDenku == 5 || c.defaultDenku == 6 ||
-                       (!items.salesDate && c.defaultDenku != 0);
+    c.numberOptional =
+        c.defaultDenku == 5 || c.defaultDenku == 6 || (!items.salesDate && c.defaultDenku != 0);
   return c;
 }
 
@@ -89,7 +89,8 @@ void InputItemCommand::LoadInputItems() {
   settings_ = SettingsOf(tabStops_);
   view_.inputOrder().ApplyInputItemSettings(settings_);
   FollowGridLayout();
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid(); grid != nullptr && doc_.UserAuthorityArari() == 1)
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid();
+      grid != nullptr && doc_.UserAuthorityArari() == 1)
     RowDisplay::ShowColumnValues(*grid, {"GENTANKA", "GENKA"}, tabStops_[kShowCostKey] == 1);
   std::vector<int16_t> classCodes;
   for (const SlipDivisions::Entry& entry : doc_.slipDivisions().entries())

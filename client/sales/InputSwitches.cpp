@@ -6,14 +6,14 @@ namespace j6360 {
 namespace {
 
 constexpr const char* kKeys[InputSwitches::kCount] = {
-    "NTmsm_inp", "NMit_inp",     "NJuc_inp",  "NNcd_inp",   "NTan_inp",
-    "NBu_inp",   "NRem_inp",     "NSmsm_inp", "NSouko_inp", "NTax_inp",
-    "NRegist_inp", "NPj1_inp",   "NPj2_inp",  "NPj3_inp",   "NSykp_inp"};
+    "NTmsm_inp",   "NMit_inp", "NJuc_inp",  "NNcd_inp",   "NTan_inp",
+    "NBu_inp",     "NRem_inp", "NSmsm_inp", "NSouko_inp", "NTax_inp",
+    "NRegist_inp", "NPj1_inp", "NPj2_inp",  "NPj3_inp",   "NSykp_inp"};
 
 constexpr InputSwitches::Switch kHeaderWindows[] = {
-    InputSwitches::kCustomer,   InputSwitches::kEstimate, InputSwitches::kOrder,
-    InputSwitches::kDirect,     InputSwitches::kEmployee, InputSwitches::kDepartment,
-    InputSwitches::kRemarks,    InputSwitches::kProject2, InputSwitches::kProject3,
+    InputSwitches::kCustomer, InputSwitches::kEstimate, InputSwitches::kOrder,
+    InputSwitches::kDirect,   InputSwitches::kEmployee, InputSwitches::kDepartment,
+    InputSwitches::kRemarks,  InputSwitches::kProject2, InputSwitches::kProject3,
     InputSwitches::kShipment};
 
 }  // namespace

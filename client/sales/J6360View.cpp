@@ -652,21 +652,7 @@ void CJ6360View::RegisterCommands() {
             [this](ui::WPARAM w, ui::LPARAM l) { return linked_->OnTakeOverRequest(w, l); });
   OnMessage(components::kMsgPendingSlipChosen,
             [this](ui::WPARAM w, ui::LPARAM l) { return linked_->OnSlipChosen(w, l); });
-  OnCommand(kCmdReference, [this] {
-    if (flags_.formLocked)
-      return;
-    const int32_t item = order_.curItem;
-    if (item >= 5 && item <= 7) {
-      linked_->OpenList(item == 5 ? 90 : item == 6 ? 80 : 25);
-      return;
-    }
-    if (const ReferenceWindows::HeaderTarget* target = ReferenceWindows::TargetOfItem(item)) {
-      OpenReferenceFromButton(target->button);
-      return;
-    }
-    if (item > 16)
-      OpenReferenceOfCurrentCell();
-  });
+  OnCommand(kCmdReference, &CJ6360View::OnReferenceCommand);
   OnMessage(kMsgHostNotice, [](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{0}; });
   OnMessage(kMsgHostValue, [this](ui::WPARAM w, ui::LPARAM) {
     flags_.hostValue = static_cast<int32_t>(w);
@@ -685,6 +671,20 @@ void CJ6360View::RegisterCommands() {
   OnMessage(components::kMsgReferenceClosed, &CJ6360View::OnRefocusCell);
   OnMessage(components::kMsgReferenceChosen, &CJ6360View::OnReferenceChosen);
   OnMessage(kMsgRegistEvent, &CJ6360View::OnRegistNotify);
+  RegisterHeaderMessages();
+  OnMessage(kMsgHeaderRightClick, [this](ui::WPARAM, ui::LPARAM) {
+    ShowContextMenu();
+    return ui::LRESULT{0};
+  });
+  OnMessage(ui::WM_CONTEXTMENU, [this](ui::WPARAM, ui::LPARAM) {
+    ShowContextMenu();
+    return ui::LRESULT{0};
+  });
+}
+
+// The header's own messages: the navigation keys its editors and date controls report, the
+// recheck of the item left, and a click on a field.
+void CJ6360View::RegisterHeaderMessages() {
   OnMessage(ui::NUVM_KEYNAVIGATE, [this](ui::WPARAM w, ui::LPARAM l) {
     if (!headerNav_)
       return ui::LRESULT{0};
@@ -711,14 +711,6 @@ void CJ6360View::RegisterCommands() {
       linked_->OnNumberFieldClick(id);
     else if (headerNav_ && field != nullptr)
       headerNav_->ClickField(id);
-    return ui::LRESULT{0};
-  });
-  OnMessage(kMsgHeaderRightClick, [this](ui::WPARAM, ui::LPARAM) {
-    ShowContextMenu();
-    return ui::LRESULT{0};
-  });
-  OnMessage(ui::WM_CONTEXTMENU, [this](ui::WPARAM, ui::LPARAM) {
-    ShowContextMenu();
     return ui::LRESULT{0};
   });
 }
@@ -1284,6 +1276,24 @@ void CJ6360View::OnPrevPrices() {
   info.statusId = 19003;
   dialog.SetDlgFontInfo(info);
   dialog.DoModal();
+}
+
+// The reference command opens the window of the current item: a linked number's slip list, a
+// header field's master, or the reference of the current grid cell.
+void CJ6360View::OnReferenceCommand() {
+  if (flags_.formLocked)
+    return;
+  const int32_t item = order_.curItem;
+  if (item >= 5 && item <= 7) {
+    linked_->OpenList(item == 5 ? 90 : item == 6 ? 80 : 25);
+    return;
+  }
+  if (const ReferenceWindows::HeaderTarget* target = ReferenceWindows::TargetOfItem(item)) {
+    OpenReferenceFromButton(target->button);
+    return;
+  }
+  if (item > 16)
+    OpenReferenceOfCurrentCell();
 }
 
 bool CJ6360View::OpenReferenceFromButton(int32_t buttonId) {

@@ -193,6 +193,7 @@ class CJ6360View : public ui::CFormView {
   void RegisterCommands();
   void RegisterEvents();
   void RegisterFocusEvents();
+  void RegisterHeaderMessages();
   void RegisterSlipCommands();
   void RegisterPrintCommands();
   void OnDeliveryNoteSettings();
@@ -207,6 +208,7 @@ class CJ6360View : public ui::CFormView {
   void OnClose();
   void OnPrevPrices();
   void ShowContextMenu();
+  void OnReferenceCommand();
   bool OpenReferenceFromButton(int32_t buttonId);
   void OpenReferenceOfCurrentCell();
   ui::LRESULT OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam);

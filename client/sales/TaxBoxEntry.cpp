@@ -57,7 +57,8 @@ void TaxBoxEntry::OnEditorCommit() {
   ui::CWnd* editor = view_.GetDlgItem(kTaxEditor);
   if (editor == nullptr || !editor->IsWindowEnabled())
     return;
-  const auto [tax, inclusive] = totals_.CommitTaxEditor(view_.GetDlgItemText(kTaxEditor), Selected());
+  const auto [tax, inclusive] =
+      totals_.CommitTaxEditor(view_.GetDlgItemText(kTaxEditor), Selected());
   view_.SetDlgItemText(kTaxTotal, tax);
   view_.SetDlgItemText(kInclusiveTotal, inclusive);
 }

@@ -97,13 +97,15 @@ TEST_F(InputItemChoicesTest, TheHeaderItemsLeftOutArePassedOver) {
        9,
        {9, 10, 11, grid}},
       {"no slip kind: the class code leaves the header", {{"TABSTOP12", 0}}, 14, {14, 15, grid}},
-      {"neither contact nor department", {{"TABSTOP07", 0}, {"TABSTOP09", 0}}, 8,
+      {"neither contact nor department",
+       {{"TABSTOP07", 0}, {"TABSTOP09", 0}},
+       8,
        {8, 10, 14, 15, 16, grid}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const char* key : {"TABSTOP07", "TABSTOP08", "TABSTOP09", "TABSTOP10", "TABSTOP11",
-                            "TABSTOP12"})
+    for (const char* key :
+         {"TABSTOP07", "TABSTOP08", "TABSTOP09", "TABSTOP10", "TABSTOP11", "TABSTOP12"})
       Store(key, 1);
     Settings(c.off);
     EXPECT_EQ(WalkFrom(c.from), c.visited);

@@ -91,8 +91,9 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
   }
   // The message numbers of the boxes shown, in order (0 for a text of no known number).
   std::vector<int32_t> Messages() const {
-    return sales_test::MessageNumbers(answers.boxes, {1755, 1775, 1800, 1801, 1802, 1803, 1804, 1806,
-                                                      1807, 1809, 1882, 2183, 3024, 6531, 6532});
+    return sales_test::MessageNumbers(
+        answers.boxes,
+        {1755, 1775, 1800, 1801, 1802, 1803, 1804, 1806, 1807, 1809, 1882, 2183, 3024, 6531, 6532});
   }
   const j6360::SalesSlipLine& Line(int row) { return *doc_->GetRowPtr(row); }
   std::string Picture(const std::string& name) {

@@ -166,8 +166,9 @@ TEST_F(WholeSlipEntryTest, AClerkTypesASlipWithTheKeysAndTheServerStoresWhatTheF
   };
   std::vector<Shown> shown;
   for (int row = 0; row < 2; ++row)
-    shown.push_back({doc_->GetRowPtr(row)->NDfNSmsmOldID, Number("SURYO", row), Number("TANKA", row),
-                     Number("URIAGE", row), Number("GENKA", row), Cell("ZEIKUBUN", row)});
+    shown.push_back({doc_->GetRowPtr(row)->NDfNSmsmOldID, Number("SURYO", row),
+                     Number("TANKA", row), Number("URIAGE", row), Number("GENKA", row),
+                     Cell("ZEIKUBUN", row)});
   EXPECT_EQ(shown[1].quantity, Currency::Int(5));
   EXPECT_EQ(shown[1].amount, Currency::Int(1250));
   const std::string amountTotal = view_->GetDlgItemText(19059);
