@@ -77,6 +77,8 @@ bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
     p_.arithmetic.returnToCell = false;
     return MoveTo(p_.arithmetic.returnColumn, p_.arithmetic.returnRow);
   }
+  if (leaveHeader && !leaveHeader())
+    return false;
   if (QuantityLeftAtZero(key, row)) {
     p_.doc.ShowMessage(1800, kWarning);
     p_.order.curItem = 41;

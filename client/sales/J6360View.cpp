@@ -1037,6 +1037,17 @@ void CJ6360View::MakeCellMoves() {
     pendingFrom_ = CurrentCellOf(detailGrid());
     PostMessage(kMsgMoveToCell);
   };
+  moves_->leaveHeader = [this] {
+    // Only a header item has an editor to commit and a check to pass.
+    const int32_t item = order_.curItem;
+    if ((item >= kItemFirstGrid && item != kItemArrivalDate) || !headerNav_)
+      return true;
+    editors_->CommitHeaderEditor(item);
+    headerNav_->ShowHiddenField();
+    if ((item < kItemEstimate || item == kItemArrivalDate) && !headerNav_->CheckHeaderBeforeGrid())
+      return false;
+    return headerNav_->CheckLeftItem(item) == 1;
+  };
   moves_->takeForgetColumn = [this] {
     const bool forget = commit_ && commit_->forgetColumn;
     if (commit_)

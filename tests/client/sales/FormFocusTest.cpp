@@ -83,6 +83,34 @@ TEST_F(FormFocusTest, ADateControlTakenByTheClerkChecksTheItemLeftAgain) {
   EXPECT_TRUE(answers.boxes.empty());
 }
 
+// A click into the grid leaves the header item through its check: a refused code keeps the
+// input in the header, an accepted one lets the grid take it.
+TEST_F(FormFocusTest, AClickIntoTheGridLeavesTheHeaderItemThroughItsCheck) {
+  sales_test::TypeSlipNumberAndCustomer(*view_);
+  answers.boxes.clear();
+  const auto click = [&](const char* key, int32_t row) {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid_->GetCellTextRect(0, key, row, &l, &t, &r, &b)) << key;
+    QTest::mouseClick(grid_->widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint((l + r) / 2, (t + b) / 2));
+    ProcessEvents();
+  };
+  sales_test::EnterHeaderItem(*view_, j6360::kItemEmployee);
+  sales_test::TypeKeys("9999");
+  click("SCODE", 0);
+  EXPECT_EQ(Messages({1793}), std::vector<int32_t>{1793});
+  EXPECT_EQ(item(), j6360::kItemEmployee);
+  EXPECT_NE(sales_test::CurrentCell(*grid_), "SCODE@0");
+  sales_test::EnterHeaderItem(*view_, j6360::kItemEmployee);
+  sales_test::PressKey(Qt::Key_A, Qt::ControlModifier);
+  sales_test::TypeKeys("0002");
+  click("SCODE", 0);
+  EXPECT_TRUE(answers.boxes.empty());
+  EXPECT_EQ(doc_->working().header.NDfhTanOldID, sample::kEmployeeSuzuki);
+  EXPECT_EQ(sales_test::CurrentCell(*grid_), "SCODE@0");
+  EXPECT_EQ(item(), j6360::kItemProductCode);
+}
+
 TEST_F(FormFocusTest, TheTaxBoxAndEditorTakeTheInputAndTheEditorCorrectsTheSlipsTax) {
   // Fukuoka mart is taxed on each slip: the box and the editor are offered.
   view_->ShowDefaultDates(20240603);

@@ -61,6 +61,8 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
     header.NDfhInputDate = kDate;
     sales_test::PutCustomerC001(header);
     view_->ShowRows(-1);
+    // The input has left the header for the grid.
+    view_->inputOrder().curItem = j6360::kItemFirstGrid;
   }
 
   // Keys as a keyboard sends them: each goes to the widget that has the focus by then.

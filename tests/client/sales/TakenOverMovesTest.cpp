@@ -49,6 +49,8 @@ class TakenOverMovesTest : public sales_test::SalesFormFixture<> {
     header.NDfhLink1OldID = sample::kCustomerTokyo;
     header.NDfhNTmsmTcd.AssignUtf8("C001");
     header.NDfhTax = 1;
+    // The input has left the header for the grid.
+    view_->inputOrder().curItem = j6360::kItemFirstGrid;
     answers.boxes.clear();
   }
 
