@@ -190,6 +190,11 @@ bool CellMoves::Redirect(const std::string& key, int32_t row) {
       }
     }
   }
+  // Nothing before it on the first line: the input goes back to the header.
+  if (backward_ && backToHeader) {
+    p_.order.curItem = kItemFirstGrid;
+    backToHeader();
+  }
   return false;
 }
 

@@ -37,6 +37,9 @@ class CellMoves {
   // The header item the input comes from committed and checked as it is left: false keeps the
   // input there.
   std::function<bool()> leaveHeader;
+  // Sends the input back to the header's last item, once the grid has finished the move it was
+  // refused (backwards out of the first line).
+  std::function<void()> backToHeader;
   // Makes `key` of `row` current once the grid has finished the move it was refused (a cell
   // made current inside the grid's own move would have its editor reopened on the old one).
   std::function<void(const std::string& key, int32_t row)> moveLater;

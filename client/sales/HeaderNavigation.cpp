@@ -699,6 +699,11 @@ int32_t HeaderNavigation::OnNavigateKey(ui::HWND control, uint32_t key, bool shi
       MoveHeaderItem(step);
       return -1;
     case 19080:
+      if (!back) {
+        s_.hint.clear();
+        if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame())
+          frame->SetPaneText(0, "");
+      }
       if (ui::CWnd* next = s_.form.GetDlgItem(back ? 19108 : 19021))
         next->SetFocus();
       return -1;

@@ -585,6 +585,8 @@ constexpr ui::UINT kMsgReturnToCell = 1175;
 constexpr ui::UINT kMsgHeaderRightClick = 2030;
 // Posted when a date control, the tax-rate box or the bottom editor takes the focus.
 constexpr ui::UINT kMsgRecheckItem = 1174;
+// Posted by the cell moves: the input goes back from the grid to the header's last item.
+constexpr ui::UINT kMsgBackToHeader = 1198;
 constexpr int32_t kTaxBox = 19108;
 constexpr int32_t kArrivalCheck = 19105;
 constexpr int32_t kReferenceButtons[] = {19014, 19028, 19032, 19035, 19036, 19039, 19052};
@@ -694,6 +696,11 @@ void CJ6360View::RegisterHeaderMessages() {
       return ui::LRESULT{arrivalDate_->OnNavigateKey(ui::HIWORD(bits), ui::LOWORD(bits) != 0)};
     return ui::LRESULT{
         headerNav_->OnNavigateKey(ui::HwndFromParam(w), ui::HIWORD(bits), ui::LOWORD(bits) != 0)};
+  });
+  OnMessage(kMsgBackToHeader, [this](ui::WPARAM, ui::LPARAM) {
+    if (headerNav_ && order_.curItem == kItemFirstGrid)
+      headerNav_->MoveHeaderItem(-1);
+    return ui::LRESULT{0};
   });
   OnMessage(kMsgRecheckItem, [this](ui::WPARAM, ui::LPARAM) {
     if (headerNav_)
@@ -1037,6 +1044,7 @@ void CJ6360View::MakeCellMoves() {
     pendingFrom_ = CurrentCellOf(detailGrid());
     PostMessage(kMsgMoveToCell);
   };
+  moves_->backToHeader = [this] { PostMessage(kMsgBackToHeader); };
   moves_->leaveHeader = [this] {
     // Only a header item has an editor to commit and a check to pass.
     const int32_t item = order_.curItem;

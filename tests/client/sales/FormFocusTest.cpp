@@ -139,6 +139,15 @@ TEST_F(FormFocusTest, TheTaxBoxAndEditorTakeTheInputAndTheEditorCorrectsTheSlips
   EXPECT_EQ(view_->GetDlgItemText(19091), "250");
   EXPECT_EQ(view_->GetDlgItemText(19060), "2,410");
   EXPECT_EQ(header.NDfhKingaku2, Currency::Int(250));
+  // Enter in the editor goes on to the register button with an empty hint; Shift+Enter back to
+  // the box.
+  FocusInto(19080);
+  sales_test::PressKey(Qt::Key_Return);
+  EXPECT_TRUE(view_->GetDlgItem(19021)->widget()->hasFocus());
+  EXPECT_EQ(Hint(), "");
+  FocusInto(19080);
+  sales_test::PressKey(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_TRUE(view_->GetDlgItem(19108)->widget()->hasFocus());
   // The tax line of the rate the box shows carries it.
   auto* box = dynamic_cast<ui::CComboBox*>(view_->GetDlgItem(19108));
   ASSERT_NE(box, nullptr);

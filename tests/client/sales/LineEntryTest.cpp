@@ -427,6 +427,10 @@ TEST_F(LineEntryTest, AMoveOntoTheRowKindCellGoesToTheProductCodeOrBackToTheRowB
   Key(Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(Current(), "ZEIKUBUN@0");
   EXPECT_EQ(grid_->get_TopRow(), 0);
+  // Backwards out of the first line's product code the header's last item takes the input.
+  EnterCell("SCODE", 0);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(view_->inputOrder().curItem, j6360::kItemSlipKind);
   EXPECT_TRUE(answers.boxes.empty());
 }
 
