@@ -616,6 +616,12 @@ int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
   RowCodes codes;
   SalesSlipLine& line = working_->lines[i];
   LineTextResult result = j6360::ReadDetailLineText(text, k, context, line, codes);
+  // A text may carry amounts no typed line can: the slip's sums and taxes would not hold them.
+  if (const int32_t message = SlipAmounts::CheckLineAmounts(line);
+      result == LineTextResult::kTaken && message != 0) {
+    ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    result = LineTextResult::kInvalid;
+  }
   if (result == LineTextResult::kTaken && line.NDfNSmsmOldID != 0) {
     if (std::string refusal = TakePastedProduct(line, codes); !refusal.empty()) {
       ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);

@@ -378,10 +378,11 @@ class CJ6360Doc : public ui::CDocument {
   void RegistQueuedSlip(const RegistItem& item);
   // The copy and paste text of detail lines, with the document's per-line codes and the user's
   // right to see costs. Reading gives 1 when text line k was taken into line n; otherwise line n
-  // is empty (0), after a message when the text line was too long to read whole or its product
-  // cannot be used. A pasted product goes through the product lookup of a typed one: it must
-  // be usable on the slip and carry its own code; the product master gives its stock class and
-  // tax codes, and its cost to a user who does not see costs.
+  // is empty (0), after a message when the text line was too long to read whole, carries an
+  // amount beyond a slip's range (1802 to 1804) or its product cannot be used. A pasted product
+  // goes through the product lookup of a typed one: it must be usable on the slip and carry its own
+  // code; the product master gives its stock class and tax codes, and its cost to a user who does
+  // not see costs.
   void AppendDetailLineText(std::u16string& text, int n, const RegistItem* item) const;
   int ReadDetailLineText(std::u16string_view text, int n, int k);
   // Appends the failed slip to the failure log; a log that cannot be written is reported,

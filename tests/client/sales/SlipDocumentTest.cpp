@@ -395,4 +395,50 @@ TEST_F(SlipDocumentTest, TheClerksTaxIsTakenAsShownAndATaxTheTotalsCannotHoldCha
   }
 }
 
+TEST_F(SlipDocumentTest, APastedLineWithAnAmountBeyondTheSlipsRangeIsRefusedWhole) {
+  const char* const kAmount = "金額が入力できる範囲を超えています。";
+  doc.SetUserAuthorityArari(1);  // the costs travel with the text
+  const struct {
+    Currency SalesSlipLine::*field;
+    const char* value;
+    const char* refusal;  // nullptr: taken
+  } cases[] = {
+      {&SalesSlipLine::NDfKingaku, "9999999999", nullptr},
+      {&SalesSlipLine::NDfKingaku, "-9999999999", nullptr},
+      {&SalesSlipLine::NDfKingaku, "10000000000", kAmount},
+      {&SalesSlipLine::NDfKingaku, "-500000000000000", kAmount},
+      {&SalesSlipLine::NDfGenka, "10000000000", "原価金額が入力できる範囲を超えています。"},
+      {&SalesSlipLine::NDfBaika, "-10000000000", "売価金額が入力できる範囲を超えています。"},
+      {&SalesSlipLine::NDfArari, "10000000000", kAmount},
+      {&SalesSlipLine::NDfSotozei, "900000000000000", kAmount},
+      {&SalesSlipLine::NDfUchizei, "10000000000", kAmount},
+      {&SalesSlipLine::NDfHasu, "10000000000", kAmount},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    answers.boxes.clear();
+    doc.ClearSlip();
+    SalesSlipLine& copied = *doc.GetRowPtr(0);
+    copied.NDfMei = u"値引";
+    copied.NDfMkbn = 3;
+    copied.*c.field = Currency::Text(c.value);
+    std::u16string text;
+    doc.AppendDetailLineText(text, 0, nullptr);
+    const int taken = doc.ReadDetailLineText(text, 6, 0);
+    const SalesSlipLine& pasted = *doc.GetRowPtr(6);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(taken, 1);
+      EXPECT_EQ(pasted.*c.field, Currency::Text(c.value));
+      EXPECT_TRUE(answers.boxes.empty());
+      continue;
+    }
+    // Nothing of it is kept: the paste stops at it with the message of the amount.
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(pasted.*c.field, Currency());
+    EXPECT_TRUE(pasted.NDfMei.empty());
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].text, c.refusal);
+  }
+}
+
 }  // namespace
