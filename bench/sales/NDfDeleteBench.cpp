@@ -39,7 +39,8 @@ void BM_DeleteSalesSlip(benchmark::State& state) {
   erase(insert());  // the stock and monthly rows exist from here, as in daily use
   const auto first = insert();
   const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall([&] { erase(first); });
-  nuvo_bench::CopiedReplay raw(nuvo_bench::HandWrittenProgram(ran));
+  nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+                                nuvo_bench::ProgramReplay::Files::kCopies);
   std::pair<int32_t, int32_t> slip;
   nuvo_bench::SideBySideAfter(
       state, [&] { slip = insert(); }, [&] { erase(slip); }, [&] { raw.Run(); });

@@ -32,8 +32,11 @@ void BM_InsertSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
   Check(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRegist, regist), "registering class");
   int32_t lastId = 0;
+  // The client's recordsets are built before each timed call: the road starts at the server.
+  std::pair<ado::RecordsetPtr, ado::RecordsetPtr> slip;
+  const auto prepare = [&] { slip = ClientSlip(); };
   const auto insert = [&] {
-    auto [header, lines] = ClientSlip();
+    auto& [header, lines] = slip;
     com::IDispatch* stored = nullptr;
     Check(regist->InsertNDenpyo2(50, header.get(), lines.get(), 0, "PC1", "J6360", 0, "", &stored),
           "InsertNDenpyo2");
@@ -41,15 +44,18 @@ void BM_InsertSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
     result->MoveFirst();
     lastId = result->GetValue("NDfhID").ToI4();
   };
+  prepare();
   insert();  // the stock and monthly rows the slip touches exist from here, as in daily use
+  prepare();
   const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall(insert);
   if (rawKind == Raw::kHandWritten) {
-    nuvo_bench::CopiedReplay raw(nuvo_bench::HandWrittenProgram(ran));
-    nuvo_bench::SideBySide(state, insert, [&] { raw.Run(); });
+    nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+                                  nuvo_bench::ProgramReplay::Files::kCopies);
+    nuvo_bench::SideBySideAfter(state, prepare, insert, [&] { raw.Run(); });
     ReportRoad(state, ran.size(), raw.size());
   } else {
     RawSlipInsert raw(database::Database::Path(), lastId);
-    nuvo_bench::SideBySide(state, insert, [&] { raw.Run(); });
+    nuvo_bench::SideBySideAfter(state, prepare, insert, [&] { raw.Run(); });
     state.counters["statements"] = static_cast<double>(ran.size());
   }
   database::Database::CloseThreadSession();

@@ -2,15 +2,16 @@
 // slip of N lines (products, warehouses, accounts and projects varying by line), in a fresh home
 // with the sample company, side by side with raw SQLite running the statements a careful
 // hand-written program runs for the same read (HandWritten.h: what the call ran, each query
-// once), each prepared once (SideBySide.h, RawReplay.h). The line counts show whether any cost
+// once), each prepared once (SideBySide.h). The line counts show whether any cost
 // grows faster than the lines do.
 //
 //   counters   statements     the call's statements
 //              hand_written   the hand-written program's: the caller, the header, its lines, and
 //                             each master the slip names read once
 //              project_mb     the resident memory one call adds at its peak, megabytes (the
-//              raw_mb         freed heap given back before it, PeakGrowth in SideBySide.h), and
-//                             the same for the raw program
+//              raw_mb         freed heap given back before it, PeakGrowthMegabytes in
+//                             SideBySide.h), and the same for the raw program holding every row
+//                             it read, as its answer to the caller (RunKeepingRows)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -124,12 +125,10 @@ void BM_ReadStoredSalesSlip(benchmark::State& state) {
   nuvo_bench::StartRecording();
   read();
   const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::StopRecordingWithFiles();
-  std::vector<std::string> program;
-  for (nuvo_bench::RecordedStatement& statement : nuvo_bench::HandWrittenProgram(ran))
-    program.push_back(std::move(statement.sql));
-  nuvo_bench::RawReplay raw(database::Database::Path(), program);
+  nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+                                nuvo_bench::ProgramReplay::Files::kInPlace);
   state.counters["project_mb"] = nuvo_bench::PeakGrowthMegabytes(read);
-  state.counters["raw_mb"] = nuvo_bench::PeakGrowthMegabytes([&] { raw.Run(); });
+  state.counters["raw_mb"] = nuvo_bench::PeakGrowthMegabytes([&] { raw.RunKeepingRows(); });
   nuvo_bench::SideBySide(state, read, [&] { raw.Run(); });
   state.counters["statements"] = static_cast<double>(ran.size());
   state.counters["hand_written"] = static_cast<double>(raw.size());

@@ -42,12 +42,17 @@ void BM_UpdateSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
           "InsertNDenpyo2");
     keep(stored);
   }
-  const auto update = [&] {
-    auto [header, lines] = ClientSlip();
+  // The client's recordsets are built before each timed call: the road starts at the server.
+  std::pair<ado::RecordsetPtr, ado::RecordsetPtr> slip;
+  const auto prepare = [&] {
+    slip = ClientSlip();
     // The client sends back what it read of the version it replaces.
     for (const char* column : {"NDfhID", "NDfhOldID", "NDfhDenno", "NDfhDfhID", "NDfhDfhID2"})
-      header->SetValue(column, current->GetValue(column));
-    header->Update();
+      slip.first->SetValue(column, current->GetValue(column));
+    slip.first->Update();
+  };
+  const auto update = [&] {
+    auto& [header, lines] = slip;
     com::IDispatch* stored = nullptr;
     Check(regist->UpdateNDenpyo2(current->GetValue("NDfhID").ToI4(),
                                  current->GetValue("NDfhDfhID").ToI4(), 50, header.get(),
@@ -55,14 +60,16 @@ void BM_UpdateSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
           "UpdateNDenpyo2");
     keep(stored);
   };
+  prepare();
   const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall(update);
   if (rawKind == Raw::kHandWritten) {
-    nuvo_bench::CopiedReplay raw(nuvo_bench::HandWrittenProgram(ran));
-    nuvo_bench::SideBySide(state, update, [&] { raw.Run(); });
+    nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+                                  nuvo_bench::ProgramReplay::Files::kCopies);
+    nuvo_bench::SideBySideAfter(state, prepare, update, [&] { raw.Run(); });
     ReportRoad(state, ran.size(), raw.size());
   } else {
     RawSlipInsert raw(database::Database::Path(), current->GetValue("NDfhID").ToI4());
-    nuvo_bench::SideBySide(state, update, [&] { raw.Run(); });
+    nuvo_bench::SideBySideAfter(state, prepare, update, [&] { raw.Run(); });
     state.counters["statements"] = static_cast<double>(ran.size());
   }
   current = nullptr;

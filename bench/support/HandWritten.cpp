@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -119,18 +120,85 @@ std::vector<bool> ReadOnlyTransactionEnds(const std::vector<RecordedStatement>& 
 }
 
 // A lock row's release names the id its take made; replayed, each take makes a new id.
-std::string ReleasingTheRoundsLock(const std::string& sql) {
+std::string ReleasingTheRoundsLock(const std::string& text) {
   struct LockTable {
     std::string_view table, id;
   };
   for (const LockTable lock : {LockTable{"ProgramLock", "PlockID"}, {"RecordLock", "RlockNo"}}) {
     const std::string prefix =
         "DELETE FROM \"" + std::string(lock.table) + "\" WHERE \"" + std::string(lock.id) + "\" = ";
-    if (sql.rfind(prefix, 0) == 0)
+    if (text.rfind(prefix, 0) == 0)
       return prefix + "(SELECT MAX(\"" + std::string(lock.id) + "\") FROM \"" +
              std::string(lock.table) + "\")";
   }
-  return sql;
+  return text;
+}
+
+// Where the quoted literal or name starting at `at` ends (past its closing quote; a doubled quote
+// is one character of it).
+size_t QuotedEnd(const std::string& text, size_t at) {
+  const char quote = text[at];
+  size_t i = at + 1;
+  while (i < text.size()) {
+    if (text[i] == quote) {
+      if (i + 1 < text.size() && text[i + 1] == quote) {
+        i += 2;
+        continue;
+      }
+      return i + 1;
+    }
+    ++i;
+  }
+  return i;
+}
+
+// The literal sqlite3_expanded_sql wrote at `at` (NULL, a number, a quoted text), and `at` moved
+// past it.
+BoundValue LiteralAt(const std::string& expanded, size_t& at) {
+  if (expanded.compare(at, 4, "NULL") == 0) {
+    at += 4;
+    return std::monostate{};
+  }
+  if (at < expanded.size() && expanded[at] == '\'') {
+    const size_t end = QuotedEnd(expanded, at);
+    std::string text;
+    for (size_t i = at + 1; i + 1 < end; ++i) {
+    text += expanded[i];
+      if (expanded[i] == '\'')
+        ++i;  // a doubled quote
+    }
+    at = end;
+    return text;
+}
+size_t end = at;
+bool real = false;
+while (end < expanded.size() &&
+       (std::isdigit(static_cast<unsigned char>(expanded[end])) != 0 ||
+        std::string_view("-+.eE").find(expanded[end]) != std::string_view::npos)) {
+  real = real || std::string_view(".eE").find(expanded[end]) != std::string_view::npos;
+  ++end;
+}
+if (end == at)
+  throw std::runtime_error("a value the replay cannot read: " + expanded.substr(at, 40));
+const std::string number = expanded.substr(at, end - at);
+at = end;
+if (real)
+  return std::strtod(number.c_str(), nullptr);
+return static_cast<int64_t>(std::strtoll(number.c_str(), nullptr, 10));
+}
+
+BoundValue ColumnValue(sqlite3_stmt* stmt, int column) {
+  switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+      return static_cast<int64_t>(sqlite3_column_int64(stmt, column));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(stmt, column);
+    case SQLITE_NULL:
+      return std::monostate{};
+    default:
+      return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                         static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+  }
 }
 
 void CopyDatabase(const std::string& from, const std::string& to) {
@@ -180,7 +248,38 @@ std::vector<RecordedStatement> HandWrittenProgram(const std::vector<RecordedStat
   return program;
 }
 
-CopiedReplay::CopiedReplay(std::vector<RecordedStatement> program) {
+std::vector<BoundValue> BoundValues(const std::string& text, const std::string& expanded) {
+  std::vector<BoundValue> values;
+  size_t t = 0;
+  size_t e = 0;
+  const auto mismatch = [&] {
+    return std::runtime_error("the expanded text does not match its statement: " +
+                              text.substr(0, 200));
+  };
+  while (t < text.size()) {
+    const char c = text[t];
+    if (c == '\'' || c == '"') {  // a literal or a name: the same in both texts
+      const size_t end = QuotedEnd(text, t);
+      if (expanded.compare(e, end - t, text, t, end - t) != 0)
+        throw mismatch();
+      e += end - t;
+      t = end;
+    } else if (c == '?') {
+      ++t;
+      while (t < text.size() && std::isdigit(static_cast<unsigned char>(text[t])))
+        ++t;
+      values.push_back(LiteralAt(expanded, e));
+    } else {
+      if (e >= expanded.size() || expanded[e] != c)
+        throw mismatch();
+      ++t;
+      ++e;
+    }
+  }
+  return values;
+}
+
+ProgramReplay::ProgramReplay(std::vector<RecordedStatement> program, Files files) {
   // NUVO_BENCH_STATEMENTS=1 shows what is replayed (the first 200 characters of each; "full":
   // the whole text).
   const char* show = std::getenv("NUVO_BENCH_STATEMENTS");
@@ -188,39 +287,91 @@ CopiedReplay::CopiedReplay(std::vector<RecordedStatement> program) {
   for (const RecordedStatement& statement : program) {
     if (show != nullptr)
       std::fprintf(stderr, "  raw: %.*s\n", shown, statement.sql.c_str());
-    auto copy = copies_.find(statement.file);
-    if (copy == copies_.end()) {
-      const std::string path = statement.file + "-raw";
-      CopyDatabase(statement.file, path);
-      copy = copies_.emplace(statement.file, std::pair(path, OpenRaw(path))).first;
+    auto file = files_.find(statement.file);
+    if (file == files_.end()) {
+      File opened;
+      opened.path = statement.file;
+      if (files == Files::kCopies) {
+        opened.path += "-raw";
+        CopyDatabase(statement.file, opened.path);
+        opened.copied = true;
+      }
+      opened.db = OpenRaw(opened.path);
+      file = files_.emplace(statement.file, std::move(opened)).first;
     }
-    sqlite3* db = copy->second.second;
-    const std::string sql = ReleasingTheRoundsLock(statement.sql);
-    auto found = prepared_.find({db, sql});
+    sqlite3* db = file->second.db;
+    const std::string text = ReleasingTheRoundsLock(statement.text);
+    auto found = prepared_.find({db, text});
     if (found == prepared_.end()) {
       sqlite3_stmt* stmt = nullptr;
-      CheckSqlite(db, sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr));
-      found = prepared_.emplace(std::pair(db, sql), stmt).first;
+      CheckSqlite(db, sqlite3_prepare_v2(db, text.c_str(), -1, &stmt, nullptr));
+      found = prepared_.emplace(std::pair(db, text), stmt).first;
     }
-    steps_.push_back({db, found->second});
+    std::vector<BoundValue> values = BoundValues(statement.text, statement.sql);
+    values.resize(
+        std::min(values.size(), static_cast<size_t>(sqlite3_bind_parameter_count(found->second))));
+    steps_.push_back({db, found->second, std::move(values)});
   }
 }
 
-CopiedReplay::~CopiedReplay() {
+ProgramReplay::~ProgramReplay() {
   for (auto& [key, stmt] : prepared_)
     sqlite3_finalize(stmt);
-  for (auto& [file, copy] : copies_) {
-    sqlite3_close(copy.second);
+  for (auto& [name, file] : files_) {
+    sqlite3_close(file.db);
+    if (!file.copied)
+      continue;
     for (const char* suffix : {"", "-wal", "-shm"})
-      ::unlink((copy.first + suffix).c_str());
+      ::unlink((file.path + suffix).c_str());
   }
 }
 
-void CopiedReplay::Run() {
+void ProgramReplay::Bind(const Step& step) {
+  for (size_t i = 0; i < step.values.size(); ++i) {
+    const int index = static_cast<int>(i) + 1;
+    const BoundValue& value = step.values[i];
+    int rc = SQLITE_OK;
+    if (const auto* integer = std::get_if<int64_t>(&value))
+      rc = sqlite3_bind_int64(step.stmt, index, *integer);
+    else if (const auto* real = std::get_if<double>(&value))
+      rc = sqlite3_bind_double(step.stmt, index, *real);
+    else if (const auto* text = std::get_if<std::string>(&value))
+      rc = sqlite3_bind_text(step.stmt, index, text->data(), static_cast<int>(text->size()),
+                             SQLITE_STATIC);
+    else
+      rc = sqlite3_bind_null(step.stmt, index);
+    CheckSqlite(step.db, rc);
+  }
+}
+
+void ProgramReplay::Run() {
   int64_t sink = 0;
-  for (const Step& step : steps_)
+  for (const Step& step : steps_) {
+    Bind(step);
     StepToEnd(step.db, step.stmt, sink);
+  }
   sink_ = sink;
+}
+
+size_t ProgramReplay::RunKeepingRows() {
+  std::vector<std::vector<BoundValue>> rows;
+  for (const Step& step : steps_) {
+    Bind(step);
+    int rc;
+    while ((rc = sqlite3_step(step.stmt)) == SQLITE_ROW) {
+      const int columns = sqlite3_column_count(step.stmt);
+      std::vector<BoundValue>& row = rows.emplace_back();
+      row.reserve(static_cast<size_t>(columns));
+      for (int c = 0; c < columns; ++c)
+        row.push_back(ColumnValue(step.stmt, c));
+    }
+    sqlite3_reset(step.stmt);
+    CheckSqlite(step.db, rc);
+  }
+  size_t cells = 0;
+  for (const std::vector<BoundValue>& row : rows)
+    cells += row.size();
+  return cells;
 }
 
 }  // namespace nuvo_bench

@@ -18,10 +18,14 @@
 //      transaction that writes, with its commit.
 // The count of the program is the hand-written minimum the operation's count is set beside.
 //
-// The copies keep the project's books apart from the replay's writes; each round replays the
-// same statements with the same values, so a row one statement removed the first time is not
-// there to remove in a later round. A lock row is released by its id, which the replay's insert
-// makes anew each round: the replay's release takes the lock row its round inserted.
+// Each statement is prepared once from its own text, with its parameters, and each run binds the
+// values the operation bound (read back from the text with the values), as a program with
+// prepared statements does: the 200 line inserts are one statement bound 200 times. A write road
+// replays on copies of the files it ran on, which keep the project's books apart from the
+// replay's writes; each round replays the same statements with the same values, so a row one
+// statement removed the first time is not there to remove in a later round. A lock row is
+// released by its id, which the replay's insert makes anew each round: the replay's release
+// takes the lock row its round inserted.
 #pragma once
 
 #include <sqlite3.h>
@@ -30,6 +34,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "RawReplay.h"
@@ -38,25 +43,46 @@ namespace nuvo_bench {
 
 std::vector<RecordedStatement> HandWrittenProgram(const std::vector<RecordedStatement>& ran);
 
-class CopiedReplay {
- public:
-  // Copies each file `program` names (its committed content, now) beside it and prepares every
-  // statement once on a raw connection to its file's copy.
-  explicit CopiedReplay(std::vector<RecordedStatement> program);
-  ~CopiedReplay();
-  CopiedReplay(const CopiedReplay&) = delete;
-  CopiedReplay& operator=(const CopiedReplay&) = delete;
+// A value bound to a parameter: NULL, an integer, a real or a text.
+using BoundValue = std::variant<std::monostate, int64_t, double, std::string>;
 
-  // Steps every statement in order to its end, reading each column of each row.
+// The values `expanded` (sqlite3_expanded_sql) holds where `text` has its parameters. Throws
+// std::runtime_error when the two texts do not match.
+std::vector<BoundValue> BoundValues(const std::string& text, const std::string& expanded);
+
+class ProgramReplay {
+ public:
+  enum class Files { kCopies, kInPlace };
+
+  // kCopies copies each file `program` names (its committed content, now) beside it and runs
+  // there; kInPlace runs on the files themselves (a program that only reads). Every statement
+  // is prepared once on a raw connection per file.
+  ProgramReplay(std::vector<RecordedStatement> program, Files files);
+  ~ProgramReplay();
+  ProgramReplay(const ProgramReplay&) = delete;
+  ProgramReplay& operator=(const ProgramReplay&) = delete;
+
+  // Binds and steps every statement in order to its end, reading each column of each row.
   void Run();
+  // The same, keeping every value read, as a program answering its caller with the rows holds
+  // them: integers, reals and texts, each a cell of its own. Answers the cells kept.
+  size_t RunKeepingRows();
   size_t size() const { return steps_.size(); }
 
  private:
   struct Step {
     sqlite3* db;
     sqlite3_stmt* stmt;
+    std::vector<BoundValue> values;
   };
-  std::map<std::string, std::pair<std::string, sqlite3*>> copies_;  // file → its copy, connection
+  void Bind(const Step& step);
+
+  struct File {
+    std::string path;  // the copy, or the file itself
+    sqlite3* db = nullptr;
+    bool copied = false;
+  };
+  std::map<std::string, File> files_;
   std::map<std::pair<sqlite3*, std::string>, sqlite3_stmt*> prepared_;
   std::vector<Step> steps_;
   volatile int64_t sink_ = 0;  // keeps the column reads

@@ -20,7 +20,7 @@ int OnTrace(unsigned type, void*, void* p, void* x) {
   char* expanded = sqlite3_expanded_sql(stmt);
   if (expanded != nullptr) {
     const char* file = sqlite3_db_filename(sqlite3_db_handle(stmt), "main");
-    recording->push_back({file != nullptr ? file : "", expanded});
+    recording->push_back({file != nullptr ? file : "", expanded, sqlite3_sql(stmt)});
     sqlite3_free(expanded);
   }
   return 0;

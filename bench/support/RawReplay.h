@@ -17,10 +17,12 @@
 
 namespace nuvo_bench {
 
-// One statement an operation ran: the database file it ran on and its text with the values.
+// One statement an operation ran: the database file it ran on, its text with the values, and its
+// own text with its parameters.
 struct RecordedStatement {
   std::string file;
   std::string sql;
+  std::string text;
 };
 
 // Traces every SQLite connection opened in this process from now on (idempotent).
