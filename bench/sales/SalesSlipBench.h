@@ -24,6 +24,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
@@ -44,8 +45,11 @@ constexpr int32_t kSlipDate = 20240510;
 inline std::unique_ptr<nuvo_test::TempHome> home;
 
 inline void Check(com::HRESULT hr, const char* what) {
-  if (com::FAILED(hr))
-    throw std::runtime_error(std::string(what) + " failed");
+  if (com::FAILED(hr)) {
+    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
+    throw std::runtime_error(std::string(what) + " failed" +
+                             (info ? ": " + info->description : std::string()));
+  }
 }
 
 inline void SetUpHome(const benchmark::State&) {
