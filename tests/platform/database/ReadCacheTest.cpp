@@ -72,7 +72,7 @@ TEST_F(ReadCacheTest, AWriteOfTheTableInTheCallIsReadBackNotTheKeptRow) {
     std::string sql;
   };
   const Write writes[] = {
-      {"update", "UPDATE \"NDen\" SET \"NDenNumber\" = 5 WHERE \"NDenDkbn\" = 70"},
+      {"update", "UPDATE NDen SET NDenNumber = 5 WHERE NDenDkbn = 70"},
       {"delete", "DELETE FROM NDen WHERE NDenDkbn = 70"},
       {"insert or replace",
        "INSERT OR REPLACE INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (70, 0, 5)"},
