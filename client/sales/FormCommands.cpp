@@ -58,13 +58,17 @@ int32_t ProfileInt(const char* key) {
 
 FormCommands::FormCommands(CJ6360View& view, CJ6360Doc& doc)
     : view_(view), doc_(doc), stamp_(std::make_unique<ApprovalStamp>()) {
-  syncInp_ = ProfileInt("NSync_inp") != 0;
-  registInp_ = ProfileInt("NRegist_inp");
+  ReadInputSettings();
   stamp_->Create(&view_, kStampId);
   defaultDate = doc_.working().header.NDfhYmd1;
 }
 
 FormCommands::~FormCommands() = default;
+
+void FormCommands::ReadInputSettings() {
+  syncInp_ = ProfileInt("NSync_inp") != 0;
+  registInp_ = ProfileInt("NRegist_inp");
+}
 
 int32_t FormCommands::Ask(int32_t message) const {
   return doc_.ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION);

@@ -28,6 +28,9 @@ class FormCommands {
   FormCommands(CJ6360View& view, CJ6360Doc& doc);
   ~FormCommands();
 
+  // The clerk's input settings of the registration (NUVO.CFG [NInpConfig]), read again after
+  // the settings dialog.
+  void ReadInputSettings();
   // Registration (command 32771, button 19021).
   void OnFileRegist();
   void RegisterFromForm();
