@@ -83,7 +83,7 @@ bool AllPlaced(FieldTable fields, std::span<const std::pair<int32_t, int32_t>> p
 // How an entry fills its cell of a new row, decided once per call: a copy into an empty cell
 // writes a text, a short, a long, an amount or a date (CNuvBase::CopyValue) and leaves every other
 // value out, and a source field holds values of its own type (or NULL) only.
-enum class CellFill { kNull, kFixed, kCopy, kCopyEach };
+enum class CellFill { kNull, kFixed, kCopy, kCopyDate, kCopyEach };
 
 CellFill FillOf(const FieldTableEntry& entry, const ado::Recordset& source, int32_t sourceField) {
   if (entry.insertKind == kFixed)
@@ -95,8 +95,9 @@ CellFill FillOf(const FieldTableEntry& entry, const ado::Recordset& source, int3
     case com::VT_I2:
     case com::VT_I4:
     case com::VT_CY:
-    case com::VT_DATE:  // copied as a double, which the target's date field takes back
       return CellFill::kCopy;
+    case com::VT_DATE:
+      return CellFill::kCopyDate;  // copied as a double, which the target's field converts
     case com::VT_VARIANT:
       return CellFill::kCopyEach;
     default:
@@ -132,6 +133,11 @@ void AppendByPosition(ado::Recordset& target, const ado::Recordset& source, Fiel
         break;
       case CellFill::kCopy:
         cell = row[static_cast<size_t>(sourceField)];
+        break;
+      case CellFill::kCopyDate:
+        if (const com::Variant& date = row[static_cast<size_t>(sourceField)];
+            date.vt() == com::VT_DATE)
+          cell = com::Variant(date.date());
         break;
       case CellFill::kCopyEach:
         CNuvBase::CopyValue(cell, row[static_cast<size_t>(sourceField)], nullptr);
