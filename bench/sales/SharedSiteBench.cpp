@@ -252,9 +252,9 @@ class LockWaits {
   double Share(int64_t LockWaits::*waits) const {
     return busy_ > 0 ? static_cast<double>(this->*waits) / static_cast<double>(busy_) : 0;
   }
-  int64_t all = 0;   // waiting for any lock
-  int64_t rows = 0;  // for a row or a transaction (a row another transaction holds)
-  int64_t keys = 0;  // for an advisory lock
+  int64_t all = 0;     // waiting for any lock
+  int64_t rows = 0;    // for a row or a transaction (a row another transaction holds)
+  int64_t keys = 0;    // for an advisory lock
   int64_t series = 0;  // in the statement that takes a slip number
 
  private:

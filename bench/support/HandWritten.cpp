@@ -163,28 +163,28 @@ BoundValue LiteralAt(const std::string& expanded, size_t& at) {
     const size_t end = QuotedEnd(expanded, at);
     std::string text;
     for (size_t i = at + 1; i + 1 < end; ++i) {
-    text += expanded[i];
+      text += expanded[i];
       if (expanded[i] == '\'')
         ++i;  // a doubled quote
     }
     at = end;
     return text;
-}
-size_t end = at;
-bool real = false;
-while (end < expanded.size() &&
-       (std::isdigit(static_cast<unsigned char>(expanded[end])) != 0 ||
-        std::string_view("-+.eE").find(expanded[end]) != std::string_view::npos)) {
-  real = real || std::string_view(".eE").find(expanded[end]) != std::string_view::npos;
-  ++end;
-}
-if (end == at)
-  throw std::runtime_error("a value the replay cannot read: " + expanded.substr(at, 40));
-const std::string number = expanded.substr(at, end - at);
-at = end;
-if (real)
-  return std::strtod(number.c_str(), nullptr);
-return static_cast<int64_t>(std::strtoll(number.c_str(), nullptr, 10));
+  }
+  size_t end = at;
+  bool real = false;
+  while (end < expanded.size() &&
+         (std::isdigit(static_cast<unsigned char>(expanded[end])) != 0 ||
+          std::string_view("-+.eE").find(expanded[end]) != std::string_view::npos)) {
+    real = real || std::string_view(".eE").find(expanded[end]) != std::string_view::npos;
+    ++end;
+  }
+  if (end == at)
+    throw std::runtime_error("a value the replay cannot read: " + expanded.substr(at, 40));
+  const std::string number = expanded.substr(at, end - at);
+  at = end;
+  if (real)
+    return std::strtod(number.c_str(), nullptr);
+  return static_cast<int64_t>(std::strtoll(number.c_str(), nullptr, 10));
 }
 
 BoundValue ColumnValue(sqlite3_stmt* stmt, int column) {
