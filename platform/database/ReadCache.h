@@ -7,7 +7,8 @@
 //     a savepoint is rolled back (a row read after a write the rollback undid), and when the
 //     session gives up its snapshot to wait (ReleaseForWait: others may change rows meanwhile);
 //   - a statement that writes a table (INSERT, UPDATE, DELETE) drops what was read of it; one
-//     whose table is not plain to see drops everything;
+//     whose table is not plain to see drops everything (the catalogue's tables have no triggers
+//     and no cascading keys, so a statement writes the one table it names);
 //   - only reads made to be read (not rows locked to be rewritten) of a few rows are kept, and
 //     each read is answered with a recordset of its own, which the caller may change freely.
 // The key names the rows, not the text (ReadKey): the table (and a joined query's parent), the
