@@ -50,8 +50,10 @@ inline double ResidentKilobytes(const std::string& field) {
   return 0;
 }
 
+// Never inlined: an instruction count under callgrind collects this function alone
+// (--toggle-collect='nuvo_bench::Sample nuvo_bench::Measure*').
 template <class Run>
-Sample Measure(Run& run, int repeats) {
+[[gnu::noinline]] Sample Measure(Run& run, int repeats) {
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = ThreadCpuMicros();
   for (int i = 0; i < repeats; ++i)
