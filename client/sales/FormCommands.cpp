@@ -67,7 +67,6 @@ FormCommands::~FormCommands() = default;
 
 void FormCommands::ReadInputSettings() {
   syncInp_ = ProfileInt("NSync_inp") != 0;
-  registInp_ = ProfileInt("NRegist_inp");
 }
 
 int32_t FormCommands::Ask(int32_t message) const {
@@ -183,8 +182,9 @@ void FormCommands::WriteDates() {
 
 // Message 1819 unless the clerk turned it off; the setting is read again whatever the answer.
 bool FormCommands::AskRegistConfirmation() {
-  const bool yes = registInp_ != 0 || Ask(1819) == ui::IDYES;
-  registInp_ = ProfileInt("NRegist_inp");
+  InputSwitches& switches = view_.flags().inputSwitches;
+  const bool yes = switches.value(InputSwitches::kRegist) != 0 || Ask(1819) == ui::IDYES;
+  switches.ReadAgain(InputSwitches::kRegist);
   // A stored slip registered again is printed only when the clerk says so; where approvals
   // reflect slips, one registered without an approval is not asked about.
   if (yes && view_.flags().savedSlip && doc_.PrintAfterRegistOn() &&
