@@ -47,7 +47,7 @@ HRESULT UserIdentityLookup::GetUserContext(const std::string& account, std::stri
     database::TableQuery user(database::SchemaCatalogue::Instance().Table("SysUser"));
     user.Where("SysUserID", com::Variant(account));
     auto session = database::Database::ThreadSession();
-    if (user.Open(*session)->RecordCount() == 0) {
+    if (!user.Prepare(*session).Step()) {
       ThrowFailure(com::E_ACCESSDENIED,
                    "ログインアカウント「" + account + "」は利用者として登録されていません。");
     }
