@@ -498,10 +498,7 @@ void FormCommands::ResetForm() {
     return;
   }
   if (view_.flags().fromShipment) {
-    static const std::u16string kId = kProgramIdWide;
-    if (ui::CWnd* host = view_.GetTopLevelFrame())
-      host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
-                        static_cast<ui::LPARAM>(view_.flags().hostValue));
+    view_.AskHostToClose();
     return;
   }
   if (view_.flags().savedSlip) {

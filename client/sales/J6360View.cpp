@@ -61,6 +61,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
+#include "platform/ui/MdiFrame.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UserProfile.h"
@@ -312,6 +313,8 @@ void CJ6360View::OnInitialUpdate() {
   // The new slip with its tax lines preset is the slip as loaded: nothing typed yet.
   if (CJ6360Doc* doc = GetDocument())
     doc->SaveSlip();
+  // The code settings of the slip's date: the start position needs their lengths.
+  ApplyCodeFormats();
   PostMessage(kMsgStartPosition);
 }
 
@@ -600,7 +603,7 @@ void CJ6360View::RegisterCommands() {
         ui.Enable(*enabled);
     });
   }
-  OnCommand(kCmdClose, &CJ6360View::OnClose);
+  OnCommand(kCmdClose, &CJ6360View::AskHostToClose);
   OnCommand(kCmdSelectAll, [this] {
     if (nuvclient::CNuvTbl2* grid = detailGrid())
       grid->SelectRange(-1, -1, -1, -1);
@@ -1098,7 +1101,14 @@ std::optional<bool> CJ6360View::QueryCommand(ui::UINT id) const {
   return CommandEnabled(id, CommandStateNow());
 }
 
-void CJ6360View::OnClose() {
+void CJ6360View::BringToTop() {
+  if (auto* frame = dynamic_cast<ui::CMDIChildWnd*>(GetParentFrame());
+      frame != nullptr && frame->GetMDIFrame() != nullptr)
+    frame->GetMDIFrame()->MDIActivate(frame);
+  SetActiveWindow();
+}
+
+void CJ6360View::AskHostToClose() {
   static const std::u16string kId = kProgramIdWide;
   if (ui::CWnd* host = GetTopLevelFrame())
     host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),

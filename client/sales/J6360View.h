@@ -155,6 +155,11 @@ class CJ6360View : public ui::CFormView {
   // The line amounts follow the company's rounding code of sales amounts, as the slip server's.
   void SetAmountRounding(int16_t code);
 
+  // Message 1225 to the host: the screen may be closed now.
+  void AskHostToClose();
+  // The screen's frame becomes the host's active one, its window raised over the others.
+  void BringToTop();
+
   bool PreTranslateMessage(ui::MSG* msg) override;
   // The framework's print prints the check list; its preview shows it page by page.
   bool OnPreparePrinting(ui::CPrintInfo* info) override;
@@ -190,7 +195,6 @@ class CJ6360View : public ui::CFormView {
   void MakeLineEntry();
   void MakeCellMoves();
   bool ProjectOneInUse();
-  void OnClose();
   void OnPrevPrices();
   void ShowContextMenu();
   bool OpenReferenceFromButton(int32_t buttonId);

@@ -492,13 +492,6 @@ void LinkedSlips::OnNumberFieldClick(int32_t field) {
   nav.EnterHeaderField();
 }
 
-void LinkedSlips::AskHostToClose() {
-  static const std::u16string kId = kProgramIdWide;
-  if (ui::CWnd* host = view_.GetTopLevelFrame())
-    host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
-                      static_cast<ui::LPARAM>(view_.flags().hostValue));
-}
-
 ui::LRESULT LinkedSlips::OnTakeOverRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
   const std::optional<Caller> caller = ReadCaller(wParam);
   if (!caller)
@@ -524,12 +517,13 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
     if (AfterTakeOver(link) == 0) {
       // Back to the number closes the screen; taking every line registers the slip.
       if (!takenOver_)
-        AskHostToClose();
+        view_.AskHostToClose();
       return 0;
     }
     view_.flags().savedSlip = false;
     if (ui::CWnd* button = view_.GetDlgItem(link.button))
       button->EnableWindow(false);
+    view_.BringToTop();
     return 1;
   }
   ShowHeldNumber(link);
@@ -537,7 +531,7 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
     if (code != 4)
       view_.ShowDefaultDates(record.date);
     doc_.ShowMessage(code == 3 ? 6312 : code == 4 ? 6313 : 6552, kWarning);
-    AskHostToClose();
+    view_.AskHostToClose();
     return 0;
   }
   if (code == 9)
@@ -553,7 +547,7 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
 ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
   if (!doc_.LoadSlip(0, slipId)) {
     doc_.ShowMessage(475, kWarning);
-    AskHostToClose();
+    view_.AskHostToClose();
     return 0;
   }
   FormFlags& flags = view_.flags();
@@ -570,6 +564,7 @@ ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
       if (ui::CWnd* control = view_.GetDlgItem(id))
         control->EnableWindow(true);
   }
+  view_.BringToTop();
   return 1;
 }
 

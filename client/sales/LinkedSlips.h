@@ -82,7 +82,6 @@ class LinkedSlips {
   void ShowSlipAgain();
   ui::LRESULT TakeOverShipment(const Caller& caller, const ShipmentRecord& record);
   ui::LRESULT OpenSlip(int32_t slipId);
-  void AskHostToClose();
 
   CJ6360View& view_;
   CJ6360Doc& doc_;

@@ -282,6 +282,23 @@ void LoadCodes(Rows& rows) {
   }
 }
 
+// The code lengths of customers (class 1, group "100"), products (2, "100") and employees
+// (1, "130"): four characters, not filled with zeros.
+void LoadCodeLengths(Rows& rows) {
+  constexpr struct {
+    int16_t codeClass;
+    const char* group;
+  } kCodes[] = {{1, "100"}, {2, "100"}, {1, "130"}};
+  for (const auto& c : kCodes) {
+    rows.Add("HHistory", {{"HHistoryClass", S(c.codeClass)},
+                          {"HHistoryGroupCode", T(c.group)},
+                          {"HHistoryCodeLen", S(4)},
+                          {"HHistoryFillZero", S(0)},
+                          {"HHistoryStartDate", L(19000101)},
+                          {"HHistoryEndDate", L(kOpen)}});
+  }
+}
+
 void LoadCustomers(Rows& rows) {
   using namespace sample;
   struct Customer {
@@ -597,6 +614,7 @@ bool LoadSampleCompany(database::Session& session) {
   LoadNumbering(rows);
   LoadOrganisation(rows);
   LoadCodes(rows);
+  LoadCodeLengths(rows);
   LoadPartners(rows);
   LoadProducts(rows);
   LoadProjectsAndAccounts(rows);

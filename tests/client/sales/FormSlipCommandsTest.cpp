@@ -515,6 +515,31 @@ TEST_F(FormSlipCommandsTest, AnotherProgramAsksForAShipmentOrASlipThroughTheHost
     ADD_FAILURE() << box.text;
 }
 
+TEST_F(FormSlipCommandsTest, ASlipAnotherProgramAsksForBringsTheScreenOverTheHostsOthers) {
+  doc_->ClearSlip();
+  PrepareHeader();
+  PutLine(0, 2, 100, 60);
+  doc_->GetRowPtr(0)->NDfNEmsSoOldID = sample::kWarehouseMain;
+  doc_->RecalcAllRows();
+  ASSERT_EQ(doc_->RegisterSlip(true), 1);
+  const int32_t stored[] = {doc_->LastRegisteredId()};
+  doc_->ClearSlip();
+  ui::CMDIChildWnd* other = mainFrame_->OpenScreen("J6360");
+  ASSERT_NE(other, nullptr) << mainFrame_->lastError();
+  ProcessEvents();
+  ASSERT_EQ(mainFrame_->MDIGetActive(), other);
+  ui::HostCallerRecord caller{};
+  std::copy_n(u"J6361", 5, caller.programId);
+  ui::HostRequestRecord open{1, stored};
+  EXPECT_EQ(view_->SendMessage(j6360::kMsgTakeOverRequest, reinterpret_cast<ui::WPARAM>(&caller),
+                               reinterpret_cast<ui::LPARAM>(&open)),
+            1);
+  EXPECT_EQ(mainFrame_->MDIGetActive(), frame_);
+  EXPECT_EQ(doc_->working().header.NDfhID, stored[0]);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
 TEST_F(FormSlipCommandsTest, ASlipChosenFromTheListBesideItsFieldIsTakenOver) {
   Order(801, 2);
   const int32_t second = Order(802, 5);
