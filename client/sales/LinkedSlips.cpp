@@ -39,7 +39,7 @@ constexpr char16_t kShipmentCaller[] = u"J9461";
 constexpr LinkedSlips::Link kLinks[] = {
     {kEstimate, 19092, 5, 19067, 1, 4042},
     {kOrder, 19093, 6, 19070, 2, 2920},
-    {kShipment, 19252, 7, 19073, 5, 6311},
+    {kShipment, 19252, 7, 19073, 7, 6311},
 };
 
 constexpr char kOrderDoneText[] = "この受注伝票はすべての明細が出荷済、もしくは取消処理済みです。";

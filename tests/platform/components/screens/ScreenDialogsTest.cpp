@@ -277,6 +277,29 @@ TEST_F(ScreenDialogsTest, ThePendingOrderSlipsOfACustomerAreListedAndOneIsChosen
   EXPECT_EQ(list->FindSlips("J6360", 3, 2, 2002, 0, &result), com::E_INVALIDARG);
 }
 
+TEST_F(ScreenDialogsTest, TheSalesShipmentsOfACustomerAreListedAsKindSeven) {
+  // Two shipments of 大阪物産, one finished; kind 5 is no list.
+  session().Execute(
+      "INSERT INTO NSykh (NSykhID, NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhLink1OldID, "
+      "NSykhDenpEndDateFlg, NSykhDeleteFlg) VALUES (21, 25, 601, 20240501, 2002, 0, 0), "
+      "(22, 25, 602, 20240502, 2002, 1, 0)");
+  auto list = Create<components::IPendingSlipList>(components::kClsidPendingSlipList);
+  int32_t result = -1;
+  ASSERT_EQ(list->FindSlips("J6360", 7, 2, 2002, 0, &result), com::S_OK);
+  EXPECT_EQ(result, 0);
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    auto* lines = modal->findChild<QListWidget*>();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->count(), 1) << "the finished shipment is not pending";
+    Key(Qt::Key_Return);
+  });
+  int32_t selection = 0;
+  ASSERT_EQ(list->ShowSlipList(0, 0, &selection, &result), com::S_OK);
+  EXPECT_EQ(selection, 21);
+  EXPECT_EQ(list->FindSlips("J6360", 5, 2, 2002, 0, &result), com::E_INVALIDARG);
+}
+
 TEST_F(ScreenDialogsTest, TheUsersAndTheRightToSeeProfit) {
   auto users = Create<components::IUserMaster>(components::kClsidUserMaster);
   ado::RecordsetPtr all;
