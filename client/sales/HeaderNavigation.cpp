@@ -329,7 +329,7 @@ bool HeaderNavigation::LinkedNumberStop(bool inputFlag) const {
 bool HeaderNavigation::ProjectStop(int32_t item) const {
   const bool second = item == kItemProject2;
   const bool input = second ? s_.items.project2 : s_.items.project3;
-  const bool kept = second ? s_.project2Kept : s_.project3Kept;
+  const bool kept = s_.doc.ProjectKeptInHeader(second ? 2 : 3);
   const bool used = second ? s_.project2Used : s_.project3Used;
   const int32_t start = second ? s_.bounds.project2Start : s_.bounds.project3Start;
   return input && kept && used && ShownDate(kSalesDate) >= start;
@@ -461,8 +461,8 @@ void HeaderNavigation::MoveHeaderItem(int step) {
     item = next.item;
   }
   int32_t target = next.kind == Step::kStop ? next.item : current;
-  if (step > 0 && ((target == kItemProject2 && !s_.project2Kept) ||
-                   (target == kItemProject3 && !s_.project3Kept)))
+  if (step > 0 && ((target == kItemProject2 && !s_.doc.ProjectKeptInHeader(2)) ||
+                   (target == kItemProject3 && !s_.doc.ProjectKeptInHeader(3))))
     target = kItemRemarks;
   s_.order.prevItem = current;
   s_.order.curItem = target;

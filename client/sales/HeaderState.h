@@ -64,7 +64,6 @@ struct HeaderState {
   std::string refText;
   SlipDateBounds bounds;
   bool project2Used = true, project3Used = true;
-  bool project2Kept = true, project3Kept = true;
   // The customer of the header is shown on the form.
   bool customerSet = false;
   bool autoNumber = false;
