@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QTest>
@@ -243,6 +245,14 @@ TEST_F(FormCommandsTest, ApprovalAndItsWithdrawalGoThroughTheServerInTheLoginUse
   ProcessEvents();
   ASSERT_TRUE(
       mainFrame_->widget()->grab().save(QString::fromStdString(Picture("j6360-approved.png"))));
+  // The seal is inked in the stamp's colour, a seal's red.
+  const QImage seal = commands_->stamp().widget()->grab().toImage();
+  int inked = 0;
+  for (int y = 0; y < seal.height(); ++y)
+    for (int x = 0; x < seal.width(); ++x)
+      if (const QColor c = seal.pixelColor(x, y); c.red() > 150 && c.green() < 90 && c.blue() < 90)
+        ++inked;
+  EXPECT_GT(inked, 50);
 
   // A user without the right: the server refuses, the form and the slip stay as they were.
   complus::testing::SetCallerAccountName("suzuki");
