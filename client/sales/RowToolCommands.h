@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/com/Currency.h"
 #include "platform/ui/Types.h"
 
 namespace j6360 {
@@ -58,6 +59,16 @@ class RowToolCommands {
   // Whether the master lets the line's product show its stock at the sales date; when it does
   // not, the reason was shown (messages 1813, 1814, or a failure).
   bool StockCanBeShown(const SalesSlipLine& line);
+  // The quantity and cases of a line before the stock inquiry wrote its own.
+  struct StockEntry {
+    com::Currency quantity;
+    int16_t cases = 0;
+  };
+  bool EnterStockQuantity(int32_t row, com::Currency quantity, com::Currency old);
+  // What the stock inquiry took into a line, worked out; false when the input stays on a cell
+  // of the line (made current already).
+  bool TakeStockIntoRow(int32_t row, com::Currency quantity);
+  bool TakeStockIntoFormulaRow(int32_t row, bool cases, const StockEntry& before);
 
   CJ6360View& view_;
   CJ6360Doc& doc_;

@@ -37,6 +37,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/Rounding.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
@@ -604,6 +605,71 @@ TEST_F(SlipRowToolsTest, TheStockInquiryFromTheQuantityCellTakesItsQuantityIntoT
   EXPECT_EQ(view_->inputOrder().curItem, 42);
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
+}
+
+TEST_F(SlipRowToolsTest, TheStockInquiryWorksAFormulaLineOutAgainFromTheCellItWasOpenedFrom) {
+  // The board, 500 a piece and 10 to a case, sold by an expression of its cases.
+  StoreStock(100, 0, 0, 0, 0, sample::kProductBoard);
+  session().Execute("DELETE FROM HanExph");
+  const struct {
+    const char* what;
+    const char* expression;
+    int32_t item;         // the cell the inquiry is opened from: 40 cases, 41 quantity
+    const char* typed;    // into the dialog's cases or quantity
+    int64_t quantity;     // the line's quantity afterwards
+    int16_t cases;        // and its cases
+    const char* current;  // the cell the input goes on in
+    std::vector<int32_t> messages;
+  } cases[] = {
+      {"cases worked out", "HAKOSU * IRISU + 5", 40, "3", 35, 3, "SURYO@0", {}},
+      {"a typed quantity stands", "HAKOSU * IRISU + 5", 41, "12", 12, 0, "TANI@0", {}},
+      {"beyond the line's limit: the old cases back",
+       "HAKOSU * 100000000",
+       40,
+       "3",
+       0,
+       0,
+       "HAKOSU@0",
+       {1801}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    session().Execute("DELETE FROM HanExph");
+    auto insert = session().Prepare(
+        "INSERT INTO HanExph (HanExphID, HanExphName, HanExphSuryo) VALUES (5, '枚数', ?)");
+    insert.Bind(1, com::Variant(std::string(c.expression)));
+    insert.Step();
+    answers.boxes.clear();
+    doc_->ClearSlip();
+    Header();
+    Line(0, sample::kProductBoard, "P008", 0, 500);  // a new line: no cases, no quantity
+    j6360::SalesSlipLine& line = *doc_->GetRowPtr(0);
+    line.NDfHanExphID = 5;
+    line.NDfIri = 10;
+    line.NDfNEmsSoOldID = sample::kWarehouseMain;
+    line.NDfNEmsCode.AssignUtf8("0000");
+    view_->ShowRows(-1);
+    view_->inputOrder().curItem = c.item;
+    ASSERT_TRUE(grid_->SetCurCell(0, c.item == 40 ? "HAKOSU" : "SURYO", 0));
+    bool opened = false;
+    OnNextModal(opened, [&c](QWidget* modal) {
+      auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(edit, nullptr);
+      edit->selectAll();
+      KeyOnFocus(Qt::Key_Delete);
+      nuvo_test::TypeText(edit, c.typed);
+      KeyOnFocus(Qt::Key_Tab);
+      PressButton(modal, "OK");
+    });
+    Command(j6360::kCmdStock);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(line.NDfSuryo.raw(), Currency::Int(c.quantity).raw());
+    EXPECT_EQ(line.NDfHako, c.cases);
+    EXPECT_EQ(line.NDfKingaku.raw(), Currency::Int(c.quantity * 500).raw());
+    EXPECT_EQ(sales_test::CellNumber(*grid_, "SURYO", 0).raw(), Currency::Int(c.quantity).raw());
+    EXPECT_EQ(sales_test::CurrentCell(*grid_), c.current);
+    EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1800, 1801}), c.messages);
+  }
 }
 
 TEST_F(SlipRowToolsTest, TheStockInquiryOpensOnlyForAProductWhoseStockTheMasterKeeps) {
