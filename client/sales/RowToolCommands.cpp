@@ -8,6 +8,8 @@
 #include "client/common/TankakeDlg.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/HeaderEditors.h"
+#include "client/sales/HeaderNavigation.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
@@ -18,6 +20,7 @@
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
+#include "client/sales/SlipTotals.h"
 #include "client/sales/StickyNoteTips.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
@@ -127,7 +130,11 @@ void RowToolCommands::OnZenCopy() {
 void RowToolCommands::OnEditRefresh() {
   if (doc_.working().header.NDfhPast > 0)
     return;
+  // The focus leaving for the register button commits the cell being typed.
+  if (ui::CWnd* button = view_.GetDlgItem(19021))
+    button->SetFocus();
   ui::CWaitCursor wait;
+  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
   nuvclient::CNuvTbl2* grid = view_.detailGrid();
   int32_t row = 0;
   std::string key = "SCODE";
@@ -150,8 +157,13 @@ void RowToolCommands::OnEditRefresh() {
     return;
   }
   view_.masterCodes().ApplyFormats();
-  if (RefreshFromMasters())
-    ShowWholeSlip();
+  if (doc_.working().header.NDfhLink1OldID != 0) {
+    // A stored slip shown again keeps the totals the servers worked out for it.
+    view_.totals().refreshFlag = true;
+    if (RefreshFromMasters())
+      ShowWholeSlip();
+  }
+  view_.headerNavigation().EnterHeaderField();
   if (inGrid) {
     grid->SetFocus();
     grid->SetCurCell(0, key, row);

@@ -31,7 +31,9 @@
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/SlipCommands.h"
 #include "client/sales/SlipSearchDlg.h"
+#include "client/sales/SlipTotals.h"
 #include "host/ScreenSetup.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/components/services/ServiceStore.h"
@@ -41,6 +43,7 @@
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
@@ -440,6 +443,31 @@ TEST_F(FormCommandsTest, ARefreshFromTheMastersKeepsTheGridWhereItWasScrolled) {
   EXPECT_EQ(doc_->usedRows(), 2);
   EXPECT_EQ(view_->detailGrid()->get_TopRow(), 3);
   EXPECT_EQ(doc_->IsModified(), 1);
+}
+
+TEST_F(FormCommandsTest, TheRefreshTakesWhatIsBeingTypedFirstAndShowsTheServersTotals) {
+  const int32_t number = RegisterNew(sample::kCustomerTokyo, "C001", 4);
+  const com::Currency stored =
+      Value("SELECT NDfhKingaku2 FROM NDfh WHERE NDfhID = " + std::to_string(CurrentId(number)))
+          .ToCy();
+  commands_->OnPrevDenp();
+  ASSERT_EQ(Shown(), number);
+  const auto refresh = [this] {
+    view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdRefresh, 0), 0);
+    ProcessEvents();
+  };
+  refresh();
+  EXPECT_EQ(doc_->working().header.NDfhKingaku2, stored);
+  EXPECT_FALSE(view_->totals().refreshFlag) << "the display of the refreshed slip took it";
+  // The clerk is typing a quantity when the refresh is asked for: it is taken first.
+  sales_test::EnterGridCell(*view_, "SURYO", 0);
+  sales_test::TypeKeys("6");
+  refresh();
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfSuryo, com::Currency::Int(6));
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfKingaku, com::Currency::Int(900));
+  EXPECT_EQ(sales_test::CurrentCell(*grid_), "SURYO@0");
+  commands_->EndSearch();
+  EXPECT_EQ(Locks(), 0);
 }
 
 TEST_F(FormCommandsTest, TheSearchDialogCarriesTheTypedConditionsAndShowsThemAgain) {
