@@ -299,6 +299,19 @@ void LoadCodeLengths(Rows& rows) {
   }
 }
 
+// The sales slip classes the slips are entered with: the ordinary credit sale, the cash sale,
+// the provisional delivery (entered with a shipment date) and the contract.
+void LoadSlipClassNames(Rows& rows) {
+  constexpr struct {
+    int16_t code;
+    const char* name;
+  } kSalesClasses[] = {{0, "掛売"}, {1, "現金"}, {5, "仮納品"}, {6, "契約"}};
+  for (const auto& c : kSalesClasses) {
+    rows.Add("NameList",
+             {{"NameListKind", S(10)}, {"NameListCode", S(c.code)}, {"NameListName", T(c.name)}});
+  }
+}
+
 void LoadCustomers(Rows& rows) {
   using namespace sample;
   struct Customer {
@@ -615,6 +628,7 @@ bool LoadSampleCompany(database::Session& session) {
   LoadOrganisation(rows);
   LoadCodes(rows);
   LoadCodeLengths(rows);
+  LoadSlipClassNames(rows);
   LoadPartners(rows);
   LoadProducts(rows);
   LoadProjectsAndAccounts(rows);
