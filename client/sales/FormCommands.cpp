@@ -6,18 +6,24 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/sales/ApprovalStamp.h"
+#include "client/sales/CellCommit.h"
+#include "client/sales/CellGuidance.h"
 #include "client/sales/FormChecks.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/LinkedSlips.h"
 #include "client/sales/MasterCodes.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipSearchDlg.h"
 #include "client/sales/SlipServer.h"
+#include "client/sales/SlipTotals.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/Button.h"
@@ -192,6 +198,8 @@ bool FormCommands::AskRegistConfirmation() {
 void FormCommands::RegisterFromForm() {
   ui::CWaitCursor wait;
   FormFlags& flags = view_.flags();
+  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
+    frame->SetPaneText(0, "");
   view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
   if (checkHeader && !checkHeader())
     return;
@@ -225,15 +233,17 @@ void FormCommands::RegisterFromForm() {
       enterItem();
     return;
   }
-  if (checkCreditLimit && !checkCreditLimit())
-    return;
-  if (doc_.CheckClosedPeriod(flags.savedSlip || flags.fromShipment) == 0) {
+  // A refusal by the clerk leaves the input where it was.
+  const auto stay = [this] {
     if (enterItem)
       enterItem();
-    return;
-  }
+  };
+  if (checkCreditLimit && !checkCreditLimit())
+    return stay();
+  if (doc_.CheckClosedPeriod(flags.savedSlip || flags.fromShipment) == 0)
+    return stay();
   if (!AskRegistConfirmation())
-    return;
+    return stay();
   if (flags.fromShipment)
     view_.formLock().FreezeForRegistration();
   const int32_t salesDate = doc_.working().header.NDfhYmd1;
@@ -266,6 +276,11 @@ void FormCommands::MoveOnAfterStoredSlip(int32_t keptOldId) {
 }
 
 void FormCommands::ResetToNewSlip() {
+  // A stored slip leaving the form does not open the customer list on the new slip's way.
+  HeaderReferenceSwitches& switches = view_.headerState().openReferences;
+  const bool customerList = switches.customer;
+  if (view_.flags().savedSlip)
+    switches.customer = false;
   if (nuvclient::CNuvTbl2* grid = view_.detailGrid()) {
     grid->put_RowCount(0);
     grid->ClearRows();
@@ -296,6 +311,7 @@ void FormCommands::ResetToNewSlip() {
   }
   doc_.ClearSourceApproved();
   doc_.SetNavigationPrepared(false);
+  ForgetEntryState();
   view_.ShowRows(-1);
   view_.ShowTotals();
   stamp_->Draw(false, 0, {});
@@ -306,6 +322,25 @@ void FormCommands::ResetToNewSlip() {
     startNewSlip();
   else if (enterItem)
     enterItem();
+  switches.customer = customerList;
+}
+
+// What the entry of the slip left behind: nothing of it may steer the new slip's input.
+void FormCommands::ForgetEntryState() {
+  HeaderState& header = view_.headerState();
+  header.denku = 0;
+  header.customerSet = false;
+  header.refText.clear();
+  view_.headerEditors().editText.clear();
+  view_.arithmetic().returnToCell = false;
+  InputOrder& order = view_.inputOrder();
+  order.stepping = 0;
+  order.pendingPrev = -1;
+  view_.cellCommit().gridRefFlag = false;
+  view_.cellCommit().forgetColumn = false;
+  view_.totals().refreshFlag = false;
+  view_.cellGuidance().guideRow = CellGuidance::kNoRow;
+  view_.linkedSlips().Forget();
 }
 
 void FormCommands::ReloadShown() {

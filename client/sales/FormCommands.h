@@ -88,6 +88,7 @@ class FormCommands {
   void ArrangeSearchButtons(bool saved);
   void ClearForm();
   void ReloadShown();
+  void ForgetEntryState();
   void MoveOnAfterStoredSlip(int32_t keptOldId);
   void InputAfterLoad();
   bool MayChange() const;

@@ -16,6 +16,7 @@
 #include "client/sales/ApprovalStamp.h"
 #include "client/sales/ArrivalDateField.h"
 #include "client/sales/CellCommit.h"
+#include "client/sales/CellGuidance.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/CompanyAmountRounding.h"
 #include "client/sales/CompanyDateBounds.h"
@@ -739,6 +740,12 @@ void CJ6360View::RegisterEvents() {
       discount_->OnCellClicked(key, row);
     return true;
   });
+  OnEvent<ui::GridEvents::CellEntered>(19000,
+                                       [this](int32_t area, const std::string& key, int32_t row) {
+                                         if (guidance_)
+                                           guidance_->OnGridCellEntered(area, key, row);
+                                         return true;
+                                       });
   OnEvent<ui::GridEvents::BeforeCellMove>(
       19000, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
         if (moves_ && cancel != nullptr && !moves_->BeforeMove(key, row))
@@ -794,6 +801,7 @@ void CJ6360View::MakeEntryHelpers() {
   lock_ = std::make_unique<FormLock>(*this, flags_, *grid);
   commands_ = std::make_unique<FormCommands>(*this, *doc);
   rowTools_ = std::make_unique<RowToolCommands>(*this, *doc);
+  guidance_ = std::make_unique<CellGuidance>(*this, *doc);
   inputItems_ = std::make_unique<InputItemCommand>(*this, *doc);
   setProducts_ = std::make_unique<SetProductCommand>(*this, *doc);
   rowCommands_ = std::make_unique<RowCommands>(*this, *doc, *grid);

@@ -26,6 +26,7 @@ class CNuvTbl2;
 namespace j6360 {
 
 class CellCommit;
+class CellGuidance;
 class CellMoves;
 class CJ6360Doc;
 class FormulaRows;
@@ -127,6 +128,8 @@ class CJ6360View : public ui::CFormView {
   // The delivery-note settings dialog while it is open, else null.
   nuvclient::CNouhinDlg* deliveryNoteDialog() const { return deliveryNoteDialog_.get(); }
   RowToolCommands& rowTools() { return *rowTools_; }
+  // What entering a detail cell shows and opens.
+  CellGuidance& cellGuidance() { return *guidance_; }
   StickyNoteTips* noteTips() const { return noteTips_.get(); }
   InputItemCommand& inputItems() { return *inputItems_; }
   SetProductCommand& setProducts() { return *setProducts_; }
@@ -246,6 +249,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<SlipPrint> print_;
   std::unique_ptr<nuvclient::CNouhinDlg> deliveryNoteDialog_;
   std::unique_ptr<RowToolCommands> rowTools_;
+  std::unique_ptr<CellGuidance> guidance_;
   std::unique_ptr<StickyNoteTips> noteTips_;
   std::unique_ptr<InputItemCommand> inputItems_;
   std::unique_ptr<SetProductCommand> setProducts_;

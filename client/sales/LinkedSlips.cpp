@@ -5,6 +5,7 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/common/ShukkaDlg.h"
+#include "client/sales/CellGuidance.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
@@ -382,6 +383,7 @@ void LinkedSlips::ClearTakenOver() {
   doc_.working().header = header;
   view_.SetDlgItemText(19086, "");
   doc_.RecountUsedRows();
+  view_.cellGuidance().guideRow = CellGuidance::kNoRow;
   view_.masterCodes().ApplyFormats();
 }
 

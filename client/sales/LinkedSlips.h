@@ -65,6 +65,11 @@ class LinkedSlips {
 
   bool takenOver() const { return takenOver_; }
   bool listChosen() const { return listChosen_; }
+  // A new slip starts: no lines taken over, no choice of a list waiting.
+  void Forget() {
+    takenOver_ = listChosen_ = false;
+    listSlipId_ = 0;
+  }
 
  private:
   int32_t& HeaderId(int16_t kind);

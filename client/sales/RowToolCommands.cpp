@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/NuvFUDlg.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/StockInquiryDlg.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
+#include "platform/win/Profile.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 
 namespace j6360 {
@@ -49,6 +51,14 @@ com::Currency CellNumber(const com::Variant& value) {
 }
 
 }  // namespace
+
+RowToolCommands::RowToolCommands(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {
+  try {
+    zaikosu_ = win::GetPrivateProfileInt("J6360", "ZAIKOSU", 0, nuvclient::LastUsedAreaFile());
+  } catch (const win::ProfileError&) {
+    zaikosu_ = 0;  // an unreadable file: the inquiry opens only when asked for
+  }
+}
 
 const std::array<ui::UINT, 5>& RowToolCommands::Commands() {
   static const std::array<ui::UINT, 5> kIds = {kCmdPriceRate, kCmdCopyPrevLines, kCmdRefresh,

@@ -20,7 +20,8 @@ class CJ6360View;
 
 class RowToolCommands {
  public:
-  RowToolCommands(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+  // The clerk's stock inquiry setting is read from the area's settings ("ZAIKOSU").
+  RowToolCommands(CJ6360View& view, CJ6360Doc& doc);
 
   // The commands run here (Run takes each).
   static const std::array<ui::UINT, 5>& Commands();
