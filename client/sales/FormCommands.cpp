@@ -41,6 +41,10 @@ constexpr int32_t kStampId = 19300;
 constexpr int32_t kSearchEnd = 19072;
 constexpr int32_t kSalesDate = 19007, kBillingDate = 19009, kArrivalDate = 19013;
 constexpr int32_t kArrivalCheck = 19105;
+constexpr int32_t kTaxEditor = 19080, kTaxBox = 19108, kDetailGrid = 19000;
+// The items of the tax editor and the tax-rate box below the grid, and of the first detail cell
+// the clerk types into.
+constexpr int32_t kItemTaxEditor = 23, kItemTaxBox = 24, kItemFirstCell = 30;
 constexpr int32_t kArrivalField = 71;
 constexpr int16_t kApproveTrue = -1, kApproveFalse = 0;
 constexpr int16_t kVendorType = 999;
@@ -126,8 +130,15 @@ void FormCommands::InputAfterLoad() {
       enterItem();
     return;
   }
+  // A slip that may not be changed is only looked at: no item is entered, nothing hinted.
+  ClearHint();
   if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd))
     end->SetFocus();
+}
+
+void FormCommands::ClearHint() {
+  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
+    frame->SetPaneText(0, "");
 }
 
 void FormCommands::ArrangeSearchButtons(bool saved) {
@@ -198,8 +209,7 @@ bool FormCommands::AskRegistConfirmation() {
 void FormCommands::RegisterFromForm() {
   ui::CWaitCursor wait;
   FormFlags& flags = view_.flags();
-  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
-    frame->SetPaneText(0, "");
+  ClearHint();
   view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
   if (checkHeader && !checkHeader())
     return;
@@ -527,9 +537,9 @@ void FormCommands::EndSearch() {
 
 void FormCommands::ResetForm() {
   view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
+  ClearHint();
   if (!view_.flags().formLocked && Ask(1820) != ui::IDYES) {
-    if (enterItem)
-      enterItem();
+    BackToCurrentItem();
     return;
   }
   if (view_.flags().fromShipment) {
@@ -541,6 +551,27 @@ void FormCommands::ResetForm() {
     return;
   }
   ResetToNewSlip();
+}
+
+// The clerk kept the input: it goes back to the item it was on, into the control of that item.
+void FormCommands::BackToCurrentItem() {
+  const int32_t item = view_.inputOrder().curItem;
+  if (item == kItemSalesDate || item == kItemBillingDate) {
+    if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(
+            view_.GetDlgItem(item == kItemSalesDate ? kSalesDate : kBillingDate)))
+      date->SetFocusPart(4);
+  } else if (item > kItemCustomer && checkHeader && !checkHeader()) {
+    return;
+  }
+  if (enterItem)
+    enterItem();
+  const int32_t control = item == kItemTaxEditor     ? kTaxEditor
+                          : item == kItemTaxBox      ? kTaxBox
+                          : item == kItemArrivalDate ? kArrivalCheck
+                          : item >= kItemFirstCell   ? kDetailGrid
+                                                     : 0;
+  if (ui::CWnd* window = control != 0 ? view_.GetDlgItem(control) : nullptr)
+    window->SetFocus();
 }
 
 // ---- Paging and copying ----------------------------------------------------------------------
@@ -571,13 +602,7 @@ bool FormCommands::Move(bool previous) {
   }
   moveDirection = previous ? 0 : 1;
   ShowLoadedSlip();
-  if (MayChange()) {
-    view_.inputOrder().curItem = 0;
-    if (enterItem)
-      enterItem();
-  } else if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd)) {
-    end->SetFocus();
-  }
+  InputAfterLoad();
   return true;
 }
 

@@ -89,6 +89,8 @@ class FormCommands {
   void ClearForm();
   void ReloadShown();
   void ForgetEntryState();
+  void ClearHint();
+  void BackToCurrentItem();
   void MoveOnAfterStoredSlip(int32_t keptOldId);
   void InputAfterLoad();
   bool MayChange() const;

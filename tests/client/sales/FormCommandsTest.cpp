@@ -433,6 +433,34 @@ TEST_F(FormCommandsTest, ResetAsksBeforeDroppingInputAndCopyMakesASecondSlip) {
   EXPECT_EQ(Locks(), 0);
 }
 
+TEST_F(FormCommandsTest, AResetTheClerkSaysNoToGivesTheFocusBackToTheItemsControl) {
+  EnterSlip(sample::kCustomerTokyo, "C001", 4);
+  doc_->working().header.NDfhTax = 2;  // the slip's tax corrected in the box
+  Retotal();
+  mainFrame_->widget()->activateWindow();
+  ProcessEvents();
+  ui::CWnd* box = view_->GetDlgItem(19108);
+  ASSERT_TRUE(box->IsWindowEnabled());
+  const struct {
+    int32_t item;
+    int32_t control;
+  } items[] = {{24, 19108}, {31, 19000}};
+  for (const auto& i : items) {
+    SCOPED_TRACE(i.item);
+    view_->inputOrder().curItem = i.item;
+    view_->GetDlgItem(19021)->SetFocus();
+    ProcessEvents();
+    answers.answers = {ui::IDNO};
+    commands_->ResetForm();
+    ProcessEvents();
+    EXPECT_EQ(doc_->usedRows(), 2);
+    ui::CWnd* focus = ui::CWnd::GetFocus();
+    while (focus != nullptr && focus->GetDlgCtrlID() != i.control)
+      focus = focus->GetParent();
+    EXPECT_NE(focus, nullptr) << "the focus is on " << ui::CWnd::GetFocus()->GetDlgCtrlID();
+  }
+}
+
 TEST_F(FormCommandsTest, ARefreshFromTheMastersKeepsTheGridWhereItWasScrolled) {
   EnterSlip(sample::kCustomerTokyo, "C001", 4);
   view_->detailGrid()->put_TopRow(3);
