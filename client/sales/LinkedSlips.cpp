@@ -7,6 +7,7 @@
 #include "client/common/ShukkaDlg.h"
 #include "client/sales/CellGuidance.h"
 #include "client/sales/FormLock.h"
+#include "client/sales/HeaderArrangement.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
@@ -160,6 +161,8 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
     const bool held = HeaderNumber(kind) != 0;
     HeaderNumber(kind) = HeaderId(kind) = 0;
     view_.SetDlgItemText(link->field, "");
+    if (held && kind == kShipment)
+      RestoreArrivalKind();
     if (held)
       UndoLink(*link);
     return 1;
@@ -229,6 +232,8 @@ int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
 }
 
 int LinkedSlips::TakeOver(const Link& link, int32_t number, int32_t previousId) {
+  if (link.kind == kShipment && previousId == 0)
+    arrivalKind_ = doc_.working().header.NDfhKijun;
   const int code = doc_.TakeOverLinkedSlip(link.kind, 0);
   if (code != 0) {
     // The slip on the form keeps the link it had.
@@ -282,10 +287,25 @@ int LinkedSlips::Refuse(const Link& link, int code) {
   return StayOnField(link);
 }
 
+// A new slip no longer made from a shipment takes the arrival date its customer gives again.
+void LinkedSlips::RestoreArrivalKind() {
+  if (doc_.GetEditMode() != 0)
+    return;
+  SalesSlipHeader& header = doc_.working().header;
+  header.NDfhKijun = arrivalKind_;
+  HeaderState& state = view_.headerState();
+  if (!state.setArrivalDate)
+    return;
+  const int32_t date =
+      state.setArrivalDate(arrivalKind_ == 1 || arrivalKind_ == 2 ? arrivalKind_ : 0, true);
+  if (arrivalKind_ == 2)
+    header.NDfhYmd3 = date;
+}
+
 int LinkedSlips::StayOnField(const Link& link) {
   view_.inputOrder().curItem = link.item;
-  if (ui::CWnd* field = view_.GetDlgItem(link.field))
-    field->SetFocus();
+  view_.headerNavigation().EnterHeaderField();
+  view_.headerArrangement().ArrangeLinkFields();
   return 0;
 }
 
@@ -306,6 +326,10 @@ void LinkedSlips::ShowSlipAgain() {
 
 int LinkedSlips::AfterTakeOver(const Link& link) {
   ShowSlipAgain();
+  // A slip made from a shipment arrives when the shipment does: it sets no date of its own.
+  if (link.kind == kShipment && view_.headerState().setArrivalDate)
+    view_.headerState().setArrivalDate(3, false);
+  view_.headerArrangement().ArrangeLinkFields();
   if (link.kind == kEstimate) {
     view_.inputOrder().curItem = 31;
     return 1;
@@ -323,7 +347,10 @@ int LinkedSlips::AfterTakeOver(const Link& link) {
     takenOver_ = false;
     view_.SetDlgItemText(link.field, "");
     HeaderNumber(link.kind) = HeaderId(link.kind) = 0;
+    if (link.kind == kShipment)
+      RestoreArrivalKind();
     UndoLink(link);
+    view_.headerArrangement().ArrangeLinkFields();
     return 0;
   }
   if (choice < nuvclient::CShukkaDlg::kAllAndRegister ||

@@ -83,6 +83,7 @@ class LinkedSlips {
   int AfterTakeOver(const Link& link);
   void UndoLink(const Link& link);
   void ClearTakenOver();
+  void RestoreArrivalKind();
   void SetAllInstructions(int32_t whole);
   void ShowSlipAgain();
   ui::LRESULT TakeOverShipment(const Caller& caller, const ShipmentRecord& record);
@@ -93,6 +94,8 @@ class LinkedSlips {
   bool listChosen_ = false;
   int32_t listSlipId_ = 0;
   bool takenOver_ = false;
+  // The slip's arrival-date kind before a shipment was taken over (the customer's).
+  int16_t arrivalKind_ = 0;
   // A list shown while a number is checked reports its choice too; that choice is the check's.
   bool checking_ = false;
   // Set when a list opened from its button reported a choice.
