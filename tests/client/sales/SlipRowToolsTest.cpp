@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -232,6 +233,42 @@ TEST_F(SlipRowToolsTest, PastedLinesFillEmptyRowsAndOverlongLinesAreRefusedWhole
   ASSERT_TRUE(grid_->SelectRange(-1, -1, 4, 4));
   Command(j6360::kCmdPaste);
   EXPECT_EQ(Code(4), "");
+}
+
+TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurrentCell) {
+  doc_->ClearSlip();
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 3, 150);
+  Line(1, sample::kProductTissue, "P004", 5, 300);
+  view_->ShowRows(-1);
+  mainFrame_->widget()->activateWindow();
+  grid_->SetFocus();
+  ASSERT_TRUE(grid_->SetCurCell(0, "HINMEI", 1));
+  ProcessEvents();
+  const auto click = [this](const char* key, int32_t row) {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid_->GetCellRect(0, key, row, &l, &t, &r, &b));
+    QTest::mouseClick(grid_->widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
+    ProcessEvents();
+  };
+  Command(j6360::kCmdStickyNote);
+  ASSERT_TRUE(view_->flags().fusenMode);
+  bool opened = false;
+  OnNextModal(opened, [](QWidget*) {
+    nuvo_test::TypeText(QApplication::focusWidget(), "検品済");
+    KeyOnFocus(Qt::Key_Return);
+  });
+  click("HINMEI", 1);
+  ASSERT_TRUE(opened) << "the line of the current cell";
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenFlag, 1);
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenString.Utf8(), "検品済");
+  EXPECT_FALSE(view_->flags().fusenMode) << "one click ends the mode";
+  opened = false;
+  OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
+  click("HINMEI", 0);
+  EXPECT_FALSE(opened);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 TEST_F(SlipRowToolsTest, AStickyNoteOnAStoredSlipIsWrittenToTheServerAtOnce) {
