@@ -1,5 +1,6 @@
 #include "client/sales/FormCommands.h"
 
+#include <algorithm>
 #include <string>
 
 #include "client/common/NuvDateTimeCtrl.h"
@@ -26,6 +27,7 @@
 #include "client/sales/SlipTotals.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Variant.h"
+#include "platform/tools/Dates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
@@ -283,6 +285,26 @@ void FormCommands::MoveOnAfterStoredSlip(int32_t keptOldId) {
     OnNextDenp();
   if (moveEnded)
     EndSearch();
+}
+
+int32_t FormCommands::DefaultDate(int32_t lastSlip, int32_t today, const SlipDateBounds& bounds) {
+  int32_t date = lastSlip;
+  if (date == -1)
+    date = std::max(today, bounds.lowest);
+  date = std::max(date, bounds.first);
+  if (date <= bounds.closing)
+    date = nuvtools::AddDays(bounds.closing, 1);
+  return date;
+}
+
+void FormCommands::InitDefaultDate(const SlipDateBounds& bounds) {
+  int32_t last = -1;
+  try {
+    last = SlipServer::LastSalesDate();
+  } catch (const com::ComError&) {
+    last = -1;  // no slip to go by: today, as for the first slip (nothing is shown)
+  }
+  defaultDate = DefaultDate(last, nuvtools::Today(), bounds);
 }
 
 void FormCommands::ResetToNewSlip() {

@@ -18,6 +18,8 @@
 
 namespace j6360 {
 
+struct SlipDateBounds;
+
 class ApprovalStamp;
 class CJ6360Doc;
 class CJ6360View;
@@ -32,6 +34,10 @@ class FormCommands {
   void OnFileRegist();
   void RegisterFromForm();
   void ResetToNewSlip();
+  // The date a new slip proposes (defaultDate): the last slip's sales date, or today when
+  // there is none, kept within the company's dates (`bounds`) and after its closing date.
+  void InitDefaultDate(const SlipDateBounds& bounds);
+  static int32_t DefaultDate(int32_t lastSlip, int32_t today, const SlipDateBounds& bounds);
   void AfterRegist();
   // Approval (32802).
   void OnApprove();

@@ -311,6 +311,10 @@ void CJ6360View::OnInitialUpdate() {
   }
   if (headerNav_)
     headerNav_->ShowAutoNumber();
+  if (commands_ && headerState_) {
+    commands_->InitDefaultDate(headerState_->bounds);
+    ShowDefaultDates(commands_->defaultDate);
+  }
   // The new slip with its tax lines preset is the slip as loaded: nothing typed yet.
   if (CJ6360Doc* doc = GetDocument())
     doc->SaveSlip();

@@ -50,6 +50,12 @@ int32_t SlipServer::LastOldId() {
   return oldId;
 }
 
+int32_t SlipServer::LastSalesDate() {
+  int32_t date = -1;
+  SlipLookups::Check(CreateFront()->GetNDfhLastYmd(kSalesDataKind, &date));
+  return date;
+}
+
 FetchedSlip SlipServer::LatestMasters(const SalesSlip& slip) {
   ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
   // The refresh reads the lines in the layout the server answers lines in.

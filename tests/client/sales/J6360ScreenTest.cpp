@@ -385,7 +385,7 @@ TEST_F(J6360ScreenTest, TheFormTakesTypingWhileTheWorkerRegistersATwoHundredLine
   // The clerk types a date and ticks the arrival box on the UI thread meanwhile.
   auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view->GetDlgItem(19007));
   ASSERT_NE(date, nullptr);
-  date->widget()->setFocus();
+  date->SetFocusPart(4);  // the date shown is typed over from its first part
   QTest::keyClicks(date->widget(), "20240601");
   auto* arrival = dynamic_cast<ui::CButton*>(view->GetDlgItem(19105));
   ASSERT_NE(arrival, nullptr);

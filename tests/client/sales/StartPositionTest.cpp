@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/sales/FormCommands.h"
+#include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
+#include "client/sales/SlipRegistration.h"
+#include "platform/sample/SampleCompany.h"
 #include "tests/client/sales/FormKeys.h"
+#include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -49,6 +55,62 @@ TEST_F(StartPositionTest, AMissingCodeLengthIsShownAndTheHostClosesTheScreen) {
     session().Execute("UPDATE HHistory SET HHistoryClass = " + std::to_string(c.codeClass) +
                       " WHERE HHistoryClass = 9");
   }
+}
+
+TEST(DefaultSlipDate, TheLastSlipsDateOrTodayWithinTheCompanysDatesAndAfterItsClosing) {
+  j6360::SlipDateBounds bounds;
+  bounds.lowest = 20190401;
+  bounds.first = 20230401;
+  bounds.closing = 20240131;
+  const struct {
+    const char* what;
+    int32_t last;
+    int32_t today;
+    int32_t proposed;
+  } cases[] = {
+      {"the last slip's date", 20240515, 20241219, 20240515},
+      {"no slip yet: today", -1, 20241219, 20241219},
+      {"a last slip on the closing date: the day after", 20240131, 20241219, 20240201},
+      {"before the data period: its first day, closed: the day after closing", 20220101, 20241219,
+       20240201},
+      {"no slip, today before the company's lowest date", -1, 20180101, 20240201},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(j6360::FormCommands::DefaultDate(c.last, c.today, bounds), c.proposed) << c.what;
+}
+
+TEST_F(StartPositionTest, ANewSlipProposesTheSalesDateOfTheLastSlip) {
+  OpenForm();
+  ASSERT_FALSE(HasFatalFailure());
+  ProcessEvents();
+  // A slip of 2024-06-15 stored through the front.
+  doc_->ClearSlip();
+  auto& header = doc_->working().header;
+  header.NDfhYmd1 = header.NDfhYmd2 = header.NDfhInputDate = 20240615;
+  sales_test::PutCustomerC001(header);
+  sales_test::PutGoodsLine(*doc_, 0,
+                           {.product = components::sample::kProductNotebook,
+                            .code = "P006",
+                            .quantity = 2,
+                            .price = 150});
+  doc_->RecalcAllRows();
+  doc_->CalcTaxLines();
+  doc_->PrepareRowDates();
+  header.NDfhKingaku1 = doc_->SumRowAmounts();
+  doc_->AssignTaxLineProducts();
+  doc_->NumberLines();
+  ASSERT_NE(j6360::SlipRegistration::Register(doc_->working(), doc_->computerName()).id, 0);
+  CloseHost();
+  scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+  LogIn("yamada");
+  OpenForm();
+  ASSERT_FALSE(HasFatalFailure());
+  ProcessEvents();
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(19007));
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->get_Date(), 20240615);
+  EXPECT_EQ(doc_->working().header.NDfhYmd1, 20240615);
+  EXPECT_EQ(commands_->defaultDate, 20240615);
 }
 
 }  // namespace
