@@ -216,8 +216,9 @@ void CSearchDlg::Layout() {
   for (int k = 0; k < 5; ++k)
     states[k]->MoveWindow(w / 2, h + h / 4 + k * row, 14 * w, fh);
   ok_.MoveWindow(rx, ig, 7 * w + w / 2, 2 * h);
-  cancel_.MoveWindow(rx + 8 * w + w / 2, ig, 7 * w + w / 2, 2 * h);
-  SetDialogSize(rx + 17 * w, ig + 2 * row + 3 * h);
+  // Wide enough for its text beside the icon the clerk's design may give it.
+  cancel_.MoveWindow(rx + 8 * w + w / 2, ig, 9 * w, 2 * h);
+  SetDialogSize(rx + 18 * w + w / 2, ig + 2 * row + 3 * h);
 }
 
 void CSearchDlg::InitControls() {

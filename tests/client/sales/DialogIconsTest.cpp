@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -45,12 +46,18 @@ class DialogIconsTest : public sales_test::SalesSiteFixture {
       : SalesSiteFixture({NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH,
                           NUVO_SCREENCOMPONENTS_MODULE_PATH}) {}
 
-  // The buttons of the dialog `run` opens, each with whether it shows an icon.
-  std::map<std::string, bool> Opened(const std::function<void()>& run) {
+  // The buttons of the dialog `run` opens, each with whether it shows an icon; the dialog is
+  // pictured as `picture` unless that is empty.
+  std::map<std::string, bool> Opened(const std::function<void()>& run, const std::string& picture) {
     std::map<std::string, bool> icons;
     {
-      sales_test::ModalSteps steps({[&icons](QWidget* modal) {
+      sales_test::ModalSteps steps({[&icons, &picture](QWidget* modal) {
         icons = ButtonIcons(modal);
+        if (!picture.empty()) {
+          std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+          EXPECT_TRUE(modal->grab().save(
+              QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + picture)));
+        }
         QTest::keyClick(modal, Qt::Key_Escape);
         nuvo_test::ProcessEvents();
       }});
@@ -68,11 +75,13 @@ TEST_F(DialogIconsTest, OkCancelAndTheOtherCommandsFollowTheDesignAndReferencesA
   ASSERT_TRUE(owner.Create(nullptr, 1, {0, 0, 400, 300}));
   const struct {
     const char* dialog;
+    const char* picture;  // with icons on
     std::function<void()> run;
     std::vector<std::string> designed;    // the buttons with an icon only when the design says so
     std::vector<std::string> references;  // the buttons that always show one
   } dialogs[] = {
       {"set product",
+       "icons-set-product.png",
        [] {
          nuvclient::CSetSyohinDlg dialog;
          dialog.DoModal();
@@ -80,6 +89,7 @@ TEST_F(DialogIconsTest, OkCancelAndTheOtherCommandsFollowTheDesignAndReferencesA
        {"OK", "キャンセル"},
        {"参照"}},
       {"stock inquiry",
+       "icons-stock-inquiry.png",
        [] {
          nuvclient::CZaikoDlg dialog(&j6360::Resources());
          dialog.m_lNSmsmOldID = sample::kProductNotebook;
@@ -90,6 +100,7 @@ TEST_F(DialogIconsTest, OkCancelAndTheOtherCommandsFollowTheDesignAndReferencesA
        {"OK", "キャンセル", "修正"},
        {"参照"}},
       {"unit-price rate",
+       "icons-unit-price-rate.png",
        [] {
          nuvclient::CTankakeDlg dialog;
          dialog.DoModal();
@@ -97,6 +108,7 @@ TEST_F(DialogIconsTest, OkCancelAndTheOtherCommandsFollowTheDesignAndReferencesA
        {"OK", "キャンセル"},
        {}},
       {"discount",
+       "icons-discount.png",
        [&owner] {
          nuvclient::CNebikiDlg dialog(&owner);
          dialog.DoModal();
@@ -104,6 +116,7 @@ TEST_F(DialogIconsTest, OkCancelAndTheOtherCommandsFollowTheDesignAndReferencesA
        {"OK", "キャンセル"},
        {}},
       {"input items",
+       "icons-input-items.png",
        [] {
          nuvclient::CInputItemDlg dialog;
          dialog.DoModal();
@@ -111,6 +124,7 @@ TEST_F(DialogIconsTest, OkCancelAndTheOtherCommandsFollowTheDesignAndReferencesA
        {"OK", "キャンセル"},
        {}},
       {"delivery note",
+       "icons-delivery-note.png",
        [] {
          nuvclient::CNouhinDlg dialog;
          dialog.DoModal();
@@ -118,6 +132,7 @@ TEST_F(DialogIconsTest, OkCancelAndTheOtherCommandsFollowTheDesignAndReferencesA
        {"OK", "キャンセル", "ページ設定..."},
        {}},
       {"slip search",
+       "icons-slip-search.png",
        [&owner] {
          j6360::CSearchDlg dialog(&owner);
          dialog.DoModal();
@@ -129,7 +144,7 @@ TEST_F(DialogIconsTest, OkCancelAndTheOtherCommandsFollowTheDesignAndReferencesA
     win::WritePrivateProfileString("DESIGN", "ShowIcon", design ? "1" : "0", "NUVO.CFG");
     for (const auto& d : dialogs) {
       SCOPED_TRACE(std::string(d.dialog) + (design ? ", icons on" : ", icons off"));
-      const std::map<std::string, bool> icons = Opened(d.run);
+      const std::map<std::string, bool> icons = Opened(d.run, design ? d.picture : "");
       for (const std::string& text : d.designed) {
         ASSERT_TRUE(icons.count(text)) << text;
         EXPECT_EQ(icons.at(text), design) << text;
