@@ -3,6 +3,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/LineEntry.h"
 #include "client/sales/RowDisplay.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Gdi.h"
@@ -14,7 +15,57 @@ constexpr int32_t kShowCostKey = 19;
 // The tab stops of the detail columns, in the order of the input order's settings.
 constexpr std::array<int32_t, 11> kMainKeys = {13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24};
 
+// The tab stops of the header items (TABSTOP41 is the shipment number's, added last).
+constexpr int32_t kShipmentKey = 41;
+constexpr int32_t kProject2Key = 32, kProject3Key = 33;
+
 }  // namespace
+
+HeaderInputItems InputItemCommand::HeaderItemsOf(
+    const nuvclient::CInputItemDlg::TabStops& tabStops) {
+  const auto on = [&tabStops](int32_t key) { return tabStops[static_cast<size_t>(key)] == 1; };
+  HeaderInputItems items;
+  items.slipClassTyped = on(0);
+  items.salesDate = on(1);
+  items.billingDate = on(2);
+  items.slipNumber = on(3);
+  items.estimate = on(4);
+  items.order = on(5);
+  items.shipment = on(kShipmentKey);
+  items.direct = on(6);
+  items.contact = on(7);
+  items.employee = on(8);
+  items.department = on(9);
+  items.remarks = on(10);
+  items.classCode = on(11);
+  items.slipKind = on(12);
+  items.project2 = on(kProject2Key);
+  items.project3 = on(kProject3Key);
+  return items;
+}
+
+bool InputItemCommand::NumberOptional(const HeaderInputItems& items, int16_t defaultDenku) {
+  if (items.slipClassTyped)
+    return false;
+  if (!items.salesDate && !items.billingDate && items.slipNumber)
+    return true;
+  return defaultDenku == 5 || defaultDenku == 6 || (!items.salesDate && defaultDenku != 0);
+}
+
+void InputItemCommand::ApplyToHeader() {
+  HeaderState& header = view_.headerState();
+  header.items = HeaderItemsOf(tabStops_);
+  const auto& classes = doc_.slipDivisions().entries();
+  const auto chosen = static_cast<size_t>(defaults_[0]);
+  header.defaultDenku = defaults_[0] >= 0 && chosen < classes.size() ? classes[chosen].code : 0;
+  header.employeeChoice = defaults_[1] != 0 ? 1 : 0;
+  header.departmentChoice = defaults_[2] != 0 ? 1 : 0;
+  header.numberOptional = NumberOptional(header.items, header.defaultDenku);
+  LineEntry& entry = view_.lineEntry();
+  entry.optName = defaults_[3] != 0 ? 1 : 0;
+  entry.optTanka = defaults_[4] != 0 ? 1 : 0;
+  entry.optGenka = defaults_[5];
+}
 
 InputItemSettings InputItemCommand::SettingsOf(const nuvclient::CInputItemDlg::TabStops& tabStops) {
   InputItemSettings settings;
@@ -82,6 +133,7 @@ void InputItemCommand::OnInputItem() {
   dialog.SetDlgFontInfo(info);
   dialog.DoModal();
   LoadInputItems();
+  ApplyToHeader();
   if (inGrid) {
     grid->SetFocus();
     grid->SetCurCell(0, "SCODE", row);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/common/InputItemDlg.h"
+#include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 
 namespace j6360 {
@@ -19,8 +20,19 @@ class InputItemCommand {
   // The stored settings into the form: the input order, the grid's layout and the cost columns.
   void LoadInputItems();
 
+  // The settings loaded into the header entry: the header items the input stops at, the default
+  // slip class, the employee and department choices, the product choices of a new line and
+  // whether the slip number may stay empty.
+  void ApplyToHeader();
+
   // The stored tab stops as the input order reads them.
   static InputItemSettings SettingsOf(const nuvclient::CInputItemDlg::TabStops& tabStops);
+  // The header items the input stops at by the stored tab stops.
+  static HeaderInputItems HeaderItemsOf(const nuvclient::CInputItemDlg::TabStops& tabStops);
+  // Whether the slip number may stay empty: not when the class is typed; else when the number is
+  // the only one of the dates and the number typed, or for a default class 5 or 6, or an untyped
+  // sales date with a default class other than 0.
+  static bool NumberOptional(const HeaderInputItems& items, int16_t defaultDenku);
 
   const InputItemSettings& settings() const { return settings_; }
   const nuvclient::CInputItemDlg::Defaults& defaults() const { return defaults_; }

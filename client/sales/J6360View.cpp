@@ -824,6 +824,7 @@ void CJ6360View::MakeEntryHelpers() {
   MakeLineEntry();
   inputItems_->LoadInputItems();
   MakeHeaderEntry();
+  inputItems_->ApplyToHeader();
 }
 
 void CJ6360View::MakeHeaderEntry() {
