@@ -123,9 +123,18 @@ int32_t ArrivalDateField::ComputeDate(bool keepOld) {
       date = s_.bounds.last;
     }
   }
+  // Kept before the customer's trading limit too; the destination's limit, when it moves the
+  // date again, is the one the clerk is told of.
+  const int32_t customerLimit = s_.doc.CustomerLimitDate();
+  const bool beforeCustomerLimit =
+      customerLimit > 0 && !h.NDfhNTmsmTcd.empty() && date >= customerLimit;
+  if (beforeCustomerLimit)
+    date = nuvtools::AddDays(customerLimit, -1);
   if (DirectDeliverySet() && s_.arrivalLimit > 0 && date >= s_.arrivalLimit) {
     date = nuvtools::AddDays(s_.arrivalLimit, -1);
     Warn(6534);
+  } else if (beforeCustomerLimit) {
+    Warn(6533);
   }
   Put(true, true, true, date);
   const bool shownSlip = s_.doc.GetEditMode() > 0 || view_.commands().copiedSlip;

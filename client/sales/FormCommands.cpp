@@ -1,6 +1,5 @@
 #include "client/sales/FormCommands.h"
 
-#include <algorithm>
 #include <string>
 
 #include "client/common/NuvDateTimeCtrl.h"
@@ -27,7 +26,6 @@
 #include "client/sales/SlipTotals.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Variant.h"
-#include "platform/tools/Dates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
@@ -70,13 +68,17 @@ int32_t ProfileInt(const char* key) {
 
 FormCommands::FormCommands(CJ6360View& view, CJ6360Doc& doc)
     : view_(view), doc_(doc), stamp_(std::make_unique<ApprovalStamp>()) {
-  syncInp_ = ProfileInt("NSync_inp") != 0;
-  registInp_ = ProfileInt("NRegist_inp");
+  ReadInputSettings();
   stamp_->Create(&view_, kStampId);
   defaultDate = doc_.working().header.NDfhYmd1;
 }
 
 FormCommands::~FormCommands() = default;
+
+void FormCommands::ReadInputSettings() {
+  syncInp_ = ProfileInt("NSync_inp") != 0;
+  registInp_ = ProfileInt("NRegist_inp");
+}
 
 int32_t FormCommands::Ask(int32_t message) const {
   return doc_.ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION);
@@ -285,26 +287,6 @@ void FormCommands::MoveOnAfterStoredSlip(int32_t keptOldId) {
     OnNextDenp();
   if (moveEnded)
     EndSearch();
-}
-
-int32_t FormCommands::DefaultDate(int32_t lastSlip, int32_t today, const SlipDateBounds& bounds) {
-  int32_t date = lastSlip;
-  if (date == -1)
-    date = std::max(today, bounds.lowest);
-  date = std::max(date, bounds.first);
-  if (date <= bounds.closing)
-    date = nuvtools::AddDays(bounds.closing, 1);
-  return date;
-}
-
-void FormCommands::InitDefaultDate(const SlipDateBounds& bounds) {
-  int32_t last = -1;
-  try {
-    last = SlipServer::LastSalesDate();
-  } catch (const com::ComError&) {
-    last = -1;  // no slip to go by: today, as for the first slip (nothing is shown)
-  }
-  defaultDate = DefaultDate(last, nuvtools::Today(), bounds);
 }
 
 void FormCommands::ResetToNewSlip() {

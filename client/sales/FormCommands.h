@@ -18,8 +18,6 @@
 
 namespace j6360 {
 
-struct SlipDateBounds;
-
 class ApprovalStamp;
 class CJ6360Doc;
 class CJ6360View;
@@ -30,14 +28,13 @@ class FormCommands {
   FormCommands(CJ6360View& view, CJ6360Doc& doc);
   ~FormCommands();
 
+  // The clerk's input settings of the registration (NUVO.CFG [NInpConfig]), read again after
+  // the settings dialog.
+  void ReadInputSettings();
   // Registration (command 32771, button 19021).
   void OnFileRegist();
   void RegisterFromForm();
   void ResetToNewSlip();
-  // The date a new slip proposes (defaultDate): the last slip's sales date, or today when
-  // there is none, kept within the company's dates (`bounds`) and after its closing date.
-  void InitDefaultDate(const SlipDateBounds& bounds);
-  static int32_t DefaultDate(int32_t lastSlip, int32_t today, const SlipDateBounds& bounds);
   void AfterRegist();
   // Approval (32802).
   void OnApprove();

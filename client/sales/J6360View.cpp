@@ -22,6 +22,7 @@
 #include "client/sales/CompanyDateBounds.h"
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/CustomerEntry.h"
+#include "client/sales/DefaultSlipDate.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFrame.h"
@@ -300,6 +301,7 @@ void CJ6360View::OnInitialUpdate() {
   LayoutForm();
   if (commands_)
     commands_->PlaceStamp();
+  ShowStartDates();
   FillTaxRateBox();
   ApplyCaptionColors();
   FormFrame::ShowButtonIcons(*this);
@@ -311,16 +313,35 @@ void CJ6360View::OnInitialUpdate() {
   }
   if (headerNav_)
     headerNav_->ShowAutoNumber();
-  if (commands_ && headerState_) {
-    commands_->InitDefaultDate(headerState_->bounds);
-    ShowDefaultDates(commands_->defaultDate);
-  }
   // The new slip with its tax lines preset is the slip as loaded: nothing typed yet.
   if (CJ6360Doc* doc = GetDocument())
     doc->SaveSlip();
   // The code settings of the slip's date: the start position needs their lengths.
   ApplyCodeFormats();
   PostMessage(kMsgStartPosition);
+}
+
+// The clerk's input settings dialog; once it ran, the form reads the switches again.
+void CJ6360View::OnInputSettings() {
+  CJ6360Doc* doc = GetDocument();
+  if (doc == nullptr || doc->OpenInputConfig() != 1)
+    return;
+  if (headerNav_)
+    headerNav_->ReadReferenceSwitches();
+  if (commands_)
+    commands_->ReadInputSettings();
+  if (guidance_)
+    guidance_->ReadSwitches();
+  if (rowTools_)
+    rowTools_->ReadStockSetting();
+}
+
+// A new slip starts on the newest slip's date, within the company's data period.
+void CJ6360View::ShowStartDates() {
+  if (!headerState_ || !commands_)
+    return;
+  commands_->defaultDate = InitDefaultDate(headerState_->bounds);
+  ShowDefaultDates(commands_->defaultDate);
 }
 
 void CJ6360View::MeasureFont() {
@@ -614,6 +635,7 @@ void CJ6360View::RegisterCommands() {
       grid->SelectRange(-1, -1, -1, -1);
   });
   OnCommand(kCmdStickyNote, [this] { flags_.fusenMode = !flags_.fusenMode; });
+  OnCommand(kCmdInputSettings, &CJ6360View::OnInputSettings);
   OnCommand(kCmdPrevPrices, &CJ6360View::OnPrevPrices);
   for (const ui::UINT id : RowToolCommands::Commands())
     OnCommand(id, [this, id] {
@@ -891,6 +913,11 @@ void CJ6360View::MakeHeaderDates() {
       numberProposal_->ProposeSlipNumber();
   };
   OnCommand(kArrivalCheck, [this] { arrivalDate_->OnArrivalCheck(); });
+  // The document asks for the screen to be closed (a slip made for another screen failed).
+  OnMessage(ui::kMsgMayClose, [this](ui::WPARAM, ui::LPARAM) {
+    AskHostToClose();
+    return ui::LRESULT{0};
+  });
   OnMessage(kMsgStartPosition, [this](ui::WPARAM, ui::LPARAM) {
     headerArrangement_->OnStartPosition();
     return ui::LRESULT{0};
@@ -1055,6 +1082,18 @@ void CJ6360View::ShowDefaultDates(int32_t date) {
   doc->SelectTaxPeriod(date);
   if (auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox)))
     box->SetCurSel(doc->taxPeriodIndex());
+}
+
+void CJ6360View::SelectTaxRateByDate() {
+  CJ6360Doc* doc = GetDocument();
+  auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox));
+  if (doc == nullptr || box == nullptr || doc->TakeOverTaxDate() <= 0)
+    return;
+  doc->SelectTaxPeriod(doc->TakeOverTaxDate());
+  box->SetCurSel(doc->taxPeriodIndex());
+  if (ui::CWnd* editor = GetDlgItem(19080); editor != nullptr && totals_)
+    editor->SetWindowText(totals_->EntryTaxText(box->GetCurSel()));
+  ShowTotals();
 }
 
 void CJ6360View::SetAmountRounding(int16_t code) {

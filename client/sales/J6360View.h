@@ -102,6 +102,9 @@ class CJ6360View : public ui::CFormView {
   // The document's rows into the grid (-1: all) and the totals below it.
   void ShowRows(int32_t row);
   void ShowTotals();
+  // After a take-over: the tax period of the date the taken-over slip's rates were taken at,
+  // when it brought one, chosen in the tax-rate box with its tax, and the totals shown again.
+  void SelectTaxRateByDate();
   // A value typed into detail cell `key` of `row`, with the value it had; `editKey` is the key
   // that ended the edit (0 for a program's commit).
   void OnDetailCellChanged(const std::string& key, int32_t row, const com::Variant& old,
@@ -184,6 +187,8 @@ class CJ6360View : public ui::CFormView {
   void LoadDocumentLists();
   void LoadUserRights();
   void FillTaxRateBox();
+  void ShowStartDates();
+  void OnInputSettings();
   ui::LRESULT OnPreferredSize(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegisteredNumber(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);

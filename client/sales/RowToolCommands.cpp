@@ -53,6 +53,10 @@ com::Currency CellNumber(const com::Variant& value) {
 }  // namespace
 
 RowToolCommands::RowToolCommands(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {
+  ReadStockSetting();
+}
+
+void RowToolCommands::ReadStockSetting() {
   try {
     zaikosu_ = win::GetPrivateProfileInt("J6360", "ZAIKOSU", 0, nuvclient::LastUsedAreaFile());
   } catch (const win::ProfileError&) {

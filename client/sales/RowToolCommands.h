@@ -41,6 +41,8 @@ class RowToolCommands {
   // The clerk's choice of the stock inquiry opening by itself (0 never, 1 in the quantity
   // column, 2 also over a quantity).
   int32_t zaikosu() const { return zaikosu_; }
+  // The clerk's setting read again (at start and after the input settings command).
+  void ReadStockSetting();
   // A click on a row (grid event 1): in sticky-note mode the note of the row is edited, and
   // one click ends the mode.
   void OnGridClick(int32_t row);

@@ -59,28 +59,6 @@ TEST_F(StartPositionTest, AMissingCodeLengthIsShownAndTheHostClosesTheScreen) {
   }
 }
 
-TEST(DefaultSlipDate, TheLastSlipsDateOrTodayWithinTheCompanysDatesAndAfterItsClosing) {
-  j6360::SlipDateBounds bounds;
-  bounds.lowest = 20190401;
-  bounds.first = 20230401;
-  bounds.closing = 20240131;
-  const struct {
-    const char* what;
-    int32_t last;
-    int32_t today;
-    int32_t proposed;
-  } cases[] = {
-      {"the last slip's date", 20240515, 20241219, 20240515},
-      {"no slip yet: today", -1, 20241219, 20241219},
-      {"a last slip on the closing date: the day after", 20240131, 20241219, 20240201},
-      {"before the data period: its first day, closed: the day after closing", 20220101, 20241219,
-       20240201},
-      {"no slip, today before the company's lowest date", -1, 20180101, 20240201},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(j6360::FormCommands::DefaultDate(c.last, c.today, bounds), c.proposed) << c.what;
-}
-
 TEST_F(StartPositionTest, ANewSlipProposesTheSalesDateOfTheLastSlip) {
   OpenForm();
   ASSERT_FALSE(HasFatalFailure());
