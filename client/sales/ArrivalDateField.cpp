@@ -24,6 +24,8 @@ constexpr int32_t kSalesDate = 19007;
 constexpr int32_t kArrivalDate = 19013;
 constexpr int32_t kArrivalCheck = 19105;
 constexpr int32_t kRegisterButton = 19021;
+// Posted to the form when a date control takes the focus: the item left is checked again.
+constexpr ui::UINT kMsgRecheckItem = 1174;
 
 }  // namespace
 
@@ -229,6 +231,29 @@ void ArrivalDateField::OnArrivalCheck() {
   s_.hint = hint;
   if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
     frame->SetPaneText(0, hint);
+}
+
+void ArrivalDateField::OnArrivalDateFocus() {
+  InputOrder& order = s_.order;
+  arrivalAtFocus = ShownDate(kArrivalDate);
+  std::string hint = nuvclient::CUtility::LoadMessageText(6309);
+  if (const size_t end = hint.find('\n'); end != std::string::npos)
+    hint.resize(end);
+  s_.hint = hint;
+  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
+    frame->SetPaneText(0, hint);
+  const int32_t current = order.curItem;
+  s_.editors.CommitHeaderEditor(current);
+  nav_.ShowHiddenField();
+  if (order.pendingPrev >= 0)
+    order.prevItem = order.pendingPrev;
+  if (current == kItemSalesDate || current == kItemBillingDate)
+    order.prevItem = current;
+  if (current != kItemArrivalDate)
+    order.arrivalReturn = current;
+  order.curItem = kItemArrivalDate;
+  order.pendingPrev = -1;
+  view_.PostMessage(kMsgRecheckItem);
 }
 
 int32_t ArrivalDateField::OnNavigateKey(uint32_t key, bool shift) {

@@ -5,13 +5,13 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/sales/InputOrder.h"
+#include "client/sales/InputSwitches.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/RowToolCommands.h"
 #include "client/sales/SlipCommands.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
-#include "platform/win/Profile.h"
 
 namespace j6360 {
 namespace {
@@ -35,20 +35,6 @@ constexpr int32_t kCasesItem = 40, kQuantityItem = 41;
 constexpr int32_t kWarehouseItem = 37, kProjectItem = 36, kTaxItem = 60;
 
 }  // namespace
-
-CellGuidance::CellGuidance(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {
-  ReadSwitches();
-}
-
-void CellGuidance::ReadSwitches() {
-  const auto on = [](const char* key) {
-    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
-  };
-  productList_ = on("NSmsm_inp");
-  warehouseList_ = on("NSouko_inp");
-  taxList_ = on("NTax_inp");
-  projectList_ = on("NPj1_inp");
-}
 
 std::string CellGuidance::HintOf(const std::string& key, int16_t kind, bool fromShipment) {
   if (key == "SHUKKA")
@@ -92,9 +78,12 @@ void CellGuidance::OpenStockByItself(int32_t item, int32_t row) {
 }
 
 void CellGuidance::EndCodeEdit(int32_t item, int32_t row) {
-  const bool listAtEntry = (item == kItemProductCode && productList_) ||
-                           (item == kWarehouseItem && warehouseList_) ||
-                           (item == kProjectItem && projectList_) || (item == kTaxItem && taxList_);
+  // The clerk's switches of the lists opened at entry (NUVO.CFG [NInpConfig]).
+  const InputSwitches& on = view_.flags().inputSwitches;
+  const bool listAtEntry = (item == kItemProductCode && on.On(InputSwitches::kProduct)) ||
+                           (item == kWarehouseItem && on.On(InputSwitches::kWarehouse)) ||
+                           (item == kProjectItem && on.On(InputSwitches::kProject1)) ||
+                           (item == kTaxItem && on.On(InputSwitches::kTax));
   if (!listAtEntry || (item == view_.inputOrder().prevItem && row == guideRow))
     return;
   guideRow = static_cast<int16_t>(row);

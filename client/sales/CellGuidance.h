@@ -17,10 +17,8 @@ class CellGuidance {
   // The row the guidance acted for last: none.
   static constexpr int16_t kNoRow = 300;
 
-  CellGuidance(CJ6360View& view, CJ6360Doc& doc);
+  CellGuidance(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
 
-  // The clerk's switches of the lists opened at entry (NUVO.CFG [NInpConfig]).
-  void ReadSwitches();
   // Cell `key` of `row` was entered.
   void OnGridCellEntered(int32_t area, const std::string& key, int32_t row);
   // The hint of column `key` on a line of kind `kind`; "" for a column without one.
@@ -34,10 +32,6 @@ class CellGuidance {
 
   CJ6360View& view_;
   CJ6360Doc& doc_;
-  bool productList_ = false;
-  bool warehouseList_ = false;
-  bool taxList_ = false;
-  bool projectList_ = false;
 };
 
 }  // namespace j6360

@@ -14,6 +14,7 @@
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
+#include "client/sales/InputSwitches.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LineArithmetic.h"
@@ -77,7 +78,6 @@ FormCommands::~FormCommands() = default;
 
 void FormCommands::ReadInputSettings() {
   syncInp_ = ProfileInt("NSync_inp") != 0;
-  registInp_ = ProfileInt("NRegist_inp");
 }
 
 int32_t FormCommands::Ask(int32_t message) const {
@@ -200,8 +200,9 @@ void FormCommands::WriteDates() {
 
 // Message 1819 unless the clerk turned it off; the setting is read again whatever the answer.
 bool FormCommands::AskRegistConfirmation() {
-  const bool yes = registInp_ != 0 || Ask(1819) == ui::IDYES;
-  registInp_ = ProfileInt("NRegist_inp");
+  InputSwitches& switches = view_.flags().inputSwitches;
+  const bool yes = switches.value(InputSwitches::kRegist) != 0 || Ask(1819) == ui::IDYES;
+  switches.ReadAgain(InputSwitches::kRegist);
   // A stored slip registered again is printed only when the clerk says so; where approvals
   // reflect slips, one registered without an approval is not asked about.
   if (yes && view_.flags().savedSlip && doc_.PrintAfterRegistOn() &&
@@ -291,10 +292,10 @@ void FormCommands::MoveOnAfterStoredSlip(int32_t keptOldId) {
 
 void FormCommands::ResetToNewSlip() {
   // A stored slip leaving the form does not open the customer list on the new slip's way.
-  HeaderReferenceSwitches& switches = view_.headerState().openReferences;
-  const bool customerList = switches.customer;
+  InputSwitches& switches = view_.flags().inputSwitches;
+  const int32_t customerList = switches.value(InputSwitches::kCustomer);
   if (view_.flags().savedSlip)
-    switches.customer = false;
+    switches.set(InputSwitches::kCustomer, 0);
   if (nuvclient::CNuvTbl2* grid = view_.detailGrid()) {
     grid->put_RowCount(0);
     grid->ClearRows();
@@ -336,7 +337,7 @@ void FormCommands::ResetToNewSlip() {
     startNewSlip();
   else if (enterItem)
     enterItem();
-  switches.customer = customerList;
+  switches.set(InputSwitches::kCustomer, customerList);
 }
 
 // What the entry of the slip left behind: nothing of it may steer the new slip's input.

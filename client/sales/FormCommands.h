@@ -110,7 +110,6 @@ class FormCommands {
   CJ6360Doc& doc_;
   std::unique_ptr<ApprovalStamp> stamp_;
   bool syncInp_ = false;
-  int32_t registInp_ = 0;
 };
 
 }  // namespace j6360

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "client/sales/InputOrder.h"
+#include "client/sales/InputSwitches.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
@@ -43,6 +44,8 @@ class HeaderFieldChecks;
 class HeaderNavigation;
 class HeaderReferences;
 struct HeaderState;
+struct HeaderInputItems;
+struct InputChoices;
 class GridRowCells;
 class HeaderEditors;
 class LineEntry;
@@ -59,6 +62,7 @@ class HeaderDateChecks;
 class SlipNumberProposal;
 class HeaderArrangement;
 class StickyNoteTips;
+class TaxBoxEntry;
 
 // The state of the form the commands and the input read.
 struct FormFlags {
@@ -68,6 +72,8 @@ struct FormFlags {
   bool fromShipment = false;
   bool fusenMode = false;
   int32_t hostValue = 0;
+  // The clerk's "…_inp" switches (m_inpConfig).
+  InputSwitches inputSwitches;
   bool rightApproveSlip = false;
   int16_t approvalSetting = 0;
   uint32_t loadedStateFlags = 0;
@@ -194,6 +200,8 @@ class CJ6360View : public ui::CFormView {
   ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);
   void RegisterCommands();
   void RegisterEvents();
+  void RegisterFocusEvents();
+  void RegisterHeaderMessages();
   void RegisterSlipCommands();
   void RegisterPrintCommands();
   void OnDeliveryNoteSettings();
@@ -202,9 +210,12 @@ class CJ6360View : public ui::CFormView {
   void MakeHeaderDates();
   void MakeLineEntry();
   void MakeCellMoves();
+  // The input-item settings taken by the header entry and the line entry.
+  void ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices);
   bool ProjectOneInUse();
   void OnPrevPrices();
   void ShowContextMenu();
+  void OnReferenceCommand();
   bool OpenReferenceFromButton(int32_t buttonId);
   void OpenReferenceOfCurrentCell();
   ui::LRESULT OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam);
@@ -244,6 +255,7 @@ class CJ6360View : public ui::CFormView {
   std::optional<std::pair<std::string, int32_t>> pendingMove_;
   std::pair<std::string, int32_t> pendingFrom_;
   std::unique_ptr<SlipTotals> totals_;
+  std::unique_ptr<TaxBoxEntry> taxBox_;
   std::unique_ptr<LineTaxCode> taxCode_;
   std::unique_ptr<RowDisplay> rows_;
   // The document's master objects (the document makes them at start and for the refresh).

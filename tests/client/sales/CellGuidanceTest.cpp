@@ -75,6 +75,8 @@ class CellGuidanceTest : public sales_test::SalesFormFixture<> {
                               .price = 0});
     doc_->GetRowPtr(2)->NDfMkbn = 3;
     view_->ShowRows(-1);
+    // The input is in the lines already: the header was checked on the way.
+    view_->inputOrder().curItem = j6360::kItemProductCode;
     answers.boxes.clear();
   }
 
@@ -138,7 +140,7 @@ TEST_F(CellGuidanceTest, TheProductListOpensAtOnceWhereTheClerkAskedForIt) {
   Click("SCODE", 1);
   EXPECT_FALSE(ReferenceWindowOpen());
   win::WritePrivateProfileString("NInpConfig", "NSmsm_inp", "1", "NUVO.CFG");
-  view_->cellGuidance().ReadSwitches();
+  view_->flags().inputSwitches.Read();
   Click("TANKA", 1);
   Click("SCODE", 0);
   EXPECT_TRUE(ReferenceWindowOpen());

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "client/sales/HeaderState.h"
+#include "client/sales/InputSwitches.h"
+#include "client/sales/J6360View.h"
 #include "platform/win/Profile.h"
 #include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
@@ -21,7 +23,7 @@ namespace {
 class InputSettingsCommandTest : public sales_test::SalesFormFixture<> {};
 
 TEST_F(InputSettingsCommandTest, TheSwitchesConfirmedInTheDialogTakeEffectOnTheForm) {
-  ASSERT_FALSE(view_->headerState().openReferences.customer);
+  ASSERT_FALSE(view_->flags().inputSwitches.On(j6360::InputSwitches::kCustomer));
   std::vector<std::string> offered;
   {
     sales_test::ModalSteps steps({[&](QWidget* dialog) {
@@ -36,7 +38,7 @@ TEST_F(InputSettingsCommandTest, TheSwitchesConfirmedInTheDialogTakeEffectOnTheF
     view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32799, 0), 0);
   }
   EXPECT_EQ(win::GetPrivateProfileInt("NInpConfig", "NTmsm_inp", 0, "NUVO.CFG"), 1);
-  EXPECT_TRUE(view_->headerState().openReferences.customer);
+  EXPECT_TRUE(view_->flags().inputSwitches.On(j6360::InputSwitches::kCustomer));
   const auto has = [&](const char* caption) {
     return std::find(offered.begin(), offered.end(), caption) != offered.end();
   };

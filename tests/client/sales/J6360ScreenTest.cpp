@@ -414,7 +414,7 @@ TEST_F(J6360ScreenTest, TheFormTakesTypingWhileTheWorkerRegistersATwoHundredLine
   auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view->GetDlgItem(19007));
   ASSERT_NE(date, nullptr);
   date->SetFocusPart(4);
-  ProcessEvents();
+  ProcessEvents();  // the form takes the date as the current item before the clerk types
   QTest::keyClicks(QApplication::focusWidget(), "20240601");
   auto* arrival = dynamic_cast<ui::CButton*>(view->GetDlgItem(19105));
   ASSERT_NE(arrival, nullptr);

@@ -237,6 +237,7 @@ TEST_F(SlipRowToolsTest, PastedLinesFillEmptyRowsAndOverlongLinesAreRefusedWhole
 
 TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurrentCell) {
   doc_->ClearSlip();
+  view_->ShowDefaultDates(20240515);
   Header();
   Line(0, sample::kProductNotebook, "P006", 3, 150);
   Line(1, sample::kProductTissue, "P004", 5, 300);
@@ -244,6 +245,7 @@ TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurre
   mainFrame_->widget()->activateWindow();
   grid_->SetFocus();
   ASSERT_TRUE(grid_->SetCurCell(0, "HINMEI", 1));
+  view_->inputOrder().curItem = 32;  // in the lines: the header was checked on the way
   ProcessEvents();
   const auto click = [this](const char* key, int32_t row) {
     int32_t l = 0, t = 0, r = 0, b = 0;

@@ -10,7 +10,6 @@
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/HeaderState.h"
-#include "client/sales/InputItemCommand.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/SlipRegistration.h"
 #include "platform/sample/SampleCompany.h"
@@ -91,41 +90,6 @@ TEST_F(StartPositionTest, ANewSlipProposesTheSalesDateOfTheLastSlip) {
   EXPECT_EQ(date->get_Date(), 20240615);
   EXPECT_EQ(doc_->working().header.NDfhYmd1, 20240615);
   EXPECT_EQ(commands_->defaultDate, 20240615);
-}
-
-TEST(InputItemsOfTheHeader, TheStoredTabStopsSayWhereTheInputStopsAndWhetherANumberMayBeEmpty) {
-  nuvclient::CInputItemDlg::TabStops stops{};
-  stops.fill(1);
-  stops[0] = 0;   // the slip class is not typed
-  stops[41] = 0;  // nor the shipment number (its key is the last one)
-  stops[6] = 0;   // nor the direct delivery
-  const j6360::HeaderInputItems items = j6360::InputItemCommand::HeaderItemsOf(stops);
-  EXPECT_FALSE(items.slipClassTyped);
-  EXPECT_FALSE(items.shipment);
-  EXPECT_FALSE(items.direct);
-  EXPECT_TRUE(items.order);
-  EXPECT_TRUE(items.project2);
-
-  const struct {
-    bool classTyped, salesDate, billingDate, number;
-    int16_t defaultClass;
-    bool optional;
-  } cases[] = {
-      {true, false, false, true, 5, false},  // a typed class: the number is always asked
-      {false, false, false, true, 0, true},  // only the number typed
-      {false, true, true, true, 5, true},    // provisional deliveries are numbered by hand
-      {false, false, true, true, 1, true},   // no sales date with a class other than 0
-      {false, true, true, true, 0, false},
-  };
-  for (const auto& c : cases) {
-    j6360::HeaderInputItems h;
-    h.slipClassTyped = c.classTyped;
-    h.salesDate = c.salesDate;
-    h.billingDate = c.billingDate;
-    h.slipNumber = c.number;
-    EXPECT_EQ(j6360::InputItemCommand::NumberOptional(h, c.defaultClass), c.optional)
-        << c.classTyped << c.salesDate << c.billingDate << c.number << " " << c.defaultClass;
-  }
 }
 
 TEST_F(StartPositionTest, AClassTheClerkDoesNotTypeIsTheDefaultOneAndTheInputGoesOn) {
