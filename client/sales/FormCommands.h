@@ -91,6 +91,9 @@ class FormCommands {
   void ArrangeSearchButtons(bool saved);
   void ClearForm();
   void ReloadShown();
+  void ForgetEntryState();
+  void ClearHint();
+  void BackToCurrentItem();
   void MoveOnAfterStoredSlip(int32_t keptOldId);
   void InputAfterLoad();
   bool MayChange() const;

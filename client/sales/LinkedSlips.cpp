@@ -5,7 +5,9 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/common/ShukkaDlg.h"
+#include "client/sales/CellGuidance.h"
 #include "client/sales/FormLock.h"
+#include "client/sales/HeaderArrangement.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
@@ -39,7 +41,7 @@ constexpr char16_t kShipmentCaller[] = u"J9461";
 constexpr LinkedSlips::Link kLinks[] = {
     {kEstimate, 19092, 5, 19067, 1, 4042},
     {kOrder, 19093, 6, 19070, 2, 2920},
-    {kShipment, 19252, 7, 19073, 5, 6311},
+    {kShipment, 19252, 7, 19073, 7, 6311},
 };
 
 constexpr char kOrderDoneText[] = "この受注伝票はすべての明細が出荷済、もしくは取消処理済みです。";
@@ -159,6 +161,8 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
     const bool held = HeaderNumber(kind) != 0;
     HeaderNumber(kind) = HeaderId(kind) = 0;
     view_.SetDlgItemText(link->field, "");
+    if (held && kind == kShipment)
+      RestoreArrivalKind();
     if (held)
       UndoLink(*link);
     return 1;
@@ -228,6 +232,8 @@ int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
 }
 
 int LinkedSlips::TakeOver(const Link& link, int32_t number, int32_t previousId) {
+  if (link.kind == kShipment && previousId == 0)
+    arrivalKind_ = doc_.working().header.NDfhKijun;
   const int code = doc_.TakeOverLinkedSlip(link.kind, 0);
   if (code != 0) {
     // The slip on the form keeps the link it had.
@@ -281,10 +287,25 @@ int LinkedSlips::Refuse(const Link& link, int code) {
   return StayOnField(link);
 }
 
+// A new slip no longer made from a shipment takes the arrival date its customer gives again.
+void LinkedSlips::RestoreArrivalKind() {
+  if (doc_.GetEditMode() != 0)
+    return;
+  SalesSlipHeader& header = doc_.working().header;
+  header.NDfhKijun = arrivalKind_;
+  HeaderState& state = view_.headerState();
+  if (!state.setArrivalDate)
+    return;
+  const int32_t date =
+      state.setArrivalDate(arrivalKind_ == 1 || arrivalKind_ == 2 ? arrivalKind_ : 0, true);
+  if (arrivalKind_ == 2)
+    header.NDfhYmd3 = date;
+}
+
 int LinkedSlips::StayOnField(const Link& link) {
   view_.inputOrder().curItem = link.item;
-  if (ui::CWnd* field = view_.GetDlgItem(link.field))
-    field->SetFocus();
+  view_.headerNavigation().EnterHeaderField();
+  view_.headerArrangement().ArrangeLinkFields();
   return 0;
 }
 
@@ -306,6 +327,10 @@ void LinkedSlips::ShowSlipAgain() {
 
 int LinkedSlips::AfterTakeOver(const Link& link) {
   ShowSlipAgain();
+  // A slip made from a shipment arrives when the shipment does: it sets no date of its own.
+  if (link.kind == kShipment && view_.headerState().setArrivalDate)
+    view_.headerState().setArrivalDate(3, false);
+  view_.headerArrangement().ArrangeLinkFields();
   if (link.kind == kEstimate) {
     view_.inputOrder().curItem = 31;
     return 1;
@@ -323,7 +348,10 @@ int LinkedSlips::AfterTakeOver(const Link& link) {
     takenOver_ = false;
     view_.SetDlgItemText(link.field, "");
     HeaderNumber(link.kind) = HeaderId(link.kind) = 0;
+    if (link.kind == kShipment)
+      RestoreArrivalKind();
     UndoLink(link);
+    view_.headerArrangement().ArrangeLinkFields();
     return 0;
   }
   if (choice < nuvclient::CShukkaDlg::kAllAndRegister ||
@@ -383,6 +411,7 @@ void LinkedSlips::ClearTakenOver() {
   doc_.working().header = header;
   view_.SetDlgItemText(19086, "");
   doc_.RecountUsedRows();
+  view_.cellGuidance().guideRow = CellGuidance::kNoRow;
   view_.masterCodes().ApplyFormats();
 }
 
@@ -493,13 +522,6 @@ void LinkedSlips::OnNumberFieldClick(int32_t field) {
   nav.EnterHeaderField();
 }
 
-void LinkedSlips::AskHostToClose() {
-  static const std::u16string kId = kProgramIdWide;
-  if (ui::CWnd* host = view_.GetTopLevelFrame())
-    host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
-                      static_cast<ui::LPARAM>(view_.flags().hostValue));
-}
-
 ui::LRESULT LinkedSlips::OnTakeOverRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
   const std::optional<Caller> caller = ReadCaller(wParam);
   if (!caller)
@@ -525,12 +547,13 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
     if (AfterTakeOver(link) == 0) {
       // Back to the number closes the screen; taking every line registers the slip.
       if (!takenOver_)
-        AskHostToClose();
+        view_.AskHostToClose();
       return 0;
     }
     view_.flags().savedSlip = false;
     if (ui::CWnd* button = view_.GetDlgItem(link.button))
       button->EnableWindow(false);
+    view_.BringToTop();
     return 1;
   }
   ShowHeldNumber(link);
@@ -538,7 +561,7 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
     if (code != 4)
       view_.ShowDefaultDates(record.date);
     doc_.ShowMessage(code == 3 ? 6312 : code == 4 ? 6313 : 6552, kWarning);
-    AskHostToClose();
+    view_.AskHostToClose();
     return 0;
   }
   if (code == 9)
@@ -554,7 +577,7 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
 ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
   if (!doc_.LoadSlip(0, slipId)) {
     doc_.ShowMessage(475, kWarning);
-    AskHostToClose();
+    view_.AskHostToClose();
     return 0;
   }
   FormFlags& flags = view_.flags();
@@ -571,6 +594,7 @@ ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
       if (ui::CWnd* control = view_.GetDlgItem(id))
         control->EnableWindow(true);
   }
+  view_.BringToTop();
   return 1;
 }
 

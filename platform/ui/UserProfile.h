@@ -32,7 +32,8 @@ class UserProfile {
   static LOGFONT ScreenFont();
   // Ordinal 4: colour `colorId` of the user's scheme. Known ids: 0 window text, 1 window, 2
   // input text, 3 input background, 4 caption text, 9 caption background, 10 read-only
-  // background, 11 error text, 12 selection background; others are black.
+  // background, 11 error text, 12 selection background, 15 the approval stamp's ink (a seal's
+  // red); others are black.
   static COLORREF Color(int32_t colorId);
 };
 

@@ -143,6 +143,8 @@ class INuvGridControl : public IMakerControl {
 };
 
 struct GridEvents {
+  // The current cell moved (by a click or a key), or the current cell was clicked: area, key,
+  // row.
   using CellMoved = ControlEvent<1, int32_t, const std::string&, int32_t>;
   // The cell about to become current; setting *cancel refuses the move.
   using BeforeCellMove = ControlEvent<2, int32_t, const std::string&, int32_t, bool*>;

@@ -1024,7 +1024,13 @@ void GridWidget::mousePressEvent(QMouseEvent* e) {
       target = *ref;
   }
   const Position position{target, hit->row};
-  if (model_.Current() != position && !MoveTo(position, 0))
+  const bool moves = model_.Current() != position;
+  if (moves && !MoveTo(position, 0))
+    return;
+  // A click on the current cell moves nothing, yet the owner hears of the click (event 1).
+  if (!moves && Owner() != nullptr)
+    FireControlEvent<GridEvents::CellMoved>(*Owner(), target.area, KeyOf(target), hit->row);
+  if (Owner() == nullptr)
     return;
   if (button) {
     if (Owner() != nullptr)

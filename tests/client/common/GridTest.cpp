@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QPixmap>
+#include <QPoint>
 #include <QTest>
 
 #include <filesystem>
@@ -256,6 +257,28 @@ TEST_F(GridTest, AClerkEditsACellAndTheFormHearsTheChangeAndTheCommit) {
   Key(Qt::Key_Escape);
   EXPECT_EQ(grid.GetCellValue(0, "HZAN2", 0).vt(), com::VT_EMPTY);
   EXPECT_FALSE(grid.SetCurCell(0, "NOSUCH", 0));
+}
+
+TEST_F(GridTest, AClickOnTheCurrentCellIsHeardAsAClickWithoutAMove) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TBL_ZAI"));
+  grid.put_RowCount(1);
+  ASSERT_TRUE(grid.SetCurCell(0, "ZAI2", 0));
+  std::vector<std::string> events;
+  form.GetEventSinkMap().Add<ui::GridEvents::CellMoved>(
+      19000, [&](int32_t, const std::string& key, int32_t) {
+        events.push_back("clicked " + key);
+        return true;
+      });
+  form.GetEventSinkMap().Add<ui::GridEvents::BeforeCellMove>(
+      19000, [&](int32_t, const std::string& key, int32_t, bool*) {
+        events.push_back("moving " + key);
+        return true;
+      });
+  int32_t l = 0, t = 0, r = 0, b = 0;
+  ASSERT_TRUE(grid.GetCellRect(0, "ZAI2", 0, &l, &t, &r, &b));
+  QTest::mouseClick(grid.widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
+  ProcessEvents();
+  EXPECT_EQ(events, std::vector<std::string>{"clicked ZAI2"});
 }
 
 TEST_F(GridTest, ABeforeMoveHandlerMayRefuseTheCell) {

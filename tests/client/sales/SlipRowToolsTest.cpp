@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -37,6 +38,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/Rounding.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
@@ -231,6 +233,44 @@ TEST_F(SlipRowToolsTest, PastedLinesFillEmptyRowsAndOverlongLinesAreRefusedWhole
   ASSERT_TRUE(grid_->SelectRange(-1, -1, 4, 4));
   Command(j6360::kCmdPaste);
   EXPECT_EQ(Code(4), "");
+}
+
+TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurrentCell) {
+  doc_->ClearSlip();
+  view_->ShowDefaultDates(20240515);
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 3, 150);
+  Line(1, sample::kProductTissue, "P004", 5, 300);
+  view_->ShowRows(-1);
+  mainFrame_->widget()->activateWindow();
+  grid_->SetFocus();
+  ASSERT_TRUE(grid_->SetCurCell(0, "HINMEI", 1));
+  view_->inputOrder().curItem = 32;  // in the lines: the header was checked on the way
+  ProcessEvents();
+  const auto click = [this](const char* key, int32_t row) {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid_->GetCellRect(0, key, row, &l, &t, &r, &b));
+    QTest::mouseClick(grid_->widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
+    ProcessEvents();
+  };
+  Command(j6360::kCmdStickyNote);
+  ASSERT_TRUE(view_->flags().fusenMode);
+  bool opened = false;
+  OnNextModal(opened, [](QWidget*) {
+    nuvo_test::TypeText(QApplication::focusWidget(), "検品済");
+    KeyOnFocus(Qt::Key_Return);
+  });
+  click("HINMEI", 1);
+  ASSERT_TRUE(opened) << "the line of the current cell";
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenFlag, 1);
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenString.Utf8(), "検品済");
+  EXPECT_FALSE(view_->flags().fusenMode) << "one click ends the mode";
+  opened = false;
+  OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
+  click("HINMEI", 0);
+  EXPECT_FALSE(opened);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 TEST_F(SlipRowToolsTest, AStickyNoteOnAStoredSlipIsWrittenToTheServerAtOnce) {
@@ -604,6 +644,71 @@ TEST_F(SlipRowToolsTest, TheStockInquiryFromTheQuantityCellTakesItsQuantityIntoT
   EXPECT_EQ(view_->inputOrder().curItem, 42);
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
+}
+
+TEST_F(SlipRowToolsTest, TheStockInquiryWorksAFormulaLineOutAgainFromTheCellItWasOpenedFrom) {
+  // The board, 500 a piece and 10 to a case, sold by an expression of its cases.
+  StoreStock(100, 0, 0, 0, 0, sample::kProductBoard);
+  session().Execute("DELETE FROM HanExph");
+  const struct {
+    const char* what;
+    const char* expression;
+    int32_t item;         // the cell the inquiry is opened from: 40 cases, 41 quantity
+    const char* typed;    // into the dialog's cases or quantity
+    int64_t quantity;     // the line's quantity afterwards
+    int16_t cases;        // and its cases
+    const char* current;  // the cell the input goes on in
+    std::vector<int32_t> messages;
+  } cases[] = {
+      {"cases worked out", "HAKOSU * IRISU + 5", 40, "3", 35, 3, "SURYO@0", {}},
+      {"a typed quantity stands", "HAKOSU * IRISU + 5", 41, "12", 12, 0, "TANI@0", {}},
+      {"beyond the line's limit: the old cases back",
+       "HAKOSU * 100000000",
+       40,
+       "3",
+       0,
+       0,
+       "HAKOSU@0",
+       {1801}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    session().Execute("DELETE FROM HanExph");
+    auto insert = session().Prepare(
+        "INSERT INTO HanExph (HanExphID, HanExphName, HanExphSuryo) VALUES (5, '枚数', ?)");
+    insert.Bind(1, com::Variant(std::string(c.expression)));
+    insert.Step();
+    answers.boxes.clear();
+    doc_->ClearSlip();
+    Header();
+    Line(0, sample::kProductBoard, "P008", 0, 500);  // a new line: no cases, no quantity
+    j6360::SalesSlipLine& line = *doc_->GetRowPtr(0);
+    line.NDfHanExphID = 5;
+    line.NDfIri = 10;
+    line.NDfNEmsSoOldID = sample::kWarehouseMain;
+    line.NDfNEmsCode.AssignUtf8("0000");
+    view_->ShowRows(-1);
+    view_->inputOrder().curItem = c.item;
+    ASSERT_TRUE(grid_->SetCurCell(0, c.item == 40 ? "HAKOSU" : "SURYO", 0));
+    bool opened = false;
+    OnNextModal(opened, [&c](QWidget* modal) {
+      auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(edit, nullptr);
+      edit->selectAll();
+      KeyOnFocus(Qt::Key_Delete);
+      nuvo_test::TypeText(edit, c.typed);
+      KeyOnFocus(Qt::Key_Tab);
+      PressButton(modal, "OK");
+    });
+    Command(j6360::kCmdStock);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(line.NDfSuryo.raw(), Currency::Int(c.quantity).raw());
+    EXPECT_EQ(line.NDfHako, c.cases);
+    EXPECT_EQ(line.NDfKingaku.raw(), Currency::Int(c.quantity * 500).raw());
+    EXPECT_EQ(sales_test::CellNumber(*grid_, "SURYO", 0).raw(), Currency::Int(c.quantity).raw());
+    EXPECT_EQ(sales_test::CurrentCell(*grid_), c.current);
+    EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1800, 1801}), c.messages);
+  }
 }
 
 TEST_F(SlipRowToolsTest, TheStockInquiryOpensOnlyForAProductWhoseStockTheMasterKeeps) {
