@@ -431,4 +431,40 @@ TEST_F(SalesBooks, IncludedTaxTakenPerSlipKeepsTheBooksOnEveryRoad) {
   }
 }
 
+// A tax adjustment is stored reflected whatever the approval mode. Where approval is needed,
+// its withdrawal takes it out of the monthly totals and its approval puts it back, so that its
+// delete leaves the totals where they started.
+TEST_F(SalesBooks, TaxAdjustmentCountsInTheMonthlyTotalsWhileReflected) {
+  const std::string start = MonthlyTotals();
+  SetApprovalMode(1);
+  ASSERT_EQ(fronts().InsertTaxAdjustment(TaxAdjustRows(
+                sample::kCustomerTokyo, {{"0.1", "10", 0, 12}, {"0.08", "18", 6, 0}})),
+            com::S_OK)
+      << LastError();
+  const int32_t id = Value("SELECT MAX(NDfhID) FROM NDfh WHERE NDfhDenku = 7").ToI4();
+  const std::string reflected = MonthlyTotals();
+  EXPECT_NE(reflected, start);
+  EXPECT_EQ(BookDifferences(), "");
+  const struct {
+    const char* name;
+    bool approve;
+    int16_t condition;  // NDfhConditionClass after the step
+  } steps[] = {{"approved", true, 1},
+               {"withdrawn", false, 0},
+               {"approved again", true, 1},
+               {"withdrawn again", false, 0}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    ASSERT_EQ(fronts().ApproveSlip(id, 50, step.approve), com::S_OK) << LastError();
+    EXPECT_EQ(
+        Value("SELECT NDfhConditionClass FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4(),
+        step.condition);
+    EXPECT_EQ(MonthlyTotals(), step.condition == 1 ? reflected : start);
+    EXPECT_EQ(BookDifferences(), "");
+  }
+  ASSERT_EQ(fronts().DeleteSlip(id, Journal(id), 50), com::S_OK) << LastError();
+  EXPECT_EQ(BookDifferences(), "");
+  EXPECT_EQ(MonthlyTotals(), start);
+}
+
 }  // namespace
