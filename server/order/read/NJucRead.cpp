@@ -115,33 +115,33 @@ com::HRESULT CNJucRead::GetNJucDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOld
 
 com::HRESULT CNJucRead::GetNJuchLastID(int16_t nDkbn, int32_t* plNJuchID) {
   return Answer("GetNJuchLastID", plNJuchID,
-                [&](const OrderCall& call) { return read::GetLastSlipId(call, nDkbn); });
+                [&](const OrderCall& call) { return read::Slips(call).LastId(nDkbn); });
 }
 
 com::HRESULT CNJucRead::GetNJuchPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) {
   return Answer("GetNJuchPrevID", plNJuchID, [&](const OrderCall& call) {
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetPreviousSlipId(call, nDkbn, conditions.get());
+    return read::Slips(call).PreviousId(nDkbn, conditions.get());
   });
 }
 
 com::HRESULT CNJucRead::GetNJuchNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) {
   return Answer("GetNJuchNextID", plNJuchID, [&](const OrderCall& call) {
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetNextSlipId(call, nDkbn, conditions.get());
+    return read::Slips(call).NextId(nDkbn, conditions.get());
   });
 }
 
 com::HRESULT CNJucRead::GetNJuchLastYmd(int16_t nDkbn, int32_t* plNJuchYmd1) {
   return Answer("GetNJuchLastYmd", plNJuchYmd1,
-                [&](const OrderCall& call) { return read::GetLastSlipDate(call, nDkbn); });
+                [&](const OrderCall& call) { return read::Slips(call).LastDate(nDkbn, nDkbn); });
 }
 
 com::HRESULT CNJucRead::CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) {
   ClearAll({pVarResult});
   // The log's call context names this check as the screens knew it.
   return Answer("CheckDenno", pVarResult, [&](const OrderCall& call) {
-    return com::Variant(int32_t{read::SlipNumberTaken(call, nDkbn, lDenno) ? 1 : 0});
+    return com::Variant(int32_t{read::Slips(call).NumberTaken(nDkbn, lDenno) ? 1 : 0});
   });
 }
 

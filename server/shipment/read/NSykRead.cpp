@@ -128,32 +128,33 @@ HRESULT CNSykRead::CheckLimitAmount(com::IDispatch* pNSykhRegNDenpyo,
 
 HRESULT CNSykRead::GetNSykhLastID(int16_t nDkbn, int32_t* plNSykhID) {
   return Answer("GetNSykhLastID", plNSykhID,
-                [&](const ShipmentCall& call) { return read::GetLastSlipId(call, nDkbn); });
+                [&](const ShipmentCall& call) { return read::Slips(call).LastId(nDkbn); });
 }
 
 HRESULT CNSykRead::GetNSykhPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNSykhID) {
   return Answer("GetNSykhPrevID", plNSykhID, [&](const ShipmentCall& call) {
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetPreviousSlipId(call, nDkbn, conditions.get());
+    return read::Slips(call).PreviousId(nDkbn, conditions.get());
   });
 }
 
 HRESULT CNSykRead::GetNSykhNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNSykhID) {
   return Answer("GetNSykhNextID", plNSykhID, [&](const ShipmentCall& call) {
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetNextSlipId(call, nDkbn, conditions.get());
+    return read::Slips(call).NextId(nDkbn, conditions.get());
   });
 }
 
 HRESULT CNSykRead::GetNSykhLastYmd(int16_t nDkbn, int32_t* plNSykhYmd1) {
-  return Answer("GetNSykhLastYmd", plNSykhYmd1,
-                [&](const ShipmentCall& call) { return read::GetLastSlipDate(call, nDkbn); });
+  return Answer("GetNSykhLastYmd", plNSykhYmd1, [&](const ShipmentCall& call) {
+    return read::Slips(call).LastDate(nDkbn, kShipmentSlip);
+  });
 }
 
 HRESULT CNSykRead::CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) {
   ClearAll({pVarResult});
   return Answer("CheckHanyoDenno", pVarResult, [&](const ShipmentCall& call) {
-    return com::Variant(int32_t{read::SlipNumberTaken(call, nDkbn, lDenno) ? 1 : 0});
+    return com::Variant(int32_t{read::Slips(call).NumberTaken(nDkbn, lDenno) ? 1 : 0});
   });
 }
 
