@@ -79,7 +79,7 @@ com::HRESULT CNJucRead::GetNJuchNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_
                                       int16_t nBumon, int32_t lStdDate,
                                       com::IDispatch** ppNJuchNTmsm) {
   return AnswerRows("GetNJuchNTmsm", ppNJuchNTmsm, [&](const OrderCall& call) {
-    return read::GetPartnerRows(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
+    return read::Lookups(call).PartyRows(nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate).rows;
   });
 }
 
@@ -88,26 +88,26 @@ com::HRESULT CNJucRead::GetNJucdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int3
   return AnswerRows("GetNJucdNSmsm", ppNJucdNSmsm, [&](const OrderCall& call) {
     // Only a recordset is passed on; any other object reaches the sales reader as none.
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetProductRows(call, nDkbn, conditions.get(), lStdDate);
+    return read::Lookups(call).ProductRows(nDkbn, conditions.get(), lStdDate).rows;
   });
 }
 
 com::HRESULT CNJucRead::GetNJucNTaxRate(com::IDispatch** ppNJucNTaxRate) {
   return AnswerRows("GetNJucNTaxRate", ppNJucNTaxRate,
-                    [&](const OrderCall& call) { return read::GetTaxRates(call); });
+                    [&](const OrderCall& call) { return read::Lookups(call).TaxRates().rows; });
 }
 
 com::HRESULT CNJucRead::GetNJucDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
                                          com::IDispatch** ppNJucDispPrice) {
   return AnswerRows("GetNJucDispPrice", ppNJucDispPrice, [&](const OrderCall& call) {
-    return read::GetDisplayPrices(call, nDkbn, lNTmsmOldID, lNSmsmOldID);
+    return read::Lookups(call).DisplayPrices(nDkbn, lNTmsmOldID, lNSmsmOldID).rows;
   });
 }
 
 com::HRESULT CNJucRead::GetNJucDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID,
                                          int32_t lStdDate, com::IDispatch** ppNJucDispZaiko) {
   return AnswerRows("GetNJucDispZaiko", ppNJucDispZaiko, [&](const OrderCall& call) {
-    return read::GetDisplayStock(call, lNSmsmOldID, lNEmsSoOldID, lStdDate);
+    return read::Lookups(call).DisplayStock(lNSmsmOldID, lNEmsSoOldID, lStdDate).rows;
   });
 }
 

@@ -61,10 +61,10 @@ HRESULT CNSykRead::AnswerLookup(std::string_view method, com::IDispatch** out, B
     return com::E_POINTER;
   *out = nullptr;
   // Held until the call has ended well: a call that fails late hands nothing out.
-  read::DispatchPtr rows;
+  com::ComPtr<com::IDispatch> rows;
   HRESULT answered = com::S_OK;
   const HRESULT hr = RunShipment(method, complus::Access::Read, [&](const ShipmentCall& call) {
-    read::Lookup answer = std::forward<Body>(body)(call);
+    framework::ReaderRows answer = std::forward<Body>(body)(call);
     rows = std::move(answer.rows);
     answered = answer.hr;
     return answer.hr;
@@ -82,7 +82,7 @@ HRESULT CNSykRead::AnswerLookup(std::string_view method, com::IDispatch** out, B
 HRESULT CNSykRead::GetNSykhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan, int16_t nBumon,
                                  int32_t lStdDate, com::IDispatch** ppNSykhNTmsm) {
   return AnswerLookup("GetNSykhNTmsm", ppNSykhNTmsm, [&](const ShipmentCall& call) {
-    return read::GetCustomerRows(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
+    return read::Lookups(call).PartyRows(nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
   });
 }
 
@@ -91,26 +91,26 @@ HRESULT CNSykRead::GetNSykdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t l
   return AnswerLookup("GetNSykdNSmsm", ppNSykdNSmsm, [&](const ShipmentCall& call) {
     // Only a recordset is passed on; any other object reaches the sales reader as none.
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetProductRows(call, nDkbn, conditions.get(), lStdDate);
+    return read::Lookups(call).ProductRows(nDkbn, conditions.get(), lStdDate);
   });
 }
 
 HRESULT CNSykRead::GetNSykNTaxRate(com::IDispatch** ppNSykNTaxRate) {
   return AnswerLookup("GetNSykNTaxRate", ppNSykNTaxRate,
-                      [&](const ShipmentCall& call) { return read::GetTaxRates(call); });
+                      [&](const ShipmentCall& call) { return read::Lookups(call).TaxRates(); });
 }
 
 HRESULT CNSykRead::GetNSykDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
                                     com::IDispatch** ppNSykDispPrice) {
   return AnswerLookup("GetNSykDispPrice", ppNSykDispPrice, [&](const ShipmentCall& call) {
-    return read::GetDisplayPrices(call, nDkbn, lNTmsmOldID, lNSmsmOldID);
+    return read::Lookups(call).DisplayPrices(nDkbn, lNTmsmOldID, lNSmsmOldID);
   });
 }
 
 HRESULT CNSykRead::GetNSykDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
                                     com::IDispatch** ppNSykDispZaiko) {
   return AnswerLookup("GetNSykDispZaiko", ppNSykDispZaiko, [&](const ShipmentCall& call) {
-    return read::GetDisplayStock(call, lNSmsmOldID, lNEmsSoOldID, lStdDate);
+    return read::Lookups(call).DisplayStock(lNSmsmOldID, lNEmsSoOldID, lStdDate);
   });
 }
 
@@ -120,7 +120,7 @@ HRESULT CNSykRead::CheckLimitAmount(com::IDispatch* pNSykhRegNDenpyo,
   return AnswerLookup("CheckLimitAmount", ppNDfLimitAmount, [&](const ShipmentCall& call) {
     const ado::RecordsetPtr header = framework::RecordsetArgument(pNSykhRegNDenpyo);
     const ado::RecordsetPtr lines = framework::RecordsetArgument(pNSykdRegNDenpyo);
-    return read::GetCreditLimit(call, header.get(), lines.get());
+    return read::Lookups(call).CreditLimit(kShipmentSlip, header.get(), lines.get());
   });
 }
 
