@@ -18,10 +18,10 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "server/shipment/common/NSykMasterRows.h"
 
 namespace nuvnsykregist {
 
-struct ProductRow;
 struct ShipmentCall;
 
 namespace read {
