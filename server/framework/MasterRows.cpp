@@ -4,23 +4,17 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
-#include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
+#include "platform/tools/TextValues.h"
 
 namespace framework {
 namespace {
 
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
+using nuvtools::TextValue;
 
 constexpr int16_t kProductWithoutPeriods = 4;
-
-std::string Text(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return value.ToText();
-}
 
 }  // namespace
 
@@ -42,13 +36,13 @@ ProductMasterRow ReadProductMasterRow(const ado::Recordset& master) {
   ProductMasterRow product;
   product.oldId = LongValue(master, "NSmsmOldID");
   // A longer master code never overruns the slips' fields.
-  product.code = com::text::Left(Text(master, "NSmsmScd"), ProductMasterRow::kCodeLength);
+  product.code = com::text::Left(TextValue(master, "NSmsmScd"), ProductMasterRow::kCodeLength);
   for (int i = 0; i < 3; ++i) {
     product.classStart[i] = LongValue(master, kStarts[i]);
     product.classEnd[i] = LongValue(master, kEnds[i]);
   }
   product.warehouseOldId = LongValue(master, "NSmsmNEmsSoOldID");
-  product.warehouseCode = Text(master, "NSmsmSoukoCode");
+  product.warehouseCode = TextValue(master, "NSmsmSoukoCode");
   product.systemKind = ShortValue(master, "NSmsmSyskbn");
   product.productKind = ShortValue(master, "NSmsmMkbn");
   product.stockKind = ShortValue(master, "NSmsmZkbn");
@@ -60,7 +54,7 @@ ProductMasterRow ReadProductMasterRow(const ado::Recordset& master) {
 }
 
 WarehouseMasterRow ReadWarehouseMasterRow(const ado::Recordset& master) {
-  return {LongValue(master, "NEmsOldID"), Text(master, "NEmsCode")};
+  return {LongValue(master, "NEmsOldID"), TextValue(master, "NEmsCode")};
 }
 
 }  // namespace framework
