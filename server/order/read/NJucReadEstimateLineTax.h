@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/com/Currency.h"
+#include "server/framework/LineTax.h"
 
 namespace components {
 class ITableQueryFactory;
@@ -73,18 +74,9 @@ struct PriceTerms {
 // loses its tax as a whole-yen value. The cost side uses the cost rate.
 void ExcludeTaxFromPrices(LinePrices& prices, const PriceTerms& terms);
 
-// The tax fields of a line.
-struct LineTax {
-  com::Currency outside;   // NJucdSotozei
-  com::Currency included;  // NJucdUchizei
-  com::Currency fraction;  // NJucdHasu
-};
-
-// The tax of `amount` at `rate` rounded to whole yen by the fraction setting: a tax-exclusive
-// line keeps it outside with its fraction, a tax-inclusive line as included tax; a slip of tax
-// kind 0 keeps neither.
-LineTax ComputeLineTax(int16_t taxKind, int16_t included, com::Currency amount, com::Currency rate,
-                       int16_t slipTax, int16_t fractionSetting);
+// The tax fields of a line (framework::LineTax).
+using framework::ComputeLineTax;
+using framework::LineTax;
 
 }  // namespace read
 }  // namespace nuvnjucregist

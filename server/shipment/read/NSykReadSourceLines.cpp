@@ -287,7 +287,7 @@ void SourceLineBuild::PutTax(ado::Recordset& row, const ado::Recordset& source,
                                      AmountValue(row, "NSykdKingaku"),
                                      AmountValue(row, "NSykdTaxRate"), slipTax_, customerFraction_);
   row.SetValue("NSykdSotozei", Variant(tax.outside));
-  row.SetValue("NSykdUchizei", Variant(tax.inside));
+  row.SetValue("NSykdUchizei", Variant(tax.included));
   row.SetValue("NSykdHasu", Variant(tax.fraction));
   row.SetValue("NSykdSumiFlg", Variant(int16_t{0}));
   row.SetValue("NSykdRuikei", Variant(Currency()));
