@@ -25,6 +25,10 @@
 
 #include "platform/ado/Recordset.h"
 
+namespace components {
+class ITableQueryFactory;
+}
+
 namespace nuvnsykregist {
 
 struct ShipmentCall;
@@ -47,6 +51,11 @@ struct HeaderRecordInput {
 // client number above 99,999,999. The series step's own failures pass through.
 ado::RecordsetPtr BuildHeaderRecord(const ShipmentCall& call, const HeaderRecordInput& input,
                                     ado::Recordset& client, const ado::Recordset* stored);
+
+// The stored header of slip `slipId` of kind `slipKind` through the shipment table's header query
+// 2043, on its row; NSYKREG_E_HEAD_INFO "対象の伝票は既に修正・削除されています。" when it is gone.
+ado::RecordsetPtr ReadStoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
+                                   int32_t slipId, int16_t slipKind);
 
 }  // namespace regist
 }  // namespace nuvnsykregist

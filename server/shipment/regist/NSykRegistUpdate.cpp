@@ -56,13 +56,7 @@ void RequireCurrentCopy(const ShipmentCall& call, ado::Recordset& client, ado::R
 // The stored header of the slip, on its row; refused when gone, approved or closed.
 ado::RecordsetPtr StoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
                                int32_t slipId, int16_t slipKind) {
-  ado::RecordsetPtr header = framework::ComponentQuery::Rows(tables, database::kTableNSykh)
-                                 .Equal("NSykhID", com::Variant(slipId))
-                                 .Equal("NSykhDkbn", com::Variant(slipKind))
-                                 .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*header))
-    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-  header->MoveFirst();
+  ado::RecordsetPtr header = ReadStoredHeader(call, tables, slipId, slipKind);
   if (Long(*header, "NSykhCheckDate") != 0)
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipApproved);
   if (nuvtools::IsValidDate(Long(*header, "NSykhDenpEndDateFlg")))
