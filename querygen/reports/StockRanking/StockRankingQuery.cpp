@@ -110,10 +110,7 @@ std::string MakeStockRankingWarningQuery(const ConditionReader& condition) {
   std::string stockSide;
   CNZmsQCraftman::AddKeyRangeConditions(productSide, stockSide, condition);
   AddWarningStockRows(q);
-  q.AddCondition(kConnectorWhereOrAnd, stockSide);
-  AddWarningProducts(q);
-  q.AddCondition(kConnectorAnd, productSide);
-  AddWarningProductJoin(q);
+  AddWarningProductsAndJoin(q, stockSide, productSide);
   return q.GetText();
 }
 

@@ -20,6 +20,8 @@ void AddWarningStockRows(CNZmsQCraftman& q) {
       date, date, date, date);
 }
 
+namespace {
+
 void AddWarningProducts(CNZmsQCraftman& q) {
   const int32_t date = q.GetStdDate();
   q.Append(" ) NZMS ");
@@ -56,6 +58,19 @@ void AddWarningProductJoin(CNZmsQCraftman& q) {
       date, date, date, date);
 }
 
+}  // namespace
+
+void AddWarningProductsAndJoin(CNZmsQCraftman& q, const std::string& stockSide,
+                               const std::string& productSide) {
+  // The stock-side ranges continue the filter's WHERE clause, or open one when no filter was
+  // written: after the last LEFT OUTER JOIN a bare "AND " would extend its ON condition and so
+  // filter nothing.
+  q.AddCondition(kConnectorWhereOrAnd, stockSide);
+  AddWarningProducts(q);
+  q.AddCondition(kConnectorAnd, productSide);
+  AddWarningProductJoin(q);
+}
+
 std::string MakeStockSummaryWarningQuery(const ConditionReader& condition,
                                          const ConditionReader& condition2) {
   CNZmsQCraftman q;
@@ -67,13 +82,7 @@ std::string MakeStockSummaryWarningQuery(const ConditionReader& condition,
   AddWarningStockRows(q);
   q.AddStockFilter(condition2.ReadConditionLowShort("sh_betusyukei_type"),
                    condition2.ReadConditionLowShort("sh_goto_type"));
-  // The stock-side ranges continue the filter's WHERE clause, or open one when no filter was
-  // written: after the last LEFT OUTER JOIN a bare "AND " would extend its ON condition and so
-  // filter nothing.
-  q.AddCondition(kConnectorWhereOrAnd, stockSide);
-  AddWarningProducts(q);
-  q.AddCondition(kConnectorAnd, productSide);
-  AddWarningProductJoin(q);
+  AddWarningProductsAndJoin(q, stockSide, productSide);
   return q.GetText();
 }
 

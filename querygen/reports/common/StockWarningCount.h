@@ -21,10 +21,11 @@ std::string MakeStockSummaryWarningQuery(const ConditionReader& condition,
 // The pieces the ranking's count shares. The stock rows with their supplier, warehouse (valid at
 // the reference date) and warehouse-level valuation row:
 void AddWarningStockRows(CNZmsQCraftman& q);
-// " ) NZMS " and the products of valuation kind 3 with their classes valid at the reference date:
-void AddWarningProducts(CNZmsQCraftman& q);
-// The join of products and stock rows, with the product valid at the reference date by both its
-// windows, and the update mark:
-void AddWarningProductJoin(CNZmsQCraftman& q);
+// " ) NZMS " after the stock-side ranges `stockSide` (continuing the stock rows' WHERE clause or
+// opening one), the products of valuation kind 3 with their classes valid at the reference date
+// and the product-side ranges `productSide`, and the join of products and stock rows, with the
+// product valid at the reference date by both its windows, and the update mark:
+void AddWarningProductsAndJoin(CNZmsQCraftman& q, const std::string& stockSide,
+                               const std::string& productSide);
 
 }  // namespace qgen
