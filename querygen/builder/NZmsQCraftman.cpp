@@ -201,6 +201,18 @@ void CNZmsQCraftman::AddProductSelect(int16_t productSelection) {
   Append(text);
 }
 
+void CNZmsQCraftman::AddProductJoin(int16_t productSelection, std::string_view productSide,
+                                    int32_t date) {
+  Append(") NZMS INNER JOIN ( ");
+  AddProductSelect(productSelection);
+  AddCondition(kConnectorAnd, productSide);
+  AddConditionFormat(kConnectorNone,
+                     ") NSMSM ON  ( NSMSM.NSmsmOldID = NZMS.NZmsNSmsmOldID ) AND ( "
+                     "NSMSM.NSmsmStartDate <= %ld AND %ld < NSMSM.NSmsmEndDate ) "
+                     "AND ( NSMSM.NSmsmRealStartDate <= %ld AND %ld < NSMSM.NSmsmRealEndDate ) ",
+                     date, date, date, date);
+}
+
 void CNZmsQCraftman::AddAmountExpression(int16_t rounding, std::string_view alias,
                                          std::string_view secondAlias, int32_t undelivered) {
   const std::string_view price = secondAlias.empty() ? alias : secondAlias;

@@ -61,6 +61,10 @@ class CNZmsQCraftman : public CQCraftman {
   // The product sub-select; it ends with its own WHERE, so callers continue it with "AND ".
   // productSelection 1 keeps products without a product-level valuation row.
   void AddProductSelect(int16_t productSelection);
+  // ") NZMS INNER JOIN ( ", the product sub-select continued by the product-side ranges
+  // `productSide`, and its join onto the stock rows NZMS, the product valid at `date` by both its
+  // windows.
+  void AddProductJoin(int16_t productSelection, std::string_view productSide, int32_t date);
   // "CONVERT( MONEY, <rounded |quantity * Tanka|>* SIGN( quantity * Tanka ) )", the quantity
   // (Suryo, or NZkknMityaku when undelivered is not 0) of `alias`, the unit price of
   // `secondAlias` (empty: `alias`). Throws E_INVALIDARG for a rounding kind other than 0 (down),

@@ -87,14 +87,7 @@ std::string MakeStockRankingQuery(const ConditionReader& condition,
     q.AddCondition(kConnectorWhere, stockSide);
   }
 
-  q.Append(") NZMS INNER JOIN ( ");
-  q.AddProductSelect(-1);
-  q.AddCondition(kConnectorAnd, productSide);
-  q.AddConditionFormat(kConnectorNone,
-                       ") NSMSM ON  ( NSMSM.NSmsmOldID = NZMS.NZmsNSmsmOldID ) AND ( "
-                       "NSMSM.NSmsmStartDate <= %ld AND %ld < NSMSM.NSmsmEndDate ) "
-                       "AND ( NSMSM.NSmsmRealStartDate <= %ld AND %ld < NSMSM.NSmsmRealEndDate ) ",
-                       date, date, date, date);
+  q.AddProductJoin(-1, productSide, date);
   q.Append(") NZMS_NSMSM ");
   q.Append(
       ") KINGAKU WHERE ( KINGAKU.Kingaku <> 0 ) "
