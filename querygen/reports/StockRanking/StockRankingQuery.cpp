@@ -98,12 +98,7 @@ std::string MakeStockRankingQuery(const ConditionReader& condition,
 
 std::string MakeStockRankingWarningQuery(const ConditionReader& condition) {
   CNZmsQCraftman q;
-  q.SetStdDate(condition.ReadConditionNumber("sh_stockday"));
-  std::string productSide;
-  std::string stockSide;
-  CNZmsQCraftman::AddKeyRangeConditions(productSide, stockSide, condition);
-  AddWarningStockRows(q);
-  AddWarningProductsAndJoin(q, stockSide, productSide);
+  AddWarningProductsAndJoin(q, BeginWarningCount(q, condition, "sh_stockday"));
   return q.GetText();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 namespace qgen {
+namespace {
 
 void AddWarningStockRows(CNZmsQCraftman& q) {
   const int32_t date = q.GetStdDate();
@@ -19,8 +20,6 @@ void AddWarningStockRows(CNZmsQCraftman& q) {
       "NZMS_BASE.NZmsNEmsSoOldID ",
       date, date, date, date);
 }
-
-namespace {
 
 void AddWarningProducts(CNZmsQCraftman& q) {
   const int32_t date = q.GetStdDate();
@@ -60,29 +59,32 @@ void AddWarningProductJoin(CNZmsQCraftman& q) {
 
 }  // namespace
 
-void AddWarningProductsAndJoin(CNZmsQCraftman& q, const std::string& stockSide,
-                               const std::string& productSide) {
+WarningRanges BeginWarningCount(CNZmsQCraftman& q, const ConditionReader& condition,
+                                std::string_view dateField) {
+  q.SetStdDate(condition.ReadConditionNumber(dateField));
+  WarningRanges ranges;
+  CNZmsQCraftman::AddKeyRangeConditions(ranges.productSide, ranges.stockSide, condition);
+  AddWarningStockRows(q);
+  return ranges;
+}
+
+void AddWarningProductsAndJoin(CNZmsQCraftman& q, const WarningRanges& ranges) {
   // The stock-side ranges continue the filter's WHERE clause, or open one when no filter was
   // written: after the last LEFT OUTER JOIN a bare "AND " would extend its ON condition and so
   // filter nothing.
-  q.AddCondition(kConnectorWhereOrAnd, stockSide);
+  q.AddCondition(kConnectorWhereOrAnd, ranges.stockSide);
   AddWarningProducts(q);
-  q.AddCondition(kConnectorAnd, productSide);
+  q.AddCondition(kConnectorAnd, ranges.productSide);
   AddWarningProductJoin(q);
 }
 
 std::string MakeStockSummaryWarningQuery(const ConditionReader& condition,
                                          const ConditionReader& condition2) {
   CNZmsQCraftman q;
-  q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
-  std::string productSide;
-  std::string stockSide;
-  CNZmsQCraftman::AddKeyRangeConditions(productSide, stockSide, condition);
-
-  AddWarningStockRows(q);
+  const WarningRanges ranges = BeginWarningCount(q, condition, "sh_enddate");
   q.AddStockFilter(condition2.ReadConditionLowShort("sh_betusyukei_type"),
                    condition2.ReadConditionLowShort("sh_goto_type"));
-  AddWarningProductsAndJoin(q, stockSide, productSide);
+  AddWarningProductsAndJoin(q, ranges);
   return q.GetText();
 }
 
