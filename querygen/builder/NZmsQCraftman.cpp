@@ -287,12 +287,8 @@ void CNZmsQCraftman::AddKeyRangeCondition(std::string& productSide, std::string&
 
 void CNZmsQCraftman::AddKeyRangeConditions(std::string& productSide, std::string& stockSide,
                                            const ConditionReader& condition) {
-  AddKeyRangeCondition(productSide, stockSide, condition, "sh_koumoku1_type", "sh_hani1from_type",
-                       "sh_hani1to_type");
-  AddKeyRangeCondition(productSide, stockSide, condition, "sh_koumoku2_type", "sh_hani2from_type",
-                       "sh_hani2to_type");
-  AddKeyRangeCondition(productSide, stockSide, condition, "sh_koumoku3_type", "sh_hani3from_type",
-                       "sh_hani3to_type");
+  for (const key::RangeFields& range : key::kRangeFields)
+    AddKeyRangeCondition(productSide, stockSide, condition, range.kind, range.from, range.to);
 }
 
 void CNZmsQCraftman::AddKeyRange(std::string& productSide, std::string& stockSide, int16_t keyKind,

@@ -39,6 +39,19 @@ namespace qgen {
 namespace key {
 // The storage location of a stock row: a range key of the stock reports only.
 constexpr int16_t kStorageLocation = -1;
+
+// The three free key ranges of the stock reports' condition rows: the field of the key kind and
+// the range's two text fields.
+struct RangeFields {
+  std::string_view kind;
+  std::string_view from;
+  std::string_view to;
+};
+inline constexpr RangeFields kRangeFields[] = {
+    {"sh_koumoku1_type", "sh_hani1from_type", "sh_hani1to_type"},
+    {"sh_koumoku2_type", "sh_hani2from_type", "sh_hani2to_type"},
+    {"sh_koumoku3_type", "sh_hani3from_type", "sh_hani3to_type"},
+};
 }  // namespace key
 
 class CNZmsQCraftman : public CQCraftman {
