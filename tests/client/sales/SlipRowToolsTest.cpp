@@ -273,6 +273,47 @@ TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurre
     ADD_FAILURE() << box.text;
 }
 
+// The mode waits for the clerk's click: the cursor moved with the keys onto another line opens
+// no note, and the click that follows opens that line's.
+TEST_F(SlipRowToolsTest, InStickyNoteModeAnArrowKeyOpensNoNote) {
+  doc_->ClearSlip();
+  view_->ShowDefaultDates(20240515);
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 3, 150);
+  Line(1, sample::kProductTissue, "P004", 5, 300);
+  view_->ShowRows(-1);
+  mainFrame_->widget()->activateWindow();
+  grid_->SetFocus();
+  ASSERT_TRUE(grid_->SetCurCell(0, "HINMEI", 1));
+  view_->inputOrder().curItem = 32;
+  ProcessEvents();
+  Command(j6360::kCmdStickyNote);
+  ASSERT_TRUE(view_->flags().fusenMode);
+  bool opened = false;
+  OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
+  KeyOnFocus(Qt::Key_Up);
+  int32_t row = -1;
+  grid_->GetCurCell(&row, nullptr);
+  ASSERT_EQ(row, 0) << "the cursor went up a line";
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(view_->flags().fusenMode) << "the mode still waits for a click";
+  ProcessEvents();  // the pending check for a dialog ran
+  OnNextModal(opened, [](QWidget*) {
+    nuvo_test::TypeText(QApplication::focusWidget(), "至急");
+    KeyOnFocus(Qt::Key_Return);
+  });
+  int32_t l = 0, t = 0, r = 0, b = 0;
+  ASSERT_TRUE(grid_->GetCellRect(0, "HINMEI", 0, &l, &t, &r, &b));
+  QTest::mouseClick(grid_->widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
+  ProcessEvents();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfFusenString.Utf8(), "至急");
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenFlag, 0);
+  EXPECT_FALSE(view_->flags().fusenMode);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
 TEST_F(SlipRowToolsTest, AStickyNoteOnAStoredSlipIsWrittenToTheServerAtOnce) {
   const j6360::RegisteredSlip stored = StoreSlip();
   doc_->ClearSlip();
