@@ -1439,6 +1439,8 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   if (commit_) {
     const CellCommit::Outcome outcome =
         commit_->Commit(key, row, old, typed, editKey, ui::GetKeyState(ui::VK_SHIFT) < 0);
+    if (!GetDocument()->running())
+      return;
     commitRefused_ = commit_->refused;
     if (outcome == CellCommit::Outcome::kReturn) {
       commitRefused_ = true;
