@@ -235,6 +235,39 @@ TEST_F(SlipRowToolsTest, PastedLinesFillEmptyRowsAndOverlongLinesAreRefusedWhole
   EXPECT_EQ(Code(4), "");
 }
 
+// A clerk who may not see costs pastes a line: its cost unit price comes from the product master
+// and is entered again with no previous value. Eleven pieces at the master's cost of 999,999,999
+// cost more than a line may (1803): the refusal leaves the cell empty, as the re-entry passed it,
+// and the cursor stays where the paste put it.
+TEST_F(SlipRowToolsTest, APastedCostThatIsRefusedLeavesItsCellEmptyAndTheCursorOnTheCode) {
+  doc_->ClearSlip();
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 11, 150);
+  std::u16string copied;
+  doc_->AppendDetailLineText(copied, 0, nullptr);
+  auto product = session().Prepare("UPDATE NSmsm SET NSmsmGen = ? WHERE NSmsmScd = 'P006'");
+  product.Bind(1, com::Variant(Currency::Int(999999999)));
+  product.Step();
+  doc_->SetUserAuthorityArari(0);
+  doc_->ClearSlip();
+  Header();
+  view_->ShowRows(-1);
+  view_->inputOrder().curItem = j6360::kItemProductCode;
+  answers.clipboard = com::text::FromUtf16(copied);
+  mainFrame_->widget()->activateWindow();
+  ASSERT_TRUE(grid_->SelectRange(-1, -1, 2, 2));
+  Command(j6360::kCmdPaste);
+  ASSERT_EQ(Code(2), "P006");
+  EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1803}), std::vector<int32_t>{1803});
+  EXPECT_EQ(doc_->GetRowPtr(2)->NDfGentan, Currency::Int(999999999)) << "the master's cost";
+  EXPECT_TRUE(grid_->GetCellValue(0, "GENTANKA", 2).IsEmpty())
+      << sales_test::CellText(*grid_, "GENTANKA", 2);
+  EXPECT_FALSE(view_->arithmetic().returnToCell) << "no return into a cell the clerk never typed";
+  int32_t row = -1;
+  EXPECT_EQ(grid_->GetCurCell(&row, nullptr), "SCODE");
+  EXPECT_EQ(row, 2);
+}
+
 TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurrentCell) {
   doc_->ClearSlip();
   view_->ShowDefaultDates(20240515);
