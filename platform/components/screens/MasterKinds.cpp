@@ -6,6 +6,7 @@ namespace {
 std::vector<MasterKind> BaseKinds() {
   return {
       {1, "TaxRate", "TaxRateCode", "TaxRateName", "", "", "TaxRateID", false, "税区分の参照", {}},
+      {6, "Rem", "RemCode", "RemString", "", "", "RemID", false, "摘要の参照", {}},
       {8,
        "Match",
        "MatchID",

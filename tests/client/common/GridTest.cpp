@@ -247,8 +247,7 @@ TEST_F(GridTest, AClerkEditsACellAndTheFormHearsTheChangeAndTheCommit) {
   Key(Qt::Key_Return);
   ASSERT_EQ(grid.GetCellValue(0, "ZAI2", 0).vt(), com::VT_CY) << ::testing::PrintToString(events);
   EXPECT_EQ(grid.GetCellValue(0, "ZAI2", 0).cy(), com::Currency::Int(12));
-  EXPECT_EQ(events,
-            (std::vector<std::string>{"changed ZAI2 0->6", "entered HZAN2"}))
+  EXPECT_EQ(events, (std::vector<std::string>{"changed ZAI2 0->6", "entered HZAN2"}))
       << "a key move is no click";
   int32_t row = -1, area = -1;
   EXPECT_EQ(grid.GetCurCell(&row, &area), "HZAN2") << "Enter goes on to the next editable cell";
@@ -293,8 +292,7 @@ TEST_F(GridTest, OnlyAClickIsHeardAsAClick) {
   std::vector<std::string> events;
   form.GetEventSinkMap().Add<ui::GridEvents::CellMoved>(
       19000, [&](int32_t area, const std::string& key, int32_t row) {
-        events.push_back("clicked " + std::to_string(area) + " " + key + " " +
-                         std::to_string(row));
+        events.push_back("clicked " + std::to_string(area) + " " + key + " " + std::to_string(row));
         return true;
       });
   form.GetEventSinkMap().Add<ui::GridEvents::CellEntered>(

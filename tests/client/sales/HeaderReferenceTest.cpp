@@ -33,8 +33,10 @@
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/win/Profile.h"
 #include "tests/client/sales/DestinationRows.h"
 #include "tests/client/sales/FormKeys.h"
+#include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -399,6 +401,72 @@ TEST_F(HeaderReferenceTest, AClickOnALinkedNumberFieldEntersItWhileNoOtherSlipIs
     EXPECT_EQ(Messages(), std::vector<int32_t>{});
     view_->flags().savedSlip = false;
   }
+}
+
+// The remarks button offers the company's stock remarks; the one chosen goes into the remarks
+// as typed and the server stores it with the slip. With the remarks switch on, entering the
+// field opens the window at once.
+TEST_F(HeaderReferenceTest, TheRemarksWindowOffersTheStockRemarksAndTheSlipKeepsTheOneChosen) {
+  TypeNumberAndCustomer();
+  view_->SetDlgItemText(19088, "");
+  Click(19036);
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle().toStdString(), "摘要の参照");
+  EXPECT_EQ(item(), j6360::kItemRemarks);
+  window->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Down);
+  ASSERT_TRUE(window->grab().save(QString::fromStdString(Picture("j6360-remarks-window.png"))));
+  TakeReference();
+  EXPECT_EQ(Text(19088), "代金引換");
+  EXPECT_EQ(header().NDfhTekmei.Utf8(), "代金引換");
+  EXPECT_NE(item(), j6360::kItemRemarks) << "the input moved on";
+  EXPECT_EQ(Messages(), std::vector<int32_t>{});
+
+  // Stored by the server with the slip.
+  sales_test::PutGoodsLine(
+      *doc_, 0, {.product = sample::kProductNotebook, .code = "P006", .quantity = 2, .price = 150});
+  doc_->GetRowPtr(0)->NDfNEmsSoOldID = sample::kWarehouseMain;
+  doc_->RecalcAllRows();
+  doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
+  ASSERT_EQ(doc_->RegisterSlip(true), 1);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  ASSERT_NE(doc_->LastRegisteredId(), 0);
+  const Variant stored = Value("SELECT NDfhTekmei FROM NDfh WHERE NDfhID = " +
+                               std::to_string(doc_->LastRegisteredId()));
+  ASSERT_EQ(stored.vt(), com::VT_BSTR);
+  EXPECT_EQ(stored.bstr(), "代金引換");
+
+  // The switch on: the field opens its window as it is entered, except coming back from it.
+  win::WritePrivateProfileString("NInpConfig", "NRem_inp", "1", "NUVO.CFG");
+  view_->flags().inputSwitches.Read();
+  view_->inputOrder().prevItem = j6360::kItemDepartment;
+  view_->SetDlgItemText(19088, "");  // the window lists every remark
+  Enter(j6360::kItemRemarks);
+  ASSERT_NE(ReferenceWindow(), nullptr);
+  TakeReference();
+  EXPECT_EQ(header().NDfhTekmei.Utf8(), "午前中にお届け");
+  view_->inputOrder().prevItem = j6360::kItemRemarks;
+  Enter(j6360::kItemRemarks);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{});
+}
+
+// Without stock remarks the window has nothing to show: 1795, and the editor keeps its text.
+TEST_F(HeaderReferenceTest, NoStockRemarksSayNothingToShowAndKeepTheTextTyped) {
+  session().Execute("DELETE FROM Rem");
+  TypeNumberAndCustomer();
+  Enter(j6360::kItemRemarks);
+  view_->SetDlgItemText(19097, "手書きの摘要");
+  answers.boxes.clear();
+  Click(19036);
+  EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1795}), std::vector<int32_t>{1795});
+  answers.boxes.clear();
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(Text(19097), "手書きの摘要");
+  EXPECT_EQ(item(), j6360::kItemRemarks);
 }
 
 TEST_F(HeaderReferenceTest, TheReferenceCommandInACellCommitsTheCellBeforeItsWindowOpens) {
