@@ -33,6 +33,7 @@
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/controls/GridStyles.h"
 #include "platform/win/Profile.h"
 #include "tests/client/sales/DestinationRows.h"
 #include "tests/client/sales/FormKeys.h"
@@ -183,6 +184,10 @@ TEST_F(HeaderReferenceTest, TheCustomerWindowOpensOnlyOnceTheHeaderBeforeItStand
       // A code typed into the field while another item is current is the window's search text.
       {"7", kDate, j6360::kItemSlipNumber, "C00", {}, true, j6360::kItemCustomer},
   };
+  // The product codes wait for a customer.
+  const int32_t productStyle = grid_->GetCellAttr(0, "SCODE", 1, -1).ToI4();
+  grid_->SetCellAttr(0, "SCODE", 1, -1,
+                     Variant(static_cast<int32_t>(productStyle & ~ui::CS_EDITABLE)));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.customer);
     view_->SetDlgItemText(19101, c.number);
@@ -194,6 +199,8 @@ TEST_F(HeaderReferenceTest, TheCustomerWindowOpensOnlyOnceTheHeaderBeforeItStand
     EXPECT_EQ(ReferenceWindow() != nullptr, c.opens);
     EXPECT_EQ(item(), c.itemAfter);
     if (c.opens) {
+      EXPECT_NE(grid_->GetCellAttr(0, "SCODE", 1, -1).ToI4() & ui::CS_EDITABLE, 0)
+          << "the product codes take input for the customer";
       EXPECT_EQ(Text(19097), "C00") << "the code editor over the field holds the search text";
       EXPECT_EQ(Text(19099), "C00");
       EXPECT_FALSE(view_->GetDlgItem(19099)->IsWindowVisible());
