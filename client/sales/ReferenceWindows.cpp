@@ -12,6 +12,7 @@
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
 #include "platform/ui/Messages.h"
 
 namespace j6360 {
@@ -105,18 +106,24 @@ void ReferenceWindows::OnGridReference(int32_t area, const std::string& key, int
 }
 
 ui::LRESULT ReferenceWindows::OnRefSelected(ui::HWND requester, ado::Recordset& record) {
-  if (record.RecordCount() != 0 && record.IsEOF())
-    record.MoveFirst();
-  for (const HeaderTarget& target : kTargets) {
-    ui::CWnd* button = view_.GetDlgItem(target.button);
-    if (button != nullptr && button->GetSafeHwnd() == requester)
-      return HeaderChoice(target, record);
-  }
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
-  for (ui::CWnd* w = ui::CWnd::FromHandle(requester); grid != nullptr && w != nullptr;
-       w = w->GetParent()) {
-    if (w == grid)
-      return CellChoice(record);
+  try {
+    if (record.RecordCount() != 0 && record.IsEOF())
+      record.MoveFirst();
+    for (const HeaderTarget& target : kTargets) {
+      ui::CWnd* button = view_.GetDlgItem(target.button);
+      if (button != nullptr && button->GetSafeHwnd() == requester)
+        return HeaderChoice(target, record);
+    }
+    nuvclient::CNuvTbl2* grid = view_.detailGrid();
+    for (ui::CWnd* w = ui::CWnd::FromHandle(requester); grid != nullptr && w != nullptr;
+         w = w->GetParent()) {
+      if (w == grid)
+        return CellChoice(record);
+    }
+  } catch (const com::ComError& error) {
+    // A master or server that fails while the choice is taken: the clerk sees why.
+    doc_.ReportComError(error);
+    return -1;
   }
   return 0;
 }
