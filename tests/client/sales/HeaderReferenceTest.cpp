@@ -28,6 +28,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LineArithmetic.h"
+#include "host/BookCheck.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
@@ -445,6 +446,8 @@ TEST_F(HeaderReferenceTest, TheRemarksWindowOffersTheStockRemarksAndTheSlipKeeps
                                std::to_string(doc_->LastRegisteredId()));
   ASSERT_EQ(stored.vt(), com::VT_BSTR);
   EXPECT_EQ(stored.bstr(), "代金引換");
+  for (const host::BookDifference& difference : host::CheckBooks(session()))
+    ADD_FAILURE() << host::Describe(difference);
 
   // The switch on: the field opens its window as it is entered, except coming back from it.
   win::WritePrivateProfileString("NInpConfig", "NRem_inp", "1", "NUVO.CFG");

@@ -20,6 +20,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LinkedSlips.h"
+#include "host/BookCheck.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/HostContract.h"
 #include "tests/client/sales/FormKeys.h"
@@ -203,6 +204,8 @@ TEST_F(TakenOverHeaderTest, ASlipAnotherProgramOpensShowsItsNumberAndStamp) {
   EXPECT_EQ(Text(19099), "C001");
   EXPECT_EQ(Text(19088), "店頭渡し");
   EXPECT_TRUE(view_->commands().stamp().approved()) << "the stamp of the approved slip";
+  for (const host::BookDifference& difference : host::CheckBooks(session()))
+    ADD_FAILURE() << host::Describe(difference);
   for (const int32_t button : {19067, 19070, 19073, 19072})
     EXPECT_FALSE(view_->GetDlgItem(button)->IsWindowEnabled()) << button;
   for (const auto& box : answers.boxes)
