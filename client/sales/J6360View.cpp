@@ -79,6 +79,8 @@ namespace {
 
 // Posted to the view itself once it is up: the input goes to its first item.
 constexpr ui::UINT kMsgStartPosition = 2350;
+// The sales slip entry's topic in the help.
+constexpr int32_t kHelpTopic = 13310001;
 
 std::pair<std::string, int32_t> CurrentCellOf(nuvclient::CNuvTbl2* grid) {
   int32_t row = -1, area = -1;
@@ -637,6 +639,7 @@ void CJ6360View::RegisterCommands() {
       grid->SelectRange(-1, -1, -1, -1);
   });
   OnCommand(kCmdStickyNote, [this] { flags_.fusenMode = !flags_.fusenMode; });
+  OnCommand(kCmdHelp, [this] { ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopic); });
   OnCommand(kCmdInputSettings, &CJ6360View::OnInputSettings);
   OnCommand(kCmdPrevPrices, &CJ6360View::OnPrevPrices);
   for (const ui::UINT id : RowToolCommands::Commands())
@@ -911,10 +914,6 @@ void CJ6360View::MakeHeaderEntry() {
     headerState_->refreshForSalesDate = [this] { return commands_->RefreshForSalesDate(); };
     headerState_->applyCodeFormats = [this] { ApplyCodeFormats(); };
     commands_->checkHeader = [this] { return headerNav_->CheckHeaderAndItem(); };
-    commands_->showSlip = [this] {
-      slipDisplay_->ShowSlip();
-      ApplyCodeFormats();
-    };
     commands_->enterItem = [this] { headerNav_->EnterHeaderField(); };
   }
   if (linked_) {
@@ -976,11 +975,7 @@ void CJ6360View::MakeHeaderDates() {
     slipDisplay_->keepArrival = false;
     return answer;
   };
-  commands_->showSlip = [this] {
-    headerArrangement_->ArrangeLinkFields();
-    slipDisplay_->ShowSlip();
-    headerArrangement_->NoteShownSlip();
-  };
+  commands_->showSlip = [this] { slipDisplay_->ShowSlip(); };
   commands_->startNewSlip = [this] { headerArrangement_->StartNewSlip(); };
   commands_->proposeNumber = [this] { numberProposal_->ProposeRequired(); };
   commands_->copied = [this] { headerArrangement_->ShowBillingState(0); };
@@ -1439,6 +1434,8 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   if (commit_) {
     const CellCommit::Outcome outcome =
         commit_->Commit(key, row, old, typed, editKey, ui::GetKeyState(ui::VK_SHIFT) < 0);
+    if (!GetDocument()->running())
+      return;
     commitRefused_ = commit_->refused;
     if (outcome == CellCommit::Outcome::kReturn) {
       commitRefused_ = true;
