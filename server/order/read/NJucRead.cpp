@@ -13,18 +13,6 @@
 #include "server/order/read/NJucReadSlip.h"
 
 namespace nuvnjucregist {
-namespace {
-
-// In-out VARIANTs read as empty whatever the caller passed in, and stay so after a failure.
-void ClearAll(std::initializer_list<com::Variant*> outs) {
-  for (com::Variant* out : outs) {
-    if (out != nullptr)
-      *out = com::Variant();
-  }
-}
-
-}  // namespace
-
 CNJucRead::CNJucRead() : CBusinessObject(Identity()) {}
 CNJucRead::~CNJucRead() = default;
 
@@ -138,7 +126,7 @@ com::HRESULT CNJucRead::GetNJuchLastYmd(int16_t nDkbn, int32_t* plNJuchYmd1) {
 }
 
 com::HRESULT CNJucRead::CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) {
-  ClearAll({pVarResult});
+  framework::ClearAll({pVarResult});
   // The log's call context names this check as the screens knew it.
   return Answer("CheckDenno", pVarResult, [&](const OrderCall& call) {
     return com::Variant(int32_t{read::Slips(call).NumberTaken(nDkbn, lDenno) ? 1 : 0});
@@ -161,7 +149,7 @@ com::HRESULT CNJucRead::GetNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn, com::Va
     if (out == nullptr)
       return com::E_POINTER;
   }
-  ClearAll({pNJucRight, pNJucSts, pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
+  framework::ClearAll({pNJucRight, pNJucSts, pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
   read::SlipRead slip;
   const com::HRESULT hr = RunReader("GetNDenpyo", [&](const OrderCall& call) {
     slip = read::ReadSlip(call, projects_, GetOriginalCallerName(), lNJuchID, nNJuchDkbn);
@@ -182,7 +170,7 @@ com::HRESULT CNJucRead::GetLatestNJucMst(com::IDispatch* pNJuchRegNDenpyo,
                                          com::Variant* pVarNJucdRegNDenpyo) {
   if (pVarNJuchRegNDenpyo == nullptr || pVarNJucdRegNDenpyo == nullptr)
     return com::E_POINTER;
-  ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
+  framework::ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
   read::RefreshedSlip slip;
   const com::HRESULT hr = RunReader("GetLatestNJucMst", [&](const OrderCall& call) {
     // Only recordsets are read; any other object counts as none.
@@ -207,7 +195,7 @@ com::HRESULT CNJucRead::GetNJucNMit(int16_t nDkbn, int32_t lMno, com::IDispatch*
                                     com::Variant* pVarNJucdRegNDenpyo) {
   if (pVarNJuchRegNDenpyo == nullptr || pVarNJucdRegNDenpyo == nullptr)
     return com::E_POINTER;
-  ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
+  framework::ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
   read::BuiltSlip built;
   const com::HRESULT hr = RunReader("GetNJucNMit", [&](const OrderCall& call) {
     const ado::RecordsetPtr screenHeader = framework::RecordsetArgument(pNJuchRegNDenpyo);

@@ -1,6 +1,5 @@
 #include "server/shipment/read/NSykRead.h"
 
-#include <initializer_list>
 #include <utility>
 
 #include "platform/complus/CallScope.h"
@@ -17,14 +16,6 @@ namespace nuvnsykregist {
 namespace {
 
 using com::HRESULT;
-
-// In-out VARIANTs read as empty whatever the caller passed in, and stay so after a failure.
-void ClearAll(std::initializer_list<com::Variant*> outs) {
-  for (com::Variant* out : outs) {
-    if (out != nullptr)
-      *out = com::Variant();
-  }
-}
 
 }  // namespace
 
@@ -152,7 +143,7 @@ HRESULT CNSykRead::GetNSykhLastYmd(int16_t nDkbn, int32_t* plNSykhYmd1) {
 }
 
 HRESULT CNSykRead::CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) {
-  ClearAll({pVarResult});
+  framework::ClearAll({pVarResult});
   return Answer("CheckHanyoDenno", pVarResult, [&](const ShipmentCall& call) {
     return com::Variant(int32_t{read::Slips(call).NumberTaken(nDkbn, lDenno) ? 1 : 0});
   });
@@ -176,7 +167,7 @@ HRESULT CNSykRead::GetNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn, com::Variant
     if (out == nullptr)
       return com::E_POINTER;
   }
-  ClearAll({pNSykRight, pNSykSts, pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
+  framework::ClearAll({pNSykRight, pNSykSts, pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
   read::StoredSlip slip;
   const HRESULT hr =
       RunShipment("GetNDenpyo", complus::Access::Read, [&](const ShipmentCall& call) {
@@ -201,7 +192,7 @@ HRESULT CNSykRead::GetLatestNSykMst(com::IDispatch* pNSykhRegNDenpyo,
                                     com::Variant* pVarNSykdRegNDenpyo) {
   if (pVarNSykhRegNDenpyo == nullptr || pVarNSykdRegNDenpyo == nullptr)
     return com::E_POINTER;
-  ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
+  framework::ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
   read::RefreshedSlip slip;
   const HRESULT hr =
       RunShipment("GetLatestNSykMst", complus::Access::Read, [&](const ShipmentCall& call) {
@@ -227,7 +218,7 @@ HRESULT CNSykRead::GetNSykNJucNMit(int16_t nDkbn, com::IDispatch* pNSykhRegNDenp
                                    com::Variant* pVarNSykdRegNDenpyo) {
   if (pVarNSykhRegNDenpyo == nullptr || pVarNSykdRegNDenpyo == nullptr)
     return com::E_POINTER;
-  ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
+  framework::ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
   read::BuiltSlip slip;
   const HRESULT hr =
       RunShipment("GetNSykNJucNMit", complus::Access::Read, [&](const ShipmentCall& call) {
