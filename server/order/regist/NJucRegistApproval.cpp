@@ -30,6 +30,9 @@ namespace {
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
+constexpr std::string_view kStaleForApproval =
+    "伝票の状態が最新ではないので承認(承認解除)できません。\n最新の伝票を取得しなおしてください。";
+
 constexpr int32_t kApprovedText = 5893;
 constexpr int32_t kWithdrawnText = 5894;
 constexpr int32_t kMayApprove = 2;
@@ -115,10 +118,7 @@ void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, Business
   const auto stamps =
       call.Create<components::IOrderSlipApproval>(components::kClsidOrderSlipTableComponent);
   const ado::RecordsetPtr header =
-      CurrentHeader(call, *tables, request.slipId, request.updateTime,
-                    "伝票の状態が最新ではないので承認(承認解除)できません。\n"
-                    "最新の伝票を取得しなおしてください。",
-                    answer);
+      CurrentHeader(call, *tables, request.slipId, request.updateTime, kStaleForApproval, answer);
   if (!header)
     return;
 

@@ -29,6 +29,9 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
+constexpr std::string_view kStaleForClose =
+    "伝票の状態が最新ではないので取消(取消解除)できません。\n最新の伝票を取得しなおしてください。";
+
 constexpr int32_t kClosedText = 6261;
 constexpr int32_t kReopenedText = 6262;
 constexpr int32_t kMayClose = 4;
@@ -202,10 +205,7 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
   const auto tables =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   const ado::RecordsetPtr header =
-      CurrentHeader(call, *tables, request.slipId, request.updateTime,
-                    "伝票の状態が最新ではないので取消(取消解除)できません。\n"
-                    "最新の伝票を取得しなおしてください。",
-                    answer);
+      CurrentHeader(call, *tables, request.slipId, request.updateTime, kStaleForClose, answer);
   if (!header)
     return;
   const std::string userId = FindUser(call, request.userId);
