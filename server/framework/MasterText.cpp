@@ -35,6 +35,10 @@ std::string Trimmed(const ado::Recordset& row, std::string_view column) {
   return TrimBlanks(nuvtools::TextValue(row, column));
 }
 
+std::string TrimmedTrailingSpaces(const ado::Recordset& row, std::string_view column) {
+  return com::text::TrimRightBlanks(nuvtools::TextValue(row, column));
+}
+
 void PutText(ado::Recordset& out, std::string_view column, std::string_view text) {
   const int32_t index = out.FieldIndex(column);
   const int32_t width = index >= 0 ? out.Field(index).definedSize : 0;
