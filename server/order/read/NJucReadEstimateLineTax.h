@@ -13,16 +13,13 @@
 
 #include "platform/com/Currency.h"
 #include "server/framework/LineTax.h"
+#include "server/order/common/OrderFwd.h"
 
 namespace components {
 class ITableQueryFactory;
 }
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 // One rate period of a tax kind (the tax rate period table NTaxRate).
 struct TaxRatePeriod {
@@ -78,5 +75,4 @@ void ExcludeTaxFromPrices(LinePrices& prices, const PriceTerms& terms);
 using framework::ComputeLineTax;
 using framework::LineTax;
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

@@ -12,16 +12,13 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "server/order/common/OrderFwd.h"
 
 namespace components {
 class ITableQueryFactory;
 }
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 struct ApprovalRequest {
   int16_t slipKind = 0;  // as the client sent it
@@ -65,5 +62,4 @@ bool CallerMay(const OrderCall& call, const std::string& userId, std::string_vie
 // 0 and 1, a user not in the user master) is always raised.
 void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, BusinessAnswer& answer);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

@@ -12,16 +12,13 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
+#include "server/order/common/OrderFwd.h"
 
 namespace components {
 class IStockBalanceDelta;
 }
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 enum class StockDirection : int16_t { Revert = 0, Apply = -1 };
 enum class StockOperation : int16_t { InsertOrDelete = 0, Update = 1, Close = 2 };
@@ -62,5 +59,4 @@ class StockCorrections {
 com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
                                ado::Recordset& header, ado::Recordset& lines);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

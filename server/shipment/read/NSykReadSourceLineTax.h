@@ -20,12 +20,9 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/LineTax.h"
 #include "server/shipment/common/NSykMasterRows.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 inline constexpr int16_t kSourceRates = 1;
 
@@ -47,5 +44,4 @@ LineRates RatesAtDate(const ShipmentCall& call, components::ITableQueryFactory& 
 using framework::ComputeLineTax;
 using framework::LineTax;
 
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

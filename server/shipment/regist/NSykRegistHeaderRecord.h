@@ -24,16 +24,13 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
 namespace components {
 class ITableQueryFactory;
 }
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 struct HeaderRecordInput {
   int16_t slipKind = 0;
@@ -57,5 +54,4 @@ ado::RecordsetPtr BuildHeaderRecord(const ShipmentCall& call, const HeaderRecord
 ado::RecordsetPtr ReadStoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
                                    int32_t slipId, int16_t slipKind);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist
