@@ -66,6 +66,9 @@ endfunction()
 # again (or, better, give the helper a name of its own). No source may leave a macro or a
 # using-directive behind for the next.
 set(NUVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of one folder per unity translation unit (1: none)")
+# CMake gives every target a UNITY_BUILD_BATCH_SIZE of 8 unless told otherwise, which would hide
+# NUVO_UNITY_BATCH_SIZE: only a size a target sets itself stands.
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 0)
 set(NUVO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 find_program(NUVO_PERL perl)
 
