@@ -24,6 +24,8 @@ constexpr int32_t kSalesDate = 19007;
 constexpr int32_t kArrivalDate = 19013;
 constexpr int32_t kArrivalCheck = 19105;
 constexpr int32_t kRegisterButton = 19021;
+// Posted to the form when a date control takes the focus: the item left is checked again.
+constexpr ui::UINT kMsgRecheckItem = 1174;
 
 }  // namespace
 
@@ -123,9 +125,18 @@ int32_t ArrivalDateField::ComputeDate(bool keepOld) {
       date = s_.bounds.last;
     }
   }
+  // Kept before the customer's trading limit too; the destination's limit, when it moves the
+  // date again, is the one the clerk is told of.
+  const int32_t customerLimit = s_.doc.CustomerLimitDate();
+  const bool beforeCustomerLimit =
+      customerLimit > 0 && !h.NDfhNTmsmTcd.empty() && date >= customerLimit;
+  if (beforeCustomerLimit)
+    date = nuvtools::AddDays(customerLimit, -1);
   if (DirectDeliverySet() && s_.arrivalLimit > 0 && date >= s_.arrivalLimit) {
     date = nuvtools::AddDays(s_.arrivalLimit, -1);
     Warn(6534);
+  } else if (beforeCustomerLimit) {
+    Warn(6533);
   }
   Put(true, true, true, date);
   const bool shownSlip = s_.doc.GetEditMode() > 0 || view_.commands().copiedSlip;
@@ -220,6 +231,29 @@ void ArrivalDateField::OnArrivalCheck() {
   s_.hint = hint;
   if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
     frame->SetPaneText(0, hint);
+}
+
+void ArrivalDateField::OnArrivalDateFocus() {
+  InputOrder& order = s_.order;
+  arrivalAtFocus = ShownDate(kArrivalDate);
+  std::string hint = nuvclient::CUtility::LoadMessageText(6309);
+  if (const size_t end = hint.find('\n'); end != std::string::npos)
+    hint.resize(end);
+  s_.hint = hint;
+  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
+    frame->SetPaneText(0, hint);
+  const int32_t current = order.curItem;
+  s_.editors.CommitHeaderEditor(current);
+  nav_.ShowHiddenField();
+  if (order.pendingPrev >= 0)
+    order.prevItem = order.pendingPrev;
+  if (current == kItemSalesDate || current == kItemBillingDate)
+    order.prevItem = current;
+  if (current != kItemArrivalDate)
+    order.arrivalReturn = current;
+  order.curItem = kItemArrivalDate;
+  order.pendingPrev = -1;
+  view_.PostMessage(kMsgRecheckItem);
 }
 
 int32_t ArrivalDateField::OnNavigateKey(uint32_t key, bool shift) {

@@ -27,6 +27,9 @@ class ArrivalDateField {
   // The check box turned (click or Alt+D): the slip takes the date or none, and the input moves
   // to the arrival date when the item left passes its checks.
   void OnArrivalCheck();
+  // The date control took the focus: the editor open is committed, the arrival date becomes the
+  // current item (the item before it kept to return to) and the item left is checked again.
+  void OnArrivalDateFocus();
   // A navigation key of the date control: back to the check box, on to the item the input came
   // from. -1 (handled).
   int32_t OnDateKey(bool back);

@@ -8,6 +8,7 @@
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LineEntry.h"
 #include "client/sales/LineTaxCode.h"
+#include "client/sales/MasterCodes.h"
 #include "client/sales/RowCells.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Rounding.h"
@@ -137,6 +138,8 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
       return Outcome::kDone;
     return gridRefFlag ? ReturnNow("SCODE", row) : Outcome::kReturn;
   }
+  if (key == "PROJECT" || key == "SOUKO" || key == "ZEIKUBUN")
+    return MasterCode(key, row, old, typed);
   if (key == "IRISU")
     return Pieces(row, old, typed);
   if (key == "HAKOSU") {
@@ -340,6 +343,43 @@ CellCommit::Outcome CellCommit::RetailPrice(int32_t row, const com::Variant& old
   }
   p_.doc.ShowMessage(1804, kWarning);
   return Refuse("BAITANKA", row, old, false);
+}
+
+// The project, warehouse and tax code of a line, each looked up in its master.
+CellCommit::Outcome CellCommit::MasterCode(const std::string& key, int32_t row,
+                                           const com::Variant& old, const com::Variant& typed) {
+  if (key == "PROJECT") {
+    // An empty project cell on a line without a project has nothing to take.
+    if (TextOf(typed).empty() && p_.doc.GetRowPtr(row)->NDfPj1ID == 0)
+      return Outcome::kDone;
+    return p_.codes.EnterProjectCode(row, typed, old) ? Outcome::kDone : CodeRefused(key, row);
+  }
+  if (key == "SOUKO") {
+    p_.codes.EnterWarehouseCode(row, typed, old);
+    return p_.arithmetic.returnToCell ? CodeRefused(key, row) : Outcome::kDone;
+  }
+  const LineTaxCode::Result result = p_.taxCode.ApplyTaxCode(row, TextOf(typed), TextOf(old));
+  if (result == LineTaxCode::Result::kRefused) {
+    // The tax code puts the old code back without a message; the cursor returns to it.
+    p_.arithmetic.returnToCell = true;
+    p_.arithmetic.returnRow = row;
+    p_.arithmetic.returnColumn = key;
+    return CodeRefused(key, row);
+  }
+  if (result == LineTaxCode::Result::kApplied && p_.taxCode.recalculated) {
+    if (showRowProfit)
+      showRowProfit(row);
+    if (showTotals)
+      showTotals();
+  }
+  return Outcome::kDone;
+}
+
+// A refused code returns the cursor to its cell: at once when the reference command ended the
+// edit (its window follows for that cell), else through the return request.
+CellCommit::Outcome CellCommit::CodeRefused(const std::string& key, int32_t row) {
+  refused = true;
+  return gridRefFlag ? ReturnNow(key, row) : Outcome::kReturn;
 }
 
 // An approved order-received or shipment slip's line may not take more than it has left.

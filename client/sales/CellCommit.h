@@ -1,7 +1,8 @@
 // A detail cell the clerk changed, taken into the slip by its column: texts and codes stored as
 // typed, the shipment instruction, the line class and the arrival mark checked here, the product,
-// quantity, cases and profit handed to the line entry. A refused value is put back and the
-// cursor asked to return to the cell.
+// quantity, cases and profit handed to the line entry, the project, warehouse and tax codes to
+// their masters. A refused value is put back and the cursor asked to return to the cell (at
+// once while the reference command ends the edit).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@ class InputOrder;
 class LineArithmetic;
 class LineEntry;
 class LineTaxCode;
+class MasterCodes;
 class RowCells;
 
 class CellCommit {
@@ -38,10 +40,12 @@ class CellCommit {
     LineEntry& entry;
     LineTaxCode& taxCode;
     InputOrder& order;
+    MasterCodes& codes;
   };
-  // The totals and the row count shown again.
+  // The totals, the row count and a line's profit cells shown again.
   std::function<void()> showTotals;
   std::function<void()> showRowCount;
+  std::function<void(int32_t row)> showRowProfit;
 
   explicit CellCommit(const Parts& parts) : p_(parts) {}
 
@@ -56,8 +60,8 @@ class CellCommit {
   bool cancelRegister = false;
   // Set when the last commit put the old value back (with or without a return request).
   bool refused = false;
-  // Set while the reference command ends the edit: a refused product code makes its cell current
-  // at once, since the reference of the cell follows the commit.
+  // Set while the reference command ends the edit: a refused code makes its cell current at once,
+  // since the reference of the cell follows the commit.
   bool gridRefFlag = false;
   // The cell's value before the last commit.
   com::Variant keptCellValue;
@@ -71,6 +75,9 @@ class CellCommit {
   Outcome RetailPrice(int32_t row, const com::Variant& old, const com::Variant& typed);
   Outcome Remaining(const char* key, int32_t row, const com::Variant& old,
                     const com::Variant& typed);
+  Outcome MasterCode(const std::string& key, int32_t row, const com::Variant& old,
+                     const com::Variant& typed);
+  Outcome CodeRefused(const std::string& key, int32_t row);
   Outcome Refuse(const std::string& key, int32_t row, const com::Variant& old, bool store);
   Outcome ReturnNow(const std::string& key, int32_t row);
   bool StoreTyped(const std::string& key, int32_t row, const com::Variant& typed);

@@ -45,8 +45,8 @@ bool CellMoves::Enterable(int index, int32_t row) {
   switch (index) {
     case 9:  // cases: only with pieces per case
       return !zero("IRISU");
-    case 10:  // quantity: follows the cases when they are given
-      return !((goods || kind == 4) && !zero("HAKOSU"));
+    case 10:  // quantity: follows the cases when they are given, but on a set's component
+      return !((goods || kind == 4) && !zero("HAKOSU") && p_.doc.GetRowPtr(row)->NDfHanExphID == 0);
     case 13:  // cost unit price
       return !(goods && noPrice);
     case 15:  // amount: follows the unit price (the discount rate on a discount line)
@@ -77,12 +77,16 @@ bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
     p_.arithmetic.returnToCell = false;
     return MoveTo(p_.arithmetic.returnColumn, p_.arithmetic.returnRow);
   }
+  if (leaveHeader && !leaveHeader())
+    return false;
   if (QuantityLeftAtZero(key, row)) {
     p_.doc.ShowMessage(1800, kWarning);
     p_.order.curItem = 41;
     return MoveTo("SURYO", curRow);
   }
   p_.order.curItem = key == "SCODE" ? kItemProductCode : kItemFirstGrid;
+  if (key == "MASTER")
+    return RowKindCell(row);
   if (key != "SCODE" && key != "SHUKKA" && p_.cells.IsEmpty(row, "SCODE")) {
     p_.order.curItem = kItemProductCode;
     return MoveTo("SCODE", row);
@@ -99,6 +103,30 @@ bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
     return true;
   }
   return key == "SCODE" ? ProductCodeSkipped(row) : Redirect(key, row);
+}
+
+// The row-kind cell left of a row's first column is never entered: coming from the header the
+// row's first column takes the input, leaving the first column backwards the previous row's tax
+// code, from anywhere else the first column of the row.
+bool CellMoves::RowKindCell(int32_t row) {
+  FillSkip(row);
+  const bool takenOver = rowContext && rowContext(row).takenOver;
+  const std::string first = takenOver ? "SHUKKA" : "SCODE";
+  const std::string from = curColumn;
+  const bool fromElsewhere = !from.empty() && (takenOver ? p_.order.prevItem != 30 : from != first);
+  if (fromElsewhere || from.empty() || (from == first && row == 0)) {
+    // (Before the first row there is no row to go back to: the first column keeps the input.)
+    p_.order.curItem = takenOver ? 30 : kItemProductCode;
+    MoveTo(first, row);
+  } else if (from == first) {
+    p_.order.prevItem = 61;
+    p_.order.curItem = kItemLastColumn;
+    if (p_.grid.get_TopRow() == row)
+      p_.grid.put_TopRow(row - 1);
+    MoveTo("ZEIKUBUN", row - 1);
+  }
+  curColumn = "MASTER";
+  return false;
 }
 
 // The product code of a line with a product that the row's skip table passes over.
@@ -161,6 +189,11 @@ bool CellMoves::Redirect(const std::string& key, int32_t row) {
         return MoveTo(KeyOfIndex(i), r);
       }
     }
+  }
+  // Nothing before it on the first line: the input goes back to the header.
+  if (backward_ && backToHeader) {
+    p_.order.curItem = kItemFirstGrid;
+    backToHeader();
   }
   return false;
 }

@@ -34,6 +34,12 @@ class CellMoves {
   std::function<SkipRowContext(int32_t row)> rowContext;
   // Answers and clears the commit's request to forget the column the key handler read.
   std::function<bool()> takeForgetColumn;
+  // The header item the input comes from committed and checked as it is left: false keeps the
+  // input there.
+  std::function<bool()> leaveHeader;
+  // Sends the input back to the header's last item, once the grid has finished the move it was
+  // refused (backwards out of the first line).
+  std::function<void()> backToHeader;
   // Makes `key` of `row` current once the grid has finished the move it was refused (a cell
   // made current inside the grid's own move would have its editor reopened on the old one).
   std::function<void(const std::string& key, int32_t row)> moveLater;
@@ -55,6 +61,7 @@ class CellMoves {
 
  private:
   bool Redirect(const std::string& key, int32_t row);
+  bool RowKindCell(int32_t row);
   bool ProductCodeSkipped(int32_t row);
   bool MoveTo(const std::string& key, int32_t row);
   void FillSkip(int32_t row);

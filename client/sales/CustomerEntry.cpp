@@ -185,16 +185,7 @@ void CustomerEntry::CopyPersonAndDepartment(const ado::Recordset& answer) {
   header.NDfhEmployeeCode.AssignUtf8(ColumnText(answer, "EmployeeCode"));
   header.NDfhMatch2PersonName.AssignUtf8(ColumnText(answer, "Match3PersonName"));
   const std::string department = ColumnText(answer, "SoshikiCode");
-  com::Variant record;
-  bool valid = false;
-  try {
-    valid =
-        !department.empty() && s_.references.Master(kMasterDepartment)
-                                   .GetMaster(2, com::Variant(department), SalesDate(), &record);
-  } catch (const com::ComError& error) {
-    s_.doc.ReportComError(error);
-  }
-  if (valid) {
+  if (!department.empty() && s_.references.DepartmentExists(department, SalesDate())) {
     header.NDfhBmnOldID = ColumnInt(answer, "SoshikiOldID");
     header.NDfhSoshikiCode.AssignUtf8(department);
     header.NDfhSoshikiName.AssignUtf8(ColumnText(answer, "SoshikiName"));

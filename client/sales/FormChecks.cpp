@@ -8,7 +8,7 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
-#include "client/sales/SlipLookups.h"
+#include "client/sales/SlipReferences.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/ui/Messages.h"
@@ -17,8 +17,6 @@ namespace j6360 {
 namespace {
 
 constexpr int32_t kSalesDateControl = 19007;
-constexpr int32_t kDepartmentMaster = 88;
-constexpr int32_t kByCode = 2;
 constexpr int32_t kProductCodeItem = 31;
 constexpr int32_t kSalesDateItem = 1;
 constexpr int32_t kSlipNumberItem = 3;
@@ -144,13 +142,7 @@ bool FormChecks::DepartmentExists(int32_t salesDate) {
   const auto& code = doc_.working().header.NDfhSoshikiCode;
   if (code.empty())
     return true;
-  bool found = false;
-  try {
-    found = SlipLookups::MasterRecord(kDepartmentMaster, kByCode, com::Variant(code.Utf8()),
-                                      salesDate) != nullptr;
-  } catch (const com::ComError& error) {
-    doc_.ReportComError(error);
-  }
+  const bool found = doc_.references().DepartmentExists(code.Utf8(), salesDate);
   if (!found)
     Warn(5138);
   return found;

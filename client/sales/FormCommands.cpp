@@ -58,13 +58,16 @@ int32_t ProfileInt(const char* key) {
 
 FormCommands::FormCommands(CJ6360View& view, CJ6360Doc& doc)
     : view_(view), doc_(doc), stamp_(std::make_unique<ApprovalStamp>()) {
-  syncInp_ = ProfileInt("NSync_inp") != 0;
-  registInp_ = ProfileInt("NRegist_inp");
+  ReadInputSettings();
   stamp_->Create(&view_, kStampId);
   defaultDate = doc_.working().header.NDfhYmd1;
 }
 
 FormCommands::~FormCommands() = default;
+
+void FormCommands::ReadInputSettings() {
+  syncInp_ = ProfileInt("NSync_inp") != 0;
+}
 
 int32_t FormCommands::Ask(int32_t message) const {
   return doc_.ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION);
@@ -179,8 +182,9 @@ void FormCommands::WriteDates() {
 
 // Message 1819 unless the clerk turned it off; the setting is read again whatever the answer.
 bool FormCommands::AskRegistConfirmation() {
-  const bool yes = registInp_ != 0 || Ask(1819) == ui::IDYES;
-  registInp_ = ProfileInt("NRegist_inp");
+  InputSwitches& switches = view_.flags().inputSwitches;
+  const bool yes = switches.value(InputSwitches::kRegist) != 0 || Ask(1819) == ui::IDYES;
+  switches.ReadAgain(InputSwitches::kRegist);
   // A stored slip registered again is printed only when the clerk says so; where approvals
   // reflect slips, one registered without an approval is not asked about.
   if (yes && view_.flags().savedSlip && doc_.PrintAfterRegistOn() &&

@@ -28,6 +28,9 @@ class FormCommands {
   FormCommands(CJ6360View& view, CJ6360Doc& doc);
   ~FormCommands();
 
+  // The clerk's input settings of the registration (NUVO.CFG [NInpConfig]), read again after
+  // the settings dialog.
+  void ReadInputSettings();
   // Registration (command 32771, button 19021).
   void OnFileRegist();
   void RegisterFromForm();
@@ -104,7 +107,6 @@ class FormCommands {
   CJ6360Doc& doc_;
   std::unique_ptr<ApprovalStamp> stamp_;
   bool syncInp_ = false;
-  int32_t registInp_ = 0;
 };
 
 }  // namespace j6360

@@ -124,12 +124,7 @@ bool HeaderFieldChecks::LeaveEmployee() {
 bool HeaderFieldChecks::FollowEmployeeDepartment(const std::string& code, int32_t oldId,
                                                  const std::string& name) {
   SalesSlipHeader& header = s_.doc.working().header;
-  bool valid = false;
-  try {
-    valid = !code.empty() && MasterRecord(s_.references, kMasterDepartment, code, SalesDate());
-  } catch (const com::ComError& error) {
-    s_.doc.ReportComError(error);
-  }
+  const bool valid = !code.empty() && s_.references.DepartmentExists(code, SalesDate());
   if (valid) {
     header.NDfhBmnOldID = oldId;
     header.NDfhSoshikiCode.AssignUtf8(code);

@@ -8,12 +8,14 @@
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
+#include "client/sales/CellMoves.h"
 #include "client/sales/CustomerEntry.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderFieldChecks.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/HeaderValues.h"
 #include "client/sales/InputOrder.h"
+#include "client/sales/InputSwitches.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
@@ -23,7 +25,6 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
-#include "platform/win/Profile.h"
 
 namespace j6360 {
 namespace {
@@ -32,6 +33,8 @@ constexpr int32_t kNumberEditor = 19085;
 constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kSalesDate = 19007, kBillingDate = 19009;
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+// Posted to the form when a date control, the tax-rate box or the bottom editor takes the focus.
+constexpr ui::UINT kMsgRecheckItem = 1174;
 
 // How the editor of a header item is set: its field, which editor, alignment, input kind,
 // length (-1: the code format's), format.
@@ -184,39 +187,41 @@ void HeaderNavigation::ShowHint(int32_t item) {
     frame->SetPaneText(0, s_.hint);
 }
 
-void HeaderNavigation::ReadReferenceSwitches() {
-  const auto on = [](const char* key) {
-    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
-  };
-  HeaderReferenceSwitches& r = s_.openReferences;
-  r.customer = on("NTmsm_inp");
-  r.direct = on("NNcd_inp");
-  r.employee = on("NTan_inp");
-  r.department = on("NBu_inp");
-  r.project2 = on("NPj2_inp");
-  r.project3 = on("NPj3_inp");
-}
-
-// A field whose switch is on opens its reference window at once, unless the input comes back
-// into it from that window.
+// A field whose switch is on opens its reference window, or its list of the customer's pending
+// slips, at once, unless the input comes back into it from that window.
 void HeaderNavigation::OpenReferenceAtEntry(int32_t item, int32_t field) {
-  const HeaderReferenceSwitches& r = s_.openReferences;
-  const struct {
+  const InputSwitches& in = s_.flags.inputSwitches;
+  if (s_.order.prevItem == item)
+    return;
+  static constexpr struct {
     int32_t item;
-    bool on;
+    InputSwitches::Switch which;
     int32_t button;
-  } kReferences[] = {{kItemCustomer, r.customer, 19014}, {kItemDirect, r.direct, 19052},
-                     {kItemEmployee, r.employee, 19028}, {kItemDepartment, r.department, 19032},
-                     {kItemProject2, r.project2, 19035}, {kItemProject3, r.project3, 19039}};
+    int16_t listKind;  // the pending-slip list instead of a window
+  } kReferences[] = {{kItemCustomer, InputSwitches::kCustomer, 19014, 0},
+                     {kItemEstimate, InputSwitches::kEstimate, 19067, 90},
+                     {kItemOrder, InputSwitches::kOrder, 19070, 80},
+                     {kItemShipment, InputSwitches::kShipment, 19073, 25},
+                     {kItemDirect, InputSwitches::kDirect, 19052, 0},
+                     {kItemEmployee, InputSwitches::kEmployee, 19028, 0},
+                     {kItemDepartment, InputSwitches::kDepartment, 19032, 0},
+                     {kItemProject2, InputSwitches::kProject2, 19035, 0},
+                     {kItemProject3, InputSwitches::kProject3, 19039, 0}};
   for (const auto& ref : kReferences) {
-    if (ref.item != item || !ref.on || s_.order.prevItem == item)
+    if (ref.item != item || !in.On(ref.which))
       continue;
+    s_.refText = s_.form.GetDlgItemText(field);
+    if (ref.listKind != 0) {
+      if (s_.openSlipList)
+        s_.openSlipList(ref.listKind);
+      return;
+    }
     ui::CWnd* button = s_.form.GetDlgItem(ref.button);
     if (button == nullptr)
       return;
-    s_.refText = s_.form.GetDlgItemText(field);
-    s_.references.OpenHeaderRef(ref.button, s_.form.GetSafeHwnd(), button->GetSafeHwnd(),
-                                ShownDate(kSalesDate), s_.refText);
+    if (s_.references.OpenHeaderRef(ref.button, s_.form.GetSafeHwnd(), button->GetSafeHwnd(),
+                                    ShownDate(kSalesDate), s_.refText) == 1)
+      s_.form.SetDlgItemText(kCodeEditor, s_.refText);
   }
 }
 
@@ -493,6 +498,11 @@ void HeaderNavigation::EnterItem(int32_t item) {
   if (nuvclient::CNuvTbl2* grid = view != nullptr ? view->detailGrid() : nullptr) {
     grid->SetFocus();
     grid->SetCurCell(0, "SHUKKA", 0);
+    // The cell made current goes through the rules of a move into it, coming from the header:
+    // a line that takes no instruction sends the input on to its first column that it takes.
+    CellMoves& moves = view->cellMoves();
+    moves.curColumn.clear();
+    moves.BeforeMove("SHUKKA", 0);
   }
 }
 
@@ -689,12 +699,39 @@ int32_t HeaderNavigation::OnNavigateKey(ui::HWND control, uint32_t key, bool shi
       MoveHeaderItem(step);
       return -1;
     case 19080:
+      if (!back) {
+        s_.hint.clear();
+        if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame())
+          frame->SetPaneText(0, "");
+      }
       if (ui::CWnd* next = s_.form.GetDlgItem(back ? 19108 : 19021))
         next->SetFocus();
       return -1;
     default:
       return 0;
   }
+}
+
+void HeaderNavigation::OnDateFocus(int32_t item) {
+  const bool sales = item == kItemSalesDate;
+  if (sales)
+    s_.dateAtFocus = ShownDate(kSalesDate);
+  s_.hint = nuvclient::CUtility::LoadMessageText(sales ? 2410 : 2411);
+  if (const size_t end = s_.hint.find('\n'); end != std::string::npos)
+    s_.hint.resize(end);
+  if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame())
+    frame->SetPaneText(0, s_.hint);
+  const int32_t current = s_.order.curItem;
+  s_.editors.CommitHeaderEditor(current);
+  ShowHiddenField();
+  if (s_.order.pendingPrev >= 0)
+    s_.order.prevItem = s_.order.pendingPrev;
+  // The other date of the pair, or the arrival date, is the item left.
+  if (current == (sales ? kItemBillingDate : kItemSalesDate) || current == kItemArrivalDate)
+    s_.order.prevItem = current;
+  s_.order.curItem = item;
+  s_.order.pendingPrev = -1;
+  s_.form.PostMessage(kMsgRecheckItem);
 }
 
 void HeaderNavigation::OnRecheckItem() {
@@ -742,10 +779,19 @@ void HeaderNavigation::OnRecheckItem() {
         editor->SetFocus();
     }
   }
-  if (s_.order.curItem <= kItemSlipKind && s_.order.curItem != kItemSalesDate &&
-      s_.order.curItem != kItemBillingDate)
+  const int32_t current = s_.order.curItem;
+  if (current == kItemSalesDate || current == kItemBillingDate || current == kItemArrivalDate) {
+    // The date entered again: its first part selected for the clerk to type over, whatever a
+    // check wrote into it meanwhile.
+    const int32_t id = current == kItemSalesDate     ? kSalesDate
+                       : current == kItemBillingDate ? kBillingDate
+                                                     : 19013;
+    if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(s_.form.GetDlgItem(id)))
+      date->SetFocusPart(4);
+  } else if (current <= kItemSlipKind) {
     EnterHeaderField();
-  s_.order.prevItem = s_.order.curItem;
+  }
+  s_.order.prevItem = current;
 }
 
 void HeaderNavigation::ClickField(int32_t fieldId) {

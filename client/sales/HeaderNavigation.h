@@ -40,12 +40,13 @@ class HeaderNavigation {
   // The item left last checked again when a date control, the tax-rate box or the bottom
   // editor took the focus: a failure brings the input back to it.
   void OnRecheckItem();
+  // The sales date (1) or billing date (2) control took the focus: the editor open is committed,
+  // the date becomes the current item and the item left is checked again (message 1174).
+  void OnDateFocus(int32_t item);
   // A click on header field `fieldId`.
   void ClickField(int32_t fieldId);
   // The input back on `item`: the code editor takes the focus and the item is entered again.
   void ReturnTo(int32_t item);
-  // The reference switches of the header fields from the clerk's profile.
-  void ReadReferenceSwitches();
   // The header of the slip the document holds, on the form.
   void ShowHeader();
   // The header up to the customer: the dates, slip class, slip number and the customer code;

@@ -7,6 +7,8 @@
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
+#include "client/sales/InputSwitches.h"
+#include "client/sales/J6360View.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ui/Wnd.h"
 
@@ -57,20 +59,23 @@ void HeaderReferences::Open(int32_t button) {
   EnterWithoutReference(target->item);
   s_.refText = shown;
   ui::CWnd* window = s_.form.GetDlgItem(button);
-  if (window != nullptr && SlipReferences::KindOfButton(button))
-    s_.references.OpenHeaderRef(button, s_.form.GetSafeHwnd(), window->GetSafeHwnd(), SalesDate(),
-                                s_.form.GetDlgItemText(kCodeEditor));
+  // A window with nothing to show gives the editor back the text it was opened with.
+  if (window != nullptr && SlipReferences::KindOfButton(button) &&
+      s_.references.OpenHeaderRef(button, s_.form.GetSafeHwnd(), window->GetSafeHwnd(), SalesDate(),
+                                  s_.form.GetDlgItemText(kCodeEditor)) == 1)
+    s_.form.SetDlgItemText(kCodeEditor, s_.refText);
   // The field under the editor keeps what it showed before the window was asked for.
   s_.form.SetDlgItemText(target->field, shown);
 }
 
 // The field is entered as usual, but its window is the one being opened: not a second one.
 void HeaderReferences::EnterWithoutReference(int32_t item) {
-  const HeaderReferenceSwitches kept = s_.openReferences;
-  s_.openReferences = HeaderReferenceSwitches{};
+  InputSwitches& switches = s_.flags.inputSwitches;
+  const InputSwitches kept = switches;
+  switches = kept.WithoutHeaderWindows();
   s_.order.curItem = item;
   nav_.EnterHeaderField();
-  s_.openReferences = kept;
+  switches = kept;
 }
 
 bool HeaderReferences::CheckBefore(int32_t button, int32_t item) {

@@ -1,6 +1,7 @@
 // What the header input shares between its parts: the form and the document, the item order,
 // the floating editors and the master objects, the clerk's choice of the items entered, the
-// company's date bounds and the flags the header entries set and read.
+// company's date bounds and the flags the header entries set and read (the form's flags hold
+// the input switches that open a field's window when it is entered).
 #pragma once
 
 #include <cstdint>
@@ -42,13 +43,6 @@ struct SlipDateBounds {
   int32_t deliveryDays = 0;
 };
 
-// Which header fields open their master's reference window as soon as they are entered (the
-// clerk's "…_inp" settings of NUVO.CFG).
-struct HeaderReferenceSwitches {
-  bool customer = false, direct = false, employee = false, department = false;
-  bool project2 = false, project3 = false;
-};
-
 struct HeaderState {
   ui::CWnd& form;
   CJ6360Doc& doc;
@@ -57,7 +51,6 @@ struct HeaderState {
   SlipReferences& references;
   FormFlags& flags;
   HeaderInputItems items;
-  HeaderReferenceSwitches openReferences;
   // The hint of the field entered last, as the status bar's first pane shows it.
   std::string hint;
   // The text a reference window was opened with at the entry of a field.
@@ -105,6 +98,9 @@ struct HeaderState {
   // The next slip number put into an empty number field (`required`: also where numbers are
   // optional).
   std::function<void(bool required)> proposeSlipNumber;
+  // The list of the customer's pending slips of `kind` (90 estimates, 80 order-received slips,
+  // 25 shipments), opened by a number field entered.
+  std::function<void(int16_t kind)> openSlipList;
 };
 
 }  // namespace j6360

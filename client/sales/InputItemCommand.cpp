@@ -1,9 +1,12 @@
 #include "client/sales/InputItemCommand.h"
 
+#include <vector>
+
 #include "client/common/NuvTbl2.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/SlipDivisions.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Gdi.h"
 
@@ -11,6 +14,7 @@ namespace j6360 {
 namespace {
 
 constexpr int32_t kShowCostKey = 19;
+constexpr size_t kProject1Key = 31;
 // The tab stops of the detail columns, in the order of the input order's settings.
 constexpr std::array<int32_t, 11> kMainKeys = {13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24};
 
@@ -20,8 +24,8 @@ InputItemSettings InputItemCommand::SettingsOf(const nuvclient::CInputItemDlg::T
   InputItemSettings settings;
   for (size_t i = 0; i < kMainKeys.size(); ++i)
     settings.main[i] = static_cast<int16_t>(tabStops[static_cast<size_t>(kMainKeys[i])]);
-  // The project column has no item of its own: it always stops the cursor.
-  settings.main[11] = 1;
+  // The project column follows the dialog's first optional item, project 1.
+  settings.main[11] = static_cast<int16_t>(tabStops[kProject1Key]);
   settings.group1On = tabStops[25] == 1;
   for (size_t i = 0; i < settings.group1.size(); ++i)
     settings.group1[i] = static_cast<int16_t>(tabStops[26 + i]);
@@ -32,15 +36,69 @@ InputItemSettings InputItemCommand::SettingsOf(const nuvclient::CInputItemDlg::T
   return settings;
 }
 
+HeaderInputItems InputItemCommand::HeaderItemsOf(
+    const nuvclient::CInputItemDlg::TabStops& tabStops) {
+  const auto on = [&](size_t key) { return tabStops[key] == 1; };
+  HeaderInputItems items;
+  items.slipClassTyped = on(0);
+  items.salesDate = on(1);
+  items.billingDate = on(2);
+  items.slipNumber = on(3);
+  items.estimate = on(4);
+  items.order = on(5);
+  items.shipment = on(41);
+  items.direct = on(6);
+  items.contact = on(7);
+  items.employee = on(8);
+  items.department = on(9);
+  items.remarks = on(10);
+  items.classCode = on(11);
+  items.slipKind = on(12);
+  // The dialog's second and third optional items are the header's projects 2 and 3.
+  items.project2 = on(32);
+  items.project3 = on(33);
+  return items;
+}
+
+InputChoices InputItemCommand::ChoicesOf(const nuvclient::CInputItemDlg::TabStops& tabStops,
+                                         const nuvclient::CInputItemDlg::Defaults& defaults,
+                                         const std::vector<int16_t>& classCodes) {
+  InputChoices c;
+  // A choice beyond the classes read keeps class 0.
+  if (defaults[0] >= 0 && static_cast<size_t>(defaults[0]) < classCodes.size())
+    c.defaultDenku = classCodes[static_cast<size_t>(defaults[0])];
+  c.employeeChoice = defaults[1] != 0 ? 1 : 0;
+  c.departmentChoice = defaults[2] != 0 ? 1 : 0;
+  c.optName = defaults[3] != 0 ? 1 : 0;
+  c.optTanka = defaults[4] != 0 ? 1 : 0;
+  c.optGenka = static_cast<int16_t>(defaults[5]);
+  c.arrivalMarkMade = defaults[6] == 0;
+  const HeaderInputItems items = HeaderItemsOf(tabStops);
+  if (items.slipClassTyped)
+    c.numberOptional = false;
+  else if (!items.salesDate && !items.billingDate && items.slipNumber)
+    c.numberOptional = true;
+  else
+    c.numberOptional =
+        c.defaultDenku == 5 || c.defaultDenku == 6 || (!items.salesDate && c.defaultDenku != 0);
+  return c;
+}
+
 void InputItemCommand::LoadInputItems() {
   nuvclient::CInputItemDlg::LoadConfig(kProgramId, tabStops_, defaults_);
   settings_ = SettingsOf(tabStops_);
   view_.inputOrder().ApplyInputItemSettings(settings_);
   FollowGridLayout();
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
-  if (grid == nullptr || doc_.UserAuthorityArari() != 1)
-    return;
-  RowDisplay::ShowColumnValues(*grid, {"GENTANKA", "GENKA"}, tabStops_[kShowCostKey] == 1);
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid();
+      grid != nullptr && doc_.UserAuthorityArari() == 1)
+    RowDisplay::ShowColumnValues(*grid, {"GENTANKA", "GENKA"}, tabStops_[kShowCostKey] == 1);
+  std::vector<int16_t> classCodes;
+  for (const SlipDivisions::Entry& entry : doc_.slipDivisions().entries())
+    classCodes.push_back(entry.code);
+  headerItems_ = HeaderItemsOf(tabStops_);
+  choices_ = ChoicesOf(tabStops_, defaults_, classCodes);
+  if (apply)
+    apply(headerItems_, choices_);
 }
 
 // Four lines a row with the first group of items, else three, one less without project 1; the

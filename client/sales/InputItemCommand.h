@@ -1,8 +1,13 @@
 // The clerk's input items on the sales slip form: the settings dialog of command 32787 and the
-// settings taken over by the form, so that the columns the cursor stops at follow them at once.
+// settings taken over by the form, so that the header items and the columns the cursor stops at,
+// the values filled in and the grid's layout follow them at once.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "client/common/InputItemDlg.h"
+#include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 
 namespace j6360 {
@@ -10,19 +15,43 @@ namespace j6360 {
 class CJ6360Doc;
 class CJ6360View;
 
+// What the settings fill in: the default slip class, where the employee, department, name,
+// price and cost come from, whether the slip number may stay empty and whether lines get their
+// arrival mark.
+struct InputChoices {
+  int16_t defaultDenku = 0;
+  int16_t employeeChoice = 0;    // 1: the common employee
+  int16_t departmentChoice = 0;  // 1: the common department, which the employee leaves alone
+  int16_t optName = 0, optTanka = 0;
+  int16_t optGenka = 0;  // 0 to 3
+  bool numberOptional = false;
+  bool arrivalMarkMade = true;
+};
+
 class InputItemCommand {
  public:
   InputItemCommand(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
 
   // The dialog, then the settings taken over.
   void OnInputItem();
-  // The stored settings into the form: the input order, the grid's layout and the cost columns.
+  // The stored settings into the form: the header items, the input order, the grid's layout,
+  // the cost columns and the values filled in.
   void LoadInputItems();
+  // Where the choices go (the header entry and the line entry, made after the first load).
+  std::function<void(const HeaderInputItems&, const InputChoices&)> apply;
 
   // The stored tab stops as the input order reads them.
   static InputItemSettings SettingsOf(const nuvclient::CInputItemDlg::TabStops& tabStops);
+  // The header items the stored tab stops make the input stop at.
+  static HeaderInputItems HeaderItemsOf(const nuvclient::CInputItemDlg::TabStops& tabStops);
+  // The values the stored choices fill in; `classCodes` the slip classes in table order.
+  static InputChoices ChoicesOf(const nuvclient::CInputItemDlg::TabStops& tabStops,
+                                const nuvclient::CInputItemDlg::Defaults& defaults,
+                                const std::vector<int16_t>& classCodes);
 
   const InputItemSettings& settings() const { return settings_; }
+  const HeaderInputItems& headerItems() const { return headerItems_; }
+  const InputChoices& choices() const { return choices_; }
   const nuvclient::CInputItemDlg::Defaults& defaults() const { return defaults_; }
   int16_t optGenka() const { return static_cast<int16_t>(defaults_[5]); }
 
@@ -32,6 +61,8 @@ class InputItemCommand {
   CJ6360View& view_;
   CJ6360Doc& doc_;
   InputItemSettings settings_;
+  HeaderInputItems headerItems_;
+  InputChoices choices_;
   nuvclient::CInputItemDlg::TabStops tabStops_{};
   nuvclient::CInputItemDlg::Defaults defaults_{};
 };

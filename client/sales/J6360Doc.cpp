@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "client/common/Utility.h"
 #include "client/sales/ClosedPeriod.h"
 #include "client/sales/FailureLog.h"
+#include "client/sales/J6360View.h"
 #include "client/sales/SlipChecks.h"
 #include "client/sales/SlipFieldValues.h"
 #include "client/sales/SlipLoading.h"
@@ -24,12 +26,14 @@
 #include "platform/components/interfaces/LineCalculatorInterfaces.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RecordLockInterfaces.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
 #include "platform/tools/TextNormalizer.h"
+#include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
@@ -46,6 +50,10 @@ constexpr char kLineTextTooLong[] =
 // Refusal of a pasted line whose product the slip cannot use (followed by the code).
 constexpr char kPastedProductUnusable[] =
     "貼り付けた行の商品は、この伝票では使用できません。\r\n商品コード：";
+// The screens that open this one to make a slip for them.
+constexpr char16_t kCheckListProgram[] = u"J6361";
+constexpr char16_t kShipmentProgram[] = u"J9461";
+
 // Refusal of a line inserted into a slip whose every line is taken.
 constexpr char kSlipFullText[] =
     "明細行がいっぱいのため、行を挿入できません。\r\n最終行を削除してから挿入してください。";
@@ -99,6 +107,8 @@ CJ6360Doc::CJ6360Doc()
 
 CJ6360Doc::~CJ6360Doc() {
   queue_.WaitRegistThread();
+  closing_ = true;
+  ReleaseHeldLocks();
 }
 
 bool CJ6360Doc::OnNewDocument() {
@@ -124,7 +134,17 @@ bool CJ6360Doc::OnNewDocument() {
 void CJ6360Doc::OnCloseDocument() {
   closing_ = true;
   WaitRegistThread();
+  // The slip still on the screen gives up what it held: no other clerk waits for a closed screen.
+  ReleaseHeldLocks();
   ui::CDocument::OnCloseDocument();
+}
+
+void CJ6360Doc::ReleaseHeldLocks() {
+  if (rlockJucId_ == 0 && rlockNDfId_ == 0 && rlockNDfId2_ == 0 && shipmentLockId_ == 0 &&
+      takeOverLockId_ == 0)
+    return;
+  if (!UnlockRecords())
+    ShowMessage(353, ui::MB_OK);
 }
 
 void CJ6360Doc::WaitRegistThread() {
@@ -181,6 +201,7 @@ void CJ6360Doc::PresetTaxLines() {
 void CJ6360Doc::ClearSlip() {
   ClearRlockIds();
   statusWords_.fill(0);
+  takeOverTaxDate_ = 0;
   ResetSlipState();
   editState_ = 0;
   editFlag_ = 0;
@@ -410,6 +431,10 @@ RegistItem CJ6360Doc::MakeRegistItem() {
   // The answer goes with this slip only: a later slip's answer must not change it while it
   // waits in the queue, nor does it carry over to a slip registered without the question.
   item.printThisSlip = printThisSlip_.exchange(false);
+  if (auto* view = dynamic_cast<CJ6360View*>(GetFirstView())) {
+    const std::u16string& caller = view->flags().callerId;
+    item.forAnotherScreen = caller == kCheckListProgram || caller == kShipmentProgram;
+  }
   return item;
 }
 
@@ -502,6 +527,14 @@ void CJ6360Doc::RegistFailed(const RegistItem& item, const com::ComError& error)
   WriteFailureLog(item, error);
   // After a failure the release is best effort and silent: the failure was shown.
   ReleaseItemLocks(item);
+  if (!item.forAnotherScreen)
+    return;
+  // The screen that asked for the slip learns that none was registered, and this screen, opened
+  // for that slip alone, closes.
+  PostRegistEvent(0, 0);
+  static const std::u16string kId = kProgramIdWide;
+  if (ui::CView* view = GetFirstView())
+    view->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()), 0);
 }
 
 bool CJ6360Doc::ReleaseItemLocks(const RegistItem& item) {
@@ -658,6 +691,12 @@ void CJ6360Doc::PrintAfterRegist(int32_t id, int16_t formOverride) {
                       static_cast<ui::LPARAM>(formOverride));
 }
 
+void CJ6360Doc::LoadDeliveryNoteSettings() {
+  const nuvclient::DeliveryNoteSettings settings = nuvclient::DeliveryNoteSettings::Load();
+  printAfterRegist_ = settings.issueEachTime == 1;
+  outputKind_ = settings.output;
+}
+
 void CJ6360Doc::PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam) {
   if (ui::CView* view = GetFirstView())
     view->PostMessage(kMsgRegistEvent, wParam, lParam);
@@ -734,12 +773,17 @@ std::string CJ6360Doc::GetUserShortName(const std::string& userId) const {
   return SlipLookups::UserShortName(userId);
 }
 
+ui::HWND CJ6360Doc::OwnerWindow() const {
+  // Once the document closes its boxes have no owner: the view may be gone.
+  if (view_ == nullptr || closing_ || std::ranges::find(GetViews(), view_) == GetViews().end())
+    return {};
+  return view_->GetSafeHwnd();
+}
+
 void CJ6360Doc::ReportComError(const com::ComError& error) const {
   ui::MessageBoxRequest request;
-  // Once the document closes its boxes have no owner: the view may be gone. A failure is shown
-  // even without a view, never dropped.
-  if (view_ != nullptr && !closing_)
-    request.owner = view_->GetSafeHwnd();
+  // A failure is shown even without a view, never dropped.
+  request.owner = OwnerWindow();
   request.text = error.what();
   request.caption = kCaption;
   request.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
@@ -748,8 +792,7 @@ void CJ6360Doc::ReportComError(const com::ComError& error) const {
 
 int32_t CJ6360Doc::ShowText(std::string_view text, uint32_t type) const {
   ui::MessageBoxRequest request;
-  if (view_ != nullptr)
-    request.owner = view_->GetSafeHwnd();
+  request.owner = OwnerWindow();
   request.text = std::string(text);
   request.caption = kCaption;
   request.type = type;
@@ -926,6 +969,7 @@ bool CJ6360Doc::LoadSlip(int32_t oldId, int32_t id) {
     return false;
   }
   statusWords_ = {fetched.rights, fetched.status, fetched.journal};
+  takeOverTaxDate_ = 0;
   CommitSlip(*slip, rows);
   ReadCustomerRs(*customer);
   SaveSlip();
@@ -1016,6 +1060,7 @@ int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
     return 5;
   }
   CommitSlip(*slip, rows);
+  takeOverTaxDate_ = std::max(slip->header.NDfhMotoDenpYmd, 0);
   SaveSlip();
   return 0;
 }
@@ -1062,6 +1107,7 @@ int CJ6360Doc::TakeOverShipment(const ShipmentRequest& request) {
     return 5;
   }
   CommitSlip(*slip, rows);
+  takeOverTaxDate_ = std::max(slip->header.NDfhMotoDenpYmd, 0);
   ReadCustomerRs(*customer);
   SaveSlip();
   return 0;
@@ -1155,15 +1201,22 @@ void CJ6360Doc::ReadDetailRs(ado::Recordset& rows) {
 }
 
 void CJ6360Doc::ReadCustomerRs(const ado::Recordset& rows) {
+  // A second customer leaves nothing of the first behind.
+  customer_ = CustomerBlock{};
   if (rows.RecordCount() == 0)
     return;
-  const auto read = [&](std::string_view name, int16_t& field) {
-    if (rows.FieldIndex(name) >= 0 && !rows.GetValue(name).IsNull())
+  const auto read = [&](std::string_view name, auto& field) {
+    if (rows.FieldIndex(name) < 0 || rows.GetValue(name).IsNull())
+      return;
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, int16_t>)
       field = rows.GetValue(name).ToI2();
+    else
+      field = rows.GetValue(name).ToI4();
   };
   read("NTmsmKan", customer_.NTmsmKan);
   read("NTmsmHasu", customer_.NTmsmHasu);
   read("NTmsmTax", customer_.NTmsmTax);
+  read("NTmsmRealEndDate", customer_.NTmsmRealEndDate);
 }
 
 void CJ6360Doc::SetEditMode() {
@@ -1310,11 +1363,7 @@ int CJ6360Doc::LoadLatestMasters() {
   auto slip = std::make_unique<SalesSlip>();
   SlipLoading::Result rows;
   try {
-    // The server answers each line by its number: lines typed on the form carry none yet, and
-    // unnumbered they would all come back onto the first line.
-    auto sent = std::make_unique<SalesSlip>(*working_);
-    NumberLines(sent.get());
-    FetchedSlip latest = SlipServer::LatestMasters(*sent);
+    FetchedSlip latest = SlipServer::LatestMasters(*working_);
     if (std::string refusal = ReadWholeSlip(*latest.header, *latest.detail, *slip, rows);
         !refusal.empty()) {
       ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
@@ -1631,6 +1680,25 @@ int CJ6360Doc::CheckSlipNumber() {
     ReportComError(error);
     return 0;
   }
+}
+
+int CJ6360Doc::OpenInputConfig() {
+  // The switches of this screen, and one bit per project class in use.
+  int32_t flags = 0x01FFB0F7;
+  for (size_t k = 0; k < projectClasses_.size(); ++k)
+    if (projectClasses_[k].inUse != 0)
+      flags |= 0x10000000 << k;
+  try {
+    com::ComPtr<components::IInputConfig> settings;
+    if (com::FAILED(com::CreateInstance(components::kClsidInputConfig, settings)) || !settings)
+      throw com::ComError(com::E_FAIL);
+    int32_t answer = 0;
+    SlipLookups::Check(settings->ShowDialog(flags, &answer));
+  } catch (const com::ComError& error) {
+    ReportComError(error);
+    return 0;
+  }
+  return 1;
 }
 
 int CJ6360Doc::CheckClosedPeriod(bool stored) {

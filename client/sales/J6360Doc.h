@@ -4,6 +4,7 @@
 // slips are registered in the background. The view reads and writes the slip through it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "client/common/DeliveryNoteSettings.h"
 #include "client/sales/RegistQueue.h"
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipAmounts.h"
@@ -77,6 +79,7 @@ struct CustomerBlock {
   int16_t NTmsmKan = 0;
   int16_t NTmsmHasu = 0;
   int16_t NTmsmTax = 0;
+  int32_t NTmsmRealEndDate = 0;  // the customer's trading limit: the first day it is not valid
 };
 
 class CJ6360Doc : public ui::CDocument {
@@ -129,6 +132,9 @@ class CJ6360Doc : public ui::CDocument {
   int16_t GetRowReducedTaxHan(int n) const { return rowReducedHan_[Index(n)]; }
   int16_t GetRowReducedTaxShi(int n) const { return rowReducedShi_[Index(n)]; }
   CustomerBlock& customer() { return customer_; }
+  // The first day the slip's customer may no longer be traded with (its trading limit), 0 when
+  // none: an arrival date is kept before it.
+  int32_t CustomerLimitDate() const { return std::max(customer_.NTmsmRealEndDate, 0); }
   ProductBlock& product() { return product_; }
 
   // Tax periods: positions 1 to 9 are searched by date.
@@ -179,6 +185,10 @@ class CJ6360Doc : public ui::CDocument {
     std::u16string customerCode;
   };
   int TakeOverShipment(const ShipmentRequest& request);
+  // The date whose consumption-tax rates the taken-over slip's lines carry (the source slip's
+  // date, when the company takes rates at the source's date); 0 when none: a slip not taken
+  // over, or rates of the sales date.
+  int32_t TakeOverTaxDate() const { return takeOverTaxDate_; }
   bool OrderSourceApproved() const { return orderSourceApproved_; }
   bool ShipmentSourceApproved() const { return shipmentSourceApproved_; }
   void ClearSourceApproved() { orderSourceApproved_ = shipmentSourceApproved_ = false; }
@@ -215,6 +225,9 @@ class CJ6360Doc : public ui::CDocument {
   // 1 when the typed slip number of the working slip is free on the server, 0 when it is taken
   // or after a reported failure.
   int CheckSlipNumber();
+  // The clerk's input settings dialog, offering this screen's switches and those of the project
+  // classes in use: 1 once it was shown (whatever the answer), 0 after a reported failure.
+  int OpenInputConfig();
   // Registering or deleting a slip in a closed period (stock carried over, billing closed) asks
   // the clerk first: 1 to go on, 0 when the answer was no. `stored`: the slip as loaded counts.
   int CheckClosedPeriod(bool stored);
@@ -350,6 +363,12 @@ class CJ6360Doc : public ui::CDocument {
   // the clerk's answer to print this stored slip when it is registered again.
   void SetPrintAfterRegist(bool on) { printAfterRegist_ = on; }
   bool PrintAfterRegistOn() const { return printAfterRegist_; }
+  // The area's delivery-note keys the document keeps: a note after each registration
+  // ("n_tsudo" 1) and the output kind of the prints ("n_output": 3 print, 15 custom output).
+  // Read when the form starts and again after the delivery-note settings dialog, not at each
+  // print: the screen prints as it was set, whatever another screen wrote since.
+  void LoadDeliveryNoteSettings();
+  int32_t OutputKind() const { return outputKind_; }
   void SetPrintThisSlip(bool on) { printThisSlip_ = on; }
   // Starts the registration worker: each queued slip goes to the front, its number to the view.
   void StartRegistWorker();
@@ -434,6 +453,11 @@ class CJ6360Doc : public ui::CDocument {
 
  private:
   static size_t Index(int n);
+  // The view's window while it stands and the document is not closing; no owner otherwise.
+  ui::HWND OwnerWindow() const;
+  // The record locks and the source locks the slip on the screen still holds, given up when the
+  // document closes (message 353 when one cannot be).
+  void ReleaseHeldLocks();
   bool MoveSlip(bool previous, bool fromCurrent, int* messageId);
   int32_t NeighbourOldId(bool previous, bool fromCurrent);
   bool LockOrRefuse();
@@ -517,8 +541,10 @@ class CJ6360Doc : public ui::CDocument {
   bool approveRequest_ = false;
   int32_t drawnNumber_ = 0;
   int32_t takeOverLockId_ = 0;
+  int32_t takeOverTaxDate_ = 0;
   std::atomic<int32_t> lastRegisteredId_ = 0;
   std::atomic<bool> printAfterRegist_ = false;
+  int32_t outputKind_ = nuvclient::DeliveryNoteSettings::kPrint;
   std::atomic<bool> printThisSlip_ = false;
   RegistQueue queue_;
 };

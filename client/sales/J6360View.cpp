@@ -21,6 +21,7 @@
 #include "client/sales/CompanyDateBounds.h"
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/CustomerEntry.h"
+#include "client/sales/DefaultSlipDate.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFrame.h"
@@ -52,6 +53,7 @@
 #include "client/sales/SlipPrint.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/StickyNoteTips.h"
+#include "client/sales/TaxBoxEntry.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -65,6 +67,8 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/controls/ButtonControl.h"
+#include "platform/ui/controls/DateControl.h"
+#include "platform/ui/controls/EditControl.h"
 #include "platform/ui/controls/GridControl.h"
 #include "platform/ui/controls/MakerControls.h"
 
@@ -298,6 +302,7 @@ void CJ6360View::OnInitialUpdate() {
   LayoutForm();
   if (commands_)
     commands_->PlaceStamp();
+  ShowStartDates();
   FillTaxRateBox();
   ApplyCaptionColors();
   FormFrame::ShowButtonIcons(*this);
@@ -313,6 +318,24 @@ void CJ6360View::OnInitialUpdate() {
   if (CJ6360Doc* doc = GetDocument())
     doc->SaveSlip();
   PostMessage(kMsgStartPosition);
+}
+
+// The clerk's input settings dialog; once it ran, the form reads the switches again.
+void CJ6360View::OnInputSettings() {
+  CJ6360Doc* doc = GetDocument();
+  if (doc == nullptr || doc->OpenInputConfig() != 1)
+    return;
+  flags_.inputSwitches.Read();
+  if (commands_)
+    commands_->ReadInputSettings();
+}
+
+// A new slip starts on the newest slip's date, within the company's data period.
+void CJ6360View::ShowStartDates() {
+  if (!headerState_ || !commands_)
+    return;
+  commands_->defaultDate = InitDefaultDate(headerState_->bounds);
+  ShowDefaultDates(commands_->defaultDate);
 }
 
 void CJ6360View::MeasureFont() {
@@ -562,6 +585,8 @@ constexpr ui::UINT kMsgReturnToCell = 1175;
 constexpr ui::UINT kMsgHeaderRightClick = 2030;
 // Posted when a date control, the tax-rate box or the bottom editor takes the focus.
 constexpr ui::UINT kMsgRecheckItem = 1174;
+// Posted by the cell moves: the input goes back from the grid to the header's last item.
+constexpr ui::UINT kMsgBackToHeader = 1198;
 constexpr int32_t kTaxBox = 19108;
 constexpr int32_t kArrivalCheck = 19105;
 constexpr int32_t kReferenceButtons[] = {19014, 19028, 19032, 19035, 19036, 19039, 19052};
@@ -606,6 +631,7 @@ void CJ6360View::RegisterCommands() {
       grid->SelectRange(-1, -1, -1, -1);
   });
   OnCommand(kCmdStickyNote, [this] { flags_.fusenMode = !flags_.fusenMode; });
+  OnCommand(kCmdInputSettings, &CJ6360View::OnInputSettings);
   OnCommand(kCmdPrevPrices, &CJ6360View::OnPrevPrices);
   for (const ui::UINT id : RowToolCommands::Commands())
     OnCommand(id, [this, id] {
@@ -628,21 +654,7 @@ void CJ6360View::RegisterCommands() {
             [this](ui::WPARAM w, ui::LPARAM l) { return linked_->OnTakeOverRequest(w, l); });
   OnMessage(components::kMsgPendingSlipChosen,
             [this](ui::WPARAM w, ui::LPARAM l) { return linked_->OnSlipChosen(w, l); });
-  OnCommand(kCmdReference, [this] {
-    if (flags_.formLocked)
-      return;
-    const int32_t item = order_.curItem;
-    if (item >= 5 && item <= 7) {
-      linked_->OpenList(item == 5 ? 90 : item == 6 ? 80 : 25);
-      return;
-    }
-    if (const ReferenceWindows::HeaderTarget* target = ReferenceWindows::TargetOfItem(item)) {
-      OpenReferenceFromButton(target->button);
-      return;
-    }
-    if (item > 16)
-      OpenReferenceOfCurrentCell();
-  });
+  OnCommand(kCmdReference, &CJ6360View::OnReferenceCommand);
   OnMessage(kMsgHostNotice, [](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{0}; });
   OnMessage(kMsgHostValue, [this](ui::WPARAM w, ui::LPARAM) {
     flags_.hostValue = static_cast<int32_t>(w);
@@ -661,6 +673,20 @@ void CJ6360View::RegisterCommands() {
   OnMessage(components::kMsgReferenceClosed, &CJ6360View::OnRefocusCell);
   OnMessage(components::kMsgReferenceChosen, &CJ6360View::OnReferenceChosen);
   OnMessage(kMsgRegistEvent, &CJ6360View::OnRegistNotify);
+  RegisterHeaderMessages();
+  OnMessage(kMsgHeaderRightClick, [this](ui::WPARAM, ui::LPARAM) {
+    ShowContextMenu();
+    return ui::LRESULT{0};
+  });
+  OnMessage(ui::WM_CONTEXTMENU, [this](ui::WPARAM, ui::LPARAM) {
+    ShowContextMenu();
+    return ui::LRESULT{0};
+  });
+}
+
+// The header's own messages: the navigation keys its editors and date controls report, the
+// recheck of the item left, and a click on a field.
+void CJ6360View::RegisterHeaderMessages() {
   OnMessage(ui::NUVM_KEYNAVIGATE, [this](ui::WPARAM w, ui::LPARAM l) {
     if (!headerNav_)
       return ui::LRESULT{0};
@@ -671,26 +697,27 @@ void CJ6360View::RegisterCommands() {
     return ui::LRESULT{
         headerNav_->OnNavigateKey(ui::HwndFromParam(w), ui::HIWORD(bits), ui::LOWORD(bits) != 0)};
   });
+  OnMessage(kMsgBackToHeader, [this](ui::WPARAM, ui::LPARAM) {
+    if (headerNav_ && order_.curItem == kItemFirstGrid)
+      headerNav_->MoveHeaderItem(-1);
+    return ui::LRESULT{0};
+  });
   OnMessage(kMsgRecheckItem, [this](ui::WPARAM, ui::LPARAM) {
     if (headerNav_)
       headerNav_->OnRecheckItem();
     return ui::LRESULT{0};
   });
   OnMessage(nuvclient::NUVM_FIELDCLICK, [this](ui::WPARAM w, ui::LPARAM) {
+    // A slip the clerk may not change takes no field click.
+    const j6360::CommandState state = CommandStateNow();
+    if (flags_.formLocked || state.editState > 1 || state.approved)
+      return ui::LRESULT{0};
     ui::CWnd* field = ui::CWnd::FromHandle(ui::HwndFromParam(w));
     const int32_t id = field != nullptr ? field->GetDlgCtrlID() : 0;
     if (linked_ && (id == 19092 || id == 19093 || id == 19252))
       linked_->OnNumberFieldClick(id);
     else if (headerNav_ && field != nullptr)
       headerNav_->ClickField(id);
-    return ui::LRESULT{0};
-  });
-  OnMessage(kMsgHeaderRightClick, [this](ui::WPARAM, ui::LPARAM) {
-    ShowContextMenu();
-    return ui::LRESULT{0};
-  });
-  OnMessage(ui::WM_CONTEXTMENU, [this](ui::WPARAM, ui::LPARAM) {
-    ShowContextMenu();
     return ui::LRESULT{0};
   });
 }
@@ -753,13 +780,36 @@ void CJ6360View::RegisterEvents() {
           ShowContextMenu();
         return true;
       });
+  RegisterFocusEvents();
+}
+
+// The controls that take the input outside the floating editors and the grid: the three date
+// controls, the tax-rate box and the tax editor.
+void CJ6360View::RegisterFocusEvents() {
+  for (const auto& [id, item] : {std::pair{19007, kItemSalesDate}, {19009, kItemBillingDate}})
+    OnEventDo<ui::DateEvents::FocusGained>(id, [this, item = item] {
+      if (headerNav_)
+        headerNav_->OnDateFocus(item);
+    });
+  OnEventDo<ui::DateEvents::FocusGained>(19013, [this] {
+    if (arrivalDate_)
+      arrivalDate_->OnArrivalDateFocus();
+  });
   OnControl(ui::CBN_SELCHANGE, kTaxBox, [this] {
-    CJ6360Doc* doc = GetDocument();
-    auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox));
-    if (doc == nullptr || box == nullptr || !totals_)
-      return;
-    if (ui::CWnd* editor = GetDlgItem(19080))
-      editor->SetWindowText(totals_->EntryTaxText(box->GetCurSel()));
+    if (taxBox_)
+      taxBox_->OnSelChange();
+  });
+  OnControl(ui::CBN_SETFOCUS, kTaxBox, [this] {
+    if (taxBox_)
+      taxBox_->OnBoxFocus();
+  });
+  OnEventDo<ui::EditEvents::FocusGained>(19080, [this] {
+    if (taxBox_)
+      taxBox_->OnEditorFocus();
+  });
+  OnEventDo<ui::EditEvents::FocusLost>(19080, [this] {
+    if (taxBox_)
+      taxBox_->OnEditorCommit();
   });
 }
 
@@ -768,9 +818,11 @@ void CJ6360View::MakeEntryHelpers() {
   nuvclient::CNuvTbl2* grid = detailGrid();
   if (doc == nullptr || grid == nullptr)
     return;
+  flags_.inputSwitches.Read();
   cells_ = std::make_unique<GridRowCells>(*grid);
   arithmetic_ = std::make_unique<LineArithmetic>(*doc, *cells_);
   totals_ = std::make_unique<SlipTotals>(*doc);
+  taxBox_ = std::make_unique<TaxBoxEntry>(*this, *totals_);
   references_ = &doc->references();
   taxCode_ = std::make_unique<LineTaxCode>(
       *doc, *grid, [this](std::string_view code) -> std::optional<LineTaxCode::MasterRecord> {
@@ -807,8 +859,24 @@ void CJ6360View::MakeEntryHelpers() {
   if (doc->UserAuthorityArari() != 1)
     rows_->HideCostColumns();
   MakeLineEntry();
-  inputItems_->LoadInputItems();
   MakeHeaderEntry();
+  inputItems_->apply = [this](const HeaderInputItems& items, const InputChoices& choices) {
+    ApplyInputChoices(items, choices);
+  };
+  inputItems_->LoadInputItems();
+}
+
+void CJ6360View::ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices) {
+  HeaderState& s = *headerState_;
+  s.items = items;
+  s.defaultDenku = choices.defaultDenku;
+  s.employeeChoice = choices.employeeChoice;
+  s.departmentChoice = choices.departmentChoice;
+  s.numberOptional = choices.numberOptional;
+  entry_->optName = choices.optName;
+  entry_->optTanka = choices.optTanka;
+  entry_->optGenka = choices.optGenka;
+  entry_->suppressArrivalMark = !choices.arrivalMarkMade;
 }
 
 void CJ6360View::MakeHeaderEntry() {
@@ -826,7 +894,6 @@ void CJ6360View::MakeHeaderEntry() {
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, *headerState_, *headerNav_);
   headerRefs_ = std::make_unique<HeaderReferences>(*headerState_, *headerNav_, *customerEntry_,
                                                    *headerChecks_);
-  headerNav_->ReadReferenceSwitches();
   if (commands_) {
     headerState_->refreshForSalesDate = [this] { return commands_->RefreshForSalesDate(); };
     headerState_->applyCodeFormats = [this] { ApplyCodeFormats(); };
@@ -837,12 +904,16 @@ void CJ6360View::MakeHeaderEntry() {
     };
     commands_->enterItem = [this] { headerNav_->EnterHeaderField(); };
   }
-  if (linked_)
+  if (linked_) {
     headerState_->checkLinkedNumber = [this](int16_t kind) {
       return linked_->CheckLinkedNumber(kind);
     };
+    headerState_->openSlipList = [this](int16_t kind) { linked_->OpenList(kind); };
+  }
   headerState_->project2Used = doc->projectClasses()[1].inUse != 0;
   headerState_->project3Used = doc->projectClasses()[2].inUse != 0;
+  headerState_->project2Kept = doc->ProjectKeptInHeader(2);
+  headerState_->project3Kept = doc->ProjectKeptInHeader(3);
   try {
     if (doc->LatestTermEndDate() == 0)
       doc->LoadLatestCompanyTerm();
@@ -875,6 +946,11 @@ void CJ6360View::MakeHeaderDates() {
       numberProposal_->ProposeSlipNumber();
   };
   OnCommand(kArrivalCheck, [this] { arrivalDate_->OnArrivalCheck(); });
+  // The document asks for the screen to be closed (a slip made for another screen failed).
+  OnMessage(ui::kMsgMayClose, [this](ui::WPARAM, ui::LPARAM) {
+    OnClose();
+    return ui::LRESULT{0};
+  });
   OnMessage(kMsgStartPosition, [this](ui::WPARAM, ui::LPARAM) {
     headerArrangement_->OnStartPosition();
     return ui::LRESULT{0};
@@ -921,15 +997,16 @@ void CJ6360View::MakeLineEntry() {
     auto* box = dynamic_cast<ui::CButton*>(GetDlgItem(kArrivalCheck));
     return box != nullptr && box->GetCheck() == ui::BST_CHECKED;
   };
-  commit_ = std::make_unique<CellCommit>(
-      CellCommit::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_, *taxCode_, order_});
-  commit_->showTotals = [this] { ShowTotals(); };
-  formulas_ = std::make_unique<FormulaRows>(
-      FormulaRows::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_});
-  formulas_->showRows = [this](int32_t row) { ShowRows(row); };
   masterCodes_ = std::make_unique<MasterCodes>(
       MasterCodes::Parts{*doc, *grid, *arithmetic_, *references_, editors_->formats});
   masterCodes_->salesDate = [this] { return SalesDate(); };
+  commit_ = std::make_unique<CellCommit>(CellCommit::Parts{
+      *doc, *grid, *cells_, *arithmetic_, *entry_, *taxCode_, order_, *masterCodes_});
+  commit_->showTotals = [this] { ShowTotals(); };
+  commit_->showRowProfit = [this](int32_t row) { rows_->ShowRowProfit(row); };
+  formulas_ = std::make_unique<FormulaRows>(
+      FormulaRows::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_});
+  formulas_->showRows = [this](int32_t row) { ShowRows(row); };
   MakeCellMoves();
   commit_->showRowCount = [this] {
     if (CJ6360Doc* d = GetDocument())
@@ -966,6 +1043,18 @@ void CJ6360View::MakeCellMoves() {
     pendingMove_ = {key, row};
     pendingFrom_ = CurrentCellOf(detailGrid());
     PostMessage(kMsgMoveToCell);
+  };
+  moves_->backToHeader = [this] { PostMessage(kMsgBackToHeader); };
+  moves_->leaveHeader = [this] {
+    // Only a header item has an editor to commit and a check to pass.
+    const int32_t item = order_.curItem;
+    if ((item >= kItemFirstGrid && item != kItemArrivalDate) || !headerNav_)
+      return true;
+    editors_->CommitHeaderEditor(item);
+    headerNav_->ShowHiddenField();
+    if ((item < kItemEstimate || item == kItemArrivalDate) && !headerNav_->CheckHeaderBeforeGrid())
+      return false;
+    return headerNav_->CheckLeftItem(item) == 1;
   };
   moves_->takeForgetColumn = [this] {
     const bool forget = commit_ && commit_->forgetColumn;
@@ -1009,16 +1098,22 @@ void CJ6360View::SelectGridLayout(int16_t lines, bool wide) {
   grid->put_TopRow(top);
   for (int32_t r = 0; r < CJ6360Doc::kLines; ++r)
     grid->SetCellValue(0, "GYONO", r, com::Variant(std::to_string(r + 1)));
+  ApplyCodeFormats();
   if (doc->UserAuthorityArari() != 1)
     rows_->HideCostColumns();
+  // The header shown again with the slip's customer; the arrival date is not the layout's and
+  // keeps what the form shows.
+  if (doc->working().header.NDfhLink1OldID != 0 && headerNav_)
+    headerNav_->ShowHeader();
   if (rows_->customerSet)
     ShowRows(-1);
-  if (doc->usedRows() != 0)
+  if (doc->usedRows() != 0) {
     ShowTotals();
+    SetDlgItemText(19065, std::to_string(doc->usedRows()));
+  }
   for (const int32_t id : {19177, 19178})
     if (auto* side = dynamic_cast<nuvclient::CNuvTbl2*>(GetDlgItem(id)))
       side->Redraw();
-  ApplyCodeFormats();
 }
 
 void CJ6360View::ApplyCodeFormats() {
@@ -1039,6 +1134,18 @@ void CJ6360View::ShowDefaultDates(int32_t date) {
   doc->SelectTaxPeriod(date);
   if (auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox)))
     box->SetCurSel(doc->taxPeriodIndex());
+}
+
+void CJ6360View::SelectTaxRateByDate() {
+  CJ6360Doc* doc = GetDocument();
+  auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(kTaxBox));
+  if (doc == nullptr || box == nullptr || doc->TakeOverTaxDate() <= 0)
+    return;
+  doc->SelectTaxPeriod(doc->TakeOverTaxDate());
+  box->SetCurSel(doc->taxPeriodIndex());
+  if (ui::CWnd* editor = GetDlgItem(19080); editor != nullptr && totals_)
+    editor->SetWindowText(totals_->EntryTaxText(box->GetCurSel()));
+  ShowTotals();
 }
 
 void CJ6360View::SetAmountRounding(int16_t code) {
@@ -1190,6 +1297,24 @@ void CJ6360View::OnPrevPrices() {
   dialog.DoModal();
 }
 
+// The reference command opens the window of the current item: a linked number's slip list, a
+// header field's master, or the reference of the current grid cell.
+void CJ6360View::OnReferenceCommand() {
+  if (flags_.formLocked)
+    return;
+  const int32_t item = order_.curItem;
+  if (item >= 5 && item <= 7) {
+    linked_->OpenList(item == 5 ? 90 : item == 6 ? 80 : 25);
+    return;
+  }
+  if (const ReferenceWindows::HeaderTarget* target = ReferenceWindows::TargetOfItem(item)) {
+    OpenReferenceFromButton(target->button);
+    return;
+  }
+  if (item > 16)
+    OpenReferenceOfCurrentCell();
+}
+
 bool CJ6360View::OpenReferenceFromButton(int32_t buttonId) {
   ui::CWnd* button = GetDlgItem(buttonId);
   if (!references_ || button == nullptr)
@@ -1307,18 +1432,7 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   const com::Currency before = VariantNumber(old), now = VariantNumber(typed);
   if (key == "SURYO" && GetDocument()->GetRowPtr(row)->NDfMkbn == 3)
     discount_->EnterDiscountRate(row, now, before);
-  else if (key == "PROJECT") {
-    if ((!VariantText(typed).empty() || GetDocument()->GetRowPtr(row)->NDfPj1ID != 0) &&
-        !masterCodes_->EnterProjectCode(row, typed, old)) {
-      commitRefused_ = true;
-      PostMessage(kMsgReturnToCell);
-    }
-  } else if (key == "SOUKO") {
-    if (!masterCodes_->EnterWarehouseCode(row, typed, old)) {
-      commitRefused_ = true;
-      PostMessage(kMsgReturnToCell);
-    }
-  } else if (key == "TANKA") {
+  else if (key == "TANKA") {
     AfterLineEntry(arithmetic_->EnterUnitPrice(row, now, before));
     if (!commitRefused_)
       RecalcFormulaRow(key, row, old);
@@ -1328,15 +1442,6 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
     AfterLineEntry(arithmetic_->EnterAmount(row, now, before));
   else if (key == "GENKA")
     AfterLineEntry(arithmetic_->EnterCost(row, now, before));
-  else if (key == "ZEIKUBUN") {
-    const LineTaxCode::Result result =
-        taxCode_->ApplyTaxCode(row, VariantText(typed), VariantText(old));
-    commitRefused_ = result == LineTaxCode::Result::kRefused;
-    if (result == LineTaxCode::Result::kApplied && taxCode_->recalculated) {
-      rows_->ShowRowProfit(row);
-      ShowTotals();
-    }
-  }
 }
 
 void CJ6360View::RecalcFormulaRow(const std::string& key, int32_t row, const com::Variant& old) {
@@ -1381,6 +1486,8 @@ bool CJ6360View::PreTranslateKey(ui::MSG* msg) {
   const int32_t id = target != nullptr ? target->GetDlgCtrlID() : 0;
   if (msg->message == ui::WM_KEYDOWN && id == kTaxBox && target->GetParent() == this) {
     msg->wParam = ui::VK_TAB;
+    if (ui::CFrameWnd* frame = GetTopLevelFrame())
+      frame->SetPaneText(0, "");
   }
   if (msg->message == ui::WM_KEYDOWN && id == kArrivalCheck && target->GetParent() == this) {
     if (msg->wParam == ui::VK_RIGHT || msg->wParam == ui::VK_RETURN)

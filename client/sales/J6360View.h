@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "client/sales/InputOrder.h"
+#include "client/sales/InputSwitches.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
@@ -42,6 +43,8 @@ class HeaderFieldChecks;
 class HeaderNavigation;
 class HeaderReferences;
 struct HeaderState;
+struct HeaderInputItems;
+struct InputChoices;
 class GridRowCells;
 class HeaderEditors;
 class LineEntry;
@@ -58,6 +61,7 @@ class HeaderDateChecks;
 class SlipNumberProposal;
 class HeaderArrangement;
 class StickyNoteTips;
+class TaxBoxEntry;
 
 // The state of the form the commands and the input read.
 struct FormFlags {
@@ -67,6 +71,8 @@ struct FormFlags {
   bool fromShipment = false;
   bool fusenMode = false;
   int32_t hostValue = 0;
+  // The clerk's "…_inp" switches (m_inpConfig).
+  InputSwitches inputSwitches;
   bool rightApproveSlip = false;
   int16_t approvalSetting = 0;
   uint32_t loadedStateFlags = 0;
@@ -101,6 +107,9 @@ class CJ6360View : public ui::CFormView {
   // The document's rows into the grid (-1: all) and the totals below it.
   void ShowRows(int32_t row);
   void ShowTotals();
+  // After a take-over: the tax period of the date the taken-over slip's rates were taken at,
+  // when it brought one, chosen in the tax-rate box with its tax, and the totals shown again.
+  void SelectTaxRateByDate();
   // A value typed into detail cell `key` of `row`, with the value it had; `editKey` is the key
   // that ended the edit (0 for a program's commit).
   void OnDetailCellChanged(const std::string& key, int32_t row, const com::Variant& old,
@@ -176,11 +185,15 @@ class CJ6360View : public ui::CFormView {
   void LoadDocumentLists();
   void LoadUserRights();
   void FillTaxRateBox();
+  void ShowStartDates();
+  void OnInputSettings();
   ui::LRESULT OnPreferredSize(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegisteredNumber(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);
   void RegisterCommands();
   void RegisterEvents();
+  void RegisterFocusEvents();
+  void RegisterHeaderMessages();
   void RegisterSlipCommands();
   void RegisterPrintCommands();
   void OnDeliveryNoteSettings();
@@ -189,10 +202,13 @@ class CJ6360View : public ui::CFormView {
   void MakeHeaderDates();
   void MakeLineEntry();
   void MakeCellMoves();
+  // The input-item settings taken by the header entry and the line entry.
+  void ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices);
   bool ProjectOneInUse();
   void OnClose();
   void OnPrevPrices();
   void ShowContextMenu();
+  void OnReferenceCommand();
   bool OpenReferenceFromButton(int32_t buttonId);
   void OpenReferenceOfCurrentCell();
   ui::LRESULT OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam);
@@ -232,6 +248,7 @@ class CJ6360View : public ui::CFormView {
   std::optional<std::pair<std::string, int32_t>> pendingMove_;
   std::pair<std::string, int32_t> pendingFrom_;
   std::unique_ptr<SlipTotals> totals_;
+  std::unique_ptr<TaxBoxEntry> taxBox_;
   std::unique_ptr<LineTaxCode> taxCode_;
   std::unique_ptr<RowDisplay> rows_;
   // The document's master objects (the document makes them at start and for the refresh).

@@ -301,6 +301,7 @@ void LinkedSlips::ShowSlipAgain() {
                                                   : header.NDfhNSykhDenno;
     view_.SetDlgItemText(link.field, number != 0 ? std::to_string(number) : std::string());
   }
+  view_.SelectTaxRateByDate();
 }
 
 int LinkedSlips::AfterTakeOver(const Link& link) {

@@ -32,6 +32,9 @@ struct RegistItem {
   bool keepsDrawnNumber = false;
   // The clerk's answer to print this stored slip once registered, taken when it was queued.
   bool printThisSlip = false;
+  // The screen was opened to make this slip for another screen (the checklist or the shipment
+  // screen): a failure tells that screen so and closes this one.
+  bool forAnotherScreen = false;
   // The product codes each line kept when the slip was queued: the worker's failure log reads
   // these, never the document's, which the clerk is already changing.
   std::vector<RowCodes> rowCodes;

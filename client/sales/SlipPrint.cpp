@@ -56,7 +56,15 @@ SlipPrint::~SlipPrint() {
 void SlipPrint::ReloadSettings() {
   settings_ = DeliveryNoteSettings::Load();
   if (CJ6360Doc* doc = view_.GetDocument())
-    doc->SetPrintAfterRegist(settings_.issueEachTime == 1);
+    doc->LoadDeliveryNoteSettings();
+}
+
+// The form keys as the area's file holds them now, with the output kind the document keeps.
+DeliveryNoteSettings SlipPrint::CurrentSettings() const {
+  DeliveryNoteSettings settings = DeliveryNoteSettings::Load();
+  if (const CJ6360Doc* doc = view_.GetDocument())
+    settings.output = doc->OutputKind();
+  return settings;
 }
 
 int32_t SlipPrint::PrintCommandKind(int32_t setting) {
@@ -171,14 +179,15 @@ SlipPrint::Conditions SlipPrint::BuildPrintConditions(const DeliveryNoteSettings
 void SlipPrint::OnFilePrint() {
   if (running_)
     return;
-  RunPrint(PrintCommandKind(settings_.output), kSlipMode);
+  const CJ6360Doc* doc = view_.GetDocument();
+  RunPrint(PrintCommandKind(doc != nullptr ? doc->OutputKind() : settings_.output), kSlipMode);
 }
 
 int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
   CJ6360Doc* doc = view_.GetDocument();
   if (running_ || doc == nullptr)
     return 0;
-  settings_ = DeliveryNoteSettings::Load();
+  settings_ = CurrentSettings();
   const int32_t runKind = RunKind(settings_.output, kind);
   const SalesSlipHeader& header = doc->working().header;
   const Slip slip{header.NDfhID, header.NDfhNTmsmNYosi, -1};
@@ -308,7 +317,7 @@ void SlipPrint::EndPreview() {
 }
 
 void SlipPrint::PrintRegistered(int32_t id, int16_t formOverride) {
-  const DeliveryNoteSettings settings = DeliveryNoteSettings::Load();
+  const DeliveryNoteSettings settings = CurrentSettings();
   if (id < 1)
     return;
   const Slip slip{id, formOverride, formOverride};

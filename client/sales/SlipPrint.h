@@ -89,8 +89,9 @@ class SlipPrint {
   // closes itself once the running print let go).
   int32_t OnCloseRequest();
 
-  // Re-reads the settings (after the settings dialog) and tells the document whether to print
-  // after each registration.
+  // Re-reads the settings (at start and after the settings dialog), the document its
+  // delivery-note keys with them; each print reads the form keys again and takes the output
+  // kind the document keeps.
   void ReloadSettings();
   bool Running() const { return running_; }
   nuvclient::CNuvoHSijiIo& conditionStore() { return *store_; }
@@ -100,6 +101,7 @@ class SlipPrint {
   bool RunOn(components::IPrintSetup& engine, components::INUVOOutputImage& image, int32_t mode,
              ado::Recordset* conditions, int32_t formId);
   void ReportFailure(const com::ComError& error) const;
+  nuvclient::DeliveryNoteSettings CurrentSettings() const;
 
   CJ6360View& view_;
   nuvclient::DeliveryNoteSettings settings_;

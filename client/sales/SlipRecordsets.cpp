@@ -60,7 +60,7 @@ ado::RecordsetPtr SlipRecordsets::EmptyHeader() {
 }
 
 ado::RecordsetPtr SlipRecordsets::EmptyDetail() {
-  return database::SchemaCatalogue::Instance().EmptyRecordset("NDf");
+  return database::SchemaCatalogue::Instance().EmptyRecordset("NDfID");
 }
 
 void SlipRecordsets::WriteHeaderRs(ado::Recordset& rows, const SalesSlipHeader& header) {
@@ -157,6 +157,34 @@ void SlipRecordsets::WriteTaxLineRs(ado::Recordset& rows, const SalesSlip& slip,
       continue;
     AppendLine(rows, line);
     SetColumn(rows, "NDfProgramClass", com::Variant(kProgramId));
+    rows.Update();
+  }
+}
+
+void SlipRecordsets::WriteCurrentDetailRs(ado::Recordset& rows, const SalesSlip& slip, int first,
+                                          int end) {
+  for (int n = std::max(first, 0); n < end && n < SalesSlip::kLines; ++n) {
+    const SalesSlipLine& line = slip.lines[n];
+    if (line.NDfNSmsmOldID == 0)
+      continue;
+    AppendLine(rows, line);
+    SetColumn(rows, "NDfEda", com::Variant(int32_t{n}));
+    SetColumn(rows, "NDfProgramClass", com::Variant(kProgramId));
+    rows.Update();
+  }
+}
+
+void SlipRecordsets::WriteCurrentTaxLineRs(ado::Recordset& rows, const SalesSlip& slip, int first,
+                                           int end) {
+  constexpr int32_t kFirstTaxEda = 10001;
+  for (int k = std::max(first, 0); k < end && k < SalesSlip::kTaxLines; ++k) {
+    const SalesSlipLine& line = slip.taxLines[k];
+    if (IsZero(line.NDfTaxRate))
+      continue;
+    AppendLine(rows, line);
+    SetColumn(rows, "NDfEda", com::Variant(kFirstTaxEda + k));
+    SetColumn(rows, "NDfProgramClass", com::Variant(kProgramId));
+    SetColumn(rows, "NDfTaxRateShi", com::Variant(Currency()));
     rows.Update();
   }
 }

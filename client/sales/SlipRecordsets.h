@@ -31,6 +31,13 @@ class SlipRecordsets {
   // Appends a row for each tax line first <= k < end with a rate and a tax amount, as this
   // screen's line.
   static void WriteTaxLineRs(ado::Recordset& rows, const SalesSlip& slip, int first, int end);
+  // The slip as it stands on the form, for the refresh from the latest masters: every line
+  // first <= n < end with a product, numbered by its index and sent with its instruction as it
+  // is; then every tax line with a rate, numbered from 10001, so that the answer's rows come
+  // back into the lines they were sent from.
+  static void WriteCurrentDetailRs(ado::Recordset& rows, const SalesSlip& slip, int first, int end);
+  static void WriteCurrentTaxLineRs(ado::Recordset& rows, const SalesSlip& slip, int first,
+                                    int end);
 
   // An empty recordset of the search condition layout and its one row: the starting slip
   // always, every other condition only when it is set.

@@ -200,6 +200,17 @@ int32_t SlipReferences::OpenGridRef(int32_t curItem, std::string_view key, ui::H
   }
 }
 
+bool SlipReferences::DepartmentExists(std::string_view code, int32_t date) {
+  try {
+    com::Variant record;
+    return Master(kMasterDepartment)
+        .GetMaster(kByCode, com::Variant(std::string(code)), date, &record);
+  } catch (const com::ComError& error) {
+    doc_.ReportComError(error);
+    return false;
+  }
+}
+
 std::string SlipReferences::ChosenCode(ado::Recordset& record) const {
   const int32_t field = record.FieldIndex(CodeColumn(lastKind_));
   if (field < 0 || record.IsEOF())

@@ -52,6 +52,9 @@ class SlipReferences {
   // The same for the grid cell of item `curItem` on line `row`.
   int32_t OpenGridRef(int32_t curItem, std::string_view key, ui::HWND owner, ui::HWND target,
                       int32_t date, std::string_view text, int32_t row = -1);
+  // Whether a department of `code` exists at `date` in the document's department master; a
+  // failure to ask is reported and counts as none.
+  bool DepartmentExists(std::string_view code, int32_t date);
   // The code of the chosen record of the master opened last.
   std::string ChosenCode(ado::Recordset& record) const;
   // The master object of `kind` (made on first use).

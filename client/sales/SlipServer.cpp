@@ -50,13 +50,19 @@ int32_t SlipServer::LastOldId() {
   return oldId;
 }
 
+int32_t SlipServer::LastSlipDate() {
+  int32_t date = -1;
+  SlipLookups::Check(CreateFront()->GetNDfhLastYmd(kSalesDataKind, &date));
+  return date;
+}
+
 FetchedSlip SlipServer::LatestMasters(const SalesSlip& slip) {
   ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
   // The refresh reads the lines in the layout the server answers lines in.
   ado::RecordsetPtr detail = database::SchemaCatalogue::Instance().EmptyRecordset("NDfID");
   SlipRecordsets::WriteHeaderRs(*header, slip.header);
-  SlipRecordsets::WriteDetailRs(*detail, slip, 0, SalesSlip::kLines);
-  SlipRecordsets::WriteTaxLineRs(*detail, slip, 0, SalesSlip::kTaxLines);
+  SlipRecordsets::WriteCurrentDetailRs(*detail, slip, 0, SalesSlip::kLines);
+  SlipRecordsets::WriteCurrentTaxLineRs(*detail, slip, 0, SalesSlip::kTaxLines);
   com::Variant latestHeader, latestDetail;
   SlipLookups::Check(
       CreateFront()->GetLatestNDfMst(header.get(), detail.get(), &latestHeader, &latestDetail));

@@ -50,6 +50,8 @@ class SlipServer {
   static FetchedSlip Fetch(int32_t oldId, int32_t id);
   // The newest old id of the sales slips, 0 when there is none.
   static int32_t LastOldId();
+  // The sales date of the newest sales slip, -1 when there is none.
+  static int32_t LastSlipDate();
   // The slip sent to the server and answered with today's master values (no lines when the
   // server sends none back).
   static FetchedSlip LatestMasters(const SalesSlip& slip);

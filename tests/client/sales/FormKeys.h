@@ -62,12 +62,16 @@ inline void TypeSlipNumberAndCustomer(j6360::CJ6360View& view) {
   nuvo_test::ProcessEvents();
 }
 
-// Puts the input on cell `key` of `row` of the detail grid, as a click on the cell does.
+// Puts the input on cell `key` of `row` of the detail grid, as a click on the cell does once
+// the header is left: the cell's column becomes the current item.
 inline void EnterGridCell(j6360::CJ6360View& view, const char* key, int32_t row) {
   nuvclient::CNuvTbl2& grid = *view.detailGrid();
   grid.SetFocus();
   nuvo_test::ProcessEvents();
   ASSERT_TRUE(grid.SetCurCell(0, key, row));
+  for (int32_t code = j6360::kItemFirstColumn; code <= j6360::kItemLastColumn; ++code)
+    if (j6360::ColumnKey(code) == key)
+      view.inputOrder().curItem = code;
   view.cellMoves().curColumn = key;
   view.cellMoves().curRow = row;
   nuvo_test::ProcessEvents();

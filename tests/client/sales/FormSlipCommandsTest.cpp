@@ -106,6 +106,8 @@ class FormSlipCommandsTest : public sales_test::SalesFormFixture<> {
     header.NDfhTanOldID = sample::kEmployeeYamada;
     header.NDfhBmnOldID = sample::kDepartmentSales;
     header.NDfhTax = 1;
+    // The input has left the header for the grid.
+    view_->inputOrder().curItem = j6360::kItemFirstGrid;
   }
 
   // A goods line: `quantity` notebooks at `price`, cost `cost`, 10 % outside tax.

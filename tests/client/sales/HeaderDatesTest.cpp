@@ -306,9 +306,10 @@ TEST_F(HeaderDatesTest, DatesOutsideTheCompanysPeriodsAreRefusedWithTheirMessage
   SetDate(kBillingDate, 20190301);
   EXPECT_EQ(view_->headerDates().CheckBillingDate(), 1);
   EXPECT_EQ(Messages(), std::vector<int32_t>{});
-  // Leaving the billing date with Tab checks it: refused, the input stays.
+  // Leaving the billing date with Tab checks it: refused, the input stays. (The input comes to
+  // it from the sales date.)
   view_->GetDlgItem(kBillingDate)->EnableWindow(true);
-  view_->inputOrder().curItem = j6360::kItemBillingDate;
+  view_->inputOrder().curItem = j6360::kItemSalesDate;
   DateControl(kBillingDate)->SetFocusPart(4);
   ProcessEvents();
   Type("20190301");
@@ -322,9 +323,15 @@ TEST_F(HeaderDatesTest, ABadDateLeftByAClickOrAnotherControlBringsTheInputBack) 
   Box()->EnableWindow(true);
   Box()->SetCheck(ui::BST_CHECKED);
   view_->GetDlgItem(kArrivalDate)->EnableWindow(true);
+  // The arrival date put back at the lowest date is checked again as the form gives its control
+  // the focus: that date lies in the closed period (4987), so the day after the closing date
+  // stands.
   const struct {
     int32_t item, control;
-  } cases[] = {{j6360::kItemBillingDate, kBillingDate}, {j6360::kItemArrivalDate, kArrivalDate}};
+    std::vector<int32_t> rechecked;
+    int32_t shown;
+  } cases[] = {{j6360::kItemBillingDate, kBillingDate, {1822}, 20190401},
+               {j6360::kItemArrivalDate, kArrivalDate, {1822, 4987}, 20240201}};
   for (const auto& c : cases) {
     // A click on the contact field while the date is wrong: refused, the input on the date.
     view_->inputOrder().curItem = c.item;
@@ -341,9 +348,9 @@ TEST_F(HeaderDatesTest, ABadDateLeftByAClickOrAnotherControlBringsTheInputBack) 
     SetDate(c.control, 20190301);
     view_->headerNavigation().OnRecheckItem();
     ProcessEvents();
-    EXPECT_EQ(Messages(), std::vector<int32_t>{1822}) << c.item;
+    EXPECT_EQ(Messages(), c.rechecked) << c.item;
     EXPECT_EQ(item(), c.item);
-    EXPECT_EQ(Date(c.control), 20190401) << c.item;
+    EXPECT_EQ(Date(c.control), c.shown) << c.item;
   }
 }
 

@@ -474,12 +474,13 @@ TEST_F(HeaderEntryTest, AClickOnAHeaderFieldEntersItAfterTheChecksOfTheItemLeft)
   EXPECT_EQ(Text(19099), "C001");
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
-  // On an approved slip a click shows no editor: the field stays as it is.
+  // On an approved slip a click is not taken: the field stays as it is and the input where it
+  // was.
   doc_->working().header.NDfhCheckDate = 20240515;
   doc_->working().header.NDfhCheckUserID.AssignUtf8("yamada");
   click(19088);
   EXPECT_TRUE(view_->GetDlgItem(19088)->IsWindowVisible());
-  EXPECT_TRUE(view_->GetDlgItem(19082)->IsWindowVisible());
+  EXPECT_EQ(item(), j6360::kItemEmployee);
 }
 
 TEST_F(HeaderEntryTest, ADestinationRegisteredInTheDialogIsTakenIntoTheSlip) {
@@ -569,7 +570,7 @@ TEST_F(HeaderEntryTest, TheCustomerFieldOpensItsReferenceAtOnceWhenTheClerkAsksF
   // The reference lists customers of kind 0 and 1.
   session().Execute("UPDATE NTmsm SET NTmsmMkbn = 0");
   win::WritePrivateProfileString("NInpConfig", "NTmsm_inp", "1", "NUVO.CFG");
-  nav().ReadReferenceSwitches();
+  view_->flags().inputSwitches.Read();
   view_->inputOrder().prevItem = j6360::kItemSlipNumber;
   Enter(j6360::kItemCustomer);
   QWidget* window = referenceWindow();
@@ -582,7 +583,7 @@ TEST_F(HeaderEntryTest, TheCustomerFieldOpensItsReferenceAtOnceWhenTheClerkAsksF
   EXPECT_EQ(referenceWindow(), nullptr);
   // Without the switch the field opens nothing.
   win::WritePrivateProfileString("NInpConfig", "NTmsm_inp", "0", "NUVO.CFG");
-  nav().ReadReferenceSwitches();
+  view_->flags().inputSwitches.Read();
   view_->inputOrder().prevItem = j6360::kItemSlipNumber;
   Enter(j6360::kItemCustomer);
   EXPECT_EQ(referenceWindow(), nullptr);

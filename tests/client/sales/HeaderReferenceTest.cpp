@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -245,6 +246,22 @@ TEST_F(HeaderReferenceTest, AChosenRecordGoesInAsTypedAndTheInputMovesOn) {
       view_->widget()->grab().save(QString::fromStdString(Picture("j6360-header-references.png"))));
 }
 
+// No customer of the destination kind: the window has nothing to show, says so, and the code
+// editor and the field keep the text the field showed before the button was pressed.
+TEST_F(HeaderReferenceTest, AWindowWithNothingToShowSaysSoAndGivesTheTextBack) {
+  TypeNumberAndCustomer();
+  view_->SetDlgItemText(19086, "");
+  Enter(j6360::kItemDirect);
+  answers.boxes.clear();
+  Click(19052);
+  EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1795}), std::vector<int32_t>{1795});
+  answers.boxes.clear();
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(Text(19097), "");
+  EXPECT_EQ(Text(19086), "");
+  EXPECT_EQ(item(), j6360::kItemDirect);
+}
+
 TEST_F(HeaderReferenceTest, ARefusedChoiceLeavesTheInputOnItsField) {
   TypeNumberAndCustomer();
   const struct {
@@ -388,31 +405,40 @@ TEST_F(HeaderReferenceTest, TheReferenceCommandInACellCommitsTheCellBeforeItsWin
   TypeNumberAndCustomer();
   nuvclient::CNuvTbl2* grid = view_->detailGrid();
   view_->ShowRows(-1);
+  const auto product = [this] { return doc_->GetRowPtr(0)->NDfNSmsmScd.Utf8(); };
+  const auto warehouse = [this] { return doc_->GetRowPtr(0)->NDfNEmsCode.Utf8(); };
+  const auto taxCode = [this] { return doc_->GetRowPtr(0)->NDfTaxCode.Utf8(); };
   const struct {
+    const char* key;
     const char* typed;
-    const char* kept;  // the line's product code after the commit
+    std::function<std::string()> field;
+    std::optional<std::string> kept;  // the line's field after the commit (none: as it was)
     std::vector<int32_t> messages;
-  } cases[] = {{"ZZZ", "", {0}}, {"P006", "P006", {}}};
+  } cases[] = {{"SCODE", "ZZZ", product, "", {0}},
+               {"SCODE", "P006", product, "P006", {}},
+               // A code the master does not know stays out and its cell current for the window.
+               {"SOUKO", "9999", warehouse, std::nullopt, {1756}},
+               {"ZEIKUBUN", "ZZ", taxCode, std::nullopt, {}}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(std::string(c.key) + " " + c.typed);
+    const std::string kept = c.kept.value_or(c.field());
     mainFrame_->widget()->activateWindow();
     grid->SetFocus();
     ProcessEvents();
-    ASSERT_TRUE(grid->SetCurCell(0, "SCODE", 0));
+    ASSERT_TRUE(grid->SetCurCell(0, c.key, 0));
     ProcessEvents();
     nuvo_test::TypeText(QApplication::focusWidget(), c.typed);
     ProcessEvents();
     view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdReference, 0), 0);
     ProcessEvents();
-    EXPECT_EQ(doc_->GetRowPtr(0)->NDfNSmsmScd.Utf8(), c.kept);
-    EXPECT_EQ(answers.boxes.size(), c.messages.size());
+    EXPECT_EQ(c.field(), kept);
+    EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1756}), c.messages);
     answers.boxes.clear();
-    int32_t row = -1;
-    EXPECT_EQ(grid->GetCurCell(&row, nullptr), "SCODE");
-    EXPECT_EQ(row, 0);
+    EXPECT_EQ(sales_test::CurrentCell(*grid), std::string(c.key) + "@0");
+    EXPECT_EQ(sales_test::CellText(*grid, c.key, 0), kept);
     EXPECT_FALSE(view_->arithmetic().returnToCell) << "no return request left behind";
     EXPECT_FALSE(view_->cellCommit().gridRefFlag);
-    EXPECT_NE(ReferenceWindow(), nullptr) << "the product window follows the commit";
+    EXPECT_NE(ReferenceWindow(), nullptr) << "the cell's window follows the commit";
     CloseReference();
   }
 }

@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -37,6 +39,7 @@
 #include "platform/ui/ScreenPrograms.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
+#include "platform/win/Clock.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
@@ -247,6 +250,31 @@ TEST_F(J6360ScreenTest, OpensByProgramIdWithItsMenuFormAndCaptions) {
   EXPECT_GT(std::filesystem::file_size(png), 5000u);
 }
 
+// A new slip starts on the date of the newest slip: the sales, billing and arrival dates show
+// it, and the slip carries it.
+TEST_F(J6360ScreenTest, TheFormOpensOnTheDateOfTheNewestSlip) {
+  j6360::CJ6360View* view = Open();
+  ASSERT_NE(view, nullptr);
+  FillRegistrableSlip(*view->GetDocument(), 2);
+  view->GetDocument()->working().header.NDfhYmd1 = 20240521;
+  view->GetDocument()->QueueWorkingSlip(false);
+  view->GetDocument()->WaitRegistThread();
+  ProcessEvents();
+  view = Open();
+  ASSERT_NE(view, nullptr);
+  for (const int32_t id : {19007, 19009}) {
+    auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view->GetDlgItem(id));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->get_Date(), 20240521) << id;
+  }
+  const j6360::SalesSlipHeader& header = view->GetDocument()->working().header;
+  EXPECT_EQ(header.NDfhYmd1, 20240521);
+  EXPECT_EQ(header.NDfhYmd2, 20240521);
+  EXPECT_EQ(view->GetDocument()->IsModified(), 0);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
 TEST_F(J6360ScreenTest, TheRegisteredNumberIsShownInTheNotice) {
   j6360::CJ6360View* view = Open();
   ASSERT_NE(view, nullptr);
@@ -385,8 +413,9 @@ TEST_F(J6360ScreenTest, TheFormTakesTypingWhileTheWorkerRegistersATwoHundredLine
   // The clerk types a date and ticks the arrival box on the UI thread meanwhile.
   auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view->GetDlgItem(19007));
   ASSERT_NE(date, nullptr);
-  date->widget()->setFocus();
-  QTest::keyClicks(date->widget(), "20240601");
+  date->SetFocusPart(4);
+  ProcessEvents();  // the form takes the date as the current item before the clerk types
+  QTest::keyClicks(QApplication::focusWidget(), "20240601");
   auto* arrival = dynamic_cast<ui::CButton*>(view->GetDlgItem(19105));
   ASSERT_NE(arrival, nullptr);
   QTest::mouseClick(arrival->widget(), Qt::LeftButton);
@@ -412,13 +441,25 @@ TEST_F(J6360ScreenTest, TheFormTakesTypingWhileTheWorkerRegistersATwoHundredLine
             200);
 }
 
+// One line of the failure log: each field closed by its tab, the line by CR LF.
+std::u16string LogLine(const std::vector<std::string>& fields) {
+  std::string line;
+  for (const std::string& field : fields)
+    line += field + "\t";
+  return com::text::ToUtf16(line + "\r\n");
+}
+
 TEST_F(J6360ScreenTest, ASlipTheServerRefusesIsShownOnTheUiThreadAndLogged) {
+  // The log's time stamp is the process clock's, the front's retries pass on it too.
+  win::SetClock(std::make_shared<win::FakeClock>(win::LocalTime{2024, 5, 15, 9, 0, 0, 0}));
+  SetServerDword("TranRetryNum", 1);
   j6360::CJ6360View* view = Open();
   ASSERT_NE(view, nullptr);
   j6360::CJ6360Doc* doc = view->GetDocument();
   const std::filesystem::path logFolder =
       std::filesystem::path(j6360::FailureLogPath()).parent_path();
   std::filesystem::remove_all(logFolder);
+  doc->ClearSlip();
   auto& header = doc->working().header;
   header.NDfhYmd1 = header.NDfhYmd2 = 20240515;
   header.NDfhLink1OldID = 987654;  // no such customer
@@ -440,27 +481,37 @@ TEST_F(J6360ScreenTest, ASlipTheServerRefusesIsShownOnTheUiThreadAndLogged) {
   // The worker shows nothing itself: the box waits for the UI thread.
   EXPECT_TRUE(answers.boxes.empty());
   ProcessEvents();
+  win::SetClock(nullptr);
   ASSERT_EQ(answers.boxes.size(), 1u);
   const std::string shown = answers.boxes[0].text;
+  EXPECT_FALSE(shown.empty());
   EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh").ToI4(), before);
   EXPECT_EQ(LockSlip("PC2", heldSlip), 0);
 
-  // The log is created with its folder, and holds the server's text and the slip.
+  // The log is created with its folder: one byte-order mark, then the entry, UTF-16LE.
+  std::u16string expected = u"\uFEFF[日付時間]\r\n2024/05/15  09:00:00\t\r\n[エラー内容]\r\n" +
+                            com::text::ToUtf16(shown) + u"\r\n[伝票内容]\r\n";
+  expected += LogLine({"J6360", "0", "20240515", "20240515", "4711", "", "",  "", "", "",
+                       "",      "",  "",         "0",        "",     "", "0", "", "", "yamada"});
+  const std::string product = std::to_string(components::sample::kProductNotebook);
+  // The 71 fields of the line: ids, product and kind, amounts (costs shown to yamada), links,
+  // items and projects, the input date as text, times, and the codes the line kept.
+  expected += LogLine({"0", "50", "0", "0",  "0",  "0", product, "N-1", "0", "0", "0",          "0",
+                       "0", "0",  "0", "",   "",   "",  "",      "0",   "",  "0", "0",          "0",
+                       "2", "",   "0", "0",  "0",  "0", "",      "0",   "0", "0", "0",          "0",
+                       "0", "0",  "0", "0",  "0",  "0", "0",     "",    "0", "",  "0",          "0",
+                       "0", "0",  "0", "0",  "0",  "",  "0",     "",    "0", "",  "2024/05/15", "0",
+                       "0", "0",  "0", "-1", "-1", "0", "0",     "0",   "0", "0", "0"});
+  expected += u"\r\n";
   std::ifstream in(j6360::FailureLogPath(), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_GE(bytes.size(), 2u);
-  EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
-  std::u16string text;
-  for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-    text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                  static_cast<unsigned char>(bytes[i + 1]) << 8);
-  EXPECT_NE(
-      text.find(u"[エラー内容]\r\n" + com::text::ToUtf16(shown) + u"\r\n[伝票内容]\r\nJ6360\t"),
-      std::u16string::npos);
-  EXPECT_NE(text.find(u"\t4711\t"), std::u16string::npos);
-  EXPECT_NE(text.find(u"\tN-1\t"), std::u16string::npos);
-  EXPECT_TRUE(text.ends_with(u"\t\r\n\r\n"));
+  std::string expectedBytes;
+  for (const char16_t unit : expected) {
+    expectedBytes += static_cast<char>(unit & 0xFF);
+    expectedBytes += static_cast<char>(unit >> 8);
+  }
+  EXPECT_EQ(bytes, expectedBytes);
 }
 
 TEST_F(J6360ScreenTest, StartUpLoadsTheTaxRatesCompanyDatesAndTheRightsOfTheLoggedInUser) {

@@ -146,6 +146,25 @@ TEST_F(LineCellsTest, AFormulaRowsQuantityFollowsTheItemsTheClerkTypes) {
   mainFrame_->widget()->grab().save(QString::fromStdString(Picture("j6360-formula-line.png")));
 }
 
+// A set's component (a line with a sales expression) keeps its quantity open beside its cases;
+// on another line the cases decide the quantity and the cursor passes over it.
+TEST_F(LineCellsTest, TheQuantityOfASetsComponentStaysOpenBesideItsCases) {
+  Enter("SCODE", 0, "P006");
+  Enter("HAKOSU", 0, "3");
+  Enter("SCODE", 1, "P001");
+  Enter("HAKOSU", 1, "5");
+  ASSERT_EQ(Line(0).NDfHanExphID, 5);
+  ASSERT_EQ(Line(1).NDfHanExphID, 0);
+  ASSERT_EQ(Line(1).NDfHako, 5);
+  ASSERT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
+  for (const int32_t row : {0, 1}) {
+    SCOPED_TRACE(row);
+    sales_test::EnterGridCell(*view_, "TANI", row);
+    sales_test::PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Current() == "SURYO@" + std::to_string(row), row == 0) << Current();
+  }
+}
+
 TEST_F(LineCellsTest, WhatTheExpressionCannotTakeIsPutBackAndTheCursorReturns) {
   Enter("SCODE", 0, "P006");
   Enter("HAKOSU", 0, "3");

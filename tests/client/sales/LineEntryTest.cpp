@@ -61,6 +61,8 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
     header.NDfhInputDate = kDate;
     sales_test::PutCustomerC001(header);
     view_->ShowRows(-1);
+    // The input has left the header for the grid.
+    view_->inputOrder().curItem = j6360::kItemFirstGrid;
   }
 
   // Keys as a keyboard sends them: each goes to the widget that has the focus by then.
@@ -91,8 +93,9 @@ class LineEntryTest : public sales_test::SalesFormFixture<> {
   }
   // The message numbers of the boxes shown, in order (0 for a text of no known number).
   std::vector<int32_t> Messages() const {
-    return sales_test::MessageNumbers(answers.boxes, {1755, 1775, 1800, 1801, 1802, 1803, 1806,
-                                                      1807, 1809, 1882, 2183, 3024, 6531, 6532});
+    return sales_test::MessageNumbers(
+        answers.boxes,
+        {1755, 1775, 1800, 1801, 1802, 1803, 1804, 1806, 1807, 1809, 1882, 2183, 3024, 6531, 6532});
   }
   const j6360::SalesSlipLine& Line(int row) { return *doc_->GetRowPtr(row); }
   std::string Picture(const std::string& name) {
@@ -384,6 +387,79 @@ TEST_F(LineEntryTest, CasesOfALineWithoutAmountsAndTheQuantityOfALinkedLine) {
   EXPECT_EQ(Line(1).NDfKingaku, Currency::Int(450));
 }
 
+// The row-kind cell "MASTER", left of a row's first column, is never entered: the grid's move
+// onto it is turned into a move to the row's product code, or back to the previous row's tax
+// code when the clerk leaves the product code backwards.
+TEST_F(LineEntryTest, AMoveOntoTheRowKindCellGoesToTheProductCodeOrBackToTheRowBefore) {
+  TypeTwoLines();
+  const struct {
+    const char* from;  // the column the key handler last read ("" from the header)
+    int32_t row;
+    const char* lands;
+    int32_t prevItem;  // 0: unchanged
+  } cases[] = {{"", 1, "SCODE@1", 0},
+               {"ZEIKUBUN", 1, "SCODE@1", 0},
+               {"HINMEI", 1, "SCODE@1", 0},
+               {"SCODE", 1, "ZEIKUBUN@0", 61},
+               {"SCODE", 0, "SCODE@0", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.row));
+    EnterCell("HINMEI", 0);
+    view_->inputOrder().prevItem = 0;
+    view_->cellMoves().curColumn = c.from;
+    EXPECT_FALSE(view_->cellMoves().BeforeMove("MASTER", c.row)) << "never entered";
+    EXPECT_EQ(view_->cellMoves().curColumn, "MASTER");
+    ProcessEvents();
+    EXPECT_EQ(Current(), c.lands);
+    if (c.prevItem != 0)
+      EXPECT_EQ(view_->inputOrder().prevItem, c.prevItem);
+  }
+  // Backwards out of the product code of the top visible row the grid scrolls up by one.
+  grid_->put_TopRow(1);
+  ProcessEvents();
+  view_->cellMoves().curColumn = "SCODE";
+  view_->cellMoves().BeforeMove("MASTER", 1);
+  ProcessEvents();
+  EXPECT_EQ(Current(), "ZEIKUBUN@0");
+  EXPECT_EQ(grid_->get_TopRow(), 0);
+  grid_->put_TopRow(1);
+  EnterCell("SCODE", 1);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(Current(), "ZEIKUBUN@0");
+  EXPECT_EQ(grid_->get_TopRow(), 0);
+  // Backwards out of the first line's product code the header's last item takes the input.
+  EnterCell("SCODE", 0);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(view_->inputOrder().curItem, j6360::kItemSlipKind);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+// The larger layout takes the retail unit price and amount: the unit price gives the amount at
+// the line's quantity, an amount of ten thousand million or more is refused, and an amount typed
+// is kept as typed.
+TEST_F(LineEntryTest, TheLargerLayoutTakesTheRetailPriceAndAmount) {
+  view_->SelectGridLayout(3, false);
+  ASSERT_EQ(view_->gridLines(), 3);
+  TypeCell("SCODE", 0, "P006");
+  TypeCell("SURYO", 0, "12");
+  answers.boxes.clear();
+  TypeCell("BAITANKA", 0, "200");
+  EXPECT_EQ(Line(0).NDfBaitan, Currency::Int(200));
+  EXPECT_EQ(Line(0).NDfBaika, Currency::Int(2400));
+  EXPECT_EQ(Number("BAIKA", 0), Currency::Int(2400));
+  EXPECT_TRUE(Messages().empty());
+  // 12 × 833,333,334 is just above ten thousand million.
+  RetypeCell("BAITANKA", 0, "833333334");
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1804});
+  EXPECT_EQ(Line(0).NDfBaitan, Currency::Int(200));
+  EXPECT_EQ(Number("BAITANKA", 0), Currency::Int(200));
+  EXPECT_EQ(Current(), "BAITANKA@0");
+  answers.boxes.clear();
+  RetypeCell("BAIKA", 0, "2500");
+  EXPECT_EQ(Line(0).NDfBaika, Currency::Int(2500));
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
 TEST_F(LineEntryTest, TheTypedSlipIsStoredByTheServerAsTheFormShowedIt) {
   TypeTwoLines();
   ASSERT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
@@ -475,6 +551,9 @@ TEST_F(LineEntryTest, EachGridLayoutIsChosenByItsSettingsAndKeepsTheSlipShown) {
     EXPECT_EQ(Cell("GYONO", 199), "200");
     EXPECT_EQ(Cell("SCODE", 0), "P006");
     EXPECT_EQ(Number("URIAGE", 1), Currency::Int(1200));
+    // The header of the slip's customer and the count of its lines shown again.
+    EXPECT_EQ(view_->GetDlgItemText(19099), "C001");
+    EXPECT_EQ(view_->GetDlgItemText(19065), "2");
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     ASSERT_TRUE(grid_->GetCellRect(0, "GYONO", 1, &left, &top, &right, &bottom));
     int32_t l = 0, t = 0, r = 0, b = 0;

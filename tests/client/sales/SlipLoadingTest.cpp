@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,25 @@ class SlipLoadingTest : public sales_test::SalesSiteFixture {
         Value("SELECT NDfhDfhID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
     return {"record", journal != 0 ? "Dfh" : "NDfh", std::to_string(journal != 0 ? journal : id),
             "J6360", "OTHERPC"};
+  }
+
+  // The columns in which two lines differ, as the detail recordset carries them.
+  static std::vector<std::string> Differences(const j6360::SalesSlipLine& a,
+                                              const j6360::SalesSlipLine& b) {
+    ado::RecordsetPtr rows = j6360::SlipRecordsets::EmptyDetail();
+    j6360::SlipRecordsets::WriteLineRs(*rows, a);
+    j6360::SlipRecordsets::WriteLineRs(*rows, b);
+    std::vector<std::string> differ;
+    for (int32_t i = 0; i < rows->FieldCount(); ++i) {
+      rows->MoveFirst();
+      const com::Variant first = rows->GetValue(i);
+      rows->MoveNext();
+      const com::Variant second = rows->GetValue(i);
+      const auto text = [](const com::Variant& v) { return v.IsNull() ? "null" : v.ToText(); };
+      if (text(first) != text(second))
+        differ.push_back(rows->Field(i).name + ": " + text(first) + " / " + text(second));
+    }
+    return differ;
   }
 
   static int32_t OldIdOf(int32_t id) {
@@ -246,6 +266,143 @@ TEST_F(SlipLoadingTest, ASlipAnotherProcessHoldsIsShownHeldAndOneFreeIsLockedUnt
   EXPECT_EQ(doc.GetRlockNDfId(), 0);
   nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH, held);
   EXPECT_EQ(other.ReadLine().rfind("held ", 0), 0u);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+// The edit state of stored slips as the real server reports their rights, status and journal
+// words, each case once free and, where the slip may change at all, once with another process
+// holding its record lock: such a slip is only ever shown as held, and holds no lock itself.
+TEST_F(SlipLoadingTest, TheEditStateFollowsTheServersWordsAndAnotherProcesssLock) {
+  const auto journalOf = [](int32_t id) {
+    return Value("SELECT NDfhDfhID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
+  };
+  // A slip whose journal is approved, for the cases of a second journal.
+  const int32_t approvedJournal = journalOf(Store(1).id);
+  ASSERT_NE(approvedJournal, 0);
+  session().Execute(
+      "UPDATE Dfh SET DfhCheckDate = 20240520, DfhCheckUserID = 'admin' WHERE "
+      "DfhID = " +
+      std::to_string(approvedJournal));
+  const struct {
+    const char* name;
+    // What makes the slip so, with %1 its id and %2 its journal's id.
+    std::vector<std::string> sql;
+    int16_t state, heldState;
+    uint8_t flag;
+  } cases[] = {
+      {"may be changed", {}, 1, 2, 0},
+      {"no right to change",
+       {"UPDATE UserAuthority SET UserAuthorityRights = 0 WHERE UserAuthorityUserID = 'yamada' "
+        "AND UserAuthorityProgram = 12"},
+       6,
+       6,
+       0},
+      {"a deleted version", {"UPDATE NDfh SET NDfhConditionClass = 9 WHERE NDfhID = %1"}, 3, 3, 0},
+      {"its journal deleted", {"UPDATE Dfh SET DfhConditionClass = 9 WHERE DfhID = %2"}, 3, 3, 0},
+      {"approved in accounting",
+       {"UPDATE Dfh SET DfhCheckDate = 20240520, DfhCheckUserID = 'admin' WHERE DfhID = %2"},
+       5,
+       2,
+       0},
+      {"its second journal approved",
+       {"UPDATE NDfh SET NDfhDfhID2 = " + std::to_string(approvedJournal) + " WHERE NDfhID = %1"},
+       5,
+       2,
+       1},
+      {"entered by another program",
+       {"UPDATE NDfh SET NDfhProgramClass = 'J7000' WHERE NDfhID = %1"},
+       8,
+       8,
+       0},
+      {"another program's, approved in accounting",
+       {"UPDATE NDfh SET NDfhProgramClass = 'J7000' WHERE NDfhID = %1",
+        "UPDATE Dfh SET DfhCheckDate = 20240520, DfhCheckUserID = 'admin' WHERE DfhID = %2"},
+       5,
+       2,
+       0},
+      {"approved",
+       {"UPDATE NDfh SET NDfhCheckDate = 20240520, NDfhCheckUserID = 'yamada' WHERE NDfhID = %1"},
+       9,
+       9,
+       0},
+  };
+  int quantity = 2;
+  for (const auto& c : cases) {
+    const j6360::RegisteredSlip stored = Store(quantity++);
+    const int32_t journal = journalOf(stored.id);
+    ASSERT_NE(journal, 0);
+    for (std::string sql : c.sql) {
+      for (const auto& [mark, value] : {std::pair{"%1", stored.id}, std::pair{"%2", journal}})
+        if (const size_t at = sql.find(mark); at != std::string::npos)
+          sql.replace(at, 2, std::to_string(value));
+      session().Execute(sql);
+    }
+    for (const bool heldElsewhere : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (heldElsewhere ? ", held elsewhere" : ""));
+      std::unique_ptr<nuvo_test::ChildProcess> other;
+      if (heldElsewhere) {
+        other =
+            std::make_unique<nuvo_test::ChildProcess>(NUVO_LOCK_HOLDER_PATH, HeldRecord(stored.id));
+        ASSERT_EQ(other->ReadLine().rfind("held ", 0), 0u);
+      }
+      CJ6360Doc doc;
+      ASSERT_NO_FATAL_FAILURE(LoadToChange(doc, 0, stored.id));
+      EXPECT_EQ(doc.GetEditMode(), heldElsewhere ? c.heldState : c.state);
+      EXPECT_EQ(doc.GetEditFlag(), c.flag);
+      // Locks are held exactly while the slip may change, if only its arrival date.
+      const bool locked = !heldElsewhere && (c.state == 1 || c.state == 5 || c.state == 9);
+      EXPECT_EQ(doc.GetRlockNDfId() != 0, locked);
+      EXPECT_TRUE(doc.UnlockRecords());
+      if (other) {
+        other->WriteLine("release");
+        EXPECT_EQ(other->ReadLine(), "released");
+      }
+    }
+    session().Execute(
+        "UPDATE UserAuthority SET UserAuthorityRights = 3 WHERE UserAuthorityUserID = 'yamada' "
+        "AND UserAuthorityProgram = 12");
+  }
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+// A stored slip still on the screen when it closes gives its record locks up, and so does the
+// source slip it was taken over from; a document that goes without closing lets them go too.
+TEST_F(SlipLoadingTest, AScreenThatClosesGivesTheLocksOfItsSlipUp) {
+  const j6360::RegisteredSlip stored = Store(3);
+  const std::vector<std::string> held = HeldRecord(stored.id);
+  const std::vector<std::string> source{"record", "NJuch", "77", "J6360", "OTHERPC"};
+  // Another computer takes both locks and gives them back at once.
+  const auto takenElsewhere = [&] {
+    bool taken = true;
+    for (const auto& record : {held, source}) {
+      nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH, record);
+      if (other.ReadLine().rfind("held ", 0) != 0) {
+        taken = false;
+        continue;
+      }
+      other.WriteLine("release");
+      EXPECT_EQ(other.ReadLine(), "released");
+    }
+    return taken;
+  };
+  for (const bool closes : {true, false}) {
+    SCOPED_TRACE(closes ? "closed" : "destroyed");
+    auto doc = std::make_unique<CJ6360Doc>();
+    ASSERT_NO_FATAL_FAILURE(LoadToChange(*doc, 0, stored.id));
+    ASSERT_EQ(doc->GetEditMode(), 1);
+    ASSERT_TRUE(doc->LockLinkedOrderSlip(77));
+    {
+      nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH, held);
+      EXPECT_EQ(other.ReadLine(), "busy");
+    }
+    if (closes) {
+      doc->OnCloseDocument();
+      EXPECT_EQ(doc->GetRlockNDfId(), 0);
+      EXPECT_EQ(doc->orderSlipLockId(), 0);
+    }
+    doc.reset();
+    EXPECT_TRUE(takenElsewhere());
+  }
   EXPECT_TRUE(answers.boxes.empty());
 }
 
@@ -634,22 +791,39 @@ TEST_F(SlipLoadingTest, APastedLineGoesThroughTheProductLookupOfATypedOne) {
   CJ6360Doc doc;
   Prepare(doc);
   ASSERT_TRUE(doc.LoadSlip(0, stored.id));
+  // A clerk who sees costs copies them with the lines.
+  doc.SetUserAuthorityArari(1);
   std::u16string text;
   doc.AppendDetailLineText(text, 0, nullptr);
-  doc.AppendDetailLineText(text, 1, nullptr);
-  // Pasted back as lines 5 and 6: equal to what was copied, but for the links a new line drops.
+  doc.AppendDetailLineText(text, 3, nullptr);
+  // Pasted back as lines 5 and 6: equal to what was copied, but for the links a new line drops
+  // and what the text does not carry, which the empty line it lands on keeps.
+  const j6360::SalesSlipLine empty = *doc.GetRowPtr(5);
   ASSERT_EQ(doc.ReadDetailLineText(text, 5, 0), 1);
   ASSERT_EQ(doc.ReadDetailLineText(text, 6, 1), 1);
-  for (const auto& [pasted, copied] : {std::pair{5, 0}, {6, 1}}) {
+  for (const auto& [pasted, copied] : {std::pair{5, 0}, {6, 3}}) {
+    SCOPED_TRACE(pasted);
     j6360::SalesSlipLine expected = *doc.GetRowPtr(copied);
-    expected.NDfID = expected.NDfNHedID = expected.NDfEda = 0;
-    expected.NDfConditionClass = 0;
-    const j6360::SalesSlipLine& line = *doc.GetRowPtr(pasted);
-    EXPECT_EQ(line.NDfNSmsmOldID, expected.NDfNSmsmOldID);
-    EXPECT_EQ(line.NDfNSmsmScd, expected.NDfNSmsmScd);
-    EXPECT_EQ(line.NDfSuryo, expected.NDfSuryo);
-    EXPECT_EQ(line.NDfKingaku, expected.NDfKingaku);
-    EXPECT_EQ(line.NDfTaxRate, expected.NDfTaxRate);
+    expected.NDfID = expected.NDfNJucdID = expected.NDfDfID = expected.NDfNSykdID = 0;
+    expected.NDfSumiFlg = expected.NDfConditionClass = 0;
+    expected.NDfEda = empty.NDfEda;
+    expected.NDfKo = empty.NDfKo;
+    expected.NDfAccountOldID = empty.NDfAccountOldID;
+    expected.NDfProgramClass = empty.NDfProgramClass;
+    expected.NDfTankaFlag = empty.NDfTankaFlag;
+    expected.NDfSiji = empty.NDfSiji;
+    expected.NDfPj1Name = empty.NDfPj1Name;
+    expected.NDfPj2Name = empty.NDfPj2Name;
+    expected.NDfPJ3Name = empty.NDfPJ3Name;
+    expected.NDfInt1 = expected.NDfInt2 = expected.NDfInt3 = expected.NDfInt4 = expected.NDfInt5 =
+        0;
+    expected.NDfMoney1 = expected.NDfMoney2 = expected.NDfMoney3 = expected.NDfMoney4 =
+        expected.NDfMoney5 = Currency();
+    expected.NDfChar1 = empty.NDfChar1;
+    expected.NDfChar2 = empty.NDfChar2;
+    expected.NDfChar3 = empty.NDfChar3;
+    expected.NDfHanExphID = empty.NDfHanExphID;
+    EXPECT_EQ(Differences(*doc.GetRowPtr(pasted), expected), std::vector<std::string>{});
   }
   EXPECT_TRUE(answers.boxes.empty());
 
@@ -748,6 +922,33 @@ TEST_F(SlipLoadingTest, TheLastSlipsLinesAndTheLatestMastersComeIntoTheSlipOnThe
   EXPECT_EQ(doc.working().lines[0].NDfNSmsmOldID, sample::kProductNotebook);
   EXPECT_EQ(doc.working().lines[0].NDfSuryo, Currency::Int(3));
   EXPECT_EQ(doc.usedRows(), 2);
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+// The refresh sends every line that holds a product, as it stands: a product typed without its
+// quantity yet, and a line not instructed for shipment, come back as they were sent.
+TEST_F(SlipLoadingTest, TheRefreshKeepsLinesWithoutAQuantityAndTheirInstructions) {
+  CJ6360Doc doc;
+  Prepare(doc);
+  auto& header = doc.working().header;
+  header.NDfhYmd1 = header.NDfhYmd2 = 20240515;
+  sales_test::PutCustomerC001(header);
+  Line(doc, 0, sample::kProductNotebook, "P006", 3, 150, "0.1", "10");
+  Line(doc, 2, sample::kProductTea, "P002", 0, 120, "0.08", "18");
+  Line(doc, 4, sample::kProductNotebook, "P006", 5, 150, "0.1", "10");
+  doc.GetRowPtr(4)->NDfSiji = 9;
+  doc.UpdateRowUsed(4);
+  ASSERT_EQ(doc.LoadLatestMasters(), 1) << (answers.boxes.empty() ? "" : answers.boxes[0].text);
+  const auto& lines = doc.working().lines;
+  EXPECT_EQ(lines[0].NDfNSmsmOldID, sample::kProductNotebook);
+  EXPECT_EQ(lines[2].NDfNSmsmOldID, sample::kProductTea);
+  EXPECT_EQ(lines[2].NDfSuryo, Currency());
+  EXPECT_EQ(lines[4].NDfNSmsmOldID, sample::kProductNotebook);
+  EXPECT_EQ(lines[4].NDfSuryo, Currency::Int(5));
+  EXPECT_EQ(lines[4].NDfSiji, 9);
+  // Neither the line without a quantity nor the one not instructed counts.
+  EXPECT_EQ(doc.usedRows(), 1);
+  EXPECT_EQ(doc.IsModified(), 1);
   EXPECT_TRUE(answers.boxes.empty());
 }
 

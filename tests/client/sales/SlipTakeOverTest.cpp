@@ -290,3 +290,41 @@ TEST_F(SlipTakeOverTest, AnEstimateIsTakenOverWithoutALock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A company that takes a taken-over slip's consumption-tax rates at the source slip's date has
+// the document keep that date for the form's tax period; otherwise, and once the form starts a
+// new slip, there is none.
+TEST_F(SlipTakeOverTest, TheSourcesDateIsTheTaxDateWhenTheCompanyTakesRatesAtIt) {
+  const struct {
+    const char* name;
+    int16_t setting;
+    int16_t kind;
+    int32_t expected;
+  } cases[] = {
+      {"order, rates at the source's date", 1, 80, 20240201},
+      {"order, rates at the sales date", 0, 80, 0},
+      {"shipment, rates at the source's date", 1, 25, 20240210},
+      {"shipment, rates at the sales date", 0, 25, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    session().Execute("UPDATE CompLast SET CompLastTaxRateBaseDateHan = " +
+                      std::to_string(c.setting));
+    CJ6360Doc doc;
+    Prepare(doc);
+    if (c.kind == 80)
+      doc.working().header.NDfhNJuchID = Order(1, 3);
+    else
+      doc.working().header.NDfhNSykhID = Shipment(1, 20240210, 3);
+    ASSERT_EQ(doc.TakeOverLinkedSlip(c.kind, 0), 0);
+    EXPECT_EQ(doc.TakeOverTaxDate(), c.expected);
+    EXPECT_TRUE(doc.UnlockRecords());
+    doc.ClearSlip();
+    EXPECT_EQ(doc.TakeOverTaxDate(), 0);
+  }
+  EXPECT_TRUE(answers.boxes.empty());
+}
+
+}  // namespace

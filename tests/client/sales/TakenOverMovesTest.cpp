@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "client/common/NuvTbl2.h"
+#include "client/sales/CellMoves.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LinkedSlips.h"
@@ -48,6 +49,8 @@ class TakenOverMovesTest : public sales_test::SalesFormFixture<> {
     header.NDfhLink1OldID = sample::kCustomerTokyo;
     header.NDfhNTmsmTcd.AssignUtf8("C001");
     header.NDfhTax = 1;
+    // The input has left the header for the grid.
+    view_->inputOrder().curItem = j6360::kItemFirstGrid;
     answers.boxes.clear();
   }
 
@@ -85,6 +88,17 @@ TEST_F(TakenOverMovesTest, ALineTakenOverForItsWholeQuantityIsEnteredAtItsInstru
   const std::string fromCode = ClickCell("SCODE", 0);
   EXPECT_NE(fromCode, "SCODE@0");
   EXPECT_EQ(fromCode.substr(fromCode.find('@')), "@0");
+  // The row-kind cell before a taken-over line sends the input to its instruction.
+  for (const char* from : {"", "HINMEI"}) {
+    SCOPED_TRACE(from);
+    view_->inputOrder().prevItem = 32;
+    view_->cellMoves().curColumn = from;
+    EXPECT_FALSE(view_->cellMoves().BeforeMove("MASTER", 0));
+    ProcessEvents();
+    int32_t at = -1;
+    EXPECT_EQ(grid_->GetCurCell(&at, nullptr), "SHUKKA");
+    EXPECT_EQ(at, 0);
+  }
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
 }

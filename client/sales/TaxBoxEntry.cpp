@@ -1,0 +1,66 @@
+#include "client/sales/TaxBoxEntry.h"
+
+#include <string>
+
+#include "client/common/Utility.h"
+#include "client/sales/HeaderEditors.h"
+#include "client/sales/HeaderNavigation.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360View.h"
+#include "client/sales/SlipTotals.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Frame.h"
+
+namespace j6360 {
+namespace {
+
+constexpr int32_t kTaxBox = 19108;
+constexpr int32_t kTaxEditor = 19080;
+constexpr int32_t kTaxTotal = 19091, kInclusiveTotal = 19060;
+// The items the box and the editor stand for while they hold the input.
+constexpr int32_t kItemTaxBox = 24, kItemTaxEditor = 23;
+constexpr ui::UINT kMsgRecheckItem = 1174;
+
+}  // namespace
+
+int32_t TaxBoxEntry::Selected() const {
+  auto* box = dynamic_cast<ui::CComboBox*>(view_.GetDlgItem(kTaxBox));
+  return box != nullptr ? box->GetCurSel() : 0;
+}
+
+void TaxBoxEntry::OnSelChange() {
+  view_.SetDlgItemText(kTaxEditor, totals_.EntryTaxText(Selected()));
+}
+
+void TaxBoxEntry::OnBoxFocus() {
+  Enter(kItemTaxBox, 2447);
+}
+
+void TaxBoxEntry::OnEditorFocus() {
+  Enter(kItemTaxEditor, 2448);
+}
+
+void TaxBoxEntry::Enter(int32_t item, int32_t hint) {
+  InputOrder& order = view_.inputOrder();
+  view_.headerEditors().CommitHeaderEditor(order.curItem);
+  view_.headerNavigation().ShowHiddenField();
+  order.curItem = item;
+  std::string text = nuvclient::CUtility::LoadMessageText(hint);
+  if (const size_t end = text.find('\n'); end != std::string::npos)
+    text.resize(end);
+  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
+    frame->SetPaneText(0, text);
+  view_.PostMessage(kMsgRecheckItem);
+}
+
+void TaxBoxEntry::OnEditorCommit() {
+  ui::CWnd* editor = view_.GetDlgItem(kTaxEditor);
+  if (editor == nullptr || !editor->IsWindowEnabled())
+    return;
+  const auto [tax, inclusive] =
+      totals_.CommitTaxEditor(view_.GetDlgItemText(kTaxEditor), Selected());
+  view_.SetDlgItemText(kTaxTotal, tax);
+  view_.SetDlgItemText(kInclusiveTotal, inclusive);
+}
+
+}  // namespace j6360
