@@ -1,23 +1,24 @@
 // Deleting a 200-line sales slip through NUVOSVR.NUVONDfRegist.1: the slip and its lines retired
 // with every effect taken back (stock, related data, monthly totals, journal slip). Each round
-// stores a slip first, outside the timing, then deletes it; the statements of one delete are
-// counted (SalesSlipBench.h).
+// stores a slip first, outside the timing, then deletes it, side by side (SideBySide.h) with
+// raw SQLite running the statements a careful hand-written program runs for the delete
+// (HandWritten.h), prepared once, replayed on copies of the site's database and lock store.
 //
-// A hand-written delete needs about 30 statements whatever the slip's length: the transaction
-// (2), the program lock (2), the stored header and its lines read (2), the header and the lines
-// retired (2, one statement each), one update per stock row the slip moved (3 here: three
-// products in one warehouse), one update per monthly total it counted in (17 here), and the
-// journal slip retired (1). The delete's count is set beside that figure.
+// The hand-written count, the minimum the call's count is set beside, does not grow with the
+// slip's length: the lock store's two transactions, the call's transaction (2), the caller and
+// the company settings, the stored header and its lines read (2), each master once, the journal
+// slip read and retired, the header's billing mark and retirement, the lines retired (one
+// statement), one statement per stock row the slip moved (3 here: three products in one
+// warehouse), one for the monthly totals it counted in and one removing the emptied totals.
 #include <benchmark/benchmark.h>
 
 #include "SalesSlipBench.h"
+#include "SideBySide.h"
 #include "server/sales/NDfRegistInterface.h"
 
 namespace {
 
 using namespace sales_bench;
-
-constexpr double kHandWrittenDelete = 30;
 
 void BM_DeleteSalesSlip(benchmark::State& state) {
   com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
@@ -37,15 +38,13 @@ void BM_DeleteSalesSlip(benchmark::State& state) {
   };
   erase(insert());  // the stock and monthly rows exist from here, as in daily use
   const auto first = insert();
-  const size_t statements = CountStatements([&] { erase(first); });
-  for (auto _ : state) {
-    state.PauseTiming();
-    const auto slip = insert();
-    state.ResumeTiming();
-    erase(slip);
-  }
-  state.counters["statements"] = static_cast<double>(statements);
-  state.counters["hand_written"] = kHandWrittenDelete;
+  const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall([&] { erase(first); });
+  nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+                                nuvo_bench::ProgramReplay::Files::kCopies);
+  std::pair<int32_t, int32_t> slip;
+  nuvo_bench::SideBySideAfter(
+      state, [&] { slip = insert(); }, [&] { erase(slip); }, [&] { raw.Run(); });
+  ReportRoad(state, ran.size(), raw.size());
   database::Database::CloseThreadSession();
 }
 BENCHMARK(BM_DeleteSalesSlip)

@@ -1,13 +1,21 @@
 // Inserting a 200-line sales slip through NUVOSVR.NUVONDfRegist.1 with all its effects (checks,
-// program lock, numbering, header, lines, stock, related data, monthly totals) beside raw SQLite
-// inserting the same header and line rows with prepared statements in one transaction, on the
-// sample company (SideBySide.h): the ratio is the cost of the server's road over the bare writes.
+// program lock, numbering, header, lines, stock, related data, monthly totals, journal slip), on
+// the sample company, side by side (SideBySide.h) with raw SQLite doing the same work:
 //
-// The statements of one insert are counted beside what a hand-written insert of this slip needs,
-// 235: the transaction (2), the program lock taken and released (2), the slip number read and
-// written (2), each master the slip names read once (8: customer, employee, department, three
-// products, warehouse, company settings), the header (1) and one insert per line (200), one
-// update per stock row (3: three products in one warehouse) and one per monthly total (17).
+//   /hand_written   the statements a careful hand-written program runs for this insert
+//                   (HandWritten.h: derived from what the call ran, each row read once, no
+//                   savepoints, no reads of what it wrote), prepared once, replayed on copies of
+//                   the site's database and lock store. Its count is the minimum the call's
+//                   statement count is set beside: the lock store's two transactions (take:
+//                   begin, holders read, insert, commit; release: begin, delete, commit), the
+//                   call's transaction (2), the caller, the company settings and period, each
+//                   master the slip names once (customer, employee, department, products,
+//                   warehouse, code history, billing terms, company names), the journal slip's
+//                   header and line, the header and its id written back, one insert per line
+//                   (200), the stock rows (one statement per row), the monthly totals and the
+//                   number series (one statement each) and the number written on the header.
+//   /bare_rows      raw SQLite inserting only the header and line rows the call stored (the
+//                   measure of earlier figures: the cost of the server's road over bare writes).
 #include <benchmark/benchmark.h>
 
 #include "SalesSlipBench.h"
@@ -18,14 +26,17 @@ namespace {
 
 using namespace sales_bench;
 
-constexpr double kHandWrittenInsert = 235;
+enum class Raw { kHandWritten, kBareRows };
 
-void BM_InsertSalesSlipSideBySide(benchmark::State& state) {
+void BM_InsertSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
   Check(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRegist, regist), "registering class");
   int32_t lastId = 0;
+  // The client's recordsets are built before each timed call: the road starts at the server.
+  std::pair<ado::RecordsetPtr, ado::RecordsetPtr> slip;
+  const auto prepare = [&] { slip = ClientSlip(); };
   const auto insert = [&] {
-    auto [header, lines] = ClientSlip();
+    auto& [header, lines] = slip;
     com::IDispatch* stored = nullptr;
     Check(regist->InsertNDenpyo2(50, header.get(), lines.get(), 0, "PC1", "J6360", 0, "", &stored),
           "InsertNDenpyo2");
@@ -33,16 +44,27 @@ void BM_InsertSalesSlipSideBySide(benchmark::State& state) {
     result->MoveFirst();
     lastId = result->GetValue("NDfhID").ToI4();
   };
+  prepare();
   insert();  // the stock and monthly rows the slip touches exist from here, as in daily use
-  const size_t statements = CountStatements(insert);
-  RawSlipInsert raw(database::Database::Path(), lastId);
-  nuvo_bench::SideBySide(state, insert, [&] { raw.Run(); });
-  state.counters["lines"] = static_cast<double>(raw.lineCount());
-  state.counters["statements"] = static_cast<double>(statements);
-  state.counters["hand_written"] = kHandWrittenInsert;
+  prepare();
+  const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall(insert);
+  if (rawKind == Raw::kHandWritten) {
+    nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+                                  nuvo_bench::ProgramReplay::Files::kCopies);
+    nuvo_bench::SideBySideAfter(state, prepare, insert, [&] { raw.Run(); });
+    ReportRoad(state, ran.size(), raw.size());
+  } else {
+    RawSlipInsert raw(database::Database::Path(), lastId);
+    nuvo_bench::SideBySideAfter(state, prepare, insert, [&] { raw.Run(); });
+    state.counters["statements"] = static_cast<double>(ran.size());
+  }
   database::Database::CloseThreadSession();
 }
-BENCHMARK(BM_InsertSalesSlipSideBySide)
+BENCHMARK_CAPTURE(BM_InsertSalesSlipSideBySide, hand_written, Raw::kHandWritten)
+    ->Setup(SetUpHome)
+    ->Teardown(TearDownHome)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InsertSalesSlipSideBySide, bare_rows, Raw::kBareRows)
     ->Setup(SetUpHome)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMillisecond);

@@ -1,8 +1,17 @@
 // Reading a stored sales slip through NUVOSVR.NUVONDfRead.1: one GetNDenpyo call per run on a
 // slip of N lines (products, warehouses, accounts and projects varying by line), in a fresh home
-// with the sample company, side by side with raw SQLite replaying the statements the call ran,
-// each prepared once (SideBySide.h, RawReplay.h). The line counts show whether any cost grows
-// faster than the lines do.
+// with the sample company, side by side with raw SQLite running the statements a careful
+// hand-written program runs for the same read (HandWritten.h: what the call ran, each query
+// once), each prepared once (SideBySide.h). The line counts show whether any cost
+// grows faster than the lines do.
+//
+//   counters   statements     the call's statements
+//              hand_written   the hand-written program's: the caller, the header, its lines, and
+//                             each master the slip names read once
+//              project_mb     the resident memory one call adds at its peak, megabytes (the
+//              raw_mb         freed heap given back before it, PeakGrowthMegabytes in
+//                             SideBySide.h), and the same for the raw program holding every row
+//                             it read, as its answer to the caller (RunKeepingRows)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "HandWritten.h"
 #include "RawReplay.h"
 #include "SideBySide.h"
 #include "platform/ado/Recordset.h"
@@ -114,9 +124,14 @@ void BM_ReadStoredSalesSlip(benchmark::State& state) {
   read();
   nuvo_bench::StartRecording();
   read();
-  nuvo_bench::RawReplay raw(database::Database::Path(), nuvo_bench::StopRecording());
+  const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::StopRecordingWithFiles();
+  nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+                                nuvo_bench::ProgramReplay::Files::kInPlace);
+  state.counters["project_mb"] = nuvo_bench::PeakGrowthMegabytes(read);
+  state.counters["raw_mb"] = nuvo_bench::PeakGrowthMegabytes([&] { raw.RunKeepingRows(); });
   nuvo_bench::SideBySide(state, read, [&] { raw.Run(); });
-  state.counters["statements"] = static_cast<double>(raw.size());
+  state.counters["statements"] = static_cast<double>(ran.size());
+  state.counters["hand_written"] = static_cast<double>(raw.size());
   state.SetItemsProcessed(state.iterations() * state.range(0));
   complus::testing::SetCallerAccountName(std::nullopt);
   database::Database::CloseThreadSession();

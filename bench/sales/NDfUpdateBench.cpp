@@ -1,14 +1,20 @@
 // Updating a 200-line sales slip through NUVOSVR.NUVONDfRegist.1: the stored version read and
 // retired with every effect taken back (stock, related data, monthly totals, journal slip), the
-// new version checked, numbered, written and its effects applied, beside raw SQLite inserting the
-// same header and line rows with prepared statements in one transaction (SideBySide.h): the
-// ratio is the cost of the server's update over the bare writes of one version.
+// new version checked, written and its effects applied, side by side (SideBySide.h) with raw
+// SQLite doing the same work:
 //
-// The statements of one update are counted beside what a hand-written update of this slip needs,
-// 239: the transaction (2), the program lock (2), the stored header and its lines read (2), the
-// stored header and lines retired (2, one statement each), each master read once (8), the new
-// header (1) and one insert per line (200), one update per stock row (3) and per monthly total
-// (17) for the difference, and the journal slip's header and lines rewritten (2).
+//   /hand_written   the statements a careful hand-written program runs for this update
+//                   (HandWritten.h), prepared once, replayed on copies of the site's database
+//                   and lock store. Its count is the minimum the call's count is set beside: the
+//                   lock store's two transactions, the call's transaction (2), the stored header
+//                   and its lines read (2), the caller, the company settings and period, each
+//                   master once, the journal slip read and rewritten (header and line), the
+//                   stored header and lines retired (one statement each), the stock rows and
+//                   monthly totals taken back and applied again (one statement per stock row and
+//                   one for the totals each way, the emptied totals removed in one), the new
+//                   header and one insert per line (200).
+//   /bare_rows      raw SQLite inserting only the header and line rows of the new version (the
+//                   measure of earlier figures).
 #include <benchmark/benchmark.h>
 
 #include "SalesSlipBench.h"
@@ -19,9 +25,9 @@ namespace {
 
 using namespace sales_bench;
 
-constexpr double kHandWrittenUpdate = 239;
+enum class Raw { kHandWritten, kBareRows };
 
-void BM_UpdateSalesSlipSideBySide(benchmark::State& state) {
+void BM_UpdateSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
   Check(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRegist, regist), "registering class");
   ado::RecordsetPtr current;  // the slip's current version
@@ -36,12 +42,17 @@ void BM_UpdateSalesSlipSideBySide(benchmark::State& state) {
           "InsertNDenpyo2");
     keep(stored);
   }
-  const auto update = [&] {
-    auto [header, lines] = ClientSlip();
+  // The client's recordsets are built before each timed call: the road starts at the server.
+  std::pair<ado::RecordsetPtr, ado::RecordsetPtr> slip;
+  const auto prepare = [&] {
+    slip = ClientSlip();
     // The client sends back what it read of the version it replaces.
     for (const char* column : {"NDfhID", "NDfhOldID", "NDfhDenno", "NDfhDfhID", "NDfhDfhID2"})
-      header->SetValue(column, current->GetValue(column));
-    header->Update();
+      slip.first->SetValue(column, current->GetValue(column));
+    slip.first->Update();
+  };
+  const auto update = [&] {
+    auto& [header, lines] = slip;
     com::IDispatch* stored = nullptr;
     Check(regist->UpdateNDenpyo2(current->GetValue("NDfhID").ToI4(),
                                  current->GetValue("NDfhDfhID").ToI4(), 50, header.get(),
@@ -49,16 +60,26 @@ void BM_UpdateSalesSlipSideBySide(benchmark::State& state) {
           "UpdateNDenpyo2");
     keep(stored);
   };
-  const size_t statements = CountStatements(update);
-  RawSlipInsert raw(database::Database::Path(), current->GetValue("NDfhID").ToI4());
-  nuvo_bench::SideBySide(state, update, [&] { raw.Run(); });
-  state.counters["lines"] = static_cast<double>(raw.lineCount());
-  state.counters["statements"] = static_cast<double>(statements);
-  state.counters["hand_written"] = kHandWrittenUpdate;
+  prepare();
+  const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall(update);
+  if (rawKind == Raw::kHandWritten) {
+    nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+                                  nuvo_bench::ProgramReplay::Files::kCopies);
+    nuvo_bench::SideBySideAfter(state, prepare, update, [&] { raw.Run(); });
+    ReportRoad(state, ran.size(), raw.size());
+  } else {
+    RawSlipInsert raw(database::Database::Path(), current->GetValue("NDfhID").ToI4());
+    nuvo_bench::SideBySideAfter(state, prepare, update, [&] { raw.Run(); });
+    state.counters["statements"] = static_cast<double>(ran.size());
+  }
   current = nullptr;
   database::Database::CloseThreadSession();
 }
-BENCHMARK(BM_UpdateSalesSlipSideBySide)
+BENCHMARK_CAPTURE(BM_UpdateSalesSlipSideBySide, hand_written, Raw::kHandWritten)
+    ->Setup(SetUpHome)
+    ->Teardown(TearDownHome)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UpdateSalesSlipSideBySide, bare_rows, Raw::kBareRows)
     ->Setup(SetUpHome)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMillisecond);

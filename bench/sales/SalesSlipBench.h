@@ -1,7 +1,7 @@
 // What the sales slip saving benchmarks share: a fresh home with the sample company and the
 // modules registered (SetUpHome / TearDownHome), the 200-line sales slip as the entry screen sends
-// it, and raw SQLite writing the rows the project wrote for one slip again, the baseline the
-// project's roads are set beside.
+// it, the counters each write road reports, and raw SQLite writing the rows the project wrote for
+// one slip again (the bare rows, a second baseline beside the hand-written program).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -18,10 +18,13 @@
 #include <utility>
 #include <vector>
 
+#include "HandWritten.h"
 #include "RawReplay.h"
+#include "host/BookCheck.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
@@ -42,8 +45,11 @@ constexpr int32_t kSlipDate = 20240510;
 inline std::unique_ptr<nuvo_test::TempHome> home;
 
 inline void Check(com::HRESULT hr, const char* what) {
-  if (com::FAILED(hr))
-    throw std::runtime_error(std::string(what) + " failed");
+  if (com::FAILED(hr)) {
+    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
+    throw std::runtime_error(std::string(what) + " failed" +
+                             (info ? ": " + info->description : std::string()));
+  }
 }
 
 inline void SetUpHome(const benchmark::State&) {
@@ -144,17 +150,28 @@ inline std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientSlip() {
   return {header, lines};
 }
 
-// The statements `call` runs on this thread, counted (NUVO_BENCH_STATEMENTS=1 lists them).
+// The statements `call` runs on this thread, with their files (NUVO_BENCH_STATEMENTS=1 lists
+// them).
 template <class Call>
-size_t CountStatements(Call call) {
+std::vector<nuvo_bench::RecordedStatement> RecordCall(Call call) {
   nuvo_bench::StartRecording();
   call();
-  const std::vector<std::string> ran = nuvo_bench::StopRecording();
+  std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::StopRecordingWithFiles();
   if (std::getenv("NUVO_BENCH_STATEMENTS") != nullptr) {
-    for (const std::string& sql : ran)
-      std::fprintf(stderr, "  %.200s\n", sql.c_str());
+    for (const nuvo_bench::RecordedStatement& statement : ran)
+      std::fprintf(stderr, "  %.200s\n", statement.sql.c_str());
   }
-  return ran.size();
+  return ran;
+}
+
+// A write road's counters beside its hand-written program (HandWritten.h), and the books of the
+// site after the road's rounds: `books_differ` counts the book check's differences (0 when the
+// stock, totals and links still add up).
+inline void ReportRoad(benchmark::State& state, size_t statements, size_t handWritten) {
+  state.counters["statements"] = static_cast<double>(statements);
+  state.counters["hand_written"] = static_cast<double>(handWritten);
+  state.counters["books_differ"] =
+      static_cast<double>(host::CheckBooks(*database::Database::ThreadSession()).size());
 }
 
 // One stored row as raw values, to be inserted again under other ids.

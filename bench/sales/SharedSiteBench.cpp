@@ -7,6 +7,12 @@
 //              failed        calls the front answered with a failure (after its retries)
 //              slow          calls that took 250 ms or more (most of them retried after a pause)
 //              checked       1 when the books hold after the run (below), else 0
+//              lock_waits    on PostgreSQL: the share of the clients' busy server time spent
+//                            waiting for a lock, sampled from pg_stat_activity every 5 ms in the
+//                            window (LockWaits below), and of it the share of waits for a row
+//                            (row_waits: the number series and totals rows the slips share) and
+//                            for an advisory lock (key_waits: the program key), and the waits
+//                            of the statement that takes the slip number (series_waits)
 //
 // Each run is a fresh site with the sample company. The clients start together, each first
 // registering one slip outside the window (a process's first call pays for loading); then every
@@ -19,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,9 +33,11 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -226,6 +235,56 @@ struct Backend {
   bool postgres;
 };
 
+// Samples what the site's other server sessions are doing while the clients run, on a session of
+// its own: of the samples of a session running a statement, those waiting for a lock.
+class LockWaits {
+ public:
+  LockWaits() : sampler_([this] { Sample(); }) {}
+  ~LockWaits() { Stop(); }
+  LockWaits(const LockWaits&) = delete;
+  LockWaits& operator=(const LockWaits&) = delete;
+
+  void Stop() {
+    stop_ = true;
+    if (sampler_.joinable())
+      sampler_.join();
+  }
+  double Share(int64_t LockWaits::*waits) const {
+    return busy_ > 0 ? static_cast<double>(this->*waits) / static_cast<double>(busy_) : 0;
+  }
+  int64_t all = 0;     // waiting for any lock
+  int64_t rows = 0;    // for a row or a transaction (a row another transaction holds)
+  int64_t keys = 0;    // for an advisory lock
+  int64_t series = 0;  // in the statement that takes a slip number
+
+ private:
+  void Sample() {
+    const auto session = database::Database::Open(database::Database::Path());
+    database::Statement look = session->Prepare(
+        "SELECT COUNT(*) FILTER (WHERE state = 'active'), "
+        "COUNT(*) FILTER (WHERE wait_event_type = 'Lock'), "
+        "COUNT(*) FILTER (WHERE wait_event IN ('tuple', 'transactionid')), "
+        "COUNT(*) FILTER (WHERE wait_event = 'advisory'), "
+        "COUNT(*) FILTER (WHERE wait_event_type = 'Lock' AND query ILIKE '%\"NDen\"%') "
+        "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    while (!stop_) {
+      if (look.Step()) {
+        busy_ += look.Get(0).ToI4();
+        all += look.Get(1).ToI4();
+        rows += look.Get(2).ToI4();
+        keys += look.Get(3).ToI4();
+        series += look.Get(4).ToI4();
+      }
+      look.Reset();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  std::atomic<bool> stop_{false};
+  int64_t busy_ = 0;
+  std::thread sampler_;  // last: it starts once the counts are in place
+};
+
 // A fresh site on the backend: the sample company, open for the slip month, with the process's
 // account a user, and the modules registered.
 std::unique_ptr<nuvo_test::TempHome> MakeSite(bool postgres) {
@@ -274,6 +333,9 @@ void BM_RegisterSlips(benchmark::State& state, Backend backend) {
         throw std::runtime_error("a client did not start");
     }
     state.ResumeTiming();
+    std::optional<LockWaits> waits;
+    if (backend.postgres)
+      waits.emplace();
     for (auto& child : children)
       child->WriteLine("go");
     int64_t inWindow = 0;
@@ -297,6 +359,13 @@ void BM_RegisterSlips(benchmark::State& state, Backend backend) {
       child->Finish();
     }
     state.PauseTiming();
+    if (waits) {
+      waits->Stop();
+      state.counters["lock_waits"] = waits->Share(&LockWaits::all);
+      state.counters["row_waits"] = waits->Share(&LockWaits::rows);
+      state.counters["key_waits"] = waits->Share(&LockWaits::keys);
+      state.counters["series_waits"] = waits->Share(&LockWaits::series);
+    }
     const double rate = static_cast<double>(inWindow) / seconds;
     if (clients == 1)
       OneClientRates()[backend.name] = rate;

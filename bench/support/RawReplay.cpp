@@ -8,7 +8,7 @@
 namespace nuvo_bench {
 namespace {
 
-thread_local std::vector<std::string>* recording = nullptr;
+thread_local std::vector<RecordedStatement>* recording = nullptr;
 
 int OnTrace(unsigned type, void*, void* p, void* x) {
   if (type != SQLITE_TRACE_STMT || recording == nullptr)
@@ -16,9 +16,11 @@ int OnTrace(unsigned type, void*, void* p, void* x) {
   const auto* text = static_cast<const char*>(x);
   if (text != nullptr && text[0] == '-' && text[1] == '-')
     return 0;  // a trigger's statement, run by its parent
-  char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+  auto* stmt = static_cast<sqlite3_stmt*>(p);
+  char* expanded = sqlite3_expanded_sql(stmt);
   if (expanded != nullptr) {
-    recording->emplace_back(expanded);
+    const char* file = sqlite3_db_filename(sqlite3_db_handle(stmt), "main");
+    recording->push_back({file != nullptr ? file : "", expanded, sqlite3_sql(stmt)});
     sqlite3_free(expanded);
   }
   return 0;
@@ -29,7 +31,7 @@ int InstallTrace(sqlite3* db, const char**, const void*) {
   return SQLITE_OK;
 }
 
-thread_local std::vector<std::string> recorded;
+thread_local std::vector<RecordedStatement> recorded;
 
 }  // namespace
 
@@ -47,9 +49,16 @@ void StartRecording() {
   recording = &recorded;
 }
 
-std::vector<std::string> StopRecording() {
+std::vector<RecordedStatement> StopRecordingWithFiles() {
   recording = nullptr;
   return std::move(recorded);
+}
+
+std::vector<std::string> StopRecording() {
+  std::vector<std::string> texts;
+  for (RecordedStatement& statement : StopRecordingWithFiles())
+    texts.push_back(std::move(statement.sql));
+  return texts;
 }
 
 sqlite3* OpenRaw(const std::string& path) {
@@ -90,30 +99,33 @@ RawReplay::~RawReplay() {
   sqlite3_close(db_);
 }
 
-void RawReplay::Run() {
-  int64_t sink = 0;
-  for (sqlite3_stmt* stmt : statements_) {
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-      const int columns = sqlite3_column_count(stmt);
-      for (int c = 0; c < columns; ++c) {
-        switch (sqlite3_column_type(stmt, c)) {
-          case SQLITE_INTEGER:
-            sink += sqlite3_column_int64(stmt, c);
-            break;
-          case SQLITE_FLOAT:
-            sink += static_cast<int64_t>(sqlite3_column_double(stmt, c));
-            break;
-          case SQLITE_NULL:
-            break;
-          default:
-            sink += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
-        }
+void StepToEnd(sqlite3* db, sqlite3_stmt* stmt, int64_t& sink) {
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const int columns = sqlite3_column_count(stmt);
+    for (int c = 0; c < columns; ++c) {
+      switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_INTEGER:
+          sink += sqlite3_column_int64(stmt, c);
+          break;
+        case SQLITE_FLOAT:
+          sink += static_cast<int64_t>(sqlite3_column_double(stmt, c));
+          break;
+        case SQLITE_NULL:
+          break;
+        default:
+          sink += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
       }
     }
-    sqlite3_reset(stmt);
-    CheckSqlite(db_, rc);
   }
+  sqlite3_reset(stmt);
+  CheckSqlite(db, rc);
+}
+
+void RawReplay::Run() {
+  int64_t sink = 0;
+  for (sqlite3_stmt* stmt : statements_)
+    StepToEnd(db_, stmt, sink);
   sink_ = sink;
 }
 

@@ -17,12 +17,22 @@
 
 namespace nuvo_bench {
 
+// One statement an operation ran: the database file it ran on, its text with the values, and its
+// own text with its parameters.
+struct RecordedStatement {
+  std::string file;
+  std::string sql;
+  std::string text;
+};
+
 // Traces every SQLite connection opened in this process from now on (idempotent).
 void RecordStatements();
 // Records the statements the calling thread runs from now until StopRecording, with their
 // values in the text (sqlite3_expanded_sql).
 void StartRecording();
 std::vector<std::string> StopRecording();
+// The same, with the file each statement ran on (a call's lock store is a file of its own).
+std::vector<RecordedStatement> StopRecordingWithFiles();
 
 // A raw connection (WAL, synchronous=FULL, foreign keys) replaying a list of statements.
 class RawReplay {
@@ -46,6 +56,8 @@ class RawReplay {
 
 // Throws std::runtime_error with SQLite's message unless rc is OK, ROW or DONE.
 void CheckSqlite(sqlite3* db, int rc);
+// Steps `stmt` to its end, reading each column of each row into `sink`, and resets it.
+void StepToEnd(sqlite3* db, sqlite3_stmt* stmt, int64_t& sink);
 // Opens a raw connection set up like the project's.
 sqlite3* OpenRaw(const std::string& path);
 

@@ -7,15 +7,21 @@
 //   counters   project_us, raw_us     median wall time of one run, microseconds
 //              ratio                  median of project / raw per round (wall time)
 //              cpu_ratio              the same in thread CPU time, for when wall time is noisy
+//              ratio_of_medians       median project time over median raw time (wall)
 //
 // Run with --benchmark_min_time=<seconds> for more rounds; CI runs one round of each.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/tools/HeapSettings.h"
@@ -33,8 +39,21 @@ inline double ThreadCpuMicros() {
   return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
 }
 
+// A line of /proc/self/status in kilobytes ("VmRSS:", "VmHWM:").
+inline double ResidentKilobytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0)
+      return std::atof(line.c_str() + field.size());
+  }
+  return 0;
+}
+
+// Never inlined: an instruction count under callgrind collects this function alone
+// (--toggle-collect='nuvo_bench::Sample nuvo_bench::Measure*').
 template <class Run>
-Sample Measure(Run& run, int repeats) {
+[[gnu::noinline]] Sample Measure(Run& run, int repeats) {
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = ThreadCpuMicros();
   for (int i = 0; i < repeats; ++i)
@@ -52,22 +71,51 @@ inline double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// One round per iteration of `state`: `project()` and `raw()` each run `repeats` times (small
-// operations repeat so that a round is long enough to time).
-template <class Project, class Raw>
-void SideBySide(benchmark::State& state, Project project, Raw raw, int repeats = 1) {
+// The resident memory `run()` adds at its peak, in megabytes: the freed heap kept from earlier
+// calls is given back first, so the figure is what this run takes, not what an earlier one left.
+template <class Run>
+double PeakGrowthMegabytes(Run run) {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the present size
+  const double before = ResidentKilobytes("VmRSS:");
+  run();
+  return (ResidentKilobytes("VmHWM:") - before) / 1024;
+}
+
+struct NoPrepare {
+  void operator()() const {}
+};
+
+// One round per iteration of `state`: `prepare()` runs untimed before each run of `project()`
+// (a delete needs a slip to delete), then `project()` and `raw()` each run `repeats` times
+// (small operations repeat so that a round is long enough to time).
+template <class Prepare, class Project, class Raw>
+void SideBySideAfter(benchmark::State& state, Prepare prepare, Project project, Raw raw,
+                     int repeats = 1) {
   // The project's side runs as in a server process (host/main.cpp), keeping its freed heap.
   nuvtools::KeepFreedHeapForNextCalls();
   std::vector<double> projectWall, rawWall, ratios, cpuRatios;
   bool projectFirst = true;
+  const auto measureProject = [&] {
+    if constexpr (std::is_same_v<Prepare, NoPrepare>)
+      return Measure(project, repeats);
+    Sample total;
+    for (int i = 0; i < repeats; ++i) {
+      prepare();
+      const Sample one = Measure(project, 1);
+      total.wall += one.wall / repeats;
+      total.cpu += one.cpu / repeats;
+    }
+    return total;
+  };
   for (auto _ : state) {
     Sample p, r;
     if (projectFirst) {
-      p = Measure(project, repeats);
+      p = measureProject();
       r = Measure(raw, repeats);
     } else {
       r = Measure(raw, repeats);
-      p = Measure(project, repeats);
+      p = measureProject();
     }
     projectFirst = !projectFirst;
     projectWall.push_back(p.wall);
@@ -84,6 +132,11 @@ void SideBySide(benchmark::State& state, Project project, Raw raw, int repeats =
   state.counters["ratio_of_medians"] = rawMedian > 0 ? Median(projectWall) / rawMedian : 0;
   state.counters["cpu_ratio"] = Median(cpuRatios);
   state.counters["rounds"] = static_cast<double>(ratios.size());
+}
+
+template <class Project, class Raw>
+void SideBySide(benchmark::State& state, Project project, Raw raw, int repeats = 1) {
+  SideBySideAfter(state, NoPrepare{}, project, raw, repeats);
 }
 
 }  // namespace nuvo_bench

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "client/common/ButtonIcons.h"
 #include "client/common/Utility.h"
 #include "platform/com/Text.h"
 #include "platform/ui/ListBox.h"
@@ -161,6 +162,7 @@ bool CInputItemDlg::OnInitDialog() {
   ui::CNUVODialog::OnInitDialog();
   SetWindowText("入力項目の指定");
   Layout();
+  ButtonIcons::Set({{&ok_, ButtonIcons::kOk}, {&cancel_, ButtonIcons::kCancel}});
   ok_.put_Text("OK");
   cancel_.put_Text("キャンセル");
   FillLists();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/common/AreaProfile.h"
+#include "client/common/ButtonIcons.h"
 #include "client/common/KeyNavigation.h"
 #include "client/common/TypedFigures.h"
 #include "client/common/Utility.h"
@@ -125,6 +126,7 @@ void CNebikiDlg::SaveDefaultTarget() const {
 }
 
 void CNebikiDlg::InitButtons() {
+  ButtonIcons::Set({{&ok_, ButtonIcons::kOk}, {&cancel_, ButtonIcons::kCancel}});
   ok_.put_Text("OK");
   cancel_.put_Text("キャンセル");
   targetEdit_.put_MaxBytes(4096);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/common/ButtonIcons.h"
 #include "client/common/ControlMessages.h"
 #include "client/common/Utility.h"
 #include "platform/classes/ClassRegistry.h"
@@ -9,7 +10,6 @@
 #include "platform/components/interfaces/CompanyNameInterfaces.h"
 #include "platform/ui/controls/ButtonControl.h"
 #include "platform/ui/controls/EditControl.h"
-#include "platform/ui/controls/ResourceIcons.h"
 #include "platform/win/Profile.h"
 
 namespace nuvclient {
@@ -18,6 +18,7 @@ namespace {
 constexpr char kCaption[] = "売上伝票";
 constexpr char kProgramId[] = "J6360";
 constexpr int32_t kCommentLimit = 30;
+constexpr int32_t kPageSetupIcon = 182;
 constexpr int32_t kCompanyNames = 10;
 
 // The form styles: the stored code and the text, in list order. The numbers in angle brackets
@@ -226,13 +227,8 @@ bool CNouhinDlg::OnInitDialog() {
     EndDialog(ui::IDCANCEL);
     return false;
   }
-  const bool icons = win::GetPrivateProfileInt("DESIGN", "ShowIcon", 0, "NUVO.CFG") == 1;
-  const std::array<std::pair<CNuvButton*, int32_t>, 3> buttons{
-      {{&ok_, 148}, {&cancel_, 144}, {&pageSetup_, 182}}};
-  for (const auto& [button, icon] : buttons) {
-    button->SetIcon(icons ? ui::LoadResourceIcon(icon) : ui::HICON{});
-    button->put_ShowIcon(icons);
-  }
+  ButtonIcons::Set(
+      {{&ok_, ButtonIcons::kOk}, {&cancel_, ButtonIcons::kCancel}, {&pageSetup_, kPageSetupIcon}});
   ok_.put_Text("OK");
   cancel_.put_Text("キャンセル");
   pageSetup_.put_Text("ページ設定...");

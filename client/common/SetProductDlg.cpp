@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "client/common/ButtonIcons.h"
 #include "client/common/Utility.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -156,6 +157,8 @@ bool CSetSyohinDlg::OnInitDialog() {
   m_lSetCode = m_lSetQty = 0;
   m_aLines = {};
   OpenSetReader();
+  ButtonIcons::Set({{&ok_, ButtonIcons::kOk}, {&cancel_, ButtonIcons::kCancel}});
+  ButtonIcons::SetReference(reference_);
   ok_.put_Text("OK");
   cancel_.put_Text("キャンセル");
   reference_.put_Text("参照");

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "client/common/AreaProfile.h"
+#include "client/common/ButtonIcons.h"
 #include "client/common/Utility.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -154,7 +155,7 @@ void CZaikoDlg::OnCreateControls() {
   casesEdit_.Create("", 0, {}, this, kCasesEdit);
   quantityCaption_.Create("数　量(&I):", ui::SS_LEFT, {}, this, 19169);
   quantityEdit_.Create("", 0, {}, this, kQuantityEdit);
-  grid_.Create("", 0, {}, this, kGrid);
+  grid_.Create("", ui::WS_TABSTOP, {}, this, kGrid);
   autoBox_.Create("数量項目欄で自動表示する。(&J)", ui::BS_AUTOCHECKBOX, {}, this, kAutoBox);
   alwaysBox_.Create("数値が入力済でも自動表示する。(&K)", ui::BS_AUTOCHECKBOX, {}, this,
                     kAlwaysBox);
@@ -183,6 +184,10 @@ bool CZaikoDlg::OnInitDialog() {
   } catch (const com::ComError& error) {
     MessageBox(error.what(), kCaption, ui::MB_OK | ui::MB_ICONWARNING);
   }
+  ButtonIcons::Set({{&ok_, ButtonIcons::kOk},
+                    {&cancel_, ButtonIcons::kCancel},
+                    {&entryButton_, ButtonIcons::kEdit}});
+  ButtonIcons::SetReference(reference_);
   ok_.put_Text("OK");
   cancel_.put_Text("キャンセル");
   entryButton_.put_Text("修正");
@@ -371,11 +376,15 @@ void CZaikoDlg::OnModeBox(bool first) {
 void CZaikoDlg::SetEntry(bool on, const std::string& cell) {
   entry_ = on;
   ok_.put_Text(on ? "登録(&S)" : "OK");
+  ButtonIcons::Set(ok_, on ? ButtonIcons::kRegister : ButtonIcons::kOk, ButtonIcons::Shown());
   for (const char* key : {"ZAI2", "HZAN2"})
     grid_.SetCellAttr(
         0, key, kAttrStyle, -1,
         com::Variant(static_cast<int32_t>(on ? kReservedEntryStyle : kReservedStyle)));
   FillGrid();
+  // Outside the entry the figures are only shown: Tab passes the grid by (entering it would
+  // make its first cell current and start the entry), a click still starts it.
+  grid_.ModifyStyle(on ? 0 : ui::WS_TABSTOP, on ? ui::WS_TABSTOP : 0);
   for (ui::CWnd* input : std::initializer_list<ui::CWnd*>{
            &warehouseEdit_, &autoBox_, &reference_, &entryButton_, &casesEdit_, &quantityEdit_})
     input->EnableWindow(!on);

@@ -1,5 +1,6 @@
 #include "client/common/TankakeDlg.h"
 
+#include "client/common/ButtonIcons.h"
 #include "client/common/KeyNavigation.h"
 #include "client/common/TypedFigures.h"
 #include "client/common/Utility.h"
@@ -90,6 +91,7 @@ bool CTankakeDlg::OnInitDialog() {
   ui::CNUVODialog::OnInitDialog();
   SetWindowText("単価等の掛率計算");
   Layout();
+  ButtonIcons::Set({{&ok_, ButtonIcons::kOk}, {&cancel_, ButtonIcons::kCancel}});
   ok_.put_Text("OK");
   cancel_.put_Text("キャンセル");
   rateEdit_.put_Limit(ui::INuvEditControl::kLimitDigits, 5);

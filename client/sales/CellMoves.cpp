@@ -198,6 +198,41 @@ bool CellMoves::Redirect(const std::string& key, int32_t row) {
   return false;
 }
 
+void CellMoves::StepOn(int index, int32_t row) {
+  FillSkip(row);
+  p_.order.stepping = 1;
+  // Each column passed over steps the items on by one, as each cell made current would ask
+  // again, until a column of the row takes the input or the items run past the last column.
+  // The project column is never the one stepped from here: no date closes it.
+  for (int i = index; i >= 0 && p_.order.NextColumn(i, false) == 0;)
+    i = p_.order.stepping == 1 ? IndexOfColumn(ColumnKey(p_.order.curItem)) : -1;
+  MoveToGridItem(p_.order.curItem, row);
+}
+
+void CellMoves::MoveToGridItem(int32_t code, int32_t row) {
+  if (code > kItemLastColumn) {
+    const int32_t next = row + 1;
+    if (next >= CJ6360Doc::kLines)
+      return;
+    // The next row starts at its shipment instruction when it carries one.
+    const int32_t first =
+        p_.doc.GetRowPtr(next)->NDfSiji != 0 ? kItemFirstColumn + 1 : kItemProductCode;
+    if (p_.order.prevItem == first) {
+      p_.order.prevItem = kItemLastColumn;
+      p_.grid.SetCurCell(0, "ZEIKUBUN", row);
+      return;
+    }
+    if (row == p_.grid.get_TopRow() + p_.grid.get_VisibleRows() - 1) {
+      p_.grid.put_TopRow(p_.grid.get_TopRow() + 1);
+      p_.grid.Redraw();
+    }
+    p_.grid.SetCurCell(0, std::string(ColumnKey(first)), next);
+    return;
+  }
+  if (code >= kItemFirstColumn)
+    p_.grid.SetCurCell(0, std::string(ColumnKey(code)), row);
+}
+
 bool CellMoves::KeyDown(int32_t key, int32_t shiftState) {
   int32_t row = -1;
   const std::string column = p_.grid.GetCurCell(&row, nullptr);

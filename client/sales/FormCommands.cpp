@@ -6,18 +6,25 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/sales/ApprovalStamp.h"
+#include "client/sales/CellCommit.h"
+#include "client/sales/CellGuidance.h"
 #include "client/sales/FormChecks.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/InputSwitches.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/LinkedSlips.h"
 #include "client/sales/MasterCodes.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipSearchDlg.h"
 #include "client/sales/SlipServer.h"
+#include "client/sales/SlipTotals.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/Button.h"
@@ -35,6 +42,10 @@ constexpr int32_t kStampId = 19300;
 constexpr int32_t kSearchEnd = 19072;
 constexpr int32_t kSalesDate = 19007, kBillingDate = 19009, kArrivalDate = 19013;
 constexpr int32_t kArrivalCheck = 19105;
+constexpr int32_t kTaxEditor = 19080, kTaxBox = 19108, kDetailGrid = 19000;
+// The items of the tax editor and the tax-rate box below the grid, and of the first detail cell
+// the clerk types into.
+constexpr int32_t kItemTaxEditor = 23, kItemTaxBox = 24, kItemFirstCell = 30;
 constexpr int32_t kArrivalField = 71;
 constexpr int16_t kApproveTrue = -1, kApproveFalse = 0;
 constexpr int16_t kVendorType = 999;
@@ -123,22 +134,36 @@ void FormCommands::InputAfterLoad() {
       enterItem();
     return;
   }
+  // A slip that may not be changed is only looked at: no item is entered, nothing hinted.
+  ClearHint();
   if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd))
     end->SetFocus();
 }
 
+void FormCommands::ClearHint() {
+  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
+    frame->SetPaneText(0, "");
+}
+
 void FormCommands::ArrangeSearchButtons(bool saved) {
-  if (saved)
+  const bool requested = view_.flags().fromShipment;
+  const bool shown = saved && !requested;
+  if (saved || requested)
     view_.headerState().autoNumber = false;
   else
     view_.headerNavigation().ShowAutoNumber();
   const int32_t W = view_.cellWidth(), H = view_.cellHeight();
   if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd)) {
-    if (saved)
+    end->EnableWindow(shown);
+    if (shown)
       end->MoveWindow(33 * W + W / 2, H / 2, 10 * W, 5 * H / 3);
     else
       end->MoveWindow(-100, -100, 1, 1);
   }
+  // Slips are linked only while a new slip is entered.
+  for (const int32_t list : {19067, 19070, 19073})
+    if (ui::CWnd* button = view_.GetDlgItem(list))
+      button->EnableWindow(!saved && !requested);
 }
 
 void FormCommands::ClearForm() {
@@ -196,6 +221,7 @@ bool FormCommands::AskRegistConfirmation() {
 void FormCommands::RegisterFromForm() {
   ui::CWaitCursor wait;
   FormFlags& flags = view_.flags();
+  ClearHint();
   view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
   if (checkHeader && !checkHeader())
     return;
@@ -229,15 +255,17 @@ void FormCommands::RegisterFromForm() {
       enterItem();
     return;
   }
-  if (checkCreditLimit && !checkCreditLimit())
-    return;
-  if (doc_.CheckClosedPeriod(flags.savedSlip || flags.fromShipment) == 0) {
+  // A refusal by the clerk leaves the input where it was.
+  const auto stay = [this] {
     if (enterItem)
       enterItem();
-    return;
-  }
+  };
+  if (checkCreditLimit && !checkCreditLimit())
+    return stay();
+  if (doc_.CheckClosedPeriod(flags.savedSlip || flags.fromShipment) == 0)
+    return stay();
   if (!AskRegistConfirmation())
-    return;
+    return stay();
   if (flags.fromShipment)
     view_.formLock().FreezeForRegistration();
   const int32_t salesDate = doc_.working().header.NDfhYmd1;
@@ -270,6 +298,11 @@ void FormCommands::MoveOnAfterStoredSlip(int32_t keptOldId) {
 }
 
 void FormCommands::ResetToNewSlip() {
+  // A stored slip leaving the form does not open the customer list on the new slip's way.
+  InputSwitches& switches = view_.flags().inputSwitches;
+  const int32_t customerList = switches.value(InputSwitches::kCustomer);
+  if (view_.flags().savedSlip)
+    switches.set(InputSwitches::kCustomer, 0);
   if (nuvclient::CNuvTbl2* grid = view_.detailGrid()) {
     grid->put_RowCount(0);
     grid->ClearRows();
@@ -300,6 +333,7 @@ void FormCommands::ResetToNewSlip() {
   }
   doc_.ClearSourceApproved();
   doc_.SetNavigationPrepared(false);
+  ForgetEntryState();
   view_.ShowRows(-1);
   view_.ShowTotals();
   stamp_->Draw(false, 0, {});
@@ -310,6 +344,25 @@ void FormCommands::ResetToNewSlip() {
     startNewSlip();
   else if (enterItem)
     enterItem();
+  switches.set(InputSwitches::kCustomer, customerList);
+}
+
+// What the entry of the slip left behind: nothing of it may steer the new slip's input.
+void FormCommands::ForgetEntryState() {
+  HeaderState& header = view_.headerState();
+  header.denku = 0;
+  header.customerSet = false;
+  header.refText.clear();
+  view_.headerEditors().editText.clear();
+  view_.arithmetic().returnToCell = false;
+  InputOrder& order = view_.inputOrder();
+  order.stepping = 0;
+  order.pendingPrev = -1;
+  view_.cellCommit().gridRefFlag = false;
+  view_.cellCommit().forgetColumn = false;
+  view_.totals().refreshFlag = false;
+  view_.cellGuidance().guideRow = CellGuidance::kNoRow;
+  view_.linkedSlips().Forget();
 }
 
 void FormCommands::ReloadShown() {
@@ -496,16 +549,13 @@ void FormCommands::EndSearch() {
 
 void FormCommands::ResetForm() {
   view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
+  ClearHint();
   if (!view_.flags().formLocked && Ask(1820) != ui::IDYES) {
-    if (enterItem)
-      enterItem();
+    BackToCurrentItem();
     return;
   }
   if (view_.flags().fromShipment) {
-    static const std::u16string kId = kProgramIdWide;
-    if (ui::CWnd* host = view_.GetTopLevelFrame())
-      host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
-                        static_cast<ui::LPARAM>(view_.flags().hostValue));
+    view_.AskHostToClose();
     return;
   }
   if (view_.flags().savedSlip) {
@@ -513,6 +563,27 @@ void FormCommands::ResetForm() {
     return;
   }
   ResetToNewSlip();
+}
+
+// The clerk kept the input: it goes back to the item it was on, into the control of that item.
+void FormCommands::BackToCurrentItem() {
+  const int32_t item = view_.inputOrder().curItem;
+  if (item == kItemSalesDate || item == kItemBillingDate) {
+    if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(
+            view_.GetDlgItem(item == kItemSalesDate ? kSalesDate : kBillingDate)))
+      date->SetFocusPart(4);
+  } else if (item > kItemCustomer && checkHeader && !checkHeader()) {
+    return;
+  }
+  if (enterItem)
+    enterItem();
+  const int32_t control = item == kItemTaxEditor     ? kTaxEditor
+                          : item == kItemTaxBox      ? kTaxBox
+                          : item == kItemArrivalDate ? kArrivalCheck
+                          : item >= kItemFirstCell   ? kDetailGrid
+                                                     : 0;
+  if (ui::CWnd* window = control != 0 ? view_.GetDlgItem(control) : nullptr)
+    window->SetFocus();
 }
 
 // ---- Paging and copying ----------------------------------------------------------------------
@@ -543,13 +614,7 @@ bool FormCommands::Move(bool previous) {
   }
   moveDirection = previous ? 0 : 1;
   ShowLoadedSlip();
-  if (MayChange()) {
-    view_.inputOrder().curItem = 0;
-    if (enterItem)
-      enterItem();
-  } else if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd)) {
-    end->SetFocus();
-  }
+  InputAfterLoad();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "client/sales/J6360View.h"
 #include "platform/com/HResult.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/UserProfile.h"
 
 namespace j6360 {
@@ -69,6 +70,12 @@ void HeaderArrangement::StartNewSlip() {
 void HeaderArrangement::OnStartPosition() {
   s_.order.curItem = kItemSlipClass;
   EnterFirstItem();
+  // Codes of unknown length cannot be typed or looked up: the screen cannot be used.
+  const CodeFormats& f = s_.editors.formats;
+  if (f.custCodeLen == 0 || f.productCodeLen == 0 || f.empCodeLen == 0) {
+    s_.doc.ShowMessage(1514, ui::MB_OK | ui::MB_ICONINFORMATION);
+    view_.AskHostToClose();
+  }
 }
 
 // The slip class is entered; a class the clerk does not type is the company's default, taken

@@ -31,7 +31,8 @@ class HeaderArrangement {
   // A new slip's header as it starts: the arrival date off, the links open, not billed; then
   // the input on the slip class, or past it with the default class when the class is not typed.
   void StartNewSlip();
-  // After start-up (message 2350): the input at its first item.
+  // After start-up (message 2350): the input at its first item; without the code lengths of
+  // customers, products and employees the host is asked to close the screen.
   void OnStartPosition();
 
  private:

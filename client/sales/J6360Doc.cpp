@@ -148,6 +148,7 @@ void CJ6360Doc::ReleaseHeldLocks() {
 }
 
 void CJ6360Doc::WaitRegistThread() {
+  running_ = false;
   queue_.WaitRegistThread();
 }
 
@@ -616,6 +617,12 @@ int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
   RowCodes codes;
   SalesSlipLine& line = working_->lines[i];
   LineTextResult result = j6360::ReadDetailLineText(text, k, context, line, codes);
+  // A text may carry amounts no typed line can: the slip's sums and taxes would not hold them.
+  if (const int32_t message = SlipAmounts::CheckLineAmounts(line);
+      result == LineTextResult::kTaken && message != 0) {
+    ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    result = LineTextResult::kInvalid;
+  }
   if (result == LineTextResult::kTaken && line.NDfNSmsmOldID != 0) {
     if (std::string refusal = TakePastedProduct(line, codes); !refusal.empty()) {
       ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
@@ -817,7 +824,11 @@ void CJ6360Doc::UpdateRowTaxFlag(int n) {
       line.NDfKomi = 0;
       break;
     default:
-      line.NDfKomi = rowKomi2_[n];
+      // A line whose product was not entered on this screen (a loaded, copied or taken-over
+      // line) keeps no product code: its own inclusion stands, rather than -1, which would take
+      // its tax away.
+      if (rowKomi2_[n] != -1)
+        line.NDfKomi = rowKomi2_[n];
       break;
   }
 }
@@ -1800,8 +1811,9 @@ bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry
       return false;
     // Read whole before anything is stored, so a failure leaves the line as it was.
     SalesSlipLine worked = line;
-    worked.NDfIri = static_cast<int16_t>(answer->GetValue("NDfIri").ToI4());
-    worked.NDfHako = static_cast<int16_t>(answer->GetValue("NDfHako").ToI4());
+    // A count beyond the line's 16 bits is a failure, never a wrapped count.
+    worked.NDfIri = answer->GetValue("NDfIri").ToI2();
+    worked.NDfHako = answer->GetValue("NDfHako").ToI2();
     worked.NDfSuryo = answer->GetValue("NDfSuryo").ToCy();
     Currency* items[] = {&worked.NDfSItem1, &worked.NDfSItem2, &worked.NDfSItem3,
                          &worked.NDfUItem1, &worked.NDfUItem2, &worked.NDfUItem3};

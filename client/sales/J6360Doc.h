@@ -326,6 +326,8 @@ class CJ6360Doc : public ui::CDocument {
   void SetTaxCodes(std::vector<nuvtools::TaxCodeRecord> codes) { taxCodes_ = std::move(codes); }
   const std::vector<nuvtools::TaxCodeRecord>& taxCodes() const { return taxCodes_; }
   void CalcRowAmount(Currency amount, Currency rate, int n);
+  // The line's tax inclusion by the customer's setting (1 included, 2 not), else by the product
+  // code kept for the line; a line that keeps none keeps its own.
   void UpdateRowTaxFlag(int n);
   void RecalcAllRows();
   void PrepareRowDates();
@@ -359,6 +361,9 @@ class CJ6360Doc : public ui::CDocument {
   const RegistItem* PeekRegistItem() { return queue_.PeekRegistItem(); }
   int RemoveRegistItem() { return queue_.RemoveRegistItem() ? 1 : 0; }
   void WaitRegistThread();
+  // The run flag: set from construction until WaitRegistThread stops the worker, when the
+  // screen is closing and the form's late events are to change nothing.
+  bool running() const { return running_; }
   // Whether a delivery note is printed after each registration (the area's settings), and
   // the clerk's answer to print this stored slip when it is registered again.
   void SetPrintAfterRegist(bool on) { printAfterRegist_ = on; }
@@ -376,10 +381,11 @@ class CJ6360Doc : public ui::CDocument {
   void RegistQueuedSlip(const RegistItem& item);
   // The copy and paste text of detail lines, with the document's per-line codes and the user's
   // right to see costs. Reading gives 1 when text line k was taken into line n; otherwise line n
-  // is empty (0), after a message when the text line was too long to read whole or its product
-  // cannot be used. A pasted product goes through the product lookup of a typed one: it must
-  // be usable on the slip and carry its own code; the product master gives its stock class and
-  // tax codes, and its cost to a user who does not see costs.
+  // is empty (0), after a message when the text line was too long to read whole, carries an
+  // amount beyond a slip's range (1802 to 1804) or its product cannot be used. A pasted product
+  // goes through the product lookup of a typed one: it must be usable on the slip and carry its own
+  // code; the product master gives its stock class and tax codes, and its cost to a user who does
+  // not see costs.
   void AppendDetailLineText(std::u16string& text, int n, const RegistItem* item) const;
   int ReadDetailLineText(std::u16string_view text, int n, int k);
   // Appends the failed slip to the failure log; a log that cannot be written is reported,
@@ -533,6 +539,7 @@ class CJ6360Doc : public ui::CDocument {
   std::unique_ptr<SlipReferences> references_;
   std::array<std::u16string, 6> itemNames_{};
   bool closing_ = false;
+  bool running_ = true;
   std::thread::id uiThread_ = std::this_thread::get_id();
   std::mutex reportsMutex_;
   std::deque<PendingReport> pendingReports_;

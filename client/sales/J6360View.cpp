@@ -16,6 +16,7 @@
 #include "client/sales/ApprovalStamp.h"
 #include "client/sales/ArrivalDateField.h"
 #include "client/sales/CellCommit.h"
+#include "client/sales/CellGuidance.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/CompanyAmountRounding.h"
 #include "client/sales/CompanyDateBounds.h"
@@ -63,6 +64,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
+#include "platform/ui/MdiFrame.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UserProfile.h"
@@ -77,6 +79,8 @@ namespace {
 
 // Posted to the view itself once it is up: the input goes to its first item.
 constexpr ui::UINT kMsgStartPosition = 2350;
+// The sales slip entry's topic in the help.
+constexpr int32_t kHelpTopic = 13310001;
 
 std::pair<std::string, int32_t> CurrentCellOf(nuvclient::CNuvTbl2* grid) {
   int32_t row = -1, area = -1;
@@ -317,6 +321,8 @@ void CJ6360View::OnInitialUpdate() {
   // The new slip with its tax lines preset is the slip as loaded: nothing typed yet.
   if (CJ6360Doc* doc = GetDocument())
     doc->SaveSlip();
+  // The code settings of the slip's date: the start position needs their lengths.
+  ApplyCodeFormats();
   PostMessage(kMsgStartPosition);
 }
 
@@ -328,6 +334,8 @@ void CJ6360View::OnInputSettings() {
   flags_.inputSwitches.Read();
   if (commands_)
     commands_->ReadInputSettings();
+  if (rowTools_)
+    rowTools_->ReadStockSetting();
 }
 
 // A new slip starts on the newest slip's date, within the company's data period.
@@ -625,12 +633,13 @@ void CJ6360View::RegisterCommands() {
         ui.Enable(*enabled);
     });
   }
-  OnCommand(kCmdClose, &CJ6360View::OnClose);
+  OnCommand(kCmdClose, &CJ6360View::AskHostToClose);
   OnCommand(kCmdSelectAll, [this] {
     if (nuvclient::CNuvTbl2* grid = detailGrid())
       grid->SelectRange(-1, -1, -1, -1);
   });
   OnCommand(kCmdStickyNote, [this] { flags_.fusenMode = !flags_.fusenMode; });
+  OnCommand(kCmdHelp, [this] { ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopic); });
   OnCommand(kCmdInputSettings, &CJ6360View::OnInputSettings);
   OnCommand(kCmdPrevPrices, &CJ6360View::OnPrevPrices);
   for (const ui::UINT id : RowToolCommands::Commands())
@@ -763,6 +772,12 @@ void CJ6360View::RegisterEvents() {
       discount_->OnCellClicked(key, row);
     return true;
   });
+  OnEvent<ui::GridEvents::CellEntered>(19000,
+                                       [this](int32_t area, const std::string& key, int32_t row) {
+                                         if (guidance_)
+                                           guidance_->OnGridCellEntered(area, key, row);
+                                         return true;
+                                       });
   OnEvent<ui::GridEvents::BeforeCellMove>(
       19000, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
         if (moves_ && cancel != nullptr && !moves_->BeforeMove(key, row))
@@ -843,6 +858,7 @@ void CJ6360View::MakeEntryHelpers() {
   lock_ = std::make_unique<FormLock>(*this, flags_, *grid);
   commands_ = std::make_unique<FormCommands>(*this, *doc);
   rowTools_ = std::make_unique<RowToolCommands>(*this, *doc);
+  guidance_ = std::make_unique<CellGuidance>(*this, *doc);
   inputItems_ = std::make_unique<InputItemCommand>(*this, *doc);
   setProducts_ = std::make_unique<SetProductCommand>(*this, *doc);
   rowCommands_ = std::make_unique<RowCommands>(*this, *doc, *grid);
@@ -898,10 +914,6 @@ void CJ6360View::MakeHeaderEntry() {
     headerState_->refreshForSalesDate = [this] { return commands_->RefreshForSalesDate(); };
     headerState_->applyCodeFormats = [this] { ApplyCodeFormats(); };
     commands_->checkHeader = [this] { return headerNav_->CheckHeaderAndItem(); };
-    commands_->showSlip = [this] {
-      slipDisplay_->ShowSlip();
-      ApplyCodeFormats();
-    };
     commands_->enterItem = [this] { headerNav_->EnterHeaderField(); };
   }
   if (linked_) {
@@ -948,7 +960,7 @@ void CJ6360View::MakeHeaderDates() {
   OnCommand(kArrivalCheck, [this] { arrivalDate_->OnArrivalCheck(); });
   // The document asks for the screen to be closed (a slip made for another screen failed).
   OnMessage(ui::kMsgMayClose, [this](ui::WPARAM, ui::LPARAM) {
-    OnClose();
+    AskHostToClose();
     return ui::LRESULT{0};
   });
   OnMessage(kMsgStartPosition, [this](ui::WPARAM, ui::LPARAM) {
@@ -963,11 +975,7 @@ void CJ6360View::MakeHeaderDates() {
     slipDisplay_->keepArrival = false;
     return answer;
   };
-  commands_->showSlip = [this] {
-    headerArrangement_->ArrangeLinkFields();
-    slipDisplay_->ShowSlip();
-    headerArrangement_->NoteShownSlip();
-  };
+  commands_->showSlip = [this] { slipDisplay_->ShowSlip(); };
   commands_->startNewSlip = [this] { headerArrangement_->StartNewSlip(); };
   commands_->proposeNumber = [this] { numberProposal_->ProposeRequired(); };
   commands_->copied = [this] { headerArrangement_->ShowBillingState(0); };
@@ -1205,7 +1213,14 @@ std::optional<bool> CJ6360View::QueryCommand(ui::UINT id) const {
   return CommandEnabled(id, CommandStateNow());
 }
 
-void CJ6360View::OnClose() {
+void CJ6360View::BringToTop() {
+  if (auto* frame = dynamic_cast<ui::CMDIChildWnd*>(GetParentFrame());
+      frame != nullptr && frame->GetMDIFrame() != nullptr)
+    frame->GetMDIFrame()->MDIActivate(frame);
+  SetActiveWindow();
+}
+
+void CJ6360View::AskHostToClose() {
   static const std::u16string kId = kProgramIdWide;
   if (ui::CWnd* host = GetTopLevelFrame())
     host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
@@ -1419,6 +1434,8 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   if (commit_) {
     const CellCommit::Outcome outcome =
         commit_->Commit(key, row, old, typed, editKey, ui::GetKeyState(ui::VK_SHIFT) < 0);
+    if (!GetDocument()->running())
+      return;
     commitRefused_ = commit_->refused;
     if (outcome == CellCommit::Outcome::kReturn) {
       commitRefused_ = true;

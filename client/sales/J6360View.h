@@ -27,6 +27,7 @@ class CNuvTbl2;
 namespace j6360 {
 
 class CellCommit;
+class CellGuidance;
 class CellMoves;
 class CJ6360Doc;
 class FormulaRows;
@@ -136,6 +137,8 @@ class CJ6360View : public ui::CFormView {
   // The delivery-note settings dialog while it is open, else null.
   nuvclient::CNouhinDlg* deliveryNoteDialog() const { return deliveryNoteDialog_.get(); }
   RowToolCommands& rowTools() { return *rowTools_; }
+  // What entering a detail cell shows and opens.
+  CellGuidance& cellGuidance() { return *guidance_; }
   StickyNoteTips* noteTips() const { return noteTips_.get(); }
   InputItemCommand& inputItems() { return *inputItems_; }
   SetProductCommand& setProducts() { return *setProducts_; }
@@ -163,6 +166,11 @@ class CJ6360View : public ui::CFormView {
   void ShowDefaultDates(int32_t date);
   // The line amounts follow the company's rounding code of sales amounts, as the slip server's.
   void SetAmountRounding(int16_t code);
+
+  // Message 1225 to the host: the screen may be closed now.
+  void AskHostToClose();
+  // The screen's frame becomes the host's active one, its window raised over the others.
+  void BringToTop();
 
   bool PreTranslateMessage(ui::MSG* msg) override;
   // The framework's print prints the check list; its preview shows it page by page.
@@ -205,7 +213,6 @@ class CJ6360View : public ui::CFormView {
   // The input-item settings taken by the header entry and the line entry.
   void ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices);
   bool ProjectOneInUse();
-  void OnClose();
   void OnPrevPrices();
   void ShowContextMenu();
   void OnReferenceCommand();
@@ -259,6 +266,7 @@ class CJ6360View : public ui::CFormView {
   std::unique_ptr<SlipPrint> print_;
   std::unique_ptr<nuvclient::CNouhinDlg> deliveryNoteDialog_;
   std::unique_ptr<RowToolCommands> rowTools_;
+  std::unique_ptr<CellGuidance> guidance_;
   std::unique_ptr<StickyNoteTips> noteTips_;
   std::unique_ptr<InputItemCommand> inputItems_;
   std::unique_ptr<SetProductCommand> setProducts_;

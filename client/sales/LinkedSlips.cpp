@@ -5,10 +5,14 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/common/ShukkaDlg.h"
+#include "client/sales/CellGuidance.h"
+#include "client/sales/FormCommands.h"
 #include "client/sales/FormLock.h"
+#include "client/sales/HeaderArrangement.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/MasterCodes.h"
@@ -32,6 +36,7 @@ constexpr int16_t kEstimate = 90;
 constexpr int16_t kOrder = 80;
 constexpr int16_t kShipment = 25;
 constexpr int32_t kNumberEditor = 19085;
+constexpr int32_t kItemInstruction = 30;  // the shipment instruction, the first detail column
 constexpr int32_t kModeByNumber = 1;
 constexpr int32_t kModeCustomerList = 2;
 constexpr char16_t kShipmentCaller[] = u"J9461";
@@ -39,7 +44,7 @@ constexpr char16_t kShipmentCaller[] = u"J9461";
 constexpr LinkedSlips::Link kLinks[] = {
     {kEstimate, 19092, 5, 19067, 1, 4042},
     {kOrder, 19093, 6, 19070, 2, 2920},
-    {kShipment, 19252, 7, 19073, 5, 6311},
+    {kShipment, 19252, 7, 19073, 7, 6311},
 };
 
 constexpr char kOrderDoneText[] = "この受注伝票はすべての明細が出荷済、もしくは取消処理済みです。";
@@ -159,6 +164,8 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
     const bool held = HeaderNumber(kind) != 0;
     HeaderNumber(kind) = HeaderId(kind) = 0;
     view_.SetDlgItemText(link->field, "");
+    if (held && kind == kShipment)
+      RestoreArrivalKind();
     if (held)
       UndoLink(*link);
     return 1;
@@ -228,6 +235,8 @@ int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
 }
 
 int LinkedSlips::TakeOver(const Link& link, int32_t number, int32_t previousId) {
+  if (link.kind == kShipment && previousId == 0)
+    arrivalKind_ = doc_.working().header.NDfhKijun;
   const int code = doc_.TakeOverLinkedSlip(link.kind, 0);
   if (code != 0) {
     // The slip on the form keeps the link it had.
@@ -281,31 +290,44 @@ int LinkedSlips::Refuse(const Link& link, int code) {
   return StayOnField(link);
 }
 
+// A new slip no longer made from a shipment takes the arrival date its customer gives again.
+void LinkedSlips::RestoreArrivalKind() {
+  if (doc_.GetEditMode() != 0)
+    return;
+  SalesSlipHeader& header = doc_.working().header;
+  header.NDfhKijun = arrivalKind_;
+  HeaderState& state = view_.headerState();
+  if (!state.setArrivalDate)
+    return;
+  const int32_t date =
+      state.setArrivalDate(arrivalKind_ == 1 || arrivalKind_ == 2 ? arrivalKind_ : 0, true);
+  if (arrivalKind_ == 2)
+    header.NDfhYmd3 = date;
+}
+
 int LinkedSlips::StayOnField(const Link& link) {
   view_.inputOrder().curItem = link.item;
-  if (ui::CWnd* field = view_.GetDlgItem(link.field))
-    field->SetFocus();
+  view_.headerNavigation().EnterHeaderField();
+  view_.headerArrangement().ArrangeLinkFields();
   return 0;
 }
 
-void LinkedSlips::ShowSlipAgain() {
+// The slip the document made or loaded shown whole, as any slip it holds is shown, after each
+// line's profit is worked out again.
+void LinkedSlips::ShowSlip() {
   for (int32_t row = 0; row < CJ6360Doc::kLines; ++row)
     if (doc_.GetRowPtr(row)->NDfNSmsmOldID != 0)
       view_.rows().ShowRowProfit(row);
-  view_.ShowRows(-1);
-  view_.ShowTotals();
-  const SalesSlipHeader& header = doc_.working().header;
-  for (const Link& link : kLinks) {
-    const int32_t number = link.kind == kEstimate ? header.NDfhNMithDenno
-                           : link.kind == kOrder  ? header.NDfhNJuchDenno
-                                                  : header.NDfhNSykhDenno;
-    view_.SetDlgItemText(link.field, number != 0 ? std::to_string(number) : std::string());
-  }
-  view_.SelectTaxRateByDate();
+  view_.commands().ShowLoadedSlip();
 }
 
 int LinkedSlips::AfterTakeOver(const Link& link) {
-  ShowSlipAgain();
+  ShowSlip();
+  // A slip made from a shipment arrives when the shipment does: it sets no date of its own.
+  if (link.kind == kShipment && view_.headerState().setArrivalDate)
+    view_.headerState().setArrivalDate(3, false);
+  view_.headerArrangement().ArrangeLinkFields();
+  view_.SelectTaxRateByDate();
   if (link.kind == kEstimate) {
     view_.inputOrder().curItem = 31;
     return 1;
@@ -323,7 +345,10 @@ int LinkedSlips::AfterTakeOver(const Link& link) {
     takenOver_ = false;
     view_.SetDlgItemText(link.field, "");
     HeaderNumber(link.kind) = HeaderId(link.kind) = 0;
+    if (link.kind == kShipment)
+      RestoreArrivalKind();
     UndoLink(link);
+    view_.headerArrangement().ArrangeLinkFields();
     return 0;
   }
   if (choice < nuvclient::CShukkaDlg::kAllAndRegister ||
@@ -339,7 +364,7 @@ int LinkedSlips::AfterTakeOver(const Link& link) {
     doc_.RecountUsedRows();
     view_.ShowTotals();
     view_.SetDlgItemText(19065, std::to_string(doc_.usedRows()));
-    view_.inputOrder().curItem = 30;
+    view_.inputOrder().curItem = kItemInstruction;
   }
   return 1;
 }
@@ -383,6 +408,7 @@ void LinkedSlips::ClearTakenOver() {
   doc_.working().header = header;
   view_.SetDlgItemText(19086, "");
   doc_.RecountUsedRows();
+  view_.cellGuidance().guideRow = CellGuidance::kNoRow;
   view_.masterCodes().ApplyFormats();
 }
 
@@ -493,13 +519,6 @@ void LinkedSlips::OnNumberFieldClick(int32_t field) {
   nav.EnterHeaderField();
 }
 
-void LinkedSlips::AskHostToClose() {
-  static const std::u16string kId = kProgramIdWide;
-  if (ui::CWnd* host = view_.GetTopLevelFrame())
-    host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
-                      static_cast<ui::LPARAM>(view_.flags().hostValue));
-}
-
 ui::LRESULT LinkedSlips::OnTakeOverRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
   const std::optional<Caller> caller = ReadCaller(wParam);
   if (!caller)
@@ -521,16 +540,22 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
       record.shipmentId, record.date, record.number, record.customerOldId, record.customerCode});
   const Link& link = *LinkOf(kShipment);
   if (code == 0) {
-    view_.inputOrder().curItem = 0;
+    InputOrder& order = view_.inputOrder();
+    view_.headerEditors().CommitHeaderEditor(order.curItem);
+    order.curItem = 0;
     if (AfterTakeOver(link) == 0) {
       // Back to the number closes the screen; taking every line registers the slip.
       if (!takenOver_)
-        AskHostToClose();
+        view_.AskHostToClose();
       return 0;
     }
+    // Line by line: the input goes on from the first detail column into the first line.
+    if (takenOver_ && order.curItem == kItemInstruction)
+      view_.headerNavigation().MoveHeaderItem(1);
     view_.flags().savedSlip = false;
     if (ui::CWnd* button = view_.GetDlgItem(link.button))
       button->EnableWindow(false);
+    view_.BringToTop();
     return 1;
   }
   ShowHeldNumber(link);
@@ -538,7 +563,7 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
     if (code != 4)
       view_.ShowDefaultDates(record.date);
     doc_.ShowMessage(code == 3 ? 6312 : code == 4 ? 6313 : 6552, kWarning);
-    AskHostToClose();
+    view_.AskHostToClose();
     return 0;
   }
   if (code == 9)
@@ -554,16 +579,22 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
 ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
   if (!doc_.LoadSlip(0, slipId)) {
     doc_.ShowMessage(475, kWarning);
-    AskHostToClose();
+    view_.AskHostToClose();
     return 0;
   }
   FormFlags& flags = view_.flags();
   flags.fromShipment = true;
   flags.savedSlip = true;
+  view_.headerState().autoNumber = false;  // the slip keeps its own number
   doc_.SetEditMode();
   const bool locked = slipId != 0 && (doc_.GetEditMode() > 1 || doc_.IsApprovalActive());
   view_.formLock().SetFormLocked(locked, "", false);
-  ShowSlipAgain();
+  // No item is entered for it: the editor left over the item the screen opened on would hide
+  // that field's value.
+  view_.headerEditors().PutAway();
+  view_.headerNavigation().ShowHiddenField();
+  ShowSlip();
+  view_.commands().ArrangeSearchButtons(false);
   const SalesSlipHeader& header = doc_.working().header;
   if (doc_.GetEditMode() == 9 && header.NDfhYmd3 == 0 &&
       (header.NDfhKijun == 1 || header.NDfhKijun == 2)) {
@@ -571,6 +602,7 @@ ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
       if (ui::CWnd* control = view_.GetDlgItem(id))
         control->EnableWindow(true);
   }
+  view_.BringToTop();
   return 1;
 }
 

@@ -65,6 +65,11 @@ class LinkedSlips {
 
   bool takenOver() const { return takenOver_; }
   bool listChosen() const { return listChosen_; }
+  // A new slip starts: no lines taken over, no choice of a list waiting.
+  void Forget() {
+    takenOver_ = listChosen_ = false;
+    listSlipId_ = 0;
+  }
 
  private:
   int32_t& HeaderId(int16_t kind);
@@ -78,17 +83,19 @@ class LinkedSlips {
   int AfterTakeOver(const Link& link);
   void UndoLink(const Link& link);
   void ClearTakenOver();
+  void RestoreArrivalKind();
   void SetAllInstructions(int32_t whole);
-  void ShowSlipAgain();
+  void ShowSlip();
   ui::LRESULT TakeOverShipment(const Caller& caller, const ShipmentRecord& record);
   ui::LRESULT OpenSlip(int32_t slipId);
-  void AskHostToClose();
 
   CJ6360View& view_;
   CJ6360Doc& doc_;
   bool listChosen_ = false;
   int32_t listSlipId_ = 0;
   bool takenOver_ = false;
+  // The slip's arrival-date kind before a shipment was taken over (the customer's).
+  int16_t arrivalKind_ = 0;
   // A list shown while a number is checked reports its choice too; that choice is the check's.
   bool checking_ = false;
   // Set when a list opened from its button reported a choice.

@@ -1,19 +1,28 @@
 #include "client/sales/RowToolCommands.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/NuvFUDlg.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/StockInquiryDlg.h"
 #include "client/common/TankakeDlg.h"
+#include "client/sales/CellMoves.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/HeaderEditors.h"
+#include "client/sales/HeaderNavigation.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/LineEntry.h"
 #include "client/sales/MasterCodes.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
+#include "client/sales/SlipTotals.h"
 #include "client/sales/StickyNoteTips.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
@@ -23,13 +32,17 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
+#include "platform/win/Profile.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 
 namespace j6360 {
 namespace {
 
 constexpr int16_t kVendorType = 999;
-// What the note column holds for a line with a note (the grid shows its mark).
+// The skip-table indexes of the quantity and the unit columns, where the input steps on from
+// after the stock inquiry.
+constexpr int kQuantityColumn = 10;
+constexpr int kUnitColumn = 11;
 
 com::Currency CellNumber(const com::Variant& value) {
   com::Variant number;
@@ -39,6 +52,18 @@ com::Currency CellNumber(const com::Variant& value) {
 }
 
 }  // namespace
+
+RowToolCommands::RowToolCommands(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {
+  ReadStockSetting();
+}
+
+void RowToolCommands::ReadStockSetting() {
+  try {
+    zaikosu_ = win::GetPrivateProfileInt("J6360", "ZAIKOSU", 0, nuvclient::LastUsedAreaFile());
+  } catch (const win::ProfileError&) {
+    zaikosu_ = 0;  // an unreadable file: the inquiry opens only when asked for
+  }
+}
 
 const std::array<ui::UINT, 5>& RowToolCommands::Commands() {
   static const std::array<ui::UINT, 5> kIds = {kCmdPriceRate, kCmdCopyPrevLines, kCmdRefresh,
@@ -120,7 +145,11 @@ void RowToolCommands::OnZenCopy() {
 void RowToolCommands::OnEditRefresh() {
   if (doc_.working().header.NDfhPast > 0)
     return;
+  // The focus leaving for the register button commits the cell being typed.
+  if (ui::CWnd* button = view_.GetDlgItem(19021))
+    button->SetFocus();
   ui::CWaitCursor wait;
+  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
   nuvclient::CNuvTbl2* grid = view_.detailGrid();
   int32_t row = 0;
   std::string key = "SCODE";
@@ -139,15 +168,17 @@ void RowToolCommands::OnEditRefresh() {
     // Without its masters the screen cannot go on: the host is asked to close it.
     if (message != 0)
       doc_.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    static const std::u16string kId = kProgramIdWide;
-    if (ui::CWnd* host = view_.GetTopLevelFrame())
-      host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
-                        static_cast<ui::LPARAM>(view_.flags().hostValue));
+    view_.AskHostToClose();
     return;
   }
   view_.masterCodes().ApplyFormats();
-  if (RefreshFromMasters())
-    ShowWholeSlip();
+  if (doc_.working().header.NDfhLink1OldID != 0) {
+    // A stored slip shown again keeps the totals the servers worked out for it.
+    view_.totals().refreshFlag = true;
+    if (RefreshFromMasters())
+      ShowWholeSlip();
+  }
+  view_.headerNavigation().EnterHeaderField();
   if (inGrid) {
     grid->SetFocus();
     grid->SetCurCell(0, key, row);
@@ -199,8 +230,10 @@ void RowToolCommands::OnEditPaste() {
   ShowWholeSlip();
   if (doc_.UserAuthorityArari() == 0)
     for (int32_t j = r0; j < std::min(r0 + n, CJ6360Doc::kLines); ++j)
-      view_.arithmetic().EnterCostUnitPrice(j, doc_.GetRowPtr(j)->NDfGentan,
-                                            doc_.GetRowPtr(j)->NDfGentan);
+      view_.arithmetic().EnterCostUnitPrice(j, doc_.GetRowPtr(j)->NDfGentan, std::nullopt);
+  // A refused re-entry is no cell the clerk typed: the cursor goes to the product code below,
+  // not back into a cost column the clerk may not even see.
+  view_.arithmetic().returnToCell = false;
   grid->SetFocus();
   grid->SetCurCell(0, "SCODE", r0);
 }
@@ -238,12 +271,16 @@ void RowToolCommands::OnDispZaiko() {
   if (row < 0 || row >= CJ6360Doc::kLines)
     return;
   SalesSlipLine& line = *doc_.GetRowPtr(row);
+  InputOrder& order = view_.inputOrder();
   if (!StockCanBeShown(line)) {
-    view_.inputOrder().prevItem = view_.inputOrder().curItem;
+    order.prevItem = order.curItem;
     grid->SetCurCell(0, key, row);
     return;
   }
-  const int32_t item = view_.inputOrder().curItem;
+  const int32_t item = order.curItem;
+  const bool cases = item == 40;
+  const char* typedKey = cases ? "HAKOSU" : "SURYO";
+  const StockEntry before{line.NDfSuryo, line.NDfHako};
   nuvclient::CZaikoDlg dialog(&Resources());
   dialog.m_nHako = line.NDfHako;
   dialog.m_cySuryo = line.NDfSuryo;
@@ -260,29 +297,92 @@ void RowToolCommands::OnDispZaiko() {
   info.font = ui::GetDefaultGuiFont();
   info.statusId = 19006;
   dialog.SetDlgFontInfo(info);
-  const int32_t answer = dialog.DoModal();
-  zaikosu_ = dialog.m_nZaikosu;
-  if (answer != ui::IDOK) {
-    grid->SetCurCell(0, item == 40 ? "HAKOSU" : "SURYO", row);
+  if (dialog.DoModal() != ui::IDOK) {
+    order.prevItem = item;
+    grid->SetCurCell(0, typedKey, row);
     return;
   }
+  zaikosu_ = dialog.m_nZaikosu;
+  const bool formula = line.NDfHanExphID > 0;
+  if (!formula && !EnterStockQuantity(row, dialog.m_cySuryo, before.quantity)) {
+    grid->SetCurCell(0, typedKey, row);
+    return;
+  }
+  grid->SetCellValue(0, "HAKOSU", row, com::Variant(dialog.m_nHako));
+  grid->SetCellValue(0, "SURYO", row, com::Variant(dialog.m_cySuryo));
+  grid->SetCellValue(0, "SOUKO", row, com::Variant(dialog.m_strNEmsCode));
   line.NDfHako = dialog.m_nHako;
   line.NDfSuryo = dialog.m_cySuryo;
   line.NDfNEmsSoOldID = dialog.m_lNEmsOldID;
   line.NDfNEmsCode.AssignUtf8(dialog.m_strNEmsCode);
-  view_.ShowRows(row);
-  // The amounts follow the quantity as when it is typed.
-  view_.OnDetailCellChanged("TANKA", row, com::Variant(line.NDfTanka), com::Variant(line.NDfTanka));
-  if (dialog.m_cySuryo == com::Currency()) {
-    view_.inputOrder().curItem = view_.inputOrder().prevItem = 41;
-    doc_.ShowMessage(1800, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    grid->SetCurCell(0, "SURYO", row);
+  if (formula ? !TakeStockIntoFormulaRow(row, cases, before)
+              : !TakeStockIntoRow(row, dialog.m_cySuryo))
     return;
-  }
-  view_.inputOrder().curItem = 42;
-  view_.inputOrder().prevItem = 41;
-  grid->SetCurCell(0, std::string(ColumnKey(42)), row);
+  view_.cellMoves().StepOn(formula && cases ? kQuantityColumn : kUnitColumn, row);
   grid->Redraw();
+}
+
+// The quantity of the dialog priced as if typed; a refusal keeps the line's old quantity.
+bool RowToolCommands::EnterStockQuantity(int32_t row, com::Currency quantity, com::Currency old) {
+  if (view_.lineEntry().EnterQuantity(row, quantity, old))
+    return true;
+  // The input is put back on the cell here: the refusal's own return is not wanted on top.
+  view_.arithmetic().returnToCell = false;
+  return false;
+}
+
+// Where a line without formula goes on: a quantity of 0 is no quantity.
+bool RowToolCommands::TakeStockIntoRow(int32_t row, com::Currency quantity) {
+  InputOrder& order = view_.inputOrder();
+  view_.ShowRows(row);
+  if (quantity == com::Currency()) {
+    order.prevItem = order.curItem = 41;
+    doc_.ShowMessage(1800, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    view_.detailGrid()->SetCurCell(0, "SURYO", row);
+    return false;
+  }
+  order.curItem = 42;
+  order.prevItem = 41;
+  return true;
+}
+
+// A formula line is worked out again from the cell the dialog was opened from, then priced; a
+// quantity it refuses puts that cell's old value back.
+bool RowToolCommands::TakeStockIntoFormulaRow(int32_t row, bool cases, const StockEntry& before) {
+  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  InputOrder& order = view_.inputOrder();
+  nuvclient::CNuvTbl2& grid = *view_.detailGrid();
+  const char* from = cases ? "HAKOSU" : "SURYO";
+  const bool worked = doc_.CalcRowByExpression(row, from, false);
+  if (!EnterStockQuantity(row, line.NDfSuryo, before.quantity)) {
+    if (cases)
+      line.NDfHako = before.cases;
+    else
+      line.NDfSuryo = before.quantity;
+    doc_.CalcRowByExpression(row, from, false);
+    view_.ShowRows(row);
+    grid.SetCurCell(0, from, row);
+    return false;
+  }
+  view_.ShowRows(row);
+  if (line.NDfSuryo != com::Currency()) {
+    order.curItem = cases ? 41 : 42;
+    order.prevItem = cases ? 40 : 41;
+    return true;
+  }
+  order.curItem = 41;
+  order.prevItem = cases ? 40 : 41;
+  if (!cases && worked)
+    doc_.ShowMessage(1800, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  if (!cases && before.quantity != com::Currency()) {
+    line.NDfSuryo = before.quantity;
+    grid.SetCellValue(0, "SURYO", row, com::Variant(before.quantity));
+    doc_.CalcRowByExpression(row, "SURYO", false);
+    EnterStockQuantity(row, line.NDfSuryo, before.quantity);
+    view_.ShowRows(row);
+  }
+  grid.SetCurCell(0, "SURYO", row);
+  return false;
 }
 
 void RowToolCommands::OnGridClick(int32_t row) {

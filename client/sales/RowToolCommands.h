@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/com/Currency.h"
 #include "platform/ui/Types.h"
 
 namespace j6360 {
@@ -19,7 +20,8 @@ class CJ6360View;
 
 class RowToolCommands {
  public:
-  RowToolCommands(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+  // The clerk's stock inquiry setting is read from the area's settings ("ZAIKOSU").
+  RowToolCommands(CJ6360View& view, CJ6360Doc& doc);
 
   // The commands run here (Run takes each).
   static const std::array<ui::UINT, 5>& Commands();
@@ -39,6 +41,8 @@ class RowToolCommands {
   // The clerk's choice of the stock inquiry opening by itself (0 never, 1 in the quantity
   // column, 2 also over a quantity).
   int32_t zaikosu() const { return zaikosu_; }
+  // The clerk's setting read again (at start and after the input settings command).
+  void ReadStockSetting();
   // A click on a row (grid event 1): in sticky-note mode the note of the row is edited, and
   // one click ends the mode.
   void OnGridClick(int32_t row);
@@ -58,6 +62,16 @@ class RowToolCommands {
   // Whether the master lets the line's product show its stock at the sales date; when it does
   // not, the reason was shown (messages 1813, 1814, or a failure).
   bool StockCanBeShown(const SalesSlipLine& line);
+  // The quantity and cases of a line before the stock inquiry wrote its own.
+  struct StockEntry {
+    com::Currency quantity;
+    int16_t cases = 0;
+  };
+  bool EnterStockQuantity(int32_t row, com::Currency quantity, com::Currency old);
+  // What the stock inquiry took into a line, worked out; false when the input stays on a cell
+  // of the line (made current already).
+  bool TakeStockIntoRow(int32_t row, com::Currency quantity);
+  bool TakeStockIntoFormulaRow(int32_t row, bool cases, const StockEntry& before);
 
   CJ6360View& view_;
   CJ6360Doc& doc_;

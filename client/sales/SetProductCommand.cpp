@@ -5,12 +5,16 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LineArithmetic.h"
+#include "client/sales/LineEntry.h"
 #include "client/sales/LineTaxCode.h"
+#include "client/sales/RowDisplay.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/ui/Gdi.h"
 
 namespace j6360 {
 namespace {
+
+constexpr ui::UINT kMsgReturnToCell = 1175;
 
 com::Variant Text(const auto& fixed) {
   return com::Variant(fixed.Utf8());
@@ -94,12 +98,18 @@ bool SetProductCommand::InsertSetRows(int32_t row,
       return false;
   for (int32_t i = 0; i < n; ++i) {
     FillRow(row + i, lines[static_cast<size_t>(i)]);
-    EnterAmounts(row + i);
+    if (!EnterAmounts(row + i, lines[static_cast<size_t>(i)].cases))
+      break;
   }
   doc_.RecountUsedRows();
   view_.ShowRows(-1);
   view_.ShowTotals();
   view_.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
+  // The components' own items, whatever the row display showed of the rows before.
+  for (int32_t i = 0; i < n; ++i)
+    view_.rows().ShowExtraItems(row + i);
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+    grid->Redraw();
   return true;
 }
 
@@ -148,26 +158,43 @@ void SetProductCommand::FillRow(int32_t row, const nuvclient::SetComponentLine& 
   view_.ShowRows(row);
 }
 
-void SetProductCommand::EnterAmounts(int32_t row) {
+// The component's quantity and cases entered as if typed. False when a quantity the line takes
+// is still refused: the insertion stops there, the cursor asked back to the line.
+bool SetProductCommand::EnterAmounts(int32_t row, int16_t cases) {
   SalesSlipLine& line = *doc_.GetRowPtr(row);
   LineArithmetic& arithmetic = view_.arithmetic();
-  const bool fits =
-      line.NDfSuryo == com::Currency() || arithmetic.CheckQuantityLimit(row, line.NDfSuryo);
-  // A quantity the line cannot take is left at 0 for the clerk; the next components go on.
-  if (!fits) {
-    line.NDfSuryo = com::Currency();
-    line.NDfHako = 0;
-    view_.ShowRows(row);
+  LineEntry& entry = view_.lineEntry();
+  if (line.NDfSuryo != com::Currency()) {
+    // A quantity beyond what a line holds is left at 0 for the clerk (1801 shown); the next
+    // components go on.
+    if (!arithmetic.CheckQuantityLimit(row, line.NDfSuryo)) {
+      line.NDfSuryo = com::Currency();
+      line.NDfHako = 0;
+    } else if (!entry.EnterQuantity(row, line.NDfSuryo, com::Currency())) {
+      line.NDfSuryo = com::Currency();
+      view_.ShowRows(row);
+      view_.PostMessage(kMsgReturnToCell);
+      return false;
+    }
   }
-  if (arithmetic.EnterUnitPrice(row, line.NDfTanka, com::Currency()) ==
-      LineArithmetic::Result::kRefused) {
-    line.NDfSuryo = com::Currency();
-    view_.ShowRows(row);
-    arithmetic.EnterUnitPrice(row, line.NDfTanka, com::Currency());
+  entry.ShowProductRow(row);
+  if (line.NDfMkbn == 1 || line.NDfMkbn == 2)
+    doc_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
+  if (line.NDfMkbn == 1)
+    view_.rows().ShowRowProfit(row);
+  if (line.NDfMkbn == 0) {
+    const bool byCases = line.NDfHanExphID < 1 && cases >= 1;
+    const bool entered = byCases ? entry.EnterCases(row, com::Currency::Int(cases), com::Currency())
+                                 : entry.EnterQuantity(row, line.NDfSuryo, com::Currency());
+    if (!entered) {
+      line.NDfSuryo = com::Currency();
+      view_.detailGrid()->SetCellValue(0, "SURYO", row, com::Variant(com::Currency()));
+    }
   }
   arithmetic.returnToCell = false;
   line.NDfTankaFlag = 1;
   doc_.UpdateRowUsed(row);
+  return true;
 }
 
 }  // namespace j6360

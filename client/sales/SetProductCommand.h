@@ -30,7 +30,7 @@ class SetProductCommand {
 
  private:
   void FillRow(int32_t row, const nuvclient::SetComponentLine& line);
-  void EnterAmounts(int32_t row);
+  bool EnterAmounts(int32_t row, int16_t cases);
 
   CJ6360View& view_;
   CJ6360Doc& doc_;

@@ -248,6 +248,21 @@ int32_t SlipAmounts::CheckTotalsRange(const SalesSlip& slip, std::span<const int
   return 0;
 }
 
+int32_t SlipAmounts::CheckLineAmounts(const SalesSlipLine& line) {
+  const Currency limit = Currency::Int(kAmountLimit);
+  const struct {
+    Currency value;
+    int32_t message;
+  } amounts[] = {{line.NDfKingaku, 1802}, {line.NDfGenka, 1803},   {line.NDfBaika, 1804},
+                 {line.NDfArari, 1802},   {line.NDfSotozei, 1802}, {line.NDfUchizei, 1802},
+                 {line.NDfHasu, 1802}};
+  for (const auto& a : amounts) {
+    if (a.value >= limit || a.value <= -limit)
+      return a.message;
+  }
+  return 0;
+}
+
 // The slip's cost over the used lines, a tax-including line's cost taken without the tax at the
 // line's own rate.
 Currency SlipAmounts::CostWithoutInnerTax(const SalesSlip& slip, std::span<const int32_t> used) {

@@ -66,6 +66,10 @@ class SlipAmounts {
   static bool ProductInRange(Currency a, Currency b, int16_t code, Currency& product);
   // 0 when the totals stay inside the limits before registration, else the message number.
   static int32_t CheckTotalsRange(const SalesSlip& slip, std::span<const int32_t> used);
+  // 0 when every amount of the line (amount, cost, selling amount, profit, taxes, remainder)
+  // lies strictly inside ±kAmountLimit, as a typed line's do; else the message of the first
+  // that does not (1803 the cost, 1804 the selling amount, 1802 any other).
+  static int32_t CheckLineAmounts(const SalesSlipLine& line);
 
   // The amount of discount line `line` that brings a slip figure to `target`: kind 0 amount
   // total, 1 tax-included total, 2 gross profit (of `grossTotal`), 3 profit rate in per cent,

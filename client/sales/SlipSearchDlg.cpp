@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "client/common/AreaProfile.h"
+#include "client/common/ButtonIcons.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
 #include "client/sales/J6360Doc.h"
@@ -20,6 +21,7 @@ constexpr int32_t kByCode = 2;
 constexpr int32_t kSymbolOneOf = 5;
 constexpr int32_t kUserPending = 1859;
 constexpr int32_t kNothingToShow = 1795;
+constexpr int32_t kUserSelectIcon = 181;
 constexpr int32_t kMastersUnavailable = 483;
 constexpr const char* kSection = "J6360";
 constexpr const char* kCheckKey = "SEARCH_CHECK";
@@ -214,8 +216,9 @@ void CSearchDlg::Layout() {
   for (int k = 0; k < 5; ++k)
     states[k]->MoveWindow(w / 2, h + h / 4 + k * row, 14 * w, fh);
   ok_.MoveWindow(rx, ig, 7 * w + w / 2, 2 * h);
-  cancel_.MoveWindow(rx + 8 * w + w / 2, ig, 7 * w + w / 2, 2 * h);
-  SetDialogSize(rx + 17 * w, ig + 2 * row + 3 * h);
+  // Wide enough for its text beside the icon the clerk's design may give it.
+  cancel_.MoveWindow(rx + 8 * w + w / 2, ig, 9 * w, 2 * h);
+  SetDialogSize(rx + 18 * w + w / 2, ig + 2 * row + 3 * h);
 }
 
 void CSearchDlg::InitControls() {
@@ -252,11 +255,14 @@ void CSearchDlg::InitControls() {
     name->put_ImeMode(3);
     name->put_Limit(ui::INuvEditControl::kLimitDigits, 16);
   }
+  nuvclient::ButtonIcons::Set({{&ok_, nuvclient::ButtonIcons::kOk},
+                               {&cancel_, nuvclient::ButtonIcons::kCancel},
+                               {&userSelect_, kUserSelectIcon}});
+  nuvclient::ButtonIcons::SetReference(customerRef_);
+  nuvclient::ButtonIcons::SetReference(productRef_);
   ok_.put_Text("OK(F5)");
   cancel_.put_Text("キャンセル(ESC)");
   userSelect_.put_Text("選択...");
-  customerRef_.put_Text("…");
-  productRef_.put_Text("…");
 }
 
 void CSearchDlg::ShowConditions() {

@@ -34,6 +34,15 @@ std::string RateText(Currency rate) {
   return text;
 }
 
+// The tax-inclusive total as the tax editor's commit shows it: beyond what a currency holds, the
+// overflow text of its sign.
+std::string InclusiveText(const SalesSlipHeader& header) {
+  Currency inclusive;
+  if (com::SUCCEEDED(Currency::Add(header.NDfhKingaku1, header.NDfhKingaku2, inclusive)))
+    return FormatCurrencyText(inclusive);
+  return header.NDfhKingaku1 < Currency() ? kUnderText : kOverText;
+}
+
 }  // namespace
 
 std::string FormatCurrencyText(Currency value) {
@@ -142,28 +151,35 @@ void SlipTotals::TaxArea(TotalsView& view, bool savedSlip, bool formLocked, int3
 std::pair<std::string, std::string> SlipTotals::CommitTaxEditor(std::string_view typed,
                                                                 int32_t selected) {
   SalesSlipHeader& header = doc_.working().header;
-  Currency tax;
-  const bool number = !typed.empty() && com::SUCCEEDED(Currency::FromText(typed, tax));
-  if (!number)
-    tax = Currency();
-  std::string taxText;
   const auto count = static_cast<int32_t>(doc_.amounts().entries().size());
-  if (count == 0) {
-    header.NDfhKingaku2 = tax;
-    taxText = number ? std::string(typed) : "0";
-  } else {
-    const int32_t k = selected < 0 || selected >= count ? 0 : selected;
-    doc_.amounts().SetTaxValue(static_cast<size_t>(k), tax);
-    SalesSlipLine& taxLine = doc_.working().taxLines[static_cast<size_t>(k)];
-    taxLine.NDfSotozei = tax;
-    taxLine.NDfHasu = Currency();
-    Currency sum;
-    for (int32_t n = 0; n < count; ++n)
-      sum += doc_.amounts().taxValues()[static_cast<size_t>(n)];
-    header.NDfhKingaku2 = sum;
-    taxText = FormatCurrencyText(sum);
+  const int32_t k = selected < 0 || selected >= count ? 0 : selected;
+  // The editor shows the tax grouped by thousands: the clerk may commit it as shown.
+  std::string digits;
+  for (const char c : typed)
+    if (c != ',' && c != ' ')
+      digits += c;
+  Currency tax;
+  bool fits = digits.empty() || com::SUCCEEDED(Currency::FromText(digits, tax));
+  Currency sum = tax;
+  for (int32_t n = 0; fits && n < count; ++n) {
+    if (n != k)
+      fits = com::SUCCEEDED(Currency::Add(sum, doc_.amounts().taxValues()[n], sum));
   }
-  return {taxText, FormatCurrencyText(header.NDfhKingaku1 + header.NDfhKingaku2)};
+  Currency inclusive;
+  fits = fits && com::SUCCEEDED(Currency::Add(header.NDfhKingaku1, sum, inclusive));
+  if (!fits) {
+    // A tax the slip cannot hold changes nothing: the clerk is told and the tax stays.
+    doc_.ShowMessage(1805, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return {FormatCurrencyText(header.NDfhKingaku2), InclusiveText(header)};
+  }
+  header.NDfhKingaku2 = sum;
+  if (count == 0)
+    return {digits.empty() ? "0" : std::string(typed), FormatCurrencyText(inclusive)};
+  doc_.amounts().SetTaxValue(static_cast<size_t>(k), tax);
+  SalesSlipLine& taxLine = doc_.working().taxLines[static_cast<size_t>(k)];
+  taxLine.NDfSotozei = tax;
+  taxLine.NDfHasu = Currency();
+  return {FormatCurrencyText(sum), FormatCurrencyText(inclusive)};
 }
 
 }  // namespace j6360

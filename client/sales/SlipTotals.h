@@ -39,8 +39,10 @@ class SlipTotals {
   TotalsView ShowTotals(bool savedSlip, bool formLocked, int32_t selected);
   // The tax area alone (the other texts stay empty).
   TotalsView ShowTax(bool savedSlip, bool formLocked, int32_t selected);
-  // The clerk's tax for the selected rate (or for the slip without rates); answers the texts
-  // of the tax total and the tax-inclusive total.
+  // The clerk's tax for the selected rate (or for the slip without rates), as typed or as the
+  // editor showed it (grouped by thousands; empty is 0); answers the texts of the tax total and
+  // the tax-inclusive total. A text that is no amount, or a tax the slip's totals cannot hold,
+  // is refused with message 1805 and changes nothing.
   std::pair<std::string, std::string> CommitTaxEditor(std::string_view typed, int32_t selected);
   // The tax of rate entry `selected` as the editor shows it.
   std::string EntryTaxText(int32_t selected) const;

@@ -11,6 +11,7 @@
 #include "platform/com/HResult.h"
 
 #include "platform/database/Dialect.h"
+#include "platform/database/ReadCache.h"
 #include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -358,9 +359,66 @@ Statement ConditionQuery::PrepareCount(Session& session) const {
   return Build(session, true, false);
 }
 
+std::optional<ReadKey> ConditionQuery::KeyOfRows() const {
+  const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
+  if (!catalogue.Holds(table_) || (parent_ != nullptr && !catalogue.Holds(*parent_)))
+    return std::nullopt;
+  ReadKey key(table_);
+  if (parent_ != nullptr)
+    key.Parent(*parent_, link_, parentKey_);
+  for (const Condition& c : conditions_) {
+    const auto op = static_cast<ReadKey::Op>(c.op);
+    bool fits = true;
+    switch (c.kind) {
+      case Kind::Compare:
+        fits = key.Compare(*c.column, c.onParent, op, c.values.front());
+        break;
+      case Kind::OneOf:
+        fits = key.OneOf(*c.column, c.onParent, c.values);
+        break;
+      case Kind::Pair:
+        key.Pair(*c.column, c.onParent, op, *c.other);
+        break;
+    }
+    if (!fits)
+      return std::nullopt;
+  }
+  if (validity_) {
+    const com::Variant date(validity_->date);
+    if (!key.Compare(*validity_->from, false, ReadKey::Op::LessOrEqual, date) ||
+        !key.Compare(*validity_->to, false, ReadKey::Op::Greater, date))
+      return std::nullopt;
+  }
+  for (const Order& o : order_)
+    key.OrderBy(*o.column, o.descending);
+  if (order_.empty()) {
+    for (const std::string& name : table_.keys) {
+      if (const Column* column = table_.FindColumn(name))
+        key.OrderBy(*column, false);
+    }
+  }
+  return key;
+}
+
 ado::RecordsetPtr ConditionQuery::Open(Session& session, bool lockRows) const {
+  ReadCache* kept = lockRows ? nullptr : session.KeptReads();
+  std::optional<ReadKey> key;
+  if (kept != nullptr) {
+    // Increments kept for the commit are written first, so the kept reads see what they add.
+    session.SettleIncrements(table_);
+    if (parent_ != nullptr)
+      session.SettleIncrements(*parent_);
+    key = KeyOfRows();
+    if (key) {
+      if (ado::RecordsetPtr found = kept->Find(*key))
+        return found;
+    }
+  }
   Statement rows = Prepare(session, lockRows);
-  return RecordsetLoader::Load(rows, table_.name);
+  ado::RecordsetPtr read = RecordsetLoader::Load(rows, table_.name);
+  if (key)
+    kept->Keep(*key, *read);
+  return read;
 }
 
 }  // namespace database

@@ -24,6 +24,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "platform/database/ReadCache.h"
 #include "platform/database/Statement.h"
 
 namespace database {
@@ -63,7 +64,8 @@ class ConditionQuery {
   Statement Prepare(Session& session, bool lockRows = false) const;
   // SELECT COUNT(*) of the matching rows, ready to step.
   Statement PrepareCount(Session& session) const;
-  // The matching rows in a new recordset of the table's layout.
+  // The matching rows in a new recordset of the table's layout. Inside a transaction, rows read
+  // to be read are kept for the transaction's later reads of the same rows (ReadCache.h).
   ado::RecordsetPtr Open(Session& session, bool lockRows = false) const;
 
  private:
@@ -97,6 +99,10 @@ class ConditionQuery {
     bool asList = false;
     bool withNull = false;
   };
+
+  // What names the rows the query reads, for the session's kept reads; nullopt when the query is
+  // not one to keep (a table outside the catalogue, a value that does not fit its column).
+  std::optional<ReadKey> KeyOfRows() const;
 
   // The values to bind, in the order the text reads them, for the conditions on the table
   // (with the reference date) or on the parent; fills each condition's shape.

@@ -25,6 +25,9 @@ class Cursor {
   virtual void BindInteger(int index, int64_t value) = 0;
   virtual void BindReal(int index, double value) = 0;
   virtual void BindText(int index, std::string_view utf8) = 0;
+  // The text without a copy where the backend allows: it must stay as it is until the statement
+  // is bound again, reset or released.
+  virtual void BindTextInPlace(int index, std::string_view utf8) { BindText(index, utf8); }
 
   // Runs to the next row: true when a row is ready, false when the statement is done.
   virtual bool Step() = 0;

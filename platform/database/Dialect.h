@@ -42,6 +42,9 @@ class Dialect {
   // What ends a SELECT that locks the rows it reads until the transaction ends (" FOR UPDATE"),
   // or "" where writers run one at a time and reads need no lock.
   virtual std::string_view LockRowsClause() const { return {}; }
+  // Whether a WITH clause may hold an INSERT, UPDATE or DELETE whose RETURNING rows the rest of
+  // the statement reads (two writes in one round trip).
+  virtual bool WritesInWith() const { return false; }
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;

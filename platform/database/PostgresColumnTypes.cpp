@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/database/DatabaseError.h"
+#include "platform/database/PostgresLibrary.h"
 #include "platform/database/PostgresLink.h"
 
 namespace database {
@@ -84,14 +85,14 @@ class Catalogue {
   static Result Read(PGconn* conn, const char* sql, const char* oid) {
     // Inside a transaction the server has rolled back nothing can be read; the caller reads the
     // value by its storage then.
-    if (PQtransactionStatus(conn) == PQTRANS_INERROR)
+    if (Pq().transactionStatus(conn) == PQTRANS_INERROR)
       return nullptr;
     const char* values[] = {oid};
     Result result(
-        PQexecParams(conn, sql, oid != nullptr ? 1 : 0, nullptr, values, nullptr, nullptr, 0));
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+        Pq().execParams(conn, sql, oid != nullptr ? 1 : 0, nullptr, values, nullptr, nullptr, 0));
+    if (Pq().resultStatus(result.get()) != PGRES_TUPLES_OK) {
       throw DatabaseError(DatabaseErrorKind::Other,
-                          std::string("Reading the column types: ") + PQerrorMessage(conn));
+                          std::string("Reading the column types: ") + Pq().errorMessage(conn));
     }
     return result;
   }
@@ -99,14 +100,15 @@ class Catalogue {
   static void Load(std::map<Oid, Columns>& tables, const Result& rows) {
     if (!rows)
       return;
-    for (int r = 0; r < PQntuples(rows.get()); ++r) {
-      const Oid table = static_cast<Oid>(std::strtoul(PQgetvalue(rows.get(), r, 0), nullptr, 10));
-      const int column = std::atoi(PQgetvalue(rows.get(), r, 1));
+    for (int r = 0; r < Pq().ntuples(rows.get()); ++r) {
+      const Oid table =
+          static_cast<Oid>(std::strtoul(Pq().getvalue(rows.get(), r, 0), nullptr, 10));
+      const int column = std::atoi(Pq().getvalue(rows.get(), r, 1));
       Columns& columns = tables[table];
       if (columns.size() <= static_cast<size_t>(column))
         columns.resize(static_cast<size_t>(column) + 1);
       columns[static_cast<size_t>(column)] =
-          TypeNamed(PQgetvalue(rows.get(), r, 2), PQgetvalue(rows.get(), r, 3));
+          TypeNamed(Pq().getvalue(rows.get(), r, 2), Pq().getvalue(rows.get(), r, 3));
     }
   }
 

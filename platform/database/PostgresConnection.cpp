@@ -1,6 +1,7 @@
 #include "platform/database/PostgresConnection.h"
 
 #include "platform/database/PostgresCursor.h"
+#include "platform/database/PostgresLibrary.h"
 #include "platform/database/PostgresLink.h"
 
 namespace database {
@@ -61,7 +62,7 @@ void PostgresConnection::ReleaseSavepoint(int level) {
 // Also after a failed statement: rolling back to the savepoint is how the server lets the
 // transaction go on.
 void PostgresConnection::RollbackToSavepoint(int level) {
-  if (PQtransactionStatus(link_->conn()) == PQTRANS_IDLE)
+  if (Pq().transactionStatus(link_->conn()) == PQTRANS_IDLE)
     return;
   const std::string name = SavepointName(level);
   link_->Exec("ROLLBACK TO SAVEPOINT " + name);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/database/DatabaseError.h"
+#include "platform/database/PostgresLibrary.h"
 #include "platform/database/StatementCache.h"
 
 namespace database {
@@ -156,8 +157,8 @@ std::unique_ptr<PostgresCursor> PostgresCursor::Prepare(std::shared_ptr<Postgres
 }
 
 void PostgresCursor::PrepareOnServer() const {
-  link_->Check(PostgresLink::Result(PQprepare(link_->conn(), name_.c_str(), text_.c_str(),
-                                              ParameterCount(), nullptr)),
+  link_->Check(PostgresLink::Result(Pq().prepare(link_->conn(), name_.c_str(), text_.c_str(),
+                                                 ParameterCount(), nullptr)),
                "Cannot prepare \"" + sql_ + "\"");
   if (name_.empty())
     link_->SetUnnamedOwner(number_);
@@ -208,7 +209,7 @@ void PostgresCursor::Run() {
   if (writes_ && link_->QueuesWrites()) {
     // Sent with the COMMIT, which answers for it; nothing to read now.
     link_->Queue({name_, name_.empty() ? text_ : std::string(), parameters_, sql_, stale_});
-    result_.reset(PQmakeEmptyPGresult(link_->conn(), PGRES_COMMAND_OK));
+    result_.reset(Pq().makeEmptyPGresult(link_->conn(), PGRES_COMMAND_OK));
     return;
   }
   std::vector<const char*> values;
@@ -218,28 +219,28 @@ void PostgresCursor::Run() {
   // The unnamed statement may since have been replaced by another cursor's; prepare it again.
   if (name_.empty() && link_->unnamedOwner() != number_)
     PrepareOnServer();
-  PostgresLink::Result result(PQexecPrepared(link_->conn(), name_.c_str(),
-                                             static_cast<int>(values.size()), values.data(),
-                                             nullptr, nullptr, 0));
+  PostgresLink::Result result(Pq().execPrepared(link_->conn(), name_.c_str(),
+                                                static_cast<int>(values.size()), values.data(),
+                                                nullptr, nullptr, 0));
   if (!name_.empty() && PostgresLink::PlanOutdated(result.get())) {
     // The table changed under the kept statement: prepare it anew. Outside a transaction it runs
     // again at once; inside one the server has ended the transaction, and the call is retried.
     replan_ = true;
-    if (PQtransactionStatus(link_->conn()) == PQTRANS_IDLE && !link_->InTransaction()) {
+    if (Pq().transactionStatus(link_->conn()) == PQTRANS_IDLE && !link_->InTransaction()) {
       name_ = link_->NextStatementName();
       PrepareOnServer();
       replan_ = false;
-      result.reset(PQexecPrepared(link_->conn(), name_.c_str(), static_cast<int>(values.size()),
-                                  values.data(), nullptr, nullptr, 0));
+      result.reset(Pq().execPrepared(link_->conn(), name_.c_str(), static_cast<int>(values.size()),
+                                     values.data(), nullptr, nullptr, 0));
     }
   }
   result_ = link_->Check(std::move(result), sql_);
   if (writes_) {
-    const char* changed = PQcmdTuples(result_.get());
+    const char* changed = Pq().cmdTuples(result_.get());
     link_->SetChangedRows(changed != nullptr && *changed != '\0' ? std::atoll(changed) : 0);
     if (inserts_) {
-      if (PQntuples(result_.get()) > 0 && PQnfields(result_.get()) > 0) {
-        link_->SetLastInsertId(std::atoll(PQgetvalue(result_.get(), 0, 0)));
+      if (Pq().ntuples(result_.get()) > 0 && Pq().nfields(result_.get()) > 0) {
+        link_->SetLastInsertId(std::atoll(Pq().getvalue(result_.get(), 0, 0)));
       } else {
         link_->SetLastInsertId(std::nullopt);
       }
@@ -252,7 +253,7 @@ bool PostgresCursor::Step() {
     Run();
     row_ = -1;
   }
-  const int rows = PQntuples(result_.get());
+  const int rows = Pq().ntuples(result_.get());
   if (row_ < rows)
     ++row_;
   return row_ < rows;
@@ -276,42 +277,42 @@ const PGresult* PostgresCursor::Shape() const {
   if (!description_) {
     if (name_.empty() && link_->unnamedOwner() != number_)
       PrepareOnServer();
-    description_ =
-        link_->Check(PostgresLink::Result(PQdescribePrepared(link_->conn(), name_.c_str())), sql_);
+    description_ = link_->Check(
+        PostgresLink::Result(Pq().describePrepared(link_->conn(), name_.c_str())), sql_);
   }
   return description_.get();
 }
 
 int PostgresCursor::ColumnCount() const {
-  return PQnfields(Shape());
+  return Pq().nfields(Shape());
 }
 
 std::string PostgresCursor::ColumnName(int column) const {
-  const char* name = PQfname(Shape(), column);
+  const char* name = Pq().fname(Shape(), column);
   return name != nullptr ? name : "";
 }
 
 std::optional<ColumnType> PostgresCursor::DeclaredType(int column) const {
   const PGresult* shape = Shape();
-  const Oid table = PQftable(shape, column);
+  const Oid table = Pq().ftable(shape, column);
   if (table == InvalidOid)
     return std::nullopt;
-  return link_->DeclaredType(table, PQftablecol(shape, column));
+  return link_->DeclaredType(table, Pq().ftablecol(shape, column));
 }
 
 const char* PostgresCursor::Value(int column) const {
-  if (!result_ || row_ < 0 || row_ >= PQntuples(result_.get()) || column < 0 ||
-      column >= PQnfields(result_.get())) {
+  if (!result_ || row_ < 0 || row_ >= Pq().ntuples(result_.get()) || column < 0 ||
+      column >= Pq().nfields(result_.get())) {
     throw DatabaseError(DatabaseErrorKind::Misuse, "No such column or row in " + sql_);
   }
-  return PQgetvalue(result_.get(), row_, column);
+  return Pq().getvalue(result_.get(), row_, column);
 }
 
 Storage PostgresCursor::ColumnStorage(int column) const {
   Value(column);
-  if (PQgetisnull(result_.get(), row_, column))
+  if (Pq().getisnull(result_.get(), row_, column))
     return Storage::Null;
-  switch (PQftype(result_.get(), column)) {
+  switch (Pq().ftype(result_.get(), column)) {
     case kBool:
     case kInt2:
     case kInt4:

@@ -30,6 +30,7 @@ class PostgresDialect : public Dialect {
   std::string Insert(const TableDefinition& table,
                      const std::vector<std::string>& columns) const override;
   std::string_view LockRowsClause() const override { return " FOR UPDATE"; }
+  bool WritesInWith() const override { return true; }
 };
 
 }  // namespace database

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/database/PostgresColumnTypes.h"
+#include "platform/database/PostgresLibrary.h"
 #include "platform/database/PostgresUri.h"
 
 namespace database {
@@ -59,9 +60,9 @@ void IgnoreNotice(void*, const char*) {
 // nullopt when libpq cannot read the text at all.
 std::optional<std::string> SecretOf(const std::string& conninfo) {
   char* error = nullptr;
-  PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &error);
+  PQconninfoOption* options = Pq().conninfoParse(conninfo.c_str(), &error);
   if (error != nullptr)
-    PQfreemem(error);
+    Pq().freemem(error);
   if (options == nullptr)
     return std::nullopt;
   std::string secret;
@@ -69,7 +70,7 @@ std::optional<std::string> SecretOf(const std::string& conninfo) {
     if (std::strcmp(o->keyword, "password") == 0 && o->val != nullptr)
       secret = o->val;
   }
-  PQconninfoFree(options);
+  Pq().conninfoFree(options);
   return secret;
 }
 
@@ -77,8 +78,8 @@ std::optional<std::string> SecretOf(const std::string& conninfo) {
 // password) will refuse again; one that cannot be reached, or is starting or stopping, may be
 // back soon.
 DatabaseErrorKind ConnectFailureKind(const char* const* keywords, const char* const* values) {
-  return PQpingParams(keywords, values, 1) == PQPING_OK ? DatabaseErrorKind::CannotOpen
-                                                        : DatabaseErrorKind::Disconnected;
+  return Pq().pingParams(keywords, values, 1) == PQPING_OK ? DatabaseErrorKind::CannotOpen
+                                                           : DatabaseErrorKind::Disconnected;
 }
 
 }  // namespace
@@ -114,16 +115,16 @@ std::shared_ptr<PostgresLink> PostgresLink::Connect(const std::string& location)
                             nullptr};
   const char* values[] = {"1",    "30",   "10",   "3", "10", "60000", parts.conninfo.c_str(),
                           "UTF8", "nuvo", nullptr};
-  PGconn* conn = PQconnectdbParams(keywords, values, 1);
+  PGconn* conn = Pq().connectdbParams(keywords, values, 1);
   std::shared_ptr<PostgresLink> link(new PostgresLink(conn, shown, secret, parts.conninfo));
-  if (conn == nullptr || PQstatus(conn) != CONNECTION_OK) {
+  if (conn == nullptr || Pq().status(conn) != CONNECTION_OK) {
     const DatabaseErrorKind kind =
         conn != nullptr ? ConnectFailureKind(keywords, values) : DatabaseErrorKind::CannotOpen;
     throw DatabaseError(
         kind, "Cannot open the database \"" + shown + "\": " +
-                  ScrubSecret(conn != nullptr ? PQerrorMessage(conn) : "out of memory", secret));
+                  ScrubSecret(conn != nullptr ? Pq().errorMessage(conn) : "out of memory", secret));
   }
-  PQsetNoticeProcessor(conn, &IgnoreNotice, nullptr);
+  Pq().setNoticeProcessor(conn, &IgnoreNotice, nullptr);
 
   // A client frozen inside a transaction must not keep its locks: the server ends its session.
   // Key locks of one database and schema share a namespace; a lock domain (the service store)
@@ -132,9 +133,9 @@ std::shared_ptr<PostgresLink> PostgresLink::Connect(const std::string& location)
       link->Exec("SET idle_in_transaction_session_timeout = " +
                  std::to_string(std::chrono::milliseconds(kIdleInTransactionLimit).count()) +
                  "; SELECT current_database(), coalesce(current_schema(), '')");
-  link->keyScope_ = PQgetvalue(names.get(), 0, 0);
+  link->keyScope_ = Pq().getvalue(names.get(), 0, 0);
   link->keyScope_ += '/';
-  link->keyScope_ += PQgetvalue(names.get(), 0, 1);
+  link->keyScope_ += Pq().getvalue(names.get(), 0, 1);
   link->keyScope_ += '#';
   link->keyScope_ += parts.domain;
   return link;
@@ -142,11 +143,11 @@ std::shared_ptr<PostgresLink> PostgresLink::Connect(const std::string& location)
 
 PostgresLink::~PostgresLink() {
   if (conn_ != nullptr)
-    PQfinish(conn_);
+    Pq().finish(conn_);
 }
 
 PostgresLink::Result PostgresLink::Check(Result result, std::string_view what) const {
-  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+  const ExecStatusType status = result ? Pq().resultStatus(result.get()) : PGRES_FATAL_ERROR;
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
     return result;
   Throw(result.get(), what);
@@ -160,16 +161,16 @@ void PostgresLink::Throw(const PGresult* result, std::string_view what) const {
 }
 
 DatabaseError PostgresLink::Failure(const PGresult* result, std::string_view what) const {
-  const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-  const char* text = result != nullptr ? PQresultErrorMessage(result) : PQerrorMessage(conn_);
+  const char* state = result != nullptr ? Pq().resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  const char* text = result != nullptr ? Pq().resultErrorMessage(result) : Pq().errorMessage(conn_);
   std::string message(what);
   message += ": ";
-  message += text != nullptr && *text != '\0' ? text : PQerrorMessage(conn_);
+  message += text != nullptr && *text != '\0' ? text : Pq().errorMessage(conn_);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
     message.pop_back();
   DatabaseErrorKind kind = state != nullptr ? KindOf(state) : DatabaseErrorKind::Other;
   // Gone, whatever the server last said: the session is replaced on the next call.
-  if (PQstatus(conn_) != CONNECTION_OK)
+  if (Pq().status(conn_) != CONNECTION_OK)
     kind = DatabaseErrorKind::Disconnected;
   if (kind == DatabaseErrorKind::Busy)
     message.insert(what.size() + 2, "the database is locked by another writer: ");
@@ -178,7 +179,7 @@ DatabaseError PostgresLink::Failure(const PGresult* result, std::string_view wha
 
 PostgresLink::Result PostgresLink::Exec(const std::string& sql) {
   unnamedOwner_ = 0;  // a simple query drops the unnamed statement
-  return Check(Result(PQexec(conn_, sql.c_str())), sql);
+  return Check(Result(Pq().exec(conn_, sql.c_str())), sql);
 }
 
 void PostgresLink::ApplyBusyTimeout() {
@@ -195,8 +196,8 @@ void PostgresLink::Start() {
   const char* begin = mode_ == TransactionMode::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
                                                       : "BEGIN ISOLATION LEVEL SERIALIZABLE";
   unnamedOwner_ = 0;
-  const Result begun(PQexec(conn_, begin));
-  if (PQresultStatus(begun.get()) != PGRES_COMMAND_OK)
+  const Result begun(Pq().exec(conn_, begin));
+  if (Pq().resultStatus(begun.get()) != PGRES_COMMAND_OK)
     Throw(begun.get(), "BEGIN");
   phase_ = Phase::Open;
   holdsRows_ = false;
@@ -204,7 +205,7 @@ void PostgresLink::Start() {
 
 void PostgresLink::RefuseAborted() const {
   // Failed, or ended behind the layer's back: a statement now would run (and commit) alone.
-  const PGTransactionStatusType status = PQtransactionStatus(conn_);
+  const PGTransactionStatusType status = Pq().transactionStatus(conn_);
   if (status == PQTRANS_INERROR || status == PQTRANS_IDLE) {
     throw DatabaseError(DatabaseErrorKind::Other,
                         "The transaction was rolled back by the database after an earlier "
@@ -213,10 +214,10 @@ void PostgresLink::RefuseAborted() const {
 }
 
 void PostgresLink::RollbackIfOpen() {
-  const PGTransactionStatusType status = PQtransactionStatus(conn_);
+  const PGTransactionStatusType status = Pq().transactionStatus(conn_);
   if (status == PQTRANS_INTRANS || status == PQTRANS_INERROR) {
     unnamedOwner_ = 0;
-    PQclear(PQexec(conn_, "ROLLBACK"));
+    Pq().clear(Pq().exec(conn_, "ROLLBACK"));
   }
 }
 
@@ -261,10 +262,10 @@ void PostgresLink::Commit() {
   }
   if (phase != Phase::Open)
     return;
-  const PGTransactionStatusType status = PQtransactionStatus(conn_);
+  const PGTransactionStatusType status = Pq().transactionStatus(conn_);
   if (status == PQTRANS_INERROR || status == PQTRANS_IDLE || status == PQTRANS_UNKNOWN) {
     RollbackIfOpen();
-    if (PQstatus(conn_) != CONNECTION_OK) {
+    if (Pq().status(conn_) != CONNECTION_OK) {
       throw DatabaseError(DatabaseErrorKind::Disconnected,
                           "COMMIT: the connection to the database was lost");
     }
@@ -278,7 +279,7 @@ void PostgresLink::Commit() {
       throw *failure;
     return;
   }
-  Result result(PQexec(conn_, "COMMIT"));
+  Result result(Pq().exec(conn_, "COMMIT"));
   // A failed COMMIT leaves nothing open; make sure.
   RollbackIfOpen();
   Check(std::move(result), "COMMIT");
@@ -286,7 +287,7 @@ void PostgresLink::Commit() {
 
 std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedStatement>& queued) {
   std::optional<DatabaseError> failure;
-  if (PQenterPipelineMode(conn_) != 1) {
+  if (Pq().enterPipelineMode(conn_) != 1) {
     failure = Failure(nullptr, "COMMIT");
   } else {
     bool sent = true;
@@ -297,16 +298,16 @@ std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedSt
         values.push_back(v ? v->c_str() : nullptr);
       const int count = static_cast<int>(values.size());
       sent = sent && (statement.name.empty()
-                          ? PQsendQueryParams(conn_, statement.text.c_str(), count, nullptr,
-                                              values.data(), nullptr, nullptr, 0)
-                          : PQsendQueryPrepared(conn_, statement.name.c_str(), count, values.data(),
-                                                nullptr, nullptr, 0)) == 1;
+                          ? Pq().sendQueryParams(conn_, statement.text.c_str(), count, nullptr,
+                                                 values.data(), nullptr, nullptr, 0)
+                          : Pq().sendQueryPrepared(conn_, statement.name.c_str(), count,
+                                                   values.data(), nullptr, nullptr, 0)) == 1;
     }
     sent = sent &&
-           PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-           PQpipelineSync(conn_) == 1;
+           Pq().sendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+           Pq().pipelineSync(conn_) == 1;
     failure = sent ? ReadPipeline(queued) : Failure(nullptr, "COMMIT");
-    PQexitPipelineMode(conn_);
+    Pq().exitPipelineMode(conn_);
   }
   // A failed commit leaves nothing open; make sure.
   RollbackIfOpen();
@@ -321,19 +322,19 @@ std::optional<DatabaseError> PostgresLink::ReadPipeline(
   for (size_t i = 0; i <= queued.size(); ++i) {
     const std::string_view what =
         i < queued.size() ? std::string_view(queued[i].sql) : std::string_view("COMMIT");
-    while (Result result{PQgetResult(conn_)}) {
-      if (PQresultStatus(result.get()) != PGRES_FATAL_ERROR || failure)
+    while (Result result{Pq().getResult(conn_)}) {
+      if (Pq().resultStatus(result.get()) != PGRES_FATAL_ERROR || failure)
         continue;
       failure = Failure(result.get(), what);
       if (i < queued.size() && queued[i].stale && PlanOutdated(result.get()))
         *queued[i].stale = true;
     }
-    if (PQstatus(conn_) != CONNECTION_OK)
+    if (Pq().status(conn_) != CONNECTION_OK)
       return failure ? failure : Failure(nullptr, what);
   }
   for (int nothing = 0; nothing < 2;) {
-    const Result result{PQgetResult(conn_)};
-    if (result && PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+    const Result result{Pq().getResult(conn_)};
+    if (result && Pq().resultStatus(result.get()) == PGRES_PIPELINE_SYNC)
       return failure;
     nothing = result ? 0 : nothing + 1;
   }
@@ -341,8 +342,8 @@ std::optional<DatabaseError> PostgresLink::ReadPipeline(
 }
 
 bool PostgresLink::PlanOutdated(const PGresult* result) {
-  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-  const char* text = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+  const char* state = Pq().resultErrorField(result, PG_DIAG_SQLSTATE);
+  const char* text = Pq().resultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
   return state != nullptr && std::string_view(state) == "0A000" && text != nullptr &&
          std::string_view(text).find("cached plan") != std::string_view::npos;
 }
@@ -373,7 +374,7 @@ bool PostgresLink::StartNow(bool /*wait*/) {
 }
 
 bool PostgresLink::ReleaseForWait(bool savepointsOpen) {
-  if (phase_ != Phase::Open || PQtransactionStatus(conn_) == PQTRANS_IDLE)
+  if (phase_ != Phase::Open || Pq().transactionStatus(conn_) == PQTRANS_IDLE)
     return true;
   if (!holdsRows_ && !savepointsOpen) {
     RollbackIfOpen();
@@ -388,8 +389,9 @@ bool PostgresLink::KeyFunction(const char* sql, std::string_view key) {
   const char* values[] = {value.c_str()};
   unnamedOwner_ = 0;
   const Result answer =
-      Check(Result(PQexecParams(conn_, sql, 1, nullptr, values, nullptr, nullptr, 0)), sql);
-  return PQntuples(answer.get()) == 1 && std::string_view(PQgetvalue(answer.get(), 0, 0)) == "t";
+      Check(Result(Pq().execParams(conn_, sql, 1, nullptr, values, nullptr, nullptr, 0)), sql);
+  return Pq().ntuples(answer.get()) == 1 &&
+         std::string_view(Pq().getvalue(answer.get(), 0, 0)) == "t";
 }
 
 void PostgresLink::LockKey(std::string_view key, bool shared) {
@@ -414,24 +416,24 @@ bool PostgresLink::KeyHeld(std::string_view key) {
 }
 
 bool PostgresLink::Broken() {
-  if (PQstatus(conn_) != CONNECTION_OK)
+  if (Pq().status(conn_) != CONNECTION_OK)
     return true;
   // An idle connection learns that the server went away only by reading: what the server sent
   // before it closed (a termination notice) and the end of the stream show up here, at once.
-  pollfd socket{PQsocket(conn_), POLLIN, 0};
-  if (PQtransactionStatus(conn_) == PQTRANS_IDLE && poll(&socket, 1, 0) > 0)
-    PQconsumeInput(conn_);
-  return PQstatus(conn_) != CONNECTION_OK;
+  pollfd socket{Pq().socket(conn_), POLLIN, 0};
+  if (Pq().transactionStatus(conn_) == PQTRANS_IDLE && poll(&socket, 1, 0) > 0)
+    Pq().consumeInput(conn_);
+  return Pq().status(conn_) != CONNECTION_OK;
 }
 
 void PostgresLink::Deallocate(const std::string& name) noexcept {
   // A failed transaction refuses every command; the statement then stays until the connection
   // closes, which frees it with the rest.
-  if (PQstatus(conn_) != CONNECTION_OK || PQtransactionStatus(conn_) == PQTRANS_INERROR ||
-      PQtransactionStatus(conn_) == PQTRANS_ACTIVE)
+  if (Pq().status(conn_) != CONNECTION_OK || Pq().transactionStatus(conn_) == PQTRANS_INERROR ||
+      Pq().transactionStatus(conn_) == PQTRANS_ACTIVE)
     return;
   unnamedOwner_ = 0;
-  PQclear(PQexec(conn_, ("DEALLOCATE " + name).c_str()));
+  Pq().clear(Pq().exec(conn_, ("DEALLOCATE " + name).c_str()));
 }
 
 int64_t PostgresLink::LastInsertId() {
@@ -439,15 +441,15 @@ int64_t PostgresLink::LastInsertId() {
     return *lastInsertId_;
   // An INSERT written without RETURNING: the id is the sequence value it took. lastval() fails
   // when this session took none, which must not end the caller's transaction.
-  const bool inTransaction = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+  const bool inTransaction = Pq().transactionStatus(conn_) == PQTRANS_INTRANS;
   if (inTransaction)
     Exec("SAVEPOINT nuvo_lastval");
   unnamedOwner_ = 0;
-  Result result(PQexec(conn_, "SELECT lastval()"));
-  const bool ok = PQresultStatus(result.get()) == PGRES_TUPLES_OK;
+  Result result(Pq().exec(conn_, "SELECT lastval()"));
+  const bool ok = Pq().resultStatus(result.get()) == PGRES_TUPLES_OK;
   if (inTransaction)
     Exec(ok ? "RELEASE SAVEPOINT nuvo_lastval" : "ROLLBACK TO SAVEPOINT nuvo_lastval");
-  return ok ? std::atoll(PQgetvalue(result.get(), 0, 0)) : 0;
+  return ok ? std::atoll(Pq().getvalue(result.get(), 0, 0)) : 0;
 }
 
 std::optional<ColumnType> PostgresLink::DeclaredType(Oid table, int column) {

@@ -38,6 +38,7 @@
 
 #include "platform/database/ColumnType.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/PostgresLibrary.h"
 #include "platform/database/TransactionMode.h"
 
 namespace database {
@@ -45,7 +46,7 @@ namespace database {
 class PostgresLink {
  public:
   struct ClearResult {
-    void operator()(PGresult* result) const { PQclear(result); }
+    void operator()(PGresult* result) const { Pq().clear(result); }
   };
   using Result = std::unique_ptr<PGresult, ClearResult>;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/database/DatabaseError.h"
+#include "platform/database/PostgresLibrary.h"
 #include "platform/database/PostgresLink.h"
 
 namespace database {
@@ -27,14 +28,14 @@ PostgresLink::Result Run(PostgresLink& link, const std::string& sql,
   for (const std::string& value : values)
     bound.push_back(value.c_str());
   return link.Check(
-      PostgresLink::Result(PQexecParams(link.conn(), sql.c_str(), static_cast<int>(bound.size()),
-                                        nullptr, bound.data(), nullptr, nullptr, 0)),
+      PostgresLink::Result(Pq().execParams(link.conn(), sql.c_str(), static_cast<int>(bound.size()),
+                                           nullptr, bound.data(), nullptr, nullptr, 0)),
       what);
 }
 
 std::string FirstValue(const PostgresLink::Result& result) {
-  return PQntuples(result.get()) > 0 && !PQgetisnull(result.get(), 0, 0)
-             ? PQgetvalue(result.get(), 0, 0)
+  return Pq().ntuples(result.get()) > 0 && !Pq().getisnull(result.get(), 0, 0)
+             ? Pq().getvalue(result.get(), 0, 0)
              : std::string();
 }
 
@@ -49,11 +50,11 @@ void RunQuoted(PostgresLink& link, const std::string& pattern,
     sql += ", $" + std::to_string(bound.size()) + "::text";
   }
   const std::string command = FirstValue(Run(link, sql + ")", bound, what));
-  link.Check(PostgresLink::Result(PQexec(link.conn(), command.c_str())), what);
+  link.Check(PostgresLink::Result(Pq().exec(link.conn(), command.c_str())), what);
 }
 
 bool RoleExists(PostgresLink& link, const std::string& role) {
-  return PQntuples(
+  return Pq().ntuples(
              Run(link, "SELECT 1 FROM pg_roles WHERE rolname = $1", {role}, "Looking the role up")
                  .get()) > 0;
 }
@@ -68,10 +69,10 @@ std::string PostgresRoles::SetUpClerksGroup(const std::string& location) {
           "SELECT current_schema(), CASE WHEN current_schema() = 'public' THEN current_database() "
           "ELSE current_schema() END || '_clerks'",
           {}, "Naming the clerks' group");
-  if (PQntuples(names.get()) == 0 || PQgetisnull(names.get(), 0, 0))
+  if (Pq().ntuples(names.get()) == 0 || Pq().getisnull(names.get(), 0, 0))
     throw DatabaseError(DatabaseErrorKind::Schema, "The site's schema does not exist");
-  const std::string schema = PQgetvalue(names.get(), 0, 0);
-  const std::string group = PQgetvalue(names.get(), 0, 1);
+  const std::string schema = Pq().getvalue(names.get(), 0, 0);
+  const std::string group = Pq().getvalue(names.get(), 0, 1);
   CheckName(group, "The clerks' group name");
   if (!RoleExists(*link, group))
     RunQuoted(*link, "CREATE ROLE %I NOLOGIN", {group}, "Creating the clerks' group");
@@ -93,9 +94,9 @@ std::string PostgresRoles::AddClerk(const std::string& location, const std::stri
   const std::shared_ptr<PostgresLink> link = PostgresLink::Connect(location);
   std::string verifier;
   if (!password.empty()) {
-    std::unique_ptr<char, decltype(&PQfreemem)> made(
-        PQencryptPasswordConn(link->conn(), password.c_str(), clerk.c_str(), "scram-sha-256"),
-        &PQfreemem);
+    std::unique_ptr<char, decltype(Pq().freemem)> made(
+        Pq().encryptPasswordConn(link->conn(), password.c_str(), clerk.c_str(), "scram-sha-256"),
+        Pq().freemem);
     if (!made)
       throw DatabaseError(DatabaseErrorKind::Other, "The clerk's password cannot be encrypted");
     verifier = made.get();

@@ -22,6 +22,7 @@ Session::~Session() {
 }
 
 Statement Session::Prepare(std::string_view sql) {
+  reads_.BeforeStatement(sql);
   if (!StatementCache::Keeps(sql))
     return Statement(connection_->Prepare(sql));
   std::unique_ptr<Cursor> cursor = statements_->Take(sql);
@@ -56,6 +57,8 @@ void Session::ReserveWrites() {
 }
 
 bool Session::ReleaseForWait() {
+  // Giving up the snapshot lets other writers' changes in: what was read may be read anew.
+  reads_.Clear();
   // Increments kept for the commit are writes made.
   return depth_ == 0 || (increments_.empty() && connection_->ReleaseForWait(depth_ > 1));
 }
@@ -89,6 +92,7 @@ bool Session::HoldsWriteLock() const {
 }
 
 bool Session::StartNow(bool wait) {
+  reads_.Clear();
   return depth_ == 0 || connection_->StartNow(wait);
 }
 
@@ -123,6 +127,7 @@ bool Session::Broken() {
 int Session::OpenLevel(TransactionMode mode) {
   const int level = depth_ + 1;
   if (level == 1) {
+    reads_.Clear();
     connection_->Begin(mode);
   } else {
     connection_->BeginSavepoint(level - 1);
@@ -152,6 +157,9 @@ void Session::CloseLevel(int level, bool commit) {
   }
   // The level is gone whatever the outcome: a failed commit has been rolled back.
   depth_ = level - 1;
+  // Rows read after a write the rollback undoes would outlive it.
+  if (level == 1 || !commit)
+    reads_.Clear();
   if (level == 1) {
     increments_.Clear();
     if (commit) {

@@ -10,6 +10,7 @@
 
 #include "platform/database/Increment.h"
 #include "platform/database/PendingIncrements.h"
+#include "platform/database/ReadCache.h"
 #include "platform/database/Statement.h"
 #include "platform/database/TransactionMode.h"
 
@@ -83,6 +84,9 @@ class Session {
 
   // The session's prepared statements kept for reuse.
   const StatementCache& statements() const { return *statements_; }
+  // The rows read in the open transaction, kept for its later reads (ReadCache.h); nullptr
+  // outside a transaction.
+  ReadCache* KeptReads() { return depth_ > 0 ? &reads_ : nullptr; }
 
  private:
   friend class Transaction;
@@ -96,6 +100,7 @@ class Session {
   // Statements hold it weakly: one that outlives the session is finalized, never kept.
   std::shared_ptr<StatementCache> statements_;
   PendingIncrements increments_;
+  ReadCache reads_;
   int depth_ = 0;
 };
 

@@ -62,6 +62,12 @@ void SqliteCursor::BindText(int index, std::string_view utf8) {
         "Bind");
 }
 
+void SqliteCursor::BindTextInPlace(int index, std::string_view utf8) {
+  Check(
+      sqlite3_bind_text64(stmt_.get(), index, utf8.data(), utf8.size(), SQLITE_STATIC, SQLITE_UTF8),
+      "Bind");
+}
+
 bool SqliteCursor::Step() {
   transaction_->BeforeStatement();
   const int rc = sqlite3_step(stmt_.get());

@@ -25,6 +25,7 @@ class SqliteCursor : public Cursor {
   void BindInteger(int index, int64_t value) override;
   void BindReal(int index, double value) override;
   void BindText(int index, std::string_view utf8) override;
+  void BindTextInPlace(int index, std::string_view utf8) override;
 
   bool Step() override;
   void Reset() override;

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/win/Clock.h"
+
 namespace database {
 
 namespace {
@@ -120,10 +122,10 @@ void SqliteWriterQueue::Advance(uint32_t ticket) {
   Wake(served);
 }
 
-bool SqliteWriterQueue::Stuck(uint32_t serving,
-                              std::chrono::steady_clock::time_point openSince) const {
+bool SqliteWriterQueue::Stuck(uint32_t serving, uint64_t openSince) const {
   const Slot& slot = SlotOf(serving);
-  const bool overdue = std::chrono::steady_clock::now() - openSince >= kUnclaimedTurnLimit;
+  const uint64_t open = win::GetTickCount() - openSince;
+  const bool overdue = open >= static_cast<uint64_t>(kUnclaimedTurnLimit.count());
   if (slot.ticket.load(std::memory_order_acquire) != serving)
     return overdue;  // its taker never wrote its slot (or a later one took it over)
   const uint32_t state = slot.state.load(std::memory_order_acquire);
@@ -134,7 +136,7 @@ bool SqliteWriterQueue::Stuck(uint32_t serving,
     return true;
   // A process that ended long ago may have left its number to another: asked (of /proc) only of
   // a turn that has lasted a while.
-  const bool lasted = std::chrono::steady_clock::now() - openSince >= kLookInterval;
+  const bool lasted = open >= static_cast<uint64_t>(kLookInterval.count());
   if (lasted && pid > 0 && StartOf(pid) != slot.start.load(std::memory_order_relaxed))
     return true;
   return state == kWaiting && overdue;
@@ -160,7 +162,7 @@ std::optional<uint32_t> SqliteWriterQueue::Enter(std::chrono::milliseconds timeo
     return std::nullopt;
   };
   uint32_t seen = line_->serving.load(std::memory_order_acquire);
-  auto openSince = start;
+  uint64_t openSince = win::GetTickCount();
   for (;;) {
     const uint32_t serving = line_->serving.load(std::memory_order_acquire);
     if (serving == ticket) {
@@ -172,7 +174,7 @@ std::optional<uint32_t> SqliteWriterQueue::Enter(std::chrono::milliseconds timeo
     const auto now = std::chrono::steady_clock::now();
     if (serving != seen) {
       seen = serving;
-      openSince = now;
+      openSince = win::GetTickCount();
     }
     const Slot& served = SlotOf(serving);
     if (served.ticket.load(std::memory_order_acquire) == serving &&

@@ -17,6 +17,8 @@
 //   - a turn that its waiter does not take up (a process stopped while it waited) is skipped
 //     once it has been open for kUnclaimedTurnLimit, and that waiter then waits as SQLite
 //     does;
+// How long a turn has been open is read on the process's clock (win::Clock, which tests replace);
+// a waiter's own time limit, its busy timeout, is real time.
 //   - a session whose turn cannot come (this thread already holds a turn through another
 //     connection to the file) does not queue at all.
 #pragma once
@@ -62,8 +64,8 @@ class SqliteWriterQueue {
   // Serves the ticket after `ticket` when `ticket` is being served, and skips those after it
   // that nobody will take up; wakes the waiter served.
   void Advance(uint32_t ticket);
-  // Whether the turn of `serving`, open since `openSince`, can be skipped.
-  bool Stuck(uint32_t serving, std::chrono::steady_clock::time_point openSince) const;
+  // Whether the turn of `serving`, open since `openSince` (win::GetTickCount), can be skipped.
+  bool Stuck(uint32_t serving, uint64_t openSince) const;
   void Wake(uint32_t ticket) const;
 
   Line* line_;  // in the shared region, or nullptr

@@ -152,6 +152,17 @@ Statement& Statement::Bind(int index, const com::Variant& value, ColumnType as) 
   return Bind(index, converted);
 }
 
+Statement& Statement::BindInPlace(int index, const com::Variant& value, ColumnType as,
+                                  com::VarType target) {
+  if (value.vt() == com::VT_BSTR && target == com::VT_BSTR) {
+    cursor_->BindTextInPlace(index, value.bstr());
+    return *this;
+  }
+  if (value.vt() == target || value.IsNull() || value.IsEmpty())
+    return Bind(index, value);
+  return Bind(index, value, as);
+}
+
 bool Statement::Step() {
   onRow_ = false;
   onRow_ = cursor_->Step();

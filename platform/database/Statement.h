@@ -41,6 +41,10 @@ class Statement {
   // holds its own type: an I4 100 bound as money is stored as 100.0000. A value that does not
   // convert throws DatabaseError (Schema) naming the parameter.
   Statement& Bind(int index, const com::Variant& value, ColumnType as);
+  // The same for a value that stays where it is, unchanged, until this statement has run and is
+  // bound again, reset or released (a row of a recordset being written): a text already of the
+  // column's type is bound without a copy. `target` is as.varType().
+  Statement& BindInPlace(int index, const com::Variant& value, ColumnType as, com::VarType target);
 
   // Runs to the next row: true when a row is ready, false when done. Throws DatabaseError.
   bool Step();

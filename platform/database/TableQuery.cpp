@@ -110,12 +110,45 @@ Statement TableQuery::Prepare(Session& session, bool lockRows) const {
   return PrepareWith(session, head, true, lockRows && session.LocksReadRows());
 }
 
+std::optional<ReadKey> TableQuery::KeyOfRows() const {
+  if (!SchemaCatalogue::Instance().Holds(table_))
+    return std::nullopt;
+  ReadKey key(table_);
+  for (const Condition& c : conditions_) {
+    if (!key.Compare(*c.column, false, static_cast<ReadKey::Op>(c.op), c.value))
+      return std::nullopt;
+  }
+  for (const Order& o : order_)
+    key.OrderBy(*o.column, o.descending);
+  return key;
+}
+
 ado::RecordsetPtr TableQuery::Open(Session& session, bool lockRows) const {
+  ReadCache* kept = lockRows ? nullptr : session.KeptReads();
+  std::optional<ReadKey> key;
+  if (kept != nullptr) {
+    session.SettleIncrements(table_);  // what is kept for the commit is read with the rows
+    key = KeyOfRows();
+    if (key) {
+      if (ado::RecordsetPtr found = kept->Find(*key))
+        return found;
+    }
+  }
   Statement rows = Prepare(session, lockRows);
-  return RecordsetLoader::Load(rows, table_.name);
+  ado::RecordsetPtr read = RecordsetLoader::Load(rows, table_.name);
+  if (key)
+    kept->Keep(*key, *read);
+  return read;
 }
 
 int64_t TableQuery::Count(Session& session) const {
+  if (ReadCache* kept = session.KeptReads()) {
+    session.SettleIncrements(table_);
+    if (const std::optional<ReadKey> key = KeyOfRows()) {
+      if (const std::optional<int64_t> count = kept->Count(*key))
+        return *count;
+    }
+  }
   Statement count = PrepareWith(
       session, "SELECT COUNT(*) FROM " + session.dialect().QuoteIdentifier(table_.name), false);
   count.Step();

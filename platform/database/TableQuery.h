@@ -8,6 +8,7 @@
 //   ado::RecordsetPtr lines = query.Open(session);
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "platform/database/ReadCache.h"
 #include "platform/database/Statement.h"
 
 namespace database {
@@ -44,9 +46,10 @@ class TableQuery {
   // rewritten, locked to the end of the transaction where other writers could change them in
   // between (Session::LocksReadRows).
   Statement Prepare(Session& session, bool lockRows = false) const;
-  // The matching rows in a new recordset of the table's layout.
+  // The matching rows in a new recordset of the table's layout. Inside a transaction, rows read
+  // to be read are kept for the transaction's later reads of the same rows (ReadCache.h).
   ado::RecordsetPtr Open(Session& session, bool lockRows = false) const;
-  // Number of matching rows.
+  // Number of matching rows (from the rows kept when the transaction has read them).
   int64_t Count(Session& session) const;
   // Deletes the matching rows; returns how many.
   int64_t Delete(Session& session) const;
@@ -72,6 +75,9 @@ class TableQuery {
   };
 
   const Column& ColumnNamed(std::string_view name) const;
+  // What names the rows the query reads, for the session's kept reads; nullopt when a value
+  // does not fit its column or the table is not the catalogue's.
+  std::optional<ReadKey> KeyOfRows() const;
   // " WHERE ..." (or "") with parameters numbered from 1, and the values to bind in order.
   std::string WhereClause(const Session& session, std::vector<const Condition*>& bound) const;
   Statement PrepareWith(Session& session, const std::string& head, bool ordered,

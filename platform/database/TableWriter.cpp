@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/Recordset.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/Names.h"
@@ -21,8 +22,12 @@ namespace {
 
 struct Binding {
   const Column* column;
-  int32_t field;
+  int32_t field;                      // the row's field, or kFixedField
+  com::VarType type = com::VT_EMPTY;  // the column's
 };
+
+// A column bound from the fixed value given, not from the row.
+constexpr int32_t kFixedField = -2;
 
 bool IsKey(const TableDefinition& table, std::string_view name) {
   for (const std::string& key : table.keys) {
@@ -120,19 +125,29 @@ TableWriter::TableWriter(Session& session, const TableDefinition& table)
 }
 
 std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids) {
+  return Insert(rows, ids, ColumnValue{});
+}
+
+std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids, const ColumnValue& fixed) {
   session_.SettleIncrements(table_);
   const bool generate = ids == Ids::Generate && !table_.identity.empty();
   std::vector<Binding> bindings;
   std::vector<std::string> names;
-  for (const Column& column : table_.columns) {
+  for (size_t c = 0; c < table_.columns.size(); ++c) {
+    const Column& column = table_.columns[c];
     if (generate && SameName(column.name, table_.identity))
       continue;
-    const int32_t field = rows.FieldIndex(column.name);
-    if (field < 0)
+    const bool stamped = !fixed.column.empty() && SameName(column.name, fixed.column);
+    const int32_t field =
+        stamped ? kFixedField : ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
+    if (field == -1)
       continue;
-    bindings.push_back({&column, field});
+    bindings.push_back({&column, field, column.type.varType()});
     names.push_back(column.name);
   }
+  if (!fixed.column.empty() && table_.FindColumn(fixed.column) == nullptr)
+    throw DatabaseError(DatabaseErrorKind::Schema,
+                        "No column " + fixed.column + " in " + table_.name);
   Statement insert = session_.Prepare(session_.dialect().Insert(table_, names));
 
   std::vector<int32_t> newIds;
@@ -141,10 +156,14 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids) {
   if (generate)
     newIds.reserve(static_cast<size_t>(rows.RecordCount()));
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    // The row's values stay in the recordset until the row is written.
     const std::span<const com::Variant> values = rows.RowValues();
     for (size_t i = 0; i < bindings.size(); ++i) {
-      insert.Bind(static_cast<int>(i) + 1, values[static_cast<size_t>(bindings[i].field)],
-                  bindings[i].column->type);
+      const Binding& b = bindings[i];
+      insert.BindInPlace(
+          static_cast<int>(i) + 1,
+          b.field == kFixedField ? fixed.value : values[static_cast<size_t>(b.field)],
+          b.column->type, b.type);
     }
     insert.Execute();
     if (generate) {

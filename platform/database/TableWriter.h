@@ -35,6 +35,9 @@ class TableWriter {
   // DatabaseError (a key taken: Constraint) or the recordset's ComError; the rows inserted
   // before the failure stay in the open transaction, which the caller rolls back.
   std::vector<int32_t> Insert(ado::Recordset& rows, Ids ids = Ids::Generate);
+  // The same with `fixed` (a column of the table, a value) stored in that column of every row in
+  // place of the row's own value (a stamp), whether or not the rows have the column.
+  std::vector<int32_t> Insert(ado::Recordset& rows, Ids ids, const ColumnValue& fixed);
 
   // Updates the stored row that the key columns of the current row name, with every other
   // column present as a field. Returns the number of rows changed (0 when no row has that key).

@@ -282,6 +282,47 @@ void LoadCodes(Rows& rows) {
   }
 }
 
+// The code lengths of customers (class 1, group "100"), products (2, "100") and employees
+// (1, "130"): four characters, not filled with zeros.
+void LoadCodeLengths(Rows& rows) {
+  constexpr struct {
+    int16_t codeClass;
+    const char* group;
+  } kCodes[] = {{1, "100"}, {2, "100"}, {1, "130"}};
+  for (const auto& c : kCodes) {
+    rows.Add("HHistory", {{"HHistoryClass", S(c.codeClass)},
+                          {"HHistoryGroupCode", T(c.group)},
+                          {"HHistoryCodeLen", S(4)},
+                          {"HHistoryFillZero", S(0)},
+                          {"HHistoryStartDate", L(19000101)},
+                          {"HHistoryEndDate", L(kOpen)}});
+  }
+}
+
+// The sales slip classes the slips are entered with: the ordinary credit sale, the cash sale,
+// the provisional delivery (entered with a shipment date) and the contract.
+void LoadSlipClassNames(Rows& rows) {
+  constexpr struct {
+    int16_t code;
+    const char* name;
+  } kSalesClasses[] = {{0, "掛売"}, {1, "現金"}, {5, "仮納品"}, {6, "契約"}};
+  for (const auto& c : kSalesClasses) {
+    rows.Add("NameList",
+             {{"NameListKind", S(10)}, {"NameListCode", S(c.code)}, {"NameListName", T(c.name)}});
+  }
+}
+
+// The stock remarks the slips' remarks button offers.
+void LoadRemarks(Rows& rows) {
+  constexpr struct {
+    int32_t id;
+    const char* code;
+    const char* text;
+  } kRemarks[] = {{1, "01", "午前中にお届け"}, {2, "02", "代金引換"}};
+  for (const auto& r : kRemarks)
+    rows.Add("Rem", {{"RemID", L(r.id)}, {"RemCode", T(r.code)}, {"RemString", T(r.text)}});
+}
+
 void LoadCustomers(Rows& rows) {
   using namespace sample;
   struct Customer {
@@ -597,6 +638,9 @@ bool LoadSampleCompany(database::Session& session) {
   LoadNumbering(rows);
   LoadOrganisation(rows);
   LoadCodes(rows);
+  LoadCodeLengths(rows);
+  LoadSlipClassNames(rows);
+  LoadRemarks(rows);
   LoadPartners(rows);
   LoadProducts(rows);
   LoadProjectsAndAccounts(rows);

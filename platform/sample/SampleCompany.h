@@ -8,7 +8,10 @@
 //   - tax rate 8 % until 2019-09-30, 10 % (reduced 8 %) from 2019-10-01;
 //   - customer C001 and product P003 change on 2024-04-01; department 101 is renamed and
 //     employee 0002 moves to department 201 on the same day; customer C004 starts 2024-06-01;
-//   - the slips are closed up to 2024-01-31; the terms run April to March, 2023 to 2026.
+//   - the slips are closed up to 2024-01-31; the terms run April to March, 2023 to 2026;
+//   - customer, product and employee codes are four characters long, from 1900-01-01 on;
+//   - the sales slip classes named are 0 掛売, 1 現金, 5 仮納品 and 6 契約.
+//   - the stock remarks are 01 午前中にお届け and 02 代金引換.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/DataType.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -79,19 +80,71 @@ bool AllPlaced(FieldTable fields, std::span<const std::pair<int32_t, int32_t>> p
   return true;
 }
 
+// How an entry fills its cell of a new row, decided once per call: a copy into an empty cell
+// writes a text, a short, a long, an amount or a date (CNuvBase::CopyValue) and leaves every other
+// value out, and a source field holds values of its own type (or NULL) only.
+enum class CellFill { kNull, kFixed, kCopy, kCopyDate, kCopyEach };
+
+CellFill FillOf(const FieldTableEntry& entry, const ado::Recordset& source, int32_t sourceField) {
+  if (entry.insertKind == kFixed)
+    return CellFill::kFixed;
+  if (entry.insertKind != kCopy)
+    return CellFill::kNull;
+  switch (ado::VarTypeOf(source.Field(sourceField).type)) {
+    case com::VT_BSTR:
+    case com::VT_I2:
+    case com::VT_I4:
+    case com::VT_CY:
+      return CellFill::kCopy;
+    case com::VT_DATE:
+      return CellFill::kCopyDate;  // copied as a double, which the target's field converts
+    case com::VT_VARIANT:
+      return CellFill::kCopyEach;
+    default:
+      return CellFill::kNull;
+  }
+}
+
+std::vector<CellFill> CellFills(FieldTable fields, const ado::Recordset& source,
+                                std::span<const std::pair<int32_t, int32_t>> positions) {
+  std::vector<CellFill> fills;
+  fills.reserve(fields.size());
+  for (size_t f = 0; f < fields.size(); ++f)
+    fills.push_back(FillOf(fields[f], source, positions[f].second));
+  return fills;
+}
+
 // Appends the source's current row to `target` as a new row: each entry's value placed by
 // position as AddNew and a SetValue per entry would place it, the whole row appended at once.
 void AppendByPosition(ado::Recordset& target, const ado::Recordset& source, FieldTable fields,
                       std::span<const std::pair<int32_t, int32_t>> positions,
-                      std::span<const size_t> amounts) {
-  std::vector<com::Variant> values(static_cast<size_t>(target.FieldCount()), com::Variant::Null());
+                      std::span<const CellFill> fills, std::span<const size_t> amounts,
+                      std::vector<com::Variant>& values) {
+  values.assign(static_cast<size_t>(target.FieldCount()), com::Variant::Null());
+  const std::span<const com::Variant> row = source.RowValues();
   for (size_t f = 0; f < fields.size(); ++f) {
+    if (fills[f] == CellFill::kNull)
+      continue;  // a left entry's column may be missing from the target
     const auto [targetField, sourceField] = positions[f];
     com::Variant& cell = values[static_cast<size_t>(targetField)];
-    if (fields[f].insertKind == kFixed)
-      cell = com::Variant(fields[f].fixedValue);
-    else if (fields[f].insertKind == kCopy)
-      CNuvBase::CopyValue(cell, source.ValueRef(sourceField), nullptr);
+    switch (fills[f]) {
+      case CellFill::kFixed:
+        cell = com::Variant(fields[f].fixedValue);
+        break;
+      case CellFill::kCopy:
+        cell = row[static_cast<size_t>(sourceField)];
+        break;
+      case CellFill::kCopyDate:
+        if (const com::Variant& date = row[static_cast<size_t>(sourceField)];
+            date.vt() == com::VT_DATE)
+          cell = com::Variant(date.date());
+        break;
+      case CellFill::kCopyEach:
+        CNuvBase::CopyValue(cell, row[static_cast<size_t>(sourceField)], nullptr);
+        break;
+      case CellFill::kNull:
+        break;
+    }
   }
   ZeroMissingAmounts(amounts, values);
   target.AppendRow(values);
@@ -141,9 +194,12 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
   const auto positions = EntryPositions(fields, *target, *source);
   const bool placed = AllPlaced(fields, positions);
   const std::vector<size_t> amounts = AmountFields(*target);
+  const std::vector<CellFill> fills =
+      placed ? CellFills(fields, *source, positions) : std::vector<CellFill>();
+  std::vector<com::Variant> values;
   for (source->MoveFirst(); !source->IsEOF(); source->MoveNext()) {
     if (placed)
-      AppendByPosition(*target, *source, fields, positions, amounts);
+      AppendByPosition(*target, *source, fields, positions, fills, amounts, values);
     else
       AddByEntries(*target, *source, fields, positions);
   }

@@ -76,6 +76,17 @@ int32_t NextSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind, bool 
   return next;
 }
 
+std::optional<int32_t> TakeSeriesNumberForSlip(const NumberSeriesCall& call, int16_t seriesKind,
+                                               int16_t slipKind, int32_t slipId) {
+  const auto series = SeriesOf(call);
+  if (!series)
+    return std::nullopt;
+  int32_t number = 0;
+  CheckComResult(series->TakeNumberForSlip(call.userContext, seriesKind, kMaxSlipNumber, slipKind,
+                                           slipId, number));
+  return number;
+}
+
 void RaiseSeriesTo(const NumberSeriesCall& call, int16_t seriesKind, int32_t number, int32_t lowest,
                    std::string_view rangeMessage) {
   if (number < lowest || number > kMaxSlipNumber)

@@ -49,6 +49,13 @@ std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t se
 // holding a number below 0); with `store` the series is set to it (its row created when missing).
 int32_t NextSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind, bool store);
 
+// NextSeriesNumber with `store`, the number written at once on the sales slip header NDfhID =
+// `slipId`, NDfhDkbn = `slipKind` (ISlipNumberSeries::TakeNumberForSlip: one statement where the
+// database allows, so the series row is locked for less of the call); nullopt when the numbering
+// component offers only its table, and nothing is done.
+std::optional<int32_t> TakeSeriesNumberForSlip(const NumberSeriesCall& call, int16_t seriesKind,
+                                               int16_t slipKind, int32_t slipId);
+
 // Moves the series up to `number`, creating its row when missing; a number at or below the stored
 // one changes nothing. A number outside `lowest` .. kMaxSlipNumber is refused (rangeRefusal with
 // `rangeMessage`), nothing changed.

@@ -1,8 +1,10 @@
 #include "server/framework/NuvBase.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "platform/ado/DataType.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/SafeArray.h"
@@ -132,10 +134,32 @@ void CNuvBase::CopyFieldAt(ado::Recordset& target, int32_t targetField,
 void CNuvBase::CopyRecord(ado::Recordset& target, const ado::Recordset& source, bool add) {
   const int32_t count = source.FieldCount();
   if (add && count <= target.FieldCount()) {
-    // A new row starts all NULL: its values are placed by the rules and appended at once.
+    // A new row starts all NULL: its values are placed by the rules and appended at once. A
+    // field holds values of its own type (or NULL): the rule is the field's, as CopyValue would
+    // apply it to each value (texts, shorts, longs and amounts as they are, dates as doubles,
+    // anything else left out).
     std::vector<Variant> values(static_cast<size_t>(target.FieldCount()), Variant::Null());
-    for (int32_t i = 0; i < count; ++i)
-      CopyValue(values[static_cast<size_t>(i)], source.ValueRef(i), nullptr);
+    const std::span<const Variant> row = source.RowValues();
+    for (int32_t i = 0; i < count; ++i) {
+      const auto at = static_cast<size_t>(i);
+      switch (ado::VarTypeOf(source.Field(i).type)) {
+        case com::VT_BSTR:
+        case com::VT_I2:
+        case com::VT_I4:
+        case com::VT_CY:
+          values[at] = row[at];
+          break;
+        case com::VT_DATE:
+          if (row[at].vt() == com::VT_DATE)
+            values[at] = Variant(row[at].date());
+          break;
+        case com::VT_VARIANT:
+          CopyValue(values[at], row[at], nullptr);
+          break;
+        default:
+          break;
+      }
+    }
     target.AppendRow(values);
     return;
   }

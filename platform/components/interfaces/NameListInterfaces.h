@@ -11,9 +11,10 @@ namespace components {
 
 using com::HRESULT;
 
-// List `list` as rows of "ListCode" (smallint) and "ListName" (nvarchar(40)), by code: list 10
-// the sales slip classes; any other list has no rows. `a`, `b` and `d` are accepted and not used
-// (callers pass 4, 0 and 0).
+// List `list` as rows of "ListCode" (smallint) and "ListName" (nvarchar(40)), by code, as the
+// company keeps them (the NameList table): list 10 the sales slip classes, 11 the purchase slip
+// classes; a list the company keeps no names of has no rows. `a`, `b` and `d` are accepted and
+// not used (callers pass 4, 0 and 0).
 class IOutsideList : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{72686ABD-86D1-43A3-9989-9F1950F9949E}");

@@ -94,7 +94,7 @@ using MasterReaderPtr = com::ComPtr<IMasterReader>;
 constexpr com::CLSID kClsidMasterReader = com::MakeGuid("{48ECDC84-5FA8-4C96-A27C-A7DA303DB0C1}");
 
 // The pending slips of a customer that a new slip may take over: estimates (kind 1),
-// order-received slips (kind 2) and shipment slips (kind 5) (PendingSlipListComponent).
+// order-received slips (kind 2) and sales shipment slips (kind 7) (PendingSlipListComponent).
 class IPendingSlipList : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{236A2836-3374-44D5-A237-EA55F30197C5}");

@@ -109,7 +109,75 @@ void RowWriter::CheckKeys(const ado::Recordset& row) const {
   }
 }
 
+bool RowWriter::HasTableLayout(const ado::Recordset& rows) const {
+  if (rows.FieldCount() != static_cast<int32_t>(table_.columns.size()))
+    return false;
+  for (size_t c = 0; c < table_.columns.size(); ++c) {
+    const database::Column& column = table_.columns[c];
+    const ado::FieldInfo& field = rows.Field(static_cast<int32_t>(c));
+    if (field.name != column.name || field.type != column.type.adoType() ||
+        field.definedSize != column.type.adoSize())
+      return false;
+  }
+  return true;
+}
+
 std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWriter::Ids keep) {
+  const std::string updateTime = UpdateTimeColumn();
+  const std::string history = HistoryColumn();
+  const int historyAt = history.empty() ? -1 : table_.ColumnIndex(history);
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
+  database::TableWriter writer(session_, table_);
+  std::vector<int32_t> ids;
+  std::vector<bool> newHistory;
+  const auto noteHistory = [&](const com::Variant& given) {
+    newHistory.push_back(given.IsNull() || given.IsEmpty() || given.ToI4() == 0);
+  };
+  const auto keptIds = [&](ado::Recordset& written) {
+    const int identityAt = table_.ColumnIndex(table_.identity);
+    std::vector<int32_t> kept;
+    for (written.MoveFirst(); !written.IsEOF(); written.MoveNext())
+      kept.push_back(written.GetValue(identityAt).ToI4());
+    return kept;
+  };
+  const double now = Stamp::NowOleDate();
+  if (HasTableLayout(rows)) {
+    // Rows already in the table's layout hold values its fields admit (a recordset checks each
+    // value it takes against its field): they are written as they are, the update time stamped
+    // as they go, with no copy.
+    if (historyAt >= 0 && !(rows.IsBOF() && rows.IsEOF())) {
+      for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+        noteHistory(rows.ValueRef(historyAt));
+    }
+    ids = updateTime.empty() ? writer.Insert(rows, keep)
+                             : writer.Insert(rows, keep, {updateTime, com::Variant::Date(now)});
+    if (keep == database::TableWriter::Ids::Keep && !table_.identity.empty())
+      ids = keptIds(rows);
+    if (ids.empty())
+      ids.assign(static_cast<size_t>(rows.RecordCount()), 0);
+    rows.MoveFirst();
+  } else {
+    ids = InsertCopies(writer, rows, keep, now, noteHistory, keptIds);
+  }
+
+  for (size_t i = 0; i < newHistory.size(); ++i) {
+    if (!newHistory[i])
+      continue;
+    database::TableQuery row(table_);
+    row.Where(table_.identity, com::Variant(ids[i]));
+    UpdateWhere(row, {{history, com::Variant(ids[i])}});
+  }
+  if (transaction)
+    transaction->Commit();
+  return ids;
+}
+
+template <class NoteHistory, class KeptIds>
+std::vector<int32_t> RowWriter::InsertCopies(database::TableWriter& writer, ado::Recordset& rows,
+                                             database::TableWriter::Ids keep, double now,
+                                             NoteHistory noteHistory, KeptIds keptIds) {
   // The caller's rows are copied into the table's own layout: column widths and types are
   // enforced there, and the stamps never touch the caller's recordset. The layout is the
   // table's columns in order, so a column's position is its field's; the caller's fields are
@@ -126,29 +194,20 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWrit
     fields.push_back(ado::FieldIndexNear(rows, table_.columns[c].name, static_cast<int32_t>(c)));
   }
 
-  std::optional<database::Transaction> transaction;
-  if (scope_ == Scope::EachWrite)
-    transaction.emplace(session_);
-  database::TableWriter writer(session_, table_);
   std::vector<int32_t> ids;
-  std::vector<bool> newHistory;
   ado::RecordsetPtr copy = database::SchemaCatalogue::Instance().EmptyRecordset(table_);
   const auto flush = [&] {
     const int32_t count = copy->RecordCount();
     if (count == 0)
       return;
     std::vector<int32_t> written = writer.Insert(*copy, keep);
-    if (keep == database::TableWriter::Ids::Keep && !table_.identity.empty()) {
-      const int identityAt = table_.ColumnIndex(table_.identity);
-      for (copy->MoveFirst(); !copy->IsEOF(); copy->MoveNext())
-        written.push_back(copy->GetValue(identityAt).ToI4());
-    }
+    if (keep == database::TableWriter::Ids::Keep && !table_.identity.empty())
+      written = keptIds(*copy);
     if (written.empty())
       written.assign(static_cast<size_t>(count), 0);
     ids.insert(ids.end(), written.begin(), written.end());
     copy = database::SchemaCatalogue::Instance().EmptyRecordset(table_);
   };
-  const double now = Stamp::NowOleDate();
   if (!(rows.IsBOF() && rows.IsEOF())) {
     std::vector<com::Variant> values;
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
@@ -164,26 +223,14 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWrit
       if (updateTimeAt >= 0)
         values[static_cast<size_t>(updateTimeAt)] = com::Variant::Date(now);
       copy->AppendRow(values);
-      if (historyAt >= 0) {
-        const com::Variant given = copy->GetValue(historyAt);
-        newHistory.push_back(given.IsNull() || given.IsEmpty() || given.ToI4() == 0);
-      }
+      if (historyAt >= 0)
+        noteHistory(copy->GetValue(historyAt));
       if (copy->RecordCount() >= kInsertChunk)
         flush();
     }
     rows.MoveFirst();
   }
   flush();
-
-  for (size_t i = 0; i < newHistory.size(); ++i) {
-    if (!newHistory[i])
-      continue;
-    database::TableQuery row(table_);
-    row.Where(table_.identity, com::Variant(ids[i]));
-    UpdateWhere(row, {{history, com::Variant(ids[i])}});
-  }
-  if (transaction)
-    transaction->Commit();
   return ids;
 }
 

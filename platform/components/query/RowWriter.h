@@ -67,6 +67,14 @@ class RowWriter {
   // The same for the table's columns marked present, in table order, then `added` (when not "").
   ado::RecordsetPtr RowOfColumns(const std::vector<bool>& present, const std::string& added) const;
   void CheckKeys(const ado::Recordset& row) const;
+  // Whether `rows` has exactly the table's fields, in column order, of the columns' types and
+  // sizes.
+  bool HasTableLayout(const ado::Recordset& rows) const;
+  // Insert of rows in another layout: copied into the table's layout a chunk at a time.
+  template <class NoteHistory, class KeptIds>
+  std::vector<int32_t> InsertCopies(database::TableWriter& writer, ado::Recordset& rows,
+                                    database::TableWriter::Ids keep, double now,
+                                    NoteHistory noteHistory, KeptIds keptIds);
 
   database::Session& session_;
   const database::TableDefinition& table_;

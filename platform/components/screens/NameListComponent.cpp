@@ -1,20 +1,13 @@
 #include "platform/components/screens/NameListComponent.h"
 
+#include <limits>
 #include <vector>
 
+#include "platform/database/Database.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/TableQuery.h"
+
 namespace components {
-namespace {
-
-struct Entry {
-  int16_t code;
-  const char* name;
-};
-
-// The sales slip classes the slips are entered with: the ordinary credit sale, the cash sale,
-// the provisional delivery (entered with a shipment date) and the contract.
-constexpr Entry kSalesClasses[] = {{0, "掛売"}, {1, "現金"}, {5, "仮納品"}, {6, "契約"}};
-
-}  // namespace
 
 HRESULT NameListComponent::GetList(int32_t, int32_t, int32_t list, int32_t,
                                    ado::RecordsetPtr* rows) {
@@ -24,13 +17,22 @@ HRESULT NameListComponent::GetList(int32_t, int32_t, int32_t list, int32_t,
   return ComponentCall::Run(kInfo, kIid, [&] {
     ado::RecordsetPtr answer =
         ado::MakeRecordset({{"ListCode", ado::adSmallInt, 2}, {"ListName", ado::adVarWChar, 40}});
-    if (list == kSalesSlipClasses) {
-      for (const Entry& entry : kSalesClasses) {
-        std::vector<com::Variant> values{com::Variant(entry.code), com::Variant(entry.name)};
-        answer->AppendRow(values);
+    // A list number no short list has finds no row.
+    if (list >= std::numeric_limits<int16_t>::min() &&
+        list <= std::numeric_limits<int16_t>::max()) {
+      database::TableQuery names(database::SchemaCatalogue::Instance().Table("NameList"));
+      names.Where("NameListKind", com::Variant(static_cast<int16_t>(list))).OrderBy("NameListCode");
+      const ado::RecordsetPtr stored = names.Open(*database::Database::ThreadSession());
+      if (!(stored->IsBOF() && stored->IsEOF())) {
+        for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
+          std::vector<com::Variant> values{stored->GetValue("NameListCode"),
+                                           stored->GetValue("NameListName")};
+          answer->AppendRow(values);
+        }
       }
-      answer->MoveFirst();
     }
+    if (!(answer->IsBOF() && answer->IsEOF()))
+      answer->MoveFirst();
     *rows = answer;
     return com::S_OK;
   });

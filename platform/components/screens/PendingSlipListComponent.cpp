@@ -12,7 +12,7 @@ namespace {
 
 constexpr int32_t kEstimates = 1;
 constexpr int32_t kOrders = 2;
-constexpr int32_t kShipments = 5;
+constexpr int32_t kShipments = 7;
 constexpr int32_t kByNumber = 1;
 
 struct SlipTable {

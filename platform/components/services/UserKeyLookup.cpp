@@ -30,10 +30,12 @@ HRESULT UserKeyLookup::GetUserKey(const std::string& account, int32_t& key) {
     database::TableQuery user(table);
     user.Where("SysUserID", com::Variant(account));
     auto session = database::Database::ThreadSession();
-    database::Statement rows = user.Prepare(*session);
+    // Read as a recordset: a business call asks for its user's key more than once, and the
+    // session answers the later asks from the row it read (ReadCache.h).
+    const ado::RecordsetPtr rows = user.Open(*session);
     int32_t stored = 0;
-    if (rows.Step()) {
-      const com::Variant value = rows.Get(table.ColumnIndex("SysUserKey"));
+    if (rows->RecordCount() > 0) {
+      const com::Variant value = rows->GetValue(table.ColumnIndex("SysUserKey"));
       stored = value.IsNull() ? 0 : value.ToI4();
     }
     key = stored > 0 && stored < kMadeKeyBase ? stored : MadeKey(account);

@@ -7,6 +7,7 @@
 #include "platform/components/query/RowsUpdate.h"
 #include "platform/components/tables/SlipLineHistory.h"
 #include "platform/components/tables/SlipNavigation.h"
+#include "platform/components/tables/SlipNumberUpdate.h"
 #include "platform/database/Database.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -123,11 +124,7 @@ HRESULT SalesSlipTableComponent::SetSlipNumber(const std::string& /*userContext*
     auto session = database::Database::ThreadSession();
     const database::Dialect& dialect = session->dialect();
     // Names are this file's constants; values are parameters only.
-    database::Statement set = session->Prepare(
-        "UPDATE " + dialect.QuoteIdentifier("NDfh") + " SET " +
-        dialect.QuoteIdentifier("NDfhDenno") + " = " + dialect.Parameter(1) + " WHERE " +
-        dialect.QuoteIdentifier("NDfhID") + " = " + dialect.Parameter(2) + " AND " +
-        dialect.QuoteIdentifier("NDfhDkbn") + " = " + dialect.Parameter(3));
+    database::Statement set = session->Prepare(SlipNumberUpdate(dialect, 1));
     set.Bind(1, com::Variant(number)).Bind(2, com::Variant(slipId)).Bind(3, com::Variant(kind));
     set.Execute();
     if (session->ChangedRows() == 0)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/components/tables/SlipNumberUpdate.h"
 #include "platform/database/Database.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/Session.h"
@@ -36,6 +37,32 @@ std::string Upsert(const Names& n, const std::string& onConflict) {
          n.month + ") DO UPDATE SET " + onConflict;
 }
 
+// The statement that stores and answers the series' next number (kind, start, largest number:
+// parameters 1 to 3).
+std::string NextNumber(const Names& n) {
+  const std::string stored = n.table + "." + n.number;
+  return Upsert(n, n.number + " = CASE WHEN " + stored + " < 0 OR " + stored + " >= " + n.p3 +
+                       " THEN 1 " + "ELSE " + stored + " + 1 END") +
+         " RETURNING " + n.number;
+}
+
+int32_t TakeNext(database::Session& session, const Names& n, int16_t seriesKind,
+                 int32_t maxNumber) {
+  database::Statement next = session.Prepare(NextNumber(n));
+  next.Bind(1, com::Variant(seriesKind)).Bind(2, com::Variant(int32_t{1}));
+  next.Bind(3, com::Variant(maxNumber));
+  if (!next.Step())
+    ThrowFailure(com::E_FAIL, "The numbering series answered no number");
+  const int32_t number = next.Get(0).ToI4();
+  next.Reset();
+  return number;
+}
+
+[[noreturn]] void NoSlip(int16_t slipKind, int32_t slipId) {
+  ThrowFailure(com::E_FAIL,
+               "No slip " + std::to_string(slipId) + " of kind " + std::to_string(slipKind));
+}
+
 }  // namespace
 
 HRESULT SlipNumberTableComponent::TakeNextNumber(const std::string& /*userContext*/,
@@ -44,18 +71,46 @@ HRESULT SlipNumberTableComponent::TakeNextNumber(const std::string& /*userContex
   number = 0;
   return ComponentCall::Run(kInfo, ISlipNumberSeries::kIid, [&] {
     auto session = database::Database::ThreadSession();
-    const Names n = NamesOn(session->dialect());
-    const std::string stored = n.table + "." + n.number;
-    database::Statement next =
-        session->Prepare(Upsert(n, n.number + " = CASE WHEN " + stored + " < 0 OR " + stored +
-                                       " >= " + n.p3 + " THEN 1 " + "ELSE " + stored + " + 1 END") +
-                         " RETURNING " + n.number);
-    next.Bind(1, com::Variant(seriesKind)).Bind(2, com::Variant(int32_t{1}));
-    next.Bind(3, com::Variant(maxNumber));
-    if (!next.Step())
-      ThrowFailure(com::E_FAIL, "The numbering series answered no number");
-    number = next.Get(0).ToI4();
-    next.Reset();
+    number = TakeNext(*session, NamesOn(session->dialect()), seriesKind, maxNumber);
+    return com::S_OK;
+  });
+}
+
+HRESULT SlipNumberTableComponent::TakeNumberForSlip(const std::string& /*userContext*/,
+                                                    int16_t seriesKind, int32_t maxNumber,
+                                                    int16_t slipKind, int32_t slipId,
+                                                    int32_t& number) {
+  number = 0;
+  return ComponentCall::Run(kInfo, ISlipNumberSeries::kIid, [&] {
+    auto session = database::Database::ThreadSession();
+    const database::Dialect& dialect = session->dialect();
+    const Names n = NamesOn(dialect);
+    if (!dialect.WritesInWith()) {
+      // One writer at a time holds the whole database: two statements lock nothing longer.
+      const int32_t taken = TakeNext(*session, n, seriesKind, maxNumber);
+      database::Statement set = session->Prepare(SlipNumberUpdate(dialect, 1));
+      set.Bind(1, com::Variant(taken))
+          .Bind(2, com::Variant(slipId))
+          .Bind(3, com::Variant(slipKind));
+      set.Execute();
+      if (session->ChangedRows() == 0)
+        NoSlip(slipKind, slipId);
+      number = taken;
+      return com::S_OK;
+    }
+    // The header takes the number the series stores, in the same statement.
+    const std::string taken = dialect.QuoteIdentifier("taken");
+    database::Statement both =
+        session->Prepare("WITH " + taken + " AS (" + NextNumber(n) + ") " +
+                         SlipNumberUpdateFrom(dialect, taken + "." + n.number, taken, 4) +
+                         " RETURNING " + dialect.QuoteIdentifier("NDfhDenno"));
+    both.Bind(1, com::Variant(seriesKind)).Bind(2, com::Variant(int32_t{1}));
+    both.Bind(3, com::Variant(maxNumber)).Bind(4, com::Variant(slipId));
+    both.Bind(5, com::Variant(slipKind));
+    if (!both.Step())
+      NoSlip(slipKind, slipId);
+    number = both.Get(0).ToI4();
+    both.Reset();
     return com::S_OK;
   });
 }

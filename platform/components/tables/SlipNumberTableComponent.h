@@ -21,6 +21,8 @@ class SlipNumberTableComponent
   HRESULT TakeNextNumber(const std::string& userContext, int16_t seriesKind, int32_t maxNumber,
                          int32_t& number) override;
   HRESULT RaiseNumber(const std::string& userContext, int16_t seriesKind, int32_t number) override;
+  HRESULT TakeNumberForSlip(const std::string& userContext, int16_t seriesKind, int32_t maxNumber,
+                            int16_t slipKind, int32_t slipId, int32_t& number) override;
 };
 
 }  // namespace components

@@ -165,6 +165,16 @@ void NumberStoredHeader(const RegistCall& call, ado::Recordset& header) {
   if (slipClass == kOwnNumberClass || LongValue(header, "NDfhDenno") != 0)
     return;
   const int16_t slipKind = ShortValue(header, "NDfhDkbn");
+  // The number is taken and written in one step where the numbering allows: the series row
+  // stays locked from there to the end of the call, the shorter the better for the other savers.
+  if (const std::optional<int32_t> taken =
+          NumberSlipHeader(call, slipKind, slipClass, LongValue(header, "NDfhID"))) {
+    if (*taken < 0)
+      RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kGetDennoMessage);
+    header.SetValue("NDfhDenno", com::Variant(*taken));
+    header.Update();
+    return;
+  }
   const int32_t number = NewNumber(call, slipKind, slipClass);
   header.SetValue("NDfhDenno", com::Variant(number));
   header.Update();

@@ -36,6 +36,12 @@ namespace {
 
 constexpr int16_t kReflected = 1;
 
+// Only the classes numbered by a series of their own keep their keys unique.
+bool NeedsKeyCheck(int16_t slipKind, int16_t slipClass) {
+  return (slipKind == kPurchaseSlip || slipKind == kSalesSlip) &&
+         GetNumberingKind(slipKind, slipClass) != slipKind;
+}
+
 framework::NumberSeriesCall SeriesCall(const RegistCall& call) {
   return {call.userContext, call.errorText, NDFREG_E_CREATE_IF, NDFREG_E_CREATE_SCHEMA,
           NDFREG_E_GET_DENNO};
@@ -46,6 +52,15 @@ framework::NumberSeriesCall SeriesCall(const RegistCall& call) {
 int32_t GetNewDenno(const RegistCall& call, int16_t slipKind, int16_t slipClass, int16_t store) {
   return framework::NextSeriesNumber(SeriesCall(call), GetNumberingKind(slipKind, slipClass),
                                      store != 0);
+}
+
+std::optional<int32_t> NumberSlipHeader(const RegistCall& call, int16_t slipKind, int16_t slipClass,
+                                        int32_t slipId) {
+  // A class numbered by a series of its own checks its key with the number before it is written.
+  if (NeedsKeyCheck(slipKind, slipClass))
+    return std::nullopt;
+  return framework::TakeSeriesNumberForSlip(SeriesCall(call), GetNumberingKind(slipKind, slipClass),
+                                            slipKind, slipId);
 }
 
 void SaveNDenNumber(const RegistCall& call, int16_t slipKind, int16_t slipClass, int32_t number) {
@@ -104,11 +119,8 @@ bool SlipKeyExists(const RegistCall& call, int16_t slipKind, int16_t slipClass, 
 
 void CheckDuplicateKey(const RegistCall& call, ado::Recordset& header) {
   const int16_t slipKind = ShortValue(header, "NDfhDkbn");
-  if (slipKind != kPurchaseSlip && slipKind != kSalesSlip)
-    return;
-  // Only the classes numbered by a series of their own keep their keys unique.
   const int16_t slipClass = ShortValue(header, "NDfhDenku");
-  if (GetNumberingKind(slipKind, slipClass) == slipKind)
+  if (!NeedsKeyCheck(slipKind, slipClass))
     return;
   if (SlipKeyExists(call, slipKind, slipClass, LongValue(header, "NDfhDenno")))
     RaiseStep(call.errorText, NDFREG_E_REPETITION_KEY, "このキーを持つ伝票は登録済です。");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "server/framework/NumberSeries.h"
 
@@ -31,6 +32,12 @@ inline constexpr int32_t kMaxDenno = framework::kMaxSlipNumber;
 // series without a row yet, or one holding a number below 0); with `store` not 0 the series is
 // set to it (its row created when missing).
 int32_t GetNewDenno(const RegistCall& call, int16_t slipKind, int16_t slipClass, int16_t store);
+// GetNewDenno with `store`, the number written at once on the stored header `slipId` of the kind
+// (framework::TakeSeriesNumberForSlip), answering it; nullopt, nothing done, for a class whose
+// key CheckDuplicateKey checks before its number is written, or a numbering component that
+// offers only its table.
+std::optional<int32_t> NumberSlipHeader(const RegistCall& call, int16_t slipKind, int16_t slipClass,
+                                        int32_t slipId);
 // Moves the series of (kind, class) up to `number`, creating its row when missing. A number at
 // or below the stored one changes nothing. NDFREG_E_GET_DENNO for a number outside
 // 1 .. kMaxDenno (nothing changed); NDFREG_E_CREATE_SCHEMA when the NDen layout cannot be made.

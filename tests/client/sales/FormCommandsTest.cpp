@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QTest>
@@ -29,7 +31,9 @@
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/SlipCommands.h"
 #include "client/sales/SlipSearchDlg.h"
+#include "client/sales/SlipTotals.h"
 #include "host/ScreenSetup.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/components/services/ServiceStore.h"
@@ -39,6 +43,7 @@
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
@@ -243,6 +248,14 @@ TEST_F(FormCommandsTest, ApprovalAndItsWithdrawalGoThroughTheServerInTheLoginUse
   ProcessEvents();
   ASSERT_TRUE(
       mainFrame_->widget()->grab().save(QString::fromStdString(Picture("j6360-approved.png"))));
+  // The seal is inked in the stamp's colour, a seal's red.
+  const QImage seal = commands_->stamp().widget()->grab().toImage();
+  int inked = 0;
+  for (int y = 0; y < seal.height(); ++y)
+    for (int x = 0; x < seal.width(); ++x)
+      if (const QColor c = seal.pixelColor(x, y); c.red() > 150 && c.green() < 90 && c.blue() < 90)
+        ++inked;
+  EXPECT_GT(inked, 50);
 
   // A user without the right: the server refuses, the form and the slip stay as they were.
   complus::testing::SetCallerAccountName("suzuki");
@@ -420,6 +433,34 @@ TEST_F(FormCommandsTest, ResetAsksBeforeDroppingInputAndCopyMakesASecondSlip) {
   EXPECT_EQ(Locks(), 0);
 }
 
+TEST_F(FormCommandsTest, AResetTheClerkSaysNoToGivesTheFocusBackToTheItemsControl) {
+  EnterSlip(sample::kCustomerTokyo, "C001", 4);
+  doc_->working().header.NDfhTax = 2;  // the slip's tax corrected in the box
+  Retotal();
+  mainFrame_->widget()->activateWindow();
+  ProcessEvents();
+  ui::CWnd* box = view_->GetDlgItem(19108);
+  ASSERT_TRUE(box->IsWindowEnabled());
+  const struct {
+    int32_t item;
+    int32_t control;
+  } items[] = {{24, 19108}, {31, 19000}};
+  for (const auto& i : items) {
+    SCOPED_TRACE(i.item);
+    view_->inputOrder().curItem = i.item;
+    view_->GetDlgItem(19021)->SetFocus();
+    ProcessEvents();
+    answers.answers = {ui::IDNO};
+    commands_->ResetForm();
+    ProcessEvents();
+    EXPECT_EQ(doc_->usedRows(), 2);
+    ui::CWnd* focus = ui::CWnd::GetFocus();
+    while (focus != nullptr && focus->GetDlgCtrlID() != i.control)
+      focus = focus->GetParent();
+    EXPECT_NE(focus, nullptr) << "the focus is on " << ui::CWnd::GetFocus()->GetDlgCtrlID();
+  }
+}
+
 TEST_F(FormCommandsTest, ARefreshFromTheMastersKeepsTheGridWhereItWasScrolled) {
   EnterSlip(sample::kCustomerTokyo, "C001", 4);
   view_->detailGrid()->put_TopRow(3);
@@ -430,6 +471,31 @@ TEST_F(FormCommandsTest, ARefreshFromTheMastersKeepsTheGridWhereItWasScrolled) {
   EXPECT_EQ(doc_->usedRows(), 2);
   EXPECT_EQ(view_->detailGrid()->get_TopRow(), 3);
   EXPECT_EQ(doc_->IsModified(), 1);
+}
+
+TEST_F(FormCommandsTest, TheRefreshTakesWhatIsBeingTypedFirstAndShowsTheServersTotals) {
+  const int32_t number = RegisterNew(sample::kCustomerTokyo, "C001", 4);
+  const com::Currency stored =
+      Value("SELECT NDfhKingaku2 FROM NDfh WHERE NDfhID = " + std::to_string(CurrentId(number)))
+          .ToCy();
+  commands_->OnPrevDenp();
+  ASSERT_EQ(Shown(), number);
+  const auto refresh = [this] {
+    view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdRefresh, 0), 0);
+    ProcessEvents();
+  };
+  refresh();
+  EXPECT_EQ(doc_->working().header.NDfhKingaku2, stored);
+  EXPECT_FALSE(view_->totals().refreshFlag) << "the display of the refreshed slip took it";
+  // The clerk is typing a quantity when the refresh is asked for: it is taken first.
+  sales_test::EnterGridCell(*view_, "SURYO", 0);
+  sales_test::TypeKeys("6");
+  refresh();
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfSuryo, com::Currency::Int(6));
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfKingaku, com::Currency::Int(900));
+  EXPECT_EQ(sales_test::CurrentCell(*grid_), "SURYO@0");
+  commands_->EndSearch();
+  EXPECT_EQ(Locks(), 0);
 }
 
 TEST_F(FormCommandsTest, TheSearchDialogCarriesTheTypedConditionsAndShowsThemAgain) {

@@ -196,7 +196,7 @@ TEST_F(FormDetailsTest, TheSlipClassesAreNamedBesideTheFieldAndListedInTheHint) 
   ASSERT_EQ(com::CreateInstance(components::kClsidNameList, list), com::S_OK);
   ado::RecordsetPtr rows;
   ASSERT_EQ(list->GetList(4, 0, 11, 0, &rows), com::S_OK);
-  EXPECT_EQ(rows->RecordCount(), 0) << "only the sales slip classes are kept";
+  EXPECT_EQ(rows->RecordCount(), 0) << "the sample names no purchase slip class";
 
   EXPECT_EQ(doc_->slipDivisions().Text(), "0：掛売 1：現金 5：仮納品 6：契約");
   struct Case {
@@ -213,7 +213,10 @@ TEST_F(FormDetailsTest, TheSlipClassesAreNamedBesideTheFieldAndListedInTheHint) 
   view_->headerNavigation().EnterHeaderField();
   EXPECT_EQ(view_->GetTopLevelFrame()->GetPaneText(0), "0：掛売 1：現金 5：仮納品 6：契約");
 
-  // The search dialog names the class typed when the clerk moves on.
+  // The search dialog names the class typed when the clerk moves on, by the names the company
+  // keeps as it opens: a class named since then too.
+  session().Execute(
+      "INSERT INTO NameList (NameListKind, NameListCode, NameListName) VALUES (10, 3, '委託')");
   std::string named;
   QTimer::singleShot(0, [&named] {
     ProcessEvents();
@@ -221,14 +224,14 @@ TEST_F(FormDetailsTest, TheSlipClassesAreNamedBesideTheFieldAndListedInTheHint) 
     auto* dialog =
         focus != nullptr ? dynamic_cast<j6360::CSearchDlg*>(focus->GetParent()) : nullptr;
     ASSERT_NE(dialog, nullptr);
-    nuvo_test::TypeText(QApplication::focusWidget(), "6");
+    nuvo_test::TypeText(QApplication::focusWidget(), "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ProcessEvents();
     named = dialog->GetDlgItemText(j6360::CSearchDlg::kDivisionName);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   });
   view_->commands().OnFindSlip();
-  EXPECT_EQ(named, "契約");
+  EXPECT_EQ(named, "委託");
 
   // The input items offer the classes as the default class.
   std::vector<std::string> offered;

@@ -27,6 +27,7 @@
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/HeaderNavigation.h"
+#include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LinkedSlips.h"
@@ -38,6 +39,7 @@
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/TableWriter.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/win/Profile.h"
@@ -403,7 +405,12 @@ TEST_F(FormSlipCommandsTest, SlipsAreTakenOverFromTheNumberFields) {
   EXPECT_EQ(doc_->working().lines[0].NDfNSmsmOldID, 0);
   EXPECT_EQ(doc_->usedRows(), 0);
   EXPECT_EQ(OtherProcessLocks("NJuch", order), "held");
-  // A shipment taken whole.
+  // A shipment taken whole: the slip arrives with it, no arrival date of its own.
+  const auto arrivalBox = [this] {
+    auto* box = dynamic_cast<ui::CButton*>(view_->GetDlgItem(19105));
+    return std::pair{box->IsWindowEnabled(), box->GetCheck() == ui::BST_CHECKED};
+  };
+  doc_->working().header.NDfhKijun = 1;  // the customer's arrival dates are typed by hand
   view_->SetDlgItemText(19252, "251");
   {
     ModalSteps steps({TakeFirst, Press("全点検収・入力")});
@@ -413,10 +420,13 @@ TEST_F(FormSlipCommandsTest, SlipsAreTakenOverFromTheNumberFields) {
   EXPECT_EQ(doc_->working().lines[0].NDfSuryo, Currency::Int(4));
   EXPECT_EQ(doc_->working().lines[0].NDfSiji, 1);
   EXPECT_EQ(OtherProcessLocks("NSykh", shipment), "busy");
-  // Back to the number: the link and its lock are gone.
+  EXPECT_EQ(arrivalBox(), std::pair(false, false));
+  // Back to the number: the link and its lock are gone, the arrival date the customer's again.
   view_->SetDlgItemText(19252, "");
   EXPECT_EQ(linked.CheckLinkedNumber(25), 1);
   EXPECT_EQ(OtherProcessLocks("NSykh", shipment), "held");
+  EXPECT_TRUE(arrivalBox().first) << "the clerk may give the slip an arrival date again";
+  EXPECT_EQ(doc_->working().header.NDfhKijun, 1);
   // An estimate: no inspection, no lock; the input goes to the first product code.
   view_->SetDlgItemText(19092, "501");
   {
@@ -513,6 +523,31 @@ TEST_F(FormSlipCommandsTest, AnotherProgramAsksForAShipmentOrASlipThroughTheHost
   EXPECT_TRUE(view_->flags().formLocked);
   EXPECT_TRUE(view_->flags().savedSlip);
   EXPECT_EQ(view_->flags().callerId, u"J6361");
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+TEST_F(FormSlipCommandsTest, ASlipAnotherProgramAsksForBringsTheScreenOverTheHostsOthers) {
+  doc_->ClearSlip();
+  PrepareHeader();
+  PutLine(0, 2, 100, 60);
+  doc_->GetRowPtr(0)->NDfNEmsSoOldID = sample::kWarehouseMain;
+  doc_->RecalcAllRows();
+  ASSERT_EQ(doc_->RegisterSlip(true), 1);
+  const int32_t stored[] = {doc_->LastRegisteredId()};
+  doc_->ClearSlip();
+  ui::CMDIChildWnd* other = mainFrame_->OpenScreen("J6360");
+  ASSERT_NE(other, nullptr) << mainFrame_->lastError();
+  ProcessEvents();
+  ASSERT_EQ(mainFrame_->MDIGetActive(), other);
+  ui::HostCallerRecord caller{};
+  std::copy_n(u"J6361", 5, caller.programId);
+  ui::HostRequestRecord open{1, stored};
+  EXPECT_EQ(view_->SendMessage(j6360::kMsgTakeOverRequest, reinterpret_cast<ui::WPARAM>(&caller),
+                               reinterpret_cast<ui::LPARAM>(&open)),
+            1);
+  EXPECT_EQ(mainFrame_->MDIGetActive(), frame_);
+  EXPECT_EQ(doc_->working().header.NDfhID, stored[0]);
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
 }
@@ -624,6 +659,37 @@ TEST_F(FormSlipCommandsTest, EachReferenceWindowReturnsItsChoiceWhereItWasAskedF
   }
   EXPECT_EQ(doc_->GetRowPtr(0)->NDfNEmsCode.Utf8(), "0000");
   EXPECT_NE(doc_->GetRowPtr(0)->NDfNEmsSoOldID, 0);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+// A product chosen in the window of its cell goes into the line as typed, and the input goes
+// on from the name as the line's input order says: over the name when the clerk's input items
+// pass it over (the skip table of each row is filled from those items).
+TEST_F(FormSlipCommandsTest, AProductChosenForACellGoesOnAsTheLinesInputOrderSays) {
+  view_->ShowDefaultDates(kSaleDate);
+  const struct {
+    const char* nameTyped;  // the name column's input setting
+    const char* next;
+    int32_t item;
+  } cases[] = {{"1", "HINMEI", 32}, {"0", "SOUKO", 37}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nameTyped);
+    win::WritePrivateProfileString("J6360", "TABSTOP13", c.nameTyped, "NUVO.CFG");
+    view_->inputItems().LoadInputItems();
+    doc_->ClearSlip();
+    PrepareHeader();
+    view_->ShowRows(-1);
+    ASSERT_TRUE(grid_->SetCurCell(0, "SCODE", 0));
+    view_->referenceWindows().OnGridReference(0, "SCODE", 0, grid_->GetSafeHwnd());
+    ProcessEvents();
+    TakeFirstReference();
+    EXPECT_NE(doc_->GetRowPtr(0)->NDfNSmsmOldID, 0) << "the product is on the line";
+    int32_t row = -1;
+    EXPECT_EQ(grid_->GetCurCell(&row, nullptr), c.next);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(view_->inputOrder().curItem, c.item);
+  }
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/sales/J6360Doc.h"
+#include "client/sales/SlipTotals.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
@@ -332,6 +333,111 @@ TEST_F(SlipDocumentTest, GrossProfitByLineKindAndTaxIncludedCost) {
     line->NDfTaxRateShi = Currency::Text("0.1");
     EXPECT_EQ(doc.CalcRowGrossProfit(0), Currency::Text(c.rate));
     EXPECT_EQ(line->NDfArari, Currency::Int(c.profit));
+  }
+}
+
+TEST_F(SlipDocumentTest, ALinesTaxInclusionFollowsTheCustomerThenTheProductKeptForTheLine) {
+  const struct {
+    int16_t customer, kept, own, inclusion;
+  } cases[] = {{1, 0, 0, 1}, {2, 1, 1, 0},  {0, 1, 0, 1}, {0, 0, 1, 0},
+               {3, 1, 0, 1}, {0, -1, 1, 1}, {0, -1, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.customer) + " " + std::to_string(c.kept));
+    doc.customer().NTmsmKan = c.customer;
+    doc.SetProductKomi2(c.kept);
+    doc.SaveRowKomi2(0);
+    doc.GetRowPtr(0)->NDfKomi = c.own;
+    doc.UpdateRowTaxFlag(0);
+    EXPECT_EQ(doc.GetRowPtr(0)->NDfKomi, c.inclusion);
+  }
+}
+
+TEST_F(SlipDocumentTest, TheClerksTaxIsTakenAsShownAndATaxTheTotalsCannotHoldChangesNothing) {
+  // Two rates with their taxes: 1,000 at 10 % and 80 at 8 %, on a slip of 10,800. The last two
+  // taxes leave what a currency holds: in the slip's tax, and in its tax-included total.
+  doc.amounts().ResetEntries();
+  doc.amounts().AddEntry({Currency::Text("0.1"), 2, false});
+  doc.amounts().AddEntry({Currency::Text("0.08"), 2, true});
+  std::array<Currency, j6360::SlipAmounts::kMaxTaxEntries> taxes{};
+  taxes[0] = Currency::Int(1000);
+  taxes[1] = Currency::Int(80);
+  const struct {
+    const char* typed;
+    const char* tax;        // the slip's tax text answered
+    const char* inclusive;  // its tax-included total text
+    int64_t rateTax;        // the tax of the 10 % entry afterwards
+    size_t boxes;
+  } cases[] = {{"1,234", "1,314", "12,114", 1234, 0},
+               {"990", "1,070", "11,870", 990, 0},
+               {"", "80", "10,880", 0, 0},
+               {"-5", "75", "10,875", -5, 0},
+               {"12a", "1,080", "11,880", 1000, 1},
+               {"922337203685477", "1,080", "11,880", 1000, 1},
+               {"922337203685390", "1,080", "11,880", 1000, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    answers.boxes.clear();
+    doc.amounts().SetTaxValues(taxes);
+    auto& header = doc.working().header;
+    header.NDfhKingaku1 = Currency::Int(10800);
+    header.NDfhKingaku2 = Currency::Int(1080);
+    doc.working().taxLines[0].NDfSotozei = Currency::Int(1000);
+    j6360::SlipTotals totals(doc);
+    const auto [tax, inclusive] = totals.CommitTaxEditor(c.typed, 0);
+    EXPECT_EQ(tax, c.tax);
+    EXPECT_EQ(inclusive, c.inclusive);
+    EXPECT_EQ(doc.amounts().taxValues()[0], Currency::Int(c.rateTax));
+    EXPECT_EQ(doc.working().taxLines[0].NDfSotozei, Currency::Int(c.rateTax));
+    EXPECT_EQ(header.NDfhKingaku2, Currency::Int(c.rateTax + 80));
+    ASSERT_EQ(answers.boxes.size(), c.boxes);
+    if (c.boxes != 0)
+      EXPECT_EQ(answers.boxes[0].text, "伝票の合計が計算できる範囲を超えています。");
+  }
+}
+
+TEST_F(SlipDocumentTest, APastedLineWithAnAmountBeyondTheSlipsRangeIsRefusedWhole) {
+  const char* const kAmount = "金額が入力できる範囲を超えています。";
+  doc.SetUserAuthorityArari(1);  // the costs travel with the text
+  const struct {
+    Currency SalesSlipLine::*field;
+    const char* value;
+    const char* refusal;  // nullptr: taken
+  } cases[] = {
+      {&SalesSlipLine::NDfKingaku, "9999999999", nullptr},
+      {&SalesSlipLine::NDfKingaku, "-9999999999", nullptr},
+      {&SalesSlipLine::NDfKingaku, "10000000000", kAmount},
+      {&SalesSlipLine::NDfKingaku, "-500000000000000", kAmount},
+      {&SalesSlipLine::NDfGenka, "10000000000", "原価金額が入力できる範囲を超えています。"},
+      {&SalesSlipLine::NDfBaika, "-10000000000", "売価金額が入力できる範囲を超えています。"},
+      {&SalesSlipLine::NDfArari, "10000000000", kAmount},
+      {&SalesSlipLine::NDfSotozei, "900000000000000", kAmount},
+      {&SalesSlipLine::NDfUchizei, "10000000000", kAmount},
+      {&SalesSlipLine::NDfHasu, "10000000000", kAmount},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    answers.boxes.clear();
+    doc.ClearSlip();
+    SalesSlipLine& copied = *doc.GetRowPtr(0);
+    copied.NDfMei = u"値引";
+    copied.NDfMkbn = 3;
+    copied.*c.field = Currency::Text(c.value);
+    std::u16string text;
+    doc.AppendDetailLineText(text, 0, nullptr);
+    const int taken = doc.ReadDetailLineText(text, 6, 0);
+    const SalesSlipLine& pasted = *doc.GetRowPtr(6);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(taken, 1);
+      EXPECT_EQ(pasted.*c.field, Currency::Text(c.value));
+      EXPECT_TRUE(answers.boxes.empty());
+      continue;
+    }
+    // Nothing of it is kept: the paste stops at it with the message of the amount.
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(pasted.*c.field, Currency());
+    EXPECT_TRUE(pasted.NDfMei.empty());
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].text, c.refusal);
   }
 }
 

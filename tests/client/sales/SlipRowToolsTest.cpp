@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -37,6 +38,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/Rounding.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/SiteFixture.h"
@@ -231,6 +233,118 @@ TEST_F(SlipRowToolsTest, PastedLinesFillEmptyRowsAndOverlongLinesAreRefusedWhole
   ASSERT_TRUE(grid_->SelectRange(-1, -1, 4, 4));
   Command(j6360::kCmdPaste);
   EXPECT_EQ(Code(4), "");
+}
+
+// A clerk who may not see costs pastes a line: its cost unit price comes from the product master
+// and is entered again with no previous value. Eleven pieces at the master's cost of 999,999,999
+// cost more than a line may (1803): the refusal leaves the cell empty, as the re-entry passed it,
+// and the cursor stays where the paste put it.
+TEST_F(SlipRowToolsTest, APastedCostThatIsRefusedLeavesItsCellEmptyAndTheCursorOnTheCode) {
+  doc_->ClearSlip();
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 11, 150);
+  std::u16string copied;
+  doc_->AppendDetailLineText(copied, 0, nullptr);
+  auto product = session().Prepare("UPDATE NSmsm SET NSmsmGen = ? WHERE NSmsmScd = 'P006'");
+  product.Bind(1, com::Variant(Currency::Int(999999999)));
+  product.Step();
+  doc_->SetUserAuthorityArari(0);
+  doc_->ClearSlip();
+  Header();
+  view_->ShowRows(-1);
+  view_->inputOrder().curItem = j6360::kItemProductCode;
+  answers.clipboard = com::text::FromUtf16(copied);
+  mainFrame_->widget()->activateWindow();
+  ASSERT_TRUE(grid_->SelectRange(-1, -1, 2, 2));
+  Command(j6360::kCmdPaste);
+  ASSERT_EQ(Code(2), "P006");
+  EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1803}), std::vector<int32_t>{1803});
+  EXPECT_EQ(doc_->GetRowPtr(2)->NDfGentan, Currency::Int(999999999)) << "the master's cost";
+  EXPECT_TRUE(grid_->GetCellValue(0, "GENTANKA", 2).IsEmpty())
+      << sales_test::CellText(*grid_, "GENTANKA", 2);
+  EXPECT_FALSE(view_->arithmetic().returnToCell) << "no return into a cell the clerk never typed";
+  int32_t row = -1;
+  EXPECT_EQ(grid_->GetCurCell(&row, nullptr), "SCODE");
+  EXPECT_EQ(row, 2);
+}
+
+TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurrentCell) {
+  doc_->ClearSlip();
+  view_->ShowDefaultDates(20240515);
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 3, 150);
+  Line(1, sample::kProductTissue, "P004", 5, 300);
+  view_->ShowRows(-1);
+  mainFrame_->widget()->activateWindow();
+  grid_->SetFocus();
+  ASSERT_TRUE(grid_->SetCurCell(0, "HINMEI", 1));
+  view_->inputOrder().curItem = 32;  // in the lines: the header was checked on the way
+  ProcessEvents();
+  const auto click = [this](const char* key, int32_t row) {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid_->GetCellRect(0, key, row, &l, &t, &r, &b));
+    QTest::mouseClick(grid_->widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
+    ProcessEvents();
+  };
+  Command(j6360::kCmdStickyNote);
+  ASSERT_TRUE(view_->flags().fusenMode);
+  bool opened = false;
+  OnNextModal(opened, [](QWidget*) {
+    nuvo_test::TypeText(QApplication::focusWidget(), "検品済");
+    KeyOnFocus(Qt::Key_Return);
+  });
+  click("HINMEI", 1);
+  ASSERT_TRUE(opened) << "the line of the current cell";
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenFlag, 1);
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenString.Utf8(), "検品済");
+  EXPECT_FALSE(view_->flags().fusenMode) << "one click ends the mode";
+  opened = false;
+  OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
+  click("HINMEI", 0);
+  EXPECT_FALSE(opened);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+// The mode waits for the clerk's click: the cursor moved with the keys onto another line opens
+// no note, and the click that follows opens that line's.
+TEST_F(SlipRowToolsTest, InStickyNoteModeAnArrowKeyOpensNoNote) {
+  doc_->ClearSlip();
+  view_->ShowDefaultDates(20240515);
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 3, 150);
+  Line(1, sample::kProductTissue, "P004", 5, 300);
+  view_->ShowRows(-1);
+  mainFrame_->widget()->activateWindow();
+  grid_->SetFocus();
+  ASSERT_TRUE(grid_->SetCurCell(0, "HINMEI", 1));
+  view_->inputOrder().curItem = 32;
+  ProcessEvents();
+  Command(j6360::kCmdStickyNote);
+  ASSERT_TRUE(view_->flags().fusenMode);
+  bool opened = false;
+  OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
+  KeyOnFocus(Qt::Key_Up);
+  int32_t row = -1;
+  grid_->GetCurCell(&row, nullptr);
+  ASSERT_EQ(row, 0) << "the cursor went up a line";
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(view_->flags().fusenMode) << "the mode still waits for a click";
+  ProcessEvents();  // the pending check for a dialog ran
+  OnNextModal(opened, [](QWidget*) {
+    nuvo_test::TypeText(QApplication::focusWidget(), "至急");
+    KeyOnFocus(Qt::Key_Return);
+  });
+  int32_t l = 0, t = 0, r = 0, b = 0;
+  ASSERT_TRUE(grid_->GetCellRect(0, "HINMEI", 0, &l, &t, &r, &b));
+  QTest::mouseClick(grid_->widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
+  ProcessEvents();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfFusenString.Utf8(), "至急");
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenFlag, 0);
+  EXPECT_FALSE(view_->flags().fusenMode);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 TEST_F(SlipRowToolsTest, AStickyNoteOnAStoredSlipIsWrittenToTheServerAtOnce) {
@@ -604,6 +718,71 @@ TEST_F(SlipRowToolsTest, TheStockInquiryFromTheQuantityCellTakesItsQuantityIntoT
   EXPECT_EQ(view_->inputOrder().curItem, 42);
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
+}
+
+TEST_F(SlipRowToolsTest, TheStockInquiryWorksAFormulaLineOutAgainFromTheCellItWasOpenedFrom) {
+  // The board, 500 a piece and 10 to a case, sold by an expression of its cases.
+  StoreStock(100, 0, 0, 0, 0, sample::kProductBoard);
+  session().Execute("DELETE FROM HanExph");
+  const struct {
+    const char* what;
+    const char* expression;
+    int32_t item;         // the cell the inquiry is opened from: 40 cases, 41 quantity
+    const char* typed;    // into the dialog's cases or quantity
+    int64_t quantity;     // the line's quantity afterwards
+    int16_t cases;        // and its cases
+    const char* current;  // the cell the input goes on in
+    std::vector<int32_t> messages;
+  } cases[] = {
+      {"cases worked out", "HAKOSU * IRISU + 5", 40, "3", 35, 3, "SURYO@0", {}},
+      {"a typed quantity stands", "HAKOSU * IRISU + 5", 41, "12", 12, 0, "TANI@0", {}},
+      {"beyond the line's limit: the old cases back",
+       "HAKOSU * 100000000",
+       40,
+       "3",
+       0,
+       0,
+       "HAKOSU@0",
+       {1801}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    session().Execute("DELETE FROM HanExph");
+    auto insert = session().Prepare(
+        "INSERT INTO HanExph (HanExphID, HanExphName, HanExphSuryo) VALUES (5, '枚数', ?)");
+    insert.Bind(1, com::Variant(std::string(c.expression)));
+    insert.Step();
+    answers.boxes.clear();
+    doc_->ClearSlip();
+    Header();
+    Line(0, sample::kProductBoard, "P008", 0, 500);  // a new line: no cases, no quantity
+    j6360::SalesSlipLine& line = *doc_->GetRowPtr(0);
+    line.NDfHanExphID = 5;
+    line.NDfIri = 10;
+    line.NDfNEmsSoOldID = sample::kWarehouseMain;
+    line.NDfNEmsCode.AssignUtf8("0000");
+    view_->ShowRows(-1);
+    view_->inputOrder().curItem = c.item;
+    ASSERT_TRUE(grid_->SetCurCell(0, c.item == 40 ? "HAKOSU" : "SURYO", 0));
+    bool opened = false;
+    OnNextModal(opened, [&c](QWidget* modal) {
+      auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(edit, nullptr);
+      edit->selectAll();
+      KeyOnFocus(Qt::Key_Delete);
+      nuvo_test::TypeText(edit, c.typed);
+      KeyOnFocus(Qt::Key_Tab);
+      PressButton(modal, "OK");
+    });
+    Command(j6360::kCmdStock);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(line.NDfSuryo.raw(), Currency::Int(c.quantity).raw());
+    EXPECT_EQ(line.NDfHako, c.cases);
+    EXPECT_EQ(line.NDfKingaku.raw(), Currency::Int(c.quantity * 500).raw());
+    EXPECT_EQ(sales_test::CellNumber(*grid_, "SURYO", 0).raw(), Currency::Int(c.quantity).raw());
+    EXPECT_EQ(sales_test::CurrentCell(*grid_), c.current);
+    EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1800, 1801}), c.messages);
+  }
 }
 
 TEST_F(SlipRowToolsTest, TheStockInquiryOpensOnlyForAProductWhoseStockTheMasterKeeps) {

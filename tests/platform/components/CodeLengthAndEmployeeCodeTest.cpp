@@ -29,6 +29,7 @@ class CodeLengthTest : public nuvo_test::ComponentsFixture {
 };
 
 TEST_F(CodeLengthTest, SettingsAreFoundByClassAndGroup) {
+  session().Execute("DELETE FROM HHistory");  // the sample's own lengths aside
   session()
       .Prepare(
           "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "

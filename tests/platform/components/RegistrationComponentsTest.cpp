@@ -85,6 +85,7 @@ class RegistrationComponentsTest : public nuvo_test::ComponentsFixture {
 };
 
 TEST_F(RegistrationComponentsTest, BasicInfoAnswersFromTheCodeSettingsAndTheCompanySettings) {
+  session().Execute("DELETE FROM HHistory");  // the sample's own lengths aside
   auto info = Create<IBasicInfo>(kClsidBasicInfo);
   ASSERT_EQ(info->Prepare(48), com::S_OK);
   int16_t length = 0, numeric = -1;

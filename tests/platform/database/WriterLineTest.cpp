@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/database/SqliteWriterQueue.h"
 #include "platform/database/SqliteWriterWakeups.h"
 #include "platform/database/Transaction.h"
+#include "platform/win/Clock.h"
 #include "tests/platform/database/DatabaseFixture.h"
 
 namespace {
@@ -124,6 +126,57 @@ TEST_F(WriterLineAlone, AWaiterThatGaveUpOrATurnHolderThatDiedIsPassedOver) {
   const auto after = line_->Enter(milliseconds(0));
   ASSERT_TRUE(after);
   line_->Leave(*after);
+}
+
+// A fake clock that counts the readings of its tick count, so a test knows when a waiter has
+// looked at the time.
+class CountedClock : public win::Clock {
+ public:
+  win::LocalTime Now() override { return fake_.Now(); }
+  uint64_t TickCount() override {
+    ++readings;
+    return fake_.TickCount();
+  }
+  void Sleep(uint32_t milliseconds) override { fake_.Sleep(milliseconds); }
+  void Advance(uint64_t milliseconds) { fake_.Advance(milliseconds); }
+  std::atomic<int> readings{0};
+
+ private:
+  win::FakeClock fake_;
+};
+
+TEST_F(WriterLineAlone, ATurnItsWaiterDoesNotTakeUpIsPassedOverOnceOpenForTheLimit) {
+  // The time a turn has been open is the process's clock: here a fake one, moved by hand.
+  const auto clock = std::make_shared<CountedClock>();
+  win::SetClock(clock);
+  const auto first = line_->Enter(milliseconds(0));
+  ASSERT_TRUE(first);
+  // A waiter whose process is stopped in the line: alive, but it cannot take its turn up.
+  const pid_t stopped = fork();
+  ASSERT_GE(stopped, 0);
+  if (stopped == 0) {
+    (void)line_->Enter(std::chrono::minutes(1));
+    _exit(0);
+  }
+  AwaitLength(*line_, 2);
+  kill(stopped, SIGSTOP);
+  std::optional<uint32_t> third;
+  std::thread waiter([&] { third = line_->Enter(std::chrono::minutes(1)); });
+  AwaitLength(*line_, 3);
+  const int before = clock->readings;
+  line_->Leave(*first);  // the stopped waiter's turn now
+  // The third has seen the turn open (one reading) and looked whether it is stuck (another).
+  while (clock->readings < before + 2)
+    std::this_thread::yield();
+  EXPECT_EQ(line_->Length(), 2u) << "passed over before the limit";
+  clock->Advance(static_cast<uint64_t>(SqliteWriterQueue::kUnclaimedTurnLimit.count()));
+  waiter.join();  // at its next look the turn has been open for the limit
+  ASSERT_TRUE(third);
+  line_->Leave(*third);
+  EXPECT_EQ(line_->Length(), 0u);
+  kill(stopped, SIGKILL);
+  waitpid(stopped, nullptr, 0);
+  win::SetClock(nullptr);
 }
 
 TEST_F(WriterLineAlone, AThreadHoldingATurnIsNotPutInLineBehindItself) {

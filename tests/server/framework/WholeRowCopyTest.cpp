@@ -62,6 +62,45 @@ TEST(WholeRowCopy, FieldTableRowsKeepTheCopyRules) {
   }
 }
 
+TEST(WholeRowCopy, ACopyIntoANewRowOfAnotherLayoutKeepsTheRulesOfEachSourceField) {
+  // By position, into fields of other types: the target converts what the rules hand it.
+  ado::RecordsetPtr source = ado::MakeRecordset({{"D", ado::adDate},
+                                                 {"R", ado::adDouble},
+                                                 {"T", ado::adVarWChar, 10},
+                                                 {"S", ado::adSmallInt},
+                                                 {"C", ado::adCurrency}});
+  source->AddNew();
+  source->SetValue("D", Variant::Date(45383.5));
+  source->SetValue("R", Variant(1.25));
+  source->SetValue("T", Variant("品名"));
+  source->SetValue("C", Variant(Currency::Int(3)));
+  source->Update();
+  ado::RecordsetPtr target = ado::MakeRecordset({{"D", ado::adVarWChar, 20},
+                                                 {"R", ado::adDouble},
+                                                 {"T", ado::adVarWChar, 10},
+                                                 {"S", ado::adSmallInt},
+                                                 {"C", ado::adInteger},
+                                                 {"Extra", ado::adInteger}});
+  CNuvBase::CopyRecord(*target, *source, true);
+
+  struct Cell {
+    const char* field;
+    Variant expected;
+  };
+  const Cell cells[] = {
+      {"D", Variant(45383.5).ChangedTo(com::VT_BSTR)},  // a date goes as its double
+      {"R", Variant::Null()},                           // a double is not copied
+      {"T", Variant("品名")},
+      {"S", Variant::Null()},  // NULL stays NULL
+      {"C", Variant(int32_t{3})},
+      {"Extra", Variant::Null()},  // beyond the source's fields
+  };
+  for (const Cell& cell : cells) {
+    SCOPED_TRACE(cell.field);
+    EXPECT_EQ(target->GetValue(cell.field), cell.expected);
+  }
+}
+
 TEST(WholeRowCopy, ARecordThatDoesNotFitAddsNoRow) {
   ado::RecordsetPtr source =
       ado::MakeRecordset({{"A", ado::adInteger}, {"B", ado::adVarWChar, 10}});

@@ -12,6 +12,7 @@
 #include "client/common/IndexWnd.h"
 #include "client/common/NuvFUDlg.h"
 #include "client/common/NuvoHSijiIo.h"
+#include "platform/components/interfaces/NameListInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/win/Profile.h"
 #include "tests/platform/components/screens/ScreenSite.h"
@@ -275,6 +276,50 @@ TEST_F(ScreenDialogsTest, ThePendingOrderSlipsOfACustomerAreListedAndOneIsChosen
   ASSERT_EQ(list->FindSlips("J6360", 2, 1, 2002, 999, &result), com::S_OK);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(list->FindSlips("J6360", 3, 2, 2002, 0, &result), com::E_INVALIDARG);
+}
+
+TEST_F(ScreenDialogsTest, TheSalesShipmentsOfACustomerAreListedAsKindSeven) {
+  // Two shipments of 大阪物産, one finished; kind 5 is no list.
+  session().Execute(
+      "INSERT INTO NSykh (NSykhID, NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhLink1OldID, "
+      "NSykhDenpEndDateFlg, NSykhDeleteFlg) VALUES (21, 25, 601, 20240501, 2002, 0, 0), "
+      "(22, 25, 602, 20240502, 2002, 1, 0)");
+  auto list = Create<components::IPendingSlipList>(components::kClsidPendingSlipList);
+  int32_t result = -1;
+  ASSERT_EQ(list->FindSlips("J6360", 7, 2, 2002, 0, &result), com::S_OK);
+  EXPECT_EQ(result, 0);
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    auto* lines = modal->findChild<QListWidget*>();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->count(), 1) << "the finished shipment is not pending";
+    Key(Qt::Key_Return);
+  });
+  int32_t selection = 0;
+  ASSERT_EQ(list->ShowSlipList(0, 0, &selection, &result), com::S_OK);
+  EXPECT_EQ(selection, 21);
+  EXPECT_EQ(list->FindSlips("J6360", 5, 2, 2002, 0, &result), com::E_INVALIDARG);
+}
+
+TEST_F(ScreenDialogsTest, TheNameListsAreTheCompanysOwnByCode) {
+  session().Execute("DELETE FROM NameList");
+  session().Execute(
+      "INSERT INTO NameList (NameListKind, NameListCode, NameListName) VALUES "
+      "(10, 6, '契約'), (10, 0, '掛売'), (10, 3, '委託'), (11, 0, '掛仕入')");
+  auto list = Create<components::IOutsideList>(components::kClsidNameList);
+  const auto read = [&](int32_t number) {
+    ado::RecordsetPtr rows;
+    EXPECT_EQ(list->GetList(4, 0, number, 0, &rows), com::S_OK);
+    std::vector<std::pair<int16_t, std::string>> names;
+    for (; rows && !rows->IsEOF(); rows->MoveNext())
+      names.emplace_back(rows->GetValue("ListCode").ToI2(), rows->GetValue("ListName").ToText());
+    return names;
+  };
+  using Names = std::vector<std::pair<int16_t, std::string>>;
+  EXPECT_EQ(read(10), (Names{{0, "掛売"}, {3, "委託"}, {6, "契約"}}));
+  EXPECT_EQ(read(11), (Names{{0, "掛仕入"}}));
+  EXPECT_EQ(read(12), Names{});
+  EXPECT_EQ(read(70000), Names{}) << "a number no list has";
 }
 
 TEST_F(ScreenDialogsTest, TheUsersAndTheRightToSeeProfit) {

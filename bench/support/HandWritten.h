@@ -1,0 +1,91 @@
+// The raw side of a write road: the statements a careful hand-written program would run for the
+// work one operation of the project did, replayed on copies of the files it ran on.
+//
+// The program is derived from what the operation ran (StopRecordingWithFiles), statement by
+// statement, by these rules, so that it does the same work (the same rows read, written, locked
+// and committed, with the same values) and nothing twice:
+//   1. savepoints go (SAVEPOINT, RELEASE, ROLLBACK TO): the program has one transaction per
+//      file and nothing in it to undo part-way;
+//   2. a transaction that writes nothing goes, its reads kept (BEGIN ... ROLLBACK or COMMIT
+//      around reads only);
+//   3. a query of rows already read on the same file goes: each row is read once, with every
+//      column the program needs (the same rows: the same text from FROM on, whatever the order
+//      and columns, a one-value IN list taken as an equality), and a count of rows the program
+//      reads anyway goes;
+//   4. a query of a table the operation has already written goes: the program knows what it
+//      wrote (and takes a new row's id from the insert);
+//   5. everything else stays: every insert, update and delete, as the operation ran it, and each
+//      transaction that writes, with its commit.
+// The count of the program is the hand-written minimum the operation's count is set beside.
+//
+// Each statement is prepared once from its own text, with its parameters, and each run binds the
+// values the operation bound (read back from the text with the values), as a program with
+// prepared statements does: the 200 line inserts are one statement bound 200 times. A write road
+// replays on copies of the files it ran on, which keep the project's books apart from the
+// replay's writes; each round replays the same statements with the same values, so a row one
+// statement removed the first time is not there to remove in a later round. A lock row is
+// released by its id, which the replay's insert makes anew each round: the replay's release
+// takes the lock row its round inserted.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "RawReplay.h"
+
+namespace nuvo_bench {
+
+std::vector<RecordedStatement> HandWrittenProgram(const std::vector<RecordedStatement>& ran);
+
+// A value bound to a parameter: NULL, an integer, a real or a text.
+using BoundValue = std::variant<std::monostate, int64_t, double, std::string>;
+
+// The values `expanded` (sqlite3_expanded_sql) holds where `text` has its parameters. Throws
+// std::runtime_error when the two texts do not match.
+std::vector<BoundValue> BoundValues(const std::string& text, const std::string& expanded);
+
+class ProgramReplay {
+ public:
+  enum class Files { kCopies, kInPlace };
+
+  // kCopies copies each file `program` names (its committed content, now) beside it and runs
+  // there; kInPlace runs on the files themselves (a program that only reads). Every statement
+  // is prepared once on a raw connection per file.
+  ProgramReplay(std::vector<RecordedStatement> program, Files files);
+  ~ProgramReplay();
+  ProgramReplay(const ProgramReplay&) = delete;
+  ProgramReplay& operator=(const ProgramReplay&) = delete;
+
+  // Binds and steps every statement in order to its end, reading each column of each row.
+  void Run();
+  // The same, keeping every value read, as a program answering its caller with the rows holds
+  // them: integers, reals and texts, each a cell of its own. Answers the cells kept.
+  size_t RunKeepingRows();
+  size_t size() const { return steps_.size(); }
+
+ private:
+  struct Step {
+    sqlite3* db;
+    sqlite3_stmt* stmt;
+    std::vector<BoundValue> values;
+  };
+  void Bind(const Step& step);
+
+  struct File {
+    std::string path;  // the copy, or the file itself
+    sqlite3* db = nullptr;
+    bool copied = false;
+  };
+  std::map<std::string, File> files_;
+  std::map<std::pair<sqlite3*, std::string>, sqlite3_stmt*> prepared_;
+  std::vector<Step> steps_;
+  volatile int64_t sink_ = 0;  // keeps the column reads
+};
+
+}  // namespace nuvo_bench

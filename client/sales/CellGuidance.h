@@ -1,0 +1,37 @@
+// What the form does as the clerk enters a detail cell (the grid's event 15): the column's hint
+// in the status bar, the stock inquiry opened by itself on the cases and quantity cells when the
+// clerk's setting asks for it, and the edit of a code cell ended at once where the clerk wants
+// the master's list as soon as the cell is entered (the grid then asks for the list).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace j6360 {
+
+class CJ6360Doc;
+class CJ6360View;
+
+class CellGuidance {
+ public:
+  // The row the guidance acted for last: none.
+  static constexpr int16_t kNoRow = 300;
+
+  CellGuidance(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+
+  // Cell `key` of `row` was entered.
+  void OnGridCellEntered(int32_t area, const std::string& key, int32_t row);
+  // The hint of column `key` on a line of kind `kind`; "" for a column without one.
+  static std::string HintOf(const std::string& key, int16_t kind, bool fromShipment);
+
+  int16_t guideRow = kNoRow;
+
+ private:
+  void OpenStockByItself(int32_t item, int32_t row);
+  void EndCodeEdit(int32_t item, int32_t row);
+
+  CJ6360View& view_;
+  CJ6360Doc& doc_;
+};
+
+}  // namespace j6360

@@ -1,0 +1,325 @@
+#include "platform/database/ReadCache.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+#include <utility>
+
+#include "platform/database/ColumnType.h"
+#include "platform/database/Names.h"
+#include "platform/database/SchemaCatalogue.h"
+
+namespace database {
+namespace {
+
+size_t PastBlanks(std::string_view sql, size_t at) {
+  while (at < sql.size() && std::isspace(static_cast<unsigned char>(sql[at])))
+    ++at;
+  return at;
+}
+
+// The word at `at` (letters only) and `at` moved past it and the blanks after it.
+std::string_view WordAt(std::string_view sql, size_t& at) {
+  at = PastBlanks(sql, at);
+  const size_t start = at;
+  while (at < sql.size() && std::isalpha(static_cast<unsigned char>(sql[at])))
+    ++at;
+  const std::string_view word = sql.substr(start, at - start);
+  at = PastBlanks(sql, at);
+  return word;
+}
+
+bool Is(std::string_view word, std::string_view upper) {
+  return word.size() == upper.size() &&
+         std::equal(word.begin(), word.end(), upper.begin(), [](char a, char b) {
+           return std::toupper(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+// The table name at `at`, quoted or not; "" when there is none.
+std::string_view NameAt(std::string_view sql, size_t at) {
+  if (at < sql.size() && sql[at] == '"') {
+    const size_t end = sql.find('"', at + 1);
+    return end == std::string_view::npos ? std::string_view() : sql.substr(at + 1, end - at - 1);
+  }
+  size_t end = at;
+  while (end < sql.size() &&
+         (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_'))
+    ++end;
+  return sql.substr(at, end - at);
+}
+
+// What makes two values of one column's type the same value.
+std::string SameValue(const com::Variant& converted) {
+  std::string key(1, static_cast<char>(converted.vt()));
+  switch (converted.vt()) {
+    case com::VT_BSTR:
+      key += converted.bstr();
+      break;
+    case com::VT_R8:
+    case com::VT_DATE: {
+      const double d = converted.vt() == com::VT_R8 ? converted.r8() : converted.date();
+      key.append(reinterpret_cast<const char*>(&d), sizeof d);
+      break;
+    }
+    default:
+      key += converted.Describe();
+  }
+  return key;
+}
+
+bool IsNumber(SqlType type) {
+  return type != SqlType::NVarChar;
+}
+
+// A number as the database orders it: integers and amounts by their stored value, dates and reals
+// as reals.
+long double NumberOf(const com::Variant& value) {
+  switch (value.vt()) {
+    case com::VT_CY:
+      return static_cast<long double>(value.cy().raw());
+    case com::VT_R8:
+      return value.r8();
+    case com::VT_DATE:
+      return value.date();
+    case com::VT_I2:
+      return value.i2();
+    case com::VT_I4:
+      return value.i4();
+    default:
+      return static_cast<long double>(value.integer());
+  }
+}
+
+enum class Effect { kNone, kTable, kAll };
+
+// What a statement does to the rows read: nothing (a query, a transaction's own statements),
+// writes one table (named in `table`), or may change anything.
+Effect EffectOf(std::string_view sql, std::string_view& table) {
+  size_t at = 0;
+  const std::string_view first = WordAt(sql, at);
+  if (Is(first, "SELECT") || Is(first, "BEGIN") || Is(first, "COMMIT") || Is(first, "END") ||
+      Is(first, "SAVEPOINT") || Is(first, "RELEASE") || Is(first, "ROLLBACK") || Is(first, "SET") ||
+      Is(first, "SHOW"))
+    return Effect::kNone;  // rollbacks and savepoints are seen by the session itself
+  if (Is(first, "INSERT") || Is(first, "REPLACE")) {
+    std::string_view word = WordAt(sql, at);
+    if (Is(word, "OR")) {  // INSERT OR REPLACE / IGNORE ...
+      WordAt(sql, at);
+      word = WordAt(sql, at);
+    }
+    if (!Is(word, "INTO"))
+      return Effect::kAll;
+  } else if (Is(first, "DELETE")) {
+    if (!Is(WordAt(sql, at), "FROM"))
+      return Effect::kAll;
+  } else if (!Is(first, "UPDATE")) {
+    return Effect::kAll;
+  }
+  table = NameAt(sql, at);
+  return table.empty() ? Effect::kAll : Effect::kTable;
+}
+
+}  // namespace
+
+void ReadKey::Put(std::string& into, const void* bytes, size_t size) const {
+  into.append(static_cast<const char*>(bytes), size);
+}
+
+void ReadKey::Parent(const TableDefinition& parent, std::string_view link,
+                     std::string_view parentKey) {
+  parent_ = &parent;
+  join_ = std::string(link) + '\0' + std::string(parentKey);
+}
+
+bool ReadKey::Compare(const Column& column, bool onParent, Op op, const com::Variant& value) {
+  std::string condition;
+  const char head[] = {'C', static_cast<char>(op), static_cast<char>(onParent)};
+  Put(condition, head, sizeof head);
+  const Column* at = &column;
+  Put(condition, &at, sizeof at);
+  if (value.IsNull() || value.IsEmpty()) {
+    condition += 'N';
+  } else {
+    com::Variant converted;
+    if (com::FAILED(value.ChangeType(column.type.varType(), converted)))
+      return false;
+    condition += SameValue(converted);
+  }
+  conditions_.push_back(std::move(condition));
+  return true;
+}
+
+bool ReadKey::OneOf(const Column& column, bool onParent, const std::vector<com::Variant>& values) {
+  if (values.size() == 1 && !values.front().IsNull() && !values.front().IsEmpty())
+    return Compare(column, onParent, Op::Equal, values.front());
+  std::vector<std::string> listed;
+  for (const com::Variant& value : values) {
+    if (value.IsNull() || value.IsEmpty()) {
+      listed.emplace_back(1, 'N');
+      continue;
+    }
+    com::Variant converted;
+    if (com::FAILED(value.ChangeType(column.type.varType(), converted)))
+      return false;
+    listed.push_back(SameValue(converted));
+  }
+  std::sort(listed.begin(), listed.end());
+  listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+  std::string condition;
+  const char head[] = {'L', static_cast<char>(onParent)};
+  Put(condition, head, sizeof head);
+  const Column* at = &column;
+  Put(condition, &at, sizeof at);
+  for (const std::string& value : listed) {
+    const size_t size = value.size();
+    Put(condition, &size, sizeof size);
+    condition += value;
+  }
+  conditions_.push_back(std::move(condition));
+  return true;
+}
+
+void ReadKey::Pair(const Column& column, bool onParent, Op op, const Column& other) {
+  std::string condition;
+  const char head[] = {'P', static_cast<char>(op), static_cast<char>(onParent)};
+  Put(condition, head, sizeof head);
+  const Column* columns[] = {&column, &other};
+  Put(condition, columns, sizeof columns);
+  conditions_.push_back(std::move(condition));
+}
+
+void ReadKey::OrderBy(const Column& column, bool descending) {
+  order_.push_back({&column, descending});
+}
+
+std::string ReadKey::Rows() const {
+  std::vector<std::string> sorted = conditions_;
+  std::sort(sorted.begin(), sorted.end());
+  std::string rows;
+  const TableDefinition* tables[] = {table_, parent_};
+  Put(rows, tables, sizeof tables);
+  rows += join_;
+  for (const std::string& condition : sorted) {
+    const size_t size = condition.size();
+    Put(rows, &size, sizeof size);
+    rows += condition;
+  }
+  return rows;
+}
+
+std::optional<std::vector<const std::vector<com::Variant>*>> ReadCache::InOrder(
+    const Entry& entry, const std::vector<ReadKey::Order>& order) {
+  std::vector<const std::vector<com::Variant>*> rows;
+  for (const std::vector<com::Variant>& row : entry.values)
+    rows.push_back(&row);
+  const bool sameOrder =
+      order.size() == entry.order.size() &&
+      std::equal(order.begin(), order.end(), entry.order.begin(), [](const auto& a, const auto& b) {
+        return a.column == b.column && a.descending == b.descending;
+      });
+  if (sameOrder || rows.size() <= 1)
+    return rows;
+  if (order.empty() || entry.tables.empty())
+    return std::nullopt;  // rows read in no order come back in the database's own order
+  std::vector<std::pair<int, bool>> columns;  // position, descending
+  for (const ReadKey::Order& o : order) {
+    if (!IsNumber(o.column->type.type))
+      return std::nullopt;
+    columns.emplace_back(entry.tables.front()->ColumnIndex(o.column->name), o.descending);
+  }
+  for (const std::vector<com::Variant>* row : rows) {
+    for (const auto& [position, descending] : columns) {
+      if (position < 0 || (*row)[static_cast<size_t>(position)].IsNull())
+        return std::nullopt;
+    }
+  }
+  std::stable_sort(rows.begin(), rows.end(), [&](const auto* a, const auto* b) {
+    for (const auto& [position, descending] : columns) {
+      const long double x = NumberOf((*a)[static_cast<size_t>(position)]);
+      const long double y = NumberOf((*b)[static_cast<size_t>(position)]);
+      if (x != y)
+        return descending ? x > y : x < y;
+    }
+    return false;
+  });
+  return rows;
+}
+
+ado::RecordsetPtr ReadCache::Find(const ReadKey& key) const {
+  const auto found = entries_.find(key.Rows());
+  if (found == entries_.end())
+    return nullptr;
+  const auto rows = InOrder(found->second, key.order());
+  if (!rows)
+    return nullptr;
+  // The layout a read of the table loads into (RecordsetLoader::Load).
+  ado::RecordsetPtr answer = SchemaCatalogue::Instance().EmptyRecordset(key.table().name);
+  for (const std::vector<com::Variant>* kept : *rows) {
+    std::vector<com::Variant> row = *kept;
+    answer->AppendRow(row);
+  }
+  if (answer->RecordCount() > 0)
+    answer->MoveFirst();
+  return answer;
+}
+
+std::optional<int64_t> ReadCache::Count(const ReadKey& key) const {
+  const auto found = entries_.find(key.Rows());
+  if (found == entries_.end())
+    return std::nullopt;
+  return static_cast<int64_t>(found->second.values.size());
+}
+
+void ReadCache::Keep(const ReadKey& key, ado::Recordset& read) {
+  if (read.RecordCount() > static_cast<int32_t>(kRowsKept))
+    return;
+  if (entries_.size() >= kEntriesKept) {
+    const auto oldest =
+        std::min_element(entries_.begin(), entries_.end(),
+                         [](const auto& a, const auto& b) { return a.second.age < b.second.age; });
+    entries_.erase(oldest);
+  }
+  std::vector<const TableDefinition*> tables = {&key.table()};
+  if (key.parent() != nullptr)
+    tables.push_back(key.parent());
+  Entry entry{key.order(), std::move(tables), {}, ++age_};
+  if (read.RecordCount() > 0) {
+    for (read.MoveFirst(); !read.IsEOF(); read.MoveNext()) {
+      const std::span<const com::Variant> values = read.RowValues();
+      entry.values.emplace_back(values.begin(), values.end());
+    }
+    read.MoveFirst();
+  }
+  entries_[key.Rows()] = std::move(entry);
+}
+
+void ReadCache::BeforeStatement(std::string_view sql) {
+  if (entries_.empty())
+    return;
+  std::string_view table;
+  switch (EffectOf(sql, table)) {
+    case Effect::kNone:
+      return;
+    case Effect::kTable:
+      Forget(table);
+      return;
+    case Effect::kAll:
+      Clear();
+      return;
+  }
+}
+
+void ReadCache::Forget(std::string_view table) {
+  std::erase_if(entries_, [&](const auto& kept) {
+    const std::vector<const TableDefinition*>& tables = kept.second.tables;
+    return std::any_of(tables.begin(), tables.end(),
+                       [&](const TableDefinition* t) { return SameName(t->name, table); });
+  });
+}
+
+void ReadCache::Clear() {
+  entries_.clear();
+}
+
+}  // namespace database

@@ -1,0 +1,111 @@
+// The rows a business call has read, kept for the call's later reads of the same rows: one call
+// asks for the same customer, employee, products and company settings from several components
+// (the slip's checks, its tax lines, the monthly totals, the journal), each through a query of its
+// own. A session keeps them for the transaction it has open, and only as long as the call has not
+// changed them:
+//   - the cache starts empty with each transaction and is emptied when the transaction ends, when
+//     a savepoint is rolled back (a row read after a write the rollback undid), and when the
+//     session gives up its snapshot to wait (ReleaseForWait: others may change rows meanwhile);
+//   - a statement that writes a table (INSERT, UPDATE, DELETE) drops what was read of it; one
+//     whose table is not plain to see drops everything (the catalogue's tables have no triggers
+//     and no cascading keys, so a statement writes the one table it names);
+//   - only reads made to be read (not rows locked to be rewritten) of a few rows are kept, and
+//     each read is answered with a recordset of its own, which the caller may change freely.
+// The key names the rows, not the text (ReadKey): the table (and a joined query's parent), the
+// conditions in any order with their values converted to their columns' types, a list of one
+// value taken as an equality, a validity period as its two comparisons. The two query builders
+// (ConditionQuery, TableQuery) make the same key for the same rows. A read in another order is
+// answered from the kept rows when they are one row or none, or sorted anew when every column of
+// the order holds numbers (compared as the database compares them) and none is NULL; a read in
+// no order takes kept rows read in no order, or a single row.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+
+namespace database {
+
+struct Column;
+struct TableDefinition;
+
+// The rows a query reads, as the cache knows them.
+class ReadKey {
+ public:
+  // The operators of both query builders, in their order.
+  enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+  explicit ReadKey(const TableDefinition& table) : table_(&table) {}
+  // A joined query: the rows whose `link` names the `parentKey` of a parent row meeting the
+  // conditions added with onParent.
+  void Parent(const TableDefinition& parent, std::string_view link, std::string_view parentKey);
+  // column <op> value; false when the value does not fit the column (the query then fails on
+  // its own).
+  bool Compare(const Column& column, bool onParent, Op op, const com::Variant& value);
+  // column IN (values); a list of one value that is not NULL is an equality.
+  bool OneOf(const Column& column, bool onParent, const std::vector<com::Variant>& values);
+  // column <op> other.
+  void Pair(const Column& column, bool onParent, Op op, const Column& other);
+  void OrderBy(const Column& column, bool descending);
+
+  const TableDefinition& table() const { return *table_; }
+  const TableDefinition* parent() const { return parent_; }
+  // The conditions, whatever the order they were given in.
+  std::string Rows() const;
+  struct Order {
+    const Column* column;
+    bool descending;
+  };
+  const std::vector<Order>& order() const { return order_; }
+
+ private:
+  void Put(std::string& into, const void* bytes, size_t size) const;
+  const TableDefinition* table_;
+  const TableDefinition* parent_ = nullptr;
+  std::string join_;
+  std::vector<std::string> conditions_;
+  std::vector<Order> order_;
+};
+
+class ReadCache {
+ public:
+  static constexpr size_t kRowsKept = 16;      // a read of more rows is not kept
+  static constexpr size_t kEntriesKept = 256;  // beyond this, the oldest reads are dropped
+
+  // A new recordset of the key's table holding the rows kept for `key`, in its order; null when
+  // none is kept that fits.
+  ado::RecordsetPtr Find(const ReadKey& key) const;
+  // How many rows `key` names, when they are kept.
+  std::optional<int64_t> Count(const ReadKey& key) const;
+  // Keeps the rows `read` holds (its cursor is left on the first row) as the rows of `key`.
+  void Keep(const ReadKey& key, ado::Recordset& read);
+
+  // A statement is about to run on the session: a write drops what was read of its table.
+  void BeforeStatement(std::string_view sql);
+  void Clear();
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  struct Entry {
+    std::vector<ReadKey::Order> order;
+    std::vector<const TableDefinition*> tables;
+    std::vector<std::vector<com::Variant>> values;
+    size_t age = 0;
+  };
+  // The kept rows in `order`, when they can be given so.
+  static std::optional<std::vector<const std::vector<com::Variant>*>> InOrder(
+      const Entry& entry, const std::vector<ReadKey::Order>& order);
+  void Forget(std::string_view table);
+
+  std::map<std::string, Entry> entries_;
+  size_t age_ = 0;
+};
+
+}  // namespace database

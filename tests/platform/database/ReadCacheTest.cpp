@@ -1,0 +1,155 @@
+// The rows a transaction has read, kept for its later reads of the same rows (ReadCache.h): kept
+// only inside a transaction, each read answered with a recordset of its own, and never kept past
+// a write of the table, an undone savepoint or a kept increment.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/database/ConditionQuery.h"
+#include "platform/database/ReadCache.h"
+#include "platform/database/TableQuery.h"
+#include "platform/database/Transaction.h"
+#include "tests/platform/database/DatabaseFixture.h"
+
+namespace {
+
+using com::Variant;
+using database::ConditionQuery;
+using database::ReadKey;
+using database::TableQuery;
+
+class ReadCacheTest : public nuvo_test::DatabaseFixture {
+ protected:
+  void SetUp() override {
+    DatabaseFixture::SetUp();
+    for (int kind = 70; kind <= 73; ++kind) {
+      session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (" +
+                        std::to_string(kind) + ", 0, " + std::to_string(100 - kind) + ")");
+    }
+  }
+  const database::TableDefinition& NDen() { return catalogue().Table("NDen"); }
+  const database::Column& Column(const char* name) { return *NDen().FindColumn(name); }
+
+  // The number of series `kind`, read through the table query.
+  int32_t Number(int16_t kind) {
+    ado::RecordsetPtr row = TableQuery(NDen()).Where("NDenDkbn", Variant(kind)).Open(session());
+    return row->RecordCount() == 1 ? row->GetValue("NDenNumber").ToI4() : -1;
+  }
+  // The same read as a key, for asking the cache what it keeps.
+  ReadKey KeyOfKind(int16_t kind) {
+    ReadKey key(NDen());
+    key.Compare(Column("NDenDkbn"), false, ReadKey::Op::Equal, Variant(kind));
+    return key;
+  }
+  bool Kept(int16_t kind) {
+    return session().KeptReads() != nullptr && session().KeptReads()->Count(KeyOfKind(kind));
+  }
+};
+
+TEST_F(ReadCacheTest, NothingIsKeptOutsideATransaction) {
+  EXPECT_EQ(Number(70), 30);
+  EXPECT_EQ(session().KeptReads(), nullptr);
+}
+
+TEST_F(ReadCacheTest, ARowReadTwiceInATransactionIsKeptAndEachReadHasItsOwnCopy) {
+  database::Transaction call(session());
+  ado::RecordsetPtr first =
+      TableQuery(NDen()).Where("NDenDkbn", Variant(int16_t{70})).Open(session());
+  ASSERT_TRUE(Kept(70));
+  first->SetValue("NDenNumber", Variant(int32_t{1}));  // the caller's copy only
+  first->Update();
+  EXPECT_EQ(Number(70), 30);
+  // A count of kept rows needs no statement either, and sees the same rows.
+  EXPECT_EQ(TableQuery(NDen()).Where("NDenDkbn", Variant(int16_t{70})).Count(session()), 1);
+  call.Commit();
+  EXPECT_EQ(session().KeptReads(), nullptr);
+}
+
+TEST_F(ReadCacheTest, AWriteOfTheTableInTheCallIsReadBackNotTheKeptRow) {
+  struct Write {
+    const char* what;
+    std::string sql;
+  };
+  const Write writes[] = {
+      {"update", "UPDATE NDen SET NDenNumber = 5 WHERE NDenDkbn = 70"},
+      {"delete", "DELETE FROM NDen WHERE NDenDkbn = 70"},
+      {"insert or replace",
+       "INSERT OR REPLACE INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (70, 0, 5)"},
+  };
+  for (const Write& write : writes) {
+    SCOPED_TRACE(write.what);
+    if (write.sql.rfind("INSERT OR", 0) == 0 && !nuvo_test::TestDatabase().empty())
+      continue;  // SQLite's own form
+    database::Transaction call(session());
+    EXPECT_EQ(Number(70), 30);
+    session().Execute(write.sql);
+    EXPECT_FALSE(Kept(70));
+    EXPECT_EQ(Number(70), write.sql.rfind("DELETE", 0) == 0 ? -1 : 5);
+  }
+}
+
+TEST_F(ReadCacheTest, ARowReadAfterAWriteThatASavepointUndoesIsReadAgain) {
+  database::Transaction call(session());
+  {
+    database::Transaction step(session());  // a savepoint inside the call
+    session().Execute("UPDATE NDen SET NDenNumber = 5 WHERE NDenDkbn = 70");
+    EXPECT_EQ(Number(70), 5);
+  }  // rolled back
+  EXPECT_EQ(Number(70), 30);
+}
+
+TEST_F(ReadCacheTest, AnIncrementTheCallKeepsForItsCommitIsReadWithTheRow) {
+  database::Transaction call(session());
+  EXPECT_EQ(Number(71), 29);
+  database::Increment add;
+  add.table = &NDen();
+  add.keys = {{"NDenDkbn", Variant(int16_t{71})}, {"NDenYearMonth", Variant(0)}};
+  add.added = {{"NDenNumber", Variant(4), Variant()}};
+  session().AddTo(std::move(add));  // kept to the commit where writers run side by side
+  EXPECT_EQ(Number(71), 33);
+}
+
+TEST_F(ReadCacheTest, TheTwoQueryBuildersFindEachOthersRows) {
+  database::Transaction call(session());
+  ConditionQuery listed(NDen());
+  listed.OneOf(Column("NDenDkbn"), false, Variant(int16_t{72}));  // a list of one value
+  EXPECT_EQ(listed.Open(session())->RecordCount(), 1);
+  EXPECT_TRUE(Kept(72));  // the key a TableQuery equality makes
+
+  ReadKey equal = KeyOfKind(72);
+  ReadKey asList(NDen());
+  asList.OneOf(Column("NDenDkbn"), false, {Variant(int32_t{72})});  // converted to the column
+  EXPECT_EQ(asList.Rows(), equal.Rows());
+  ReadKey other(NDen());
+  other.OneOf(Column("NDenDkbn"), false, {Variant(int16_t{72}), Variant(int16_t{73})});
+  EXPECT_NE(other.Rows(), equal.Rows());
+}
+
+TEST_F(ReadCacheTest, KeptRowsComeInTheOrderAskedWhenItIsAnOrderOfNumbers) {
+  database::Transaction call(session());
+  ConditionQuery byKind(NDen());
+  for (int16_t kind : {70, 71, 72})
+    byKind.OneOf(Column("NDenDkbn"), false, Variant(kind));
+  byKind.OrderBy(Column("NDenDkbn"), false);
+  ASSERT_EQ(byKind.Open(session())->RecordCount(), 3);
+
+  database::ReadCache& kept = *session().KeptReads();
+  ReadKey byNumber(NDen());
+  byNumber.OneOf(Column("NDenDkbn"), false,
+                 {Variant(int16_t{72}), Variant(int16_t{70}), Variant(int16_t{71})});
+  byNumber.OrderBy(Column("NDenNumber"), true);
+  ado::RecordsetPtr rows = kept.Find(byNumber);
+  ASSERT_TRUE(rows);
+  std::vector<int32_t> numbers;
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+    numbers.push_back(rows->GetValue("NDenNumber").ToI4());
+  EXPECT_EQ(numbers, (std::vector<int32_t>{30, 29, 28}));
+
+  ReadKey unordered(NDen());  // no order: the database's own, which the kept rows do not know
+  unordered.OneOf(Column("NDenDkbn"), false,
+                  {Variant(int16_t{70}), Variant(int16_t{71}), Variant(int16_t{72})});
+  EXPECT_FALSE(kept.Find(unordered));
+}
+
+}  // namespace
