@@ -322,7 +322,11 @@ void MemoryRecordset::Delete() {
   }
   const int32_t row = CurrentRow();
   DropPending();
-  store_->rows[row].deleted = true;
+  Row& deleted = store_->rows[row];
+  deleted.deleted = true;
+  // Nothing reads a deleted row's values again: freed now, a caller consuming a large
+  // recordset row by row holds only the rows it has not reached.
+  std::vector<com::Variant>().swap(deleted.values);
   --store_->live;
 }
 

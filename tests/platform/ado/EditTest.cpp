@@ -286,6 +286,34 @@ TEST(RecordsetValues, UnsizedTextAndVariantFieldsTakeAnyValue) {
   EXPECT_TRUE(rs->GetValue("Any").IsNull());
 }
 
+TEST(RecordsetValues, DeletingARowLetsGoOfWhatItsValuesHoldAtOnce) {
+  // A reader consuming a large recordset row by row relies on this to hold only what is left.
+  ado::RecordsetPtr rs = ado::MakeRecordset({{"Id", ado::adInteger}, {"Any", ado::adVariant}});
+  ado::RecordsetPtr held = ado::Recordset::Create();
+  const auto references = [&] {
+    held->AddRef();
+    return held->Release();
+  };
+  for (int32_t id : {1, 2}) {
+    rs->AddNew();
+    rs->SetValue("Id", id);
+    rs->SetValue("Any", com::Variant(held));
+    rs->Update();
+  }
+  ado::RecordsetPtr other = rs->Clone();
+  ASSERT_EQ(references(), 3u);
+
+  rs->MoveFirst();
+  rs->Delete();
+  EXPECT_EQ(references(), 2u);  // the cursor has not moved yet
+  EXPECT_EQ(Where(*rs), "deleted");
+  rs->MoveNext();
+  EXPECT_EQ(rs->GetValue("Any").dispatch().get(), held.get());
+  EXPECT_EQ(Ids(*other), (std::vector<int32_t>{2}));
+  other->Sort("Id DESC");
+  EXPECT_EQ(Ids(*other), (std::vector<int32_t>{2}));
+}
+
 TEST_F(RecordsetEdit, UnknownFieldIsItemNotFound) {
   AddIds({1});
   rs->MoveFirst();
