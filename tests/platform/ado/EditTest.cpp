@@ -151,6 +151,30 @@ TEST_F(RecordsetEdit, ChangeIsSeenElsewhereOnlyAfterUpdateAndKeepsOtherFieldsCha
   EXPECT_EQ(rs->GetValue("Qty"), com::Variant(int16_t{9}));
 }
 
+TEST_F(RecordsetEdit, AFieldChangedTwiceKeepsItsLastValueAndTheNextChangeStartsAfresh) {
+  Add(1, "one", int16_t{1});
+  Add(2, "two", int16_t{2});
+  GoToId(1);
+  rs->SetValue("Name", "first");
+  rs->SetValue("Qty", int16_t{5});
+  rs->SetValue("Name", "second");
+  EXPECT_EQ(rs->GetValue("Name"), com::Variant("second"));
+  const auto pending = rs->RowValues();
+  EXPECT_EQ(std::vector<com::Variant>(pending.begin(), pending.begin() + 3),
+            (std::vector<com::Variant>{com::Variant(int32_t{1}), com::Variant("second"),
+                                       com::Variant(int16_t{5})}));
+  rs->MoveNext();  // commits the change of row 1
+
+  rs->SetValue("Price", Money("3"));
+  EXPECT_EQ(rs->GetValue("Name"), com::Variant("two"));
+  EXPECT_EQ(rs->GetValue("Qty"), com::Variant(int16_t{2}));
+  rs->CancelUpdate();
+  EXPECT_TRUE(rs->GetValue("Price").IsNull());
+  GoToId(1);
+  EXPECT_EQ(rs->GetValue("Name"), com::Variant("second"));
+  EXPECT_EQ(rs->GetValue("Qty"), com::Variant(int16_t{5}));
+}
+
 TEST_F(RecordsetEdit, MovingOrAddingCommitsThePendingChange) {
   AddIds({1, 2});
   rs->MoveFirst();
