@@ -97,6 +97,17 @@ void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordFie
   FillFromRow(record, row, fields, FieldPositions(row, fields));
 }
 
+// Whether the fields are the `count` fields of a layout in order (FieldPositions 0, 1, 2 ...).
+inline bool InLayoutOrder(std::span<const int32_t> positions, size_t count) {
+  if (positions.size() != count)
+    return false;
+  for (size_t f = 0; f < count; ++f) {
+    if (positions[f] != static_cast<int32_t>(f))
+      return false;
+  }
+  return true;
+}
+
 // The value a column takes from the record's member (dates as VT_DATE).
 template <class R>
 com::Variant MemberValue(const R& record, const RecordField<R>& field) {
@@ -119,11 +130,20 @@ com::Variant MemberValue(const R& record, const RecordField<R>& field) {
 template <class R>
 void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields,
                  std::span<const int32_t> positions) {
-  // The whole row goes in at once (the recordset checks every value before it appends).
-  std::vector<com::Variant> values(static_cast<size_t>(rows.FieldCount()), com::Variant::Null());
-  for (size_t f = 0; f < fields.size(); ++f) {
-    if (positions[f] >= 0)
-      values[static_cast<size_t>(positions[f])] = MemberValue(record, fields[f]);
+  // The whole row goes in at once (the recordset checks every value before it appends). A
+  // record of the recordset's own layout gives its values in field order, each made in place.
+  const auto count = static_cast<size_t>(rows.FieldCount());
+  std::vector<com::Variant> values;
+  if (InLayoutOrder(positions, count)) {
+    values.reserve(count);
+    for (size_t f = 0; f < count; ++f)
+      values.push_back(MemberValue(record, fields[f]));
+  } else {
+    values.assign(count, com::Variant::Null());
+    for (size_t f = 0; f < fields.size(); ++f) {
+      if (positions[f] >= 0)
+        values[static_cast<size_t>(positions[f])] = MemberValue(record, fields[f]);
+    }
   }
   try {
     rows.AppendRow(values);
