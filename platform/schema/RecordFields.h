@@ -123,6 +123,22 @@ com::Variant MemberValue(const R& record, const RecordField<R>& field) {
       field.member);
 }
 
+// MemberValue made in place at the end of `values`.
+template <class R>
+void AppendMemberValue(std::vector<com::Variant>& values, const R& record,
+                       const RecordField<R>& field) {
+  std::visit(
+      [&](auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (std::is_same_v<T, double>) {
+          values.push_back(com::Variant::Date(record.*member));
+        } else {
+          values.emplace_back(record.*member);
+        }
+      },
+      field.member);
+}
+
 // Appends one committed row holding the record: every column of `rows` that the record has takes
 // the member's value (dates as VT_DATE); the other columns stay NULL. A value the column cannot
 // hold throws com::ComError (ADO_E_DATACONVERSION, the column named) and adds no row.
@@ -137,7 +153,7 @@ void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordFi
   if (InLayoutOrder(positions, count)) {
     values.reserve(count);
     for (size_t f = 0; f < count; ++f)
-      values.push_back(MemberValue(record, fields[f]));
+      AppendMemberValue(values, record, fields[f]);
   } else {
     values.assign(count, com::Variant::Null());
     for (size_t f = 0; f < fields.size(); ++f) {

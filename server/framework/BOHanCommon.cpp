@@ -160,8 +160,13 @@ void AppendByPosition(ado::Recordset& target, const ado::Recordset& source, Fiel
   if (inOrder) {
     values.clear();
     values.reserve(fields.size());
-    for (size_t f = 0; f < fields.size(); ++f)
-      values.push_back(CellValue(fills[f], fields[f], row, positions[f].second));
+    for (size_t f = 0; f < fields.size(); ++f) {
+      // Most cells are copies: made in place from the source's value.
+      if (fills[f] == CellFill::kCopy)
+        values.push_back(row[static_cast<size_t>(positions[f].second)]);
+      else
+        values.push_back(CellValue(fills[f], fields[f], row, positions[f].second));
+    }
   } else {
     values.assign(static_cast<size_t>(target.FieldCount()), com::Variant::Null());
     for (size_t f = 0; f < fields.size(); ++f) {
