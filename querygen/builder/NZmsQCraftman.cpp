@@ -201,6 +201,18 @@ void CNZmsQCraftman::AddProductSelect(int16_t productSelection) {
   Append(text);
 }
 
+void CNZmsQCraftman::AddProductJoin(int16_t productSelection, std::string_view productSide,
+                                    int32_t date) {
+  Append(") NZMS INNER JOIN ( ");
+  AddProductSelect(productSelection);
+  AddCondition(kConnectorAnd, productSide);
+  AddConditionFormat(kConnectorNone,
+                     ") NSMSM ON  ( NSMSM.NSmsmOldID = NZMS.NZmsNSmsmOldID ) AND ( "
+                     "NSMSM.NSmsmStartDate <= %ld AND %ld < NSMSM.NSmsmEndDate ) "
+                     "AND ( NSMSM.NSmsmRealStartDate <= %ld AND %ld < NSMSM.NSmsmRealEndDate ) ",
+                     date, date, date, date);
+}
+
 void CNZmsQCraftman::AddAmountExpression(int16_t rounding, std::string_view alias,
                                          std::string_view secondAlias, int32_t undelivered) {
   const std::string_view price = secondAlias.empty() ? alias : secondAlias;
@@ -275,12 +287,8 @@ void CNZmsQCraftman::AddKeyRangeCondition(std::string& productSide, std::string&
 
 void CNZmsQCraftman::AddKeyRangeConditions(std::string& productSide, std::string& stockSide,
                                            const ConditionReader& condition) {
-  AddKeyRangeCondition(productSide, stockSide, condition, "sh_koumoku1_type", "sh_hani1from_type",
-                       "sh_hani1to_type");
-  AddKeyRangeCondition(productSide, stockSide, condition, "sh_koumoku2_type", "sh_hani2from_type",
-                       "sh_hani2to_type");
-  AddKeyRangeCondition(productSide, stockSide, condition, "sh_koumoku3_type", "sh_hani3from_type",
-                       "sh_hani3to_type");
+  for (const key::RangeFields& range : key::kRangeFields)
+    AddKeyRangeCondition(productSide, stockSide, condition, range.kind, range.from, range.to);
 }
 
 void CNZmsQCraftman::AddKeyRange(std::string& productSide, std::string& stockSide, int16_t keyKind,

@@ -39,6 +39,19 @@ namespace qgen {
 namespace key {
 // The storage location of a stock row: a range key of the stock reports only.
 constexpr int16_t kStorageLocation = -1;
+
+// The three free key ranges of the stock reports' condition rows: the field of the key kind and
+// the range's two text fields.
+struct RangeFields {
+  std::string_view kind;
+  std::string_view from;
+  std::string_view to;
+};
+inline constexpr RangeFields kRangeFields[] = {
+    {"sh_koumoku1_type", "sh_hani1from_type", "sh_hani1to_type"},
+    {"sh_koumoku2_type", "sh_hani2from_type", "sh_hani2to_type"},
+    {"sh_koumoku3_type", "sh_hani3from_type", "sh_hani3to_type"},
+};
 }  // namespace key
 
 class CNZmsQCraftman : public CQCraftman {
@@ -61,6 +74,10 @@ class CNZmsQCraftman : public CQCraftman {
   // The product sub-select; it ends with its own WHERE, so callers continue it with "AND ".
   // productSelection 1 keeps products without a product-level valuation row.
   void AddProductSelect(int16_t productSelection);
+  // ") NZMS INNER JOIN ( ", the product sub-select continued by the product-side ranges
+  // `productSide`, and its join onto the stock rows NZMS, the product valid at `date` by both its
+  // windows.
+  void AddProductJoin(int16_t productSelection, std::string_view productSide, int32_t date);
   // "CONVERT( MONEY, <rounded |quantity * Tanka|>* SIGN( quantity * Tanka ) )", the quantity
   // (Suryo, or NZkknMityaku when undelivered is not 0) of `alias`, the unit price of
   // `secondAlias` (empty: `alias`). Throws E_INVALIDARG for a rounding kind other than 0 (down),

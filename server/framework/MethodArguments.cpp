@@ -15,4 +15,11 @@ ado::RecordsetPtr RecordsetArgument(com::IDispatch* argument) {
   return recordset;
 }
 
+void ClearAll(std::initializer_list<com::Variant*> outs) {
+  for (com::Variant* out : outs) {
+    if (out != nullptr)
+      *out = com::Variant();
+  }
+}
+
 }  // namespace framework

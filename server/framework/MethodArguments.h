@@ -3,8 +3,11 @@
 // server class.
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/ado/Recordset.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/Variant.h"
 
 namespace framework {
 
@@ -12,5 +15,9 @@ namespace framework {
 // recordset (E_NOINTERFACE); any other failure of QueryInterface is raised as a COM error with
 // its code (CheckComResult).
 ado::RecordsetPtr RecordsetArgument(com::IDispatch* argument);
+
+// Empties the in-out VARIANTs (a null one is passed over): they read as empty whatever the caller
+// passed in, and stay so after a failure.
+void ClearAll(std::initializer_list<com::Variant*> outs);
 
 }  // namespace framework

@@ -4,6 +4,7 @@
 
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
+#include "querygen/reports/common/MonthlySumGrouping.h"
 
 namespace qgen {
 namespace {
@@ -63,18 +64,7 @@ std::string MakeNMonSumQuery(const ConditionReader& condition) {
     q.Append(") ");
   }
 
-  const int32_t grouping = condition.ReadConditionNumber("sh_type");
-  if (grouping == 0) {
-    q.AddConditionFormat(kConnectorNone, "GROUP BY NMonKkbn, NMonYm%s%s ", "", "");
-    q.AddConditionFormat(kConnectorNone, "ORDER BY NMonKkbn, NMonYm%s%s ", "", "");
-  } else if (grouping == 1 || grouping == 2) {
-    const char* column = grouping == 1 ? "NMonOldID" : "NMonOldID2";
-    q.AddCompare(kConnectorAnd, kOpEqual, column, condition.ReadConditionNumber("sh_mstoldid"));
-    q.AddConditionFormat(kConnectorNone, "GROUP BY NMonKkbn, NMonYm%s%s ", ", ", column);
-    q.AddConditionFormat(kConnectorNone, "ORDER BY NMonKkbn, NMonYm%s%s ", ", ", column);
-  }
-  // Any other grouping ends the text after its conditions, as asked; the database refuses the
-  // sums without a GROUP BY.
+  AddMonthlySumGrouping(q, condition, "NMon");
   return q.GetText();
 }
 

@@ -4,6 +4,7 @@
 
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
+#include "querygen/reports/common/MonthlySumGrouping.h"
 
 namespace qgen {
 
@@ -25,18 +26,7 @@ std::string MakeBudgetSumQuery(const ConditionReader& condition) {
     q.AddRange(kConnectorAnd, "NYsnYm", condition.ReadConditionNumber("sh_startym"), endYm);
   }
 
-  const int32_t grouping = condition.ReadConditionNumber("sh_type");
-  if (grouping == 0) {
-    q.AddConditionFormat(kConnectorNone, "GROUP BY NYsnKkbn, NYsnYm%s%s ", "", "");
-    q.AddConditionFormat(kConnectorNone, "ORDER BY NYsnKkbn, NYsnYm%s%s ", "", "");
-  } else if (grouping == 1 || grouping == 2) {
-    const char* column = grouping == 1 ? "NYsnOldID" : "NYsnOldID2";
-    q.AddCompare(kConnectorAnd, kOpEqual, column, condition.ReadConditionNumber("sh_mstoldid"));
-    q.AddConditionFormat(kConnectorNone, "GROUP BY NYsnKkbn, NYsnYm%s%s ", ", ", column);
-    q.AddConditionFormat(kConnectorNone, "ORDER BY NYsnKkbn, NYsnYm%s%s ", ", ", column);
-  }
-  // Any other grouping ends the text after its conditions, as asked; the database refuses the
-  // sums without a GROUP BY.
+  AddMonthlySumGrouping(q, condition, "NYsn");
   return q.GetText();
 }
 

@@ -5,6 +5,7 @@
 #include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
+#include "querygen/reports/SlipRegist/proc/CheckListHeads.h"
 
 namespace qgen {
 
@@ -32,16 +33,7 @@ void AddSlipNumberRange(CQCraftman& q, const ConditionReader& condition,
 std::string MakeNDfOneCheckListHeader(int16_t kind, int32_t id) {
   const bool completion = kind == 95;
   CQCraftman q;
-  q.Append(
-      "SELECT DISTINCT NDfhID as chkh_id, NDfhYmd1 as chkh_date, NDfhDenno as chkh_denno, "
-      "NDfhCheckDate as chkh_approvedate, NDfhCheckUserID as chkh_approveuserid, NDfhInputDate "
-      "as chkh_inputdate, NDfhInputUserID as chkh_inputuserid, NDfhUpdateTime as "
-      "chkh_updatetime, ISNULL(NDfFusenFlag, 0) as chkh_fusenflg, CASE NDfhDkbn WHEN 50 THEN ( "
-      "CASE NDfhKijun WHEN 0 THEN 0 WHEN 1 THEN CASE NDfhDenku WHEN 5 THEN 0 WHEN 6 THEN 0 ELSE "
-      "CASE NDfhYmd3 WHEN 0 THEN 1 ELSE NDfhYmd3 END END WHEN 2 THEN CASE NDfhDenku WHEN 5 THEN "
-      "0 WHEN 6 THEN 0 ELSE CASE NDfhYmd3 WHEN 0 THEN 1 ELSE NDfhYmd3 END END ELSE 0 END ) ELSE "
-      "0 END AS chkh_tyakuni, NDfhOldID as chkh_sortid FROM %s NDfh LEFT OUTER JOIN %s NDf ON "
-      "NDfhID = NDfNHedID AND NDfFusenFlag = 1 ");
+  q.Append(qproc::kNDfCheckListHead);
   q.AddShortCompare(kConnectorWhere, kOpEqual, "NDfhDkbn", completion ? int16_t{10} : kind);
   q.AddShortCompare(kConnectorAnd, kOpEqual, "NDfhHoho", completion ? int16_t{1} : int16_t{0});
   q.AddCompare(kConnectorAnd, kOpEqual, "NDfhID", id);
@@ -50,37 +42,15 @@ std::string MakeNDfOneCheckListHeader(int16_t kind, int32_t id) {
 }
 
 std::string MakeNJucOneCheckListHeader(int16_t kind, int32_t id) {
-  return OneCheckListHeader(
-      "SELECT DISTINCT NJuchID as chkh_id, NJuchYmd1 as chkh_date, NJuchDenno as chkh_denno, "
-      "NJuchCheckDate as chkh_approvedate, NJuchCheckUserID as chkh_approveuserid, "
-      "NJuchInputDate as chkh_inputdate, NJuchInputUserID as chkh_inputuserid, NJuchUpdateTime "
-      "as chkh_updatetime, ISNULL(NJucdFusenFlag, 0) as chkh_fusenflg, NJuchID as chkh_sortid, "
-      "CASE WHEN NJuchCloseDate != 0 THEN 1 ELSE 0 END as chkh_closeflg, NJuchCloseUserID as "
-      "chkh_closeuserid FROM NJuch LEFT OUTER JOIN NJucd ON NJuchID = NJucdNHedID AND "
-      "NJucdFusenFlag = 1 ",
-      "NJuchDkbn", "NJuchID", kind, id);
+  return OneCheckListHeader(qproc::kNJucCheckListHead, "NJuchDkbn", "NJuchID", kind, id);
 }
 
 std::string MakeNSykOneCheckListHeader(int16_t kind, int32_t id) {
-  return OneCheckListHeader(
-      "SELECT DISTINCT NSykhID as chkh_id, NSykhYmd1 as chkh_date, NSykhDenno as chkh_denno, "
-      "NSykhCheckDate as chkh_approvedate, NSykhCheckUserID as chkh_approveuserid, "
-      "NSykhInputDate as chkh_inputdate, NSykhInputUserID as chkh_inputuserid, NSykhUpdateTime "
-      "as chkh_updatetime, ISNULL(NSykdFusenFlag, 0) as chkh_fusenflg, NSykhID as chkh_sortid, "
-      "CASE WHEN NSykhDenpEndDateFlg >= 19890101 THEN 1 ELSE 0 END as chkh_closeflg, "
-      "NSykhCloseUserID as chkh_closeuserid FROM NSykh LEFT OUTER JOIN NSykd ON NSykhID = "
-      "NSykdNHedID AND NSykdFusenFlag = 1 ",
-      "NSykhDkbn", "NSykhID", kind, id);
+  return OneCheckListHeader(qproc::kNSykCheckListHead, "NSykhDkbn", "NSykhID", kind, id);
 }
 
 std::string MakeNMitOneCheckListHeader(int16_t kind, int32_t id) {
-  return OneCheckListHeader(
-      "SELECT DISTINCT NMithID as chkh_id, NMithYmd1 as chkh_date, NMithDenno as chkh_denno, "
-      "NMithCheckDate as chkh_approvedate, NMithCheckUserID as chkh_approveuserid, "
-      "NMithInputDate as chkh_inputdate, NMithInputUserID as chkh_inputuserid, NMithUpdateTime "
-      "as chkh_updatetime, ISNULL(NMitdFusenFlag, 0) as chkh_fusenflg, NMithID as chkh_sortid "
-      "FROM NMith LEFT OUTER JOIN NMitd ON NMithID = NMitdNMithID AND NMitdFusenFlag = 1 ",
-      "NMithDkbn", "NMithID", kind, id);
+  return OneCheckListHeader(qproc::kNMitCheckListHead, "NMithDkbn", "NMithID", kind, id);
 }
 
 std::string MakeNJucDeletionTable(const ConditionReader& condition, int16_t kind) {

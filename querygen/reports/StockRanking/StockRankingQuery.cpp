@@ -87,14 +87,7 @@ std::string MakeStockRankingQuery(const ConditionReader& condition,
     q.AddCondition(kConnectorWhere, stockSide);
   }
 
-  q.Append(") NZMS INNER JOIN ( ");
-  q.AddProductSelect(-1);
-  q.AddCondition(kConnectorAnd, productSide);
-  q.AddConditionFormat(kConnectorNone,
-                       ") NSMSM ON  ( NSMSM.NSmsmOldID = NZMS.NZmsNSmsmOldID ) AND ( "
-                       "NSMSM.NSmsmStartDate <= %ld AND %ld < NSMSM.NSmsmEndDate ) "
-                       "AND ( NSMSM.NSmsmRealStartDate <= %ld AND %ld < NSMSM.NSmsmRealEndDate ) ",
-                       date, date, date, date);
+  q.AddProductJoin(-1, productSide, date);
   q.Append(") NZMS_NSMSM ");
   q.Append(
       ") KINGAKU WHERE ( KINGAKU.Kingaku <> 0 ) "
@@ -105,15 +98,7 @@ std::string MakeStockRankingQuery(const ConditionReader& condition,
 
 std::string MakeStockRankingWarningQuery(const ConditionReader& condition) {
   CNZmsQCraftman q;
-  q.SetStdDate(condition.ReadConditionNumber("sh_stockday"));
-  std::string productSide;
-  std::string stockSide;
-  CNZmsQCraftman::AddKeyRangeConditions(productSide, stockSide, condition);
-  AddWarningStockRows(q);
-  q.AddCondition(kConnectorWhereOrAnd, stockSide);
-  AddWarningProducts(q);
-  q.AddCondition(kConnectorAnd, productSide);
-  AddWarningProductJoin(q);
+  AddWarningProductsAndJoin(q, BeginWarningCount(q, condition, "sh_stockday"));
   return q.GetText();
 }
 

@@ -120,14 +120,7 @@ void AppendStockRows(CNZmsQCraftman& q, const ConditionReader& condition2, int32
 // The products valid at the end date, and the grouping.
 void AppendProductJoin(CNZmsQCraftman& q, int16_t productSelection, const std::string& productSide,
                        int32_t endDate) {
-  q.Append(") NZMS INNER JOIN ( ");
-  q.AddProductSelect(productSelection);
-  q.AddCondition(kConnectorAnd, productSide);
-  q.AddConditionFormat(kConnectorNone,
-                       ") NSMSM ON  ( NSMSM.NSmsmOldID = NZMS.NZmsNSmsmOldID ) AND ( "
-                       "NSMSM.NSmsmStartDate <= %ld AND %ld < NSMSM.NSmsmEndDate ) "
-                       "AND ( NSMSM.NSmsmRealStartDate <= %ld AND %ld < NSMSM.NSmsmRealEndDate ) ",
-                       endDate, endDate, endDate, endDate);
+  q.AddProductJoin(productSelection, productSide, endDate);
   q.Append(
       ") NZMS_NSMSM GROUP BY NZMS_NSMSM.Key1Code, NZMS_NSMSM.Key2Code, NZMS_NSMSM.Key3Code, "
       "NZMS_NSMSM.Key1ID, NZMS_NSMSM.Key2ID, NZMS_NSMSM.Key3ID ");

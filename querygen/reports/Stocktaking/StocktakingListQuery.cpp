@@ -126,14 +126,7 @@ std::string MakeStocktakingListQuery(const ConditionReader& condition,
 
   AppendBookQuantity(q, kind, withUndelivered, closingDate, condition, stockSide);
 
-  q.Append(") NZMS INNER JOIN ( ");
-  q.AddProductSelect(3);
-  q.AddCondition(kConnectorAnd, productSide);
-  q.AddConditionFormat(kConnectorNone,
-                       ") NSMSM ON  ( NSMSM.NSmsmOldID = NZMS.NZmsNSmsmOldID ) "
-                       "AND ( NSMSM.NSmsmStartDate <= %ld AND %ld < NSMSM.NSmsmEndDate ) "
-                       "AND ( NSMSM.NSmsmRealStartDate <= %ld AND %ld < NSMSM.NSmsmRealEndDate ) ",
-                       date, date, date, date);
+  q.AddProductJoin(3, productSide, date);
   q.Append(countSheet ? "ORDER BY NZmsNEmsSoCode, Key2Code, NZmsLocno, NZmsNSmsmCode "
                       : "ORDER BY NZmsNEmsSoCode, Key2Code, NZmsNSmsmCode ");
   return q.GetText();

@@ -46,12 +46,8 @@ std::string MakeStocktakingWarningQuery(const ConditionReader& condition,
   q.SetStdDate(date);
   std::string productSide;
   std::string stockSide;
-  AddCountKeyRange(productSide, stockSide, condition, "sh_koumoku1_type", "sh_hani1from_type",
-                   "sh_hani1to_type");
-  AddCountKeyRange(productSide, stockSide, condition, "sh_koumoku2_type", "sh_hani2from_type",
-                   "sh_hani2to_type");
-  AddCountKeyRange(productSide, stockSide, condition, "sh_koumoku3_type", "sh_hani3from_type",
-                   "sh_hani3to_type");
+  for (const key::RangeFields& range : key::kRangeFields)
+    AddCountKeyRange(productSide, stockSide, condition, range.kind, range.from, range.to);
 
   q.AddConditionFormat(
       kConnectorNone,

@@ -1,12 +1,11 @@
 #include "querygen/reports/SummaryList/IfrsListSummary.h"
 
 #include <array>
-#include <string_view>
 
-#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/HanIFRSListQCraftman.h"
 #include "querygen/builder/StatementScan.h"
 #include "querygen/reports/SummaryList/SummaryFrame.h"
+#include "querygen/reports/common/IfrsSalesRows.h"
 
 namespace qgen::summary {
 namespace {
@@ -41,19 +40,9 @@ constexpr char kTotals[] =
     "SUM( DATA.SItem1 ) AS SItem1, SUM( DATA.SItem2 ) AS SItem2, SUM( DATA.SItem3 ) AS SItem3, "
     "SUM( DATA.UItem1 ) AS UItem1, SUM( DATA.UItem2 ) AS UItem2, SUM( DATA.UItem3 ) AS UItem3 "
     "FROM (";
-constexpr char kJournalLink[] =
-    "AND NDfhDfhID != 0 AND NDfhDfhID2 = 0 LEFT OUTER JOIN Dfh DFHCURRENT ON ( NDfhDfhID = "
-    "DFHCURRENT.DfhID ) AND DFHCURRENT.DfhAccStdType = 1 LEFT OUTER JOIN OldDfh DFHOLD ON ( "
-    "NDfhDfhID = DFHOLD.DfhID ) AND DFHOLD.DfhAccStdType = 1 WHERE DFHCURRENT.DfhID IS NOT NULL "
-    "OR DFHOLD.DfhID IS NOT NULL ";
 constexpr char kGrouping[] =
     "GROUP BY DATA.Key1Code, DATA.Key2Code, DATA.Key3Code, DATA.Key1ID, DATA.Key2ID, DATA.Key3ID ";
 constexpr char kOrdering[] = "ORDER BY DATA.Key1Code, DATA.Key2Code, DATA.Key3Code ";
-
-constexpr const char* kClassSwitches[] = {
-    "sh_dispkakeproceeds", "sh_dispcashincome", "sh_dispcard",    "sh_dispothers",
-    "sh_dispothers2",      "sh_dispothers3",    "sh_dispothers4",
-};
 
 constexpr std::array<const char*, 3> kCustomerKeys = {
     "sh_goto_syukei_type_customer", "sh_betu_type_customer", "sh_betusyukei_type_customer"};
@@ -67,41 +56,10 @@ constexpr int16_t kFixedJoins[] = {0, 39, 36, 71, 72, 37, 38, 9};
 // The three projects of the line, joined on the product side.
 constexpr int16_t kProjectJoins[] = {68, 69, 70};
 
-// The work rows of one table pair, with the table slots left for the union.
-std::string MakeWorkRows(const ConditionReader& condition) {
-  CHanIFRSListQCraftman rows;
-  rows.SetCustomerSide(1);
-  rows.SetStdDate(condition.ReadConditionNumber(kEndDate));
-  rows.AddSlipKind(50);
-  std::array<int16_t, 9> switches{};
-  for (size_t i = 0; i < std::size(kClassSwitches); ++i)
-    switches[i] = condition.ReadConditionLowShort(kClassSwitches[i]);
-  rows.AddDenkuFlags(switches);
-  rows.BuildSelectFrom("HEAD.*, DITL.* ", {1});
-  rows.AddShortCompare(kConnectorAnd, kOpNotEqual, "NDfMkbn", 4);
-  rows.AddShortCompare(kConnectorAnd, kOpNotEqual, "NDfMkbn", 7);
-  // Both bounds of the period are written, 0 included.
-  rows.AddCondition(kConnectorAnd, "( ");
-  rows.AddCompare(kConnectorNone, kOpGreaterEqual, "NDfhYmd1",
-                  condition.ReadConditionNumber(kStartDate));
-  rows.AddCompare(kConnectorAnd, kOpLessEqual, "NDfhYmd1", condition.ReadConditionNumber(kEndDate));
-  rows.Append(") ");
-  rows.AddShortInList(kConnectorAnd, "NDfhKijun", {1, 2});
-  // Not arrived by the period's end: arrived later, or not yet.
-  rows.AddCondition(kConnectorAnd, "( ");
-  rows.AddCompare(kConnectorNone, kOpGreater, "NDfhYmd3", condition.ReadConditionNumber(kEndDate));
-  rows.AddCompare(kConnectorOr, kOpEqual, "NDfhYmd3", 0);
-  rows.Append(") ");
-  if (condition.ReadConditionNumber("sh_uriagedispmode") == 1)
-    rows.Append(kJournalLink);
-  WrapArchiveUnion(rows);
-  return rows.GetText();
-}
-
 }  // namespace
 
 std::string MakeIfrsListSummaryQuery(int32_t keyType, const ConditionReader& condition) {
-  const std::string workRows = MakeWorkRows(condition);
+  const std::string workRows = MakeIfrsSalesRows(condition);
 
   CHanIFRSListQCraftman summary;
   summary.SetCustomerSide(1);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 namespace qgen {
+namespace {
 
 void AddWarningStockRows(CNZmsQCraftman& q) {
   const int32_t date = q.GetStdDate();
@@ -56,24 +57,34 @@ void AddWarningProductJoin(CNZmsQCraftman& q) {
       date, date, date, date);
 }
 
-std::string MakeStockSummaryWarningQuery(const ConditionReader& condition,
-                                         const ConditionReader& condition2) {
-  CNZmsQCraftman q;
-  q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
-  std::string productSide;
-  std::string stockSide;
-  CNZmsQCraftman::AddKeyRangeConditions(productSide, stockSide, condition);
+}  // namespace
 
+WarningRanges BeginWarningCount(CNZmsQCraftman& q, const ConditionReader& condition,
+                                std::string_view dateField) {
+  q.SetStdDate(condition.ReadConditionNumber(dateField));
+  WarningRanges ranges;
+  CNZmsQCraftman::AddKeyRangeConditions(ranges.productSide, ranges.stockSide, condition);
   AddWarningStockRows(q);
-  q.AddStockFilter(condition2.ReadConditionLowShort("sh_betusyukei_type"),
-                   condition2.ReadConditionLowShort("sh_goto_type"));
+  return ranges;
+}
+
+void AddWarningProductsAndJoin(CNZmsQCraftman& q, const WarningRanges& ranges) {
   // The stock-side ranges continue the filter's WHERE clause, or open one when no filter was
   // written: after the last LEFT OUTER JOIN a bare "AND " would extend its ON condition and so
   // filter nothing.
-  q.AddCondition(kConnectorWhereOrAnd, stockSide);
+  q.AddCondition(kConnectorWhereOrAnd, ranges.stockSide);
   AddWarningProducts(q);
-  q.AddCondition(kConnectorAnd, productSide);
+  q.AddCondition(kConnectorAnd, ranges.productSide);
   AddWarningProductJoin(q);
+}
+
+std::string MakeStockSummaryWarningQuery(const ConditionReader& condition,
+                                         const ConditionReader& condition2) {
+  CNZmsQCraftman q;
+  const WarningRanges ranges = BeginWarningCount(q, condition, "sh_enddate");
+  q.AddStockFilter(condition2.ReadConditionLowShort("sh_betusyukei_type"),
+                   condition2.ReadConditionLowShort("sh_goto_type"));
+  AddWarningProductsAndJoin(q, ranges);
   return q.GetText();
 }
 

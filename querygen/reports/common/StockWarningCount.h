@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/NZmsQCraftman.h"
@@ -18,13 +19,20 @@ namespace qgen {
 std::string MakeStockSummaryWarningQuery(const ConditionReader& condition,
                                          const ConditionReader& condition2);
 
-// The pieces the ranking's count shares. The stock rows with their supplier, warehouse (valid at
-// the reference date) and warehouse-level valuation row:
-void AddWarningStockRows(CNZmsQCraftman& q);
-// " ) NZMS " and the products of valuation kind 3 with their classes valid at the reference date:
-void AddWarningProducts(CNZmsQCraftman& q);
-// The join of products and stock rows, with the product valid at the reference date by both its
-// windows, and the update mark:
-void AddWarningProductJoin(CNZmsQCraftman& q);
+// The pieces the ranking's count shares. The key ranges of a count, product side and stock side
+// (CNZmsQCraftman::AddKeyRangeConditions):
+struct WarningRanges {
+  std::string productSide;
+  std::string stockSide;
+};
+// The reference date from `dateField`, the key ranges of `condition`, and the stock rows with
+// their supplier, warehouse (valid at the reference date) and warehouse-level valuation row:
+WarningRanges BeginWarningCount(CNZmsQCraftman& q, const ConditionReader& condition,
+                                std::string_view dateField);
+// " ) NZMS " after the stock-side ranges (continuing the stock rows' WHERE clause or opening one),
+// the products of valuation kind 3 with their classes valid at the reference date and the
+// product-side ranges, and the join of products and stock rows, with the product valid at the
+// reference date by both its windows, and the update mark:
+void AddWarningProductsAndJoin(CNZmsQCraftman& q, const WarningRanges& ranges);
 
 }  // namespace qgen

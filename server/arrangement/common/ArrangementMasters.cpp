@@ -10,6 +10,7 @@
 #include "server/arrangement/common/ArrangementCall.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterText.h"
 
 namespace nuvhantehai {
 namespace {
@@ -62,10 +63,7 @@ SupplierRecord ToSupplier(const ado::Recordset& row) {
 }  // namespace
 
 std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return com::text::TrimRightBlanks(value.ToText());
+  return framework::TrimmedTrailingSpaces(row, column);
 }
 
 void ArrangementMasters::Clear() {

@@ -23,12 +23,6 @@ bool AnyNull(std::initializer_list<const com::Variant*> outs) {
   return false;
 }
 
-// In-out VARIANTs read as empty whatever the caller passed in, and stay so after a failure.
-void ClearAll(std::initializer_list<com::Variant*> outs) {
-  for (com::Variant* out : outs)
-    *out = com::Variant();
-}
-
 }  // namespace
 
 CHanTehaiR::CHanTehaiR() : CHanTehaiBase(Identity()) {}
@@ -65,7 +59,7 @@ HRESULT CHanTehaiR::GetDenpyo(int32_t lHanTehaiID, int16_t /*nHanTehaiDkbn*/,
                               com::Variant* pVarHanTehaidRegNDenpyo) {
   if (AnyNull({pDenpRight, pDenpSts, pVarHanTehaiRegNDenpyo, pVarHanTehaidRegNDenpyo}))
     return com::E_POINTER;
-  ClearAll({pDenpRight, pDenpSts, pVarHanTehaiRegNDenpyo, pVarHanTehaidRegNDenpyo});
+  framework::ClearAll({pDenpRight, pDenpSts, pVarHanTehaiRegNDenpyo, pVarHanTehaidRegNDenpyo});
   read::StoredSlip slip;
   const HRESULT hr =
       RunArrangement("GetDenpyo", complus::Access::Read, [&](const ArrangementCall& call) {
@@ -111,7 +105,7 @@ HRESULT CHanTehaiR::GetLatestHanTehaiMst(com::IDispatch* pHanTehaiRegNDenpyo,
                                          com::Variant* pVarHanTehaidRegNDenpyo) {
   if (AnyNull({pVarHanTehaiRegNDenpyo, pVarHanTehaidRegNDenpyo}))
     return com::E_POINTER;
-  ClearAll({pVarHanTehaiRegNDenpyo, pVarHanTehaidRegNDenpyo});
+  framework::ClearAll({pVarHanTehaiRegNDenpyo, pVarHanTehaidRegNDenpyo});
   read::RefreshedSlip slip;
   const HRESULT hr = RunArrangement(
       "GetLatestHanTehaiMst", complus::Access::Read, [&](const ArrangementCall& call) {

@@ -17,6 +17,7 @@
 #include "server/arrangement/write/HanTehaiWriteNumbering.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterText.h"
 
 namespace nuvhantehai::write {
 namespace {
@@ -36,10 +37,7 @@ constexpr std::string_view kTextColumns[] = {"HanTehaiMei", "HanTehaiChar1", "Ha
                                              "HanTehaiChar3"};
 
 std::string ClientText(const ado::Recordset& client, std::string_view column) {
-  const Variant value = client.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return com::text::TrimRightBlanks(value.ToText());
+  return framework::TrimmedTrailingSpaces(client, column);
 }
 
 // The changes an update may not make, in the order they are refused.

@@ -13,18 +13,6 @@
 #include "server/order/read/NJucReadSlip.h"
 
 namespace nuvnjucregist {
-namespace {
-
-// In-out VARIANTs read as empty whatever the caller passed in, and stay so after a failure.
-void ClearAll(std::initializer_list<com::Variant*> outs) {
-  for (com::Variant* out : outs) {
-    if (out != nullptr)
-      *out = com::Variant();
-  }
-}
-
-}  // namespace
-
 CNJucRead::CNJucRead() : CBusinessObject(Identity()) {}
 CNJucRead::~CNJucRead() = default;
 
@@ -79,7 +67,7 @@ com::HRESULT CNJucRead::GetNJuchNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_
                                       int16_t nBumon, int32_t lStdDate,
                                       com::IDispatch** ppNJuchNTmsm) {
   return AnswerRows("GetNJuchNTmsm", ppNJuchNTmsm, [&](const OrderCall& call) {
-    return read::GetPartnerRows(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
+    return read::Lookups(call).PartyRows(nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate).rows;
   });
 }
 
@@ -88,26 +76,26 @@ com::HRESULT CNJucRead::GetNJucdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int3
   return AnswerRows("GetNJucdNSmsm", ppNJucdNSmsm, [&](const OrderCall& call) {
     // Only a recordset is passed on; any other object reaches the sales reader as none.
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetProductRows(call, nDkbn, conditions.get(), lStdDate);
+    return read::Lookups(call).ProductRows(nDkbn, conditions.get(), lStdDate).rows;
   });
 }
 
 com::HRESULT CNJucRead::GetNJucNTaxRate(com::IDispatch** ppNJucNTaxRate) {
   return AnswerRows("GetNJucNTaxRate", ppNJucNTaxRate,
-                    [&](const OrderCall& call) { return read::GetTaxRates(call); });
+                    [&](const OrderCall& call) { return read::Lookups(call).TaxRates().rows; });
 }
 
 com::HRESULT CNJucRead::GetNJucDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
                                          com::IDispatch** ppNJucDispPrice) {
   return AnswerRows("GetNJucDispPrice", ppNJucDispPrice, [&](const OrderCall& call) {
-    return read::GetDisplayPrices(call, nDkbn, lNTmsmOldID, lNSmsmOldID);
+    return read::Lookups(call).DisplayPrices(nDkbn, lNTmsmOldID, lNSmsmOldID).rows;
   });
 }
 
 com::HRESULT CNJucRead::GetNJucDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID,
                                          int32_t lStdDate, com::IDispatch** ppNJucDispZaiko) {
   return AnswerRows("GetNJucDispZaiko", ppNJucDispZaiko, [&](const OrderCall& call) {
-    return read::GetDisplayStock(call, lNSmsmOldID, lNEmsSoOldID, lStdDate);
+    return read::Lookups(call).DisplayStock(lNSmsmOldID, lNEmsSoOldID, lStdDate).rows;
   });
 }
 
@@ -115,33 +103,33 @@ com::HRESULT CNJucRead::GetNJucDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOld
 
 com::HRESULT CNJucRead::GetNJuchLastID(int16_t nDkbn, int32_t* plNJuchID) {
   return Answer("GetNJuchLastID", plNJuchID,
-                [&](const OrderCall& call) { return read::GetLastSlipId(call, nDkbn); });
+                [&](const OrderCall& call) { return read::Slips(call).LastId(nDkbn); });
 }
 
 com::HRESULT CNJucRead::GetNJuchPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) {
   return Answer("GetNJuchPrevID", plNJuchID, [&](const OrderCall& call) {
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetPreviousSlipId(call, nDkbn, conditions.get());
+    return read::Slips(call).PreviousId(nDkbn, conditions.get());
   });
 }
 
 com::HRESULT CNJucRead::GetNJuchNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) {
   return Answer("GetNJuchNextID", plNJuchID, [&](const OrderCall& call) {
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetNextSlipId(call, nDkbn, conditions.get());
+    return read::Slips(call).NextId(nDkbn, conditions.get());
   });
 }
 
 com::HRESULT CNJucRead::GetNJuchLastYmd(int16_t nDkbn, int32_t* plNJuchYmd1) {
   return Answer("GetNJuchLastYmd", plNJuchYmd1,
-                [&](const OrderCall& call) { return read::GetLastSlipDate(call, nDkbn); });
+                [&](const OrderCall& call) { return read::Slips(call).LastDate(nDkbn, nDkbn); });
 }
 
 com::HRESULT CNJucRead::CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) {
-  ClearAll({pVarResult});
+  framework::ClearAll({pVarResult});
   // The log's call context names this check as the screens knew it.
   return Answer("CheckDenno", pVarResult, [&](const OrderCall& call) {
-    return com::Variant(int32_t{read::SlipNumberTaken(call, nDkbn, lDenno) ? 1 : 0});
+    return com::Variant(int32_t{read::Slips(call).NumberTaken(nDkbn, lDenno) ? 1 : 0});
   });
 }
 
@@ -161,7 +149,7 @@ com::HRESULT CNJucRead::GetNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn, com::Va
     if (out == nullptr)
       return com::E_POINTER;
   }
-  ClearAll({pNJucRight, pNJucSts, pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
+  framework::ClearAll({pNJucRight, pNJucSts, pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
   read::SlipRead slip;
   const com::HRESULT hr = RunReader("GetNDenpyo", [&](const OrderCall& call) {
     slip = read::ReadSlip(call, projects_, GetOriginalCallerName(), lNJuchID, nNJuchDkbn);
@@ -182,7 +170,7 @@ com::HRESULT CNJucRead::GetLatestNJucMst(com::IDispatch* pNJuchRegNDenpyo,
                                          com::Variant* pVarNJucdRegNDenpyo) {
   if (pVarNJuchRegNDenpyo == nullptr || pVarNJucdRegNDenpyo == nullptr)
     return com::E_POINTER;
-  ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
+  framework::ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
   read::RefreshedSlip slip;
   const com::HRESULT hr = RunReader("GetLatestNJucMst", [&](const OrderCall& call) {
     // Only recordsets are read; any other object counts as none.
@@ -207,7 +195,7 @@ com::HRESULT CNJucRead::GetNJucNMit(int16_t nDkbn, int32_t lMno, com::IDispatch*
                                     com::Variant* pVarNJucdRegNDenpyo) {
   if (pVarNJuchRegNDenpyo == nullptr || pVarNJucdRegNDenpyo == nullptr)
     return com::E_POINTER;
-  ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
+  framework::ClearAll({pVarNJuchRegNDenpyo, pVarNJucdRegNDenpyo});
   read::BuiltSlip built;
   const com::HRESULT hr = RunReader("GetNJucNMit", [&](const OrderCall& call) {
     const ado::RecordsetPtr screenHeader = framework::RecordsetArgument(pNJuchRegNDenpyo);

@@ -17,15 +17,9 @@
 
 #include <cstdint>
 
-namespace ado {
-class Recordset;
-}
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 // Appends the tax lines of the header's current row to `lines`, through a clone of the lines, so
 // neither cursor moves. The recordsets' errors are raised as COM errors.
@@ -37,5 +31,4 @@ void AddSlipTaxLines(ado::Recordset& header, ado::Recordset& lines);
 // component; no company row is the recordset's COM error.
 int16_t GetRoundingMode(const OrderCall& call, int16_t slipKind);
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

@@ -5,18 +5,9 @@
 // direct-delivery destination.
 #pragma once
 
-namespace ado {
-class Recordset;
-}
-namespace framework {
-class CPJManager;
-}
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 // Adds to `header` (the empty layout "NJuchResult") one row: a copy of the screen header's current
 // row with the fields of the estimate header's first row over it, and leaves `header` on it.
@@ -35,5 +26,4 @@ void BuildHeaderFromEstimate(const OrderCall& call, const framework::CPJManager&
                              ado::Recordset& screenHeader, ado::Recordset& estimateHeader,
                              ado::Recordset& header);
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

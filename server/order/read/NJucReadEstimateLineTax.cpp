@@ -78,20 +78,4 @@ void ExcludeTaxFromPrices(LinePrices& prices, const PriceTerms& terms) {
   prices.listPrice2 = exclude(terms.rate, terms.priceDecimals, prices.listPrice2);
 }
 
-LineTax ComputeLineTax(int16_t taxKind, int16_t included, Currency amount, Currency rate,
-                       int16_t slipTax, int16_t fractionSetting) {
-  const Currency exact = CCalcBaika::CalcTax(taxKind, included, amount, rate);
-  const Currency rounded = RoundedTax(exact, 0, fractionSetting);
-  LineTax tax;
-  if (slipTax == 0)
-    return tax;
-  if (included == 0) {
-    tax.outside = rounded;
-    tax.fraction = exact - rounded;
-  } else {
-    tax.included = rounded;
-  }
-  return tax;
-}
-
 }  // namespace nuvnjucregist::read

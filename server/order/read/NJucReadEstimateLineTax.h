@@ -12,16 +12,14 @@
 #include <optional>
 
 #include "platform/com/Currency.h"
+#include "server/framework/LineTax.h"
+#include "server/order/common/OrderFwd.h"
 
 namespace components {
 class ITableQueryFactory;
 }
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 // One rate period of a tax kind (the tax rate period table NTaxRate).
 struct TaxRatePeriod {
@@ -73,18 +71,8 @@ struct PriceTerms {
 // loses its tax as a whole-yen value. The cost side uses the cost rate.
 void ExcludeTaxFromPrices(LinePrices& prices, const PriceTerms& terms);
 
-// The tax fields of a line.
-struct LineTax {
-  com::Currency outside;   // NJucdSotozei
-  com::Currency included;  // NJucdUchizei
-  com::Currency fraction;  // NJucdHasu
-};
+// The tax fields of a line (framework::LineTax).
+using framework::ComputeLineTax;
+using framework::LineTax;
 
-// The tax of `amount` at `rate` rounded to whole yen by the fraction setting: a tax-exclusive
-// line keeps it outside with its fraction, a tax-inclusive line as included tax; a slip of tax
-// kind 0 keeps neither.
-LineTax ComputeLineTax(int16_t taxKind, int16_t included, com::Currency amount, com::Currency rate,
-                       int16_t slipTax, int16_t fractionSetting);
-
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

@@ -21,18 +21,9 @@
 
 #include <cstdint>
 
-namespace ado {
-class Recordset;
-}
-namespace framework {
-class CPJManager;
-}
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 // The most lines one order slip holds.
 inline constexpr int32_t kMaxSlipLines = 200;
@@ -52,5 +43,4 @@ void BuildLinesFromEstimate(const OrderCall& call, const framework::CPJManager& 
                             ado::Recordset& estimateHeader, ado::Recordset& estimateLines,
                             ado::Recordset& lines);
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

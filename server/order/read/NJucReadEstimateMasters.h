@@ -10,17 +10,10 @@
 #include "platform/com/ComPtr.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
+#include "server/order/common/OrderFwd.h"
 #include "server/order/read/NJucReadMasterRows.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 class EstimateLineMasters {
  public:
@@ -51,5 +44,4 @@ class EstimateLineMasters {
   std::map<int32_t, WarehouseRecord> warehouseCache_;
 };
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

@@ -13,12 +13,9 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 // The built slip: one header row (layout "NJuchResult") and its lines (layout "NJucdID"; none
 // when the take-over is refused before the lines), each on its first row. The caller owns both.
@@ -40,5 +37,4 @@ struct BuiltSlip {
 BuiltSlip BuildFromEstimate(const OrderCall& call, int16_t estimateKind, int32_t estimateNumber,
                             ado::Recordset* screenHeader);
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

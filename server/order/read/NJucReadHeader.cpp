@@ -33,12 +33,6 @@ constexpr std::string_view kAmountColumns[] = {
     "NJuchTekmei",     "NJuchKingaku1",     "NJuchKingaku2",  "NJuchKingaku3",
     "NJuchKingaku4",   "NJuchFusenFlag",    "NJuchInputDate", "NJuchInputUserID",
     "NJuchUpdateTime", "NJuchProgramClass", "NJuchTax"};
-constexpr std::string_view kTailColumns[] = {
-    "NJuchInt1",        "NJuchInt2",       "NJuchInt3",           "NJuchInt4",
-    "NJuchInt5",        "NJuchMoney1",     "NJuchMoney2",         "NJuchMoney3",
-    "NJuchMoney4",      "NJuchMoney5",     "NJuchChar1",          "NJuchChar2",
-    "NJuchChar3",       "NJuchVendorType", "NJuchConditionClass", "NJuchCheckDate",
-    "NJuchCheckUserID", "NJuchCloseDate",  "NJuchCloseUserID"};
 
 // The number of the estimate an order was made from; 0 when it is gone.
 int32_t EstimateNumber(const OrderCall& call, int32_t estimateId) {
@@ -116,7 +110,7 @@ void ReadHeader(const OrderCall& call, const framework::CPJManager& projects, ad
       Copy(row, stored, kAmountColumns);
       row.SetValue("NJuchMark", Variant(int16_t{0}));
       PutHeaderProjects(row, stored, projects);
-      Copy(row, stored, kTailColumns);
+      Copy(row, stored, kHeaderTailColumns);
     });
   }
 }

@@ -15,16 +15,9 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace framework {
-class CPJManager;
-}
-
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 // Appends to `out` one record row per row of `stored` (order slip header rows), reading the party
 // from the customer master when `customer` is set and from the supplier master otherwise.
@@ -33,5 +26,4 @@ namespace read {
 void ReadHeader(const OrderCall& call, const framework::CPJManager& projects, ado::Recordset& out,
                 ado::Recordset& stored, bool customer);
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

@@ -10,26 +10,6 @@ namespace {
 
 using com::Variant;
 
-constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";  // U+3000
-
-std::string TrimBlanks(std::string text) {
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    for (std::string_view blank : {std::string_view(" "), kIdeographicSpace}) {
-      if (text.size() >= blank.size() && text.compare(0, blank.size(), blank) == 0) {
-        text.erase(0, blank.size());
-        trimmed = true;
-      }
-      if (text.size() >= blank.size() &&
-          text.compare(text.size() - blank.size(), blank.size(), blank) == 0) {
-        text.erase(text.size() - blank.size());
-        trimmed = true;
-      }
-    }
-  }
-  return text;
-}
-
 void PutMasterText(ado::Recordset& out, std::string_view field, const ado::Recordset& row,
                    std::string_view column) {
   PutText(out, field, nuvtools::TextValue(row, column));
@@ -44,19 +24,6 @@ PartyMaster PartyMaster::Of(bool customer) {
 
 std::string PartyMaster::Column(std::string_view suffix) const {
   return std::string(prefix) + std::string(suffix);
-}
-
-std::string Trimmed(const ado::Recordset& row, std::string_view column) {
-  return TrimBlanks(nuvtools::TextValue(row, column));
-}
-
-void PutText(ado::Recordset& out, std::string_view column, std::string_view text) {
-  const int32_t index = out.FieldIndex(column);
-  const int32_t width = index >= 0 ? out.Field(index).definedSize : 0;
-  if (width > 0 && com::text::Utf16Length(text) > static_cast<size_t>(width))
-    out.SetValue(column, Variant(com::text::Left(text, static_cast<size_t>(width))));
-  else
-    out.SetValue(column, Variant(text));
 }
 
 void PutPartyContact(ado::Recordset& out, const ado::Recordset& party, const PartyMaster& master) {

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "server/framework/MasterText.h"
 
 namespace framework {
 class CPJManager;
@@ -41,12 +42,19 @@ struct PartyMaster {
   std::string Column(std::string_view suffix) const;
 };
 
-// A master column's text (nuvtools::TextValue) with blanks (U+0020 and U+3000)
-// removed at both ends.
-std::string Trimmed(const ado::Recordset& row, std::string_view column);
+// A master column's text with blanks (U+0020 and U+3000) removed at both ends, and a text field
+// of `out` set cut to its width (framework::MasterText).
+using framework::PutText;
+using framework::Trimmed;
 
-// Sets a text field of `out`, cut to its width.
-void PutText(ado::Recordset& out, std::string_view column, std::string_view text);
+// The stored header's own columns the reader and the refresh hand back as they are, after the
+// master fields.
+inline constexpr std::string_view kHeaderTailColumns[] = {
+    "NJuchInt1",        "NJuchInt2",       "NJuchInt3",           "NJuchInt4",
+    "NJuchInt5",        "NJuchMoney1",     "NJuchMoney2",         "NJuchMoney3",
+    "NJuchMoney4",      "NJuchMoney5",     "NJuchChar1",          "NJuchChar2",
+    "NJuchChar3",       "NJuchVendorType", "NJuchConditionClass", "NJuchCheckDate",
+    "NJuchCheckUserID", "NJuchCloseDate",  "NJuchCloseUserID"};
 
 // Copies the named fields of `in`'s current row into `out`'s, value and type as they are.
 template <size_t N>

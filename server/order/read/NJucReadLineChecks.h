@@ -7,12 +7,9 @@
 #include <cstdint>
 
 #include "platform/com/SafeArray.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 // The line ids are the elements of `lineIds` that are not 0; with none (or no array) the answer
 // is yes without a query. Counting queries 2004 (sales lines by NDfNJucdID) and 2044 (shipment
@@ -20,5 +17,4 @@ namespace read {
 // cannot be created.
 bool LinesMayBeDeleted(const OrderCall& call, int16_t kind, const com::SafeArray* lineIds);
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

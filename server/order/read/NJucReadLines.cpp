@@ -21,6 +21,7 @@
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterText.h"
 #include "server/framework/PJManager.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadMasterRows.h"
@@ -74,10 +75,7 @@ void Copy(ado::Recordset& out, const ado::Recordset& line, const std::string_vie
 }
 
 std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
-  const Variant value = row.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return com::text::TrimRightBlanks(value.ToText());
+  return framework::TrimmedTrailingSpaces(row, column);
 }
 
 bool IsEmpty(const ado::Recordset& rows) {

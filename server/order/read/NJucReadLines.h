@@ -31,19 +31,9 @@
 #include <cstdint>
 
 #include "platform/com/HResult.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace ado {
-class Recordset;
-}
-namespace framework {
-class CPJManager;
-}
-
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 // Appends to `result` (an empty "NJucdID" layout) one row per row of `stored` (the slip's stored
 // lines, query 2009); `header` is the filled header record on its row (NJuchYmd1, NJuchDkbn).
@@ -60,5 +50,4 @@ com::HRESULT ReadDetailLines(const OrderCall& call, const framework::CPJManager&
 com::HRESULT RefreshDetailLines(const OrderCall& call, const framework::CPJManager& projects,
                                 ado::Recordset& result, ado::Recordset& screen, int32_t slipDate);
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

@@ -1,28 +1,22 @@
 // Moving between the stored order slips of a kind, and the slip-number check, through the order
 // slip table (its navigation and its header query 2010). A table that cannot be created is
 // NJUCREG_E_CREATE_IF; its failures are raised as its COM errors.
+//
+//   Slips(call).LastId(kind)                 the id of the last slip of `kind`; 0 without one
+//   Slips(call).PreviousId(kind, conditions) the nearest slip before (after) the condition row's
+//   Slips(call).NextId(kind, conditions)     slip (a row of the layout "NJuchID"); 0 without one
+//   Slips(call).LastDate(kind, kind)         NJuchYmd1 of the last slip of `kind`; -1 without one
+//   Slips(call).NumberTaken(kind, number)    whether a stored slip of `kind` carries `number`
 #pragma once
 
-#include <cstdint>
+#include "platform/components/interfaces/SlipInterfaces.h"
+#include "server/framework/SlipTableReads.h"
+#include "server/order/common/OrderCall.h"
 
-#include "platform/ado/Recordset.h"
+namespace nuvnjucregist::read {
 
-namespace nuvnjucregist {
+using SlipReads = framework::SlipTableReads<components::IOrderSlipNavigation, OrderCall>;
 
-struct OrderCall;
+SlipReads Slips(const OrderCall& call);
 
-namespace read {
-
-// The id of the last slip of `kind`; 0 when there is none.
-int32_t GetLastSlipId(const OrderCall& call, int16_t kind);
-// The id of the nearest slip before (after) the condition row's slip that meets its conditions
-// (a row of the layout "NJuchID"); 0 when there is none.
-int32_t GetPreviousSlipId(const OrderCall& call, int16_t kind, ado::Recordset* conditions);
-int32_t GetNextSlipId(const OrderCall& call, int16_t kind, ado::Recordset* conditions);
-// The slip date NJuchYmd1 of the last slip of `kind`; -1 when there is none.
-int32_t GetLastSlipDate(const OrderCall& call, int16_t kind);
-// Whether a stored slip of `kind` carries `number` (a slip of another kind does not count).
-bool SlipNumberTaken(const OrderCall& call, int16_t kind, int32_t number);
-
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

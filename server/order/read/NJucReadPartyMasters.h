@@ -11,6 +11,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Variant.h"
+#include "server/order/common/OrderFwd.h"
 #include "server/order/read/NJucReadHeaderFields.h"
 
 namespace components {
@@ -20,11 +21,7 @@ class IMasterQuery;
 class ISupplierLookup;
 }  // namespace components
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 class PartyMasters {
  public:
@@ -57,5 +54,4 @@ class PartyMasters {
   com::ComPtr<components::IMasterQuery> departments_;
 };
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

@@ -7,18 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace ado {
-class Recordset;
-}
-namespace framework {
-class CPJManager;
-}
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 // Which columns carry the projects and the slip date.
 enum class ProjectColumns {
@@ -40,5 +31,4 @@ std::vector<int32_t> CollectProjectIds(ado::Recordset& header, ado::Recordset& l
 void LoadSlipProjects(const OrderCall& call, framework::CPJManager& projects,
                       ado::Recordset& header, ado::Recordset& lines, ProjectColumns columns);
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

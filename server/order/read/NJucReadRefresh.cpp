@@ -62,12 +62,6 @@ constexpr std::string_view kAmountColumns[] = {
     "NJuchTekmei",    "NJuchKingaku1",  "NJuchKingaku2",    "NJuchKingaku3",   "NJuchKingaku4",
     "NJuchFusenFlag", "NJuchInputDate", "NJuchInputUserID", "NJuchUpdateTime", "NJuchProgramClass"};
 constexpr std::string_view kMarkColumn[] = {"NJuchMark"};
-constexpr std::string_view kTailColumns[] = {
-    "NJuchInt1",        "NJuchInt2",       "NJuchInt3",           "NJuchInt4",
-    "NJuchInt5",        "NJuchMoney1",     "NJuchMoney2",         "NJuchMoney3",
-    "NJuchMoney4",      "NJuchMoney5",     "NJuchChar1",          "NJuchChar2",
-    "NJuchChar3",       "NJuchVendorType", "NJuchConditionClass", "NJuchCheckDate",
-    "NJuchCheckUserID", "NJuchCloseDate",  "NJuchCloseUserID"};
 
 bool HasRow(const ado::Recordset* rows) {
   return rows != nullptr && rows->RecordCount() > 0;
@@ -104,7 +98,7 @@ class HeaderRefresh {
       Copy(out, in, kTaxColumn);
     Copy(out, in, kMarkColumn);
     PutHeaderProjects(out, in, projects_);
-    Copy(out, in, kTailColumns);
+    Copy(out, in, kHeaderTailColumns);
   }
 
  private:

@@ -20,16 +20,9 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace framework {
-class CPJManager;
-}
-
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 struct RefreshedSlip {
   ado::RecordsetPtr header;  // one row per given header row
@@ -45,5 +38,4 @@ struct RefreshedSlip {
 RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects,
                           ado::Recordset* header, ado::Recordset* lines);
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

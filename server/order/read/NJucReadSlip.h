@@ -16,16 +16,9 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace framework {
-class CPJManager;
-}
-
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace read {
+namespace nuvnjucregist::read {
 
 struct SlipRead {
   int32_t rights = 0;
@@ -41,5 +34,4 @@ struct SlipRead {
 SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const std::string& caller,
                   int32_t id, int16_t kind);
 
-}  // namespace read
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::read

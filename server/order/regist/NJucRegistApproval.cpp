@@ -30,6 +30,9 @@ namespace {
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
+constexpr std::string_view kStaleForApproval =
+    "伝票の状態が最新ではないので承認(承認解除)できません。\n最新の伝票を取得しなおしてください。";
+
 constexpr int32_t kApprovedText = 5893;
 constexpr int32_t kWithdrawnText = 5894;
 constexpr int32_t kMayApprove = 2;
@@ -92,22 +95,32 @@ void AnswerBusiness(const OrderCall& call, BusinessAnswer& answer, com::HRESULT 
   answer.result = std::move(result);
 }
 
+ado::RecordsetPtr CurrentHeader(const OrderCall& call, components::ITableQueryFactory& tables,
+                                int32_t slipId, const com::Variant* updateTime,
+                                std::string_view staleText, BusinessAnswer& answer) {
+  ado::RecordsetPtr header = framework::ComponentQuery::Rows(tables, database::kTableNJuch)
+                                 .Equal("NJuchID", com::Variant(slipId))
+                                 .Open(call.userContext, 3, 3, 3);
+  if (header->IsEOF()) {
+    AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
+    return nullptr;
+  }
+  if (!IsCurrent(call, updateTime, header->GetValue("NJuchUpdateTime"))) {
+    AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, staleText);
+    return nullptr;
+  }
+  return header;
+}
+
 void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, BusinessAnswer& answer) {
   const auto tables =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   const auto stamps =
       call.Create<components::IOrderSlipApproval>(components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
-                                       .Equal("NJuchID", com::Variant(request.slipId))
-                                       .Open(call.userContext, 3, 3, 3);
-  if (header->IsEOF())
-    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
-
-  if (!IsCurrent(call, request.updateTime, header->GetValue("NJuchUpdateTime"))) {
-    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO,
-                          "伝票の状態が最新ではないので承認(承認解除)できません。\n"
-                          "最新の伝票を取得しなおしてください。");
-  }
+  const ado::RecordsetPtr header =
+      CurrentHeader(call, *tables, request.slipId, request.updateTime, kStaleForApproval, answer);
+  if (!header)
+    return;
 
   const int16_t storedKind = ShortValue(*header, "NJuchDkbn");
   const int16_t conditionClass = ShortValue(*header, "NJuchConditionClass");

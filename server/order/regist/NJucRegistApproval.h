@@ -12,12 +12,13 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
+namespace components {
+class ITableQueryFactory;
+}
 
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 struct ApprovalRequest {
   int16_t slipKind = 0;  // as the client sent it
@@ -43,6 +44,12 @@ void AnswerBusiness(const OrderCall& call, BusinessAnswer& answer, com::HRESULT 
 // Whether the client's update time (`given`) names the stored one to the second; 0.0 always
 // does. Raises NJUCREG_E_HEAD_INFO "更新日付情報が不正です。" when either is no date or double.
 bool IsCurrent(const OrderCall& call, const com::Variant* given, const com::Variant& stored);
+// The stored header of slip `slipId` (the order slip table's header query, on its first row) when
+// it is still there and the client's update time names it (IsCurrent); otherwise null, the answer
+// being NJUCREG_E_HEAD_INFO "対象の伝票は既に削除されています。" or `staleText`.
+ado::RecordsetPtr CurrentHeader(const OrderCall& call, components::ITableQueryFactory& tables,
+                                int32_t slipId, const com::Variant* updateTime,
+                                std::string_view staleText, BusinessAnswer& answer);
 // The user master's SysUserID equal to `userId`, trimmed; NJUCREG_E_MST_NOT_EXIST
 // "ユーザーの取得に失敗しました。" when there is none.
 std::string FindUser(const OrderCall& call, std::string_view userId);
@@ -55,5 +62,4 @@ bool CallerMay(const OrderCall& call, const std::string& userId, std::string_vie
 // 0 and 1, a user not in the user master) is always raised.
 void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, BusinessAnswer& answer);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

@@ -8,18 +8,11 @@
 // A column the client's recordset does not hold is not checked (the header builder refuses it).
 #pragma once
 
-namespace ado {
-class Recordset;
-}
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 // Checks the current row of the client's `header`. Throws the refusal.
 void CheckClientHeader(const OrderCall& call, ado::Recordset& header);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

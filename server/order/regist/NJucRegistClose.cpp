@@ -29,6 +29,9 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
+constexpr std::string_view kStaleForClose =
+    "伝票の状態が最新ではないので取消(取消解除)できません。\n最新の伝票を取得しなおしてください。";
+
 constexpr int32_t kClosedText = 6261;
 constexpr int32_t kReopenedText = 6262;
 constexpr int32_t kMayClose = 4;
@@ -201,16 +204,10 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
   const int16_t kind = request.slipKind == kPurchaseOrder2 ? kPurchaseOrder : request.slipKind;
   const auto tables =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
-                                       .Equal("NJuchID", com::Variant(request.slipId))
-                                       .Open(call.userContext, 3, 3, 3);
-  if (header->IsEOF())
-    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
-  if (!IsCurrent(call, request.updateTime, header->GetValue("NJuchUpdateTime"))) {
-    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO,
-                          "伝票の状態が最新ではないので取消(取消解除)できません。\n"
-                          "最新の伝票を取得しなおしてください。");
-  }
+  const ado::RecordsetPtr header =
+      CurrentHeader(call, *tables, request.slipId, request.updateTime, kStaleForClose, answer);
+  if (!header)
+    return;
   const std::string userId = FindUser(call, request.userId);
   const com::Variant closer = header->GetValue("NJuchCloseUserID");
   const std::string storedCloser =

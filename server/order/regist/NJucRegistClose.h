@@ -8,12 +8,9 @@
 #include <string_view>
 
 #include "platform/com/Variant.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 struct BusinessAnswer;
 
@@ -30,5 +27,4 @@ struct CloseRequest {
 
 void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswer& answer);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

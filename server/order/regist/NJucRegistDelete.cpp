@@ -127,30 +127,18 @@ void DeleteRows(const OrderCall& call, const DeletedSlip& slip, int32_t slipId,
 // A closed purchase order made from an estimate still holds, in the stock balance, what its goods
 // lines had not received; that goes with it.
 void CorrectClosedPurchaseStock(const OrderCall& call, ado::Recordset& lines) {
-  const auto deltas =
-      call.Create<components::IStockBalanceDelta>(components::kClsidStockBalanceComponent);
-  ado::RecordsetPtr corrections;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("NZmsNSmsmOldID", corrections)) || !corrections)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
-                         "空スキーマの作成に失敗しました。");
+  StockCorrections corrections(call);
   if (lines.RecordCount() > 0) {
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
       const com::Currency rest = nuvtools::CurrencySubtract(AmountValue(lines, "NJucdSuryo2"),
                                                             AmountValue(lines, "NJucdHaraiRuikei"));
       if (ShortValue(lines, "NJucdMkbn") != 0 || rest == com::Currency())
         continue;
-      corrections->AddNew();
-      corrections->SetValue("NZmsNSmsmOldID", com::Variant(LongValue(lines, "NJucdNSmsmOldID")));
-      corrections->SetValue("NZmsNEmsSoOldID", com::Variant(LongValue(lines, "NJucdNEmsSoOldID")));
-      corrections->SetValue("NZmsZai2", com::Variant(rest));
-      corrections->SetValue("NZmsHzan2", com::Variant(com::Currency()));
-      corrections->Update();
+      const int32_t product = LongValue(lines, "NJucdNSmsmOldID");
+      corrections.Add(product, LongValue(lines, "NJucdNEmsSoOldID"), rest, com::Currency());
     }
   }
-  if (corrections->RecordCount() > 0) {
-    for (corrections->MoveFirst(); !corrections->IsEOF(); corrections->MoveNext())
-      framework::CheckComResult(deltas->ApplyDelta(corrections.get(), 0, 0));
-  }
+  corrections.Apply(0);
 }
 
 }  // namespace

@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace nuvnjucregist {
+#include "server/order/common/OrderFwd.h"
 
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 struct DeleteRequest {
   int32_t slipId = 0;
@@ -23,5 +21,4 @@ struct DeleteRequest {
 
 void DeleteSlip(const OrderCall& call, const DeleteRequest& request);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

@@ -8,12 +8,9 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 struct DetailRecordsInput {
   int16_t slipKind = 0;  // 80 or 85 (a kind-86 slip arrives as 85)
@@ -35,5 +32,4 @@ bool IsEmptyTaxLine(const ado::Recordset& line);
 ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecordsInput& input,
                                       const ado::Recordset& header, ado::Recordset& clientLines);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

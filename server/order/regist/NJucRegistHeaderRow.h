@@ -7,12 +7,9 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 struct HeaderRecordInput {
   int16_t slipKind = 0;  // 80 or 85; the second purchase kind 86 arrives as 85 with `kind86`
@@ -36,5 +33,4 @@ int16_t ApprovalMode(const OrderCall& call, int16_t slipKind);
 ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInput& input,
                                     ado::Recordset& client);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

@@ -6,15 +6,12 @@
 #include <cstdint>
 #include <string>
 
-namespace nuvnjucregist {
+#include "server/order/common/OrderFwd.h"
 
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 // The refusal text that lists the first three slip numbers made from the slip (", …" after them)
 // for a change back to unreflected; empty when none refers to it.
 std::string LinkedSlipsRefusal(const OrderCall& call, int16_t slipKind, int32_t slipId);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

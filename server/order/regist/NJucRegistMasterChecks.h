@@ -8,18 +8,9 @@
 
 #include <cstdint>
 
-namespace ado {
-class Recordset;
-}
-namespace framework {
-class CPJManager;
-}
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 // True when `slipDate` is on or after the company's CompLastIntroduceDateHanbai.
 bool CheckSlipDate(const OrderCall& call, int32_t slipDate);
@@ -38,5 +29,4 @@ void LoadSlipProjects(const OrderCall& call, framework::CPJManager& projects,
 bool CheckMasters(const OrderCall& call, const framework::CPJManager& projects,
                   ado::Recordset& header, ado::Recordset& details, bool kind86);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

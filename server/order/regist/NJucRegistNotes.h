@@ -7,12 +7,9 @@
 #include <string_view>
 
 #include "platform/com/HResult.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 // Writes the note of line `lineNumber` of slip `slipId` of kind `slipKind` (86 names a slip stored
 // as 85) through the order slip table and answers its result; a failing write (no such line) is
@@ -21,5 +18,4 @@ com::HRESULT SetStickyNote(const OrderCall& call, int32_t slipId, int16_t slipKi
                            int16_t lineNumber, int16_t flag, std::string_view text,
                            std::string_view programClass);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

@@ -5,11 +5,9 @@
 
 #include <cstdint>
 
-namespace nuvnjucregist {
+#include "server/order/common/OrderFwd.h"
 
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 // The number after the last one handed out for `slipKind` (1 after 99,999,999, and for a kind
 // without its series row); with `store` the series is set to it. A kind without its row is
@@ -20,5 +18,4 @@ int32_t GetNewDenno(const OrderCall& call, int16_t slipKind, bool store);
 // 0 .. 99,999,999, nothing changed.
 void SaveDenno(const OrderCall& call, int16_t slipKind, int32_t number);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

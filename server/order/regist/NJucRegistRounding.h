@@ -6,11 +6,9 @@
 
 #include <cstdint>
 
-namespace nuvnjucregist {
+#include "server/order/common/OrderFwd.h"
 
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 // The company's setting for `slipKind` as a rounding mode: a stored 0 gives 1, 1 gives 0, any
 // other value is passed on (framework::GetCompanyRounding). NJUCREG_E_CREATE_IF when the company
@@ -19,5 +17,4 @@ int16_t GetRoundingMode(const OrderCall& call, int16_t slipKind);
 // The tools library's rounding code of a mode: 0 gives 4, 1 gives 2, any other mode 3.
 int16_t RoundingCode(int16_t mode);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

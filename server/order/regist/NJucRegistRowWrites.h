@@ -5,15 +5,9 @@
 
 #include <cstdint>
 
-namespace ado {
-class Recordset;
-}
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 // Writes the one-row header result; its NJuchID becomes the new id, and so does every line's
 // NJucdNHedID. NJUCREG_E_RSCOUNT without a header row, NJUCREG_E_CREATE_IF /
@@ -31,5 +25,4 @@ void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Reco
 // on its lines, which a later delete of such a slip must not write over.
 void ForgetOrderImages(const OrderCall& call, int32_t orderId);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

@@ -11,12 +11,9 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 struct SlipWrite {
   int16_t slipKind = 0;  // as the client sent it: 80, 85 or 86
@@ -32,5 +29,4 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
                              bool updateJournalNumber);
 void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

@@ -33,6 +33,34 @@ com::Currency ArrangementQuantity(const StockChange& change, const ado::Recordse
 
 }  // namespace
 
+StockCorrections::StockCorrections(const OrderCall& call)
+    : deltas_(call.Create<components::IStockBalanceDelta>(components::kClsidStockBalanceComponent)),
+      corrections_(call.EmptyLayout("NZmsNSmsmOldID")) {}
+
+StockCorrections::~StockCorrections() = default;
+
+void StockCorrections::Add(int32_t productOldId, int32_t warehouseOldId, com::Currency arrangement,
+                           com::Currency ordered) {
+  corrections_->AddNew();
+  corrections_->SetValue("NZmsNSmsmOldID", com::Variant(productOldId));
+  corrections_->SetValue("NZmsNEmsSoOldID", com::Variant(warehouseOldId));
+  corrections_->SetValue("NZmsZai2", com::Variant(arrangement));
+  corrections_->SetValue("NZmsHzan2", com::Variant(ordered));
+  corrections_->Update();
+}
+
+com::HRESULT StockCorrections::Apply(int16_t direction) {
+  com::HRESULT hr = com::S_OK;
+  // The component takes one correction at a time, at the recordset's current row.
+  if (corrections_->RecordCount() > 0) {
+    for (corrections_->MoveFirst(); !corrections_->IsEOF(); corrections_->MoveNext()) {
+      hr = deltas_->ApplyDelta(corrections_.get(), 0, direction);
+      framework::CheckComResult(hr);
+    }
+  }
+  return hr;
+}
+
 com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
                                ado::Recordset& header, ado::Recordset& lines) {
   com::HRESULT hr = com::S_OK;
@@ -40,31 +68,16 @@ com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
     return hr;
   const int16_t direction = static_cast<int16_t>(change.direction);
 
-  const auto deltas =
-      call.Create<components::IStockBalanceDelta>(components::kClsidStockBalanceComponent);
-  ado::RecordsetPtr corrections;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("NZmsNSmsmOldID", corrections)) || !corrections)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
-                         "空スキーマの作成に失敗しました。");
+  StockCorrections corrections(call);
   if (lines.RecordCount() > 0) {
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-      corrections->AddNew();
-      corrections->SetValue("NZmsNSmsmOldID",
-                            com::Variant(nuvtools::LongValue(lines, "NJucdNSmsmOldID")));
-      corrections->SetValue("NZmsNEmsSoOldID",
-                            com::Variant(nuvtools::LongValue(lines, "NJucdNEmsSoOldID")));
-      corrections->SetValue("NZmsZai2", com::Variant(ArrangementQuantity(change, lines)));
-      corrections->SetValue("NZmsHzan2", com::Variant(AmountValue(lines, "NJucdSuryo")));
-      corrections->Update();
+      const int32_t product = nuvtools::LongValue(lines, "NJucdNSmsmOldID");
+      const int32_t warehouse = nuvtools::LongValue(lines, "NJucdNEmsSoOldID");
+      const com::Currency arrangement = ArrangementQuantity(change, lines);
+      corrections.Add(product, warehouse, arrangement, AmountValue(lines, "NJucdSuryo"));
     }
   }
-  // The component takes one correction at a time, at the recordset's current row.
-  if (corrections->RecordCount() > 0) {
-    for (corrections->MoveFirst(); !corrections->IsEOF(); corrections->MoveNext()) {
-      hr = deltas->ApplyDelta(corrections.get(), 0, direction);
-      framework::CheckComResult(hr);
-    }
-  }
+  hr = corrections.Apply(direction);
   return hr;
 }
 

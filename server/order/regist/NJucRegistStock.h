@@ -8,17 +8,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
+#include "server/order/common/OrderFwd.h"
 
-namespace ado {
-class Recordset;
+namespace components {
+class IStockBalanceDelta;
 }
 
-namespace nuvnjucregist {
-
-struct OrderCall;
-
-namespace regist {
+namespace nuvnjucregist::regist {
 
 enum class StockDirection : int16_t { Revert = 0, Apply = -1 };
 enum class StockOperation : int16_t { InsertOrDelete = 0, Update = 1, Close = 2 };
@@ -31,6 +31,27 @@ struct StockChange {
   StockOperation operation = StockOperation::InsertOrDelete;
 };
 
+// Corrections of the stock table's arrangement figures, one row (layout "NZmsNSmsmOldID") per
+// product and warehouse, applied one at a time through the stock balance component.
+class StockCorrections {
+ public:
+  // NJUCREG_E_CREATE_IF when the stock component cannot be created, NJUCREG_E_CREATE_SCHEMA
+  // without the layout.
+  explicit StockCorrections(const OrderCall& call);
+  ~StockCorrections();
+
+  // NZmsZai2 `arrangement` and NZmsHzan2 `ordered` for the product and warehouse.
+  void Add(int32_t productOldId, int32_t warehouseOldId, com::Currency arrangement,
+           com::Currency ordered);
+  // Applies every correction in `direction`; answers the last call's code (S_OK with none). A
+  // failing call is raised as its COM error.
+  com::HRESULT Apply(int16_t direction);
+
+ private:
+  com::ComPtr<components::IStockBalanceDelta> deltas_;
+  ado::RecordsetPtr corrections_;
+};
+
 // Applies or reverts the arrangement corrections of the slip (`header` at its current row, `lines`
 // as the caller prepared them); nothing for an order received or a purchase order made from no
 // estimate. Answers the last component call's code (S_OK when none ran); NJUCREG_E_CREATE_IF when
@@ -38,5 +59,4 @@ struct StockChange {
 com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
                                ado::Recordset& header, ado::Recordset& lines);
 
-}  // namespace regist
-}  // namespace nuvnjucregist
+}  // namespace nuvnjucregist::regist

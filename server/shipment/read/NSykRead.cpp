@@ -1,6 +1,5 @@
 #include "server/shipment/read/NSykRead.h"
 
-#include <initializer_list>
 #include <utility>
 
 #include "platform/complus/CallScope.h"
@@ -17,14 +16,6 @@ namespace nuvnsykregist {
 namespace {
 
 using com::HRESULT;
-
-// In-out VARIANTs read as empty whatever the caller passed in, and stay so after a failure.
-void ClearAll(std::initializer_list<com::Variant*> outs) {
-  for (com::Variant* out : outs) {
-    if (out != nullptr)
-      *out = com::Variant();
-  }
-}
 
 }  // namespace
 
@@ -61,10 +52,10 @@ HRESULT CNSykRead::AnswerLookup(std::string_view method, com::IDispatch** out, B
     return com::E_POINTER;
   *out = nullptr;
   // Held until the call has ended well: a call that fails late hands nothing out.
-  read::DispatchPtr rows;
+  com::ComPtr<com::IDispatch> rows;
   HRESULT answered = com::S_OK;
   const HRESULT hr = RunShipment(method, complus::Access::Read, [&](const ShipmentCall& call) {
-    read::Lookup answer = std::forward<Body>(body)(call);
+    framework::ReaderRows answer = std::forward<Body>(body)(call);
     rows = std::move(answer.rows);
     answered = answer.hr;
     return answer.hr;
@@ -82,7 +73,7 @@ HRESULT CNSykRead::AnswerLookup(std::string_view method, com::IDispatch** out, B
 HRESULT CNSykRead::GetNSykhNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan, int16_t nBumon,
                                  int32_t lStdDate, com::IDispatch** ppNSykhNTmsm) {
   return AnswerLookup("GetNSykhNTmsm", ppNSykhNTmsm, [&](const ShipmentCall& call) {
-    return read::GetCustomerRows(call, nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
+    return read::Lookups(call).PartyRows(nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate);
   });
 }
 
@@ -91,26 +82,26 @@ HRESULT CNSykRead::GetNSykdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t l
   return AnswerLookup("GetNSykdNSmsm", ppNSykdNSmsm, [&](const ShipmentCall& call) {
     // Only a recordset is passed on; any other object reaches the sales reader as none.
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetProductRows(call, nDkbn, conditions.get(), lStdDate);
+    return read::Lookups(call).ProductRows(nDkbn, conditions.get(), lStdDate);
   });
 }
 
 HRESULT CNSykRead::GetNSykNTaxRate(com::IDispatch** ppNSykNTaxRate) {
   return AnswerLookup("GetNSykNTaxRate", ppNSykNTaxRate,
-                      [&](const ShipmentCall& call) { return read::GetTaxRates(call); });
+                      [&](const ShipmentCall& call) { return read::Lookups(call).TaxRates(); });
 }
 
 HRESULT CNSykRead::GetNSykDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
                                     com::IDispatch** ppNSykDispPrice) {
   return AnswerLookup("GetNSykDispPrice", ppNSykDispPrice, [&](const ShipmentCall& call) {
-    return read::GetDisplayPrices(call, nDkbn, lNTmsmOldID, lNSmsmOldID);
+    return read::Lookups(call).DisplayPrices(nDkbn, lNTmsmOldID, lNSmsmOldID);
   });
 }
 
 HRESULT CNSykRead::GetNSykDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
                                     com::IDispatch** ppNSykDispZaiko) {
   return AnswerLookup("GetNSykDispZaiko", ppNSykDispZaiko, [&](const ShipmentCall& call) {
-    return read::GetDisplayStock(call, lNSmsmOldID, lNEmsSoOldID, lStdDate);
+    return read::Lookups(call).DisplayStock(lNSmsmOldID, lNEmsSoOldID, lStdDate);
   });
 }
 
@@ -120,7 +111,7 @@ HRESULT CNSykRead::CheckLimitAmount(com::IDispatch* pNSykhRegNDenpyo,
   return AnswerLookup("CheckLimitAmount", ppNDfLimitAmount, [&](const ShipmentCall& call) {
     const ado::RecordsetPtr header = framework::RecordsetArgument(pNSykhRegNDenpyo);
     const ado::RecordsetPtr lines = framework::RecordsetArgument(pNSykdRegNDenpyo);
-    return read::GetCreditLimit(call, header.get(), lines.get());
+    return read::Lookups(call).CreditLimit(kShipmentSlip, header.get(), lines.get());
   });
 }
 
@@ -128,32 +119,33 @@ HRESULT CNSykRead::CheckLimitAmount(com::IDispatch* pNSykhRegNDenpyo,
 
 HRESULT CNSykRead::GetNSykhLastID(int16_t nDkbn, int32_t* plNSykhID) {
   return Answer("GetNSykhLastID", plNSykhID,
-                [&](const ShipmentCall& call) { return read::GetLastSlipId(call, nDkbn); });
+                [&](const ShipmentCall& call) { return read::Slips(call).LastId(nDkbn); });
 }
 
 HRESULT CNSykRead::GetNSykhPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNSykhID) {
   return Answer("GetNSykhPrevID", plNSykhID, [&](const ShipmentCall& call) {
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetPreviousSlipId(call, nDkbn, conditions.get());
+    return read::Slips(call).PreviousId(nDkbn, conditions.get());
   });
 }
 
 HRESULT CNSykRead::GetNSykhNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNSykhID) {
   return Answer("GetNSykhNextID", plNSykhID, [&](const ShipmentCall& call) {
     const ado::RecordsetPtr conditions = framework::RecordsetArgument(pSiji);
-    return read::GetNextSlipId(call, nDkbn, conditions.get());
+    return read::Slips(call).NextId(nDkbn, conditions.get());
   });
 }
 
 HRESULT CNSykRead::GetNSykhLastYmd(int16_t nDkbn, int32_t* plNSykhYmd1) {
-  return Answer("GetNSykhLastYmd", plNSykhYmd1,
-                [&](const ShipmentCall& call) { return read::GetLastSlipDate(call, nDkbn); });
+  return Answer("GetNSykhLastYmd", plNSykhYmd1, [&](const ShipmentCall& call) {
+    return read::Slips(call).LastDate(nDkbn, kShipmentSlip);
+  });
 }
 
 HRESULT CNSykRead::CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) {
-  ClearAll({pVarResult});
+  framework::ClearAll({pVarResult});
   return Answer("CheckHanyoDenno", pVarResult, [&](const ShipmentCall& call) {
-    return com::Variant(int32_t{read::SlipNumberTaken(call, nDkbn, lDenno) ? 1 : 0});
+    return com::Variant(int32_t{read::Slips(call).NumberTaken(nDkbn, lDenno) ? 1 : 0});
   });
 }
 
@@ -175,7 +167,7 @@ HRESULT CNSykRead::GetNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn, com::Variant
     if (out == nullptr)
       return com::E_POINTER;
   }
-  ClearAll({pNSykRight, pNSykSts, pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
+  framework::ClearAll({pNSykRight, pNSykSts, pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
   read::StoredSlip slip;
   const HRESULT hr =
       RunShipment("GetNDenpyo", complus::Access::Read, [&](const ShipmentCall& call) {
@@ -200,7 +192,7 @@ HRESULT CNSykRead::GetLatestNSykMst(com::IDispatch* pNSykhRegNDenpyo,
                                     com::Variant* pVarNSykdRegNDenpyo) {
   if (pVarNSykhRegNDenpyo == nullptr || pVarNSykdRegNDenpyo == nullptr)
     return com::E_POINTER;
-  ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
+  framework::ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
   read::RefreshedSlip slip;
   const HRESULT hr =
       RunShipment("GetLatestNSykMst", complus::Access::Read, [&](const ShipmentCall& call) {
@@ -226,7 +218,7 @@ HRESULT CNSykRead::GetNSykNJucNMit(int16_t nDkbn, com::IDispatch* pNSykhRegNDenp
                                    com::Variant* pVarNSykdRegNDenpyo) {
   if (pVarNSykhRegNDenpyo == nullptr || pVarNSykdRegNDenpyo == nullptr)
     return com::E_POINTER;
-  ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
+  framework::ClearAll({pVarNSykhRegNDenpyo, pVarNSykdRegNDenpyo});
   read::BuiltSlip slip;
   const HRESULT hr =
       RunShipment("GetNSykNJucNMit", complus::Access::Read, [&](const ShipmentCall& call) {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
-#include "server/shipment/read/NSykReadFwd.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::read {
 

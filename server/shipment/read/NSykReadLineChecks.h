@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/com/SafeArray.h"
-#include "server/shipment/read/NSykReadFwd.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::read {
 

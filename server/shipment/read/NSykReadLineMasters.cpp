@@ -98,8 +98,7 @@ void LineMasters::LoadProductsAndWarehouses(components::IProductReader& products
                                                   productIds.data(), date_, date_, 1, rows));
   if (rows && rows->RecordCount() > 0) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      ProductRow row;
-      ReadProductRow(row, *rows);
+      ProductRow row = framework::ReadProductMasterRow(*rows);
       productCache.insert_or_assign(row.oldId, std::move(row));
     }
   }
@@ -108,8 +107,7 @@ void LineMasters::LoadProductsAndWarehouses(components::IProductReader& products
                                                       warehouseIds.data(), date_, date_, 1, rows));
   if (rows && rows->RecordCount() > 0) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      WarehouseRow row;
-      ReadWarehouseRow(row, *rows);
+      WarehouseRow row = framework::ReadWarehouseMasterRow(*rows);
       warehouseCache.insert_or_assign(row.oldId, std::move(row));
     }
   }
@@ -143,8 +141,7 @@ const WarehouseRow& LineMasters::DefaultWarehouse() {
                  MissingDefault("倉庫", "倉庫コード", kDefaultWarehouse, date_));
   }
   rows->MoveFirst();
-  WarehouseRow row;
-  ReadWarehouseRow(row, *rows);
+  WarehouseRow row = framework::ReadWarehouseMasterRow(*rows);
   defaultWarehouse_ = std::move(row);
   return *defaultWarehouse_;
 }

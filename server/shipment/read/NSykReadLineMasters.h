@@ -15,7 +15,7 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/tools/TaxCodeRecord.h"
 #include "server/shipment/common/NSykMasterRows.h"
-#include "server/shipment/read/NSykReadFwd.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::read {
 

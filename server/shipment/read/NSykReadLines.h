@@ -16,7 +16,7 @@
 // one query, the default warehouse from one query when a line needs it.
 #pragma once
 
-#include "server/shipment/read/NSykReadFwd.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::read {
 

@@ -24,7 +24,7 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
-#include "server/shipment/read/NSykReadFwd.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::read {
 

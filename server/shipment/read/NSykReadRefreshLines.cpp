@@ -90,7 +90,7 @@ void PutProduct(std::vector<Variant>& row, const ado::Recordset& in, const Layou
     return;
   }
   const ProductRow* product = masters.Product(nuvtools::LongValue(in.ValueRef(at.product)));
-  if (product == nullptr || !IsProductValidAt(*product, date)) {
+  if (product == nullptr || !product->IsValidAt(date)) {
     row[at.code] = Variant("");
     for (size_t f = 0; f < at.flags.size(); ++f)
       row[at.flags[f]] = in.ValueRef(at.sentFlags[f]);

@@ -16,7 +16,7 @@
 //                        master, or as sent for a code the master does not hold
 #pragma once
 
-#include "server/shipment/read/NSykReadFwd.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
 #include <cstdint>
 

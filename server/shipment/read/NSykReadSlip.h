@@ -17,7 +17,7 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
-#include "server/shipment/read/NSykReadFwd.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::read {
 

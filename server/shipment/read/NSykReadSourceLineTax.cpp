@@ -54,21 +54,4 @@ LineRates RatesAtDate(const ShipmentCall& call, components::ITableQueryFactory& 
   return out;
 }
 
-LineTax ComputeLineTax(int16_t taxKind, int16_t included, Currency amount, Currency rate,
-                       int16_t slipTax, int16_t fractionSetting) {
-  const Currency tax = CCalcBaika::CalcTax(taxKind, included, amount, rate);
-  const Currency rounded =
-      nuvtools::RoundCurrency(tax, 0, CCalcBaika::GetRoundMode(fractionSetting));
-  LineTax out;
-  if (slipTax == 0)
-    return out;
-  if (included == 0) {
-    out.outside = rounded;
-    out.fraction = nuvtools::CurrencySubtract(tax, rounded);
-  } else {
-    out.inside = rounded;
-  }
-  return out;
-}
-
 }  // namespace nuvnsykregist::read

@@ -18,13 +18,11 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "server/framework/LineTax.h"
+#include "server/shipment/common/NSykMasterRows.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ProductRow;
-struct ShipmentCall;
-
-namespace read {
+namespace nuvnsykregist::read {
 
 inline constexpr int16_t kSourceRates = 1;
 
@@ -42,17 +40,8 @@ struct LineRates {
 LineRates RatesAtDate(const ShipmentCall& call, components::ITableQueryFactory& rates,
                       int16_t taxKind, int16_t lineKind, const ProductRow& product, int32_t date);
 
-struct LineTax {
-  com::Currency outside;   // NSykdSotozei
-  com::Currency inside;    // NSykdUchizei
-  com::Currency fraction;  // NSykdHasu
-};
+// The tax fields of a line (framework::LineTax).
+using framework::ComputeLineTax;
+using framework::LineTax;
 
-// The tax of a line: tax kind `taxKind` (NSykdTax), prices with tax when `included` is not 0
-// (NSykdKomi), its `amount` at `rate`, on a slip of tax kind `slipTax` for a customer of fraction
-// setting `fractionSetting`.
-LineTax ComputeLineTax(int16_t taxKind, int16_t included, com::Currency amount, com::Currency rate,
-                       int16_t slipTax, int16_t fractionSetting);
-
-}  // namespace read
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::read

@@ -121,7 +121,7 @@ const ProductRow* SourceLineBuild::Shippable(const ado::Recordset& source, int32
   if (count >= kMaxSlipLines)
     return nullptr;
   const ProductRow* product = masters_->Product(LongValue(source, Src("NSmsmOldID")));
-  if (product == nullptr || !IsProductValidAt(*product, date_))
+  if (product == nullptr || !product->IsValidAt(date_))
     return nullptr;
   for (const char* slot : {"Pj1ID", "Pj2ID", "Pj3ID"}) {
     const int32_t id = LongValue(source, Src(slot));
@@ -287,7 +287,7 @@ void SourceLineBuild::PutTax(ado::Recordset& row, const ado::Recordset& source,
                                      AmountValue(row, "NSykdKingaku"),
                                      AmountValue(row, "NSykdTaxRate"), slipTax_, customerFraction_);
   row.SetValue("NSykdSotozei", Variant(tax.outside));
-  row.SetValue("NSykdUchizei", Variant(tax.inside));
+  row.SetValue("NSykdUchizei", Variant(tax.included));
   row.SetValue("NSykdHasu", Variant(tax.fraction));
   row.SetValue("NSykdSumiFlg", Variant(int16_t{0}));
   row.SetValue("NSykdRuikei", Variant(Currency()));

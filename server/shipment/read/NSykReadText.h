@@ -1,21 +1,20 @@
-// Texts of master rows as the shipment reader puts them into its records: NULL reads as "", a
-// trimmed text loses its blanks (U+0020 and U+3000) at both ends, and a text put into a record
-// field is cut to the field's width (UTF-16 units), so a long master text never fails a read.
+// Texts of master rows as the shipment reader puts them into its records (framework::MasterText):
+// NULL reads as "", a trimmed text loses its blanks (U+0020 and U+3000) at both ends, and a text
+// put into a record field is cut to the field's width (UTF-16 units).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace ado {
-class Recordset;
-}
+#include "server/framework/MasterText.h"
 
 namespace nuvnsykregist::read {
 
 std::string Text(const ado::Recordset& row, std::string_view column);
-std::string Trimmed(const ado::Recordset& row, std::string_view column);
-void PutText(ado::Recordset& out, std::string_view column, std::string_view text);
+using framework::PutText;
+using framework::Trimmed;
+
 // The refusal text for a master the slip needs that has no row valid at the slip date:
 // "伝票日付に有効な<what>がマスターにありません。(<key>:<value>, 伝票日付:<date>)", the key part
 // only when a key is named.

@@ -20,6 +20,7 @@
 #include "server/shipment/regist/NSykRegistOrderOnApproval.h"
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 #include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistSalesSlips.h"
 #include "server/shipment/regist/NSykRegistStock.h"
 
 namespace nuvnsykregist::regist {
@@ -50,12 +51,8 @@ std::string SalesRefusal(const ShipmentCall& call, int32_t slipId) {
   std::string list;
   int found = 0;
   for (const int32_t table : {database::kTableNDfh, database::kTableOldNDfh}) {
-    const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*sales, table)
-                                       .Equal("NDfhDkbn", com::Variant(kSalesSlip))
-                                       .Equal("NDfhNSykhID", com::Variant(slipId))
-                                       .OneOf("NDfhConditionClass", com::Variant(int16_t{0}))
-                                       .OneOf("NDfhConditionClass", com::Variant(int16_t{1}))
-                                       .Open(call.userContext, 3, 3, 3);
+    const ado::RecordsetPtr rows =
+        SalesSlipsOfShipment(*sales, table, slipId).Open(call.userContext, 3, 3, 3);
     if (!HasRows(*rows))
       continue;
     for (rows->MoveFirst(); !rows->IsEOF() && found < 4; rows->MoveNext()) {

@@ -10,12 +10,9 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // The one-row business result (layout "HResult": HResult, Message).
 ado::RecordsetPtr MakeBusinessResult(const ShipmentCall& call, com::HRESULT code,
@@ -47,5 +44,4 @@ std::string FindUser(const ShipmentCall& call, std::string_view userId);
 bool CallerMay(const ShipmentCall& call, const std::string& userId, const std::string& owner,
                int32_t right);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

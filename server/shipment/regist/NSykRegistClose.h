@@ -11,12 +11,9 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // The notice of a restore whose cancellation made disposal slips (a success code).
 inline constexpr com::HRESULT kNoticeDisposalSlips = com::MakeHResult(0x0004020E);
@@ -44,5 +41,4 @@ struct CloseAnswer {
 
 void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswer& answer);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

@@ -12,6 +12,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
 #include "server/shipment/regist/NSykRegistOrderOnDelete.h"
 #include "server/shipment/regist/NSykRegistRoads.h"
@@ -57,18 +58,6 @@ void RefuseWhileSold(const ShipmentCall& call, int32_t slipId) {
   call.Refuse(NSYKREG_E_RSCOUNT, text);
 }
 
-ado::RecordsetPtr StoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
-                               int32_t slipId, int16_t slipKind) {
-  ado::RecordsetPtr header = framework::ComponentQuery::Rows(tables, database::kTableNSykh)
-                                 .Equal("NSykhID", com::Variant(slipId))
-                                 .Equal("NSykhDkbn", com::Variant(slipKind))
-                                 .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*header))
-    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-  header->MoveFirst();
-  return header;
-}
-
 void DeleteRow(const ShipmentCall& call, components::IRecordWriter& writer, int32_t table,
                LayoutMaker layout, std::string_view key, int32_t id) {
   const ado::RecordsetPtr row = EmptyLayout(call, layout);
@@ -103,7 +92,8 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
       call.Create<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent);
   const auto tables = Tables(call, components::kClsidShipmentSlipTableComponent);
   RefuseWhileSold(call, request.slipId);
-  const ado::RecordsetPtr header = StoredHeader(call, *tables, request.slipId, request.slipKind);
+  const ado::RecordsetPtr header =
+      ReadStoredHeader(call, *tables, request.slipId, request.slipKind);
   if (!request.ignoreApproval && Long(*header, "NSykhCheckDate") != 0)
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipApproved);
   if (!request.ignoreClose && nuvtools::IsValidDate(Long(*header, "NSykhDenpEndDateFlg")))

@@ -88,7 +88,7 @@ Currency AddLine(const ShipmentCall& call, ado::Recordset& d, const DisposalRequ
   d.SetValue("NDfDkbn", Variant(kDisposalSlip));
   d.SetValue("NDfNSmsmOldID", Variant(Long(s, "NSykdNSmsmOldID")));
   d.SetValue("NDfMkbn", Variant(Short(s, "NSykdMkbn")));
-  d.SetValue("NDfTax", Variant(product.taxClass));
+  d.SetValue("NDfTax", Variant(product.taxCode));
   d.SetValue("NDfKomi", Variant(product.taxIncluded));
   for (const char* column : {"Tketa", "Sketa", "Iri"})
     d.SetValue(std::string("NDf") + column, Variant(Short(s, std::string("NSykd") + column)));

@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 enum class DisposalOutcome { NotNeeded, Made, MasterMissing };
 
@@ -36,5 +33,4 @@ DisposalOutcome MakeDisposalSlip(const ShipmentCall& call, const DisposalRequest
 // The numbers of the live disposal slips made from shipment `slipId`, current table first.
 std::vector<int32_t> FindDisposalSlips(const ShipmentCall& call, int32_t slipId);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

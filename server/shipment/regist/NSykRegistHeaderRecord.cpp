@@ -3,8 +3,12 @@
 #include <string>
 
 #include "platform/com/Variant.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
+#include "server/framework/ComponentQuery.h"
+#include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistNumbering.h"
@@ -75,6 +79,18 @@ ado::RecordsetPtr BuildHeaderRecord(const ShipmentCall& call, const HeaderRecord
   row.Update();
   row.MoveFirst();
   return built;
+}
+
+ado::RecordsetPtr ReadStoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
+                                   int32_t slipId, int16_t slipKind) {
+  ado::RecordsetPtr header = framework::ComponentQuery::Rows(tables, database::kTableNSykh)
+                                 .Equal("NSykhID", com::Variant(slipId))
+                                 .Equal("NSykhDkbn", com::Variant(slipKind))
+                                 .Open(call.userContext, 3, 3, 3);
+  if (!HasRows(*header))
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+  header->MoveFirst();
+  return header;
 }
 
 }  // namespace nuvnsykregist::regist

@@ -24,12 +24,13 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
+namespace components {
+class ITableQueryFactory;
+}
 
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 struct HeaderRecordInput {
   int16_t slipKind = 0;
@@ -48,5 +49,9 @@ struct HeaderRecordInput {
 ado::RecordsetPtr BuildHeaderRecord(const ShipmentCall& call, const HeaderRecordInput& input,
                                     ado::Recordset& client, const ado::Recordset* stored);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+// The stored header of slip `slipId` of kind `slipKind` through the shipment table's header query
+// 2043, on its row; NSYKREG_E_HEAD_INFO "対象の伝票は既に修正・削除されています。" when it is gone.
+ado::RecordsetPtr ReadStoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
+                                   int32_t slipId, int16_t slipKind);
+
+}  // namespace nuvnsykregist::regist

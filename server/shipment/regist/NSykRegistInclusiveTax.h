@@ -23,12 +23,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/tools/TaxCodeRecord.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // Fills `adjustments` with a new NSykd recordset of one adjustment line per group whose settled
 // tax or remainder is not 0 (in the order of the groups' first lines), and sets the header's
@@ -53,5 +50,4 @@ int32_t MakeInclusiveTaxLines(const ShipmentCall& call, ado::Recordset& header,
 // The effective tax method of the table above.
 int16_t EffectiveTaxMethod(int16_t slipMethod, int16_t customerMethod, int16_t companyRule);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

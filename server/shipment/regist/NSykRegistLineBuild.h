@@ -30,13 +30,10 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/common/ShipmentFwd.h"
 #include "server/shipment/regist/ShipmentLineRecord.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 class TaxRateTable;
 
@@ -63,5 +60,4 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
                                        const LineBuildInput& input, ado::Recordset& header,
                                        ado::Recordset& lines);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

@@ -88,16 +88,14 @@ void ReadLineMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t da
   framework::CheckComResult(
       productReader->ReadProducts(call.userContext, count, productIds.data(), date, date, 1, rows));
   for (Checked(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-    ProductRow row;
-    ReadProductRow(row, *rows);
+    ProductRow row = framework::ReadProductMasterRow(*rows);
     products.insert_or_assign(row.oldId, row);
   }
   ado::RecordsetPtr stores;
   framework::CheckComResult(warehouseReader->ReadWarehouses(
       call.userContext, count, warehouseIds.data(), date, date, 1, stores));
   for (Checked(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext()) {
-    WarehouseRow row;
-    ReadWarehouseRow(row, *stores);
+    WarehouseRow row = framework::ReadWarehouseMasterRow(*stores);
     warehouses.insert_or_assign(row.oldId, row);
   }
 }

@@ -10,15 +10,9 @@
 
 #include <cstdint>
 
-namespace ado {
-class Recordset;
-}
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // The header's masters at its NSykhYmd1, then the lines' at the same date.
 bool CheckMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines);
@@ -41,5 +35,4 @@ bool CheckCustomerPeriod(const ShipmentCall& call, const ado::Recordset& custome
 // call each.
 bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t date);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

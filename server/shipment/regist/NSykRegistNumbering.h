@@ -7,11 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace nuvnsykregist {
+#include "server/shipment/common/ShipmentFwd.h"
 
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // The refusal of a number outside 1 .. 99,999,999 (NSYKREG_E_GET_DENNO).
 inline constexpr std::string_view kTextNumberRange =
@@ -30,5 +28,4 @@ void StoreDenno(const ShipmentCall& call, int16_t slipKind, int32_t number);
 // Whether `number` lies in 1 .. 99,999,999.
 bool IsSlipNumber(int32_t number);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

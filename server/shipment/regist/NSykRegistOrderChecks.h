@@ -13,12 +13,9 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // Passes an approved shipment header (NSykhCheckDate not 0), one that ships from no order, an
 // order that is not approved or has no lines; lines without an order line, or whose order line
@@ -35,5 +32,4 @@ bool CheckOrderRemain(const ShipmentCall& call, ado::Recordset& header, ado::Rec
 bool CheckUnreflectedOrderQty(const ShipmentCall& call, ado::Recordset& header,
                               ado::Recordset& lines, ado::Recordset* orderLines);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

@@ -11,12 +11,9 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 class OrderLines {
  public:
@@ -70,5 +67,4 @@ void AppendChange(ado::Recordset& changes, ado::Recordset& line, com::Currency m
 com::Currency InOrderDigits(const ado::Recordset& shipmentLine, com::Currency quantity,
                             const ado::Recordset& orderLine);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

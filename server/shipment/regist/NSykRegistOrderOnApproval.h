@@ -9,13 +9,10 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/shipment/common/ShipmentFwd.h"
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // Direction of a class change: -1 the slip becomes reflected, 0 it becomes unreflected.
 inline constexpr int16_t kBecomesReflected = -1;
@@ -48,5 +45,4 @@ com::HRESULT PostApprovalStock(const ShipmentCall& call, const OrderBooking& boo
                                const ApprovalOrder& order, int16_t newClass, int16_t direction,
                                bool secondCall);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

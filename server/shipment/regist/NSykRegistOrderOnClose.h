@@ -6,13 +6,10 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/shipment/common/ShipmentFwd.h"
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // Under the program lock "J5240T": per stored line, its unsold quantity (NSykdSuryo -
 // NSykdRuikei, in the order line's digits) leaves (cancel) or joins (restore) its order line's
@@ -21,5 +18,4 @@ namespace regist {
 com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& booking,
                                 ado::Recordset& header, ado::Recordset& lines, bool cancel);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

@@ -7,13 +7,10 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/shipment/common/ShipmentFwd.h"
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // Under the program lock "J5240T" (taken after any shipment lock): ReturnShipmentToOrder, the
 // order header written back, and when a line moved the stock update of the change rows (kind 80,
@@ -27,5 +24,4 @@ com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& b
 void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
                            int32_t shipmentId, ado::Recordset& changes);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

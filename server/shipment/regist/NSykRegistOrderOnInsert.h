@@ -10,12 +10,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 class OrderLines;
 
@@ -47,5 +44,4 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
 void RemakeOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, OrderLines& all,
                          int32_t orderId, ado::Recordset& orderHeader);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

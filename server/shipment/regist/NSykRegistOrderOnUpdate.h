@@ -9,13 +9,10 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/shipment/common/ShipmentFwd.h"
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // Under the program lock "J5240T" (taken after the shipment's lock): ReapplyShipmentToOrder for
 // order `orderId`, the order header written back, then the stock update of the lines given up
@@ -32,5 +29,4 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
                             int32_t shipmentId, ado::Recordset& lines, ado::Recordset& removed,
                             ado::Recordset& changed);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

@@ -13,12 +13,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // The open amount (NJucdZan) of the order line at the current row: its whole amount while
 // nothing is delivered and it is open; 0 once it is finished; otherwise its open quantity priced
@@ -52,5 +49,4 @@ void RecalcOrderTotals(const ShipmentCall& call, ado::Recordset& orderHeader,
 void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, int16_t vendorType,
                      bool recomputeTotals, int32_t orderId, ado::Recordset& headerOut);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

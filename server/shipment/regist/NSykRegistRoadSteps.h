@@ -5,12 +5,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // The pre-write check component; its failure code passes unchanged.
 void RunPreWriteCheck(const ShipmentCall& call);
@@ -37,5 +34,4 @@ struct StoredSlipRows {
 bool ReadStoredSlipRows(const ShipmentCall& call, int32_t slipId, StoredSlipRows& slip,
                         com::HRESULT& missingCode);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

@@ -16,12 +16,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 class TaxRateTable;
 
@@ -77,5 +74,4 @@ struct NoteRequest {
 // NSYKREG_E_HEAD_INFO when the slip has no such line.
 void WriteNote(const ShipmentCall& call, const NoteRequest& note);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

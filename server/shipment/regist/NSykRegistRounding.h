@@ -6,12 +6,9 @@
 #include <cstdint>
 
 #include "platform/com/Currency.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // The fraction setting (NTmsmHasu) of the customer's billing customer at `date`: the customer's
 // own when it bills itself or its billing customer has no row then; 0 for a customer without a
@@ -23,5 +20,4 @@ int16_t GetCustomerRounding(const ShipmentCall& call, int32_t customerId, int32_
 com::Currency ConvertQuantityDigits(com::Currency quantity, int16_t sourceDigits,
                                     int16_t targetDigits);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

@@ -3,6 +3,7 @@
 #include "platform/ado/DataType.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
+#include "server/framework/MasterText.h"
 #include "server/framework/NuvBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 
@@ -45,13 +46,7 @@ com::Currency Money(const ado::Recordset& row, std::string_view column) {
 }
 
 std::string Trimmed(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  std::string text = value.ToText();
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
-  return text;
+  return framework::TrimmedTrailingSpaces(row, column);
 }
 
 com::Variant ZeroOf(const ado::Recordset& rows, std::string_view column) {

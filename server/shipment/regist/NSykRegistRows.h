@@ -14,12 +14,9 @@
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // A maker of the schema library (nuvschema::MakeNSykhRecordset ...).
 using LayoutMaker = com::HRESULT (*)(ado::RecordsetPtr&);
@@ -50,5 +47,4 @@ com::Variant ZeroOf(const ado::Recordset& rows, std::string_view column);
 // |value| as the OLE currency absolute value gives it.
 com::Currency Abs(com::Currency value);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

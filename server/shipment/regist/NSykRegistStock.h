@@ -7,16 +7,9 @@
 #include <string_view>
 
 #include "platform/com/HResult.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 struct StockChange {
   int16_t slipKind = 0;  // a shipment kind, or 80 for order lines
@@ -30,5 +23,4 @@ struct StockChange {
 com::HRESULT UpdateStock(const ShipmentCall& call, const StockChange& change,
                          ado::Recordset& header, ado::Recordset& lines);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

@@ -5,12 +5,9 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // Writes the header's first row as a new row; its NSykhID becomes the new id, and so does every
 // line's NSykdNHedID (in the recordsets). NSYKREG_E_RSCOUNT without a header row,
@@ -29,5 +26,4 @@ void InsertDetailRecords(const ShipmentCall& call, ado::Recordset& lines);
 // changed since: writing on would lose that line).
 void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::Recordset& stored);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

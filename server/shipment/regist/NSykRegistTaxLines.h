@@ -20,12 +20,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/tools/TaxCodeRecord.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
-namespace nuvnsykregist {
-
-struct ShipmentCall;
-
-namespace regist {
+namespace nuvnsykregist::regist {
 
 // The tax-rate table (the tax code master, query 21) the classification reads, kept by the
 // registering object: read at its first use, and again at the next use while it stays empty.
@@ -72,5 +69,4 @@ void RegenerateOrderTaxLines(const ShipmentCall& call, std::string_view programC
                              int16_t vendorType, ado::Recordset& orderHeader,
                              ado::Recordset& orderLines);
 
-}  // namespace regist
-}  // namespace nuvnsykregist
+}  // namespace nuvnsykregist::regist

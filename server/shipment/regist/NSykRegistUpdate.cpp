@@ -23,6 +23,7 @@
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 #include "server/shipment/regist/NSykRegistRoads.h"
 #include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistSalesSlips.h"
 #include "server/shipment/regist/NSykRegistStock.h"
 #include "server/shipment/regist/NSykRegistTableWrites.h"
 
@@ -56,13 +57,7 @@ void RequireCurrentCopy(const ShipmentCall& call, ado::Recordset& client, ado::R
 // The stored header of the slip, on its row; refused when gone, approved or closed.
 ado::RecordsetPtr StoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
                                int32_t slipId, int16_t slipKind) {
-  ado::RecordsetPtr header = framework::ComponentQuery::Rows(tables, database::kTableNSykh)
-                                 .Equal("NSykhID", com::Variant(slipId))
-                                 .Equal("NSykhDkbn", com::Variant(slipKind))
-                                 .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*header))
-    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-  header->MoveFirst();
+  ado::RecordsetPtr header = ReadStoredHeader(call, tables, slipId, slipKind);
   if (Long(*header, "NSykhCheckDate") != 0)
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipApproved);
   if (nuvtools::IsValidDate(Long(*header, "NSykhDenpEndDateFlg")))
@@ -76,11 +71,7 @@ void RequireNoEarlierSale(const ShipmentCall& call, int32_t slipId, int32_t ship
       call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
   int32_t earliest = 0;
   for (const int32_t table : {database::kTableNDfh, database::kTableOldNDfh}) {
-    const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*sales, table)
-                                       .Equal("NDfhDkbn", com::Variant(kSalesSlip))
-                                       .Equal("NDfhNSykhID", com::Variant(slipId))
-                                       .OneOf("NDfhConditionClass", com::Variant(int16_t{0}))
-                                       .OneOf("NDfhConditionClass", com::Variant(int16_t{1}))
+    const ado::RecordsetPtr rows = SalesSlipsOfShipment(*sales, table, slipId)
                                        .SortBy("NDfhYmd1")
                                        .Open(call.userContext, 3, 3, 3);
     if (!HasRows(*rows))

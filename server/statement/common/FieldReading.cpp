@@ -2,6 +2,8 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "platform/tools/TextValues.h"
+#include "server/framework/MasterText.h"
 
 namespace nsst {
 
@@ -42,20 +44,11 @@ std::string ToText(const ado::Recordset& row, std::string_view field) {
 }
 
 std::string Trimmed(const ado::Recordset& row, std::string_view field) {
-  const com::Variant value = row.GetValue(field);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  std::string text = value.ToText();
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
-  return text;
+  return framework::TrimmedTrailingSpaces(row, field);
 }
 
 std::string TextOrEmpty(const ado::Recordset& row, std::string_view field) {
-  const com::Variant value = row.GetValue(field);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return value.ToText();
+  return nuvtools::TextValue(row, field);
 }
 
 int16_t ShortOrZero(const ado::Recordset& row, std::string_view field) {

@@ -85,23 +85,7 @@ void WriteSummaryRowEx(ExRunState& ex, const ado::Recordset& party, const PartyA
   }
   CopyParty(out, party, "NSstMkbn", "MasterMKbn");
   CopyParty(out, party, "NSstJisya", "MasterSJisya");
-  Currency tax;
-  for (const RateGroup& group : p.groups)
-    tax += group.tax + group.taxFraction;
-  const bool whole = ReceiptsIncludeDiscounts(*ex.condition.get());
-  out.set_value("NSstSei", Variant(p.carryIn));
-  out.set_value("NSstNyu", Variant(whole ? p.receipts : p.receipts - p.discounts));
-  out.set_value("NSstNebiki", Variant(p.discounts));
-  out.set_value("NSstKuri", Variant(p.carryIn - p.receipts));
-  out.set_value("NSstUri", Variant(p.sales - tax));
-  out.set_value("NSstZei", Variant(tax));
-  out.set_value("NSstKomi", Variant(p.sales));
-  out.set_value("NSstZan", Variant(p.carryIn - p.receipts + p.sales));
-  out.set_value("NSstDen", Variant(p.slipCount));
-  out.set_value("NSstUchi", Variant(p.includedTax));
-  out.set_value("NSstGonyu", Variant(p.seikin3));
-  out.set_value("NSstMiuri", Variant(p.seikin4));
-  out.set_value("NSstKamoku", Variant(p.accountKind));
+  WritePartySums(out, *ex.condition.get(), p);
   for (size_t i = 0; i < kRateRoom; ++i) {
     const RateGroup& g = p.groups[i];
     const std::string n = std::to_string(i + 1);

@@ -101,24 +101,7 @@ void AppendSummaryRows(nuvrs::CWrapRs& summary, int16_t kind, const ado::Records
                        const PartyAccumulator& sums) {
   summary.addnew();
   WriteMasterColumns(summary, kind, party, master);
-  Currency tax;
-  for (const RateGroup& group : sums.groups)
-    tax += group.tax + group.taxFraction;
-  summary.set_value("NSstSei", Variant(sums.carryIn));
-  summary.set_value("NSstNyu",
-                    Variant(ReceiptsIncludeDiscounts(condition) ? sums.receipts
-                                                                : sums.receipts - sums.discounts));
-  summary.set_value("NSstNebiki", Variant(sums.discounts));
-  summary.set_value("NSstKuri", Variant(sums.carryIn - sums.receipts));
-  summary.set_value("NSstUri", Variant(sums.sales - tax));
-  summary.set_value("NSstZei", Variant(tax));
-  summary.set_value("NSstKomi", Variant(sums.sales));
-  summary.set_value("NSstZan", Variant(sums.carryIn - sums.receipts + sums.sales));
-  summary.set_value("NSstDen", Variant(sums.slipCount));
-  summary.set_value("NSstUchi", Variant(sums.includedTax));
-  summary.set_value("NSstGonyu", Variant(sums.seikin3));
-  summary.set_value("NSstMiuri", Variant(sums.seikin4));
-  summary.set_value("NSstKamoku", Variant(sums.accountKind));
+  WritePartySums(summary, condition, sums);
   WriteRateColumns(summary, sums.groups[0]);
   summary.update();
   for (size_t i = 1; i < kRateRoom; ++i) {
@@ -187,6 +170,28 @@ void ReadPartyTotals(PartyAccumulator& party, const ado::Recordset& row) {
   party.seikin4 = ToAmount(row, "tbl_seikin4");
   party.includedTax = ToAmount(row, "tbl_uchi");
   party.slipCount = ToAmount(row, "tbl_den");
+}
+
+void WritePartySums(nuvrs::CWrapRs& row, const ado::Recordset& condition,
+                    const PartyAccumulator& sums) {
+  Currency tax;
+  for (const RateGroup& group : sums.groups)
+    tax += group.tax + group.taxFraction;
+  row.set_value("NSstSei", Variant(sums.carryIn));
+  row.set_value("NSstNyu",
+                Variant(ReceiptsIncludeDiscounts(condition) ? sums.receipts
+                                                            : sums.receipts - sums.discounts));
+  row.set_value("NSstNebiki", Variant(sums.discounts));
+  row.set_value("NSstKuri", Variant(sums.carryIn - sums.receipts));
+  row.set_value("NSstUri", Variant(sums.sales - tax));
+  row.set_value("NSstZei", Variant(tax));
+  row.set_value("NSstKomi", Variant(sums.sales));
+  row.set_value("NSstZan", Variant(sums.carryIn - sums.receipts + sums.sales));
+  row.set_value("NSstDen", Variant(sums.slipCount));
+  row.set_value("NSstUchi", Variant(sums.includedTax));
+  row.set_value("NSstGonyu", Variant(sums.seikin3));
+  row.set_value("NSstMiuri", Variant(sums.seikin4));
+  row.set_value("NSstKamoku", Variant(sums.accountKind));
 }
 
 bool ReceiptsIncludeDiscounts(const ado::Recordset& condition) {

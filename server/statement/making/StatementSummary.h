@@ -41,6 +41,12 @@ ado::RecordsetPtr BuildStatementSummary(const StatementCall& call, int16_t kind,
 // the period), receipts, sales with tax, included tax and slip count.
 void ReadPartyTotals(PartyAccumulator& party, const ado::Recordset& row);
 
+// The party's money columns of its statement row (NSstSei to NSstKamoku) from its sums, the tax
+// being the tax and fraction of all its rate groups; the receipts as ReceiptsIncludeDiscounts
+// says for `condition`.
+void WritePartySums(nuvrs::CWrapRs& row, const ado::Recordset& condition,
+                    const PartyAccumulator& sums);
+
 // The receipts rule: the receipts include the discounts on the forms that show no discount
 // (SH_Out 0, or SH_Keitai 3).
 bool ReceiptsIncludeDiscounts(const ado::Recordset& condition);

@@ -3,13 +3,12 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
-#include "platform/components/interfaces/ComponentIds.h"
 #include "server/statement/common/FieldReading.h"
 #include "server/statement/common/PartyMasters.h"
 #include "server/statement/common/StatementCall.h"
 #include "server/statement/making/StatementText.h"
 #include "server/statement/print/Honorifics.h"
+#include "server/statement/print/PageHeader.h"
 
 namespace nsst {
 namespace {
@@ -19,7 +18,8 @@ using com::Variant;
 
 constexpr size_t kOneLineWidth = 40;
 constexpr int16_t kSlipRowForm = 15;
-constexpr int kCompanyLines = 9;
+// The company text group of the billing statements' own-company lines.
+constexpr int32_t kBillingTexts = 2;
 
 void Set(PrintState& state, std::string_view field, const Variant& value) {
   state.header.set_value(field, value);
@@ -76,25 +76,6 @@ void WriteNumber(PrintState& state, const ado::Recordset& m, const std::string& 
     Set(state, titleField, present ? Variant(std::string(title)) : Variant::Null());
 }
 
-// The own company's lines of text set `set` at the period end; Null when it has none.
-void WriteCompanyLines(PrintState& state, int16_t set) {
-  ado::RecordsetPtr texts;
-  if (set != 0) {
-    auto component =
-        CreateOutside<components::ICompanyText>(components::kClsidCompanyTextComponent);
-    framework::CheckComResult(Use(component).GetCompanyText(
-        ToLong(*state.condition.get(), "SH_Kikan_End"), 1, 2, set, texts));
-  }
-  const bool found = texts && !(texts->IsBOF() && texts->IsEOF());
-  if (found)
-    texts->MoveFirst();
-  for (int n = 1; n <= kCompanyLines; ++n) {
-    const std::string number = std::to_string(n);
-    Set(state, "PrNMyCompName" + number,
-        found ? texts->GetValue("NComString" + number) : Variant::Null());
-  }
-}
-
 }  // namespace
 
 void BuildAddressFields(PrintState& state, const std::string& userContext, int32_t partyOldId) {
@@ -134,8 +115,12 @@ void BuildStatementStartFields(PrintState& state, const std::string& userContext
   const ado::Recordset& mirror = *state.mirror.get();
   BuildAddressFields(state, userContext, ToLong(mirror, "NSstNMstOcdOldID"));
   Set(state, "PrPage", Variant(state.statementNumber));
-  if (state.IsBilling() && ConditionFlag(state, "SH_Shamei") == 1)
-    WriteCompanyLines(state, Flag(mirror, "NSstJisya"));
+  if (state.IsBilling() && ConditionFlag(state, "SH_Shamei") == 1) {
+    // The statement's own set; none for 0.
+    const int32_t set = Flag(mirror, "NSstJisya");
+    WriteCompanyTexts(state,
+                      set != 0 ? std::optional{std::pair{kBillingTexts, set}} : std::nullopt);
+  }
 }
 
 void WriteCoverTotals(PrintState& state, bool shown) {

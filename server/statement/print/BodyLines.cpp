@@ -106,6 +106,16 @@ void WriteProductLine(PrintState& state, int16_t kind) {
   }
 }
 
+// A receipt or payment line (kind 1): the slip's heading, its amount, a bill's due date and the way
+// of paying.
+void WriteReceiptLine(PrintState& state, int32_t bodyType) {
+  Set(state, "PrBodyType", Variant(bodyType));
+  SlipHeading(state);
+  Set(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
+  WriteDueDate(state);
+  Set(state, "PrNKu", Fitted(state, "NSstMei", kKindWidth));
+}
+
 void WriteAmountTitle(PrintState& state, int32_t bodyType, bool sign) {
   Set(state, "PrBodyType", Variant(bodyType));
   Set(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
@@ -122,11 +132,7 @@ Repeat WriteItemColumns(PrintState& state, int16_t kind) {
       RememberHeading(state);
       return Repeat::None;
     case 1:
-      Set(state, "PrBodyType", Variant(int32_t{6}));
-      SlipHeading(state);
-      Set(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
-      WriteDueDate(state);
-      Set(state, "PrNKu", Fitted(state, "NSstMei", kKindWidth));
+      WriteReceiptLine(state, 6);
       return Repeat::Full;
     case 2:
     case 13:
@@ -224,11 +230,7 @@ void WriteSlipLineColumns(PrintState& state, int16_t kind) {
       Set(state, "PrNTmsmName2", Copied(state, "NSstMei"));
       break;
     case 1:
-      Set(state, "PrBodyType", Variant(int32_t{4}));
-      SlipHeading(state);
-      Set(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
-      WriteDueDate(state);
-      Set(state, "PrNKu", Fitted(state, "NSstMei", kKindWidth));
+      WriteReceiptLine(state, 4);
       break;
     case 3:
       WriteSlipLine(state);

@@ -78,25 +78,6 @@ std::optional<std::pair<int32_t, int32_t>> FormCompanyTextSet(const PrintState& 
   return std::nullopt;
 }
 
-void WriteCompanyTexts(PrintState& state, const std::optional<std::pair<int32_t, int32_t>>& set) {
-  ado::RecordsetPtr texts;
-  if (set) {
-    auto component =
-        CreateOutside<components::ICompanyText>(components::kClsidCompanyTextComponent);
-    framework::CheckComResult(
-        Use(component).GetCompanyText(ToLong(*state.condition.get(), "SH_Kikan_End"),
-                                      kCompanyTextKind, set->first, set->second, texts));
-  }
-  const bool found = texts && !(texts->IsBOF() && texts->IsEOF());
-  if (found)
-    texts->MoveFirst();
-  for (int n = 1; n <= kCompanyLines; ++n) {
-    const std::string number = std::to_string(n);
-    Set(state, "PrNMyCompName" + number,
-        found ? texts->GetValue("NComString" + number) : Variant::Null());
-  }
-}
-
 std::string OwnCompanyName(const PrintState& state) {
   if (!state.myCompany.is_record_exist())
     return std::string();
@@ -136,6 +117,25 @@ void WriteFormComments(PrintState& state, int16_t paper) {
 }
 
 }  // namespace
+
+void WriteCompanyTexts(PrintState& state, const std::optional<std::pair<int32_t, int32_t>>& set) {
+  ado::RecordsetPtr texts;
+  if (set) {
+    auto component =
+        CreateOutside<components::ICompanyText>(components::kClsidCompanyTextComponent);
+    framework::CheckComResult(
+        Use(component).GetCompanyText(ToLong(*state.condition.get(), "SH_Kikan_End"),
+                                      kCompanyTextKind, set->first, set->second, texts));
+  }
+  const bool found = texts && !(texts->IsBOF() && texts->IsEOF());
+  if (found)
+    texts->MoveFirst();
+  for (int n = 1; n <= kCompanyLines; ++n) {
+    const std::string number = std::to_string(n);
+    Set(state, "PrNMyCompName" + number,
+        found ? texts->GetValue("NComString" + number) : Variant::Null());
+  }
+}
 
 std::string RegistrationNumber(const PrintState& state) {
   if (!state.myCompany.is_record_exist())

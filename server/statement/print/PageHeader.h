@@ -27,7 +27,10 @@
 // errors.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "server/statement/print/PrintState.h"
 
@@ -35,6 +38,10 @@ namespace nsst {
 
 // The own company's registration number; empty without one.
 std::string RegistrationNumber(const PrintState& state);
+
+// The company text lines PrNMyCompName1 to 9 of the company text component's group and set
+// (`set`: first the group, then the set) at the period end; Null without a set or a row.
+void WriteCompanyTexts(PrintState& state, const std::optional<std::pair<int32_t, int32_t>>& set);
 
 void BuildPageHeader(PrintState& state);
 void BuildTotalsFormHeader(PrintState& state);

@@ -5,6 +5,7 @@
 
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
+#include "querygen/reports/SlipRegist/proc/CheckListHeads.h"
 #include "querygen/reports/SlipRegist/proc/ProcConditionBlocks.h"
 
 namespace qproc {
@@ -25,20 +26,10 @@ struct ApprovalFamily {
   Orders listOrders;
 };
 
-constexpr Orders kCheckListOrders{
-    "ORDER BY chkh_date, chkh_inputdate, chkh_sortid ",
-    "ORDER BY chkh_denno, chkh_inputdate, chkh_sortid ",
-    "ORDER BY chkh_inputdate, chkh_sortid ",
-};
-
 constexpr ApprovalFamily kEstimate{
     "SELECT NMITH.*, NMITD.* FROM NMith NMITH INNER JOIN NMitd NMITD ON  ( NMithID = NMitdNMithID "
     ") ",
-    "SELECT DISTINCT NMithID as chkh_id, NMithYmd1 as chkh_date, NMithDenno as chkh_denno, "
-    "NMithCheckDate as chkh_approvedate, NMithCheckUserID as chkh_approveuserid, "
-    "NMithInputDate as chkh_inputdate, NMithInputUserID as chkh_inputuserid, NMithUpdateTime "
-    "as chkh_updatetime, ISNULL(NMitdFusenFlag, 0) as chkh_fusenflg, NMithID as chkh_sortid "
-    "FROM NMith LEFT OUTER JOIN NMitd ON NMithID = NMitdNMithID AND NMitdFusenFlag = 1 ",
+    kNMitCheckListHead,
     qgen::kConnectorWhere,
     "NMithDkbn",
     "NMithCheckDate",
@@ -55,13 +46,7 @@ constexpr ApprovalFamily kEstimate{
 constexpr ApprovalFamily kShipment{
     "SELECT NSYKH.*, NSYKD.* FROM NSykh NSYKH INNER JOIN NSykd NSYKD ON  ( NSykhID = NSykdNHedID "
     ") ",
-    "SELECT DISTINCT NSykhID as chkh_id, NSykhYmd1 as chkh_date, NSykhDenno as chkh_denno, "
-    "NSykhCheckDate as chkh_approvedate, NSykhCheckUserID as chkh_approveuserid, "
-    "NSykhInputDate as chkh_inputdate, NSykhInputUserID as chkh_inputuserid, NSykhUpdateTime "
-    "as chkh_updatetime, ISNULL(NSykdFusenFlag, 0) as chkh_fusenflg, NSykhID as chkh_sortid, "
-    "CASE WHEN NSykhDenpEndDateFlg >= 19890101 THEN 1 ELSE 0 END as chkh_closeflg, "
-    "NSykhCloseUserID as chkh_closeuserid FROM NSykh LEFT OUTER JOIN NSykd ON NSykhID = "
-    "NSykdNHedID AND NSykdFusenFlag = 1 ",
+    kNSykCheckListHead,
     qgen::kConnectorAnd,
     "NSykhDkbn",
     "NSykhCheckDate",

@@ -5,28 +5,12 @@
 
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
+#include "querygen/reports/SlipRegist/proc/CodeRanges.h"
 #include "querygen/reports/SlipRegist/proc/ProcConditionBlocks.h"
 #include "querygen/reports/SlipRegist/proc/SalesProcessColumns.h"
 
 namespace qproc {
 namespace {
-
-// One code range and the master it is checked against.
-struct CodeRange {
-  std::string_view fromField;
-  std::string_view toField;
-  std::string_view table;
-  std::string_view alias;
-  std::string_view codeColumn;
-};
-
-constexpr CodeRange kDepartment{"sh_bumcodefrom", "sh_bumcodeto", "Soshiki", "HEAD_SOSHIKI_BMN",
-                                "SoshikiCode"};
-constexpr CodeRange kStaff{"sh_chargefrom", "sh_chargeto", "Employee", "HEAD_EMPLOYEE_TAN",
-                           "EmployeeCode"};
-constexpr CodeRange kProduct{"sh_shohinfrom", "sh_shohinto", "NSmsm", "DITL_NSMSM_SCD", "NSmsmScd"};
-constexpr CodeRange kCustomer{"sh_codefrom", "sh_codeto", "NTmsm", "HEAD_NTMSM_TCD", "NTmsmTcd"};
-constexpr CodeRange kSupplier{"sh_codefrom", "sh_codeto", "NRmsm", "HEAD_NRMSM_RCD", "NRmsmRcd"};
 
 enum class Closing { kArchiveUnion, kEnclose, kNone };
 
@@ -55,10 +39,10 @@ const CodeRange* SalesParty(int16_t kind) {
     case 30:
     case 50:
     case 60:
-      return &kCustomer;
+      return &kCustomerCodes;
     case 10:
     case 20:
-      return &kSupplier;
+      return &kSupplierCodes;
     default:
       return nullptr;
   }
@@ -75,14 +59,14 @@ bool SalesProductCondition(int16_t kind) {
 
 const CodeRange* OrderParty(int16_t kind) {
   if (kind == 80)
-    return &kCustomer;
+    return &kCustomerCodes;
   if (kind == 85)
-    return &kSupplier;
+    return &kSupplierCodes;
   return nullptr;
 }
 
 const CodeRange* CustomerParty(int16_t /*kind*/) {
-  return &kCustomer;
+  return &kCustomerCodes;
 }
 
 bool EveryKind(int16_t /*kind*/) {
@@ -163,27 +147,6 @@ constexpr CodeRangeFamily kShipment{
     EveryKind,
     EveryKind};
 
-// Joins the range's master when the lower bound, or (read only then) the upper one, is not blank.
-void AddCodeRangeJoin(CQCraftman& q, const ConditionReader& condition, const CodeRange& range,
-                      std::string_view slipAlias, std::string_view slipColumn) {
-  std::string from = condition.ReadConditionText(range.fromField);
-  bool present = CQCraftman::IsBlankText(&from) == 0;
-  if (!present) {
-    std::string to = condition.ReadConditionText(range.toField);
-    present = CQCraftman::IsBlankText(&to) == 0;
-  }
-  if (present)
-    q.AddJoin(qgen::kInnerJoin, range.table, range.alias, slipAlias, slipColumn);
-}
-
-// The range on the master's code column; the first condition opens the WHERE clause.
-void AddCodeRangeCondition(CQCraftman& q, const ConditionReader& condition,
-                           const CodeRange& range) {
-  auto [from, to] = condition.ReadConditionTextRange(range.fromField, range.toField);
-  const std::string column = CQCraftman::Format("%s.%s", range.alias, range.codeColumn);
-  q.AppendCondition(1, CQCraftman::MakeTextRange(column, from, to));
-}
-
 void BuildCodeRangeSelection(const CodeRangeFamily& family, CQCraftman& q, int16_t kind,
                              const ConditionReader& condition) {
   ApplyReferenceDate(q, condition, "sh_enddate",
@@ -198,19 +161,19 @@ void BuildCodeRangeSelection(const CodeRangeFamily& family, CQCraftman& q, int16
   const CodeRange* party = family.party(kind);
   const bool productJoin = family.productJoin(kind);
   const bool productCondition = family.productCondition(kind);
-  AddCodeRangeJoin(q, condition, kDepartment, family.headerAlias, family.departmentColumn);
-  AddCodeRangeJoin(q, condition, kStaff, family.headerAlias, family.staffColumn);
+  AddCodeRangeJoin(q, condition, kDepartmentCodes, family.headerAlias, family.departmentColumn);
+  AddCodeRangeJoin(q, condition, kStaffCodes, family.headerAlias, family.staffColumn);
   if (productJoin)
-    AddCodeRangeJoin(q, condition, kProduct, family.detailAlias, family.productColumn);
+    AddCodeRangeJoin(q, condition, kProductCodes, family.detailAlias, family.productColumn);
   if (party != nullptr)
     AddCodeRangeJoin(q, condition, *party, family.headerAlias, family.partyColumn);
 
   if (party != nullptr)
     AddCodeRangeCondition(q, condition, *party);
   if (productCondition)
-    AddCodeRangeCondition(q, condition, kProduct);
-  AddCodeRangeCondition(q, condition, kStaff);
-  AddCodeRangeCondition(q, condition, kDepartment);
+    AddCodeRangeCondition(q, condition, kProductCodes);
+  AddCodeRangeCondition(q, condition, kStaffCodes);
+  AddCodeRangeCondition(q, condition, kDepartmentCodes);
 
   switch (family.closing) {
     case Closing::kArchiveUnion:

@@ -5,6 +5,7 @@
 
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
+#include "querygen/reports/SlipRegist/proc/CheckListHeads.h"
 #include "querygen/reports/SlipRegist/proc/OrderKindFlags.h"
 #include "querygen/reports/SlipRegist/proc/ProcConditionBlocks.h"
 
@@ -40,20 +41,10 @@ void MakeNJucListQuery(CQCraftman& q, int16_t kind, const ConditionReader& condi
 }
 
 void MakeNJucCheckListQuery(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  q.Append(
-      "SELECT DISTINCT NJuchID as chkh_id, NJuchYmd1 as chkh_date, NJuchDenno as chkh_denno, "
-      "NJuchCheckDate as chkh_approvedate, NJuchCheckUserID as chkh_approveuserid, "
-      "NJuchInputDate as chkh_inputdate, NJuchInputUserID as chkh_inputuserid, NJuchUpdateTime "
-      "as chkh_updatetime, ISNULL(NJucdFusenFlag, 0) as chkh_fusenflg, NJuchID as chkh_sortid, "
-      "CASE WHEN NJuchCloseDate != 0 THEN 1 ELSE 0 END as chkh_closeflg, NJuchCloseUserID as "
-      "chkh_closeuserid FROM NJuch LEFT OUTER JOIN NJucd ON NJuchID = NJucdNHedID AND "
-      "NJucdFusenFlag = 1 ");
+  q.Append(kNJucCheckListHead);
   // The outer join keeps slips without noted lines: the conditions go in a WHERE, not the ON.
   AddListConditions(q, condition, kind, qgen::kConnectorWhere);
-  AppendDisplayOrder(q, condition,
-                     Orders{"ORDER BY chkh_date, chkh_inputdate, chkh_sortid ",
-                            "ORDER BY chkh_denno, chkh_inputdate, chkh_sortid ",
-                            "ORDER BY chkh_inputdate, chkh_sortid "});
+  AppendDisplayOrder(q, condition, kCheckListOrders);
 }
 
 }  // namespace qproc

@@ -5,34 +5,17 @@
 
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
+#include "querygen/reports/SlipRegist/proc/CheckListHeads.h"
 #include "querygen/reports/SlipRegist/proc/ProcConditionBlocks.h"
 #include "querygen/reports/SlipRegist/proc/SalesProcessColumns.h"
 
 namespace qproc {
 namespace {
 
-constexpr std::string_view kCheckListHead =
-    "SELECT DISTINCT NDfhID as chkh_id, NDfhYmd1 as chkh_date, NDfhDenno as chkh_denno, "
-    "NDfhCheckDate as chkh_approvedate, NDfhCheckUserID as chkh_approveuserid, NDfhInputDate as "
-    "chkh_inputdate, NDfhInputUserID as chkh_inputuserid, NDfhUpdateTime as chkh_updatetime, "
-    "ISNULL(NDfFusenFlag, 0) as chkh_fusenflg, CASE NDfhDkbn WHEN 50 THEN ( CASE NDfhKijun WHEN 0 "
-    "THEN 0 WHEN 1 THEN CASE NDfhDenku WHEN 5 THEN 0 WHEN 6 THEN 0 ELSE CASE NDfhYmd3 WHEN 0 THEN "
-    "1 "
-    "ELSE NDfhYmd3 END END WHEN 2 THEN CASE NDfhDenku WHEN 5 THEN 0 WHEN 6 THEN 0 ELSE CASE "
-    "NDfhYmd3 WHEN 0 THEN 1 ELSE NDfhYmd3 END END ELSE 0 END ) ELSE 0 END AS chkh_tyakuni, "
-    "NDfhOldID as chkh_sortid FROM %s NDfh LEFT OUTER JOIN %s NDf ON NDfhID = NDfNHedID AND "
-    "NDfFusenFlag = 1 ";
-
 constexpr std::array<std::string_view, 3> kListOrders{
     "ORDER BY NDfhYmd1, NDfhInputDate, NDfhOldID, NDfEda ",
     "ORDER BY NDfhDenno, NDfhInputDate, NDfhOldID, NDfEda ",
     "ORDER BY NDfhInputDate, NDfhOldID, NDfEda ",
-};
-
-constexpr std::array<std::string_view, 3> kCheckListOrders{
-    "ORDER BY chkh_date, chkh_inputdate, chkh_sortid ",
-    "ORDER BY chkh_denno, chkh_inputdate, chkh_sortid ",
-    "ORDER BY chkh_inputdate, chkh_sortid ",
 };
 
 // The conditions both lists share after their slip kind and request state.
@@ -60,7 +43,7 @@ void BuildNDfApprovalList(CQCraftman& q, int16_t kind, const ConditionReader& co
 }
 
 void BuildNDfApprovalCheckList(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  q.Append(kCheckListHead);
+  q.Append(kNDfCheckListHead);
   if (kind == 95) {
     // Completion slips are purchase slips paid by method 1.
     q.AddShortCompare(qgen::kConnectorWhere, qgen::kOpEqual, "NDfhDkbn", 10);

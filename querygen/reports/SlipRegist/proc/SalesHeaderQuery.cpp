@@ -8,6 +8,7 @@
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/builder/StatementScan.h"
+#include "querygen/reports/SlipRegist/proc/CodeRanges.h"
 #include "querygen/reports/SlipRegist/proc/ProcConditionBlocks.h"
 
 namespace qproc {
@@ -45,32 +46,14 @@ constexpr std::array<ClassFlag, 2> kAccountClassFlags{{
     {"sh_kamoku_igai", 1},
 }};
 
-struct HeaderRange {
-  std::string_view fromField;
-  std::string_view toField;
-  std::string_view table;
-  std::string_view alias;
-  std::string_view codeColumn;
-  std::string_view slipColumn;
-};
-
-constexpr HeaderRange kSupplierRange{"sh_codefrom",    "sh_codeto", "NRmsm",
-                                     "HEAD_NRMSM_RCD", "NRmsmRcd",  "NDfhLink1OldID"};
-constexpr HeaderRange kCustomerRange{"sh_codefrom",    "sh_codeto", "NTmsm",
-                                     "HEAD_NTMSM_TCD", "NTmsmTcd",  "NDfhLink1OldID"};
-constexpr HeaderRange kDepartmentRange{"sh_bumcodefrom",   "sh_bumcodeto", "Soshiki",
-                                       "HEAD_SOSHIKI_BMN", "SoshikiCode",  "NDfhBmnOldID"};
-constexpr HeaderRange kStaffRange{"sh_chargefrom",     "sh_chargeto",  "Employee",
-                                  "HEAD_EMPLOYEE_TAN", "EmployeeCode", "NDfhTanOldID"};
-
-const HeaderRange* PartyRange(int16_t kind) {
+const CodeRange* PartyRange(int16_t kind) {
   switch (kind) {
     case 10:
     case 20:
-      return &kSupplierRange;
+      return &kSupplierCodes;
     case 50:
     case 60:
-      return &kCustomerRange;
+      return &kCustomerCodes;
     default:
       return nullptr;
   }
@@ -87,33 +70,16 @@ std::vector<int16_t> ReadClassFlags(const ConditionReader& condition,
   return classes;
 }
 
-void AddRangeJoin(CQCraftman& q, const ConditionReader& condition, const HeaderRange& range) {
-  std::string from = condition.ReadConditionText(range.fromField);
-  bool present = CQCraftman::IsBlankText(&from) == 0;
-  if (!present) {
-    std::string to = condition.ReadConditionText(range.toField);
-    present = CQCraftman::IsBlankText(&to) == 0;
-  }
-  if (present)
-    q.AddJoin(qgen::kInnerJoin, range.table, range.alias, "NDFH", range.slipColumn);
-}
-
-void AddRangeCondition(CQCraftman& q, const ConditionReader& condition, const HeaderRange& range) {
-  auto [from, to] = condition.ReadConditionTextRange(range.fromField, range.toField);
-  const std::string column = CQCraftman::Format("%s.%s", range.alias, range.codeColumn);
-  q.AppendCondition(1, CQCraftman::MakeTextRange(column, from, to));
-}
-
 }  // namespace
 
 void MakeNDfHeaderQuery(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
   ApplyReferenceDate(q, condition, "sh_enddate", "NDFH.NDfhYmd1");
   q.Append(kHead);
-  const HeaderRange* party = PartyRange(kind);
+  const CodeRange* party = PartyRange(kind);
   if (party != nullptr)
-    AddRangeJoin(q, condition, *party);
-  AddRangeJoin(q, condition, kDepartmentRange);
-  AddRangeJoin(q, condition, kStaffRange);
+    AddCodeRangeJoin(q, condition, *party, "NDFH", "NDfhLink1OldID");
+  AddCodeRangeJoin(q, condition, kDepartmentCodes, "NDFH", "NDfhBmnOldID");
+  AddCodeRangeJoin(q, condition, kStaffCodes, "NDFH", "NDfhTanOldID");
 
   q.AddShortCompare(qgen::kConnectorWhereOrAnd, qgen::kOpEqual, "NDfhDkbn", kind);
   if (kind == 10 || kind == 20) {
@@ -130,9 +96,9 @@ void MakeNDfHeaderQuery(CQCraftman& q, int16_t kind, const ConditionReader& cond
   AddSlipNumberRange(q, condition, "NDfhDenno");
 
   if (party != nullptr)
-    AddRangeCondition(q, condition, *party);
-  AddRangeCondition(q, condition, kDepartmentRange);
-  AddRangeCondition(q, condition, kStaffRange);
+    AddCodeRangeCondition(q, condition, *party);
+  AddCodeRangeCondition(q, condition, kDepartmentCodes);
+  AddCodeRangeCondition(q, condition, kStaffCodes);
   q.AddQualifiedShortInList(qgen::kConnectorAnd, "NDFH", "NDfhConditionClass", {0, 1});
 
   const std::string statement = q.GetText();

@@ -322,6 +322,46 @@ TEST_F(OrderRoads, InsertThenDeleteLeavesTheSlipAndStockTablesAsBefore) {
   }
 }
 
+// A purchase order made from an estimate keeps, in the stock table's arrangement figures, the
+// estimate's quantities it has not ordered (NZmsZai2) beside what it orders (NZmsHzan2); its
+// delete takes them back, and so does the delete of the order once closed.
+TEST_F(OrderRoads, PurchaseOrderFromAnEstimateMovesTheArrangementFiguresUntilItsDelete) {
+  Insert("NZms", {{"NZmsNSmsmOldID", I4(501)},
+                  {"NZmsNEmsSoOldID", I4(101)},
+                  {"NZmsZai2", Cy(0)},
+                  {"NZmsHzan2", Cy(0)}});
+  session().Prepare("UPDATE CompLast SET CompLastDenApproveModeJucyu = 0").Execute();
+  const auto figures = [] {
+    return Stock("NZmsZai2", 501).ToText() + "|" + Stock("NZmsHzan2", 501).ToText();
+  };
+  for (const bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "closed" : "open");
+    const std::string before = figures();
+    const int32_t id =
+        InsertSlip(85, {10, 5}, {{"NJuchNMithID", I4(9)}}, {{"NJucdSuryo2", Cy(12)}});
+    ASSERT_EQ(hr_, com::S_OK) << LastError();
+    EXPECT_EQ(figures(), "9|15");
+    if (closed) {
+      // tanaka may close purchase orders (program 20).
+      Insert("UserAuthority", {{"UserAuthorityUserID", com::Variant("tanaka")},
+                               {"UserAuthorityProgram", I4(20)},
+                               {"UserAuthorityRights", I4(7)}});
+      com::IDispatch* answer = nullptr;
+      ASSERT_EQ(Regist()->CloseDenpyo("", 85, -1, id, com::Variant(0.0), "tanaka", "PC", "P5240", 0,
+                                      &answer),
+                com::S_OK)
+          << LastError();
+      const ado::RecordsetPtr closing(static_cast<ado::Recordset*>(answer));
+      closing->MoveFirst();
+      EXPECT_EQ(closing->GetValue("Message").ToText(), "取消しました。");
+      // Closed, the order gives back what it ordered: the estimate's whole quantities are open.
+      EXPECT_EQ(figures(), "24|0");
+    }
+    EXPECT_EQ(Regist()->DeleteNDenpyo3(id, 85, "P5240", 0, "", -1, -1), com::S_OK) << LastError();
+    EXPECT_EQ(figures(), before);
+  }
+}
+
 TEST_F(OrderRoads, DeletionGuards) {
   const int32_t id = InsertSlip(85, {10});
   ASSERT_EQ(hr_, com::S_OK) << LastError();

@@ -90,7 +90,7 @@ TEST_F(ShipmentSourceLineTax, TaxOfALine) {
     const read::LineTax tax = read::ComputeLineTax(1, c.included, Currency::Text(c.amount),
                                                    Currency::Text("0.1"), c.slipTax, c.fraction);
     const std::string shown = Shown(com::Variant(tax.outside)) + " " +
-                              Shown(com::Variant(tax.inside)) + " " +
+                              Shown(com::Variant(tax.included)) + " " +
                               Shown(com::Variant(tax.fraction));
     EXPECT_EQ(shown, std::string(c.outside) + " " + c.inside + " " + c.rest)
         << c.amount << " " << c.included << " " << c.slipTax << " " << c.fraction;

@@ -1,0 +1,60 @@
+#include "server/framework/MasterRows.h"
+
+#include <string_view>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Text.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/TextValues.h"
+
+namespace framework {
+namespace {
+
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
+using nuvtools::TextValue;
+
+constexpr int16_t kProductWithoutPeriods = 4;
+
+}  // namespace
+
+bool ProductMasterRow::IsValidAt(int32_t date) const {
+  if (productKind == kProductWithoutPeriods)
+    return true;
+  for (int i = 0; i < 3; ++i) {
+    if (classStart[i] > date || date >= classEnd[i])
+      return false;
+  }
+  return true;
+}
+
+ProductMasterRow ReadProductMasterRow(const ado::Recordset& master) {
+  static constexpr std::string_view kStarts[] = {"NSmsmKbnRealStartDate1", "NSmsmKbnRealStartDate2",
+                                                 "NSmsmKbnRealStartDate3"};
+  static constexpr std::string_view kEnds[] = {"NSmsmKbnRealEndDate1", "NSmsmKbnRealEndDate2",
+                                               "NSmsmKbnRealEndDate3"};
+  ProductMasterRow product;
+  product.oldId = LongValue(master, "NSmsmOldID");
+  // A longer master code never overruns the slips' fields.
+  product.code = com::text::Left(TextValue(master, "NSmsmScd"), ProductMasterRow::kCodeLength);
+  for (int i = 0; i < 3; ++i) {
+    product.classStart[i] = LongValue(master, kStarts[i]);
+    product.classEnd[i] = LongValue(master, kEnds[i]);
+  }
+  product.warehouseOldId = LongValue(master, "NSmsmNEmsSoOldID");
+  product.warehouseCode = TextValue(master, "NSmsmSoukoCode");
+  product.systemKind = ShortValue(master, "NSmsmSyskbn");
+  product.productKind = ShortValue(master, "NSmsmMkbn");
+  product.stockKind = ShortValue(master, "NSmsmZkbn");
+  product.taxIncluded = ShortValue(master, "NSmsmKomi");
+  product.taxCode = ShortValue(master, "NSmsmTax");
+  product.reducedSales = ShortValue(master, "NSmsmReducedTaxHan");
+  product.reducedPurchase = ShortValue(master, "NSmsmReducedTaxShi");
+  return product;
+}
+
+WarehouseMasterRow ReadWarehouseMasterRow(const ado::Recordset& master) {
+  return {LongValue(master, "NEmsOldID"), TextValue(master, "NEmsCode")};
+}
+
+}  // namespace framework
