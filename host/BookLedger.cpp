@@ -44,15 +44,16 @@ void ReadSlips(database::Session& session, BookLedger& ledger) {
                                Long(r, 10), Long(r, 11), Money(r, 12), Money(r, 13)};
            });
   ReadRows(session,
-           "SELECT NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfNSmsmOldID, NDfNEmsSoOldID, NDfSketa, "
-           "NDfNJucdID, NDfNSykdID, NDfSuryo, NDfKingaku, NDfUchizei, NDfArari FROM NDf "
+           "SELECT NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfKomi, NDfNSmsmOldID, NDfNEmsSoOldID, "
+           "NDfSketa, NDfNJucdID, NDfNSykdID, NDfSuryo, NDfKingaku, NDfUchizei, NDfArari, "
+           "NDfBaitan FROM NDf "
            "WHERE NDfNHedID IN (SELECT NDfhID FROM NDfh WHERE NDfhConditionClass IN (0, 1)) "
            "ORDER BY NDfID",
            ledger.slipLines, [](const database::Statement& r) {
-             return LedgerSlipLine{Long(r, 0),  Short(r, 1), Short(r, 2),  Short(r, 3),
-                                   Long(r, 4),  Long(r, 5),  Short(r, 6),  Long(r, 7),
-                                   Long(r, 8),  Money(r, 9), Money(r, 10), Money(r, 11),
-                                   Money(r, 12)};
+             return LedgerSlipLine{Long(r, 0),   Short(r, 1),  Short(r, 2),  Short(r, 3),
+                                   Short(r, 4),  Long(r, 5),   Long(r, 6),   Short(r, 7),
+                                   Long(r, 8),   Long(r, 9),   Money(r, 10), Money(r, 11),
+                                   Money(r, 12), Money(r, 13), Money(r, 14)};
            });
 }
 

@@ -41,10 +41,11 @@ struct LedgerSlip {
 };
 
 struct LedgerSlipLine {
-  int32_t slip = 0;       // NDfNHedID
-  int16_t kind = 0;       // NDfDkbn (71, 72 on a transfer slip)
-  int16_t lineKind = 0;   // NDfMkbn
-  int16_t lineClass = 0;  // NDfKu
+  int32_t slip = 0;         // NDfNHedID
+  int16_t kind = 0;         // NDfDkbn (71, 72 on a transfer slip)
+  int16_t lineKind = 0;     // NDfMkbn
+  int16_t lineClass = 0;    // NDfKu
+  int16_t taxIncluded = 0;  // NDfKomi
   int32_t product = 0;
   int32_t warehouse = 0;
   int16_t decimals = 0;  // NDfSketa
@@ -54,6 +55,8 @@ struct LedgerSlipLine {
   com::Currency amount;
   com::Currency innerTax;
   com::Currency grossProfit;
+  // NDfBaitan: on the included-tax line the server makes, the slip's included tax less its lines'
+  com::Currency taxRounding;
 };
 
 struct LedgerOrder {

@@ -5,8 +5,14 @@
 //   key             account kind, the slip's partner (NDfhLink1OldID), the closing month of the
 //                   slip date by the company's closing day
 //   amount          NDfhKingaku1; inner tax NDfhKingaku3
-//   gross profit    sales only: the lines of kinds 0, 1 and 3, NDfArari
-//   net amount      sales only: the same lines, NDfKingaku - NDfUchizei
+//   gross profit    sales only: the lines of kinds 0, 1 and 3, NDfArari; less, for each
+//                   included-tax line (kind 7, NDfKomi 1), its NDfBaitan (its NDfUchizei on a
+//                   tax adjustment slip)
+//   net amount      sales only: the same lines, NDfKingaku - NDfUchizei; less the same
+//
+// The included-tax line carries the slip's included tax where the company works it out per
+// slip; its NDfBaitan is what that differs from the lines' own, so the net amount is the slip's
+// amount less the slip's tax, not less its lines' taxes.
 //
 // A stored row that holds nothing is as good as no row.
 #include <map>
@@ -22,6 +28,7 @@ namespace host {
 namespace {
 
 constexpr int16_t kSalesAccount = 2;
+constexpr int16_t kTaxLine = 7;  // NDfMkbn of a consumption tax line
 
 using TotalKey = std::tuple<int16_t, int32_t, int32_t>;  // account kind, partner, year-month
 
@@ -61,7 +68,11 @@ std::string KeyText(const TotalKey& key) {
 
 void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& out) {
   std::map<TotalKey, Sums> recomputed;
-  std::unordered_map<int32_t, TotalKey> keyOf;
+  struct SalesSlip {
+    TotalKey key;
+    int16_t slipClass = 0;
+  };
+  std::unordered_map<int32_t, SalesSlip> salesSlips;
   for (const LedgerSlip& slip : ledger.slips) {
     if (!Counts(slip))
       continue;
@@ -78,15 +89,22 @@ void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& o
     sums.amount += slip.amount;
     sums.innerTax += slip.innerTax;
     if (std::get<0>(key) == kSalesAccount)
-      keyOf.emplace(slip.id, key);
+      salesSlips.emplace(slip.id, SalesSlip{key, slip.slipClass});
   }
   for (const LedgerSlipLine& line : ledger.slipLines) {
-    const auto key = keyOf.find(line.slip);
-    if (key == keyOf.end() || line.lineKind < 0 || line.lineKind > 3 || line.lineKind == 2)
+    const auto slip = salesSlips.find(line.slip);
+    if (slip == salesSlips.end())
       continue;
-    Sums& sums = recomputed[key->second];
-    sums.grossProfit += line.grossProfit;
-    sums.netAmount += line.amount - line.innerTax;
+    Sums& sums = recomputed[slip->second.key];
+    if (line.lineKind == 0 || line.lineKind == 1 || line.lineKind == 3) {
+      sums.grossProfit += line.grossProfit;
+      sums.netAmount += line.amount - line.innerTax;
+    } else if (line.lineKind == kTaxLine && line.taxIncluded == 1) {
+      const com::Currency less =
+          slip->second.slipClass == kTaxAdjustmentClass ? line.innerTax : line.taxRounding;
+      sums.grossProfit -= less;
+      sums.netAmount -= less;
+    }
   }
 
   std::map<TotalKey, Sums> stored;

@@ -104,6 +104,15 @@ int32_t CNUVOMaster2::OpenRefWnd(int32_t fieldKind, const com::Variant& text, in
   return result;
 }
 
+int32_t CNUVOMaster2::OpenRefWndEx(int32_t fieldKind, const com::Variant& text, int32_t a,
+                                   int32_t b, int32_t c, int32_t date, ui::HWND owner,
+                                   ui::HWND requester) {
+  int32_t result = 1;
+  Check(Reader().OpenRefWithOptions(fieldKind, text, a, b, c, date, ui::ToWParam(owner),
+                                    ui::ToWParam(requester), &result));
+  return result;
+}
+
 void CNUVOMaster2::CloseRefWnd() {
   if (reader_)
     Check(reader_->CloseRef());

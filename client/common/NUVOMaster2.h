@@ -55,6 +55,10 @@ class CNUVOMaster2 {
   // show.
   int32_t OpenRefWnd(int32_t fieldKind, const com::Variant& text, int32_t date, ui::HWND owner,
                      ui::HWND requester);
+  // The same through the reader's extended call, with its three options (the remarks window
+  // opens with 1, 0, 0).
+  int32_t OpenRefWndEx(int32_t fieldKind, const com::Variant& text, int32_t a, int32_t b, int32_t c,
+                       int32_t date, ui::HWND owner, ui::HWND requester);
   void CloseRefWnd();
 
   const std::string& programId() const { return programId_; }

@@ -116,6 +116,9 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
   keptCellValue = old;
   cancelRegister = false;
   refused = false;
+  // A screen that is closing takes nothing more into its slip.
+  if (!p_.doc.running())
+    return Outcome::kDone;
   if (editKey == 0)
     forgetColumn = true;
   if (key == "SHUKKA") {

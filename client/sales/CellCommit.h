@@ -50,7 +50,7 @@ class CellCommit {
   explicit CellCommit(const Parts& parts) : p_(parts) {}
 
   // `editKey` is the key that ended the edit (0 for a program's commit); `shift` whether Shift
-  // was held.
+  // was held. Once the document stopped running nothing is taken (kDone).
   Outcome Commit(const std::string& key, int32_t row, const com::Variant& old,
                  const com::Variant& typed, int32_t editKey, bool shift);
 

@@ -201,8 +201,11 @@ bool CellMoves::Redirect(const std::string& key, int32_t row) {
 void CellMoves::StepOn(int index, int32_t row) {
   FillSkip(row);
   p_.order.stepping = 1;
+  // Each column passed over steps the items on by one, as each cell made current would ask
+  // again, until a column of the row takes the input or the items run past the last column.
   // The project column is never the one stepped from here: no date closes it.
-  p_.order.NextColumn(index, false);
+  for (int i = index; i >= 0 && p_.order.NextColumn(i, false) == 0;)
+    i = p_.order.stepping == 1 ? IndexOfColumn(ColumnKey(p_.order.curItem)) : -1;
   MoveToGridItem(p_.order.curItem, row);
 }
 

@@ -55,8 +55,8 @@ class CellMoves {
   // Whether column `index` of the skip table is entered on `row` now.
   bool Enterable(int index, int32_t row);
   // After a command filled a row's cells itself: the input steps on from column `index` of
-  // `row` as the input order says (the current and previous items set by the caller), and the
-  // cell of the item it lands on becomes current.
+  // `row` as the input order says (the current and previous items set by the caller), over
+  // every column the row passes over, and the cell of the item it lands on becomes current.
   void StepOn(int index, int32_t row);
   // The cell of item `code` of `row` becomes current; past the last column, the first column of
   // the next row (the grid scrolled when `row` is its last visible one).

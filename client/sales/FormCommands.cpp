@@ -146,17 +146,24 @@ void FormCommands::ClearHint() {
 }
 
 void FormCommands::ArrangeSearchButtons(bool saved) {
-  if (saved)
+  const bool requested = view_.flags().fromShipment;
+  const bool shown = saved && !requested;
+  if (saved || requested)
     view_.headerState().autoNumber = false;
   else
     view_.headerNavigation().ShowAutoNumber();
   const int32_t W = view_.cellWidth(), H = view_.cellHeight();
   if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd)) {
-    if (saved)
+    end->EnableWindow(shown);
+    if (shown)
       end->MoveWindow(33 * W + W / 2, H / 2, 10 * W, 5 * H / 3);
     else
       end->MoveWindow(-100, -100, 1, 1);
   }
+  // Slips are linked only while a new slip is entered.
+  for (const int32_t list : {19067, 19070, 19073})
+    if (ui::CWnd* button = view_.GetDlgItem(list))
+      button->EnableWindow(!saved && !requested);
 }
 
 void FormCommands::ClearForm() {

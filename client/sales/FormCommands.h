@@ -78,6 +78,10 @@ class FormCommands {
   std::function<void()> showSlip;
   std::function<void()> enterItem;
   std::function<void(CSearchDlg&)> prepareSearch;
+  // The search-end button and the linked slips' list buttons for a stored slip shown (`saved`)
+  // or a new one; a screen opened for another program's slip offers neither, nor numbers slips
+  // itself.
+  void ArrangeSearchButtons(bool saved);
   // startNewSlip: where the input starts on a new slip (else enterItem); proposeNumber: the
   // next slip number into the copy's empty number field; copied: after a copy is shown.
   std::function<void()> startNewSlip;
@@ -88,7 +92,6 @@ class FormCommands {
   bool Move(bool previous);
   bool AskDropInput();
   void GiveBackLocks(bool warningIcon);
-  void ArrangeSearchButtons(bool saved);
   void ClearForm();
   void ReloadShown();
   void ForgetEntryState();

@@ -23,4 +23,8 @@ void GridRowCells::SetNumber(int32_t row, std::string_view key, com::Currency va
   grid_.SetCellValue(0, key, row, com::Variant(value));
 }
 
+void GridRowCells::SetEmpty(int32_t row, std::string_view key) {
+  grid_.SetCellValue(0, key, row, com::Variant());
+}
+
 }  // namespace j6360

@@ -16,6 +16,7 @@ class GridRowCells : public RowCells {
   com::Currency Number(int32_t row, std::string_view key) const override;
   bool IsEmpty(int32_t row, std::string_view key) const override;
   void SetNumber(int32_t row, std::string_view key, com::Currency value) override;
+  void SetEmpty(int32_t row, std::string_view key) override;
 
  private:
   nuvclient::CNuvTbl2& grid_;

@@ -41,6 +41,8 @@ class HeaderEditors {
   void CommitHeaderEditor(int32_t code);
   // The link fields by a committed link number (5 estimate, 6 order, 7 shipment).
   void ArrangeLink(int32_t code, const std::string& number);
+  // Both editors out of sight and emptied, nothing committed.
+  void PutAway();
 
   CodeFormats formats;
   bool busy = false;
@@ -53,7 +55,6 @@ class HeaderEditors {
 
  private:
   bool Frozen() const;
-  void PutAway();
 
   ui::CWnd& form_;
   CJ6360Doc& doc_;

@@ -206,7 +206,8 @@ void HeaderNavigation::OpenReferenceAtEntry(int32_t item, int32_t field) {
                      {kItemEmployee, InputSwitches::kEmployee, 19028, 0},
                      {kItemDepartment, InputSwitches::kDepartment, 19032, 0},
                      {kItemProject2, InputSwitches::kProject2, 19035, 0},
-                     {kItemProject3, InputSwitches::kProject3, 19039, 0}};
+                     {kItemProject3, InputSwitches::kProject3, 19039, 0},
+                     {kItemRemarks, InputSwitches::kRemarks, 19036, 0}};
   for (const auto& ref : kReferences) {
     if (ref.item != item || !in.On(ref.which))
       continue;

@@ -9,6 +9,7 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
 #include "client/sales/J6360View.h"
+#include "client/sales/RowDisplay.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ui/Wnd.h"
 
@@ -115,7 +116,12 @@ bool HeaderReferences::CheckBeforeCustomer() {
   if (!nav_.LeaveSlipNumber() || nav_.CheckLeftItem(s_.order.curItem) != 1)
     return false;
   // A refused code brings the input back to the customer itself.
-  return s_.form.GetDlgItemText(19099).empty() || customer_.CheckCustomerCode(0) == 1;
+  if (!s_.form.GetDlgItemText(19099).empty() && customer_.CheckCustomerCode(0) != 1)
+    return false;
+  // The product and warehouse cells take input for the customer about to be chosen.
+  if (auto* view = dynamic_cast<CJ6360View*>(&s_.form); view != nullptr && view->detailGrid())
+    view->rows().SetProductCellAttrs(-1);
+  return true;
 }
 
 bool HeaderReferences::TakeChecked(int32_t item, const std::string& code) {

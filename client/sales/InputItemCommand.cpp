@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/common/NuvTbl2.h"
+#include "client/sales/CellMoves.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
@@ -88,6 +89,8 @@ void InputItemCommand::LoadInputItems() {
   nuvclient::CInputItemDlg::LoadConfig(kProgramId, tabStops_, defaults_);
   settings_ = SettingsOf(tabStops_);
   view_.inputOrder().ApplyInputItemSettings(settings_);
+  // Every row's skip table is filled from them again as the cursor moves.
+  view_.cellMoves().settings = settings_;
   FollowGridLayout();
   if (nuvclient::CNuvTbl2* grid = view_.detailGrid();
       grid != nullptr && doc_.UserAuthorityArari() == 1)

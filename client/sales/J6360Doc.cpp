@@ -148,6 +148,7 @@ void CJ6360Doc::ReleaseHeldLocks() {
 }
 
 void CJ6360Doc::WaitRegistThread() {
+  running_ = false;
   queue_.WaitRegistThread();
 }
 

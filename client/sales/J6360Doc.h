@@ -361,6 +361,9 @@ class CJ6360Doc : public ui::CDocument {
   const RegistItem* PeekRegistItem() { return queue_.PeekRegistItem(); }
   int RemoveRegistItem() { return queue_.RemoveRegistItem() ? 1 : 0; }
   void WaitRegistThread();
+  // The run flag: set from construction until WaitRegistThread stops the worker, when the
+  // screen is closing and the form's late events are to change nothing.
+  bool running() const { return running_; }
   // Whether a delivery note is printed after each registration (the area's settings), and
   // the clerk's answer to print this stored slip when it is registered again.
   void SetPrintAfterRegist(bool on) { printAfterRegist_ = on; }
@@ -536,6 +539,7 @@ class CJ6360Doc : public ui::CDocument {
   std::unique_ptr<SlipReferences> references_;
   std::array<std::u16string, 6> itemNames_{};
   bool closing_ = false;
+  bool running_ = true;
   std::thread::id uiThread_ = std::this_thread::get_id();
   std::mutex reportsMutex_;
   std::deque<PendingReport> pendingReports_;

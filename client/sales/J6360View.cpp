@@ -911,10 +911,6 @@ void CJ6360View::MakeHeaderEntry() {
     headerState_->refreshForSalesDate = [this] { return commands_->RefreshForSalesDate(); };
     headerState_->applyCodeFormats = [this] { ApplyCodeFormats(); };
     commands_->checkHeader = [this] { return headerNav_->CheckHeaderAndItem(); };
-    commands_->showSlip = [this] {
-      slipDisplay_->ShowSlip();
-      ApplyCodeFormats();
-    };
     commands_->enterItem = [this] { headerNav_->EnterHeaderField(); };
   }
   if (linked_) {
@@ -976,11 +972,7 @@ void CJ6360View::MakeHeaderDates() {
     slipDisplay_->keepArrival = false;
     return answer;
   };
-  commands_->showSlip = [this] {
-    headerArrangement_->ArrangeLinkFields();
-    slipDisplay_->ShowSlip();
-    headerArrangement_->NoteShownSlip();
-  };
+  commands_->showSlip = [this] { slipDisplay_->ShowSlip(); };
   commands_->startNewSlip = [this] { headerArrangement_->StartNewSlip(); };
   commands_->proposeNumber = [this] { numberProposal_->ProposeRequired(); };
   commands_->copied = [this] { headerArrangement_->ShowBillingState(0); };
@@ -1439,6 +1431,8 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   if (commit_) {
     const CellCommit::Outcome outcome =
         commit_->Commit(key, row, old, typed, editKey, ui::GetKeyState(ui::VK_SHIFT) < 0);
+    if (!GetDocument()->running())
+      return;
     commitRefused_ = commit_->refused;
     if (outcome == CellCommit::Outcome::kReturn) {
       commitRefused_ = true;

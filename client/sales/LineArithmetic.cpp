@@ -18,8 +18,12 @@ bool OtherSigns(Currency a, Currency b) {
 
 }  // namespace
 
-LineArithmetic::Result LineArithmetic::Refuse(int32_t row, const char* column, Currency old) {
-  cells_.SetNumber(row, column, old);
+LineArithmetic::Result LineArithmetic::Refuse(int32_t row, const char* column,
+                                              std::optional<Currency> old) {
+  if (old)
+    cells_.SetNumber(row, column, *old);
+  else
+    cells_.SetEmpty(row, column);
   returnToCell = true;
   returnRow = row;
   returnColumn = column;
@@ -61,7 +65,7 @@ LineArithmetic::Result LineArithmetic::EnterUnitPrice(int32_t row, Currency pric
 }
 
 LineArithmetic::Result LineArithmetic::EnterCostUnitPrice(int32_t row, Currency cost,
-                                                          Currency old) {
+                                                          std::optional<Currency> old) {
   SalesSlipLine& line = *doc_.GetRowPtr(row);
   const Currency price = cells_.Number(row, "TANKA");
   if (cost == Currency() && price != Currency())

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "client/sales/RowCells.h"
@@ -30,7 +31,9 @@ class LineArithmetic {
   int16_t roundingCode() const { return roundingCode_; }
 
   Result EnterUnitPrice(int32_t row, com::Currency price, com::Currency old);
-  Result EnterCostUnitPrice(int32_t row, com::Currency cost, com::Currency old);
+  // `old` is what a refusal gives the cell back: nullopt for the empty text (the paste's
+  // re-entry of a pasted line's cost passes no previous value).
+  Result EnterCostUnitPrice(int32_t row, com::Currency cost, std::optional<com::Currency> old);
   Result EnterAmount(int32_t row, com::Currency amount, com::Currency old);
   Result EnterCost(int32_t row, com::Currency cost, com::Currency old);
   // True when the quantity lies strictly inside the row's quantity limit; else message 1801 and
@@ -43,7 +46,7 @@ class LineArithmetic {
   std::string returnColumn;
 
  private:
-  Result Refuse(int32_t row, const char* column, com::Currency old);
+  Result Refuse(int32_t row, const char* column, std::optional<com::Currency> old);
   Result AcceptAmount(int32_t row, com::Currency amount, bool signedCost);
 
   CJ6360Doc& doc_;

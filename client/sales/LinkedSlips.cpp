@@ -6,11 +6,13 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ShukkaDlg.h"
 #include "client/sales/CellGuidance.h"
+#include "client/sales/FormCommands.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderArrangement.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/MasterCodes.h"
@@ -34,6 +36,7 @@ constexpr int16_t kEstimate = 90;
 constexpr int16_t kOrder = 80;
 constexpr int16_t kShipment = 25;
 constexpr int32_t kNumberEditor = 19085;
+constexpr int32_t kItemInstruction = 30;  // the shipment instruction, the first detail column
 constexpr int32_t kModeByNumber = 1;
 constexpr int32_t kModeCustomerList = 2;
 constexpr char16_t kShipmentCaller[] = u"J9461";
@@ -309,28 +312,22 @@ int LinkedSlips::StayOnField(const Link& link) {
   return 0;
 }
 
-void LinkedSlips::ShowSlipAgain() {
+// The slip the document made or loaded shown whole, as any slip it holds is shown, after each
+// line's profit is worked out again.
+void LinkedSlips::ShowSlip() {
   for (int32_t row = 0; row < CJ6360Doc::kLines; ++row)
     if (doc_.GetRowPtr(row)->NDfNSmsmOldID != 0)
       view_.rows().ShowRowProfit(row);
-  view_.ShowRows(-1);
-  view_.ShowTotals();
-  const SalesSlipHeader& header = doc_.working().header;
-  for (const Link& link : kLinks) {
-    const int32_t number = link.kind == kEstimate ? header.NDfhNMithDenno
-                           : link.kind == kOrder  ? header.NDfhNJuchDenno
-                                                  : header.NDfhNSykhDenno;
-    view_.SetDlgItemText(link.field, number != 0 ? std::to_string(number) : std::string());
-  }
-  view_.SelectTaxRateByDate();
+  view_.commands().ShowLoadedSlip();
 }
 
 int LinkedSlips::AfterTakeOver(const Link& link) {
-  ShowSlipAgain();
+  ShowSlip();
   // A slip made from a shipment arrives when the shipment does: it sets no date of its own.
   if (link.kind == kShipment && view_.headerState().setArrivalDate)
     view_.headerState().setArrivalDate(3, false);
   view_.headerArrangement().ArrangeLinkFields();
+  view_.SelectTaxRateByDate();
   if (link.kind == kEstimate) {
     view_.inputOrder().curItem = 31;
     return 1;
@@ -367,7 +364,7 @@ int LinkedSlips::AfterTakeOver(const Link& link) {
     doc_.RecountUsedRows();
     view_.ShowTotals();
     view_.SetDlgItemText(19065, std::to_string(doc_.usedRows()));
-    view_.inputOrder().curItem = 30;
+    view_.inputOrder().curItem = kItemInstruction;
   }
   return 1;
 }
@@ -543,13 +540,18 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
       record.shipmentId, record.date, record.number, record.customerOldId, record.customerCode});
   const Link& link = *LinkOf(kShipment);
   if (code == 0) {
-    view_.inputOrder().curItem = 0;
+    InputOrder& order = view_.inputOrder();
+    view_.headerEditors().CommitHeaderEditor(order.curItem);
+    order.curItem = 0;
     if (AfterTakeOver(link) == 0) {
       // Back to the number closes the screen; taking every line registers the slip.
       if (!takenOver_)
         view_.AskHostToClose();
       return 0;
     }
+    // Line by line: the input goes on from the first detail column into the first line.
+    if (takenOver_ && order.curItem == kItemInstruction)
+      view_.headerNavigation().MoveHeaderItem(1);
     view_.flags().savedSlip = false;
     if (ui::CWnd* button = view_.GetDlgItem(link.button))
       button->EnableWindow(false);
@@ -583,10 +585,16 @@ ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
   FormFlags& flags = view_.flags();
   flags.fromShipment = true;
   flags.savedSlip = true;
+  view_.headerState().autoNumber = false;  // the slip keeps its own number
   doc_.SetEditMode();
   const bool locked = slipId != 0 && (doc_.GetEditMode() > 1 || doc_.IsApprovalActive());
   view_.formLock().SetFormLocked(locked, "", false);
-  ShowSlipAgain();
+  // No item is entered for it: the editor left over the item the screen opened on would hide
+  // that field's value.
+  view_.headerEditors().PutAway();
+  view_.headerNavigation().ShowHiddenField();
+  ShowSlip();
+  view_.commands().ArrangeSearchButtons(false);
   const SalesSlipHeader& header = doc_.working().header;
   if (doc_.GetEditMode() == 9 && header.NDfhYmd3 == 0 &&
       (header.NDfhKijun == 1 || header.NDfhKijun == 2)) {

@@ -85,7 +85,7 @@ class LinkedSlips {
   void ClearTakenOver();
   void RestoreArrivalKind();
   void SetAllInstructions(int32_t whole);
-  void ShowSlipAgain();
+  void ShowSlip();
   ui::LRESULT TakeOverShipment(const Caller& caller, const ShipmentRecord& record);
   ui::LRESULT OpenSlip(int32_t slipId);
 

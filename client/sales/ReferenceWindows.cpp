@@ -3,6 +3,7 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
+#include "client/sales/CellMoves.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderReferences.h"
 #include "client/sales/InputOrder.h"
@@ -11,6 +12,7 @@
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
 #include "platform/ui/Messages.h"
 
 namespace j6360 {
@@ -19,6 +21,9 @@ namespace {
 constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kDepartmentName = 19033;
 constexpr int32_t kMsgNoMaster = 383;
+// The skip-table columns the input goes on from after a choice: the name after a product, the
+// warehouse after a project, the line class after a warehouse.
+constexpr int kNameColumn = 2, kWarehouseColumn = 6, kKindColumn = 7;
 
 constexpr ReferenceWindows::HeaderTarget kTargets[] = {
     {19014, 19099, 4, "NTmsmTcd"},      {19052, 19086, 8, "NTmsmTcd"},
@@ -101,18 +106,24 @@ void ReferenceWindows::OnGridReference(int32_t area, const std::string& key, int
 }
 
 ui::LRESULT ReferenceWindows::OnRefSelected(ui::HWND requester, ado::Recordset& record) {
-  if (record.RecordCount() != 0 && record.IsEOF())
-    record.MoveFirst();
-  for (const HeaderTarget& target : kTargets) {
-    ui::CWnd* button = view_.GetDlgItem(target.button);
-    if (button != nullptr && button->GetSafeHwnd() == requester)
-      return HeaderChoice(target, record);
-  }
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
-  for (ui::CWnd* w = ui::CWnd::FromHandle(requester); grid != nullptr && w != nullptr;
-       w = w->GetParent()) {
-    if (w == grid)
-      return CellChoice(record);
+  try {
+    if (record.RecordCount() != 0 && record.IsEOF())
+      record.MoveFirst();
+    for (const HeaderTarget& target : kTargets) {
+      ui::CWnd* button = view_.GetDlgItem(target.button);
+      if (button != nullptr && button->GetSafeHwnd() == requester)
+        return HeaderChoice(target, record);
+    }
+    nuvclient::CNuvTbl2* grid = view_.detailGrid();
+    for (ui::CWnd* w = ui::CWnd::FromHandle(requester); grid != nullptr && w != nullptr;
+         w = w->GetParent()) {
+      if (w == grid)
+        return CellChoice(record);
+    }
+  } catch (const com::ComError& error) {
+    // A master or server that fails while the choice is taken: the clerk sees why.
+    doc_.ReportComError(error);
+    return -1;
   }
   return 0;
 }
@@ -134,11 +145,16 @@ ui::LRESULT ReferenceWindows::HeaderChoice(const HeaderTarget& target, ado::Reco
   return 0;
 }
 
-void ReferenceWindows::MoveTo(int32_t item, int32_t prevItem, int32_t row) {
+void ReferenceWindows::MoveTo(int32_t item, int32_t prevItem, int32_t row, int skipIndex) {
   InputOrder& order = view_.inputOrder();
   order.curItem = item;
   order.prevItem = prevItem;
   order.stepping = 1;
+  // From the column after the one chosen, the row's own input order decides where it goes on.
+  if (skipIndex >= 0) {
+    view_.cellMoves().StepOn(skipIndex, row);
+    return;
+  }
   if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
     grid->SetCurCell(0, ColumnKey(item), row);
 }
@@ -169,7 +185,7 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
       grid->SetCellValue(0, "SOUKO", row, com::Variant(code));
       line.NDfNEmsSoOldID = Number(record, "NEmsOldID");
       line.NDfNEmsCode.AssignUtf8(code);
-      MoveTo(38, 37, row);
+      MoveTo(38, 37, row, kKindColumn);
       break;
     }
     case 31:
@@ -180,7 +196,7 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
       const com::Variant old = grid->GetCellValue(0, key, row);
       grid->SetCellValue(0, key, row, com::Variant(code));
       view_.OnDetailCellChanged(key, row, old, com::Variant(code));
-      MoveTo(product ? 32 : 37, product ? 31 : 36, row);
+      MoveTo(product ? 32 : 37, product ? 31 : 36, row, product ? kNameColumn : kWarehouseColumn);
       break;
     }
     default:

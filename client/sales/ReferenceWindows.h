@@ -43,8 +43,9 @@ class ReferenceWindows {
  private:
   ui::LRESULT HeaderChoice(const HeaderTarget& target, ado::Recordset& record);
   ui::LRESULT CellChoice(ado::Recordset& record);
-  // The input moves on to `item` of `row` after a choice.
-  void MoveTo(int32_t item, int32_t prevItem, int32_t row);
+  // The input moves on to `item` of `row` after a choice; with `skipIndex`, from that column of
+  // the skip table on, over the columns the row passes over.
+  void MoveTo(int32_t item, int32_t prevItem, int32_t row, int skipIndex = -1);
 
   CJ6360View& view_;
   CJ6360Doc& doc_;

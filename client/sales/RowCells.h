@@ -16,6 +16,7 @@ class RowCells {
   virtual com::Currency Number(int32_t row, std::string_view key) const = 0;
   virtual bool IsEmpty(int32_t row, std::string_view key) const = 0;
   virtual void SetNumber(int32_t row, std::string_view key, com::Currency value) = 0;
+  virtual void SetEmpty(int32_t row, std::string_view key) = 0;
 };
 
 }  // namespace j6360

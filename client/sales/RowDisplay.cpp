@@ -120,16 +120,23 @@ void RowDisplay::ShowRows(int32_t row) {
   grid_.Redraw();
 }
 
+void RowDisplay::ShowExtraItems(int32_t row) {
+  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const Currency items[6] = {line.NDfSItem1, line.NDfSItem2, line.NDfSItem3,
+                             line.NDfUItem1, line.NDfUItem2, line.NDfUItem3};
+  static constexpr const char* kKeys[6] = {"SITEM1", "SITEM2", "SITEM3",
+                                           "UITEM1", "UITEM2", "UITEM3"};
+  for (size_t i = 0; i < 6; ++i)
+    grid_.SetCellValue(0, kKeys[i], row,
+                       line.NDfMkbn == 0 ? com::Variant(items[i]) : com::Variant());
+}
+
 void RowDisplay::ShowRow(int32_t row) {
   const SalesSlipLine& line = *doc_.GetRowPtr(row);
   if (line.NDfNSmsmOldID == 0)
     return;
   const int16_t k = line.NDfMkbn;
-  const Currency items[6] = {line.NDfSItem1, line.NDfSItem2, line.NDfSItem3,
-                             line.NDfUItem1, line.NDfUItem2, line.NDfUItem3};
-  const char* itemKeys[6] = {"SITEM1", "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3"};
-  for (int i = 0; i < 6; ++i)
-    grid_.SetCellValue(0, itemKeys[i], row, k == 0 ? com::Variant(items[i]) : com::Variant());
+  ShowExtraItems(row);
   grid_.SetCellValue(0, "MASTER", row, com::Variant(k));
   grid_.SetCellValue(0, "SCODE", row, Text(line.NDfNSmsmScd));
   grid_.SetCellValue(0, "HINMEI", row, Text(line.NDfMei));

@@ -36,6 +36,8 @@ class RowDisplay {
                                bool shown);
   // The product and warehouse cells of `row` (-1: every row) take input.
   void SetProductCellAttrs(int32_t row);
+  // The six extra item cells of `row`: a goods line's items, empty on any other kind of line.
+  void ShowExtraItems(int32_t row);
 
   bool customerSet = false;
 

@@ -1,6 +1,7 @@
 #include "client/sales/RowToolCommands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "client/common/AreaProfile.h"
 #include "client/common/NuvFUDlg.h"
@@ -229,8 +230,10 @@ void RowToolCommands::OnEditPaste() {
   ShowWholeSlip();
   if (doc_.UserAuthorityArari() == 0)
     for (int32_t j = r0; j < std::min(r0 + n, CJ6360Doc::kLines); ++j)
-      view_.arithmetic().EnterCostUnitPrice(j, doc_.GetRowPtr(j)->NDfGentan,
-                                            doc_.GetRowPtr(j)->NDfGentan);
+      view_.arithmetic().EnterCostUnitPrice(j, doc_.GetRowPtr(j)->NDfGentan, std::nullopt);
+  // A refused re-entry is no cell the clerk typed: the cursor goes to the product code below,
+  // not back into a cost column the clerk may not even see.
+  view_.arithmetic().returnToCell = false;
   grid->SetFocus();
   grid->SetCurCell(0, "SCODE", r0);
 }

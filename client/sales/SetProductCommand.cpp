@@ -105,6 +105,11 @@ bool SetProductCommand::InsertSetRows(int32_t row,
   view_.ShowRows(-1);
   view_.ShowTotals();
   view_.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
+  // The components' own items, whatever the row display showed of the rows before.
+  for (int32_t i = 0; i < n; ++i)
+    view_.rows().ShowExtraItems(row + i);
+  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+    grid->Redraw();
   return true;
 }
 

@@ -1,7 +1,10 @@
 #include "client/sales/SlipDisplay.h"
 
+#include <string>
+
 #include "client/common/NuvTbl2.h"
 #include "client/sales/FormLock.h"
+#include "client/sales/HeaderArrangement.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/J6360Doc.h"
@@ -22,11 +25,18 @@ void SlipDisplay::ShowSlip() {
   CJ6360Doc& doc = s_.doc;
   const SalesSlipHeader& h = doc.working().header;
   view_.SetDlgItemText(19246, "");
+  view_.headerArrangement().ArrangeLinkFields();
   const bool readOnly = ReadOnly();
   view_.formLock().SetFormLocked(readOnly,
                                  readOnly ? SlipStatusText(h.NDfhPast, doc.GetEditMode()) : "",
                                  h.NDfhKijun == 1 || h.NDfhKijun == 2);
   nav_.ShowHeader();
+  // The code settings of the slip's sales date shape the editors and the grid.
+  if (s_.applyCodeFormats)
+    s_.applyCodeFormats();
+  // The clerk's right over this slip's approver, the approval of the slips it was made from and
+  // its billing state.
+  view_.headerArrangement().NoteShownSlip();
   if (s_.setArrivalDate) {
     s_.setArrivalDate(h.NDfhKijun, keepArrival);
     if (readOnly)
@@ -39,6 +49,7 @@ void SlipDisplay::ShowSlip() {
   if (auto* box = dynamic_cast<ui::CComboBox*>(view_.GetDlgItem(19108)))
     box->SetCurSel(doc.taxPeriodIndex());
   view_.ShowTotals();
+  view_.SetDlgItemText(19065, std::to_string(doc.CountUsedRows()));
   s_.dateAtFocus = h.NDfhYmd1;
   EnableArrivalDate();
 }

@@ -1,6 +1,9 @@
-// A slip the document holds put on the form whole: the form locked or open for its state, its
-// header, its lines, the tax period of its sales date and its totals, and the arrival date a
-// stored slip may still be given.
+// A slip the document holds put on the form whole: the link fields, the form locked or open for
+// its state, its header with the code settings of its date, the clerk's right over it and the
+// approval of the slips it was made from, its lines, the tax period of its sales date, its
+// totals and line count, and the arrival date a stored slip may still be given. Every road that
+// shows a slip the document holds (paging, finding, copying, a take-over, a slip another program
+// asks for, a registration) goes through it.
 #pragma once
 
 namespace j6360 {

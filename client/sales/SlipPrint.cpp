@@ -8,6 +8,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/win/Clock.h"
+#include "platform/win/Profile.h"
 
 namespace j6360 {
 namespace {
@@ -59,9 +60,22 @@ void SlipPrint::ReloadSettings() {
     doc->LoadDeliveryNoteSettings();
 }
 
+DeliveryNoteSettings SlipPrint::PrintSettings() {
+  DeliveryNoteSettings settings = DeliveryNoteSettings::Load();
+  // The slip number's choice has a default of its own here: an area that never saved it
+  // prints the number as a choice of 1 asks.
+  try {
+    settings.slipNumber =
+        win::GetPrivateProfileInt("J6360", "n_cmb_denban", 1, DeliveryNoteSettings::AreaFile());
+  } catch (const win::ProfileError&) {
+    settings.slipNumber = 1;
+  }
+  return settings;
+}
+
 // The form keys as the area's file holds them now, with the output kind the document keeps.
 DeliveryNoteSettings SlipPrint::CurrentSettings() const {
-  DeliveryNoteSettings settings = DeliveryNoteSettings::Load();
+  DeliveryNoteSettings settings = PrintSettings();
   if (const CJ6360Doc* doc = view_.GetDocument())
     settings.output = doc->OutputKind();
   return settings;

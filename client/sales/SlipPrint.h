@@ -56,6 +56,8 @@ class SlipPrint {
   };
   static Conditions BuildPrintConditions(const nuvclient::DeliveryNoteSettings& settings,
                                          const Slip& slip, bool afterRegist, int32_t runKind);
+  // The area's delivery-note keys as a print reads them, with the print's own defaults.
+  static nuvclient::DeliveryNoteSettings PrintSettings();
   // The output kinds: the print command's, the run's (its conditions' "s_output"), the one the
   // engine is prepared with, and the one of the print after a registration.
   static int32_t PrintCommandKind(int32_t setting);

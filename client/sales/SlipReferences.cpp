@@ -27,6 +27,8 @@ const char* CodeColumn(int32_t kind) {
   switch (kind) {
     case kMasterTaxRate:
       return "TaxRateCode";
+    case kMasterRemarks:
+      return "RemString";
     case kMasterWarehouse:
       return "NEmsCode";
     case kMasterProduct:
@@ -83,6 +85,8 @@ std::optional<int32_t> SlipReferences::KindOfButton(int32_t buttonId) {
       return kMasterEmployee;
     case 19032:
       return kMasterDepartment;
+    case 19036:
+      return kMasterRemarks;
     case 19035:
     case 19039:
       return kMasterProject;
@@ -147,8 +151,11 @@ int32_t SlipReferences::OpenHeaderRef(int32_t buttonId, ui::HWND owner, ui::HWND
     else if (buttonId == 19039)
       ProjectFilter(master, "300", date);
     lastKind_ = *kind;
-    const int32_t answer =
-        master.OpenRefWnd(kByCode, com::Variant(std::string(text)), date, owner, button);
+    const com::Variant initial(std::string{text});
+    // The remarks window opens through the reader's extended call.
+    const int32_t answer = buttonId == 19036
+                               ? master.OpenRefWndEx(kByCode, initial, 1, 0, 0, date, owner, button)
+                               : master.OpenRefWnd(kByCode, initial, date, owner, button);
     if (answer == 1)
       doc_.ShowMessage(1795, ui::MB_OK | ui::MB_ICONINFORMATION);
     return answer;

@@ -26,6 +26,7 @@ class CJ6360Doc;
 // Master kinds of the reference windows.
 enum MasterKind : int32_t {
   kMasterTaxRate = 1,
+  kMasterRemarks = 6,
   kMasterWarehouse = 51,
   kMasterProduct = 62,
   kMasterCustomer = 67,

@@ -312,6 +312,17 @@ void LoadSlipClassNames(Rows& rows) {
   }
 }
 
+// The stock remarks the slips' remarks button offers.
+void LoadRemarks(Rows& rows) {
+  constexpr struct {
+    int32_t id;
+    const char* code;
+    const char* text;
+  } kRemarks[] = {{1, "01", "午前中にお届け"}, {2, "02", "代金引換"}};
+  for (const auto& r : kRemarks)
+    rows.Add("Rem", {{"RemID", L(r.id)}, {"RemCode", T(r.code)}, {"RemString", T(r.text)}});
+}
+
 void LoadCustomers(Rows& rows) {
   using namespace sample;
   struct Customer {
@@ -629,6 +640,7 @@ bool LoadSampleCompany(database::Session& session) {
   LoadCodes(rows);
   LoadCodeLengths(rows);
   LoadSlipClassNames(rows);
+  LoadRemarks(rows);
   LoadPartners(rows);
   LoadProducts(rows);
   LoadProjectsAndAccounts(rows);

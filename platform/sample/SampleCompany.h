@@ -11,6 +11,7 @@
 //   - the slips are closed up to 2024-01-31; the terms run April to March, 2023 to 2026;
 //   - customer, product and employee codes are four characters long, from 1900-01-01 on;
 //   - the sales slip classes named are 0 掛売, 1 現金, 5 仮納品 and 6 契約.
+//   - the stock remarks are 01 午前中にお届け and 02 代金引換.
 #pragma once
 
 #include <cstdint>

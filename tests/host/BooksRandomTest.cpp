@@ -59,6 +59,7 @@ TEST_F(BooksRandom, BooksAddUpAfterEveryStepAndEveryBalanceReturnsOnceAllIsDelet
   for (int seed = first; seed < first + seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     SetApprovalMode(0);
+    Execute("UPDATE CompLast SET CompLastUriageUchizeiTax = 0");
     const std::string start = Balances();
     BooksRun run(fronts(), static_cast<uint32_t>(seed));
     bool added = true;

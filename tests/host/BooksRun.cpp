@@ -11,6 +11,8 @@
 namespace books_test {
 namespace {
 
+constexpr int16_t kTaxAdjustmentClass = 7;  // NDfhDenku
+
 database::Session& Db() {
   return *database::Database::ThreadSession();
 }
@@ -24,6 +26,11 @@ std::string Hex(com::HRESULT hr) {
 int32_t Long(const database::Statement& row, int column) {
   const Variant v = row.Get(column);
   return v.IsNull() || v.IsEmpty() ? 0 : v.ToI4();
+}
+
+// The sample customers' fraction settings at the slip date: Tokyo rounds up, Osaka down.
+bool RoundsUp(int32_t partner) {
+  return partner == sample::kCustomerTokyo;
 }
 
 int32_t PartnerOf(int16_t kind, int pick) {
@@ -87,12 +94,14 @@ void BooksRun::Record(const std::string& action, com::HRESULT hr, const std::str
 void BooksRun::Step() {
   using Action = void (BooksRun::*)();
   static constexpr std::pair<int, Action> kActions[] = {
-      {8, &BooksRun::InsertPlainSlip},  {24, &BooksRun::InsertSlipFromOrder},
-      {8, &BooksRun::InsertSettlement}, {12, &BooksRun::InsertOrder},
-      {18, &BooksRun::UpdateSlip},      {12, &BooksRun::ApproveSlip},
-      {8, &BooksRun::DeleteSlip},       {6, &BooksRun::UpdateOrder},
-      {6, &BooksRun::ApproveOrder},     {3, &BooksRun::CloseOrder},
-      {3, &BooksRun::DeleteOrder},      {3, &BooksRun::SwitchApprovalMode}};
+      {8, &BooksRun::InsertPlainSlip},     {24, &BooksRun::InsertSlipFromOrder},
+      {8, &BooksRun::InsertSettlement},    {12, &BooksRun::InsertOrder},
+      {18, &BooksRun::UpdateSlip},         {12, &BooksRun::ApproveSlip},
+      {8, &BooksRun::DeleteSlip},          {6, &BooksRun::UpdateOrder},
+      {6, &BooksRun::ApproveOrder},        {3, &BooksRun::CloseOrder},
+      {3, &BooksRun::DeleteOrder},         {3, &BooksRun::SwitchApprovalMode},
+      {3, &BooksRun::SwitchIncludedTax},   {3, &BooksRun::InsertTaxAdjustment},
+      {2, &BooksRun::DeleteTaxAdjustments}};
   int total = 0;
   for (const auto& [weight, action] : kActions)
     total += weight;
@@ -108,13 +117,18 @@ void BooksRun::Step() {
 
 void BooksRun::InsertPlainSlip() {
   const int16_t kind = Chance(0.6) ? int16_t{50} : int16_t{10};
-  ClientSlip slip = SalesSideSlip(kind, PartnerOf(kind, Pick(2)));
+  const int32_t partner = PartnerOf(kind, Pick(2));
+  ClientSlip slip = SalesSideSlip(kind, partner);
   std::string detail;
   for (int n = Between(1, 3); n > 0; --n) {
     const Goods goods = RandomGoods();
     AddGoods(slip, goods);
     detail += (detail.empty() ? "" : ", ") + std::to_string(goods.product) + "@" +
               std::to_string(goods.warehouse) + " x" + std::to_string(goods.quantity);
+    if (kind == 50 && Chance(0.4)) {
+      IncludeTax(slip, RoundsUp(partner));
+      detail += " tax included";
+    }
   }
   int32_t id = 0;
   const com::HRESULT hr = fronts_.InsertSlip(kind, slip, id);
@@ -162,6 +176,10 @@ int BooksRun::TakeOrderLines(ClientSlip& slip, const StoredOrder& order, std::st
     ++taken;
     detail += " line " + std::to_string(goods.orderLine) + " x" + std::to_string(goods.quantity) +
               " by " + std::to_string(goods.instruction);
+    if (order.kind == 80 && Chance(0.4)) {
+      IncludeTax(slip, RoundsUp(order.partner));
+      detail += " tax included";
+    }
   }
   return taken;
 }
@@ -213,7 +231,12 @@ void BooksRun::InsertOrder() {
 }
 
 void BooksRun::UpdateSlip() {
-  std::vector<LiveSlip> slips = LiveSlips();
+  std::vector<LiveSlip> slips;
+  for (const LiveSlip& slip : LiveSlips()) {
+    // A tax adjustment is made and deleted whole by the tax adjustment program.
+    if (slip.slipClass != kTaxAdjustmentClass)
+      slips.push_back(slip);
+  }
   if (slips.empty())
     return InsertPlainSlip();
   // Half the time one made from an order, whose linked roads are the ones to try.
@@ -260,6 +283,8 @@ void BooksRun::UpdateSlip() {
       slip.lines->SetValue("NDfSuryo", Variant(Currency::Int(quantity)));
       slip.lines->SetValue("NDfKingaku", Variant(Currency::Int(quantity) * price));
       slip.lines->Update();
+      if (slip.lines->GetValue("NDfKomi").ToI4() == 1)
+        IncludeTax(slip, RoundsUp(slip.header->GetValue("NDfhLink1OldID").ToI4()));
       detail += " x" + std::to_string(quantity);
     }
     StoredOrder order;
@@ -381,6 +406,35 @@ void BooksRun::SwitchApprovalMode() {
   Record("approval-mode " + m, com::S_OK);
 }
 
+void BooksRun::SwitchIncludedTax() {
+  // 1: the sales slips' included tax is worked out per slip on each rate's whole amount.
+  const int16_t rule = Chance(0.5) ? int16_t{1} : int16_t{0};
+  Db().Prepare("UPDATE CompLast SET CompLastUriageUchizeiTax = " + std::to_string(rule)).Execute();
+  Record("included-tax-rule " + std::to_string(rule), com::S_OK);
+}
+
+void BooksRun::InsertTaxAdjustment() {
+  const int32_t partner = PartnerOf(50, Pick(2));
+  std::vector<AdjustedTax> taxes;
+  std::string detail = "customer " + std::to_string(partner) + ":";
+  for (int n = Between(1, 3); n > 0; --n) {
+    const bool reduced = Chance(0.5);
+    const int64_t tax = Between(-20, 50);
+    const bool included = Chance(0.6);
+    taxes.push_back(
+        {reduced ? "0.08" : "0.1", reduced ? "18" : "10", included ? 0 : tax, included ? tax : 0});
+    detail += std::string(" ") + (included ? "included " : "outside ") + std::to_string(tax);
+  }
+  Record("insert tax-adjustment", fronts_.InsertTaxAdjustment(TaxAdjustRows(partner, taxes)),
+         detail);
+}
+
+void BooksRun::DeleteTaxAdjustments() {
+  const int32_t partner = PartnerOf(50, Pick(2));
+  Record("delete tax-adjustments", fronts_.DeleteTaxAdjustments(partner),
+         "customer " + std::to_string(partner));
+}
+
 Variant BooksRun::UpdateTimeOf(int32_t orderId) {
   database::Statement query = Db().Prepare("SELECT NJuchUpdateTime FROM NJuch WHERE NJuchID = ?");
   query.Bind(1, Variant(orderId));
@@ -390,13 +444,13 @@ Variant BooksRun::UpdateTimeOf(int32_t orderId) {
 std::vector<BooksRun::LiveSlip> BooksRun::LiveSlips() {
   std::vector<LiveSlip> slips;
   database::Statement rows = Db().Prepare(
-      "SELECT NDfhID, NDfhDkbn, NDfhDfhID, NDfhCheckDate, NDfhNJuchID FROM NDfh WHERE "
+      "SELECT NDfhID, NDfhDkbn, NDfhDfhID, NDfhCheckDate, NDfhNJuchID, NDfhDenku FROM NDfh WHERE "
       "NDfhConditionClass IN "
       "(0, 1) AND NDfhDkbn IN (10, 20, 50, 60) AND NOT (NDfhDkbn IN (20, 60) AND NDfhNMithID = 0 "
       "AND EXISTS (SELECT 1 FROM NDf WHERE NDfNHedID = NDfhID AND NDfKu = 4)) ORDER BY NDfhID");
   while (rows.Step())
     slips.push_back({Long(rows, 0), static_cast<int16_t>(Long(rows, 1)), Long(rows, 2),
-                     Long(rows, 3) != 0, Long(rows, 4)});
+                     Long(rows, 3) != 0, Long(rows, 4), static_cast<int16_t>(Long(rows, 5))});
   return slips;
 }
 

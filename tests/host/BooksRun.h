@@ -1,8 +1,10 @@
 // A seeded random run over the retrying fronts: each step inserts, updates, approves, withdraws,
 // closes or deletes a sales, purchase, payment, deposit, order-received or purchase-order slip
-// (linked to an order or not, with offset lines or not), or switches the company between
-// approval modes 0 and 1; refusals are part of the run. Every step is logged with its outcome,
-// so a run that goes wrong can be read back and replayed from its seed.
+// (linked to an order or not, with offset lines or not, sales lines with their tax included or
+// not), inserts or deletes a sales tax adjustment, or switches the company between approval
+// modes 0 and 1 or between included tax per line and per slip; refusals are part of the run.
+// Every step is logged with its outcome, so a run that goes wrong can be read back and replayed
+// from its seed.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,7 @@ class BooksRun {
     int32_t journal = 0;
     bool approved = false;
     int32_t order = 0;  // NDfhNJuchID
+    int16_t slipClass = 0;
   };
   struct StoredOrder {
     int32_t id = 0;
@@ -72,6 +75,12 @@ class BooksRun {
   void CloseOrder();
   void DeleteOrder();
   void SwitchApprovalMode();
+  // Switches the company between included tax per line (0) and per slip (1).
+  void SwitchIncludedTax();
+  // A customer's sales tax adjustment of random included and outside taxes, and the delete of a
+  // customer's tax adjustments of the month.
+  void InsertTaxAdjustment();
+  void DeleteTaxAdjustments();
 
   // The slips a clerk may pick: live, not a counter slip made by an offset line.
   static std::vector<LiveSlip> LiveSlips();

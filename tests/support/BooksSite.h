@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/BookCheck.h"
+#include "platform/ado/DataType.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
@@ -34,6 +35,7 @@ using com::Variant;
 
 inline constexpr char kClerk[] = "clerk";
 inline constexpr int32_t kSlipDate = 20240515;
+inline constexpr char kTaxAdjustmentProgram[] = "J7420";
 
 struct ClientSlip {
   ado::RecordsetPtr header;
@@ -153,6 +155,71 @@ inline void AddGoods(ClientSlip& slip, const Goods& goods) {
   AddToHeader(slip, amount, Currency());
 }
 
+// The tax inside `amount` at the product's rate, in whole yen rounded down or up (as the
+// customer's fraction setting says: Tokyo rounds up, Osaka down).
+inline Currency IncludedTaxOf(int32_t product, Currency amount, bool roundUp) {
+  const int64_t percent = std::string_view(TaxCodeOf(product)) == "18" ? 8 : 10;
+  const int64_t whole = amount.ToInt64() * percent;  // a positive amount
+  const int64_t divisor = 100 + percent;
+  return Currency::Int(whole / divisor + (roundUp && whole % divisor != 0 ? 1 : 0));
+}
+
+// Makes the line just added carry its tax inside its amount (NDfKomi 1) as the slip screen sends
+// it: the line's own included tax, and a gross profit of the amount less that tax and the cost.
+inline void IncludeTax(ClientSlip& slip, bool roundUp) {
+  ado::Recordset& l = *slip.lines;
+  const Currency amount = l.GetValue("NDfKingaku").ToCy();
+  const Currency tax = IncludedTaxOf(l.GetValue("NDfNSmsmOldID").ToI4(), amount, roundUp);
+  Set(l, "NDfKomi", Variant(int16_t{1}));
+  Set(l, "NDfUchizei", Variant(tax));
+  Set(l, "NDfArari", Variant(amount - tax - l.GetValue("NDfGenka").ToCy()));
+  l.Update();
+}
+
+// One tax row of a tax adjustment: rate, tax code, the outside or the included tax.
+struct AdjustedTax {
+  const char* rate;
+  const char* code;
+  int64_t outside = 0;
+  int64_t included = 0;
+};
+
+// The rows of a sales tax adjustment (slip class 7) for `partner` dated kSlipDate, as the tax
+// adjustment program hands them over.
+inline ado::RecordsetPtr TaxAdjustRows(int32_t partner, const std::vector<AdjustedTax>& taxes) {
+  ado::RecordsetPtr rows = ado::MakeRecordset({{"NDfhDkbn", ado::adSmallInt},
+                                               {"NDfNSmsmOldID", ado::adInteger},
+                                               {"NDfTaxRate", ado::adCurrency},
+                                               {"NDfSotozei", ado::adCurrency},
+                                               {"NDfUchizei", ado::adCurrency},
+                                               {"NDfBaitan", ado::adCurrency},
+                                               {"NDfTaxCode", ado::adVarWChar, 2},
+                                               {"NDfKo", ado::adSmallInt},
+                                               {"NDfhTax", ado::adSmallInt},
+                                               {"NDfhKamoku", ado::adSmallInt},
+                                               {"NDfhYmd1", ado::adInteger},
+                                               {"NDfhLink1OldID", ado::adInteger},
+                                               {"NDfhInputUserID", ado::adVarWChar, 20}});
+  for (const AdjustedTax& tax : taxes) {
+    rows->AddNew();
+    Set(*rows, "NDfhDkbn", Variant(int16_t{50}));
+    Set(*rows, "NDfNSmsmOldID", Variant(int32_t{0}));
+    Set(*rows, "NDfTaxRate", Variant(Currency::Text(tax.rate)));
+    Set(*rows, "NDfSotozei", Variant(Currency::Int(tax.outside)));
+    Set(*rows, "NDfUchizei", Variant(Currency::Int(tax.included)));
+    Set(*rows, "NDfBaitan", Variant(Currency()));
+    Set(*rows, "NDfTaxCode", Variant(tax.code));
+    Set(*rows, "NDfKo", Variant(int16_t{0}));
+    Set(*rows, "NDfhTax", Variant(int16_t{1}));
+    Set(*rows, "NDfhKamoku", Variant(int16_t{0}));
+    Set(*rows, "NDfhYmd1", Variant(kSlipDate));
+    Set(*rows, "NDfhLink1OldID", Variant(partner));
+    Set(*rows, "NDfhInputUserID", Variant(kClerk));
+    rows->Update();
+  }
+  return rows;
+}
+
 // A payment or deposit line: cash (line class 0) or, with a partner of the other side, an offset
 // line (class 4) that makes the counter slip.
 inline void AddSettlement(ClientSlip& slip, int64_t amount, int32_t offsetPartner = 0) {
@@ -266,6 +333,17 @@ class Fronts {
     slip.header = ado::Recordset::FromVariant(header);
     slip.lines = ado::Recordset::FromVariant(lines);
     return hr;
+  }
+
+  // InsertTaxAdjust2 of the tax adjustment program.
+  com::HRESULT InsertTaxAdjustment(const ado::RecordsetPtr& rows) {
+    return sales_->InsertTaxAdjust2(rows.get(), "PC1", kTaxAdjustmentProgram, 0, "");
+  }
+  // DeleteTaxAdjust2: the partner's sales tax adjustments of the month of kSlipDate.
+  com::HRESULT DeleteTaxAdjustments(int32_t partner) {
+    const int32_t month = kSlipDate / 100 * 100;
+    return sales_->DeleteTaxAdjust2(50, month + 1, month + 31, partner, "PC1",
+                                    kTaxAdjustmentProgram, 0, -1, "");
   }
 
   com::HRESULT InsertOrder(int16_t kind, const ClientSlip& slip, int32_t& id) {

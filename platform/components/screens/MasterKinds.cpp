@@ -1,11 +1,15 @@
 #include "platform/components/screens/MasterKinds.h"
 
+#include <utility>
+
 namespace components {
 namespace {
 
-std::vector<MasterKind> BaseKinds() {
+// Tax codes, stock remarks, partners, contacts, users and warehouses.
+std::vector<MasterKind> ListKinds() {
   return {
       {1, "TaxRate", "TaxRateCode", "TaxRateName", "", "", "TaxRateID", false, "税区分の参照", {}},
+      {6, "Rem", "RemCode", "RemString", "", "", "RemID", false, "摘要の参照", {}},
       {8,
        "Match",
        "MatchID",
@@ -46,6 +50,13 @@ std::vector<MasterKind> BaseKinds() {
        true,
        "倉庫の参照",
        {{"NEmsDkbn", com::Variant(int16_t{1})}, {"NEmsSkbn", com::Variant(int16_t{41})}}},
+  };
+}
+
+// Products, customers, suppliers, staff, departments, projects, accounts, sets and
+// honorifics.
+std::vector<MasterKind> MasterKindsOfRecords() {
+  return {
       {62,
        "NSmsm",
        "NSmsmScd",
@@ -121,6 +132,13 @@ std::vector<MasterKind> BaseKinds() {
        {{"NSetEda", com::Variant(int16_t{1})}}},
       {58, "NTani", "NTaniMei", "NTaniMei", "", "", "NTaniMei", false, "敬称の参照", {}},
   };
+}
+
+std::vector<MasterKind> BaseKinds() {
+  std::vector<MasterKind> kinds = ListKinds();
+  for (MasterKind& kind : MasterKindsOfRecords())
+    kinds.push_back(std::move(kind));
+  return kinds;
 }
 
 // The import and export screens number the same masters otherwise.

@@ -91,10 +91,11 @@ bool ReferenceWindow::OnInitDialog() {
   return true;
 }
 
+// Leaves the rows standing on `row`, which the list then reads.
 bool ReferenceWindow::Matches(int32_t row, const std::u16string& wanted) const {
+  rows_->SetAbsolutePosition(row);
   if (wanted.empty())
     return true;
-  rows_->SetAbsolutePosition(row);
   const std::u16string code = SearchForm(PrintedText(rows_->GetValue(kind_.codeColumn)));
   if (code.rfind(wanted, 0) == 0)
     return true;

@@ -7,9 +7,12 @@
 //   then the first of the next row), Shift+Tab, Shift+Enter and Left (back), Up and Down (the
 //   same cell of the row above or below), and with a click (a click on a cell with a hit
 //   partner goes to the partner). Before it moves, event 2 names the cell it moves to and may
-//   refuse; after, event 1 and then 15, the cell entered (where the screens show the column's
-//   hint and open a code cell's reference by themselves). Moving down past the last row adds a
-//   row with TS_AUTOROWCOUNT (up to MaxRows).
+//   refuse; after, 15, the cell entered (where the screens show the column's hint and open a
+//   code cell's reference by themselves). A click raises event 1 for the cell it made current
+//   (before 15), also when that cell was current already; a key move does not (the screens
+//   answer event 1 as the clerk's click: a sticky note, the stock dialog's entry). A click on
+//   the body below the last row raises event 1 with no cell (key "", row -1). Moving down past
+//   the last row adds a row with TS_AUTOROWCOUNT (up to MaxRows).
 // - An editable cell opens its editor when it becomes current in a table in edit mode, else on
 //   a typed character or F2. Enter, Tab and the arrows Up and Down commit the edit and move on;
 //   Escape drops it. A commit fires event 8 when the value changed (old and new value; the
@@ -143,8 +146,8 @@ class INuvGridControl : public IMakerControl {
 };
 
 struct GridEvents {
-  // The current cell moved (by a click or a key), or the current cell was clicked: area, key,
-  // row.
+  // The clerk clicked a body cell and it is current now (it may have been before): area, key,
+  // row; a click below the last row gives 0, "", -1. Key moves do not raise it.
   using CellMoved = ControlEvent<1, int32_t, const std::string&, int32_t>;
   // The cell about to become current; setting *cancel refuses the move.
   using BeforeCellMove = ControlEvent<2, int32_t, const std::string&, int32_t, bool*>;
@@ -164,7 +167,8 @@ struct GridEvents {
   using FocusGained = ControlEvent<13, int32_t>;
   // 0 the edit ended; 1 the grid lost the focus (after ending an edit).
   using EditEnded = ControlEvent<14, int32_t>;
-  // The clerk moved the current cell here (after event 1): area, key, row.
+  // The clerk moved the current cell here (by a key or a click, after event 1 of a click): area,
+  // key, row.
   using CellEntered = ControlEvent<15, int32_t, const std::string&, int32_t>;
 };
 

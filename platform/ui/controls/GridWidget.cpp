@@ -721,7 +721,7 @@ std::optional<GridWidget::Position> GridWidget::Neighbour(const Position& from, 
   return Position{next ? cells.front() : cells.back(), row};
 }
 
-bool GridWidget::MoveTo(const Position& target, int32_t endKey) {
+bool GridWidget::MoveTo(const Position& target, int32_t endKey, bool clicked) {
   const std::optional<Position> before = model_.Current();
   if (IsEditing()) {
     if (!CommitEdit(endKey))
@@ -746,7 +746,9 @@ bool GridWidget::MoveTo(const Position& target, int32_t endKey) {
   if (cancel || Owner() == nullptr)
     return false;
   ShowMove(target);
-  FireControlEvent<GridEvents::CellMoved>(*Owner(), target.ref.area, KeyOf(target.ref), target.row);
+  if (clicked)
+    FireControlEvent<GridEvents::CellMoved>(*Owner(), target.ref.area, KeyOf(target.ref),
+                                            target.row);
   if (Owner() != nullptr && model_.Current() == target)
     FireControlEvent<GridEvents::CellEntered>(*Owner(), target.ref.area, KeyOf(target.ref),
                                               target.row);
@@ -1003,6 +1005,12 @@ void GridWidget::FireSelectionChanged() {
 void GridWidget::mousePressEvent(QMouseEvent* e) {
   setFocus(Qt::MouseFocusReason);
   const auto hit = HitTest(e->position().toPoint());
+  if (!hit && Owner() != nullptr && e->button() == Qt::LeftButton && model_.IsLoaded() &&
+      BodyRect().contains(e->position().toPoint())) {
+    // Below the last row: a click on no cell.
+    FireControlEvent<GridEvents::CellMoved>(*Owner(), kAreaBody, std::string(), -1);
+    return;
+  }
   if (!hit || Owner() == nullptr)
     return;
   const std::string key = KeyOf(hit->ref);
@@ -1025,7 +1033,7 @@ void GridWidget::mousePressEvent(QMouseEvent* e) {
   }
   const Position position{target, hit->row};
   const bool moves = model_.Current() != position;
-  if (moves && !MoveTo(position, 0))
+  if (moves && !MoveTo(position, 0, true))
     return;
   // A click on the current cell moves nothing, yet the owner hears of the click (event 1).
   if (!moves && Owner() != nullptr)

@@ -164,9 +164,9 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   // Moving and editing.
   enum class Step { kNext, kPrevious, kUp, kDown, kPageUp, kPageDown };
   std::optional<Position> Neighbour(const Position& from, Step step, bool* addsRow) const;
-  // The clerk moves to `target`: commits an edit, asks event 2, moves, tells event 1, opens the
-  // editor in edit mode. False when something refused.
-  bool MoveTo(const Position& target, int32_t endKey);
+  // The clerk moves to `target`: commits an edit, asks event 2, moves, tells event 1 when the
+  // move is a click, opens the editor in edit mode. False when something refused.
+  bool MoveTo(const Position& target, int32_t endKey, bool clicked = false);
   bool MoveBy(Step step, int32_t endKey);
   bool HasNeighbour(Step step) const;
   // A key that ends the edit: on to the neighbour, or the edit ends where it is.

@@ -547,9 +547,13 @@ com::HRESULT Approval::Reflect(int16_t newState) {
   switch (kind) {
     case 10:
     case 50:
-      if (slipClass == 7)
-        break;
-      hr = ReflectTrade(newState, direction, linked);
+      // A tax adjustment moves no related data or stock; a sales one counts in the monthly totals
+      // while it is reflected, as its insert and delete count it, so its totals go with its
+      // state (else a withdrawn adjustment left them behind, and its delete then kept them).
+      if (slipClass != 7)
+        hr = ReflectTrade(newState, direction, linked);
+      else if (kind == kSalesSlip)
+        hr = WriteMonthlyTotals(call_, kind, header_.get(), details_.get(), direction);
       break;
     case 20:
     case 60:

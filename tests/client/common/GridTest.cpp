@@ -247,8 +247,8 @@ TEST_F(GridTest, AClerkEditsACellAndTheFormHearsTheChangeAndTheCommit) {
   Key(Qt::Key_Return);
   ASSERT_EQ(grid.GetCellValue(0, "ZAI2", 0).vt(), com::VT_CY) << ::testing::PrintToString(events);
   EXPECT_EQ(grid.GetCellValue(0, "ZAI2", 0).cy(), com::Currency::Int(12));
-  EXPECT_EQ(events,
-            (std::vector<std::string>{"changed ZAI2 0->6", "moved HZAN2", "entered HZAN2"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"changed ZAI2 0->6", "entered HZAN2"}))
+      << "a key move is no click";
   int32_t row = -1, area = -1;
   EXPECT_EQ(grid.GetCurCell(&row, &area), "HZAN2") << "Enter goes on to the next editable cell";
 
@@ -279,6 +279,47 @@ TEST_F(GridTest, AClickOnTheCurrentCellIsHeardAsAClickWithoutAMove) {
   QTest::mouseClick(grid.widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
   ProcessEvents();
   EXPECT_EQ(events, std::vector<std::string>{"clicked ZAI2"});
+}
+
+// Event 1 is the clerk's click: a key move enters the cell (15) without it, a click on another
+// cell raises it before 15, and a click below the last row raises it for no cell.
+TEST_F(GridTest, OnlyAClickIsHeardAsAClick) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TBL_ZAI"));
+  grid.put_RowCount(1);
+  grid.SetFocus();
+  ASSERT_TRUE(grid.SetCurCell(0, "ZAI2", 0));
+  ProcessEvents();
+  std::vector<std::string> events;
+  form.GetEventSinkMap().Add<ui::GridEvents::CellMoved>(
+      19000, [&](int32_t area, const std::string& key, int32_t row) {
+        events.push_back("clicked " + std::to_string(area) + " " + key + " " + std::to_string(row));
+        return true;
+      });
+  form.GetEventSinkMap().Add<ui::GridEvents::CellEntered>(
+      19000, [&](int32_t, const std::string& key, int32_t) {
+        events.push_back("entered " + key);
+        return true;
+      });
+  const auto click = [&](QPoint at) {
+    QTest::mouseClick(grid.widget(), Qt::LeftButton, {}, at);
+    ProcessEvents();
+  };
+  const auto centre = [&](const char* key) {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    EXPECT_TRUE(grid.GetCellRect(0, key, 0, &l, &t, &r, &b)) << key;
+    return QPoint((l + r) / 2, (t + b) / 2);
+  };
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(events, std::vector<std::string>{"entered HZAN2"});
+  events.clear();
+  click(centre("ZAI2"));
+  EXPECT_EQ(events, (std::vector<std::string>{"clicked 0 ZAI2 0", "entered ZAI2"}));
+  events.clear();
+  // The only row is short; the grid below it shows no row.
+  click(QPoint(centre("ZAI2").x(), grid.widget()->height() - 40));
+  EXPECT_EQ(events, std::vector<std::string>{"clicked 0  -1"});
+  int32_t row = -1, area = -1;
+  EXPECT_EQ(grid.GetCurCell(&row, &area), "ZAI2") << "no cell was clicked";
 }
 
 TEST_F(GridTest, ABeforeMoveHandlerMayRefuseTheCell) {

@@ -27,6 +27,7 @@
 #include "client/sales/CreditLimitCheck.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/HeaderNavigation.h"
+#include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LinkedSlips.h"
@@ -658,6 +659,37 @@ TEST_F(FormSlipCommandsTest, EachReferenceWindowReturnsItsChoiceWhereItWasAskedF
   }
   EXPECT_EQ(doc_->GetRowPtr(0)->NDfNEmsCode.Utf8(), "0000");
   EXPECT_NE(doc_->GetRowPtr(0)->NDfNEmsSoOldID, 0);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+// A product chosen in the window of its cell goes into the line as typed, and the input goes
+// on from the name as the line's input order says: over the name when the clerk's input items
+// pass it over (the skip table of each row is filled from those items).
+TEST_F(FormSlipCommandsTest, AProductChosenForACellGoesOnAsTheLinesInputOrderSays) {
+  view_->ShowDefaultDates(kSaleDate);
+  const struct {
+    const char* nameTyped;  // the name column's input setting
+    const char* next;
+    int32_t item;
+  } cases[] = {{"1", "HINMEI", 32}, {"0", "SOUKO", 37}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nameTyped);
+    win::WritePrivateProfileString("J6360", "TABSTOP13", c.nameTyped, "NUVO.CFG");
+    view_->inputItems().LoadInputItems();
+    doc_->ClearSlip();
+    PrepareHeader();
+    view_->ShowRows(-1);
+    ASSERT_TRUE(grid_->SetCurCell(0, "SCODE", 0));
+    view_->referenceWindows().OnGridReference(0, "SCODE", 0, grid_->GetSafeHwnd());
+    ProcessEvents();
+    TakeFirstReference();
+    EXPECT_NE(doc_->GetRowPtr(0)->NDfNSmsmOldID, 0) << "the product is on the line";
+    int32_t row = -1;
+    EXPECT_EQ(grid_->GetCurCell(&row, nullptr), c.next);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(view_->inputOrder().curItem, c.item);
+  }
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
 }

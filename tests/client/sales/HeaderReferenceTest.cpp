@@ -28,13 +28,17 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
 #include "client/sales/LineArithmetic.h"
+#include "host/BookCheck.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/controls/GridStyles.h"
+#include "platform/win/Profile.h"
 #include "tests/client/sales/DestinationRows.h"
 #include "tests/client/sales/FormKeys.h"
+#include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -181,6 +185,10 @@ TEST_F(HeaderReferenceTest, TheCustomerWindowOpensOnlyOnceTheHeaderBeforeItStand
       // A code typed into the field while another item is current is the window's search text.
       {"7", kDate, j6360::kItemSlipNumber, "C00", {}, true, j6360::kItemCustomer},
   };
+  // The product codes wait for a customer.
+  const int32_t productStyle = grid_->GetCellAttr(0, "SCODE", 1, -1).ToI4();
+  grid_->SetCellAttr(0, "SCODE", 1, -1,
+                     Variant(static_cast<int32_t>(productStyle & ~ui::CS_EDITABLE)));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.customer);
     view_->SetDlgItemText(19101, c.number);
@@ -192,6 +200,8 @@ TEST_F(HeaderReferenceTest, TheCustomerWindowOpensOnlyOnceTheHeaderBeforeItStand
     EXPECT_EQ(ReferenceWindow() != nullptr, c.opens);
     EXPECT_EQ(item(), c.itemAfter);
     if (c.opens) {
+      EXPECT_NE(grid_->GetCellAttr(0, "SCODE", 1, -1).ToI4() & ui::CS_EDITABLE, 0)
+          << "the product codes take input for the customer";
       EXPECT_EQ(Text(19097), "C00") << "the code editor over the field holds the search text";
       EXPECT_EQ(Text(19099), "C00");
       EXPECT_FALSE(view_->GetDlgItem(19099)->IsWindowVisible());
@@ -399,6 +409,74 @@ TEST_F(HeaderReferenceTest, AClickOnALinkedNumberFieldEntersItWhileNoOtherSlipIs
     EXPECT_EQ(Messages(), std::vector<int32_t>{});
     view_->flags().savedSlip = false;
   }
+}
+
+// The remarks button offers the company's stock remarks; the one chosen goes into the remarks
+// as typed and the server stores it with the slip. With the remarks switch on, entering the
+// field opens the window at once.
+TEST_F(HeaderReferenceTest, TheRemarksWindowOffersTheStockRemarksAndTheSlipKeepsTheOneChosen) {
+  TypeNumberAndCustomer();
+  view_->SetDlgItemText(19088, "");
+  Click(19036);
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle().toStdString(), "摘要の参照");
+  EXPECT_EQ(item(), j6360::kItemRemarks);
+  window->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Down);
+  ASSERT_TRUE(window->grab().save(QString::fromStdString(Picture("j6360-remarks-window.png"))));
+  TakeReference();
+  EXPECT_EQ(Text(19088), "代金引換");
+  EXPECT_EQ(header().NDfhTekmei.Utf8(), "代金引換");
+  EXPECT_NE(item(), j6360::kItemRemarks) << "the input moved on";
+  EXPECT_EQ(Messages(), std::vector<int32_t>{});
+
+  // Stored by the server with the slip.
+  sales_test::PutGoodsLine(
+      *doc_, 0, {.product = sample::kProductNotebook, .code = "P006", .quantity = 2, .price = 150});
+  doc_->GetRowPtr(0)->NDfNEmsSoOldID = sample::kWarehouseMain;
+  doc_->RecalcAllRows();
+  doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
+  ASSERT_EQ(doc_->RegisterSlip(true), 1);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  ASSERT_NE(doc_->LastRegisteredId(), 0);
+  const Variant stored = Value("SELECT NDfhTekmei FROM NDfh WHERE NDfhID = " +
+                               std::to_string(doc_->LastRegisteredId()));
+  ASSERT_EQ(stored.vt(), com::VT_BSTR);
+  EXPECT_EQ(stored.bstr(), "代金引換");
+  for (const host::BookDifference& difference : host::CheckBooks(session()))
+    ADD_FAILURE() << host::Describe(difference);
+
+  // The switch on: the field opens its window as it is entered, except coming back from it.
+  win::WritePrivateProfileString("NInpConfig", "NRem_inp", "1", "NUVO.CFG");
+  view_->flags().inputSwitches.Read();
+  view_->inputOrder().prevItem = j6360::kItemDepartment;
+  view_->SetDlgItemText(19088, "");  // the window lists every remark
+  Enter(j6360::kItemRemarks);
+  ASSERT_NE(ReferenceWindow(), nullptr);
+  TakeReference();
+  EXPECT_EQ(header().NDfhTekmei.Utf8(), "午前中にお届け");
+  view_->inputOrder().prevItem = j6360::kItemRemarks;
+  Enter(j6360::kItemRemarks);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{});
+}
+
+// Without stock remarks the window has nothing to show: 1795, and the editor keeps its text.
+TEST_F(HeaderReferenceTest, NoStockRemarksSayNothingToShowAndKeepTheTextTyped) {
+  session().Execute("DELETE FROM Rem");
+  TypeNumberAndCustomer();
+  Enter(j6360::kItemRemarks);
+  view_->SetDlgItemText(19097, "手書きの摘要");
+  answers.boxes.clear();
+  Click(19036);
+  EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1795}), std::vector<int32_t>{1795});
+  answers.boxes.clear();
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(Text(19097), "手書きの摘要");
+  EXPECT_EQ(item(), j6360::kItemRemarks);
 }
 
 TEST_F(HeaderReferenceTest, TheReferenceCommandInACellCommitsTheCellBeforeItsWindowOpens) {

@@ -386,6 +386,34 @@ TEST_F(LineCellsTest, TheCodeSettingsOfTheSalesDateShapeTheCodeAndItemFields) {
   EXPECT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
 }
 
+// The inserted components show their own items on goods lines; a line of another kind shows
+// none, whatever items its component carried.
+TEST_F(LineCellsTest, ASetsComponentsShowTheirItemsOnGoodsLinesOnly) {
+  nuvclient::SetComponentLine components[2];
+  components[0].productOldId = sample::kProductJuice;
+  components[0].productCode = "P001";
+  components[0].name = "オレンジジュース";
+  components[0].sellingPrice = Currency::Int(120);
+  components[0].quantity = Currency::Int(2);
+  components[0].items = {Currency::Text("1.5"), Currency::Int(3), Currency()};
+  components[1] = components[0];
+  components[1].productOldId = sample::kProductTissue;
+  components[1].productCode = "P004";
+  components[1].name = "送料";
+  components[1].productKind = 1;
+  components[1].items = {Currency::Int(9), Currency::Int(9), Currency::Int(9)};
+  ASSERT_TRUE(view_->setProducts().InsertSetRows(0, std::span(components)));
+  EXPECT_EQ(Line(1).NDfMkbn, 1);
+  EXPECT_EQ(Number("SITEM1", 0), Currency::Text("1.5"));
+  EXPECT_EQ(Number("SITEM2", 0), Currency::Int(3));
+  for (const char* key : {"SITEM1", "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(grid_->GetCellValue(0, key, 1).IsEmpty()) << Cell(key, 1);
+  }
+  EXPECT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
+  ASSERT_TRUE(view_->widget()->grab().save(QString::fromStdString(Picture("j6360-set-items.png"))));
+}
+
 TEST_F(LineCellsTest, ASetComponentKeepsItsSalesExpression) {
   nuvclient::SetComponentLine notebook;
   notebook.productOldId = sample::kProductNotebook;

@@ -255,6 +255,23 @@ TEST_F(LineEntryTest, TextsClassesInstructionsAndMarksTypedIntoALine) {
   EXPECT_TRUE(answers.boxes.empty());
 }
 
+// Once the document stopped its worker (the screen is closing), cells committed late change
+// nothing in the slip and ask nothing.
+TEST_F(LineEntryTest, ACellCommittedWhileTheScreenClosesChangesNothing) {
+  TypeCell("SCODE", 0, "P006");
+  TypeCell("SURYO", 0, "12");
+  const j6360::SalesSlipLine before = Line(0);
+  ASSERT_TRUE(doc_->running());
+  doc_->WaitRegistThread();
+  EXPECT_FALSE(doc_->running());
+  RetypeCell("HINMEI", 0, "ノート B5");
+  RetypeCell("SURYO", 0, "5");
+  RetypeCell("SCODE", 1, "P001");
+  EXPECT_TRUE(Line(0) == before);
+  EXPECT_EQ(Line(1).NDfNSmsmOldID, 0);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{});
+}
+
 TEST_F(LineEntryTest, EachProductRefusalIsAMessageAndTheLineKeepsItsProduct) {
   // What the server's answers mean to the clerk; an answer not known refuses as well.
   const std::map<int32_t, int32_t> messages = {{0, 0},      {100, 1755}, {101, 1775}, {102, 1775},

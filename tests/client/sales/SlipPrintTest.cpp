@@ -434,6 +434,16 @@ TEST_F(SlipPrintTest, TheConditionsFollowTheSettingsTheSlipAndTheRun) {
   EXPECT_EQ(built.slip->GetValue("sh_coment1").bstr(), "いつもありがとうございます");
   EXPECT_EQ(built.output->GetValue("s_output").ToI4(), 3);
   EXPECT_EQ(built.output->GetValue("s_reki").ToI4(), 1);
+
+  // The slip number's choice, never saved, prints as choice 1; saved, as saved.
+  const auto denpprint = [] {
+    return SlipPrint::BuildPrintConditions(SlipPrint::PrintSettings(), {}, false, 3)
+        .slip->GetValue("sh_denpprint")
+        .ToI2();
+  };
+  EXPECT_EQ(denpprint(), 0);
+  win::WritePrivateProfileString("J6360", "n_cmb_denban", "0", DeliveryNoteSettings::AreaFile());
+  EXPECT_EQ(denpprint(), 1);
 }
 
 // The dialog over the form, driven as the clerk drives it.

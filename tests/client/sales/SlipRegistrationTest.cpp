@@ -261,14 +261,10 @@ TEST_F(SlipRegistrationTest, EveryTaxMethodAndFractionIsStoredAsTheFormShowedIt)
           EXPECT_EQ(tax.included, header.NDfhKingaku3);
         EXPECT_TRUE(answers.boxes.empty());
         answers.boxes.clear();
+        // The slip moved the balances and totals by what it stores.
+        for (const host::BookDifference& difference : host::CheckBooks(session()))
+          ADD_FAILURE() << host::Describe(difference);
       }
-    }
-    // Every slip moved the balances and totals by what it stores. (Included tax per slip puts
-    // the server's rounding of the rate's tax into the monthly profit, which the book check
-    // does not follow: those slips are not checked here.)
-    if (companyRule == 0) {
-      for (const host::BookDifference& difference : host::CheckBooks(session()))
-        ADD_FAILURE() << host::Describe(difference);
     }
   }
 }

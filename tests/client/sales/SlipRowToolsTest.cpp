@@ -235,6 +235,39 @@ TEST_F(SlipRowToolsTest, PastedLinesFillEmptyRowsAndOverlongLinesAreRefusedWhole
   EXPECT_EQ(Code(4), "");
 }
 
+// A clerk who may not see costs pastes a line: its cost unit price comes from the product master
+// and is entered again with no previous value. Eleven pieces at the master's cost of 999,999,999
+// cost more than a line may (1803): the refusal leaves the cell empty, as the re-entry passed it,
+// and the cursor stays where the paste put it.
+TEST_F(SlipRowToolsTest, APastedCostThatIsRefusedLeavesItsCellEmptyAndTheCursorOnTheCode) {
+  doc_->ClearSlip();
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 11, 150);
+  std::u16string copied;
+  doc_->AppendDetailLineText(copied, 0, nullptr);
+  auto product = session().Prepare("UPDATE NSmsm SET NSmsmGen = ? WHERE NSmsmScd = 'P006'");
+  product.Bind(1, com::Variant(Currency::Int(999999999)));
+  product.Step();
+  doc_->SetUserAuthorityArari(0);
+  doc_->ClearSlip();
+  Header();
+  view_->ShowRows(-1);
+  view_->inputOrder().curItem = j6360::kItemProductCode;
+  answers.clipboard = com::text::FromUtf16(copied);
+  mainFrame_->widget()->activateWindow();
+  ASSERT_TRUE(grid_->SelectRange(-1, -1, 2, 2));
+  Command(j6360::kCmdPaste);
+  ASSERT_EQ(Code(2), "P006");
+  EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1803}), std::vector<int32_t>{1803});
+  EXPECT_EQ(doc_->GetRowPtr(2)->NDfGentan, Currency::Int(999999999)) << "the master's cost";
+  EXPECT_TRUE(grid_->GetCellValue(0, "GENTANKA", 2).IsEmpty())
+      << sales_test::CellText(*grid_, "GENTANKA", 2);
+  EXPECT_FALSE(view_->arithmetic().returnToCell) << "no return into a cell the clerk never typed";
+  int32_t row = -1;
+  EXPECT_EQ(grid_->GetCurCell(&row, nullptr), "SCODE");
+  EXPECT_EQ(row, 2);
+}
+
 TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurrentCell) {
   doc_->ClearSlip();
   view_->ShowDefaultDates(20240515);
@@ -269,6 +302,47 @@ TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurre
   OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
   click("HINMEI", 0);
   EXPECT_FALSE(opened);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
+// The mode waits for the clerk's click: the cursor moved with the keys onto another line opens
+// no note, and the click that follows opens that line's.
+TEST_F(SlipRowToolsTest, InStickyNoteModeAnArrowKeyOpensNoNote) {
+  doc_->ClearSlip();
+  view_->ShowDefaultDates(20240515);
+  Header();
+  Line(0, sample::kProductNotebook, "P006", 3, 150);
+  Line(1, sample::kProductTissue, "P004", 5, 300);
+  view_->ShowRows(-1);
+  mainFrame_->widget()->activateWindow();
+  grid_->SetFocus();
+  ASSERT_TRUE(grid_->SetCurCell(0, "HINMEI", 1));
+  view_->inputOrder().curItem = 32;
+  ProcessEvents();
+  Command(j6360::kCmdStickyNote);
+  ASSERT_TRUE(view_->flags().fusenMode);
+  bool opened = false;
+  OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
+  KeyOnFocus(Qt::Key_Up);
+  int32_t row = -1;
+  grid_->GetCurCell(&row, nullptr);
+  ASSERT_EQ(row, 0) << "the cursor went up a line";
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(view_->flags().fusenMode) << "the mode still waits for a click";
+  ProcessEvents();  // the pending check for a dialog ran
+  OnNextModal(opened, [](QWidget*) {
+    nuvo_test::TypeText(QApplication::focusWidget(), "至急");
+    KeyOnFocus(Qt::Key_Return);
+  });
+  int32_t l = 0, t = 0, r = 0, b = 0;
+  ASSERT_TRUE(grid_->GetCellRect(0, "HINMEI", 0, &l, &t, &r, &b));
+  QTest::mouseClick(grid_->widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
+  ProcessEvents();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(doc_->GetRowPtr(0)->NDfFusenString.Utf8(), "至急");
+  EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenFlag, 0);
+  EXPECT_FALSE(view_->flags().fusenMode);
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
 }

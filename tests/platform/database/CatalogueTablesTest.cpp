@@ -180,6 +180,7 @@ const std::vector<TableCase>& Cases() {
       {"HanExpItem", 0, 4, 0, {{"HanExpItemSkbn", kSmall}, {"HanExpItemKeta", kSmall}}},
       {"HanExph", 0, 3, 0, {{"HanExphID", kInt}, {"HanExphSuryo", Text(200)}}},
       {"NameList", 0, 3, 0, {{"NameListKind", kSmall}, {"NameListName", Text(40)}}},
+      {"Rem", 0, 3, 0, {{"RemID", kInt}, {"RemCode", Text(4)}, {"RemString", Text(34)}}},
       {"NTani", 0, 1, 0, {{"NTaniMei", Text(6)}}},
       // Masters and the records behind them.
       {"Soshiki", 0, 10, kVersions, {{"SoshikiCode", Text(6)}}},

@@ -2,7 +2,11 @@
 // date for each master, and a reference window opened from a code field that the clerk searches
 // and chooses from by keyboard.
 #include <QApplication>
+#include <QListWidget>
 #include <QWidget>
+
+#include <string>
+#include <vector>
 
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvButton.h"
@@ -43,6 +47,7 @@ TEST_F(MasterReferenceTest, EachMasterAnswersTheRecordOfACodeValidAtADate) {
       {27, "P003", 20240501, "NSmsmScd", "P003"},
       {63, "0002", 20240501, "EmployeeSoshikiCode", "201"},
       {58, "様", 0, "NTaniMei", "様"},
+      {6, "02", 0, "RemString", "代金引換"},
   };
   session().Execute("INSERT INTO NTani (NTaniMei) VALUES ('様'), ('御中'), ('殿')");
   for (const Row& row : rows) {
@@ -148,6 +153,30 @@ TEST_F(MasterReferenceTest, AReferenceOpenedFromACodeFieldReturnsTheClerksChoice
                                    form.button.GetSafeHwnd()),
             1);
   EXPECT_THROW(form.master.AddRefWndFilter("NoSuch", 0, com::Variant(1)), com::ComError);
+}
+
+// Opened on an empty field, the window lists every row of the master, each as itself: the
+// company's stock remarks, for the slip's remarks field.
+TEST_F(MasterReferenceTest, AWindowOpenedOnAnEmptyFieldListsEachRow) {
+  CustomerForm form;
+  ASSERT_TRUE(form.Create(nullptr, 101, {0, 0, 400, 120}));
+  form.ShowWindow(ui::SW_SHOW);
+  ASSERT_TRUE(form.button.Create("", 0, {152, 10, 180, 34}, &form, 19036));
+  form.master.LoadMaster(6, 0, 0);
+  ASSERT_EQ(form.master.OpenRefWndEx(2, com::Variant(""), 1, 0, 0, 20240501, form.GetSafeHwnd(),
+                                     form.button.GetSafeHwnd()),
+            0);
+  ProcessEvents();
+  QWidget* window = TopLevel(QStringLiteral("摘要の参照"));
+  ASSERT_NE(window, nullptr);
+  auto* list = window->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  std::vector<std::string> shown;
+  for (int i = 0; i < list->count(); ++i)
+    shown.push_back(list->item(i)->text().toStdString());
+  EXPECT_EQ(shown, (std::vector<std::string>{"01　午前中にお届け", "02　代金引換"}));
+  form.master.CloseRefWnd();
+  ProcessEvents();
 }
 
 TEST_F(MasterReferenceTest, TheProjectsOfACodeInAProjectClass) {

@@ -68,6 +68,13 @@ class SalesBooks : public BooksSite {
                                 " AND NZmsNEmsSoOldID = " + std::to_string(warehouse));
     return value.IsEmpty() || value.IsNull() ? 0 : value.ToCy().ToInt64();
   }
+  // Every monthly total that holds an amount, row by row.
+  static std::string MonthlyTotals() {
+    return Rows(
+        "SELECT NMonKkbn, NMonDkbn, NMonOldID, NMonYm, NMonXuris, NMonXurig, NMonXuria, "
+        "NMonXurij, NMonXuriz FROM NMon WHERE NMonXuris <> 0 OR NMonXurig <> 0 OR NMonXuria <> 0 "
+        "OR NMonXurij <> 0 OR NMonXuriz <> 0 ORDER BY 1, 2, 3, 4");
+  }
   // A sales slip of the customer of order `orderId` taking over its lines.
   static ClientSlip FromOrder(int16_t kind, int32_t orderId, int32_t partner,
                               const std::vector<Goods>& taken) {
@@ -288,37 +295,9 @@ TEST_F(SalesBooks, TaxCodesTheServerMakesAreCodesOfTheCompanysMaster) {
     return std::string();
   };
 
-  ado::RecordsetPtr rows = ado::MakeRecordset({{"NDfhDkbn", ado::adSmallInt},
-                                               {"NDfNSmsmOldID", ado::adInteger},
-                                               {"NDfTaxRate", ado::adCurrency},
-                                               {"NDfSotozei", ado::adCurrency},
-                                               {"NDfUchizei", ado::adCurrency},
-                                               {"NDfBaitan", ado::adCurrency},
-                                               {"NDfTaxCode", ado::adVarWChar, 2},
-                                               {"NDfKo", ado::adSmallInt},
-                                               {"NDfhTax", ado::adSmallInt},
-                                               {"NDfhKamoku", ado::adSmallInt},
-                                               {"NDfhYmd1", ado::adInteger},
-                                               {"NDfhLink1OldID", ado::adInteger},
-                                               {"NDfhInputUserID", ado::adVarWChar, 20}});
-  for (const auto& [rate, code, tax] : {std::tuple{"0.08", "18", "80"}, {"0.1", "10", "-20"}}) {
-    rows->AddNew();
-    rows->SetValue("NDfhDkbn", Variant(int16_t{50}));
-    rows->SetValue("NDfNSmsmOldID", Variant(int32_t{0}));
-    rows->SetValue("NDfTaxRate", Variant(Currency::Text(rate)));
-    rows->SetValue("NDfSotozei", Variant(Currency::Text(tax)));
-    rows->SetValue("NDfUchizei", Variant(Currency()));
-    rows->SetValue("NDfBaitan", Variant(Currency()));
-    rows->SetValue("NDfTaxCode", Variant(code));
-    rows->SetValue("NDfKo", Variant(int16_t{0}));
-    rows->SetValue("NDfhTax", Variant(int16_t{1}));
-    rows->SetValue("NDfhKamoku", Variant(int16_t{0}));
-    rows->SetValue("NDfhYmd1", Variant(kSlipDate));
-    rows->SetValue("NDfhLink1OldID", Variant(sample::kCustomerOsaka));
-    rows->SetValue("NDfhInputUserID", Variant(kClerk));
-    rows->Update();
-  }
-  ASSERT_EQ(fronts().sales().InsertTaxAdjust2(rows.get(), "PC1", "J7420", 0, ""), com::S_OK)
+  ASSERT_EQ(fronts().InsertTaxAdjustment(TaxAdjustRows(
+                sample::kCustomerOsaka, {{"0.08", "18", 80, 0}, {"0.1", "10", -20, 0}})),
+            com::S_OK)
       << LastError();
   const std::string adjusted = Rows(
       "SELECT NDfTaxCode FROM NDf WHERE NDfNHedID = (SELECT MAX(NDfhID) FROM NDfh) ORDER BY "
@@ -384,6 +363,108 @@ TEST_F(SalesBooks, DeleteNamingNoJournalSlipRetiresTheSlipsOwn) {
       Value("SELECT DfhConditionClass FROM Dfh WHERE DfhID = " + std::to_string(journal)).ToI4(),
       9);
   EXPECT_EQ(BookDifferences(), "");
+}
+
+// Where the company takes the included tax per slip, the server's included-tax line holds the
+// tax of the rate's whole amount, which may differ from the sum of the lines' own: the slip's net
+// amount and gross profit take the slip's tax. Three notebooks of 105 and two teas of 110 with
+// their tax inside: rounded up line by line the tax comes to 30 and 18, per slip to 29 and 17;
+// rounded down to 27 and 16, per slip to 28 and 16. A tax adjustment of included tax takes its
+// tax off the net amount whole.
+TEST_F(SalesBooks, IncludedTaxTakenPerSlipKeepsTheBooksOnEveryRoad) {
+  Execute("UPDATE CompLast SET CompLastUriageUchizeiTax = 1");
+  const std::string start = MonthlyTotals();
+  const struct {
+    const char* name;
+    int32_t customer;
+    bool roundUp;
+    int slipTax, updatedTax;  // the slip's included tax as inserted and as updated
+  } cases[] = {{"rounded up", sample::kCustomerTokyo, true, 29 + 17, 39 + 17},
+               {"rounded down", sample::kCustomerOsaka, false, 28 + 16, 38 + 16}};
+  const std::string slipTax = "SELECT NDfhKingaku3 FROM NDfh WHERE NDfhID = ";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClientSlip slip = SalesSideSlip(50, c.customer);
+    for (const auto& [product, price, count] :
+         {std::tuple{sample::kProductNotebook, 105, 3}, {sample::kProductTea, 110, 2}}) {
+      for (int n = 0; n < count; ++n) {
+        AddGoods(slip, {.product = product, .price = price});
+        IncludeTax(slip, c.roundUp);
+      }
+    }
+    const int32_t id = Insert(50, slip);
+    ASSERT_EQ(Value(slipTax + std::to_string(id)).ToCy(), Currency::Int(c.slipTax));
+    EXPECT_EQ(BookDifferences(), "");
+
+    // Saved again with the first notebook line doubled: 210, of which 19.09 is tax.
+    ClientSlip changed = Read(id, 50);
+    changed.lines->MoveFirst();
+    while (!changed.lines->IsEOF()) {
+      if (changed.lines->GetValue("NDfMkbn").ToI4() == 7)
+        changed.lines->Delete();
+      changed.lines->MoveNext();
+    }
+    changed.lines->MoveFirst();
+    changed.lines->SetValue("NDfSuryo", Variant(Currency::Int(2)));
+    changed.lines->SetValue("NDfKingaku", Variant(Currency::Int(210)));
+    changed.lines->Update();
+    IncludeTax(changed, c.roundUp);
+    changed.header->MoveFirst();
+    changed.header->SetValue("NDfhKingaku1", Variant(Currency::Int(4 * 105 + 2 * 110)));
+    changed.header->Update();
+    const int32_t newId = Update(id, 50, changed);
+    ASSERT_EQ(Value(slipTax + std::to_string(newId)).ToCy(), Currency::Int(c.updatedTax));
+    EXPECT_EQ(BookDifferences(), "");
+
+    ASSERT_EQ(fronts().DeleteSlip(newId, Journal(newId), 50), com::S_OK) << LastError();
+    EXPECT_EQ(BookDifferences(), "");
+    EXPECT_EQ(MonthlyTotals(), start);
+
+    ASSERT_EQ(fronts().InsertTaxAdjustment(TaxAdjustRows(
+                  c.customer, {{"0.1", "10", 0, 7}, {"0.08", "18", 0, -3}, {"0.1", "10", 5, 0}})),
+              com::S_OK)
+        << LastError();
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteTaxAdjustments(c.customer), com::S_OK) << LastError();
+    EXPECT_EQ(BookDifferences(), "");
+    EXPECT_EQ(MonthlyTotals(), start);
+  }
+}
+
+// A tax adjustment is stored reflected whatever the approval mode. Where approval is needed,
+// its withdrawal takes it out of the monthly totals and its approval puts it back, so that its
+// delete leaves the totals where they started.
+TEST_F(SalesBooks, TaxAdjustmentCountsInTheMonthlyTotalsWhileReflected) {
+  const std::string start = MonthlyTotals();
+  SetApprovalMode(1);
+  ASSERT_EQ(fronts().InsertTaxAdjustment(TaxAdjustRows(
+                sample::kCustomerTokyo, {{"0.1", "10", 0, 12}, {"0.08", "18", 6, 0}})),
+            com::S_OK)
+      << LastError();
+  const int32_t id = Value("SELECT MAX(NDfhID) FROM NDfh WHERE NDfhDenku = 7").ToI4();
+  const std::string reflected = MonthlyTotals();
+  EXPECT_NE(reflected, start);
+  EXPECT_EQ(BookDifferences(), "");
+  const struct {
+    const char* name;
+    bool approve;
+    int16_t condition;  // NDfhConditionClass after the step
+  } steps[] = {{"approved", true, 1},
+               {"withdrawn", false, 0},
+               {"approved again", true, 1},
+               {"withdrawn again", false, 0}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    ASSERT_EQ(fronts().ApproveSlip(id, 50, step.approve), com::S_OK) << LastError();
+    EXPECT_EQ(
+        Value("SELECT NDfhConditionClass FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4(),
+        step.condition);
+    EXPECT_EQ(MonthlyTotals(), step.condition == 1 ? reflected : start);
+    EXPECT_EQ(BookDifferences(), "");
+  }
+  ASSERT_EQ(fronts().DeleteSlip(id, Journal(id), 50), com::S_OK) << LastError();
+  EXPECT_EQ(BookDifferences(), "");
+  EXPECT_EQ(MonthlyTotals(), start);
 }
 
 }  // namespace
