@@ -79,6 +79,8 @@ namespace {
 
 // Posted to the view itself once it is up: the input goes to its first item.
 constexpr ui::UINT kMsgStartPosition = 2350;
+// The sales slip entry's topic in the help.
+constexpr int32_t kHelpTopic = 13310001;
 
 std::pair<std::string, int32_t> CurrentCellOf(nuvclient::CNuvTbl2* grid) {
   int32_t row = -1, area = -1;
@@ -637,6 +639,7 @@ void CJ6360View::RegisterCommands() {
       grid->SelectRange(-1, -1, -1, -1);
   });
   OnCommand(kCmdStickyNote, [this] { flags_.fusenMode = !flags_.fusenMode; });
+  OnCommand(kCmdHelp, [this] { ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopic); });
   OnCommand(kCmdInputSettings, &CJ6360View::OnInputSettings);
   OnCommand(kCmdPrevPrices, &CJ6360View::OnPrevPrices);
   for (const ui::UINT id : RowToolCommands::Commands())

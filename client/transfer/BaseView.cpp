@@ -25,6 +25,9 @@ namespace {
 constexpr int32_t kFileNameId = 19000;
 constexpr int32_t kExecuteId = 19001;
 constexpr int32_t kLogId = 19002;
+constexpr ui::UINT kCmdHelp = 32775;
+// The import's and the export's topics in the help, by the host module the screen was opened from.
+constexpr int32_t kHelpTopics[2] = {13010001, 14010001};
 constexpr int32_t kFormatGroupId = 19028;
 constexpr int32_t kFormatIds[] = {19003, 19004, 19005, 19006};
 constexpr int32_t kCharCodeGroupId = 19027;
@@ -59,6 +62,10 @@ CBaseView::CBaseView() : ui::CFormView(kFormId), opener_(DesktopOpener()) {
   OnEventDo<ui::ButtonEvents::Click>(kExecuteId, [this] { OnExecute(); });
   OnEventDo<ui::ButtonEvents::Click>(kLogId, [this] { OnShowLogFolder(); });
   OnMessage(nuvclient::NUVM_BUTTONFOCUS, &CBaseView::OnButtonFocus);
+  OnCommand(kCmdHelp, [this] {
+    const CJX500Doc* doc = GetDocument();
+    ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopics[doc != nullptr ? doc->ModuleSlot() : 0]);
+  });
   OnCommandRange(kFormatIds[0], kFormatIds[3], [this](ui::UINT id) {
     CheckOnly(formats_, static_cast<int32_t>(id) - kFormatIds[0]);
   });

@@ -9,6 +9,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
+#include "platform/win/Profile.h"
 
 namespace transfer {
 
@@ -24,7 +25,10 @@ std::unique_ptr<CHanyoBase> CreateHanyo(int32_t functionNo) {
   return nullptr;
 }
 
-CJX500Doc::CJX500Doc() = default;
+CJX500Doc::CJX500Doc()
+    : moduleSlot_(win::GetPrivateProfileInt("MODULE", "LastUsedModuleID", 0, "NUVO.CFG") == 4 ? 1
+                                                                                              : 0) {
+}
 
 CJX500Doc::~CJX500Doc() = default;
 

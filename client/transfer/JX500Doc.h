@@ -31,6 +31,9 @@ class CJX500Doc : public ui::CDocument {
   CHanyoBase* SlipType() const { return slipType_.get(); }
   int32_t FunctionNo() const { return functionNo_; }
   int32_t LatestTermEnd() const { return latestTermEnd_; }
+  // 1 when the screen was opened from the host's fourth module, else 0: kept from the moment the
+  // document was made, so two host modules can each hold one screen.
+  int32_t ModuleSlot() const { return moduleSlot_; }
 
   // The object's stored settings, reloaded from the configuration file.
   HanyoSettings GetScreenSettings();
@@ -42,6 +45,7 @@ class CJX500Doc : public ui::CDocument {
   void ReadCompany();
 
   int32_t functionNo_ = kNoFunction;
+  int32_t moduleSlot_ = 0;
   int32_t latestTermEnd_ = 0;
   int32_t salesDate_ = 0;
   std::shared_ptr<CodeAttributes> attributes_;

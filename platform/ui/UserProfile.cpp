@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/UiFont.h"
 #include "platform/win/Folders.h"
 #include "platform/win/Profile.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr char kProfileFile[] = "NUVO.CFG";
 constexpr char kDesign[] = "DESIGN";
+constexpr char kClientKey[] = "SOFTWARE\\Nuv\\NUVO\\CLIENT";
+constexpr const char* kHelpExtensions[] = {".html", ".pdf", ".txt"};
 
 std::mutex loginMutex;  // guards loginUser
 std::optional<std::string> loginUser;
@@ -51,8 +54,8 @@ void UserProfile::SetLoginUserId(std::string userId) {
 }
 
 std::string UserProfile::LibraryFolder() {
-  if (auto folder = win::Registry::GetString(win::RegistryRoot::LocalMachine,
-                                             "SOFTWARE\\Nuv\\NUVO\\CLIENT", "LibraryFolder");
+  if (auto folder =
+          win::Registry::GetString(win::RegistryRoot::LocalMachine, kClientKey, "LibraryFolder");
       folder && !folder->empty())
     return *folder;
   const std::string path = com::ModulePathOf(&kAnchor);
@@ -83,6 +86,37 @@ COLORREF UserProfile::Color(int32_t colorId) {
     color = RGB(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
                 static_cast<uint8_t>(rgb));
   return color;
+}
+
+std::string UserProfile::HelpFile(int32_t topic) {
+  std::string folder;
+  if (auto value =
+          win::Registry::GetString(win::RegistryRoot::LocalMachine, kClientKey, "HelpFolder");
+      value && !value->empty())
+    folder = *value;
+  else
+    folder = win::JoinPath(win::NuvoHomePath(), "Help");
+  // The topic is a number: nothing from outside reaches the path.
+  for (const char* extension : kHelpExtensions) {
+    const std::string path = win::JoinPath(folder, std::to_string(topic) + extension);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error))
+      return path;
+  }
+  return {};
+}
+
+void UserProfile::OpenHelp(HWND owner, int32_t topic) {
+  if (const std::string path = HelpFile(topic); !path.empty()) {
+    CurrentInteraction().OpenDocument(path);
+    return;
+  }
+  MessageBoxRequest request;
+  request.owner = owner;
+  request.text = "ヘルプ（トピック " + std::to_string(topic) + "）はこのサイトにありません。";
+  request.caption = "ヘルプ";
+  request.type = MB_OK | MB_ICONINFORMATION;
+  ShowMessageBox(request);
 }
 
 }  // namespace ui

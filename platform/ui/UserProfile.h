@@ -9,6 +9,9 @@
 //                 (LOGFONT height, default -12: nine points on a 96-dpi screen), "FontWeight"
 //                 (default 400)
 //   colours       NUVO.CFG [DESIGN] "Color<n>" as six hex digits RRGGBB; defaults below
+//   help          one file a topic, "<topic>.html" (else ".pdf", else ".txt"), in the folder of
+//                 registry HKEY_LOCAL_MACHINE SOFTWARE\Nuv\NUVO\CLIENT "HelpFolder"; default
+//                 the home's "Help" folder. It is shown in the desktop's viewer.
 //
 // Thread-safe.
 #pragma once
@@ -35,6 +38,11 @@ class UserProfile {
   // background, 11 error text, 12 selection background, 15 the approval stamp's ink (a seal's
   // red); others are black.
   static COLORREF Color(int32_t colorId);
+  // Ordinal 13: shows help topic `topic` for the window `owner`. A site without that topic's
+  // file is told so in a message box, so the clerk never waits on a help that does not come.
+  static void OpenHelp(HWND owner, int32_t topic);
+  // The file that holds `topic`; empty when the help folder has none.
+  static std::string HelpFile(int32_t topic);
 };
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -167,6 +168,21 @@ TEST_F(J6360FormTest, TheContextMenuIsTheHostsPopupOfTheScreensCommands) {
     items.push_back(item.separator ? "-" : item.text + (item.enabled ? "" : " (off)"));
   EXPECT_EQ(items, (std::vector<std::string>{"登録", "リセット", "-", "挿入", "削除", "-", "コピー",
                                              "貼り付け", "-", "伝票検索", "-", "フセン (off)"}));
+}
+
+// The help command shows the sales slip entry's topic, or says the site holds no help for it.
+TEST_F(J6360FormTest, TheHelpCommandShowsTheScreensTopic) {
+  view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdHelp, 0), 0);
+  EXPECT_TRUE(answers.opened.empty());
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_NE(answers.boxes[0].text.find("13310001"), std::string::npos);
+
+  const std::filesystem::path help = std::filesystem::path(home_.path()) / "Help";
+  std::filesystem::create_directories(help);
+  std::ofstream(help / "13310001.html") << "<h1>売上伝票入力</h1>";
+  view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdHelp, 0), 0);
+  EXPECT_EQ(answers.opened, (std::vector<std::string>{(help / "13310001.html").string()}));
+  EXPECT_EQ(answers.boxes.size(), 1u);
 }
 
 TEST_F(J6360FormTest, KeysOnTheTaxBoxMoveOnAndAltDTurnsTheArrivalBox) {

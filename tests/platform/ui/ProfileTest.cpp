@@ -1,6 +1,7 @@
 // The user profile, the screen program registry, the UI font and the interaction services.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -40,6 +41,40 @@ TEST(UserProfile, ColoursAndFontComeFromNuvoCfgWithDefaults) {
 TEST(UserProfile, TheLoginUserIsTheSessionsOnceSet) {
   ui::UserProfile::SetLoginUserId("yamada");
   EXPECT_EQ(ui::UserProfile::LoginUserId(), "yamada");
+}
+
+// A topic is shown from the site's help folder, an HTML page before a PDF before a text; a topic
+// the site has no file for is a message, never a viewer opened on nothing.
+TEST(UserProfile, HelpOpensTheTopicsFileOrSaysTheSiteHasNone) {
+  nuvo_test::TempHome home;
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scoped(answers);
+  const std::filesystem::path help = std::filesystem::path(home.path()) / "Help";
+  std::filesystem::create_directories(help);
+  std::ofstream(help / "13310001.txt") << "sales slip";
+  std::ofstream(help / "13310001.pdf") << "%PDF";
+  std::ofstream(help / "13010001.txt") << "import";
+
+  ui::UserProfile::OpenHelp({}, 13310001);
+  ui::UserProfile::OpenHelp({}, 13010001);
+  ASSERT_EQ(answers.opened.size(), 2u);
+  EXPECT_EQ(answers.opened[0], (help / "13310001.pdf").string());
+  EXPECT_EQ(answers.opened[1], (help / "13010001.txt").string());
+  EXPECT_TRUE(answers.boxes.empty());
+
+  ui::UserProfile::OpenHelp({}, 14010001);
+  EXPECT_EQ(answers.opened.size(), 2u);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, "ヘルプ（トピック 14010001）はこのサイトにありません。");
+
+  // A help folder of the site's own choosing.
+  const std::filesystem::path shared = std::filesystem::path(home.path()) / "shared-help";
+  std::filesystem::create_directories(shared);
+  std::ofstream(shared / "14010001.html") << "<p>export</p>";
+  win::Registry::SetString(win::RegistryRoot::LocalMachine, "SOFTWARE\\Nuv\\NUVO\\CLIENT",
+                           "HelpFolder", shared.string());
+  EXPECT_EQ(ui::UserProfile::HelpFile(14010001), (shared / "14010001.html").string());
+  EXPECT_EQ(ui::UserProfile::HelpFile(13310001), "");
 }
 
 TEST(ScreenPrograms, ProgramIdsFindTheirLibraryExactly) {

@@ -26,6 +26,7 @@
 #include "platform/com/Text.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/win/Folders.h"
+#include "platform/win/Profile.h"
 #include "support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -247,3 +248,24 @@ TEST_F(ImportScreenTest, NoFileAMissingFileAndAFileWithErrorsStoreNothing) {
 }
 
 }  // namespace
+
+// The help command shows the import's topic, or the export's when the screen was opened from the
+// host's fourth module; the screen keeps the module it was opened from.
+TEST_F(ImportScreenTest, TheHelpCommandShowsTheTopicOfTheModuleTheScreenWasOpenedFrom) {
+  const std::filesystem::path help = std::filesystem::path(home_.path()) / "Help";
+  std::filesystem::create_directories(help);
+  for (const char* topic : {"13010001", "14010001"})
+    std::ofstream(help / (std::string(topic) + ".html")) << topic;
+
+  transfer::CBaseView* import = Open();
+  ASSERT_NE(import, nullptr);
+  win::WritePrivateProfileString("MODULE", "LastUsedModuleID", "4", "NUVO.CFG");
+  transfer::CBaseView* exportView = Open();
+  ASSERT_NE(exportView, nullptr);
+  win::WritePrivateProfileString("MODULE", "LastUsedModuleID", "3", "NUVO.CFG");
+
+  import->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32775, 0), 0);
+  exportView->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32775, 0), 0);
+  EXPECT_EQ(answers.opened, (std::vector<std::string>{(help / "13010001.html").string(),
+                                                      (help / "14010001.html").string()}));
+}
