@@ -8,7 +8,8 @@
 // "<database>-writers" beside the database) with a short cap, retrying the moment a writer is
 // done. The counter carries no state that matters: a lost wake-up costs one capped sleep, a
 // process that dies leaves nothing to clean up. The same page holds the line in which writers
-// wait for their turn to take the lock (SqliteWriterQueue.h).
+// wait for their turn to take the lock (SqliteWriterQueue.h), and when the lock was last released,
+// for the writers' figures (SqliteWriterFigures.h).
 #pragma once
 
 #include <atomic>
