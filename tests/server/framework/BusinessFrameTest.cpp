@@ -447,6 +447,8 @@ class ReleasingLookup : public com::Object<ReleasingLookup, components::IUserIde
 // written nothing; given up by the other session while the call only looked its caller up, the
 // call never waited and writes.
 TEST_F(BusinessFrame, AWriteCallWaitsForTheDatabaseOnceAndAnswersTheRetryableBusyCode) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL writers lock the rows they change, not the database";
   const Call salesNumber = [] {
     int32_t number = 0;
     return Make<nuvndfregist::INUVONDfRegist>(nuvndfregist::kProgIdNUVONDfRegist)
