@@ -66,6 +66,9 @@ endfunction()
 # again (or, better, give the helper a name of its own). No source may leave a macro or a
 # using-directive behind for the next.
 set(NUVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of one folder per unity translation unit (1: none)")
+# CMake gives every target a UNITY_BUILD_BATCH_SIZE of 8 unless told otherwise, which would hide
+# NUVO_UNITY_BATCH_SIZE: only a size a target sets itself stands.
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 0)
 set(NUVO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 find_program(NUVO_PERL perl)
 
@@ -158,30 +161,160 @@ endfunction()
 # Test code (every target under tests/) is compiled with -Og rather than -O2 outside Debug: the
 # code under test keeps the build's optimisation in its own libraries and modules, and the tests'
 # long bodies of assertions compile in half the time.
+set(NUVO_TEST_CODE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-Og>)
 function(nuvo_test_code_options target)
   get_target_property(source_dir ${target} SOURCE_DIR)
   get_target_property(type ${target} TYPE)
   string(FIND "${source_dir}/" "${CMAKE_SOURCE_DIR}/tests/" in_tests)
   if(in_tests EQUAL 0 AND type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
-    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+    target_compile_options(${target} PRIVATE ${NUVO_TEST_CODE_OPTIONS})
   endif()
 endfunction()
 
-# nuvo_build_rules([DIRECTORY]): the rules above (nuvo_unity_build, nuvo_test_code_options) for
-# every target of the folder and those below it; called once, at the end of the top
+# Precompiled headers. The standard library, GoogleTest and Qt are most of what every translation
+# unit parses; they are compiled once per kind of target into a header that every target of that
+# kind reuses (REUSE_FROM a small target of its own, nuvo_pch_<kind>). GCC takes a precompiled
+# header only where the options that shape code agree (-fPIC for libraries, -fPIE for programs,
+# -Og for test code, Qt's definitions), so the kinds follow those options; where a target's
+# options still differ, GCC says so (-Winvalid-pch) and reads the headers as text. The project's
+# own headers stay out: a change to one rebuilds only the sources that include it. The lists
+# are the system headers that many sources include; a source still includes what it uses (with
+# NUVO_PRECOMPILED_HEADERS OFF and NUVO_UNITY_BATCH_SIZE 1 every source compiles alone).
+option(NUVO_PRECOMPILED_HEADERS "Reuse one precompiled header of system headers per kind of target" ON)
+set(NUVO_PCH_STANDARD
+    <algorithm> <array> <atomic> <chrono> <cstdint> <cstdio> <cstdlib> <deque> <filesystem>
+    <fstream> <functional> <map> <memory> <mutex> <optional> <set> <source_location> <span>
+    <stdexcept> <string> <string_view> <thread> <utility> <variant> <vector>)
+set(NUVO_PCH_TESTS <gtest/gtest.h>)
+# Qt: what the screens and their tests include most, and most of what Qt Test includes.
+set(NUVO_PCH_QT
+    <QtCore/QAbstractItemModel> <QtCore/QCborMap> <QtCore/QCoreApplication> <QtCore/QDateTime>
+    <QtCore/QDir> <QtCore/QEventLoop> <QtCore/QString> <QtCore/QStringList>
+    <QtCore/QTemporaryDir> <QtCore/QThread> <QtCore/QTimer> <QtGui/QKeyEvent> <QtGui/QMouseEvent>
+    <QtGui/QPainter> <QtGui/QPixmap> <QtGui/QScreen> <QtGui/QVector4D> <QtGui/QWindow>
+    <QtWidgets/QApplication> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QWidget>)
+
+# The kind of a target for its precompiled header, the parts of its name joined by _: test (code
+# under tests/), qt and qtest (links Qt Widgets, and Qt Test), gtest (links GoogleTest), then
+# program or library; empty for a target that compiles no C++.
+function(nuvo_pch_kind target out)
+  set(kind)
+  get_target_property(type ${target} TYPE)
+  get_target_property(imported ${target} IMPORTED)
+  if(NOT imported AND type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    string(FIND "${source_dir}/" "${CMAKE_SOURCE_DIR}/tests/" in_tests)
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if(in_tests EQUAL 0)
+      list(APPEND kind test)
+    endif()
+    if("Qt6::Widgets" IN_LIST libs)
+      list(APPEND kind qt)
+      if("Qt6::Test" IN_LIST libs)
+        list(APPEND kind qtest)
+      endif()
+    endif()
+    if("GTest::gtest" IN_LIST libs)
+      list(APPEND kind gtest)
+    endif()
+    if(type STREQUAL "EXECUTABLE")
+      list(APPEND kind program)
+    else()
+      list(APPEND kind library)
+    endif()
+    list(JOIN kind _ kind)
+  endif()
+  set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+# The target that compiles the precompiled header of one kind, with the options of its users:
+# the same target type (-fPIC or -fPIE), -Og for test code, Qt's and GoogleTest's definitions.
+function(nuvo_pch_host kind)
+  set(host nuvo_pch_${kind})
+  set(source ${CMAKE_BINARY_DIR}/pch/${kind}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "int main() { return 0; }\n")
+  if(kind MATCHES "program$")
+    # A program, for the options programs compile with; it stays out of bin/.
+    add_executable(${host} EXCLUDE_FROM_ALL ${source})
+    set_target_properties(${host} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
+  else()
+    add_library(${host} OBJECT EXCLUDE_FROM_ALL ${source})
+  endif()
+  set(headers ${NUVO_PCH_STANDARD})
+  if(kind MATCHES "^test_")
+    target_compile_options(${host} PRIVATE ${NUVO_TEST_CODE_OPTIONS})
+  endif()
+  if(kind MATCHES "(^|_)qt_")
+    find_package(Qt6 REQUIRED COMPONENTS Widgets)
+    list(APPEND headers ${NUVO_PCH_QT})
+    target_link_libraries(${host} PRIVATE Qt6::Widgets)
+  endif()
+  if(kind MATCHES "_qtest_")
+    # Qt Test's own header stays out: it tests a definition (the test's folder) that differs from
+    # one program to the next.
+    target_compile_definitions(${host} PRIVATE QT_TESTLIB_LIB)
+  endif()
+  if(kind MATCHES "_gtest_")
+    list(APPEND headers ${NUVO_PCH_TESTS})
+    target_link_libraries(${host} PRIVATE GTest::gtest)
+  endif()
+  target_precompile_headers(${host} PRIVATE ${headers})
+endfunction()
+
+# nuvo_precompiled_headers(TARGETS...): every target takes the precompiled header of its kind;
+# a kind with fewer than NUVO_PCH_MIN_SOURCES translation units in all compiles without one (the
+# header costs as much as a few of them).
+set(NUVO_PCH_MIN_SOURCES 4)
+function(nuvo_precompiled_headers)
+  if(NOT NUVO_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(kinds)
+  foreach(target ${ARGN})
+    nuvo_pch_kind(${target} kind)
+    if(NOT kind)
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources count)
+    if(NOT DEFINED count_${kind})
+      set(count_${kind} 0)
+      list(APPEND kinds ${kind})
+    endif()
+    math(EXPR count_${kind} "${count_${kind}} + ${count}")
+    list(APPEND users_${kind} ${target})
+  endforeach()
+  foreach(kind ${kinds})
+    if(count_${kind} LESS NUVO_PCH_MIN_SOURCES)
+      continue()
+    endif()
+    nuvo_pch_host(${kind})
+    foreach(target ${users_${kind}})
+      target_precompile_headers(${target} REUSE_FROM nuvo_pch_${kind})
+    endforeach()
+  endforeach()
+endfunction()
+
+# nuvo_build_rules(): the rules above (nuvo_unity_build, nuvo_test_code_options,
+# nuvo_precompiled_headers) for every target of every folder; called once, at the end of the top
 # CMakeLists.txt, so that they hold for the targets of every folder, new ones too.
 function(nuvo_build_rules)
-  set(directory ${ARGN})
-  if(NOT directory)
-    set(directory ${CMAKE_SOURCE_DIR})
-  endif()
-  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  nuvo_folder_targets(${CMAKE_SOURCE_DIR} targets)
   foreach(target ${targets})
     nuvo_unity_build(${target})
     nuvo_test_code_options(${target})
   endforeach()
+  nuvo_precompiled_headers(${targets})
+endfunction()
+
+# nuvo_folder_targets(DIRECTORY OUT): the targets of the folder and of those below it.
+function(nuvo_folder_targets directory out)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
   foreach(subdirectory ${subdirectories})
-    nuvo_build_rules(${subdirectory})
+    nuvo_folder_targets(${subdirectory} below)
+    list(APPEND targets ${below})
   endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
 endfunction()

@@ -5,8 +5,9 @@ set -euo pipefail
 # poppler-utils to read printed PDF files back in the tests; PostgreSQL (server and libpq) for
 # the second backend and its test runs; for the system report, the CUPS client library (printers),
 # libxml2 (the maker's configuration files) and OpenSSL (certificate fingerprints);
-# python3-sqlglot, the T-SQL parser that judges the query generator's texts in the shape grid test.
-packages=(cmake ninja-build g++ pkg-config ccache clang-format libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
+# python3-sqlglot, the T-SQL parser that judges the query generator's texts in the shape grid test;
+# lld, the linker the build takes when present (CMakeLists.txt).
+packages=(cmake ninja-build g++ pkg-config ccache clang-format lld libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
           libbenchmark-dev qt6-base-dev fonts-ipafont-gothic poppler-utils postgresql libpq-dev
           libcups2-dev libxml2-dev libssl-dev python3-sqlglot)
 missing=()

@@ -12,6 +12,7 @@
 //              raw_mb         freed heap given back before it, PeakGrowthMegabytes in
 //                             SideBySide.h), and the same for the raw program holding every row
 //                             it read, as its answer to the caller (RunKeepingRows)
+//              mb_ratio       project_mb / raw_mb
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -127,8 +128,11 @@ void BM_ReadStoredSalesSlip(benchmark::State& state) {
   const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::StopRecordingWithFiles();
   nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
                                 nuvo_bench::ProgramReplay::Files::kInPlace);
-  state.counters["project_mb"] = nuvo_bench::PeakGrowthMegabytes(read);
-  state.counters["raw_mb"] = nuvo_bench::PeakGrowthMegabytes([&] { raw.RunKeepingRows(); });
+  const double projectMb = nuvo_bench::PeakGrowthMegabytes(read);
+  const double rawMb = nuvo_bench::PeakGrowthMegabytes([&] { raw.RunKeepingRows(); });
+  state.counters["project_mb"] = projectMb;
+  state.counters["raw_mb"] = rawMb;
+  state.counters["mb_ratio"] = rawMb > 0 ? projectMb / rawMb : 0;
   nuvo_bench::SideBySide(state, read, [&] { raw.Run(); });
   state.counters["statements"] = static_cast<double>(ran.size());
   state.counters["hand_written"] = static_cast<double>(raw.size());

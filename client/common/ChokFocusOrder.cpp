@@ -1,5 +1,7 @@
 #include "client/common/ChokFocusOrder.h"
 
+#include <cstddef>
+
 namespace nuvclient {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/ado/FieldLayout.h"
 
+#include <algorithm>
+
 #include "platform/ado/ValueOrder.h"
 #include "platform/com/HResult.h"
 
@@ -21,17 +23,44 @@ void FieldLayout::Append(FieldInfo field) {
     throw com::ComError(com::ADO_E_INVALIDARGUMENT,
                         "Field \"" + field.name + "\" has a negative defined size");
   }
-  // Reserve first so that a failed allocation leaves the three containers in step.
+  // Everything that may fail to allocate comes first, so that a failure leaves the layout as it
+  // was; an index that grows is built anew beside the old one.
   fields_.reserve(fields_.size() + 1);
   varTypes_.reserve(varTypes_.size() + 1);
-  index_.emplace(field.name, size());
+  const size_t needed = (fields_.size() + 1) * 2;
+  std::vector<Slot> grown(needed > slots_.size() ? std::max<size_t>(16, slots_.size() * 2) : 0);
   fields_.push_back(std::move(field));
   varTypes_.push_back(vt);
+  if (grown.empty()) {
+    Place(slots_, size() - 1);
+    return;
+  }
+  for (int32_t i = 0; i < size(); ++i)
+    Place(grown, i);
+  slots_.swap(grown);
+}
+
+void FieldLayout::Place(std::vector<Slot>& slots, int32_t field) const {
+  const auto hash = static_cast<uint32_t>(HashIgnoringCase(fields_[field].name));
+  const size_t mask = slots.size() - 1;
+  size_t at = hash & mask;
+  while (slots[at].field >= 0)
+    at = (at + 1) & mask;
+  slots[at] = Slot{hash, field};
 }
 
 int32_t FieldLayout::Find(std::string_view name) const {
-  const auto it = index_.find(name);
-  return it == index_.end() ? -1 : it->second;
+  if (slots_.empty())
+    return -1;
+  const auto hash = static_cast<uint32_t>(HashIgnoringCase(name));
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (slot.field < 0)
+      return -1;
+    if (slot.hash == hash && EqualIgnoringCase(fields_[slot.field].name, name))
+      return slot.field;
+  }
 }
 
 }  // namespace ado

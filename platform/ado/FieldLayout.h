@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -31,7 +30,17 @@ class FieldLayout {
  private:
   std::vector<FieldInfo> fields_;
   std::vector<com::VarType> varTypes_;
-  std::unordered_map<std::string, int32_t, NameHashIgnoringCase, NameEqualIgnoringCase> index_;
+  // Every row read by name looks its field up here: an open-addressed table of the fields'
+  // positions by the hash of their names (a power of two of slots, at most half of them used),
+  // with the hash kept beside the position so that a name is compared only on a likely match.
+  struct Slot {
+    uint32_t hash = 0;
+    int32_t field = -1;  // -1: empty
+  };
+  std::vector<Slot> slots_;
+
+  // Puts field `field`'s position in the first free slot from its name's.
+  void Place(std::vector<Slot>& slots, int32_t field) const;
 };
 
 }  // namespace ado

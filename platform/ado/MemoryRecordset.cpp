@@ -176,8 +176,10 @@ const com::Variant& MemoryRecordset::ValueRef(int32_t index) const {
   const Row& row = store_->rows[static_cast<size_t>(RowAt(pos_))];
   if (row.deleted)
     throw com::ComError(com::ADO_E_NOCURRENTRECORD);
-  if (edit_ == Edit::Changing && dirty_[static_cast<size_t>(index)])
-    return buffer_[static_cast<size_t>(index)];
+  if (edit_ == Edit::Changing) {
+    if (const int32_t change = changedAt_[static_cast<size_t>(index)]; change >= 0)
+      return changes_[static_cast<size_t>(change)].value;
+  }
   return row.values[static_cast<size_t>(index)];
 }
 
@@ -193,10 +195,8 @@ std::span<const com::Variant> MemoryRecordset::RowValues() const {
   if (edit_ != Edit::Changing)
     return row.values;
   merged_ = row.values;
-  for (size_t i = 0; i < dirty_.size(); ++i) {
-    if (dirty_[i])
-      merged_[i] = buffer_[i];
-  }
+  for (const Change& change : changes_)
+    merged_[static_cast<size_t>(change.field)] = change.value;
   return merged_;
 }
 
@@ -216,15 +216,18 @@ void MemoryRecordset::SetValue(int32_t index, const com::Variant& value) {
   CurrentRow();  // throws without a current row
   com::Variant converted = Converted(index, value);
   if (edit_ == Edit::None) {
-    // The pending values take the room the last edit left, rather than new memory for every
-    // row changed.
-    buffer_.clear();
-    buffer_.resize(static_cast<size_t>(layout_->size()));
-    dirty_.assign(static_cast<size_t>(layout_->size()), false);
+    // Every entry is -1 again once a change is over: only a new layout sets them all.
+    if (changedAt_.size() != static_cast<size_t>(layout_->size()))
+      changedAt_.assign(static_cast<size_t>(layout_->size()), -1);
     edit_ = Edit::Changing;
   }
-  buffer_[index] = std::move(converted);
-  dirty_[index] = true;
+  int32_t& change = changedAt_[static_cast<size_t>(index)];
+  if (change >= 0) {
+    changes_[static_cast<size_t>(change)].value = std::move(converted);
+    return;
+  }
+  changes_.push_back({index, std::move(converted)});
+  change = static_cast<int32_t>(changes_.size()) - 1;
 }
 
 void MemoryRecordset::AddNew() {
@@ -233,7 +236,6 @@ void MemoryRecordset::AddNew() {
   std::vector<com::Variant> buffer(layout_->size(), com::Variant::Null());
   CommitPending();
   buffer_.swap(buffer);
-  dirty_.clear();
   edit_ = Edit::Adding;
 }
 
@@ -256,10 +258,8 @@ void MemoryRecordset::Update() {
     }
     case Edit::Changing: {
       Row& row = rows[CurrentRow()];
-      for (size_t i = 0; i < dirty_.size(); ++i) {
-        if (dirty_[i])
-          row.values[i] = std::move(buffer_[i]);
-      }
+      for (Change& change : changes_)
+        row.values[static_cast<size_t>(change.field)] = std::move(change.value);
       DropPending();
       return;
     }
@@ -322,7 +322,11 @@ void MemoryRecordset::Delete() {
   }
   const int32_t row = CurrentRow();
   DropPending();
-  store_->rows[row].deleted = true;
+  Row& deleted = store_->rows[row];
+  deleted.deleted = true;
+  // Nothing reads a deleted row's values again: freed now, a caller consuming a large
+  // recordset row by row holds only the rows it has not reached.
+  std::vector<com::Variant>().swap(deleted.values);
   --store_->live;
 }
 
@@ -585,7 +589,9 @@ void MemoryRecordset::CommitPending() {
 void MemoryRecordset::DropPending() {
   edit_ = Edit::None;
   buffer_.clear();
-  dirty_.clear();
+  for (const Change& change : changes_)
+    changedAt_[static_cast<size_t>(change.field)] = -1;
+  changes_.clear();
 }
 
 }  // namespace ado

@@ -117,10 +117,18 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
   std::string sortOrder_;
 
   Edit edit_ = Edit::None;
-  // Adding: every value of the new row. Changing: the new values where `dirty_` is set, so that
-  // Update writes only them and keeps what a clone changed in the other fields.
+  // Adding: every value of the new row.
   std::vector<com::Variant> buffer_;
-  std::vector<bool> dirty_;
+  // Changing: the new values of the fields changed, so that Update writes only them and keeps
+  // what a clone changed in the other fields. A row is mostly changed in a field or two: the
+  // change holds those alone, and `changedAt_` (one entry per field, -1 where unchanged, kept
+  // from row to row) finds a field's among them.
+  struct Change {
+    int32_t field;
+    com::Variant value;
+  };
+  std::vector<Change> changes_;
+  std::vector<int32_t> changedAt_;
   // RowValues of a row with a pending change: its stored values with the new ones over them.
   mutable std::vector<com::Variant> merged_;
 };

@@ -135,8 +135,9 @@ class Recordset : public com::IDispatch {
   // ADO_E_INVALIDARGUMENT when the count of values is not the count of fields.
   virtual void AppendRow(std::vector<com::Variant>& values) = 0;
   virtual void CancelUpdate() = 0;
-  // Marks the current row deleted, dropping its pending change; it stays current (reads fail)
-  // until the cursor moves. On a row added but not updated it is CancelUpdate.
+  // Marks the current row deleted, dropping its pending change and letting go of its values at
+  // once (for every clone); it stays current (reads fail) until the cursor moves. On a row added
+  // but not updated it is CancelUpdate.
   virtual void Delete() = 0;
 
   // A second cursor over the same rows: rows added, changed or deleted through either are seen

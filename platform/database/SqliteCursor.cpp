@@ -69,6 +69,7 @@ void SqliteCursor::BindTextInPlace(int index, std::string_view utf8) {
 }
 
 bool SqliteCursor::Step() {
+  looked_ = -1;
   const bool writes = sqlite3_stmt_readonly(stmt_.get()) == 0;
   const bool first = sqlite3_stmt_busy(stmt_.get()) == 0;
   transaction_->BeforeStatement(writes);
@@ -88,12 +89,14 @@ bool SqliteCursor::Step() {
 }
 
 void SqliteCursor::Reset() {
+  looked_ = -1;
   // The result of reset repeats the last step's error, which that step already reported.
   sqlite3_reset(stmt_.get());
   sqlite3_clear_bindings(stmt_.get());
 }
 
 void SqliteCursor::Rewind() {
+  looked_ = -1;
   sqlite3_reset(stmt_.get());
 }
 
@@ -113,8 +116,14 @@ std::optional<ColumnType> SqliteCursor::DeclaredType(int column) const {
   return ColumnType::Parse(declared);
 }
 
+sqlite3_value* SqliteCursor::Looked(int column) const {
+  return column == looked_ ? lookedValue_ : nullptr;
+}
+
 Storage SqliteCursor::ColumnStorage(int column) const {
-  switch (sqlite3_column_type(stmt_.get(), column)) {
+  lookedValue_ = sqlite3_column_value(stmt_.get(), column);
+  looked_ = column;
+  switch (sqlite3_value_type(lookedValue_)) {
     case SQLITE_INTEGER:
       return Storage::Integer;
     case SQLITE_FLOAT:
@@ -127,16 +136,24 @@ Storage SqliteCursor::ColumnStorage(int column) const {
 }
 
 int64_t SqliteCursor::ColumnInteger(int column) const {
+  if (sqlite3_value* value = Looked(column))
+    return sqlite3_value_int64(value);
   return sqlite3_column_int64(stmt_.get(), column);
 }
 
 double SqliteCursor::ColumnReal(int column) const {
+  if (sqlite3_value* value = Looked(column))
+    return sqlite3_value_double(value);
   return sqlite3_column_double(stmt_.get(), column);
 }
 
 std::string SqliteCursor::ColumnText(int column) const {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.get(), column));
-  const int bytes = sqlite3_column_bytes(stmt_.get(), column);
+  sqlite3_value* value = Looked(column);
+  if (value == nullptr)
+    value = sqlite3_column_value(stmt_.get(), column);
+  // The text first, then its length: reading the text may convert the value to it.
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  const int bytes = sqlite3_value_bytes(value);
   return text != nullptr ? std::string(text, static_cast<size_t>(bytes)) : std::string();
 }
 

@@ -49,10 +49,19 @@ class SqliteCursor : public Cursor {
   SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<SqliteTransactionState> transaction)
       : db_(db), stmt_(stmt), transaction_(std::move(transaction)) {}
   void Check(int rc, std::string_view what) const;
+  // The value of `column` when it is the column ColumnStorage looked at last on this row, else
+  // null. Every column's read asks its storage first and then its value: the value found by the
+  // first look serves the second, which then need not find the column again.
+  sqlite3_value* Looked(int column) const;
 
   sqlite3* db_;  // the connection's handle (not owned)
   std::unique_ptr<sqlite3_stmt, Finalize> stmt_;
   std::shared_ptr<SqliteTransactionState> transaction_;
+  // The connection is used by one thread at a time (it is opened without SQLite's own mutex), so
+  // the value of the current row may be read outside sqlite3_column_*. Valid until the next
+  // step, reset or rewind, which forget it.
+  mutable int looked_ = -1;
+  mutable sqlite3_value* lookedValue_ = nullptr;
 };
 
 }  // namespace database

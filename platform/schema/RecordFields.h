@@ -97,6 +97,17 @@ void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordFie
   FillFromRow(record, row, fields, FieldPositions(row, fields));
 }
 
+// Whether the fields are the `count` fields of a layout in order (FieldPositions 0, 1, 2 ...).
+inline bool InLayoutOrder(std::span<const int32_t> positions, size_t count) {
+  if (positions.size() != count)
+    return false;
+  for (size_t f = 0; f < count; ++f) {
+    if (positions[f] != static_cast<int32_t>(f))
+      return false;
+  }
+  return true;
+}
+
 // The value a column takes from the record's member (dates as VT_DATE).
 template <class R>
 com::Variant MemberValue(const R& record, const RecordField<R>& field) {
@@ -112,6 +123,22 @@ com::Variant MemberValue(const R& record, const RecordField<R>& field) {
       field.member);
 }
 
+// MemberValue made in place at the end of `values`.
+template <class R>
+void AppendMemberValue(std::vector<com::Variant>& values, const R& record,
+                       const RecordField<R>& field) {
+  std::visit(
+      [&](auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (std::is_same_v<T, double>) {
+          values.push_back(com::Variant::Date(record.*member));
+        } else {
+          values.emplace_back(record.*member);
+        }
+      },
+      field.member);
+}
+
 // Appends one committed row holding the record: every column of `rows` that the record has takes
 // the member's value (dates as VT_DATE); the other columns stay NULL. A value the column cannot
 // hold throws com::ComError (ADO_E_DATACONVERSION, the column named) and adds no row.
@@ -119,11 +146,20 @@ com::Variant MemberValue(const R& record, const RecordField<R>& field) {
 template <class R>
 void AppendAsRow(ado::Recordset& rows, const R& record, std::span<const RecordField<R>> fields,
                  std::span<const int32_t> positions) {
-  // The whole row goes in at once (the recordset checks every value before it appends).
-  std::vector<com::Variant> values(static_cast<size_t>(rows.FieldCount()), com::Variant::Null());
-  for (size_t f = 0; f < fields.size(); ++f) {
-    if (positions[f] >= 0)
-      values[static_cast<size_t>(positions[f])] = MemberValue(record, fields[f]);
+  // The whole row goes in at once (the recordset checks every value before it appends). A
+  // record of the recordset's own layout gives its values in field order, each made in place.
+  const auto count = static_cast<size_t>(rows.FieldCount());
+  std::vector<com::Variant> values;
+  if (InLayoutOrder(positions, count)) {
+    values.reserve(count);
+    for (size_t f = 0; f < count; ++f)
+      AppendMemberValue(values, record, fields[f]);
+  } else {
+    values.assign(count, com::Variant::Null());
+    for (size_t f = 0; f < fields.size(); ++f) {
+      if (positions[f] >= 0)
+        values[static_cast<size_t>(positions[f])] = MemberValue(record, fields[f]);
+    }
   }
   try {
     rows.AppendRow(values);

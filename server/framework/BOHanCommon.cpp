@@ -114,36 +114,66 @@ std::vector<CellFill> CellFills(FieldTable fields, const ado::Recordset& source,
   return fills;
 }
 
+// The value an entry's cell of a new row takes (kNull: none, the cell stays NULL).
+com::Variant CellValue(CellFill fill, const FieldTableEntry& entry,
+                       std::span<const com::Variant> row, int32_t sourceField) {
+  switch (fill) {
+    case CellFill::kFixed:
+      return com::Variant(entry.fixedValue);
+    case CellFill::kCopy:
+      return row[static_cast<size_t>(sourceField)];
+    case CellFill::kCopyDate: {
+      const com::Variant& date = row[static_cast<size_t>(sourceField)];
+      return date.vt() == com::VT_DATE ? com::Variant(date.date()) : com::Variant::Null();
+    }
+    case CellFill::kCopyEach: {
+      com::Variant cell = com::Variant::Null();
+      CNuvBase::CopyValue(cell, row[static_cast<size_t>(sourceField)], nullptr);
+      return cell;
+    }
+    case CellFill::kNull:
+      break;
+  }
+  return com::Variant::Null();
+}
+
+// Whether the entries are the target's fields in order, one each: the row is then made in field
+// order, each value in its place.
+bool TargetInOrder(const ado::Recordset& target,
+                   std::span<const std::pair<int32_t, int32_t>> positions) {
+  if (positions.size() != static_cast<size_t>(target.FieldCount()))
+    return false;
+  for (size_t f = 0; f < positions.size(); ++f) {
+    if (positions[f].first != static_cast<int32_t>(f))
+      return false;
+  }
+  return true;
+}
+
 // Appends the source's current row to `target` as a new row: each entry's value placed by
 // position as AddNew and a SetValue per entry would place it, the whole row appended at once.
 void AppendByPosition(ado::Recordset& target, const ado::Recordset& source, FieldTable fields,
                       std::span<const std::pair<int32_t, int32_t>> positions,
-                      std::span<const CellFill> fills, std::span<const size_t> amounts,
-                      std::vector<com::Variant>& values) {
-  values.assign(static_cast<size_t>(target.FieldCount()), com::Variant::Null());
+                      std::span<const CellFill> fills, bool inOrder,
+                      std::span<const size_t> amounts, std::vector<com::Variant>& values) {
   const std::span<const com::Variant> row = source.RowValues();
-  for (size_t f = 0; f < fields.size(); ++f) {
-    if (fills[f] == CellFill::kNull)
-      continue;  // a left entry's column may be missing from the target
-    const auto [targetField, sourceField] = positions[f];
-    com::Variant& cell = values[static_cast<size_t>(targetField)];
-    switch (fills[f]) {
-      case CellFill::kFixed:
-        cell = com::Variant(fields[f].fixedValue);
-        break;
-      case CellFill::kCopy:
-        cell = row[static_cast<size_t>(sourceField)];
-        break;
-      case CellFill::kCopyDate:
-        if (const com::Variant& date = row[static_cast<size_t>(sourceField)];
-            date.vt() == com::VT_DATE)
-          cell = com::Variant(date.date());
-        break;
-      case CellFill::kCopyEach:
-        CNuvBase::CopyValue(cell, row[static_cast<size_t>(sourceField)], nullptr);
-        break;
-      case CellFill::kNull:
-        break;
+  if (inOrder) {
+    values.clear();
+    values.reserve(fields.size());
+    for (size_t f = 0; f < fields.size(); ++f) {
+      // Most cells are copies: made in place from the source's value.
+      if (fills[f] == CellFill::kCopy)
+        values.push_back(row[static_cast<size_t>(positions[f].second)]);
+      else
+        values.push_back(CellValue(fills[f], fields[f], row, positions[f].second));
+    }
+  } else {
+    values.assign(static_cast<size_t>(target.FieldCount()), com::Variant::Null());
+    for (size_t f = 0; f < fields.size(); ++f) {
+      if (fills[f] == CellFill::kNull)
+        continue;  // a left entry's column may be missing from the target
+      values[static_cast<size_t>(positions[f].first)] =
+          CellValue(fills[f], fields[f], row, positions[f].second);
     }
   }
   ZeroMissingAmounts(amounts, values);
@@ -196,10 +226,11 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
   const std::vector<size_t> amounts = AmountFields(*target);
   const std::vector<CellFill> fills =
       placed ? CellFills(fields, *source, positions) : std::vector<CellFill>();
+  const bool inOrder = placed && TargetInOrder(*target, positions);
   std::vector<com::Variant> values;
   for (source->MoveFirst(); !source->IsEOF(); source->MoveNext()) {
     if (placed)
-      AppendByPosition(*target, *source, fields, positions, fills, amounts, values);
+      AppendByPosition(*target, *source, fields, positions, fills, inOrder, amounts, values);
     else
       AddByEntries(*target, *source, fields, positions);
   }

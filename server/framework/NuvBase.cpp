@@ -138,28 +138,31 @@ void CNuvBase::CopyRecord(ado::Recordset& target, const ado::Recordset& source, 
     // field holds values of its own type (or NULL): the rule is the field's, as CopyValue would
     // apply it to each value (texts, shorts, longs and amounts as they are, dates as doubles,
     // anything else left out).
-    std::vector<Variant> values(static_cast<size_t>(target.FieldCount()), Variant::Null());
+    // Each value is made in its place, in field order.
+    std::vector<Variant> values;
+    values.reserve(static_cast<size_t>(target.FieldCount()));
     const std::span<const Variant> row = source.RowValues();
     for (int32_t i = 0; i < count; ++i) {
-      const auto at = static_cast<size_t>(i);
+      const Variant& value = row[static_cast<size_t>(i)];
       switch (ado::VarTypeOf(source.Field(i).type)) {
         case com::VT_BSTR:
         case com::VT_I2:
         case com::VT_I4:
         case com::VT_CY:
-          values[at] = row[at];
+          values.push_back(value);
           break;
         case com::VT_DATE:
-          if (row[at].vt() == com::VT_DATE)
-            values[at] = Variant(row[at].date());
+          values.push_back(value.vt() == com::VT_DATE ? Variant(value.date()) : Variant::Null());
           break;
         case com::VT_VARIANT:
-          CopyValue(values[at], row[at], nullptr);
+          CopyValue(values.emplace_back(Variant::Null()), value, nullptr);
           break;
         default:
+          values.push_back(Variant::Null());
           break;
       }
     }
+    values.resize(static_cast<size_t>(target.FieldCount()), Variant::Null());
     target.AppendRow(values);
     return;
   }

@@ -57,7 +57,11 @@ std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
 }
 
 int32_t ProjectIdValue(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
+  // Read where the row holds it: every line's three projects are read by every check.
+  const int32_t index = row.FieldIndex(column);
+  if (index < 0)
+    static_cast<void>(row.GetValue(column));  // throws, naming the column
+  const com::Variant& value = row.ValueRef(index);
   return value.vt() == com::VT_I4 ? value.i4() : 0;
 }
 

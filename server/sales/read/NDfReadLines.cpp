@@ -206,6 +206,8 @@ com::HRESULT SlipLineReader::Read(ado::Recordset& result, ado::Recordset& stored
     row.assign(fields, Variant::Null());
     WriteLine(row, stored, kind, date);
     result.AppendRow(row);
+    // The copy is made: the stored line's memory goes to the next lines of the answer.
+    stored.Delete();
   }
   return com::S_OK;
 }

@@ -62,7 +62,8 @@ class SlipLineReader {
   SlipLineReader& operator=(const SlipLineReader&) = delete;
 
   // Appends one row to `result` (an empty "NDfID" layout) per stored line, in the stored order,
-  // and answers S_OK. `header` is the result header on its row. REQUIRES: the call's project
+  // and answers S_OK. Each stored line is deleted from `stored` once copied, so that a long slip
+  // is never held twice. `header` is the result header on its row. REQUIRES: the call's project
   // cache holds the slip's projects. Refusals: NDFREG_E_CREATE_IF when the product,
   // classification code, account, customer or supplier component cannot be created; the tax
   // code master's creation and every other component or recordset failure are raised as COM

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "AdoTestSupport.h"
 
 namespace ado_test {
@@ -147,6 +150,32 @@ TEST(RecordsetFields, AppendBeforeOpenOnlyAndLookUpIgnoringCase) {
   EXPECT_EQ(rs->Field(1).attributes, ado::adFldIsNullable);
   EXPECT_EQ(ErrorOf([&] { rs->Field(2); }), com::ADO_E_ITEMNOTFOUND);
   EXPECT_EQ(ErrorOf([&] { rs->Field(-1); }), com::ADO_E_ITEMNOTFOUND);
+}
+
+TEST(RecordsetFields, EveryOneOfManyFieldsIsFoundByItsNameInEitherCase) {
+  // Names of one table share their start and differ at the end, as the slip tables' do; the
+  // index grows several times on the way to 300.
+  ado::RecordsetPtr rs = ado::Recordset::Create();
+  std::vector<std::string> names;
+  for (int i = 0; i < 300; ++i) {
+    names.push_back("NDfColumn" + std::to_string(i) + (i % 7 == 0 ? "Name" : ""));
+    rs->AppendField(names.back(), ado::adInteger, 4);
+  }
+  EXPECT_EQ(ErrorOf([&] { rs->AppendField("ndfcolumn43", ado::adInteger); }),
+            com::ADO_E_INVALIDARGUMENT);
+  rs->Open();
+  const auto upper = [](std::string text) {
+    for (char& c : text)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  };
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(names[static_cast<size_t>(i)]);
+    EXPECT_EQ(rs->FieldIndex(names[static_cast<size_t>(i)]), i);
+    EXPECT_EQ(rs->FieldIndex(upper(names[static_cast<size_t>(i)])), i);
+  }
+  for (const char* missing : {"NDfColumn300", "NDfColumn0Nam", "", "NDfColumn7"})
+    EXPECT_EQ(rs->FieldIndex(missing), -1) << missing;
 }
 
 TEST(RecordsetFields, TypesMapToTheirStoredVariantTypes) {

@@ -151,6 +151,30 @@ TEST_F(RecordsetEdit, ChangeIsSeenElsewhereOnlyAfterUpdateAndKeepsOtherFieldsCha
   EXPECT_EQ(rs->GetValue("Qty"), com::Variant(int16_t{9}));
 }
 
+TEST_F(RecordsetEdit, AFieldChangedTwiceKeepsItsLastValueAndTheNextChangeStartsAfresh) {
+  Add(1, "one", int16_t{1});
+  Add(2, "two", int16_t{2});
+  GoToId(1);
+  rs->SetValue("Name", "first");
+  rs->SetValue("Qty", int16_t{5});
+  rs->SetValue("Name", "second");
+  EXPECT_EQ(rs->GetValue("Name"), com::Variant("second"));
+  const auto pending = rs->RowValues();
+  EXPECT_EQ(std::vector<com::Variant>(pending.begin(), pending.begin() + 3),
+            (std::vector<com::Variant>{com::Variant(int32_t{1}), com::Variant("second"),
+                                       com::Variant(int16_t{5})}));
+  rs->MoveNext();  // commits the change of row 1
+
+  rs->SetValue("Price", Money("3"));
+  EXPECT_EQ(rs->GetValue("Name"), com::Variant("two"));
+  EXPECT_EQ(rs->GetValue("Qty"), com::Variant(int16_t{2}));
+  rs->CancelUpdate();
+  EXPECT_TRUE(rs->GetValue("Price").IsNull());
+  GoToId(1);
+  EXPECT_EQ(rs->GetValue("Name"), com::Variant("second"));
+  EXPECT_EQ(rs->GetValue("Qty"), com::Variant(int16_t{5}));
+}
+
 TEST_F(RecordsetEdit, MovingOrAddingCommitsThePendingChange) {
   AddIds({1, 2});
   rs->MoveFirst();
@@ -284,6 +308,34 @@ TEST(RecordsetValues, UnsizedTextAndVariantFieldsTakeAnyValue) {
   EXPECT_EQ(rs->GetValue("Any"), com::Variant("text"));
   rs->SetValue("Any", com::Variant());
   EXPECT_TRUE(rs->GetValue("Any").IsNull());
+}
+
+TEST(RecordsetValues, DeletingARowLetsGoOfWhatItsValuesHoldAtOnce) {
+  // A reader consuming a large recordset row by row relies on this to hold only what is left.
+  ado::RecordsetPtr rs = ado::MakeRecordset({{"Id", ado::adInteger}, {"Any", ado::adVariant}});
+  ado::RecordsetPtr held = ado::Recordset::Create();
+  const auto references = [&] {
+    held->AddRef();
+    return held->Release();
+  };
+  for (int32_t id : {1, 2}) {
+    rs->AddNew();
+    rs->SetValue("Id", id);
+    rs->SetValue("Any", com::Variant(held));
+    rs->Update();
+  }
+  ado::RecordsetPtr other = rs->Clone();
+  ASSERT_EQ(references(), 3u);
+
+  rs->MoveFirst();
+  rs->Delete();
+  EXPECT_EQ(references(), 2u);  // the cursor has not moved yet
+  EXPECT_EQ(Where(*rs), "deleted");
+  rs->MoveNext();
+  EXPECT_EQ(rs->GetValue("Any").dispatch().get(), held.get());
+  EXPECT_EQ(Ids(*other), (std::vector<int32_t>{2}));
+  other->Sort("Id DESC");
+  EXPECT_EQ(Ids(*other), (std::vector<int32_t>{2}));
 }
 
 TEST_F(RecordsetEdit, UnknownFieldIsItemNotFound) {

@@ -2,6 +2,10 @@
 // tax code kind, link party and project columns as the masters held them on the slip date.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "NDfReadFixture.h"
 
 namespace {
@@ -42,6 +46,109 @@ class LineSlip {
   ado::RecordsetPtr lines_;
   ReadBack back_;
 };
+
+// Seven lines between them naming every master the reader looks up, a fallback warehouse, a tax
+// line, texts too long to be kept inside a value, and projects known and unknown.
+void AddPatternLine(ado::Recordset& lines, int pattern) {
+  const std::string longNote = "付箋の長い文字列です";
+  const std::string longText(200, 'x');
+  switch (pattern) {
+    case 0:
+      NDfReadTest::AddLine(lines, 50, sample::kProductJuice,
+                           {{"NDfAccountOldID", L(3)},
+                            {"NDfPj1ID", L(sample::kProjectNewShop)},
+                            {"NDfPj2ID", L(sample::kProjectInternal)}});
+      return;
+    case 1:
+      NDfReadTest::AddLine(lines, 50, sample::kProductTea,
+                           {{"NDfNEmsSoOldID", L(sample::kWarehouseOsaka)},
+                            {"NDfTaxCode", T("08")},
+                            {"NDfFusenString", T(longNote)}});
+      return;
+    case 2:
+      NDfReadTest::AddLine(lines, 50, sample::kProductDetergent,
+                           {{"NDfNEmsSoOldID", L(555)},
+                            {"NDfAccountOldID", L(77)},
+                            {"NDfTaxCode", T("00")},
+                            {"NDfPj3ID", L(99)}});
+      return;
+    case 3:
+      NDfReadTest::AddLine(lines, 50, 9999, {{"NDfMkbn", S(1)}});
+      return;
+    case 4:
+      NDfReadTest::AddLine(lines, 50, sample::kProductJuice,
+                           {{"NDfMkbn", S(7)}, {"NDfAccountOldID", L(3)}, {"NDfTaxCode", T("18")}});
+      return;
+    case 5:
+      NDfReadTest::AddLine(lines, 50, sample::kProductPen,
+                           {{"NDfNEmsSoOldID", L(sample::kWarehouseOsaka)},
+                            {"NDfChar3", T(longText)},
+                            {"NDfBiko", T("備考")}});
+      return;
+    default:
+      NDfReadTest::AddLine(lines, 50, sample::kProductNotebook,
+                           {{"NDfNEmsSoOldID", L(555)}, {"NDfPj1ID", L(sample::kProjectFair)}});
+      return;
+  }
+}
+
+// The stored lines of a slip as the slip table component reads them, in line order.
+ado::RecordsetPtr StoredLines(int32_t headerId) {
+  com::ComPtr<components::ITableQueryFactory> slips;
+  EXPECT_EQ(com::CreateInstance(components::kClsidSalesSlipTableComponent, slips), com::S_OK);
+  components::QueryConditionsPtr query;
+  EXPECT_EQ(slips->GetRowQuery(2004, query), com::S_OK);
+  query->Equal("NDfNHedID", L(headerId));
+  query->SortBy("NDfEda");
+  ado::RecordsetPtr rows;
+  EXPECT_EQ(slips->Open(query.get(), "", 3, 3, 1, rows), com::S_OK);
+  return rows;
+}
+
+TEST_F(SlipLines, ALongSlipReadsEveryLineAsTheShortSlipOfTheSameLinesDoes) {
+  constexpr int kPatterns = 7;
+  constexpr int kLong = 3001;  // not a whole number of patterns
+  const auto store = [](int count) {
+    ado::RecordsetPtr lines = NewLines();
+    for (int i = 0; i < count; ++i)
+      AddPatternLine(*lines, i % kPatterns);
+    auto header = NewHeader(50, 20240415, sample::kCustomerOsaka);
+    return WriteSlip(*header, *lines);
+  };
+  const int32_t shortId = store(kPatterns);
+  const int32_t longId = store(kLong);
+  ReadBack shortRead = ReadByOldId(shortId, 50);
+  ReadBack longRead = ReadByOldId(longId, 50);
+  ASSERT_EQ(shortRead.hr, com::S_OK);
+  ASSERT_EQ(longRead.hr, com::S_OK);
+  ado::RecordsetPtr reference = shortRead.Lines();
+  ado::RecordsetPtr lines = longRead.Lines();
+  ASSERT_EQ(reference->RecordCount(), kPatterns);
+  ASSERT_EQ(lines->RecordCount(), kLong);
+
+  std::vector<std::vector<Variant>> expected;
+  for (reference->MoveFirst(); !reference->IsEOF(); reference->MoveNext()) {
+    const auto values = reference->RowValues();
+    expected.emplace_back(values.begin(), values.end());
+  }
+  // The columns each slip has of its own come back as its stored lines hold them.
+  const std::set<std::string> own = {"NDfID", "NDfNHedID", "NDfEda", "NDfUpdateTime"};
+  ado::RecordsetPtr stored = StoredLines(longId);
+  ASSERT_EQ(stored->RecordCount(), kLong);  // the read left the stored lines as they were
+  stored->MoveFirst();
+  lines->MoveFirst();
+  for (int i = 0; i < kLong; ++i, lines->MoveNext(), stored->MoveNext()) {
+    for (int32_t f = 0; f < lines->FieldCount(); ++f) {
+      const std::string& name = lines->Field(f).name;
+      SCOPED_TRACE("line " + std::to_string(i + 1) + " " + name);
+      if (own.contains(name))
+        ASSERT_EQ(lines->GetValue(f), stored->GetValue(name));
+      else
+        ASSERT_EQ(lines->GetValue(f),
+                  expected[static_cast<size_t>(i % kPatterns)][static_cast<size_t>(f)]);
+    }
+  }
+}
 
 TEST_F(SlipLines, ProductColumnsAreThoseValidOnTheSlipDate) {
   // The detergent's version from 2024-04-01 gets a new code and a tax-included price.
