@@ -142,10 +142,26 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
   if (check != SQLITE_OK)
     Throw(raw, check, "Cannot read the database \"" + path + "\"");
 
-  connection->Exec("PRAGMA journal_mode=WAL");
+  connection->UseWriteAheadLog();
   connection->Exec("PRAGMA synchronous=FULL");
   connection->Exec("PRAGMA foreign_keys=ON");
   return connection;
+}
+
+void SqliteConnection::UseWriteAheadLog() {
+  // Turning a new file to the log waits for the file to itself, and SQLite answers busy at once
+  // rather than asking the busy handler while another process opens or closes the same file:
+  // the change is asked for again until the busy timeout.
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    const int rc = sqlite3_exec(db_.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+      return;
+    if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() - start >= BusyTimeout())
+      Throw(db_.get(), rc, "PRAGMA journal_mode=WAL");
+    SqliteWriterWakeups& wakeups = transaction_->wakeups();
+    wakeups.Wait(wakeups.Generation(), kWaitCap);
+  }
 }
 
 void SqliteConnection::Exec(const std::string& sql) {

@@ -92,6 +92,7 @@ class SqliteConnection : public Connection {
 
   SqliteConnection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   void Exec(const std::string& sql);
+  void UseWriteAheadLog();
   // SQLite's busy handler: waits for the write lock until the busy timeout.
   static int OnBusy(void* connection, int attempts);
 
