@@ -21,7 +21,9 @@
 // slip, the monthly totals (the company, the customer, each product) equal to the stored lines,
 // and each product's stock moved by exactly the quantities sold.
 //
-// The clients are this program again ("client" as its first argument), talking over pipes.
+// The clients are this program again ("client" as its first argument), talking over pipes; run
+// under callgrind with --trace-children=yes --toggle-collect='*RegisterInWindow*', each client's
+// profile counts its registrations in the window only.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -40,6 +43,7 @@
 #include <thread>
 #include <vector>
 
+#include "WriterCounters.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
@@ -108,8 +112,13 @@ int32_t RegisterOne(nuvndfregist::INUVONDfRegistWrap& slips) {
   return written->GetValue("NDfhID").ToI4();
 }
 
+// A registration in the window, apart from the first one (which pays for loading) for profiles.
+[[gnu::noinline]] int32_t RegisterInWindow(nuvndfregist::INUVONDfRegistWrap& slips) {
+  return RegisterOne(slips);
+}
+
 // The client process: one slip before "go", then slips until the window ends; reports
-// "done <in window> <failed> <slow> <id> <id> ...".
+// "done <in window> <failed> <slow> <writer counters> <id> <id> ...".
 int RunClient(double seconds) {
   nuvtools::KeepFreedHeapForNextCalls();
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> slips;
@@ -127,12 +136,13 @@ int RunClient(double seconds) {
   std::string go;
   if (!std::getline(std::cin, go))
     return 1;
+  const nuvo_bench::WriterCounters atStart = nuvo_bench::WriterCounters::Now();
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int inWindow = 0;
   int slow = 0;
   while (std::chrono::steady_clock::now() < end) {
     const auto start = std::chrono::steady_clock::now();
-    const int32_t id = RegisterOne(*slips);
+    const int32_t id = RegisterInWindow(*slips);
     if (std::chrono::steady_clock::now() - start >= kSlowCall)
       ++slow;
     if (id == 0) {
@@ -142,7 +152,9 @@ int RunClient(double seconds) {
       ++inWindow;
     }
   }
-  std::printf("done %d %d %d", inWindow, failed, slow);
+  const nuvo_bench::WriterCounters writers =
+      nuvo_bench::WriterCounters::Between(atStart, nuvo_bench::WriterCounters::Now());
+  std::printf("done %d %d %d%s", inWindow, failed, slow, writers.Text().c_str());
   for (const int32_t id : ids)
     std::printf(" %d", id);
   std::printf("\n");
@@ -285,6 +297,14 @@ class LockWaits {
   std::thread sampler_;  // last: it starts once the counts are in place
 };
 
+// This program's file, named as a path (not /proc/self/exe, which under valgrind is valgrind's
+// own program), so that clients run under the same tool as the benchmark.
+std::string ThisProgram() {
+  std::error_code failed;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", failed);
+  return failed ? std::string("/proc/self/exe") : path.string();
+}
+
 // A fresh site on the backend: the sample company, open for the slip month, with the process's
 // account a user, and the modules registered.
 std::unique_ptr<nuvo_test::TempHome> MakeSite(bool postgres) {
@@ -326,7 +346,7 @@ void BM_RegisterSlips(benchmark::State& state, Backend backend) {
     std::vector<std::unique_ptr<nuvo_test::ChildProcess>> children;
     for (int i = 0; i < clients; ++i) {
       children.push_back(std::make_unique<nuvo_test::ChildProcess>(
-          "/proc/self/exe", std::vector<std::string>{"client", std::to_string(seconds)}));
+          ThisProgram(), std::vector<std::string>{"client", std::to_string(seconds)}));
     }
     for (auto& child : children) {
       if (child->ReadLine() != "ready")
@@ -342,6 +362,7 @@ void BM_RegisterSlips(benchmark::State& state, Backend backend) {
     int64_t failed = 0;
     int64_t slow = 0;
     std::vector<int32_t> ids;
+    nuvo_bench::WriterCounters writers;
     for (auto& child : children) {
       std::istringstream report(child->ReadLine());
       std::string done;
@@ -351,6 +372,7 @@ void BM_RegisterSlips(benchmark::State& state, Backend backend) {
       report >> done >> count >> failures >> slowCalls;
       if (done != "done")
         throw std::runtime_error("a client did not finish");
+      writers.AddFrom(report);
       inWindow += count;
       failed += failures;
       slow += slowCalls;
@@ -375,6 +397,8 @@ void BM_RegisterSlips(benchmark::State& state, Backend backend) {
     state.counters["failed"] = static_cast<double>(failed);
     state.counters["slow"] = static_cast<double>(slow);
     state.counters["checked"] = BooksHold(ids) ? 1 : 0;
+    if (!backend.postgres)
+      writers.Report(state, inWindow, seconds);
     database::Database::CloseThreadSession();
     state.ResumeTiming();
   }

@@ -66,7 +66,7 @@ uint64_t NextCallId() {
 
 database::TransactionMode ModeOf(Access access) {
   return access == Access::Read ? database::TransactionMode::Read
-                                : database::TransactionMode::Write;
+                                : database::TransactionMode::LateWrite;
 }
 
 }  // namespace

@@ -18,10 +18,13 @@
 //
 //   - a call opened with Access::Read reads a snapshot of committed data and takes no write lock:
 //     it never waits for a writer and no writer waits for it;
-//   - a call opened with Access::Write (the default) takes the write lock at its first statement
-//     and keeps it to the end, so business calls that write run one at a time across threads and
-//     processes, and a row read and then written (a number series) cannot change in between.
-//     While it waits for the lock it holds nothing;
+//   - a call opened with Access::Write (the default) takes the write lock when it first needs it
+//     (database::TransactionMode::LateWrite: its first write, its first read of rows to rewrite,
+//     its first key lock) and keeps it to the end, so business calls that write run one at a
+//     time across threads and processes, and a row read to be rewritten (a number series)
+//     cannot change in between. Its plain reads before run on a snapshot and hold no lock, so
+//     other writers go on while it reads its masters and settings. While it waits for the lock
+//     it holds nothing;
 //   - a call never holds the write lock while it waits for something else (a program lock held by
 //     another process that may need the database to finish): before such a wait it asks
 //     ReleaseForWait, which gives up a transaction that has written nothing (to start again at

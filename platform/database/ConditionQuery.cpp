@@ -352,6 +352,8 @@ Statement ConditionQuery::Bound(Session& session, const std::string& sql,
 }
 
 Statement ConditionQuery::Prepare(Session& session, bool lockRows) const {
+  if (lockRows)
+    session.BeforeReadToRewrite();
   return Build(session, false, lockRows && session.LocksReadRows());
 }
 

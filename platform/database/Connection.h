@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/database/Durability.h"
 #include "platform/database/TransactionMode.h"
 
 namespace database {
@@ -38,9 +39,10 @@ class Connection {
   // with the COMMIT, together, instead of one at a time (their failure is then the commit's).
   virtual void QueueWritesUntilCommit() = 0;
 
-  // The open transaction will write: a transaction that has not started yet starts in Write
-  // mode; one that read without the write lock takes it now (throws DatabaseError Conflict when
-  // another session committed since its snapshot, Busy past the timeout).
+  // The open transaction will write: a transaction that has not started yet starts as a writing
+  // call's (LateWrite); one that read without the write lock takes it at its first write (throws
+  // DatabaseError Conflict when another session committed since its snapshot, Busy past the
+  // timeout).
   virtual void ReserveWrites() = 0;
   // Before the caller waits for something another session may need the database for (a program
   // lock held by another process): a transaction that has written nothing gives up its lock and
@@ -65,11 +67,16 @@ class Connection {
   // (PostgreSQL's Write transactions), so that a row it reads to rewrite must be read locked.
   // False where writers run one at a time (SQLite) and for reading transactions.
   virtual bool LocksReadRows() const = 0;
+  // Rows are about to be read to be rewritten: a transaction that reads without the write lock
+  // until it needs it (TransactionMode::LateWrite on SQLite) takes the lock now. Where such rows
+  // are locked as they are read (LocksReadRows), nothing.
+  virtual void BeforeReadToRewrite() {}
   // Serialises the open transaction with every other transaction that locks the same `key`, until
   // it ends (waiting up to the busy timeout, then Busy). For a short critical section that no
   // row lock covers: a check for a row followed by its insert. Where writers run one at a time
-  // anyway (SQLite) it does nothing. A `shared` lock serialises only with the others' exclusive
-  // ones: for steps that may run side by side but never beside an exclusive one.
+  // (SQLite) it takes the write lock, which a LateWrite transaction may not hold yet. A `shared`
+  // lock serialises only with the others' exclusive ones: for steps that may run side by side but
+  // never beside an exclusive one.
   virtual void LockKey(std::string_view key, bool shared) = 0;
   // A key this connection holds for as long as it lives (or until it closes): true when taken,
   // false when another connection holds it. With KeyHeld, what ties something stored to a live
@@ -78,6 +85,9 @@ class Connection {
   virtual bool HoldKey(std::string_view key) = 0;
   // Inside a transaction: whether another connection holds `key` (HoldKey) now.
   virtual bool KeyHeld(std::string_view key) = 0;
+  // How long the commits of the connection's next transactions must last (Durability.h); outside
+  // a transaction only. Where a commit costs the same either way, nothing.
+  virtual void SetDurability(Durability) {}
   // Whether the connection is known to be lost (the server closed it or went away); such a
   // connection is replaced rather than used again.
   virtual bool Broken() = 0;

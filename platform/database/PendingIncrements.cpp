@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/database/DatabaseError.h"
@@ -40,8 +42,9 @@ com::Variant NewValue(const Addend& a) {
 // A new row takes what is added to a stored one (a value for a new row only adds nothing).
 bool Plain(const Increment& increment) {
   for (const Addend& a : increment.added) {
-    if (!a.value.IsEmpty() && !a.newValue.IsEmpty() &&
-        (a.newValue.vt() != a.value.vt() || a.newValue.ToText() != a.value.ToText()))
+    if (a.value.IsEmpty() || a.newValue.IsEmpty() || a.newValue == a.value)
+      continue;  // equal values are equal texts too; the texts tell only for others
+    if (a.newValue.vt() != a.value.vt() || a.newValue.ToText() != a.value.ToText())
       return false;
   }
   return true;
@@ -50,10 +53,23 @@ bool Plain(const Increment& increment) {
 // What orders rows and finds one row's increments: the table and the key values.
 using RowName = std::pair<std::string, std::vector<std::string>>;
 
+// A key value as text, as Variant::ToText writes it; whole numbers without the detour through a
+// converted Variant (a slip names a few dozen rows, each by several keys).
+std::string KeyText(const com::Variant& value) {
+  switch (value.vt()) {
+    case com::VT_I2:
+    case com::VT_I4:
+      return std::to_string(value.ToI4());
+    default:
+      return value.ToText();
+  }
+}
+
 RowName NameOf(const Increment& increment) {
   RowName name{increment.table->name, {}};
+  name.second.reserve(increment.keys.size());
   for (const ColumnValue& key : increment.keys)
-    name.second.push_back(key.value.ToText());
+    name.second.push_back(KeyText(key.value));
   return name;
 }
 
@@ -156,23 +172,56 @@ std::string Text(const Dialect& dialect, const Increment& first, size_t rows, bo
   return sql + (updates.empty() ? "NOTHING" : "UPDATE SET " + updates);
 }
 
-void Run(Session& session, const std::vector<const Increment*>& rows, bool plain) {
-  const Increment& first = *rows.front();
+// A statement of Text, with the types its row parameters bind as, in their order.
+struct Prepared {
+  std::string sql;
+  std::vector<ColumnType> types;  // keys, added, set: one row's
+};
+
+// Text and the types of `first`'s shape, made once per shape, row count and dialect on a thread:
+// a slip writes the same few shapes every time, and the text is long (every column by name, a
+// parameter for each value).
+const Prepared& PreparedFor(const Dialect& dialect, const Increment& first,
+                            const std::vector<std::string>& shape, size_t rows, bool plain) {
+  using Key = std::tuple<const std::type_info*, const TableDefinition*, std::vector<std::string>,
+                         size_t, bool>;
+  thread_local std::map<Key, Prepared> made;
+  Key key{&typeid(dialect), first.table, shape, rows, plain};
+  if (auto found = made.find(key); found != made.end())
+    return found->second;
+  Prepared prepared{Text(dialect, first, rows, plain), {}};
   const TableDefinition& table = *first.table;
-  Statement statement = session.Prepare(Text(session.dialect(), first, rows.size(), plain));
+  for (const ColumnValue& k : first.keys)
+    prepared.types.push_back(ColumnOf(table, k.column).type);
+  for (const Addend& a : first.added)
+    prepared.types.push_back(ColumnOf(table, a.column).type);
+  for (const ColumnValue& s : first.set)
+    prepared.types.push_back(ColumnOf(table, s.column).type);
+  return made.emplace(std::move(key), std::move(prepared)).first->second;
+}
+
+// Writes `rows`, every one shaped `shape` (ShapeOf).
+void Run(Session& session, const std::vector<const Increment*>& rows,
+         const std::vector<std::string>& shape, bool plain) {
+  const Increment& first = *rows.front();
+  const Prepared& prepared = PreparedFor(session.dialect(), first, shape, rows.size(), plain);
+  Statement statement = session.Prepare(prepared.sql);
   int parameter = 0;
   for (const Increment* row : rows) {
+    auto type = prepared.types.begin();
     for (const ColumnValue& key : row->keys)
-      statement.Bind(++parameter, key.value, ColumnOf(table, key.column).type);
+      statement.Bind(++parameter, key.value, *type++);
     for (const Addend& a : row->added)
-      statement.Bind(++parameter, NewValue(a), ColumnOf(table, a.column).type);
+      statement.Bind(++parameter, NewValue(a), *type++);
     for (const ColumnValue& s : row->set)
-      statement.Bind(++parameter, s.value, ColumnOf(table, s.column).type);
+      statement.Bind(++parameter, s.value, *type++);
   }
   if (!plain) {
+    auto type = prepared.types.begin() + static_cast<std::ptrdiff_t>(first.keys.size());
     for (const Addend& a : first.added) {
       if (!a.value.IsEmpty())
-        statement.Bind(++parameter, a.value, ColumnOf(table, a.column).type);
+        statement.Bind(++parameter, a.value, *type);
+      ++type;
     }
   }
   statement.Execute();
@@ -210,8 +259,9 @@ void RemoveEmptied(Session& session, const std::vector<const Increment*>& rows) 
 }
 
 // The rows written, and those of them left with nothing removed.
-void Apply(Session& session, const std::vector<const Increment*>& rows, bool plain) {
-  Run(session, rows, plain);
+void Apply(Session& session, const std::vector<const Increment*>& rows,
+           const std::vector<std::string>& shape, bool plain) {
+  Run(session, rows, shape, plain);
   if (!rows.front()->removedWhenZero.empty())
     RemoveEmptied(session, rows);
 }
@@ -269,7 +319,7 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
       Apply(session,
             {batch.begin() + static_cast<std::ptrdiff_t>(done),
              batch.begin() + static_cast<std::ptrdiff_t>(done + size)},
-            true);
+            batchShape, true);
       done += size;
     }
     batch.clear();
@@ -277,7 +327,7 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
   for (const auto& [name, row] : rows) {
     if (!Plain(row)) {
       flush();
-      Apply(session, {&row}, false);
+      Apply(session, {&row}, ShapeOf(row), false);
       continue;
     }
     std::vector<std::string> shape = ShapeOf(row);

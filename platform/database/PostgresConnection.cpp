@@ -33,7 +33,7 @@ std::unique_ptr<Cursor> PostgresConnection::Prepare(std::string_view sql) {
 }
 
 void PostgresConnection::Begin(TransactionMode mode) {
-  link_->Open(mode);
+  link_->Open(mode == TransactionMode::LateWrite ? TransactionMode::Write : mode);
 }
 
 void PostgresConnection::Commit() {

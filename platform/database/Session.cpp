@@ -104,6 +104,11 @@ bool Session::LocksReadRows() const {
   return depth_ > 0 && connection_->LocksReadRows();
 }
 
+void Session::BeforeReadToRewrite() {
+  if (depth_ > 0)
+    connection_->BeforeReadToRewrite();
+}
+
 void Session::LockKey(std::string_view key, bool shared) {
   if (depth_ == 0)
     throw DatabaseError(DatabaseErrorKind::Misuse, "A key is locked inside a transaction only");
@@ -118,6 +123,14 @@ bool Session::KeyHeld(std::string_view key) {
   if (depth_ == 0)
     throw DatabaseError(DatabaseErrorKind::Misuse, "A key is looked at inside a transaction only");
   return connection_->KeyHeld(key);
+}
+
+void Session::SetDurability(Durability durability) {
+  if (depth_ > 0) {
+    throw DatabaseError(DatabaseErrorKind::Misuse,
+                        "How long commits must last is set outside a transaction");
+  }
+  connection_->SetDurability(durability);
 }
 
 bool Session::Broken() {

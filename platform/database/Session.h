@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/database/Durability.h"
 #include "platform/database/Increment.h"
 #include "platform/database/PendingIncrements.h"
 #include "platform/database/ReadCache.h"
@@ -74,11 +75,17 @@ class Session {
 
   // Whether a row read now to be rewritten must be locked (Connection::LocksReadRows).
   bool LocksReadRows() const;
+  // Rows are about to be read to be rewritten (Connection::BeforeReadToRewrite); outside a
+  // transaction nothing.
+  void BeforeReadToRewrite();
   // Connection::LockKey; inside a transaction only.
   void LockKey(std::string_view key, bool shared = false);
   // Connection::HoldKey, and Connection::KeyHeld (inside a transaction only).
   bool HoldKey(std::string_view key);
   bool KeyHeld(std::string_view key);
+  // How long the commits of the session's next transactions must last (Durability.h); outside a
+  // transaction only (else DatabaseError Misuse).
+  void SetDurability(Durability durability);
   // Whether the connection is known to be lost (Connection::Broken); such a session is replaced.
   bool Broken();
 

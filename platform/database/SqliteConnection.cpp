@@ -97,6 +97,7 @@ int SqliteConnection::OnBusy(void* connection, int attempts) {
   const auto timeout = BusyTimeout();
   if (waited >= timeout)
     return 0;
+  self->transaction_->wakeups().figures().Busy();
   const auto left = std::chrono::duration_cast<std::chrono::microseconds>(timeout - waited);
   SqliteWriterWakeups& wakeups = self->transaction_->wakeups();
   wakeups.Wait(wakeups.Generation(), std::min(left, kWaitCap));
@@ -131,6 +132,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
   connection->transaction_ =
       std::make_shared<SqliteTransactionState>(raw, SqliteWriterWakeups::For(path));
   sqlite3_busy_handler(raw, &SqliteConnection::OnBusy, connection.get());
+  sqlite3_wal_hook(raw, &SqliteTransactionState::OnLogCommitted, connection->transaction_.get());
 
   // Read before anything writes: a damaged or foreign file fails here, unchanged.
   const int check =
@@ -140,10 +142,26 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
   if (check != SQLITE_OK)
     Throw(raw, check, "Cannot read the database \"" + path + "\"");
 
-  connection->Exec("PRAGMA journal_mode=WAL");
+  connection->UseWriteAheadLog();
   connection->Exec("PRAGMA synchronous=FULL");
   connection->Exec("PRAGMA foreign_keys=ON");
   return connection;
+}
+
+void SqliteConnection::UseWriteAheadLog() {
+  // Turning a new file to the log waits for the file to itself, and SQLite answers busy at once
+  // rather than asking the busy handler while another process opens or closes the same file:
+  // the change is asked for again until the busy timeout.
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    const int rc = sqlite3_exec(db_.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+      return;
+    if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() - start >= BusyTimeout())
+      Throw(db_.get(), rc, "PRAGMA journal_mode=WAL");
+    SqliteWriterWakeups& wakeups = transaction_->wakeups();
+    wakeups.Wait(wakeups.Generation(), kWaitCap);
+  }
 }
 
 void SqliteConnection::Exec(const std::string& sql) {
@@ -188,34 +206,40 @@ const DatabaseError* SqliteConnection::LostRace() const {
   return transaction_->lostRace();
 }
 
-namespace {
-
-std::string SavepointName(int level) {
-  std::string name(1, 's');
-  name += std::to_string(level);
-  return name;
-}
-
-}  // namespace
-
 // Outside a transaction SAVEPOINT would begin a new one of its own, so the transaction is
 // started first, and one SQLite has dropped is refused.
 void SqliteConnection::BeginSavepoint(int level) {
   transaction_->BeforeStatement();
-  Exec("SAVEPOINT " + SavepointName(level));
+  Exec("SAVEPOINT " + SqliteTransactionState::SavepointName(level));
+  transaction_->SavepointOpened();
 }
 
 void SqliteConnection::ReleaseSavepoint(int level) {
   transaction_->BeforeStatement();
-  Exec("RELEASE " + SavepointName(level));
+  Exec("RELEASE " + SqliteTransactionState::SavepointName(level));
+  transaction_->SavepointClosed();
 }
 
 void SqliteConnection::RollbackToSavepoint(int level) {
   if (sqlite3_get_autocommit(db_.get()) != 0)
     return;
-  const std::string name = SavepointName(level);
+  const std::string name = SqliteTransactionState::SavepointName(level);
   Exec("ROLLBACK TO " + name);
   Exec("RELEASE " + name);
+  transaction_->SavepointClosed();
+}
+
+void SqliteConnection::SetDurability(Durability durability) {
+  if (durability == durability_)
+    return;
+  // SQLite refuses the change inside a transaction; so does this layer, also before its
+  // transaction has started.
+  if (transaction_->phase() != SqliteTransactionState::Phase::None) {
+    throw DatabaseError(DatabaseErrorKind::Misuse,
+                        "How long commits must last is set outside a transaction");
+  }
+  Exec(durability == Durability::Disk ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+  durability_ = durability;
 }
 
 int64_t SqliteConnection::ChangedRows() const {

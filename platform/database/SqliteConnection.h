@@ -1,7 +1,11 @@
 // A connection to an SQLite database file, set up the way the system relies on:
 //
 //   journal_mode=WAL     readers never wait for the writer, the writer never waits for readers
-//   synchronous=FULL     a commit that returned is on disk, also after a power loss
+//   synchronous=FULL     a commit that returned is on disk, also after a power loss (NORMAL
+//                        for a session whose commits need only last as long as the processes:
+//                        Durability.h)
+//   wal hook             the checkpoint SQLite's own hook would run, timed for the writers'
+//                        figures (SqliteWriterFigures)
 //   busy handler         a session waits up to the busy timeout for another session's write
 //                        lock, woken as soon as it is released (SqliteWriterWakeups)
 //   foreign_keys=ON      declared references hold
@@ -60,12 +64,17 @@ class SqliteConnection : public Connection {
   bool HoldsWriteLock() const override;
   bool StartNow(bool wait) override;
   const DatabaseError* LostRace() const override;
-  // Writers run one at a time: a row read to be rewritten, and a key, need no lock of their own.
+  // Writers run one at a time: a row read to be rewritten, and a key, need no lock of their own,
+  // only the write lock, which a LateWrite transaction takes then if it has not yet.
   bool LocksReadRows() const override { return false; }
-  void LockKey(std::string_view, bool) override {}
+  void LockKey(std::string_view, bool) override { transaction_->LockForWrites(); }
+  void BeforeReadToRewrite() override { transaction_->LockForWrites(); }
   bool HoldKey(std::string_view) override { return true; }
   bool KeyHeld(std::string_view) override { return false; }
   bool Broken() override { return false; }
+  // synchronous=FULL for Disk (the WAL synced at every commit), NORMAL for Processes (synced
+  // only before a checkpoint copies it into the database).
+  void SetDurability(Durability durability) override;
 
   int64_t ChangedRows() const override;
   int64_t LastInsertId() const override;
@@ -83,6 +92,7 @@ class SqliteConnection : public Connection {
 
   SqliteConnection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   void Exec(const std::string& sql);
+  void UseWriteAheadLog();
   // SQLite's busy handler: waits for the write lock until the busy timeout.
   static int OnBusy(void* connection, int attempts);
 
@@ -92,6 +102,7 @@ class SqliteConnection : public Connection {
   // step and refuse to run once SQLite has rolled it back on its own.
   std::shared_ptr<SqliteTransactionState> transaction_;
   std::chrono::steady_clock::time_point busySince_;
+  Durability durability_ = Durability::Disk;
   SqliteDialect dialect_;
 };
 

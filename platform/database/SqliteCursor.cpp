@@ -70,7 +70,11 @@ void SqliteCursor::BindTextInPlace(int index, std::string_view utf8) {
 
 bool SqliteCursor::Step() {
   looked_ = -1;
-  transaction_->BeforeStatement();
+  const bool writes = sqlite3_stmt_readonly(stmt_.get()) == 0;
+  const bool first = sqlite3_stmt_busy(stmt_.get()) == 0;
+  transaction_->BeforeStatement(writes);
+  if (first && transaction_->HoldsWriteLock())
+    transaction_->RanHoldingLock(writes);
   const int rc = sqlite3_step(stmt_.get());
   if (rc == SQLITE_ROW)
     return true;

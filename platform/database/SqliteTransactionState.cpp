@@ -1,6 +1,7 @@
 #include "platform/database/SqliteTransactionState.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/database/DatabaseError.h"
@@ -8,16 +9,33 @@
 #include "platform/database/SqliteWriterWakeups.h"
 
 namespace database {
+namespace {
+
+[[noreturn]] void ThrowRolledBack() {
+  throw DatabaseError(DatabaseErrorKind::Other,
+                      "The transaction was rolled back by the database after an earlier "
+                      "failure; nothing more is written in it");
+}
+
+}  // namespace
 
 SqliteTransactionState::SqliteTransactionState(sqlite3* db,
                                                std::shared_ptr<SqliteWriterWakeups> wakeups)
     : db_(db), wakeups_(std::move(wakeups)) {}
+
+std::string SqliteTransactionState::SavepointName(int level) {
+  std::string name(1, 's');
+  name += std::to_string(level);
+  return name;
+}
 
 void SqliteTransactionState::Open(TransactionMode mode) {
   if (phase_ != Phase::None)
     throw DatabaseError(DatabaseErrorKind::Misuse, "A transaction is already open");
   mode_ = mode;
   phase_ = Phase::Pending;
+  readingAhead_ = false;
+  savepoints_ = 0;
   lostRace_.reset();
 }
 
@@ -28,22 +46,119 @@ void SqliteTransactionState::Failed(const DatabaseError& error) {
     lostRace_ = error;
 }
 
-int SqliteTransactionState::Begin() {
+std::pair<int64_t, int64_t> SqliteTransactionState::PageCounts() const {
+  int read = 0;
+  int cached = 0;
+  int highest = 0;
+  sqlite3_db_status(db_, SQLITE_DBSTATUS_CACHE_MISS, &read, &highest, 0);
+  sqlite3_db_status(db_, SQLITE_DBSTATUS_CACHE_HIT, &cached, &highest, 0);
+  return {read, cached};
+}
+
+void SqliteTransactionState::TookLock(int64_t arrived, int64_t turned) {
+  held_ = {};
+  held_.took = SqliteWriterFigures::Now();
+  held_.cpuNs = SqliteWriterFigures::ThreadCpu();
+  std::tie(held_.pagesRead, held_.pagesCached) = PageCounts();
+  wakeups_->figures().Took(arrived, turned, held_.took, wakeups_->LastRelease());
+}
+
+int SqliteTransactionState::Begin(bool lock) {
+  const bool write =
+      mode_ == TransactionMode::Write || (mode_ == TransactionMode::LateWrite && lock);
+  const int64_t arrived = write ? SqliteWriterFigures::Now() : 0;
   // A writer waits in line for its turn, then takes the lock, which the one before has just
   // released (SqliteWriterQueue.h).
-  if (mode_ == TransactionMode::Write && !turn_) {
+  if (write && !turn_) {
     turn_ = wakeups_->queue().Enter(waits_ ? SqliteConnection::BusyTimeout()
                                            : std::chrono::milliseconds(0));
   }
-  const int rc = sqlite3_exec(db_, mode_ == TransactionMode::Write ? "BEGIN IMMEDIATE" : "BEGIN",
-                              nullptr, nullptr, nullptr);
+  const int64_t turned = write ? SqliteWriterFigures::Now() : 0;
+  const int rc = sqlite3_exec(db_, write ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) {
     changesAtStart_ = sqlite3_total_changes64(db_);
     phase_ = Phase::Open;
+    readingAhead_ = !write && mode_ == TransactionMode::LateWrite;
+    if (write)
+      TookLock(arrived, turned);
   } else {
     LeaveLine();
   }
   return rc;
+}
+
+void SqliteTransactionState::BeginOrThrow(bool lock) {
+  if (const int rc = Begin(lock); rc != SQLITE_OK) {
+    const DatabaseError error = SqliteConnection::Error(db_, rc, "BEGIN");
+    Failed(error);
+    throw error;
+  }
+}
+
+bool SqliteTransactionState::StatementsRunning() const {
+  for (sqlite3_stmt* statement = sqlite3_next_stmt(db_, nullptr); statement != nullptr;
+       statement = sqlite3_next_stmt(db_, statement)) {
+    if (sqlite3_stmt_busy(statement) != 0)
+      return true;
+  }
+  return false;
+}
+
+void SqliteTransactionState::TakeWriteLock() {
+  readingAhead_ = false;
+  if (StatementsRunning()) {
+    // The snapshot cannot end under a statement still reading it: the writing statement takes
+    // the lock on it, in this transaction's turn, or fails with Conflict if it is stale.
+    const int64_t arrived = SqliteWriterFigures::Now();
+    if (!turn_)
+      turn_ = wakeups_->queue().Enter(SqliteConnection::BusyTimeout());
+    TookLock(arrived, SqliteWriterFigures::Now());
+    return;
+  }
+  // Nothing was written on the snapshot: ending it loses nothing.
+  if (const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+    SqliteConnection::Throw(db_, rc, "COMMIT");
+  phase_ = Phase::Pending;
+  BeginOrThrow(true);
+  for (int level = 1; level <= savepoints_; ++level) {
+    const std::string sql = "SAVEPOINT " + SavepointName(level);
+    if (const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+      SqliteConnection::Throw(db_, rc, sql);
+  }
+}
+
+void SqliteTransactionState::LockForWrites() {
+  if (mode_ != TransactionMode::LateWrite || phase_ == Phase::None)
+    return;
+  if (phase_ == Phase::Pending || readingAhead_)
+    BeforeStatement(true);
+}
+
+void SqliteTransactionState::BeforeStatement(bool writes) {
+  if (lostRace_)
+    throw *lostRace_;
+  if (phase_ == Phase::Pending) {
+    BeginOrThrow(writes);
+    return;
+  }
+  if (phase_ == Phase::Open && sqlite3_get_autocommit(db_) != 0)
+    ThrowRolledBack();
+  if (writes && readingAhead_)
+    TakeWriteLock();
+}
+
+int SqliteTransactionState::OnLogCommitted(void* state, sqlite3* db, const char* name, int frames) {
+  auto* self = static_cast<SqliteTransactionState*>(state);
+  // The commit is in the log and the write lock already free.
+  self->logCommitted_ = SqliteWriterFigures::Now();
+  if (frames >= kCheckpointFrames) {
+    // What SQLite's own hook does (wal_autocheckpoint), timed.
+    const int64_t start = SqliteWriterFigures::Now();
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    self->wakeups_->figures().Checkpointed(start, SqliteWriterFigures::Now(),
+                                           self->turn_.has_value());
+  }
+  return SQLITE_OK;
 }
 
 void SqliteTransactionState::LeaveLine() {
@@ -51,28 +166,32 @@ void SqliteTransactionState::LeaveLine() {
     wakeups_->queue().Leave(*std::exchange(turn_, std::nullopt));
 }
 
-void SqliteTransactionState::BeforeStatement() {
-  if (lostRace_)
-    throw *lostRace_;
-  if (phase_ == Phase::Pending) {
-    if (const int rc = Begin(); rc != SQLITE_OK) {
-      const DatabaseError error = SqliteConnection::Error(db_, rc, "BEGIN");
-      Failed(error);
-      throw error;
-    }
-    return;
+void SqliteTransactionState::CountHold(bool commit, bool unwritten, int64_t endStart) {
+  const int64_t released = logCommitted_ != 0 ? logCommitted_ : SqliteWriterFigures::Now();
+  if (!commit && unwritten) {
+    wakeups_->figures().GaveUp(held_.took, released);
+  } else {
+    held_.released = released;
+    held_.cpuNs = SqliteWriterFigures::ThreadCpu() - held_.cpuNs;
+    held_.commitNs = commit ? released - endStart : 0;
+    const auto [read, cached] = PageCounts();
+    held_.pagesRead = read - held_.pagesRead;
+    held_.pagesCached = cached - held_.pagesCached;
+    wakeups_->figures().Held(held_);
   }
-  if (phase_ == Phase::Open && sqlite3_get_autocommit(db_) != 0) {
-    throw DatabaseError(DatabaseErrorKind::Other,
-                        "The transaction was rolled back by the database after an earlier "
-                        "failure; nothing more is written in it");
-  }
+  wakeups_->Released(released);
 }
 
-int SqliteTransactionState::End(const char* sql) {
+int SqliteTransactionState::End(bool commit) {
   const bool heldWriteLock = HoldsWriteLock();
-  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  const bool unwritten = sqlite3_total_changes64(db_) == changesAtStart_;
+  logCommitted_ = 0;
+  const int64_t start = SqliteWriterFigures::Now();
+  const int rc = sqlite3_exec(db_, commit ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
   if (sqlite3_get_autocommit(db_) != 0) {
+    readingAhead_ = false;
+    if (heldWriteLock)
+      CountHold(commit && rc == SQLITE_OK, unwritten, start);
     LeaveLine();
     if (heldWriteLock)
       wakeups_->Notify();
@@ -88,19 +207,17 @@ void SqliteTransactionState::Commit() {
   // The transaction ends here whatever the outcome, and its turn with it.
   const TurnEnd turnEnd{*this};
   const Phase phase = std::exchange(phase_, Phase::None);
+  savepoints_ = 0;
   if (std::optional<DatabaseError> lost = std::exchange(lostRace_, std::nullopt)) {
     if (phase == Phase::Open && sqlite3_get_autocommit(db_) == 0)
-      End("ROLLBACK");
+      End(false);
     throw *lost;
   }
   if (phase != Phase::Open)
     return;
-  if (sqlite3_get_autocommit(db_) != 0) {
-    throw DatabaseError(DatabaseErrorKind::Other,
-                        "The transaction was rolled back by the database after an earlier "
-                        "failure; nothing more is written in it");
-  }
-  const int rc = End("COMMIT");
+  if (sqlite3_get_autocommit(db_) != 0)
+    ThrowRolledBack();
+  const int rc = End(true);
   if (rc == SQLITE_OK)
     return;
   // A failed COMMIT can leave the transaction open; end it so the session is usable again and
@@ -108,18 +225,20 @@ void SqliteTransactionState::Commit() {
   std::string message = "COMMIT: ";
   message += sqlite3_errmsg(db_);
   if (sqlite3_get_autocommit(db_) == 0)
-    End("ROLLBACK");
+    End(false);
   throw DatabaseError(SqliteConnection::ErrorKind(rc), message);
 }
 
 void SqliteTransactionState::Rollback() {
   const TurnEnd turnEnd{*this};
   const Phase phase = std::exchange(phase_, Phase::None);
+  savepoints_ = 0;
+  readingAhead_ = false;
   lostRace_.reset();
   // Some failures (disk full, I/O errors) already rolled the transaction back.
   if (phase != Phase::Open || sqlite3_get_autocommit(db_) != 0)
     return;
-  const int rc = End("ROLLBACK");
+  const int rc = End(false);
   if (rc != SQLITE_OK)
     SqliteConnection::Throw(db_, rc, "ROLLBACK");
 }
@@ -127,14 +246,22 @@ void SqliteTransactionState::Rollback() {
 bool SqliteTransactionState::StartNow(bool wait) {
   if (lostRace_)
     throw *lostRace_;
-  if (phase_ != Phase::Pending)
+  if (phase_ == Phase::Open && !readingAhead_)
     return true;
   if (wait) {
-    BeforeStatement();
+    BeforeStatement(true);
     return true;
   }
+  if (readingAhead_) {
+    // Taken without waiting only when the snapshot can end: nothing is held then.
+    if (savepoints_ > 0 || StatementsRunning())
+      return false;
+    if (const int rc = End(false); rc != SQLITE_OK)
+      SqliteConnection::Throw(db_, rc, "ROLLBACK");
+    phase_ = Phase::Pending;
+  }
   waits_ = false;
-  const int rc = Begin();
+  const int rc = Begin(true);
   waits_ = true;
   if ((rc & 0xff) == SQLITE_BUSY)
     return false;
@@ -146,18 +273,27 @@ bool SqliteTransactionState::StartNow(bool wait) {
 void SqliteTransactionState::ReserveWrites() {
   // A started Read transaction keeps its snapshot: its first write takes the lock, and fails
   // with Conflict when the snapshot is stale, which is exactly the protection a read-then-write
-  // step needs.
+  // step needs. One not started yet becomes a writing call's.
   if (phase_ == Phase::Pending)
-    mode_ = TransactionMode::Write;
+    mode_ = TransactionMode::LateWrite;
 }
 
 bool SqliteTransactionState::ReleaseForWait(bool savepointsOpen) {
   if (phase_ != Phase::Open || sqlite3_get_autocommit(db_) != 0)
     return true;
+  if (readingAhead_) {
+    // A snapshot keeps no writer out; it is given up all the same when it can be (nothing
+    // reads on it now), so that the call reads afresh after its wait.
+    if (!savepointsOpen && !StatementsRunning()) {
+      if (const int rc = End(false); rc != SQLITE_OK)
+        SqliteConnection::Throw(db_, rc, "ROLLBACK");
+      phase_ = Phase::Pending;
+    }
+    return true;
+  }
   const bool unwritten = sqlite3_total_changes64(db_) == changesAtStart_;
   if (unwritten && !savepointsOpen) {
-    const int rc = End("ROLLBACK");
-    if (rc != SQLITE_OK)
+    if (const int rc = End(false); rc != SQLITE_OK)
       SqliteConnection::Throw(db_, rc, "ROLLBACK");
     phase_ = Phase::Pending;
     return true;

@@ -4,6 +4,14 @@
 // Read, BEGIN IMMEDIATE for Write; see TransactionMode.h), so a business call holds no snapshot
 // and no lock while it only prepares, and waits for the write lock holding nothing.
 //
+// A LateWrite transaction starts with BEGIN too and reads on that snapshot, holding no lock,
+// until it first needs the write lock: its first writing statement, a read of rows to rewrite, a
+// key lock (LockForWrites). Then the snapshot ends and BEGIN IMMEDIATE takes the lock, in the
+// transaction's turn (SqliteWriterQueue.h); the savepoints open, which nothing has written in,
+// are opened again. Only a statement still stepping through its rows keeps the snapshot: then
+// the snapshot itself takes the lock, which fails with Conflict when another session has
+// committed since it began (the call is tried again).
+//
 // A transaction that lost a race (the write lock busy past the timeout, its snapshot overtaken)
 // is done: every later statement of it fails at once with the same error, and its commit too.
 // Its caller may have swallowed the failure and gone on (a lookup that answers "none"), and must
@@ -15,8 +23,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/database/DatabaseError.h"
+#include "platform/database/SqliteWriterFigures.h"
 #include "platform/database/TransactionMode.h"
 
 namespace database {
@@ -34,19 +45,30 @@ class SqliteTransactionState {
 
   Phase phase() const { return phase_; }
   TransactionMode mode() const { return mode_; }
+  // Whether a LateWrite transaction reads on its snapshot, without the write lock yet.
+  bool readingAhead() const { return readingAhead_; }
 
   // Opens a transaction that starts at its first statement.
   void Open(TransactionMode mode);
-  // Before any statement of the connection: starts a pending transaction; refuses to run in a
+  // Before any statement of the connection (`writes`: one that changes the database): starts a
+  // pending transaction, or takes the write lock a LateWrite one needs now; refuses to run in a
   // started one that SQLite has rolled back on its own (after a disk-full or I/O error), where a
   // statement would commit by itself, outside the caller's transaction.
-  void BeforeStatement();
+  void BeforeStatement(bool writes = false);
+  // A LateWrite transaction takes the write lock now, when it does not hold it yet (the caller
+  // reads rows to rewrite them, or takes a key lock); nothing for the other modes.
+  void LockForWrites();
+  // A statement of the connection holding the write lock ran (for SqliteWriterFigures).
+  void RanHoldingLock(bool writes) { ++(writes ? held_.writes : held_.reads); }
+  // Savepoints opened and closed inside the transaction, kept across the taking of the lock.
+  void SavepointOpened() { ++savepoints_; }
+  void SavepointClosed() { savepoints_ = savepoints_ > 0 ? savepoints_ - 1 : 0; }
   // Ends the transaction: a pending one ends with nothing to do. Throws DatabaseError when the
   // commit fails, or the transaction lost a race (it is then rolled back and ended).
   void Commit();
   void Rollback();
 
-  // Connection::StartNow.
+  // Connection::StartNow; a pending LateWrite transaction takes the write lock.
   bool StartNow(bool wait);
   // Whether a statement now waits for a lock another session holds (the busy handler asks).
   bool waits() const { return waits_; }
@@ -63,12 +85,31 @@ class SqliteTransactionState {
 
   SqliteWriterWakeups& wakeups() const { return *wakeups_; }
 
+  // SQLite's hook after a commit reaches the write-ahead log (sqlite3_wal_hook), `state` this
+  // object: notes when the lock was released, and runs the checkpoint that SQLite's own hook
+  // would once the log holds kCheckpointFrames frames.
+  static int OnLogCommitted(void* state, sqlite3* db, const char* name, int frames);
+  static constexpr int kCheckpointFrames = 1000;
+  // The name of the savepoint at `level` (1: the first inside the transaction).
+  static std::string SavepointName(int level);
+
  private:
-  // Starts the pending transaction (BEGIN in its mode); SQLite's result.
-  int Begin();
-  // Ends a started transaction with `sql` (COMMIT or ROLLBACK), waking waiting writers when it
-  // held the write lock.
-  int End(const char* sql);
+  // Starts the pending transaction: BEGIN IMMEDIATE in the writer's turn for Write, and for
+  // LateWrite when `lock`; BEGIN otherwise. SQLite's result.
+  int Begin(bool lock);
+  // Begin, throwing a failure (a lost race kept, see above).
+  void BeginOrThrow(bool lock);
+  // A LateWrite transaction reading ahead takes the write lock (see the top).
+  void TakeWriteLock();
+  // Whether a statement of the connection is part way through its rows.
+  bool StatementsRunning() const;
+  // Ends a started transaction (COMMIT or ROLLBACK), waking waiting writers when it held the
+  // write lock; SQLite's result.
+  int End(bool commit);
+  // The figures of taking the write lock (SqliteWriterFigures), and of a transaction that held
+  // it ending: a commit, or a rollback of one that wrote or not (`unwritten`).
+  void TookLock(int64_t arrived, int64_t turned);
+  void CountHold(bool commit, bool unwritten, int64_t endStart);
   // Gives up the turn in the line of writers, if it holds one: the next writer's turn comes.
   void LeaveLine();
   // Gives up the turn when a transaction's end leaves the scope, however it leaves.
@@ -76,6 +117,8 @@ class SqliteTransactionState {
     SqliteTransactionState& state;
     ~TurnEnd() { state.LeaveLine(); }
   };
+  // The connection's page cache counts (SQLITE_DBSTATUS_CACHE_MISS, _HIT).
+  std::pair<int64_t, int64_t> PageCounts() const;
 
   sqlite3* db_;  // the connection's handle (not owned)
   std::shared_ptr<SqliteWriterWakeups> wakeups_;
@@ -83,8 +126,14 @@ class SqliteTransactionState {
   TransactionMode mode_ = TransactionMode::Write;
   int64_t changesAtStart_ = 0;
   bool waits_ = true;
+  bool readingAhead_ = false;
+  int savepoints_ = 0;
   std::optional<DatabaseError> lostRace_;
   std::optional<uint32_t> turn_;  // the ticket whose turn this transaction holds
+  // What the transaction does holding the write lock, for the figures: as of taking it (times,
+  // CPU, page counts), and its statements.
+  SqliteWriterFigures::Hold held_;
+  int64_t logCommitted_ = 0;  // when the last commit reached the log hook, 0 when it did not
 };
 
 }  // namespace database

@@ -17,13 +17,18 @@ namespace database {
 namespace {
 
 constexpr size_t kPageSize = 4096;
-// Where the line of writers starts in the page, past the counter's cache line.
+// Where the last release's time stands, beside the counter, and where the line of writers
+// starts, past their cache line.
+constexpr size_t kLastReleaseOffset = 8;
 constexpr size_t kLineOffset = 64;
 static_assert(kLineOffset + SqliteWriterQueue::kRegionSize <= kPageSize, "the line fits the page");
 
 static_assert(std::atomic<uint32_t>::is_always_lock_free &&
                   sizeof(std::atomic<uint32_t>) == sizeof(uint32_t),
               "the shared counter must be a plain lock-free word, as the futex sees it");
+static_assert(std::atomic<int64_t>::is_always_lock_free &&
+                  sizeof(std::atomic<int64_t>) == sizeof(int64_t),
+              "the last release's time is a plain lock-free word of the shared page");
 
 // Maps the shared page of `path`; nullptr when the file cannot be made or mapped.
 void* MapShared(const std::string& path) {
@@ -61,6 +66,9 @@ std::shared_ptr<SqliteWriterWakeups> SqliteWriterWakeups::For(const std::string&
 SqliteWriterWakeups::SqliteWriterWakeups(void* mapping, std::atomic<uint32_t>* counter)
     : mapping_(mapping),
       counter_(counter != nullptr ? counter : &fallback_),
+      lastRelease_(mapping != nullptr ? reinterpret_cast<std::atomic<int64_t>*>(
+                                            static_cast<char*>(mapping) + kLastReleaseOffset)
+                                      : &fallbackRelease_),
       queue_(mapping != nullptr ? static_cast<char*>(mapping) + kLineOffset : nullptr) {}
 
 SqliteWriterWakeups::~SqliteWriterWakeups() {
@@ -83,6 +91,14 @@ void SqliteWriterWakeups::Wait(uint32_t seen, std::chrono::microseconds cap) con
   // Not FUTEX_PRIVATE: the word is shared with other processes. Returns at once when the
   // generation already moved; EINTR and ETIMEDOUT are simply the end of the wait.
   syscall(SYS_futex, reinterpret_cast<uint32_t*>(counter_), FUTEX_WAIT, seen, &timeout, nullptr, 0);
+}
+
+int64_t SqliteWriterWakeups::LastRelease() const {
+  return lastRelease_->load(std::memory_order_relaxed);
+}
+
+void SqliteWriterWakeups::Released(int64_t at) {
+  lastRelease_->store(at, std::memory_order_relaxed);
 }
 
 void SqliteWriterWakeups::Notify() {

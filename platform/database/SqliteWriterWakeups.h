@@ -8,7 +8,8 @@
 // "<database>-writers" beside the database) with a short cap, retrying the moment a writer is
 // done. The counter carries no state that matters: a lost wake-up costs one capped sleep, a
 // process that dies leaves nothing to clean up. The same page holds the line in which writers
-// wait for their turn to take the lock (SqliteWriterQueue.h).
+// wait for their turn to take the lock (SqliteWriterQueue.h), and when the lock was last released,
+// for the writers' figures (SqliteWriterFigures.h).
 #pragma once
 
 #include <atomic>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/database/SqliteWriterFigures.h"
 #include "platform/database/SqliteWriterQueue.h"
 
 namespace database {
@@ -41,12 +43,22 @@ class SqliteWriterWakeups {
   // The line of writers (SqliteWriterQueue.h), in the same shared page.
   SqliteWriterQueue& queue() { return queue_; }
 
+  // When a writer of any process last released the write lock (SqliteWriterFigures::Now), for
+  // the hand-over figure; Released records it.
+  int64_t LastRelease() const;
+  void Released(int64_t at);
+  // What this process's writers of the file did (SqliteWriterFigures.h).
+  SqliteWriterFigures& figures() { return figures_; }
+
  private:
   SqliteWriterWakeups(void* mapping, std::atomic<uint32_t>* counter);
 
   void* mapping_;                   // the shared page, or nullptr
   std::atomic<uint32_t>* counter_;  // in the shared page, or in fallback_
   std::atomic<uint32_t> fallback_{0};
+  std::atomic<int64_t>* lastRelease_;  // in the shared page, or in fallbackRelease_
+  std::atomic<int64_t> fallbackRelease_{0};
+  SqliteWriterFigures figures_;
   SqliteWriterQueue queue_;
 };
 

@@ -104,6 +104,8 @@ Statement TableQuery::PrepareWith(Session& session, const std::string& head, boo
 }
 
 Statement TableQuery::Prepare(Session& session, bool lockRows) const {
+  if (lockRows)
+    session.BeforeReadToRewrite();
   const Dialect& dialect = session.dialect();
   const std::string head =
       "SELECT " + dialect.ColumnList(table_) + " FROM " + dialect.QuoteIdentifier(table_.name);

@@ -126,11 +126,14 @@ void AppendToFile(const std::string& path, const std::string& block) {
   }
 }
 
-// Stores `entry` in the store's log in a transaction of its own, on the thread's store session
-// (never the caller's: a new connection per entry costs more than the entry on a server); false
-// when it must wait for the store while the caller's call holds writes (ServiceStore::Start).
+// Stores `entry` in the store's log in a transaction of its own that waits for the disk, on the
+// thread's store session (never the caller's: a new connection per entry costs more than the
+// entry on a server); false when it must wait for the store while the caller's call holds writes
+// (ServiceStore::Start).
 bool InsertIntoStore(const std::vector<LockRows::Value>& entry) {
   auto store = ServiceStore::ThreadSession();
+  // An entry written just before a power cut is still there after it.
+  const ServiceStore::DurableCommits durable(*store);
   database::Transaction transaction(*store);
   if (!ServiceStore::Start(*store, ServiceStore::WhenBusy::Defer))
     return false;

@@ -73,12 +73,28 @@ bool ServiceStore::Start(database::Session& store, WhenBusy whenBusy) {
                                 "The lock store is busy and the call holds writes of its own");
 }
 
+ServiceStore::DurableCommits::DurableCommits(database::Session& store) : store_(store) {
+  store_.SetDurability(database::Durability::Disk);
+}
+
+ServiceStore::DurableCommits::~DurableCommits() {
+  try {
+    store_.SetDurability(database::Durability::Processes);
+  } catch (const database::DatabaseError&) {
+    // The session stays durable: slower lock commits, nothing lost.
+  }
+}
+
 std::shared_ptr<database::Session> ServiceStore::Open() {
   return OpenAt(Path());
 }
 
 std::shared_ptr<database::Session> ServiceStore::OpenAt(const std::string& path) {
   std::shared_ptr<database::Session> session = database::Database::Open(path);
+  // A lock lives no longer than its holder's process: one that a power cut takes back named a
+  // holder the power cut ended too, so a lock's commit need not wait for the disk. A log entry
+  // must survive: its writer asks for Durability::Disk (DurableCommits).
+  session->SetDurability(database::Durability::Processes);
 
   // The tables are looked for once per process and file, and made when missing (a new SQLite
   // store; on PostgreSQL setup makes them, as the schema's owner). The set names the file, not

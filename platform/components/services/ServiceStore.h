@@ -71,6 +71,20 @@ class ServiceStore {
   // or row locks (PostgreSQL) now, which other writers wait for.
   static bool CallHoldsWriteLock();
 
+  // While it lives, the commits of `store` wait for the disk (database::Durability::Disk), as
+  // what must survive a power cut needs (a log entry); a lock's need not (see OpenAt). Made and
+  // ended outside a transaction on `store`.
+  class DurableCommits {
+   public:
+    explicit DurableCommits(database::Session& store);
+    ~DurableCommits();
+    DurableCommits(const DurableCommits&) = delete;
+    DurableCommits& operator=(const DurableCommits&) = delete;
+
+   private:
+    database::Session& store_;
+  };
+
   static const database::TableDefinition& ProgramLocks();
   static const database::TableDefinition& RecordLocks();
   static const database::TableDefinition& ErrorLog();

@@ -92,4 +92,36 @@ TEST_F(ErrorLogTest, TheLogIsClosedToOthers) {
   }
 }
 
+// A log entry must still be there after a power cut; a lock need not (it names a holder the
+// power cut ends too): the entry's commit waits for the disk, the lock's does not.
+TEST_F(ErrorLogTest, AnEntryCommitsWaitingForTheDiskWhereALockDoesNot) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL every commit waits for the disk";
+  {
+    // Each insert notes how its connection commits (synchronous: 2 FULL, 1 NORMAL).
+    auto store = ServiceStore::Open();
+    store->Execute("CREATE TABLE CommitLevels (Written TEXT, Synchronous INTEGER)");
+    for (const char* table : {"ErrorLog", "ProgramLock"}) {
+      store->Execute(std::string("CREATE TRIGGER Note") + table + " AFTER INSERT ON " + table +
+                     " BEGIN INSERT INTO CommitLevels SELECT '" + table +
+                     "', synchronous FROM pragma_synchronous; END");
+    }
+  }
+  auto locks = Create<IProgramLockService>(kClsidProgramLockService);
+  com::Variant holder;
+  com::Variant number;
+  int16_t answer = 0;
+  ASSERT_EQ(locks->RequestLock(1, "J6360T", "", holder, number, answer), com::S_OK) << LastError();
+  ASSERT_EQ(log_->WriteLog(com::E_FAIL, "src", "", "A step failed.", ""), com::S_OK);
+  ASSERT_EQ(locks->ReleaseLock(number.i4()), com::S_OK);
+  ASSERT_EQ(locks->RequestLock(1, "J6360T", "", holder, number, answer), com::S_OK);
+
+  auto store = ServiceStore::Open();
+  auto levels = store->Prepare("SELECT Written, Synchronous FROM CommitLevels ORDER BY rowid");
+  std::string seen;
+  while (levels.Step())
+    seen += levels.Get(0).bstr() + "=" + std::to_string(levels.Get(1).ToI4()) + " ";
+  EXPECT_EQ(seen, "ProgramLock=1 ErrorLog=2 ProgramLock=1 ");
+}
+
 }  // namespace

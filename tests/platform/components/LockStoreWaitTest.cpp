@@ -14,7 +14,9 @@
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/components/services/ServiceStore.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
+#include "platform/database/TableQuery.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -71,7 +73,8 @@ TEST_F(LockStoreWait, ACallThatHasWrittenNothingGivesUpTheDatabasesLockBeforeWai
   {
     complus::ObjectContext caller;
     CallScope call(caller);
-    Scalar("SELECT COUNT(*) FROM NDen");  // the call's first statement
+    // A read of rows to rewrite: the call holds the write lock, having written nothing.
+    database::TableQuery(database::SchemaCatalogue::Instance().Table("NDen")).Open(session(), true);
     if (nuvo_test::TestDatabase().empty())
       ASSERT_TRUE(CallScope::CurrentSession()->HoldsWriteLock());
     Variant number;

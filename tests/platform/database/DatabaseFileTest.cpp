@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
@@ -131,6 +133,42 @@ TEST(DatabaseFile, EachThreadHasItsOwnSessionThatFollowsNuvoHome) {
   EXPECT_NE(second, first);
   EXPECT_EQ(second->location(), next.file("nuvo.db"));
   Database::CloseThreadSession();
+}
+
+// Sessions opened at once on a file none has made yet, and closed again, as processes starting
+// together open the lock store: each gets the file in the log's mode and writes.
+TEST(DatabaseFile, SessionsOpeningANewFileTogetherAllGetIt) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "the home names a PostgreSQL database";
+  nuvo_test::TempHome home;
+  constexpr int kThreads = 8;
+  for (int round = 0; round < 20; ++round) {
+    const std::string path = home.file("together-" + std::to_string(round) + ".db");
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        try {
+          for (int again = 0; again < 3; ++again) {
+            auto session = Database::Open(path);
+            database::Transaction write(*session);
+            session->Execute("CREATE TABLE IF NOT EXISTS Seen (Who INTEGER)");
+            session->Execute("INSERT INTO Seen (Who) VALUES (" + std::to_string(t) + ")");
+            write.Commit();
+          }
+        } catch (const DatabaseError& error) {
+          ADD_FAILURE() << error.detail() << " " << error.what();
+          ++failures;
+        }
+      });
+    }
+    for (std::thread& thread : threads)
+      thread.join();
+    ASSERT_EQ(failures, 0) << "round " << round;
+    auto rows = Database::Open(path)->Prepare("SELECT count(*) FROM Seen");
+    ASSERT_TRUE(rows.Step());
+    EXPECT_EQ(rows.Get(0).ToI4(), 3 * kThreads);
+  }
 }
 
 }  // namespace

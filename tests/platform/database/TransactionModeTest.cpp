@@ -129,8 +129,11 @@ TEST_F(WriteLockTest, WaitingGivesUpAnUnwrittenTransactionButNeverWrites) {
 
 TEST_F(WriteLockTest, ATransactionThatLostARaceFailsEveryLaterStatementAtOnceAndNeverCommits) {
   AddSeries(session(), 1, 5);
-  for (const TransactionMode mode : {TransactionMode::Write, TransactionMode::Read}) {
-    SCOPED_TRACE(mode == TransactionMode::Write ? "write" : "read");
+  for (const TransactionMode mode :
+       {TransactionMode::Write, TransactionMode::LateWrite, TransactionMode::Read}) {
+    SCOPED_TRACE(mode == TransactionMode::Write       ? "write"
+                 : mode == TransactionMode::LateWrite ? "late write"
+                                                      : "read");
     auto holder = std::make_unique<Transaction>(*other_, TransactionMode::Write);
     other_->Execute("UPDATE NDen SET NDenReserve = 0 WHERE NDenDkbn = 1");
     Transaction mine(session(), mode);

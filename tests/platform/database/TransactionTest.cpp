@@ -123,3 +123,32 @@ TEST_F(TransactionTest, AFullDiskFailsWithTheSystemsCodeAndText) {
 }
 
 }  // namespace
+
+namespace {
+
+// How long commits must last is chosen between transactions, as SQLite allows: a commit of a
+// session for running processes only does not wait for the disk (synchronous NORMAL), any other
+// does (FULL).
+TEST_F(TransactionTest, HowLongCommitsLastIsSetBetweenTransactionsOnly) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL every commit waits for the disk";
+  const auto synchronous = [&] {
+    auto level = session().Prepare("PRAGMA synchronous");
+    level.Step();
+    return level.Get(0).ToI4();
+  };
+  EXPECT_EQ(synchronous(), 2);
+  session().SetDurability(database::Durability::Processes);
+  EXPECT_EQ(synchronous(), 1);
+  {
+    Transaction call(session());
+    EXPECT_THROW(session().SetDurability(database::Durability::Disk), database::DatabaseError);
+    AddNumbering(1);
+    call.Commit();
+  }
+  session().SetDurability(database::Durability::Disk);
+  EXPECT_EQ(synchronous(), 2);
+  EXPECT_EQ(Rows(), 1);
+}
+
+}  // namespace

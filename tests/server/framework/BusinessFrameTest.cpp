@@ -442,7 +442,13 @@ class ReleasingLookup : public com::Object<ReleasingLookup, components::IUserIde
   database::Transaction& holder_;
 };
 
+// A writing call takes the write lock when it first writes (database::TransactionMode::
+// LateWrite): held by another session then, the call answers the retryable busy code and has
+// written nothing; given up by the other session while the call only looked its caller up, the
+// call never waited and writes.
 TEST_F(BusinessFrame, AWriteCallWaitsForTheDatabaseOnceAndAnswersTheRetryableBusyCode) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL writers lock the rows they change, not the database";
   const Call salesNumber = [] {
     int32_t number = 0;
     return Make<nuvndfregist::INUVONDfRegist>(nuvndfregist::kProgIdNUVONDfRegist)
@@ -457,21 +463,24 @@ TEST_F(BusinessFrame, AWriteCallWaitsForTheDatabaseOnceAndAnswersTheRetryableBus
     const char* name;
     Call write;
     int askedBeforeRelease;  // 0: the lock stays held throughout
+    com::HRESULT result;
+    int numbersTaken;
   };
   const Row rows[] = {
-      {"NUVONMonRegist, held throughout", NMonRegistWrite(), 0},
-      {"NUVONMonRegist, free after activation", NMonRegistWrite(), 1},
-      {"NUVONDfRegist, free after activation", salesNumber, 1},
-      {"NUVONJucRegist, free after activation", orderNumber, 1},
+      {"NUVONMonRegist, held throughout", NMonRegistDelete(), 0, database::DB_E_BUSY, 0},
+      {"NUVONDfRegist, held throughout", salesNumber, 0, database::DB_E_BUSY, 0},
+      {"NUVONJucRegist, held throughout", orderNumber, 0, database::DB_E_BUSY, 0},
+      {"NUVONMonRegist, free after activation", NMonRegistDelete(), 1, com::S_OK, 0},
+      {"NUVONDfRegist, free after activation", salesNumber, 1, com::S_OK, 1},
+      {"NUVONJucRegist, free after activation", orderNumber, 1, com::S_OK, 1},
   };
   com::ComPtr<components::IUserIdentityLookup> real;
   ASSERT_EQ(com::CreateInstance(components::kClsidUserIdentityLookup, real), com::S_OK);
-  const Variant numbers = Value("SELECT SUM(NDenNumber) FROM NDen");
-  // A lost race shows at once: whether the call waits again shows in what it answers once the
-  // lock is free, never in time.
+  // A lost race shows at once: whether the call waits shows in what it answers, never in time.
   database::Database::SetBusyTimeout(std::chrono::milliseconds(0));
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    const int numbers = Value("SELECT COALESCE(SUM(NDenNumber), 0) FROM NDen").ToI4();
     auto other = database::Database::Open();
     database::Transaction holder(*other);
     other->Execute("UPDATE NDen SET NDenReserve = NDenReserve WHERE NDenDkbn = -1");
@@ -481,14 +490,19 @@ TEST_F(BusinessFrame, AWriteCallWaitsForTheDatabaseOnceAndAnswersTheRetryableBus
           return com::MakeObject<ReleasingLookup>(real, asked, row.askedBeforeRelease, holder)
               ->QueryInterface(iid, out);
         });
-    EXPECT_EQ(row.write(), database::DB_E_BUSY);
-    const auto info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->description,
-              "データベースが他の処理で使用中です。しばらく待ってから処理を実行してください。");
+    EXPECT_EQ(row.write(), row.result) << LastError();
+    if (row.result == database::DB_E_BUSY) {
+      const auto info = com::GetErrorInfo();
+      ASSERT_TRUE(info.has_value());
+      EXPECT_EQ(info->description,
+                "データベースが他の処理で使用中です。しばらく待ってから処理を実行してください。");
+    }
+    if (holder.IsOpen())
+      holder.Rollback();
+    EXPECT_EQ(Value("SELECT COALESCE(SUM(NDenNumber), 0) FROM NDen").ToI4(),
+              numbers + row.numbersTaken);
   }
   database::Database::SetBusyTimeout(std::chrono::seconds(30));
-  EXPECT_EQ(Value("SELECT SUM(NDenNumber) FROM NDen"), numbers) << "a number was taken";
 }
 
 TEST_F(BusinessFrame, ACallLooksItsCallerUpOnceForItsActivationAndItsMethod) {
