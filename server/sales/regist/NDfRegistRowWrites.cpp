@@ -38,8 +38,9 @@ ado::Recordset& Require(ado::Recordset* rows, std::string_view what) {
   return *rows;
 }
 
-// Writes every row of `rows` into table `tableNumber` through its field table, into an empty
-// recordset made by `make`; answers the new ids. NDFREG_E_RSCOUNT when `rows` has none.
+// Writes every row of `rows` into table `tableNumber` through its field table; answers the new
+// ids. The rows are the server's own, made in the table's layout (`make`'s): they are written as
+// they stand, not copied. NDFREG_E_RSCOUNT when `rows` has none.
 template <class Make>
 std::vector<int32_t> WriteRows(const RegistCall& call, int32_t tableNumber,
                                framework::FieldTableGetter fieldTable, Make make,
@@ -51,8 +52,8 @@ std::vector<int32_t> WriteRows(const RegistCall& call, int32_t tableNumber,
   const ado::RecordsetPtr layout = EmptyLayout(call, make);
   rows->MoveFirst();
   com::Variant ids;
-  CBOHanCommon::WriteRecordsByTable(call.userContext, tableNumber, fieldTable, writer.get(),
-                                    layout.get(), rows, options, &ids);
+  CBOHanCommon::WriteOwnRecordsByTable(call.userContext, tableNumber, fieldTable, writer.get(),
+                                       layout.get(), rows, options, &ids);
   return CBOHanCommon::UnpackLongArray(ids, true);
 }
 

@@ -1,7 +1,8 @@
 // Writing a slip's rows and telling the neighbouring stores about it. The client's recordsets
-// are never written as they stand: each row goes through the table's field table into a fresh
-// recordset of the table's layout (framework::CBOHanCommon::WriteRecordsByTable), so the ids,
-// history id and update stamps are the table component's to give.
+// are never written as they stand: the rows written are the server's own, made in the table's
+// layout, and go through the table's field table (framework::CBOHanCommon::
+// WriteOwnRecordsByTable), so the ids, history id and update stamps are the table component's to
+// give.
 #pragma once
 
 #include <cstdint>
