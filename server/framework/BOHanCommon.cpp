@@ -284,8 +284,8 @@ std::vector<HeldCell> HoldCopiedCells(ado::Recordset& rows, FieldTable fields,
     changes.clear();
     const std::span<const com::Variant> row = rows.RowValues();
     for (const int32_t f : made) {
-      com::Variant wanted = CopiedCell(rows, fills[static_cast<size_t>(f)],
-                                       fields[static_cast<size_t>(f)], row, f);
+      com::Variant wanted =
+          CopiedCell(rows, fills[static_cast<size_t>(f)], fields[static_cast<size_t>(f)], row, f);
       const com::Variant& own = row[static_cast<size_t>(f)];
       if (wanted.vt() != own.vt() || !(wanted == own))
         changes.emplace_back(f, std::move(wanted));
@@ -344,9 +344,9 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
 
 void CBOHanCommon::WriteOwnRecordsByTable(const std::string& userContext, int32_t tableNumber,
                                           FieldTableGetter getFieldTable,
-                                          components::IRecordWriter* writer,
-                                          ado::Recordset* layout, ado::Recordset* rows,
-                                          int32_t options, com::Variant* ids) {
+                                          components::IRecordWriter* writer, ado::Recordset* layout,
+                                          ado::Recordset* rows, int32_t options,
+                                          com::Variant* ids) {
   CheckWriteArguments(writer, layout, rows, options);
   const FieldTable fields = getFieldTable();
   const auto positions = EntryPositions(fields, *layout, *rows);
