@@ -76,10 +76,24 @@ void InsertHeaderRecord(const RegistCall& call, ado::Recordset* header, ado::Rec
   header->SetValue("NDfhID", com::Variant(newIds.front()));
   header->Update();
 
-  ado::Recordset& lines = Require(details, "detail");
+  OwnLinesOf(Require(details, "detail"), newIds.front());
+}
+
+void OwnLinesOf(ado::Recordset& lines, int32_t headerId) {
+  // The columns found once: every line of a long slip is renumbered.
+  const int32_t header = lines.FieldIndex("NDfNHedID");
+  const int32_t journalLine = lines.FieldIndex("NDfDfID");
+  const com::Variant id(headerId);
+  const com::Variant none(int32_t{0});
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    lines.SetValue("NDfNHedID", com::Variant(newIds.front()));
-    lines.SetValue("NDfDfID", com::Variant(int32_t{0}));
+    if (header >= 0)
+      lines.SetValue(header, id);
+    else
+      lines.SetValue("NDfNHedID", id);  // refused, naming the column
+    if (journalLine >= 0)
+      lines.SetValue(journalLine, none);
+    else
+      lines.SetValue("NDfDfID", none);
     lines.Update();
   }
   lines.MoveFirst();

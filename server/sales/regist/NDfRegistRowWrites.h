@@ -26,6 +26,9 @@ ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::
 // new id and every line gets NDfNHedID = that id and NDfDfID = 0. NDFREG_E_RSCOUNT for a header
 // without rows.
 void InsertHeaderRecord(const RegistCall& call, ado::Recordset* header, ado::Recordset* details);
+// Makes every line the header `headerId`'s own: NDfNHedID = headerId, NDfDfID = 0; the lines end
+// on their first row.
+void OwnLinesOf(ado::Recordset& lines, int32_t headerId);
 // Writes the lines (table 2004). NDFREG_E_RSCOUNT without rows.
 void InsertDetailRecords(const RegistCall& call, ado::Recordset* details);
 // The issuing lines of a transfer slip: each line copied into a fresh NDf recordset as line kind

@@ -440,12 +440,7 @@ void Update::WriteHeader() {
   header_->MoveFirst();
   header_->SetValue("NDfhID", com::Variant(newId));
   header_->Update();
-  for (lines_->MoveFirst(); !lines_->IsEOF(); lines_->MoveNext()) {
-    lines_->SetValue("NDfNHedID", com::Variant(newId));
-    lines_->SetValue("NDfDfID", com::Variant(int32_t{0}));
-    lines_->Update();
-  }
-  lines_->MoveFirst();
+  OwnLinesOf(*lines_, newId);
 }
 
 }  // namespace
