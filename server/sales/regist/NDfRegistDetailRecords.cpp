@@ -99,16 +99,6 @@ struct DetailColumns {
   int32_t codeKindField;  // NDfTaxCodeKbn, which a client's lines may lack (-1)
 };
 
-// The line's tax code as TrimmedText reads it.
-std::string TaxCodeOf(const DetailColumns& columns, const ado::Recordset& line) {
-  const com::Variant& value = columns.taxCode.Value(line);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  std::string text = value.vt() == com::VT_BSTR ? value.bstr() : value.ToText();
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 bool IsEmptyTaxLine(const DetailColumns& columns, const ado::Recordset& line) {
   return columns.lineKind.Short(line) == kConsumptionTaxLine && columns.included.Short(line) == 0 &&
          columns.importTax.Amount(line) == Currency() &&
@@ -255,7 +245,7 @@ Counted CountLines(const RegistCall& call, std::span<const nuvtools::TaxCodeReco
     if (IsSettlementSlip(slipKind) && !IsSettlementLineClass(columns.lineClass.Short(details)))
       RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kSettlementClassMessage);
     const Currency rate = columns.taxRate.Amount(details);
-    const int16_t codeKind = nuvtools::TaxCodeKind(taxCodes, TaxCodeOf(columns, details));
+    const int16_t codeKind = nuvtools::TaxCodeKind(taxCodes, TrimmedText(details, columns.taxCode));
     if (columns.lineKind.Short(details) == kConsumptionTaxLine) {
       if (IsEmptyTaxLine(columns, details)) {
         ++counted.skipped;
@@ -391,7 +381,7 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
   const bool taxCodeKinds = headerKind == kSalesSlip || headerKind == kPurchaseSlip;
   const DetailColumns columns(details);  // the client's columns found once
   auto kindOf = [&](const ado::Recordset& line) {
-    return nuvtools::TaxCodeKind(taxCodes, TaxCodeOf(columns, line));
+    return nuvtools::TaxCodeKind(taxCodes, TrimmedText(line, columns.taxCode));
   };
 
   Counted counted = CountLines(call, taxCodes, slipKind, header, details, columns);
