@@ -347,10 +347,13 @@ function(nuvo_loads_library target library out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# A target with the property NUVO_LINK_RULES OFF links as a program outside the project would
+# (the start-up bench's minimal SQLite program, which nuvo-host is measured against).
 function(nuvo_link_rules target)
   get_target_property(type ${target} TYPE)
   get_target_property(imported ${target} IMPORTED)
-  if(imported)
+  get_target_property(rules ${target} NUVO_LINK_RULES)
+  if(imported OR (NOT rules STREQUAL "rules-NOTFOUND" AND NOT rules))
     return()
   endif()
   if(type MATCHES "^(SHARED_LIBRARY|MODULE_LIBRARY)$")
