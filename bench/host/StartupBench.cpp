@@ -2,15 +2,17 @@
 // (MinimalSqlite.cpp), each a process of its own on a fresh SQLite site. nuvo-host runs with no
 // command: it loads, runs its static initialisers and main(), says how it is used and ends, which
 // is what every command pays before its own work; the minimal program opens the site's database
-// and reads its user version. Almost all either pays is the dynamic loader's: loading the
+// and reads its user version. Most of what either pays is the dynamic loader's: loading the
 // libraries and binding their symbols (cmake/Nuvo.cmake, nuvo_link_rules).
 //
-// Each benchmark iteration is one round: kRuns runs of each program, one after the other, the
-// order flipping from round to round. CPU time is the child's user and system time, so the
-// kernel's share of loading (mapping, page faults) counts too.
+// Each benchmark iteration is one round: kRuns runs of each program, in pairs whose order flips
+// from one pair to the next, so that a change of the machine's load falls on both alike. CPU
+// time is the child's user and system time, so that the kernel's share of loading (mapping the
+// libraries, page faults) counts too.
 //
 //   counters   host_cpu_us, minimal_cpu_us   median CPU time of one run, microseconds
-//              cpu_ratio                     median of host / minimal per round (CPU time)
+//              cpu_ratio                     median over the rounds of host / minimal (each
+//                                            the round's median CPU time)
 //              wall_ratio                    the same in wall time
 //              host_instructions, minimal_instructions, instruction_ratio
 //                                            one run of each under callgrind (user-space
@@ -43,7 +45,14 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 10;
+constexpr int kRuns = 20;
+
+// A program as the bench runs it: its arguments and the exit status it ends with.
+struct Program {
+  std::string path;
+  std::vector<std::string> args;
+  int status = 0;
+};
 
 struct Run {
   double cpu = 0;  // microseconds
@@ -55,7 +64,7 @@ double Micros(const timeval& t) {
 }
 
 // One run of `program` to its end, its output dropped; throws unless it exits with `status`.
-Run RunOnce(const std::string& program, const std::vector<std::string>& args, int status) {
+Run RunProcess(const std::string& program, const std::vector<std::string>& args, int status) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -84,19 +93,15 @@ Run RunOnce(const std::string& program, const std::vector<std::string>& args, in
   return {Micros(usage.ru_utime) + Micros(usage.ru_stime), wall.count()};
 }
 
-// A program as the bench runs it: its arguments and the exit status it ends with.
-struct Program {
-  std::string path;
-  std::vector<std::string> args;
-  int status = 0;
-};
+Run RunOnce(const Program& program) {
+  return RunProcess(program.path, program.args, program.status);
+}
 
-// The median run of kRuns.
-Run RunMany(const Program& program) {
+// The median CPU time and the median wall time of `runs`.
+Run MedianRun(const std::vector<Run>& runs) {
   std::vector<double> cpu;
   std::vector<double> wall;
-  for (int i = 0; i < kRuns; ++i) {
-    const Run run = RunOnce(program.path, program.args, program.status);
+  for (const Run& run : runs) {
     cpu.push_back(run.cpu);
     wall.push_back(run.wall);
   }
@@ -120,7 +125,7 @@ double Instructions(const std::string& valgrind, const std::string& log, const P
   std::vector<std::string> all{"--tool=callgrind", "--callgrind-out-file=/dev/null",
                                "--log-file=" + log, program.path};
   all.insert(all.end(), program.args.begin(), program.args.end());
-  RunOnce(valgrind, all, program.status);
+  RunProcess(valgrind, all, program.status);
   std::ifstream in(log);
   constexpr std::string_view kCollected = "Collected : ";
   for (std::string line; std::getline(in, line);) {
@@ -142,17 +147,19 @@ void BM_StartUp(benchmark::State& state) {
   const Program minimal{NUVO_MINIMAL_SQLITE_PATH, {site.databasePath}, 0};
 
   std::vector<double> hostCpu, minimalCpu, cpuRatios, wallRatios;
-  bool hostFirst = true;
   for (auto _ : state) {
-    Run hostRun, minimalRun;
-    if (hostFirst) {
-      hostRun = RunMany(host);
-      minimalRun = RunMany(minimal);
-    } else {
-      minimalRun = RunMany(minimal);
-      hostRun = RunMany(host);
+    std::vector<Run> hostRuns, minimalRuns;
+    for (int i = 0; i < kRuns; ++i) {
+      if (i % 2 == 0) {
+        hostRuns.push_back(RunOnce(host));
+        minimalRuns.push_back(RunOnce(minimal));
+      } else {
+        minimalRuns.push_back(RunOnce(minimal));
+        hostRuns.push_back(RunOnce(host));
+      }
     }
-    hostFirst = !hostFirst;
+    const Run hostRun = MedianRun(hostRuns);
+    const Run minimalRun = MedianRun(minimalRuns);
     hostCpu.push_back(hostRun.cpu);
     minimalCpu.push_back(minimalRun.cpu);
     cpuRatios.push_back(minimalRun.cpu > 0 ? hostRun.cpu / minimalRun.cpu : 0);
