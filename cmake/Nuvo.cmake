@@ -298,16 +298,19 @@ endfunction()
 
 # Start-up. Most of what a program pays before main() is the dynamic loader binding symbols: each
 # reference is looked up object by object through the program's list of loaded objects, which
-# runs breadth first from the program's own libraries. Our libraries come first there, so that
-# each of the C++ runtime's and SQLite's thousands of references to their own symbols went through
-# ten of ours before reaching its own object. Two rules make that short:
+# runs breadth first from the program's own libraries. With our ten libraries at its head, each of
+# the C++ runtime's and SQLite's thousands of references to their own symbols went through all of
+# ours before reaching its own object. Two rules make the lookups short:
 # - a shared library binds its calls to its own functions at link time (-Bsymbolic-functions): no
 #   program or module replaces one of our functions, and data (singletons, a template's static
 #   members, type information) stays shared, bound at run time as before, so that a module and
 #   the platform libraries it uses still see one instance of each;
-# - a program names the C++ runtime, the C library and, when it loads it, SQLite before our
-#   libraries, so that they lead the list. None of our libraries defines a symbol that one of these
-#   defines but the standard library's own template code, which is the same code either way.
+# - a program (all of ours are C++ and load the C++ runtime anyway) names the C++ runtime, the C
+#   library and, when it loads it, SQLite before our libraries, so that they lead the list. None
+#   of our libraries defines a symbol that one of these defines but the standard library's own
+#   template code, which is the same code either way.
+# A third rule, a RUNPATH naming only the folders of what a target links, is in the top
+# CMakeLists.txt.
 set(NUVO_SYSTEM_RUNTIME)
 foreach(library libstdc++.so.6 libm.so.6 libc.so.6 libgcc_s.so.1)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
