@@ -4,10 +4,12 @@
 // raw SQLite running the statements a careful hand-written program runs for the delete
 // (HandWritten.h), prepared once, replayed on copies of the site's database and lock store:
 //
-//   /hand_written   the database copied before the delete, each run rolled back: every run
-//                   retires the slip for real from where the delete started;
-//   /after_call     the database copied after the delete (the measure of earlier figures): the
-//                   retiring updates find their rows retired already and write nothing.
+//   /hand_written   the database copied after the delete, each run committed (the measure of
+//                   earlier figures): the retiring updates find their rows as they leave them;
+//   /before_call    the database copied before the delete, each run rolled back: every run
+//                   retires the slip for real from where the delete started, but commits
+//                   nothing, so its CPU and wall time leave out the commit's log write and sync
+//                   (compare instructions, not times).
 //
 // The hand-written count, the minimum the call's count is set beside, does not grow with the
 // slip's length: the lock store's two transactions, the call's transaction (2), the caller and
@@ -62,11 +64,11 @@ void BM_DeleteSalesSlip(benchmark::State& state, Copy copy) {
   ReportRoad(state, ran.size(), raw.size());
   database::Database::CloseThreadSession();
 }
-BENCHMARK_CAPTURE(BM_DeleteSalesSlip, hand_written, Copy::kBeforeCall)
+BENCHMARK_CAPTURE(BM_DeleteSalesSlip, hand_written, Copy::kAfterCall)
     ->Setup(SetUpHome)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DeleteSalesSlip, after_call, Copy::kAfterCall)
+BENCHMARK_CAPTURE(BM_DeleteSalesSlip, before_call, Copy::kBeforeCall)
     ->Setup(SetUpHome)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMillisecond);

@@ -27,13 +27,13 @@
 // released by its id, which the replay's insert makes anew each round: the replay's release
 // takes the lock row its round inserted.
 //
-// Copies made after the operation hold what it wrote: replayed there, its updates and deletes
-// find their rows already as they leave them, and SQLite, finding each new row the same as the
-// old, writes nothing. A faithful replay starts where the operation started: the site's
-// database is copied before the operation (SnapshotDatabase), and each run of the replay there
-// ends its transactions in ROLLBACK instead of COMMIT, so that every run does the writes for
-// real from the same state (the commit's own work, writing the log, is left to the project's
-// side alone).
+// Copies made after the operation hold what it wrote: replayed there, its updates find their
+// rows already as they leave them, and SQLite, finding a new row the same as the old one, has
+// less to write and commit. A replay can instead start where the operation started: the site's
+// database copied before the operation (SnapshotDatabase), each run there ending its
+// transactions in ROLLBACK instead of COMMIT, so that every run does the writes for real from
+// the same state. That run commits nothing: its instructions compare, its CPU and wall time
+// (without the log write and sync of a commit) do not.
 #pragma once
 
 #include <sqlite3.h>
