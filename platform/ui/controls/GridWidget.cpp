@@ -85,11 +85,8 @@ void GridEditor::Start(const GridCellFormat& format, const QString& text, bool s
 }
 
 bool GridEditor::event(QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(e);
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && grid_->EditorKey(key))
-      return true;
-  }
+  if (QKeyEvent* key = TabKeyPressOf(e); key != nullptr && grid_->EditorKey(key))
+    return true;
   return QLineEdit::event(e);
 }
 
@@ -971,14 +968,7 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 bool GridWidget::event(QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(e);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      keyPressEvent(key);
-      return true;
-    }
-  }
-  return MakerControlWidget::event(e);
+  return TabToKeyPress(e) || MakerControlWidget::event(e);
 }
 
 void GridWidget::ChangeSelection(int32_t first, int32_t last, bool toggle, bool extend) {
