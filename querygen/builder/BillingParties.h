@@ -119,11 +119,12 @@ void AddBillingParties(CQCraftman& q, bool customers, int32_t date, int32_t carr
   q.Append(customers ? kBillingPartiesGroupByCustomers : kBillingPartiesGroupBySuppliers);
 }
 
-// The derived table MASTER of the lines' parties, each party row with its billing party valid
-// at date, joined to the line's party valid at date. select(q) appends the caller's conditions
-// on the party rows, the first after "WHERE ".
+// Closes the lines' derived table NDFH_NDF and joins to it the derived table MASTER of the
+// lines' parties, each party row with its billing party valid at date, on the line's party valid
+// at date. select(q) appends the caller's conditions on the party rows, the first after "WHERE ".
 template <class Select>
 void AddPartiesOfLines(CQCraftman& q, bool customers, int32_t date, Select&& select) {
+  q.Append(") NDFH_NDF INNER JOIN ( ");
   if (customers) {
     q.AddConditionFormat(kConnectorNone, kPartiesWithBillingPartyCustomers, date, date);
   } else {

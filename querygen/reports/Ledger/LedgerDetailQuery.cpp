@@ -66,7 +66,6 @@ std::string MakeLedgerDetailQuery(const ConditionReader& condition) {
       "OLDNDFH_BASE.NDfhID = OLDNDF_BASE.NDfNHedID ) WHERE ( OLDNDF_BASE.NDfConditionClass = 1 "
       ") AND ( OLDNDFH_BASE.NDfhConditionClass = 1 ) ",
       trade, settlement, trade, settlement);
-  q.Append(") NDFH_NDF INNER JOIN ( ");
   billing::AddPartiesOfLines(q, side.trade.customers, stdDate, [&](CQCraftman& parties) {
     // Customers of master kind 0 and 1 only.
     if (side.trade.customers)

@@ -49,7 +49,6 @@ std::string MakeStatementLineSumsQuery(const ConditionReader& condition) {
   q.Append(
       "FROM %s NDF_BASE INNER JOIN %s NDFH_BASE ON  ( NDFH_BASE.NDfhID = NDF_BASE.NDfNHedID ) "
       "WHERE ( NDF_BASE.NDfConditionClass = 1 ) AND ( NDFH_BASE.NDfhConditionClass = 1 ) ");
-  q.Append(") NDFH_NDF INNER JOIN ( ");
   billing::AddPartiesOfLines(q, side.customers, stdDate, [](CQCraftman&) {});
   q.AddRange(kConnectorWhere, "NDFH_NDF.NDfhYmd", startDate, endDate);
   // Trade-kind lines of slip class 0, or money-kind lines.
