@@ -113,21 +113,11 @@ std::string MakeRateRegistrationList(ado::RecordsetPtr filterRecordset,
                                     state.ReadConditionNumber("sh_mstoldid"));
   const std::string top = RowLimit(state);
 
+  const ListedOldIds ids = ChooseListedOldIds(filters, state, "sh_kake", kind.fixed == kRateGroup,
+                                              "BETU.KakeNTmsmOldID", "BETU.KakeKakeGroupOldID");
   CQCraftman q;
-  const int32_t join = filters.ReadConditionNumber("sh_kake");
-  if (join == 1) {
-    // Every listed master; the fixed master's OldID is written where no rate row supplies it.
-    const std::string fixed = CQCraftman::Format("%ld", state.ReadConditionNumber("sh_mstoldid"));
-    if (kind.fixed == kRateGroup)
-      AddSelectList(q, top, "JYUN.KeyOldID", fixed);
-    else
-      AddSelectList(q, top, fixed, "JYUN.KeyOldID");
-  } else if (join == 0) {
-    AddSelectList(q, top, "BETU.KakeNTmsmOldID", "BETU.KakeKakeGroupOldID");
-  } else {
-    ThrowNoList("sh_kake", join);
-  }
-  AppendDerivedTables(q, join == 1, masters, rows);
+  AddSelectList(q, top, ids.partner, ids.other);
+  AppendDerivedTables(q, ids.everyMaster, masters, rows);
   AddPageAndOrder(q, state, "JYUN.KakeMstCode");
   return q.GetText();
 }

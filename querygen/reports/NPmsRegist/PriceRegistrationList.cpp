@@ -137,21 +137,11 @@ std::string MakePriceRegistrationList(ado::RecordsetPtr filterRecordset,
   const bool productFixed = kind.fixed == kProduct;
   const std::string_view productAlias = productFixed ? "BETU" : "JYUN";
 
+  const ListedOldIds ids = ChooseListedOldIds(filters, state, "SH_NPms", productFixed,
+                                              "BETU.NPmsNTmsmOldID", "BETU.NPmsNSmsmOldID");
   CQCraftman q;
-  const int32_t join = filters.ReadConditionNumber("SH_NPms");
-  if (join == 1) {
-    // Every listed master; the fixed master's OldID is written where no price row supplies it.
-    const std::string fixed = CQCraftman::Format("%ld", state.ReadConditionNumber("sh_mstoldid"));
-    if (productFixed)
-      AddSelectList(q, top, "JYUN.KeyOldID", fixed, productAlias);
-    else
-      AddSelectList(q, top, fixed, "JYUN.KeyOldID", productAlias);
-  } else if (join == 0) {
-    AddSelectList(q, top, "BETU.NPmsNTmsmOldID", "BETU.NPmsNSmsmOldID", productAlias);
-  } else {
-    ThrowNoList("SH_NPms", join);
-  }
-  AppendDerivedTables(q, join == 1, masters, rows);
+  AddSelectList(q, top, ids.partner, ids.other, productAlias);
+  AppendDerivedTables(q, ids.everyMaster, masters, rows);
   AddPageAndOrder(q, state, "JYUN.NPmsMstCode");
   return q.GetText();
 }
