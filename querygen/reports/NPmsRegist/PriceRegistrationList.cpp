@@ -123,16 +123,13 @@ void AddSelectList(CQCraftman& q, const std::string& top, std::string_view partn
 
 std::string MakePriceRegistrationList(ado::RecordsetPtr filterRecordset,
                                       const ConditionReader& state) {
-  const int32_t date = state.ReadConditionNumber("sh_stddate");
-  const int32_t side = state.ReadConditionNumber("sh_dkbn");
-  if (side != 0 && side != 2)
-    ThrowNoList("sh_dkbn", side);
+  const ListSide list = ReadListSide(state);
   const ConditionReader filters{std::move(filterRecordset)};
-  const Kind kind = ChooseKind(side, filters);
+  const Kind kind = ChooseKind(list.side, filters);
 
-  const std::string masters = MasterList(kind, filters, date);
-  const std::string rows = PriceRows(kind, date, state.ReadConditionNumber("sh_dkbn"),
-                                     state.ReadConditionNumber("sh_mstoldid"));
+  const std::string masters = MasterList(kind, filters, list.date);
+  const std::string rows =
+      PriceRows(kind, list.date, list.side, state.ReadConditionNumber("sh_mstoldid"));
   const std::string top = RowLimit(state);
   const bool productFixed = kind.fixed == kProduct;
   const std::string_view productAlias = productFixed ? "BETU" : "JYUN";

@@ -113,6 +113,14 @@ std::string MakePartnerMasterList(const ConditionReader& filters, int32_t date, 
   return text;
 }
 
+ListSide ReadListSide(const ConditionReader& state) {
+  const int32_t date = state.ReadConditionNumber("sh_stddate");
+  const int32_t side = state.ReadConditionNumber("sh_dkbn");
+  if (side != 0 && side != 2)
+    ThrowNoList("sh_dkbn", side);
+  return {date, side};
+}
+
 ListedOldIds ChooseListedOldIds(const ConditionReader& filters, const ConditionReader& state,
                                 std::string_view joinField, bool partnerListed,
                                 std::string_view rowPartnerColumn,

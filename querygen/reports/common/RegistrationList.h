@@ -50,6 +50,14 @@ std::string MakePartnerMasterList(const ConditionReader& filters, int32_t date, 
 std::string MakeClassJoins(const ConditionReader& filters, int32_t date, std::string_view prefix,
                            std::string_view keyPrefix);
 
+// What a list reads of its state first: the date (sh_stddate), then the side (sh_dkbn: 0
+// suppliers, 2 customers; any other value throws E_INVALIDARG).
+struct ListSide {
+  int32_t date;
+  int32_t side;
+};
+ListSide ReadListSide(const ConditionReader& state);
+
 // The OldID texts the select list writes for the partner and for the other master (the rate
 // group, the product), by the filters' join switch `joinField`.
 struct ListedOldIds {
