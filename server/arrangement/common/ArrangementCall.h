@@ -12,10 +12,14 @@
 #include "platform/com/ComPtr.h"
 #include "server/arrangement/HanTehaiResults.h"
 #include "server/framework/ComponentCreation.h"
+#include "server/framework/SlipKinds.h"
 
 namespace nuvhantehai {
 
 class CHanTehaiBase;
+
+// The slip kind of the orders an arrangement makes.
+using framework::kPurchaseOrderSlip;
 
 struct ArrangementCall {
   const std::string& userContext;

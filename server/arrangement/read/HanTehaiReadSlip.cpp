@@ -28,7 +28,6 @@ using com::Variant;
 using framework::ComponentQuery;
 using nuvtools::LongValue;
 
-constexpr int16_t kPurchaseOrder = 85;
 constexpr int32_t kArrangementRight = 27;
 constexpr int32_t kPurchaseOrderRight = 20;
 constexpr int32_t kMayChange = 1;
@@ -118,7 +117,7 @@ class DetailRows {
       slip_.status |= kOrderClosed;
     const ado::RecordsetPtr lines =
         Checked(ComponentQuery::Rows(*orders_, database::kTableNJucd)
-                    .Equal("NJucdDkbn", Variant(kPurchaseOrder))
+                    .Equal("NJucdDkbn", Variant(kPurchaseOrderSlip))
                     .Equal("NJucdNHedID", Variant(LongValue(order, "NJuchID")))
                     .Open(call_.userContext, 3, 3, 1));
     // An order without a line is shown with its header's columns only, and cannot be changed.
@@ -221,7 +220,7 @@ StoredSlip ReadStoredSlip(const ArrangementCall& call, int32_t slipId) {
   }
   const ado::RecordsetPtr purchaseOrders =
       Checked(ComponentQuery::Rows(*orders, database::kTableNJuch)
-                  .Equal("NJuchDkbn", Variant(kPurchaseOrder))
+                  .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
                   .Equal("NJuchNMithID", Variant(slipId))
                   .SortBy("NJuchID")
                   .Open(call.userContext, 3, 3, 3));

@@ -27,7 +27,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 
 constexpr int16_t kEmployeeById = 8;
-constexpr int16_t kPurchaseOrder = 85;
 
 ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
   if (!rows)
@@ -142,7 +141,7 @@ void CheckLines(const ArrangementCall& call, ado::Recordset& lines, bool update)
       const ado::RecordsetPtr approved =
           Checked(ComponentQuery::Rows(*orders, database::kTableNJuch)
                       .Equal("NJuchID", Variant(LongValue(lines, "HanTehaidNJuchID")))
-                      .Equal("NJuchDkbn", Variant(kPurchaseOrder))
+                      .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
                       .NotEqual("NJuchCheckDate", Variant(int32_t{0}))
                       .Open(call.userContext, 3, 3, 1));
       if (!approved->IsEOF())

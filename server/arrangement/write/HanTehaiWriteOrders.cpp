@@ -38,7 +38,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kPurchaseOrder = 85;
 constexpr size_t kContactNameLength = 28;  // NJuchTanmei
 
 ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
@@ -125,7 +124,7 @@ class OrderBuilder {
     if (update_) {
       stored = Checked(ComponentQuery::Rows(*orders_, database::kTableNJuch)
                            .Equal("NJuchID", Variant(slip.orderId))
-                           .Equal("NJuchDkbn", Variant(kPurchaseOrder))
+                           .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
                            .Open(call_.userContext, 3, 3, 1));
       if (stored->IsEOF())
         stored = nullptr;
@@ -140,7 +139,7 @@ class OrderBuilder {
       storedLine =
           Checked(ComponentQuery::Rows(*orders_, database::kTableNJucd)
                       .Equal("NJucdNHedID", Variant(slip.orderId))
-                      .Equal("NJucdDkbn", Variant(kPurchaseOrder))
+                      .Equal("NJucdDkbn", Variant(kPurchaseOrderSlip))
                       .Equal("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")))
                       .Equal("NJucdEda", Variant(int16_t{0}))
                       .Open(call_.userContext, 3, 3, 1));
@@ -202,7 +201,7 @@ class OrderBuilder {
   void FillHeader(ado::Recordset& row, const ado::Recordset& line, const ado::Recordset* stored,
                   int32_t orderDate, Currency amount) {
     const int32_t supplier = LongValue(line, "HanTehaidLink1OldID");
-    row.SetValue("NJuchDkbn", Variant(kPurchaseOrder));
+    row.SetValue("NJuchDkbn", Variant(kPurchaseOrderSlip));
     row.SetValue("NJuchDenku", Variant(int16_t{0}));
     row.SetValue("NJuchKamoku", Variant(int16_t{3}));
     row.SetValue("NJuchYmd1", Variant(orderDate));
@@ -245,7 +244,7 @@ class OrderBuilder {
   void FillLine(ado::Recordset& row, const ado::Recordset& line, const ado::Recordset* stored,
                 const ProductRecord& product, int32_t orderDate, Currency amount) {
     row.SetValue("NJucdID", Variant(stored ? LongValue(*stored, "NJucdID") : int32_t{0}));
-    row.SetValue("NJucdDkbn", Variant(kPurchaseOrder));
+    row.SetValue("NJucdDkbn", Variant(kPurchaseOrderSlip));
     row.SetValue("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")));
     if (stored != nullptr) {
       for (const std::string_view column : kKeptLineShorts)
@@ -325,7 +324,7 @@ std::set<int32_t> ReadOrderIds(const ArrangementCall& call, int32_t slipId) {
   const auto orders =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   const ado::RecordsetPtr rows = Checked(ComponentQuery::Rows(*orders, database::kTableNJuch)
-                                             .Equal("NJuchDkbn", Variant(kPurchaseOrder))
+                                             .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
                                              .Equal("NJuchNMithID", Variant(slipId))
                                              .Open(call.userContext, 3, 3, 1));
   std::set<int32_t> ids;

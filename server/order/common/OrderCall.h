@@ -12,13 +12,19 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/SlipKinds.h"
 #include "server/order/NJucRegistResults.h"
 
 namespace nuvnjucregist {
 
-// Slip kinds of the order slip tables.
-inline constexpr int16_t kOrderReceived = 80;
-inline constexpr int16_t kPurchaseOrder = 85;
+// Slip kinds of the order slip tables, and the line kinds the steps tell apart.
+using framework::kGoodsLine;
+using framework::kNoTaxLine;
+using framework::kOrderReceivedSlip;
+using framework::kPurchaseOrderSlip;
+using framework::kSalesSlip;
+using framework::kShipmentSlip;
+using framework::kTaxLine;
 inline constexpr int16_t kPurchaseOrder2 = 86;
 
 struct OrderCall {

@@ -35,9 +35,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kNoTaxLine = 4;
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kRatesOfSlipDate = 0;
 constexpr int16_t kRatesOfEstimate = 1;
 constexpr std::string_view kExemptTaxCode = "F0";

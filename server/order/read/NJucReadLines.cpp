@@ -33,9 +33,6 @@ using com::Variant;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kTaxLine = 7;
-
 // The line's own values, copied in this order around the master fields.
 constexpr std::string_view kKeyColumns[] = {"NJucdID",         "NJucdDkbn",       "NJucdNHedID",
                                             "NJucdEda",        "NJucdNSmsmOldID", "NJucdMkbn",
@@ -271,7 +268,7 @@ void PutScreenLine(ado::Recordset& out, const ado::Recordset& line, const LineMa
   PutProjects(out, line, projects);
   Copy(out, line, kTailColumns);
   int16_t taxCodeKind = 0;
-  if (ShortValue(line, "NJucdDkbn") == kOrderReceived) {
+  if (ShortValue(line, "NJucdDkbn") == kOrderReceivedSlip) {
     const std::string code = TrimmedText(out, "NJucdTaxCode");
     // A code the master does not know keeps the kind the line came with.
     taxCodeKind = masters.KnowsTaxCode(code) || masters.TaxCodeKind(code) != 0
@@ -296,7 +293,7 @@ com::HRESULT ReadDetailLines(const OrderCall& call, const framework::CPJManager&
                              ado::Recordset& result, ado::Recordset& stored,
                              const ado::Recordset& header) {
   const int32_t date = LongValue(header, "NJuchYmd1");
-  const bool orderReceived = ShortValue(header, "NJuchDkbn") == kOrderReceived;
+  const bool orderReceived = ShortValue(header, "NJuchDkbn") == kOrderReceivedSlip;
   const LineMasters masters(call, stored, date, orderReceived);
   AppendLines(result, stored, [&](ado::Recordset& out, const ado::Recordset& line) {
     PutStoredLine(out, line, masters, projects, orderReceived);
@@ -309,7 +306,7 @@ com::HRESULT RefreshDetailLines(const OrderCall& call, const framework::CPJManag
   bool orderReceived = false;
   if (!IsEmpty(screen)) {
     screen.MoveFirst();
-    orderReceived = ShortValue(screen, "NJucdDkbn") == kOrderReceived;
+    orderReceived = ShortValue(screen, "NJucdDkbn") == kOrderReceivedSlip;
   }
   const LineMasters masters(call, screen, slipDate, orderReceived);
   AppendLines(result, screen, [&](ado::Recordset& out, const ado::Recordset& line) {

@@ -226,7 +226,7 @@ RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects
   RefreshedSlip slip;
   slip.header = call.EmptyLayout("NJuchResult");
   header->MoveFirst();
-  const bool customer = ShortValue(*header, "NJuchDkbn") == kOrderReceived;
+  const bool customer = ShortValue(*header, "NJuchDkbn") == kOrderReceivedSlip;
   const int32_t slipDate = LongValue(*header, "NJuchYmd1");
   {
     HeaderRefresh refresh(call, projects, customer);

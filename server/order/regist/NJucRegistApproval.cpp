@@ -72,7 +72,7 @@ bool CallerMay(const OrderCall& call, const std::string& userId, std::string_vie
       call.Create<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
   int32_t rights = 0;
   framework::CheckComResult(
-      identity->GetRights(userId, storedKind == kOrderReceived ? 11 : 20, storedUser, rights));
+      identity->GetRights(userId, storedKind == kOrderReceivedSlip ? 11 : 20, storedUser, rights));
   return (rights & right) != 0;
 }
 

@@ -80,7 +80,7 @@ void OpenQuantities(ado::Recordset& lines) {
 // reflected yet, or (an order received) lines out for shipment. Empty when it may be closed.
 std::string CloseRefusal(const OrderCall& call, components::ITableQueryFactory& tables,
                          int16_t kind, int32_t slipId) {
-  const bool orderReceived = kind == kOrderReceived;
+  const bool orderReceived = kind == kOrderReceivedSlip;
   const auto sales =
       call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
   const ado::RecordsetPtr unreflected =
@@ -201,7 +201,7 @@ void Reopen(const OrderCall& call, const CloseRequest& request, int16_t kind,
 }  // namespace
 
 void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswer& answer) {
-  const int16_t kind = request.slipKind == kPurchaseOrder2 ? kPurchaseOrder : request.slipKind;
+  const int16_t kind = request.slipKind == kPurchaseOrder2 ? kPurchaseOrderSlip : request.slipKind;
   const auto tables =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   const ado::RecordsetPtr header =
@@ -234,8 +234,8 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
     }
     if (complete == 1) {
       return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO,
-                            kind == kOrderReceived ? "対象の伝票は既に全数出荷されています。"
-                                                   : "対象の伝票は既に全数入荷されています。");
+                            kind == kOrderReceivedSlip ? "対象の伝票は既に全数出荷されています。"
+                                                       : "対象の伝票は既に全数入荷されています。");
     }
     const std::string refusal = CloseRefusal(call, *tables, kind, request.slipId);
     if (!refusal.empty())

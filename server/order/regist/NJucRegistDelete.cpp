@@ -146,8 +146,8 @@ void CorrectClosedPurchaseStock(const OrderCall& call, ado::Recordset& lines) {
 void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   const bool kind86 = request.slipKind == kPurchaseOrder2;
   DeletedSlip slip;
-  slip.kind = kind86 ? kPurchaseOrder : request.slipKind;
-  slip.orderReceived = slip.kind == kOrderReceived;
+  slip.kind = kind86 ? kPurchaseOrderSlip : request.slipKind;
+  slip.orderReceived = slip.kind == kOrderReceivedSlip;
   const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
   framework::CheckComResult(check->Check(call.userContext));
   const auto tables =
@@ -156,7 +156,7 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   RefuseWhileReferred(call, slip.orderReceived, request.slipId);
   const ado::RecordsetPtr header = DeletableHeader(call, *tables, request, slip.kind);
   slip.closed = LongValue(*header, "NJuchCloseDate") != 0;
-  slip.linkedPurchase = slip.kind == kPurchaseOrder && LongValue(*header, "NJuchNMithID") != 0;
+  slip.linkedPurchase = slip.kind == kPurchaseOrderSlip && LongValue(*header, "NJuchNMithID") != 0;
   const ado::RecordsetPtr lines = framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
                                       .Equal("NJucdDkbn", com::Variant(slip.kind))
                                       .Equal("NJucdNHedID", com::Variant(request.slipId))

@@ -33,8 +33,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kFirstTaxLineNumber = 10001;
 constexpr int16_t kNewSchemeKind = 2;
 
@@ -217,7 +215,7 @@ void PutDoneAndRemainder(ado::Recordset& row, const ado::Recordset& line, const 
                          int16_t slipKind, int16_t lineKind, std::optional<int16_t>& mode) {
   const com::Currency ordered = AmountValue(line, "NJucdSuryo");
   com::Currency delivered = AmountValue(line, "NJucdRuikei");
-  if (slipKind == kOrderReceived)
+  if (slipKind == kOrderReceivedSlip)
     delivered = nuvtools::CurrencyAdd(delivered, AmountValue(line, "NJucdHaraiRuikei"));
   int16_t done = ShortValue(line, "NJucdSumiFlg");
   if (lineKind == kGoodsLine) {

@@ -46,8 +46,8 @@ int16_t ApprovalMode(const OrderCall& call, int16_t slipKind) {
   const ado::RecordsetPtr settings =
       framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
           .Open(call.userContext, 3, 3, 1);
-  return ShortValue(*settings, slipKind == kOrderReceived ? "CompLastDenApproveModeJucyu"
-                                                          : "CompLastDenApproveModeCyumon");
+  return ShortValue(*settings, slipKind == kOrderReceivedSlip ? "CompLastDenApproveModeJucyu"
+                                                              : "CompLastDenApproveModeCyumon");
 }
 
 ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInput& input,

@@ -37,7 +37,7 @@ void ListNumbers(ado::Recordset& rows, std::string_view column, std::string_view
 }  // namespace
 
 std::string LinkedSlipsRefusal(const OrderCall& call, int16_t slipKind, int32_t slipId) {
-  const bool orderReceived = slipKind == kOrderReceived;
+  const bool orderReceived = slipKind == kOrderReceivedSlip;
   const auto sales =
       call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
   std::string text;

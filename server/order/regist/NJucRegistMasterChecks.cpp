@@ -30,8 +30,6 @@ using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
 constexpr int16_t kEmployeeRequest = 8;
-constexpr int16_t kGoodsLine = 0;       // NJucdMkbn of a line that names its warehouse
-constexpr int16_t kTaxLine = 7;         // NJucdMkbn of a tax line: no masters of its own
 constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product without class periods
 
 bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
@@ -78,7 +76,7 @@ class HeaderCheck {
   bool Check(ado::Recordset& header, bool kind86) {
     header.MoveFirst();
     const int32_t date = LongValue(header, "NJuchYmd1");
-    const bool customerSide = ShortValue(header, "NJuchDkbn") == kOrderReceived;
+    const bool customerSide = ShortValue(header, "NJuchDkbn") == kOrderReceivedSlip;
     const PartnerSide& side = customerSide ? framework::kCustomerSide : framework::kSupplierSide;
     if (!customerSide)
       suppliers_ =

@@ -21,7 +21,6 @@ using com::Currency;
 using com::Variant;
 
 constexpr int16_t kRatesAtShipmentDate = 0;
-constexpr int16_t kNoTaxLine = 4;
 
 }  // namespace
 

@@ -26,7 +26,6 @@ namespace {
 
 using com::Currency;
 
-constexpr int16_t kTaxLine = 7;
 constexpr size_t kTaxCodeWidth = 5;
 
 struct Group {

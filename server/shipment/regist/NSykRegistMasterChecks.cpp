@@ -20,8 +20,6 @@
 namespace nuvnsykregist::regist {
 namespace {
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product whose periods are not tested
 
 bool Holds(int32_t start, int32_t end, int32_t date) {

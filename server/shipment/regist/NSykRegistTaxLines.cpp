@@ -29,7 +29,6 @@ namespace {
 using com::Currency;
 using nuvtools::TaxCodeRecord;
 
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kFirstOrderTaxLine = 10'001;
 const Currency kReducedRate = Currency::Text("0.08");
 

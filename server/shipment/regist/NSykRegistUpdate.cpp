@@ -30,8 +30,6 @@
 namespace nuvnsykregist::regist {
 namespace {
 
-constexpr int16_t kTaxLine = 7;
-
 bool IsTime(const com::Variant& value) {
   return value.vt() == com::VT_DATE || value.vt() == com::VT_R8;
 }

@@ -1,0 +1,19 @@
+// The slip kinds (the slip tables' Dkbn columns) and line kinds (the line tables' Mkbn columns)
+// the order, shipment and arrangement servers tell apart, named once. A module's call header
+// brings the ones its steps use into the module's namespace.
+#pragma once
+
+#include <cstdint>
+
+namespace framework {
+
+inline constexpr int16_t kShipmentSlip = 25;       // shipment (NSykhDkbn, NsykdDkbn)
+inline constexpr int16_t kSalesSlip = 50;          // sales (NDfhDkbn)
+inline constexpr int16_t kOrderReceivedSlip = 80;  // order received (NJuchDkbn, NJucdDkbn)
+inline constexpr int16_t kPurchaseOrderSlip = 85;  // purchase order (NJuchDkbn, NJucdDkbn)
+
+inline constexpr int16_t kGoodsLine = 0;  // a goods line
+inline constexpr int16_t kNoTaxLine = 4;  // a line that carries no tax
+inline constexpr int16_t kTaxLine = 7;    // a line that only carries tax
+
+}  // namespace framework
