@@ -25,7 +25,6 @@ using com::Variant;
 using framework::ComponentQuery;
 using nuvtools::LongValue;
 
-constexpr int16_t kEmployeeById = 8;
 constexpr std::string_view kDefaultWarehouse = "0000";
 constexpr std::string_view kProjectClasses[] = {"100", "200", "300"};
 
@@ -69,7 +68,8 @@ class HeaderMasters {
   void Employee(const ado::Recordset& source, ado::Recordset& target, int32_t date) {
     const int32_t id = LongValue(source, "HanTehaiTanOldID");
     ado::RecordsetPtr rows;
-    framework::CheckComResult(employees_->ReadEmployee(kEmployeeById, id, "", date, rows));
+    framework::CheckComResult(
+        employees_->ReadEmployee(components::IEmployeeReader::kByOldId, id, "", date, rows));
     target.SetValue("HanTehaiTanOldID", Variant(id));
     std::string code;
     std::string name;

@@ -26,8 +26,6 @@ using framework::ComponentQuery;
 using nuvtools::AmountValue;
 using nuvtools::LongValue;
 
-constexpr int16_t kEmployeeById = 8;
-
 ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
   if (!rows)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
@@ -82,8 +80,9 @@ bool CheckHeaderMasters(const ArrangementCall& call, const ado::Recordset& heade
   const auto employees =
       call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent);
   ado::RecordsetPtr employee;
-  framework::CheckComResult(employees->ReadEmployee(
-      kEmployeeById, LongValue(header, "HanTehaiTanOldID"), "", date, employee));
+  framework::CheckComResult(employees->ReadEmployee(components::IEmployeeReader::kByOldId,
+                                                    LongValue(header, "HanTehaiTanOldID"), "", date,
+                                                    employee));
   if (Checked(employee)->IsEOF())
     return false;
 

@@ -29,7 +29,6 @@ using framework::PartnerSide;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kEmployeeRequest = 8;
 constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product without class periods
 
 bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
@@ -126,8 +125,8 @@ class HeaderCheck {
 
   ado::RecordsetPtr Employee(int32_t id, int32_t date) {
     ado::RecordsetPtr rows;
-    framework::CheckComResult(
-        employees_->ReadEmployee(kEmployeeRequest, id, std::string(), date, rows));
+    framework::CheckComResult(employees_->ReadEmployee(components::IEmployeeReader::kByOldId, id,
+                                                       std::string(), date, rows));
     return Checked(std::move(rows));
   }
 

@@ -30,7 +30,6 @@ using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
 constexpr int16_t kEmployeeByCode = components::IEmployeeReader::kByCode;
-constexpr int16_t kEmployeeByOldId = components::IEmployeeReader::kByOldId;
 // The department every company has.
 constexpr int32_t kDefaultDepartment = 1;
 
@@ -117,8 +116,8 @@ bool HeaderRefresh::IsCustomerValidAt(const ado::Recordset& customer, int32_t da
   }
   if (!Holds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date))
     return false;
-  const ado::RecordsetPtr employeeRows =
-      masters_.Employee(kEmployeeByOldId, LongValue(customer, "NTmsmEmployeeOldID"), "", date);
+  const ado::RecordsetPtr employeeRows = masters_.Employee(
+      components::IEmployeeReader::kByOldId, LongValue(customer, "NTmsmEmployeeOldID"), "", date);
   const ado::Recordset* employee = FirstRow(employeeRows);
   return employee != nullptr &&
          Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
@@ -152,8 +151,8 @@ void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, i
 }
 
 void HeaderRefresh::PutPersonInCharge(ado::Recordset& out, int32_t date) const {
-  ado::RecordsetPtr rows =
-      masters_.Employee(kEmployeeByOldId, LongValue(out, "NSykhTanOldID"), "", date);
+  ado::RecordsetPtr rows = masters_.Employee(components::IEmployeeReader::kByOldId,
+                                             LongValue(out, "NSykhTanOldID"), "", date);
   const ado::Recordset* employee = FirstRow(rows);
   if (employee == nullptr) {
     // No such employee at the date: the company's all-zero employee code stands in.

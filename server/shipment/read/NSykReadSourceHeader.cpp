@@ -30,7 +30,6 @@ using com::Currency;
 using com::Variant;
 using nuvtools::LongValue;
 
-constexpr int16_t kEmployeeById = 8;
 constexpr int16_t kTaxNone = 4;
 
 // The source's columns by family: "NMith" or "NJuch" followed by the column's own name.
@@ -90,8 +89,8 @@ void PutStaff(const ShipmentCall& call, ado::Recordset& out, const ado::Recordse
       call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent);
   const int32_t employeeId = LongValue(source, src("TanOldID"));
   ado::RecordsetPtr employeeRows;
-  framework::CheckComResult(
-      employees->ReadEmployee(kEmployeeById, employeeId, "", date, employeeRows));
+  framework::CheckComResult(employees->ReadEmployee(components::IEmployeeReader::kByOldId,
+                                                    employeeId, "", date, employeeRows));
   if (const ado::Recordset* employee = FirstRow(employeeRows)) {
     out.SetValue("NSykhTanOldID", Variant(employeeId));
     PutText(out, "NSykhEmployeeCode", Text(*employee, "EmployeeCode"));
