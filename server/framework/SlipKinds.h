@@ -1,11 +1,13 @@
 // The slip kinds (the slip tables' Dkbn columns) and line kinds (the line tables' Mkbn columns)
 // the order, shipment and arrangement servers tell apart, named once. A module's call header
-// brings the ones its steps use into the module's namespace.
+// brings them into the module's namespace (using namespace framework::slipkinds), so that its
+// steps name them as their own.
 #pragma once
 
 #include <cstdint>
 
 namespace framework {
+inline namespace slipkinds {
 
 inline constexpr int16_t kShipmentSlip = 25;       // shipment (NSykhDkbn, NsykdDkbn)
 inline constexpr int16_t kSalesSlip = 50;          // sales (NDfhDkbn)
@@ -16,4 +18,5 @@ inline constexpr int16_t kGoodsLine = 0;  // a goods line
 inline constexpr int16_t kNoTaxLine = 4;  // a line that carries no tax
 inline constexpr int16_t kTaxLine = 7;    // a line that only carries tax
 
+}  // namespace slipkinds
 }  // namespace framework

@@ -18,8 +18,8 @@ namespace nuvhantehai {
 
 class CHanTehaiBase;
 
-// The slip kind of the orders an arrangement makes.
-using framework::kPurchaseOrderSlip;
+// The slip and line kinds the steps tell apart.
+using namespace framework::slipkinds;
 
 struct ArrangementCall {
   const std::string& userContext;

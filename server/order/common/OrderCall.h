@@ -17,14 +17,8 @@
 
 namespace nuvnjucregist {
 
-// Slip kinds of the order slip tables, and the line kinds the steps tell apart.
-using framework::kGoodsLine;
-using framework::kNoTaxLine;
-using framework::kOrderReceivedSlip;
-using framework::kPurchaseOrderSlip;
-using framework::kSalesSlip;
-using framework::kShipmentSlip;
-using framework::kTaxLine;
+// The slip and line kinds the steps tell apart.
+using namespace framework::slipkinds;
 inline constexpr int16_t kPurchaseOrder2 = 86;
 
 struct OrderCall {

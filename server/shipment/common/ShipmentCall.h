@@ -19,14 +19,8 @@ namespace nuvnsykregist {
 
 class CNSykRegistBase;
 
-// The slip and line kinds the shipment server's steps tell apart.
-using framework::kGoodsLine;
-using framework::kNoTaxLine;
-using framework::kOrderReceivedSlip;
-using framework::kPurchaseOrderSlip;
-using framework::kSalesSlip;
-using framework::kShipmentSlip;
-using framework::kTaxLine;
+// The slip and line kinds the steps tell apart.
+using namespace framework::slipkinds;
 
 struct ShipmentCall {
   const std::string& userContext;
