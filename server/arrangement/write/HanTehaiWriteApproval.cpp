@@ -23,6 +23,7 @@
 #include "server/framework/ApproverCheck.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/MethodArguments.h"
+#include "server/framework/UpdateTime.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 
 namespace nuvhantehai::write {
@@ -42,10 +43,6 @@ BusinessAnswer Answer(const ArrangementCall& call, com::HRESULT hr, std::string_
                  {{"HResult", Variant(static_cast<int32_t>(hr))}, {"Message", Variant(message)}});
   answer.result->MoveFirst();
   return answer;
-}
-
-bool IsTime(const Variant& value) {
-  return value.vt() == com::VT_DATE || value.vt() == com::VT_R8;
 }
 
 // A time to the millisecond, as the calendar fields compare it.
@@ -78,7 +75,7 @@ std::optional<BusinessAnswer> Refusal(const ArrangementCall& call, const Approva
   if (stored->IsEOF())
     return Answer(call, HANTEHAI_E_APPROVE, kTextSlipDeleted);
   const Variant storedTime = stored->GetValue("HanTehaiUpdateTime");
-  if (!IsTime(*request.updateTime) || !IsTime(storedTime))
+  if (!framework::IsUpdateTime(*request.updateTime) || !framework::IsUpdateTime(storedTime))
     return Answer(call, HANTEHAI_E_APPROVE, kTextUpdateTimeInvalid);
   if (request.updateTime->ToR8() != 0.0 &&
       Milliseconds(*request.updateTime) != Milliseconds(storedTime))

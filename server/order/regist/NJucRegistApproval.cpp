@@ -1,6 +1,5 @@
 #include "server/order/regist/NJucRegistApproval.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -20,6 +19,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/OrderBacklog.h"
+#include "server/framework/UpdateTime.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistHeaderRow.h"
 #include "server/order/regist/NJucRegistLinkedSlips.h"
@@ -37,22 +37,14 @@ constexpr int32_t kApprovedText = 5893;
 constexpr int32_t kWithdrawnText = 5894;
 constexpr int32_t kMayApprove = 2;
 
-bool IsTime(const com::Variant& value) {
-  return value.vt() == com::VT_DATE || value.vt() == com::VT_R8;
-}
-int64_t Seconds(const com::Variant& value) {
-  const double days = value.vt() == com::VT_DATE ? value.date() : value.r8();
-  return std::llround(days * 86400.0);
-}
-
 }  // namespace
 
 bool IsCurrent(const OrderCall& call, const com::Variant* given, const com::Variant& stored) {
   const com::Variant time = given != nullptr ? *given : com::Variant();
-  if (!IsTime(time) || !IsTime(stored))
+  if (!framework::IsUpdateTime(time) || !framework::IsUpdateTime(stored))
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "更新日付情報が不正です。");
   const bool skipCheck = time.vt() == com::VT_R8 ? time.r8() == 0.0 : time.date() == 0.0;
-  return skipCheck || Seconds(time) == Seconds(stored);
+  return skipCheck || framework::UpdateTimeSeconds(time) == framework::UpdateTimeSeconds(stored);
 }
 
 std::string FindUser(const OrderCall& call, std::string_view userId) {
