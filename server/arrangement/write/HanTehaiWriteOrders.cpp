@@ -40,12 +40,6 @@ using nuvtools::ShortValue;
 
 constexpr size_t kContactNameLength = 28;  // NJuchTanmei
 
-ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
-
 com::ComPtr<INUVONJucRegist> OrderServer(const ArrangementCall& call) {
   return call.Create<INUVONJucRegist>(nuvnjucregist::kClsidNUVONJucRegist);
 }
@@ -122,10 +116,10 @@ class OrderBuilder {
     slip.updateNumber = ShortValue(line, "HanTehaidUpdateJournalNum") != 0;
     ado::RecordsetPtr stored;
     if (update_) {
-      stored = Checked(ComponentQuery::Rows(*orders_, database::kTableNJuch)
-                           .Equal("NJuchID", Variant(slip.orderId))
-                           .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
-                           .Open(call_.userContext, 3, 3, 1));
+      stored = ComponentQuery::Rows(*orders_, database::kTableNJuch)
+                   .Equal("NJuchID", Variant(slip.orderId))
+                   .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
+                   .Open(call_.userContext, 3, 3, 1);
       if (stored->IsEOF())
         stored = nullptr;
     }
@@ -136,13 +130,12 @@ class OrderBuilder {
     const int32_t orderDate = OrderDate(stored.get());
     ado::RecordsetPtr storedLine;
     if (update_) {
-      storedLine =
-          Checked(ComponentQuery::Rows(*orders_, database::kTableNJucd)
-                      .Equal("NJucdNHedID", Variant(slip.orderId))
-                      .Equal("NJucdDkbn", Variant(kPurchaseOrderSlip))
-                      .Equal("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")))
-                      .Equal("NJucdEda", Variant(int16_t{0}))
-                      .Open(call_.userContext, 3, 3, 1));
+      storedLine = ComponentQuery::Rows(*orders_, database::kTableNJucd)
+                       .Equal("NJucdNHedID", Variant(slip.orderId))
+                       .Equal("NJucdDkbn", Variant(kPurchaseOrderSlip))
+                       .Equal("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")))
+                       .Equal("NJucdEda", Variant(int16_t{0}))
+                       .Open(call_.userContext, 3, 3, 1);
       if (storedLine->IsEOF())
         storedLine = nullptr;
     }
@@ -323,10 +316,10 @@ void DeleteOrder(const ArrangementCall& call, const OrderWrite& write, int32_t o
 std::set<int32_t> ReadOrderIds(const ArrangementCall& call, int32_t slipId) {
   const auto orders =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr rows = Checked(ComponentQuery::Rows(*orders, database::kTableNJuch)
-                                             .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
-                                             .Equal("NJuchNMithID", Variant(slipId))
-                                             .Open(call.userContext, 3, 3, 1));
+  const ado::RecordsetPtr rows = ComponentQuery::Rows(*orders, database::kTableNJuch)
+                                     .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
+                                     .Equal("NJuchNMithID", Variant(slipId))
+                                     .Open(call.userContext, 3, 3, 1);
   std::set<int32_t> ids;
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
     ids.insert(LongValue(*rows, "NJuchID"));
