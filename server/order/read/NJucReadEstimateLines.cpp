@@ -249,8 +249,8 @@ class LineBuilder {
       return;
     }
     const int16_t taxKind = ShortValue(estimate, "NMitdTax");
-    const std::optional<TaxRatePeriod> period =
-        ReadTaxRatePeriod(call_, *rates_, taxKind, slipDate_);
+    const std::optional<framework::TaxRatePeriod> period =
+        framework::ReadTaxRatePeriod(*rates_, call_.userContext, taxKind, slipDate_);
     if (!period) {
       // Built by parts: nothing here is a format.
       std::string message = "伝票日付に有効な税率がマスターにありません。(税率区分:";
@@ -260,10 +260,10 @@ class LineBuilder {
       message += ")";
       framework::RaiseStep(call_.errorText, NJUCREG_E_MST_NOT_EXIST, message);
     }
-    const bool reducedSales = period->reducedFlag != 0 && product.reducedSales == 1;
-    const bool reducedPurchase = period->reducedFlag == 1 && product.reducedPurchase == 1;
-    line.SetValue("NJucdTaxRate", Variant(reducedSales ? period->reducedRate : period->rate));
-    line.SetValue("NJucdTaxRateShi", Variant(reducedPurchase ? period->reducedRate : period->rate));
+    const framework::LineRates rates =
+        framework::RatesOfPeriod(*period, product.reducedSales, product.reducedPurchase);
+    line.SetValue("NJucdTaxRate", Variant(rates.sales));
+    line.SetValue("NJucdTaxRateShi", Variant(rates.purchase));
   }
 
   // A goods line keeps the estimate's warehouse while it is valid at the slip date, else takes
