@@ -148,38 +148,8 @@ void SetAll(ado::Recordset& row, std::initializer_list<std::string_view> columns
 void AppendShipmentTaxLine(ado::Recordset& lines, const RateTotal& total,
                            const ado::Recordset& header, int16_t vendorType) {
   const Representative& chosen = total.Chosen();
-  lines.AddNew();
-  SetAll(lines, {"NSykdID", "NSykdNHedID"}, com::Variant(int32_t{0}));
-  lines.SetValue("NSykdEda", com::Variant(int16_t{0}));
-  lines.SetValue("NsykdDkbn", com::Variant(kShipmentSlip));
-  lines.SetValue("NSykdNSmsmOldID", com::Variant(chosen.product));
-  lines.SetValue("NSykdTaxCode", com::Variant(chosen.code));
-  lines.SetValue("NSykdMkbn", com::Variant(kTaxLine));
-  lines.SetValue("NSykdTaxRate", com::Variant(total.rate));
-  SetAll(lines,
-         {"NSykdTax", "NSykdKomi", "NSykdTketa", "NSykdSketa", "NSykdIri", "NSykdHako",
-          "NSykdSumiFlg", "NSykdOtiFlg", "NSykdMark", "NSykdFusenFlag", "NsykdSiji"},
-         com::Variant(int16_t{0}));
-  SetAll(lines,
-         {"NSykdNEmsSoOldID", "NSykdEndUriDate", "NSykdNJucdID", "NSykdPj1ID", "NSykdPj2ID",
-          "NSykdPj3ID", "NSykdInt1", "NSykdInt2", "NSykdInt3", "NSykdInt4", "NSykdInt5",
-          "NSykdHanExphID"},
-         com::Variant(int32_t{0}));
-  SetAll(lines, {"NSykdSuryo",       "NSykdRuikei", "NSykdRuikei2",   "NSykdTanka",   "NSykdGentan",
-                 "NSykdKingaku",     "NSykdGenka",  "NSykdBaitan",    "NSykdBaika",   "NSykdHyo",
-                 "NSykdHyo2",        "NSykdArari",  "NSykdSotozei",   "NSykdUchizei", "NSykdHasu",
-                 "NSykdSekisouGaku", "NSykdMoney1", "NSykdMoney2",    "NSykdMoney3",  "NSykdMoney4",
-                 "NSykdMoney5",      "NSykdSItem1", "NSykdSItem2",    "NSykdSItem3",  "NSykdUItem1",
-                 "NSykdUItem2",      "NSykdUItem3", "NSykdTaxRateShi"},
-         com::Variant(Currency()));
-  SetAll(lines,
-         {"NSykdMei", "NSykdKikaku", "NSykdColor", "NSykdSize", "NSykdTani", "NSykdBiko",
-          "NSykdFusenString", "NSykdChar1", "NSykdChar2", "NSykdChar3"},
-         com::Variant(""));
-  lines.SetValue("NSykdInputDate", com::Variant(nuvtools::Today()));
-  lines.SetValue("NSykdConditionClass", header.GetValue("NSykhConditionClass"));
-  lines.SetValue("NSykdProgramClass", header.GetValue("NSykhProgramClass"));
-  lines.SetValue("NSykdVendorType", com::Variant(vendorType));
+  StartTaxLineRow(lines, chosen.product, chosen.code, total.rate, header,
+                  header.GetValue("NSykhProgramClass"), vendorType);
   lines.Update();
 }
 
@@ -229,6 +199,43 @@ void AppendOrderTaxLine(ado::Recordset& made, const RateTotal& total, int16_t nu
 }
 
 }  // namespace
+
+void StartTaxLineRow(ado::Recordset& lines, int32_t product, std::string_view taxCode,
+                     Currency rate, const ado::Recordset& header, const com::Variant& programClass,
+                     int16_t vendorType) {
+  lines.AddNew();
+  SetAll(lines, {"NSykdID", "NSykdNHedID"}, com::Variant(int32_t{0}));
+  lines.SetValue("NSykdEda", com::Variant(int16_t{0}));
+  lines.SetValue("NsykdDkbn", com::Variant(kShipmentSlip));
+  lines.SetValue("NSykdNSmsmOldID", com::Variant(product));
+  lines.SetValue("NSykdTaxCode", com::Variant(std::string(taxCode)));
+  lines.SetValue("NSykdMkbn", com::Variant(kTaxLine));
+  lines.SetValue("NSykdTaxRate", com::Variant(rate));
+  SetAll(lines,
+         {"NSykdTax", "NSykdKomi", "NSykdTketa", "NSykdSketa", "NSykdIri", "NSykdHako",
+          "NSykdSumiFlg", "NSykdOtiFlg", "NSykdMark", "NSykdFusenFlag", "NsykdSiji"},
+         com::Variant(int16_t{0}));
+  SetAll(lines,
+         {"NSykdNEmsSoOldID", "NSykdEndUriDate", "NSykdNJucdID", "NSykdPj1ID", "NSykdPj2ID",
+          "NSykdPj3ID", "NSykdInt1", "NSykdInt2", "NSykdInt3", "NSykdInt4", "NSykdInt5",
+          "NSykdHanExphID"},
+         com::Variant(int32_t{0}));
+  SetAll(lines, {"NSykdSuryo",       "NSykdRuikei", "NSykdRuikei2",   "NSykdTanka",   "NSykdGentan",
+                 "NSykdKingaku",     "NSykdGenka",  "NSykdBaitan",    "NSykdBaika",   "NSykdHyo",
+                 "NSykdHyo2",        "NSykdArari",  "NSykdSotozei",   "NSykdUchizei", "NSykdHasu",
+                 "NSykdSekisouGaku", "NSykdMoney1", "NSykdMoney2",    "NSykdMoney3",  "NSykdMoney4",
+                 "NSykdMoney5",      "NSykdSItem1", "NSykdSItem2",    "NSykdSItem3",  "NSykdUItem1",
+                 "NSykdUItem2",      "NSykdUItem3", "NSykdTaxRateShi"},
+         com::Variant(Currency()));
+  SetAll(lines,
+         {"NSykdMei", "NSykdKikaku", "NSykdColor", "NSykdSize", "NSykdTani", "NSykdBiko",
+          "NSykdFusenString", "NSykdChar1", "NSykdChar2", "NSykdChar3"},
+         com::Variant(""));
+  lines.SetValue("NSykdInputDate", com::Variant(nuvtools::Today()));
+  lines.SetValue("NSykdConditionClass", header.GetValue("NSykhConditionClass"));
+  lines.SetValue("NSykdProgramClass", programClass);
+  lines.SetValue("NSykdVendorType", com::Variant(vendorType));
+}
 
 std::span<const TaxCodeRecord> TaxRateTable::Get(const ShipmentCall& call) {
   if (records_.empty()) {
