@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "platform/ado/AppendRow.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -21,6 +20,7 @@
 #include "server/arrangement/write/HanTehaiWriteHeaderRow.h"
 #include "server/arrangement/write/HanTehaiWriteOrders.h"
 #include "server/framework/ApproverCheck.h"
+#include "server/framework/BusinessResult.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/MethodArguments.h"
 #include "server/framework/UpdateTime.h"
@@ -39,9 +39,7 @@ constexpr int32_t kWithdrawnText = 5894;
 
 BusinessAnswer Answer(const ArrangementCall& call, com::HRESULT hr, std::string_view message) {
   BusinessAnswer answer{hr, MakeBusinessResultRecordset(call)};
-  ado::AppendRow(*answer.result,
-                 {{"HResult", Variant(static_cast<int32_t>(hr))}, {"Message", Variant(message)}});
-  answer.result->MoveFirst();
+  framework::PutBusinessResult(*answer.result, hr, message);
   return answer;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ApproverCheck.h"
+#include "server/framework/BusinessResult.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
@@ -79,11 +80,7 @@ void AnswerBusiness(const OrderCall& call, BusinessAnswer& answer, com::HRESULT 
   if (com::FAILED(nuvschema::MakeEmptyRecordset("HResult", result)) || !result)
     framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
                          "空スキーマの作成に失敗しました。");
-  result->AddNew();
-  result->SetValue("HResult", com::Variant(static_cast<int32_t>(hr)));
-  result->SetValue("Message", com::Variant(std::string(text)));
-  result->Update();
-  result->MoveFirst();
+  framework::PutBusinessResult(*result, hr, text);
   answer.result = std::move(result);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
 #include "server/framework/ApproverCheck.h"
+#include "server/framework/BusinessResult.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/UpdateTime.h"
@@ -135,11 +136,7 @@ ado::RecordsetPtr MakeBusinessResult(const ShipmentCall& call, com::HRESULT code
   ado::RecordsetPtr result;
   if (com::FAILED(nuvschema::MakeEmptyRecordset("HResult", result)) || !result)
     call.Refuse(NSYKREG_E_CREATE_SCHEMA, kTextEmptySchema);
-  result->AddNew();
-  result->SetValue("HResult", com::Variant(static_cast<int32_t>(code)));
-  result->SetValue("Message", com::Variant(std::string(text)));
-  result->Update();
-  result->MoveFirst();
+  framework::PutBusinessResult(*result, code, text);
   return result;
 }
 
