@@ -50,11 +50,6 @@ constexpr std::string_view kCopiedColumns[] = {
     "NJucdSItem1",      "NJucdSItem2",      "NJucdSItem3",  "NJucdUItem1",
     "NJucdUItem2",      "NJucdUItem3",      "NJucdSuryo2",  "NJucdSuryo3",
     "NJucdHaraiRuikei", "NJucdSumiFlgType", "NJucdTaxCode", "NJucdTaxRateShi"};
-constexpr std::string_view kIntColumns[] = {"NJucdInt1", "NJucdInt2", "NJucdInt3", "NJucdInt4",
-                                            "NJucdInt5"};
-constexpr std::string_view kMoneyColumns[] = {"NJucdMoney1", "NJucdMoney2", "NJucdMoney3",
-                                              "NJucdMoney4", "NJucdMoney5"};
-constexpr std::string_view kCharColumns[] = {"NJucdChar1", "NJucdChar2", "NJucdChar3"};
 constexpr std::string_view kProjectColumns[] = {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"};
 
 // The zero a NULL client value is stored as, by the stored column's type.
@@ -201,12 +196,7 @@ void CopyLineExtras(ado::Recordset& row, const ado::Recordset& line, int16_t lin
     const int32_t id = lineKind != kTaxLine && value.vt() == com::VT_I4 ? value.i4() : 0;
     row.SetValue(column, com::Variant(id));
   }
-  for (const std::string_view column : kIntColumns)
-    row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_I4));
-  for (const std::string_view column : kMoneyColumns)
-    row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_CY));
-  for (const std::string_view column : kCharColumns)
-    row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_BSTR));
+  framework::CopyFreeColumns(row, line, "NJucd");
 }
 
 // Done flag and remainder: an order received counts what was delivered through sales and
