@@ -33,7 +33,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kFirstTaxLineNumber = 10001;
 constexpr int16_t kNewSchemeKind = 2;
 
 // The client's columns the stored line takes as they are (a NULL as the column's zero).
