@@ -17,6 +17,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/RecordsetRows.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistApproval.h"
 #include "server/order/regist/NJucRegistClientChecks.h"
@@ -32,9 +33,7 @@ namespace {
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-bool HasRows(const ado::Recordset* rows) {
-  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF()) && rows->RecordCount() >= 1;
-}
+using framework::HasRows;
 
 // What both roads do before they read or write: the recordsets hold rows, the pre-write check
 // passes (not for the second purchase kind), and the family's program lock is held.
