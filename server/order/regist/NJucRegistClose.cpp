@@ -19,6 +19,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistApproval.h"
+#include "server/order/regist/NJucRegistLinkedSlips.h"
 #include "server/order/regist/NJucRegistRounding.h"
 #include "server/order/regist/NJucRegistStock.h"
 
@@ -81,14 +82,7 @@ void OpenQuantities(ado::Recordset& lines) {
 std::string CloseRefusal(const OrderCall& call, components::ITableQueryFactory& tables,
                          int16_t kind, int32_t slipId) {
   const bool orderReceived = kind == kOrderReceivedSlip;
-  const auto sales =
-      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
-  const ado::RecordsetPtr unreflected =
-      framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
-          .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
-          .Equal("NDfhNJuchID", com::Variant(slipId))
-          .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
-          .Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr unreflected = UnreflectedSlipsMadeFrom(call, orderReceived, slipId);
   std::string refusal = NumberList(
       *unreflected, "NDfhDenno",
       orderReceived ? "未反映売上伝票で参照されている受注伝票の取消はできません。\n売上伝票番号:"

@@ -18,6 +18,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
 #include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistLinkedSlips.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
 #include "server/order/regist/NJucRegistRowWrites.h"
 #include "server/order/regist/NJucRegistStock.h"
@@ -34,14 +35,7 @@ constexpr int kListedNumbers = 10;
 // A slip that unreflected sales or purchase slips still take over cannot go: the refusal lists
 // up to ten of their numbers.
 void RefuseWhileReferred(const OrderCall& call, bool orderReceived, int32_t slipId) {
-  const auto sales =
-      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
-  const ado::RecordsetPtr referring =
-      framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
-          .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
-          .Equal("NDfhNJuchID", com::Variant(slipId))
-          .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
-          .Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr referring = UnreflectedSlipsMadeFrom(call, orderReceived, slipId);
   if (referring->IsEOF())
     return;
   std::string text =

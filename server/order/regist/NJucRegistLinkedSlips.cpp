@@ -74,4 +74,15 @@ std::string LinkedSlipsRefusal(const OrderCall& call, int16_t slipKind, int32_t 
   return text;
 }
 
+ado::RecordsetPtr UnreflectedSlipsMadeFrom(const OrderCall& call, bool orderReceived,
+                                           int32_t slipId) {
+  const auto sales =
+      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
+  return framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
+      .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
+      .Equal("NDfhNJuchID", com::Variant(slipId))
+      .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
+      .Open(call.userContext, 3, 3, 3);
+}
+
 }  // namespace nuvnjucregist::regist
