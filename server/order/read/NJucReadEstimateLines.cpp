@@ -12,7 +12,6 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
-#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
@@ -152,11 +151,7 @@ class LineBuilder {
     const auto master = created.As<components::IMasterQuery>();
     if (!master)
       throw framework::ComFailure(com::E_POINTER, std::nullopt);
-    const ado::RecordsetPtr rows =
-        framework::ComponentQuery::Master(*master, components::kQueryTaxCodes)
-            .Open(call_.userContext, 3, 3, 3);
-    if (rows->RecordCount() > 0)
-      taxCodes_ = nuvschema::ReadTaxCodeRecords(*rows);
+    taxCodes_ = framework::ReadCompanyTaxCodes(*master, call_.userContext);
   }
 
   // The product of the line when the line can be taken over as the `count`th line; null when the

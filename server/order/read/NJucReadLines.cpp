@@ -14,12 +14,11 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
-#include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/MasterText.h"
 #include "server/framework/PJManager.h"
@@ -127,11 +126,7 @@ class LineMasters {
     framework::CheckComResult(
         com::CreateInstance(components::kClsidTaxCodeMasterComponent, taxMaster));
     if (readTaxCodes) {
-      ado::RecordsetPtr codes =
-          framework::ComponentQuery::Master(*taxMaster, components::kQueryTaxCodes)
-              .Open(call.userContext, 3, 3, 3);
-      if (codes && codes->RecordCount() > 0)
-        taxCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
+      taxCodes_ = framework::ReadCompanyTaxCodes(*taxMaster, call.userContext);
     }
   }
 

@@ -161,11 +161,7 @@ namespace {
 std::vector<nuvtools::TaxCodeRecord> ReadTaxCodes(const OrderCall& call) {
   const auto taxMaster =
       call.Create<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
-  const ado::RecordsetPtr codeRows =
-      framework::ComponentQuery::Master(*taxMaster, components::kQueryTaxCodes)
-          .Open(call.userContext, 3, 3, 3);
-  return codeRows->RecordCount() > 0 ? nuvschema::ReadTaxCodeRecords(*codeRows)
-                                     : std::vector<nuvtools::TaxCodeRecord>();
+  return framework::ReadCompanyTaxCodes(*taxMaster, call.userContext);
 }
 
 // Tax lines first take their product and tax code, so the rows built afterwards copy them.

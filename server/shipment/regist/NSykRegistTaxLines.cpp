@@ -7,7 +7,6 @@
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/schema/RecordRows.h"
@@ -17,6 +16,7 @@
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/shipment/common/NSykRegistBase.h"
@@ -60,20 +60,12 @@ struct RateTotal {
   const Representative& Chosen() const { return taxSum < Currency() ? negative : positive; }
 };
 
-ado::RecordsetPtr ReadTaxRateTable(const std::string& userContext) {
+std::vector<TaxCodeRecord> ReadTaxRateTable(const std::string& userContext) {
   com::ComPtr<components::IMasterQuery> master;
   framework::CheckComResult(com::CreateInstance(components::kClsidTaxCodeMasterComponent, master));
   if (!master)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return framework::ComponentQuery::Master(*master, components::kQueryTaxCodes)
-      .Open(userContext, 3, 3, 3);
-}
-
-std::vector<TaxCodeRecord> TableOf(ado::Recordset& rows) {
-  if (rows.RecordCount() < 1)
-    return {};
-  rows.MoveFirst();
-  return nuvschema::ReadTaxCodeRecords(rows);
+  return framework::ReadCompanyTaxCodes(*master, userContext);
 }
 
 // The rate list of the tax-rate rows, in their order.
@@ -239,8 +231,7 @@ void StartTaxLineRow(ado::Recordset& lines, int32_t product, std::string_view ta
 
 std::span<const TaxCodeRecord> TaxRateTable::Get(const ShipmentCall& call) {
   if (records_.empty()) {
-    const ado::RecordsetPtr rows = ReadTaxRateTable(call.base.GetUserContext());
-    records_ = TableOf(*rows);
+    records_ = ReadTaxRateTable(call.base.GetUserContext());
   }
   return records_;
 }
@@ -336,8 +327,7 @@ void RegenerateOrderTaxLines(const ShipmentCall& call, std::string_view programC
     return;
   std::vector<RateTotal> totals = ReadRateTotals(call);
   // Read for this call: the order side never uses the object's table.
-  const ado::RecordsetPtr tableRows = ReadTaxRateTable(call.base.GetUserContext());
-  const std::vector<TaxCodeRecord> table = TableOf(*tableRows);
+  const std::vector<TaxCodeRecord> table = ReadTaxRateTable(call.base.GetUserContext());
   const ado::RecordsetPtr view = orderLines.Clone();
   const ado::RecordsetPtr made = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const ado::RecordsetPtr target = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
