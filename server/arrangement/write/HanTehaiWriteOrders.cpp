@@ -17,6 +17,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
+#include "platform/tools/TextValues.h"
 #include "server/arrangement/HanTehaiWInterface.h"
 #include "server/arrangement/common/ArrangementCall.h"
 #include "server/arrangement/common/ArrangementMasters.h"
@@ -37,6 +38,7 @@ using nuvnjucregist::INUVONJucRegist;
 using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
+using nuvtools::TextValue;
 
 constexpr size_t kContactNameLength = 28;  // NJuchTanmei
 
@@ -74,11 +76,6 @@ constexpr std::pair<std::string_view, std::string_view> kLineColumns[] = {
 constexpr std::string_view kZeroLineMoney[] = {
     "NJucdGentan", "NJucdGenka",   "NJucdBaitan",  "NJucdBaika", "NJucdHyo2",
     "NJucdArari",  "NJucdSotozei", "NJucdUchizei", "NJucdHasu",  "NJucdZan"};
-
-std::string Text(const ado::Recordset& row, std::string_view column) {
-  const Variant value = row.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
-}
 
 // The note of a new order line: the arrangement's number.
 std::string ArrangementNote(int32_t number) {
@@ -206,14 +203,14 @@ class OrderBuilder {
     row.SetValue("NJuchBmnOldID", Variant(LongValue(header_, "HanTehaiBmnOldID")));
     row.SetValue("NJuchTanmei",
                  Variant(stored != nullptr && LongValue(*stored, "NJuchLink1OldID") == supplier
-                             ? Text(*stored, "NJuchTanmei")
+                             ? TextValue(*stored, "NJuchTanmei")
                              : ContactName(supplier, Date())));
     for (const std::string_view column : kKeptHeaderLongs)
       row.SetValue(column, Variant(stored ? LongValue(*stored, column) : int32_t{0}));
     for (const std::string_view column : kKeptHeaderMoney)
       row.SetValue(column, Variant(stored ? AmountValue(*stored, column) : Currency()));
     for (const std::string_view column : kKeptHeaderTexts)
-      row.SetValue(column, Variant(stored ? Text(*stored, column) : std::string()));
+      row.SetValue(column, Variant(stored ? TextValue(*stored, column) : std::string()));
     row.SetValue("NJuchTekOldID", Variant(int32_t{0}));
     row.SetValue("NJuchKingaku1", Variant(amount));
     for (const char* column : {"NJuchKingaku2", "NJuchKingaku3", "NJuchKingaku4"})
@@ -247,7 +244,7 @@ class OrderBuilder {
       for (const std::string_view column : kKeptLineMoney)
         row.SetValue(column, Variant(AmountValue(*stored, column)));
       for (const std::string_view column : kKeptLineTexts)
-        row.SetValue(column, Variant(Text(*stored, column)));
+        row.SetValue(column, Variant(TextValue(*stored, column)));
     } else {
       NewLineColumns(row, line, product, orderDate);
     }
