@@ -28,6 +28,11 @@ bool ProductMasterRow::IsValidAt(int32_t date) const {
   return true;
 }
 
+bool PeriodHolds(const ado::Recordset& master, std::string_view start, std::string_view end,
+                 int32_t date) {
+  return LongValue(master, start) <= date && date < LongValue(master, end);
+}
+
 ProductMasterRow ReadProductMasterRow(const ado::Recordset& master) {
   static constexpr std::string_view kStarts[] = {"NSmsmKbnRealStartDate1", "NSmsmKbnRealStartDate2",
                                                  "NSmsmKbnRealStartDate3"};

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ado {
 class Recordset;
@@ -40,6 +41,11 @@ struct WarehouseMasterRow {
   int32_t oldId = 0;  // NEmsOldID
   std::string code;   // NEmsCode
 };
+
+// Whether the period of the master row's current record from its date column `start` (included)
+// to `end` (excluded) takes in `date`; a NULL date reads as 0.
+bool PeriodHolds(const ado::Recordset& master, std::string_view start, std::string_view end,
+                 int32_t date);
 
 // The row of the current record; the recordset's errors pass through (no current record, a column
 // the row lacks, a value that is no number).

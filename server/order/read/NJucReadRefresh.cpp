@@ -12,6 +12,7 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/EmployeeCodes.h"
+#include "server/framework/MasterRows.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadHeaderFields.h"
 #include "server/order/read/NJucReadLines.h"
@@ -68,10 +69,6 @@ bool HasRow(const ado::Recordset* rows) {
 }
 
 // Whether `date` lies in [start, end) of the row's two columns.
-bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
-  return LongValue(row, start) <= date && date < LongValue(row, end);
-}
-
 class HeaderRefresh {
  public:
   HeaderRefresh(const OrderCall& call, const framework::CPJManager& projects, bool customer)
@@ -107,17 +104,18 @@ class HeaderRefresh {
   bool IsUsable(const ado::Recordset& party, int32_t date) {
     const PartyMaster& master = side();
     for (const char* period : {"1", "2", "3"}) {
-      if (!Holds(party, master.Column(std::string("KbnRealStartDate") + period),
-                 master.Column(std::string("KbnRealEndDate") + period), date))
+      if (!framework::PeriodHolds(party, master.Column(std::string("KbnRealStartDate") + period),
+                                  master.Column(std::string("KbnRealEndDate") + period), date))
         return false;
     }
-    if (!Holds(party, master.Column("EmpRealStartDate"), master.Column("EmpRealEndDate"), date))
+    if (!framework::PeriodHolds(party, master.Column("EmpRealStartDate"),
+                                master.Column("EmpRealEndDate"), date))
       return false;
     const ado::RecordsetPtr employeeRows =
         masters_.Employee(LongValue(party, master.Column("EmployeeOldID")), date);
     const ado::Recordset* employee = FirstRow(employeeRows);
-    return employee != nullptr &&
-           Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+    return employee != nullptr && framework::PeriodHolds(*employee, "EmployeeSoshikiRealStartDate",
+                                                         "EmployeeSoshikiRealEndDate", date);
   }
 
   void PutParty(ado::Recordset& out, const ado::Recordset& in, int32_t date) {

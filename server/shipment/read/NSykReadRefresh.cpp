@@ -14,6 +14,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/EmployeeCodes.h"
+#include "server/framework/MasterRows.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -67,10 +68,6 @@ constexpr std::string_view kTailColumns[] = {
     "NSykhCheckDate", "NSykhCheckUserID", "NSykhMotoDenpYmd"};
 
 // Whether `date` lies in [start, end) of the row's two columns.
-bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
-  return LongValue(row, start) <= date && date < LongValue(row, end);
-}
-
 // A master's number as the record takes it: NULL reads as 0.
 Variant Number(const ado::Recordset& row, std::string_view column) {
   const Variant value = row.GetValue(column);
@@ -110,17 +107,17 @@ class HeaderRefresh {
 
 bool HeaderRefresh::IsCustomerValidAt(const ado::Recordset& customer, int32_t date) const {
   for (const char* period : {"1", "2", "3"}) {
-    if (!Holds(customer, std::string("NTmsmKbnRealStartDate") + period,
-               std::string("NTmsmKbnRealEndDate") + period, date))
+    if (!framework::PeriodHolds(customer, std::string("NTmsmKbnRealStartDate") + period,
+                                std::string("NTmsmKbnRealEndDate") + period, date))
       return false;
   }
-  if (!Holds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date))
+  if (!framework::PeriodHolds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date))
     return false;
   const ado::RecordsetPtr employeeRows = masters_.Employee(
       components::IEmployeeReader::kByOldId, LongValue(customer, "NTmsmEmployeeOldID"), "", date);
   const ado::Recordset* employee = FirstRow(employeeRows);
-  return employee != nullptr &&
-         Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+  return employee != nullptr && framework::PeriodHolds(*employee, "EmployeeSoshikiRealStartDate",
+                                                       "EmployeeSoshikiRealEndDate", date);
 }
 
 void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, int32_t date) const {
