@@ -42,10 +42,13 @@ struct WarehouseMasterRow {
   std::string code;   // NEmsCode
 };
 
-// Whether the period of the master row's current record from its date column `start` (included)
-// to `end` (excluded) takes in `date`; a NULL date reads as 0.
-bool PeriodHolds(const ado::Recordset& master, std::string_view start, std::string_view end,
-                 int32_t date);
+// Whether a partner (the row of the master whose columns begin with `prefix`, "NTmsm" or
+// "NRmsm") may stand on a slip dated `date`: its three class periods (KbnRealStartDate1 ..
+// KbnRealEndDate3) and its staff period (EmpRealStartDate, EmpRealEndDate) take the date in.
+bool PartnerPeriodsHold(const ado::Recordset& partner, std::string_view prefix, int32_t date);
+// Whether the employee row's department period (EmployeeSoshikiRealStartDate,
+// EmployeeSoshikiRealEndDate) takes in `date`.
+bool EmployeeDepartmentHolds(const ado::Recordset& employee, int32_t date);
 
 // The row of the current record; the recordset's errors pass through (no current record, a column
 // the row lacks, a value that is no number).

@@ -103,19 +103,12 @@ class HeaderRefresh {
 
   bool IsUsable(const ado::Recordset& party, int32_t date) {
     const PartyMaster& master = side();
-    for (const char* period : {"1", "2", "3"}) {
-      if (!framework::PeriodHolds(party, master.Column(std::string("KbnRealStartDate") + period),
-                                  master.Column(std::string("KbnRealEndDate") + period), date))
-        return false;
-    }
-    if (!framework::PeriodHolds(party, master.Column("EmpRealStartDate"),
-                                master.Column("EmpRealEndDate"), date))
+    if (!framework::PartnerPeriodsHold(party, master.prefix, date))
       return false;
     const ado::RecordsetPtr employeeRows =
         masters_.Employee(LongValue(party, master.Column("EmployeeOldID")), date);
     const ado::Recordset* employee = FirstRow(employeeRows);
-    return employee != nullptr && framework::PeriodHolds(*employee, "EmployeeSoshikiRealStartDate",
-                                                         "EmployeeSoshikiRealEndDate", date);
+    return employee != nullptr && framework::EmployeeDepartmentHolds(*employee, date);
   }
 
   void PutParty(ado::Recordset& out, const ado::Recordset& in, int32_t date) {

@@ -124,19 +124,10 @@ class HeaderCheck {
   // The party's three class periods and its staff period hold the date, and its staff member
   // exists then with a department period that holds it.
   bool PartyHolds(const ado::Recordset& party, const PartnerSide& side, int32_t date) {
-    const std::string prefix(side.table);
-    for (const char* index : {"1", "2", "3"}) {
-      if (!framework::PeriodHolds(party, prefix + "KbnRealStartDate" + index,
-                                  prefix + "KbnRealEndDate" + index, date)) {
-        return false;
-      }
-    }
-    if (!framework::PeriodHolds(party, prefix + "EmpRealStartDate", prefix + "EmpRealEndDate",
-                                date))
+    if (!framework::PartnerPeriodsHold(party, side.table, date))
       return false;
     const ado::RecordsetPtr employee = Employee(LongValue(party, side.employeeColumn), date);
-    return !employee->IsEOF() && framework::PeriodHolds(*employee, "EmployeeSoshikiRealStartDate",
-                                                        "EmployeeSoshikiRealEndDate", date);
+    return !employee->IsEOF() && framework::EmployeeDepartmentHolds(*employee, date);
   }
 
   const OrderCall& call_;

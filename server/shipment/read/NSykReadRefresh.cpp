@@ -106,18 +106,12 @@ class HeaderRefresh {
 };
 
 bool HeaderRefresh::IsCustomerValidAt(const ado::Recordset& customer, int32_t date) const {
-  for (const char* period : {"1", "2", "3"}) {
-    if (!framework::PeriodHolds(customer, std::string("NTmsmKbnRealStartDate") + period,
-                                std::string("NTmsmKbnRealEndDate") + period, date))
-      return false;
-  }
-  if (!framework::PeriodHolds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date))
+  if (!framework::PartnerPeriodsHold(customer, "NTmsm", date))
     return false;
   const ado::RecordsetPtr employeeRows = masters_.Employee(
       components::IEmployeeReader::kByOldId, LongValue(customer, "NTmsmEmployeeOldID"), "", date);
   const ado::Recordset* employee = FirstRow(employeeRows);
-  return employee != nullptr && framework::PeriodHolds(*employee, "EmployeeSoshikiRealStartDate",
-                                                       "EmployeeSoshikiRealEndDate", date);
+  return employee != nullptr && framework::EmployeeDepartmentHolds(*employee, date);
 }
 
 void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, int32_t date) const {

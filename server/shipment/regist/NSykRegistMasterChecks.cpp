@@ -151,20 +151,13 @@ bool CheckHeaderMasters(const ShipmentCall& call, ado::Recordset& header, int32_
 }
 
 bool CheckCustomerPeriod(const ShipmentCall& call, const ado::Recordset& customer, int32_t date) {
-  for (const char* index : {"1", "2", "3"}) {
-    if (!framework::PeriodHolds(customer, std::string("NTmsmKbnRealStartDate") + index,
-                                std::string("NTmsmKbnRealEndDate") + index, date)) {
-      return false;
-    }
-  }
-  if (!framework::PeriodHolds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date))
+  if (!framework::PartnerPeriodsHold(customer, "NTmsm", date))
     return false;
   const auto employees =
       call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent);
   const ado::RecordsetPtr employee =
       ReadEmployee(*employees, Long(customer, "NTmsmEmployeeOldID"), date);
-  return !employee->IsEOF() && framework::PeriodHolds(*employee, "EmployeeSoshikiRealStartDate",
-                                                      "EmployeeSoshikiRealEndDate", date);
+  return !employee->IsEOF() && framework::EmployeeDepartmentHolds(*employee, date);
 }
 
 bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t date) {
