@@ -2,7 +2,14 @@
 // with every effect taken back (stock, related data, monthly totals, journal slip). Each round
 // stores a slip first, outside the timing, then deletes it, side by side (SideBySide.h) with
 // raw SQLite running the statements a careful hand-written program runs for the delete
-// (HandWritten.h), prepared once, replayed on copies of the site's database and lock store.
+// (HandWritten.h), prepared once, replayed on copies of the site's database and lock store:
+//
+//   /hand_written   the database copied after the delete, each run committed (the measure of
+//                   earlier figures): the retiring updates find their rows as they leave them;
+//   /before_call    the database copied before the delete, each run rolled back: every run
+//                   retires the slip for real from where the delete started, but commits
+//                   nothing, so its CPU and wall time leave out the commit's log write and sync
+//                   (compare instructions, not times).
 //
 // The hand-written count, the minimum the call's count is set beside, does not grow with the
 // slip's length: the lock store's two transactions, the call's transaction (2), the caller and
@@ -12,6 +19,8 @@
 // warehouse), one for the monthly totals it counted in and one removing the emptied totals.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "SalesSlipBench.h"
 #include "SideBySide.h"
 #include "server/sales/NDfRegistInterface.h"
@@ -20,7 +29,9 @@ namespace {
 
 using namespace sales_bench;
 
-void BM_DeleteSalesSlip(benchmark::State& state) {
+enum class Copy { kBeforeCall, kAfterCall };
+
+void BM_DeleteSalesSlip(benchmark::State& state, Copy copy) {
   com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
   Check(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRegist, regist), "registering class");
   const auto insert = [&] {
@@ -38,16 +49,26 @@ void BM_DeleteSalesSlip(benchmark::State& state) {
   };
   erase(insert());  // the stock and monthly rows exist from here, as in daily use
   const auto first = insert();
+  const std::string site = database::Database::Path();
+  if (copy == Copy::kBeforeCall)
+    nuvo_bench::SnapshotDatabase(site);
   const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall([&] { erase(first); });
   nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
-                                nuvo_bench::ProgramReplay::Files::kCopies);
+                                copy == Copy::kBeforeCall
+                                    ? nuvo_bench::ProgramReplay::Files::kFromSnapshot
+                                    : nuvo_bench::ProgramReplay::Files::kCopies,
+                                site);
   std::pair<int32_t, int32_t> slip;
   nuvo_bench::SideBySideAfter(
       state, [&] { slip = insert(); }, [&] { erase(slip); }, [&] { raw.Run(); });
   ReportRoad(state, ran.size(), raw.size());
   database::Database::CloseThreadSession();
 }
-BENCHMARK(BM_DeleteSalesSlip)
+BENCHMARK_CAPTURE(BM_DeleteSalesSlip, hand_written, Copy::kAfterCall)
+    ->Setup(SetUpHome)
+    ->Teardown(TearDownHome)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeleteSalesSlip, before_call, Copy::kBeforeCall)
     ->Setup(SetUpHome)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMillisecond);

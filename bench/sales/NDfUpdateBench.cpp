@@ -5,17 +5,23 @@
 //
 //   /hand_written   the statements a careful hand-written program runs for this update
 //                   (HandWritten.h), prepared once, replayed on copies of the site's database
-//                   and lock store. Its count is the minimum the call's count is set beside: the
-//                   lock store's two transactions, the call's transaction (2), the stored header
-//                   and its lines read (2), the caller, the company settings and period, each
-//                   master once, the journal slip read and rewritten (header and line), the
-//                   stored header and lines retired (one statement each), the stock rows and
-//                   monthly totals taken back and applied again (one statement per stock row and
-//                   one for the totals each way, the emptied totals removed in one), the new
-//                   header and one insert per line (200).
+//                   and lock store made after the update, each run committed. Its count is the
+//                   minimum the call's count is set beside: the lock store's two transactions, the
+//                   call's transaction (2), the stored header and its lines read (2), the caller,
+//                   the company settings and period, each master once, the journal slip read and
+//                   rewritten (header and line), the stored header and lines retired (one statement
+//                   each), the stock rows and monthly totals taken back and applied again (one
+//                   statement per stock row and one for the totals each way, the emptied totals
+//                   removed in one), the new header and one insert per line (200).
+//   /before_call    the same program replayed on a copy of the site's database made before the
+//                   update, each run rolled back: every run retires the stored version for real,
+//                   but commits nothing, so its times leave out the commit's log write and sync
+//                   (compare instructions, not times).
 //   /bare_rows      raw SQLite inserting only the header and line rows of the new version (the
 //                   measure of earlier figures).
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "SalesSlipBench.h"
 #include "SideBySide.h"
@@ -25,7 +31,7 @@ namespace {
 
 using namespace sales_bench;
 
-enum class Raw { kHandWritten, kBareRows };
+enum class Raw { kHandWritten, kBeforeCall, kBareRows };
 
 void BM_UpdateSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
@@ -61,10 +67,16 @@ void BM_UpdateSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
     keep(stored);
   };
   prepare();
+  const std::string site = database::Database::Path();
+  if (rawKind == Raw::kBeforeCall)
+    nuvo_bench::SnapshotDatabase(site);  // where the recorded update starts
   const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall(update);
-  if (rawKind == Raw::kHandWritten) {
+  if (rawKind != Raw::kBareRows) {
     nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
-                                  nuvo_bench::ProgramReplay::Files::kCopies);
+                                  rawKind == Raw::kBeforeCall
+                                      ? nuvo_bench::ProgramReplay::Files::kFromSnapshot
+                                      : nuvo_bench::ProgramReplay::Files::kCopies,
+                                  site);
     nuvo_bench::SideBySideAfter(state, prepare, update, [&] { raw.Run(); });
     ReportRoad(state, ran.size(), raw.size());
   } else {
@@ -76,6 +88,10 @@ void BM_UpdateSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   database::Database::CloseThreadSession();
 }
 BENCHMARK_CAPTURE(BM_UpdateSalesSlipSideBySide, hand_written, Raw::kHandWritten)
+    ->Setup(SetUpHome)
+    ->Teardown(TearDownHome)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UpdateSalesSlipSideBySide, before_call, Raw::kBeforeCall)
     ->Setup(SetUpHome)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMillisecond);

@@ -265,10 +265,19 @@ std::vector<BoundValue> BoundValues(const std::string& text, const std::string& 
       e += end - t;
       t = end;
     } else if (c == '?') {
+      // "?NNN" is parameter NNN wherever it stands (the project numbers an update's keys
+      // before its values); a bare "?" is the one after the highest so far, as SQLite counts.
       ++t;
+      const size_t digits = t;
       while (t < text.size() && std::isdigit(static_cast<unsigned char>(text[t])))
         ++t;
-      values.push_back(LiteralAt(expanded, e));
+      const size_t number =
+          t > digits ? std::stoul(text.substr(digits, t - digits)) : values.size() + 1;
+      if (number == 0)
+        throw mismatch();
+      if (values.size() < number)
+        values.resize(number);
+      values[number - 1] = LiteralAt(expanded, e);
     } else {
       if (e >= expanded.size() || expanded[e] != c)
         throw mismatch();
@@ -279,7 +288,12 @@ std::vector<BoundValue> BoundValues(const std::string& text, const std::string& 
   return values;
 }
 
-ProgramReplay::ProgramReplay(std::vector<RecordedStatement> program, Files files) {
+void SnapshotDatabase(const std::string& path) {
+  CopyDatabase(path, path + "-raw");
+}
+
+ProgramReplay::ProgramReplay(std::vector<RecordedStatement> program, Files files,
+                             const std::string& snapshot) {
   // NUVO_BENCH_STATEMENTS=1 shows what is replayed (the first 200 characters of each; "full":
   // the whole text).
   const char* show = std::getenv("NUVO_BENCH_STATEMENTS");
@@ -291,16 +305,22 @@ ProgramReplay::ProgramReplay(std::vector<RecordedStatement> program, Files files
     if (file == files_.end()) {
       File opened;
       opened.path = statement.file;
-      if (files == Files::kCopies) {
+      const bool fromSnapshot = files == Files::kFromSnapshot && statement.file == snapshot;
+      if (files == Files::kCopies || files == Files::kFromSnapshot) {
         opened.path += "-raw";
-        CopyDatabase(statement.file, opened.path);
+        if (!fromSnapshot)
+          CopyDatabase(statement.file, opened.path);
         opened.copied = true;
+        opened.rolledBack = fromSnapshot;
       }
       opened.db = OpenRaw(opened.path);
       file = files_.emplace(statement.file, std::move(opened)).first;
     }
     sqlite3* db = file->second.db;
-    const std::string text = ReleasingTheRoundsLock(statement.text);
+    // A run on the snapshot leaves it as it found it, for the next run.
+    const std::string text = file->second.rolledBack && KindOf(statement.text) == Kind::End
+                                 ? std::string("ROLLBACK")
+                                 : ReleasingTheRoundsLock(statement.text);
     auto found = prepared_.find({db, text});
     if (found == prepared_.end()) {
       sqlite3_stmt* stmt = nullptr;

@@ -26,6 +26,14 @@
 // statement removed the first time is not there to remove in a later round. A lock row is
 // released by its id, which the replay's insert makes anew each round: the replay's release
 // takes the lock row its round inserted.
+//
+// Copies made after the operation hold what it wrote: replayed there, its updates find their
+// rows already as they leave them, and SQLite, finding a new row the same as the old one, has
+// less to write and commit. A replay can instead start where the operation started: the site's
+// database copied before the operation (SnapshotDatabase), each run there ending its
+// transactions in ROLLBACK instead of COMMIT, so that every run does the writes for real from
+// the same state. That run commits nothing: its instructions compare, its CPU and wall time
+// (without the log write and sync of a commit) do not.
 #pragma once
 
 #include <sqlite3.h>
@@ -46,18 +54,26 @@ std::vector<RecordedStatement> HandWrittenProgram(const std::vector<RecordedStat
 // A value bound to a parameter: NULL, an integer, a real or a text.
 using BoundValue = std::variant<std::monostate, int64_t, double, std::string>;
 
-// The values `expanded` (sqlite3_expanded_sql) holds where `text` has its parameters. Throws
-// std::runtime_error when the two texts do not match.
+// The values `expanded` (sqlite3_expanded_sql) holds where `text` has its parameters, by
+// parameter number ("?NNN" as numbered, "?" as SQLite numbers it). Throws std::runtime_error when
+// the two texts do not match.
 std::vector<BoundValue> BoundValues(const std::string& text, const std::string& expanded);
+
+// Copies the database at `path` (its committed content, now) to where a ProgramReplay of
+// Files::kFromSnapshot finds it.
+void SnapshotDatabase(const std::string& path);
 
 class ProgramReplay {
  public:
-  enum class Files { kCopies, kInPlace };
+  enum class Files { kCopies, kInPlace, kFromSnapshot };
 
   // kCopies copies each file `program` names (its committed content, now) beside it and runs
-  // there; kInPlace runs on the files themselves (a program that only reads). Every statement
-  // is prepared once on a raw connection per file.
-  ProgramReplay(std::vector<RecordedStatement> program, Files files);
+  // there; kInPlace runs on the files themselves (a program that only reads); kFromSnapshot runs
+  // on `snapshot` as SnapshotDatabase copied it before the operation, each of its transactions
+  // rolled back at its end, and on copies made now of the other files. Every statement is
+  // prepared once on a raw connection per file.
+  ProgramReplay(std::vector<RecordedStatement> program, Files files,
+                const std::string& snapshot = {});
   ~ProgramReplay();
   ProgramReplay(const ProgramReplay&) = delete;
   ProgramReplay& operator=(const ProgramReplay&) = delete;
@@ -81,6 +97,7 @@ class ProgramReplay {
     std::string path;  // the copy, or the file itself
     sqlite3* db = nullptr;
     bool copied = false;
+    bool rolledBack = false;  // the snapshot: each transaction rolled back
   };
   std::map<std::string, File> files_;
   std::map<std::pair<sqlite3*, std::string>, sqlite3_stmt*> prepared_;

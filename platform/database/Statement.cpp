@@ -154,12 +154,34 @@ Statement& Statement::Bind(int index, const com::Variant& value, ColumnType as) 
 
 Statement& Statement::BindInPlace(int index, const com::Variant& value, ColumnType as,
                                   com::VarType target) {
-  if (value.vt() == com::VT_BSTR && target == com::VT_BSTR) {
-    cursor_->BindTextInPlace(index, value.bstr());
+  // Every cell of every row written comes here: a value already of its column's type (nearly
+  // all of them) is bound at once.
+  const com::VarType vt = value.vt();
+  if (vt == target) {
+    switch (vt) {
+      case com::VT_BSTR:
+        cursor_->BindTextInPlace(index, value.bstr());
+        return *this;
+      case com::VT_I2:
+        cursor_->BindInteger(index, value.i2());
+        return *this;
+      case com::VT_I4:
+        cursor_->BindInteger(index, value.i4());
+        return *this;
+      case com::VT_CY:
+        cursor_->BindInteger(index, value.cy().raw());
+        return *this;
+      case com::VT_DATE:
+        cursor_->BindReal(index, value.date());
+        return *this;
+      default:
+        return Bind(index, value);
+    }
+  }
+  if (vt == com::VT_NULL || vt == com::VT_EMPTY) {
+    cursor_->BindNull(index);
     return *this;
   }
-  if (value.vt() == target || value.IsNull() || value.IsEmpty())
-    return Bind(index, value);
   return Bind(index, value, as);
 }
 

@@ -99,9 +99,14 @@ std::string TaxLineTaxCode(int16_t slipKind, int16_t taxMethod, com::Currency ra
 }
 
 int16_t TaxCodeKind(std::span<const TaxCodeRecord> records, std::string_view code) {
-  const std::string trimmed = com::text::TrimRightBlanks(code);
+  // Asked for every line against every code of the table: compared trimmed in place.
+  const auto trim = [](std::string_view text) {
+    const size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  };
+  const std::string_view trimmed = trim(code);
   for (const TaxCodeRecord& record : records) {
-    if (com::text::TrimRightBlanks(record.TaxRateCode) == trimmed &&
+    if (trim(record.TaxRateCode) == trimmed &&
         (record.TaxRateCodeKbn == 1 || record.TaxRateCodeKbn == 2))
       return record.TaxRateCodeKbn;
   }

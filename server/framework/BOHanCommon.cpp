@@ -205,17 +205,113 @@ void AddByEntries(ado::Recordset& target, const ado::Recordset& source, FieldTab
   target.Update();
 }
 
+void CheckWriteArguments(const components::IRecordWriter* writer, const ado::Recordset* target,
+                         const ado::Recordset* source, int32_t options) {
+  RequireAll(writer, target, source);
+  if (!IsEmpty(*target))
+    throw com::ComError(com::E_FAIL);
+  if ((options & CBOHanCommon::kWriteNoIds) != 0 && (options & CBOHanCommon::kWriteReturnIds) != 0)
+    throw com::ComError(com::E_INVALIDARG);
+}
+
+// Whether `rows` has the fields of `layout`, in its order.
+bool SameFields(const ado::Recordset& layout, const ado::Recordset& rows) {
+  if (layout.FieldCount() != rows.FieldCount())
+    return false;
+  for (int32_t i = 0; i < layout.FieldCount(); ++i) {
+    const ado::FieldInfo& a = layout.Field(i);
+    const ado::FieldInfo& b = rows.Field(i);
+    if (a.name != b.name || a.type != b.type || a.definedSize != b.definedSize)
+      return false;
+  }
+  return true;
+}
+
+// A cell of a row handed to the writer in place that holds, for the write, what a copy would
+// hold; its own value is kept to be given back.
+struct HeldCell {
+  int32_t row;
+  int32_t field;
+  com::Variant own;
+};
+
+// The value a copy would give cell `field` of `row`, as its field holds it (`fill` is neither
+// kCopy nor kCopyDate: those cells a copy takes as they are).
+com::Variant CopiedCell(const ado::Recordset& rows, CellFill fill, const FieldTableEntry& entry,
+                        std::span<const com::Variant> row, int32_t field) {
+  com::Variant value = CellValue(fill, entry, row, field);
+  const com::VarType type = ado::VarTypeOf(rows.Field(field).type);
+  if (value.IsNull() || value.vt() == type || type == com::VT_VARIANT)
+    return value;
+  com::Variant converted;
+  if (com::FAILED(value.ChangeType(type, converted)))
+    return value;  // the recordset refuses it as the copy's row would
+  return converted;
+}
+
+// Gives every held cell its own value back (cells in row order).
+void GiveBack(ado::Recordset& rows, const std::vector<HeldCell>& held) {
+  if (held.empty())
+    return;
+  int32_t at = 0;
+  rows.MoveFirst();
+  for (size_t k = 0; k < held.size();) {
+    while (at < held[k].row) {
+      rows.MoveNext();
+      ++at;
+    }
+    for (; k < held.size() && held[k].row == at; ++k)
+      rows.SetValue(held[k].field, held[k].own);
+    rows.Update();
+  }
+}
+
+// Sets the cells of the rows that a copy by the field table would not take as they are (the
+// fixed and left entries, the amounts still NULL) to the copy's values; answers them with their
+// own values.
+std::vector<HeldCell> HoldCopiedCells(ado::Recordset& rows, FieldTable fields,
+                                      std::span<const CellFill> fills,
+                                      std::span<const size_t> amounts) {
+  std::vector<int32_t> made;
+  for (size_t f = 0; f < fields.size(); ++f) {
+    if (fills[f] != CellFill::kCopy && fills[f] != CellFill::kCopyDate)
+      made.push_back(static_cast<int32_t>(f));
+  }
+  std::vector<HeldCell> held;
+  std::vector<std::pair<int32_t, com::Variant>> changes;
+  int32_t r = 0;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext(), ++r) {
+    changes.clear();
+    const std::span<const com::Variant> row = rows.RowValues();
+    for (const int32_t f : made) {
+      com::Variant wanted =
+          CopiedCell(rows, fills[static_cast<size_t>(f)], fields[static_cast<size_t>(f)], row, f);
+      const com::Variant& own = row[static_cast<size_t>(f)];
+      if (wanted.vt() != own.vt() || !(wanted == own))
+        changes.emplace_back(f, std::move(wanted));
+    }
+    for (const size_t i : amounts) {
+      if (row[i].IsNull() || row[i].IsEmpty())
+        changes.emplace_back(static_cast<int32_t>(i), com::Variant(com::Currency()));
+    }
+    if (changes.empty())
+      continue;
+    for (auto& [field, value] : changes) {
+      held.push_back({r, field, row[static_cast<size_t>(field)]});
+      rows.SetValue(field, value);
+    }
+    rows.Update();
+  }
+  return held;
+}
+
 }  // namespace
 
 void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t tableNumber,
                                        FieldTableGetter getFieldTable,
                                        components::IRecordWriter* writer, ado::Recordset* target,
                                        ado::Recordset* source, int32_t options, com::Variant* ids) {
-  RequireAll(writer, target, source);
-  if (!IsEmpty(*target))
-    throw com::ComError(com::E_FAIL);
-  if ((options & kWriteNoIds) != 0 && (options & kWriteReturnIds) != 0)
-    throw com::ComError(com::E_INVALIDARG);
+  CheckWriteArguments(writer, target, source, options);
 
   const FieldTable fields = getFieldTable();
   const int32_t count = source->RecordCount();
@@ -244,6 +340,42 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
 
   target->MoveFirst();
   target->MoveLast();
+}
+
+void CBOHanCommon::WriteOwnRecordsByTable(const std::string& userContext, int32_t tableNumber,
+                                          FieldTableGetter getFieldTable,
+                                          components::IRecordWriter* writer, ado::Recordset* layout,
+                                          ado::Recordset* rows, int32_t options,
+                                          com::Variant* ids) {
+  CheckWriteArguments(writer, layout, rows, options);
+  const FieldTable fields = getFieldTable();
+  const auto positions = EntryPositions(fields, *layout, *rows);
+  if (IsEmpty(*rows) || !SameFields(*layout, *rows) || !AllPlaced(fields, positions) ||
+      !TargetInOrder(*layout, positions)) {
+    WriteRecordsByTable(userContext, tableNumber, getFieldTable, writer, layout, rows, options,
+                        ids);
+    return;
+  }
+  // The rows are copied into the layout by no one: they are written as they stand, the cells a
+  // copy would change changed for the write alone.
+  const std::vector<CellFill> fills = CellFills(fields, *rows, positions);
+  const int32_t count = rows->RecordCount();
+  std::vector<int32_t> newIds(static_cast<size_t>(count));
+  const std::vector<HeldCell> held = HoldCopiedCells(*rows, fields, fills, AmountFields(*layout));
+  const int32_t mode = (options & kWriteKeepStamp) != 0 ? 1 : 0;
+  rows->MoveFirst();
+  try {
+    CheckComResult(writer->InsertRecords(userContext, tableNumber, rows, mode, count,
+                                         newIds.empty() ? nullptr : newIds.data()));
+  } catch (...) {
+    GiveBack(*rows, held);
+    rows->MoveFirst();
+    throw;
+  }
+  GiveBack(*rows, held);
+  rows->MoveFirst();
+  if ((options & kWriteReturnIds) != 0 && ids != nullptr)
+    *ids = PackLongArray(newIds);
 }
 
 void CBOHanCommon::SetFieldsByTable(const std::string& userContext, int32_t tableNumber,

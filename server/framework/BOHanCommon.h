@@ -47,6 +47,17 @@ class CBOHanCommon : public CBOCommon {
                                   ado::Recordset* target, ado::Recordset* source, int32_t options,
                                   com::Variant* ids);
 
+  // WriteRecordsByTable for rows the server made itself in the table's layout: `layout` is an
+  // empty recordset of that layout, and when `rows` has the same fields the rows are handed to
+  // the writer as they are, not copied. For the writer call each cell the field table fixes or
+  // leaves to the table component, and each amount still NULL, holds what the copy would hold;
+  // the rows get their own values back afterwards, also on a failure. Rows of any other layout
+  // are copied into `layout` by WriteRecordsByTable. Throws as WriteRecordsByTable does.
+  static void WriteOwnRecordsByTable(const std::string& userContext, int32_t tableNumber,
+                                     FieldTableGetter getFieldTable,
+                                     components::IRecordWriter* writer, ado::Recordset* layout,
+                                     ado::Recordset* rows, int32_t options, com::Variant* ids);
+
   // Updates the one stored row in `target` (as read) from the current row of `source` by the
   // update kinds of the field table (kCopy by CNuvBase::CopyField with change tracking; kFixed is
   // no change), and hands it to the writer only when a copy changed something.

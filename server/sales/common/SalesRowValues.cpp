@@ -47,13 +47,28 @@ void ColumnCopy::CopyInto(std::vector<com::Variant>& row, const ado::Recordset& 
     row[static_cast<size_t>(to)] = values[static_cast<size_t>(from)];
 }
 
-std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
+namespace {
+
+std::string Trimmed(const com::Variant& value) {
   if (IsBlank(value))
     return std::string();
-  std::string text = value.ToText();
+  std::string text = value.vt() == com::VT_BSTR ? value.bstr() : value.ToText();
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
+}
+
+}  // namespace
+
+std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
+  // Read where the row holds it, and a text taken as it is: every line's tax code is read so.
+  const int32_t index = row.FieldIndex(column);
+  if (index < 0)
+    static_cast<void>(row.GetValue(column));  // throws, naming the column
+  return Trimmed(row.ValueRef(index));
+}
+
+std::string TrimmedText(const ado::Recordset& row, const nuvtools::RowColumn& column) {
+  return Trimmed(column.Value(row));
 }
 
 int32_t ProjectIdValue(const ado::Recordset& row, std::string_view column) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/tools/NumericValues.h"
+#include "platform/tools/RowColumn.h"
 
 namespace ado {
 class Recordset;
@@ -44,6 +45,8 @@ class ColumnCopy {
 
 // A text value without its trailing blanks; NULL and EMPTY give "".
 std::string TrimmedText(const ado::Recordset& row, std::string_view column);
+// The same for a column found once for many rows.
+std::string TrimmedText(const ado::Recordset& row, const nuvtools::RowColumn& column);
 // Numbers: NULL and EMPTY give 0, as in every server (platform/tools/NumericValues.h).
 using nuvtools::LongValue;
 using nuvtools::ShortValue;

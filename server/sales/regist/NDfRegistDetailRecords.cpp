@@ -14,6 +14,7 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
+#include "platform/tools/RowColumn.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/CompanyTaxCode.h"
@@ -66,11 +67,43 @@ const RatePresence* FindPresence(const std::vector<RatePresence>& list, Currency
   return nullptr;
 }
 
-bool IsEmptyTaxLine(const ado::Recordset& line) {
-  return ShortValue(line, "NDfMkbn") == kConsumptionTaxLine && ShortValue(line, "NDfKomi") == 0 &&
-         AmountValue(line, "NDfArari") == Currency() &&
-         AmountValue(line, "NDfSotozei") == Currency() &&
-         AmountValue(line, "NDfHasu") == Currency();
+// The client's columns the passes over the lines read, found once for all lines.
+struct DetailColumns {
+  explicit DetailColumns(const ado::Recordset& lines)
+      : lineKind(lines, "NDfMkbn"),
+        included(lines, "NDfKomi"),
+        importTax(lines, "NDfArari"),
+        outsideTax(lines, "NDfSotozei"),
+        fraction(lines, "NDfHasu"),
+        taxRate(lines, "NDfTaxRate"),
+        taxCode(lines, "NDfTaxCode"),
+        orderLine(lines, "NDfNJucdID"),
+        shipmentLine(lines, "NDfNSykdID"),
+        instruction(lines, "NDfSiji"),
+        lineClass(lines, "NDfKu"),
+        account(lines, "NDfAccountOldID"),
+        codeKindField(lines.FieldIndex("NDfTaxCodeKbn")) {}
+
+  nuvtools::RowColumn lineKind;
+  nuvtools::RowColumn included;
+  nuvtools::RowColumn importTax;
+  nuvtools::RowColumn outsideTax;
+  nuvtools::RowColumn fraction;
+  nuvtools::RowColumn taxRate;
+  nuvtools::RowColumn taxCode;
+  nuvtools::RowColumn orderLine;
+  nuvtools::RowColumn shipmentLine;
+  nuvtools::RowColumn instruction;
+  nuvtools::RowColumn lineClass;
+  nuvtools::RowColumn account;
+  int32_t codeKindField;  // NDfTaxCodeKbn, which a client's lines may lack (-1)
+};
+
+bool IsEmptyTaxLine(const DetailColumns& columns, const ado::Recordset& line) {
+  return columns.lineKind.Short(line) == kConsumptionTaxLine && columns.included.Short(line) == 0 &&
+         columns.importTax.Amount(line) == Currency() &&
+         columns.outsideTax.Amount(line) == Currency() &&
+         columns.fraction.Amount(line) == Currency();
 }
 
 bool TakesOverLinkedLines(int16_t slipKind) {
@@ -89,11 +122,6 @@ bool HasProjects(int16_t slipKind) {
 bool HasLineDate(int16_t slipKind) {
   return slipKind == kPurchaseSlip || slipKind == kPaymentSlip || slipKind == kSalesSlip ||
          slipKind == kDepositSlip;
-}
-
-void SetIfPresent(ado::Recordset& row, std::string_view column, const com::Variant& value) {
-  if (row.FieldIndex(column) >= 0)
-    row.SetValue(column, value);
 }
 
 // The product and tax code a tax line is filed under: those of the line of its rate and kind
@@ -199,7 +227,8 @@ struct Counted {
 };
 
 Counted CountLines(const RegistCall& call, std::span<const nuvtools::TaxCodeRecord> taxCodes,
-                   int16_t slipKind, ado::Recordset& header, ado::Recordset& details) {
+                   int16_t slipKind, ado::Recordset& header, ado::Recordset& details,
+                   const DetailColumns& columns) {
   const int16_t taxMethod = ShortValue(header, "NDfhTax");
   const bool newSlip = LongValue(header, "NDfhOldID") == 0;
   Counted counted;
@@ -207,34 +236,34 @@ Counted CountLines(const RegistCall& call, std::span<const nuvtools::TaxCodeReco
   details.MoveFirst();
   for (int32_t i = 0; i < clientCount; ++i, details.MoveNext()) {
     if (slipKind == kPurchaseSlip && taxMethod == 5 &&
-        (AmountValue(details, "NDfArari") == Currency()) !=
-            (AmountValue(details, "NDfSotozei") == Currency())) {
+        (columns.importTax.Amount(details) == Currency()) !=
+            (columns.outsideTax.Amount(details) == Currency())) {
       RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kImportTaxMessage);
     }
     // The slip writer places settlement lines by their class; a class it does not know would be
     // written as a zero-filled line.
-    if (IsSettlementSlip(slipKind) && !IsSettlementLineClass(ShortValue(details, "NDfKu")))
+    if (IsSettlementSlip(slipKind) && !IsSettlementLineClass(columns.lineClass.Short(details)))
       RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kSettlementClassMessage);
-    const Currency rate = AmountValue(details, "NDfTaxRate");
-    const int16_t codeKind = nuvtools::TaxCodeKind(taxCodes, TrimmedText(details, "NDfTaxCode"));
-    if (ShortValue(details, "NDfMkbn") == kConsumptionTaxLine) {
-      if (IsEmptyTaxLine(details)) {
+    const Currency rate = columns.taxRate.Amount(details);
+    const int16_t codeKind = nuvtools::TaxCodeKind(taxCodes, TrimmedText(details, columns.taxCode));
+    if (columns.lineKind.Short(details) == kConsumptionTaxLine) {
+      if (IsEmptyTaxLine(columns, details)) {
         ++counted.skipped;
         continue;
       }
       Presence(counted.presence, rate, codeKind).hasTaxLine = true;
-    } else if (AmountValue(details, "NDfSotozei") != Currency() ||
-               AmountValue(details, "NDfHasu") != Currency()) {
+    } else if (columns.outsideTax.Amount(details) != Currency() ||
+               columns.fraction.Amount(details) != Currency()) {
       Presence(counted.presence, rate, codeKind).hasTaxedLines = true;
     }
-    if (TakesOverLinkedLines(slipKind) && newSlip && LongValue(details, "NDfNJucdID") != 0 &&
-        ShortValue(details, "NDfSiji") == 0) {
+    if (TakesOverLinkedLines(slipKind) && newSlip && columns.orderLine.Long(details) != 0 &&
+        columns.instruction.Short(details) == 0) {
       ++counted.skipped;
     }
     if (IsSettlementSlip(slipKind)) {
-      const int16_t lineClass = ShortValue(details, "NDfKu");
+      const int16_t lineClass = columns.lineClass.Short(details);
       if (lineClass == 2 || lineClass == 8 || lineClass == 9)
-        counted.rememberedAccount = LongValue(details, "NDfAccountOldID");
+        counted.rememberedAccount = columns.account.Long(details);
     }
   }
   return counted;
@@ -350,11 +379,12 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
   const int16_t headerKind = ShortValue(header, "NDfhDkbn");
   const bool newSlip = LongValue(header, "NDfhOldID") == 0;
   const bool taxCodeKinds = headerKind == kSalesSlip || headerKind == kPurchaseSlip;
+  const DetailColumns columns(details);  // the client's columns found once
   auto kindOf = [&](const ado::Recordset& line) {
-    return nuvtools::TaxCodeKind(taxCodes, TrimmedText(line, "NDfTaxCode"));
+    return nuvtools::TaxCodeKind(taxCodes, TrimmedText(line, columns.taxCode));
   };
 
-  Counted counted = CountLines(call, taxCodes, slipKind, header, details);
+  Counted counted = CountLines(call, taxCodes, slipKind, header, details, columns);
   if (TakesOverLinkedLines(slipKind))
     CompleteTaxLines(call, taxCodes, header, details, counted);
 
@@ -378,17 +408,18 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
   const nuvschema::NDfLineRows reader(details);  // the client's columns found once
 
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
-    const int16_t lineKind = ShortValue(details, "NDfMkbn");
+    const int16_t lineKind = columns.lineKind.Short(details);
     const int16_t codeKind = kindOf(details);
     if (taxCodeKinds) {
-      SetIfPresent(details, "NDfTaxCodeKbn", com::Variant(codeKind));
+      if (columns.codeKindField >= 0)
+        details.SetValue(columns.codeKindField, com::Variant(codeKind));
       details.Update();
     }
     const bool taxLine = lineKind == kConsumptionTaxLine;
-    const int16_t included = ShortValue(details, "NDfKomi");
-    if (IsEmptyTaxLine(details)) {
+    const int16_t included = columns.included.Short(details);
+    if (IsEmptyTaxLine(columns, details)) {
       const RatePresence* entry =
-          FindPresence(counted.presence, AmountValue(details, "NDfTaxRate"), codeKind);
+          FindPresence(counted.presence, columns.taxRate.Amount(details), codeKind);
       if (entry == nullptr || !(entry->hasTaxedLines || entry->hasTaxLine))
         continue;
     }
@@ -402,8 +433,8 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
     }
     if (taxLine && included == 1 && !KeepsIncludedTaxLines(programClass))
       continue;
-    if (TakesOverLinkedLines(slipKind) && newSlip && ShortValue(details, "NDfSiji") == 0 &&
-        (LongValue(details, "NDfNJucdID") != 0 || LongValue(details, "NDfNSykdID") != 0)) {
+    if (TakesOverLinkedLines(slipKind) && newSlip && columns.instruction.Short(details) == 0 &&
+        (columns.orderLine.Long(details) != 0 || columns.shipmentLine.Long(details) != 0)) {
       continue;
     }
     const int16_t lineNumber =

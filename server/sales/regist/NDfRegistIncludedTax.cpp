@@ -11,6 +11,7 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
+#include "platform/tools/RowColumn.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/MethodArguments.h"
@@ -106,29 +107,40 @@ struct Gathered {
 
 Gathered GatherGroups(ado::Recordset& lines, std::span<const nuvtools::TaxCodeRecord> taxCodes,
                       bool newSlip, bool keepsOwnLines) {
+  // The columns found once for all lines.
+  const nuvtools::RowColumn lineKindColumn(lines, "NDfMkbn");
+  const nuvtools::RowColumn includedColumn(lines, "NDfKomi");
+  const nuvtools::RowColumn includedTaxColumn(lines, "NDfUchizei");
+  const nuvtools::RowColumn orderLineColumn(lines, "NDfNJucdID");
+  const nuvtools::RowColumn shipmentLineColumn(lines, "NDfNSykdID");
+  const nuvtools::RowColumn instructionColumn(lines, "NDfSiji");
+  const nuvtools::RowColumn rateColumn(lines, "NDfTaxRate");
+  const nuvtools::RowColumn codeColumn(lines, "NDfTaxCode");
+  const nuvtools::RowColumn amountColumn(lines, "NDfKingaku");
+  const nuvtools::RowColumn fractionColumn(lines, "NDfHasu");
   Gathered gathered;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const ado::Recordset& line = lines;
-    const int16_t lineKind = ShortValue(line, "NDfMkbn");
-    const int16_t included = ShortValue(line, "NDfKomi");
+    const int16_t lineKind = lineKindColumn.Short(line);
+    const int16_t included = includedColumn.Short(line);
     if (lineKind == kConsumptionTaxLine && included == 1) {
       if (keepsOwnLines)
-        gathered.total = nuvtools::CurrencyAdd(gathered.total, AmountValue(line, "NDfUchizei"));
+        gathered.total = nuvtools::CurrencyAdd(gathered.total, includedTaxColumn.Amount(line));
       else
         --gathered.dropped;
       continue;
     }
-    const bool untaken =
-        newSlip && (LongValue(line, "NDfNJucdID") != 0 || LongValue(line, "NDfNSykdID") != 0) &&
-        ShortValue(line, "NDfSiji") == 0;
+    const bool untaken = newSlip &&
+                         (orderLineColumn.Long(line) != 0 || shipmentLineColumn.Long(line) != 0) &&
+                         instructionColumn.Short(line) == 0;
     if (untaken)
       continue;
-    const Currency rate = AmountValue(line, "NDfTaxRate");
-    const std::string code = TrimmedText(line, "NDfTaxCode");
+    const Currency rate = rateColumn.Amount(line);
+    const std::string code = TrimmedText(line, codeColumn);
     const int16_t kind = nuvtools::TaxCodeKind(taxCodes, code);
-    const Currency amount = AmountValue(line, "NDfKingaku");
-    const Currency lineTax = AmountValue(line, "NDfUchizei");
-    const Currency fraction = AmountValue(line, "NDfHasu");
+    const Currency amount = amountColumn.Amount(line);
+    const Currency lineTax = includedTaxColumn.Amount(line);
+    const Currency fraction = fractionColumn.Amount(line);
     const bool member =
         included == 1 && rate != Currency() &&
         !(amount == Currency() && lineTax == Currency() && fraction == Currency()) &&

@@ -7,10 +7,12 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/PJManager.h"
@@ -50,29 +52,57 @@ ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
   return rows;
 }
 
+// The columns of the lines the checks read, found once for all lines.
+struct LineColumns {
+  explicit LineColumns(const ado::Recordset& lines)
+      : kind(lines, "NDfDkbn"),
+        lineKind(lines, "NDfMkbn"),
+        product(lines, "NDfNSmsmOldID"),
+        warehouse(lines, "NDfNEmsSoOldID"),
+        account(lines, "NDfAccountOldID"),
+        partner(lines, "NDfLink1OldID"),
+        projects{nuvtools::RowColumn(lines, "NDfPj1ID"), nuvtools::RowColumn(lines, "NDfPj2ID"),
+                 nuvtools::RowColumn(lines, "NDfPj3ID")} {}
+
+  nuvtools::RowColumn kind;
+  nuvtools::RowColumn lineKind;
+  nuvtools::RowColumn product;
+  nuvtools::RowColumn warehouse;
+  nuvtools::RowColumn account;
+  nuvtools::RowColumn partner;
+  nuvtools::RowColumn projects[3];
+};
+
+// A project column's id as ProjectIdValue reads it.
+int32_t ProjectId(const nuvtools::RowColumn& column, const ado::Recordset& line) {
+  const com::Variant& value = column.Value(line);
+  return value.vt() == com::VT_I4 ? value.i4() : 0;
+}
+
 // The product and warehouse ids of every line, one entry per line.
-void CollectIds(ado::Recordset& details, bool warehousesToo, std::vector<int32_t>& products,
-                std::vector<int32_t>& warehouses) {
+void CollectIds(ado::Recordset& details, const LineColumns& columns, bool warehousesToo,
+                std::vector<int32_t>& products, std::vector<int32_t>& warehouses) {
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
-    products.push_back(LongValue(details, "NDfNSmsmOldID"));
+    products.push_back(columns.product.Long(details));
     if (warehousesToo)
-      warehouses.push_back(LongValue(details, "NDfNEmsSoOldID"));
+      warehouses.push_back(columns.warehouse.Long(details));
   }
 }
 
 class LineCheck {
  public:
-  LineCheck(const RegistCall& call, int32_t slipDate, int32_t arrivalDate,
-            const ProductCache& products, const WarehouseCache& warehouses)
+  LineCheck(const RegistCall& call, const LineColumns& columns, int32_t slipDate,
+            int32_t arrivalDate, const ProductCache& products, const WarehouseCache& warehouses)
       : call_(call),
+        columns_(columns),
         slipDate_(slipDate),
         arrivalDate_(arrivalDate),
         products_(products),
         warehouses_(warehouses) {}
 
   bool Line(const ado::Recordset& line) {
-    const int16_t kind = ShortValue(line, "NDfDkbn");
-    const int16_t lineKind = ShortValue(line, "NDfMkbn");
+    const int16_t kind = columns_.kind.Short(line);
+    const int16_t lineKind = columns_.lineKind.Short(line);
     const bool arrivalCheck = kind == kSalesSlip && arrivalDate_ != 0 && arrivalDate_ != slipDate_;
     if (MovesStock(kind)) {
       if (lineKind != kConsumptionTaxLine) {
@@ -86,7 +116,7 @@ class LineCheck {
              (arrivalCheck && !ClassPeriodsHold(*product, arrivalDate_)))) {
           return false;
         }
-        if (lineKind == kGoodsLine && !warehouses_.contains(LongValue(line, "NDfNEmsSoOldID")))
+        if (lineKind == kGoodsLine && !warehouses_.contains(columns_.warehouse.Long(line)))
           return false;
       }
     } else if (kind != kPaymentSlip && kind != kDepositSlip) {
@@ -96,19 +126,17 @@ class LineCheck {
         return false;
       }
     }
-    if (!AccountHolds(LongValue(line, "NDfAccountOldID")))
+    if (!AccountHolds(columns_.account.Long(line)))
       return false;
-    if (!LinePartnerHolds(kind, LongValue(line, "NDfLink1OldID")))
+    if (!LinePartnerHolds(kind, columns_.partner.Long(line)))
       return false;
     if ((kind == kPurchaseSlip || kind == kSalesSlip) && lineKind == kCostLine &&
-        ProjectIdValue(line, "NDfPj1ID") >= 1) {
+        ProjectId(columns_.projects[0], line) >= 1) {
       return false;
     }
     if (MovesStock(kind) || kind == kPaymentSlip || kind == kDepositSlip) {
-      const std::pair<std::string_view, int32_t> columns[] = {
-          {"NDfPj1ID", 0}, {"NDfPj2ID", 1}, {"NDfPj3ID", 2}};
-      for (const auto& [column, classIndex] : columns) {
-        const int32_t id = ProjectIdValue(line, column);
+      for (int32_t classIndex = 0; classIndex < 3; ++classIndex) {
+        const int32_t id = ProjectId(columns_.projects[classIndex], line);
         if (!call_.caches.projects.IsClassEnabled(id, classIndex))
           return false;
         const framework::ProjectRecord* project = call_.caches.projects.FindProject(id);
@@ -121,7 +149,7 @@ class LineCheck {
 
  private:
   const ProductRow* Product(const ado::Recordset& line) const {
-    const auto found = products_.find(LongValue(line, "NDfNSmsmOldID"));
+    const auto found = products_.find(columns_.product.Long(line));
     return found == products_.end() ? nullptr : &found->second;
   }
 
@@ -150,6 +178,7 @@ class LineCheck {
   }
 
   const RegistCall& call_;
+  const LineColumns& columns_;
   const int32_t slipDate_;
   const int32_t arrivalDate_;
   const ProductCache& products_;
@@ -189,13 +218,14 @@ bool CheckLineMasters(const RegistCall& call, ado::Recordset& details, int32_t s
     return true;
 
   details.MoveFirst();
+  const LineColumns columns(details);
   // The first line's kind stands for the whole slip here.
   const int16_t slipKind = ShortValue(details, "NDfDkbn");
   const int16_t firstKind = slipKind;
   if (slipKind != kPaymentSlip && slipKind != kDepositSlip) {
     std::vector<int32_t> productIds;
     std::vector<int32_t> warehouseIds;
-    CollectIds(details, MovesStock(slipKind), productIds, warehouseIds);
+    CollectIds(details, columns, MovesStock(slipKind), productIds, warehouseIds);
     ado::RecordsetPtr rows;
     framework::CheckComResult(
         productMaster->ReadProducts(call.userContext, static_cast<int32_t>(productIds.size()),
@@ -223,7 +253,7 @@ bool CheckLineMasters(const RegistCall& call, ado::Recordset& details, int32_t s
     }
   }
 
-  LineCheck check(call, slipDate, arrivalDate, products, warehouses);
+  LineCheck check(call, columns, slipDate, arrivalDate, products, warehouses);
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
     if (!check.Line(details))
       return false;

@@ -3,14 +3,17 @@
 #include <initializer_list>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/schema/RecordRows.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -28,9 +31,14 @@ void CollectProjects(ado::Recordset* rows, std::initializer_list<std::string_vie
                      std::vector<int32_t>& ids) {
   if (rows == nullptr || rows->RecordCount() < 1)
     return;
+  // The columns found once, read on every row where it holds them.
+  std::vector<nuvtools::RowColumn> found;
+  found.reserve(columns.size());
+  for (const std::string_view column : columns)
+    found.emplace_back(*rows, column);
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-    for (const std::string_view column : columns) {
-      const com::Variant value = rows->GetValue(column);
+    for (const nuvtools::RowColumn& column : found) {
+      const com::Variant& value = column.Value(*rows);
       if (value.vt() == com::VT_I4 && value.i4() > 0)
         ids.push_back(value.i4());
     }

@@ -38,8 +38,9 @@ ado::Recordset& Require(ado::Recordset* rows, std::string_view what) {
   return *rows;
 }
 
-// Writes every row of `rows` into table `tableNumber` through its field table, into an empty
-// recordset made by `make`; answers the new ids. NDFREG_E_RSCOUNT when `rows` has none.
+// Writes every row of `rows` into table `tableNumber` through its field table; answers the new
+// ids. The rows are the server's own, made in the table's layout (`make`'s): they are written as
+// they stand, not copied. NDFREG_E_RSCOUNT when `rows` has none.
 template <class Make>
 std::vector<int32_t> WriteRows(const RegistCall& call, int32_t tableNumber,
                                framework::FieldTableGetter fieldTable, Make make,
@@ -51,8 +52,8 @@ std::vector<int32_t> WriteRows(const RegistCall& call, int32_t tableNumber,
   const ado::RecordsetPtr layout = EmptyLayout(call, make);
   rows->MoveFirst();
   com::Variant ids;
-  CBOHanCommon::WriteRecordsByTable(call.userContext, tableNumber, fieldTable, writer.get(),
-                                    layout.get(), rows, options, &ids);
+  CBOHanCommon::WriteOwnRecordsByTable(call.userContext, tableNumber, fieldTable, writer.get(),
+                                       layout.get(), rows, options, &ids);
   return CBOHanCommon::UnpackLongArray(ids, true);
 }
 
@@ -75,10 +76,24 @@ void InsertHeaderRecord(const RegistCall& call, ado::Recordset* header, ado::Rec
   header->SetValue("NDfhID", com::Variant(newIds.front()));
   header->Update();
 
-  ado::Recordset& lines = Require(details, "detail");
+  OwnLinesOf(Require(details, "detail"), newIds.front());
+}
+
+void OwnLinesOf(ado::Recordset& lines, int32_t headerId) {
+  // The columns found once: every line of a long slip is renumbered.
+  const int32_t header = lines.FieldIndex("NDfNHedID");
+  const int32_t journalLine = lines.FieldIndex("NDfDfID");
+  const com::Variant id(headerId);
+  const com::Variant none(int32_t{0});
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    lines.SetValue("NDfNHedID", com::Variant(newIds.front()));
-    lines.SetValue("NDfDfID", com::Variant(int32_t{0}));
+    if (header >= 0)
+      lines.SetValue(header, id);
+    else
+      lines.SetValue("NDfNHedID", id);  // refused, naming the column
+    if (journalLine >= 0)
+      lines.SetValue(journalLine, none);
+    else
+      lines.SetValue("NDfDfID", none);
     lines.Update();
   }
   lines.MoveFirst();

@@ -1,7 +1,8 @@
 // Writing a slip's rows and telling the neighbouring stores about it. The client's recordsets
-// are never written as they stand: each row goes through the table's field table into a fresh
-// recordset of the table's layout (framework::CBOHanCommon::WriteRecordsByTable), so the ids,
-// history id and update stamps are the table component's to give.
+// are never written as they stand: the rows written are the server's own, made in the table's
+// layout, and go through the table's field table (framework::CBOHanCommon::
+// WriteOwnRecordsByTable), so the ids, history id and update stamps are the table component's to
+// give.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,9 @@ ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::
 // new id and every line gets NDfNHedID = that id and NDfDfID = 0. NDFREG_E_RSCOUNT for a header
 // without rows.
 void InsertHeaderRecord(const RegistCall& call, ado::Recordset* header, ado::Recordset* details);
+// Makes every line the header `headerId`'s own: NDfNHedID = headerId, NDfDfID = 0; the lines end
+// on their first row.
+void OwnLinesOf(ado::Recordset& lines, int32_t headerId);
 // Writes the lines (table 2004). NDFREG_E_RSCOUNT without rows.
 void InsertDetailRecords(const RegistCall& call, ado::Recordset* details);
 // The issuing lines of a transfer slip: each line copied into a fresh NDf recordset as line kind

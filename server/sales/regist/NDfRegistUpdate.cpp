@@ -77,7 +77,8 @@ class Update {
   void LinkVersion();
   void StampPriceTime();
   ado::RecordsetPtr LinesHeldToOrderedQuantity();
-  com::HRESULT UpdateLinkedOrders(int16_t approvalMode, ado::Recordset& takingOver);
+  com::HRESULT UpdateLinkedOrders(ado::Recordset* takingOver);
+  bool TakesOverLinkedSlip(int16_t approvalMode);
   ado::RecordsetPtr LinesTakingOver();
   com::HRESULT RenewOffsetSlip();
   void WriteHeader();
@@ -191,8 +192,10 @@ void Update::BuildNewVersion(int16_t approvalMode) {
 // Answers the code of the last step that gave one.
 com::HRESULT Update::WriteNewVersion(int16_t approvalMode) {
   com::HRESULT result = com::S_OK;
-  // The instructions the linked slip is taken over by, before the written lines lose them.
-  const ado::RecordsetPtr takingOver = LinesTakingOver();
+  // The instructions the linked slip is taken over by, before the written lines lose them; none
+  // (null) when the new version takes over no linked slip.
+  const ado::RecordsetPtr takingOver =
+      TakesOverLinkedSlip(approvalMode) ? LinesTakingOver() : ado::RecordsetPtr();
   CopyInstructions(kind_, *header_, *clientLines_, *lines_);
   stored_->MoveFirst();
   MakeJournalSlips(call_, kind_, *header_, *lines_, LongValue(*stored_, "NDfhDfhID"),
@@ -206,7 +209,7 @@ com::HRESULT Update::WriteNewVersion(int16_t approvalMode) {
   if (kind_ == kTransferSlip)
     result = RegistDetails(call_, *header_, *lines_, request_.programClass, request_.vendorType);
   // Once the new version has its id: what its take-over changes on the order is kept under it.
-  if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode, *takingOver); hr != com::S_OK)
+  if (const com::HRESULT hr = UpdateLinkedOrders(takingOver.get()); hr != com::S_OK)
     result = hr;
   if (const com::HRESULT hr =
           ApplySlipEffects(call_, {kind_, header_.get(), lines_.get(), ownLines_.get(),
@@ -352,23 +355,22 @@ ado::RecordsetPtr Update::LinesHeldToOrderedQuantity() {
 // back from the slip it was made from (what it sold, and what it changed beyond that), then the
 // new version, when it counts, is applied to the slip it is made from, which need not be the same
 // one: a new version that drops or changes the link leaves nothing of the old one behind.
-com::HRESULT Update::UpdateLinkedOrders(int16_t approvalMode, ado::Recordset& takingOver) {
+// `takingOver` is null unless the new version counts and names a slip it is made from
+// (TakesOverLinkedSlip).
+com::HRESULT Update::UpdateLinkedOrders(ado::Recordset* takingOver) {
   if (kind_ != kPurchaseSlip && kind_ != kSalesSlip)
     return com::S_OK;
   stored_->MoveFirst();
   const int32_t storedOrder = LongValue(*stored_, "NDfhNJuchID");
   const int32_t storedShipment = LongValue(*stored_, "NDfhNSykhID");
-  header_->MoveFirst();
-  const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
-  const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
   com::HRESULT hr = com::S_OK;
   if (storedClass_ == 1 && (storedOrder != 0 || storedShipment != 0)) {
     hr = LockLinkedPrograms(call_, kind_, request_.slipId, storedOrder, storedShipment,
                             request_.programClass, request_.vendorType);
     CheckComResult(hr);
   }
-  if (approvalMode == 0 && (orderId != 0 || shipmentId != 0)) {
-    hr = UpdateLinkedSlips(call_, *header_, takingOver, request_.programClass, request_.vendorType,
+  if (takingOver != nullptr) {
+    hr = UpdateLinkedSlips(call_, *header_, *takingOver, request_.programClass, request_.vendorType,
                            1);
     CheckComResult(hr);
   }
@@ -380,6 +382,15 @@ com::HRESULT Update::UpdateLinkedOrders(int16_t approvalMode, ado::Recordset& ta
                                    : "承認済み発注伝票において発注残以上の数の登録はできません。");
   }
   return hr;
+}
+
+// Whether the new version, counting at once (approval mode 0), is applied to the order or
+// shipment slip its header names.
+bool Update::TakesOverLinkedSlip(int16_t approvalMode) {
+  if (approvalMode != 0 || (kind_ != kPurchaseSlip && kind_ != kSalesSlip))
+    return false;
+  header_->MoveFirst();
+  return LongValue(*header_, "NDfhNJuchID") != 0 || LongValue(*header_, "NDfhNSykhID") != 0;
 }
 
 // The new version's lines as the linked slip takes them over, with the client's instructions: a
@@ -429,12 +440,7 @@ void Update::WriteHeader() {
   header_->MoveFirst();
   header_->SetValue("NDfhID", com::Variant(newId));
   header_->Update();
-  for (lines_->MoveFirst(); !lines_->IsEOF(); lines_->MoveNext()) {
-    lines_->SetValue("NDfNHedID", com::Variant(newId));
-    lines_->SetValue("NDfDfID", com::Variant(int32_t{0}));
-    lines_->Update();
-  }
-  lines_->MoveFirst();
+  OwnLinesOf(*lines_, newId);
 }
 
 }  // namespace

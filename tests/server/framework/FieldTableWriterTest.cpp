@@ -1,5 +1,8 @@
-// What the field-table writers refuse before they touch the writer.
+// What the field-table writers refuse before they touch the writer, and what the writer is handed.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "CountingWriter.h"
 #include "platform/com/Variant.h"
@@ -82,6 +85,101 @@ TEST(WriteRecordsByTable, WriterFailureRaisesAfterTheRowsWereFilled) {
   EXPECT_EQ(target->GetValue("NDfhDenno"), com::Variant(int32_t{1}));
   EXPECT_EQ(source->AbsolutePosition(), 1);  // the source is back on its first row
   EXPECT_TRUE(ids.IsEmpty());
+}
+
+// A writer that keeps what it is handed, as the recordset shows it, and answers `answer`.
+class KeepingWriter : public com::Object<KeepingWriter, components::IRecordWriter> {
+ public:
+  explicit KeepingWriter(com::HRESULT answer) : answer_(answer) {}
+
+  com::HRESULT InsertRecords(const std::string&, int32_t, ado::Recordset* rows, int32_t mode,
+                             int32_t count, int32_t* newIds) override {
+    handed.push_back(rows->Dump());
+    modes.push_back(mode);
+    for (int32_t i = 0; newIds != nullptr && i < count; ++i)
+      newIds[i] = 500 + i;
+    return answer_;
+  }
+  com::HRESULT UpdateRecords(const std::string&, int32_t, ado::Recordset*) override {
+    return com::E_NOTIMPL;
+  }
+  com::HRESULT DeleteRecords(const std::string&, int32_t, ado::Recordset*) override {
+    return com::E_NOTIMPL;
+  }
+
+  std::vector<std::string> handed;
+  std::vector<int32_t> modes;
+
+ private:
+  com::HRESULT answer_;
+};
+
+// Headers with the cells the field table does not copy filled in (the id it fixes at 0, the
+// update time and history id it leaves to the table), one amount set and the others NULL.
+ado::RecordsetPtr OwnHeaders() {
+  ado::RecordsetPtr rs = Headers(3);
+  for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+    rs->SetValue("NDfhUpdateTime", com::Variant::Date(45000.5));
+    rs->SetValue("NDfhOldID", com::Variant(int32_t{7}));
+    rs->SetValue("NDfhKingaku1", com::Variant(com::Currency::Int(1200)));
+    rs->Update();
+  }
+  rs->MoveLast();
+  return rs;
+}
+
+TEST(WriteOwnRecordsByTable, HandsTheWriterTheRowsACopyWouldMakeAndGivesTheRowsTheirOwnBack) {
+  for (const com::HRESULT answer : {com::S_OK, com::E_NOTIMPL}) {
+    SCOPED_TRACE(answer);
+    auto copying = com::MakeObject<KeepingWriter>(answer);
+    ado::RecordsetPtr copied = OwnHeaders();
+    com::Variant copiedIds;
+    const com::HRESULT copiedCode = CodeOf([&] {
+      CBOHanCommon::WriteRecordsByTable("ctx", 2005, framework::GetNDfhFieldTable, copying.get(),
+                                        Headers(0).get(), copied.get(), 9, &copiedIds);
+    });
+
+    auto inPlace = com::MakeObject<KeepingWriter>(answer);
+    ado::RecordsetPtr own = OwnHeaders();
+    const std::string before = own->Dump();
+    com::Variant ownIds;
+    const com::HRESULT ownCode = CodeOf([&] {
+      CBOHanCommon::WriteOwnRecordsByTable("ctx", 2005, framework::GetNDfhFieldTable, inPlace.get(),
+                                           Headers(0).get(), own.get(), 9, &ownIds);
+    });
+
+    EXPECT_EQ(ownCode, copiedCode);
+    ASSERT_EQ(inPlace->handed.size(), 1u);
+    EXPECT_EQ(inPlace->handed, copying->handed);
+    EXPECT_EQ(inPlace->modes, copying->modes);
+    EXPECT_EQ(own->Dump(), before);  // every cell its own again
+    EXPECT_EQ(own->AbsolutePosition(), 1);
+    EXPECT_EQ(ownIds.IsEmpty(), answer != com::S_OK);
+    if (answer == com::S_OK) {
+      ASSERT_EQ(ownIds.array().size(), 3u);
+      EXPECT_EQ(ownIds.array().at(2), com::Variant(int32_t{502}));
+    }
+  }
+}
+
+TEST(WriteOwnRecordsByTable, RowsOfAnotherLayoutAreCopiedIntoTheLayout) {
+  auto writer = com::MakeObject<KeepingWriter>(com::S_OK);
+  ado::RecordsetPtr layout = Headers(0);
+  // The table's fields and one more.
+  std::vector<ado::FieldInfo> fields;
+  for (int32_t i = 0; i < layout->FieldCount(); ++i)
+    fields.push_back(layout->Field(i));
+  fields.push_back({"Extra", ado::adInteger, 4});
+  ado::RecordsetPtr rows = ado::MakeRecordset(fields);
+  rows->AddNew();
+  rows->SetValue("NDfhDenno", com::Variant(int32_t{12}));
+  rows->Update();
+  CBOHanCommon::WriteOwnRecordsByTable("ctx", 2005, framework::GetNDfhFieldTable, writer.get(),
+                                       layout.get(), rows.get(), 1, nullptr);
+  EXPECT_EQ(layout->RecordCount(), 1);  // the copy went into the layout
+  EXPECT_EQ(layout->GetValue("NDfhDenno"), com::Variant(int32_t{12}));
+  ASSERT_EQ(writer->handed.size(), 1u);
+  EXPECT_EQ(writer->handed.front(), layout->Dump());
 }
 
 TEST(SetFieldsByTable, RefusesATargetThatIsNotOneRow) {
