@@ -18,6 +18,7 @@
 namespace database {
 
 class Cursor;
+enum class Storage;
 class StatementCache;
 
 class Statement {
@@ -84,6 +85,8 @@ class Statement {
   std::optional<ColumnType> TypeAt(int column) const;
   // Get for a column already checked, on a row, read as `type`.
   com::Variant Read(int column, const std::optional<ColumnType>& type) const;
+  // Read of a value whose storage (not NULL) is known.
+  com::Variant ReadStored(int column, Storage storage, const std::optional<ColumnType>& type) const;
   // Gives the cursor back to the cache it came from, or finalizes it.
   void Release() noexcept;
 
