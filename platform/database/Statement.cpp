@@ -257,13 +257,14 @@ void Statement::ReadRow(std::vector<com::Variant>& values) const {
   const size_t first = values.size();
   static const com::Variant null = com::Variant::Null();
   values.resize(first + columns.size(), null);
+  storages_.resize(columns.size());
+  cursor_->RowStorage(storages_);
   for (size_t c = 0; c < columns.size(); ++c) {
-    const auto column = static_cast<int>(c);
-    const Storage storage = cursor_->ColumnStorage(column);
-    if (storage == Storage::Null)
+    if (storages_[c] == Storage::Null)
       continue;
     const bool fixed = c < types_.size() && types_[c];
-    values[first + c] = ReadStored(column, storage, fixed ? types_[c] : columns[c].type);
+    values[first + c] =
+        ReadStored(static_cast<int>(c), storages_[c], fixed ? types_[c] : columns[c].type);
   }
 }
 
