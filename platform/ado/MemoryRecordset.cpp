@@ -330,6 +330,22 @@ void MemoryRecordset::Delete() {
   --store_->live;
 }
 
+void MemoryRecordset::TakeRow(std::vector<com::Variant>& values) {
+  RequireOpen();
+  RequireWritable();
+  if (edit_ != Edit::None) {
+    // The pending change is part of what the row holds now: copied with it.
+    Recordset::TakeRow(values);
+    return;
+  }
+  const int32_t row = CurrentRow();
+  Row& taken = store_->rows[row];
+  taken.deleted = true;
+  values.swap(taken.values);
+  std::vector<com::Variant>().swap(taken.values);
+  --store_->live;
+}
+
 RecordsetPtr MemoryRecordset::Clone(LockType lockType) {
   RequireOpen();
   switch (lockType) {

@@ -52,6 +52,14 @@ void ColumnCopy::CopyInto(std::vector<com::Variant>& row, const ado::Recordset& 
   }
 }
 
+bool ColumnCopy::KeepsPlaces() const {
+  for (const auto& [to, from] : ordinals_) {
+    if (to != from)
+      return false;
+  }
+  return true;
+}
+
 std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
   const com::Variant value = row.GetValue(column);
   if (IsBlank(value))
