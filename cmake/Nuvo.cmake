@@ -296,14 +296,94 @@ function(nuvo_precompiled_headers)
   endforeach()
 endfunction()
 
+# Start-up. Most of what a program pays before main() is the dynamic loader binding symbols: each
+# reference is looked up object by object through the program's list of loaded objects, which
+# runs breadth first from the program's own libraries. With our ten libraries at its head, each of
+# the C++ runtime's and SQLite's thousands of references to their own symbols went through all of
+# ours before reaching its own object. Two rules make the lookups short:
+# - a shared library binds its calls to its own functions at link time (-Bsymbolic-functions): no
+#   program or module replaces one of our functions, and data (singletons, a template's static
+#   members, type information) stays shared, bound at run time as before, so that a module and
+#   the platform libraries it uses still see one instance of each;
+# - a program (all of ours are C++ and load the C++ runtime anyway) names the C++ runtime, the C
+#   library and, when it loads it, SQLite before our libraries, so that they lead the list. None
+#   of our libraries defines a symbol that one of these defines but the standard library's own
+#   template code, which is the same code either way.
+# A third rule, a RUNPATH naming only the folders of what a target links, is in the top
+# CMakeLists.txt.
+set(NUVO_SYSTEM_RUNTIME)
+foreach(library libstdc++.so.6 libm.so.6 libc.so.6 libgcc_s.so.1)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
+                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(IS_ABSOLUTE "${path}" AND EXISTS "${path}")
+    list(APPEND NUVO_SYSTEM_RUNTIME ${path})
+  endif()
+endforeach()
+
+# nuvo_loads_library(TARGET LIBRARY OUT): whether TARGET, or a library it links (at any depth,
+# privately too: a shared library's private libraries are loaded with it), links LIBRARY.
+function(nuvo_loads_library target library out)
+  set(seen)
+  set(pending ${target})
+  set(found OFF)
+  while(pending AND NOT found)
+    list(POP_FRONT pending item)
+    if(item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(imported ${item} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    get_target_property(links ${item} LINK_LIBRARIES)
+    get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
+    foreach(link ${links} ${interface})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(link STREQUAL library)
+        set(found ON)
+      elseif(NOT link MATCHES "\\$<" AND TARGET ${link})
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# A target with the property NUVO_LINK_RULES OFF links as a program outside the project would
+# (the start-up bench's minimal SQLite program, which nuvo-host is measured against).
+function(nuvo_link_rules target)
+  get_target_property(type ${target} TYPE)
+  get_target_property(imported ${target} IMPORTED)
+  get_target_property(rules ${target} NUVO_LINK_RULES)
+  if(imported OR (NOT rules STREQUAL "rules-NOTFOUND" AND NOT rules))
+    return()
+  endif()
+  if(type MATCHES "^(SHARED_LIBRARY|MODULE_LIBRARY)$")
+    target_link_options(${target} PRIVATE "LINKER:-Bsymbolic-functions")
+  elseif(type STREQUAL "EXECUTABLE" AND NUVO_SYSTEM_RUNTIME)
+    set(first ${NUVO_SYSTEM_RUNTIME})
+    nuvo_loads_library(${target} SQLite::SQLite3 sqlite)
+    if(sqlite AND SQLite3_LIBRARY)
+      # The imported target is known only below platform/database; its file is in the cache.
+      list(INSERT first 1 ${SQLite3_LIBRARY})
+    endif()
+    # Link options come before the objects and libraries on the link line, and the linker
+    # records the libraries a program needs in the order it meets them.
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" ${first}
+                        "LINKER:--pop-state")
+  endif()
+endfunction()
+
 # nuvo_build_rules(): the rules above (nuvo_unity_build, nuvo_test_code_options,
-# nuvo_precompiled_headers) for every target of every folder; called once, at the end of the top
-# CMakeLists.txt, so that they hold for the targets of every folder, new ones too.
+# nuvo_precompiled_headers, nuvo_link_rules) for every target of every folder; called once, at the
+# end of the top CMakeLists.txt, so that they hold for the targets of every folder, new ones too.
 function(nuvo_build_rules)
   nuvo_folder_targets(${CMAKE_SOURCE_DIR} targets)
   foreach(target ${targets})
     nuvo_unity_build(${target})
     nuvo_test_code_options(${target})
+    nuvo_link_rules(${target})
   endforeach()
   nuvo_precompiled_headers(${targets})
 endfunction()

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <stdexcept>
 
 #include "platform/ado/Recordset.h"
@@ -69,8 +68,11 @@ std::string ReadLine(bool hidden) {
     silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
   }
+  // Read through stdio: <iostream> would give every start of nuvo-host the standard streams'
+  // set-up, for a line read only when a clerk is added.
   std::string line;
-  std::getline(std::cin, line);
+  for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar())
+    line.push_back(static_cast<char>(c));
   if (quiet) {
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
     std::fputs("\n", stderr);

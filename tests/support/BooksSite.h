@@ -26,6 +26,7 @@
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"
 #include "support/SiteFixture.h"
+#include "support/TaxAdjustInput.h"
 
 namespace books_test {
 
@@ -187,19 +188,7 @@ struct AdjustedTax {
 // The rows of a sales tax adjustment (slip class 7) for `partner` dated kSlipDate, as the tax
 // adjustment program hands them over.
 inline ado::RecordsetPtr TaxAdjustRows(int32_t partner, const std::vector<AdjustedTax>& taxes) {
-  ado::RecordsetPtr rows = ado::MakeRecordset({{"NDfhDkbn", ado::adSmallInt},
-                                               {"NDfNSmsmOldID", ado::adInteger},
-                                               {"NDfTaxRate", ado::adCurrency},
-                                               {"NDfSotozei", ado::adCurrency},
-                                               {"NDfUchizei", ado::adCurrency},
-                                               {"NDfBaitan", ado::adCurrency},
-                                               {"NDfTaxCode", ado::adVarWChar, 2},
-                                               {"NDfKo", ado::adSmallInt},
-                                               {"NDfhTax", ado::adSmallInt},
-                                               {"NDfhKamoku", ado::adSmallInt},
-                                               {"NDfhYmd1", ado::adInteger},
-                                               {"NDfhLink1OldID", ado::adInteger},
-                                               {"NDfhInputUserID", ado::adVarWChar, 20}});
+  ado::RecordsetPtr rows = nuvo_test::TaxAdjustInput();
   for (const AdjustedTax& tax : taxes) {
     rows->AddNew();
     Set(*rows, "NDfhDkbn", Variant(int16_t{50}));

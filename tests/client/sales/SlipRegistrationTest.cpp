@@ -35,6 +35,21 @@ class SlipRegistrationTest : public sales_test::SalesSiteFixture {
       : SalesSiteFixture(
             {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH}) {}
 
+  // A new slip of the Tokyo customer on kDate, its tax worked out by `method` and `rounding`.
+  static void StartTokyoSlip(CJ6360Doc& doc, int16_t method, int16_t rounding) {
+    doc.ClearSlip();
+    doc.LoadTaxCodes();
+    ASSERT_TRUE(doc.LoadTaxRates());
+    auto& header = doc.working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = header.NDfhInputDate = kDate;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhNTmsmTcd.AssignUtf8("C001");
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = method;
+    header.NDfhNTmsmHasu = rounding;
+  }
+
   // A goods line as the clerk enters it and the document prices it.
   void Line(CJ6360Doc& doc, int n, int32_t product, const char* code, int64_t quantity,
             int64_t price, const char* rate, const char* taxCode, int16_t inclusive) {
@@ -116,17 +131,8 @@ TEST_F(SlipRegistrationTest, TheServerStoresTheAmountsAndTaxLinesTheDocumentComp
     session().Execute("UPDATE NTmsm SET NTmsmHasu = " + std::to_string(c.rounding));
     ui::ScopedInteraction scope{answers};
     CJ6360Doc doc;
-    doc.ClearSlip();
-    doc.LoadTaxCodes();
-    ASSERT_TRUE(doc.LoadTaxRates());
+    ASSERT_NO_FATAL_FAILURE(StartTokyoSlip(doc, c.method, c.rounding));
     auto& header = doc.working().header;
-    header.NDfhYmd1 = header.NDfhYmd2 = header.NDfhInputDate = kDate;
-    header.NDfhLink1OldID = sample::kCustomerTokyo;
-    header.NDfhNTmsmTcd.AssignUtf8("C001");
-    header.NDfhTanOldID = sample::kEmployeeYamada;
-    header.NDfhBmnOldID = sample::kDepartmentSales;
-    header.NDfhTax = c.method;
-    header.NDfhNTmsmHasu = c.rounding;
     // Tea at the reduced 8 % and notebooks at 10 %, each with a fraction of tax; the last line's
     // price includes its tax.
     Line(doc, 0, sample::kProductTea, "P002", 23, 113, "0.08", "18", 0);
@@ -198,17 +204,8 @@ TEST_F(SlipRegistrationTest, EveryTaxMethodAndFractionIsStoredAsTheFormShowedIt)
                           ", NTmsmTax = " + std::to_string(method));
         ui::ScopedInteraction scope{answers};
         CJ6360Doc doc;
-        doc.ClearSlip();
-        doc.LoadTaxCodes();
-        ASSERT_TRUE(doc.LoadTaxRates());
+        ASSERT_NO_FATAL_FAILURE(StartTokyoSlip(doc, method, rounding));
         auto& header = doc.working().header;
-        header.NDfhYmd1 = header.NDfhYmd2 = header.NDfhInputDate = kDate;
-        header.NDfhLink1OldID = sample::kCustomerTokyo;
-        header.NDfhNTmsmTcd.AssignUtf8("C001");
-        header.NDfhTanOldID = sample::kEmployeeYamada;
-        header.NDfhBmnOldID = sample::kDepartmentSales;
-        header.NDfhTax = method;
-        header.NDfhNTmsmHasu = rounding;
         // Tea at the reduced 8 %, notebooks at 10 % without their tax, two lines of notebooks
         // with the tax in their price, and a notebook taken back: every rate with a fraction.
         Line(doc, 0, sample::kProductTea, "P002", 23, 113, "0.08", "15", 0);

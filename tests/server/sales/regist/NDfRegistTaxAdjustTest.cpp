@@ -19,6 +19,7 @@
 #include "server/monthly/NuvNMonInterfaces.h"
 #include "server/sales/NDfRegistInterface.h"
 #include "server/sales/NDfRegistResults.h"
+#include "support/TaxAdjustInput.h"
 
 namespace {
 
@@ -84,21 +85,7 @@ class TaxAdjust : public NDfReadTest {
   // The client's recordset: one row per tax line of a slip of `kind` for `partner` on `date`.
   static ado::RecordsetPtr Adjustment(int16_t kind, int32_t partner, int32_t date,
                                       const std::vector<TaxRow>& rows, int16_t taxMethod = 1) {
-    ado::RecordsetPtr input = ado::MakeRecordset({
-        {"NDfhDkbn", ado::adSmallInt},
-        {"NDfNSmsmOldID", ado::adInteger},
-        {"NDfTaxRate", ado::adCurrency},
-        {"NDfSotozei", ado::adCurrency},
-        {"NDfUchizei", ado::adCurrency},
-        {"NDfBaitan", ado::adCurrency},
-        {"NDfTaxCode", ado::adVarWChar, 2},
-        {"NDfKo", ado::adSmallInt},
-        {"NDfhTax", ado::adSmallInt},
-        {"NDfhKamoku", ado::adSmallInt},
-        {"NDfhYmd1", ado::adInteger},
-        {"NDfhLink1OldID", ado::adInteger},
-        {"NDfhInputUserID", ado::adVarWChar, 20},
-    });
+    ado::RecordsetPtr input = nuvo_test::TaxAdjustInput();
     for (const TaxRow& row : rows) {
       ado::AppendRow(*input, {{"NDfhDkbn", S(kind)},
                               {"NDfNSmsmOldID", L(0)},
