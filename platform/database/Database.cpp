@@ -29,9 +29,8 @@ ThreadSlot& Slot() {
 
 // The configured value; nullopt for the default file in the home folder.
 std::optional<std::string> ConfiguredPath() {
-  std::optional<std::string> configured =
-      win::Registry::GetString(win::RegistryRoot::LocalMachine, Database::kRegistryKey,
-                               Database::kRegistryValue);
+  std::optional<std::string> configured = win::Registry::GetString(
+      win::RegistryRoot::LocalMachine, Database::kRegistryKey, Database::kRegistryValue);
   if (configured && configured->empty())
     return std::nullopt;
   return configured;

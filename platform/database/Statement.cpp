@@ -276,7 +276,7 @@ com::Variant Statement::Read(int column, const std::optional<ColumnType>& type) 
 }
 
 com::Variant Statement::ReadStored(int column, Storage storage,
-                                const std::optional<ColumnType>& type) const {
+                                   const std::optional<ColumnType>& type) const {
   if (!type) {
     switch (storage) {
       case Storage::Integer: {

@@ -98,7 +98,8 @@ TEST_F(StatementTest, AWholeRowReadsAsEachOfItsColumnsDoesRowAfterRow) {
   // The second row holds NULL where the first holds values and values where it holds NULL: what
   // one row's read found must serve no read of the next.
   auto insert = session().Prepare(
-      "INSERT INTO NDf (NDfEda, NDfNHedID, NDfKingaku, NDfMei, NDfHyo) VALUES (?1, ?2, ?3, ?4, ?5)");
+      "INSERT INTO NDf (NDfEda, NDfNHedID, NDfKingaku, NDfMei, NDfHyo) VALUES (?1, ?2, ?3, ?4, "
+      "?5)");
   insert.Bind(1, Variant(int16_t{1})).Bind(2, Variant(int32_t{7}));
   insert.Bind(3, Variant(Currency::Text("2.5"))).Bind(4, Variant("一行目")).Execute();
   insert.Reset();
