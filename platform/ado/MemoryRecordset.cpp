@@ -279,9 +279,12 @@ void MemoryRecordset::AppendRow(std::vector<com::Variant>& values) {
   // already of its field's type is stored as it is (a text with a defined size is still
   // measured).
   std::vector<int32_t> converting;
-  for (int32_t i = 0; i < layout_->size(); ++i) {
+  // The check of every value of every row a query answers: the types are walked in step with
+  // the values.
+  const std::span<const com::VarType> types = layout_->varTypes();
+  for (int32_t i = 0; i < static_cast<int32_t>(types.size()); ++i) {
     const com::Variant& value = values[static_cast<size_t>(i)];
-    const com::VarType type = layout_->varType(i);
+    const com::VarType type = types[static_cast<size_t>(i)];
     if (value.IsNull() || (type == com::VT_VARIANT && !value.IsEmpty()))
       continue;
     if (value.vt() == type) {
