@@ -222,6 +222,9 @@ com::HRESULT SlipLineReader::Read(ado::Recordset& result, ado::Recordset& stored
     // next lines of the answer.
     if (takeOver) {
       stored.TakeRow(row);
+      // Exactly the answer's fields: a row grown by resize alone would hold room for half as many
+      // again, for as long as the answer lives.
+      row.reserve(fields);
       row.resize(fields, null);
     } else {
       row.assign(fields, null);
