@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& os, const GUID& guid);
 using IID = GUID;
 using CLSID = GUID;
 
-namespace detail {
+// The value of a hexadecimal digit (either case), -1 for any other character.
 constexpr int HexDigit(char c) {
   if (c >= '0' && c <= '9')
     return c - '0';
@@ -46,6 +46,8 @@ constexpr int HexDigit(char c) {
     return c - 'A' + 10;
   return -1;
 }
+
+namespace detail {
 constexpr bool ReadHex(std::string_view text, size_t pos, size_t digits, uint32_t& out) {
   out = 0;
   for (size_t i = 0; i < digits; ++i) {

@@ -16,6 +16,12 @@ struct CatalogEntry {
   com::HRESULT (*factory)(const com::IID& iid, void** out);
 };
 
+// The entry of component class T: its identity (T::kInfo) and the class registry's factory.
+template <class T>
+constexpr CatalogEntry EntryOf() {
+  return {T::kInfo, &com::GetFactoryFor<T>};
+}
+
 class ComponentCatalog {
  public:
   static std::span<const CatalogEntry> Entries();

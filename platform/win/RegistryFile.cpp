@@ -32,6 +32,8 @@
 
 #include <cstdio>
 
+#include "platform/com/Guid.h"
+
 namespace win::detail {
 namespace {
 
@@ -140,7 +142,7 @@ class Parser {
         Fail("a dword has at most 8 hex digits");
       uint32_t number = 0;
       for (char c : digits) {
-        int digit = HexDigit(c);
+        int digit = com::HexDigit(c);
         if (digit < 0)
           Fail("a dword must be hex digits");
         number = number * 16 + static_cast<uint32_t>(digit);
@@ -160,16 +162,6 @@ class Parser {
   void SkipBlanks() {
     while (pos_ < line_.size() && (line_[pos_] == ' ' || line_[pos_] == '\t'))
       ++pos_;
-  }
-
-  static int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-      return c - '0';
-    if (c >= 'a' && c <= 'f')
-      return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-      return c - 'A' + 10;
-    return -1;
   }
 
   // At an opening quote: the unescaped text; leaves pos_ after the closing quote.
@@ -204,8 +196,8 @@ class Parser {
           out += '\t';
           break;
         case 'x': {
-          int high = pos_ < line_.size() ? HexDigit(line_[pos_]) : -1;
-          int low = pos_ + 1 < line_.size() ? HexDigit(line_[pos_ + 1]) : -1;
+          int high = pos_ < line_.size() ? com::HexDigit(line_[pos_]) : -1;
+          int low = pos_ + 1 < line_.size() ? com::HexDigit(line_[pos_ + 1]) : -1;
           if (high < 0 || low < 0)
             Fail("\\x must be followed by two hex digits");
           out += static_cast<char>(high * 16 + low);

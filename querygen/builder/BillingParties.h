@@ -13,6 +13,7 @@
 //                      the billing parties valid at the date, in code order
 //   kPartiesWithBillingParty…   each party row with its billing party valid at the date
 //   kPartyOfLine       closes that derived table as MASTER on the line's party, valid at the date
+//                      (AddPartiesOfLines writes the two around the caller's selection)
 //   AppendLineOrder    the print order of slip lines, by billing party first
 #pragma once
 
@@ -116,6 +117,21 @@ void AddBillingParties(CQCraftman& q, bool customers, int32_t date, int32_t carr
   }
   select(q);
   q.Append(customers ? kBillingPartiesGroupByCustomers : kBillingPartiesGroupBySuppliers);
+}
+
+// Closes the lines' derived table NDFH_NDF and joins to it the derived table MASTER of the
+// lines' parties, each party row with its billing party valid at date, on the line's party valid
+// at date. select(q) appends the caller's conditions on the party rows, the first after "WHERE ".
+template <class Select>
+void AddPartiesOfLines(CQCraftman& q, bool customers, int32_t date, Select&& select) {
+  q.Append(") NDFH_NDF INNER JOIN ( ");
+  if (customers) {
+    q.AddConditionFormat(kConnectorNone, kPartiesWithBillingPartyCustomers, date, date);
+  } else {
+    q.AddConditionFormat(kConnectorNone, kPartiesWithBillingPartySuppliers, date, date);
+  }
+  select(q);
+  q.AddConditionFormat(kConnectorNone, kPartyOfLine, date, date);
 }
 
 // One billing party by its OldID (sh_ocdoldid not 0), or else the range of billing-party codes

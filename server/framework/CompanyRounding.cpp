@@ -25,6 +25,10 @@ int16_t GetCompanyRounding(const std::string& userContext, ErrorText& errorText,
           .Open(userContext, 3, 3, 1);
   const int16_t stored = nuvtools::ShortValue(
       *settings, IsSalesSide(slipKind) ? "CompLastHasuuWayHanbai" : "CompLastHasuuWayShiire");
+  return PartnerRoundingCoding(stored);
+}
+
+int16_t PartnerRoundingCoding(int16_t stored) {
   if (stored == 0)
     return 1;
   if (stored == 1)

@@ -18,4 +18,8 @@ namespace framework {
 int16_t GetCompanyRounding(const std::string& userContext, ErrorText& errorText,
                            com::HRESULT createRefusal, int16_t slipKind);
 
+// A stored company fraction setting in the partners' coding (0 answers 1, 1 answers 0, others as
+// stored), so that one line prices alike whether the company's or a partner's setting rounds it.
+int16_t PartnerRoundingCoding(int16_t stored);
+
 }  // namespace framework

@@ -2,9 +2,14 @@
 
 #include <functional>
 
+#include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/schema/RecordRows.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/TaxCodes.h"
+#include "server/framework/ComponentQuery.h"
 
 namespace framework {
 namespace {
@@ -57,6 +62,16 @@ std::string CompanyTaxCode(std::span<const nuvtools::TaxCodeRecord> master, std:
   if (found == nullptr)
     found = FirstWhere(master, date, ofRate);
   return found != nullptr ? com::text::TrimRightBlanks(found->TaxRateCode) : code;
+}
+
+std::vector<nuvtools::TaxCodeRecord> ReadCompanyTaxCodes(components::IMasterQuery& taxMaster,
+                                                         const std::string& userContext) {
+  const ado::RecordsetPtr rows =
+      ComponentQuery::Master(taxMaster, components::kQueryTaxCodes).Open(userContext, 3, 3, 3);
+  if (rows->RecordCount() <= 0)
+    return {};
+  rows->MoveFirst();
+  return nuvschema::ReadTaxCodeRecords(*rows);
 }
 
 }  // namespace framework

@@ -10,11 +10,21 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/com/Currency.h"
 #include "platform/tools/TaxCodeRecord.h"
 
+namespace components {
+class IMasterQuery;
+}
+
 namespace framework {
+
+// The company's tax code master as the tax code component's query 21 answers it; none when the
+// master holds none. The query's failure is raised as the component's COM error.
+std::vector<nuvtools::TaxCodeRecord> ReadCompanyTaxCodes(components::IMasterQuery& taxMaster,
+                                                         const std::string& userContext);
 
 // The code of the company's master for a code made by form, at `rate` on `date` (a date that is
 // not valid leaves the codes' periods aside), the first found of:

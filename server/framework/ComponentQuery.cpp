@@ -78,6 +78,10 @@ ado::RecordsetPtr ComponentQuery::Open(const std::string& userContext, int32_t c
   } else {
     CheckComResult(master_->Open(query_.get(), userContext, cursor, lock, options, rows));
   }
+  return CheckedRows(std::move(rows));
+}
+
+ado::RecordsetPtr CheckedRows(ado::RecordsetPtr rows) {
   if (!rows)
     throw ComFailure(com::E_POINTER, std::nullopt);
   return rows;

@@ -56,4 +56,8 @@ class ComponentQuery {
   components::QueryConditionsPtr query_;
 };
 
+// The recordset a component answered (a query's, a master reader's): ComFailure(E_POINTER) when
+// it answered success without one.
+ado::RecordsetPtr CheckedRows(ado::RecordsetPtr rows);
+
 }  // namespace framework

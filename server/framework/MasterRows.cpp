@@ -1,5 +1,6 @@
 #include "server/framework/MasterRows.h"
 
+#include <string>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -16,6 +17,13 @@ using nuvtools::TextValue;
 
 constexpr int16_t kProductWithoutPeriods = 4;
 
+// The master row's period from its date column `start` (included) to `end` (excluded) takes in
+// `date`; a NULL date reads as 0.
+bool PeriodHolds(const ado::Recordset& master, std::string_view start, std::string_view end,
+                 int32_t date) {
+  return LongValue(master, start) <= date && date < LongValue(master, end);
+}
+
 }  // namespace
 
 bool ProductMasterRow::IsValidAt(int32_t date) const {
@@ -26,6 +34,20 @@ bool ProductMasterRow::IsValidAt(int32_t date) const {
       return false;
   }
   return true;
+}
+
+bool PartnerPeriodsHold(const ado::Recordset& partner, std::string_view prefix, int32_t date) {
+  const std::string column(prefix);
+  for (const char* index : {"1", "2", "3"}) {
+    if (!PeriodHolds(partner, column + "KbnRealStartDate" + index,
+                     column + "KbnRealEndDate" + index, date))
+      return false;
+  }
+  return PeriodHolds(partner, column + "EmpRealStartDate", column + "EmpRealEndDate", date);
+}
+
+bool EmployeeDepartmentHolds(const ado::Recordset& employee, int32_t date) {
+  return PeriodHolds(employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
 }
 
 ProductMasterRow ReadProductMasterRow(const ado::Recordset& master) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ado {
 class Recordset;
@@ -40,6 +41,14 @@ struct WarehouseMasterRow {
   int32_t oldId = 0;  // NEmsOldID
   std::string code;   // NEmsCode
 };
+
+// Whether a partner (the row of the master whose columns begin with `prefix`, "NTmsm" or
+// "NRmsm") may stand on a slip dated `date`: its three class periods (KbnRealStartDate1 ..
+// KbnRealEndDate3) and its staff period (EmpRealStartDate, EmpRealEndDate) take the date in.
+bool PartnerPeriodsHold(const ado::Recordset& partner, std::string_view prefix, int32_t date);
+// Whether the employee row's department period (EmployeeSoshikiRealStartDate,
+// EmployeeSoshikiRealEndDate) takes in `date`.
+bool EmployeeDepartmentHolds(const ado::Recordset& employee, int32_t date);
 
 // The row of the current record; the recordset's errors pass through (no current record, a column
 // the row lacks, a value that is no number).

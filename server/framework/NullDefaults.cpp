@@ -1,7 +1,9 @@
 #include "server/framework/NullDefaults.h"
 
 #include <cstdint>
+#include <string>
 
+#include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 
 namespace framework {
@@ -18,6 +20,22 @@ com::Variant NullToDefault(const com::Variant& value, com::VarType type) {
       return com::Variant("");
     default:
       return com::Variant();
+  }
+}
+
+void CopyFreeColumns(ado::Recordset& row, const ado::Recordset& client, std::string_view prefix) {
+  struct Group {
+    std::string_view name;
+    int count;
+    com::VarType type;
+  };
+  constexpr Group kGroups[] = {
+      {"Int", 5, com::VT_I4}, {"Money", 5, com::VT_CY}, {"Char", 3, com::VT_BSTR}};
+  for (const Group& group : kGroups) {
+    for (int n = 1; n <= group.count; ++n) {
+      const std::string column = std::string(prefix) + std::string(group.name) + std::to_string(n);
+      row.SetValue(column, NullToDefault(client.GetValue(column), group.type));
+    }
   }
 }
 

@@ -11,12 +11,10 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/SlipKinds.h"
 
 namespace framework {
 namespace {
-
-constexpr int16_t kOrderReceived = 80;
-constexpr int16_t kPurchaseOrder = 85;
 
 ado::RecordsetPtr Layout(com::HRESULT (*make)(ado::RecordsetPtr&)) {
   ado::RecordsetPtr rows;
@@ -63,7 +61,7 @@ OrderBacklog::Reading OrderBacklog::ReadCounted(int32_t orderId) const {
       continue;
     com::Currency open =
         nuvtools::AmountValue(*lines, "NJucdSuryo") - nuvtools::AmountValue(*lines, "NJucdRuikei");
-    if (reading.kind == kOrderReceived)
+    if (reading.kind == kOrderReceivedSlip)
       open -= nuvtools::AmountValue(*lines, "NJucdHaraiRuikei");
     reading.open[{product, nuvtools::LongValue(*lines, "NJucdNEmsSoOldID")}] += open;
   }
@@ -78,7 +76,7 @@ com::HRESULT OrderBacklog::Move(int32_t orderId, std::string_view programClass,
   for (const auto& [place, open] : before_.open)
     moved[place] -= open;
   before_ = std::move(after);
-  if (kind != kOrderReceived && kind != kPurchaseOrder)
+  if (kind != kOrderReceivedSlip && kind != kPurchaseOrderSlip)
     return com::S_OK;
 
   // The difference as a reflected slip of the order's kind, one goods line per place it moved.

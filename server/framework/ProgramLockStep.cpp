@@ -10,6 +10,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/tools/TextValues.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ProgramLock.h"
@@ -23,8 +24,7 @@ constexpr int16_t kBusy = 0;
 std::string FieldText(const ado::Recordset& row, std::string_view field) {
   if (row.FieldIndex(field) < 0)
     return std::string();
-  const com::Variant value = row.GetValue(field);
-  return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
+  return nuvtools::TextValue(row, field);
 }
 
 // Who holds `lockId` now, as the lock service tells a second request; none when the service

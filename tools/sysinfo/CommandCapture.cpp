@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/win/Clock.h"
+#include "platform/win/ProgramSearch.h"
 
 extern char** environ;
 
@@ -34,30 +35,11 @@ bool Drain(int fd, std::string& out, size_t limit) {
 
 }  // namespace
 
-std::string FindProgram(const std::string& name) {
-  if (name.find('/') != std::string::npos)
-    return ::access(name.c_str(), X_OK) == 0 ? name : std::string();
-  const char* path = std::getenv("PATH");
-  std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-  size_t at = 0;
-  while (at <= folders.size()) {
-    const size_t end = std::min(folders.find(':', at), folders.size());
-    const std::string folder = folders.substr(at, end - at);
-    at = end + 1;
-    if (folder.empty() || folder[0] != '/')
-      continue;
-    const std::string candidate = folder + "/" + name;
-    if (::access(candidate.c_str(), X_OK) == 0)
-      return candidate;
-  }
-  return {};
-}
-
 std::optional<CommandResult> RunCommandCapture(const std::vector<std::string>& argv,
                                                uint32_t timeLimitMs, size_t outputLimit) {
   if (argv.empty())
     return std::nullopt;
-  const std::string program = FindProgram(argv[0]);
+  const std::string program = win::FindProgram(argv[0]);
   int pipeFds[2];
   if (program.empty() || ::pipe2(pipeFds, O_CLOEXEC) != 0)
     return std::nullopt;

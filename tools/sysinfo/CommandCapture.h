@@ -22,9 +22,4 @@ struct CommandResult {
 std::optional<CommandResult> RunCommandCapture(const std::vector<std::string>& argv,
                                                uint32_t timeLimitMs, size_t outputLimit);
 
-// The program `name` in the absolute folders of PATH (a relative entry, such as "." or "",
-// is passed over so that a program planted in the working folder is never found); a name with a
-// "/" is taken as it is. "" when not found.
-std::string FindProgram(const std::string& name);
-
 }  // namespace sysdoc

@@ -21,6 +21,14 @@ std::optional<XmlElement> RootOf(const std::optional<XmlDocument>& doc) {
   return doc ? doc->Root() : std::nullopt;
 }
 
+// The section "ProgramEnvironment" of an application configuration file.
+std::optional<XmlElement> ProgramEnvironmentOf(const std::optional<XmlDocument>& doc) {
+  const std::optional<XmlElement> root = RootOf(doc);
+  if (!root)
+    return std::nullopt;
+  return root->ChildWith("Section", "name", "ProgramEnvironment");
+}
+
 std::string Cut(std::string_view text, size_t capacity) {
   return std::string(CutToCapacity(text, capacity));
 }
@@ -66,10 +74,7 @@ bool DumpSectionConfig(const std::string& path, std::string& out, size_t capacit
 
 std::optional<ApplicationId> GetApplicationConfig(const std::string& home) {
   const std::optional<XmlDocument> doc = XmlDocument::Load(home + "Bin/Nuv.Application.config");
-  const std::optional<XmlElement> root = RootOf(doc);
-  if (!root)
-    return std::nullopt;
-  const auto section = root->ChildWith("Section", "name", "ProgramEnvironment");
+  const auto section = ProgramEnvironmentOf(doc);
   if (!section)
     return std::nullopt;
   const auto appId = section->ChildWith("Entry", "key", "AppId");
@@ -98,10 +103,7 @@ std::optional<std::string> GetSharedAppAlias(const std::string& binFolder, size_
                                              const std::string& appId, const std::string& appAlias,
                                              const std::string& common) {
   const std::optional<XmlDocument> doc = XmlDocument::Load(binFolder + "Nuv.Application.config");
-  const std::optional<XmlElement> root = RootOf(doc);
-  if (!root)
-    return std::nullopt;
-  const auto section = root->ChildWith("Section", "name", "ProgramEnvironment");
+  const auto section = ProgramEnvironmentOf(doc);
   if (!section)
     return std::nullopt;
   std::string variant = appAlias;

@@ -11,18 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "tools/sysinfo/LocalDateTime.h"
+
 namespace sysdoc {
 
 class TextTable;
 
-struct FileTime {
-  int32_t year = 0;
-  int32_t month = 0;
-  int32_t day = 0;
-  int32_t hour = 0;
-  int32_t minute = 0;
-  int32_t second = 0;
-};
+using FileTime = LocalDateTime;
 
 struct FileVersionInfo {
   std::array<uint16_t, 4> parts{};  // major, minor, build, revision

@@ -11,15 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/sysinfo/LocalDateTime.h"
+
 namespace sysdoc {
 
-struct UpdateRecord {
-  int32_t year = 0;
-  int32_t month = 0;
-  int32_t day = 0;
-  int32_t hour = 0;
-  int32_t minute = 0;
-  int32_t second = 0;
+// When it was installed, then what.
+struct UpdateRecord : LocalDateTime {
   std::string name;    // the KB number, or the package and its version
   int32_t result = 2;  // 2 succeeded, 4 failed, other codes as numbers
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/win/Clock.h"
+#include "platform/win/ProgramSearch.h"
 
 extern char** environ;
 
@@ -34,29 +35,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-std::string FindProgram(const std::string& name) {
-  if (name.find('/') != std::string::npos)
-    return ::access(name.c_str(), X_OK) == 0 ? name : std::string();
-  const char* path = std::getenv("PATH");
-  const std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-  size_t at = 0;
-  while (at <= folders.size()) {
-    const size_t end = std::min(folders.find(':', at), folders.size());
-    const std::string folder = folders.substr(at, end - at);
-    at = end + 1;
-    // A relative folder ("." or empty) would find a program planted in the working folder.
-    if (folder.empty() || folder[0] != '/')
-      continue;
-    if (::access((folder + "/" + name).c_str(), X_OK) == 0)
-      return folder + "/" + name;
-  }
-  return {};
-}
-
 // Runs the opener with the address; its exit code, or -1 when it cannot run or does not end in
 // time.
 int RunOpener(const std::string& program, const std::string& address, uint32_t timeLimitMs) {
-  const std::string path = FindProgram(program);
+  const std::string path = win::FindProgram(program);
   if (path.empty())
     return -1;
   posix_spawn_file_actions_t actions;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/components/company/OwnCompanyRecord.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -43,22 +44,7 @@ HRESULT CompanyInfoComponent::GetOwnCompany(int32_t referenceDate, int32_t /*a*/
                                             const std::string& /*text*/, ado::RecordsetPtr& rows) {
   rows = nullptr;
   return ComponentCall::Run(kInfo, ICompanyInfo::kIid, [&] {
-    using Op = database::TableQuery::Op;
-    const auto& table = database::SchemaCatalogue::Instance().Table("MyComp");
-    database::TableQuery names(table);
-    names.Where("MyCompStartDate", Op::LessOrEqual, com::Variant(referenceDate))
-        .OrderBy("MyCompStartDate", true);
-    ado::RecordsetPtr started = names.Open(*database::Database::ThreadSession());
-    // Only the record in force: the ones that started before it were replaced by it.
-    ado::RecordsetPtr found = database::SchemaCatalogue::Instance().EmptyRecordset(table);
-    if (!(started->IsBOF() && started->IsEOF())) {
-      started->MoveFirst();
-      const auto row = started->RowValues();
-      std::vector<com::Variant> values(row.begin(), row.end());
-      found->AppendRow(values);
-      found->MoveFirst();
-    }
-    rows = found;
+    rows = OwnCompanyRecord(referenceDate);
     return com::S_OK;
   });
 }

@@ -1,11 +1,7 @@
 #include "platform/components/screens/CompanyNameSourceComponent.h"
 
-#include <vector>
-
-#include "platform/database/Database.h"
+#include "platform/components/company/OwnCompanyRecord.h"
 #include "platform/database/SchemaCatalogue.h"
-#include "platform/database/Session.h"
-#include "platform/database/TableQuery.h"
 #include "platform/tools/Dates.h"
 
 namespace components {
@@ -22,24 +18,13 @@ HRESULT CompanyNameSourceComponent::GetCompanyName(int32_t, int32_t, int32_t, in
     return ComponentCall::Report(kInfo, kIid, com::E_POINTER, "No place for the company name");
   *rows = nullptr;
   return ComponentCall::Run(kInfo, kIid, [&] {
-    const auto& table = database::SchemaCatalogue::Instance().Table("MyComp");
-    ado::RecordsetPtr found = database::SchemaCatalogue::Instance().EmptyRecordset(table);
     if (number == kOwnSet) {
-      using Op = database::TableQuery::Op;
-      database::TableQuery names(table);
-      names.Where("MyCompStartDate", Op::LessOrEqual, com::Variant(nuvtools::Today()))
-          .OrderBy("MyCompStartDate", true);
-      ado::RecordsetPtr started = names.Open(*database::Database::ThreadSession());
-      // The record in force: the latest that has started.
-      if (!(started->IsBOF() && started->IsEOF())) {
-        started->MoveFirst();
-        const auto row = started->RowValues();
-        std::vector<com::Variant> values(row.begin(), row.end());
-        found->AppendRow(values);
-        found->MoveFirst();
-      }
+      *rows = OwnCompanyRecord(nuvtools::Today());
+    } else {
+      // Another set holds no names: MyComp's fields without a row.
+      const auto& catalogue = database::SchemaCatalogue::Instance();
+      *rows = catalogue.EmptyRecordset(catalogue.Table("MyComp"));
     }
-    *rows = found;
     return com::S_OK;
   });
 }

@@ -13,18 +13,13 @@
 namespace components {
 namespace {
 
-template <class T>
-constexpr CatalogEntry ScreenEntry() {
-  return {T::kInfo, &com::GetFactoryFor<T>};
-}
-
 constexpr CatalogEntry kScreenEntries[] = {
-    ScreenEntry<PrintSetupComponent>(),      ScreenEntry<MasterReaderComponent>(),
-    ScreenEntry<PendingSlipListComponent>(), ScreenEntry<InputConfigComponent>(),
-    ScreenEntry<UserMasterComponent>(),      ScreenEntry<ProjectClassListComponent>(),
-    ScreenEntry<ExpansionItemsComponent>(),  ScreenEntry<StockClosingComponent>(),
-    ScreenEntry<SlipPrintOutputComponent>(), ScreenEntry<CompanyNameSourceComponent>(),
-    ScreenEntry<NameListComponent>(),
+    EntryOf<PrintSetupComponent>(),      EntryOf<MasterReaderComponent>(),
+    EntryOf<PendingSlipListComponent>(), EntryOf<InputConfigComponent>(),
+    EntryOf<UserMasterComponent>(),      EntryOf<ProjectClassListComponent>(),
+    EntryOf<ExpansionItemsComponent>(),  EntryOf<StockClosingComponent>(),
+    EntryOf<SlipPrintOutputComponent>(), EntryOf<CompanyNameSourceComponent>(),
+    EntryOf<NameListComponent>(),
 };
 
 }  // namespace

@@ -7,24 +7,33 @@
 #include "platform/components/statement/StatementTaxRows.h"
 
 namespace components {
+namespace {
+
+// Every query answers the rows `read` makes of the condition row; none without one.
+template <class Read>
+HRESULT AnswerRows(ado::Recordset* condition, ado::RecordsetPtr& rows, Read read) {
+  rows = nullptr;
+  return ComponentCall::Run(StatementQueryComponent::kInfo, IStatementQuery::kIid, [&] {
+    if (condition == nullptr)
+      ThrowFailure(com::E_POINTER, "No condition row");
+    rows = read(*condition);
+    return com::S_OK;
+  });
+}
+
+}  // namespace
 
 HRESULT StatementQueryComponent::OpenStatementRows(const std::string& /*userContext*/, int32_t kind,
                                                    ado::Recordset* condition,
                                                    int32_t /*cursorLocation*/,
                                                    int32_t /*cursorType*/, int32_t /*lockType*/,
                                                    ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, IStatementQuery::kIid, [&] {
-    if (condition == nullptr)
-      ThrowFailure(com::E_POINTER, "No condition row");
-    if (kind == 0) {
-      rows = statement::ReadStatementPartyList(*condition);
-    } else if (kind == 1) {
-      rows = statement::ReadStatementTaxRows(*condition);
-    } else {
-      ThrowFailure(com::E_INVALIDARG, "Unknown statement query kind " + std::to_string(kind));
-    }
-    return com::S_OK;
+  return AnswerRows(condition, rows, [kind](ado::Recordset& row) {
+    if (kind == 0)
+      return statement::ReadStatementPartyList(row);
+    if (kind == 1)
+      return statement::ReadStatementTaxRows(row);
+    ThrowFailure(com::E_INVALIDARG, "Unknown statement query kind " + std::to_string(kind));
   });
 }
 
@@ -32,13 +41,7 @@ HRESULT StatementQueryComponent::OpenSlipRows(const std::string& /*userContext*/
                                               ado::Recordset* condition, int32_t /*cursorLocation*/,
                                               int32_t /*cursorType*/, int32_t /*lockType*/,
                                               ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, IStatementQuery::kIid, [&] {
-    if (condition == nullptr)
-      ThrowFailure(com::E_POINTER, "No condition row");
-    rows = statement::ReadStatementSlipRows(*condition);
-    return com::S_OK;
-  });
+  return AnswerRows(condition, rows, statement::ReadStatementSlipRows);
 }
 
 }  // namespace components

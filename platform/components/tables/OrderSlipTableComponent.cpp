@@ -22,6 +22,20 @@ const database::TableDefinition& Headers() {
   return database::SchemaCatalogue::Instance().Table("NJuch");
 }
 
+// Closing and its withdrawal stamp the header's close date and user; E_FAIL for a slip that is
+// not there.
+void StampClose(database::Session& session, int32_t slipId, com::Variant closeDate,
+                com::Variant closer, const std::string& programClass) {
+  TableQuery header(Headers());
+  header.Where("NJuchID", com::Variant(slipId));
+  if (UpdateRowsWhere(session, Headers(), header,
+                      {{"NJuchCloseDate", std::move(closeDate)},
+                       {"NJuchCloseUserID", std::move(closer)},
+                       {"NJuchProgramClass", com::Variant(programClass)}}) == 0) {
+    ThrowFailure(com::E_FAIL, "No order slip " + std::to_string(slipId));
+  }
+}
+
 constexpr std::string_view kEqualConditions[] = {"NJuchInputUserID", "NJuchConditionClass"};
 constexpr std::string_view kUnservedConditions[] = {"NTmsmTcd", "NJuchTmei", "NSmsmScd",
                                                     "NJucdMei"};
@@ -115,14 +129,7 @@ HRESULT OrderSlipTableComponent::CloseSlip(const std::string& /*userContext*/, i
                                            int16_t /*vendorType*/) {
   return ComponentCall::Run(kInfo, IOrderSlipApproval::kIid, [&] {
     database::Session& session = *database::Database::ThreadSession();
-    TableQuery header(Headers());
-    header.Where("NJuchID", com::Variant(slipId));
-    if (UpdateRowsWhere(session, Headers(), header,
-                        {{"NJuchCloseDate", com::Variant(closeDate)},
-                         {"NJuchCloseUserID", com::Variant(closer)},
-                         {"NJuchProgramClass", com::Variant(programClass)}}) == 0) {
-      ThrowFailure(com::E_FAIL, "No order slip " + std::to_string(slipId));
-    }
+    StampClose(session, slipId, com::Variant(closeDate), com::Variant(closer), programClass);
     const database::TableDefinition& lines = database::SchemaCatalogue::Instance().Table("NJucd");
     TableQuery open(lines);
     open.Where("NJucdNHedID", com::Variant(slipId))
@@ -141,14 +148,7 @@ HRESULT OrderSlipTableComponent::WithdrawClose(const std::string& /*userContext*
                                                int16_t /*vendorType*/) {
   return ComponentCall::Run(kInfo, IOrderSlipApproval::kIid, [&] {
     database::Session& session = *database::Database::ThreadSession();
-    TableQuery header(Headers());
-    header.Where("NJuchID", com::Variant(slipId));
-    if (UpdateRowsWhere(session, Headers(), header,
-                        {{"NJuchCloseDate", com::Variant(int32_t{0})},
-                         {"NJuchCloseUserID", com::Variant("")},
-                         {"NJuchProgramClass", com::Variant(programClass)}}) == 0) {
-      ThrowFailure(com::E_FAIL, "No order slip " + std::to_string(slipId));
-    }
+    StampClose(session, slipId, com::Variant(int32_t{0}), com::Variant(""), programClass);
     const database::TableDefinition& lines = database::SchemaCatalogue::Instance().Table("NJucd");
     if (restored != nullptr && restored->RecordCount() > 0) {
       for (restored->MoveFirst(); !restored->IsEOF(); restored->MoveNext()) {

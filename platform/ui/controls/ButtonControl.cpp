@@ -32,12 +32,9 @@ class ButtonWidget : public MakerControlWidget<QPushButton, INuvButtonControl> {
 
  protected:
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(e);
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        Navigate(*key);
-        return true;
-      }
+    if (QKeyEvent* key = TabKeyPressOf(e)) {
+      Navigate(*key);
+      return true;
     }
     return MakerControlWidget::event(e);
   }

@@ -42,6 +42,15 @@ bool ReportNavigationKey(CWnd* control, const NavigationKey& key);
 // Shift state as the controls' key events carry it: 1 Shift, 2 Ctrl, 4 Alt.
 int32_t ShiftStateOf(Qt::KeyboardModifiers modifiers);
 
+// `e` as a Tab or Shift+Tab key press, else nullptr. Qt moves the focus on these before the
+// widget sees them; the controls take them first and move the focus their own way.
+inline QKeyEvent* TabKeyPressOf(QEvent* e) {
+  if (e->type() != QEvent::KeyPress)
+    return nullptr;
+  auto* key = static_cast<QKeyEvent*>(e);
+  return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ? key : nullptr;
+}
+
 // The widget of a control with its stock properties. `Interface` derives from IMakerControl.
 template <class QtBase, class Interface>
 class MakerControlWidget : public WindowWidget<QtBase>, public Interface {
@@ -91,6 +100,13 @@ class MakerControlWidget : public WindowWidget<QtBase>, public Interface {
 
  protected:
   CWnd* Owner() const { return this->owner_; }
+  // For event(): hands a Tab or Shift+Tab key press to keyPressEvent; true when `e` was one.
+  bool TabToKeyPress(QEvent* e) {
+    QKeyEvent* key = TabKeyPressOf(e);
+    if (key != nullptr)
+      this->keyPressEvent(key);
+    return key != nullptr;
+  }
   // A control whose frame follows BorderStyle and Appearance redraws it.
   virtual void BorderChanged() { this->update(); }
   // The font changed (the object given, or a property of it).

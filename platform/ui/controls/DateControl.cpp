@@ -83,16 +83,7 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
   void SetOptionFlags(int32_t flags) override { optionFlags_ = flags; }
 
  protected:
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(e);
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        keyPressEvent(key);
-        return true;
-      }
-    }
-    return MakerControlWidget::event(e);
-  }
+  bool event(QEvent* e) override { return TabToKeyPress(e) || MakerControlWidget::event(e); }
   void keyPressEvent(QKeyEvent* e) override {
     // F4 or Alt+Down drops the calendar down, as the system's date fields do.
     if (e->key() == Qt::Key_F4 ||

@@ -124,16 +124,7 @@ class EditWidget : public MakerControlWidget<QLineEdit, INuvEditControl> {
   }
 
  protected:
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(e);
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        keyPressEvent(key);
-        return true;
-      }
-    }
-    return MakerControlWidget::event(e);
-  }
+  bool event(QEvent* e) override { return TabToKeyPress(e) || MakerControlWidget::event(e); }
   void keyPressEvent(QKeyEvent* e) override {
     CWnd* owner = Owner();
     if (owner == nullptr)

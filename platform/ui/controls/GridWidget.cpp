@@ -45,6 +45,18 @@ bool SameValue(const com::Variant& a, const com::Variant& b) {
   }
 }
 
+// The sides of `rect` the caller has a place for.
+void GiveRect(const CRect& rect, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom) {
+  if (left)
+    *left = rect.left;
+  if (top)
+    *top = rect.top;
+  if (right)
+    *right = rect.right;
+  if (bottom)
+    *bottom = rect.bottom;
+}
+
 }  // namespace
 
 // ---- the editor ---------------------------------------------------------------------------
@@ -85,11 +97,8 @@ void GridEditor::Start(const GridCellFormat& format, const QString& text, bool s
 }
 
 bool GridEditor::event(QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(e);
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && grid_->EditorKey(key))
-      return true;
-  }
+  if (QKeyEvent* key = TabKeyPressOf(e); key != nullptr && grid_->EditorKey(key))
+    return true;
   return QLineEdit::event(e);
 }
 
@@ -448,14 +457,7 @@ bool GridWidget::GetCellRect(int32_t area, std::string_view key, int32_t row, in
   const auto rect = CellRect(*ref, row);
   if (!rect)
     return false;
-  if (left)
-    *left = rect->left;
-  if (top)
-    *top = rect->top;
-  if (right)
-    *right = rect->right;
-  if (bottom)
-    *bottom = rect->bottom;
+  GiveRect(*rect, left, top, right, bottom);
   return true;
 }
 
@@ -467,15 +469,7 @@ bool GridWidget::GetCellTextRect(int32_t area, std::string_view key, int32_t row
   const auto rect = CellRect(*ref, row);
   if (!rect)
     return false;
-  const CRect text = BoxesOf(*ref, row, *rect, Spans(area)).text;
-  if (left)
-    *left = text.left;
-  if (top)
-    *top = text.top;
-  if (right)
-    *right = text.right;
-  if (bottom)
-    *bottom = text.bottom;
+  GiveRect(BoxesOf(*ref, row, *rect, Spans(area)).text, left, top, right, bottom);
   return true;
 }
 
@@ -971,14 +965,7 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 bool GridWidget::event(QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(e);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      keyPressEvent(key);
-      return true;
-    }
-  }
-  return MakerControlWidget::event(e);
+  return TabToKeyPress(e) || MakerControlWidget::event(e);
 }
 
 void GridWidget::ChangeSelection(int32_t first, int32_t last, bool toggle, bool extend) {

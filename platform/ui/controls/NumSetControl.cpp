@@ -24,11 +24,8 @@ class PartEdit : public QLineEdit {
 
  protected:
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(e);
-      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && keys_(key))
-        return true;
-    }
+    if (QKeyEvent* key = TabKeyPressOf(e); key != nullptr && keys_(key))
+      return true;
     return QLineEdit::event(e);
   }
   void keyPressEvent(QKeyEvent* e) override {

@@ -101,33 +101,20 @@ void AddSelectList(CQCraftman& q, const std::string& top, std::string_view partn
 
 std::string MakeRateRegistrationList(ado::RecordsetPtr filterRecordset,
                                      const ConditionReader& state) {
-  const int32_t date = state.ReadConditionNumber("sh_stddate");
-  const int32_t side = state.ReadConditionNumber("sh_dkbn");
-  if (side != 0 && side != 2)
-    ThrowNoList("sh_dkbn", side);
+  const ListSide list = ReadListSide(state);
   const ConditionReader filters{std::move(filterRecordset)};
-  const Kind kind = ChooseKind(side, filters);
+  const Kind kind = ChooseKind(list.side, filters);
 
-  const std::string masters = MasterList(kind, filters, date);
-  const std::string rows = RateRows(kind, date, state.ReadConditionNumber("sh_dkbn"),
-                                    state.ReadConditionNumber("sh_mstoldid"));
+  const std::string masters = MasterList(kind, filters, list.date);
+  const std::string rows =
+      RateRows(kind, list.date, list.side, state.ReadConditionNumber("sh_mstoldid"));
   const std::string top = RowLimit(state);
 
+  const ListedOldIds ids = ChooseListedOldIds(filters, state, "sh_kake", kind.fixed == kRateGroup,
+                                              "BETU.KakeNTmsmOldID", "BETU.KakeKakeGroupOldID");
   CQCraftman q;
-  const int32_t join = filters.ReadConditionNumber("sh_kake");
-  if (join == 1) {
-    // Every listed master; the fixed master's OldID is written where no rate row supplies it.
-    const std::string fixed = CQCraftman::Format("%ld", state.ReadConditionNumber("sh_mstoldid"));
-    if (kind.fixed == kRateGroup)
-      AddSelectList(q, top, "JYUN.KeyOldID", fixed);
-    else
-      AddSelectList(q, top, fixed, "JYUN.KeyOldID");
-  } else if (join == 0) {
-    AddSelectList(q, top, "BETU.KakeNTmsmOldID", "BETU.KakeKakeGroupOldID");
-  } else {
-    ThrowNoList("sh_kake", join);
-  }
-  AppendDerivedTables(q, join == 1, masters, rows);
+  AddSelectList(q, top, ids.partner, ids.other);
+  AppendDerivedTables(q, ids.everyMaster, masters, rows);
   AddPageAndOrder(q, state, "JYUN.KakeMstCode");
   return q.GetText();
 }

@@ -56,25 +56,25 @@ void AppendSlipSums(CQCraftman& q, int32_t trade, int32_t settlement, int32_t st
       settlement, startDate, settlement, startDate);
 }
 
+// One half of the slip headers, the current (NDfh) or the archived (OldNDfh), each header under
+// the billing party of its party's row.
+void AppendSlipHeaderHalf(CQCraftman& q, const PartyMaster& party, std::string_view table,
+                          std::string_view alias) {
+  q.AddConditionFormat(kConnectorNone,
+                       "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, %s.NDfhDkbn, %s.NDfhDenku, "
+                       "%s.NDfhKamoku, %s.NDfhYmd1, %s.NDfhKingaku1, %s.NDfhKingaku2, "
+                       "%s.NDfhKingaku3 FROM ( SELECT * FROM %s WHERE ( NDfhConditionClass = 1 ) ) "
+                       "%s ",
+                       party.billingPartyColumn, alias, alias, alias, alias, alias, alias, alias,
+                       table, alias);
+  q.AddJoin(kInnerJoin, party.table, "MASTER_JOIN_BASE", alias, "NDfhLink1OldID");
+}
+
 // Each slip header under the billing party of its party's row valid at R.
 void AppendSlipHeaders(CQCraftman& q, const PartyMaster& party) {
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, NDFH_BASE.NDfhDkbn, NDFH_BASE.NDfhDenku, "
-      "NDFH_BASE.NDfhKamoku, NDFH_BASE.NDfhYmd1, NDFH_BASE.NDfhKingaku1, "
-      "NDFH_BASE.NDfhKingaku2, NDFH_BASE.NDfhKingaku3 FROM ( SELECT * FROM NDfh WHERE ( "
-      "NDfhConditionClass = 1 ) ) NDFH_BASE ",
-      party.billingPartyColumn);
-  q.AddJoin(kInnerJoin, party.table, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID");
+  AppendSlipHeaderHalf(q, party, "NDfh", "NDFH_BASE");
   q.Append("UNION ALL ");
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, OLDNDFH_BASE.NDfhDkbn, "
-      "OLDNDFH_BASE.NDfhDenku, OLDNDFH_BASE.NDfhKamoku, OLDNDFH_BASE.NDfhYmd1, "
-      "OLDNDFH_BASE.NDfhKingaku1, OLDNDFH_BASE.NDfhKingaku2, OLDNDFH_BASE.NDfhKingaku3 FROM ( "
-      "SELECT * FROM OldNDfh WHERE ( NDfhConditionClass = 1 ) ) OLDNDFH_BASE ",
-      party.billingPartyColumn);
-  q.AddJoin(kInnerJoin, party.table, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID");
+  AppendSlipHeaderHalf(q, party, "OldNDfh", "OLDNDFH_BASE");
   q.Append(") NDFH ");
 }
 

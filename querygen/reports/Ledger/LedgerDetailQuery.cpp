@@ -66,17 +66,11 @@ std::string MakeLedgerDetailQuery(const ConditionReader& condition) {
       "OLDNDFH_BASE.NDfhID = OLDNDF_BASE.NDfNHedID ) WHERE ( OLDNDF_BASE.NDfConditionClass = 1 "
       ") AND ( OLDNDFH_BASE.NDfhConditionClass = 1 ) ",
       trade, settlement, trade, settlement);
-  q.Append(") NDFH_NDF INNER JOIN ( ");
-  if (side.trade.customers) {
-    q.AddConditionFormat(kConnectorNone, billing::kPartiesWithBillingPartyCustomers, stdDate,
-                         stdDate);
+  billing::AddPartiesOfLines(q, side.trade.customers, stdDate, [&](CQCraftman& parties) {
     // Customers of master kind 0 and 1 only.
-    q.AddShortInList(kConnectorWhere, "NTMSM_TCD.NTmsmMkbn", {0, 1});
-  } else {
-    q.AddConditionFormat(kConnectorNone, billing::kPartiesWithBillingPartySuppliers, stdDate,
-                         stdDate);
-  }
-  q.AddConditionFormat(kConnectorNone, billing::kPartyOfLine, stdDate, stdDate);
+    if (side.trade.customers)
+      parties.AddShortInList(kConnectorWhere, "NTMSM_TCD.NTmsmMkbn", {0, 1});
+  });
   q.AddRange(kConnectorWhere, "NDFH_NDF.NDfKey1", startDate, endDate);
 
   // Trade slips of the classes asked for, or (sh_nkn 1) settlement slips of any class.

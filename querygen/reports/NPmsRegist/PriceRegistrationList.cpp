@@ -123,35 +123,22 @@ void AddSelectList(CQCraftman& q, const std::string& top, std::string_view partn
 
 std::string MakePriceRegistrationList(ado::RecordsetPtr filterRecordset,
                                       const ConditionReader& state) {
-  const int32_t date = state.ReadConditionNumber("sh_stddate");
-  const int32_t side = state.ReadConditionNumber("sh_dkbn");
-  if (side != 0 && side != 2)
-    ThrowNoList("sh_dkbn", side);
+  const ListSide list = ReadListSide(state);
   const ConditionReader filters{std::move(filterRecordset)};
-  const Kind kind = ChooseKind(side, filters);
+  const Kind kind = ChooseKind(list.side, filters);
 
-  const std::string masters = MasterList(kind, filters, date);
-  const std::string rows = PriceRows(kind, date, state.ReadConditionNumber("sh_dkbn"),
-                                     state.ReadConditionNumber("sh_mstoldid"));
+  const std::string masters = MasterList(kind, filters, list.date);
+  const std::string rows =
+      PriceRows(kind, list.date, list.side, state.ReadConditionNumber("sh_mstoldid"));
   const std::string top = RowLimit(state);
   const bool productFixed = kind.fixed == kProduct;
   const std::string_view productAlias = productFixed ? "BETU" : "JYUN";
 
+  const ListedOldIds ids = ChooseListedOldIds(filters, state, "SH_NPms", productFixed,
+                                              "BETU.NPmsNTmsmOldID", "BETU.NPmsNSmsmOldID");
   CQCraftman q;
-  const int32_t join = filters.ReadConditionNumber("SH_NPms");
-  if (join == 1) {
-    // Every listed master; the fixed master's OldID is written where no price row supplies it.
-    const std::string fixed = CQCraftman::Format("%ld", state.ReadConditionNumber("sh_mstoldid"));
-    if (productFixed)
-      AddSelectList(q, top, "JYUN.KeyOldID", fixed, productAlias);
-    else
-      AddSelectList(q, top, fixed, "JYUN.KeyOldID", productAlias);
-  } else if (join == 0) {
-    AddSelectList(q, top, "BETU.NPmsNTmsmOldID", "BETU.NPmsNSmsmOldID", productAlias);
-  } else {
-    ThrowNoList("SH_NPms", join);
-  }
-  AppendDerivedTables(q, join == 1, masters, rows);
+  AddSelectList(q, top, ids.partner, ids.other, productAlias);
+  AppendDerivedTables(q, ids.everyMaster, masters, rows);
   AddPageAndOrder(q, state, "JYUN.NPmsMstCode");
   return q.GetText();
 }

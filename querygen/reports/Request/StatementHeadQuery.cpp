@@ -1,5 +1,7 @@
 #include "querygen/reports/Request/StatementHeadQuery.h"
 
+#include <string_view>
+
 #include "querygen/builder/BillingParties.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/PartyMasters.h"
@@ -16,6 +18,23 @@ struct Dates {
   int32_t end;
   int32_t endEx;
 };
+
+// One half of the slip headers the sums read, the current (NDfh) or the archived (OldNDfh),
+// with its billing party: the slip's date by its kind, as AddSlipSums describes.
+void AddSlipHalf(CQCraftman& q, const TradeSide& side, std::string_view table,
+                 std::string_view alias) {
+  const int32_t money = side.moneyKind;
+  const int32_t trade = side.tradeKind;
+  q.AddConditionFormat(kConnectorNone,
+                       "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, %s.NDfhDkbn, %s.NDfhDenku, "
+                       "CASE %s.NDfhDkbn WHEN %d THEN %s.NDfhYmd1 WHEN %d THEN %s.NDfhYmd2 ELSE 0 "
+                       "END AS NDfhYmd, CASE %s.NDfhDkbn WHEN %d THEN 0 WHEN %d THEN %s.NDfhYmd1 "
+                       "ELSE 0 END AS NDfhYmd2, %s.NDfhKingaku1, %s.NDfhKingaku2, %s.NDfhKingaku3 "
+                       "FROM ( SELECT * FROM %s WHERE ( NDfhConditionClass = 1 ) ) %s ",
+                       side.party.billingPartyColumn, alias, alias, alias, money, alias, trade,
+                       alias, alias, money, trade, alias, alias, alias, alias, table, alias);
+  q.AddJoin(kInnerJoin, side.party.table, "MASTER_JOIN_BASE", alias, "NDfhLink1OldID");
+}
 
 // The slip sums NTMSM_NDFH per billing party. A slip's date is NDfhYmd2 for the trade kind and
 // NDfhYmd1 for the money kind; the inner NDfhYmd2 holds a trade slip's NDfhYmd1 and 0 for money.
@@ -45,27 +64,9 @@ void AddSlipSums(CQCraftman& q, const TradeSide& side, const Dates& dates) {
       trade, dates.start, trade, dates.carryOver, money, dates.carryOver, dates.start, money,
       dates.start, dates.end, trade, dates.start, dates.end, money, dates.end, trade, dates.end,
       trade, dates.start, dates.end, trade, dates.start, dates.end);
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, NDFH_BASE.NDfhDkbn, NDFH_BASE.NDfhDenku, "
-      "CASE NDFH_BASE.NDfhDkbn WHEN %d THEN NDFH_BASE.NDfhYmd1 WHEN %d THEN NDFH_BASE.NDfhYmd2 "
-      "ELSE 0 END AS NDfhYmd, CASE NDFH_BASE.NDfhDkbn WHEN %d THEN 0 WHEN %d THEN "
-      "NDFH_BASE.NDfhYmd1 ELSE 0 END AS NDfhYmd2, NDFH_BASE.NDfhKingaku1, "
-      "NDFH_BASE.NDfhKingaku2, NDFH_BASE.NDfhKingaku3 FROM ( SELECT * FROM NDfh WHERE ( "
-      "NDfhConditionClass = 1 ) ) NDFH_BASE ",
-      side.party.billingPartyColumn, money, trade, money, trade);
-  q.AddJoin(kInnerJoin, side.party.table, "MASTER_JOIN_BASE", "NDFH_BASE", "NDfhLink1OldID");
+  AddSlipHalf(q, side, "NDfh", "NDFH_BASE");
   q.Append("UNION ALL ");
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, OLDNDFH_BASE.NDfhDkbn, "
-      "OLDNDFH_BASE.NDfhDenku, CASE OLDNDFH_BASE.NDfhDkbn WHEN %d THEN OLDNDFH_BASE.NDfhYmd1 "
-      "WHEN %d THEN OLDNDFH_BASE.NDfhYmd2 ELSE 0 END AS NDfhYmd, CASE OLDNDFH_BASE.NDfhDkbn "
-      "WHEN %d THEN 0 WHEN %d THEN OLDNDFH_BASE.NDfhYmd1 ELSE 0 END AS NDfhYmd2, "
-      "OLDNDFH_BASE.NDfhKingaku1, OLDNDFH_BASE.NDfhKingaku2, OLDNDFH_BASE.NDfhKingaku3 FROM ( "
-      "SELECT * FROM OldNDfh WHERE ( NDfhConditionClass = 1 ) ) OLDNDFH_BASE ",
-      side.party.billingPartyColumn, money, trade, money, trade);
-  q.AddJoin(kInnerJoin, side.party.table, "MASTER_JOIN_BASE", "OLDNDFH_BASE", "NDfhLink1OldID");
+  AddSlipHalf(q, side, "OldNDfh", "OLDNDFH_BASE");
   q.Append(") NDFH ");
   q.AddCompare(kConnectorWhere, kOpGreater, "NDFH.NDfhYmd", dates.carryOver);
   q.AddCompare(kConnectorAnd, kOpLessEqual, "NDFH.NDfhYmd", dates.endEx);

@@ -49,15 +49,7 @@ std::string MakeStatementLineSumsQuery(const ConditionReader& condition) {
   q.Append(
       "FROM %s NDF_BASE INNER JOIN %s NDFH_BASE ON  ( NDFH_BASE.NDfhID = NDF_BASE.NDfNHedID ) "
       "WHERE ( NDF_BASE.NDfConditionClass = 1 ) AND ( NDFH_BASE.NDfhConditionClass = 1 ) ");
-  q.Append(") NDFH_NDF INNER JOIN ( ");
-  if (side.customers) {
-    q.AddConditionFormat(kConnectorNone, billing::kPartiesWithBillingPartyCustomers, stdDate,
-                         stdDate);
-  } else {
-    q.AddConditionFormat(kConnectorNone, billing::kPartiesWithBillingPartySuppliers, stdDate,
-                         stdDate);
-  }
-  q.AddConditionFormat(kConnectorNone, billing::kPartyOfLine, stdDate, stdDate);
+  billing::AddPartiesOfLines(q, side.customers, stdDate, [](CQCraftman&) {});
   q.AddRange(kConnectorWhere, "NDFH_NDF.NDfhYmd", startDate, endDate);
   // Trade-kind lines of slip class 0, or money-kind lines.
   q.Append("AND ( ( ");

@@ -20,9 +20,13 @@ std::string OneCheckListHeader(std::string_view select, std::string_view kindCol
   return q.GetText();
 }
 
-// The slip-number range after the cut-off date: sh_denpend is read before sh_denpstart.
-void AddSlipNumberRange(CQCraftman& q, const ConditionReader& condition,
-                        std::string_view numberColumn) {
+// The slips of a deletion run: `select` up to its date bound, formatted with the kind and the
+// cut-off date (cutOffField), then the slip-number range, sh_denpend read before sh_denpstart.
+void StartDeletionTable(CQCraftman& q, const ConditionReader& condition,
+                        std::string_view cutOffField, FormatString<int16_t, int32_t> select,
+                        int16_t kind, std::string_view numberColumn) {
+  const int32_t cutOff = condition.ReadConditionNumber(cutOffField);
+  q.AddConditionFormat<int16_t, int32_t>(kConnectorNone, select, kind, cutOff);
   const int32_t to = condition.ReadConditionNumber("sh_denpend");
   const int32_t from = condition.ReadConditionNumber("sh_denpstart");
   q.AddRange(kConnectorAnd, numberColumn, from, to);
@@ -55,38 +59,30 @@ std::string MakeNMitOneCheckListHeader(int16_t kind, int32_t id) {
 
 std::string MakeNJucDeletionTable(const ConditionReader& condition, int16_t kind) {
   CQCraftman q;
-  const int32_t cutOff = condition.ReadConditionNumber("sh_orderbefore");
-  q.AddConditionFormat(kConnectorNone,
-                       "SELECT NJuchID, NJuchKamoku, NJuchNMithID, NJuchLink1OldID, "
-                       "NJuchCloseDate FROM NJuch WHERE ( NJuchDkbn = %d ) AND ( NJuchYmd1 <= "
-                       "%ld ) ",
-                       kind, cutOff);
-  AddSlipNumberRange(q, condition, "NJuchDenno");
+  StartDeletionTable(q, condition, "sh_orderbefore",
+                     "SELECT NJuchID, NJuchKamoku, NJuchNMithID, NJuchLink1OldID, NJuchCloseDate "
+                     "FROM NJuch WHERE ( NJuchDkbn = %d ) AND ( NJuchYmd1 <= %ld ) ",
+                     kind, "NJuchDenno");
   q.Append("ORDER BY NJuchID ");
   return q.GetText();
 }
 
 std::string MakeNMitDeletionTable(const ConditionReader& condition, int16_t kind) {
   CQCraftman q;
-  const int32_t cutOff = condition.ReadConditionNumber("sh_estimatebefore");
-  q.AddConditionFormat(kConnectorNone,
-                       "SELECT NMithID FROM NMith WHERE ( NMithDkbn = %d ) AND ( NMithYmd1 <= "
-                       "%ld ) ",
-                       kind, cutOff);
-  AddSlipNumberRange(q, condition, "NMithDenno");
+  StartDeletionTable(q, condition, "sh_estimatebefore",
+                     "SELECT NMithID FROM NMith WHERE ( NMithDkbn = %d ) AND ( NMithYmd1 <= %ld ) ",
+                     kind, "NMithDenno");
   q.Append("ORDER BY NMithID ");
   return q.GetText();
 }
 
 std::string MakeNSykDeletionTable(const ConditionReader& condition, int16_t kind) {
   CQCraftman q;
-  const int32_t cutOff = condition.ReadConditionNumber("sh_shipmentbefore");
-  q.AddConditionFormat(kConnectorNone,
-                       "SELECT NSykhID, NSykhNMithID, NSykhDenpEndDateFlg, NSykhNJuchID, "
-                       "NSykhCloseUserID FROM NSykh WHERE ( NSykhDkbn = %d ) AND ( NSykhYmd1 <= "
-                       "%ld ) ",
-                       kind, cutOff);
-  AddSlipNumberRange(q, condition, "NSykhDenno");
+  StartDeletionTable(q, condition, "sh_shipmentbefore",
+                     "SELECT NSykhID, NSykhNMithID, NSykhDenpEndDateFlg, NSykhNJuchID, "
+                     "NSykhCloseUserID FROM NSykh WHERE ( NSykhDkbn = %d ) AND ( NSykhYmd1 <= "
+                     "%ld ) ",
+                     kind, "NSykhDenno");
   // Kind 25 may keep only the slips not finished yet; the switches are read only for it, and the
   // second only when the first is 0.
   if (kind == 25 && condition.ReadConditionNumber("sh_closeddenp") == 0 &&

@@ -113,6 +113,30 @@ std::string MakePartnerMasterList(const ConditionReader& filters, int32_t date, 
   return text;
 }
 
+ListSide ReadListSide(const ConditionReader& state) {
+  const int32_t date = state.ReadConditionNumber("sh_stddate");
+  const int32_t side = state.ReadConditionNumber("sh_dkbn");
+  if (side != 0 && side != 2)
+    ThrowNoList("sh_dkbn", side);
+  return {date, side};
+}
+
+ListedOldIds ChooseListedOldIds(const ConditionReader& filters, const ConditionReader& state,
+                                std::string_view joinField, bool partnerListed,
+                                std::string_view rowPartnerColumn,
+                                std::string_view rowOtherColumn) {
+  const int32_t join = filters.ReadConditionNumber(joinField);
+  if (join == 1) {
+    const std::string fixed = CQCraftman::Format("%ld", state.ReadConditionNumber("sh_mstoldid"));
+    if (partnerListed)
+      return {true, "JYUN.KeyOldID", fixed};
+    return {true, fixed, "JYUN.KeyOldID"};
+  }
+  if (join == 0)
+    return {false, std::string(rowPartnerColumn), std::string(rowOtherColumn)};
+  ThrowNoList(joinField, join);
+}
+
 void AppendDerivedTables(CQCraftman& q, bool everyMaster, const std::string& masters,
                          const std::string& rows) {
   if (everyMaster) {

@@ -50,6 +50,30 @@ std::string MakePartnerMasterList(const ConditionReader& filters, int32_t date, 
 std::string MakeClassJoins(const ConditionReader& filters, int32_t date, std::string_view prefix,
                            std::string_view keyPrefix);
 
+// What a list reads of its state first: the date (sh_stddate), then the side (sh_dkbn: 0
+// suppliers, 2 customers; any other value throws E_INVALIDARG).
+struct ListSide {
+  int32_t date;
+  int32_t side;
+};
+ListSide ReadListSide(const ConditionReader& state);
+
+// The OldID texts the select list writes for the partner and for the other master (the rate
+// group, the product), by the filters' join switch `joinField`.
+struct ListedOldIds {
+  bool everyMaster;  // switch 1: every listed master, with its row or none
+  std::string partner;
+  std::string other;
+};
+
+// Switch 1: the listed master's JYUN.KeyOldID, and the fixed master's OldID (sh_mstoldid, read
+// only then) as a number where no row supplies it; `partnerListed` puts the listed one in the
+// partner's place. Switch 0: only the masters with a row, both from the rows' columns. Any other
+// value throws E_INVALIDARG.
+ListedOldIds ChooseListedOldIds(const ConditionReader& filters, const ConditionReader& state,
+                                std::string_view joinField, bool partnerListed,
+                                std::string_view rowPartnerColumn, std::string_view rowOtherColumn);
+
 // The two derived tables after the select list: every listed master (everyMaster) with its row
 // or none, or only the rows with their master.
 void AppendDerivedTables(CQCraftman& q, bool everyMaster, const std::string& masters,

@@ -12,10 +12,14 @@
 #include "platform/com/ComPtr.h"
 #include "server/arrangement/HanTehaiResults.h"
 #include "server/framework/ComponentCreation.h"
+#include "server/framework/SlipKinds.h"
 
 namespace nuvhantehai {
 
 class CHanTehaiBase;
+
+// The slip and line kinds the steps tell apart.
+using namespace framework::slipkinds;
 
 struct ArrangementCall {
   const std::string& userContext;

@@ -22,12 +22,6 @@ using nuvtools::ShortValue;
 
 constexpr int16_t kWarehouseKind = 41;
 
-ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
-
 ProductRecord ToProduct(const ado::Recordset& row) {
   ProductRecord product;
   product.id = LongValue(row, "NSmsmOldID");
@@ -84,14 +78,13 @@ std::optional<ProductRecord> ArrangementMasters::ReadProduct(const ArrangementCa
       return cached->second;
     }
   }
-  const ado::RecordsetPtr rows =
-      Checked(ComponentQuery::Master(products, components::kQueryProducts)
-                  .ReferenceDate(date)
-                  .Equal("NSmsmOldID", com::Variant(id))
-                  .Equal("NSmsmMkbn", com::Variant(int16_t{0}))
-                  .Equal("NSmsmZkbn", com::Variant(int16_t{0}))
-                  .NotEqual("NSmsmSyskbn", com::Variant(int16_t{1}))
-                  .Open(call.userContext, 3, 3, 3));
+  const ado::RecordsetPtr rows = ComponentQuery::Master(products, components::kQueryProducts)
+                                     .ReferenceDate(date)
+                                     .Equal("NSmsmOldID", com::Variant(id))
+                                     .Equal("NSmsmMkbn", com::Variant(int16_t{0}))
+                                     .Equal("NSmsmZkbn", com::Variant(int16_t{0}))
+                                     .NotEqual("NSmsmSyskbn", com::Variant(int16_t{1}))
+                                     .Open(call.userContext, 3, 3, 3);
   if (rows->IsEOF())
     return std::nullopt;
   ProductRecord product = ToProduct(*rows);
@@ -109,7 +102,7 @@ void ArrangementMasters::LoadProducts(const ArrangementCall& call,
   query.ReferenceDate(date);
   for (const int32_t id : ids)
     query.OneOf("NSmsmOldID", com::Variant(id));
-  const ado::RecordsetPtr rows = Checked(query.Open(call.userContext, 3, 3, 3));
+  const ado::RecordsetPtr rows = query.Open(call.userContext, 3, 3, 3);
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     ProductRecord product = ToProduct(*rows);
     products_.insert_or_assign(product.id, std::move(product));
@@ -125,7 +118,7 @@ std::optional<SupplierRecord> ArrangementMasters::ReadSupplier(
   }
   ado::RecordsetPtr rows;
   framework::CheckComResult(suppliers.ReadSuppliers(call.userContext, 1, &id, date, date, 1, rows));
-  if (Checked(rows)->IsEOF())
+  if (framework::CheckedRows(rows)->IsEOF())
     return std::nullopt;
   rows->MoveFirst();
   SupplierRecord supplier = ToSupplier(*rows);
@@ -141,11 +134,11 @@ std::optional<WarehouseRecord> ArrangementMasters::ReadWarehouse(
     if (const auto cached = warehouses_.find(id); cached != warehouses_.end())
       return cached->second;
   }
-  const ado::RecordsetPtr rows = Checked(ComponentQuery::Rows(warehouses, database::kTableNEms)
-                                             .ReferenceDate(date)
-                                             .Equal("NEmsOldID", com::Variant(id))
-                                             .Equal("NEmsSkbn", com::Variant(kWarehouseKind))
-                                             .Open(call.userContext, 3, 3, 3));
+  const ado::RecordsetPtr rows = ComponentQuery::Rows(warehouses, database::kTableNEms)
+                                     .ReferenceDate(date)
+                                     .Equal("NEmsOldID", com::Variant(id))
+                                     .Equal("NEmsSkbn", com::Variant(kWarehouseKind))
+                                     .Open(call.userContext, 3, 3, 3);
   if (rows->IsEOF())
     return std::nullopt;
   WarehouseRecord warehouse{id, TrimmedText(*rows, "NEmsCode")};
@@ -163,7 +156,7 @@ void ArrangementMasters::LoadWarehouses(const ArrangementCall& call,
   query.ReferenceDate(date).Equal("NEmsSkbn", com::Variant(kWarehouseKind));
   for (const int32_t id : ids)
     query.OneOf("NEmsOldID", com::Variant(id));
-  const ado::RecordsetPtr rows = Checked(query.Open(call.userContext, 3, 3, 3));
+  const ado::RecordsetPtr rows = query.Open(call.userContext, 3, 3, 3);
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     const int32_t id = LongValue(*rows, "NEmsOldID");
     warehouses_.insert_or_assign(id, WarehouseRecord{id, TrimmedText(*rows, "NEmsCode")});
@@ -178,11 +171,10 @@ std::optional<framework::ProjectRecord> ArrangementMasters::ReadProject(
       return std::nullopt;
     return cached->second;
   }
-  const ado::RecordsetPtr rows =
-      Checked(ComponentQuery::Master(projects, components::kQueryProjects)
-                  .Equal("PjPjClassCode", com::Variant(classCode))
-                  .Equal("PjID", com::Variant(id))
-                  .Open(call.userContext, 3, 3, 3));
+  const ado::RecordsetPtr rows = ComponentQuery::Master(projects, components::kQueryProjects)
+                                     .Equal("PjPjClassCode", com::Variant(classCode))
+                                     .Equal("PjID", com::Variant(id))
+                                     .Open(call.userContext, 3, 3, 3);
   if (rows->IsEOF())
     return std::nullopt;
   framework::ProjectRecord project;

@@ -25,15 +25,8 @@ using com::Variant;
 using framework::ComponentQuery;
 using nuvtools::LongValue;
 
-constexpr int16_t kEmployeeById = 8;
 constexpr std::string_view kDefaultWarehouse = "0000";
 constexpr std::string_view kProjectClasses[] = {"100", "200", "300"};
-
-ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
 
 std::string Column(std::string_view prefix, int index, std::string_view suffix) {
   return std::string(prefix) + std::to_string(index) + std::string(suffix);
@@ -69,11 +62,12 @@ class HeaderMasters {
   void Employee(const ado::Recordset& source, ado::Recordset& target, int32_t date) {
     const int32_t id = LongValue(source, "HanTehaiTanOldID");
     ado::RecordsetPtr rows;
-    framework::CheckComResult(employees_->ReadEmployee(kEmployeeById, id, "", date, rows));
+    framework::CheckComResult(
+        employees_->ReadEmployee(components::IEmployeeReader::kByOldId, id, "", date, rows));
     target.SetValue("HanTehaiTanOldID", Variant(id));
     std::string code;
     std::string name;
-    if (!Checked(rows)->IsEOF()) {
+    if (!framework::CheckedRows(rows)->IsEOF()) {
       code = TrimmedText(*rows, "EmployeeCode");
       name = TrimmedText(*rows, "EmployeeLastName") + " " + TrimmedText(*rows, "Employee1stName");
     }
@@ -84,10 +78,10 @@ class HeaderMasters {
   void Department(const ado::Recordset& source, ado::Recordset& target, int32_t date) {
     const int32_t id = LongValue(source, "HanTehaiBmnOldID");
     const ado::RecordsetPtr rows =
-        Checked(ComponentQuery::Master(*departments_, components::kQueryDepartments)
-                    .ReferenceDate(date)
-                    .Equal("SoshikiOldID", Variant(id))
-                    .Open(call_.userContext, 3, 3, 1));
+        ComponentQuery::Master(*departments_, components::kQueryDepartments)
+            .ReferenceDate(date)
+            .Equal("SoshikiOldID", Variant(id))
+            .Open(call_.userContext, 3, 3, 1);
     const bool found = !rows->IsEOF();
     target.SetValue("HanTehaiBmnOldID", Variant(found ? LongValue(*rows, "SoshikiOldID") : id));
     target.SetValue("HanTehaiSoshikiCode",
@@ -119,13 +113,12 @@ class HeaderMasters {
     } else if (mode == MasterMode::Reading) {
       // A stored slip whose warehouse is gone reads with the default warehouse, when there is
       // one at the slip date.
-      const ado::RecordsetPtr rows =
-          Checked(ComponentQuery::Rows(*warehouses_, database::kTableNEms)
-                      .ReferenceDate(date)
-                      .Equal("NEmsDkbn", Variant(int16_t{1}))
-                      .Equal("NEmsCode", Variant(kDefaultWarehouse))
-                      .Equal("NEmsSkbn", Variant(int16_t{41}))
-                      .Open(call_.userContext, 3, 3, 1));
+      const ado::RecordsetPtr rows = ComponentQuery::Rows(*warehouses_, database::kTableNEms)
+                                         .ReferenceDate(date)
+                                         .Equal("NEmsDkbn", Variant(int16_t{1}))
+                                         .Equal("NEmsCode", Variant(kDefaultWarehouse))
+                                         .Equal("NEmsSkbn", Variant(int16_t{41}))
+                                         .Open(call_.userContext, 3, 3, 1);
       if (!rows->IsEOF()) {
         shownId = LongValue(*rows, "NEmsOldID");
         code = TrimmedText(*rows, "NEmsCode");
@@ -195,10 +188,9 @@ void FillDetailMasters(const ArrangementCall& call, ado::Recordset& lines, ado::
       if (!storedDate) {
         const auto slips = call.Create<components::ITableQueryFactory>(
             components::kClsidArrangementTableComponent);
-        const ado::RecordsetPtr stored =
-            Checked(ComponentQuery::Rows(*slips, database::kTableHanTehai)
-                        .Equal("HanTehaiID", Variant(slipId))
-                        .Open(call.userContext, 3, 0, 1));
+        const ado::RecordsetPtr stored = ComponentQuery::Rows(*slips, database::kTableHanTehai)
+                                             .Equal("HanTehaiID", Variant(slipId))
+                                             .Open(call.userContext, 3, 0, 1);
         if (!stored->IsEOF())
           storedDate = LongValue(*stored, "HanTehaiYmd1");
       }

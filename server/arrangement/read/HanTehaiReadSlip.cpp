@@ -28,7 +28,6 @@ using com::Variant;
 using framework::ComponentQuery;
 using nuvtools::LongValue;
 
-constexpr int16_t kPurchaseOrder = 85;
 constexpr int32_t kArrangementRight = 27;
 constexpr int32_t kPurchaseOrderRight = 20;
 constexpr int32_t kMayChange = 1;
@@ -37,12 +36,6 @@ constexpr int32_t kProtected = 2;      // status word: it may not
 constexpr int32_t kOrderApproved = 8;  // status word
 constexpr int32_t kOrderClosed = 16;   // status word
 constexpr std::string_view kStockOnly = "全数在庫引当";
-
-ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
 
 // The stored header columns the header row copies as they are.
 constexpr std::string_view kHeaderColumns[] = {
@@ -116,11 +109,10 @@ class DetailRows {
       slip_.status |= kOrderApproved;
     if (LongValue(order, "NJuchCloseDate") != 0)
       slip_.status |= kOrderClosed;
-    const ado::RecordsetPtr lines =
-        Checked(ComponentQuery::Rows(*orders_, database::kTableNJucd)
-                    .Equal("NJucdDkbn", Variant(kPurchaseOrder))
-                    .Equal("NJucdNHedID", Variant(LongValue(order, "NJuchID")))
-                    .Open(call_.userContext, 3, 3, 1));
+    const ado::RecordsetPtr lines = ComponentQuery::Rows(*orders_, database::kTableNJucd)
+                                        .Equal("NJucdDkbn", Variant(kPurchaseOrderSlip))
+                                        .Equal("NJucdNHedID", Variant(LongValue(order, "NJuchID")))
+                                        .Open(call_.userContext, 3, 3, 1);
     // An order without a line is shown with its header's columns only, and cannot be changed.
     if (lines->IsEOF())
       Protect();
@@ -159,19 +151,18 @@ class DetailRows {
   }
 
   std::string ProductCode(int32_t id, int32_t date) {
-    const ado::RecordsetPtr rows =
-        Checked(ComponentQuery::Master(*products_, components::kQueryProducts)
-                    .ReferenceDate(date)
-                    .Equal("NSmsmOldID", Variant(id))
-                    .Open(call_.userContext, 3, 3, 1));
+    const ado::RecordsetPtr rows = ComponentQuery::Master(*products_, components::kQueryProducts)
+                                       .ReferenceDate(date)
+                                       .Equal("NSmsmOldID", Variant(id))
+                                       .Open(call_.userContext, 3, 3, 1);
     return rows->IsEOF() ? std::string() : TrimmedText(*rows, "NSmsmScd");
   }
 
   std::string WarehouseCode(int32_t id, int32_t date) {
-    const ado::RecordsetPtr rows = Checked(ComponentQuery::Rows(*warehouses_, database::kTableNEms)
-                                               .ReferenceDate(date)
-                                               .Equal("NEmsOldID", Variant(id))
-                                               .Open(call_.userContext, 3, 3, 1));
+    const ado::RecordsetPtr rows = ComponentQuery::Rows(*warehouses_, database::kTableNEms)
+                                       .ReferenceDate(date)
+                                       .Equal("NEmsOldID", Variant(id))
+                                       .Open(call_.userContext, 3, 3, 1);
     return rows->IsEOF() ? std::string() : TrimmedText(*rows, "NEmsCode");
   }
 
@@ -181,7 +172,7 @@ class DetailRows {
       return {std::string(), std::string(kStockOnly), std::string()};
     ado::RecordsetPtr rows;
     framework::CheckComResult(suppliers_->ReadSupplier(id, date, rows));
-    if (Checked(rows)->IsEOF())
+    if (framework::CheckedRows(rows)->IsEOF())
       return {};
     return {TrimmedText(*rows, "NRmsmRcd"), TrimmedText(*rows, "NRmsmPersonLastName"),
             TrimmedText(*rows, "NRmsmPerson1stName")};
@@ -208,9 +199,9 @@ StoredSlip ReadStoredSlip(const ArrangementCall& call, int32_t slipId) {
   const auto users =
       call.Create<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
 
-  const ado::RecordsetPtr stored = Checked(ComponentQuery::Rows(*slips, database::kTableHanTehai)
-                                               .Equal("HanTehaiID", Variant(slipId))
-                                               .Open(call.userContext, 3, 3, 3));
+  const ado::RecordsetPtr stored = ComponentQuery::Rows(*slips, database::kTableHanTehai)
+                                       .Equal("HanTehaiID", Variant(slipId))
+                                       .Open(call.userContext, 3, 3, 3);
   if (stored->RecordCount() != 1)
     call.Refuse(HANTEHAI_E_RSCOUNT, kTextRecordCount);
   stored->MoveFirst();
@@ -219,12 +210,11 @@ StoredSlip ReadStoredSlip(const ArrangementCall& call, int32_t slipId) {
     slip.right = kMayChange;
     slip.status = kProtected;
   }
-  const ado::RecordsetPtr purchaseOrders =
-      Checked(ComponentQuery::Rows(*orders, database::kTableNJuch)
-                  .Equal("NJuchDkbn", Variant(kPurchaseOrder))
-                  .Equal("NJuchNMithID", Variant(slipId))
-                  .SortBy("NJuchID")
-                  .Open(call.userContext, 3, 3, 3));
+  const ado::RecordsetPtr purchaseOrders = ComponentQuery::Rows(*orders, database::kTableNJuch)
+                                               .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
+                                               .Equal("NJuchNMithID", Variant(slipId))
+                                               .SortBy("NJuchID")
+                                               .Open(call.userContext, 3, 3, 3);
 
   slip.header = MakeHeaderRecordset(call);
   bool complete = true;

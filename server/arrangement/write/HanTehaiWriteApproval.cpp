@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "platform/ado/AppendRow.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -21,8 +20,10 @@
 #include "server/arrangement/write/HanTehaiWriteHeaderRow.h"
 #include "server/arrangement/write/HanTehaiWriteOrders.h"
 #include "server/framework/ApproverCheck.h"
+#include "server/framework/BusinessResult.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/MethodArguments.h"
+#include "server/framework/UpdateTime.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 
 namespace nuvhantehai::write {
@@ -38,14 +39,8 @@ constexpr int32_t kWithdrawnText = 5894;
 
 BusinessAnswer Answer(const ArrangementCall& call, com::HRESULT hr, std::string_view message) {
   BusinessAnswer answer{hr, MakeBusinessResultRecordset(call)};
-  ado::AppendRow(*answer.result,
-                 {{"HResult", Variant(static_cast<int32_t>(hr))}, {"Message", Variant(message)}});
-  answer.result->MoveFirst();
+  framework::PutBusinessResult(*answer.result, hr, message);
   return answer;
-}
-
-bool IsTime(const Variant& value) {
-  return value.vt() == com::VT_DATE || value.vt() == com::VT_R8;
 }
 
 // A time to the millisecond, as the calendar fields compare it.
@@ -78,7 +73,7 @@ std::optional<BusinessAnswer> Refusal(const ArrangementCall& call, const Approva
   if (stored->IsEOF())
     return Answer(call, HANTEHAI_E_APPROVE, kTextSlipDeleted);
   const Variant storedTime = stored->GetValue("HanTehaiUpdateTime");
-  if (!IsTime(*request.updateTime) || !IsTime(storedTime))
+  if (!framework::IsUpdateTime(*request.updateTime) || !framework::IsUpdateTime(storedTime))
     return Answer(call, HANTEHAI_E_APPROVE, kTextUpdateTimeInvalid);
   if (request.updateTime->ToR8() != 0.0 &&
       Milliseconds(*request.updateTime) != Milliseconds(storedTime))

@@ -26,15 +26,6 @@ using framework::ComponentQuery;
 using nuvtools::AmountValue;
 using nuvtools::LongValue;
 
-constexpr int16_t kEmployeeById = 8;
-constexpr int16_t kPurchaseOrder = 85;
-
-ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
-
 bool ProjectsExist(const ArrangementCall& call, const ado::Recordset& header) {
   struct Named {
     int32_t id;
@@ -57,7 +48,7 @@ bool ProjectsExist(const ArrangementCall& call, const ado::Recordset& header) {
   ComponentQuery query = ComponentQuery::Master(*projects, components::kQueryProjects);
   for (const int32_t id : ids)
     query.OneOf("PjID", Variant(id));
-  const ado::RecordsetPtr rows = Checked(query.Open(call.userContext, 3, 3, 1));
+  const ado::RecordsetPtr rows = query.Open(call.userContext, 3, 3, 1);
   for (const Named& project : named) {
     if (project.id == 0)
       continue;
@@ -83,18 +74,19 @@ bool CheckHeaderMasters(const ArrangementCall& call, const ado::Recordset& heade
   const auto employees =
       call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent);
   ado::RecordsetPtr employee;
-  framework::CheckComResult(employees->ReadEmployee(
-      kEmployeeById, LongValue(header, "HanTehaiTanOldID"), "", date, employee));
-  if (Checked(employee)->IsEOF())
+  framework::CheckComResult(employees->ReadEmployee(components::IEmployeeReader::kByOldId,
+                                                    LongValue(header, "HanTehaiTanOldID"), "", date,
+                                                    employee));
+  if (framework::CheckedRows(employee)->IsEOF())
     return false;
 
   const auto departments =
       call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent);
   const ado::RecordsetPtr department =
-      Checked(ComponentQuery::Master(*departments, components::kQueryDepartments)
-                  .ReferenceDate(date)
-                  .Equal("SoshikiOldID", Variant(LongValue(header, "HanTehaiBmnOldID")))
-                  .Open(call.userContext, 3, 3, 1));
+      ComponentQuery::Master(*departments, components::kQueryDepartments)
+          .ReferenceDate(date)
+          .Equal("SoshikiOldID", Variant(LongValue(header, "HanTehaiBmnOldID")))
+          .Open(call.userContext, 3, 3, 1);
   if (department->IsEOF() || !ProjectsExist(call, header))
     return false;
 
@@ -140,11 +132,11 @@ void CheckLines(const ArrangementCall& call, ado::Recordset& lines, bool update)
       call.Refuse(HANTEHAI_E_DITL_INFO, kTextNegativeOverRequired);
     if (update) {
       const ado::RecordsetPtr approved =
-          Checked(ComponentQuery::Rows(*orders, database::kTableNJuch)
-                      .Equal("NJuchID", Variant(LongValue(lines, "HanTehaidNJuchID")))
-                      .Equal("NJuchDkbn", Variant(kPurchaseOrder))
-                      .NotEqual("NJuchCheckDate", Variant(int32_t{0}))
-                      .Open(call.userContext, 3, 3, 1));
+          ComponentQuery::Rows(*orders, database::kTableNJuch)
+              .Equal("NJuchID", Variant(LongValue(lines, "HanTehaidNJuchID")))
+              .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
+              .NotEqual("NJuchCheckDate", Variant(int32_t{0}))
+              .Open(call.userContext, 3, 3, 1);
       if (!approved->IsEOF())
         call.Refuse(HANTEHAI_E_DITL_INFO, kTextOrderApproved);
     }

@@ -17,6 +17,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
+#include "platform/tools/TextValues.h"
 #include "server/arrangement/HanTehaiWInterface.h"
 #include "server/arrangement/common/ArrangementCall.h"
 #include "server/arrangement/common/ArrangementMasters.h"
@@ -37,15 +38,9 @@ using nuvnjucregist::INUVONJucRegist;
 using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
+using nuvtools::TextValue;
 
-constexpr int16_t kPurchaseOrder = 85;
 constexpr size_t kContactNameLength = 28;  // NJuchTanmei
-
-ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
 
 com::ComPtr<INUVONJucRegist> OrderServer(const ArrangementCall& call) {
   return call.Create<INUVONJucRegist>(nuvnjucregist::kClsidNUVONJucRegist);
@@ -81,11 +76,6 @@ constexpr std::pair<std::string_view, std::string_view> kLineColumns[] = {
 constexpr std::string_view kZeroLineMoney[] = {
     "NJucdGentan", "NJucdGenka",   "NJucdBaitan",  "NJucdBaika", "NJucdHyo2",
     "NJucdArari",  "NJucdSotozei", "NJucdUchizei", "NJucdHasu",  "NJucdZan"};
-
-std::string Text(const ado::Recordset& row, std::string_view column) {
-  const Variant value = row.GetValue(column);
-  return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
-}
 
 // The note of a new order line: the arrangement's number.
 std::string ArrangementNote(int32_t number) {
@@ -123,10 +113,10 @@ class OrderBuilder {
     slip.updateNumber = ShortValue(line, "HanTehaidUpdateJournalNum") != 0;
     ado::RecordsetPtr stored;
     if (update_) {
-      stored = Checked(ComponentQuery::Rows(*orders_, database::kTableNJuch)
-                           .Equal("NJuchID", Variant(slip.orderId))
-                           .Equal("NJuchDkbn", Variant(kPurchaseOrder))
-                           .Open(call_.userContext, 3, 3, 1));
+      stored = ComponentQuery::Rows(*orders_, database::kTableNJuch)
+                   .Equal("NJuchID", Variant(slip.orderId))
+                   .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
+                   .Open(call_.userContext, 3, 3, 1);
       if (stored->IsEOF())
         stored = nullptr;
     }
@@ -137,13 +127,12 @@ class OrderBuilder {
     const int32_t orderDate = OrderDate(stored.get());
     ado::RecordsetPtr storedLine;
     if (update_) {
-      storedLine =
-          Checked(ComponentQuery::Rows(*orders_, database::kTableNJucd)
-                      .Equal("NJucdNHedID", Variant(slip.orderId))
-                      .Equal("NJucdDkbn", Variant(kPurchaseOrder))
-                      .Equal("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")))
-                      .Equal("NJucdEda", Variant(int16_t{0}))
-                      .Open(call_.userContext, 3, 3, 1));
+      storedLine = ComponentQuery::Rows(*orders_, database::kTableNJucd)
+                       .Equal("NJucdNHedID", Variant(slip.orderId))
+                       .Equal("NJucdDkbn", Variant(kPurchaseOrderSlip))
+                       .Equal("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")))
+                       .Equal("NJucdEda", Variant(int16_t{0}))
+                       .Open(call_.userContext, 3, 3, 1);
       if (storedLine->IsEOF())
         storedLine = nullptr;
     }
@@ -202,7 +191,7 @@ class OrderBuilder {
   void FillHeader(ado::Recordset& row, const ado::Recordset& line, const ado::Recordset* stored,
                   int32_t orderDate, Currency amount) {
     const int32_t supplier = LongValue(line, "HanTehaidLink1OldID");
-    row.SetValue("NJuchDkbn", Variant(kPurchaseOrder));
+    row.SetValue("NJuchDkbn", Variant(kPurchaseOrderSlip));
     row.SetValue("NJuchDenku", Variant(int16_t{0}));
     row.SetValue("NJuchKamoku", Variant(int16_t{3}));
     row.SetValue("NJuchYmd1", Variant(orderDate));
@@ -214,14 +203,14 @@ class OrderBuilder {
     row.SetValue("NJuchBmnOldID", Variant(LongValue(header_, "HanTehaiBmnOldID")));
     row.SetValue("NJuchTanmei",
                  Variant(stored != nullptr && LongValue(*stored, "NJuchLink1OldID") == supplier
-                             ? Text(*stored, "NJuchTanmei")
+                             ? TextValue(*stored, "NJuchTanmei")
                              : ContactName(supplier, Date())));
     for (const std::string_view column : kKeptHeaderLongs)
       row.SetValue(column, Variant(stored ? LongValue(*stored, column) : int32_t{0}));
     for (const std::string_view column : kKeptHeaderMoney)
       row.SetValue(column, Variant(stored ? AmountValue(*stored, column) : Currency()));
     for (const std::string_view column : kKeptHeaderTexts)
-      row.SetValue(column, Variant(stored ? Text(*stored, column) : std::string()));
+      row.SetValue(column, Variant(stored ? TextValue(*stored, column) : std::string()));
     row.SetValue("NJuchTekOldID", Variant(int32_t{0}));
     row.SetValue("NJuchKingaku1", Variant(amount));
     for (const char* column : {"NJuchKingaku2", "NJuchKingaku3", "NJuchKingaku4"})
@@ -245,7 +234,7 @@ class OrderBuilder {
   void FillLine(ado::Recordset& row, const ado::Recordset& line, const ado::Recordset* stored,
                 const ProductRecord& product, int32_t orderDate, Currency amount) {
     row.SetValue("NJucdID", Variant(stored ? LongValue(*stored, "NJucdID") : int32_t{0}));
-    row.SetValue("NJucdDkbn", Variant(kPurchaseOrder));
+    row.SetValue("NJucdDkbn", Variant(kPurchaseOrderSlip));
     row.SetValue("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")));
     if (stored != nullptr) {
       for (const std::string_view column : kKeptLineShorts)
@@ -255,7 +244,7 @@ class OrderBuilder {
       for (const std::string_view column : kKeptLineMoney)
         row.SetValue(column, Variant(AmountValue(*stored, column)));
       for (const std::string_view column : kKeptLineTexts)
-        row.SetValue(column, Variant(Text(*stored, column)));
+        row.SetValue(column, Variant(TextValue(*stored, column)));
     } else {
       NewLineColumns(row, line, product, orderDate);
     }
@@ -324,10 +313,10 @@ void DeleteOrder(const ArrangementCall& call, const OrderWrite& write, int32_t o
 std::set<int32_t> ReadOrderIds(const ArrangementCall& call, int32_t slipId) {
   const auto orders =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr rows = Checked(ComponentQuery::Rows(*orders, database::kTableNJuch)
-                                             .Equal("NJuchDkbn", Variant(kPurchaseOrder))
-                                             .Equal("NJuchNMithID", Variant(slipId))
-                                             .Open(call.userContext, 3, 3, 1));
+  const ado::RecordsetPtr rows = ComponentQuery::Rows(*orders, database::kTableNJuch)
+                                     .Equal("NJuchDkbn", Variant(kPurchaseOrderSlip))
+                                     .Equal("NJuchNMithID", Variant(slipId))
+                                     .Open(call.userContext, 3, 3, 1);
   std::set<int32_t> ids;
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
     ids.insert(LongValue(*rows, "NJuchID"));

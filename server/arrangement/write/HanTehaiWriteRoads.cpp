@@ -23,6 +23,7 @@
 #include "server/framework/FieldTables.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/ProgramLockStep.h"
+#include "server/framework/RecordsetRows.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 
 namespace nuvhantehai::write {
@@ -37,9 +38,7 @@ constexpr char kProgramLockId[] = "P5240T";
 constexpr int32_t kHeaderWriteOptions =
     framework::CBOHanCommon::kWriteReturnIds | framework::CBOHanCommon::kWriteKeepStamp;
 
-bool HasRows(const ado::Recordset* rows) {
-  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF()) && rows->RecordCount() >= 1;
-}
+using framework::HasRows;
 
 com::HRESULT PreWriteCheck(const ArrangementCall& call) {
   const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);

@@ -12,13 +12,13 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/SlipKinds.h"
 #include "server/order/NJucRegistResults.h"
 
 namespace nuvnjucregist {
 
-// Slip kinds of the order slip tables.
-inline constexpr int16_t kOrderReceived = 80;
-inline constexpr int16_t kPurchaseOrder = 85;
+// The slip and line kinds the steps tell apart.
+using namespace framework::slipkinds;
 inline constexpr int16_t kPurchaseOrder2 = 86;
 
 struct OrderCall {

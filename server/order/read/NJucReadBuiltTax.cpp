@@ -22,9 +22,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kNoTaxLine = 4;
-constexpr int16_t kTaxLine = 7;
-
 // The line a tax line takes its product and tax code from.
 struct Representative {
   std::string taxCode;

@@ -25,8 +25,6 @@ using com::Variant;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kEmployeeById = 8;
-
 struct Copied {
   std::string_view order, estimate;
 };
@@ -73,8 +71,8 @@ void SetEmployee(components::IEmployeeReader& employees, ado::Recordset& header,
                  const ado::Recordset& estimate, int32_t slipDate) {
   const int32_t employeeId = LongValue(estimate, "NMithTanOldID");
   ado::RecordsetPtr employee;
-  framework::CheckComResult(
-      employees.ReadEmployee(kEmployeeById, employeeId, "", slipDate, employee));
+  framework::CheckComResult(employees.ReadEmployee(components::IEmployeeReader::kByOldId,
+                                                   employeeId, "", slipDate, employee));
   if (!employee || employee->IsEOF())
     return;
   header.SetValue("NJuchTanOldID", Variant(employeeId));

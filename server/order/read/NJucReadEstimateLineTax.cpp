@@ -1,14 +1,7 @@
 #include "server/order/read/NJucReadEstimateLineTax.h"
 
-#include "platform/ado/Recordset.h"
-#include "platform/com/Variant.h"
-#include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/database/TableNumbers.h"
-#include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "server/framework/CalcBaika.h"
-#include "server/framework/ComponentQuery.h"
-#include "server/order/common/OrderCall.h"
 
 namespace nuvnjucregist::read {
 namespace {
@@ -31,21 +24,6 @@ Currency RoundedTax(Currency tax, int places, int16_t fractionSetting) {
 }
 
 }  // namespace
-
-std::optional<TaxRatePeriod> ReadTaxRatePeriod(const OrderCall& call,
-                                               components::ITableQueryFactory& rates,
-                                               int16_t taxKind, int32_t date) {
-  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(rates, database::kTableNTaxRate)
-                                     .Equal("NTaxRateKbn", com::Variant(taxKind))
-                                     .ReferenceDate(date)
-                                     .Open(call.userContext, 3, 3, 1);
-  if (rows->RecordCount() == 0)
-    return std::nullopt;
-  rows->MoveFirst();
-  return TaxRatePeriod{nuvtools::AmountValue(*rows, "NTaxRateRate"),
-                       nuvtools::AmountValue(*rows, "NTaxRateReducedTaxRate"),
-                       nuvtools::ShortValue(*rows, "NTaxRateReducedTaxFlg")};
-}
 
 Currency AmountAtPrice(Currency unitPrice, Currency quantity, int16_t roundingMode) {
   return nuvtools::AmountOfQuantity(quantity, unitPrice, FractionSettingOfMode(roundingMode));

@@ -1,6 +1,7 @@
-// The tax arithmetic of an order line built from an estimate line: the rate of the line's tax kind
-// at the slip date, taking the tax out of the prices of a tax-inclusive line, and the line's own
-// tax. Amounts, prices, quantities and rates (0.10 for ten per cent) are currency values.
+// The tax arithmetic of an order line built from an estimate line (its rates at the slip date are
+// framework::ReadTaxRatePeriod's and RatesOfPeriod's): taking the tax out of the prices of a
+// tax-inclusive line, and the line's own tax. Amounts, prices, quantities and rates (0.10 for ten
+// per cent) are currency values.
 //
 // Rounding: a rounding mode (0 up, 1 down, 2 halves away from zero, as the company's setting
 // reads through GetRoundingMode) rounds an amount made from a unit price; a fraction setting (0
@@ -9,30 +10,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "platform/com/Currency.h"
 #include "server/framework/LineTax.h"
-#include "server/order/common/OrderFwd.h"
-
-namespace components {
-class ITableQueryFactory;
-}
 
 namespace nuvnjucregist::read {
-
-// One rate period of a tax kind (the tax rate period table NTaxRate).
-struct TaxRatePeriod {
-  com::Currency rate;         // NTaxRateRate
-  com::Currency reducedRate;  // NTaxRateReducedTaxRate
-  int16_t reducedFlag = 0;    // NTaxRateReducedTaxFlg
-};
-
-// The period of `taxKind` valid at `date`, read through the rate period component `rates`;
-// nullopt when none is. Its failures are raised as its COM errors.
-std::optional<TaxRatePeriod> ReadTaxRatePeriod(const OrderCall& call,
-                                               components::ITableQueryFactory& rates,
-                                               int16_t taxKind, int32_t date);
 
 // The amount of `quantity` at `unitPrice`, rounded to whole yen by the rounding mode.
 com::Currency AmountAtPrice(com::Currency unitPrice, com::Currency quantity, int16_t roundingMode);

@@ -12,7 +12,6 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
-#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
@@ -35,9 +34,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kNoTaxLine = 4;
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kRatesOfSlipDate = 0;
 constexpr int16_t kRatesOfEstimate = 1;
 constexpr std::string_view kExemptTaxCode = "F0";
@@ -155,11 +151,7 @@ class LineBuilder {
     const auto master = created.As<components::IMasterQuery>();
     if (!master)
       throw framework::ComFailure(com::E_POINTER, std::nullopt);
-    const ado::RecordsetPtr rows =
-        framework::ComponentQuery::Master(*master, components::kQueryTaxCodes)
-            .Open(call_.userContext, 3, 3, 3);
-    if (rows->RecordCount() > 0)
-      taxCodes_ = nuvschema::ReadTaxCodeRecords(*rows);
+    taxCodes_ = framework::ReadCompanyTaxCodes(*master, call_.userContext);
   }
 
   // The product of the line when the line can be taken over as the `count`th line; null when the
@@ -252,8 +244,8 @@ class LineBuilder {
       return;
     }
     const int16_t taxKind = ShortValue(estimate, "NMitdTax");
-    const std::optional<TaxRatePeriod> period =
-        ReadTaxRatePeriod(call_, *rates_, taxKind, slipDate_);
+    const std::optional<framework::TaxRatePeriod> period =
+        framework::ReadTaxRatePeriod(*rates_, call_.userContext, taxKind, slipDate_);
     if (!period) {
       // Built by parts: nothing here is a format.
       std::string message = "伝票日付に有効な税率がマスターにありません。(税率区分:";
@@ -263,10 +255,10 @@ class LineBuilder {
       message += ")";
       framework::RaiseStep(call_.errorText, NJUCREG_E_MST_NOT_EXIST, message);
     }
-    const bool reducedSales = period->reducedFlag != 0 && product.reducedSales == 1;
-    const bool reducedPurchase = period->reducedFlag == 1 && product.reducedPurchase == 1;
-    line.SetValue("NJucdTaxRate", Variant(reducedSales ? period->reducedRate : period->rate));
-    line.SetValue("NJucdTaxRateShi", Variant(reducedPurchase ? period->reducedRate : period->rate));
+    const framework::LineRates rates =
+        framework::RatesOfPeriod(*period, product.reducedSales, product.reducedPurchase);
+    line.SetValue("NJucdTaxRate", Variant(rates.sales));
+    line.SetValue("NJucdTaxRateShi", Variant(rates.purchase));
   }
 
   // A goods line keeps the estimate's warehouse while it is valid at the slip date, else takes

@@ -13,15 +13,13 @@ namespace nuvnjucregist::read {
 namespace {
 
 constexpr int16_t kUnreflected = 0;
-constexpr int16_t kSalesSlip = 50;
 constexpr int16_t kPurchaseSlip = 10;
-constexpr int16_t kShipmentSlip = 25;
 
 // The sales-side slip kind whose lines refer to order lines of `kind`.
 int16_t LinkedSalesKind(int16_t kind) {
-  if (kind == kOrderReceived)
+  if (kind == kOrderReceivedSlip)
     return kSalesSlip;
-  if (kind == kPurchaseOrder)
+  if (kind == kPurchaseOrderSlip)
     return kPurchaseSlip;
   return 0;
 }
@@ -56,7 +54,7 @@ bool LinesMayBeDeleted(const OrderCall& call, int16_t kind, const com::SafeArray
                      ids) != 0) {
     return false;
   }
-  if (kind != kOrderReceived)
+  if (kind != kOrderReceivedSlip)
     return true;
   return ReferringLines(call, components::kClsidShipmentSlipTableComponent, database::kTableNSykd,
                         "NsykdDkbn", kShipmentSlip, "NSykdConditionClass", "NSykdNJucdID",

@@ -14,12 +14,11 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
-#include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/MasterText.h"
 #include "server/framework/PJManager.h"
@@ -32,9 +31,6 @@ namespace {
 using com::Variant;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
-
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kTaxLine = 7;
 
 // The line's own values, copied in this order around the master fields.
 constexpr std::string_view kKeyColumns[] = {"NJucdID",         "NJucdDkbn",       "NJucdNHedID",
@@ -130,11 +126,7 @@ class LineMasters {
     framework::CheckComResult(
         com::CreateInstance(components::kClsidTaxCodeMasterComponent, taxMaster));
     if (readTaxCodes) {
-      ado::RecordsetPtr codes =
-          framework::ComponentQuery::Master(*taxMaster, components::kQueryTaxCodes)
-              .Open(call.userContext, 3, 3, 3);
-      if (codes && codes->RecordCount() > 0)
-        taxCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
+      taxCodes_ = framework::ReadCompanyTaxCodes(*taxMaster, call.userContext);
     }
   }
 
@@ -271,7 +263,7 @@ void PutScreenLine(ado::Recordset& out, const ado::Recordset& line, const LineMa
   PutProjects(out, line, projects);
   Copy(out, line, kTailColumns);
   int16_t taxCodeKind = 0;
-  if (ShortValue(line, "NJucdDkbn") == kOrderReceived) {
+  if (ShortValue(line, "NJucdDkbn") == kOrderReceivedSlip) {
     const std::string code = TrimmedText(out, "NJucdTaxCode");
     // A code the master does not know keeps the kind the line came with.
     taxCodeKind = masters.KnowsTaxCode(code) || masters.TaxCodeKind(code) != 0
@@ -296,7 +288,7 @@ com::HRESULT ReadDetailLines(const OrderCall& call, const framework::CPJManager&
                              ado::Recordset& result, ado::Recordset& stored,
                              const ado::Recordset& header) {
   const int32_t date = LongValue(header, "NJuchYmd1");
-  const bool orderReceived = ShortValue(header, "NJuchDkbn") == kOrderReceived;
+  const bool orderReceived = ShortValue(header, "NJuchDkbn") == kOrderReceivedSlip;
   const LineMasters masters(call, stored, date, orderReceived);
   AppendLines(result, stored, [&](ado::Recordset& out, const ado::Recordset& line) {
     PutStoredLine(out, line, masters, projects, orderReceived);
@@ -309,7 +301,7 @@ com::HRESULT RefreshDetailLines(const OrderCall& call, const framework::CPJManag
   bool orderReceived = false;
   if (!IsEmpty(screen)) {
     screen.MoveFirst();
-    orderReceived = ShortValue(screen, "NJucdDkbn") == kOrderReceived;
+    orderReceived = ShortValue(screen, "NJucdDkbn") == kOrderReceivedSlip;
   }
   const LineMasters masters(call, screen, slipDate, orderReceived);
   AppendLines(result, screen, [&](ado::Recordset& out, const ado::Recordset& line) {

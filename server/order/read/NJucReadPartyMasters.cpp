@@ -9,11 +9,6 @@
 #include "server/order/common/OrderCall.h"
 
 namespace nuvnjucregist::read {
-namespace {
-
-constexpr int16_t kEmployeeById = 8;
-
-}  // namespace
 
 PartyMasters::PartyMasters(const OrderCall& call, bool customer)
     : call_(call), side_(PartyMaster::Of(customer)) {
@@ -50,7 +45,8 @@ ado::RecordsetPtr PartyMasters::Customer(int32_t oldId, int32_t date) {
 
 ado::RecordsetPtr PartyMasters::Employee(int32_t oldId, int32_t date) {
   ado::RecordsetPtr rows;
-  framework::CheckComResult(employees_->ReadEmployee(kEmployeeById, oldId, "", date, rows));
+  framework::CheckComResult(
+      employees_->ReadEmployee(components::IEmployeeReader::kByOldId, oldId, "", date, rows));
   return rows;
 }
 

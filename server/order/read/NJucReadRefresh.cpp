@@ -12,6 +12,7 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/EmployeeCodes.h"
+#include "server/framework/MasterRows.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadHeaderFields.h"
 #include "server/order/read/NJucReadLines.h"
@@ -68,10 +69,6 @@ bool HasRow(const ado::Recordset* rows) {
 }
 
 // Whether `date` lies in [start, end) of the row's two columns.
-bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
-  return LongValue(row, start) <= date && date < LongValue(row, end);
-}
-
 class HeaderRefresh {
  public:
   HeaderRefresh(const OrderCall& call, const framework::CPJManager& projects, bool customer)
@@ -106,18 +103,12 @@ class HeaderRefresh {
 
   bool IsUsable(const ado::Recordset& party, int32_t date) {
     const PartyMaster& master = side();
-    for (const char* period : {"1", "2", "3"}) {
-      if (!Holds(party, master.Column(std::string("KbnRealStartDate") + period),
-                 master.Column(std::string("KbnRealEndDate") + period), date))
-        return false;
-    }
-    if (!Holds(party, master.Column("EmpRealStartDate"), master.Column("EmpRealEndDate"), date))
+    if (!framework::PartnerPeriodsHold(party, master.prefix, date))
       return false;
     const ado::RecordsetPtr employeeRows =
         masters_.Employee(LongValue(party, master.Column("EmployeeOldID")), date);
     const ado::Recordset* employee = FirstRow(employeeRows);
-    return employee != nullptr &&
-           Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+    return employee != nullptr && framework::EmployeeDepartmentHolds(*employee, date);
   }
 
   void PutParty(ado::Recordset& out, const ado::Recordset& in, int32_t date) {
@@ -226,7 +217,7 @@ RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects
   RefreshedSlip slip;
   slip.header = call.EmptyLayout("NJuchResult");
   header->MoveFirst();
-  const bool customer = ShortValue(*header, "NJuchDkbn") == kOrderReceived;
+  const bool customer = ShortValue(*header, "NJuchDkbn") == kOrderReceivedSlip;
   const int32_t slipDate = LongValue(*header, "NJuchYmd1");
   {
     HeaderRefresh refresh(call, projects, customer);

@@ -10,14 +10,12 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
+#include "platform/tools/TextValues.h"
 
 namespace nuvnjucregist::read {
 
 inline std::string RowText(const ado::Recordset& row, std::string_view column) {
-  const com::Variant value = row.GetValue(column);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return value.ToText();
+  return nuvtools::TextValue(row, column);
 }
 
 // Without trailing blanks.

@@ -51,7 +51,7 @@ std::string CheckUser(const ado::Recordset& header) {
 SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const std::string& caller,
                   int32_t id, int16_t kind) {
   // No rights program is defined for other kinds: they are refused before anything is read.
-  if (kind != kOrderReceived && kind != kPurchaseOrder)
+  if (kind != kOrderReceivedSlip && kind != kPurchaseOrderSlip)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, kHeaderInfoMessage);
 
   const auto identity =
@@ -84,7 +84,7 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
   const std::string checkUser = hasHeader ? CheckUser(*stored) : std::string();
   int32_t granted = 0;
   framework::CheckComResult(identity->GetRights(
-      caller, kind == kOrderReceived ? kRightsOrderReceived : kRightsPurchaseOrder, checkUser,
+      caller, kind == kOrderReceivedSlip ? kRightsOrderReceived : kRightsPurchaseOrder, checkUser,
       granted));
   if ((granted & kGrantedChange) == 0) {
     slip.rights &= ~kRightChange;
@@ -103,7 +103,7 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
     return slip;
 
   LoadSlipProjects(call, projects, *stored, *storedLines, ProjectColumns::Order);
-  ReadHeader(call, projects, *slip.header, *stored, kind == kOrderReceived);
+  ReadHeader(call, projects, *slip.header, *stored, kind == kOrderReceivedSlip);
   slip.header->MoveFirst();
   ReadDetailLines(call, projects, *slip.lines, *storedLines, *slip.header);
   if (HasRow(slip.lines))

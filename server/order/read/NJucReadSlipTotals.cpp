@@ -4,11 +4,11 @@
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
+#include "server/framework/SlipKinds.h"
 
 namespace nuvnjucregist::read {
 namespace {
 
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kTaxKindNoTaxTotal = 4;
 constexpr int64_t kWidestTotal = 9'999'999'999;
 
@@ -21,7 +21,7 @@ void SetSlipTotals(ado::Recordset& header, ado::Recordset& lines) {
   com::Currency includedTax;
   const ado::RecordsetPtr walk = lines.Clone();
   for (walk->MoveFirst(); !walk->IsEOF(); walk->MoveNext()) {
-    if (nuvtools::ShortValue(*walk, "NJucdMkbn") == kTaxLine) {
+    if (nuvtools::ShortValue(*walk, "NJucdMkbn") == framework::kTaxLine) {
       tax += AmountValue(*walk, "NJucdSotozei");
     } else {
       amounts += AmountValue(*walk, "NJucdKingaku");

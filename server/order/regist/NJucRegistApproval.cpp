@@ -1,6 +1,5 @@
 #include "server/order/regist/NJucRegistApproval.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -16,10 +15,12 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ApproverCheck.h"
+#include "server/framework/BusinessResult.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/OrderBacklog.h"
+#include "server/framework/UpdateTime.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistHeaderRow.h"
 #include "server/order/regist/NJucRegistLinkedSlips.h"
@@ -37,22 +38,14 @@ constexpr int32_t kApprovedText = 5893;
 constexpr int32_t kWithdrawnText = 5894;
 constexpr int32_t kMayApprove = 2;
 
-bool IsTime(const com::Variant& value) {
-  return value.vt() == com::VT_DATE || value.vt() == com::VT_R8;
-}
-int64_t Seconds(const com::Variant& value) {
-  const double days = value.vt() == com::VT_DATE ? value.date() : value.r8();
-  return std::llround(days * 86400.0);
-}
-
 }  // namespace
 
 bool IsCurrent(const OrderCall& call, const com::Variant* given, const com::Variant& stored) {
   const com::Variant time = given != nullptr ? *given : com::Variant();
-  if (!IsTime(time) || !IsTime(stored))
+  if (!framework::IsUpdateTime(time) || !framework::IsUpdateTime(stored))
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "更新日付情報が不正です。");
   const bool skipCheck = time.vt() == com::VT_R8 ? time.r8() == 0.0 : time.date() == 0.0;
-  return skipCheck || Seconds(time) == Seconds(stored);
+  return skipCheck || framework::UpdateTimeSeconds(time) == framework::UpdateTimeSeconds(stored);
 }
 
 std::string FindUser(const OrderCall& call, std::string_view userId) {
@@ -72,7 +65,7 @@ bool CallerMay(const OrderCall& call, const std::string& userId, std::string_vie
       call.Create<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
   int32_t rights = 0;
   framework::CheckComResult(
-      identity->GetRights(userId, storedKind == kOrderReceived ? 11 : 20, storedUser, rights));
+      identity->GetRights(userId, storedKind == kOrderReceivedSlip ? 11 : 20, storedUser, rights));
   return (rights & right) != 0;
 }
 
@@ -87,11 +80,7 @@ void AnswerBusiness(const OrderCall& call, BusinessAnswer& answer, com::HRESULT 
   if (com::FAILED(nuvschema::MakeEmptyRecordset("HResult", result)) || !result)
     framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
                          "空スキーマの作成に失敗しました。");
-  result->AddNew();
-  result->SetValue("HResult", com::Variant(static_cast<int32_t>(hr)));
-  result->SetValue("Message", com::Variant(std::string(text)));
-  result->Update();
-  result->MoveFirst();
+  framework::PutBusinessResult(*result, hr, text);
   answer.result = std::move(result);
 }
 

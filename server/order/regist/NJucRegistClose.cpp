@@ -19,6 +19,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistApproval.h"
+#include "server/order/regist/NJucRegistLinkedSlips.h"
 #include "server/order/regist/NJucRegistRounding.h"
 #include "server/order/regist/NJucRegistStock.h"
 
@@ -80,15 +81,8 @@ void OpenQuantities(ado::Recordset& lines) {
 // reflected yet, or (an order received) lines out for shipment. Empty when it may be closed.
 std::string CloseRefusal(const OrderCall& call, components::ITableQueryFactory& tables,
                          int16_t kind, int32_t slipId) {
-  const bool orderReceived = kind == kOrderReceived;
-  const auto sales =
-      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
-  const ado::RecordsetPtr unreflected =
-      framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
-          .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
-          .Equal("NDfhNJuchID", com::Variant(slipId))
-          .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
-          .Open(call.userContext, 3, 3, 3);
+  const bool orderReceived = kind == kOrderReceivedSlip;
+  const ado::RecordsetPtr unreflected = UnreflectedSlipsMadeFrom(call, orderReceived, slipId);
   std::string refusal = NumberList(
       *unreflected, "NDfhDenno",
       orderReceived ? "未反映売上伝票で参照されている受注伝票の取消はできません。\n売上伝票番号:"
@@ -201,7 +195,7 @@ void Reopen(const OrderCall& call, const CloseRequest& request, int16_t kind,
 }  // namespace
 
 void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswer& answer) {
-  const int16_t kind = request.slipKind == kPurchaseOrder2 ? kPurchaseOrder : request.slipKind;
+  const int16_t kind = request.slipKind == kPurchaseOrder2 ? kPurchaseOrderSlip : request.slipKind;
   const auto tables =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   const ado::RecordsetPtr header =
@@ -234,8 +228,8 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
     }
     if (complete == 1) {
       return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO,
-                            kind == kOrderReceived ? "対象の伝票は既に全数出荷されています。"
-                                                   : "対象の伝票は既に全数入荷されています。");
+                            kind == kOrderReceivedSlip ? "対象の伝票は既に全数出荷されています。"
+                                                       : "対象の伝票は既に全数入荷されています。");
     }
     const std::string refusal = CloseRefusal(call, *tables, kind, request.slipId);
     if (!refusal.empty())

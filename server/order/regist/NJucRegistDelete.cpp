@@ -18,6 +18,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
 #include "server/order/common/OrderCall.h"
+#include "server/order/regist/NJucRegistLinkedSlips.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
 #include "server/order/regist/NJucRegistRowWrites.h"
 #include "server/order/regist/NJucRegistStock.h"
@@ -34,14 +35,7 @@ constexpr int kListedNumbers = 10;
 // A slip that unreflected sales or purchase slips still take over cannot go: the refusal lists
 // up to ten of their numbers.
 void RefuseWhileReferred(const OrderCall& call, bool orderReceived, int32_t slipId) {
-  const auto sales =
-      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
-  const ado::RecordsetPtr referring =
-      framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
-          .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
-          .Equal("NDfhNJuchID", com::Variant(slipId))
-          .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
-          .Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr referring = UnreflectedSlipsMadeFrom(call, orderReceived, slipId);
   if (referring->IsEOF())
     return;
   std::string text =
@@ -146,8 +140,8 @@ void CorrectClosedPurchaseStock(const OrderCall& call, ado::Recordset& lines) {
 void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   const bool kind86 = request.slipKind == kPurchaseOrder2;
   DeletedSlip slip;
-  slip.kind = kind86 ? kPurchaseOrder : request.slipKind;
-  slip.orderReceived = slip.kind == kOrderReceived;
+  slip.kind = kind86 ? kPurchaseOrderSlip : request.slipKind;
+  slip.orderReceived = slip.kind == kOrderReceivedSlip;
   const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
   framework::CheckComResult(check->Check(call.userContext));
   const auto tables =
@@ -156,7 +150,7 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   RefuseWhileReferred(call, slip.orderReceived, request.slipId);
   const ado::RecordsetPtr header = DeletableHeader(call, *tables, request, slip.kind);
   slip.closed = LongValue(*header, "NJuchCloseDate") != 0;
-  slip.linkedPurchase = slip.kind == kPurchaseOrder && LongValue(*header, "NJuchNMithID") != 0;
+  slip.linkedPurchase = slip.kind == kPurchaseOrderSlip && LongValue(*header, "NJuchNMithID") != 0;
   const ado::RecordsetPtr lines = framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
                                       .Equal("NJucdDkbn", com::Variant(slip.kind))
                                       .Equal("NJucdNHedID", com::Variant(request.slipId))

@@ -33,9 +33,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kTaxLine = 7;
-constexpr int16_t kFirstTaxLineNumber = 10001;
 constexpr int16_t kNewSchemeKind = 2;
 
 // The client's columns the stored line takes as they are (a NULL as the column's zero).
@@ -52,11 +49,6 @@ constexpr std::string_view kCopiedColumns[] = {
     "NJucdSItem1",      "NJucdSItem2",      "NJucdSItem3",  "NJucdUItem1",
     "NJucdUItem2",      "NJucdUItem3",      "NJucdSuryo2",  "NJucdSuryo3",
     "NJucdHaraiRuikei", "NJucdSumiFlgType", "NJucdTaxCode", "NJucdTaxRateShi"};
-constexpr std::string_view kIntColumns[] = {"NJucdInt1", "NJucdInt2", "NJucdInt3", "NJucdInt4",
-                                            "NJucdInt5"};
-constexpr std::string_view kMoneyColumns[] = {"NJucdMoney1", "NJucdMoney2", "NJucdMoney3",
-                                              "NJucdMoney4", "NJucdMoney5"};
-constexpr std::string_view kCharColumns[] = {"NJucdChar1", "NJucdChar2", "NJucdChar3"};
 constexpr std::string_view kProjectColumns[] = {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"};
 
 // The zero a NULL client value is stored as, by the stored column's type.
@@ -169,11 +161,7 @@ namespace {
 std::vector<nuvtools::TaxCodeRecord> ReadTaxCodes(const OrderCall& call) {
   const auto taxMaster =
       call.Create<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
-  const ado::RecordsetPtr codeRows =
-      framework::ComponentQuery::Master(*taxMaster, components::kQueryTaxCodes)
-          .Open(call.userContext, 3, 3, 3);
-  return codeRows->RecordCount() > 0 ? nuvschema::ReadTaxCodeRecords(*codeRows)
-                                     : std::vector<nuvtools::TaxCodeRecord>();
+  return framework::ReadCompanyTaxCodes(*taxMaster, call.userContext);
 }
 
 // Tax lines first take their product and tax code, so the rows built afterwards copy them.
@@ -203,12 +191,7 @@ void CopyLineExtras(ado::Recordset& row, const ado::Recordset& line, int16_t lin
     const int32_t id = lineKind != kTaxLine && value.vt() == com::VT_I4 ? value.i4() : 0;
     row.SetValue(column, com::Variant(id));
   }
-  for (const std::string_view column : kIntColumns)
-    row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_I4));
-  for (const std::string_view column : kMoneyColumns)
-    row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_CY));
-  for (const std::string_view column : kCharColumns)
-    row.SetValue(column, framework::NullToDefault(line.GetValue(column), com::VT_BSTR));
+  framework::CopyFreeColumns(row, line, "NJucd");
 }
 
 // Done flag and remainder: an order received counts what was delivered through sales and
@@ -217,7 +200,7 @@ void PutDoneAndRemainder(ado::Recordset& row, const ado::Recordset& line, const 
                          int16_t slipKind, int16_t lineKind, std::optional<int16_t>& mode) {
   const com::Currency ordered = AmountValue(line, "NJucdSuryo");
   com::Currency delivered = AmountValue(line, "NJucdRuikei");
-  if (slipKind == kOrderReceived)
+  if (slipKind == kOrderReceivedSlip)
     delivered = nuvtools::CurrencyAdd(delivered, AmountValue(line, "NJucdHaraiRuikei"));
   int16_t done = ShortValue(line, "NJucdSumiFlg");
   if (lineKind == kGoodsLine) {

@@ -26,11 +26,6 @@ constexpr std::string_view kCopiedColumns[] = {
     "NJuchDenno",    "NJuchLink1OldID", "NJuchNMithID",  "NJuchTanmei",    "NJuchTanOldID",
     "NJuchBmnOldID", "NJuchTekOldID",   "NJuchCykOldID", "NJuchTekmei",    "NJuchKingaku1",
     "NJuchKingaku2", "NJuchKingaku3",   "NJuchKingaku4", "NJuchFusenFlag", "NJuchTax"};
-constexpr std::string_view kIntColumns[] = {"NJuchInt1", "NJuchInt2", "NJuchInt3", "NJuchInt4",
-                                            "NJuchInt5"};
-constexpr std::string_view kMoneyColumns[] = {"NJuchMoney1", "NJuchMoney2", "NJuchMoney3",
-                                              "NJuchMoney4", "NJuchMoney5"};
-constexpr std::string_view kCharColumns[] = {"NJuchChar1", "NJuchChar2", "NJuchChar3"};
 
 // A project column: only a 4-byte integer names a project; anything else is stored as 0.
 com::Variant ProjectColumn(const ado::Recordset& client, std::string_view column) {
@@ -46,8 +41,8 @@ int16_t ApprovalMode(const OrderCall& call, int16_t slipKind) {
   const ado::RecordsetPtr settings =
       framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
           .Open(call.userContext, 3, 3, 1);
-  return ShortValue(*settings, slipKind == kOrderReceived ? "CompLastDenApproveModeJucyu"
-                                                          : "CompLastDenApproveModeCyumon");
+  return ShortValue(*settings, slipKind == kOrderReceivedSlip ? "CompLastDenApproveModeJucyu"
+                                                              : "CompLastDenApproveModeCyumon");
 }
 
 ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInput& input,
@@ -79,12 +74,7 @@ ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInp
 
   row.SetValue("NJuchPj2ID", ProjectColumn(client, "NJuchPj2ID"));
   row.SetValue("NJuchPj3ID", ProjectColumn(client, "NJuchPj3ID"));
-  for (const std::string_view column : kIntColumns)
-    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_I4));
-  for (const std::string_view column : kMoneyColumns)
-    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_CY));
-  for (const std::string_view column : kCharColumns)
-    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_BSTR));
+  framework::CopyFreeColumns(row, client, "NJuch");
   row.SetValue("NJuchVendorType", com::Variant(input.vendorType));
 
   // A second-kind purchase order without a number of its own needs no approval.

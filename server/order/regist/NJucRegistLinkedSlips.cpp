@@ -37,7 +37,7 @@ void ListNumbers(ado::Recordset& rows, std::string_view column, std::string_view
 }  // namespace
 
 std::string LinkedSlipsRefusal(const OrderCall& call, int16_t slipKind, int32_t slipId) {
-  const bool orderReceived = slipKind == kOrderReceived;
+  const bool orderReceived = slipKind == kOrderReceivedSlip;
   const auto sales =
       call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
   std::string text;
@@ -72,6 +72,17 @@ std::string LinkedSlipsRefusal(const OrderCall& call, int16_t slipKind, int32_t 
               "荷伝票番号:",
               text, listed);
   return text;
+}
+
+ado::RecordsetPtr UnreflectedSlipsMadeFrom(const OrderCall& call, bool orderReceived,
+                                           int32_t slipId) {
+  const auto sales =
+      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
+  return framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
+      .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
+      .Equal("NDfhNJuchID", com::Variant(slipId))
+      .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
+      .Open(call.userContext, 3, 3, 3);
 }
 
 }  // namespace nuvnjucregist::regist

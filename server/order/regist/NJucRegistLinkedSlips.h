@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ado/Recordset.h"
 #include "server/order/common/OrderFwd.h"
 
 namespace nuvnjucregist::regist {
@@ -13,5 +14,10 @@ namespace nuvnjucregist::regist {
 // The refusal text that lists the first three slip numbers made from the slip (", …" after them)
 // for a change back to unreflected; empty when none refers to it.
 std::string LinkedSlipsRefusal(const OrderCall& call, int16_t slipKind, int32_t slipId);
+
+// The unreflected (condition class 0) current sales slips (`orderReceived`) or purchase slips
+// made from the slip, as the sales slip table answers them.
+ado::RecordsetPtr UnreflectedSlipsMadeFrom(const OrderCall& call, bool orderReceived,
+                                           int32_t slipId);
 
 }  // namespace nuvnjucregist::regist

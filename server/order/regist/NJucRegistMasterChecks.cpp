@@ -18,6 +18,7 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterRows.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/PartnerSide.h"
 #include "server/order/common/OrderCall.h"
@@ -29,25 +30,12 @@ using framework::PartnerSide;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kEmployeeRequest = 8;
-constexpr int16_t kGoodsLine = 0;       // NJucdMkbn of a line that names its warehouse
-constexpr int16_t kTaxLine = 7;         // NJucdMkbn of a tax line: no masters of its own
 constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product without class periods
-
-bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
-  return LongValue(row, start) <= date && date < LongValue(row, end);
-}
 
 // A project column: only a 4-byte integer names a project; anything else counts as 0.
 int32_t ProjectId(const ado::Recordset& row, std::string_view column) {
   const com::Variant value = row.GetValue(column);
   return value.vt() == com::VT_I4 ? value.i4() : 0;
-}
-
-ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
 }
 
 // The project rule: the class enabled for the program, the project loaded (so existing and not
@@ -78,7 +66,7 @@ class HeaderCheck {
   bool Check(ado::Recordset& header, bool kind86) {
     header.MoveFirst();
     const int32_t date = LongValue(header, "NJuchYmd1");
-    const bool customerSide = ShortValue(header, "NJuchDkbn") == kOrderReceived;
+    const bool customerSide = ShortValue(header, "NJuchDkbn") == kOrderReceivedSlip;
     const PartnerSide& side = customerSide ? framework::kCustomerSide : framework::kSupplierSide;
     if (!customerSide)
       suppliers_ =
@@ -123,31 +111,23 @@ class HeaderCheck {
       framework::CheckComResult(customers_->ReadCustomer(id, date, rows));
     else
       framework::CheckComResult(suppliers_->ReadSupplier(id, date, rows));
-    return Checked(std::move(rows));
+    return framework::CheckedRows(std::move(rows));
   }
 
   ado::RecordsetPtr Employee(int32_t id, int32_t date) {
     ado::RecordsetPtr rows;
-    framework::CheckComResult(
-        employees_->ReadEmployee(kEmployeeRequest, id, std::string(), date, rows));
-    return Checked(std::move(rows));
+    framework::CheckComResult(employees_->ReadEmployee(components::IEmployeeReader::kByOldId, id,
+                                                       std::string(), date, rows));
+    return framework::CheckedRows(std::move(rows));
   }
 
   // The party's three class periods and its staff period hold the date, and its staff member
   // exists then with a department period that holds it.
   bool PartyHolds(const ado::Recordset& party, const PartnerSide& side, int32_t date) {
-    const std::string prefix(side.table);
-    for (const char* index : {"1", "2", "3"}) {
-      if (!Holds(party, prefix + "KbnRealStartDate" + index, prefix + "KbnRealEndDate" + index,
-                 date)) {
-        return false;
-      }
-    }
-    if (!Holds(party, prefix + "EmpRealStartDate", prefix + "EmpRealEndDate", date))
+    if (!framework::PartnerPeriodsHold(party, side.table, date))
       return false;
     const ado::RecordsetPtr employee = Employee(LongValue(party, side.employeeColumn), date);
-    return !employee->IsEOF() &&
-           Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+    return !employee->IsEOF() && framework::EmployeeDepartmentHolds(*employee, date);
   }
 
   const OrderCall& call_;
@@ -183,7 +163,7 @@ bool CheckDetailMasters(const OrderCall& call, const framework::CPJManager& proj
     framework::CheckComResult(productMaster->ReadProducts(call.userContext,
                                                           static_cast<int32_t>(productIds.size()),
                                                           productIds.data(), date, date, 1, rows));
-    for (Checked(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    for (framework::CheckedRows(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       ProductPeriods product;
       product.productKind = ShortValue(*rows, "NSmsmMkbn");
       for (int i = 0; i < 3; ++i) {
@@ -197,7 +177,7 @@ bool CheckDetailMasters(const OrderCall& call, const framework::CPJManager& proj
     framework::CheckComResult(
         warehouseMaster->ReadWarehouses(call.userContext, static_cast<int32_t>(warehouseIds.size()),
                                         warehouseIds.data(), date, date, 1, stores));
-    for (Checked(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext())
+    for (framework::CheckedRows(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext())
       warehouses.insert(LongValue(*stores, "NEmsOldID"));
   }
 

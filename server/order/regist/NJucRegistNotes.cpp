@@ -15,7 +15,7 @@ com::HRESULT SetStickyNote(const OrderCall& call, int32_t slipId, int16_t slipKi
   const auto notes =
       call.Create<components::IOrderSlipNotes>(components::kClsidOrderSlipTableComponent);
   // A slip of the second purchase-order kind is stored as a purchase order, lines and all.
-  const int16_t storedKind = slipKind == kPurchaseOrder2 ? kPurchaseOrder : slipKind;
+  const int16_t storedKind = slipKind == kPurchaseOrder2 ? kPurchaseOrderSlip : slipKind;
   const com::HRESULT hr = notes->SetStickyNote(call.userContext, storedKind, slipId, lineNumber,
                                                flag, std::string(text), std::string(programClass));
   framework::CheckComResult(hr);

@@ -15,6 +15,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/FieldTables.h"
+#include "server/framework/RecordsetRows.h"
 #include "server/order/common/OrderCall.h"
 
 namespace nuvnjucregist::regist {
@@ -26,9 +27,7 @@ using nuvtools::LongValue;
 constexpr int32_t kHeaderWriteOptions = 9;  // hand the new id back, writer mode 1
 constexpr int32_t kLineWriteOptions = 1;
 
-bool HasRows(const ado::Recordset& rows) {
-  return !(rows.IsBOF() && rows.IsEOF()) && rows.RecordCount() >= 1;
-}
+using framework::HasRows;
 
 void RequireRows(const OrderCall& call, const ado::Recordset& rows) {
   if (!HasRows(rows))

@@ -17,6 +17,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/RecordsetRows.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistApproval.h"
 #include "server/order/regist/NJucRegistClientChecks.h"
@@ -32,11 +33,7 @@ namespace {
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kTaxLine = 7;
-
-bool HasRows(const ado::Recordset* rows) {
-  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF()) && rows->RecordCount() >= 1;
-}
+using framework::HasRows;
 
 // What both roads do before they read or write: the recordsets hold rows, the pre-write check
 // passes (not for the second purchase kind), and the family's program lock is held.
@@ -45,8 +42,8 @@ class SlipRoad {
   SlipRoad(const OrderCall& call, const SlipWrite& slip)
       : call_(call),
         kind86_(slip.slipKind == kPurchaseOrder2),
-        kind_(kind86_ ? kPurchaseOrder : slip.slipKind) {
-    if (slip.slipKind != kOrderReceived && slip.slipKind != kPurchaseOrder && !kind86_)
+        kind_(kind86_ ? kPurchaseOrderSlip : slip.slipKind) {
+    if (slip.slipKind != kOrderReceivedSlip && slip.slipKind != kPurchaseOrderSlip && !kind86_)
       throw framework::ComFailure(com::E_INVALIDARG, std::nullopt);
     if (!HasRows(slip.header) || !HasRows(slip.lines))
       framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
@@ -56,7 +53,7 @@ class SlipRoad {
     const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
     if (!kind86_)
       framework::CheckComResult(check->Check(call.userContext));
-    lock_.SetOwner(std::string(slip.callerName), kind_ == kOrderReceived ? "J5240T" : "P5240T");
+    lock_.SetOwner(std::string(slip.callerName), kind_ == kOrderReceivedSlip ? "J5240T" : "P5240T");
     if (!lock_.Lock()) {
       framework::RaiseStep(
           call.errorText, NJUCREG_E_PRG_LOCK,

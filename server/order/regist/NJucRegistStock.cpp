@@ -64,7 +64,7 @@ com::HRESULT StockCorrections::Apply(int16_t direction) {
 com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
                                ado::Recordset& header, ado::Recordset& lines) {
   com::HRESULT hr = com::S_OK;
-  if (change.slipKind != kPurchaseOrder || nuvtools::LongValue(header, "NJuchNMithID") == 0)
+  if (change.slipKind != kPurchaseOrderSlip || nuvtools::LongValue(header, "NJuchNMithID") == 0)
     return hr;
   const int16_t direction = static_cast<int16_t>(change.direction);
 

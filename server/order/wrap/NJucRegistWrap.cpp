@@ -25,9 +25,8 @@ const framework::ComponentIdentity& CNJucRegistWrap::Identity() {
 }
 
 bool CNJucRegistWrap::Retryable(HRESULT hr) {
-  if (hr >= NJUCREG_E_MEMORY_ALLOC && hr <= NJUCREG_E_MST_NOT_EXIST_DEL)
-    return hr == NJUCREG_E_PRG_LOCK;
-  return hr != com::E_NOTIMPL && hr != com::E_POINTER && hr != com::E_INVALIDARG;
+  return framework::RetryableUnlessRefused(
+      hr, hr >= NJUCREG_E_MEMORY_ALLOC && hr <= NJUCREG_E_MST_NOT_EXIST_DEL, NJUCREG_E_PRG_LOCK);
 }
 
 // ---- Writing and numbering ----------------------------------------------------------------------

@@ -27,9 +27,9 @@ const framework::ComponentIdentity& CNDfRegistWrap::Identity() {
 bool CNDfRegistWrap::Retryable(HRESULT hr) {
   // The module's codes are refusals of the slip, the input or the caller; only a program lock
   // held elsewhere may pass. The approval's rights refusal lies outside the enumeration.
-  if ((hr >= NDFREG_E_MEMORY_ALLOC && hr <= NDFREG_E_APPROVE_DUP) || hr == NDFREG_E_APPROVE_RIGHT)
-    return hr == NDFREG_E_PRG_LOCK;
-  return hr != com::E_NOTIMPL && hr != com::E_POINTER && hr != com::E_INVALIDARG;
+  const bool ownCode =
+      (hr >= NDFREG_E_MEMORY_ALLOC && hr <= NDFREG_E_APPROVE_DUP) || hr == NDFREG_E_APPROVE_RIGHT;
+  return framework::RetryableUnlessRefused(hr, ownCode, NDFREG_E_PRG_LOCK);
 }
 
 // ---- Registering --------------------------------------------------------------------------------

@@ -7,23 +7,10 @@
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyRounding.h"
 #include "server/framework/ComponentQuery.h"
 
 namespace nuvnsykregist {
-namespace {
-
-// The company stores down and up the other way round from the partners; the servers pass the
-// partners' coding on (as framework::GetCompanyRounding answers it to the sales slip server), so
-// one line prices alike on every road.
-int16_t PartnerCoding(int16_t stored) {
-  if (stored == 0)
-    return 1;
-  if (stored == 1)
-    return 0;
-  return stored;
-}
-
-}  // namespace
 
 CompanySettingsRecord ReadCompanySettings(const std::string& userContext) {
   // A component that cannot be had is its COM error here, not a refusal: the settings are the
@@ -42,7 +29,8 @@ CompanySettingsRecord ReadCompanySettings(const std::string& userContext) {
   rows->MoveFirst();
   record.loaded = true;
   record.startDate = nuvtools::LongValue(*rows, "CompLastStartDate");
-  record.fraction = PartnerCoding(nuvtools::ShortValue(*rows, "CompLastHasuuWayHanbai"));
+  record.fraction =
+      framework::PartnerRoundingCoding(nuvtools::ShortValue(*rows, "CompLastHasuuWayHanbai"));
   record.approvalMode = nuvtools::ShortValue(*rows, "CompLastDenApproveModeSyukka");
   record.taxRateBase = nuvtools::ShortValue(*rows, "CompLastTaxRateBaseDateHan");
   return record;

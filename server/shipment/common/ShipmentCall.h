@@ -12,20 +12,15 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
 #include "server/framework/ComponentCreation.h"
+#include "server/framework/SlipKinds.h"
 #include "server/shipment/NSykRegistResults.h"
 
 namespace nuvnsykregist {
 
 class CNSykRegistBase;
 
-// Slip kinds the shipment server reads.
-inline constexpr int16_t kShipmentSlip = 25;
-inline constexpr int16_t kSalesSlip = 50;
-inline constexpr int16_t kOrderReceivedSlip = 80;
-
-// Line kinds (NSykdMkbn, NJucdMkbn): a goods line, and a line that only carries tax.
-inline constexpr int16_t kGoodsLine = 0;
-inline constexpr int16_t kTaxLine = 7;
+// The slip and line kinds the steps tell apart.
+using namespace framework::slipkinds;
 
 struct ShipmentCall {
   const std::string& userContext;

@@ -25,8 +25,6 @@ namespace {
 using com::Variant;
 using nuvtools::LongValue;
 
-constexpr int16_t kEmployeeById = 8;
-
 // The stored columns, in the order the record sets them around the looked-up ones.
 constexpr std::string_view kSlipColumns[] = {
     "NSykhID",    "NSykhDkbn",      "NSykhYmd1",        "NSykhDenpEndDateFlg",
@@ -87,8 +85,8 @@ void PutStaff(ado::Recordset& out, const ado::Recordset& stored, const HeaderMas
               int32_t date) {
   out.SetValue("NSykhTanmei", stored.GetValue("NSykhTanmei"));
   out.SetValue("NSykhTanOldID", stored.GetValue("NSykhTanOldID"));
-  const ado::RecordsetPtr employeeRows =
-      masters.Employee(kEmployeeById, LongValue(out, "NSykhTanOldID"), "", date);
+  const ado::RecordsetPtr employeeRows = masters.Employee(
+      components::IEmployeeReader::kByOldId, LongValue(out, "NSykhTanOldID"), "", date);
   if (const ado::Recordset* employee = FirstRow(employeeRows)) {
     PutText(out, "NSykhEmployeeCode", Text(*employee, "EmployeeCode"));
     PutText(out, "NSykhMatch2PersonName",

@@ -7,12 +7,11 @@
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
-#include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
@@ -120,11 +119,7 @@ void LineMasters::LoadTaxCodes() {
       com::CreateInstance(components::kClsidTaxCodeMasterComponent, taxMaster));
   if (!taxMaster)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  ado::RecordsetPtr codes =
-      framework::ComponentQuery::Master(*taxMaster, components::kQueryTaxCodes)
-          .Open(call_.userContext, 3, 3, 3);
-  if (codes && codes->RecordCount() > 0)
-    taxCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
+  taxCodes_ = framework::ReadCompanyTaxCodes(*taxMaster, call_.userContext);
 }
 
 const WarehouseRow& LineMasters::DefaultWarehouse() {

@@ -18,9 +18,6 @@ namespace {
 
 using com::Variant;
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kTaxLine = 7;
-
 // The stored columns copied as they are, in the order of the record (the master fields and the
 // projects come between them).
 constexpr std::string_view kKeyColumns[] = {"NSykdID",         "NsykdDkbn",       "NSykdNHedID",

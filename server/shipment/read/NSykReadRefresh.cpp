@@ -14,6 +14,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/EmployeeCodes.h"
+#include "server/framework/MasterRows.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -30,7 +31,6 @@ using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
 constexpr int16_t kEmployeeByCode = components::IEmployeeReader::kByCode;
-constexpr int16_t kEmployeeByOldId = components::IEmployeeReader::kByOldId;
 // The department every company has.
 constexpr int32_t kDefaultDepartment = 1;
 
@@ -68,10 +68,6 @@ constexpr std::string_view kTailColumns[] = {
     "NSykhCheckDate", "NSykhCheckUserID", "NSykhMotoDenpYmd"};
 
 // Whether `date` lies in [start, end) of the row's two columns.
-bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
-  return LongValue(row, start) <= date && date < LongValue(row, end);
-}
-
 // A master's number as the record takes it: NULL reads as 0.
 Variant Number(const ado::Recordset& row, std::string_view column) {
   const Variant value = row.GetValue(column);
@@ -110,18 +106,12 @@ class HeaderRefresh {
 };
 
 bool HeaderRefresh::IsCustomerValidAt(const ado::Recordset& customer, int32_t date) const {
-  for (const char* period : {"1", "2", "3"}) {
-    if (!Holds(customer, std::string("NTmsmKbnRealStartDate") + period,
-               std::string("NTmsmKbnRealEndDate") + period, date))
-      return false;
-  }
-  if (!Holds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date))
+  if (!framework::PartnerPeriodsHold(customer, "NTmsm", date))
     return false;
-  const ado::RecordsetPtr employeeRows =
-      masters_.Employee(kEmployeeByOldId, LongValue(customer, "NTmsmEmployeeOldID"), "", date);
+  const ado::RecordsetPtr employeeRows = masters_.Employee(
+      components::IEmployeeReader::kByOldId, LongValue(customer, "NTmsmEmployeeOldID"), "", date);
   const ado::Recordset* employee = FirstRow(employeeRows);
-  return employee != nullptr &&
-         Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+  return employee != nullptr && framework::EmployeeDepartmentHolds(*employee, date);
 }
 
 void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, int32_t date) const {
@@ -152,8 +142,8 @@ void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, i
 }
 
 void HeaderRefresh::PutPersonInCharge(ado::Recordset& out, int32_t date) const {
-  ado::RecordsetPtr rows =
-      masters_.Employee(kEmployeeByOldId, LongValue(out, "NSykhTanOldID"), "", date);
+  ado::RecordsetPtr rows = masters_.Employee(components::IEmployeeReader::kByOldId,
+                                             LongValue(out, "NSykhTanOldID"), "", date);
   const ado::Recordset* employee = FirstRow(rows);
   if (employee == nullptr) {
     // No such employee at the date: the company's all-zero employee code stands in.

@@ -20,9 +20,6 @@ namespace {
 
 using com::Variant;
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kTaxLine = 7;
-
 // The line's own values, copied as sent.
 constexpr std::string_view kCopied[] = {
     "NSykdID",          "NsykdDkbn",           "NSykdNHedID",      "NSykdEda",

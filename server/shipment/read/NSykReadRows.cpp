@@ -4,6 +4,7 @@
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
+#include "platform/tools/TextValues.h"
 #include "server/shipment/common/NSykProjects.h"
 #include "server/shipment/read/NSykReadText.h"
 
@@ -40,10 +41,7 @@ int32_t IndexOf(const ado::Recordset& rows, std::string_view name) {
 }
 
 std::string TrimmedAt(const ado::Recordset& rows, int32_t index) {
-  const Variant& value = rows.ValueRef(index);
-  if (value.IsNull() || value.IsEmpty())
-    return std::string();
-  return com::text::TrimRightBlanks(value.ToText());
+  return com::text::TrimRightBlanks(nuvtools::TextValue(rows.ValueRef(index)));
 }
 
 void PutHeaderProjects(ado::Recordset& out, const ado::Recordset& in,

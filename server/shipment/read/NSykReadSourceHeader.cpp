@@ -30,9 +30,6 @@ using com::Currency;
 using com::Variant;
 using nuvtools::LongValue;
 
-constexpr int16_t kEmployeeById = 8;
-constexpr int16_t kOrderReceivedKind = 80;
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kTaxNone = 4;
 
 // The source's columns by family: "NMith" or "NJuch" followed by the column's own name.
@@ -92,8 +89,8 @@ void PutStaff(const ShipmentCall& call, ado::Recordset& out, const ado::Recordse
       call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent);
   const int32_t employeeId = LongValue(source, src("TanOldID"));
   ado::RecordsetPtr employeeRows;
-  framework::CheckComResult(
-      employees->ReadEmployee(kEmployeeById, employeeId, "", date, employeeRows));
+  framework::CheckComResult(employees->ReadEmployee(components::IEmployeeReader::kByOldId,
+                                                    employeeId, "", date, employeeRows));
   if (const ado::Recordset* employee = FirstRow(employeeRows)) {
     out.SetValue("NSykhTanOldID", Variant(employeeId));
     PutText(out, "NSykhEmployeeCode", Text(*employee, "EmployeeCode"));
@@ -190,7 +187,7 @@ SourceSlip ReadSourceSlip(const ShipmentCall& call, int16_t kind,
 
 void LoadSourceProjects(const ShipmentCall& call, int16_t kind, const SourceSlip& source) {
   // Only orders received (80) and estimates name project columns.
-  if (FirstRow(source.header) == nullptr || (kind != kOrderReceivedKind && kind != kEstimateKind))
+  if (FirstRow(source.header) == nullptr || (kind != kOrderReceivedSlip && kind != kEstimateKind))
     return;
   call.base.LoadSlipProjects(
       *source.header, *source.lines,
@@ -223,7 +220,7 @@ int32_t FillHeaderFromSource(const ShipmentCall& call, int16_t kind, ado::Record
 
   PutSourceItems(out, source, kind);
   PutStaff(call, out, source, kind, date);
-  if (kind == kOrderReceivedKind)
+  if (kind == kOrderReceivedSlip)
     PutDeliveryDestination(call, out, source, date);
   PutProjectsAndStamps(call, out, source, kind);
   out.Update();

@@ -1,13 +1,9 @@
 #include "server/shipment/read/NSykReadSourceLineTax.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/com/Variant.h"
-#include "platform/database/TableNumbers.h"
-#include "platform/tools/CurrencyMath.h"
-#include "platform/tools/NumericValues.h"
-#include "platform/tools/Rounding.h"
-#include "server/framework/ComponentQuery.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykMasterRows.h"
@@ -21,7 +17,6 @@ using com::Currency;
 using com::Variant;
 
 constexpr int16_t kRatesAtShipmentDate = 0;
-constexpr int16_t kNoTaxLine = 4;
 
 }  // namespace
 
@@ -35,22 +30,16 @@ void PutOriginalSlipDate(ado::Recordset& header, int16_t setting, int32_t source
 
 LineRates RatesAtDate(const ShipmentCall& call, components::ITableQueryFactory& rates,
                       int16_t taxKind, int16_t lineKind, const ProductRow& product, int32_t date) {
-  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(rates, database::kTableNTaxRate)
-                                     .Equal("NTaxRateKbn", Variant(taxKind))
-                                     .ReferenceDate(date)
-                                     .Open(call.userContext, 3, 3, 1);
-  if (!rows || rows->RecordCount() <= 0) {
+  const std::optional<framework::TaxRatePeriod> period =
+      framework::ReadTaxRatePeriod(rates, call.userContext, taxKind, date);
+  if (!period) {
     call.Refuse(NSYKREG_E_MST_NOT_EXIST,
                 MissingDefault("税率", "税率区分", std::to_string(taxKind), date));
   }
-  rows->MoveFirst();
-  const Currency rate = nuvtools::AmountValue(*rows, "NTaxRateRate");
-  const Currency reduced = nuvtools::AmountValue(*rows, "NTaxRateReducedTaxRate");
-  const int16_t flag = nuvtools::ShortValue(*rows, "NTaxRateReducedTaxFlg");
-  LineRates out;
-  out.sales = flag != 0 && product.reducedSales == 1 ? reduced : rate;
-  if (lineKind != kNoTaxLine)
-    out.purchase = flag == 1 && product.reducedPurchase == 1 ? reduced : rate;
+  LineRates out = framework::RatesOfPeriod(*period, product.reducedSales, product.reducedPurchase);
+  // A line without tax buys at 0.
+  if (lineKind == kNoTaxLine)
+    out.purchase = Currency();
   return out;
 }
 

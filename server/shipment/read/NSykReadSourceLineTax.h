@@ -29,10 +29,8 @@ inline constexpr int16_t kSourceRates = 1;
 // Writes NSykhMotoDenpYmd of `header`'s current row for `setting` and updates the row.
 void PutOriginalSlipDate(ado::Recordset& header, int16_t setting, int32_t sourceDate);
 
-struct LineRates {
-  com::Currency sales;     // NSykdTaxRate
-  com::Currency purchase;  // NSykdTaxRateShi
-};
+// The sales rate (NSykdTaxRate) and the purchase rate (NSykdTaxRateShi) of a line.
+using framework::LineRates;
 
 // The rates of a line of tax kind `taxKind` and line kind `lineKind` selling `product` at `date`,
 // read through the rate period component `rates`. A tax kind without a period at the date is

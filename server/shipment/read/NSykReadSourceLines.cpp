@@ -29,9 +29,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kNoTaxLine = 4;
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kShipmentKind = 25;
 constexpr std::string_view kExemptTaxCode = "F0";
 

@@ -10,6 +10,7 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
+#include "server/framework/SlipKinds.h"
 #include "server/shipment/read/NSykReadText.h"
 
 namespace nuvnsykregist::read {
@@ -20,7 +21,6 @@ using com::Variant;
 using nuvtools::AmountValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kNoTaxKind = 4;
 
 struct TaxRateTotal {
@@ -70,7 +70,7 @@ void PutTaxLine(ado::Recordset& row, const ado::Recordset& header, const TaxRate
     row.SetValue(field.name, ado::IsTextType(field.type) ? Variant("") : Variant(int32_t{0}));
   }
   row.SetValue("NsykdDkbn", header.GetValue("NSykhDkbn"));
-  row.SetValue("NSykdMkbn", Variant(kTaxLine));
+  row.SetValue("NSykdMkbn", Variant(framework::kTaxLine));
   row.SetValue("NSykdTaxRate", Variant(group.rate));
   row.SetValue("NSykdSotozei", Variant(group.tax));
   row.SetValue("NSykdHasu", Variant(group.fraction));

@@ -1,6 +1,5 @@
 #include "server/shipment/regist/NSykRegistApproval.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -13,8 +12,10 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
 #include "server/framework/ApproverCheck.h"
+#include "server/framework/BusinessResult.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/UpdateTime.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderOnApproval.h"
@@ -30,13 +31,6 @@ constexpr int32_t kApprovedText = 5893;
 constexpr int32_t kWithdrawnText = 5894;
 constexpr int32_t kMayApprove = 2;
 constexpr int32_t kShipmentRights = 14;
-
-bool IsTime(const com::Variant& value) {
-  return value.vt() == com::VT_DATE || value.vt() == com::VT_R8;
-}
-int64_t Seconds(const com::Variant& value) {
-  return std::llround((value.vt() == com::VT_DATE ? value.date() : value.r8()) * 86400.0);
-}
 
 // A refusal answered in the business result.
 struct Refusal {
@@ -142,20 +136,17 @@ ado::RecordsetPtr MakeBusinessResult(const ShipmentCall& call, com::HRESULT code
   ado::RecordsetPtr result;
   if (com::FAILED(nuvschema::MakeEmptyRecordset("HResult", result)) || !result)
     call.Refuse(NSYKREG_E_CREATE_SCHEMA, kTextEmptySchema);
-  result->AddNew();
-  result->SetValue("HResult", com::Variant(static_cast<int32_t>(code)));
-  result->SetValue("Message", com::Variant(std::string(text)));
-  result->Update();
-  result->MoveFirst();
+  framework::PutBusinessResult(*result, code, text);
   return result;
 }
 
 bool IsCurrentCopy(const ShipmentCall& call, const com::Variant* given,
                    const com::Variant& stored) {
   const com::Variant time = given != nullptr ? *given : com::Variant();
-  if (!IsTime(time) || !IsTime(stored))
+  if (!framework::IsUpdateTime(time) || !framework::IsUpdateTime(stored))
     call.Refuse(NSYKREG_E_HEAD_INFO, "更新日付情報が不正です。");
-  return Seconds(time) == 0 || Seconds(time) == Seconds(stored);
+  return framework::UpdateTimeSeconds(time) == 0 ||
+         framework::UpdateTimeSeconds(time) == framework::UpdateTimeSeconds(stored);
 }
 
 std::string FindUser(const ShipmentCall& call, std::string_view userId) {

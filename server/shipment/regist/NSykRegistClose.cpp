@@ -35,8 +35,6 @@ using nuvtools::CurrencySubtract;
 constexpr int32_t kCancelledText = 6261;
 constexpr int32_t kRestoredText = 6262;
 constexpr int32_t kMayClose = 4;
-constexpr int16_t kGoods = 0;
-constexpr int16_t kTaxLine = 7;
 
 struct Refusal {
   com::HRESULT code;
@@ -132,7 +130,7 @@ ado::RecordsetPtr MovingQuantities(const ShipmentCall& call, ado::Recordset& lin
   const ado::RecordsetPtr rows = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     nuvrs::CWrapRs(rows).add_1record(lines);
-    if (Short(lines, "NSykdMkbn") != kGoods)
+    if (Short(lines, "NSykdMkbn") != kGoodsLine)
       continue;
     const Currency moving = cancel ? CurrencySubtract(Money(lines, "NSykdSuryo"),
                                                       CurrencyAdd(Money(lines, "NSykdRuikei"),
@@ -165,7 +163,7 @@ Currency SetLineFlags(const ShipmentCall& call, ado::Recordset& copy, bool cance
     const int16_t kind = Short(copy, "NSykdMkbn");
     if (kind == kTaxLine)
       continue;
-    const bool goods = kind == kGoods;
+    const bool goods = kind == kGoodsLine;
     if (cancel) {
       const Currency rest = CurrencySubtract(Money(copy, "NSykdSuryo"), Money(copy, "NSykdRuikei"));
       const bool open = goods ? rest != Currency() : Short(copy, "NSykdSumiFlg") == 0;

@@ -11,7 +11,6 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
-#include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComFailure.h"
@@ -26,7 +25,6 @@ namespace {
 
 using com::Currency;
 
-constexpr int16_t kTaxLine = 7;
 constexpr size_t kTaxCodeWidth = 5;
 
 struct Group {
@@ -177,51 +175,15 @@ void Settle(Survey& survey, int16_t method, int16_t customerFraction) {
   }
 }
 
-void SetAll(ado::Recordset& row, std::initializer_list<std::string_view> columns,
-            const com::Variant& value) {
-  for (const std::string_view column : columns)
-    row.SetValue(column, value);
-}
-
 void AppendAdjustment(ado::Recordset& out, const Group& group, const ado::Recordset& header,
                       std::string_view programClass, int16_t vendorType) {
-  out.AddNew();
-  SetAll(out, {"NSykdID", "NSykdNHedID"}, com::Variant(int32_t{0}));
-  out.SetValue("NSykdEda", com::Variant(int16_t{0}));
-  out.SetValue("NsykdDkbn", com::Variant(kShipmentSlip));
-  out.SetValue("NSykdNSmsmOldID", com::Variant(group.product));
-  out.SetValue("NSykdTaxCode", com::Variant(group.taxCode));
-  out.SetValue("NSykdMkbn", com::Variant(kTaxLine));
+  StartTaxLineRow(out, group.product, group.taxCode, group.rate, header,
+                  com::Variant(std::string(programClass)), vendorType);
   out.SetValue("NSykdKomi", com::Variant(int16_t{1}));
-  out.SetValue("NSykdTaxRate", com::Variant(group.rate));
   out.SetValue("NSykdUchizei", com::Variant(group.rounded));
   out.SetValue("NSykdHasu", com::Variant(group.fraction));
   out.SetValue("NSykdBaitan",
                com::Variant(nuvtools::CurrencySubtract(group.rounded, group.taxSum)));
-  SetAll(out,
-         {"NSykdTax", "NSykdTketa", "NSykdSketa", "NSykdIri", "NSykdHako", "NSykdSumiFlg",
-          "NSykdOtiFlg", "NSykdMark", "NSykdFusenFlag", "NsykdSiji"},
-         com::Variant(int16_t{0}));
-  SetAll(out,
-         {"NSykdNEmsSoOldID", "NSykdEndUriDate", "NSykdNJucdID", "NSykdPj1ID", "NSykdPj2ID",
-          "NSykdPj3ID", "NSykdInt1", "NSykdInt2", "NSykdInt3", "NSykdInt4", "NSykdInt5",
-          "NSykdHanExphID"},
-         com::Variant(int32_t{0}));
-  SetAll(out,
-         {"NSykdSuryo",   "NSykdRuikei",  "NSykdRuikei2",     "NSykdTanka",  "NSykdGentan",
-          "NSykdKingaku", "NSykdGenka",   "NSykdBaika",       "NSykdHyo",    "NSykdHyo2",
-          "NSykdArari",   "NSykdSotozei", "NSykdSekisouGaku", "NSykdMoney1", "NSykdMoney2",
-          "NSykdMoney3",  "NSykdMoney4",  "NSykdMoney5",      "NSykdSItem1", "NSykdSItem2",
-          "NSykdSItem3",  "NSykdUItem1",  "NSykdUItem2",      "NSykdUItem3", "NSykdTaxRateShi"},
-         com::Variant(Currency()));
-  SetAll(out,
-         {"NSykdMei", "NSykdKikaku", "NSykdColor", "NSykdSize", "NSykdTani", "NSykdBiko",
-          "NSykdFusenString", "NSykdChar1", "NSykdChar2", "NSykdChar3"},
-         com::Variant(""));
-  out.SetValue("NSykdInputDate", com::Variant(nuvtools::Today()));
-  out.SetValue("NSykdConditionClass", header.GetValue("NSykhConditionClass"));
-  out.SetValue("NSykdProgramClass", com::Variant(std::string(programClass)));
-  out.SetValue("NSykdVendorType", com::Variant(vendorType));
   out.Update();
 }
 

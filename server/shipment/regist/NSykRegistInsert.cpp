@@ -22,8 +22,6 @@
 namespace nuvnsykregist::regist {
 namespace {
 
-constexpr int16_t kTaxLine = 7;
-
 // A line written from an order: one of its own (no order line) or one with an instruction.
 bool AnyLineCounts(ado::Recordset& lines) {
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {

@@ -23,10 +23,6 @@ namespace {
 using com::Currency;
 using nuvtools::TaxCodeRecord;
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kTaxLine = 7;
-constexpr int16_t kFirstTaxLineNumber = 10'001;
-
 struct GroupFlags {
   Currency rate;
   int16_t taxClass = 0;

@@ -13,6 +13,7 @@
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterRows.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -20,35 +21,23 @@
 namespace nuvnsykregist::regist {
 namespace {
 
-constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product whose periods are not tested
 
 bool Holds(int32_t start, int32_t end, int32_t date) {
   return start <= date && date < end;
 }
 
-bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
-  return Holds(Long(row, start), Long(row, end), date);
-}
-
-ado::RecordsetPtr Checked(ado::RecordsetPtr rows) {
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
-
 ado::RecordsetPtr ReadCustomer(components::ICustomerLookup& customers, int32_t id, int32_t date) {
   ado::RecordsetPtr rows;
   framework::CheckComResult(customers.ReadCustomer(id, date, rows));
-  return Checked(std::move(rows));
+  return framework::CheckedRows(std::move(rows));
 }
 
 ado::RecordsetPtr ReadEmployee(components::IEmployeeReader& employees, int32_t id, int32_t date) {
   ado::RecordsetPtr rows;
   framework::CheckComResult(
       employees.ReadEmployee(components::IEmployeeReader::kByOldId, id, std::string(), date, rows));
-  return Checked(std::move(rows));
+  return framework::CheckedRows(std::move(rows));
 }
 
 // A project slot of a header or line: the id 0 names none and holds.
@@ -87,14 +76,14 @@ void ReadLineMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t da
   ado::RecordsetPtr rows;
   framework::CheckComResult(
       productReader->ReadProducts(call.userContext, count, productIds.data(), date, date, 1, rows));
-  for (Checked(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+  for (framework::CheckedRows(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     ProductRow row = framework::ReadProductMasterRow(*rows);
     products.insert_or_assign(row.oldId, row);
   }
   ado::RecordsetPtr stores;
   framework::CheckComResult(warehouseReader->ReadWarehouses(
       call.userContext, count, warehouseIds.data(), date, date, 1, stores));
-  for (Checked(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext()) {
+  for (framework::CheckedRows(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext()) {
     WarehouseRow row = framework::ReadWarehouseMasterRow(*stores);
     warehouses.insert_or_assign(row.oldId, row);
   }
@@ -162,20 +151,13 @@ bool CheckHeaderMasters(const ShipmentCall& call, ado::Recordset& header, int32_
 }
 
 bool CheckCustomerPeriod(const ShipmentCall& call, const ado::Recordset& customer, int32_t date) {
-  for (const char* index : {"1", "2", "3"}) {
-    if (!Holds(customer, std::string("NTmsmKbnRealStartDate") + index,
-               std::string("NTmsmKbnRealEndDate") + index, date)) {
-      return false;
-    }
-  }
-  if (!Holds(customer, "NTmsmEmpRealStartDate", "NTmsmEmpRealEndDate", date))
+  if (!framework::PartnerPeriodsHold(customer, "NTmsm", date))
     return false;
   const auto employees =
       call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent);
   const ado::RecordsetPtr employee =
       ReadEmployee(*employees, Long(customer, "NTmsmEmployeeOldID"), date);
-  return !employee->IsEOF() &&
-         Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+  return !employee->IsEOF() && framework::EmployeeDepartmentHolds(*employee, date);
 }
 
 bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t date) {

@@ -27,8 +27,6 @@ using com::Currency;
 using nuvtools::CurrencyAdd;
 using nuvtools::CurrencySubtract;
 
-constexpr int16_t kTaxLine = 7;
-constexpr int16_t kPurchaseOrder = 85;
 const Currency kTotalCap = Currency::Int(CCalcBaika::kMaxAmount);
 
 Currency Whole(Currency value, int16_t fractionSetting) {
@@ -114,7 +112,7 @@ void RecalcOrderAmounts(const ShipmentCall& call, Currency oldQuantity, int32_t 
 void RecalcOrderTotals(const ShipmentCall& call, ado::Recordset& orderHeader,
                        ado::Recordset& orderLines) {
   const int16_t taxMethod = Short(orderHeader, "NJuchTax");
-  const bool amountsOnly = Short(orderHeader, "NJuchDkbn") == kPurchaseOrder || taxMethod == 0;
+  const bool amountsOnly = Short(orderHeader, "NJuchDkbn") == kPurchaseOrderSlip || taxMethod == 0;
   Currency amounts, outside, inside;
   if (HasRows(orderLines)) {
     for (orderLines.MoveFirst(); !orderLines.IsEOF(); orderLines.MoveNext()) {

@@ -45,7 +45,6 @@ void RequireOrderQuantity(const ShipmentCall& call, ado::Recordset& header, ado:
 }
 
 bool AnyInstruction(ado::Recordset& lines) {
-  constexpr int16_t kTaxLine = 7;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (Short(lines, "NSykdMkbn") != kTaxLine && Short(lines, "NsykdSiji") != 0)
       return true;

@@ -9,10 +9,6 @@
 
 namespace nuvnsykregist::regist {
 
-bool HasRows(const ado::Recordset& rows) {
-  return !(rows.IsBOF() && rows.IsEOF()) && rows.RecordCount() >= 1;
-}
-
 void RequireRows(const ShipmentCall& call, const ado::Recordset& rows) {
   if (!HasRows(rows))
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);

@@ -14,6 +14,7 @@
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "server/framework/RecordsetRows.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::regist {
@@ -22,7 +23,7 @@ namespace nuvnsykregist::regist {
 using LayoutMaker = com::HRESULT (*)(ado::RecordsetPtr&);
 
 // Neither BOF and EOF at once nor a record count below 1.
-bool HasRows(const ado::Recordset& rows);
+using framework::HasRows;
 // NSYKREG_E_RSCOUNT "レコードセットにレコードがありません。" unless HasRows.
 void RequireRows(const ShipmentCall& call, const ado::Recordset& rows);
 // An empty recordset of the maker's layout; NSYKREG_E_CREATE_SCHEMA

@@ -7,7 +7,6 @@
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/schema/RecordRows.h"
@@ -17,6 +16,7 @@
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/shipment/common/NSykRegistBase.h"
@@ -29,7 +29,6 @@ namespace {
 using com::Currency;
 using nuvtools::TaxCodeRecord;
 
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kFirstOrderTaxLine = 10'001;
 const Currency kReducedRate = Currency::Text("0.08");
 
@@ -61,20 +60,12 @@ struct RateTotal {
   const Representative& Chosen() const { return taxSum < Currency() ? negative : positive; }
 };
 
-ado::RecordsetPtr ReadTaxRateTable(const std::string& userContext) {
+std::vector<TaxCodeRecord> ReadTaxRateTable(const std::string& userContext) {
   com::ComPtr<components::IMasterQuery> master;
   framework::CheckComResult(com::CreateInstance(components::kClsidTaxCodeMasterComponent, master));
   if (!master)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return framework::ComponentQuery::Master(*master, components::kQueryTaxCodes)
-      .Open(userContext, 3, 3, 3);
-}
-
-std::vector<TaxCodeRecord> TableOf(ado::Recordset& rows) {
-  if (rows.RecordCount() < 1)
-    return {};
-  rows.MoveFirst();
-  return nuvschema::ReadTaxCodeRecords(rows);
+  return framework::ReadCompanyTaxCodes(*master, userContext);
 }
 
 // The rate list of the tax-rate rows, in their order.
@@ -149,38 +140,8 @@ void SetAll(ado::Recordset& row, std::initializer_list<std::string_view> columns
 void AppendShipmentTaxLine(ado::Recordset& lines, const RateTotal& total,
                            const ado::Recordset& header, int16_t vendorType) {
   const Representative& chosen = total.Chosen();
-  lines.AddNew();
-  SetAll(lines, {"NSykdID", "NSykdNHedID"}, com::Variant(int32_t{0}));
-  lines.SetValue("NSykdEda", com::Variant(int16_t{0}));
-  lines.SetValue("NsykdDkbn", com::Variant(kShipmentSlip));
-  lines.SetValue("NSykdNSmsmOldID", com::Variant(chosen.product));
-  lines.SetValue("NSykdTaxCode", com::Variant(chosen.code));
-  lines.SetValue("NSykdMkbn", com::Variant(kTaxLine));
-  lines.SetValue("NSykdTaxRate", com::Variant(total.rate));
-  SetAll(lines,
-         {"NSykdTax", "NSykdKomi", "NSykdTketa", "NSykdSketa", "NSykdIri", "NSykdHako",
-          "NSykdSumiFlg", "NSykdOtiFlg", "NSykdMark", "NSykdFusenFlag", "NsykdSiji"},
-         com::Variant(int16_t{0}));
-  SetAll(lines,
-         {"NSykdNEmsSoOldID", "NSykdEndUriDate", "NSykdNJucdID", "NSykdPj1ID", "NSykdPj2ID",
-          "NSykdPj3ID", "NSykdInt1", "NSykdInt2", "NSykdInt3", "NSykdInt4", "NSykdInt5",
-          "NSykdHanExphID"},
-         com::Variant(int32_t{0}));
-  SetAll(lines, {"NSykdSuryo",       "NSykdRuikei", "NSykdRuikei2",   "NSykdTanka",   "NSykdGentan",
-                 "NSykdKingaku",     "NSykdGenka",  "NSykdBaitan",    "NSykdBaika",   "NSykdHyo",
-                 "NSykdHyo2",        "NSykdArari",  "NSykdSotozei",   "NSykdUchizei", "NSykdHasu",
-                 "NSykdSekisouGaku", "NSykdMoney1", "NSykdMoney2",    "NSykdMoney3",  "NSykdMoney4",
-                 "NSykdMoney5",      "NSykdSItem1", "NSykdSItem2",    "NSykdSItem3",  "NSykdUItem1",
-                 "NSykdUItem2",      "NSykdUItem3", "NSykdTaxRateShi"},
-         com::Variant(Currency()));
-  SetAll(lines,
-         {"NSykdMei", "NSykdKikaku", "NSykdColor", "NSykdSize", "NSykdTani", "NSykdBiko",
-          "NSykdFusenString", "NSykdChar1", "NSykdChar2", "NSykdChar3"},
-         com::Variant(""));
-  lines.SetValue("NSykdInputDate", com::Variant(nuvtools::Today()));
-  lines.SetValue("NSykdConditionClass", header.GetValue("NSykhConditionClass"));
-  lines.SetValue("NSykdProgramClass", header.GetValue("NSykhProgramClass"));
-  lines.SetValue("NSykdVendorType", com::Variant(vendorType));
+  StartTaxLineRow(lines, chosen.product, chosen.code, total.rate, header,
+                  header.GetValue("NSykhProgramClass"), vendorType);
   lines.Update();
 }
 
@@ -231,10 +192,46 @@ void AppendOrderTaxLine(ado::Recordset& made, const RateTotal& total, int16_t nu
 
 }  // namespace
 
+void StartTaxLineRow(ado::Recordset& lines, int32_t product, std::string_view taxCode,
+                     Currency rate, const ado::Recordset& header, const com::Variant& programClass,
+                     int16_t vendorType) {
+  lines.AddNew();
+  SetAll(lines, {"NSykdID", "NSykdNHedID"}, com::Variant(int32_t{0}));
+  lines.SetValue("NSykdEda", com::Variant(int16_t{0}));
+  lines.SetValue("NsykdDkbn", com::Variant(kShipmentSlip));
+  lines.SetValue("NSykdNSmsmOldID", com::Variant(product));
+  lines.SetValue("NSykdTaxCode", com::Variant(std::string(taxCode)));
+  lines.SetValue("NSykdMkbn", com::Variant(kTaxLine));
+  lines.SetValue("NSykdTaxRate", com::Variant(rate));
+  SetAll(lines,
+         {"NSykdTax", "NSykdKomi", "NSykdTketa", "NSykdSketa", "NSykdIri", "NSykdHako",
+          "NSykdSumiFlg", "NSykdOtiFlg", "NSykdMark", "NSykdFusenFlag", "NsykdSiji"},
+         com::Variant(int16_t{0}));
+  SetAll(lines,
+         {"NSykdNEmsSoOldID", "NSykdEndUriDate", "NSykdNJucdID", "NSykdPj1ID", "NSykdPj2ID",
+          "NSykdPj3ID", "NSykdInt1", "NSykdInt2", "NSykdInt3", "NSykdInt4", "NSykdInt5",
+          "NSykdHanExphID"},
+         com::Variant(int32_t{0}));
+  SetAll(lines, {"NSykdSuryo",       "NSykdRuikei", "NSykdRuikei2",   "NSykdTanka",   "NSykdGentan",
+                 "NSykdKingaku",     "NSykdGenka",  "NSykdBaitan",    "NSykdBaika",   "NSykdHyo",
+                 "NSykdHyo2",        "NSykdArari",  "NSykdSotozei",   "NSykdUchizei", "NSykdHasu",
+                 "NSykdSekisouGaku", "NSykdMoney1", "NSykdMoney2",    "NSykdMoney3",  "NSykdMoney4",
+                 "NSykdMoney5",      "NSykdSItem1", "NSykdSItem2",    "NSykdSItem3",  "NSykdUItem1",
+                 "NSykdUItem2",      "NSykdUItem3", "NSykdTaxRateShi"},
+         com::Variant(Currency()));
+  SetAll(lines,
+         {"NSykdMei", "NSykdKikaku", "NSykdColor", "NSykdSize", "NSykdTani", "NSykdBiko",
+          "NSykdFusenString", "NSykdChar1", "NSykdChar2", "NSykdChar3"},
+         com::Variant(""));
+  lines.SetValue("NSykdInputDate", com::Variant(nuvtools::Today()));
+  lines.SetValue("NSykdConditionClass", header.GetValue("NSykhConditionClass"));
+  lines.SetValue("NSykdProgramClass", programClass);
+  lines.SetValue("NSykdVendorType", com::Variant(vendorType));
+}
+
 std::span<const TaxCodeRecord> TaxRateTable::Get(const ShipmentCall& call) {
   if (records_.empty()) {
-    const ado::RecordsetPtr rows = ReadTaxRateTable(call.base.GetUserContext());
-    records_ = TableOf(*rows);
+    records_ = ReadTaxRateTable(call.base.GetUserContext());
   }
   return records_;
 }
@@ -330,8 +327,7 @@ void RegenerateOrderTaxLines(const ShipmentCall& call, std::string_view programC
     return;
   std::vector<RateTotal> totals = ReadRateTotals(call);
   // Read for this call: the order side never uses the object's table.
-  const ado::RecordsetPtr tableRows = ReadTaxRateTable(call.base.GetUserContext());
-  const std::vector<TaxCodeRecord> table = TableOf(*tableRows);
+  const std::vector<TaxCodeRecord> table = ReadTaxRateTable(call.base.GetUserContext());
   const ado::RecordsetPtr view = orderLines.Clone();
   const ado::RecordsetPtr made = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const ado::RecordsetPtr target = EmptyLayout(call, nuvschema::MakeNJucdRecordset);

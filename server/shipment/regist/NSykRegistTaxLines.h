@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
@@ -47,6 +49,13 @@ int16_t TaxCodeClass(std::span<const nuvtools::TaxCodeRecord> table, std::string
 // tax code composed for the line's rate. The row is updated; the cursor stays on it.
 void CompleteTaxLine(const ShipmentCall& call, const ado::Recordset& header, ado::Recordset& lines,
                      std::span<const nuvtools::TaxCodeRecord> table);
+
+// Starts a new tax line on `lines` (AddNew; the caller sets what differs and updates it): slip
+// kind 25, kind 7, `product`, `taxCode` and `rate`, the header's condition class, `programClass`,
+// `vendorType`, today's input date, every other value 0 or "".
+void StartTaxLineRow(ado::Recordset& lines, int32_t product, std::string_view taxCode,
+                     com::Currency rate, const ado::Recordset& header,
+                     const com::Variant& programClass, int16_t vendorType);
 
 // Appends an empty tax line to `lines` for every total that has goods lines and no tax line
 // (empty ones count) and answers how many it appended. A slip of tax method (NSykhTax) 0, 4 or 5

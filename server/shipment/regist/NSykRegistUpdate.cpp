@@ -1,4 +1,3 @@
-#include <cmath>
 #include <set>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/UpdateTime.h"
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -30,15 +30,6 @@
 namespace nuvnsykregist::regist {
 namespace {
 
-constexpr int16_t kTaxLine = 7;
-
-bool IsTime(const com::Variant& value) {
-  return value.vt() == com::VT_DATE || value.vt() == com::VT_R8;
-}
-int64_t Seconds(const com::Variant& value) {
-  return std::llround((value.vt() == com::VT_DATE ? value.date() : value.r8()) * 86400.0);
-}
-
 // Two clerks may not write over each other's change: the client's copy must carry the stored
 // update time (0 skips the test).
 void RequireCurrentCopy(const ShipmentCall& call, ado::Recordset& client, ado::Recordset& stored) {
@@ -47,10 +38,11 @@ void RequireCurrentCopy(const ShipmentCall& call, ado::Recordset& client, ado::R
                                  ? client.GetValue("NSykhUpdateTime")
                                  : com::Variant();
   const com::Variant current = stored.GetValue("NSykhUpdateTime");
-  if (!IsTime(given))
+  if (!framework::IsUpdateTime(given))
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextStaleCopy);
-  const bool skip = Seconds(given) == 0;
-  if (!skip && (!IsTime(current) || Seconds(given) != Seconds(current)))
+  const bool skip = framework::UpdateTimeSeconds(given) == 0;
+  if (!skip && (!framework::IsUpdateTime(current) ||
+                framework::UpdateTimeSeconds(given) != framework::UpdateTimeSeconds(current)))
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextStaleCopy);
 }
 

@@ -26,9 +26,8 @@ const framework::ComponentIdentity& CNSykRegistWrap::Identity() {
 }
 
 bool CNSykRegistWrap::Retryable(HRESULT hr) {
-  if (hr >= NSYKREG_E_MEMORY_ALLOC && hr <= NSYKREG_E_MST_NOT_EXIST_DEL)
-    return hr == NSYKREG_E_PRG_LOCK;
-  return hr != com::E_NOTIMPL && hr != com::E_POINTER && hr != com::E_INVALIDARG;
+  return framework::RetryableUnlessRefused(
+      hr, hr >= NSYKREG_E_MEMORY_ALLOC && hr <= NSYKREG_E_MST_NOT_EXIST_DEL, NSYKREG_E_PRG_LOCK);
 }
 
 // ---- Writing and numbering ----------------------------------------------------------------------

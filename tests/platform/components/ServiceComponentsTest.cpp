@@ -29,6 +29,32 @@ class ServiceComponentsTest : public nuvo_test::ComponentsFixture {
   }
 };
 
+TEST_F(ServiceComponentsTest, TheOwnCompanyIsTheRecordInForceOnTheDateAsked) {
+  LoadSampleCompany(session());
+  session().Execute(
+      "INSERT INTO MyComp (MyCompID, MyCompStartDate, MyCompName1) VALUES (2, 20250401, "
+      "'ヌーボ商事株式会社')");
+  auto info = Create<ICompanyInfo>(kClsidCompanyInfoComponent);
+  const struct {
+    int32_t date;
+    const char* name;  // empty: no row
+  } cases[] = {{20190331, ""},
+               {20190401, "株式会社ヌーボ商事"},
+               {20250331, "株式会社ヌーボ商事"},
+               {20250401, "ヌーボ商事株式会社"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    ado::RecordsetPtr rows;
+    ASSERT_EQ(info->GetOwnCompany(c.date, 0, 0, "", rows), com::S_OK);
+    if (*c.name == '\0') {
+      EXPECT_EQ(rows->RecordCount(), 0);
+    } else {
+      ASSERT_EQ(rows->RecordCount(), 1);
+      EXPECT_EQ(rows->GetValue("MyCompName1").bstr(), c.name);
+    }
+  }
+}
+
 TEST_F(ServiceComponentsTest, IdentityGivesContextsRightsAndKeys) {
   LoadSampleCompany(session());
   auto identity = Create<IUserIdentityLookup>(kClsidUserIdentityLookup);
