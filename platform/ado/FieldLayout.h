@@ -24,6 +24,8 @@ class FieldLayout {
   const FieldInfo& at(int32_t index) const { return fields_[index]; }
   // The VT type values of the field are stored as (VT_VARIANT: stored as given).
   com::VarType varType(int32_t index) const { return varTypes_[index]; }
+  // Every field's varType, in order.
+  std::span<const com::VarType> varTypes() const { return varTypes_; }
   // -1 when no field has that name (ASCII letters match either case, as ADO's Fields does).
   int32_t Find(std::string_view name) const;
 

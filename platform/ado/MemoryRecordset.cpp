@@ -279,9 +279,12 @@ void MemoryRecordset::AppendRow(std::vector<com::Variant>& values) {
   // already of its field's type is stored as it is (a text with a defined size is still
   // measured).
   std::vector<int32_t> converting;
-  for (int32_t i = 0; i < layout_->size(); ++i) {
+  // The check of every value of every row a query answers: the types are walked in step with
+  // the values.
+  const std::span<const com::VarType> types = layout_->varTypes();
+  for (int32_t i = 0; i < static_cast<int32_t>(types.size()); ++i) {
     const com::Variant& value = values[static_cast<size_t>(i)];
-    const com::VarType type = layout_->varType(i);
+    const com::VarType type = types[static_cast<size_t>(i)];
     if (value.IsNull() || (type == com::VT_VARIANT && !value.IsEmpty()))
       continue;
     if (value.vt() == type) {
@@ -327,6 +330,22 @@ void MemoryRecordset::Delete() {
   // Nothing reads a deleted row's values again: freed now, a caller consuming a large
   // recordset row by row holds only the rows it has not reached.
   std::vector<com::Variant>().swap(deleted.values);
+  --store_->live;
+}
+
+void MemoryRecordset::TakeRow(std::vector<com::Variant>& values) {
+  RequireOpen();
+  RequireWritable();
+  if (edit_ != Edit::None) {
+    // The pending change is part of what the row holds now: copied with it.
+    Recordset::TakeRow(values);
+    return;
+  }
+  const int32_t row = CurrentRow();
+  Row& taken = store_->rows[row];
+  taken.deleted = true;
+  values.swap(taken.values);
+  std::vector<com::Variant>().swap(taken.values);
   --store_->live;
 }
 

@@ -59,6 +59,7 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
   void AppendRow(std::vector<com::Variant>& values) override;
   void CancelUpdate() override;
   void Delete() override;
+  void TakeRow(std::vector<com::Variant>& values) override;
 
   RecordsetPtr Clone(LockType lockType) override;
 

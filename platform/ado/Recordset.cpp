@@ -20,6 +20,12 @@ com::Variant Recordset::ToVariant() {
   return com::Variant(com::ComPtr<com::IDispatch>(this));
 }
 
+void Recordset::TakeRow(std::vector<com::Variant>& values) {
+  const std::span<const com::Variant> row = RowValues();
+  values.assign(row.begin(), row.end());
+  Delete();
+}
+
 RecordsetPtr MakeRecordset(const std::vector<FieldInfo>& fields) {
   RecordsetPtr recordset = Recordset::Create();
   for (const FieldInfo& field : fields)

@@ -139,6 +139,11 @@ class Recordset : public com::IDispatch {
   // once (for every clone); it stays current (reads fail) until the cursor moves. On a row added
   // but not updated it is CancelUpdate.
   virtual void Delete() = 0;
+  // Delete that first hands the current row's values, as RowValues gives them, to `values`
+  // (replacing what it held) rather than letting go of them: for a caller that consumes the rows
+  // one by one into another recordset. Throws as RowValues and Delete do, the recordset then
+  // unchanged.
+  virtual void TakeRow(std::vector<com::Variant>& values);
 
   // A second cursor over the same rows: rows added, changed or deleted through either are seen
   // by both (changes once updated). The clone starts at the first row, unsorted; with

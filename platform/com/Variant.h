@@ -82,9 +82,11 @@ class Variant {
 
   // Copying deep-copies an array (VariantCopy). Assignment copies before it lets go of the old
   // value, so a value taken from inside this one's array can be assigned to it.
-  Variant(const Variant&) = default;
+  // Numbers, EMPTY and NULL (most values a query answers) copy and move by their kind, without
+  // the general visit a text, an array or an object needs.
+  Variant(const Variant& other) : vt_(other.vt_), payload_(Copied(other.payload_)) {}
   Variant& operator=(const Variant& other);
-  Variant(Variant&&) noexcept = default;
+  Variant(Variant&& other) noexcept : vt_(other.vt_), payload_(Moved(std::move(other.payload_))) {}
   Variant& operator=(Variant&&) noexcept = default;
 
   // The types that cannot be told apart by the C++ type.
@@ -167,6 +169,34 @@ class Variant {
   using Payload = std::variant<std::monostate, int64_t, double, Currency, std::string, SafeArray,
                                ComPtr<IUnknown>>;
   Variant(VarType vt, Payload payload) : vt_(vt), payload_(std::move(payload)) {}
+  static Payload Copied(const Payload& p) {
+    switch (p.index()) {
+      case 0:
+        return Payload();
+      case 1:
+        return Payload(std::in_place_index<1>, *std::get_if<1>(&p));
+      case 2:
+        return Payload(std::in_place_index<2>, *std::get_if<2>(&p));
+      case 3:
+        return Payload(std::in_place_index<3>, *std::get_if<3>(&p));
+      default:
+        return p;
+    }
+  }
+  static Payload Moved(Payload&& p) noexcept {
+    switch (p.index()) {
+      case 0:
+        return Payload();
+      case 1:
+        return Payload(std::in_place_index<1>, *std::get_if<1>(&p));
+      case 2:
+        return Payload(std::in_place_index<2>, *std::get_if<2>(&p));
+      case 3:
+        return Payload(std::in_place_index<3>, *std::get_if<3>(&p));
+      default:
+        return std::move(p);
+    }
+  }
   template <class T>
   const T& Get(VarType expected) const;
 

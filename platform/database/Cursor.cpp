@@ -24,6 +24,11 @@ const std::vector<Cursor::ColumnDescription>& Cursor::Columns() const {
   return columns_;
 }
 
+void Cursor::RowStorage(std::span<Storage> storages) const {
+  for (size_t c = 0; c < storages.size(); ++c)
+    storages[c] = ColumnStorage(static_cast<int>(c));
+}
+
 size_t PastBlanksAndComments(std::string_view sql, size_t at, std::string_view also) {
   size_t i = at;
   while (i < sql.size()) {

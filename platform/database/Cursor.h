@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ class Cursor {
   // The column's declared type when it is a table column whose declaration is a T-SQL type.
   virtual std::optional<ColumnType> DeclaredType(int column) const = 0;
   virtual Storage ColumnStorage(int column) const = 0;
+  // ColumnStorage of the current row's first storages.size() columns at once, for a read of the
+  // whole row: a backend may keep what it found for the reads of the values that follow.
+  virtual void RowStorage(std::span<Storage> storages) const;
   virtual int64_t ColumnInteger(int column) const = 0;
   virtual double ColumnReal(int column) const = 0;
   virtual std::string ColumnText(int column) const = 0;

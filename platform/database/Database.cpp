@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/database/PostgresConnection.h"
 #include "platform/database/PostgresUri.h"
@@ -26,13 +27,28 @@ ThreadSlot& Slot() {
   return slot;
 }
 
+// The configured value; nullopt for the default file in the home folder.
+std::optional<std::string> ConfiguredPath() {
+  std::optional<std::string> configured = win::Registry::GetString(
+      win::RegistryRoot::LocalMachine, Database::kRegistryKey, Database::kRegistryValue);
+  if (configured && configured->empty())
+    return std::nullopt;
+  return configured;
+}
+
+// Path() without making the home folder: what a thread's session is compared with at every call,
+// to see whether the site changed; the folder is made when a session is opened.
+std::string NamedPath() {
+  std::optional<std::string> configured = ConfiguredPath();
+  return configured ? std::move(*configured)
+                    : win::JoinPath(win::NuvoHomePath(), std::string(Database::kDefaultFileName));
+}
+
 }  // namespace
 
 std::string Database::Path() {
-  const std::optional<std::string> configured =
-      win::Registry::GetString(win::RegistryRoot::LocalMachine, kRegistryKey, kRegistryValue);
-  if (configured && !configured->empty())
-    return *configured;
+  if (std::optional<std::string> configured = ConfiguredPath())
+    return std::move(*configured);
   return win::JoinPath(win::NuvoHome(), std::string(kDefaultFileName));
 }
 
@@ -84,11 +100,11 @@ std::shared_ptr<Session> Database::ThreadSession() {
   // A call in progress keeps its session (and its transaction) to the end.
   if (slot.session && slot.session->InTransaction())
     return slot.session;
-  std::string path = Path();
+  std::string path = NamedPath();
   // A connection the server closed (a restart, a terminated session) is replaced, not used again.
   if (!slot.session || slot.path != path || slot.session->Broken()) {
     slot.session.reset();  // close the old one before opening
-    slot.session = Open(path);
+    slot.session = Open(Path());
     slot.path = std::move(path);
   }
   return slot.session;

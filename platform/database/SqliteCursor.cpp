@@ -70,6 +70,7 @@ void SqliteCursor::BindTextInPlace(int index, std::string_view utf8) {
 
 bool SqliteCursor::Step() {
   looked_ = -1;
+  rowLooked_ = false;
   const bool writes = sqlite3_stmt_readonly(stmt_.get()) == 0;
   const bool first = sqlite3_stmt_busy(stmt_.get()) == 0;
   transaction_->BeforeStatement(writes);
@@ -90,6 +91,7 @@ bool SqliteCursor::Step() {
 
 void SqliteCursor::Reset() {
   looked_ = -1;
+  rowLooked_ = false;
   // The result of reset repeats the last step's error, which that step already reported.
   sqlite3_reset(stmt_.get());
   sqlite3_clear_bindings(stmt_.get());
@@ -97,6 +99,7 @@ void SqliteCursor::Reset() {
 
 void SqliteCursor::Rewind() {
   looked_ = -1;
+  rowLooked_ = false;
   sqlite3_reset(stmt_.get());
 }
 
@@ -116,14 +119,10 @@ std::optional<ColumnType> SqliteCursor::DeclaredType(int column) const {
   return ColumnType::Parse(declared);
 }
 
-sqlite3_value* SqliteCursor::Looked(int column) const {
-  return column == looked_ ? lookedValue_ : nullptr;
-}
+namespace {
 
-Storage SqliteCursor::ColumnStorage(int column) const {
-  lookedValue_ = sqlite3_column_value(stmt_.get(), column);
-  looked_ = column;
-  switch (sqlite3_value_type(lookedValue_)) {
+Storage StorageOf(sqlite3_value* value) {
+  switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
       return Storage::Integer;
     case SQLITE_FLOAT:
@@ -133,6 +132,31 @@ Storage SqliteCursor::ColumnStorage(int column) const {
     default:  // text; a blob is read as its bytes
       return Storage::Text;
   }
+}
+
+}  // namespace
+
+sqlite3_value* SqliteCursor::Looked(int column) const {
+  if (rowLooked_ && static_cast<size_t>(column) < rowValues_.size())
+    return rowValues_[static_cast<size_t>(column)];
+  return column == looked_ ? lookedValue_ : nullptr;
+}
+
+Storage SqliteCursor::ColumnStorage(int column) const {
+  lookedValue_ = sqlite3_column_value(stmt_.get(), column);
+  looked_ = column;
+  return StorageOf(lookedValue_);
+}
+
+void SqliteCursor::RowStorage(std::span<Storage> storages) const {
+  rowValues_.resize(storages.size());
+  sqlite3_stmt* stmt = stmt_.get();
+  for (size_t c = 0; c < storages.size(); ++c) {
+    sqlite3_value* value = sqlite3_column_value(stmt, static_cast<int>(c));
+    rowValues_[c] = value;
+    storages[c] = StorageOf(value);
+  }
+  rowLooked_ = true;
 }
 
 int64_t SqliteCursor::ColumnInteger(int column) const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/database/Cursor.h"
 
@@ -35,6 +36,7 @@ class SqliteCursor : public Cursor {
   std::string ColumnName(int column) const override;
   std::optional<ColumnType> DeclaredType(int column) const override;
   Storage ColumnStorage(int column) const override;
+  void RowStorage(std::span<Storage> storages) const override;
   int64_t ColumnInteger(int column) const override;
   double ColumnReal(int column) const override;
   std::string ColumnText(int column) const override;
@@ -49,9 +51,9 @@ class SqliteCursor : public Cursor {
   SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<SqliteTransactionState> transaction)
       : db_(db), stmt_(stmt), transaction_(std::move(transaction)) {}
   void Check(int rc, std::string_view what) const;
-  // The value of `column` when it is the column ColumnStorage looked at last on this row, else
-  // null. Every column's read asks its storage first and then its value: the value found by the
-  // first look serves the second, which then need not find the column again.
+  // The value of `column` when ColumnStorage looked at it last on this row, or RowStorage at the
+  // whole row, else null. Every column's read asks its storage first and then its value: the
+  // value found by the first look serves the second, which then need not find the column again.
   sqlite3_value* Looked(int column) const;
 
   sqlite3* db_;  // the connection's handle (not owned)
@@ -62,6 +64,9 @@ class SqliteCursor : public Cursor {
   // step, reset or rewind, which forget it.
   mutable int looked_ = -1;
   mutable sqlite3_value* lookedValue_ = nullptr;
+  // The values RowStorage found, when rowLooked_.
+  mutable std::vector<sqlite3_value*> rowValues_;
+  mutable bool rowLooked_ = false;
 };
 
 }  // namespace database

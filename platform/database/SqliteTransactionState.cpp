@@ -63,6 +63,25 @@ void SqliteTransactionState::TookLock(int64_t arrived, int64_t turned) {
   wakeups_->figures().Took(arrived, turned, held_.took, wakeups_->LastRelease());
 }
 
+int SqliteTransactionState::Run(Control control) {
+  static constexpr const char* kTexts[] = {"BEGIN", "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+  const auto which = static_cast<size_t>(control);
+  std::unique_ptr<sqlite3_stmt, Finalize>& statement = controls_[which];
+  if (!statement) {
+    sqlite3_stmt* prepared = nullptr;
+    if (const int rc = sqlite3_prepare_v2(db_, kTexts[which], -1, &prepared, nullptr);
+        rc != SQLITE_OK) {
+      sqlite3_finalize(prepared);
+      return rc;
+    }
+    statement.reset(prepared);
+  }
+  const int rc = sqlite3_step(statement.get());
+  // Reset keeps the error of a failed step for sqlite3_errmsg, as the end of sqlite3_exec does.
+  sqlite3_reset(statement.get());
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 int SqliteTransactionState::Begin(bool lock) {
   const bool write =
       mode_ == TransactionMode::Write || (mode_ == TransactionMode::LateWrite && lock);
@@ -74,7 +93,7 @@ int SqliteTransactionState::Begin(bool lock) {
                                            : std::chrono::milliseconds(0));
   }
   const int64_t turned = write ? SqliteWriterFigures::Now() : 0;
-  const int rc = sqlite3_exec(db_, write ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr);
+  const int rc = Run(write ? Control::BeginImmediate : Control::Begin);
   if (rc == SQLITE_OK) {
     changesAtStart_ = sqlite3_total_changes64(db_);
     phase_ = Phase::Open;
@@ -116,7 +135,7 @@ void SqliteTransactionState::TakeWriteLock() {
     return;
   }
   // Nothing was written on the snapshot: ending it loses nothing.
-  if (const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+  if (const int rc = Run(Control::Commit); rc != SQLITE_OK)
     SqliteConnection::Throw(db_, rc, "COMMIT");
   phase_ = Phase::Pending;
   BeginOrThrow(true);
@@ -187,7 +206,7 @@ int SqliteTransactionState::End(bool commit) {
   const bool unwritten = sqlite3_total_changes64(db_) == changesAtStart_;
   logCommitted_ = 0;
   const int64_t start = SqliteWriterFigures::Now();
-  const int rc = sqlite3_exec(db_, commit ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+  const int rc = Run(commit ? Control::Commit : Control::Rollback);
   if (sqlite3_get_autocommit(db_) != 0) {
     readingAhead_ = false;
     if (heldWriteLock)

@@ -20,6 +20,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -119,6 +120,10 @@ class SqliteTransactionState {
   };
   // The connection's page cache counts (SQLITE_DBSTATUS_CACHE_MISS, _HIT).
   std::pair<int64_t, int64_t> PageCounts() const;
+  // Runs BEGIN, BEGIN IMMEDIATE, COMMIT or ROLLBACK, each prepared once for the connection: every
+  // transaction runs two of them. SQLite's result, SQLITE_OK for done.
+  enum class Control { Begin, BeginImmediate, Commit, Rollback };
+  int Run(Control control);
 
   sqlite3* db_;  // the connection's handle (not owned)
   std::shared_ptr<SqliteWriterWakeups> wakeups_;
@@ -134,6 +139,10 @@ class SqliteTransactionState {
   // CPU, page counts), and its statements.
   SqliteWriterFigures::Hold held_;
   int64_t logCommitted_ = 0;  // when the last commit reached the log hook, 0 when it did not
+  struct Finalize {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+  };
+  std::array<std::unique_ptr<sqlite3_stmt, Finalize>, 4> controls_;
 };
 
 }  // namespace database

@@ -273,12 +273,20 @@ void Statement::ReadRow(std::vector<com::Variant>& values) const {
     throw DatabaseError(DatabaseErrorKind::Misuse, "No current row in " + cursor_->Sql());
   }
   // The checks and the column types once for the row, not per value: this is the read of every
-  // value a query answers.
+  // value a query answers. Most columns of a stored row are NULL: the row starts as NULLs and
+  // only the other values are read and put in their place.
   const std::vector<Cursor::ColumnDescription>& columns = cursor_->Columns();
-  values.reserve(values.size() + columns.size());
+  const size_t first = values.size();
+  static const com::Variant null = com::Variant::Null();
+  values.resize(first + columns.size(), null);
+  storages_.resize(columns.size());
+  cursor_->RowStorage(storages_);
   for (size_t c = 0; c < columns.size(); ++c) {
+    if (storages_[c] == Storage::Null)
+      continue;
     const bool fixed = c < types_.size() && types_[c];
-    values.push_back(Read(static_cast<int>(c), fixed ? types_[c] : columns[c].type));
+    values[first + c] =
+        ReadStored(static_cast<int>(c), storages_[c], fixed ? types_[c] : columns[c].type);
   }
 }
 
@@ -286,6 +294,11 @@ com::Variant Statement::Read(int column, const std::optional<ColumnType>& type) 
   const Storage storage = cursor_->ColumnStorage(column);
   if (storage == Storage::Null)
     return com::Variant::Null();
+  return ReadStored(column, storage, type);
+}
+
+com::Variant Statement::ReadStored(int column, Storage storage,
+                                   const std::optional<ColumnType>& type) const {
   if (!type) {
     switch (storage) {
       case Storage::Integer: {

@@ -18,6 +18,7 @@
 namespace database {
 
 class Cursor;
+enum class Storage;
 class StatementCache;
 
 class Statement {
@@ -84,6 +85,8 @@ class Statement {
   std::optional<ColumnType> TypeAt(int column) const;
   // Get for a column already checked, on a row, read as `type`.
   com::Variant Read(int column, const std::optional<ColumnType>& type) const;
+  // Read of a value whose storage (not NULL) is known.
+  com::Variant ReadStored(int column, Storage storage, const std::optional<ColumnType>& type) const;
   // Gives the cursor back to the cache it came from, or finalizes it.
   void Release() noexcept;
 
@@ -94,6 +97,8 @@ class Statement {
   int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
   // Per column: the type SetType fixed for this use of the statement, if any.
   std::vector<std::optional<ColumnType>> types_;
+  // ReadRow's look at the storage of each column of the row.
+  mutable std::vector<Storage> storages_;
 };
 
 }  // namespace database

@@ -1,6 +1,8 @@
 #include "platform/components/tables/SlipNumberTableComponent.h"
 
+#include <map>
 #include <string>
+#include <typeindex>
 
 #include "platform/components/tables/SlipNumberUpdate.h"
 #include "platform/database/Database.h"
@@ -46,9 +48,18 @@ std::string NextNumber(const Names& n) {
          " RETURNING " + n.number;
 }
 
-int32_t TakeNext(database::Session& session, const Names& n, int16_t seriesKind,
-                 int32_t maxNumber) {
-  database::Statement next = session.Prepare(NextNumber(n));
+// NextNumber on the session's kind of database: the text depends on nothing else (the names are
+// this file's, the values parameters), so each thread builds it once per kind.
+const std::string& NextNumberOn(const database::Dialect& dialect) {
+  thread_local std::map<std::type_index, std::string> texts;
+  auto found = texts.find(typeid(dialect));
+  if (found == texts.end())
+    found = texts.emplace(typeid(dialect), NextNumber(NamesOn(dialect))).first;
+  return found->second;
+}
+
+int32_t TakeNext(database::Session& session, int16_t seriesKind, int32_t maxNumber) {
+  database::Statement next = session.Prepare(NextNumberOn(session.dialect()));
   next.Bind(1, com::Variant(seriesKind)).Bind(2, com::Variant(int32_t{1}));
   next.Bind(3, com::Variant(maxNumber));
   if (!next.Step())
@@ -71,7 +82,7 @@ HRESULT SlipNumberTableComponent::TakeNextNumber(const std::string& /*userContex
   number = 0;
   return ComponentCall::Run(kInfo, ISlipNumberSeries::kIid, [&] {
     auto session = database::Database::ThreadSession();
-    number = TakeNext(*session, NamesOn(session->dialect()), seriesKind, maxNumber);
+    number = TakeNext(*session, seriesKind, maxNumber);
     return com::S_OK;
   });
 }
@@ -84,10 +95,9 @@ HRESULT SlipNumberTableComponent::TakeNumberForSlip(const std::string& /*userCon
   return ComponentCall::Run(kInfo, ISlipNumberSeries::kIid, [&] {
     auto session = database::Database::ThreadSession();
     const database::Dialect& dialect = session->dialect();
-    const Names n = NamesOn(dialect);
     if (!dialect.WritesInWith()) {
       // One writer at a time holds the whole database: two statements lock nothing longer.
-      const int32_t taken = TakeNext(*session, n, seriesKind, maxNumber);
+      const int32_t taken = TakeNext(*session, seriesKind, maxNumber);
       database::Statement set = session->Prepare(SlipNumberUpdate(dialect, 1));
       set.Bind(1, com::Variant(taken))
           .Bind(2, com::Variant(slipId))
@@ -99,6 +109,7 @@ HRESULT SlipNumberTableComponent::TakeNumberForSlip(const std::string& /*userCon
       return com::S_OK;
     }
     // The header takes the number the series stores, in the same statement.
+    const Names n = NamesOn(dialect);
     const std::string taken = dialect.QuoteIdentifier("taken");
     database::Statement both =
         session->Prepare("WITH " + taken + " AS (" + NextNumber(n) + ") " +

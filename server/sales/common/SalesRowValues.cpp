@@ -43,8 +43,21 @@ void ColumnCopy::Copy(ado::Recordset& target, const ado::Recordset& source) cons
 
 void ColumnCopy::CopyInto(std::vector<com::Variant>& row, const ado::Recordset& source) const {
   const std::span<const com::Variant> values = source.RowValues();
-  for (const auto& [to, from] : ordinals_)
-    row[static_cast<size_t>(to)] = values[static_cast<size_t>(from)];
+  for (const auto& [to, from] : ordinals_) {
+    const com::Variant& value = values[static_cast<size_t>(from)];
+    com::Variant& target = row[static_cast<size_t>(to)];
+    // Most stored columns are NULL, as a row of values starts: nothing to copy then.
+    if (!value.IsNull() || !target.IsNull())
+      target = value;
+  }
+}
+
+bool ColumnCopy::KeepsPlaces() const {
+  for (const auto& [to, from] : ordinals_) {
+    if (to != from)
+      return false;
+  }
+  return true;
 }
 
 namespace {

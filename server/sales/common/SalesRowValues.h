@@ -38,6 +38,9 @@ class ColumnCopy {
   void Copy(ado::Recordset& target, const ado::Recordset& source) const;
   // The same into a row of values of the target's layout (ado::Recordset::AppendRow).
   void CopyInto(std::vector<com::Variant>& row, const ado::Recordset& source) const;
+  // Whether every column is at the same place in both recordsets, and how many there are.
+  bool KeepsPlaces() const;
+  size_t size() const { return ordinals_.size(); }
 
  private:
   std::vector<std::pair<int32_t, int32_t>> ordinals_;  // target, source

@@ -181,6 +181,18 @@ struct SlipLineReader::Columns {
   std::array<Column, 3> storedProjects;
 };
 
+// What a line's looked-up columns are found by, read from the stored line before its values are
+// taken over or copied.
+struct SlipLineReader::Keys {
+  int32_t product = 0;
+  int16_t lineKind = 0;
+  int32_t warehouse = 0;
+  int32_t account = 0;
+  std::string taxCode;  // trimmed; read only for the kinds with tax codes
+  int32_t party = 0;
+  std::array<int32_t, 3> projects{};  // 0 for the kinds without line projects
+};
+
 SlipLineReader::SlipLineReader(ReadCall& call) : call_(call) {}
 
 SlipLineReader::~SlipLineReader() = default;
@@ -198,18 +210,78 @@ com::HRESULT SlipLineReader::Read(ado::Recordset& result, ado::Recordset& stored
   columns_ = std::make_unique<Columns>(result, stored);
   LoadAccounts(stored, date);
 
+  const bool takeOver = TakesStoredLines(result, stored);
   const auto fields = static_cast<size_t>(result.FieldCount());
+  const Variant null = Variant::Null();
   Row row;
   const int32_t count = stored.RecordCount();
   stored.MoveFirst();
   for (int32_t i = 0; i < count && !stored.IsEOF(); ++i, stored.MoveNext()) {
-    row.assign(fields, Variant::Null());
-    WriteLine(row, stored, kind, date);
+    const Keys keys = ReadKeys(stored, kind);
+    // Either way the stored line is gone from `stored` once in the row: its memory goes to the
+    // next lines of the answer.
+    if (takeOver) {
+      stored.TakeRow(row);
+      // Exactly the answer's fields: a row grown by resize alone would hold room for half as many
+      // again, for as long as the answer lives.
+      row.reserve(fields);
+      row.resize(fields, null);
+    } else {
+      row.assign(fields, null);
+      CopyStored(row, stored);
+      stored.Delete();
+    }
+    WriteLine(row, keys, kind, date);
     result.AppendRow(row);
-    // The copy is made: the stored line's memory goes to the next lines of the answer.
-    stored.Delete();
   }
   return com::S_OK;
+}
+
+bool SlipLineReader::TakesStoredLines(const ado::Recordset& result,
+                                      const ado::Recordset& stored) const {
+  const int32_t storedFields = stored.FieldCount();
+  if (storedFields > result.FieldCount())
+    return false;
+  for (int32_t i = 0; i < storedFields; ++i) {
+    const ado::FieldInfo& to = result.Field(i);
+    const ado::FieldInfo& from = stored.Field(i);
+    if (to.name != from.name || to.type != from.type || to.definedSize != from.definedSize)
+      return false;
+  }
+  // Every stored column is copied or, the project ids, written: none is left NULL.
+  size_t placed = 0;
+  for (const ColumnCopy& copy : copies_) {
+    if (!copy.KeepsPlaces())
+      return false;
+    placed += copy.size();
+  }
+  for (const Column& id : columns_->storedProjects) {
+    if (id.index < 0 || id.index >= storedFields)
+      return false;
+  }
+  return placed + columns_->storedProjects.size() == static_cast<size_t>(storedFields);
+}
+
+SlipLineReader::Keys SlipLineReader::ReadKeys(const ado::Recordset& stored, int16_t kind) const {
+  const Columns& c = *columns_;
+  Keys keys;
+  keys.product = LongAt(stored, c.storedProduct);
+  keys.lineKind = ShortAt(stored, c.storedLineKind);
+  keys.warehouse = LongAt(stored, c.storedWarehouse);
+  keys.account = LongAt(stored, c.storedAccount);
+  if (HasTaxCodes(kind))
+    keys.taxCode = TrimmedAt(stored, c.storedTaxCode);
+  keys.party = LongAt(stored, c.storedParty);
+  if (HasLineProjects(kind)) {
+    for (size_t p = 0; p < 3; ++p)
+      keys.projects[p] = ProjectIdAt(stored, c.storedProjects[p]);
+  }
+  return keys;
+}
+
+void SlipLineReader::CopyStored(Row& row, const ado::Recordset& stored) const {
+  for (const ColumnCopy& copy : copies_)
+    copy.CopyInto(row, stored);
 }
 
 void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t date) {
@@ -278,37 +350,29 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
   }
 }
 
-void SlipLineReader::WriteLine(Row& row, const ado::Recordset& stored, int16_t kind, int32_t date) {
+void SlipLineReader::WriteLine(Row& row, const Keys& keys, int16_t kind, int32_t date) {
   const Columns& c = *columns_;
-  copies_[0].CopyInto(row, stored);
-  WriteProduct(row, stored, kind);
-  WriteWarehouse(row, stored, kind, date);
-  copies_[1].CopyInto(row, stored);
-  WriteAccount(row, LongAt(stored, c.storedAccount));
-
-  copies_[2].CopyInto(row, stored);
+  WriteProduct(row, keys, kind);
+  WriteWarehouse(row, keys, kind, date);
+  WriteAccount(row, keys.account);
   if (HasTaxCodes(kind)) {
-    Put(row, c.taxCodeKind,
-        Variant(nuvtools::TaxCodeKind(taxCodes_, TrimmedAt(stored, c.storedTaxCode))));
+    Put(row, c.taxCodeKind, Variant(nuvtools::TaxCodeKind(taxCodes_, keys.taxCode)));
   } else {
     Put(row, c.taxCodeKind, Variant(int32_t{0}));
   }
-
-  copies_[3].CopyInto(row, stored);
-  WriteLinkParty(row, LongAt(stored, c.storedParty), kind, date);
+  WriteLinkParty(row, keys.party, kind, date);
   Put(row, c.priceFlag, Variant(int16_t{0}));
-  WriteProjects(row, stored, kind);
-  copies_[4].CopyInto(row, stored);
+  WriteProjects(row, keys, kind);
 }
 
-void SlipLineReader::WriteProduct(Row& row, const ado::Recordset& stored, int16_t kind) {
+void SlipLineReader::WriteProduct(Row& row, const Keys& keys, int16_t kind) {
   const Columns& c = *columns_;
   if (IsMoneySlip(kind)) {
     PutText(row, c.scd, "");
     Put(row, c.taxClass, Variant(int16_t{0}));
     return;
   }
-  const auto found = products_.find(LongAt(stored, c.storedProduct));
+  const auto found = products_.find(keys.product);
   if (found == products_.end()) {
     // Not valid on the slip date (or no product at all).
     PutText(row, c.scd, "");
@@ -318,21 +382,20 @@ void SlipLineReader::WriteProduct(Row& row, const ado::Recordset& stored, int16_
   }
   const ProductRow& product = found->second;
   PutText(row, c.scd, product.code);
-  const bool taxLine = ShortAt(stored, c.storedLineKind) == kTaxLine;
+  const bool taxLine = keys.lineKind == kTaxLine;
   Put(row, c.taxClass, Variant(taxLine ? int16_t{0} : product.taxClass));
   Put(row, c.taxIncluded, Variant(product.taxIncluded));
   Put(row, c.reducedSales, Variant(product.reducedSales));
   Put(row, c.reducedPurchase, Variant(product.reducedPurchase));
 }
 
-void SlipLineReader::WriteWarehouse(Row& row, const ado::Recordset& stored, int16_t kind,
-                                    int32_t date) {
+void SlipLineReader::WriteWarehouse(Row& row, const Keys& keys, int16_t kind, int32_t date) {
   const Columns& c = *columns_;
-  if (IsMoneySlip(kind) || kind == 70 || ShortAt(stored, c.storedLineKind) != kGoodsLine) {
+  if (IsMoneySlip(kind) || kind == 70 || keys.lineKind != kGoodsLine) {
     PutText(row, c.warehouseCode, "");
     return;
   }
-  const auto found = warehouses_.find(LongAt(stored, c.storedWarehouse));
+  const auto found = warehouses_.find(keys.warehouse);
   if (found != warehouses_.end()) {
     PutText(row, c.warehouseCode, found->second.code);
     return;
@@ -431,10 +494,10 @@ void SlipLineReader::WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, 
   PutAll(row, columns_->party, found->second);
 }
 
-void SlipLineReader::WriteProjects(Row& row, const ado::Recordset& stored, int16_t kind) {
+void SlipLineReader::WriteProjects(Row& row, const Keys& keys, int16_t kind) {
   const Columns& c = *columns_;
   for (size_t p = 0; p < 3; ++p) {
-    const int32_t id = HasLineProjects(kind) ? ProjectIdAt(stored, c.storedProjects[p]) : 0;
+    const int32_t id = keys.projects[p];
     auto found = projectTexts_[p].find(id);
     if (found == projectTexts_[p].end()) {
       const framework::ProjectRecord* project =

@@ -24,6 +24,8 @@
 // Products and warehouses are read with one list query each for the whole slip and kept in the
 // reader's caches; accounts and link parties are read once per id within the call. The columns
 // are found by name once per call; each line is built as a row of values and appended whole.
+// Where the result layout begins with the stored columns in their order (the stored table's own
+// layout), a line's stored values are taken over whole rather than copied one by one.
 #pragma once
 
 #include <array>
@@ -76,17 +78,23 @@ class SlipLineReader {
 
  private:
   struct Columns;
+  struct Keys;
   using Row = std::vector<com::Variant>;
 
   void LoadMasters(ado::Recordset& stored, int16_t kind, int32_t date);
   // The texts of every account the lines name, in one read of the account master.
   void LoadAccounts(ado::Recordset& stored, int32_t date);
-  void WriteLine(Row& row, const ado::Recordset& stored, int16_t kind, int32_t date);
-  void WriteProduct(Row& row, const ado::Recordset& stored, int16_t kind);
-  void WriteWarehouse(Row& row, const ado::Recordset& stored, int16_t kind, int32_t date);
+  // Whether the result's first fields are the stored fields, in order, and each stored column
+  // goes to its own place (copied or, the project ids, written over).
+  bool TakesStoredLines(const ado::Recordset& result, const ado::Recordset& stored) const;
+  Keys ReadKeys(const ado::Recordset& stored, int16_t kind) const;
+  void CopyStored(Row& row, const ado::Recordset& stored) const;
+  void WriteLine(Row& row, const Keys& keys, int16_t kind, int32_t date);
+  void WriteProduct(Row& row, const Keys& keys, int16_t kind);
+  void WriteWarehouse(Row& row, const Keys& keys, int16_t kind, int32_t date);
   void WriteAccount(Row& row, int32_t accountOldId);
   void WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, int32_t date);
-  void WriteProjects(Row& row, const ado::Recordset& stored, int16_t kind);
+  void WriteProjects(Row& row, const Keys& keys, int16_t kind);
   const WarehouseRow& DefaultWarehouse(int32_t date);
 
   ReadCall& call_;

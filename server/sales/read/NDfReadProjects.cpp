@@ -37,9 +37,16 @@ void Collect(ado::Recordset& rows, const std::array<std::string_view, N>& column
              std::vector<int32_t>& ids) {
   if (rows.IsBOF() && rows.IsEOF())
     return;
+  // Every line names its projects: the columns are found once, not per line.
+  std::array<int32_t, N> at{};
+  for (size_t c = 0; c < N; ++c) {
+    at[c] = rows.FieldIndex(columns[c]);
+    if (at[c] < 0)
+      static_cast<void>(rows.GetValue(columns[c]));  // throws, naming the column
+  }
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    for (const std::string_view column : columns) {
-      const com::Variant id = rows.GetValue(column);
+    for (const int32_t c : at) {
+      const com::Variant& id = rows.ValueRef(c);
       if (id.vt() == com::VT_I4 && id.i4() >= 1)
         ids.push_back(id.i4());
     }

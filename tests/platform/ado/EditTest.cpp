@@ -338,6 +338,44 @@ TEST(RecordsetValues, DeletingARowLetsGoOfWhatItsValuesHoldAtOnce) {
   EXPECT_EQ(Ids(*other), (std::vector<int32_t>{2}));
 }
 
+TEST(RecordsetValues, TakingARowHandsOverItsValuesAsTheyStandAndDeletesIt) {
+  ado::RecordsetPtr rs = ado::MakeRecordset({{"Id", ado::adInteger}, {"Any", ado::adVariant}});
+  ado::RecordsetPtr held = ado::Recordset::Create();
+  const auto references = [&] {
+    held->AddRef();
+    return held->Release();
+  };
+  for (int32_t id : {1, 2, 3}) {
+    rs->AddNew();
+    rs->SetValue("Id", id);
+    rs->SetValue("Any", com::Variant(held));
+    rs->Update();
+  }
+  ado::RecordsetPtr other = rs->Clone();
+  ado::RecordsetPtr readOnly = rs->Clone(ado::adLockReadOnly);
+  ASSERT_EQ(references(), 4u);
+
+  std::vector<com::Variant> values{com::Variant("left over")};
+  rs->MoveFirst();
+  rs->TakeRow(values);
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_EQ(values[0], com::Variant(int32_t{1}));
+  EXPECT_EQ(references(), 4u);  // moved over, not copied
+  EXPECT_EQ(Where(*rs), "deleted");
+
+  // A pending change is part of the row taken.
+  rs->MoveNext();
+  rs->SetValue("Id", int32_t{20});
+  rs->TakeRow(values);
+  EXPECT_EQ(values[0], com::Variant(int32_t{20}));
+  EXPECT_EQ(Ids(*other), (std::vector<int32_t>{3}));
+
+  // Refused through a read-only clone: the row stays.
+  readOnly->MoveFirst();
+  EXPECT_THROW(readOnly->TakeRow(values), com::ComError);
+  EXPECT_EQ(Ids(*other), (std::vector<int32_t>{3}));
+}
+
 TEST_F(RecordsetEdit, UnknownFieldIsItemNotFound) {
   AddIds({1});
   rs->MoveFirst();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/com/Currency.h"
 #include "platform/database/DatabaseError.h"
@@ -91,6 +92,33 @@ TEST_F(StatementTest, VariantsBindAndReadBackTypedByTheCatalogue) {
     EXPECT_EQ(select.Get(c), expected[c]) << select.Get(c).Describe();
   }
   EXPECT_FALSE(select.Step());
+}
+
+TEST_F(StatementTest, AWholeRowReadsAsEachOfItsColumnsDoesRowAfterRow) {
+  // The second row holds NULL where the first holds values and values where it holds NULL: what
+  // one row's read found must serve no read of the next.
+  auto insert = session().Prepare(
+      "INSERT INTO NDf (NDfEda, NDfNHedID, NDfKingaku, NDfMei, NDfHyo) VALUES (?1, ?2, ?3, ?4, "
+      "?5)");
+  insert.Bind(1, Variant(int16_t{1})).Bind(2, Variant(int32_t{7}));
+  insert.Bind(3, Variant(Currency::Text("2.5"))).Bind(4, Variant("一行目")).Execute();
+  insert.Reset();
+  insert.Bind(1, Variant(int16_t{2})).Bind(5, Variant(Currency::Text("-1"))).Execute();
+
+  auto select = session().Prepare(
+      "SELECT NDfNHedID, NDfKingaku, NDfMei, NDfHyo, NDfEda FROM NDf ORDER BY NDfEda");
+  int rows = 0;
+  while (select.Step()) {
+    SCOPED_TRACE(rows);
+    std::vector<Variant> values{Variant("before")};
+    select.ReadRow(values);
+    ASSERT_EQ(values.size(), 6u);
+    EXPECT_EQ(values[0], Variant("before"));
+    for (int c = 0; c < select.ColumnCount(); ++c)
+      EXPECT_EQ(values[static_cast<size_t>(c) + 1], select.Get(c)) << select.ColumnName(c);
+    ++rows;
+  }
+  EXPECT_EQ(rows, 2);
 }
 
 TEST_F(StatementTest, TypedBindConvertsOrRefuses) {
