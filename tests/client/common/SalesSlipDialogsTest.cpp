@@ -191,8 +191,9 @@ TEST_F(SlipDialogsTest, TheDiscountDialogHandsBackTheChosenFigureAndItsTarget) {
          int enabled = 0;
          for (QRadioButton* radio : modal->findChildren<QRadioButton*>()) {
            enabled += radio->isEnabled() ? 1 : 0;
-           if (radio->text() == QString::fromUtf8("金額合計(&A)"))
+           if (radio->text() == QString::fromUtf8("金額合計(&A)")) {
              EXPECT_TRUE(radio->isChecked()) << "a figure the clerk may not see is never chosen";
+           }
          }
          EXPECT_EQ(enabled, 2);
          Retype("5");
@@ -262,8 +263,9 @@ TEST(SlipDialogFigures, ARatePriceIsThePriceTimesTheRateOverAHundred) {
   for (const auto& [price, rate, expected] : computed) {
     const std::optional<Currency> result = CTankakeDlg::Compute(Currency::FromRaw(price), rate);
     ASSERT_EQ(result.has_value(), expected.has_value()) << rate;
-    if (expected)
+    if (expected) {
       EXPECT_EQ(result->raw(), *expected) << rate;
+    }
   }
   const std::tuple<int64_t, int16_t, const char*> prices[] = {
       {15000000, 0, "1500"},    {15000000, 1, "1500.0"},  {15000000, 2, "1500.00"},
@@ -314,10 +316,12 @@ TEST_F(SlipDialogsTest, TheRateDialogReturnsThePriceOfTheCheckedChoice) {
       {"the cost the clerk may not see is never chosen", CTankakeDlg::kCost, false,
        [](QWidget* modal) {
          for (QRadioButton* radio : modal->findChildren<QRadioButton*>()) {
-           if (radio->text() == QString::fromUtf8("原      価(&G)"))
+           if (radio->text() == QString::fromUtf8("原      価(&G)")) {
              EXPECT_FALSE(radio->isEnabled());
-           if (radio->text() == QString::fromUtf8("標準価格(&A)"))
+           }
+           if (radio->text() == QString::fromUtf8("標準価格(&A)")) {
              EXPECT_TRUE(radio->isChecked());
+           }
          }
          for (QLabel* label : modal->findChildren<QLabel*>())
            EXPECT_NE(label->text(), "900") << "the cost stays hidden";
@@ -339,8 +343,9 @@ TEST_F(SlipDialogsTest, TheRateDialogReturnsThePriceOfTheCheckedChoice) {
     dialog.SetCostAllowed(c.costAllowed);
     WhileModal(c.steps);
     EXPECT_EQ(dialog.DoModal(), c.answer);
-    if (c.answer == ui::IDOK)
+    if (c.answer == ui::IDOK) {
       EXPECT_EQ(dialog.Result().raw(), c.resultRaw);
+    }
   }
 }
 
@@ -361,9 +366,10 @@ TEST_F(SlipDialogsTest, TheRateDialogShowsEveryPriceUncut) {
   dialog.SetDlgFontInfo(info);
   WhileModal([](QWidget* modal) {
     for (QLabel* label : modal->findChildren<QLabel*>()) {
-      if (label->isVisible() && !label->text().isEmpty())
+      if (label->isVisible() && !label->text().isEmpty()) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
             << label->text().toStdString();
+      }
     }
     Picture(modal, "rate-dialog.png");
     Key(Qt::Key_Escape);

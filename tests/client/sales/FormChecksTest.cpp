@@ -253,10 +253,12 @@ TEST_F(FormChecksTest, RefusedSlipsShowTheirMessageAndStoreNothing) {
     Register();
     EXPECT_EQ(OnlyBox(), c.message);  // and no registration question before it
     EXPECT_EQ(Tables(), before);
-    if (c.item >= 0)
+    if (c.item >= 0) {
       EXPECT_EQ(view_->inputOrder().curItem, c.item);
-    if (!c.cell.empty())
+    }
+    if (!c.cell.empty()) {
       EXPECT_EQ(CurrentCell(), c.cell);
+    }
   }
   // A refused total leaves a new slip empty to be typed again.
   EXPECT_EQ(doc_->usedRows(), 2);

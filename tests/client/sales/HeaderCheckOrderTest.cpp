@@ -158,8 +158,9 @@ TEST_F(HeaderCheckOrderTest, TheDatesAreCheckedBeforeTheSlipNumberAndEachRefusal
     EXPECT_FALSE(nav().CheckHeaderBeforeGrid());
     ProcessEvents();
     EXPECT_EQ(Messages(), c.messages);
-    if (c.itemAfter >= 0)
+    if (c.itemAfter >= 0) {
       EXPECT_EQ(item(), c.itemAfter);
+    }
     const int32_t control = c.itemAfter == j6360::kItemSalesDate     ? kSales
                             : c.itemAfter == j6360::kItemBillingDate ? kBilling
                                                                      : kArrival;
@@ -269,8 +270,9 @@ TEST_F(HeaderCheckOrderTest, TheArrivalDateFollowsTheDirectDeliveryDestination) 
     EXPECT_TRUE(checks.LeaveDirectDelivery());
     EXPECT_EQ(Messages(), c.messages);
     EXPECT_EQ(Box()->GetCheck() == ui::BST_CHECKED, c.checked);
-    if (c.shown != 0)
+    if (c.shown != 0) {
       EXPECT_EQ(Date(kArrival), c.shown);
+    }
     EXPECT_EQ(header().NDfhYmd3, c.stored);
   }
 }

@@ -303,8 +303,9 @@ TEST_F(LineCellsTest, ProjectAndWarehouseCodesAreTakenFromTheirMasters) {
     const bool project = std::string(c.key) == "PROJECT";
     EXPECT_EQ(project ? Line(0).NDfPj1ID : Line(0).NDfNEmsSoOldID, c.id);
     EXPECT_EQ(project ? Line(0).NDfPj1Code.Utf8() : Line(0).NDfNEmsCode.Utf8(), c.code);
-    if (c.returns)
+    if (c.returns) {
       EXPECT_EQ(Current(), std::string(c.key) + "@0");
+    }
   }
   EXPECT_EQ(Line(0).NDfPj1Name.Utf8(), "");
 }

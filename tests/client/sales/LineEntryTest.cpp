@@ -428,8 +428,9 @@ TEST_F(LineEntryTest, AMoveOntoTheRowKindCellGoesToTheProductCodeOrBackToTheRowB
     EXPECT_EQ(view_->cellMoves().curColumn, "MASTER");
     ProcessEvents();
     EXPECT_EQ(Current(), c.lands);
-    if (c.prevItem != 0)
+    if (c.prevItem != 0) {
       EXPECT_EQ(view_->inputOrder().prevItem, c.prevItem);
+    }
   }
   // Backwards out of the product code of the top visible row the grid scrolls up by one.
   grid_->put_TopRow(1);

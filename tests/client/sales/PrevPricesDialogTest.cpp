@@ -85,8 +85,9 @@ TEST(DispPrice, ShowsTheRowsWithCostsOnlyForTheRightAndClosesWithOk) {
                            "クリップ大"};
     for (int32_t i = 0; i < c.rows; ++i)
       EXPECT_TRUE(dialog.AddRow(PriceRow(20240510 - i * 2, 150 + i * 10, "外", 90 + i, names[i])));
-    if (c.rows == 5)
+    if (c.rows == 5) {
       EXPECT_FALSE(dialog.AddRow(PriceRow(20240101, 1, "", 1, "x")));
+    }
     dialog.m_showCost = c.showCost;
     dialog.m_priceDecimals = c.decimals;
     dialog.m_eraDates = c.era;

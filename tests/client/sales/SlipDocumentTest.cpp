@@ -390,8 +390,9 @@ TEST_F(SlipDocumentTest, TheClerksTaxIsTakenAsShownAndATaxTheTotalsCannotHoldCha
     EXPECT_EQ(doc.working().taxLines[0].NDfSotozei, Currency::Int(c.rateTax));
     EXPECT_EQ(header.NDfhKingaku2, Currency::Int(c.rateTax + 80));
     ASSERT_EQ(answers.boxes.size(), c.boxes);
-    if (c.boxes != 0)
+    if (c.boxes != 0) {
       EXPECT_EQ(answers.boxes[0].text, "伝票の合計が計算できる範囲を超えています。");
+    }
   }
 }
 

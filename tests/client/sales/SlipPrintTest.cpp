@@ -512,9 +512,10 @@ TEST_F(SlipPrintTest, TheDeliveryNoteSettingsDialogWritesItsKeysInOrderAndTheNex
     answers.pageSetupAnswer = ui::PrintSettings{.outputFile = {}, .landscape = true, .paper = "B5"};
     steps.Click(Dlg::kPageSetup);
     for (QLabel* label : dialog->widget()->findChildren<QLabel*>()) {
-      if (label->isVisible() && !label->text().isEmpty())
+      if (label->isVisible() && !label->text().isEmpty()) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
             << label->text().toStdString();
+      }
     }
     const QRect area = dialog->widget()->window()->frameGeometry();
     EXPECT_TRUE(QGuiApplication::primaryScreen()

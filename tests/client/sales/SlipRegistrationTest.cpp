@@ -248,14 +248,16 @@ TEST_F(SlipRegistrationTest, EveryTaxMethodAndFractionIsStoredAsTheFormShowedIt)
         EXPECT_EQ(shown.amount, j6360::FormatCurrencyText(header.NDfhKingaku1));
         EXPECT_EQ(shown.inclusive,
                   j6360::FormatCurrencyText(header.NDfhKingaku1 + header.NDfhKingaku2));
-        if (!shown.tax.empty())
+        if (!shown.tax.empty()) {
           EXPECT_EQ(shown.tax, j6360::FormatCurrencyText(header.NDfhKingaku2));
+        }
         // The included tax is the server's own tax line. Where the company takes it line by
         // line, it is the lines' sum the document keeps; where it takes it per slip, the
         // server works it out on the rate's whole amount, a figure the form does not show.
         EXPECT_EQ(HeaderValue("NDfhKingaku3", slipId), tax.included);
-        if (companyRule == 0)
+        if (companyRule == 0) {
           EXPECT_EQ(tax.included, header.NDfhKingaku3);
+        }
         EXPECT_TRUE(answers.boxes.empty());
         answers.boxes.clear();
         // The slip moved the balances and totals by what it stores.

@@ -49,8 +49,9 @@ TEST_F(CustomerMasterRecordTest, TheCustomersRecordValidAtTheDate) {
     rows->MoveFirst();
     EXPECT_EQ(rows->GetValue("NTmsmID").ToI4(), *c.version);
     EXPECT_EQ(rows->GetValue("NTmsmOldID").ToI4(), c.oldId);
-    if (*c.version <= 2)
+    if (*c.version <= 2) {
       EXPECT_EQ(rows->GetValue("NTmsmRevenueType").ToI4(), *c.version);
+    }
   }
 
   // Only the customer's kind is read here: any other is refused with its reason.

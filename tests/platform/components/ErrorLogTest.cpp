@@ -81,8 +81,9 @@ TEST_F(ErrorLogTest, TheLogIsClosedToOthers) {
   const std::string path = ErrorLogWriter::LogFilePath();
   for (const bool leftOpen : {false, true}) {
     SCOPED_TRACE(leftOpen ? "left open" : "new");
-    if (leftOpen)
+    if (leftOpen) {
       ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    }
     ASSERT_EQ(log_->WriteLog(com::E_FAIL, "src", "", "text", ""), com::S_OK) << LastError();
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);

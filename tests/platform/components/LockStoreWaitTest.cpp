@@ -75,8 +75,9 @@ TEST_F(LockStoreWait, ACallThatHasWrittenNothingGivesUpTheDatabasesLockBeforeWai
     CallScope call(caller);
     // A read of rows to rewrite: the call holds the write lock, having written nothing.
     database::TableQuery(database::SchemaCatalogue::Instance().Table("NDen")).Open(session(), true);
-    if (nuvo_test::TestDatabase().empty())
+    if (nuvo_test::TestDatabase().empty()) {
       ASSERT_TRUE(CallScope::CurrentSession()->HoldsWriteLock());
+    }
     Variant number;
     Request("J6360T", number, database::DB_E_BUSY);  // the wait for the store ran out
     EXPECT_FALSE(CallScope::CurrentSession()->HoldsWriteLock())

@@ -147,8 +147,9 @@ TEST_F(LateWrite, AWriteWhileAStatementStillReadsTakesTheLockOnItsSnapshotOrLose
     Transaction call(session(), TransactionMode::LateWrite);
     database::Statement rows = session().Prepare("SELECT NDenDkbn FROM NDen ORDER BY NDenDkbn");
     ASSERT_TRUE(rows.Step());
-    if (otherCommitted)
+    if (otherCommitted) {
       EXPECT_TRUE(OtherCanWrite(3, 1));
+    }
     try {
       AddOne(1);
       EXPECT_FALSE(otherCommitted) << "wrote on a snapshot another session had overtaken";

@@ -98,8 +98,9 @@ class ArrangementTest : public nuvo_test::SiteFixture {
   // Whatever a test wrote through the servers, the books still add up after it (a test that sets
   // a stored figure by hand says so in booksSetByHand_).
   void TearDown() override {
-    if (!booksSetByHand_)
+    if (!booksSetByHand_) {
       EXPECT_EQ(BookDifferences(), "");
+    }
     win::SetClock(nullptr);
     SiteFixture::TearDown();
   }

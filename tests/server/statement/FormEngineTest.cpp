@@ -145,8 +145,9 @@ TEST_F(FormEngine, PageSequencesByForm) {
     EXPECT_EQ(pages, c.pages);
     // After the last page Next fails and the page stays.
     EXPECT_EQ(print->Next(), com::E_FAIL);
-    if (!pages.empty())
+    if (!pages.empty()) {
       EXPECT_EQ(ReadFormPage(*print), pages.back());
+    }
   }
 }
 

@@ -101,8 +101,9 @@ TEST_F(SlipProjects, CollectsHeaderThenLineIdsHeldAsLongsAboveZero) {
     auto lines = Layout("NJucdID", c.lines);
     EXPECT_EQ(CollectProjectIds(*header, *lines, ProjectColumns::Order), c.ids);
     // Both are left on their first rows.
-    if (!c.lines.empty())
+    if (!c.lines.empty()) {
       EXPECT_EQ(lines->AbsolutePosition(), 1);
+    }
     EXPECT_EQ(header->AbsolutePosition(), 1);
   }
 }

@@ -97,8 +97,9 @@ TEST_F(OrderApproval, ApproveAndWithdrawStampTheCaller) {
     EXPECT_EQ(Approve2(id, c.kind, false, kNoCheck),
               std::to_string(com::S_OK) + "|0|承認を解除しました。");
     EXPECT_EQ(Stamp(id), c.afterWithdrawal);
-    if (c.kind == 80)
-      EXPECT_EQ(Stamp(id), before);  // approval and its withdrawal leave the slip as it was
+    if (c.kind == 80) {
+      EXPECT_EQ(Stamp(id), before);
+    }  // approval and its withdrawal leave the slip as it was
   }
 }
 

@@ -205,8 +205,9 @@ TEST_F(OrderWrap, WritesAreTriedAgainEachOnANewInnerObject) {
       EXPECT_EQ(script.calls, c.calls);
       EXPECT_EQ(inner.creations, c.calls);
       EXPECT_EQ(clock_->Sleeps(), c.sleeps);
-      if (c.fails)
+      if (c.fails) {
         EXPECT_EQ(LastError(), "inner failure");
+      }
     }
   }
 }

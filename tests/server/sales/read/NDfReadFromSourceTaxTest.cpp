@@ -198,8 +198,9 @@ TEST_F(FromSourceTax, RateBaseDateDecidesRatesAndTaxCodes) {
     EXPECT_EQ(p.L(row.line, "NDfTaxRateShi").ToCy(), C(row.purchaseRate));
     EXPECT_EQ(p.L(row.line, "NDfTaxCode").ToText(), row.code);
     EXPECT_EQ(p.L(row.line, "NDfTaxCodeKbn").ToI4(), row.codeKind);
-    if (std::string_view(row.code) == "F0")
+    if (std::string_view(row.code) == "F0") {
       EXPECT_EQ(p.L(row.line, "NDfSotozei").ToCy(), Currency());
+    }
   }
 }
 

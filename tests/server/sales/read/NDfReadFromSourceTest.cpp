@@ -418,8 +418,9 @@ TEST_F(FromSource, HeaderRefusalsAnswerTheirResultCodes) {
     EXPECT_EQ(caller->GetValue("NDfhResult").ToI4(), row.callerMarked ? row.result : 0);
     ASSERT_EQ(p.Header()->RecordCount(), 1);
     EXPECT_EQ(p.LineCount(), row.result == 0 ? 2 : 0);
-    if (row.result != 0)
-      EXPECT_EQ(p.H("NDfhKingaku1").ToCy(), com::Currency());  // no totals written
+    if (row.result != 0) {
+      EXPECT_EQ(p.H("NDfhKingaku1").ToCy(), com::Currency());
+    }  // no totals written
   }
 }
 

@@ -255,12 +255,14 @@ TEST_F(LatestCustomer, DestinationIsRefreshedClearedOrKept) {
     ASSERT_EQ(back.hr, com::S_OK) << back.Describe();
     EXPECT_EQ(back.H("NDfhCykOldID"), L(row.id));
     EXPECT_EQ(back.H("NDfhNTmsm3Tcd"), T(row.code));
-    if (row.destination == 0)
+    if (row.destination == 0) {
       EXPECT_EQ(back.H("NDfhMatch3PersonLastName"), T("入力届先"));
-    else if (*row.code == '\0')
+    } else if (*row.code == '\0') {
       EXPECT_EQ(back.H("NDfhMatch3PersonLastName"), T(""));
-    if (*row.code != 'C')
+    }
+    if (*row.code != 'C') {
       EXPECT_EQ(back.H("NDfhNTmsm3DeliveryDays"), row.days);
+    }
   }
 }
 

@@ -52,8 +52,9 @@ TEST_F(SlipInsertDelete, InsertThenDeleteOfEveryKindLeavesEveryTableAsBefore) {
               .ToI4(),
           0);
       EXPECT_EQ(Stock(), stock);
-      if (round == 1)
+      if (round == 1) {
         EXPECT_EQ(Snapshot(), before);
+      }
     }
   }
 }

@@ -210,8 +210,9 @@ TEST_F(LinkedBalances, InstructionsMoveTheOrderLine) {
     EXPECT_EQ(changed, c.changed);
     EXPECT_EQ(OrderAmount(11, "NJucdKingaku"), c.amount);
     EXPECT_EQ(OrderAmount(11, "NJucdZan"), c.left);
-    if (!c.stock.empty())
+    if (!c.stock.empty()) {
       EXPECT_EQ(Value("SELECT NJucdProgramClass FROM NJucd WHERE NJucdID = 11").ToText(), "J6360");
+    }
   }
 }
 

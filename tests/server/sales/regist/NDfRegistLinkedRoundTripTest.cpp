@@ -253,18 +253,21 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
       ASSERT_TRUE(written) << LastError();
       EXPECT_EQ(written->GetValue("NDfhConditionClass").ToI4(), c.reflected ? 1 : 0);
       EXPECT_EQ(OrderLines(order), c.orderLines);
-      if (shipment.id != 0)
+      if (shipment.id != 0) {
         EXPECT_EQ(ShipmentLine(shipment.line), c.shipmentLine);
-      if (round == 0 && c.reflected)
+      }
+      if (round == 0 && c.reflected) {
         EXPECT_EQ(Balance(), c.balance);
+      }
       EXPECT_EQ(Totals() != totals, c.reflected);
 
       ASSERT_EQ(Delete(*written, c.kind), com::S_OK) << LastError();
       EXPECT_EQ(OrderLines(order), orderBefore);
       EXPECT_EQ(Balance(), balance);
       EXPECT_EQ(Totals(), totals);
-      if (round == 1)
+      if (round == 1) {
         EXPECT_EQ(Snapshot(), before);
+      }
     }
   }
 }

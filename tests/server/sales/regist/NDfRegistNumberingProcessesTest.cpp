@@ -27,8 +27,9 @@ TEST_F(SlipNumberingProcesses, ManyProcessesOfSeveralSessionsNeverShareANumberNo
   // This process stays out of the way: it holds no connection while the others run, so the
   // file's locks are theirs alone.
   database::Database::CloseThreadSession();
-  if (nuvo_test::TestDatabase().empty())
+  if (nuvo_test::TestDatabase().empty()) {
     ASSERT_TRUE(nuvo_test::LocksHeld(getpid(), database::Database::Path()).empty());
+  }
 
   std::vector<std::unique_ptr<ChildProcess>> takers;
   for (int i = 0; i < kTakers; ++i) {

@@ -142,8 +142,9 @@ TEST_F(ShipmentLinks, SalesLinesInvoiceWhatIsInTransit) {
       touched->MoveFirst();
       EXPECT_EQ(touched->GetValue("NSykdSuryo").ToCy().ToDouble(), c.line.quantity);
     }
-    if (c.line.instruction == 0)
+    if (c.line.instruction == 0) {
       EXPECT_TRUE(Value("SELECT NSykdProgramClass FROM NSykd WHERE NSykdID = 71").IsNull());
+    }
   }
 }
 

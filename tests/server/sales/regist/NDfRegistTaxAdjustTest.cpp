@@ -37,10 +37,6 @@ struct TaxRow {
   const char* code;  // the client's code: its scheme chooses the reference date
 };
 
-std::string LastError() {
-  return com::GetErrorInfo().value_or(com::ErrorInfo{}).description;
-}
-
 // What a slip's insert and delete leave behind of their own: the retired rows of the slip and
 // its journal slips, and the numbering series. Everything else must be as before.
 const std::vector<std::string> kOwnTables = {"NDfh", "NDf", "Dfh", "Df", "NDen"};

@@ -70,8 +70,9 @@ class ShipmentLockWait : public nsyk_test::ShipmentTest {
     com::ComPtr<components::IProgramLockService> service;
     int32_t number = 0;
     void Release() {
-      if (number > 0)
+      if (number > 0) {
         EXPECT_EQ(service->ReleaseLock(std::exchange(number, 0)), com::S_OK);
+      }
     }
   };
   static Holder Hold(const std::string& lockId) {

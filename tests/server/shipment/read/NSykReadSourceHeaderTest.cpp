@@ -263,8 +263,9 @@ TEST_F(ShipmentHeaderTotals, SumsGoodsTaxLinesAndInsideTaxWithinTheCap) {
     EXPECT_EQ(Shown(header->GetValue("NSykhKingaku1")), c.kingaku1) << c.name;
     EXPECT_EQ(Shown(header->GetValue("NSykhKingaku2")), c.kingaku2) << c.name;
     EXPECT_EQ(Shown(header->GetValue("NSykhKingaku3")), c.kingaku3) << c.name;
-    if (lines->RecordCount() > 0)
+    if (lines->RecordCount() > 0) {
       EXPECT_FALSE(lines->IsEOF()) << c.name;
+    }
   }
 }
 

@@ -91,8 +91,9 @@ TEST_F(ShipmentInsertDelete, EachInstructionBooksTheOrderLineAndTheDeletionGives
               std::string(c.expected) + "\n");
     EXPECT_EQ(BookDifferences(), "");
     ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
-    if (c.inverse)
+    if (c.inverse) {
       EXPECT_EQ(Snapshot(), before);
+    }
     EXPECT_EQ(Query("SELECT NJucdHaraiRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdID = 901"),
               "0|0\n");
     EXPECT_EQ(BookDifferences(), "");

@@ -202,8 +202,9 @@ TEST_F(ShipmentWrap, WritesAreTriedAgainEachOnANewInnerObject) {
       EXPECT_EQ(script.calls, c.calls);
       EXPECT_EQ(inner.creations, c.calls);
       EXPECT_EQ(clock_->Sleeps(), c.sleeps);
-      if (c.fails)
+      if (c.fails) {
         EXPECT_EQ(LastError(), "inner failure");
+      }
     }
   }
 }
