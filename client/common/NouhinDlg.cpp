@@ -362,7 +362,7 @@ uint32_t CNouhinDlg::GetStyleFlags() const {
     case 9:
       return kSingleSheet | kNewerForms | kThreePart | sheet;
     default:
-      return index >= 10 && index < kStyles ? kChainStore : 0;
+      return index >= 10 && index < kStyles ? uint32_t{kChainStore} : 0u;
   }
 }
 

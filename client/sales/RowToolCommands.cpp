@@ -44,13 +44,6 @@ constexpr int16_t kVendorType = 999;
 constexpr int kQuantityColumn = 10;
 constexpr int kUnitColumn = 11;
 
-com::Currency CellNumber(const com::Variant& value) {
-  com::Variant number;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-    return {};
-  return number.cy();
-}
-
 }  // namespace
 
 RowToolCommands::RowToolCommands(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {

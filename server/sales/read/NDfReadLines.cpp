@@ -46,22 +46,27 @@ std::array<Variant, N> Texts(const ado::Recordset& row,
   return values;
 }
 
+}  // namespace
+
 // A column of the result layout or of the stored lines by position. A column the layout lacks
-// fails as a by-name access would, when a line first uses it.
-struct Column {
+// fails as a by-name access would, when a line first uses it. Outside the file's unnamed
+// namespace: the reader's own column set holds it.
+struct LineColumn {
   int32_t index = -1;
   std::string_view name;
   int32_t width = 0;  // the defined size of a text column
 };
 
-Column Find(const ado::Recordset& rows, std::string_view name) {
-  Column column{rows.FieldIndex(name), name, 0};
+namespace {
+
+LineColumn Find(const ado::Recordset& rows, std::string_view name) {
+  LineColumn column{rows.FieldIndex(name), name, 0};
   if (column.index >= 0)
     column.width = rows.Field(column.index).definedSize;
   return column;
 }
 
-size_t At(const Column& column) {
+size_t At(const LineColumn& column) {
   if (column.index < 0)
     throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(column.name) + "\"");
   return static_cast<size_t>(column.index);
@@ -71,21 +76,21 @@ bool IsBlank(const Variant& value) {
   return value.IsNull() || value.IsEmpty();
 }
 
-int32_t LongAt(const ado::Recordset& stored, const Column& column) {
+int32_t LongAt(const ado::Recordset& stored, const LineColumn& column) {
   const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
   if (value.vt() == com::VT_I4)
     return value.i4();
   return IsBlank(value) ? 0 : value.ToI4();
 }
 
-int16_t ShortAt(const ado::Recordset& stored, const Column& column) {
+int16_t ShortAt(const ado::Recordset& stored, const LineColumn& column) {
   const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
   if (value.vt() == com::VT_I2)
     return value.i2();
   return IsBlank(value) ? int16_t{0} : value.ToI2();
 }
 
-std::string TrimmedAt(const ado::Recordset& stored, const Column& column) {
+std::string TrimmedAt(const ado::Recordset& stored, const LineColumn& column) {
   const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
   if (IsBlank(value))
     return std::string();
@@ -94,29 +99,29 @@ std::string TrimmedAt(const ado::Recordset& stored, const Column& column) {
   return text;
 }
 
-int32_t ProjectIdAt(const ado::Recordset& stored, const Column& column) {
+int32_t ProjectIdAt(const ado::Recordset& stored, const LineColumn& column) {
   const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
   return value.vt() == com::VT_I4 ? value.i4() : 0;
 }
 
-void Put(std::vector<Variant>& row, const Column& column, Variant value) {
+void Put(std::vector<Variant>& row, const LineColumn& column, Variant value) {
   row[At(column)] = std::move(value);
 }
 
 // As SetText: a text cut to the column's width.
-Variant Fitted(const Column& column, std::string_view text) {
+Variant Fitted(const LineColumn& column, std::string_view text) {
   if (column.width > 0 && com::text::Utf16Length(text) > static_cast<size_t>(column.width))
     return Variant(com::text::Left(text, static_cast<size_t>(column.width)));
   return Variant(text);
 }
 
-void PutText(std::vector<Variant>& row, const Column& column, std::string_view text) {
+void PutText(std::vector<Variant>& row, const LineColumn& column, std::string_view text) {
   row[At(column)] = Fitted(column, text);
 }
 
 // The texts as the columns show them (an EMPTY value as ""), for a cache of a master's texts.
 template <size_t N>
-std::array<Variant, N> FittedTexts(const std::array<Column, N>& columns,
+std::array<Variant, N> FittedTexts(const std::array<LineColumn, N>& columns,
                                    const std::array<Variant, N>& values) {
   std::array<Variant, N> fitted;
   for (size_t i = 0; i < N; ++i)
@@ -125,15 +130,15 @@ std::array<Variant, N> FittedTexts(const std::array<Column, N>& columns,
 }
 
 template <size_t N>
-void PutAll(std::vector<Variant>& row, const std::array<Column, N>& columns,
+void PutAll(std::vector<Variant>& row, const std::array<LineColumn, N>& columns,
             const std::array<Variant, N>& fitted) {
   for (size_t i = 0; i < N; ++i)
     row[At(columns[i])] = fitted[i];
 }
 
 template <size_t N>
-std::array<Column, N> FindAll(const ado::Recordset& rows, const std::string_view (&names)[N]) {
-  std::array<Column, N> columns;
+std::array<LineColumn, N> FindAll(const ado::Recordset& rows, const std::string_view (&names)[N]) {
+  std::array<LineColumn, N> columns;
   for (size_t i = 0; i < N; ++i)
     columns[i] = Find(rows, names[i]);
   return columns;
@@ -170,15 +175,15 @@ struct SlipLineReader::Columns {
   }
 
   // The result's columns.
-  Column scd, taxClass, taxIncluded, reducedSales, reducedPurchase;
-  Column warehouseCode, warehouseOldId, taxCodeKind, priceFlag;
-  std::array<Column, 3> account;
-  std::array<Column, 4> party;
-  std::array<std::array<Column, 3>, 3> projects;  // id, code, name of projects 1 to 3
+  LineColumn scd, taxClass, taxIncluded, reducedSales, reducedPurchase;
+  LineColumn warehouseCode, warehouseOldId, taxCodeKind, priceFlag;
+  std::array<LineColumn, 3> account;
+  std::array<LineColumn, 4> party;
+  std::array<std::array<LineColumn, 3>, 3> projects;  // id, code, name of projects 1 to 3
   // The stored lines' columns.
-  Column storedProduct, storedLineKind, storedWarehouse, storedAccount, storedTaxCode;
-  Column storedParty;
-  std::array<Column, 3> storedProjects;
+  LineColumn storedProduct, storedLineKind, storedWarehouse, storedAccount, storedTaxCode;
+  LineColumn storedParty;
+  std::array<LineColumn, 3> storedProjects;
 };
 
 // What a line's looked-up columns are found by, read from the stored line before its values are
@@ -255,7 +260,7 @@ bool SlipLineReader::TakesStoredLines(const ado::Recordset& result,
       return false;
     placed += copy.size();
   }
-  for (const Column& id : columns_->storedProjects) {
+  for (const LineColumn& id : columns_->storedProjects) {
     if (id.index < 0 || id.index >= storedFields)
       return false;
   }
@@ -308,8 +313,8 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
   std::vector<int32_t> productIds;
   std::vector<int32_t> warehouseIds;
   if (stored.RecordCount() > 0) {
-    const Column product = Find(stored, "NDfNSmsmOldID");
-    const Column warehouse = Find(stored, "NDfNEmsSoOldID");
+    const LineColumn product = Find(stored, "NDfNSmsmOldID");
+    const LineColumn warehouse = Find(stored, "NDfNEmsSoOldID");
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
       productIds.push_back(LongAt(stored, product));
       if (kind != 70)
@@ -376,7 +381,8 @@ void SlipLineReader::WriteProduct(Row& row, const Keys& keys, int16_t kind) {
   if (found == products_.end()) {
     // Not valid on the slip date (or no product at all).
     PutText(row, c.scd, "");
-    for (const Column* column : {&c.taxClass, &c.taxIncluded, &c.reducedSales, &c.reducedPurchase})
+    for (const LineColumn* column :
+         {&c.taxClass, &c.taxIncluded, &c.reducedSales, &c.reducedPurchase})
       Put(row, *column, Variant(int16_t{0}));
     return;
   }

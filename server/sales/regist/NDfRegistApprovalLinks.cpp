@@ -107,12 +107,12 @@ void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
         if ((now > shipped && quantity > Currency()) || (now < shipped && quantity <= Currency()))
           framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
                                "未反映売上伝票において積送残以上の数の登録はできません。");
-        line.SetValue("NSykdSumiFlg", com::Variant(int16_t{now == shipped ? 1 : 0}));
+        line.SetValue("NSykdSumiFlg", com::Variant(int16_t(now == shipped ? 1 : 0)));
         const Currency invoiced = AmountValue(line, "NSykdRuikei");
         line.SetValue("NSykdRuikei", com::Variant(direction == kReflect ? invoiced + quantity
                                                                         : invoiced - quantity));
       } else {
-        line.SetValue("NSykdSumiFlg", com::Variant(int16_t{direction == kReflect ? 1 : 0}));
+        line.SetValue("NSykdSumiFlg", com::Variant(int16_t(direction == kReflect ? 1 : 0)));
       }
       line.SetValue("NSykdSekisouGaku", com::Variant(CalcShipmentLine(call, line)));
       line.SetValue("NSykdProgramClass", com::Variant(programClass));

@@ -240,7 +240,7 @@ void Update::ReadStoredVersion() {
 // no approval is needed); the header then carries the stored class again.
 void Update::CheckShipmentRemain(int16_t approvalMode) {
   client_->MoveFirst();
-  client_->SetValue("NDfhConditionClass", com::Variant(int16_t{approvalMode == 0 ? 1 : 0}));
+  client_->SetValue("NDfhConditionClass", com::Variant(int16_t(approvalMode == 0 ? 1 : 0)));
   client_->Update();
   if (!regist::CheckShipmentRemain(call_, client_, clientLines_, false, false, nullptr))
     Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");

@@ -169,7 +169,7 @@ Currency SetLineFlags(const ShipmentCall& call, ado::Recordset& copy, bool cance
       const bool open = goods ? rest != Currency() : Short(copy, "NSykdSumiFlg") == 0;
       if (goods)
         copy.SetValue("NSykdRuikei2", com::Variant(rest));
-      copy.SetValue("NSykdOtiFlg", com::Variant(int16_t{open ? 1 : 0}));
+      copy.SetValue("NSykdOtiFlg", com::Variant(int16_t(open ? 1 : 0)));
       copy.SetValue("NSykdSumiFlg", com::Variant(int16_t{1}));
       copy.SetValue("NSykdSekisouGaku", com::Variant(Currency()));
     } else {
@@ -188,7 +188,7 @@ Currency SetLineFlags(const ShipmentCall& call, ado::Recordset& copy, bool cance
         done = false;
         amount = CurrencyAdd(Money(copy, "NSykdKingaku"), Money(copy, "NSykdSotozei"));
       }
-      copy.SetValue("NSykdSumiFlg", com::Variant(int16_t{done ? 1 : 0}));
+      copy.SetValue("NSykdSumiFlg", com::Variant(int16_t(done ? 1 : 0)));
       copy.SetValue("NSykdSekisouGaku", com::Variant(amount));
     }
     copy.Update();
@@ -210,7 +210,7 @@ void WriteSlip(const ShipmentCall& call, const CloseRequest& request, StoredSlip
   const ado::RecordsetPtr changed = RowCopy(call, nuvschema::MakeNSykhRecordset, *slip.header);
   changed->SetValue("NSykhKingaku4", com::Variant(request.cancel ? Currency() : total));
   changed->SetValue("NSykhDenpEndDateFlg", com::Variant(request.cancel ? request.closeDate : 0));
-  changed->SetValue("NSykhDeleteFlg", com::Variant(int16_t{disposalMade ? 1 : 0}));
+  changed->SetValue("NSykhDeleteFlg", com::Variant(int16_t(disposalMade ? 1 : 0)));
   changed->SetValue("NSykhCloseUserID", com::Variant(closer));
   changed->Update();
   const auto writer =

@@ -181,7 +181,7 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
       call, {slip.slipKind, false, slip.programClass, slip.vendorType}, *client, stored.get());
   header->SetValue("NSykhID", com::Variant(slipId));
   header->SetValue("NSykhConditionClass",
-                   com::Variant(int16_t{call.base.GetApprovalMode() == 1 ? 0 : 1}));
+                   com::Variant(int16_t(call.base.GetApprovalMode() == 1 ? 0 : 1)));
   header->Update();
   const ado::RecordsetPtr lines = BuildDetailRecordset(
       call, taxRates, {slip.slipKind, slip.programClass, slip.vendorType, true}, *header,
