@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "platform/com/ComPtr.h"
@@ -84,9 +85,9 @@ class Variant {
   // value, so a value taken from inside this one's array can be assigned to it.
   // Numbers, EMPTY and NULL (most values a query answers) copy and move by their kind, without
   // the general visit a text, an array or an object needs.
-  Variant(const Variant& other) : vt_(other.vt_), payload_(Copied(other.payload_)) {}
+  Variant(const Variant& other) : vt_(other.vt_), payload_(Passed(other.payload_)) {}
   Variant& operator=(const Variant& other);
-  Variant(Variant&& other) noexcept : vt_(other.vt_), payload_(Moved(std::move(other.payload_))) {}
+  Variant(Variant&& other) noexcept : vt_(other.vt_), payload_(Passed(std::move(other.payload_))) {}
   Variant& operator=(Variant&&) noexcept = default;
 
   // The types that cannot be told apart by the C++ type.
@@ -169,7 +170,10 @@ class Variant {
   using Payload = std::variant<std::monostate, int64_t, double, Currency, std::string, SafeArray,
                                ComPtr<IUnknown>>;
   Variant(VarType vt, Payload payload) : vt_(vt), payload_(std::move(payload)) {}
-  static Payload Copied(const Payload& p) {
+  // `p` copied (an lvalue) or moved (an rvalue): numbers, EMPTY and NULL by their kind, the rest
+  // through the general visit.
+  template <class P>
+  static Payload Passed(P&& p) noexcept(std::is_rvalue_reference_v<P&&>) {
     switch (p.index()) {
       case 0:
         return Payload();
@@ -180,21 +184,7 @@ class Variant {
       case 3:
         return Payload(std::in_place_index<3>, *std::get_if<3>(&p));
       default:
-        return p;
-    }
-  }
-  static Payload Moved(Payload&& p) noexcept {
-    switch (p.index()) {
-      case 0:
-        return Payload();
-      case 1:
-        return Payload(std::in_place_index<1>, *std::get_if<1>(&p));
-      case 2:
-        return Payload(std::in_place_index<2>, *std::get_if<2>(&p));
-      case 3:
-        return Payload(std::in_place_index<3>, *std::get_if<3>(&p));
-      default:
-        return std::move(p);
+        return std::forward<P>(p);
     }
   }
   template <class T>
