@@ -549,8 +549,6 @@ TEST_F(FormCommandsTest, TheSearchDialogCarriesTheTypedConditionsAndShowsThemAga
   EXPECT_EQ(Locks(), 0);
 }
 
-}  // namespace
-
 TEST_F(FormCommandsTest, TheSearchDialogRefusesAPendingUserChoiceAndOpensOnTheStatesItKnows) {
   j6360::SlipSearchCondition condition;
   condition.NDfhApprovalType = 1;  // approved and reflected at once is no radio's: all slips
@@ -598,8 +596,6 @@ TEST_F(FormCommandsTest, TheSearchDialogRefusesAPendingUserChoiceAndOpensOnTheSt
   EXPECT_TRUE(commands_->searchCond.NDfhInputUserID.empty());
   EXPECT_TRUE(Asked(1749));  // nothing stored is approved
 }
-
-namespace {
 
 // The run command's script program: a set-up site, the slip entered and registered on the screen
 // in another process, the number the screen showed printed and stored.

@@ -521,8 +521,6 @@ TEST_F(HeaderReferenceTest, TheReferenceCommandInACellCommitsTheCellBeforeItsWin
   }
 }
 
-}  // namespace
-
 // The editor commits an emptied employee code as zeros; no employee has that code, so the slip's
 // employee is cleared rather than refused.
 TEST_F(HeaderReferenceTest, AnEmptiedEmployeeEditorClearsTheSlipsEmployee) {
@@ -540,3 +538,5 @@ TEST_F(HeaderReferenceTest, AnEmptiedEmployeeEditorClearsTheSlipsEmployee) {
   EXPECT_TRUE(Text(19029).empty());
   EXPECT_NE(item(), j6360::kItemEmployee);
 }
+
+}  // namespace

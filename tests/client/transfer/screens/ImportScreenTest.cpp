@@ -247,8 +247,6 @@ TEST_F(ImportScreenTest, NoFileAMissingFileAndAFileWithErrorsStoreNothing) {
   EXPECT_TRUE(opened.empty());
 }
 
-}  // namespace
-
 // The help command shows the import's topic, or the export's when the screen was opened from the
 // host's fourth module; the screen keeps the module it was opened from.
 TEST_F(ImportScreenTest, TheHelpCommandShowsTheTopicOfTheModuleTheScreenWasOpenedFrom) {
@@ -269,3 +267,5 @@ TEST_F(ImportScreenTest, TheHelpCommandShowsTheTopicOfTheModuleTheScreenWasOpene
   EXPECT_EQ(answers.opened, (std::vector<std::string>{(help / "13010001.html").string(),
                                                       (help / "14010001.html").string()}));
 }
+
+}  // namespace
