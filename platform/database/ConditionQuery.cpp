@@ -50,27 +50,6 @@ int64_t StoredInteger(const com::Variant& converted) {
   }
 }
 
-// What makes two converted values of one column the same value.
-std::string SameValueKey(const com::Variant& converted) {
-  std::string key(1, static_cast<char>(converted.vt()));
-  switch (converted.vt()) {
-    case com::VT_BSTR:
-      key += converted.bstr();
-      break;
-    case com::VT_R8:
-    case com::VT_DATE: {
-      const double d = converted.vt() == com::VT_R8 ? converted.r8() : converted.date();
-      char bytes[sizeof d];
-      std::memcpy(bytes, &d, sizeof d);
-      key.append(bytes, sizeof d);
-      break;
-    }
-    default:
-      key += converted.Describe();
-  }
-  return key;
-}
-
 }  // namespace
 
 ConditionQuery::ConditionQuery(const TableDefinition& table) : table_(table) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -47,25 +48,6 @@ std::string_view NameAt(std::string_view sql, size_t at) {
          (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_'))
     ++end;
   return sql.substr(at, end - at);
-}
-
-// What makes two values of one column's type the same value.
-std::string SameValue(const com::Variant& converted) {
-  std::string key(1, static_cast<char>(converted.vt()));
-  switch (converted.vt()) {
-    case com::VT_BSTR:
-      key += converted.bstr();
-      break;
-    case com::VT_R8:
-    case com::VT_DATE: {
-      const double d = converted.vt() == com::VT_R8 ? converted.r8() : converted.date();
-      key.append(reinterpret_cast<const char*>(&d), sizeof d);
-      break;
-    }
-    default:
-      key += converted.Describe();
-  }
-  return key;
 }
 
 bool IsNumber(SqlType type) {
@@ -144,7 +126,7 @@ bool ReadKey::Compare(const Column& column, bool onParent, Op op, const com::Var
     com::Variant converted;
     if (com::FAILED(value.ChangeType(column.type.varType(), converted)))
       return false;
-    condition += SameValue(converted);
+    condition += SameValueKey(converted);
   }
   conditions_.push_back(std::move(condition));
   return true;
@@ -162,7 +144,7 @@ bool ReadKey::OneOf(const Column& column, bool onParent, const std::vector<com::
     com::Variant converted;
     if (com::FAILED(value.ChangeType(column.type.varType(), converted)))
       return false;
-    listed.push_back(SameValue(converted));
+    listed.push_back(SameValueKey(converted));
   }
   std::sort(listed.begin(), listed.end());
   listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
@@ -320,6 +302,26 @@ void ReadCache::Forget(std::string_view table) {
 
 void ReadCache::Clear() {
   entries_.clear();
+}
+
+std::string SameValueKey(const com::Variant& converted) {
+  std::string key(1, static_cast<char>(converted.vt()));
+  switch (converted.vt()) {
+    case com::VT_BSTR:
+      key += converted.bstr();
+      break;
+    case com::VT_R8:
+    case com::VT_DATE: {
+      const double d = converted.vt() == com::VT_R8 ? converted.r8() : converted.date();
+      char bytes[sizeof d];
+      std::memcpy(bytes, &d, sizeof d);
+      key.append(bytes, sizeof d);
+      break;
+    }
+    default:
+      key += converted.Describe();
+  }
+  return key;
 }
 
 }  // namespace database

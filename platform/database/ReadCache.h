@@ -108,4 +108,8 @@ class ReadCache {
   size_t age_ = 0;
 };
 
+// What makes two values converted to one column's type the same value: equal keys for equal
+// values (a text by its characters, a real or a date by its bits).
+std::string SameValueKey(const com::Variant& converted);
+
 }  // namespace database

@@ -78,6 +78,30 @@ class SlipRowToolsTest : public sales_test::SalesFormFixture<> {
 
   void PrepareForm() override { answers.boxes.clear(); }
 
+  // Two goods lines on the form, input on the second's name, the sticky-note mode on.
+  void TwoLinesInStickyNoteMode() {
+    doc_->ClearSlip();
+    view_->ShowDefaultDates(20240515);
+    Header();
+    Line(0, sample::kProductNotebook, "P006", 3, 150);
+    Line(1, sample::kProductTissue, "P004", 5, 300);
+    view_->ShowRows(-1);
+    mainFrame_->widget()->activateWindow();
+    grid_->SetFocus();
+    ASSERT_TRUE(grid_->SetCurCell(0, "HINMEI", 1));
+    view_->inputOrder().curItem = 32;  // in the lines: the header was checked on the way
+    ProcessEvents();
+    Command(j6360::kCmdStickyNote);
+    ASSERT_TRUE(view_->flags().fusenMode);
+  }
+
+  void ClickCell(const char* key, int32_t row) {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid_->GetCellRect(0, key, row, &l, &t, &r, &b));
+    QTest::mouseClick(grid_->widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
+    ProcessEvents();
+  }
+
   void Header() {
     auto& header = doc_->working().header;
     header.NDfhYmd1 = header.NDfhYmd2 = header.NDfhInputDate = 20240515;
@@ -269,38 +293,20 @@ TEST_F(SlipRowToolsTest, APastedCostThatIsRefusedLeavesItsCellEmptyAndTheCursorO
 }
 
 TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurrentCell) {
-  doc_->ClearSlip();
-  view_->ShowDefaultDates(20240515);
-  Header();
-  Line(0, sample::kProductNotebook, "P006", 3, 150);
-  Line(1, sample::kProductTissue, "P004", 5, 300);
-  view_->ShowRows(-1);
-  mainFrame_->widget()->activateWindow();
-  grid_->SetFocus();
-  ASSERT_TRUE(grid_->SetCurCell(0, "HINMEI", 1));
-  view_->inputOrder().curItem = 32;  // in the lines: the header was checked on the way
-  ProcessEvents();
-  const auto click = [this](const char* key, int32_t row) {
-    int32_t l = 0, t = 0, r = 0, b = 0;
-    ASSERT_TRUE(grid_->GetCellRect(0, key, row, &l, &t, &r, &b));
-    QTest::mouseClick(grid_->widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
-    ProcessEvents();
-  };
-  Command(j6360::kCmdStickyNote);
-  ASSERT_TRUE(view_->flags().fusenMode);
+  ASSERT_NO_FATAL_FAILURE(TwoLinesInStickyNoteMode());
   bool opened = false;
   OnNextModal(opened, [](QWidget*) {
     nuvo_test::TypeText(QApplication::focusWidget(), "検品済");
     KeyOnFocus(Qt::Key_Return);
   });
-  click("HINMEI", 1);
+  ClickCell("HINMEI", 1);
   ASSERT_TRUE(opened) << "the line of the current cell";
   EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenFlag, 1);
   EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenString.Utf8(), "検品済");
   EXPECT_FALSE(view_->flags().fusenMode) << "one click ends the mode";
   opened = false;
   OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
-  click("HINMEI", 0);
+  ClickCell("HINMEI", 0);
   EXPECT_FALSE(opened);
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
@@ -309,19 +315,7 @@ TEST_F(SlipRowToolsTest, InStickyNoteModeAClickOnALineOpensItsNoteEvenOnTheCurre
 // The mode waits for the clerk's click: the cursor moved with the keys onto another line opens
 // no note, and the click that follows opens that line's.
 TEST_F(SlipRowToolsTest, InStickyNoteModeAnArrowKeyOpensNoNote) {
-  doc_->ClearSlip();
-  view_->ShowDefaultDates(20240515);
-  Header();
-  Line(0, sample::kProductNotebook, "P006", 3, 150);
-  Line(1, sample::kProductTissue, "P004", 5, 300);
-  view_->ShowRows(-1);
-  mainFrame_->widget()->activateWindow();
-  grid_->SetFocus();
-  ASSERT_TRUE(grid_->SetCurCell(0, "HINMEI", 1));
-  view_->inputOrder().curItem = 32;
-  ProcessEvents();
-  Command(j6360::kCmdStickyNote);
-  ASSERT_TRUE(view_->flags().fusenMode);
+  ASSERT_NO_FATAL_FAILURE(TwoLinesInStickyNoteMode());
   bool opened = false;
   OnNextModal(opened, [](QWidget*) { KeyOnFocus(Qt::Key_Escape); });
   KeyOnFocus(Qt::Key_Up);
@@ -335,10 +329,7 @@ TEST_F(SlipRowToolsTest, InStickyNoteModeAnArrowKeyOpensNoNote) {
     nuvo_test::TypeText(QApplication::focusWidget(), "至急");
     KeyOnFocus(Qt::Key_Return);
   });
-  int32_t l = 0, t = 0, r = 0, b = 0;
-  ASSERT_TRUE(grid_->GetCellRect(0, "HINMEI", 0, &l, &t, &r, &b));
-  QTest::mouseClick(grid_->widget(), Qt::LeftButton, {}, QPoint((l + r) / 2, (t + b) / 2));
-  ProcessEvents();
+  ClickCell("HINMEI", 0);
   ASSERT_TRUE(opened);
   EXPECT_EQ(doc_->GetRowPtr(0)->NDfFusenString.Utf8(), "至急");
   EXPECT_EQ(doc_->GetRowPtr(1)->NDfFusenFlag, 0);
