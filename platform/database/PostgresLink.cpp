@@ -195,6 +195,10 @@ PostgresLink::Result PostgresLink::Exec(const std::string& sql) {
 
 std::vector<std::string> PostgresLink::TakeDeferred() {
   std::vector<std::string> commands;
+  if (std::exchange(beginDeferred_, false)) {
+    commands.emplace_back(mode_ == TransactionMode::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
+                                                          : "BEGIN ISOLATION LEVEL SERIALIZABLE");
+  }
   for (const DeferredSavepoint& d : std::exchange(deferred_, {}))
     commands.push_back((d.release ? "RELEASE SAVEPOINT " : "SAVEPOINT ") + SavepointName(d.level));
   return commands;
@@ -244,7 +248,7 @@ void PostgresLink::RollbackToSavepoint(int level) {
 PostgresLink::Result PostgresLink::RunPrepared(const std::string& name,
                                                const std::vector<const char*>& values) {
   const int count = static_cast<int>(values.size());
-  if (deferred_.empty()) {
+  if (deferred_.empty() && !beginDeferred_) {
     return Result(
         Pq().execPrepared(conn_, name.c_str(), count, values.data(), nullptr, nullptr, 0));
   }
@@ -302,17 +306,16 @@ void PostgresLink::ApplyBusyTimeout() {
 
 void PostgresLink::Start() {
   ApplyBusyTimeout();
-  const char* begin = mode_ == TransactionMode::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
-                                                      : "BEGIN ISOLATION LEVEL SERIALIZABLE";
-  unnamedOwner_ = 0;
-  const Result begun(Pq().exec(conn_, begin));
-  if (Pq().resultStatus(begun.get()) != PGRES_COMMAND_OK)
-    Throw(begun.get(), "BEGIN");
+  // Sent with the first statement (TakeDeferred): the server takes the snapshot at that
+  // statement either way.
+  beginDeferred_ = true;
   phase_ = Phase::Open;
   holdsRows_ = false;
 }
 
 void PostgresLink::RefuseAborted() const {
+  if (beginDeferred_)
+    return;  // nothing has run on the server yet
   // Failed, or ended behind the layer's back: a statement now would run (and commit) alone.
   const PGTransactionStatusType status = Pq().transactionStatus(conn_);
   if (status == PQTRANS_INERROR || status == PQTRANS_IDLE) {
@@ -324,6 +327,7 @@ void PostgresLink::RefuseAborted() const {
 
 void PostgresLink::RollbackIfOpen() {
   deferred_.clear();
+  beginDeferred_ = false;
   const PGTransactionStatusType status = Pq().transactionStatus(conn_);
   if (status == PQTRANS_INTRANS || status == PQTRANS_INERROR) {
     unnamedOwner_ = 0;
@@ -341,6 +345,7 @@ void PostgresLink::Open(TransactionMode mode) {
   queueing_ = false;
   queued_.clear();
   deferred_.clear();
+  beginDeferred_ = false;
 }
 
 void PostgresLink::BeforeStatement(bool holdsRows) {
@@ -375,6 +380,13 @@ void PostgresLink::Commit() {
   }
   if (phase != Phase::Open)
     return;
+  if (beginDeferred_) {
+    if (queued.empty()) {
+      beginDeferred_ = false;  // nothing ran: nothing to commit
+      return;
+    }
+    SendDeferred();
+  }
   const PGTransactionStatusType status = Pq().transactionStatus(conn_);
   if (status == PQTRANS_INERROR || status == PQTRANS_IDLE || status == PQTRANS_UNKNOWN) {
     RollbackIfOpen();

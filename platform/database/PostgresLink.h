@@ -24,9 +24,10 @@
 // Statements kept by the session's statement cache are prepared on the server once, under a
 // name, and run by that name: the server parses and plans them once per connection.
 //
-// Savepoints cost no round trip of their own: opening and releasing one is deferred and sent in
-// one pipeline with the next statement, and one that closes before any statement ran inside it
-// is never sent (nothing ran in it that a rollback to it could undo).
+// A transaction's BEGIN and its savepoints cost no round trip of their own: they are deferred
+// and sent in one pipeline with the next statement; a savepoint that closes before any
+// statement ran inside it, and a transaction that ran none, are never sent (nothing ran that a
+// rollback could undo).
 #pragma once
 
 #include <libpq-fe.h>
@@ -119,11 +120,11 @@ class PostgresLink {
   // Also after a failed statement: rolling back to the savepoint is how the server lets the
   // transaction go on.
   void RollbackToSavepoint(int level);
-  // Runs the prepared statement `name` with `values`, after the deferred savepoint commands, in
+  // Runs the prepared statement `name` with `values`, after the deferred commands, in
   // one round trip; the first failure among them is the answer. The pipeline replaces the
   // unnamed statement: for that one, SendDeferred first.
   Result RunPrepared(const std::string& name, const std::vector<const char*>& values);
-  // Sends the deferred savepoint commands now, before a statement that cannot go with them.
+  // Sends the deferred commands now, before a statement that cannot go with them.
   void SendDeferred();
 
   // Connection::LockKey.
@@ -182,7 +183,7 @@ class PostgresLink {
     bool release;  // RELEASE SAVEPOINT, else SAVEPOINT
     int level;
   };
-  // The deferred savepoint commands, one text each, forgetting them.
+  // The deferred commands (BEGIN first, then the savepoints), one text each, forgetting them.
   std::vector<std::string> TakeDeferred();
   // Reads the answers of a pipeline of `commands` statements and the prepared one after them,
   // up to its end: the first failure, else the prepared statement's result; null when the
@@ -207,6 +208,7 @@ class PostgresLink {
   bool queueing_ = false;
   std::vector<QueuedStatement> queued_;
   std::vector<DeferredSavepoint> deferred_;
+  bool beginDeferred_ = false;  // the open transaction's BEGIN is not sent yet
   // Kept by Throw, which every failure goes through (hence mutable).
   mutable std::optional<DatabaseError> lostRace_;
 
