@@ -185,7 +185,7 @@ DatabaseError PostgresLink::Failure(const PGresult* result, std::string_view wha
 
 PostgresLink::Result PostgresLink::Exec(const std::string& sql) {
   unnamedOwner_ = 0;  // a simple query drops the unnamed statement
-  // The deferred savepoint commands go first, in the same text.
+  // The deferred commands go first, in the same text.
   std::string text;
   for (const std::string& command : TakeDeferred())
     text += command + "; ";

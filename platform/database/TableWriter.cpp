@@ -60,14 +60,13 @@ std::vector<int32_t> InsertInGroups(Session& session, const TableDefinition& tab
       group /= 2;
     Statement insert = session.Prepare(session.dialect().InsertRows(table, names, group));
     int parameter = 0;
-    // Every row's values stay in the recordset until the statement has run.
+    // Bound with a copy: the rows move on before the statement runs.
     for (size_t r = 0; r < group; ++r, rows.MoveNext()) {
       const std::span<const com::Variant> values = rows.RowValues();
       for (const Binding& b : bindings) {
-        insert.BindInPlace(
-            ++parameter,
-            b.field == kFixedField ? fixed.value : values[static_cast<size_t>(b.field)],
-            b.column->type, b.type);
+        insert.Bind(++parameter,
+                    b.field == kFixedField ? fixed.value : values[static_cast<size_t>(b.field)],
+                    b.column->type);
       }
     }
     const size_t first = ids.size();
