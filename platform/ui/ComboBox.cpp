@@ -26,10 +26,7 @@ bool CComboBox::Create(uint32_t style, const CRect& rect, CWnd* parent, int32_t 
   QObject::connect(combo, &QComboBox::activated, combo, [this] { NotifyParent(CBN_SELCHANGE); });
   if (QLineEdit* edit = combo->lineEdit())
     QObject::connect(edit, &QLineEdit::textEdited, combo, [this] { NotifyParent(CBN_EDITCHANGE); });
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr)
-    combo->show();
+  PlaceCreated(rect, parent);
   return true;
 }
 

@@ -36,10 +36,7 @@ bool CListBox::CreateList(uint32_t style, const CRect& rect, CWnd* parent, int32
     if (list->hasFocus() && list->property("nuvoProgramSelect").toBool() == false)
       NotifyParent(LBN_SELCHANGE);
   });
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr)
-    list->show();
+  PlaceCreated(rect, parent);
   return true;
 }
 
