@@ -65,10 +65,6 @@ KindSettings SettingsOf(int16_t kind) {
   }
 }
 
-bool HasRows(const ado::Recordset* rows) {
-  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF()) && rows->RecordCount() >= 1;
-}
-
 bool IsJournalKind(int16_t kind) {
   return kind == kPurchaseSlip || kind == kPaymentSlip || kind == kSalesSlip ||
          kind == kDepositSlip;

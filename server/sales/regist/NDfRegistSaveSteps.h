@@ -10,6 +10,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/framework/RecordsetRows.h"
 
 namespace nuvndfregist {
 
@@ -27,7 +28,7 @@ struct KindSettings {
 KindSettings SettingsOf(int16_t kind);
 
 // A recordset that is there and holds at least one row.
-bool HasRows(const ado::Recordset* rows);
+using framework::HasRows;
 // Purchase, payment, sales and deposit slips: the kinds with journal slips.
 bool IsJournalKind(int16_t kind);
 
