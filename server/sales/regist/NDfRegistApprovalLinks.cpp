@@ -25,6 +25,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
 #include "server/sales/regist/NDfRegistOrderImages.h"
@@ -46,8 +47,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr std::string_view kProgramLockMessage =
-    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
 constexpr int16_t kNotCarried = 2;  // NDfKu of a line that takes no part
 constexpr int16_t kCloseLine = 3;   // NDfSiji: the slip closes its order line
 constexpr int16_t kDoneByBoth = 2;
@@ -59,12 +58,6 @@ ado::RecordsetPtr CopyRow(const RegistCall& call, Make make, const ado::Recordse
   CNuvBase::CopyRecord(*copy, stored, true);
   copy->MoveFirst();
   return copy;
-}
-
-void LockProgram(const RegistCall& call, framework::CProgramLock& lock, const char* programId) {
-  lock.SetOwner(call.object.GetOriginalCallerName(), programId);
-  if (!lock.Lock())
-    framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kProgramLockMessage);
 }
 
 struct Tables {
@@ -83,7 +76,7 @@ void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
                   int16_t vendorType, ado::RecordsetPtr& shipmentHeader,
                   ado::RecordsetPtr& shipmentLines) {
   framework::CProgramLock lock;
-  LockProgram(call, lock, "J9460T");
+  LockLinkedProgram(call, lock, "J9460T");
   const Tables shipments = OpenTables(call, components::kClsidShipmentSlipTableComponent);
   const ado::RecordsetPtr stored = ReadShipmentLines(call, *shipments.query, shipmentId);
   const ado::RecordsetPtr header = ReadShipmentHeader(call, *shipments.query, shipmentId);
@@ -259,7 +252,7 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
   const ado::RecordsetPtr collected = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   framework::CProgramLock lock;
-  LockProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
+  LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
   // What the approval sells (or its withdrawal gives back) leaves (returns to) the order's backlog.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
