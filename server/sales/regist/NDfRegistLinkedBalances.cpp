@@ -75,6 +75,20 @@ void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
     framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kLinkedProgramLockMessage);
 }
 
+ado::RecordsetPtr WorkingOrderLines(const RegistCall& call, ado::Recordset& asRead,
+                                    int32_t orderDate) {
+  const ado::RecordsetPtr working = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  std::vector<int32_t> products;
+  if (HasAnyRow(asRead)) {
+    for (asRead.MoveFirst(); !asRead.IsEOF(); asRead.MoveNext()) {
+      products.push_back(LongValue(asRead, "NJucdNSmsmOldID"));
+      CNuvBase::CopyRecord(*working, asRead, true);
+    }
+  }
+  LoadProducts(call, products, orderDate);
+  return working;
+}
+
 LinkedOrderTables OpenLinkedOrderTables(const RegistCall& call) {
   return {CreateComponent<components::ITableQueryFactory>(components::kClsidOrderLineComponent,
                                                           call.errorText),
@@ -445,15 +459,7 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t 
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
   const bool approved = LongValue(*header, "NJuchCheckDate") != 0;
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, true);
-  const ado::RecordsetPtr working = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
-  std::vector<int32_t> products;
-  if (HasAnyRow(*asRead)) {
-    for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
-      products.push_back(LongValue(*asRead, "NJucdNSmsmOldID"));
-      CNuvBase::CopyRecord(*working, *asRead, true);
-    }
-  }
-  LoadProducts(call, products, orderDate);
+  const ado::RecordsetPtr working = WorkingOrderLines(call, *asRead, orderDate);
 
   OrderWork work{call,
                  tables,

@@ -70,6 +70,11 @@ inline constexpr std::string_view kLinkedProgramLockMessage =
 void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
                        std::string_view lockId);
 
+// An empty order-line layout holding a copy of every row of `asRead` (the rows the line steps
+// edit), the products those rows name loaded as at `orderDate` (LoadProducts).
+ado::RecordsetPtr WorkingOrderLines(const RegistCall& call, ado::Recordset& asRead,
+                                    int32_t orderDate);
+
 // The order slip's table interface and record writer (NDFREG_E_CREATE_IF when not created).
 struct LinkedOrderTables {
   com::ComPtr<components::ITableQueryFactory> query;

@@ -13,14 +13,12 @@
 #include "server/sales/regist/NDfRegistLinkedBalancesOnUpdate.h"
 
 #include <utility>
-#include <vector>
 
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
-#include "server/framework/NuvBase.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesFailures.h"
@@ -31,7 +29,6 @@
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistLinkedRoad.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
-#include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
@@ -40,7 +37,6 @@ namespace nuvndfregist::regist {
 namespace {
 
 using com::Currency;
-using framework::CNuvBase;
 using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
@@ -209,15 +205,9 @@ com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, int16_t orderKind, 
   header->MoveFirst();
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
-  const ado::RecordsetPtr working = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   if (!HasAnyRow(*asRead))
     return com::S_OK;
-  std::vector<int32_t> products;
-  for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
-    products.push_back(LongValue(*asRead, "NJucdNSmsmOldID"));
-    CNuvBase::CopyRecord(*working, *asRead, true);
-  }
-  LoadProducts(call, products, orderDate);
+  const ado::RecordsetPtr working = WorkingOrderLines(call, *asRead, orderDate);
 
   UpdateWork work{call,
                   tables,
