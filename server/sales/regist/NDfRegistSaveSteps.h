@@ -12,6 +12,10 @@
 #include "platform/com/HResult.h"
 #include "server/framework/RecordsetRows.h"
 
+namespace components {
+class ITableQueryFactory;
+}
+
 namespace nuvndfregist {
 
 struct RegistCall;
@@ -31,6 +35,18 @@ KindSettings SettingsOf(int16_t kind);
 using framework::HasRows;
 // Purchase, payment, sales and deposit slips: the kinds with journal slips.
 bool IsJournalKind(int16_t kind);
+
+// The condition classes (NDfhConditionClass) of a version replaced or deleted: retired.
+inline constexpr int16_t kRetiredReflected = 9;  // a reflected one
+inline constexpr int16_t kRetiredOther = 10;     // any other
+
+// The stored header of slip `slipId` of `kind`, on its row, while it is the current version:
+// NDFREG_E_HEAD_INFO (kSlipChangedMessage) when none is stored or it is retired, since a version
+// already replaced or deleted has had its effects taken back once.
+ado::RecordsetPtr ReadCurrentVersion(const RegistCall& call, components::ITableQueryFactory& slips,
+                                     int16_t kind, int32_t slipId);
+// NDFREG_E_HEAD_INFO when the stored header (on its row) is approved (NDfhCheckDate not 0).
+void RefuseApproved(const RegistCall& call, const ado::Recordset& stored);
 
 // A slip of a journal kind dated (or, for sales, arriving) on or before the journal closing
 // date: NDFREG_E_INVALID_SIWAKE_DATE; accounts not linked: NDFREG_E_DF_CONNECT. Other kinds
