@@ -44,8 +44,6 @@ using framework::CBOHanCommon;
 using framework::CNuvBase;
 using framework::ComponentQuery;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kNotCarried = 2;  // NDfKu of a line that takes no part
 constexpr int16_t kCloseLine = 3;   // NDfSiji: the slip closes its order line

@@ -63,8 +63,6 @@ using framework::CBOHanCommon;
 using framework::CNuvBase;
 using framework::ComponentQuery;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 // ---- Shared with the update counterpart and the reversal ---------------------------------------
 
@@ -515,8 +513,7 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
 
   header.MoveFirst();
   const int32_t orderId = LongValue(header, "NDfhNJuchID");
-  const int16_t orderKind = road.EnterOrder(orderId);
-  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const auto [orderKind, orderHeader] = road.EnterOrder(orderId);
   const ado::RecordsetPtr stockRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
   OrderImages images(call, orderId);

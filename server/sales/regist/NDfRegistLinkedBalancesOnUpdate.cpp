@@ -38,8 +38,6 @@ namespace {
 
 using com::Currency;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kWholeQuantity = 1;  // NDfSiji: the line takes its order line whole
 constexpr std::string_view kCancelledOrderMessage =
@@ -256,8 +254,7 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedI
 
   header.MoveFirst();
   const int32_t orderId = LongValue(header, "NDfhNJuchID");
-  const int16_t orderKind = road.EnterOrder(orderId);
-  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const auto [orderKind, orderHeader] = road.EnterOrder(orderId);
   const ado::RecordsetPtr revertRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const ado::RecordsetPtr applyRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;

@@ -41,8 +41,7 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_
     return com::S_OK;
   }
 
-  const int16_t orderKind = road.EnterOrder(orderId);
-  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const auto [orderKind, orderHeader] = road.EnterOrder(orderId);
   const ado::RecordsetPtr orderLines = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   RevertOrderLines(call, orderKind, orderId, slipId, programClass, vendorType, *orderLines);
   // What the slip changed on the order beyond what it sold goes back too; the totals follow.

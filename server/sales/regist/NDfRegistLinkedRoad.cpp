@@ -26,11 +26,12 @@ LinkedRoad::ShipmentRows LinkedRoad::EnterShipment() {
           EmptyLayout(call_, nuvschema::MakeNSykdRecordset)};
 }
 
-int16_t LinkedRoad::EnterOrder(int32_t orderId) {
+LinkedRoad::OrderRows LinkedRoad::EnterOrder(int32_t orderId) {
   Lock(slipKind_ == kSalesSlip ? "J5240T" : "P5240T");
   enteredOrder_ = orderId;
   backlog_.Read(enteredOrder_);
-  return slipKind_ == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
+  return {slipKind_ == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip,
+          EmptyLayout(call_, nuvschema::MakeNJuchRecordset)};
 }
 
 void LinkedRoad::Leave(std::string_view programClass, int16_t vendorType) {

@@ -37,8 +37,14 @@ class LinkedRoad {
   };
   // Takes the shipment screen's lock and reads the backlog of the shipment's order.
   ShipmentRows EnterShipment();
-  // Takes the order screen's lock and reads the backlog of `orderId`; answers the order kind.
-  int16_t EnterOrder(int32_t orderId);
+  // The order slip kind the slip's lines go back to (80 for a sales slip, else 85) and an empty
+  // order header layout, which the order steps fill.
+  struct OrderRows {
+    int16_t kind = 0;
+    ado::RecordsetPtr header;
+  };
+  // Takes the order screen's lock and reads the backlog of `orderId`.
+  OrderRows EnterOrder(int32_t orderId);
   // Moves the backlog of the order entered and releases the lock.
   void Leave(std::string_view programClass, int16_t vendorType);
 

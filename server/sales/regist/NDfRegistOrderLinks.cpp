@@ -77,8 +77,6 @@ namespace {
 
 using com::Currency;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kDoneByShipment = 25;
 constexpr int16_t kDoneBySales = 50;

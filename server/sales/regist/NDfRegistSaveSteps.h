@@ -10,11 +10,8 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/RecordsetRows.h"
-
-namespace components {
-class ITableQueryFactory;
-}
 
 namespace nuvndfregist {
 

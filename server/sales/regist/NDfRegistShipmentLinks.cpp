@@ -41,8 +41,6 @@ using framework::CBOHanCommon;
 using framework::CNuvBase;
 using framework::ComponentQuery;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr std::string_view kBeyondTransitMessage =
     "売上伝票において積送残以上の数の登録はできません。";

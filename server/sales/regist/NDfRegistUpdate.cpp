@@ -42,8 +42,6 @@ namespace {
 
 using framework::CheckComResult;
 using framework::ComponentQuery;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kWholeQuantity = 1;    // NDfSiji: the line takes its order line whole
 constexpr int16_t kPartInstruction = 2;  // and in part
