@@ -10,7 +10,6 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/Rounding.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComponentQuery.h"
@@ -154,10 +153,8 @@ Currency CloseOrderPathLine(const OrderPathWork& work, ado::Recordset& lines,
             ? "承認済み受注伝票において売上伝票から明細の更新・削除はできません。"
             : "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。");
   const Currency ordered = AmountValue(line, "NJucdSuryo");
-  const int16_t decimals = ShortValue(line, "NJucdSketa");
-  const int code = decimals == 0 ? 8 : decimals == 1 ? 7 : decimals == 2 ? 6 : 5;
   const Currency reached =
-      nuvtools::ConvertQuantityPrecision(now, ShortValue(lines, "NDfSketa"), decimals, code);
+      ToLineDecimals(now, ShortValue(lines, "NDfSketa"), ShortValue(line, "NJucdSketa"));
   line.SetValue("NJucdSuryo", com::Variant(reached));
   CNuvBase::CopyRecord(work.collected, stored, true);
   work.collected.SetValue("NJucdSuryo", com::Variant(reached - ordered));

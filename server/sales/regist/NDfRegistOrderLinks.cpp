@@ -11,7 +11,6 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/Rounding.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -24,6 +23,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 
@@ -175,11 +175,6 @@ void MoveToInvoiced(ado::Recordset& line, Currency quantity) {
   line.SetValue("NJucdRuikei", com::Variant(AmountValue(line, "NJucdRuikei") + quantity));
 }
 
-Currency ToOrderPrecision(Currency quantity, int16_t sourceDecimals, int16_t orderDecimals) {
-  const int code = orderDecimals == 0 ? 8 : orderDecimals == 1 ? 7 : orderDecimals == 2 ? 6 : 5;
-  return nuvtools::ConvertQuantityPrecision(quantity, sourceDecimals, orderDecimals, code);
-}
-
 }  // namespace
 
 com::HRESULT UpdateOrderBalance(const RegistCall& call, int32_t orderId, ado::Recordset& salesLines,
@@ -293,7 +288,7 @@ com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t
     ado::Recordset& line = *changed;
     Currency quantity = AmountValue(*salesLines, "NDfSuryo");
     if (ShortValue(line, "NJucdMkbn") == 0) {
-      quantity = ToOrderPrecision(quantity, ShortValue(*salesLines, "NDfSketa"),
+      quantity = ToLineDecimals(quantity, ShortValue(*salesLines, "NDfSketa"),
                                   ShortValue(line, "NJucdSketa"));
       const Currency invoiced = AmountValue(line, "NJucdRuikei") - quantity;
       line.SetValue("NJucdRuikei", com::Variant(invoiced));

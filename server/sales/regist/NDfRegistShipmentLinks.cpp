@@ -18,7 +18,6 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/Rounding.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -31,6 +30,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 
 namespace nuvndfregist::regist {
@@ -85,15 +85,6 @@ ado::RecordsetPtr ReadLines(const RegistCall& call, components::ITableQueryFacto
       .Open(call.userContext, 3, 3, 3);
 }
 
-ado::RecordsetPtr ReadStoredSalesLines(const RegistCall& call, int32_t slipId) {
-  const auto slips = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidSalesSlipTableComponent, call.errorText);
-  return ComponentQuery::Rows(*slips, database::kTableNDf)
-      .Equal("NDfNHedID", com::Variant(slipId))
-      .SortBy("NDfEda")
-      .Open(call.userContext, 3, 3, 3);
-}
-
 void Done(ado::Recordset& line, int32_t salesDate) {
   line.SetValue("NSykdSumiFlg", com::Variant(int16_t{1}));
   line.SetValue("NSykdSekisouGaku", com::Variant(Currency()));
@@ -127,10 +118,8 @@ void WriteLine(const RegistCall& call, components::IRecordWriter& writer,
 }
 
 Currency ToLinePrecision(const ado::Recordset& salesLine, const ado::Recordset& line) {
-  const int16_t decimals = ShortValue(line, "NSykdSketa");
-  const int code = decimals == 0 ? 8 : decimals == 1 ? 7 : decimals == 2 ? 6 : 5;
-  return nuvtools::ConvertQuantityPrecision(AmountValue(salesLine, "NDfSuryo"),
-                                            ShortValue(salesLine, "NDfSketa"), decimals, code);
+  return ToLineDecimals(AmountValue(salesLine, "NDfSuryo"), ShortValue(salesLine, "NDfSketa"),
+                        ShortValue(line, "NSykdSketa"));
 }
 
 // A stored sales line's quantity back in transit; answers it in the line's precision.
@@ -209,7 +198,7 @@ com::HRESULT ApplyShipmentLinesOnUpdate(const RegistCall& call, int16_t shipment
                                         std::string_view programClass, int32_t vendorType,
                                         ado::Recordset& newLines, int32_t slipId,
                                         ado::Recordset& touched) {
-  const ado::RecordsetPtr stored = ReadStoredSalesLines(call, slipId);
+  const ado::RecordsetPtr stored = ReadStoredSlipLines(call, slipId);
   const ShipmentTables shipments = OpenShipmentTables(call);
   const ado::RecordsetPtr header = ReadHeader(call, *shipments.query, shipmentKind, shipmentId);
   const bool closed =
@@ -269,7 +258,7 @@ com::HRESULT ApplyShipmentLinesOnUpdate(const RegistCall& call, int16_t shipment
 com::HRESULT RevertShipmentLines(const RegistCall& call, int16_t shipmentKind, int32_t shipmentId,
                                  int32_t slipId, std::string_view programClass, int32_t vendorType,
                                  ado::Recordset& touched) {
-  const ado::RecordsetPtr stored = ReadStoredSalesLines(call, slipId);
+  const ado::RecordsetPtr stored = ReadStoredSlipLines(call, slipId);
   const ShipmentTables shipments = OpenShipmentTables(call);
   // Closed: its end flag holds a date (0 and 1 only say whether lines are open).
   const int32_t closed =
