@@ -185,20 +185,41 @@ void NumberStoredHeader(const RegistCall& call, ado::Recordset& header) {
       slips->SetSlipNumber(call.userContext, slipKind, LongValue(header, "NDfhID"), number));
 }
 
+bool FindOffsetLine(ado::Recordset& details) {
+  if (details.RecordCount() <= 0)
+    return false;
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    if (ShortValue(details, "NDfKu") == kOffsetLine)
+      return true;
+  }
+  return false;
+}
+
+void SetCounterPartnerTax(const RegistCall& call, bool counterPays, ado::Recordset& counter) {
+  const framework::PartnerSide& side =
+      counterPays ? framework::kSupplierSide : framework::kCustomerSide;
+  PartnerLookup partners(side, call.errorText);
+  const ado::RecordsetPtr partner =
+      partners.At(LongValue(counter, "NDfhLink1OldID"), LongValue(counter, "NDfhYmd1"));
+  if (!partner)
+    RaiseStep(call.errorText, NDFREG_E_MST_NOT_EXIST, kMasterMissingMessage);
+  counter.SetValue("NDfhTax", com::Variant(ShortValue(*partner, std::string(side.table) + "Tax")));
+}
+
+void SetCounterLine(ado::Recordset& line, int16_t counterKind, bool counterPays,
+                    const ado::Recordset& header) {
+  line.SetValue("NDfDkbn", com::Variant(counterKind));
+  line.SetValue("NDfEda", com::Variant(int16_t{0}));
+  line.SetValue("NDfLink1OldID", com::Variant(LongValue(header, "NDfhLink1OldID")));
+  if (counterPays)
+    line.SetValue("NDfKo", com::Variant(int16_t{0}));
+}
+
 com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
                               ado::Recordset& details) {
   if (slipKind != kPaymentSlip && slipKind != kDepositSlip)
     return com::S_OK;
-  bool found = false;
-  if (details.RecordCount() > 0) {
-    for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
-      if (ShortValue(details, "NDfKu") == kOffsetLine) {
-        found = true;
-        break;
-      }
-    }
-  }
-  if (!found)
+  if (!FindOffsetLine(details))
     return com::S_OK;
 
   // A deposit's offset settles against a supplier (a counter payment slip), a payment's against
@@ -213,26 +234,15 @@ com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Rec
   if (counterPays)
     counter->SetValue("NDfhKamoku", details.GetValue("NDfKo"));
   counter->SetValue("NDfhDenno", com::Variant(NewNumber(call, counterKind, 0)));
-  const int32_t counterPartner = LongValue(details, "NDfLink1OldID");
-  counter->SetValue("NDfhLink1OldID", com::Variant(counterPartner));
+  counter->SetValue("NDfhLink1OldID", com::Variant(LongValue(details, "NDfLink1OldID")));
   counter->SetValue("NDfhKingaku1", details.GetValue("NDfKingaku"));
-  const framework::PartnerSide& side =
-      counterPays ? framework::kSupplierSide : framework::kCustomerSide;
-  PartnerLookup partners(side, call.errorText);
-  const ado::RecordsetPtr partner = partners.At(counterPartner, LongValue(*counter, "NDfhYmd1"));
-  if (!partner)
-    RaiseStep(call.errorText, NDFREG_E_MST_NOT_EXIST, kMasterMissingMessage);
-  counter->SetValue("NDfhTax", com::Variant(ShortValue(*partner, std::string(side.table) + "Tax")));
+  SetCounterPartnerTax(call, counterPays, *counter);
   counter->Update();
 
   ado::RecordsetPtr line = EmptyLayout(call, nuvschema::MakeNDfRecordset);
   line->AddNew();
   CopyWholeRow(*line, details);
-  line->SetValue("NDfDkbn", com::Variant(counterKind));
-  line->SetValue("NDfEda", com::Variant(int16_t{0}));
-  line->SetValue("NDfLink1OldID", com::Variant(LongValue(header, "NDfhLink1OldID")));
-  if (counterPays)
-    line->SetValue("NDfKo", com::Variant(int16_t{0}));
+  SetCounterLine(*line, counterKind, counterPays, header);
   line->Update();
 
   InsertHeaderRecord(call, counter.get(), line.get());
