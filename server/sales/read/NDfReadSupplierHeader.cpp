@@ -2,6 +2,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadPartnerHeader.h"
@@ -11,7 +12,6 @@ namespace {
 
 using com::Variant;
 
-constexpr int16_t kPurchaseSlip = 10;
 
 class SupplierHeaderReader : public PartnerHeaderReader {
  public:
