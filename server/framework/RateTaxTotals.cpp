@@ -52,7 +52,8 @@ std::vector<RateTaxTotal> ReadRateTaxTotals(components::ITableQueryFactory& peri
     const int16_t era = LongValue(*rows, "NTaxRateStartDate") < nuvtools::kNewTaxSchemeDate ? 1 : 2;
     totals.push_back(RateTaxTotal{.rate = rate, .era = era});
     if (ShortValue(*rows, "NTaxRateReducedTaxFlg") == 1)
-      totals.push_back(RateTaxTotal{.rate = AmountValue(*rows, "NTaxRateReducedTaxRate"), .era = era});
+      totals.push_back(
+          RateTaxTotal{.rate = AmountValue(*rows, "NTaxRateReducedTaxRate"), .era = era});
   }
   return totals;
 }
@@ -72,7 +73,8 @@ void SurveyRateTaxTotal(RateTaxTotal& total, ado::Recordset& view, const RateTax
     }
     const Currency tax = AmountValue(view, columns.tax);
     total.taxSum = nuvtools::CurrencyAdd(total.taxSum, tax);
-    total.fractionSum = nuvtools::CurrencyAdd(total.fractionSum, AmountValue(view, columns.fraction));
+    total.fractionSum =
+        nuvtools::CurrencyAdd(total.fractionSum, AmountValue(view, columns.fraction));
     total.hasGoods = true;
     RateTaxLine* taken = nullptr;
     if (tax < Currency() && tax < total.negative.tax)
@@ -120,11 +122,11 @@ void AppendOrderTaxLine(ado::Recordset& made, const RateTaxTotal& total, int16_t
          {"NJucdKomi", "NJucdTketa", "NJucdSketa", "NJucdIri", "NJucdHako", "NJucdMark",
           "NJucdSumiFlg", "NJucdFusenFlag", "NJucdSumiFlgType"},
          com::Variant(int16_t{0}));
-  SetAll(made, {"NJucdSuryo",       "NJucdTanka",  "NJucdGentan", "NJucdKingaku", "NJucdGenka",
-                "NJucdBaitan",      "NJucdBaika",  "NJucdHyo",    "NJucdHyo2",    "NJucdArari",
-                "NJucdUchizei",     "NJucdMoney1", "NJucdMoney2", "NJucdMoney3",  "NJucdMoney4",
-                "NJucdMoney5",      "NJucdZan",    "NJucdRuikei", "NJucdSuryo2",  "NJucdSuryo3",
-                "NJucdHaraiRuikei", "NJucdSItem1", "NJucdSItem2", "NJucdSItem3",  "NJucdUItem1",
+  SetAll(made, {"NJucdSuryo",       "NJucdTanka",  "NJucdGentan",    "NJucdKingaku", "NJucdGenka",
+                "NJucdBaitan",      "NJucdBaika",  "NJucdHyo",       "NJucdHyo2",    "NJucdArari",
+                "NJucdUchizei",     "NJucdMoney1", "NJucdMoney2",    "NJucdMoney3",  "NJucdMoney4",
+                "NJucdMoney5",      "NJucdZan",    "NJucdRuikei",    "NJucdSuryo2",  "NJucdSuryo3",
+                "NJucdHaraiRuikei", "NJucdSItem1", "NJucdSItem2",    "NJucdSItem3",  "NJucdUItem1",
                 "NJucdUItem2",      "NJucdUItem3", "NJucdTaxRateShi"},
          com::Variant(Currency()));
   SetAll(made,

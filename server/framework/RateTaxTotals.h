@@ -40,10 +40,10 @@ struct RateTaxColumns {
 RateTaxColumns RateTaxColumnsOf(std::string_view prefix, bool withAccountKind);
 
 struct RateTaxLine {
-  std::string code;          // …TaxCode, trimmed
-  int32_t product = 0;       // …NSmsmOldID
-  int16_t accountKind = 0;   // …Ko, when read
-  com::Currency tax;         // …Sotozei
+  std::string code;         // …TaxCode, trimmed
+  int32_t product = 0;      // …NSmsmOldID
+  int16_t accountKind = 0;  // …Ko, when read
+  com::Currency tax;        // …Sotozei
 };
 
 struct RateTaxTotal {

@@ -13,7 +13,6 @@
 namespace nuvndfregist::latest {
 namespace {
 
-
 constexpr std::string_view kDestinationCopies[] = {"NDfhTekOldID", "NDfhCykOldID", "NDfhNTmsm3Tcd",
                                                    "NDfhMatch3PersonLastName",
                                                    "NDfhMatch3Person1stName"};

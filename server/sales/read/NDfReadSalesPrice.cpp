@@ -75,9 +75,8 @@ PartyPrices ReadPartyPrices(ProductLine& line, int16_t side, int32_t party) {
   auto rateMaster = CreateComponent<components::IRateMasterReader>(
       components::kClsidRateMasterComponent, line.call.errorText);
   ado::RecordsetPtr rates;
-  const com::HRESULT ratesRead =
-      rateMaster->ReadRates(side, party, LongValue(line.master, "NSmsmKakeGroupOldID"),
-                            line.referenceDate, "", rates);
+  const com::HRESULT ratesRead = rateMaster->ReadRates(
+      side, party, LongValue(line.master, "NSmsmKakeGroupOldID"), line.referenceDate, "", rates);
   rates = framework::CheckedRows(ratesRead, rates);
   return {prices, rates};
 }

@@ -12,7 +12,6 @@ namespace {
 
 using com::Variant;
 
-
 class SupplierHeaderReader : public PartnerHeaderReader {
  public:
   // The customer lookup, for a purchase's destination, is created after the frame's components.

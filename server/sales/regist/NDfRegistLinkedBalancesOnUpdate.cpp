@@ -241,8 +241,9 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedI
     // The replaced version's lines, which the order behind the shipment compares with the new.
     const ado::RecordsetPtr stored = ReadStoredSlipLines(call, replacedId);
     header.MoveFirst();
-    ApplyShipmentLinesOnUpdate(call, kShipmentSlip, road.ShipmentId(), LongValue(header, "NDfhYmd1"),
-                               programClass, vendorType, lines, replacedId, *shipment.lines);
+    ApplyShipmentLinesOnUpdate(call, kShipmentSlip, road.ShipmentId(),
+                               LongValue(header, "NDfhYmd1"), programClass, vendorType, lines,
+                               replacedId, *shipment.lines);
     UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, road.ShipmentId(),
                        *shipment.header);
     const ado::RecordsetPtr clone = lines.Clone();

@@ -289,7 +289,7 @@ com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t
     Currency quantity = AmountValue(*salesLines, "NDfSuryo");
     if (ShortValue(line, "NJucdMkbn") == 0) {
       quantity = ToLineDecimals(quantity, ShortValue(*salesLines, "NDfSketa"),
-                                  ShortValue(line, "NJucdSketa"));
+                                ShortValue(line, "NJucdSketa"));
       const Currency invoiced = AmountValue(line, "NJucdRuikei") - quantity;
       line.SetValue("NJucdRuikei", com::Variant(invoiced));
       Currency delivered = invoiced;

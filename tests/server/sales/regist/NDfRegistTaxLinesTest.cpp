@@ -310,7 +310,8 @@ TEST_F(OrderTaxLines, RebuiltPerRateWithTheirSums) {
 // A tax line carries its order's condition class, and 0 for an order header without one, so
 // that it never drops out of the queries of the order's lines by class.
 TEST_F(OrderTaxLines, TakeTheOrdersConditionClassAndZeroForNone) {
-  for (const std::optional<int16_t> condition : {std::optional<int16_t>{1}, std::optional<int16_t>{}}) {
+  for (const std::optional<int16_t> condition :
+       {std::optional<int16_t>{1}, std::optional<int16_t>{}}) {
     SCOPED_TRACE(condition ? "class 1" : "NULL");
     ASSERT_EQ(Build(2, {{.tax = 30, .product = 1}}, condition).size(), 1u);
     database::Statement query = session().Prepare("SELECT NJucdConditionClass FROM NJucd");
