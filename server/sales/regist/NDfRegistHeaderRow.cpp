@@ -42,11 +42,6 @@ constexpr std::string_view kCopiedFirst[] = {
     "NDfhBunrui",  "NDfhDenkun",   "NDfhKoza",     "NDfhDfhID",    "NDfhFusenFlag"};
 constexpr std::string_view kCopiedAfterInputDate[] = {"NDfhNSykhID", "NDfhKijun", "NDfhYmd3",
                                                       "NDfhDfhID2"};
-constexpr std::string_view kIntColumns[] = {"NDfhInt1", "NDfhInt2", "NDfhInt3", "NDfhInt4",
-                                            "NDfhInt5"};
-constexpr std::string_view kMoneyColumns[] = {"NDfhMoney1", "NDfhMoney2", "NDfhMoney3",
-                                              "NDfhMoney4", "NDfhMoney5"};
-constexpr std::string_view kCharColumns[] = {"NDfhChar1", "NDfhChar2", "NDfhChar3"};
 
 bool HasProjects(int16_t slipKind) {
   return slipKind == kPurchaseSlip || slipKind == kPaymentSlip || slipKind == kGoodsIssueSlip ||
@@ -148,12 +143,7 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
     row.SetValue(column, com::Variant(named ? value.i4() : int32_t{0}));
   }
   row.SetValue("NDfhRequestFlg", com::Variant(slipClass != 0 ? kRequested : int16_t{0}));
-  for (const std::string_view column : kIntColumns)
-    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_I4));
-  for (const std::string_view column : kMoneyColumns)
-    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_CY));
-  for (const std::string_view column : kCharColumns)
-    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_BSTR));
+  framework::CopyFreeColumns(row, client, "NDfh");
   row.SetValue("NDfhVendorType", com::Variant(input.vendorType));
   row.Update();
   return built;
