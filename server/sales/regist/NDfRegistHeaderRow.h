@@ -11,12 +11,9 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // What a saving road passes on to the header it builds.
 struct HeaderRowInput {
@@ -70,5 +67,4 @@ void SetCounterLine(ado::Recordset& line, int16_t counterKind, bool counterPays,
 com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
                               ado::Recordset& details);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

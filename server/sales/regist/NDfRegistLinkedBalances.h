@@ -21,16 +21,13 @@
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
 namespace framework {
 class CProgramLock;
 }
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // `fromUpdate` 0 from the insert road (`lines` the client's), 1 from the update road (`lines` the
 // new version's as written, a line without an instruction given the partial one). `header`
@@ -121,5 +118,4 @@ void RebuildOrderTaxLines(const RegistCall& call, const LinkedOrderTables& table
                           ado::Recordset& orderHeader, ado::Recordset& lines,
                           std::string_view programClass, int16_t vendorType);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -7,16 +7,13 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
 namespace components {
 class ITableQueryFactory;
 }
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // The lines (NJucd) of order `orderId` of kind `orderKind`, by line number.
 ado::RecordsetPtr ReadOrderLines(const RegistCall& call, components::ITableQueryFactory& orders,
@@ -28,5 +25,4 @@ ado::RecordsetPtr ReadShipmentHeader(const RegistCall& call,
 ado::RecordsetPtr ReadShipmentLines(const RegistCall& call,
                                     components::ITableQueryFactory& shipments, int32_t shipmentId);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

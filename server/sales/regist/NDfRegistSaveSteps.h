@@ -12,12 +12,9 @@
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/RecordsetRows.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // The settings of a slip kind: its program lock, the company settings columns of its closing
 // date and approval mode (empty: none).
@@ -93,5 +90,4 @@ struct SlipEffects {
 };
 com::HRESULT ApplySlipEffects(const RegistCall& call, const SlipEffects& slip);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist
