@@ -57,15 +57,7 @@ ado::RecordsetPtr CopyRow(const RegistCall& call, Make make, const ado::Recordse
   return copy;
 }
 
-struct Tables {
-  com::ComPtr<components::ITableQueryFactory> query;
-  com::ComPtr<components::IRecordWriter> writer;
-};
-
-Tables OpenTables(const RegistCall& call, const com::CLSID& clsid) {
-  return {CreateComponent<components::ITableQueryFactory>(clsid, call.errorText),
-          CreateComponent<components::IRecordWriter>(clsid, call.errorText)};
-}
+using Tables = SlipTables;
 
 // B: the shipment lines the slip invoices, then the order the shipment came from.
 void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
@@ -74,7 +66,7 @@ void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
                   ado::RecordsetPtr& shipmentLines) {
   framework::CProgramLock lock;
   LockLinkedProgram(call, lock, "J9460T");
-  const Tables shipments = OpenTables(call, components::kClsidShipmentSlipTableComponent);
+  const Tables shipments = OpenSlipTables(call, components::kClsidShipmentSlipTableComponent);
   const ado::RecordsetPtr stored = ReadShipmentLines(call, *shipments.query, shipmentId);
   const ado::RecordsetPtr header = ReadShipmentHeader(call, *shipments.query, shipmentId);
   if (!HasAnyRow(*stored) || !HasAnyRow(*header))
@@ -248,7 +240,7 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   framework::CProgramLock lock;
   LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
-  const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
+  const Tables orders = OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
   // What the approval sells (or its withdrawal gives back) leaves (returns to) the order's backlog.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   backlog.Read(orderId);
@@ -305,7 +297,7 @@ com::HRESULT TakeBackFromOrder(const RegistCall& call, int16_t slipKind, int32_t
       LockLinkedPrograms(call, slipKind, slipId, orderId, 0, programClass, vendorType);
   framework::CheckComResult(hr);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
-  const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
+  const Tables orders = OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
   orderHeader = ComponentQuery::Rows(*orders.query, database::kTableNJuch)
                     .Equal("NJuchDkbn", com::Variant(orderKind))
                     .Equal("NJuchID", com::Variant(orderId))

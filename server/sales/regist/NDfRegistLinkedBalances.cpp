@@ -88,10 +88,7 @@ ado::RecordsetPtr WorkingOrderLines(const RegistCall& call, ado::Recordset& asRe
 }
 
 LinkedOrderTables OpenLinkedOrderTables(const RegistCall& call) {
-  return {CreateComponent<components::ITableQueryFactory>(components::kClsidOrderLineComponent,
-                                                          call.errorText),
-          CreateComponent<components::IRecordWriter>(components::kClsidOrderLineComponent,
-                                                     call.errorText)};
+  return OpenSlipTables(call, components::kClsidOrderLineComponent);
 }
 
 ado::RecordsetPtr ReadLinkedOrderHeader(const RegistCall& call, const LinkedOrderTables& tables,

@@ -22,6 +22,7 @@
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "server/sales/regist/NDfRegistFwd.h"
+#include "server/sales/regist/NDfRegistLinkedSlips.h"
 
 namespace framework {
 class CProgramLock;
@@ -73,10 +74,7 @@ ado::RecordsetPtr WorkingOrderLines(const RegistCall& call, ado::Recordset& asRe
                                     int32_t orderDate);
 
 // The order slip's table interface and record writer (NDFREG_E_CREATE_IF when not created).
-struct LinkedOrderTables {
-  com::ComPtr<components::ITableQueryFactory> query;
-  com::ComPtr<components::IRecordWriter> writer;
-};
+using LinkedOrderTables = SlipTables;
 LinkedOrderTables OpenLinkedOrderTables(const RegistCall& call);
 
 // The order header row(s) and the lines of an order (`openOnly`: only lines not finished), in

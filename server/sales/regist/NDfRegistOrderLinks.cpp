@@ -82,16 +82,10 @@ constexpr int16_t kDoneByShipment = 25;
 constexpr int16_t kDoneBySales = 50;
 constexpr int16_t kDoneByBoth = 2;
 
-struct OrderTables {
-  com::ComPtr<components::ITableQueryFactory> query;
-  com::ComPtr<components::IRecordWriter> writer;
-};
+using OrderTables = SlipTables;
 
 OrderTables OpenOrderTables(const RegistCall& call) {
-  return {CreateComponent<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent,
-                                                          call.errorText),
-          CreateComponent<components::IRecordWriter>(components::kClsidOrderSlipTableComponent,
-                                                     call.errorText)};
+  return OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
 }
 
 ado::RecordsetPtr ReadHeader(const RegistCall& call, components::ITableQueryFactory& orders,

@@ -7,6 +7,7 @@
 // end flag NSykhDenpEndDateFlg holds a date; 0 and 1 are the open and done marks the header
 // takes from its lines.
 #include "server/sales/regist/NDfRegistShipmentLinks.h"
+#include "server/sales/regist/NDfRegistLinkedSlips.h"
 
 #include "platform/ado/AppendRow.h"
 #include "platform/com/Currency.h"
@@ -49,16 +50,10 @@ constexpr std::string_view kClosedSourceMessage =
 // The first day an end flag counts from as a closing date.
 constexpr int32_t kShipmentClosedFrom = 18680908;
 
-struct ShipmentTables {
-  com::ComPtr<components::ITableQueryFactory> query;
-  com::ComPtr<components::IRecordWriter> writer;
-};
+using ShipmentTables = SlipTables;
 
 ShipmentTables OpenShipmentTables(const RegistCall& call) {
-  return {CreateComponent<components::ITableQueryFactory>(
-              components::kClsidShipmentSlipTableComponent, call.errorText),
-          CreateComponent<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent,
-                                                     call.errorText)};
+  return OpenSlipTables(call, components::kClsidShipmentSlipTableComponent);
 }
 
 ado::RecordsetPtr CopyLine(const RegistCall& call, const ado::Recordset& stored) {
