@@ -15,7 +15,6 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NuvBase.h"
 #include "server/sales/common/SalesComponents.h"
-#include "server/sales/common/SalesFailures.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
