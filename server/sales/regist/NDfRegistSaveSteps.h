@@ -2,7 +2,8 @@
 // the date checks of a slip that is written, the order lines a purchase slip's stock update
 // reads, the journal slips of a written slip and the effects the written slip applies (related
 // data, stock, monthly totals). A slip updated goes through the same checks and effects as one
-// inserted, so a new version counts exactly as the same slip inserted would.
+// inserted, so a new version counts exactly as the same slip inserted would. The update and
+// delete roads read the stored version they replace or retire alike.
 #pragma once
 
 #include <cstdint>
