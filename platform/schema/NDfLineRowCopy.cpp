@@ -37,19 +37,24 @@ com::VarType NaturalType(const Field& field) {
       field.member);
 }
 
-// What a member's zero gives a column of type `natural`.
-com::Variant Zero(com::VarType natural) {
+// Appends what a member's zero gives a column of type `natural`.
+void AppendZero(std::vector<com::Variant>& values, com::VarType natural) {
   switch (natural) {
     case com::VT_I2:
-      return com::Variant(int16_t{0});
+      values.emplace_back(int16_t{0});
+      break;
     case com::VT_I4:
-      return com::Variant(int32_t{0});
+      values.emplace_back(int32_t{0});
+      break;
     case com::VT_CY:
-      return com::Variant(com::Currency());
+      values.emplace_back(com::Currency());
+      break;
     case com::VT_DATE:
-      return com::Variant::Date(0.0);
+      values.push_back(com::Variant::Date(0.0));
+      break;
     default:
-      return com::Variant(std::string());
+      values.emplace_back(std::string());
+      break;
   }
 }
 
@@ -83,28 +88,28 @@ std::vector<com::Variant> NDfLineRowCopy::Values(const ado::Recordset& source) c
   const std::span<const Field> fields = LineFields();
   const std::span<const com::Variant> row = source.RowValues();
   // A value of its column's type is taken as it is, NULL, EMPTY and an absent column give the
-  // member's zero; only another type is converted.
-  const auto copied = [&](const FieldAt& at) -> com::Variant {
+  // member's zero; only another type is converted. Each value is made in place.
+  const auto append = [&](std::vector<com::Variant>& values, const FieldAt& at) {
     if (at.source < 0)
-      return Zero(at.natural);
+      return AppendZero(values, at.natural);
     const com::Variant& value = row[static_cast<size_t>(at.source)];
     if (value.vt() == at.natural)
-      return value;
-    if (value.IsNull() || value.IsEmpty())
-      return Zero(at.natural);
-    return ThroughMember(fields[at.field], value);
+      values.push_back(value);
+    else if (value.IsNull() || value.IsEmpty())
+      AppendZero(values, at.natural);
+    else
+      values.push_back(ThroughMember(fields[at.field], value));
   };
   std::vector<com::Variant> values;
-  if (inOrder_) {
-    values.reserve(fields_.size());
-    for (const FieldAt& at : fields_)
-      values.push_back(copied(at));
-    return values;
-  }
-  values.assign(static_cast<size_t>(lines_.FieldCount()), com::Variant::Null());
+  values.reserve(fields_.size());
   for (const FieldAt& at : fields_)
-    values[static_cast<size_t>(at.target)] = copied(at);
-  return values;
+    append(values, at);
+  if (inOrder_)
+    return values;
+  std::vector<com::Variant> placed(static_cast<size_t>(lines_.FieldCount()), com::Variant::Null());
+  for (size_t k = 0; k < fields_.size(); ++k)
+    placed[static_cast<size_t>(fields_[k].target)] = std::move(values[k]);
+  return placed;
 }
 
 int32_t NDfLineRowCopy::Position(std::string_view column) const {
