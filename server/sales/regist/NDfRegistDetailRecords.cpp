@@ -536,9 +536,19 @@ class LineValues {
 
 using Line = nuvschema::NDfLineRecord;
 
+// The client's project columns, found once.
+struct ClientProjects {
+  explicit ClientProjects(const ado::Recordset& details)
+      : columns{nuvtools::RowColumn(details, "NDfPj1ID"), nuvtools::RowColumn(details, "NDfPj2ID"),
+                nuvtools::RowColumn(details, "NDfPj3ID")} {}
+  const nuvtools::RowColumn& operator[](size_t p) const { return columns[p]; }
+  std::array<nuvtools::RowColumn, 3> columns;
+};
+
 std::vector<com::Variant> LineRow(const SlipValues& slip, const nuvschema::NDfLineRowCopy& copy,
-                                  const StampColumns& at, ado::Recordset& details, bool taxLine,
-                                  int16_t lineNumber, IncludedTaxOfCode& includedTax) {
+                                  const StampColumns& at, const ClientProjects& clientProjects,
+                                  ado::Recordset& details, bool taxLine, int16_t lineNumber,
+                                  IncludedTaxOfCode& includedTax) {
   const int16_t slipKind = slip.slipKind;
   LineValues line(copy.Values(details));
   line.Set<decltype(Line::NDfID)>(at.id, 0);
@@ -559,10 +569,14 @@ std::vector<com::Variant> LineRow(const SlipValues& slip, const nuvschema::NDfLi
   line.Leave(at.updateTime);
   line.Set<decltype(Line::NDfProgramClass)>(at.programClass, std::string(slip.programClass));
   const bool projects = HasProjects(slipKind) && !taxLine;
-  constexpr std::array<std::string_view, 3> kProjectColumns = {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"};
-  for (size_t p = 0; p < kProjectColumns.size(); ++p) {
-    line.Set<decltype(Line::NDfPj1ID)>(at.projects[p],
-                                       projects ? ProjectIdValue(details, kProjectColumns[p]) : 0);
+  for (size_t p = 0; p < at.projects.size(); ++p) {
+    // A project id is taken only as a long (ProjectIdValue).
+    int32_t id = 0;
+    if (projects) {
+      const com::Variant& value = clientProjects[p].Value(details);
+      id = value.vt() == com::VT_I4 ? value.i4() : 0;
+    }
+    line.Set<decltype(Line::NDfPj1ID)>(at.projects[p], id);
   }
   line.Set<decltype(Line::NDfVendorType)>(at.vendorType, slip.vendorType);
   if (slipKind != kSalesSlip)
@@ -587,13 +601,14 @@ std::vector<com::Variant> LineRow(const SlipValues& slip, const nuvschema::NDfLi
 class RowSink {
  public:
   RowSink(const RegistCall& call, const ado::Recordset& details, const ado::Recordset& lines)
-      : call_(call), lines_(lines), copy_(details, lines), at_(copy_) {}
+      : call_(call), lines_(lines), copy_(details, lines), at_(copy_), projects_(details) {}
 
   void Reserve(int64_t count) { ReserveLines(call_, rows_, count); }
   size_t Count() const { return rows_.size(); }
   void Line(const SlipValues& slip, ado::Recordset& details, bool taxLine, int16_t lineNumber,
             IncludedTaxOfCode& includedTax) {
-    rows_.push_back(LineRow(slip, copy_, at_, details, taxLine, lineNumber, includedTax));
+    rows_.push_back(
+        LineRow(slip, copy_, at_, projects_, details, taxLine, lineNumber, includedTax));
   }
   // As AppendAddedLines does for records.
   void Added(ado::Recordset* added, int16_t slipKind, int32_t& taxLineNumber) {
@@ -638,6 +653,7 @@ class RowSink {
   const ado::Recordset& lines_;
   const nuvschema::NDfLineRowCopy copy_;
   const StampColumns at_;
+  const ClientProjects projects_;
   std::vector<std::vector<com::Variant>> rows_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -196,11 +197,18 @@ void Insert::StampPriceTime() {
   const com::Variant now = com::Variant::Date(NowOleDate());
   const com::Variant none(0.0);
   const bool timed = kind_ == kPurchaseSlip || kind_ == kSalesSlip;
+  // The columns found once: every line of a long slip is stamped.
+  const nuvtools::RowColumn lineKind(*lines_, "NDfMkbn");
+  const int32_t priceTime = lines_->FieldIndex("NDfTankaDT");
   clientLines_->MoveFirst();
   for (lines_->MoveFirst(); !lines_->IsEOF() && !clientLines_->IsEOF();
        lines_->MoveNext(), clientLines_->MoveNext()) {
-    const bool taxLine = ShortValue(*lines_, "NDfMkbn") == kConsumptionTaxLine;
-    lines_->SetValue("NDfTankaDT", timed && !taxLine ? now : none);
+    const bool taxLine = lineKind.Short(*lines_) == kConsumptionTaxLine;
+    const com::Variant& stamp = timed && !taxLine ? now : none;
+    if (priceTime >= 0)
+      lines_->SetValue(priceTime, stamp);
+    else
+      lines_->SetValue("NDfTankaDT", stamp);  // refused, naming the column
     lines_->Update();
   }
 }
