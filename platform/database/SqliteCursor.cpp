@@ -116,10 +116,25 @@ bool SqliteCursor::Step() {
   rowLooked_ = false;
   const bool writes = sqlite3_stmt_readonly(stmt_.get()) == 0;
   const bool first = sqlite3_stmt_busy(stmt_.get()) == 0;
-  transaction_->BeforeStatement(writes);
+  transaction_->BeforeStatement(writes, first);
+  const bool onSnapshot = transaction_->takingLockOnSnapshot();
   if (first && transaction_->HoldsWriteLock())
     transaction_->RanHoldingLock(writes);
-  const int rc = sqlite3_step(stmt_.get());
+  int rc = sqlite3_step(stmt_.get());
+  if (onSnapshot) {
+    // The statement took the lock on the snapshot, or found it held or the snapshot overtaken:
+    // then it runs again once the lock is taken anew, having written nothing.
+    if ((rc & 0xff) == SQLITE_BUSY) {
+      sqlite3_reset(stmt_.get());
+      transaction_->FallBackToNewTransaction();
+      transaction_->RanHoldingLock(writes);
+      rc = sqlite3_step(stmt_.get());
+    } else {
+      transaction_->TookLockOnSnapshot();
+      if (transaction_->HoldsWriteLock())
+        transaction_->RanHoldingLock(writes);
+    }
+  }
   if (rc == SQLITE_ROW)
     return true;
   if (rc == SQLITE_DONE)
