@@ -44,10 +44,10 @@ inline constexpr char kProgIdNUVOHanTehaiR[] = "NUVOSVR.NUVOHanTehaiR.1";
 inline constexpr char kVersionIndependentProgIdNUVOHanTehaiR[] = "NUVOSVR.NUVOHanTehaiR";
 inline constexpr char kDescriptionNUVOHanTehaiR[] = "NUVOHanTehaiR Class";
 
-class INUVOHanTehaiR : public com::IDispatch {
+// The methods of INUVOHanTehaiR, which the front INUVOHanTehaiWrap carries too, said once:
+// a plain base with no IID, never handed out by itself; callers hold the interfaces.
+class NUVOHanTehaiRMethods {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{23BD9EDC-E42C-4124-9B8C-E8F7CE829AA9}");
-
   // The stored slip lHanTehaiID: its header row, its material lines, the right and status words
   // (VT_I4). HANTEHAI_E_RSCOUNT when the slip is not stored exactly once, HANTEHAI_E_HEAD_INFO
   // when its product has no row at the slip date. nHanTehaiDkbn is not used.
@@ -70,6 +70,14 @@ class INUVOHanTehaiR : public com::IDispatch {
                                        com::IDispatch* pHanTehaidRegNDenpyo,
                                        com::Variant* pVarHanTehaiRegNDenpyo,
                                        com::Variant* pVarHanTehaidRegNDenpyo) = 0;
+
+ protected:
+  ~NUVOHanTehaiRMethods() = default;
+};
+
+class INUVOHanTehaiR : public com::IDispatch, public NUVOHanTehaiRMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{23BD9EDC-E42C-4124-9B8C-E8F7CE829AA9}");
 };
 
 }  // namespace nuvhantehai

@@ -45,10 +45,10 @@ inline constexpr char kDescriptionNUVOHanTehaiW[] = "NUVOHanTehaiW Class";
 // The slip kind of arrangement slips.
 inline constexpr int16_t kArrangementSlip = 86;
 
-class INUVOHanTehaiW : public com::IDispatch {
+// The methods of INUVOHanTehaiW, which the front INUVOHanTehaiWrap carries too, said once:
+// a plain base with no IID, never handed out by itself; callers hold the interfaces.
+class NUVOHanTehaiWMethods {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{802C805B-2D76-41FE-A9A0-911E4D5A91D1}");
-
   // Registers a new slip from its header (one row, "HanTehaiResult") and lines (one or more)
   // under the program lock "P5240T"; a header number below 1 takes the series' next number, a
   // given one moves the series up to it with vbUpdateJournalNum. *ppRetHanTehai receives the
@@ -89,6 +89,14 @@ class INUVOHanTehaiW : public com::IDispatch {
                                 std::string_view bstrUserID, std::string_view bstrComputerName,
                                 std::string_view bstrProgramClass, int16_t nVendorType,
                                 com::IDispatch** ppBusinessResult) = 0;
+
+ protected:
+  ~NUVOHanTehaiWMethods() = default;
+};
+
+class INUVOHanTehaiW : public com::IDispatch, public NUVOHanTehaiWMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{802C805B-2D76-41FE-A9A0-911E4D5A91D1}");
 };
 
 }  // namespace nuvhantehai

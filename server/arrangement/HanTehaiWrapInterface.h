@@ -1,6 +1,6 @@
 // The retrying front of the arrangement slip server, the class its clients call: the coclass
 // NUVOHanTehaiWrap (ProgID "NUVOSVR.NUVOHanTehaiWrap.1") and its dual interface
-// INUVOHanTehaiWrap, the union of INUVOHanTehaiW and INUVOHanTehaiR in this order. Each call goes
+// INUVOHanTehaiWrap, the union of INUVOHanTehaiW and INUVOHanTehaiR. Each call goes
 // to a new inner object (NUVOHanTehaiW for the writing and numbering methods, NUVOHanTehaiR for
 // the reading ones) with the arguments unchanged; a failed attempt is tried again on a new inner
 // object, each attempt a transaction of its own: TranRetryNum attempts in all (at least one),
@@ -12,15 +12,11 @@
 // success, the others the inner method's success code.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
-#include "platform/com/ErrorInfo.h"
 #include "platform/com/Guid.h"
-#include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
-#include "platform/com/Variant.h"
+#include "server/arrangement/HanTehaiRInterface.h"
 #include "server/arrangement/HanTehaiResults.h"
+#include "server/arrangement/HanTehaiWInterface.h"
 
 namespace nuvhantehai {
 
@@ -32,43 +28,13 @@ inline constexpr char kProgIdNUVOHanTehaiWrap[] = "NUVOSVR.NUVOHanTehaiWrap.1";
 inline constexpr char kVersionIndependentProgIdNUVOHanTehaiWrap[] = "NUVOSVR.NUVOHanTehaiWrap";
 inline constexpr char kDescriptionNUVOHanTehaiWrap[] = "NUVOHanTehaiWrap Class";
 
-class INUVOHanTehaiWrap : public com::IDispatch {
+// The type library's dispatch ids: 1 to 5 InsertDenpyo to UpdateNDenno, 6 to 11 INUVOHanTehaiR's
+// methods in their order, 12 ApproveDenpyo.
+class INUVOHanTehaiWrap : public com::IDispatch,
+                          public NUVOHanTehaiWMethods,
+                          public NUVOHanTehaiRMethods {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{96526D8A-58E9-4FBD-B45A-1B680E7000CF}");
-
-  virtual HRESULT InsertDenpyo(int16_t nHanTehaiDkbn, com::IDispatch* pInsHanTehaiRegNDenpyo,
-                               com::IDispatch* pInsHanTehaidRegNDenpyo, int16_t vbUpdateJournalNum,
-                               std::string_view bstrProgramClass, int16_t nVendorType,
-                               std::string_view bstrIdentity, com::IDispatch** ppRetHanTehai) = 0;
-  virtual HRESULT DeleteDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
-                               std::string_view bstrProgramClass, int16_t nVendorType,
-                               std::string_view bstrIdentity, int16_t vbIgnoreApprovalType) = 0;
-  virtual HRESULT UpdateDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
-                               com::IDispatch* pUpHanTehaiRegNDenpyo,
-                               com::IDispatch* pUpHanTehaidRegNDenpyo,
-                               std::string_view bstrProgramClass, int16_t nVendorType,
-                               std::string_view bstrIdentity) = 0;
-  virtual HRESULT GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) = 0;
-  virtual HRESULT UpdateNDenno(int16_t nDkbn, int32_t lDenno) = 0;
-  virtual HRESULT GetDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn, com::Variant* pDenpRight,
-                            com::Variant* pDenpSts, com::Variant* pVarHanTehaiRegNDenpyo,
-                            com::Variant* pVarHanTehaidRegNDenpyo) = 0;
-  virtual HRESULT GetHanTehaiLastID(int16_t nDkbn, int32_t* plHanTehaiID) = 0;
-  virtual HRESULT GetHanTehaiPrevID(int16_t nDkbn, com::IDispatch* pSiji,
-                                    int32_t* plHanTehaiID) = 0;
-  virtual HRESULT GetHanTehaiNextID(int16_t nDkbn, com::IDispatch* pSiji,
-                                    int32_t* plHanTehaiID) = 0;
-  virtual HRESULT GetHanTehaiLastYmd(int16_t nDkbn, int32_t* plHanTehaiYmd1) = 0;
-  virtual HRESULT GetLatestHanTehaiMst(com::IDispatch* pHanTehaiRegNDenpyo,
-                                       com::IDispatch* pHanTehaidRegNDenpyo,
-                                       com::Variant* pVarHanTehaiRegNDenpyo,
-                                       com::Variant* pVarHanTehaidRegNDenpyo) = 0;
-  virtual HRESULT ApproveDenpyo(std::string_view bstrIndentity, int16_t nHanTehaiDkbn,
-                                int16_t vbApprove, int32_t lHanTehaiID,
-                                const com::Variant& vUpdateTime, com::IDispatch* pHacUpdateTimeInfo,
-                                std::string_view bstrUserID, std::string_view bstrComputerName,
-                                std::string_view bstrProgramClass, int16_t nVendorType,
-                                com::IDispatch** ppBusinessResult) = 0;
 };
 
 }  // namespace nuvhantehai

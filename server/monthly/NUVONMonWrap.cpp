@@ -8,7 +8,6 @@ using com::HRESULT;
 // Every attempt of a call on the one inner object made for it; every failure is tried again.
 constexpr framework::FrontSetup kSetup{.writer = nuvnmon::kClsidNUVONMonRegist,
                                        .reader = nuvnmon::kClsidNUVONMon,
-                                       .policy = {.defaultTries = 5, .defaultInterval = 500},
                                        .reportCallContext = true};
 
 }  // namespace

@@ -106,62 +106,13 @@ inline constexpr HRESULT NMON_E_NO_INFO = com::MakeHResult(0x80040202);
 inline constexpr HRESULT NMON_E_NO_USER_CONTEXT = com::MakeHResult(0x80040206);
 inline constexpr HRESULT NMON_E_INVALID_ROW = com::MakeHResult(0x80040207);
 
-// Reads of NUVONMon, and its writes, which it forwards to a new NUVONMonRegist.
-class INUVONMon : public com::IDispatch {
+// The methods below are said once, in plain bases with no IID that are never handed out by
+// themselves: the interfaces that carry the same methods derive from them beside com::IDispatch.
+
+// Writing and deleting rows: NUVONMonRegist's own (INUVONMonRegist); INUVONMon and the front
+// INUVONMonWrap carry them too.
+class NUVONMonRegistMethods {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{F366FBC5-25FF-4975-9C0C-53889F1E5986}");
-
-  // The NMon rows of one key, in a new recordset the caller owns (empty when none):
-  //   NMonKkbn = sKkbn when 0 to 2; NMonDkbn = sDkbn when it is a data kind above;
-  //   lOldID (when 0 or more) as enumKeyType says;
-  //   NMonYm = lStartYm (lEndYm not positive or equal), = lEndYm (lStartYm not positive), from
-  //   the smaller to the larger of the two otherwise; no month condition when neither is
-  //   positive.
-  // E_POINTER for a null ppNMon (nothing else done, no vote); NMON_E_NO_USER_CONTEXT when the
-  // caller has no user context.
-  virtual HRESULT GetNMonData(NMonKeyTypeEnum enumKeyType, int16_t sKkbn, int16_t sDkbn,
-                              int32_t lOldID, int32_t lStartYm, int32_t lEndYm,
-                              ado::RecordsetPtr* ppNMon) = 0;
-  // INUVONMonRegist::WriteNMonData of a new NUVONMonRegist; its result unchanged.
-  virtual HRESULT WriteNMonData(com::IDispatch* pNData, NMonUpdateTypeEnum enumUpdateType,
-                                NMonExpandTypeEnum enumExpandType, com::IDispatch* pSiji,
-                                VariantBool vbClearInnerTax) = 0;
-  // INUVONMonRegist::DeleteNMonData of a new NUVONMonRegist; its result unchanged.
-  virtual HRESULT DeleteNMonData(com::IDispatch* pSiji) = 0;
-  // The company's monthly closing day (CompLastShimekiriDate: 20 for the 20th, 31 for the
-  // month's end). E_POINTER for a null psDate (no vote); otherwise *psDate is 0 unless the call
-  // succeeds. NMON_E_NO_INFO when the company settings row is missing.
-  virtual HRESULT GetMonthlyDeadline(int16_t* psDate) = 0;
-};
-
-// Monthly totals from a saved slip. Both methods take sales slips (sDkbn 50) and purchase slips
-// (sDkbn 10) as a header recordset (NDfh columns, on its one row) and a detail recordset (NDf
-// columns); any other kind, a header whose NDfhDkbn is not sDkbn, and a classification that does
-// not count (sales 5 and 6, purchases 6 and 7) are accepted and write nothing. bNormalUpdate
-// true adds the slip's amounts, false takes them back. A take-back removes each row it leaves
-// with every amount 0, in the same call as its other writes, so that a slip added and taken back
-// leaves NMon as it was; adding never removes a row. E_POINTER for a missing recordset,
-// E_INVALIDARG for one without rows.
-class INUVONMonCollection : public com::IDispatch {
- public:
-  static constexpr com::IID kIid = com::MakeGuid("{83B35A89-20A6-414A-A394-D80CFE1E4BB2}");
-
-  // The older road: one WriteNMonData per counted line (product row with its classes) and one
-  // for the partner row with its related masters.
-  virtual HRESULT WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
-                                      com::IDispatch* pDetail, VariantBool bNormalUpdate) = 0;
-  // The road of the sales slip server: every row the slip touches (partner, products, their
-  // classes, employees, departments and the company total) merged with the stored rows and
-  // written at once. Adding a slip and taking it back leaves every amount as it was.
-  virtual HRESULT WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
-                                        com::IDispatch* pDetail, VariantBool bNormalUpdate) = 0;
-};
-
-// Writing and deleting rows (NUVONMonRegist).
-class INUVONMonRegist : public com::IDispatch {
- public:
-  static constexpr com::IID kIid = com::MakeGuid("{57184962-B13E-410D-90D1-EC89315C75B5}");
-
   // Writes the one row of pNData (an NMon row: NMonKkbn and NMonDkbn VT_I2, NMonOldID,
   // NMonOldID2 and NMonYm VT_I4, the amounts currency): inserted when its key is not stored;
   // otherwise the stored row takes the given amounts, or with KEY_TYPE_UPDATE_ADDITION the sums
@@ -181,17 +132,80 @@ class INUVONMonRegist : public com::IDispatch {
   // (or NMontYm2 when only it is positive) or every month between the two, inclusive. Rows of
   // other data kinds are left as they are. E_INVALIDARG for a missing key or no positive month.
   virtual HRESULT DeleteNMonData(com::IDispatch* pSiji) = 0;
+
+ protected:
+  ~NUVONMonRegistMethods() = default;
 };
 
-class INUVONMonRegistCollection : public com::IDispatch {
+// Reads of NUVONMon (INUVONMon, and the front INUVONMonWrap), beside the writes, which NUVONMon
+// forwards to a new NUVONMonRegist and answers with its result unchanged.
+class NUVONMonMethods : public NUVONMonRegistMethods {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{55A13CEF-460B-4294-8426-D3737C0ABC43}");
+  // The NMon rows of one key, in a new recordset the caller owns (empty when none):
+  //   NMonKkbn = sKkbn when 0 to 2; NMonDkbn = sDkbn when it is a data kind above;
+  //   lOldID (when 0 or more) as enumKeyType says;
+  //   NMonYm = lStartYm (lEndYm not positive or equal), = lEndYm (lStartYm not positive), from
+  //   the smaller to the larger of the two otherwise; no month condition when neither is
+  //   positive.
+  // E_POINTER for a null ppNMon (nothing else done, no vote); NMON_E_NO_USER_CONTEXT when the
+  // caller has no user context.
+  virtual HRESULT GetNMonData(NMonKeyTypeEnum enumKeyType, int16_t sKkbn, int16_t sDkbn,
+                              int32_t lOldID, int32_t lStartYm, int32_t lEndYm,
+                              ado::RecordsetPtr* ppNMon) = 0;
+  // The company's monthly closing day (CompLastShimekiriDate: 20 for the 20th, 31 for the
+  // month's end). E_POINTER for a null psDate (no vote); otherwise *psDate is 0 unless the call
+  // succeeds. NMON_E_NO_INFO when the company settings row is missing.
+  virtual HRESULT GetMonthlyDeadline(int16_t* psDate) = 0;
 
-  // As INUVONMonCollection.
+ protected:
+  ~NUVONMonMethods() = default;
+};
+
+// Monthly totals from a saved slip (INUVONMonCollection, INUVONMonRegistCollection and the
+// front's INUVONMonCollectionWrap). Both methods take sales slips (sDkbn 50) and purchase slips
+// (sDkbn 10) as a header recordset (NDfh columns, on its one row) and a detail recordset (NDf
+// columns); any other kind, a header whose NDfhDkbn is not sDkbn, and a classification that does
+// not count (sales 5 and 6, purchases 6 and 7) are accepted and write nothing. bNormalUpdate
+// true adds the slip's amounts, false takes them back. A take-back removes each row it leaves
+// with every amount 0, in the same call as its other writes, so that a slip added and taken back
+// leaves NMon as it was; adding never removes a row. E_POINTER for a missing recordset,
+// E_INVALIDARG for one without rows.
+class NUVONMonCollectionMethods {
+ public:
+  // The older road: one WriteNMonData per counted line (product row with its classes) and one
+  // for the partner row with its related masters.
   virtual HRESULT WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
                                       com::IDispatch* pDetail, VariantBool bNormalUpdate) = 0;
+  // The road of the sales slip server: every row the slip touches (partner, products, their
+  // classes, employees, departments and the company total) merged with the stored rows and
+  // written at once. Adding a slip and taking it back leaves every amount as it was.
   virtual HRESULT WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
                                         com::IDispatch* pDetail, VariantBool bNormalUpdate) = 0;
+
+ protected:
+  ~NUVONMonCollectionMethods() = default;
+};
+
+// Reads of NUVONMon, and its writes, which it forwards to a new NUVONMonRegist.
+class INUVONMon : public com::IDispatch, public NUVONMonMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{F366FBC5-25FF-4975-9C0C-53889F1E5986}");
+};
+
+class INUVONMonCollection : public com::IDispatch, public NUVONMonCollectionMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{83B35A89-20A6-414A-A394-D80CFE1E4BB2}");
+};
+
+// Writing and deleting rows (NUVONMonRegist).
+class INUVONMonRegist : public com::IDispatch, public NUVONMonRegistMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{57184962-B13E-410D-90D1-EC89315C75B5}");
+};
+
+class INUVONMonRegistCollection : public com::IDispatch, public NUVONMonCollectionMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{55A13CEF-460B-4294-8426-D3737C0ABC43}");
 };
 
 // The retrying front (NUVONMonWrap): the methods of INUVONMon, each on a new inner object. The
@@ -199,28 +213,14 @@ class INUVONMonRegistCollection : public com::IDispatch {
 // HKEY_LOCAL_MACHINE "SOFTWARE\Nuv\NUVO\SERVER", default 5; 0 or less still makes one),
 // TranRetryInterval milliseconds apart (default 500), each attempt a business call of its own;
 // the last attempt's failure is the result. The reads are called once. The front casts no vote.
-class INUVONMonWrap : public com::IDispatch {
+class INUVONMonWrap : public com::IDispatch, public NUVONMonMethods {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{74B28FC6-A13B-44AD-9E3F-F2F9D065811A}");
-
-  virtual HRESULT GetNMonData(NMonKeyTypeEnum enumKeyType, int16_t sKkbn, int16_t sDkbn,
-                              int32_t lOldID, int32_t lStartYm, int32_t lEndYm,
-                              ado::RecordsetPtr* ppNMon) = 0;
-  virtual HRESULT WriteNMonData(com::IDispatch* pNData, NMonUpdateTypeEnum enumUpdateType,
-                                NMonExpandTypeEnum enumExpandType, com::IDispatch* pSiji,
-                                VariantBool vbClearInnerTax) = 0;
-  virtual HRESULT DeleteNMonData(com::IDispatch* pSiji) = 0;
-  virtual HRESULT GetMonthlyDeadline(int16_t* psDate) = 0;
 };
 
-class INUVONMonCollectionWrap : public com::IDispatch {
+class INUVONMonCollectionWrap : public com::IDispatch, public NUVONMonCollectionMethods {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{61F0A4C6-EBEF-4560-AA36-2A4EF6783BB2}");
-
-  virtual HRESULT WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
-                                      com::IDispatch* pDetail, VariantBool bNormalUpdate) = 0;
-  virtual HRESULT WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
-                                        com::IDispatch* pDetail, VariantBool bNormalUpdate) = 0;
 };
 
 }  // namespace nuvnmon

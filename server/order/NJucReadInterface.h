@@ -51,10 +51,10 @@ inline constexpr int32_t kStateUnapprovedNoRight = 0x10;  // not approved; the c
                                                           // approve
 inline constexpr int32_t kStateClosed = 0x20;             // NJuchCloseDate is set
 
-class INUVONJucRead : public com::IDispatch {
+// The methods of INUVONJucRead, which the front INUVONJucRegistWrap carries too, said once:
+// a plain base with no IID, never handed out by itself; callers hold the interfaces.
+class NUVONJucReadMethods {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{B317A9B2-C063-41D8-A888-ACE3F443D8FD}");
-
   // One stored slip of kind 80 or 85 with the caller's rights: *pVarNJuchRegNDenpyo the header
   // record (layout "NJuchResult", at most one row) and *pVarNJucdRegNDenpyo its lines (layout
   // "NJucdID", by line number), with the masters' codes, names and projects as valid at the slip
@@ -137,6 +137,14 @@ class INUVONJucRead : public com::IDispatch {
   // 25); VARIANT_FALSE (0) then.
   virtual HRESULT IsDeleteMeisai(int16_t nDkbn, const com::SafeArray* psaId,
                                  int16_t* pVarResult) = 0;
+
+ protected:
+  ~NUVONJucReadMethods() = default;
+};
+
+class INUVONJucRead : public com::IDispatch, public NUVONJucReadMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{B317A9B2-C063-41D8-A888-ACE3F443D8FD}");
 };
 
 }  // namespace nuvnjucregist

@@ -43,10 +43,10 @@ inline constexpr char kDescriptionNUVONJucRegist[] = "NUVO NJucRegist Class";
 
 // Slip kinds (NJuchDkbn): 80 order received, 85 purchase order, 86 purchase order of the second
 // kind. Kinds and flags are 16-bit, ids, numbers and dates 32-bit (dates yyyymmdd).
-class INUVONJucRegist : public com::IDispatch {
+// The methods of INUVONJucRegist, which the front INUVONJucRegistWrap carries too, said once:
+// a plain base with no IID, never handed out by itself; callers hold the interfaces.
+class NUVONJucRegistMethods {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{47F040E7-89C3-4FE9-83DB-FCF9DF02F61A}");
-
   // Registers a new slip from its header (NJuchResult layout) and line (NJucdID layout)
   // recordsets under the slip family's program lock ("J5240T" for 80, "P5240T" otherwise);
   // *ppRetNJuch receives the stored header row with its new NJuchID and NJuchDenno.
@@ -112,6 +112,14 @@ class INUVONJucRegist : public com::IDispatch {
                                  std::string_view bstrProgramClass, int16_t nVendorType,
                                  std::string_view bstrIdentity, int16_t vbIgnoreApprovalType,
                                  int16_t vbIgnoreCloseType) = 0;
+
+ protected:
+  ~NUVONJucRegistMethods() = default;
+};
+
+class INUVONJucRegist : public com::IDispatch, public NUVONJucRegistMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{47F040E7-89C3-4FE9-83DB-FCF9DF02F61A}");
 };
 
 }  // namespace nuvnjucregist

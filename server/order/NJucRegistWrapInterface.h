@@ -25,15 +25,10 @@
 //     inner method's own success code for the others. Out values are the inner method's.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
-#include "platform/com/ErrorInfo.h"
 #include "platform/com/Guid.h"
-#include "platform/com/HResult.h"
-#include "platform/com/SafeArray.h"
 #include "platform/com/Unknown.h"
-#include "platform/com/Variant.h"
+#include "server/order/NJucReadInterface.h"
+#include "server/order/NJucRegistInterface.h"
 #include "server/order/NJucRegistResults.h"
 
 namespace nuvnjucregist {
@@ -44,81 +39,14 @@ inline constexpr char kProgIdNUVONJucRegistWrap[] = "NUVOSVR.NUVONJucRegistWrap.
 inline constexpr char kVersionIndependentProgIdNUVONJucRegistWrap[] = "NUVOSVR.NUVONJucRegistWrap";
 inline constexpr char kDescriptionNUVONJucRegistWrap[] = "NUVO NJucRegistWrap Class";
 
-// In the order of the type library's dispatch ids 1 to 25.
-class INUVONJucRegistWrap : public com::IDispatch {
+// The type library's dispatch ids: 1 to 6 InsertNDenpyo to UpdateNDenno, 7 to 19 INUVONJucRead's
+// GetNDenpyo to CheckHanyoDenno, 20 ApproveDenpyo, 21 DeleteNDenpyo2, 22 IsDeleteMeisai,
+// 23 ApproveDenpyo2, 24 CloseDenpyo, 25 DeleteNDenpyo3.
+class INUVONJucRegistWrap : public com::IDispatch,
+                            public NUVONJucRegistMethods,
+                            public NUVONJucReadMethods {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{7B0B323A-4571-4710-9912-03C8D742C5E1}");
-
-  virtual com::HRESULT InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pInsNJuchRegNDenpyo,
-                                     com::IDispatch* pInsNJucdRegNDenpyo,
-                                     int16_t vbUpdateJournalNum, std::string_view bstrProgramClass,
-                                     int16_t nVendorType, std::string_view bstrIdentity,
-                                     com::IDispatch** ppRetNJuch) = 0;
-  virtual com::HRESULT DeleteNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
-                                     std::string_view bstrProgramClass, int16_t nVendorType,
-                                     std::string_view bstrIdentity) = 0;
-  virtual com::HRESULT UpdateNFusen(int32_t lNJuchID, int16_t nNJuchDkbn, int16_t nNJucdEda,
-                                    int16_t nNJucdFusenFlag, std::string_view bstrNJucdFusenString,
-                                    std::string_view bstrNJucdProgramClass,
-                                    int16_t nNJucdVendorType, std::string_view bstrIdentity) = 0;
-  virtual com::HRESULT UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
-                                     com::IDispatch* pUpNJuchRegNDenpyo,
-                                     com::IDispatch* pUpNJucdRegNDenpyo,
-                                     std::string_view bstrProgramClass, int16_t nVendorType,
-                                     std::string_view bstrIdentity) = 0;
-  virtual com::HRESULT GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) = 0;
-  virtual com::HRESULT UpdateNDenno(int16_t nDkbn, int32_t lDenno) = 0;
-  virtual com::HRESULT GetNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn, com::Variant* pNJucRight,
-                                  com::Variant* pNJucSts, com::Variant* pVarNJuchRegNDenpyo,
-                                  com::Variant* pVarNJucdRegNDenpyo) = 0;
-  virtual com::HRESULT GetNJuchNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan,
-                                     int16_t nBumon, int32_t lStdDate,
-                                     com::IDispatch** ppNJuchNTmsm) = 0;
-  virtual com::HRESULT GetNJucdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
-                                     com::IDispatch** ppNJucdNSmsm) = 0;
-  virtual com::HRESULT GetNJuchLastID(int16_t nDkbn, int32_t* plNJuchID) = 0;
-  virtual com::HRESULT GetNJuchPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) = 0;
-  virtual com::HRESULT GetNJuchNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) = 0;
-  virtual com::HRESULT GetNJucNTaxRate(com::IDispatch** ppNJucNTaxRate) = 0;
-  virtual com::HRESULT GetNJucDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
-                                        com::IDispatch** ppNJucDispPrice) = 0;
-  virtual com::HRESULT GetNJuchLastYmd(int16_t nDkbn, int32_t* plNJuchYmd1) = 0;
-  virtual com::HRESULT GetNJucDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
-                                        com::IDispatch** ppNJucDispZaiko) = 0;
-  virtual com::HRESULT GetLatestNJucMst(com::IDispatch* pNJuchRegNDenpyo,
-                                        com::IDispatch* pNJucdRegNDenpyo,
-                                        com::Variant* pVarNJuchRegNDenpyo,
-                                        com::Variant* pVarNJucdRegNDenpyo) = 0;
-  virtual com::HRESULT GetNJucNMit(int16_t nDkbn, int32_t lMno, com::IDispatch* pNJuchRegNDenpyo,
-                                   com::Variant* pVarNJuchRegNDenpyo,
-                                   com::Variant* pVarNJucdRegNDenpyo) = 0;
-  virtual com::HRESULT CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) = 0;
-  virtual com::HRESULT ApproveDenpyo(std::string_view bstrIndentity, int16_t nNJuchDkbn,
-                                     int16_t vbApprove, int32_t lNJuchID,
-                                     const com::Variant& vUpdateTime,
-                                     std::string_view bstrUserID) = 0;
-  virtual com::HRESULT DeleteNDenpyo2(int32_t lNJuchID, int16_t nNJuchDkbn,
-                                      std::string_view bstrProgramClass, int16_t nVendorType,
-                                      std::string_view bstrIdentity,
-                                      int16_t vbIgnoreApprovalType) = 0;
-  virtual com::HRESULT IsDeleteMeisai(int16_t nDkbn, const com::SafeArray* psaId,
-                                      int16_t* pVarResult) = 0;
-  virtual com::HRESULT ApproveDenpyo2(std::string_view bstrIndentity, int16_t nNJuchDkbn,
-                                      int16_t vbApprove, int32_t lNJuchID,
-                                      const com::Variant& vUpdateTime, std::string_view bstrUserID,
-                                      std::string_view bstrComputerName,
-                                      std::string_view bstrProgramClass, int16_t nVendorType,
-                                      com::IDispatch** ppBusinessResult) = 0;
-  virtual com::HRESULT CloseDenpyo(std::string_view bstrIndentity, int16_t nNJuchDkbn,
-                                   int16_t vbClose, int32_t lNJuchID,
-                                   const com::Variant& vUpdateTime, std::string_view bstrUserID,
-                                   std::string_view bstrComputerName,
-                                   std::string_view bstrProgramClass, int16_t nVendorType,
-                                   com::IDispatch** ppBusinessResult) = 0;
-  virtual com::HRESULT DeleteNDenpyo3(int32_t lNJuchID, int16_t nNJuchDkbn,
-                                      std::string_view bstrProgramClass, int16_t nVendorType,
-                                      std::string_view bstrIdentity, int16_t vbIgnoreApprovalType,
-                                      int16_t vbIgnoreCloseType) = 0;
 };
 
 }  // namespace nuvnjucregist

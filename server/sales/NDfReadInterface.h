@@ -57,10 +57,10 @@ enum SlipMode : int16_t {
 
 // Dual interface of the reader (slots 7 to 26 in the type library's order). Short parameters are
 // kinds, long ones ids and dates (yyyymmdd).
-class INUVONDfRead : public com::IDispatch {
+// The methods of INUVONDfRead, which the front INUVONDfRegistWrap carries too, said once:
+// a plain base with no IID, never handed out by itself; callers hold the interfaces.
+class NUVONDfReadMethods {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{7A7A4E24-B5CB-4CDD-9879-9C97996B3A79}");
-
   // Reads one stored sales-side slip: the current version of history `lNDfhOldID` of kind
   // `nNDfhDkbn` (condition class 0 or 1), or with `lNDfhOldID` 0 the header row `lNDfhID` of that
   // kind in any condition class; from the past tables when the current ones lack it. Kinds 10
@@ -196,6 +196,14 @@ class INUVONDfRead : public com::IDispatch {
   virtual com::HRESULT IsDeleteMeisai(int16_t nDkbn, int32_t lNJuchID, int32_t lNSykhID,
                                       int16_t* pVarResult) = 0;
   virtual com::HRESULT IsExistMotoDenp(int16_t nDkbn, int32_t lNJuchID, int16_t* pVarResult) = 0;
+
+ protected:
+  ~NUVONDfReadMethods() = default;
+};
+
+class INUVONDfRead : public com::IDispatch, public NUVONDfReadMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{7A7A4E24-B5CB-4CDD-9879-9C97996B3A79}");
 };
 
 }  // namespace nuvndfregist

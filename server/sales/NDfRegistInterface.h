@@ -43,10 +43,10 @@ inline constexpr char kDescriptionNUVONDfRegist[] = "NUVONDfRegist Class";
 // Slip kinds (NDfhDkbn) of the module: 10 purchase, 20 payment, 30 goods issue, 50 sales,
 // 60 deposit, 70 transfer. Flags and classes are 16-bit, ids, numbers and dates 32-bit
 // (dates yyyymmdd).
-class INUVONDfRegist : public com::IDispatch {
+// The methods of INUVONDfRegist, which the front INUVONDfRegistWrap carries too, said once:
+// a plain base with no IID, never handed out by itself; callers hold the interfaces.
+class NUVONDfRegistMethods {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{55B94707-8C3A-4ACB-B4B5-1DA16C09F989}");
-
   // Registers a new slip of kind nNDfhDkbn (10, 20, 30, 50, 60, 70) from its header and line
   // recordsets with all its effects (journal slips, offset slip, linked order or shipment, stock,
   // related data, monthly totals), in one transaction; *ppRetNDfh receives the stored header row
@@ -204,6 +204,14 @@ class INUVONDfRegist : public com::IDispatch {
   // UnlockNDfRecord with a third lock number (released when not 0).
   virtual HRESULT UnlockNDfRecord2(int32_t lRlockJucID, int32_t lRlockNDfID,
                                    int32_t lRlockNDfID2) = 0;
+
+ protected:
+  ~NUVONDfRegistMethods() = default;
+};
+
+class INUVONDfRegist : public com::IDispatch, public NUVONDfRegistMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{55B94707-8C3A-4ACB-B4B5-1DA16C09F989}");
 };
 
 }  // namespace nuvndfregist

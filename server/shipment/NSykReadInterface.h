@@ -57,10 +57,10 @@ inline constexpr int32_t kStateMayNotClose = 0x40;    // not closed, the caller 
 // 0x4 close.
 inline constexpr int32_t kRightsProgramShipment = 14;
 
-class INUVONSykRead : public com::IDispatch {
+// The methods of INUVONSykRead, which the front INUVONSykRegistWrap carries too, said once:
+// a plain base with no IID, never handed out by itself; callers hold the interfaces.
+class NUVONSykReadMethods {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{5EFCE0C8-39D4-4789-9CDA-F5BB8A06F3B1}");
-
   // One stored slip with the caller's rights: *pVarNSykhRegNDenpyo its header record (layout
   // "NSykhResult", one row) with the customer, billing customer, direct delivery destination,
   // person in charge, department, estimate and order numbers and projects as valid at the slip
@@ -142,6 +142,14 @@ class INUVONSykRead : public com::IDispatch {
   virtual HRESULT CheckLimitAmount(com::IDispatch* pNSykhRegNDenpyo,
                                    com::IDispatch* pNSykdRegNDenpyo,
                                    com::IDispatch** ppNDfLimitAmount) = 0;
+
+ protected:
+  ~NUVONSykReadMethods() = default;
+};
+
+class INUVONSykRead : public com::IDispatch, public NUVONSykReadMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{5EFCE0C8-39D4-4789-9CDA-F5BB8A06F3B1}");
 };
 
 }  // namespace nuvnsykregist

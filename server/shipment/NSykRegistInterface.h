@@ -32,10 +32,10 @@ inline constexpr char kProgIdNUVONSykRegist[] = "NUVOSVR.NUVONSykRegist.1";
 inline constexpr char kVersionIndependentProgIdNUVONSykRegist[] = "NUVOSVR.NUVONSykRegist";
 inline constexpr char kDescriptionNUVONSykRegist[] = "NUVONSykRegist Class";
 
-class INUVONSykRegist : public com::IDispatch {
+// The methods of INUVONSykRegist, which the front INUVONSykRegistWrap carries too, said once:
+// a plain base with no IID, never handed out by itself; callers hold the interfaces.
+class NUVONSykRegistMethods {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{EAB5A863-E940-4EFA-A334-5DE405FB176D}");
-
   virtual com::HRESULT InsertNDenpyo(int16_t nNSykhDkbn, com::IDispatch* pInsNSykhRegNDenpyo,
                                      com::IDispatch* pInsNSykdRegNDenpyo,
                                      int16_t vbUpdateJournalNum, std::string_view bstrProgramClass,
@@ -70,6 +70,14 @@ class INUVONSykRegist : public com::IDispatch {
                                    std::string_view bstrComputerName,
                                    std::string_view bstrProgramClass, int16_t nVendorType,
                                    com::Variant* pvarNDfh, com::IDispatch** ppBusinessResult) = 0;
+
+ protected:
+  ~NUVONSykRegistMethods() = default;
+};
+
+class INUVONSykRegist : public com::IDispatch, public NUVONSykRegistMethods {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{EAB5A863-E940-4EFA-A334-5DE405FB176D}");
 };
 
 }  // namespace nuvnsykregist

@@ -9,12 +9,10 @@ using com::HRESULT;
 
 // A new inner object per attempt: each attempt is a transaction of its own, and no state of a
 // failed attempt can leak into the next. Every failure is tried again, reads and refusals too.
-constexpr framework::FrontSetup kSetup{.writer = kClsidNUVOHanTehaiW,
-                                       .reader = kClsidNUVOHanTehaiR,
-                                       .policy = {.defaultTries = 5,
-                                                  .defaultInterval = 500,
-                                                  .freshInnerPerAttempt = true,
-                                                  .retryable = nullptr}};
+constexpr framework::FrontSetup kSetup{
+    .writer = kClsidNUVOHanTehaiW,
+    .reader = kClsidNUVOHanTehaiR,
+    .policy = {.freshInnerPerAttempt = true, .retryable = nullptr}};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/EmployeeCodes.h"
 #include "server/framework/MasterRows.h"
+#include "server/framework/RecordsetRows.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadHeaderFields.h"
 #include "server/order/read/NJucReadLines.h"
@@ -63,10 +64,6 @@ constexpr std::string_view kAmountColumns[] = {
     "NJuchTekmei",    "NJuchKingaku1",  "NJuchKingaku2",    "NJuchKingaku3",   "NJuchKingaku4",
     "NJuchFusenFlag", "NJuchInputDate", "NJuchInputUserID", "NJuchUpdateTime", "NJuchProgramClass"};
 constexpr std::string_view kMarkColumn[] = {"NJuchMark"};
-
-bool HasRow(const ado::Recordset* rows) {
-  return rows != nullptr && rows->RecordCount() > 0;
-}
 
 // Whether `date` lies in [start, end) of the row's two columns.
 class HeaderRefresh {
@@ -205,7 +202,7 @@ class HeaderRefresh {
 RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects,
                           ado::Recordset* header, ado::Recordset* lines) {
   // A slip without a header cannot be dated: refused before anything is read.
-  if (!HasRow(header))
+  if (!framework::HasRows(header))
     framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, kNoRowsMessage);
   ado::RecordsetPtr noLines;
   if (lines == nullptr) {
@@ -227,7 +224,7 @@ RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects
   header->MoveFirst();
   slip.header->MoveFirst();
 
-  if (!HasRow(lines))
+  if (!framework::HasRows(lines))
     return slip;
   slip.lines = call.EmptyLayout("NJucdID");
   RefreshDetailLines(call, projects, *slip.lines, *lines, slipDate);

@@ -12,6 +12,7 @@
 #include "platform/tools/TextValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/RecordsetRows.h"
 #include "server/order/NJucReadInterface.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadHeader.h"
@@ -33,10 +34,6 @@ constexpr size_t kCheckUserLength = 511;
 
 constexpr int32_t kGrantedChange = 0x1;
 constexpr int32_t kGrantedApprove = 0x2;
-
-bool HasRow(const ado::RecordsetPtr& rows) {
-  return rows && rows->RecordCount() > 0;
-}
 
 // The approving user as the rights query is asked with it: at most 511 characters, normalised.
 std::string CheckUser(const ado::Recordset& header) {
@@ -63,7 +60,7 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
                                  .Equal("NJuchID", Variant(id))
                                  .Equal("NJuchDkbn", Variant(kind))
                                  .Open(call.userContext, 3, 3, 3);
-  const bool hasHeader = HasRow(stored);
+  const bool hasHeader = framework::HasRows(stored.get());
   ado::RecordsetPtr storedLines;
   if (hasHeader) {
     stored->MoveFirst();
@@ -76,7 +73,7 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
 
   SlipRead slip;
   slip.rights = kRightRead | kRightChange | kRightApprove;
-  if (!hasHeader || !HasRow(storedLines)) {
+  if (!hasHeader || !framework::HasRows(storedLines.get())) {
     slip.rights = kRightRead | kRightApprove;
     slip.state = kStateNoLines;
   }
@@ -106,7 +103,7 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
   ReadHeader(call, projects, *slip.header, *stored, kind == kOrderReceivedSlip);
   slip.header->MoveFirst();
   ReadDetailLines(call, projects, *slip.lines, *storedLines, *slip.header);
-  if (HasRow(slip.lines))
+  if (framework::HasRows(slip.lines.get()))
     slip.lines->MoveFirst();
   slip.header->MoveFirst();
   return slip;

@@ -6,12 +6,10 @@ namespace {
 using com::HRESULT;
 
 // A new inner object per attempt: each attempt is a transaction of its own.
-constexpr framework::FrontSetup kSetup{.writer = kClsidNUVONJucRegist,
-                                       .reader = kClsidNUVONJucRead,
-                                       .policy = {.defaultTries = 5,
-                                                  .defaultInterval = 500,
-                                                  .freshInnerPerAttempt = true,
-                                                  .retryable = &CNJucRegistWrap::Retryable}};
+constexpr framework::FrontSetup kSetup{
+    .writer = kClsidNUVONJucRegist,
+    .reader = kClsidNUVONJucRead,
+    .policy = {.freshInnerPerAttempt = true, .retryable = &CNJucRegistWrap::Retryable}};
 
 }  // namespace
 

@@ -7,12 +7,10 @@ using com::HRESULT;
 
 // A new inner object per attempt: each attempt is a transaction of its own, and no state of a
 // failed attempt can leak into the next.
-constexpr framework::FrontSetup kSetup{.writer = kClsidNUVONSykRegist,
-                                       .reader = kClsidNUVONSykRead,
-                                       .policy = {.defaultTries = 5,
-                                                  .defaultInterval = 500,
-                                                  .freshInnerPerAttempt = true,
-                                                  .retryable = &CNSykRegistWrap::Retryable}};
+constexpr framework::FrontSetup kSetup{
+    .writer = kClsidNUVONSykRegist,
+    .reader = kClsidNUVONSykRead,
+    .policy = {.freshInnerPerAttempt = true, .retryable = &CNSykRegistWrap::Retryable}};
 
 }  // namespace
 

@@ -353,4 +353,21 @@ TEST_F(ShipmentWrap, SupportsErrorInfoForItsInterfaceOnly) {
   EXPECT_EQ(support->InterfaceSupportsErrorInfo(INUVONSykRegist::kIid), com::S_FALSE);
 }
 
+// The front carries the inner classes' methods through plain bases, not their interfaces: it
+// answers its own interfaces, all at one identity, and neither inner IID.
+TEST_F(ShipmentWrap, AnswersItsOwnInterfacesAtOneIdentityAndNoInnerOne) {
+  const auto wrap = Wrap();
+  ASSERT_TRUE(wrap);
+  const auto identity = wrap.As<com::IUnknown>();
+  ASSERT_TRUE(identity);
+  for (const auto& unknown : {wrap.As<com::IDispatch>().As<com::IUnknown>(),
+                              wrap.As<com::ISupportErrorInfo>().As<com::IUnknown>(),
+                              identity.As<INUVONSykRegistWrap>().As<com::IUnknown>()}) {
+    EXPECT_EQ(unknown.get(), identity.get());
+  }
+  EXPECT_EQ(identity.As<INUVONSykRegistWrap>().get(), wrap.get());
+  EXPECT_FALSE(wrap.As<INUVONSykRegist>());
+  EXPECT_FALSE(wrap.As<INUVONSykRead>());
+}
+
 }  // namespace
