@@ -12,13 +12,7 @@
 #include <string_view>
 
 #include "platform/com/Currency.h"
-
-namespace ado {
-class Recordset;
-}
-namespace com {
-class Variant;
-}
+#include "platform/tools/RowValuesFwd.h"
 
 namespace nuvtools {
 

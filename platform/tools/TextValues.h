@@ -6,12 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace ado {
-class Recordset;
-}
-namespace com {
-class Variant;
-}
+#include "platform/tools/RowValuesFwd.h"
 
 namespace nuvtools {
 

@@ -45,10 +45,7 @@ bool CButton::Create(std::string_view text, uint32_t style, const CRect& rect, C
   SetStyle(style);
   QObject::connect(button, &QAbstractButton::clicked, button, [this] { NotifyParent(0); });
   SetWindowText(text);
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr)
-    button->show();
+  PlaceCreated(rect, parent);
   return true;
 }
 
@@ -61,12 +58,9 @@ bool CButton::CreateGroupBox(std::string_view text, uint32_t style, const CRect&
   AttachWidget(box, parent, id);
   SetStyle(style);
   SetWindowText(text);
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr) {
-    box->show();
+  PlaceCreated(rect, parent);
+  if (parent != nullptr)
     box->lower();
-  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/ui/ItemTextSearch.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/WindowWidget.h"
 
@@ -25,10 +26,7 @@ bool CComboBox::Create(uint32_t style, const CRect& rect, CWnd* parent, int32_t 
   QObject::connect(combo, &QComboBox::activated, combo, [this] { NotifyParent(CBN_SELCHANGE); });
   if (QLineEdit* edit = combo->lineEdit())
     QObject::connect(edit, &QLineEdit::textEdited, combo, [this] { NotifyParent(CBN_EDITCHANGE); });
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr)
-    combo->show();
+  PlaceCreated(rect, parent);
   return true;
 }
 
@@ -92,14 +90,9 @@ int32_t CComboBox::FindStringExact(int32_t startAfter, std::string_view text) co
   QComboBox* c = Combo(*this);
   if (c == nullptr)
     return CB_ERR;
-  const QString wanted = detail::ToQString(text);
-  const int count = c->count();
-  for (int step = 1; step <= count; ++step) {
-    const int i = (startAfter + step + count) % count;
-    if (c->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0)
-      return i;
-  }
-  return CB_ERR;
+  const int found = detail::FindItemTextExact(c->count(), startAfter, detail::ToQString(text),
+                                              [c](int i) { return c->itemText(i); });
+  return found < 0 ? CB_ERR : found;
 }
 
 int32_t CComboBox::SetItemData(int32_t index, intptr_t data) {

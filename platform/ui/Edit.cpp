@@ -36,10 +36,7 @@ bool CEdit::Create(uint32_t style, const CRect& rect, CWnd* parent, int32_t id) 
     SetStyle(style);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { NotifyParent(EN_CHANGE); });
   }
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr)
-    widget()->show();
+  PlaceCreated(rect, parent);
   return true;
 }
 

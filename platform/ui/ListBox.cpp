@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "platform/ui/ItemTextSearch.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/WindowWidget.h"
 
@@ -35,10 +36,7 @@ bool CListBox::CreateList(uint32_t style, const CRect& rect, CWnd* parent, int32
     if (list->hasFocus() && list->property("nuvoProgramSelect").toBool() == false)
       NotifyParent(LBN_SELCHANGE);
   });
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr)
-    list->show();
+  PlaceCreated(rect, parent);
   return true;
 }
 
@@ -103,14 +101,10 @@ int32_t CListBox::FindStringExact(int32_t startAfter, std::string_view text) con
   const QListWidget* l = List(*this);
   if (l == nullptr)
     return LB_ERR;
-  const QString wanted = detail::ToQString(text);
-  const int count = static_cast<int>(l->count());
-  for (int n = 1; n <= count; ++n) {
-    const int i = (startAfter + n) % count;
-    if (i >= 0 && l->item(i)->text().compare(wanted, Qt::CaseInsensitive) == 0)
-      return i;
-  }
-  return LB_ERR;
+  const int found =
+      detail::FindItemTextExact(static_cast<int>(l->count()), startAfter, detail::ToQString(text),
+                                [l](int i) { return l->item(i)->text(); });
+  return found < 0 ? LB_ERR : found;
 }
 
 int32_t CListBox::SetItemData(int32_t index, intptr_t data) {

@@ -25,10 +25,7 @@ bool CProgressCtrl::Create(uint32_t style, const CRect& rect, CWnd* parent, int3
   bar->setFocusPolicy(Qt::NoFocus);
   AttachWidget(bar, parent, id);
   SetStyle(style);
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr)
-    bar->show();
+  PlaceCreated(rect, parent);
   return true;
 }
 

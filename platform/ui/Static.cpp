@@ -52,10 +52,7 @@ bool CStatic::Create(std::string_view text, uint32_t style, const CRect& rect, C
   SetStyle(style);
   ApplyStyle();
   SetWindowText(text);
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr)
-    label->show();
+  PlaceCreated(rect, parent);
   return true;
 }
 

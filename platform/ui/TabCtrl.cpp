@@ -59,10 +59,7 @@ bool CTabCtrl::Create(uint32_t style, const CRect& rect, CWnd* parent, int32_t i
       NotifyParent(TCN_SELCHANGE);
     tabs->update();
   });
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr)
-    tabs->show();
+  PlaceCreated(rect, parent);
   return true;
 }
 

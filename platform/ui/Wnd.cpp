@@ -91,6 +91,13 @@ void CWnd::AttachWidget(QWidget* widget, CWnd* parent, int32_t id) {
   widget->setFont(detail::MakeQFont(font_.logFont(), nullptr));
 }
 
+void CWnd::PlaceCreated(const CRect& rect, CWnd* parent) {
+  if (!rect.IsRectEmpty())
+    MoveWindow(rect);
+  if (parent != nullptr)
+    widget_->show();
+}
+
 void CWnd::DeleteWindowNow() {
   QWidget* widget = widget_;
   if (widget == nullptr)
@@ -115,10 +122,7 @@ bool CWnd::Create(CWnd* parent, int32_t id, const CRect& rect) {
   auto* widget = new detail::WindowWidget<QWidget>(this, parent ? parent->widget() : nullptr);
   AttachWidget(widget, parent, id);
   SetPaintsItself(true);
-  if (!rect.IsRectEmpty())
-    MoveWindow(rect);
-  if (parent != nullptr)
-    widget->show();
+  PlaceCreated(rect, parent);
   return true;
 }
 

@@ -243,6 +243,9 @@ class CWnd : public CCmdTarget {
   // Makes `widget` (a detail::WindowWidget) this window's: registers its handle and links it
   // under `parent`.
   void AttachWidget(QWidget* widget, CWnd* parent, int32_t id);
+  // The end of a Create: the attached widget moved to `rect` (an empty one leaves it where it
+  // is) and shown when the window has a parent.
+  void PlaceCreated(const CRect& rect, CWnd* parent);
   // Whether Qt's paint events reach OnPaint (windows that draw themselves).
   void SetPaintsItself(bool on) { paintsItself_ = on; }
   // Deletes the window at once, without WM_DESTROY (a modal dialog after its loop ended).

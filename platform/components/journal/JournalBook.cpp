@@ -1,5 +1,6 @@
 #include "platform/components/journal/JournalBook.h"
 
+#include "platform/components/ArgumentRow.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/interfaces/JournalInterfaces.h"
 #include "platform/components/query/RowWriter.h"
@@ -33,13 +34,7 @@ com::Variant HeaderValue(ado::Recordset& header, std::string_view column,
 }
 
 ado::Recordset& CurrentRow(ado::Recordset* header) {
-  if (header == nullptr)
-    ThrowFailure(com::E_POINTER, "No slip header for the journal");
-  if (header->IsBOF() && header->IsEOF())
-    ThrowFailure(com::E_INVALIDARG, "The slip header has no row");
-  if (header->IsBOF() || header->IsEOF())
-    header->MoveFirst();
-  return *header;
+  return ArgumentRow(header, "No slip header for the journal", "The slip header has no row");
 }
 
 // The columns a journal slip takes from its slip.

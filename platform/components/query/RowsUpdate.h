@@ -7,12 +7,6 @@
 
 #include "platform/components/query/RowWriter.h"
 
-namespace database {
-class Session;
-class TableQuery;
-struct TableDefinition;
-}  // namespace database
-
 namespace components {
 
 // Sets `sets` on every row that `which` (a query on `table`) selects and stamps the table's

@@ -41,43 +41,18 @@ ado::RecordsetPtr Nearest(const TableQuery& slips) {
 
 }  // namespace
 
-HRESULT ArrangementTableComponent::GetLastSlip(const std::string& /*userContext*/, int16_t kind,
-                                               int32_t /*cursor*/, int32_t /*lock*/,
-                                               int32_t /*options*/, ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, IArrangementSlipNavigation::kIid, [&] {
-    TableQuery slips(Slips());
-    slips.Where("HanTehaiDkbn", com::Variant(kind)).OrderBy("HanTehaiID", true);
-    rows = Nearest(slips);
-    return com::S_OK;
-  });
+ado::RecordsetPtr ArrangementTableComponent::LastSlips(int16_t kind) {
+  TableQuery slips(Slips());
+  slips.Where("HanTehaiDkbn", com::Variant(kind)).OrderBy("HanTehaiID", true);
+  return Nearest(slips);
 }
 
-HRESULT ArrangementTableComponent::GetNextSlip(const std::string& /*userContext*/, int16_t kind,
-                                               ado::Recordset* conditions, int32_t /*cursor*/,
-                                               int32_t /*lock*/, int32_t /*options*/,
-                                               ado::RecordsetPtr& rows) {
-  return Neighbour(kind, conditions, true, rows);
-}
-
-HRESULT ArrangementTableComponent::GetPreviousSlip(const std::string& /*userContext*/, int16_t kind,
-                                                   ado::Recordset* conditions, int32_t /*cursor*/,
-                                                   int32_t /*lock*/, int32_t /*options*/,
-                                                   ado::RecordsetPtr& rows) {
-  return Neighbour(kind, conditions, false, rows);
-}
-
-HRESULT ArrangementTableComponent::Neighbour(int16_t kind, ado::Recordset* conditions, bool forward,
-                                             ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, IArrangementSlipNavigation::kIid, [&] {
-    if (conditions == nullptr || conditions->IsBOF() || conditions->IsEOF())
-      ThrowFailure(com::E_POINTER, "No navigation condition row");
-    TableQuery slips(Slips());
-    NarrowToNeighbours(slips, *conditions, kNeighbourColumns, kind, forward);
-    rows = Nearest(slips);
-    return com::S_OK;
-  });
+ado::RecordsetPtr ArrangementTableComponent::NeighbourSlips(int16_t kind,
+                                                            const ado::Recordset& conditions,
+                                                            bool forward) {
+  TableQuery slips(Slips());
+  NarrowToNeighbours(slips, conditions, kNeighbourColumns, kind, forward);
+  return Nearest(slips);
 }
 
 HRESULT ArrangementTableComponent::SetApproval(const std::string& /*userContext*/, int32_t slipId,

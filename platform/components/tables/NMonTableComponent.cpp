@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/components/ArgumentRow.h"
 #include "platform/components/query/RowWriter.h"
 #include "platform/components/query/Stamp.h"
 #include "platform/database/RecordsetLoader.h"
@@ -150,12 +151,7 @@ HRESULT NMonTableComponent::ReadNMonByKeys(const std::string& /*userContext*/,
                                            ado::RecordsetPtr& rows) {
   rows = nullptr;
   return ComponentCall::Run(kInfo, INMonKeyReader::kIid, [&] {
-    if (parameters == nullptr)
-      ThrowFailure(com::E_POINTER, "No key parameters");
-    if (parameters->IsBOF() && parameters->IsEOF())
-      ThrowFailure(com::E_INVALIDARG, "The key parameters have no row");
-    if (parameters->IsBOF() || parameters->IsEOF())
-      parameters->MoveFirst();
+    ArgumentRow(parameters, "No key parameters", "The key parameters have no row");
     const com::Variant accountKind = parameters->GetValue("sh_kkbn");
     const com::Variant yearMonth = parameters->GetValue("sh_ym");
 

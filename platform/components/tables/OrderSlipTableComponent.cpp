@@ -166,43 +166,18 @@ HRESULT OrderSlipTableComponent::WithdrawClose(const std::string& /*userContext*
   });
 }
 
-HRESULT OrderSlipTableComponent::GetLastSlip(const std::string& /*userContext*/, int16_t kind,
-                                             int32_t /*cursor*/, int32_t /*lock*/,
-                                             int32_t /*options*/, ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, IOrderSlipNavigation::kIid, [&] {
-    TableQuery slips(Headers());
-    slips.Where("NJuchDkbn", com::Variant(kind)).OrderBy("NJuchID", true);
-    rows = slips.Open(*database::Database::ThreadSession());
-    return com::S_OK;
-  });
+ado::RecordsetPtr OrderSlipTableComponent::LastSlips(int16_t kind) {
+  TableQuery slips(Headers());
+  slips.Where("NJuchDkbn", com::Variant(kind)).OrderBy("NJuchID", true);
+  return slips.Open(*database::Database::ThreadSession());
 }
 
-HRESULT OrderSlipTableComponent::GetPreviousSlip(const std::string& /*userContext*/, int16_t kind,
-                                                 ado::Recordset* conditions, int32_t /*cursor*/,
-                                                 int32_t /*lock*/, int32_t /*options*/,
-                                                 ado::RecordsetPtr& rows) {
-  return Neighbours(kind, conditions, true, rows);
-}
-
-HRESULT OrderSlipTableComponent::GetNextSlip(const std::string& /*userContext*/, int16_t kind,
-                                             ado::Recordset* conditions, int32_t /*cursor*/,
-                                             int32_t /*lock*/, int32_t /*options*/,
-                                             ado::RecordsetPtr& rows) {
-  return Neighbours(kind, conditions, false, rows);
-}
-
-HRESULT OrderSlipTableComponent::Neighbours(int16_t kind, ado::Recordset* conditions, bool before,
-                                            ado::RecordsetPtr& rows) {
-  rows = nullptr;
-  return ComponentCall::Run(kInfo, IOrderSlipNavigation::kIid, [&] {
-    if (conditions == nullptr || conditions->IsEOF())
-      ThrowFailure(com::E_POINTER, "No navigation condition row");
-    TableQuery slips(Headers());
-    NarrowToNeighbours(slips, *conditions, kNeighbourColumns, kind, !before);
-    rows = slips.Open(*database::Database::ThreadSession());
-    return com::S_OK;
-  });
+ado::RecordsetPtr OrderSlipTableComponent::NeighbourSlips(int16_t kind,
+                                                          const ado::Recordset& conditions,
+                                                          bool forward) {
+  TableQuery slips(Headers());
+  NarrowToNeighbours(slips, conditions, kNeighbourColumns, kind, forward);
+  return slips.Open(*database::Database::ThreadSession());
 }
 
 }  // namespace components

@@ -8,6 +8,7 @@
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/components/query/TableQueries.h"
 #include "platform/components/query/TableWrites.h"
+#include "platform/components/tables/SlipNavigationMethods.h"
 #include "platform/database/TableNumbers.h"
 
 namespace components {
@@ -15,7 +16,8 @@ namespace components {
 class OrderSlipTableComponent
     : public com::Object<OrderSlipTableComponent, TableQueries<OrderSlipTableComponent>,
                          TableWrites<OrderSlipTableComponent>, IOrderLineQuery, IOrderSlipNotes,
-                         IOrderSlipApproval, IOrderSlipNavigation> {
+                         IOrderSlipApproval,
+                         SlipNavigationMethods<OrderSlipTableComponent, IOrderSlipNavigation>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidOrderSlipTableComponent, "OrderSlipTableComponent"};
   static constexpr int32_t kTables[] = {database::kTableNJucd, database::kTableNJuch,
@@ -38,20 +40,13 @@ class OrderSlipTableComponent
   HRESULT WithdrawClose(const std::string& userContext, int32_t slipId, ado::Recordset* lines,
                         const std::string& programClass, int16_t vendorType) override;
 
-  HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor, int32_t lock,
-                      int32_t options, ado::RecordsetPtr& rows) override;
-  HRESULT GetPreviousSlip(const std::string& userContext, int16_t kind, ado::Recordset* conditions,
-                          int32_t cursor, int32_t lock, int32_t options,
-                          ado::RecordsetPtr& rows) override;
-  HRESULT GetNextSlip(const std::string& userContext, int16_t kind, ado::Recordset* conditions,
-                      int32_t cursor, int32_t lock, int32_t options,
-                      ado::RecordsetPtr& rows) override;
-
  private:
-  // The slips of `kind` on one side of the conditions' slip, the nearest first, as a method of
-  // the navigation interface answers them.
-  static HRESULT Neighbours(int16_t kind, ado::Recordset* conditions, bool before,
-                            ado::RecordsetPtr& rows);
+  friend SlipNavigationMethods<OrderSlipTableComponent, IOrderSlipNavigation>;
+  // The slips of `kind`, the last first; those on one side of the conditions' slip, the nearest
+  // first.
+  static ado::RecordsetPtr LastSlips(int16_t kind);
+  static ado::RecordsetPtr NeighbourSlips(int16_t kind, const ado::Recordset& conditions,
+                                          bool forward);
 };
 
 }  // namespace components

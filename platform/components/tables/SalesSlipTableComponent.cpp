@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/components/ArgumentRow.h"
 #include "platform/components/masters/MasterVersions.h"
 #include "platform/components/query/RowWriter.h"
 #include "platform/components/query/RowsUpdate.h"
@@ -169,12 +170,7 @@ HRESULT SalesSlipTableComponent::SetRequestFlagByPeriod(const std::string& /*use
                                                         int16_t vendorType,
                                                         const std::string& /*identity*/) {
   return ComponentCall::Run(kInfo, ISlipState::kIid, [&] {
-    if (period == nullptr)
-      ThrowFailure(com::E_POINTER, "No statement period");
-    if (period->IsBOF() && period->IsEOF())
-      ThrowFailure(com::E_INVALIDARG, "The statement period has no row");
-    if (period->IsBOF() || period->IsEOF())
-      period->MoveFirst();
+    ArgumentRow(period, "No statement period", "The statement period has no row");
     const int16_t side = period->GetValue("sh_kkbn").ToI2();
     const int32_t from = period->GetValue("sh_startdate").ToI4();
     const int32_t to = period->GetValue("sh_enddate").ToI4();

@@ -69,8 +69,7 @@ class ButtonWidget : public MakerControlWidget<QPushButton, INuvButtonControl> {
 }  // namespace
 
 MadeControl MakeButtonControl(CWnd* owner, QWidget* parent) {
-  auto* widget = new ButtonWidget(owner, parent);
-  return {widget, widget};
+  return MakeControlOf<ButtonWidget>(owner, parent);
 }
 
 }  // namespace ui::detail

@@ -150,6 +150,12 @@ struct MadeControl {
   QWidget* widget = nullptr;
   IMakerControl* control = nullptr;
 };
+// A control's widget, made under `parent` for `owner`: the widget is its own control.
+template <class Widget>
+MadeControl MakeControlOf(CWnd* owner, QWidget* parent) {
+  auto* widget = new Widget(owner, parent);
+  return {widget, widget};
+}
 MadeControl MakeButtonControl(CWnd* owner, QWidget* parent);
 MadeControl MakeDateControl(CWnd* owner, QWidget* parent);
 MadeControl MakeEditControl(CWnd* owner, QWidget* parent);

@@ -279,8 +279,7 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
 }  // namespace
 
 MadeControl MakeDateControl(CWnd* owner, QWidget* parent) {
-  auto* widget = new DateWidget(owner, parent);
-  return {widget, widget};
+  return MakeControlOf<DateWidget>(owner, parent);
 }
 
 }  // namespace ui::detail

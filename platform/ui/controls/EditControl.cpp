@@ -182,8 +182,7 @@ class EditWidget : public MakerControlWidget<QLineEdit, INuvEditControl> {
 }  // namespace
 
 MadeControl MakeEditControl(CWnd* owner, QWidget* parent) {
-  auto* widget = new EditWidget(owner, parent);
-  return {widget, widget};
+  return MakeControlOf<EditWidget>(owner, parent);
 }
 
 }  // namespace ui::detail

@@ -119,8 +119,7 @@ class FileWidget : public MakerControlWidget<QWidget, INuvFileControl> {
 }  // namespace
 
 MadeControl MakeFileControl(CWnd* owner, QWidget* parent) {
-  auto* widget = new FileWidget(owner, parent);
-  return {widget, widget};
+  return MakeControlOf<FileWidget>(owner, parent);
 }
 
 }  // namespace ui::detail

@@ -141,14 +141,22 @@ class Parser {
     }
   }
 
+  // A column or cell of this line with the id its second field gives; `what` names it when the
+  // id is missing.
+  template <class Def>
+  Def Started(const std::vector<std::string>& f, std::string_view what) const {
+    Def def;
+    def.line = line_;
+    def.id = f[1];
+    if (def.id.empty())
+      Fail("the " + std::string(what) + " has no id");
+    return def;
+  }
+
   void ColumnLine(GridArea area, const std::vector<std::string>& f) {
     if (f.size() < kColumnFieldsRequired || f.size() > kColumnFields)
       Fail("a column line needs 4 or 5 fields, it has " + std::to_string(f.size()));
-    GridColumnDef column;
-    column.line = line_;
-    column.id = f[1];
-    if (column.id.empty())
-      Fail("the column has no id");
+    GridColumnDef column = Started<GridColumnDef>(f, "column");
     column.style = Int(f[2], "column style", 0, INT32_MAX);
     column.variable = Int(f[3], "variable column", 0, 1) == 1;
     if (f.size() > 4 && !f[4].empty()) {
@@ -168,11 +176,7 @@ class Parser {
            std::to_string(f.size()));
     if (f.size() > kCellFields)
       Fail("a cell line has at most 26 fields, it has " + std::to_string(f.size()));
-    GridCellDef cell;
-    cell.line = line_;
-    cell.id = f[1];
-    if (cell.id.empty())
-      Fail("the cell has no id");
+    GridCellDef cell = Started<GridCellDef>(f, "cell");
     static const std::map<std::string_view, GridCellType> kTypes = {
         {"string", GridCellType::kString}, {"money", GridCellType::kMoney},
         {"number", GridCellType::kNumber}, {"date", GridCellType::kDate},

@@ -449,27 +449,32 @@ void GridWidget::Redraw() {
   update();
 }
 
-bool GridWidget::GetCellRect(int32_t area, std::string_view key, int32_t row, int32_t* left,
-                             int32_t* top, int32_t* right, int32_t* bottom) {
+std::optional<GridWidget::PlacedCell> GridWidget::PlaceCell(int32_t area, std::string_view key,
+                                                            int32_t row) const {
   const auto ref = model_.Find(area, key);
   if (!ref || !model_.IsValidRow(area, row))
-    return false;
+    return std::nullopt;
   const auto rect = CellRect(*ref, row);
   if (!rect)
+    return std::nullopt;
+  return PlacedCell{*ref, *rect};
+}
+
+bool GridWidget::GetCellRect(int32_t area, std::string_view key, int32_t row, int32_t* left,
+                             int32_t* top, int32_t* right, int32_t* bottom) {
+  const auto placed = PlaceCell(area, key, row);
+  if (!placed)
     return false;
-  GiveRect(*rect, left, top, right, bottom);
+  GiveRect(placed->rect, left, top, right, bottom);
   return true;
 }
 
 bool GridWidget::GetCellTextRect(int32_t area, std::string_view key, int32_t row, int32_t* left,
                                  int32_t* top, int32_t* right, int32_t* bottom) {
-  const auto ref = model_.Find(area, key);
-  if (!ref || !model_.IsValidRow(area, row))
+  const auto placed = PlaceCell(area, key, row);
+  if (!placed)
     return false;
-  const auto rect = CellRect(*ref, row);
-  if (!rect)
-    return false;
-  GiveRect(BoxesOf(*ref, row, *rect, Spans(area)).text, left, top, right, bottom);
+  GiveRect(BoxesOf(placed->ref, row, placed->rect, Spans(area)).text, left, top, right, bottom);
   return true;
 }
 
@@ -1124,8 +1129,7 @@ void GridWidget::changeEvent(QEvent* e) {
 }
 
 MadeControl MakeGridControl(CWnd* owner, QWidget* parent) {
-  auto* widget = new GridWidget(owner, parent);
-  return {widget, widget};
+  return MakeControlOf<GridWidget>(owner, parent);
 }
 
 }  // namespace ui::detail

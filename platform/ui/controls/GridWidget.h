@@ -138,6 +138,13 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   int32_t LockedWidth(const std::vector<GridColumnSpan>& spans) const;
   std::vector<GridColumnSpan> Spans(int32_t area) const;  // with the horizontal scroll
   std::optional<CRect> CellRect(const GridCellRef& ref, int32_t row) const;
+  // The cell `key` names in `area` and its rectangle at `row`; none for an unknown key, a row
+  // out of range, a hidden column or a body row scrolled out of sight.
+  struct PlacedCell {
+    GridCellRef ref;
+    CRect rect;
+  };
+  std::optional<PlacedCell> PlaceCell(int32_t area, std::string_view key, int32_t row) const;
   // The parts of a cell at `cell` (client coordinates): where its text goes and its reference
   // button, which shows on the current cell and on others whose text leaves room for it.
   struct CellBoxes {

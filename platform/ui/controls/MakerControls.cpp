@@ -34,10 +34,7 @@ bool CWnd::CreateControl(const com::GUID& clsid, std::string_view text, uint32_t
       control_->SetText(text);
     if (style & WS_DISABLED)
       made.widget->setEnabled(false);
-    if (!rect.IsRectEmpty())
-      MoveWindow(rect);
-    if (parent != nullptr)
-      made.widget->show();
+    PlaceCreated(rect, parent);
     return true;
   }
   return false;

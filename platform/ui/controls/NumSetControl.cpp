@@ -185,8 +185,7 @@ class NumSetWidget : public MakerControlWidget<QWidget, INuvNumSetControl> {
 }  // namespace
 
 MadeControl MakeNumSetControl(CWnd* owner, QWidget* parent) {
-  auto* widget = new NumSetWidget(owner, parent);
-  return {widget, widget};
+  return MakeControlOf<NumSetWidget>(owner, parent);
 }
 
 }  // namespace ui::detail

@@ -43,29 +43,32 @@ const IconEntry kIcons[] = {
     {kStickyNote, QStyle::SP_CustomBase, QColor(250, 220, 60)},
 };
 
-// The sticky-note mark: a yellow note with lines of writing and a turned corner.
-QIcon NoteIcon(const QColor& color) {
+// A 16 by 16 icon of `color` with an edge `edgeDarkness` darker, drawn by `draw` on a clear
+// ground.
+template <class Draw>
+QIcon DrawnIcon(const QColor& color, int edgeDarkness, Draw draw) {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
-  p.setPen(color.darker(170));
+  p.setPen(color.darker(edgeDarkness));
   p.setBrush(color);
-  p.drawPolygon(
-      QPolygon({QPoint(1, 1), QPoint(14, 1), QPoint(14, 10), QPoint(10, 14), QPoint(1, 14)}));
-  for (int y = 4; y <= 10; y += 3)
-    p.drawLine(3, y, 11, y);
+  draw(p);
   return QIcon(pixmap);
+}
+
+// The sticky-note mark: a yellow note with lines of writing and a turned corner.
+QIcon NoteIcon(const QColor& color) {
+  return DrawnIcon(color, 170, [](QPainter& p) {
+    p.drawPolygon(
+        QPolygon({QPoint(1, 1), QPoint(14, 1), QPoint(14, 10), QPoint(10, 14), QPoint(1, 14)}));
+    for (int y = 4; y <= 10; y += 3)
+      p.drawLine(3, y, 11, y);
+  });
 }
 
 // A plain mark of the icon's colour: a square with a darker edge.
 QIcon MarkIcon(const QColor& color) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setPen(color.darker(160));
-  p.setBrush(color);
-  p.drawRect(2, 2, 11, 11);
-  return QIcon(pixmap);
+  return DrawnIcon(color, 160, [](QPainter& p) { p.drawRect(2, 2, 11, 11); });
 }
 
 struct IconTable {

@@ -32,6 +32,16 @@ void StartDeletionTable(CQCraftman& q, const ConditionReader& condition,
   q.AddRange(kConnectorAnd, numberColumn, from, to);
 }
 
+// A deletion run's slips with no condition of their own, in `orderBy`'s order.
+std::string DeletionTable(const ConditionReader& condition, std::string_view cutOffField,
+                          FormatString<int16_t, int32_t> select, int16_t kind,
+                          std::string_view numberColumn, std::string_view orderBy) {
+  CQCraftman q;
+  StartDeletionTable(q, condition, cutOffField, select, kind, numberColumn);
+  q.Append(orderBy);
+  return q.GetText();
+}
+
 }  // namespace
 
 std::string MakeNDfOneCheckListHeader(int16_t kind, int32_t id) {
@@ -58,22 +68,17 @@ std::string MakeNMitOneCheckListHeader(int16_t kind, int32_t id) {
 }
 
 std::string MakeNJucDeletionTable(const ConditionReader& condition, int16_t kind) {
-  CQCraftman q;
-  StartDeletionTable(q, condition, "sh_orderbefore",
-                     "SELECT NJuchID, NJuchKamoku, NJuchNMithID, NJuchLink1OldID, NJuchCloseDate "
-                     "FROM NJuch WHERE ( NJuchDkbn = %d ) AND ( NJuchYmd1 <= %ld ) ",
-                     kind, "NJuchDenno");
-  q.Append("ORDER BY NJuchID ");
-  return q.GetText();
+  return DeletionTable(condition, "sh_orderbefore",
+                       "SELECT NJuchID, NJuchKamoku, NJuchNMithID, NJuchLink1OldID, NJuchCloseDate "
+                       "FROM NJuch WHERE ( NJuchDkbn = %d ) AND ( NJuchYmd1 <= %ld ) ",
+                       kind, "NJuchDenno", "ORDER BY NJuchID ");
 }
 
 std::string MakeNMitDeletionTable(const ConditionReader& condition, int16_t kind) {
-  CQCraftman q;
-  StartDeletionTable(q, condition, "sh_estimatebefore",
-                     "SELECT NMithID FROM NMith WHERE ( NMithDkbn = %d ) AND ( NMithYmd1 <= %ld ) ",
-                     kind, "NMithDenno");
-  q.Append("ORDER BY NMithID ");
-  return q.GetText();
+  return DeletionTable(
+      condition, "sh_estimatebefore",
+      "SELECT NMithID FROM NMith WHERE ( NMithDkbn = %d ) AND ( NMithYmd1 <= %ld ) ", kind,
+      "NMithDenno", "ORDER BY NMithID ");
 }
 
 std::string MakeNSykDeletionTable(const ConditionReader& condition, int16_t kind) {

@@ -175,6 +175,9 @@ TEST(GridLayouts, MalformedLayoutsAreRefusedNamingTheLine) {
       {"hit partner that is no cell",
        table + column + "BODY_CELL\tB\tstring\t0\t0\t0\t0\tNONE\t0\t0\t8W\tL\r\n", "line 3"},
       {"empty layout", "// only a comment\r\n", "line"},
+      {"column without id", table + "BODY_COL\t\t0\t0\t8W\r\n", "line 2"},
+      {"cell without id", table + column + "BODY_CELL\t\tstring\t0\t0\t0\t0\t\t0\t0\t8W\tL\r\n",
+       "line 3"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/Wnd.h"
@@ -183,6 +185,35 @@ TEST_F(WindowTest, ControlsNotifyTheirParent) {
   EXPECT_EQ(combo.GetCurSel(), 1);
   EXPECT_EQ(combo.GetLBText(1), "現金売上");
   EXPECT_EQ(combo.FindStringExact(-1, "掛売上"), 0);
+}
+
+// Both list controls look at every item once after the start, wrapping round, whatever the start.
+TEST_F(WindowTest, ListControlsFindAnExactTextAfterAnyStart) {
+  ui::CComboBox combo;
+  ui::CListBox list;
+  ASSERT_TRUE(combo.Create(ui::CBS_DROPDOWNLIST, {}, &window, 11));
+  ASSERT_TRUE(list.Create(0, {}, &window, 13));
+  for (const char* text : {"Tokyo", "Osaka", "tokyo", "Nagoya"}) {
+    combo.AddString(text);
+    list.AddString(text);
+  }
+  struct Case {
+    int32_t startAfter;
+    const char* text;
+    int32_t found;
+  };
+  const Case cases[] = {
+      {-1, "TOKYO", 0},  {0, "Tokyo", 2},  {2, "tokyo", 0}, {3, "osaka", 1},
+      {-5, "Nagoya", 3}, {-5, "Tokyo", 0}, {6, "Tokyo", 0}, {1, "Kyoto", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.startAfter) + " " + c.text);
+    EXPECT_EQ(combo.FindStringExact(c.startAfter, c.text), c.found < 0 ? ui::CB_ERR : c.found);
+    EXPECT_EQ(list.FindStringExact(c.startAfter, c.text), c.found < 0 ? ui::LB_ERR : c.found);
+  }
+  ui::CListBox empty;
+  ASSERT_TRUE(empty.Create(0, {}, &window, 14));
+  EXPECT_EQ(empty.FindStringExact(-1, "Tokyo"), ui::LB_ERR);
 }
 
 // A window that eats Enter before its edit sees it and counts F-keys in its message map.
