@@ -126,14 +126,19 @@ bool SqliteTransactionState::StatementsRunning() const {
 
 void SqliteTransactionState::TakeWriteLock(bool onSnapshot) {
   readingAhead_ = false;
-  if (onSnapshot || StatementsRunning()) {
+  const bool running = StatementsRunning();
+  // With other writers in line the snapshot is overtaken before this turn comes; ended now, it
+  // does not hold the log's older frames while it waits, so checkpoints can finish.
+  if (onSnapshot && !running && !turn_ && wakeups_->queue().Length() > 0)
+    onSnapshot = false;
+  if (onSnapshot || running) {
     // The writing statement takes the lock on the snapshot, in this transaction's turn. With a
     // statement still reading the snapshot, that is the only way, and fails with Conflict if it
     // is stale.
     const int64_t arrived = SqliteWriterFigures::Now();
     if (!turn_)
       turn_ = wakeups_->queue().Enter(SqliteConnection::BusyTimeout());
-    if (onSnapshot && !StatementsRunning()) {
+    if (onSnapshot && !running) {
       onSnapshot_.emplace(arrived, SqliteWriterFigures::Now());
       return;
     }

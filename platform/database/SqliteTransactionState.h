@@ -11,7 +11,10 @@
 // are opened again. A writing statement first tries the lock on the snapshot itself, in the
 // transaction's turn, which saves the two statements of ending it and beginning anew: when
 // another session holds the lock or has committed since the snapshot began, SQLite answers busy
-// at once and the statement runs again after the road above (FallBackToNewTransaction). Only a
+// at once and the statement runs again after the road above (FallBackToNewTransaction). When
+// other writers are already in line, the snapshot would be overtaken before the turn comes, so it
+// ends before the wait: a snapshot held by a waiter keeps every frame committed since it began
+// from the checkpoint, and with several processes writing the log would never start over. Only a
 // statement still stepping through its rows keeps the snapshot whatever comes: then the lock
 // taken on it fails with Conflict when another session has committed since it began (the call
 // is tried again).
