@@ -19,6 +19,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/HeaderMasterReads.h"
+#include "server/framework/MasterListReads.h"
 #include "server/framework/MasterRows.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/PartnerSide.h"
@@ -145,10 +146,8 @@ bool CheckDetailMasters(const OrderCall& call, const framework::CPJManager& proj
   std::map<int32_t, ProductPeriods> products;
   std::set<int32_t> warehouses;
   if (!productIds.empty()) {
-    ado::RecordsetPtr rows;
-    framework::CheckComResult(productMaster->ReadProducts(call.userContext,
-                                                          static_cast<int32_t>(productIds.size()),
-                                                          productIds.data(), date, date, 1, rows));
+    ado::RecordsetPtr rows =
+        framework::ReadProductsAt(*productMaster, call.userContext, productIds, date);
     for (framework::CheckedRows(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       ProductPeriods product;
       product.productKind = ShortValue(*rows, "NSmsmMkbn");
@@ -159,10 +158,8 @@ bool CheckDetailMasters(const OrderCall& call, const framework::CPJManager& proj
       }
       products.insert_or_assign(LongValue(*rows, "NSmsmOldID"), product);
     }
-    ado::RecordsetPtr stores;
-    framework::CheckComResult(
-        warehouseMaster->ReadWarehouses(call.userContext, static_cast<int32_t>(warehouseIds.size()),
-                                        warehouseIds.data(), date, date, 1, stores));
+    ado::RecordsetPtr stores =
+        framework::ReadWarehousesAt(*warehouseMaster, call.userContext, warehouseIds, date);
     for (framework::CheckedRows(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext())
       warehouses.insert(LongValue(*stores, "NEmsOldID"));
   }

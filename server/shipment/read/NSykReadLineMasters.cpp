@@ -13,6 +13,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterListReads.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -91,19 +92,15 @@ void LineMasters::LoadProductsAndWarehouses(components::IProductReader& products
     productIds.push_back(nuvtools::LongValue(lines, columns.product));
     warehouseIds.push_back(nuvtools::LongValue(lines, columns.warehouse));
   }
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(products.ReadProducts(call_.userContext,
-                                                  static_cast<int32_t>(productIds.size()),
-                                                  productIds.data(), date_, date_, 1, rows));
+  ado::RecordsetPtr rows =
+      framework::ReadProductsAt(products, call_.userContext, productIds, date_);
   if (rows && rows->RecordCount() > 0) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       ProductRow row = framework::ReadProductMasterRow(*rows);
       productCache.insert_or_assign(row.oldId, std::move(row));
     }
   }
-  framework::CheckComResult(warehouses.ReadWarehouses(call_.userContext,
-                                                      static_cast<int32_t>(warehouseIds.size()),
-                                                      warehouseIds.data(), date_, date_, 1, rows));
+  rows = framework::ReadWarehousesAt(warehouses, call_.userContext, warehouseIds, date_);
   if (rows && rows->RecordCount() > 0) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       WarehouseRow row = framework::ReadWarehouseMasterRow(*rows);
