@@ -18,8 +18,6 @@ namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr std::string_view kDefaultWarehouse = "0000";
 constexpr int16_t kWarehouseClass = 1;  // NEmsDkbn

@@ -30,8 +30,6 @@ namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 // The line's own values, copied in this order around the master fields.
 constexpr std::string_view kKeyColumns[] = {"NJucdID",         "NJucdDkbn",       "NJucdNHedID",

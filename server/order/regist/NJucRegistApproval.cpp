@@ -28,9 +28,6 @@
 namespace nuvnjucregist::regist {
 namespace {
 
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
-
 constexpr std::string_view kStaleForApproval =
     "伝票の状態が最新ではないので承認(承認解除)できません。\n最新の伝票を取得しなおしてください。";
 

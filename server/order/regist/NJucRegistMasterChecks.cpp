@@ -29,8 +29,6 @@ namespace nuvnjucregist::regist {
 namespace {
 
 using framework::PartnerSide;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product without class periods
 
