@@ -40,12 +40,6 @@ void Zero(ado::Recordset& row, std::initializer_list<const char*> columns) {
     row.SetValue(column, ZeroOf(row, column));
 }
 
-Currency Remainder(const ado::Recordset& line) {
-  return nuvtools::CurrencySubtract(
-      nuvtools::CurrencySubtract(Money(line, "NSykdSuryo"), Money(line, "NSykdRuikei")),
-      Money(line, "NSykdRuikei2"));
-}
-
 void FillHeader(ado::Recordset& h, const DisposalRequest& request, const ado::Recordset& shipment) {
   h.AddNew();
   Zero(h, {"NDfhID",       "NDfhDenku",    "NDfhKamoku",   "NDfhYmd2",      "NDfhNMithID",
@@ -74,7 +68,7 @@ void FillHeader(ado::Recordset& h, const DisposalRequest& request, const ado::Re
 // One disposal line of the remainder line `s`; answers its amount.
 Currency AddLine(const ShipmentCall& call, ado::Recordset& d, const DisposalRequest& request,
                  const ado::Recordset& s, const ProductRow& product) {
-  const Currency rest = Remainder(s);
+  const Currency rest = UnsoldQuantity(s);
   d.AddNew();
   Zero(d, {"NDfTaxRate",     "NDfKu",         "NDfGentan",       "NDfGenka",   "NDfBaitan",
            "NDfBaika",       "NDfMark",       "NDfHyo",          "NDfHyo2",    "NDfArari",
@@ -134,7 +128,7 @@ DisposalOutcome MakeDisposalSlip(const ShipmentCall& call, const DisposalRequest
     return DisposalOutcome::MasterMissing;
   FillHeader(*h, request, header);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (Short(lines, "NSykdMkbn") == 0 && Remainder(lines) != Currency())
+    if (Short(lines, "NSykdMkbn") == 0 && UnsoldQuantity(lines) != Currency())
       nuvrs::CWrapRs(rest).add_1record(lines);
   }
   if (!HasRows(*rest))
