@@ -28,13 +28,6 @@ using com::Variant;
 constexpr int16_t kDisposalSlip = 30;
 constexpr int16_t kDisposalMethod = 2;
 
-ado::RecordsetPtr Layout(const ShipmentCall& call, const char* name) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(name, rows)) || !rows)
-    call.Refuse(NSYKREG_E_CREATE_SCHEMA, kTextEmptySchema);
-  return rows;
-}
-
 void Zero(ado::Recordset& row, std::initializer_list<const char*> columns) {
   for (const char* column : columns)
     row.SetValue(column, ZeroOf(row, column));
@@ -119,8 +112,8 @@ ado::RecordsetPtr Register(const ShipmentCall& call, const DisposalRequest& requ
 DisposalOutcome MakeDisposalSlip(const ShipmentCall& call, const DisposalRequest& request,
                                  ado::Recordset& header, ado::Recordset& lines,
                                  ado::RecordsetPtr& written) {
-  const ado::RecordsetPtr h = Layout(call, "NDfhResult");
-  const ado::RecordsetPtr d = Layout(call, "NDfID");
+  const ado::RecordsetPtr h = call.EmptyLayout("NDfhResult");
+  const ado::RecordsetPtr d = call.EmptyLayout("NDfID");
   const ado::RecordsetPtr rest = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
   header.MoveFirst();
   call.base.LoadSlipProjects(header, lines, SlipFamily::Shipment);
