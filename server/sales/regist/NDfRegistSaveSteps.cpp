@@ -168,6 +168,8 @@ void CopyInstructions(int16_t kind, ado::Recordset& header, ado::Recordset& clie
   const bool keep = (kind == kPurchaseSlip || kind == kSalesSlip) &&
                     ShortValue(header, "NDfhConditionClass") != 1;
   clientLines.MoveFirst();
+  // The column found once: every line of a long slip is set.
+  const int32_t instructionField = lines.FieldIndex("NDfSiji");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     int16_t instruction = 0;
     if (keep) {
@@ -178,7 +180,10 @@ void CopyInstructions(int16_t kind, ado::Recordset& header, ado::Recordset& clie
       instruction = ShortValue(clientLines, "NDfSiji");
       clientLines.MoveNext();
     }
-    lines.SetValue("NDfSiji", com::Variant(instruction));
+    if (instructionField >= 0)
+      lines.SetValue(instructionField, com::Variant(instruction));
+    else
+      lines.SetValue("NDfSiji", com::Variant(instruction));  // refused, naming the column
     lines.Update();
   }
   lines.MoveFirst();
