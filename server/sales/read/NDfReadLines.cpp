@@ -13,6 +13,7 @@
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterListReads.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -322,10 +323,8 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
     }
   }
 
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(productMaster->ReadProducts(
-      call_.userContext, static_cast<int32_t>(productIds.size()),
-      productIds.empty() ? nullptr : productIds.data(), date, date, 1, rows));
+  ado::RecordsetPtr rows =
+      framework::ReadProductsAt(*productMaster, call_.userContext, productIds, date);
   if (rows && rows->RecordCount() > 0) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       ProductRow product = ReadProductRow(*rows);
@@ -334,9 +333,7 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
   }
 
   if (kind != 70) {
-    framework::CheckComResult(warehouseMaster->ReadWarehouses(
-        call_.userContext, static_cast<int32_t>(warehouseIds.size()),
-        warehouseIds.empty() ? nullptr : warehouseIds.data(), date, date, 1, rows));
+    rows = framework::ReadWarehousesAt(*warehouseMaster, call_.userContext, warehouseIds, date);
     if (rows && rows->RecordCount() > 0) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         WarehouseRow warehouse = ReadWarehouseRow(*rows);
