@@ -392,43 +392,18 @@ Variant Variant::Error(HRESULT scode) {
   return Integer(VT_ERROR, scode);
 }
 
-int64_t Variant::IntegerOf(VarType expected) const {
-  if (vt_ != expected)
-    throw ComError(DISP_E_TYPEMISMATCH);
-  return static_cast<int64_t>(bits_);
+void Variant::ThrowTypeMismatch() {
+  throw ComError(DISP_E_TYPEMISMATCH);
 }
 
-double Variant::RealOf(VarType expected) const {
-  if (vt_ != expected)
-    throw ComError(DISP_E_TYPEMISMATCH);
-  return std::bit_cast<double>(bits_);
-}
-
-int16_t Variant::i2() const {
-  return static_cast<int16_t>(IntegerOf(VT_I2));
-}
-int32_t Variant::i4() const {
-  return static_cast<int32_t>(IntegerOf(VT_I4));
-}
-double Variant::r8() const {
-  return RealOf(VT_R8);
-}
 float Variant::r4() const {
   return static_cast<float>(RealOf(VT_R4));
 }
 double Variant::date() const {
   return RealOf(VT_DATE);
 }
-Currency Variant::cy() const {
-  return Currency::FromRaw(IntegerOf(VT_CY));
-}
 bool Variant::boolean() const {
   return IntegerOf(VT_BOOL) != 0;
-}
-const std::string& Variant::bstr() const {
-  if (vt_ != VT_BSTR)
-    throw ComError(DISP_E_TYPEMISMATCH);
-  return text_;
 }
 HRESULT Variant::scode() const {
   return static_cast<HRESULT>(IntegerOf(VT_ERROR));

@@ -142,13 +142,17 @@ class Variant {
 
   // Direct reads: the stored value when vt() is exactly that type; ComError(DISP_E_TYPEMISMATCH)
   // otherwise. Use ChangeType or the To… forms to convert.
-  int16_t i2() const;
-  int32_t i4() const;
-  double r8() const;    // VT_R8
-  double date() const;  // VT_DATE
-  Currency cy() const;
+  int16_t i2() const { return static_cast<int16_t>(IntegerOf(VT_I2)); }
+  int32_t i4() const { return static_cast<int32_t>(IntegerOf(VT_I4)); }
+  double r8() const { return RealOf(VT_R8); }  // VT_R8
+  double date() const;                         // VT_DATE
+  Currency cy() const { return Currency::FromRaw(IntegerOf(VT_CY)); }
   bool boolean() const;  // VT_BOOL
-  const std::string& bstr() const;
+  const std::string& bstr() const {
+    if (vt_ != VT_BSTR)
+      ThrowTypeMismatch();
+    return text_;
+  }
   const SafeArray& array() const;
   SafeArray& array();
   ComPtr<IUnknown> unknown() const;    // VT_DISPATCH or VT_UNKNOWN
@@ -217,8 +221,18 @@ class Variant {
   // The assignments where either side holds a text, an array or an object.
   Variant& AssignHeld(const Variant& other);
   Variant& AssignHeld(Variant&& other) noexcept;
-  int64_t IntegerOf(VarType expected) const;
-  double RealOf(VarType expected) const;
+  // The direct reads' checks, inline: most reads of a value are of its own type.
+  [[noreturn]] static void ThrowTypeMismatch();
+  int64_t IntegerOf(VarType expected) const {
+    if (vt_ != expected)
+      ThrowTypeMismatch();
+    return static_cast<int64_t>(bits_);
+  }
+  double RealOf(VarType expected) const {
+    if (vt_ != expected)
+      ThrowTypeMismatch();
+    return std::bit_cast<double>(bits_);
+  }
 
   VarType vt_ = VT_EMPTY;
   Kind kind_ = Kind::kNone;
