@@ -288,8 +288,12 @@ void MemoryRecordset::AppendRow(std::vector<com::Variant>& values) {
     if (value.IsNull() || (type == com::VT_VARIANT && !value.IsEmpty()))
       continue;
     if (value.vt() == type) {
-      if (type == com::VT_BSTR)
-        CheckLength(i, value, value);
+      // No more bytes than the defined size always fits (CheckLength): measured only past it.
+      if (type == com::VT_BSTR) {
+        const int32_t size = layout_->at(i).definedSize;
+        if (size > 0 && value.bstr().size() > static_cast<size_t>(size))
+          CheckLength(i, value, value);
+      }
       continue;
     }
     converting.push_back(i);
