@@ -94,7 +94,7 @@ std::string TrimmedAt(const ado::Recordset& stored, const LineColumn& column) {
   const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
   if (IsBlank(value))
     return std::string();
-  std::string text = value.ToText();
+  std::string text = value.vt() == com::VT_BSTR ? value.bstr() : value.ToText();
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
