@@ -24,6 +24,40 @@ const std::vector<Cursor::ColumnDescription>& Cursor::Columns() const {
   return columns_;
 }
 
+size_t Cursor::BindCellsInPlace(int first, std::span<const CellInPlace> cells) {
+  for (size_t k = 0; k < cells.size(); ++k) {
+    const com::Variant& value = *cells[k].value;
+    const int index = first + static_cast<int>(k);
+    const com::VarType vt = value.vt();
+    if (vt != cells[k].target) {
+      if (vt != com::VT_NULL && vt != com::VT_EMPTY)
+        return k;
+      BindNull(index);
+      continue;
+    }
+    switch (vt) {
+      case com::VT_BSTR:
+        BindTextInPlace(index, value.bstr());
+        break;
+      case com::VT_I2:
+        BindInteger(index, value.i2());
+        break;
+      case com::VT_I4:
+        BindInteger(index, value.i4());
+        break;
+      case com::VT_CY:
+        BindInteger(index, value.cy().raw());
+        break;
+      case com::VT_DATE:
+        BindReal(index, value.date());
+        break;
+      default:
+        return k;
+    }
+  }
+  return cells.size();
+}
+
 void Cursor::RowStorage(std::span<Storage> storages) const {
   for (size_t c = 0; c < storages.size(); ++c)
     storages[c] = ColumnStorage(static_cast<int>(c));

@@ -10,11 +10,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/com/Variant.h"
 #include "platform/database/ColumnType.h"
 
 namespace database {
 
 enum class Storage { Null, Integer, Real, Text };
+
+// A value bound in place (Cursor::BindCellsInPlace): it stays as it is until the statement is
+// bound again, reset or released; `target` is the type of its column.
+struct CellInPlace {
+  const com::Variant* value = nullptr;
+  com::VarType target = com::VT_EMPTY;
+};
 
 class Cursor {
  public:
@@ -29,6 +37,11 @@ class Cursor {
   // The text without a copy where the backend allows: it must stay as it is until the statement
   // is bound again, reset or released.
   virtual void BindTextInPlace(int index, std::string_view utf8) { BindText(index, utf8); }
+  // Binds cells[k] as parameter first + k while each value is NULL or EMPTY (bound as NULL) or
+  // already a short, long, money, date or text of its column's type (bound as its storage, a text
+  // in place); answers how many it bound, stopping at the first other one, which the caller
+  // converts. A whole row of a table is bound by one call, not one call per value.
+  virtual size_t BindCellsInPlace(int first, std::span<const CellInPlace> cells);
 
   // Runs to the next row: true when a row is ready, false when the statement is done.
   virtual bool Step() = 0;

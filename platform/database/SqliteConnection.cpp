@@ -210,14 +210,39 @@ const DatabaseError* SqliteConnection::LostRace() const {
 // started first, and one SQLite has dropped is refused.
 void SqliteConnection::BeginSavepoint(int level) {
   transaction_->BeforeStatement();
-  Exec("SAVEPOINT " + SqliteTransactionState::SavepointName(level));
+  ExecSavepointStatement(savepoints_, "SAVEPOINT ", level);
   transaction_->SavepointOpened();
 }
 
 void SqliteConnection::ReleaseSavepoint(int level) {
   transaction_->BeforeStatement();
-  Exec("RELEASE " + SqliteTransactionState::SavepointName(level));
+  ExecSavepointStatement(releases_, "RELEASE ", level);
   transaction_->SavepointClosed();
+}
+
+void SqliteConnection::ExecSavepointStatement(std::vector<PreparedStatement>& prepared,
+                                              std::string_view verb, int level) {
+  const auto at = static_cast<size_t>(std::max(level, 0));
+  if (prepared.size() <= at)
+    prepared.resize(at + 1);
+  if (!prepared[at]) {
+    const std::string sql = std::string(verb) + SqliteTransactionState::SavepointName(level);
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+      sqlite3_finalize(statement);
+      Throw(db_.get(), rc, sql);
+    }
+    prepared[at].reset(statement);
+  }
+  sqlite3_stmt* statement = prepared[at].get();
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+    const DatabaseError error = Error(db_.get(), rc, sqlite3_sql(statement));
+    sqlite3_reset(statement);
+    throw error;
+  }
+  sqlite3_reset(statement);
 }
 
 void SqliteConnection::RollbackToSavepoint(int level) {

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/database/Connection.h"
 #include "platform/database/DatabaseError.h"
@@ -90,14 +91,25 @@ class SqliteConnection : public Connection {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
   };
 
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  };
+  using PreparedStatement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
   SqliteConnection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   void Exec(const std::string& sql);
+  // Exec for the savepoint statements a business call runs around each of its writes: prepared
+  // once per connection and level, not parsed on every write.
+  void ExecSavepointStatement(std::vector<PreparedStatement>& prepared, std::string_view verb,
+                              int level);
   void UseWriteAheadLog();
   // SQLite's busy handler: waits for the write lock until the busy timeout.
   static int OnBusy(void* connection, int attempts);
 
   std::unique_ptr<sqlite3, Close> db_;
   std::string path_;
+  std::vector<PreparedStatement> savepoints_;  // SAVEPOINT s<level>, by level
+  std::vector<PreparedStatement> releases_;    // RELEASE s<level>, by level
   // The open transaction, shared with this connection's cursors, which start it at their first
   // step and refuse to run once SQLite has rolled it back on its own.
   std::shared_ptr<SqliteTransactionState> transaction_;

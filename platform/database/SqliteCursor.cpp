@@ -68,15 +68,73 @@ void SqliteCursor::BindTextInPlace(int index, std::string_view utf8) {
       "Bind");
 }
 
+size_t SqliteCursor::BindCellsInPlace(int first, std::span<const CellInPlace> cells) {
+  // Cursor::BindCellsInPlace with SQLite's binds called straight: every value of every row
+  // written comes here.
+  sqlite3_stmt* stmt = stmt_.get();
+  for (size_t k = 0; k < cells.size(); ++k) {
+    const com::Variant& value = *cells[k].value;
+    const int index = first + static_cast<int>(k);
+    const com::VarType vt = value.vt();
+    int rc = SQLITE_OK;
+    if (vt != cells[k].target) {
+      if (vt != com::VT_NULL && vt != com::VT_EMPTY)
+        return k;
+      rc = sqlite3_bind_null(stmt, index);
+    } else {
+      switch (vt) {
+        case com::VT_BSTR: {
+          const std::string_view text = value.bstr();
+          rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
+          break;
+        }
+        case com::VT_I2:
+          rc = sqlite3_bind_int64(stmt, index, value.i2());
+          break;
+        case com::VT_I4:
+          rc = sqlite3_bind_int64(stmt, index, value.i4());
+          break;
+        case com::VT_CY:
+          rc = sqlite3_bind_int64(stmt, index, value.cy().raw());
+          break;
+        case com::VT_DATE:
+          rc = sqlite3_bind_double(stmt, index, value.date());
+          break;
+        default:
+          return k;
+      }
+    }
+    if (rc != SQLITE_OK)
+      Check(rc, "Bind");
+  }
+  return cells.size();
+}
+
 bool SqliteCursor::Step() {
   looked_ = -1;
   rowLooked_ = false;
   const bool writes = sqlite3_stmt_readonly(stmt_.get()) == 0;
   const bool first = sqlite3_stmt_busy(stmt_.get()) == 0;
-  transaction_->BeforeStatement(writes);
+  transaction_->BeforeStatement(writes, first);
+  const bool onSnapshot = transaction_->takingLockOnSnapshot();
   if (first && transaction_->HoldsWriteLock())
     transaction_->RanHoldingLock(writes);
-  const int rc = sqlite3_step(stmt_.get());
+  int rc = sqlite3_step(stmt_.get());
+  if (onSnapshot) {
+    // The statement took the lock on the snapshot, or found it held or the snapshot overtaken:
+    // then it runs again once the lock is taken anew, having written nothing.
+    if ((rc & 0xff) == SQLITE_BUSY) {
+      sqlite3_reset(stmt_.get());
+      transaction_->FallBackToNewTransaction();
+      transaction_->RanHoldingLock(writes);
+      rc = sqlite3_step(stmt_.get());
+    } else {
+      transaction_->TookLockOnSnapshot();
+      if (transaction_->HoldsWriteLock())
+        transaction_->RanHoldingLock(writes);
+    }
+  }
   if (rc == SQLITE_ROW)
     return true;
   if (rc == SQLITE_DONE)

@@ -27,6 +27,7 @@ class SqliteCursor : public Cursor {
   void BindReal(int index, double value) override;
   void BindText(int index, std::string_view utf8) override;
   void BindTextInPlace(int index, std::string_view utf8) override;
+  size_t BindCellsInPlace(int first, std::span<const CellInPlace> cells) override;
 
   bool Step() override;
   void Reset() override;

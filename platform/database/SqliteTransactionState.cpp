@@ -35,6 +35,7 @@ void SqliteTransactionState::Open(TransactionMode mode) {
   mode_ = mode;
   phase_ = Phase::Pending;
   readingAhead_ = false;
+  onSnapshot_.reset();
   savepoints_ = 0;
   lostRace_.reset();
 }
@@ -123,17 +124,26 @@ bool SqliteTransactionState::StatementsRunning() const {
   return false;
 }
 
-void SqliteTransactionState::TakeWriteLock() {
+void SqliteTransactionState::TakeWriteLock(bool onSnapshot) {
   readingAhead_ = false;
-  if (StatementsRunning()) {
-    // The snapshot cannot end under a statement still reading it: the writing statement takes
-    // the lock on it, in this transaction's turn, or fails with Conflict if it is stale.
+  if (onSnapshot || StatementsRunning()) {
+    // The writing statement takes the lock on the snapshot, in this transaction's turn. With a
+    // statement still reading the snapshot, that is the only way, and fails with Conflict if it
+    // is stale.
     const int64_t arrived = SqliteWriterFigures::Now();
     if (!turn_)
       turn_ = wakeups_->queue().Enter(SqliteConnection::BusyTimeout());
+    if (onSnapshot && !StatementsRunning()) {
+      onSnapshot_.emplace(arrived, SqliteWriterFigures::Now());
+      return;
+    }
     TookLock(arrived, SqliteWriterFigures::Now());
     return;
   }
+  TakeLockAnew();
+}
+
+void SqliteTransactionState::TakeLockAnew() {
   // Nothing was written on the snapshot: ending it loses nothing.
   if (const int rc = Run(Control::Commit); rc != SQLITE_OK)
     SqliteConnection::Throw(db_, rc, "COMMIT");
@@ -146,6 +156,21 @@ void SqliteTransactionState::TakeWriteLock() {
   }
 }
 
+void SqliteTransactionState::TookLockOnSnapshot() {
+  const std::optional<std::pair<int64_t, int64_t>> times = std::exchange(onSnapshot_, std::nullopt);
+  if (!times)
+    return;
+  if (HoldsWriteLock())
+    TookLock(times->first, times->second);
+  else
+    readingAhead_ = true;
+}
+
+void SqliteTransactionState::FallBackToNewTransaction() {
+  onSnapshot_.reset();
+  TakeLockAnew();
+}
+
 void SqliteTransactionState::LockForWrites() {
   if (mode_ != TransactionMode::LateWrite || phase_ == Phase::None)
     return;
@@ -153,7 +178,7 @@ void SqliteTransactionState::LockForWrites() {
     BeforeStatement(true);
 }
 
-void SqliteTransactionState::BeforeStatement(bool writes) {
+void SqliteTransactionState::BeforeStatement(bool writes, bool onSnapshot) {
   if (lostRace_)
     throw *lostRace_;
   if (phase_ == Phase::Pending) {
@@ -163,7 +188,7 @@ void SqliteTransactionState::BeforeStatement(bool writes) {
   if (phase_ == Phase::Open && sqlite3_get_autocommit(db_) != 0)
     ThrowRolledBack();
   if (writes && readingAhead_)
-    TakeWriteLock();
+    TakeWriteLock(onSnapshot);
 }
 
 int SqliteTransactionState::OnLogCommitted(void* state, sqlite3* db, const char* name, int frames) {
@@ -227,6 +252,7 @@ void SqliteTransactionState::Commit() {
   const TurnEnd turnEnd{*this};
   const Phase phase = std::exchange(phase_, Phase::None);
   savepoints_ = 0;
+  onSnapshot_.reset();
   if (std::optional<DatabaseError> lost = std::exchange(lostRace_, std::nullopt)) {
     if (phase == Phase::Open && sqlite3_get_autocommit(db_) == 0)
       End(false);
@@ -253,6 +279,7 @@ void SqliteTransactionState::Rollback() {
   const Phase phase = std::exchange(phase_, Phase::None);
   savepoints_ = 0;
   readingAhead_ = false;
+  onSnapshot_.reset();
   lostRace_.reset();
   // Some failures (disk full, I/O errors) already rolled the transaction back.
   if (phase != Phase::Open || sqlite3_get_autocommit(db_) != 0)

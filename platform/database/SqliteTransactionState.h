@@ -8,9 +8,13 @@
 // until it first needs the write lock: its first writing statement, a read of rows to rewrite, a
 // key lock (LockForWrites). Then the snapshot ends and BEGIN IMMEDIATE takes the lock, in the
 // transaction's turn (SqliteWriterQueue.h); the savepoints open, which nothing has written in,
-// are opened again. Only a statement still stepping through its rows keeps the snapshot: then
-// the snapshot itself takes the lock, which fails with Conflict when another session has
-// committed since it began (the call is tried again).
+// are opened again. A writing statement first tries the lock on the snapshot itself, in the
+// transaction's turn, which saves the two statements of ending it and beginning anew: when
+// another session holds the lock or has committed since the snapshot began, SQLite answers busy
+// at once and the statement runs again after the road above (FallBackToNewTransaction). Only a
+// statement still stepping through its rows keeps the snapshot whatever comes: then the lock
+// taken on it fails with Conflict when another session has committed since it began (the call
+// is tried again).
 //
 // A transaction that lost a race (the write lock busy past the timeout, its snapshot overtaken)
 // is done: every later statement of it fails at once with the same error, and its commit too.
@@ -54,8 +58,19 @@ class SqliteTransactionState {
   // Before any statement of the connection (`writes`: one that changes the database): starts a
   // pending transaction, or takes the write lock a LateWrite one needs now; refuses to run in a
   // started one that SQLite has rolled back on its own (after a disk-full or I/O error), where a
-  // statement would commit by itself, outside the caller's transaction.
-  void BeforeStatement(bool writes = false);
+  // statement would commit by itself, outside the caller's transaction. With `onSnapshot` (a
+  // cursor's writing statement about to run), a LateWrite transaction reading ahead leaves the
+  // lock to the statement, which takes it on the snapshot (see the top): the cursor then tells
+  // how its first step went (TookLockOnSnapshot, FallBackToNewTransaction).
+  void BeforeStatement(bool writes = false, bool onSnapshot = false);
+  // Whether the statement about to run is to take the lock on the snapshot.
+  bool takingLockOnSnapshot() const { return onSnapshot_.has_value(); }
+  // The statement's first step ran (or failed other than busy): the lock it took is counted; one
+  // that took none leaves the transaction reading ahead, in its turn, for the next write.
+  void TookLockOnSnapshot();
+  // The statement's first step found the lock held or the snapshot overtaken (SQLite's busy),
+  // and was reset: the snapshot ends, and the lock is taken anew, for the statement to run again.
+  void FallBackToNewTransaction();
   // A LateWrite transaction takes the write lock now, when it does not hold it yet (the caller
   // reads rows to rewrite them, or takes a key lock); nothing for the other modes.
   void LockForWrites();
@@ -100,8 +115,12 @@ class SqliteTransactionState {
   int Begin(bool lock);
   // Begin, throwing a failure (a lost race kept, see above).
   void BeginOrThrow(bool lock);
-  // A LateWrite transaction reading ahead takes the write lock (see the top).
-  void TakeWriteLock();
+  // A LateWrite transaction reading ahead takes the write lock (see the top), or with
+  // `onSnapshot` leaves it to the writing statement about to run.
+  void TakeWriteLock(bool onSnapshot);
+  // Ends the snapshot, nothing written on it, and takes the lock with BEGIN IMMEDIATE; the
+  // savepoints open are opened again.
+  void TakeLockAnew();
   // Whether a statement of the connection is part way through its rows.
   bool StatementsRunning() const;
   // Ends a started transaction (COMMIT or ROLLBACK), waking waiting writers when it held the
@@ -138,6 +157,9 @@ class SqliteTransactionState {
   // What the transaction does holding the write lock, for the figures: as of taking it (times,
   // CPU, page counts), and its statements.
   SqliteWriterFigures::Hold held_;
+  // The times (arrived, turned) of a lock the writing statement about to run takes on the
+  // snapshot, for the figures once it holds it.
+  std::optional<std::pair<int64_t, int64_t>> onSnapshot_;
   int64_t logCommitted_ = 0;  // when the last commit reached the log hook, 0 when it did not
   struct Finalize {
     void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }

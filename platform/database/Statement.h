@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace database {
 
 class Cursor;
+struct CellInPlace;
 enum class Storage;
 class StatementCache;
 
@@ -46,6 +48,10 @@ class Statement {
   // bound again, reset or released (a row of a recordset being written): a text already of the
   // column's type is bound without a copy. `target` is as.varType().
   Statement& BindInPlace(int index, const com::Variant& value, ColumnType as, com::VarType target);
+  // BindInPlace of parameters 1, 2, ... to `cells`, each of column type `as[k]` (its varType()
+  // is cells[k].target): the values already of their columns' types, nearly all of a row being
+  // written, bound by the backend at once.
+  Statement& BindRowInPlace(std::span<const CellInPlace> cells, std::span<const ColumnType> as);
 
   // Runs to the next row: true when a row is ready, false when done. Throws DatabaseError.
   bool Step();

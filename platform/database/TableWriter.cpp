@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/database/Cursor.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/Names.h"
@@ -155,16 +156,22 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids, const Co
     return newIds;
   if (generate)
     newIds.reserve(static_cast<size_t>(rows.RecordCount()));
+  std::vector<CellInPlace> cells(bindings.size());
+  std::vector<ColumnType> types;
+  types.reserve(bindings.size());
+  for (size_t i = 0; i < bindings.size(); ++i) {
+    cells[i].target = bindings[i].type;
+    types.push_back(bindings[i].column->type);
+  }
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     // The row's values stay in the recordset until the row is written.
     const std::span<const com::Variant> values = rows.RowValues();
     for (size_t i = 0; i < bindings.size(); ++i) {
       const Binding& b = bindings[i];
-      insert.BindInPlace(
-          static_cast<int>(i) + 1,
-          b.field == kFixedField ? fixed.value : values[static_cast<size_t>(b.field)],
-          b.column->type, b.type);
+      cells[i].value =
+          b.field == kFixedField ? &fixed.value : &values[static_cast<size_t>(b.field)];
     }
+    insert.BindRowInPlace(cells, types);
     insert.Execute();
     if (generate) {
       const int64_t id = session_.LastInsertId();

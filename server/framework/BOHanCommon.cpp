@@ -1,5 +1,6 @@
 #include "server/framework/BOHanCommon.h"
 
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -272,23 +273,43 @@ void GiveBack(ado::Recordset& rows, const std::vector<HeldCell>& held) {
 std::vector<HeldCell> HoldCopiedCells(ado::Recordset& rows, FieldTable fields,
                                       std::span<const CellFill> fills,
                                       std::span<const size_t> amounts) {
-  std::vector<int32_t> made;
-  for (size_t f = 0; f < fields.size(); ++f) {
-    if (fills[f] != CellFill::kCopy && fills[f] != CellFill::kCopyDate)
-      made.push_back(static_cast<int32_t>(f));
-  }
+  // A fixed or left cell's copy is the same on every row: made once, not per row.
+  struct Made {
+    int32_t field;
+    std::optional<com::Variant> everyRow;
+  };
+  std::vector<Made> made;
   std::vector<HeldCell> held;
   std::vector<std::pair<int32_t, com::Variant>> changes;
   int32_t r = 0;
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext(), ++r) {
     changes.clear();
     const std::span<const com::Variant> row = rows.RowValues();
-    for (const int32_t f : made) {
-      com::Variant wanted =
-          CopiedCell(rows, fills[static_cast<size_t>(f)], fields[static_cast<size_t>(f)], row, f);
-      const com::Variant& own = row[static_cast<size_t>(f)];
-      if (wanted.vt() != own.vt() || !(wanted == own))
-        changes.emplace_back(f, std::move(wanted));
+    if (r == 0) {
+      for (size_t f = 0; f < fields.size(); ++f) {
+        const CellFill fill = fills[f];
+        if (fill == CellFill::kCopy || fill == CellFill::kCopyDate)
+          continue;
+        const auto field = static_cast<int32_t>(f);
+        made.push_back({field, fill == CellFill::kCopyEach
+                                   ? std::nullopt
+                                   : std::optional(CopiedCell(rows, fill, fields[f], row, field))});
+      }
+    }
+    for (const Made& cell : made) {
+      const auto f = static_cast<size_t>(cell.field);
+      const com::Variant& own = row[f];
+      const auto differs = [&](const com::Variant& wanted) {
+        return wanted.vt() != own.vt() || !(wanted == own);
+      };
+      if (cell.everyRow) {
+        if (differs(*cell.everyRow))
+          changes.emplace_back(cell.field, *cell.everyRow);
+        continue;
+      }
+      com::Variant wanted = CopiedCell(rows, fills[f], fields[f], row, cell.field);
+      if (differs(wanted))
+        changes.emplace_back(cell.field, std::move(wanted));
     }
     for (const size_t i : amounts) {
       if (row[i].IsNull() || row[i].IsEmpty())

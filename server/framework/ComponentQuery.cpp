@@ -87,6 +87,11 @@ ado::RecordsetPtr CheckedRows(ado::RecordsetPtr rows) {
   return rows;
 }
 
+ado::RecordsetPtr CheckedRows(com::HRESULT hr, ado::RecordsetPtr rows) {
+  CheckComResult(hr);
+  return CheckedRows(std::move(rows));
+}
+
 int32_t ComponentQuery::OpenCount(const std::string& userContext, int32_t cursor, int32_t lock,
                                   int32_t options) {
   ado::RecordsetPtr count = Open(userContext, cursor, lock, options);

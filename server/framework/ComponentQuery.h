@@ -59,5 +59,8 @@ class ComponentQuery {
 // The recordset a component answered (a query's, a master reader's): ComFailure(E_POINTER) when
 // it answered success without one.
 ado::RecordsetPtr CheckedRows(ado::RecordsetPtr rows);
+// The same for a component's read that answered `hr` with `rows`: a failure is raised first, as
+// its COM error (CheckComResult).
+ado::RecordsetPtr CheckedRows(com::HRESULT hr, ado::RecordsetPtr rows);
 
 }  // namespace framework

@@ -1,9 +1,9 @@
 #include "server/sales/common/SalesPartners.h"
 
-#include <optional>
 #include <utility>
 
 #include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 
 namespace nuvndfregist {
@@ -26,10 +26,7 @@ ado::RecordsetPtr PartnerLookup::Read(int32_t oldId, int32_t date) {
 }
 
 ado::RecordsetPtr PartnerLookup::Rows(int32_t oldId, int32_t date) {
-  ado::RecordsetPtr rows = Read(oldId, date);
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
+  return framework::CheckedRows(Read(oldId, date));
 }
 
 ado::RecordsetPtr PartnerLookup::At(int32_t oldId, int32_t date) {

@@ -6,6 +6,7 @@
 
 #include "platform/complus/CallScope.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/MethodArguments.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -301,14 +302,7 @@ com::HRESULT CNDfRead::IsExistMotoDenp(int16_t nDkbn, int32_t lNJuchID, int16_t*
 }
 
 ado::RecordsetPtr CNDfRead::RecordsetArgument(com::IDispatch* argument) {
-  ado::RecordsetPtr recordset;
-  if (argument == nullptr)
-    return recordset;
-  const com::HRESULT hr = argument->QueryInterface(ado::Recordset::kIid, recordset.put_void());
-  if (hr == com::E_NOINTERFACE)
-    return nullptr;
-  framework::CheckComResult(hr);
-  return recordset;
+  return framework::RecordsetArgument(argument);
 }
 
 com::HRESULT CNDfRead::InterfaceSupportsErrorInfo(const com::IID& iid) {

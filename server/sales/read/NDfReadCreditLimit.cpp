@@ -18,6 +18,7 @@
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesPartners.h"
 #include "server/sales/common/SalesRowValues.h"
+#include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadLookupParts.h"
 
@@ -29,8 +30,6 @@ using com::Variant;
 using framework::ComponentQuery;
 using nuvtools::AmountValue;
 
-constexpr int16_t kSalesSlip = 50;
-constexpr int16_t kConsignmentShipment = 25;
 // Only reflected slips count.
 constexpr int16_t kReflected = 1;
 // A line kind that carries no goods.
@@ -157,7 +156,7 @@ class CreditLimitCheck {
   // would leave them, into the consignment balance.
   void RevalueSourceShipment(ado::Recordset& header, ado::Recordset& lines, int32_t shipmentId) {
     ado::RecordsetPtr open = ComponentQuery::Rows(Shipments(), database::kTableNSykd)
-                                 .Equal("NSykdDkbn", Variant(kConsignmentShipment))
+                                 .Equal("NSykdDkbn", Variant(kShipmentSlip))
                                  .Equal("NSykdNHedID", Variant(shipmentId))
                                  .Equal("NSykdSumiFlg", Variant(int16_t{0}))
                                  .NotEqual("NSykdMkbn", Variant(kNoteLine))
@@ -314,7 +313,7 @@ class CreditLimitCheck {
     if (group->RecordCount() == 0)
       return;
     ComponentQuery query = ComponentQuery::Rows(Shipments(), database::kTableNSykh);
-    query.Equal("NSykhDkbn", Variant(kConsignmentShipment));
+    query.Equal("NSykhDkbn", Variant(kShipmentSlip));
     if (IsSalesSlip())
       query.NotEqual("NSykhID", Variant(LongValue(header, "NDfhNSykhID")));
     query.Equal("NSykhConditionClass", Variant(kReflected))

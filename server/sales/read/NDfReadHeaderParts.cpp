@@ -8,10 +8,10 @@
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
-#include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesPartners.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadProjects.h"
 
 namespace nuvndfregist {
 namespace {
@@ -192,14 +192,10 @@ void WriteHeaderProjects(ReadCall& call, ado::Recordset& result, const ado::Reco
   };
   static constexpr Columns kProjects[] = {{"NDfhPj2ID", "NDfhPj2Code", "NDfhPj2Name"},
                                           {"NDfhPj3ID", "NDfhPj3Code", "NDfhPj3Name"}};
-  for (const Columns& columns : kProjects) {
-    const framework::ProjectRecord* project =
-        call.projects.FindProject(ProjectIdValue(stored, columns.id));
-    // A project the master no longer holds reads back as no project.
-    result.SetValue(columns.id, com::Variant(project != nullptr ? project->id : int32_t{0}));
-    SetText(result, columns.code, project != nullptr ? project->code : std::string());
-    SetText(result, columns.name, project != nullptr ? project->name : std::string());
-  }
+  // A project the master no longer holds reads back as no project.
+  for (const Columns& columns : kProjects)
+    PutProject(call, result, ProjectIdValue(stored, columns.id), columns.id, columns.code,
+               columns.name);
 }
 
 std::optional<OrderHeader> GetOrderHeader(ReadCall& call, int32_t orderId) {

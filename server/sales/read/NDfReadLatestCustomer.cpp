@@ -11,6 +11,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
+#include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadLatestHeaderParts.h"
@@ -25,8 +26,6 @@ using com::Variant;
 
 constexpr std::string_view kShipmentBeforeSalesMessage =
     "売上日が出荷日よりも前に指定されています。";
-constexpr int16_t kSalesSlip = 50;
-constexpr int16_t kShipmentSlipKind = 25;
 
 constexpr std::string_view kDestinationCopies[] = {"NDfhNTmsm3Tcd", "NDfhMatch3PersonLastName",
                                                    "NDfhMatch3Person1stName",
@@ -66,7 +65,7 @@ class CustomerHeaderRefresh : public PartnerHeaderRefresh {
     auto shipments = CreateComponent<components::ITableQueryFactory>(
         components::kClsidShipmentSlipTableComponent, call_.errorText);
     ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*shipments, database::kTableNSykh)
-                                 .Equal("NSykhDkbn", Variant(kShipmentSlipKind))
+                                 .Equal("NSykhDkbn", Variant(kShipmentSlip))
                                  .Equal("NSykhID", Variant(shipment))
                                  .Open(call_.userContext, 3, 3, 3);
     if (rows->RecordCount() == 0)

@@ -16,7 +16,6 @@
 #include "platform/tools/TaxCodeRecord.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
-#include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesMasterRows.h"
 #include "server/sales/common/SalesPartners.h"
@@ -27,6 +26,7 @@
 #include "server/sales/read/NDfReadLineColumns.h"
 #include "server/sales/read/NDfReadPartnerPeriods.h"
 #include "server/sales/read/NDfReadProductLine.h"
+#include "server/sales/read/NDfReadProjects.h"
 #include "server/sales/read/NDfReadWarehouses.h"
 
 namespace nuvndfregist::latest {
@@ -287,13 +287,9 @@ class LineRefresh {
     }
     if (!HasLineProjects(typedKind))
       return;
-    for (const auto& columns : kProjects) {
-      const framework::ProjectRecord* project =
-          call_.projects.FindProject(ProjectIdValue(line, columns[0]));
-      result.SetValue(columns[0], Variant(project != nullptr ? project->id : int32_t{0}));
-      SetText(result, columns[1], project != nullptr ? project->code : std::string());
-      SetText(result, columns[2], project != nullptr ? project->name : std::string());
-    }
+    for (const auto& columns : kProjects)
+      PutProject(call_, result, ProjectIdValue(line, columns[0]), columns[0], columns[1],
+                 columns[2]);
   }
 
   ReadCall& call_;

@@ -22,7 +22,7 @@ namespace {
 using com::Variant;
 
 constexpr int16_t kEmployeeByCode = components::IEmployeeReader::kByCode;
-constexpr int16_t kEmployeeByOldId = 8;
+constexpr int16_t kEmployeeByOldId = components::IEmployeeReader::kByOldId;
 // The department every company has.
 constexpr int32_t kDefaultDepartment = 1;
 

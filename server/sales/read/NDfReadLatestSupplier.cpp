@@ -5,14 +5,13 @@
 
 #include "platform/ado/Recordset.h"
 #include "server/sales/common/SalesRowValues.h"
+#include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadLatestPartner.h"
 
 namespace nuvndfregist::latest {
 namespace {
-
-constexpr int16_t kPurchaseSlip = 10;
 
 constexpr std::string_view kDestinationCopies[] = {"NDfhTekOldID", "NDfhCykOldID", "NDfhNTmsm3Tcd",
                                                    "NDfhMatch3PersonLastName",

@@ -7,7 +7,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
-#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -38,13 +38,6 @@ struct LatestLine {
   Variant name;
 };
 
-ado::RecordsetPtr Answered(com::HRESULT hr, ado::RecordsetPtr rows) {
-  framework::CheckComResult(hr);
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
-
 // The party's latest line of the product when it fits; `flag` is the row's tax-included flag,
 // which the line may replace.
 std::optional<LatestLine> GetLastLinePrice(ProductLine& line, int16_t flag) {
@@ -60,7 +53,7 @@ std::optional<LatestLine> GetLastLinePrice(ProductLine& line, int16_t flag) {
   const com::HRESULT read = slips->ReadPartyProductLines(
       line.call.userContext, side, LongValue(instruction, "NTmsmOldID"),
       LongValue(result, "NSmsmOldID"), 0, 1, 3, 3, 1, lines);
-  lines = Answered(read, lines);
+  lines = framework::CheckedRows(read, lines);
   if (lines->IsEOF())
     return std::nullopt;
   lines->MoveFirst();
@@ -223,19 +216,7 @@ void SetPurchaseLinePrices(ProductLine& line) {
   if (nameSwitch == 0 || priceSwitch == 0)
     latest = GetLastLinePrice(line, ShortValue(line.result, "NSmsmKomi"));
 
-  auto priceMaster = CreateComponent<components::IPriceMasterReader>(
-      components::kClsidPriceMasterComponent, line.call.errorText);
-  ado::RecordsetPtr prices;
-  const com::HRESULT pricesRead = priceMaster->ReadPrices(
-      kSupplierSide, party, LongValue(line.result, "NSmsmOldID"), line.referenceDate, prices);
-  prices = Answered(pricesRead, prices);
-  auto rateMaster = CreateComponent<components::IRateMasterReader>(
-      components::kClsidRateMasterComponent, line.call.errorText);
-  ado::RecordsetPtr rates;
-  const com::HRESULT ratesRead =
-      rateMaster->ReadRates(kSupplierSide, party, LongValue(line.master, "NSmsmKakeGroupOldID"),
-                            line.referenceDate, "", rates);
-  rates = Answered(ratesRead, rates);
+  const auto [prices, rates] = ReadPartyPrices(line, kSupplierSide, party);
 
   std::optional<Currency> agreed;
   if (!prices->IsEOF()) {

@@ -13,9 +13,6 @@
 namespace nuvndfregist {
 namespace {
 
-// The employee reader's lookup by history id.
-constexpr int16_t kEmployeeByOldId = 8;
-
 // A column of the side's master: its prefix (NTmsm, NRmsm) and the common tail.
 std::string Column(const framework::PartnerSide& side, std::string_view tail) {
   std::string column(side.table);
@@ -49,8 +46,8 @@ bool PersonInChargeCovers(const framework::PartnerSide& side, const ado::Records
 ado::RecordsetPtr EmployeeAt(components::IEmployeeReader& employees, int32_t employeeOldId,
                              int32_t date) {
   ado::RecordsetPtr employee;
-  framework::CheckComResult(
-      employees.ReadEmployee(kEmployeeByOldId, employeeOldId, "", date, employee));
+  framework::CheckComResult(employees.ReadEmployee(components::IEmployeeReader::kByOldId,
+                                                   employeeOldId, "", date, employee));
   if (!employee || employee->RecordCount() == 0)
     return nullptr;
   employee->MoveFirst();

@@ -13,6 +13,7 @@
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/LineTax.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -76,13 +77,12 @@ Currency TaxOfAmount(ReadCall& call, int32_t date, int16_t taxKind, int16_t taxI
     return Currency();
   auto rates = CreateComponent<components::ITableQueryFactory>(
       components::kClsidTaxRatePeriodComponent, call.errorText);
-  ado::RecordsetPtr rows = RatePeriod(call, *rates, taxKind, date);
-  if (!rows || rows->RecordCount() < 1)
+  const std::optional<framework::TaxRatePeriod> period =
+      framework::ReadTaxRatePeriod(*rates, call.userContext, taxKind, date);
+  if (!period)
     return Currency();
-  rows->MoveFirst();
-  const bool reducedRate = ShortValue(*rows, "NTaxRateReducedTaxFlg") == 1 && reduced != 0;
   const Currency rate =
-      nuvtools::AmountValue(*rows, reducedRate ? "NTaxRateReducedTaxRate" : "NTaxRateRate");
+      period->reducedFlag == 1 && reduced != 0 ? period->reducedRate : period->rate;
   if (rate == Currency())
     return Currency();
   const Currency onePlusRate = Currency::Int(1) + rate;

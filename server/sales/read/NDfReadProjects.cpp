@@ -1,6 +1,7 @@
 #include "server/sales/read/NDfReadProjects.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -69,6 +70,27 @@ void CheckSlipProjects(ReadCall& call, ado::Recordset& header, ado::Recordset& l
   const FamilyColumns& columns = ColumnsOf(family);
   const std::vector<int32_t> ids = SlipProjectIds(header, lines, family);
   call.projects.CheckProjectPeriod(call.userContext, ids, LongValue(header, columns.date), endDate);
+}
+
+bool ProjectsStartedBy(const ReadCall& call, const ado::Recordset& row, std::string_view prefix,
+                       std::initializer_list<std::string_view> idColumns, int32_t date) {
+  for (const std::string_view column : idColumns) {
+    const int32_t id = ProjectIdValue(row, std::string(prefix) + std::string(column));
+    if (id <= 0)
+      continue;
+    const framework::ProjectRecord* project = call.projects.FindProject(id);
+    if (project == nullptr || project->startDate > date)
+      return false;
+  }
+  return true;
+}
+
+void PutProject(const ReadCall& call, ado::Recordset& row, int32_t projectId, std::string_view id,
+                std::string_view code, std::string_view name) {
+  const framework::ProjectRecord* project = call.projects.FindProject(projectId);
+  row.SetValue(id, com::Variant(project != nullptr ? project->id : int32_t{0}));
+  SetText(row, code, project != nullptr ? project->code : std::string());
+  SetText(row, name, project != nullptr ? project->name : std::string());
 }
 
 }  // namespace nuvndfregist

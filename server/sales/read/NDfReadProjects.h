@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "server/sales/read/NDfReadFwd.h"
@@ -33,5 +35,15 @@ std::vector<int32_t> SlipProjectIds(ado::Recordset& header, ado::Recordset& line
 // as its COM errors.
 void CheckSlipProjects(ReadCall& call, ado::Recordset& header, ado::Recordset& lines,
                        int16_t family, int32_t endDate);
+
+// Whether every project the row names in its columns `prefix` + each of `idColumns` (project ids
+// above 0) is in the call's project cache and has started by `date`.
+bool ProjectsStartedBy(const ReadCall& call, const ado::Recordset& row, std::string_view prefix,
+                       std::initializer_list<std::string_view> idColumns, int32_t date);
+// Writes the project `projectId` of the call's project cache into `row`'s `id`, `code` and `name`
+// columns (the texts cut to their columns); a project the cache lacks reads as no project: id 0,
+// empty texts.
+void PutProject(const ReadCall& call, ado::Recordset& row, int32_t projectId, std::string_view id,
+                std::string_view code, std::string_view name);
 
 }  // namespace nuvndfregist

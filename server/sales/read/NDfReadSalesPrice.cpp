@@ -6,7 +6,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/tools/CurrencyMath.h"
-#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -22,13 +22,6 @@ using nuvtools::AmountValue;
 
 // The side code of the customers in the price and rate masters.
 constexpr int16_t kCustomerSide = 2;
-
-ado::RecordsetPtr Answered(com::HRESULT hr, ado::RecordsetPtr rows) {
-  framework::CheckComResult(hr);
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
 
 // The scale of a price of `digits` decimals in whole units of its last decimal.
 int64_t ScaleOf(int16_t digits) {
@@ -72,24 +65,28 @@ Currency RankPrice(const ado::Recordset& master, int16_t rank) {
 
 }  // namespace
 
+PartyPrices ReadPartyPrices(ProductLine& line, int16_t side, int32_t party) {
+  auto priceMaster = CreateComponent<components::IPriceMasterReader>(
+      components::kClsidPriceMasterComponent, line.call.errorText);
+  ado::RecordsetPtr prices;
+  const com::HRESULT pricesRead = priceMaster->ReadPrices(
+      side, party, LongValue(line.result, "NSmsmOldID"), line.referenceDate, prices);
+  prices = framework::CheckedRows(pricesRead, prices);
+  auto rateMaster = CreateComponent<components::IRateMasterReader>(
+      components::kClsidRateMasterComponent, line.call.errorText);
+  ado::RecordsetPtr rates;
+  const com::HRESULT ratesRead = rateMaster->ReadRates(
+      side, party, LongValue(line.master, "NSmsmKakeGroupOldID"), line.referenceDate, "", rates);
+  rates = framework::CheckedRows(ratesRead, rates);
+  return {prices, rates};
+}
+
 Currency GetSalesUnitPrice(ProductLine& line, int16_t& flag) {
   const ado::Recordset& instruction = line.instruction;
   const int32_t party = LongValue(instruction, "NTmsmOldID");
   int16_t reduced = ShortValue(line.master, "NSmsmReducedTaxHan");
 
-  auto priceMaster = CreateComponent<components::IPriceMasterReader>(
-      components::kClsidPriceMasterComponent, line.call.errorText);
-  ado::RecordsetPtr prices;
-  const com::HRESULT pricesRead = priceMaster->ReadPrices(
-      kCustomerSide, party, LongValue(line.result, "NSmsmOldID"), line.referenceDate, prices);
-  prices = Answered(pricesRead, prices);
-  auto rateMaster = CreateComponent<components::IRateMasterReader>(
-      components::kClsidRateMasterComponent, line.call.errorText);
-  ado::RecordsetPtr rates;
-  const com::HRESULT ratesRead =
-      rateMaster->ReadRates(kCustomerSide, party, LongValue(line.master, "NSmsmKakeGroupOldID"),
-                            line.referenceDate, "", rates);
-  rates = Answered(ratesRead, rates);
+  const auto [prices, rates] = ReadPartyPrices(line, kCustomerSide, party);
 
   Currency price;
   bool fromPriceMaster = false;

@@ -21,11 +21,23 @@
 
 #include <cstdint>
 
+#include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 
 namespace nuvndfregist {
 
 struct ProductLine;
+
+// The price master's agreed prices of the line's product (result NSmsmOldID) and the rate
+// master's rates of its rate group (master NSmsmKakeGroupOldID) for partner `party` on `side`
+// (2 customers, 0 suppliers), at the line's reference date. NDFREG_E_CREATE_IF when a master
+// reader cannot be created; a failure is raised as its COM error, an answer without a recordset
+// as E_POINTER.
+struct PartyPrices {
+  ado::RecordsetPtr prices;
+  ado::RecordsetPtr rates;
+};
+PartyPrices ReadPartyPrices(ProductLine& line, int16_t side, int32_t party);
 
 // The unit price; `flag` (the line's tax-included flag, in and out) changes where the tax
 // convention converts the price. NDFREG_E_CREATE_IF when the price or the rate master reader

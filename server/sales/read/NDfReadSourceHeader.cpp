@@ -14,11 +14,11 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NuvBase.h"
-#include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadProjects.h"
 
 namespace nuvndfregist {
 namespace {
@@ -117,15 +117,7 @@ class SourceHeaderBuilder {
   }
 
   bool ProjectsValid(const ado::Recordset& source, int32_t date) const {
-    for (const char* column : {"Pj2ID", "Pj3ID"}) {
-      const int32_t id = ProjectIdValue(source, Src(column));
-      if (id <= 0)
-        continue;
-      const framework::ProjectRecord* project = call_.projects.FindProject(id);
-      if (project == nullptr || project->startDate > date)
-        return false;
-    }
-    return true;
+    return ProjectsStartedBy(call_, source, prefix_, {"Pj2ID", "Pj3ID"}, date);
   }
 
   void TakeSourceColumns(const ado::Recordset& source, ado::Recordset& result) {
@@ -216,12 +208,8 @@ class SourceHeaderBuilder {
   void WriteProjects(const ado::Recordset& source, ado::Recordset& result) {
     for (const char* slot : {"2", "3"}) {
       const std::string column = std::string("Pj") + slot;
-      const framework::ProjectRecord* project =
-          call_.projects.FindProject(ProjectIdValue(source, Src((column + "ID").c_str())));
-      result.SetValue("NDfh" + column + "ID",
-                      Variant(project != nullptr ? project->id : int32_t{0}));
-      SetText(result, "NDfh" + column + "Code", project != nullptr ? project->code : "");
-      SetText(result, "NDfh" + column + "Name", project != nullptr ? project->name : "");
+      PutProject(call_, result, ProjectIdValue(source, Src((column + "ID").c_str())),
+                 "NDfh" + column + "ID", "NDfh" + column + "Code", "NDfh" + column + "Name");
     }
   }
 

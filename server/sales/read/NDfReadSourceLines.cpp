@@ -16,12 +16,12 @@
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
-#include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesMasterRows.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadProjects.h"
 #include "server/sales/read/NDfReadSourceTax.h"
 #include "server/sales/read/NDfReadSourceTotals.h"
 #include "server/sales/read/NDfReadWarehouses.h"
@@ -163,15 +163,7 @@ class SourceLineBuilder {
   }
 
   bool ProjectsValid(const ado::Recordset& source) const {
-    for (const char* column : {"Pj1ID", "Pj2ID", "Pj3ID"}) {
-      const int32_t id = ProjectIdValue(source, Src(column));
-      if (id <= 0)
-        continue;
-      const framework::ProjectRecord* project = call_.projects.FindProject(id);
-      if (project == nullptr || project->startDate > date_)
-        return false;
-    }
-    return true;
+    return ProjectsStartedBy(call_, source, prefix_, {"Pj1ID", "Pj2ID", "Pj3ID"}, date_);
   }
 
   void WriteLine(ado::Recordset& line, const ado::Recordset& header, const ado::Recordset& source,
@@ -320,13 +312,8 @@ class SourceLineBuilder {
         {"Pj2ID", "NDfPj2ID", "NDfPj2Code", "NDfPj2Name"},
         {"Pj3ID", "NDfPj3ID", "NDfPj3Code", "NDfPJ3Name"},
     }};
-    for (const auto& [sourceId, id, code, name] : kProjects) {
-      const framework::ProjectRecord* project =
-          call_.projects.FindProject(ProjectIdValue(source, Src(sourceId)));
-      line.SetValue(id, Variant(project != nullptr ? project->id : int32_t{0}));
-      SetText(line, code, project != nullptr ? project->code : std::string());
-      SetText(line, name, project != nullptr ? project->name : std::string());
-    }
+    for (const auto& [sourceId, id, code, name] : kProjects)
+      PutProject(call_, line, ProjectIdValue(source, Src(sourceId)), id, code, name);
   }
 
   ReadCall& call_;

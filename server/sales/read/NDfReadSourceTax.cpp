@@ -1,11 +1,12 @@
 #include "server/sales/read/NDfReadSourceTax.h"
 
+#include <optional>
+
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
-#include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
@@ -14,6 +15,7 @@
 #include "server/framework/CalcBaika.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/LineTax.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesMasterRows.h"
 #include "server/sales/common/SalesRowValues.h"
@@ -116,31 +118,25 @@ void SourceLineTax::SetRates(ado::Recordset& line, const ado::Recordset& source,
 }
 
 void SourceLineTax::LookUpRates(ado::Recordset& line, const ProductRow& product) {
-  ado::RecordsetPtr rate = framework::ComponentQuery::Rows(rates_, database::kTableNTaxRate)
-                               .Equal("NTaxRateKbn", Variant(ShortValue(line, "NDfTax")))
-                               .ReferenceDate(referenceDate_)
-                               .Open(call_.userContext, 3, 3, 1);
-  if (rate->RecordCount() == 0) {
+  const std::optional<framework::TaxRatePeriod> period = framework::ReadTaxRatePeriod(
+      rates_, call_.userContext, ShortValue(line, "NDfTax"), referenceDate_);
+  if (!period) {
     // No rate of the line's tax kind at the date: the line is untaxed rather than left without
     // rates.
     line.SetValue("NDfTaxRate", Variant(Currency()));
     line.SetValue("NDfTaxRateShi", Variant(Currency()));
     return;
   }
-  rate->MoveFirst();
-  const Currency standard = AmountValue(*rate, "NTaxRateRate");
-  const Currency reduced = AmountValue(*rate, "NTaxRateReducedTaxRate");
-  const int16_t reducedFlag = ShortValue(*rate, "NTaxRateReducedTaxFlg");
+  // A purchase order's line takes the reduced rate when the product is bought at it.
   const int16_t productReduced =
       kind_ == kPurchaseOrderSlip ? product.reducedPurchase : product.reducedSales;
-  line.SetValue("NDfTaxRate",
-                Variant(reducedFlag != 0 && productReduced == 1 ? reduced : standard));
-  if (ShortValue(line, "NDfMkbn") == kUntaxedLine || kind_ == kPurchaseOrderSlip) {
+  const framework::LineRates rates =
+      framework::RatesOfPeriod(*period, productReduced, product.reducedPurchase);
+  line.SetValue("NDfTaxRate", Variant(rates.sales));
+  if (ShortValue(line, "NDfMkbn") == kUntaxedLine || kind_ == kPurchaseOrderSlip)
     line.SetValue("NDfTaxRateShi", Variant(Currency()));
-  } else {
-    line.SetValue("NDfTaxRateShi",
-                  Variant(reducedFlag == 1 && product.reducedPurchase == 1 ? reduced : standard));
-  }
+  else
+    line.SetValue("NDfTaxRateShi", Variant(rates.purchase));
 }
 
 void SourceLineTax::ConvertIncludedPrices(ado::Recordset& line, const ado::Recordset& source) {

@@ -10,7 +10,7 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/StockInterfaces.h"
 #include "platform/tools/CurrencyMath.h"
-#include "server/framework/ComFailure.h"
+#include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -34,14 +34,6 @@ constexpr Figure kFigures[] = {
     {"ZaikoSzan", "NZmsShip", true},
 };
 
-// A component's answer: its failure raised, no recordset at all E_POINTER.
-ado::RecordsetPtr Answered(com::HRESULT hr, const ado::RecordsetPtr& rows) {
-  framework::CheckComResult(hr);
-  if (!rows)
-    throw framework::ComFailure(com::E_POINTER, std::nullopt);
-  return rows;
-}
-
 int PlacesOf(const Variant& figure) {
   return figure.IsNull() || figure.IsEmpty() ? 0 : nuvtools::CurrencyDecimalPlaces(figure.ToCy());
 }
@@ -59,7 +51,7 @@ ado::RecordsetPtr ReadStockFigures(ReadCall& call, int32_t productOldId, int32_t
   ado::RecordsetPtr product;
   const com::HRESULT productRead =
       products->ReadProduct(components::IProductLookup::kByOldId, productOldId, "", date, product);
-  product = Answered(productRead, product);
+  product = framework::CheckedRows(productRead, product);
   if (!product->IsEOF()) {
     product->MoveFirst();
     decimals = LongValue(*product, "NSmsmSketa");
@@ -67,7 +59,7 @@ ado::RecordsetPtr ReadStockFigures(ReadCall& call, int32_t productOldId, int32_t
   // The stock row holds no validity period: the reference date does not take part.
   ado::RecordsetPtr stock;
   const com::HRESULT stockRead = stocks->ReadStock(0, productOldId, warehouseOldId, stock);
-  stock = Answered(stockRead, stock);
+  stock = framework::CheckedRows(stockRead, stock);
 
   ado::RecordsetPtr figures = EmptyLayout(call, "ZaikoSketa");
   figures->AddNew();

@@ -2,6 +2,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadHeaderParts.h"
 #include "server/sales/read/NDfReadPartnerHeader.h"
@@ -10,8 +11,6 @@ namespace nuvndfregist {
 namespace {
 
 using com::Variant;
-
-constexpr int16_t kPurchaseSlip = 10;
 
 class SupplierHeaderReader : public PartnerHeaderReader {
  public:

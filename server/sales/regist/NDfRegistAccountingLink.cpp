@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/tools/RowColumn.h"
 #include "platform/vexlink/Vexlink.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
@@ -84,17 +85,22 @@ bool CheckAccountingLink(const RegistCall& /*call*/, ado::Recordset& header,
   if (details.RecordCount() > 0) {
     details.MoveFirst();
     const int32_t count = details.RecordCount();
+    // The columns found once: every line of a long slip is read.
+    const nuvtools::RowColumn classColumn(details, "NDfKu");
+    const nuvtools::RowColumn kindColumn(details, "NDfMkbn");
+    const nuvtools::RowColumn productColumn(details, "NDfNSmsmOldID");
+    const nuvtools::RowColumn partnerColumn(details, "NDfLink1OldID");
     for (int32_t i = 0; i < count; ++i, details.MoveNext()) {
       CHKDENINFO line = Blank(group, false);
-      const int16_t lineClass = ShortValue(details, "NDfKu");
+      const int16_t lineClass = classColumn.Short(details);
       if (salesOrPurchase) {
-        line.lineKind = ShortValue(details, "NDfMkbn");
+        line.lineKind = kindColumn.Short(details);
         line.lineClass = lineClass;
-        line.product = LongValue(details, "NDfNSmsmOldID");
+        line.product = productColumn.Long(details);
         line.partner = partner;
       } else {
         line.otherClass = lineClass;
-        line.partner = lineClass == kOffsetLine ? LongValue(details, "NDfLink1OldID") : partner;
+        line.partner = lineClass == kOffsetLine ? partnerColumn.Long(details) : partner;
       }
       entries.push_back(line);
     }

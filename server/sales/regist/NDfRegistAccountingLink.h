@@ -5,19 +5,12 @@
 // roads refuse false with NDFREG_E_DF_CONNECT.
 #pragma once
 
-namespace ado {
-class Recordset;
-}
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // `header` on its one row; the detail cursor is moved (left at the end, or on the line that
 // failed). A recordset lacking a named column raises the recordset's COM error.
 bool CheckAccountingLink(const RegistCall& call, ado::Recordset& header, ado::Recordset& details);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

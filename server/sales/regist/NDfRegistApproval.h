@@ -15,12 +15,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 struct ApprovalRequest {
   int16_t slipKind = 0;
@@ -50,5 +47,4 @@ com::HRESULT ApproveSlip(const RegistCall& call, const ApprovalRequest& request,
 // and control characters trimmed): 0 means the same code.
 int16_t IsCodeChanged(int16_t mode, std::string_view code1, std::string_view code2);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -10,7 +10,6 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/Rounding.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComponentQuery.h"
@@ -25,6 +24,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
 #include "server/sales/regist/NDfRegistOrderImages.h"
@@ -43,11 +43,7 @@ using framework::CBOHanCommon;
 using framework::CNuvBase;
 using framework::ComponentQuery;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
-constexpr std::string_view kProgramLockMessage =
-    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
 constexpr int16_t kNotCarried = 2;  // NDfKu of a line that takes no part
 constexpr int16_t kCloseLine = 3;   // NDfSiji: the slip closes its order line
 constexpr int16_t kDoneByBoth = 2;
@@ -61,21 +57,7 @@ ado::RecordsetPtr CopyRow(const RegistCall& call, Make make, const ado::Recordse
   return copy;
 }
 
-void LockProgram(const RegistCall& call, framework::CProgramLock& lock, const char* programId) {
-  lock.SetOwner(call.object.GetOriginalCallerName(), programId);
-  if (!lock.Lock())
-    framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kProgramLockMessage);
-}
-
-struct Tables {
-  com::ComPtr<components::ITableQueryFactory> query;
-  com::ComPtr<components::IRecordWriter> writer;
-};
-
-Tables OpenTables(const RegistCall& call, const com::CLSID& clsid) {
-  return {CreateComponent<components::ITableQueryFactory>(clsid, call.errorText),
-          CreateComponent<components::IRecordWriter>(clsid, call.errorText)};
-}
+using Tables = SlipTables;
 
 // B: the shipment lines the slip invoices, then the order the shipment came from.
 void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
@@ -83,8 +65,8 @@ void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
                   int16_t vendorType, ado::RecordsetPtr& shipmentHeader,
                   ado::RecordsetPtr& shipmentLines) {
   framework::CProgramLock lock;
-  LockProgram(call, lock, "J9460T");
-  const Tables shipments = OpenTables(call, components::kClsidShipmentSlipTableComponent);
+  LockLinkedProgram(call, lock, "J9460T");
+  const Tables shipments = OpenSlipTables(call, components::kClsidShipmentSlipTableComponent);
   const ado::RecordsetPtr stored = ReadShipmentLines(call, *shipments.query, shipmentId);
   const ado::RecordsetPtr header = ReadShipmentHeader(call, *shipments.query, shipmentId);
   if (!HasAnyRow(*stored) || !HasAnyRow(*header))
@@ -163,10 +145,8 @@ Currency CloseOrderPathLine(const OrderPathWork& work, ado::Recordset& lines,
             ? "承認済み受注伝票において売上伝票から明細の更新・削除はできません。"
             : "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。");
   const Currency ordered = AmountValue(line, "NJucdSuryo");
-  const int16_t decimals = ShortValue(line, "NJucdSketa");
-  const int code = decimals == 0 ? 8 : decimals == 1 ? 7 : decimals == 2 ? 6 : 5;
   const Currency reached =
-      nuvtools::ConvertQuantityPrecision(now, ShortValue(lines, "NDfSketa"), decimals, code);
+      ToLineDecimals(now, ShortValue(lines, "NDfSketa"), ShortValue(line, "NJucdSketa"));
   line.SetValue("NJucdSuryo", com::Variant(reached));
   CNuvBase::CopyRecord(work.collected, stored, true);
   work.collected.SetValue("NJucdSuryo", com::Variant(reached - ordered));
@@ -259,8 +239,8 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
   const ado::RecordsetPtr collected = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   framework::CProgramLock lock;
-  LockProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
-  const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
+  LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
+  const Tables orders = OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
   // What the approval sells (or its withdrawal gives back) leaves (returns to) the order's backlog.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   backlog.Read(orderId);
@@ -317,7 +297,7 @@ com::HRESULT TakeBackFromOrder(const RegistCall& call, int16_t slipKind, int32_t
       LockLinkedPrograms(call, slipKind, slipId, orderId, 0, programClass, vendorType);
   framework::CheckComResult(hr);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
-  const Tables orders = OpenTables(call, components::kClsidOrderSlipTableComponent);
+  const Tables orders = OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
   orderHeader = ComponentQuery::Rows(*orders.query, database::kTableNJuch)
                     .Equal("NJuchDkbn", com::Variant(orderKind))
                     .Equal("NJuchID", com::Variant(orderId))

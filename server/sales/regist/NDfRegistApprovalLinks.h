@@ -14,12 +14,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // `direction` -1: the slip becomes reflected (its quantities are added); 0: taken back. The
 // source slip's header and lines worked on are handed out (each null unless its path ran). The
@@ -33,5 +30,4 @@ com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, int32_t slipId,
                                         ado::RecordsetPtr& shipmentHeader,
                                         ado::RecordsetPtr& shipmentLines);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

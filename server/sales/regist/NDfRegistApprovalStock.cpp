@@ -16,7 +16,6 @@ namespace nuvndfregist::regist {
 namespace {
 
 using framework::CNuvBase;
-using nuvtools::LongValue;
 
 constexpr int16_t kOn = -1;
 constexpr int16_t kOff = 0;

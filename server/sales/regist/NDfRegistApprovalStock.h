@@ -10,12 +10,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // `afterStep`: false in the call an approval makes before it changes the slip's condition class,
 // true after. `slipState` 1: the slip is reflected. Answers the stock update's result.
@@ -32,5 +29,4 @@ com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, int16_t slipKin
                                          std::string_view programClass, int16_t vendorType,
                                          int16_t stockSwitch, bool afterStep);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

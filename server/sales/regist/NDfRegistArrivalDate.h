@@ -14,12 +14,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 struct ArrivalDateRequest {
   int16_t slipKind = 0;           // must be 50
@@ -38,5 +35,4 @@ struct ArrivalDateRequest {
 com::HRESULT UpdateArrivalDate(const RegistCall& call, const ArrivalDateRequest& request,
                                ado::RecordsetPtr& result);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

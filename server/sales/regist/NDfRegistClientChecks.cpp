@@ -58,10 +58,10 @@ void CheckHeader(const RegistCall& call, int16_t kind, ado::Recordset& header) {
 }
 
 void CheckLines(const RegistCall& call, ado::Recordset& lines) {
-  const bool classed = Holds(lines, "NDfKu");
+  const int32_t classField = lines.FieldIndex("NDfKu");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (classed) {
-      const int16_t lineClass = nuvtools::ShortValue(lines, "NDfKu");
+    if (classField >= 0) {
+      const int16_t lineClass = nuvtools::ShortValue(lines.ValueRef(classField));
       if (lineClass < 0 || lineClass > kLastLineClass)
         RaiseStep(call.errorText, NDFREG_E_DITL_INFO, "明細の区分が不正です。");
     }

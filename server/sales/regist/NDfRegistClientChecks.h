@@ -17,19 +17,13 @@
 // A column the client's recordset does not hold is not checked (the builders refuse it).
 #pragma once
 
+#include "server/sales/regist/NDfRegistFwd.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // Checks the slip of `kind` the client sends (header and lines, left on their first rows) and
 // the texts the caller passes with it (program class, computer name). Throws the refusal.
@@ -38,5 +32,4 @@ void CheckClientSlip(const RegistCall& call, int16_t kind, ado::Recordset& heade
 // Checks the texts a call stores (a sticky note, a program class). Throws the refusal.
 void CheckClientTexts(const RegistCall& call, std::initializer_list<std::string_view> texts);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

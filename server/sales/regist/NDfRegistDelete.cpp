@@ -36,8 +36,6 @@ using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
 constexpr int16_t kOwnNumberClass = 7;      // NDfhDenku of a tax adjustment slip
-constexpr int16_t kRetiredReflected = 9;    // the condition class of a deleted reflected slip
-constexpr int16_t kRetiredOther = 10;       // and of any other deleted slip
 constexpr int16_t kOffsetLine = 4;          // NDfKu of a line that offsets the other side
 constexpr int32_t kClosedOrder = 18680908;  // NJuchCloseDate from this on: the order is closed
 constexpr int16_t kDeleteJournal = -1;
@@ -129,24 +127,14 @@ void Delete::OpenComponents() {
 }
 
 void Delete::ReadStored() {
-  header_ = ComponentQuery::Rows(*slips_, database::kTableNDfh)
-                .Equal("NDfhID", com::Variant(request_.slipId))
-                .Equal("NDfhDkbn", com::Variant(kind_))
-                .Open(call_.userContext, 3, 3, 3);
-  // A version already replaced or deleted has had its effects taken back once.
-  if (header_->IsEOF())
-    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
-  header_->MoveFirst();
+  header_ = ReadCurrentVersion(call_, *slips_, kind_, request_.slipId);
   state_ = ShortValue(*header_, "NDfhConditionClass");
-  if (state_ == kRetiredReflected || state_ == kRetiredOther)
-    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   // The journal slip deleted with the slip is the slip's own, not whichever a caller names; a
   // caller that names none (0) deletes it all the same.
   journalId_ = LongValue(*header_, "NDfhDfhID");
   if (request_.journalId != 0 && request_.journalId != journalId_)
     Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
-  if (LongValue(*header_, "NDfhCheckDate") != 0)
-    Refuse(NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。");
+  RefuseApproved(call_, *header_);
   if (request_.standalone && (kind_ == kSalesSlip || kind_ == kPurchaseSlip))
     CheckSourceSlip();
 }

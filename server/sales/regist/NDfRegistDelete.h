@@ -11,12 +11,9 @@
 #include <string_view>
 
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // What the caller hands to the road; the three switches tell the callers apart (the delete
 // methods set all three; the update road deletes the replaced version with none).
@@ -47,5 +44,4 @@ com::HRESULT DeleteSlip(const RegistCall& call, const DeleteRequest& request);
 // deleted (any other mode); other kinds and unknown flags keep theirs.
 int16_t NextRequestFlag(int16_t mode, int16_t slipKind, int16_t slipClass, int16_t requestFlag);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -1,15 +1,20 @@
 #include "server/sales/regist/NDfRegistDetailRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/schema/NDfLineRowCopy.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
@@ -322,16 +327,14 @@ nuvschema::NDfLineRecord LineRecord(const SlipValues& slip, const nuvschema::NDf
   return record;
 }
 
-// An empty array with room for `count` records (none when below 0); NDFREG_E_MEMORY_ALLOC when
-// there is not.
-std::vector<nuvschema::NDfLineRecord> SizedRecords(const RegistCall& call, int64_t count) {
-  std::vector<nuvschema::NDfLineRecord> records;
+// Room for `count` lines (none when below 0) in `lines`; NDFREG_E_MEMORY_ALLOC when there is not.
+template <class Line>
+void ReserveLines(const RegistCall& call, std::vector<Line>& lines, int64_t count) {
   try {
-    records.reserve(static_cast<size_t>(std::max<int64_t>(0, count)));
+    lines.reserve(static_cast<size_t>(std::max<int64_t>(0, count)));
   } catch (const std::bad_alloc&) {
     RaiseStep(call.errorText, NDFREG_E_MEMORY_ALLOC, kMemoryMessage);
   }
-  return records;
 }
 
 // The included-tax lines made for the slip, after its own lines, numbered on from `taxLineNumber`.
@@ -362,16 +365,13 @@ void CompleteTaxLines(const RegistCall& call, std::span<const nuvtools::TaxCodeR
   }
 }
 
-}  // namespace
-
-bool IsSettlementLineClass(int16_t lineClass) {
-  return lineClass >= 0 && lineClass <= kLastSettlementLineClass;
-}
-
-std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
-    const RegistCall& call, std::span<const nuvtools::TaxCodeRecord> taxCodes, int16_t slipKind,
-    ado::Recordset& header, ado::Recordset& details, std::string_view programClass,
-    int16_t vendorType) {
+// The lines of the slip, in order (BuildDetailRecords), handed to `sink`: Reserve(count) first,
+// then Line(slip, details, taxLine, lineNumber, includedTax) for each client line kept (Count()
+// the lines it holds), then Added(added, slipKind, taxLineNumber) for the included-tax lines.
+template <class Sink>
+void CollectLines(const RegistCall& call, std::span<const nuvtools::TaxCodeRecord> taxCodes,
+                  int16_t slipKind, ado::Recordset& header, ado::Recordset& details,
+                  std::string_view programClass, int16_t vendorType, Sink& sink) {
   int32_t taxLineNumber = kFirstTaxLineNumber;
   if (details.RecordCount() < 1)
     RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kNoRecordsMessage);
@@ -393,8 +393,7 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
                                                   programClass, vendorType);
 
   // The counts only size the array: the passes below may keep more.
-  std::vector<nuvschema::NDfLineRecord> records =
-      SizedRecords(call, int64_t{details.RecordCount()} - counted.skipped + addedCount);
+  sink.Reserve(int64_t{details.RecordCount()} - counted.skipped + addedCount);
 
   const SlipValues slip{slipKind,
                         LongValue(header, "NDfhYmd1"),
@@ -405,7 +404,6 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
                         vendorType,
                         counted.rememberedAccount};
   IncludedTaxOfCode includedTax(call, slipKind, header);
-  const nuvschema::NDfLineRows reader(details);  // the client's columns found once
 
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
     const int16_t lineKind = columns.lineKind.Short(details);
@@ -438,13 +436,256 @@ std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
       continue;
     }
     const int16_t lineNumber =
-        taxLine ? static_cast<int16_t>(taxLineNumber++) : static_cast<int16_t>(records.size());
-    records.push_back(LineRecord(slip, reader, details, taxLine, lineNumber, includedTax));
+        taxLine ? static_cast<int16_t>(taxLineNumber++) : static_cast<int16_t>(sink.Count());
+    sink.Line(slip, details, taxLine, lineNumber, includedTax);
   }
 
-  AppendAddedLines(records, added.get(), slipKind, taxLineNumber);
+  sink.Added(added.get(), slipKind, taxLineNumber);
   details.MoveFirst();
-  return records;
+}
+
+// The lines as records.
+class RecordSink {
+ public:
+  RecordSink(const RegistCall& call, const ado::Recordset& details)
+      : call_(call), reader_(details) {}
+
+  void Reserve(int64_t count) { ReserveLines(call_, records_, count); }
+  size_t Count() const { return records_.size(); }
+  void Line(const SlipValues& slip, ado::Recordset& details, bool taxLine, int16_t lineNumber,
+            IncludedTaxOfCode& includedTax) {
+    records_.push_back(LineRecord(slip, reader_, details, taxLine, lineNumber, includedTax));
+  }
+  void Added(ado::Recordset* added, int16_t slipKind, int32_t& taxLineNumber) {
+    AppendAddedLines(records_, added, slipKind, taxLineNumber);
+  }
+  std::vector<nuvschema::NDfLineRecord> Take() { return std::move(records_); }
+
+ private:
+  const RegistCall& call_;
+  const nuvschema::NDfLineRows reader_;  // the client's columns found once
+  std::vector<nuvschema::NDfLineRecord> records_;
+};
+
+// A member's value as its column takes it (dates as VT_DATE).
+template <class Member>
+com::Variant AsColumn(Member value) {
+  if constexpr (std::is_same_v<Member, double>)
+    return com::Variant::Date(value);
+  else
+    return com::Variant(std::move(value));
+}
+
+// The columns of the NDf layout a written line takes from the slip (LineRecord), found once.
+struct StampColumns {
+  explicit StampColumns(const nuvschema::NDfLineRowCopy& copy)
+      : id(copy.Position("NDfID")),
+        kind(copy.Position("NDfDkbn")),
+        header(copy.Position("NDfNHedID")),
+        year(copy.Position("NDfY")),
+        month(copy.Position("NDfM")),
+        day(copy.Position("NDfD")),
+        number(copy.Position("NDfEda")),
+        warehouse(copy.Position("NDfNEmsSoOldID")),
+        inputDate(copy.Position("NDfInputDate")),
+        priceTime(copy.Position("NDfTankaDT")),
+        conditionClass(copy.Position("NDfConditionClass")),
+        updateTime(copy.Position("NDfUpdateTime")),
+        programClass(copy.Position("NDfProgramClass")),
+        projects{copy.Position("NDfPj1ID"), copy.Position("NDfPj2ID"), copy.Position("NDfPj3ID")},
+        vendorType(copy.Position("NDfVendorType")),
+        taxRateShi(copy.Position("NDfTaxRateShi")),
+        lineClass(copy.Position("NDfKu")),
+        account(copy.Position("NDfAccountOldID")),
+        taxCode(copy.Position("NDfTaxCode")),
+        amount(copy.Position("NDfKingaku")),
+        includedTax(copy.Position("NDfUchizei")) {}
+
+  int32_t id, kind, header, year, month, day, number, warehouse, inputDate, priceTime,
+      conditionClass, updateTime, programClass;
+  std::array<int32_t, 3> projects;
+  int32_t vendorType, taxRateShi, lineClass, account, taxCode, amount, includedTax;
+};
+
+// One line's values in the NDf layout, as the row of its record (LineRecord) would hold them;
+// but the update time stays NULL, as the writer's field table leaves it, for the table component
+// stamps it: the rows go to the writer as they stand.
+class LineValues {
+ public:
+  LineValues(std::vector<com::Variant> values) : values_(std::move(values)) {}
+
+  template <class Member>
+  void Set(int32_t at, Member value) {
+    if (at >= 0)
+      values_[static_cast<size_t>(at)] = AsColumn<Member>(std::move(value));
+  }
+  void Leave(int32_t at) {
+    if (at >= 0)
+      values_[static_cast<size_t>(at)] = com::Variant::Null();
+  }
+  const com::Variant& At(int32_t at) const { return AtOf(values_, at); }
+  static const com::Variant& AtOf(const std::vector<com::Variant>& values, int32_t at) {
+    static const com::Variant kNone = com::Variant::Null();
+    return at >= 0 ? values[static_cast<size_t>(at)] : kNone;
+  }
+  std::vector<com::Variant> Take() { return std::move(values_); }
+
+ private:
+  std::vector<com::Variant> values_;
+};
+
+using Line = nuvschema::NDfLineRecord;
+
+// The client's project columns, found once.
+struct ClientProjects {
+  explicit ClientProjects(const ado::Recordset& details)
+      : columns{nuvtools::RowColumn(details, "NDfPj1ID"), nuvtools::RowColumn(details, "NDfPj2ID"),
+                nuvtools::RowColumn(details, "NDfPj3ID")} {}
+  const nuvtools::RowColumn& operator[](size_t p) const { return columns[p]; }
+  std::array<nuvtools::RowColumn, 3> columns;
+};
+
+std::vector<com::Variant> LineRow(const SlipValues& slip, const nuvschema::NDfLineRowCopy& copy,
+                                  const StampColumns& at, const ClientProjects& clientProjects,
+                                  ado::Recordset& details, bool taxLine, int16_t lineNumber,
+                                  IncludedTaxOfCode& includedTax) {
+  const int16_t slipKind = slip.slipKind;
+  LineValues line(copy.Values(details));
+  line.Set<decltype(Line::NDfID)>(at.id, 0);
+  line.Set<decltype(Line::NDfDkbn)>(at.kind,
+                                    slipKind == kTransferSlip ? kTransferReceivingLine : slipKind);
+  line.Set<decltype(Line::NDfNHedID)>(at.header, 0);
+  const bool dated = HasLineDate(slipKind);
+  line.Set<decltype(Line::NDfY)>(at.year, dated ? static_cast<int16_t>(slip.slipDate / 10000) : 0);
+  line.Set<decltype(Line::NDfM)>(at.month,
+                                 dated ? static_cast<int16_t>(slip.slipDate / 100 % 100) : 0);
+  line.Set<decltype(Line::NDfD)>(at.day, dated ? static_cast<int16_t>(slip.slipDate % 100) : 0);
+  line.Set<decltype(Line::NDfEda)>(at.number, lineNumber);
+  if (slipKind == kTransferSlip)
+    line.Set<decltype(Line::NDfNEmsSoOldID)>(at.warehouse, slip.transferOrder);
+  line.Set<decltype(Line::NDfInputDate)>(at.inputDate, slip.today);
+  line.Set<decltype(Line::NDfTankaDT)>(at.priceTime, 0.0);
+  line.Set<decltype(Line::NDfConditionClass)>(at.conditionClass, slip.conditionClass);
+  line.Leave(at.updateTime);
+  line.Set<decltype(Line::NDfProgramClass)>(at.programClass, std::string(slip.programClass));
+  const bool projects = HasProjects(slipKind) && !taxLine;
+  for (size_t p = 0; p < at.projects.size(); ++p) {
+    // A project id is taken only as a long (ProjectIdValue).
+    int32_t id = 0;
+    if (projects) {
+      const com::Variant& value = clientProjects[p].Value(details);
+      id = value.vt() == com::VT_I4 ? value.i4() : 0;
+    }
+    line.Set<decltype(Line::NDfPj1ID)>(at.projects[p], id);
+  }
+  line.Set<decltype(Line::NDfVendorType)>(at.vendorType, slip.vendorType);
+  if (slipKind != kSalesSlip)
+    line.Set<decltype(Line::NDfTaxRateShi)>(at.taxRateShi, Currency());
+  if (IsSettlementSlip(slipKind)) {
+    // The copied values hold their columns' types.
+    const com::Variant& lineClass = line.At(at.lineClass);
+    if (lineClass.vt() == com::VT_I2 && lineClass.i2() == 7)
+      line.Set<decltype(Line::NDfAccountOldID)>(at.account, slip.rememberedAccount);
+    const com::Variant& code = line.At(at.taxCode);
+    if (code.vt() == com::VT_BSTR && !code.bstr().empty()) {
+      const com::Variant& amount = line.At(at.amount);
+      if (const auto tax = includedTax.Of(std::string(code.bstr()),
+                                          amount.vt() == com::VT_CY ? amount.cy() : Currency()))
+        line.Set<decltype(Line::NDfUchizei)>(at.includedTax, *tax);
+    }
+  }
+  return line.Take();
+}
+
+// The lines as rows of the NDf layout, each copied once from the client's line (LineRow).
+class RowSink {
+ public:
+  RowSink(const RegistCall& call, const ado::Recordset& details, const ado::Recordset& lines)
+      : call_(call), lines_(lines), copy_(details, lines), at_(copy_), projects_(details) {}
+
+  void Reserve(int64_t count) { ReserveLines(call_, rows_, count); }
+  size_t Count() const { return rows_.size(); }
+  void Line(const SlipValues& slip, ado::Recordset& details, bool taxLine, int16_t lineNumber,
+            IncludedTaxOfCode& includedTax) {
+    rows_.push_back(
+        LineRow(slip, copy_, at_, projects_, details, taxLine, lineNumber, includedTax));
+  }
+  // As AppendAddedLines does for records.
+  void Added(ado::Recordset* added, int16_t slipKind, int32_t& taxLineNumber) {
+    if (added == nullptr || added->RecordCount() <= 0)
+      return;
+    const nuvschema::NDfLineRowCopy copy(*added, lines_);
+    for (added->MoveFirst(); !added->IsEOF(); added->MoveNext()) {
+      LineValues line(copy.Values(*added));
+      line.Set<decltype(nuvschema::NDfLineRecord::NDfEda)>(at_.number,
+                                                           static_cast<int16_t>(taxLineNumber++));
+      line.Leave(at_.updateTime);
+      if (slipKind != kSalesSlip)
+        line.Set<decltype(nuvschema::NDfLineRecord::NDfTaxRateShi)>(at_.taxRateShi, Currency());
+      rows_.push_back(line.Take());
+    }
+  }
+  // Appends the rows to `lines`: in their order, or a settlement slip's by line class (the money
+  // first, the offsets and fees after, the tax lines last; each class in its order).
+  void AppendTo(ado::Recordset& lines, bool byLineClass) {
+    if (!byLineClass) {
+      for (std::vector<com::Variant>& row : rows_)
+        copy_.Append(lines, row);
+      return;
+    }
+    // An appended row's values are gone: the classes are read first.
+    std::vector<int16_t> classes;
+    classes.reserve(rows_.size());
+    for (const std::vector<com::Variant>& row : rows_) {
+      const com::Variant& value = LineValues::AtOf(row, at_.lineClass);
+      classes.push_back(value.vt() == com::VT_I2 ? value.i2() : int16_t{0});
+    }
+    for (const int16_t lineClass : kSettlementClassOrder) {
+      for (size_t r = 0; r < rows_.size(); ++r) {
+        if (classes[r] == lineClass)
+          copy_.Append(lines, rows_[r]);
+      }
+    }
+  }
+
+ private:
+  const RegistCall& call_;
+  const ado::Recordset& lines_;
+  const nuvschema::NDfLineRowCopy copy_;
+  const StampColumns at_;
+  const ClientProjects projects_;
+  std::vector<std::vector<com::Variant>> rows_;
+};
+
+}  // namespace
+
+bool IsSettlementLineClass(int16_t lineClass) {
+  return lineClass >= 0 && lineClass <= kLastSettlementLineClass;
+}
+
+std::vector<nuvschema::NDfLineRecord> BuildDetailRecords(
+    const RegistCall& call, std::span<const nuvtools::TaxCodeRecord> taxCodes, int16_t slipKind,
+    ado::Recordset& header, ado::Recordset& details, std::string_view programClass,
+    int16_t vendorType) {
+  RecordSink sink(call, details);
+  CollectLines(call, taxCodes, slipKind, header, details, programClass, vendorType, sink);
+  return sink.Take();
+}
+
+ado::RecordsetPtr BuildDetailRows(const RegistCall& call,
+                                  std::span<const nuvtools::TaxCodeRecord> taxCodes,
+                                  int16_t slipKind, ado::Recordset& header, ado::Recordset& details,
+                                  std::string_view programClass, int16_t vendorType,
+                                  bool byLineClass) {
+  ado::RecordsetPtr lines;
+  if (com::FAILED(nuvschema::MakeNDfRecordset(lines)) || !lines)
+    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
+  RowSink sink(call, details, *lines);
+  CollectLines(call, taxCodes, slipKind, header, details, programClass, vendorType, sink);
+  sink.AppendTo(*lines, byLineClass);
+  if (!(lines->IsBOF() && lines->IsEOF()))
+    lines->MoveFirst();
+  return lines;
 }
 
 }  // namespace nuvndfregist::regist

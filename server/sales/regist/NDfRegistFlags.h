@@ -9,12 +9,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // The stored header of a slip, read to be rewritten (empty when there is none).
 ado::RecordsetPtr ReadStoredHeader(const RegistCall& call, int32_t slipId, int16_t slipKind);
@@ -43,5 +40,4 @@ com::HRESULT UpdateRequestFlgForRequest(const RegistCall& call, int16_t side, in
                                         const std::string& programClass, int16_t vendorType,
                                         const std::string& identity);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -42,11 +42,6 @@ constexpr std::string_view kCopiedFirst[] = {
     "NDfhBunrui",  "NDfhDenkun",   "NDfhKoza",     "NDfhDfhID",    "NDfhFusenFlag"};
 constexpr std::string_view kCopiedAfterInputDate[] = {"NDfhNSykhID", "NDfhKijun", "NDfhYmd3",
                                                       "NDfhDfhID2"};
-constexpr std::string_view kIntColumns[] = {"NDfhInt1", "NDfhInt2", "NDfhInt3", "NDfhInt4",
-                                            "NDfhInt5"};
-constexpr std::string_view kMoneyColumns[] = {"NDfhMoney1", "NDfhMoney2", "NDfhMoney3",
-                                              "NDfhMoney4", "NDfhMoney5"};
-constexpr std::string_view kCharColumns[] = {"NDfhChar1", "NDfhChar2", "NDfhChar3"};
 
 bool HasProjects(int16_t slipKind) {
   return slipKind == kPurchaseSlip || slipKind == kPaymentSlip || slipKind == kGoodsIssueSlip ||
@@ -148,12 +143,7 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
     row.SetValue(column, com::Variant(named ? value.i4() : int32_t{0}));
   }
   row.SetValue("NDfhRequestFlg", com::Variant(slipClass != 0 ? kRequested : int16_t{0}));
-  for (const std::string_view column : kIntColumns)
-    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_I4));
-  for (const std::string_view column : kMoneyColumns)
-    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_CY));
-  for (const std::string_view column : kCharColumns)
-    row.SetValue(column, framework::NullToDefault(client.GetValue(column), com::VT_BSTR));
+  framework::CopyFreeColumns(row, client, "NDfh");
   row.SetValue("NDfhVendorType", com::Variant(input.vendorType));
   row.Update();
   return built;
@@ -185,20 +175,41 @@ void NumberStoredHeader(const RegistCall& call, ado::Recordset& header) {
       slips->SetSlipNumber(call.userContext, slipKind, LongValue(header, "NDfhID"), number));
 }
 
+bool FindOffsetLine(ado::Recordset& details) {
+  if (details.RecordCount() <= 0)
+    return false;
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    if (ShortValue(details, "NDfKu") == kOffsetLine)
+      return true;
+  }
+  return false;
+}
+
+void SetCounterPartnerTax(const RegistCall& call, bool counterPays, ado::Recordset& counter) {
+  const framework::PartnerSide& side =
+      counterPays ? framework::kSupplierSide : framework::kCustomerSide;
+  PartnerLookup partners(side, call.errorText);
+  const ado::RecordsetPtr partner =
+      partners.At(LongValue(counter, "NDfhLink1OldID"), LongValue(counter, "NDfhYmd1"));
+  if (!partner)
+    RaiseStep(call.errorText, NDFREG_E_MST_NOT_EXIST, kMasterMissingMessage);
+  counter.SetValue("NDfhTax", com::Variant(ShortValue(*partner, std::string(side.table) + "Tax")));
+}
+
+void SetCounterLine(ado::Recordset& line, int16_t counterKind, bool counterPays,
+                    const ado::Recordset& header) {
+  line.SetValue("NDfDkbn", com::Variant(counterKind));
+  line.SetValue("NDfEda", com::Variant(int16_t{0}));
+  line.SetValue("NDfLink1OldID", com::Variant(LongValue(header, "NDfhLink1OldID")));
+  if (counterPays)
+    line.SetValue("NDfKo", com::Variant(int16_t{0}));
+}
+
 com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
                               ado::Recordset& details) {
   if (slipKind != kPaymentSlip && slipKind != kDepositSlip)
     return com::S_OK;
-  bool found = false;
-  if (details.RecordCount() > 0) {
-    for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
-      if (ShortValue(details, "NDfKu") == kOffsetLine) {
-        found = true;
-        break;
-      }
-    }
-  }
-  if (!found)
+  if (!FindOffsetLine(details))
     return com::S_OK;
 
   // A deposit's offset settles against a supplier (a counter payment slip), a payment's against
@@ -213,26 +224,15 @@ com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Rec
   if (counterPays)
     counter->SetValue("NDfhKamoku", details.GetValue("NDfKo"));
   counter->SetValue("NDfhDenno", com::Variant(NewNumber(call, counterKind, 0)));
-  const int32_t counterPartner = LongValue(details, "NDfLink1OldID");
-  counter->SetValue("NDfhLink1OldID", com::Variant(counterPartner));
+  counter->SetValue("NDfhLink1OldID", com::Variant(LongValue(details, "NDfLink1OldID")));
   counter->SetValue("NDfhKingaku1", details.GetValue("NDfKingaku"));
-  const framework::PartnerSide& side =
-      counterPays ? framework::kSupplierSide : framework::kCustomerSide;
-  PartnerLookup partners(side, call.errorText);
-  const ado::RecordsetPtr partner = partners.At(counterPartner, LongValue(*counter, "NDfhYmd1"));
-  if (!partner)
-    RaiseStep(call.errorText, NDFREG_E_MST_NOT_EXIST, kMasterMissingMessage);
-  counter->SetValue("NDfhTax", com::Variant(ShortValue(*partner, std::string(side.table) + "Tax")));
+  SetCounterPartnerTax(call, counterPays, *counter);
   counter->Update();
 
   ado::RecordsetPtr line = EmptyLayout(call, nuvschema::MakeNDfRecordset);
   line->AddNew();
   CopyWholeRow(*line, details);
-  line->SetValue("NDfDkbn", com::Variant(counterKind));
-  line->SetValue("NDfEda", com::Variant(int16_t{0}));
-  line->SetValue("NDfLink1OldID", com::Variant(LongValue(header, "NDfhLink1OldID")));
-  if (counterPays)
-    line->SetValue("NDfKo", com::Variant(int16_t{0}));
+  SetCounterLine(*line, counterKind, counterPays, header);
   line->Update();
 
   InsertHeaderRecord(call, counter.get(), line.get());

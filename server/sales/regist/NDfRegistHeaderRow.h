@@ -11,12 +11,9 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // What a saving road passes on to the header it builds.
 struct HeaderRowInput {
@@ -50,6 +47,18 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
 // series of its own finds its new number taken (CheckDuplicateKey).
 void NumberStoredHeader(const RegistCall& call, ado::Recordset& header);
 
+// Moves `details` to its first offset line (NDfKu 4); false when it has none.
+bool FindOffsetLine(ado::Recordset& details);
+// The counter slip's header, on its row with its partner (NDfhLink1OldID) and date (NDfhYmd1)
+// set, takes that partner's tax setting (NDfhTax from …Tax): a supplier's when the counter slip
+// pays (`counterPays`), else a customer's. NDFREG_E_MST_NOT_EXIST when the partner master has
+// none at that date.
+void SetCounterPartnerTax(const RegistCall& call, bool counterPays, ado::Recordset& counter);
+// The counter slip's one line, on its row: of `counterKind`, line number 0, the source slip's
+// partner (`header` NDfhLink1OldID) as its own, and no account on a paying slip.
+void SetCounterLine(ado::Recordset& line, int16_t counterKind, bool counterPays,
+                    const ado::Recordset& header);
+
 // On a payment (20) or deposit (60) slip, the first offset line (NDfKu 4) becomes a counter slip
 // of the other kind for the line's partner, written with its one line; the new header's
 // NDfhNMithID then names it (committed). Answers S_OK when nothing was made (other kinds, no
@@ -58,5 +67,4 @@ void NumberStoredHeader(const RegistCall& call, ado::Recordset& header);
 com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
                               ado::Recordset& details);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -11,12 +11,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/tools/TaxCodeRecord.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // For a sales slip (`slipKind` 50) whose tax method, as its customer and the company settle it,
 // is neither 0 nor 4: fills `added` with the group tax lines (an NDf layout, in the order of the
@@ -34,5 +31,4 @@ int32_t MakeAddedDetailLines(const RegistCall& call, int16_t slipKind, ado::Reco
 // Whether the program may send included-tax lines of its own (the tax adjustment programs).
 bool KeepsIncludedTaxLines(std::string_view programClass);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

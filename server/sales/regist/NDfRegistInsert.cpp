@@ -1,6 +1,6 @@
 #include "server/sales/regist/NDfRegistInsert.h"
 
-#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,9 +9,8 @@
 #include "platform/components/interfaces/JournalInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/schema/EmptyLayouts.h"
-#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -198,11 +197,18 @@ void Insert::StampPriceTime() {
   const com::Variant now = com::Variant::Date(NowOleDate());
   const com::Variant none(0.0);
   const bool timed = kind_ == kPurchaseSlip || kind_ == kSalesSlip;
+  // The columns found once: every line of a long slip is stamped.
+  const nuvtools::RowColumn lineKind(*lines_, "NDfMkbn");
+  const int32_t priceTime = lines_->FieldIndex("NDfTankaDT");
   clientLines_->MoveFirst();
   for (lines_->MoveFirst(); !lines_->IsEOF() && !clientLines_->IsEOF();
        lines_->MoveNext(), clientLines_->MoveNext()) {
-    const bool taxLine = ShortValue(*lines_, "NDfMkbn") == kConsumptionTaxLine;
-    lines_->SetValue("NDfTankaDT", timed && !taxLine ? now : none);
+    const bool taxLine = lineKind.Short(*lines_) == kConsumptionTaxLine;
+    const com::Variant& stamp = timed && !taxLine ? now : none;
+    if (priceTime >= 0)
+      lines_->SetValue(priceTime, stamp);
+    else
+      lines_->SetValue("NDfTankaDT", stamp);  // refused, naming the column
     lines_->Update();
   }
 }
@@ -259,39 +265,10 @@ ado::RecordsetPtr BuildDetailSet(const RegistCall& call, int16_t slipKind, ado::
   header.MoveFirst();
   const int16_t headerKind = ShortValue(header, "NDfhDkbn");
   const bool taxed = headerKind == kSalesSlip || headerKind == kPurchaseSlip;
-  const std::vector<nuvschema::NDfLineRecord> records = BuildDetailRecords(
+  const bool settlement = headerKind == kPaymentSlip || headerKind == kDepositSlip;
+  return BuildDetailRows(
       call, taxed ? std::span(TaxRateTable(call)) : std::span<const nuvtools::TaxCodeRecord>(),
-      slipKind, header, details, programClass, vendorType);
-  return BuildDetailSet(call, records, header);
-}
-
-ado::RecordsetPtr BuildDetailSet(const RegistCall& call,
-                                 std::span<const nuvschema::NDfLineRecord> records,
-                                 ado::Recordset& header) {
-  ado::RecordsetPtr lines;
-  if (com::FAILED(nuvschema::MakeNDfRecordset(lines)) || !lines)
-    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  header.MoveFirst();
-  const int16_t kind = ShortValue(header, "NDfhDkbn");
-  if (kind != kPaymentSlip && kind != kDepositSlip) {
-    nuvschema::AppendNDfRows(*lines, records);
-  } else {
-    // A settlement slip's lines go by class: the money first, the offsets and fees after, the tax
-    // lines last.
-    constexpr std::array<int16_t, 12> kClassOrder = {0, 1, 2, 8, 9, 3, 4, 5, 6, 10, 11, 7};
-    std::vector<nuvschema::NDfLineRecord> ordered;
-    ordered.reserve(records.size());
-    for (const int16_t lineClass : kClassOrder) {
-      for (const nuvschema::NDfLineRecord& record : records) {
-        if (record.NDfKu == lineClass)
-          ordered.push_back(record);
-      }
-    }
-    nuvschema::AppendNDfRows(*lines, ordered);
-  }
-  if (!(lines->IsBOF() && lines->IsEOF()))
-    lines->MoveFirst();
-  return lines;
+      slipKind, header, details, programClass, vendorType, settlement);
 }
 
 }  // namespace nuvndfregist::regist

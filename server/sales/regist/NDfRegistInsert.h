@@ -8,12 +8,10 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
-#include "platform/schema/SlipRecords.h"
 
 namespace nuvndfregist {
 
@@ -45,14 +43,8 @@ inline constexpr std::string_view kNothingToWriteMessage = "登録する明細�
 com::HRESULT InsertSlip(const RegistCall& call, const InsertRequest& request,
                         ado::RecordsetPtr& written);
 
-// The recordset of the lines written, filled from `records` (a payment or deposit slip's records
-// ordered by line class: 0, 1, 2, 8, 9, 3, 4, 5, 6, 10, 11, 7, each class in its own order).
-// NDFREG_E_CREATE_SCHEMA without the layout.
-ado::RecordsetPtr BuildDetailSet(const RegistCall& call,
-                                 std::span<const nuvschema::NDfLineRecord> records,
-                                 ado::Recordset& header);
-// The lines written for a new slip: BuildDetailRecords (with the tax code table for a sales or
-// purchase slip), then the recordset above.
+// The lines written for a new slip: BuildDetailRows (with the tax code table for a sales or
+// purchase slip; a payment or deposit slip's lines by class).
 ado::RecordsetPtr BuildDetailSet(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
                                  ado::Recordset& details, std::string_view programClass,
                                  int16_t vendorType);

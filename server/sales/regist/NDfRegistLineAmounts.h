@@ -8,16 +8,9 @@
 #include <cstdint>
 
 #include "platform/com/Currency.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // Line amounts are held within ± this (CalcLineAmount); order totals beyond ± this are stored as
 // it.
@@ -43,5 +36,4 @@ void RecalcOrderAmounts(const RegistCall& call, int16_t slipKind, com::Currency 
 void CalcOrderTotals(const RegistCall& call, ado::Recordset& orderHeader,
                      ado::Recordset& orderLines);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

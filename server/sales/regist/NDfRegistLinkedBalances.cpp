@@ -39,7 +39,6 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/framework/NuvBase.h"
-#include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
@@ -48,6 +47,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedRoad.h"
 #include "server/sales/regist/NDfRegistOrderImages.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
 #include "server/sales/regist/NDfRegistProjects.h"
@@ -63,8 +63,6 @@ using framework::CBOHanCommon;
 using framework::CNuvBase;
 using framework::ComponentQuery;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 // ---- Shared with the update counterpart and the reversal ---------------------------------------
 
@@ -75,11 +73,22 @@ void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
     framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kLinkedProgramLockMessage);
 }
 
+ado::RecordsetPtr WorkingOrderLines(const RegistCall& call, ado::Recordset& asRead,
+                                    int32_t orderDate) {
+  const ado::RecordsetPtr working = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  std::vector<int32_t> products;
+  if (HasAnyRow(asRead)) {
+    for (asRead.MoveFirst(); !asRead.IsEOF(); asRead.MoveNext()) {
+      products.push_back(LongValue(asRead, "NJucdNSmsmOldID"));
+      CNuvBase::CopyRecord(*working, asRead, true);
+    }
+  }
+  LoadProducts(call, products, orderDate);
+  return working;
+}
+
 LinkedOrderTables OpenLinkedOrderTables(const RegistCall& call) {
-  return {CreateComponent<components::ITableQueryFactory>(components::kClsidOrderLineComponent,
-                                                          call.errorText),
-          CreateComponent<components::IRecordWriter>(components::kClsidOrderLineComponent,
-                                                     call.errorText)};
+  return OpenSlipTables(call, components::kClsidOrderLineComponent);
 }
 
 ado::RecordsetPtr ReadLinkedOrderHeader(const RegistCall& call, const LinkedOrderTables& tables,
@@ -445,15 +454,7 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t 
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
   const bool approved = LongValue(*header, "NJuchCheckDate") != 0;
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, true);
-  const ado::RecordsetPtr working = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
-  std::vector<int32_t> products;
-  if (HasAnyRow(*asRead)) {
-    for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
-      products.push_back(LongValue(*asRead, "NJucdNSmsmOldID"));
-      CNuvBase::CopyRecord(*working, *asRead, true);
-    }
-  }
-  LoadProducts(call, products, orderDate);
+  const ado::RecordsetPtr working = WorkingOrderLines(call, *asRead, orderDate);
 
   OrderWork work{call,
                  tables,
@@ -491,40 +492,27 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t 
 com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
                                ado::Recordset& lines, std::string_view programClass,
                                int16_t vendorType, int32_t fromUpdate) {
-  framework::CProgramLock lock;
   header.MoveFirst();
-  const int16_t slipKind = ShortValue(header, "NDfhDkbn");
-  int32_t shipmentOrder = 0;
-  int32_t shipmentId = 0;
-  if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
-    shipmentId = GetShipmentOrderID(call, LongValue(header, "NDfhNSykhID"), shipmentOrder);
-
-  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
-  if (shipmentId != 0) {
-    LockLinkedProgram(call, lock, "J9460T");
-    backlog.Read(shipmentOrder);
-    const ado::RecordsetPtr shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
-    const ado::RecordsetPtr shipmentLines = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
+  LinkedRoad road(call, ShortValue(header, "NDfhDkbn"), LongValue(header, "NDfhNSykhID"));
+  if (road.ThroughShipment()) {
+    const LinkedRoad::ShipmentRows shipment = road.EnterShipment();
     header.MoveFirst();
-    ApplyShipmentLines(call, kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"), programClass,
-                       vendorType, lines, *shipmentLines);
-    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+    ApplyShipmentLines(call, kShipmentSlip, road.ShipmentId(), LongValue(header, "NDfhYmd1"),
+                       programClass, vendorType, lines, *shipment.lines);
+    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, road.ShipmentId(),
+                       *shipment.header);
     // The order behind the shipment follows under the shipment screen's lock alone.
     const ado::RecordsetPtr clone = lines.Clone();
-    UpdateOrderBalance(call, shipmentOrder, *clone, programClass, vendorType, false, false);
-    backlog.Move(shipmentOrder, programClass, vendorType);
-    lock.Unlock();
+    UpdateOrderBalance(call, road.ShipmentOrder(), *clone, programClass, vendorType, false, false);
+    road.Leave(programClass, vendorType);
     return com::S_OK;
   }
 
-  const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
-  LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   header.MoveFirst();
   const int32_t orderId = LongValue(header, "NDfhNJuchID");
-  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const auto [orderKind, orderHeader] = road.EnterOrder(orderId);
   const ado::RecordsetPtr stockRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
-  backlog.Read(orderId);
   OrderImages images(call, orderId);
   ApplyOrderLines(call, orderKind, orderId, programClass, vendorType, lines, *stockRows, changed,
                   fromUpdate);
@@ -540,8 +528,7 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
     result =
         UpdateStockBalance(call, orderKind, *orderHeader, *stockRows, programClass, vendorType, 0);
   }
-  backlog.Move(orderId, programClass, vendorType);
-  lock.Unlock();
+  road.Leave(programClass, vendorType);
   return result;
 }
 

@@ -21,16 +21,14 @@
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "server/sales/regist/NDfRegistFwd.h"
+#include "server/sales/regist/NDfRegistLinkedSlips.h"
 
 namespace framework {
 class CProgramLock;
 }
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // `fromUpdate` 0 from the insert road (`lines` the client's), 1 from the update road (`lines` the
 // new version's as written, a line without an instruction given the partial one). `header`
@@ -70,11 +68,13 @@ inline constexpr std::string_view kLinkedProgramLockMessage =
 void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
                        std::string_view lockId);
 
+// An empty order-line layout holding a copy of every row of `asRead` (the rows the line steps
+// edit), the products those rows name loaded as at `orderDate` (LoadProducts).
+ado::RecordsetPtr WorkingOrderLines(const RegistCall& call, ado::Recordset& asRead,
+                                    int32_t orderDate);
+
 // The order slip's table interface and record writer (NDFREG_E_CREATE_IF when not created).
-struct LinkedOrderTables {
-  com::ComPtr<components::ITableQueryFactory> query;
-  com::ComPtr<components::IRecordWriter> writer;
-};
+using LinkedOrderTables = SlipTables;
 LinkedOrderTables OpenLinkedOrderTables(const RegistCall& call);
 
 // The order header row(s) and the lines of an order (`openOnly`: only lines not finished), in
@@ -116,5 +116,4 @@ void RebuildOrderTaxLines(const RegistCall& call, const LinkedOrderTables& table
                           ado::Recordset& orderHeader, ado::Recordset& lines,
                           std::string_view programClass, int16_t vendorType);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

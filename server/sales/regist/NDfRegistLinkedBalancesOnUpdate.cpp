@@ -13,16 +13,12 @@
 #include "server/sales/regist/NDfRegistLinkedBalancesOnUpdate.h"
 
 #include <utility>
-#include <vector>
 
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
-#include "server/framework/NuvBase.h"
-#include "server/framework/OrderBacklog.h"
-#include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesFailures.h"
@@ -31,8 +27,8 @@
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
+#include "server/sales/regist/NDfRegistLinkedRoad.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
-#include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
@@ -41,10 +37,7 @@ namespace nuvndfregist::regist {
 namespace {
 
 using com::Currency;
-using framework::CNuvBase;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kWholeQuantity = 1;  // NDfSiji: the line takes its order line whole
 constexpr std::string_view kCancelledOrderMessage =
@@ -210,15 +203,9 @@ com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, int16_t orderKind, 
   header->MoveFirst();
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, false);
-  const ado::RecordsetPtr working = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   if (!HasAnyRow(*asRead))
     return com::S_OK;
-  std::vector<int32_t> products;
-  for (asRead->MoveFirst(); !asRead->IsEOF(); asRead->MoveNext()) {
-    products.push_back(LongValue(*asRead, "NJucdNSmsmOldID"));
-    CNuvBase::CopyRecord(*working, *asRead, true);
-  }
-  LoadProducts(call, products, orderDate);
+  const ado::RecordsetPtr working = WorkingOrderLines(call, *asRead, orderDate);
 
   UpdateWork work{call,
                   tables,
@@ -247,42 +234,31 @@ com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, int16_t orderKind, 
 com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedId,
                                        ado::Recordset& header, ado::Recordset& lines,
                                        std::string_view programClass, int16_t vendorType) {
-  framework::CProgramLock lock;
   header.MoveFirst();
-  const int16_t slipKind = ShortValue(header, "NDfhDkbn");
-  int32_t shipmentOrder = 0;
-  int32_t shipmentId = 0;
-  if (slipKind == kSalesSlip && LongValue(header, "NDfhNSykhID") != 0)
-    shipmentId = GetShipmentOrderID(call, LongValue(header, "NDfhNSykhID"), shipmentOrder);
-
-  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
-  if (shipmentId != 0) {
-    LockLinkedProgram(call, lock, "J9460T");
-    backlog.Read(shipmentOrder);
-    const ado::RecordsetPtr shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
-    const ado::RecordsetPtr shipmentLines = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
+  LinkedRoad road(call, ShortValue(header, "NDfhDkbn"), LongValue(header, "NDfhNSykhID"));
+  if (road.ThroughShipment()) {
+    const LinkedRoad::ShipmentRows shipment = road.EnterShipment();
     // The replaced version's lines, which the order behind the shipment compares with the new.
     const ado::RecordsetPtr stored = ReadStoredSlipLines(call, replacedId);
     header.MoveFirst();
-    ApplyShipmentLinesOnUpdate(call, kShipmentSlip, shipmentId, LongValue(header, "NDfhYmd1"),
-                               programClass, vendorType, lines, replacedId, *shipmentLines);
-    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+    ApplyShipmentLinesOnUpdate(call, kShipmentSlip, road.ShipmentId(),
+                               LongValue(header, "NDfhYmd1"), programClass, vendorType, lines,
+                               replacedId, *shipment.lines);
+    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, road.ShipmentId(),
+                       *shipment.header);
     const ado::RecordsetPtr clone = lines.Clone();
-    UpdateOrderBalanceOnUpdate(call, shipmentOrder, *clone, *stored, programClass, vendorType);
-    backlog.Move(shipmentOrder, programClass, vendorType);
-    lock.Unlock();
+    UpdateOrderBalanceOnUpdate(call, road.ShipmentOrder(), *clone, *stored, programClass,
+                               vendorType);
+    road.Leave(programClass, vendorType);
     return com::S_OK;
   }
 
-  const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
-  LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
   header.MoveFirst();
   const int32_t orderId = LongValue(header, "NDfhNJuchID");
-  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const auto [orderKind, orderHeader] = road.EnterOrder(orderId);
   const ado::RecordsetPtr revertRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const ado::RecordsetPtr applyRows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   int32_t changed = 0;
-  backlog.Read(orderId);
   ApplyOrderLinesOnUpdate(call, orderKind, orderId, replacedId, programClass, vendorType, lines,
                           *revertRows, *applyRows, changed);
   UpdateOrderSlip(call, orderKind, programClass, vendorType, changed, orderId, *orderHeader);
@@ -299,8 +275,7 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedI
                                   stockSwitch);
     }
   }
-  backlog.Move(orderId, programClass, vendorType);
-  lock.Unlock();
+  road.Leave(programClass, vendorType);
   return result;
 }
 

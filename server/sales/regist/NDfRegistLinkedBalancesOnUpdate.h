@@ -13,12 +13,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // `replacedId` is the NDfhID of the version being replaced, whose lines are still stored. Answers
 // the last layout creation's code, or the last stock update's result on the order road.
@@ -42,5 +39,4 @@ com::HRESULT ApplyOrderLinesOnUpdate(const RegistCall& call, int16_t orderKind, 
                                      ado::Recordset& revertRows, ado::Recordset& applyRows,
                                      int32_t& changed);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -9,13 +9,12 @@
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 
 #include "platform/schema/EmptyLayouts.h"
-#include "server/framework/OrderBacklog.h"
-#include "server/framework/ProgramLock.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
+#include "server/sales/regist/NDfRegistLinkedRoad.h"
 #include "server/sales/regist/NDfRegistOrderImages.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
@@ -27,35 +26,23 @@ namespace nuvndfregist::regist {
 com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_t slipId,
                                 int32_t orderId, int32_t shipmentId, std::string_view programClass,
                                 int16_t vendorType) {
-  framework::CProgramLock lock;
-  int32_t shipmentOrder = 0;
-  int32_t shipment = 0;
-  if (slipKind == kSalesSlip && shipmentId != 0)
-    shipment = GetShipmentOrderID(call, shipmentId, shipmentOrder);
-
-  framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
-  if (shipment != 0) {
-    LockLinkedProgram(call, lock, "J9460T");
-    backlog.Read(shipmentOrder);
-    const ado::RecordsetPtr shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
-    const ado::RecordsetPtr shipmentLines = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
-    RevertShipmentLines(call, kShipmentSlip, shipment, slipId, programClass, vendorType,
-                        *shipmentLines);
-    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipment, *shipmentHeader);
+  LinkedRoad road(call, slipKind, shipmentId);
+  if (road.ThroughShipment()) {
+    const LinkedRoad::ShipmentRows shipment = road.EnterShipment();
+    RevertShipmentLines(call, kShipmentSlip, road.ShipmentId(), slipId, programClass, vendorType,
+                        *shipment.lines);
+    UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, road.ShipmentId(),
+                       *shipment.header);
     // The order follows the slip's own lines: they name both the order line and the shipment
     // line whose quantity goes back to shipped-unsold.
     const ado::RecordsetPtr stored = ReadStoredSlipLines(call, slipId);
-    UpdateOrderBalance(call, shipmentOrder, *stored, programClass, vendorType, true, false);
-    backlog.Move(shipmentOrder, programClass, vendorType);
-    lock.Unlock();
+    UpdateOrderBalance(call, road.ShipmentOrder(), *stored, programClass, vendorType, true, false);
+    road.Leave(programClass, vendorType);
     return com::S_OK;
   }
 
-  const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
-  LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
-  const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const auto [orderKind, orderHeader] = road.EnterOrder(orderId);
   const ado::RecordsetPtr orderLines = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
-  backlog.Read(orderId);
   RevertOrderLines(call, orderKind, orderId, slipId, programClass, vendorType, *orderLines);
   // What the slip changed on the order beyond what it sold goes back too; the totals follow.
   const bool restored = RestoreOrderImages(call, slipId);
@@ -69,8 +56,7 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_
     result = UpdateStockBalance(call, orderKind, *orderHeader, *orderLines, programClass,
                                 vendorType, -1);
   }
-  backlog.Move(orderId, programClass, vendorType);
-  lock.Unlock();
+  road.Leave(programClass, vendorType);
   return result;
 }
 

@@ -7,12 +7,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // `slipKind`, `slipId`, `orderId`, `shipmentId`: the NDfhDkbn, NDfhID, NDfhNJuchID and
 // NDfhNSykhID of the slip deleted or replaced. Answers a success code; failures are thrown.
@@ -20,5 +17,4 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_
                                 int32_t orderId, int32_t shipmentId, std::string_view programClass,
                                 int16_t vendorType);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

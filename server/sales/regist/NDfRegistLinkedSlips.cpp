@@ -4,10 +4,16 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 
 namespace nuvndfregist::regist {
+
+SlipTables OpenSlipTables(const RegistCall& call, const com::CLSID& component) {
+  return {CreateComponent<components::ITableQueryFactory>(component, call.errorText),
+          CreateComponent<components::IRecordWriter>(component, call.errorText)};
+}
 
 ado::RecordsetPtr ReadOrderLines(const RegistCall& call, components::ITableQueryFactory& orders,
                                  int16_t orderKind, int32_t orderId) {

@@ -7,16 +7,21 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/Guid.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace components {
-class ITableQueryFactory;
-}
+namespace nuvndfregist::regist {
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+// A slip table component's query factory and record writer, which the linked-slip steps read and
+// write the slip's rows through.
+struct SlipTables {
+  com::ComPtr<components::ITableQueryFactory> query;
+  com::ComPtr<components::IRecordWriter> writer;
+};
+// Both of `component` (NDFREG_E_CREATE_IF when either cannot be created).
+SlipTables OpenSlipTables(const RegistCall& call, const com::CLSID& component);
 
 // The lines (NJucd) of order `orderId` of kind `orderKind`, by line number.
 ado::RecordsetPtr ReadOrderLines(const RegistCall& call, components::ITableQueryFactory& orders,
@@ -28,5 +33,4 @@ ado::RecordsetPtr ReadShipmentHeader(const RegistCall& call,
 ado::RecordsetPtr ReadShipmentLines(const RegistCall& call,
                                     components::ITableQueryFactory& shipments, int32_t shipmentId);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

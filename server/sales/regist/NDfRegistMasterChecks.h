@@ -9,16 +9,9 @@
 #include <cstdint>
 
 #include "server/framework/PartnerSide.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // Customer-side slip (kinds 30, 50, 60): customer, for kind 50 its billing customer and, when
 // NDfhYmd3 is set and differs from NDfhYmd1, their validity at NDfhYmd3 too; then (unless the
@@ -37,5 +30,4 @@ bool CheckPartnerPeriod(const RegistCall& call, const ado::Recordset& partner,
 // True when the journal closing date is unset (0) or `date` lies after it.
 bool CheckJournalCloseDate(const RegistCall& call, int32_t date);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -9,14 +9,9 @@
 #include <optional>
 
 #include "server/framework/NumberSeries.h"
-
-namespace ado {
-class Recordset;
-}
+#include "server/sales/regist/NDfRegistFwd.h"
 
 namespace nuvndfregist {
-
-struct RegistCall;
 
 // The numbering series of a slip kind and class (NDenDkbn): purchase class 6 -> 16, sales
 // class 5 -> 56, sales class 6 -> 55, every other pair the slip kind itself. The classes given a

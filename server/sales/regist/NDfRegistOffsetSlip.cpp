@@ -1,7 +1,5 @@
 #include "server/sales/regist/NDfRegistOffsetSlip.h"
 
-#include <string>
-
 #include "platform/com/ComPtr.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -10,10 +8,8 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NuvBase.h"
-#include "server/framework/PartnerSide.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
-#include "server/sales/common/SalesPartners.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
@@ -23,26 +19,11 @@
 namespace nuvndfregist::regist {
 namespace {
 
-constexpr int16_t kOffsetLine = 4;  // NDfKu of an offset line
-
-constexpr std::string_view kMasterMissingMessage = "存在しないマスターが入力されました。";
-
 // A new row of `target` holding every column of its layout from the source's current row.
 void AddCopy(ado::Recordset& target, const ado::Recordset& source) {
   target.AddNew();
   for (int32_t i = 0; i < target.FieldCount(); ++i)
     framework::CNuvBase::CopyField(target, source, target.Field(i).name);
-}
-
-// Moves `details` to its first offset line; false when it has none.
-bool FindOffsetLine(ado::Recordset& details) {
-  if (details.RecordCount() <= 0)
-    return false;
-  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
-    if (ShortValue(details, "NDfKu") == kOffsetLine)
-      return true;
-  }
-  return false;
 }
 
 // A counter slip without a predecessor: made as on insert, from a copy of the source header
@@ -90,26 +71,15 @@ com::HRESULT NextCounterVersion(const RegistCall& call, int16_t slipKind, ado::R
   counter->SetValue("NDfhDenno", com::Variant(LongValue(*previous, "NDfhDenno")));
   counter->SetValue("NDfhPrevID", com::Variant(LongValue(*previous, "NDfhID")));
   counter->SetValue("NDfhOldID", com::Variant(LongValue(*previous, "NDfhOldID")));
-  const int32_t counterPartner = LongValue(offsetLine, "NDfLink1OldID");
-  counter->SetValue("NDfhLink1OldID", com::Variant(counterPartner));
+  counter->SetValue("NDfhLink1OldID", com::Variant(LongValue(offsetLine, "NDfLink1OldID")));
   counter->SetValue("NDfhKingaku1", offsetLine.GetValue("NDfKingaku"));
   counter->SetValue("NDfhNMithID", com::Variant(int32_t{0}));
-  const framework::PartnerSide& side =
-      counterPays ? framework::kSupplierSide : framework::kCustomerSide;
-  PartnerLookup partners(side, call.errorText);
-  const ado::RecordsetPtr partner = partners.At(counterPartner, LongValue(*counter, "NDfhYmd1"));
-  if (!partner)
-    RaiseStep(call.errorText, NDFREG_E_MST_NOT_EXIST, kMasterMissingMessage);
-  counter->SetValue("NDfhTax", com::Variant(ShortValue(*partner, std::string(side.table) + "Tax")));
+  SetCounterPartnerTax(call, counterPays, *counter);
   counter->Update();
 
   ado::RecordsetPtr line = EmptyLayout(call, nuvschema::MakeNDfRecordset);
   AddCopy(*line, offsetLine);
-  line->SetValue("NDfDkbn", com::Variant(counterKind));
-  line->SetValue("NDfEda", com::Variant(int16_t{0}));
-  line->SetValue("NDfLink1OldID", com::Variant(LongValue(header, "NDfhLink1OldID")));
-  if (counterPays)
-    line->SetValue("NDfKo", com::Variant(int16_t{0}));
+  SetCounterLine(*line, counterKind, counterPays, header);
   line->Update();
 
   counter->MoveFirst();

@@ -11,12 +11,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // `header`: the source slip's new header row (not yet written; NDfhNMithID the counter slip the
 // replaced version names, or 0); `details`: its lines. Answers S_OK when nothing was made (other
@@ -29,5 +26,4 @@ namespace regist {
 com::HRESULT UpdateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
                               ado::Recordset& details);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -15,9 +15,10 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NuvBase.h"
 #include "server/sales/common/SalesComponents.h"
-#include "server/sales/common/SalesFailures.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedSlips.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -39,34 +40,21 @@ bool FollowsTheSlips(std::string_view column) {
   return kColumns.contains(column);
 }
 
-struct Tables {
-  com::ComPtr<components::ITableQueryFactory> query;
-  com::ComPtr<components::IRecordWriter> writer;
-};
+using Tables = SlipTables;
 
 Tables OpenTables(const RegistCall& call) {
-  return {CreateComponent<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent,
-                                                          call.errorText),
-          CreateComponent<components::IRecordWriter>(components::kClsidOrderSlipTableComponent,
-                                                     call.errorText)};
-}
-
-ado::RecordsetPtr Layout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
+  return OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
 }
 
 ado::RecordsetPtr ImageLayout(const RegistCall& call) {
-  return Layout(call, [](ado::RecordsetPtr& out) {
+  return EmptyLayout(call, [](ado::RecordsetPtr& out) {
     return nuvschema::MakeEmptyRecordset("NJucdImage", out);
   });
 }
 
 // A one-row copy of the current row of `rows` in the order-line layout.
 ado::RecordsetPtr CopyLine(const RegistCall& call, const ado::Recordset& rows) {
-  ado::RecordsetPtr copy = Layout(call, nuvschema::MakeNJucdRecordset);
+  ado::RecordsetPtr copy = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   copy->AddNew();
   for (int32_t i = 0; i < copy->FieldCount(); ++i) {
     const std::string& name = copy->Field(i).name;
@@ -198,7 +186,7 @@ bool RestoreOrderImages(const RegistCall& call, int32_t slipId) {
     if (state == kMade) {
       if (exists)
         DeleteRow(call, tables, database::kTableNJucd, "NJucdID", lineId,
-                  Layout(call, nuvschema::MakeNJucdRecordset));
+                  EmptyLayout(call, nuvschema::MakeNJucdRecordset));
     } else if (exists) {
       stored->MoveFirst();
       PutBack(call, tables, *images, *stored);

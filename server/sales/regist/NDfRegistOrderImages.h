@@ -21,12 +21,9 @@
 #include <map>
 
 #include "platform/ado/Recordset.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 class OrderImages {
  public:
@@ -47,5 +44,4 @@ class OrderImages {
 // order server forgets the images of an order it updates or deletes: the clerk's order stands.
 bool RestoreOrderImages(const RegistCall& call, int32_t slipId);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

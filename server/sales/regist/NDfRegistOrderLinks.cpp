@@ -1,5 +1,8 @@
 #include "server/sales/regist/NDfRegistOrderLinks.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/ado/AppendRow.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
@@ -8,7 +11,6 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/Rounding.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -21,7 +23,9 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
+#include "server/sales/regist/NDfRegistRowWrites.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -31,17 +35,11 @@ using framework::CNuvBase;
 using framework::ComponentQuery;
 
 ado::RecordsetPtr EmptyOrderLine(const RegistCall& call) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(nuvschema::MakeNJucdRecordset(layout)) || !layout)
-    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
+  return EmptyLayout(call, nuvschema::MakeNJucdRecordset);
 }
 
 ado::RecordsetPtr EmptyOrderHeader(const RegistCall& call) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(nuvschema::MakeNJuchRecordset(layout)) || !layout)
-    framework::RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
+  return EmptyLayout(call, nuvschema::MakeNJuchRecordset);
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ void AddOrderLineHaraiRuikei(const RegistCall& call, int32_t orderLineId, com::C
                                        .Equal("NJucdDkbn", com::Variant(kPurchaseOrderSlip))
                                        .Equal("NJucdID", com::Variant(orderLineId))
                                        .Open(call.userContext, 3, 3, 3);
-  if (stored->IsBOF() && stored->IsEOF())
+  if (!HasAnyRow(*stored))
     return;
   stored->MoveFirst();
   const ado::RecordsetPtr changed = EmptyOrderLine(call);
@@ -79,23 +77,15 @@ namespace {
 
 using com::Currency;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kDoneByShipment = 25;
 constexpr int16_t kDoneBySales = 50;
 constexpr int16_t kDoneByBoth = 2;
 
-struct OrderTables {
-  com::ComPtr<components::ITableQueryFactory> query;
-  com::ComPtr<components::IRecordWriter> writer;
-};
+using OrderTables = SlipTables;
 
 OrderTables OpenOrderTables(const RegistCall& call) {
-  return {CreateComponent<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent,
-                                                          call.errorText),
-          CreateComponent<components::IRecordWriter>(components::kClsidOrderSlipTableComponent,
-                                                     call.errorText)};
+  return OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
 }
 
 ado::RecordsetPtr ReadHeader(const RegistCall& call, components::ITableQueryFactory& orders,
@@ -137,15 +127,46 @@ ado::RecordsetPtr ReadBalanceLines(const RegistCall& call, components::ITableQue
       .Open(call.userContext, 3, 3, 3);
 }
 
+// The order-received slip `orderId`'s lines but its tax lines, with the tables they are written
+// through; nullopt when there is no such order.
+struct BalanceOrder {
+  OrderTables orders;
+  ado::RecordsetPtr lines;
+};
+
+std::optional<BalanceOrder> ReadBalanceOrder(const RegistCall& call, int32_t orderId) {
+  if (orderId == 0)
+    return std::nullopt;
+  OrderTables orders = OpenOrderTables(call);
+  const ado::RecordsetPtr header = ReadHeader(call, *orders.query, kOrderReceivedSlip, orderId);
+  if (!HasAnyRow(*header))
+    return std::nullopt;
+  header->MoveFirst();
+  ado::RecordsetPtr lines = ReadBalanceLines(call, *orders.query, LongValue(*header, "NJuchID"));
+  return BalanceOrder{std::move(orders), std::move(lines)};
+}
+
+// Moves `lines` to the order line the current sales line took over through a shipment; false
+// when it took over none that way or the order no longer holds it.
+bool FindShippedOrderLine(const ado::Recordset& salesLine, ado::Recordset& lines) {
+  const int32_t orderLineId = LongValue(salesLine, "NDfNJucdID");
+  if (orderLineId == 0 || LongValue(salesLine, "NDfNSykdID") == 0)
+    return false;
+  return FindFirst(lines, "NJucdID", orderLineId);
+}
+
+// The order's header figures follow its lines once they are written.
+com::HRESULT UpdateBalanceOrderSlip(const RegistCall& call, int32_t orderId,
+                                    std::string_view programClass, int32_t vendorType) {
+  const ado::RecordsetPtr headerRow = EmptyOrderHeader(call);
+  return UpdateOrderSlip(call, kOrderReceivedSlip, programClass, vendorType, 0, orderId,
+                         *headerRow);
+}
+
 // Moves `quantity` from shipped-unsold to invoiced (negative: back).
 void MoveToInvoiced(ado::Recordset& line, Currency quantity) {
   line.SetValue("NJucdHaraiRuikei", com::Variant(AmountValue(line, "NJucdHaraiRuikei") - quantity));
   line.SetValue("NJucdRuikei", com::Variant(AmountValue(line, "NJucdRuikei") + quantity));
-}
-
-Currency ToOrderPrecision(Currency quantity, int16_t sourceDecimals, int16_t orderDecimals) {
-  const int code = orderDecimals == 0 ? 8 : orderDecimals == 1 ? 7 : orderDecimals == 2 ? 6 : 5;
-  return nuvtools::ConvertQuantityPrecision(quantity, sourceDecimals, orderDecimals, code);
 }
 
 }  // namespace
@@ -153,21 +174,13 @@ Currency ToOrderPrecision(Currency quantity, int16_t sourceDecimals, int16_t ord
 com::HRESULT UpdateOrderBalance(const RegistCall& call, int32_t orderId, ado::Recordset& salesLines,
                                 std::string_view programClass, int32_t vendorType, bool takeBack,
                                 bool approval) {
-  if (orderId == 0)
+  const std::optional<BalanceOrder> order = ReadBalanceOrder(call, orderId);
+  if (!order)
     return com::S_OK;
-  const OrderTables orders = OpenOrderTables(call);
-  const ado::RecordsetPtr header = ReadHeader(call, *orders.query, kOrderReceivedSlip, orderId);
-  if (!HasAnyRow(*header))
-    return com::S_OK;
-  header->MoveFirst();
-  const ado::RecordsetPtr lines =
-      ReadBalanceLines(call, *orders.query, LongValue(*header, "NJuchID"));
+  const auto& [orders, lines] = *order;
   if (HasAnyRow(salesLines)) {
     for (salesLines.MoveFirst(); !salesLines.IsEOF(); salesLines.MoveNext()) {
-      const int32_t orderLineId = LongValue(salesLines, "NDfNJucdID");
-      if (orderLineId == 0 || LongValue(salesLines, "NDfNSykdID") == 0)
-        continue;
-      if (!FindFirst(*lines, "NJucdID", orderLineId))
+      if (!FindShippedOrderLine(salesLines, *lines))
         continue;
       const ado::RecordsetPtr changed = CopyOrderLine(call, *lines);
       ado::Recordset& line = *changed;
@@ -203,30 +216,21 @@ com::HRESULT UpdateOrderBalance(const RegistCall& call, int32_t orderId, ado::Re
     }
     salesLines.MoveFirst();
   }
-  const ado::RecordsetPtr headerRow = EmptyOrderHeader(call);
-  return UpdateOrderSlip(call, kOrderReceivedSlip, programClass, vendorType, 0, orderId,
-                         *headerRow);
+  return UpdateBalanceOrderSlip(call, orderId, programClass, vendorType);
 }
 
 com::HRESULT UpdateOrderBalanceOnUpdate(const RegistCall& call, int32_t orderId,
                                         ado::Recordset& newLines, ado::Recordset& storedLines,
                                         std::string_view programClass, int32_t vendorType) {
-  if (orderId == 0)
+  const std::optional<BalanceOrder> order = ReadBalanceOrder(call, orderId);
+  if (!order)
     return com::S_OK;
-  const OrderTables orders = OpenOrderTables(call);
-  const ado::RecordsetPtr header = ReadHeader(call, *orders.query, kOrderReceivedSlip, orderId);
-  if (!HasAnyRow(*header))
-    return com::S_OK;
-  header->MoveFirst();
-  const ado::RecordsetPtr lines =
-      ReadBalanceLines(call, *orders.query, LongValue(*header, "NJuchID"));
+  const auto& [orders, lines] = *order;
   if (HasAnyRow(storedLines)) {
     for (storedLines.MoveFirst(); !storedLines.IsEOF(); storedLines.MoveNext()) {
+      if (!FindShippedOrderLine(storedLines, *lines))
+        continue;
       const int32_t orderLineId = LongValue(storedLines, "NDfNJucdID");
-      if (orderLineId == 0 || LongValue(storedLines, "NDfNSykdID") == 0)
-        continue;
-      if (!FindFirst(*lines, "NJucdID", orderLineId))
-        continue;
       const int16_t kind = ShortValue(*lines, "NJucdMkbn");
       const Currency stored = AmountValue(storedLines, "NDfSuryo");
       const ado::RecordsetPtr changed = CopyOrderLine(call, *lines);
@@ -246,9 +250,7 @@ com::HRESULT UpdateOrderBalanceOnUpdate(const RegistCall& call, int32_t orderId,
     }
     storedLines.MoveFirst();
   }
-  const ado::RecordsetPtr headerRow = EmptyOrderHeader(call);
-  return UpdateOrderSlip(call, kOrderReceivedSlip, programClass, vendorType, 0, orderId,
-                         *headerRow);
+  return UpdateBalanceOrderSlip(call, orderId, programClass, vendorType);
 }
 
 com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t orderId,
@@ -280,8 +282,8 @@ com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t
     ado::Recordset& line = *changed;
     Currency quantity = AmountValue(*salesLines, "NDfSuryo");
     if (ShortValue(line, "NJucdMkbn") == 0) {
-      quantity = ToOrderPrecision(quantity, ShortValue(*salesLines, "NDfSketa"),
-                                  ShortValue(line, "NJucdSketa"));
+      quantity = ToLineDecimals(quantity, ShortValue(*salesLines, "NDfSketa"),
+                                ShortValue(line, "NJucdSketa"));
       const Currency invoiced = AmountValue(line, "NJucdRuikei") - quantity;
       line.SetValue("NJucdRuikei", com::Variant(invoiced));
       Currency delivered = invoiced;

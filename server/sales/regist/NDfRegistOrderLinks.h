@@ -13,12 +13,9 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // Order lines a sales slip's lines move, against order received `orderId` (kind 80; 0: nothing).
 // Only lines linked to both an order line and a shipment line count (the shipment took the
@@ -53,5 +50,4 @@ com::HRESULT UpdateOrderSlip(const RegistCall& call, int16_t orderKind,
 void AddOrderLineHaraiRuikei(const RegistCall& call, int32_t orderLineId, com::Currency quantity,
                              bool replace);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -8,16 +8,9 @@
 
 #include "platform/tools/TaxCodeRecord.h"
 #include "server/sales/common/SalesMasterRows.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // Reads the products valid at `date` through the product master (NDFREG_E_CREATE_IF when it
 // cannot be created); when any comes back, the call's product cache is emptied and holds those rows
@@ -40,5 +33,4 @@ void GetTaxRateTable(const RegistCall& call, std::vector<nuvtools::TaxCodeRecord
 // The call's tax code table (GetTaxRateTable into the class's cache).
 const std::vector<nuvtools::TaxCodeRecord>& TaxRateTable(const RegistCall& call);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

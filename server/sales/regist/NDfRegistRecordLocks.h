@@ -9,12 +9,9 @@
 
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // Takes the order's lock (when `orderId` is not 0), then the slip's ("NDfh" without a journal
 // slip, else "Dfh" of `journalId` and, when not 0, of `journalId2` into *journalLock2). `locked`
@@ -32,5 +29,4 @@ com::HRESULT LockNDfRecord(const RegistCall& call, int32_t orderId, int32_t slip
 com::HRESULT UnlockNDfRecord(const RegistCall& call, int32_t orderLock, int32_t slipLock,
                              int32_t journalLock2);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -33,8 +33,6 @@ namespace {
 
 using com::Currency;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 bool HasRows(const ado::Recordset* rows) {
   return rows != nullptr && rows->RecordCount() > 0;

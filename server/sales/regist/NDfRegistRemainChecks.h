@@ -6,12 +6,9 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // Kinds 10 and 50, not approved, linked to an approved order: each line fits the order line's
 // remainder (compared as 0 with `noQuantityTest`).
@@ -26,5 +23,4 @@ bool CheckUnreflectedOrderQty(const RegistCall& call, ado::Recordset& header,
 bool CheckShipmentRemain(const RegistCall& call, ado::Recordset* header, ado::Recordset* details,
                          bool noQuantityTest, bool handBack, ado::RecordsetPtr* shipmentLines);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

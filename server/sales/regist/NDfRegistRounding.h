@@ -7,12 +7,9 @@
 #include <cstdint>
 
 #include "server/framework/PartnerSide.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // The company's setting for the side of a slip kind (sales side 50, 60, 80, 90), in the
 // partners' coding: a stored 0 answers 1, 1 answers 0, others as stored.
@@ -23,5 +20,4 @@ int16_t GetCompanyRounding(const RegistCall& call, int16_t slipKind);
 int16_t GetPartnerRounding(const RegistCall& call, const framework::PartnerSide& side,
                            int32_t partnerOldId, int32_t date);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

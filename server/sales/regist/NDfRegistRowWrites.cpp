@@ -29,7 +29,7 @@ namespace {
 using framework::CBOHanCommon;
 
 constexpr int32_t kHeaderWriteOptions = 9;  // the new ids handed back, the stamp kept
-constexpr int32_t kLineWriteOptions = 1;
+constexpr int32_t kLineWriteOptions = 0;    // no one reads the lines' new ids
 constexpr int16_t kRelatedDataSlipCode = 2;
 
 ado::Recordset& Require(ado::Recordset* rows, std::string_view what) {
@@ -39,8 +39,9 @@ ado::Recordset& Require(ado::Recordset* rows, std::string_view what) {
 }
 
 // Writes every row of `rows` into table `tableNumber` through its field table; answers the new
-// ids. The rows are the server's own, made in the table's layout (`make`'s): they are written as
-// they stand, not copied. NDFREG_E_RSCOUNT when `rows` has none.
+// ids when `options` asks for them (CBOHanCommon::kWriteReturnIds), else none. The rows are the
+// server's own, made in the table's layout (`make`'s): they are written as they stand, not copied.
+// NDFREG_E_RSCOUNT when `rows` has none.
 template <class Make>
 std::vector<int32_t> WriteRows(const RegistCall& call, int32_t tableNumber,
                                framework::FieldTableGetter fieldTable, Make make,
@@ -54,6 +55,8 @@ std::vector<int32_t> WriteRows(const RegistCall& call, int32_t tableNumber,
   com::Variant ids;
   CBOHanCommon::WriteOwnRecordsByTable(call.userContext, tableNumber, fieldTable, writer.get(),
                                        layout.get(), rows, options, &ids);
+  if ((options & CBOHanCommon::kWriteReturnIds) == 0)
+    return {};
   return CBOHanCommon::UnpackLongArray(ids, true);
 }
 
@@ -90,10 +93,11 @@ void OwnLinesOf(ado::Recordset& lines, int32_t headerId) {
       lines.SetValue(header, id);
     else
       lines.SetValue("NDfNHedID", id);  // refused, naming the column
-    if (journalLine >= 0)
-      lines.SetValue(journalLine, none);
-    else
-      lines.SetValue("NDfDfID", none);
+    if (journalLine < 0)
+      lines.SetValue("NDfDfID", none);  // refused, naming the column
+    else if (const com::Variant& held = lines.ValueRef(journalLine);
+             held.vt() != com::VT_I4 || held.i4() != 0)
+      lines.SetValue(journalLine, none);  // a line already without one keeps its 0
     lines.Update();
   }
   lines.MoveFirst();

@@ -11,12 +11,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // An empty recordset made by `make` (an EmptyLayouts maker); NDFREG_E_CREATE_SCHEMA when it
 // cannot be made.
@@ -60,5 +57,4 @@ com::HRESULT MakeBusinessResult(const RegistCall& call, bool raise, std::string_
                                 com::HRESULT hr, ado::RecordsetPtr* result,
                                 std::source_location where = std::source_location::current());
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

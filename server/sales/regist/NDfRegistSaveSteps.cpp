@@ -65,8 +65,24 @@ KindSettings SettingsOf(int16_t kind) {
   }
 }
 
-bool HasRows(const ado::Recordset* rows) {
-  return rows != nullptr && !(rows->IsBOF() && rows->IsEOF()) && rows->RecordCount() >= 1;
+ado::RecordsetPtr ReadCurrentVersion(const RegistCall& call, components::ITableQueryFactory& slips,
+                                     int16_t kind, int32_t slipId) {
+  ado::RecordsetPtr stored = ComponentQuery::Rows(slips, database::kTableNDfh)
+                                 .Equal("NDfhID", com::Variant(slipId))
+                                 .Equal("NDfhDkbn", com::Variant(kind))
+                                 .Open(call.userContext, 3, 3, 3);
+  if (stored->IsEOF())
+    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  stored->MoveFirst();
+  const int16_t state = ShortValue(*stored, "NDfhConditionClass");
+  if (state == kRetiredReflected || state == kRetiredOther)
+    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  return stored;
+}
+
+void RefuseApproved(const RegistCall& call, const ado::Recordset& stored) {
+  if (LongValue(stored, "NDfhCheckDate") != 0)
+    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。");
 }
 
 bool IsJournalKind(int16_t kind) {
@@ -152,6 +168,8 @@ void CopyInstructions(int16_t kind, ado::Recordset& header, ado::Recordset& clie
   const bool keep = (kind == kPurchaseSlip || kind == kSalesSlip) &&
                     ShortValue(header, "NDfhConditionClass") != 1;
   clientLines.MoveFirst();
+  // The column found once: every line of a long slip is set.
+  const int32_t instructionField = lines.FieldIndex("NDfSiji");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     int16_t instruction = 0;
     if (keep) {
@@ -162,7 +180,10 @@ void CopyInstructions(int16_t kind, ado::Recordset& header, ado::Recordset& clie
       instruction = ShortValue(clientLines, "NDfSiji");
       clientLines.MoveNext();
     }
-    lines.SetValue("NDfSiji", com::Variant(instruction));
+    if (instructionField >= 0)
+      lines.SetValue(instructionField, com::Variant(instruction));
+    else
+      lines.SetValue("NDfSiji", com::Variant(instruction));  // refused, naming the column
     lines.Update();
   }
   lines.MoveFirst();

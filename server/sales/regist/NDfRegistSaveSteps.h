@@ -2,7 +2,8 @@
 // the date checks of a slip that is written, the order lines a purchase slip's stock update
 // reads, the journal slips of a written slip and the effects the written slip applies (related
 // data, stock, monthly totals). A slip updated goes through the same checks and effects as one
-// inserted, so a new version counts exactly as the same slip inserted would.
+// inserted, so a new version counts exactly as the same slip inserted would. The update and
+// delete roads read the stored version they replace or retire alike.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +11,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "server/framework/RecordsetRows.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // The settings of a slip kind: its program lock, the company settings columns of its closing
 // date and approval mode (empty: none).
@@ -27,9 +27,21 @@ struct KindSettings {
 KindSettings SettingsOf(int16_t kind);
 
 // A recordset that is there and holds at least one row.
-bool HasRows(const ado::Recordset* rows);
+using framework::HasRows;
 // Purchase, payment, sales and deposit slips: the kinds with journal slips.
 bool IsJournalKind(int16_t kind);
+
+// The condition classes (NDfhConditionClass) of a version replaced or deleted: retired.
+inline constexpr int16_t kRetiredReflected = 9;  // a reflected one
+inline constexpr int16_t kRetiredOther = 10;     // any other
+
+// The stored header of slip `slipId` of `kind`, on its row, while it is the current version:
+// NDFREG_E_HEAD_INFO (kSlipChangedMessage) when none is stored or it is retired, since a version
+// already replaced or deleted has had its effects taken back once.
+ado::RecordsetPtr ReadCurrentVersion(const RegistCall& call, components::ITableQueryFactory& slips,
+                                     int16_t kind, int32_t slipId);
+// NDFREG_E_HEAD_INFO when the stored header (on its row) is approved (NDfhCheckDate not 0).
+void RefuseApproved(const RegistCall& call, const ado::Recordset& stored);
 
 // A slip of a journal kind dated (or, for sales, arriving) on or before the journal closing
 // date: NDFREG_E_INVALID_SIWAKE_DATE; accounts not linked: NDFREG_E_DF_CONNECT. Other kinds
@@ -79,5 +91,4 @@ struct SlipEffects {
 };
 com::HRESULT ApplySlipEffects(const RegistCall& call, const SlipEffects& slip);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -7,6 +7,7 @@
 // end flag NSykhDenpEndDateFlg holds a date; 0 and 1 are the open and done marks the header
 // takes from its lines.
 #include "server/sales/regist/NDfRegistShipmentLinks.h"
+#include "server/sales/regist/NDfRegistLinkedSlips.h"
 
 #include "platform/ado/AppendRow.h"
 #include "platform/com/Currency.h"
@@ -18,7 +19,6 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/Rounding.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -31,6 +31,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 
 namespace nuvndfregist::regist {
@@ -41,8 +42,6 @@ using framework::CBOHanCommon;
 using framework::CNuvBase;
 using framework::ComponentQuery;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr std::string_view kBeyondTransitMessage =
     "売上伝票において積送残以上の数の登録はできません。";
@@ -51,16 +50,10 @@ constexpr std::string_view kClosedSourceMessage =
 // The first day an end flag counts from as a closing date.
 constexpr int32_t kShipmentClosedFrom = 18680908;
 
-struct ShipmentTables {
-  com::ComPtr<components::ITableQueryFactory> query;
-  com::ComPtr<components::IRecordWriter> writer;
-};
+using ShipmentTables = SlipTables;
 
 ShipmentTables OpenShipmentTables(const RegistCall& call) {
-  return {CreateComponent<components::ITableQueryFactory>(
-              components::kClsidShipmentSlipTableComponent, call.errorText),
-          CreateComponent<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent,
-                                                     call.errorText)};
+  return OpenSlipTables(call, components::kClsidShipmentSlipTableComponent);
 }
 
 ado::RecordsetPtr CopyLine(const RegistCall& call, const ado::Recordset& stored) {
@@ -84,15 +77,6 @@ ado::RecordsetPtr ReadLines(const RegistCall& call, components::ITableQueryFacto
       .Equal("NsykdDkbn", com::Variant(kind))
       .Equal("NSykdNHedID", com::Variant(shipmentId))
       .SortBy("NSykdEda")
-      .Open(call.userContext, 3, 3, 3);
-}
-
-ado::RecordsetPtr ReadStoredSalesLines(const RegistCall& call, int32_t slipId) {
-  const auto slips = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidSalesSlipTableComponent, call.errorText);
-  return ComponentQuery::Rows(*slips, database::kTableNDf)
-      .Equal("NDfNHedID", com::Variant(slipId))
-      .SortBy("NDfEda")
       .Open(call.userContext, 3, 3, 3);
 }
 
@@ -129,10 +113,8 @@ void WriteLine(const RegistCall& call, components::IRecordWriter& writer,
 }
 
 Currency ToLinePrecision(const ado::Recordset& salesLine, const ado::Recordset& line) {
-  const int16_t decimals = ShortValue(line, "NSykdSketa");
-  const int code = decimals == 0 ? 8 : decimals == 1 ? 7 : decimals == 2 ? 6 : 5;
-  return nuvtools::ConvertQuantityPrecision(AmountValue(salesLine, "NDfSuryo"),
-                                            ShortValue(salesLine, "NDfSketa"), decimals, code);
+  return ToLineDecimals(AmountValue(salesLine, "NDfSuryo"), ShortValue(salesLine, "NDfSketa"),
+                        ShortValue(line, "NSykdSketa"));
 }
 
 // A stored sales line's quantity back in transit; answers it in the line's precision.
@@ -211,7 +193,7 @@ com::HRESULT ApplyShipmentLinesOnUpdate(const RegistCall& call, int16_t shipment
                                         std::string_view programClass, int32_t vendorType,
                                         ado::Recordset& newLines, int32_t slipId,
                                         ado::Recordset& touched) {
-  const ado::RecordsetPtr stored = ReadStoredSalesLines(call, slipId);
+  const ado::RecordsetPtr stored = ReadStoredSlipLines(call, slipId);
   const ShipmentTables shipments = OpenShipmentTables(call);
   const ado::RecordsetPtr header = ReadHeader(call, *shipments.query, shipmentKind, shipmentId);
   const bool closed =
@@ -271,7 +253,7 @@ com::HRESULT ApplyShipmentLinesOnUpdate(const RegistCall& call, int16_t shipment
 com::HRESULT RevertShipmentLines(const RegistCall& call, int16_t shipmentKind, int32_t shipmentId,
                                  int32_t slipId, std::string_view programClass, int32_t vendorType,
                                  ado::Recordset& touched) {
-  const ado::RecordsetPtr stored = ReadStoredSalesLines(call, slipId);
+  const ado::RecordsetPtr stored = ReadStoredSlipLines(call, slipId);
   const ShipmentTables shipments = OpenShipmentTables(call);
   // Closed: its end flag holds a date (0 and 1 only say whether lines are open).
   const int32_t closed =

@@ -12,12 +12,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // `shipmentId` when that shipment header is stored (`orderId` then its NSykhNJuchID), else 0
 // (`orderId` untouched).
@@ -49,5 +46,4 @@ com::HRESULT UpdateShipmentSlip(const RegistCall& call, int16_t shipmentKind,
                                 std::string_view programClass, int32_t vendorType,
                                 int32_t shipmentId, ado::Recordset& headerRow);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

@@ -46,8 +46,6 @@ namespace {
 using com::Currency;
 using framework::ComponentQuery;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kByArrangement = 1;  // NDfhHoho of a purchase slip made by arrangement
 constexpr int16_t kRetired = 9;        // condition class of a corrected slip's old version

@@ -12,12 +12,9 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // Hands the whole slip to the stock component (switch -1 lets the slip's effect in, 0 takes it
 // back), then the arrangement deltas of kinds 85 and 10. Rows of an order kind (80, 85) move no
@@ -50,5 +47,4 @@ com::HRESULT ApplyArrangementDelta(const RegistCall& call, int32_t product, int3
 // `ownOldId`; a new slip (`ownOldId` 0) does not count the first one found.
 int32_t CountEstimateSlips(const RegistCall& call, int32_t estimateId, int32_t ownOldId);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

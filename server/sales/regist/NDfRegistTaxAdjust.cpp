@@ -35,8 +35,6 @@ using framework::CheckComResult;
 using framework::ComponentQuery;
 using framework::RaiseStep;
 using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kTaxAdjustClass = 7;      // NDfhDenku of a tax adjustment slip
 constexpr int16_t kTaxLine = 7;             // NDfMkbn of a consumption-tax line

@@ -16,12 +16,9 @@
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // What InsertTaxAdjust(2) hands to the insert.
 struct TaxAdjustInsertRequest {
@@ -78,5 +75,4 @@ struct TaxAdjustDeleteRequest {
 // delete stops the loop with its refusal.
 com::HRESULT DeleteTaxAdjust(const RegistCall& call, const TaxAdjustDeleteRequest& request);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

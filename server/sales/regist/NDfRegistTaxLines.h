@@ -14,16 +14,9 @@
 
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace ado {
-class Recordset;
-}
-
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // Appends to the client's lines a tax line for every entry whose ordinary lines (not tax lines,
 // NDfKomi 0) exist but that has no tax line (NDfMkbn 7, NDfKomi 0) yet; the header's tax method
@@ -45,5 +38,4 @@ com::HRESULT InsertOrderTaxLines(const RegistCall& call,
                                  std::string_view programClass, int16_t vendorType,
                                  ado::Recordset& orderHeader, ado::Recordset& orderLines);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

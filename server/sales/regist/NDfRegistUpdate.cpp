@@ -42,11 +42,7 @@ namespace {
 
 using framework::CheckComResult;
 using framework::ComponentQuery;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
-constexpr int16_t kRetiredReflected = 9;  // the condition classes of a retired version
-constexpr int16_t kRetiredOther = 10;
 constexpr int16_t kWholeQuantity = 1;    // NDfSiji: the line takes its order line whole
 constexpr int16_t kPartInstruction = 2;  // and in part
 constexpr int16_t kUpdateMode = 1;       // NextRequestFlag's mode of a slip updated
@@ -222,18 +218,9 @@ com::HRESULT Update::WriteNewVersion(int16_t approvalMode) {
 // Only the current version can be replaced: one already replaced or deleted (retired) is
 // refused, so two clerks saving the same slip never fork its history.
 void Update::ReadStoredVersion() {
-  stored_ = ComponentQuery::Rows(*slips_, database::kTableNDfh)
-                .Equal("NDfhID", com::Variant(request_.slipId))
-                .Equal("NDfhDkbn", com::Variant(kind_))
-                .Open(call_.userContext, 3, 3, 3);
-  if (stored_->IsEOF())
-    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
-  stored_->MoveFirst();
+  stored_ = ReadCurrentVersion(call_, *slips_, kind_, request_.slipId);
   storedClass_ = ShortValue(*stored_, "NDfhConditionClass");
-  if (storedClass_ == kRetiredReflected || storedClass_ == kRetiredOther)
-    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
-  if (LongValue(*stored_, "NDfhCheckDate") != 0)
-    Refuse(NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。");
+  RefuseApproved(call_, *stored_);
 }
 
 // The shipment remainder is checked on the client's slip as it would be saved (reflected when

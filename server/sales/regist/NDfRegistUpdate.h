@@ -14,12 +14,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 
-namespace nuvndfregist {
-
-struct RegistCall;
-
-namespace regist {
+namespace nuvndfregist::regist {
 
 // What the method hands to the road (the client's recordsets may be null).
 struct UpdateRequest {
@@ -44,5 +41,4 @@ struct UpdateRequest {
 com::HRESULT UpdateSlip(const RegistCall& call, const UpdateRequest& request,
                         ado::RecordsetPtr& written);
 
-}  // namespace regist
-}  // namespace nuvndfregist
+}  // namespace nuvndfregist::regist

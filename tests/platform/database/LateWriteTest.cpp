@@ -168,4 +168,29 @@ TEST_F(LateWrite, AWriteWhileAStatementStillReadsTakesTheLockOnItsSnapshotOrLose
   EXPECT_EQ(Series(*other_, 1), 6);
 }
 
+// The first write takes the lock on the snapshot; finding it held by a session outside this
+// process's line of writers, it ends the snapshot and waits for the lock as a new transaction
+// would (here not at all), failing as that would, and the call's next try writes.
+TEST_F(LateWrite, AWriteFindingTheLockHeldWaitsForItAsANewTransactionWould) {
+  {
+    Transaction call(session(), TransactionMode::LateWrite);
+    EXPECT_EQ(Series(session(), 1), 5);
+    other_->Execute("BEGIN IMMEDIATE");  // straight to SQLite, as another process's writer
+    try {
+      AddOne(1);
+      ADD_FAILURE() << "wrote while another session held the lock";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.kind(), DatabaseErrorKind::Busy) << e.detail();
+    }
+    other_->Execute("COMMIT");
+    call.Rollback();
+  }
+  Transaction again(session(), TransactionMode::LateWrite);
+  EXPECT_EQ(Series(session(), 1), 5);
+  AddOne(1);
+  EXPECT_TRUE(session().HoldsWriteLock());
+  again.Commit();
+  EXPECT_EQ(Series(*other_, 1), 6);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/com/Currency.h"
+#include "platform/database/Cursor.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Statement.h"
 #include "platform/database/TableQuery.h"
@@ -137,6 +138,77 @@ TEST_F(StatementTest, TypedBindConvertsOrRefuses) {
     } catch (const DatabaseError& e) {
       EXPECT_EQ(e.kind(), DatabaseErrorKind::Schema);
     }
+  }
+}
+
+// A row bound at once stores what binding each of its values in place would: the values already
+// of their columns' types as they are, NULL as NULL, the others converted, a value that does
+// not convert refused.
+TEST_F(StatementTest, ARowBoundInPlaceStoresWhatEachValueBoundInPlaceWould) {
+  using database::ColumnType;
+  const std::vector<ColumnType> types = {
+      ColumnType::SmallInt(), ColumnType::SmallInt(), ColumnType::Int(),
+      ColumnType::Int(),      ColumnType::Int(),      ColumnType::Money(),
+      ColumnType::Money(),    ColumnType::Money(),    ColumnType::DateTime()};
+  const std::string insertText =
+      "INSERT INTO NMon (NMonKkbn, NMonDkbn, NMonOldID, NMonOldID2, NMonYm, NMonXurig, NMonXuris, "
+      "NMonXuria, NMonUpdateTime) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
+  const auto rowOf = [](int32_t ym) {
+    return std::vector<Variant>{Variant(int16_t{2}),
+                                Variant(int16_t{10}),
+                                Variant(int32_t{7}),
+                                Variant(int16_t{3}),  // converted
+                                Variant(ym),
+                                Variant(int32_t{-100}),  // converted
+                                Variant::Null(),
+                                Variant("12.5"),  // converted
+                                Variant::Date(45000.25)};
+  };
+  const auto cellsOf = [&](const std::vector<Variant>& row) {
+    std::vector<database::CellInPlace> cells;
+    for (size_t k = 0; k < row.size(); ++k)
+      cells.push_back({&row[k], types[k].varType()});
+    return cells;
+  };
+  const std::vector<Variant> each = rowOf(200001);
+  auto byValue = session().Prepare(insertText);
+  for (size_t k = 0; k < each.size(); ++k)
+    byValue.BindInPlace(static_cast<int>(k) + 1, each[k], types[k], types[k].varType());
+  byValue.Execute();
+  const std::vector<Variant> whole = rowOf(200002);
+  auto byRow = session().Prepare(insertText);
+  byRow.BindRowInPlace(cellsOf(whole), types);
+  byRow.Execute();
+
+  auto select = session().Prepare(
+      "SELECT NMonKkbn, NMonDkbn, NMonOldID, NMonOldID2, NMonXurig, NMonXuris, NMonXuria, "
+      "NMonUpdateTime FROM NMon WHERE NMonYm = ?1");
+  std::vector<std::vector<Variant>> stored;
+  for (const int32_t ym : {200001, 200002}) {
+    select.Reset();
+    select.Bind(1, Variant(ym));
+    ASSERT_TRUE(select.Step());
+    std::vector<Variant> values;
+    for (int c = 0; c < 8; ++c)
+      values.push_back(select.Get(c));
+    stored.push_back(values);
+  }
+  for (size_t c = 0; c < stored[0].size(); ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(stored[1][c].vt(), stored[0][c].vt());
+    EXPECT_EQ(stored[1][c], stored[0][c]);
+  }
+  EXPECT_EQ(stored[1][4], Variant(Currency::Int(-100)));
+  EXPECT_TRUE(stored[1][5].IsNull());
+
+  std::vector<Variant> bad = rowOf(200003);
+  bad[7] = Variant("abc");
+  auto refused = session().Prepare(insertText);
+  try {
+    refused.BindRowInPlace(cellsOf(bad), types);
+    ADD_FAILURE() << "bound";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(e.kind(), DatabaseErrorKind::Schema);
   }
 }
 

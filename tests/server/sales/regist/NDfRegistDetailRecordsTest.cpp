@@ -12,7 +12,9 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/schema/RecordRows.h"
 #include "server/framework/StepFailure.h"
+#include "server/sales/regist/NDfRegistDetailRecords.h"
 
 namespace {
 
@@ -535,6 +537,77 @@ TEST_F(DetailRecords, RefusalsOfTheLines) {
     }
     caller.SetAbort();
     scope.Close();
+  }
+}
+
+// The rows written are the records as rows, a settlement slip's by class, cell for cell and type
+// for type; only their update time is left NULL, for the table component stamps it.
+TEST_F(DetailRecords, TheRowsWrittenAreTheRecordsAsRowsButForTheUpdateTime) {
+  struct Case {
+    const char* name;
+    int16_t kind;
+    std::vector<Column> header;
+    const char* program;
+    std::vector<Line> lines;
+  };
+  const Case cases[] = {
+      {"a sales slip with the included-tax line it keeps",
+       50,
+       {},
+       "J7420",
+       {{.amount = 1000, .product = 1},
+        {.lineKind = 7, .included = 1, .inside = 5, .product = 1},
+        {.lineKind = 7, .rate = 0.08, .code = "15", .outside = 8}}},
+      {"a deposit slip, its lines by class",
+       60,
+       {},
+       "J6360",
+       {{.code = "", .amount = 10, .lineClass = 7},
+        {.code = "14", .amount = 1100, .lineClass = 2, .account = 301},
+        {.code = "", .amount = 50, .lineClass = 0}}},
+      {"a purchase slip", 10, {}, "J6360", {{.amount = 500, .product = 1}}},
+      {"a transfer slip", 70, {{"NDfhNJuchID", I4(3)}}, "J6360", {{.product = 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings(1, 1, 0);
+    std::vector<nuvschema::NDfLineRecord> records;
+    ado::RecordsetPtr header = Header(c.kind, c.header);
+    ado::RecordsetPtr lines = Lines(c.kind, c.lines);
+    InCall([&] { records = services_->BuildDetailRecords(c.kind, *header, *lines, c.program, 4); });
+    if (c.kind == 60) {
+      std::vector<nuvschema::NDfLineRecord> byClass;
+      for (const int16_t lineClass : regist::kSettlementClassOrder) {
+        for (const nuvschema::NDfLineRecord& record : records) {
+          if (record.NDfKu == lineClass)
+            byClass.push_back(record);
+        }
+      }
+      records = byClass;
+    }
+    ado::RecordsetPtr expected;
+    ASSERT_EQ(nuvschema::MakeNDfRecordset(expected), com::S_OK);
+    nuvschema::AppendNDfRows(*expected, records);
+
+    header = Header(c.kind, c.header);
+    lines = Lines(c.kind, c.lines);
+    ado::RecordsetPtr rows;
+    InCall([&] { rows = services_->BuildDetailSet(c.kind, *header, *lines, c.program, 4); });
+    ASSERT_EQ(rows->RecordCount(), expected->RecordCount());
+    ASSERT_EQ(rows->FieldCount(), expected->FieldCount());
+    expected->MoveFirst();
+    int row = 0;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext(), expected->MoveNext(), ++row) {
+      for (int32_t f = 0; f < rows->FieldCount(); ++f) {
+        SCOPED_TRACE(std::to_string(row) + " " + rows->Field(f).name);
+        if (rows->Field(f).name == "NDfUpdateTime") {
+          EXPECT_TRUE(rows->GetValue(f).IsNull());
+          continue;
+        }
+        EXPECT_EQ(rows->GetValue(f).vt(), expected->GetValue(f).vt());
+        EXPECT_EQ(rows->GetValue(f), expected->GetValue(f));
+      }
+    }
   }
 }
 

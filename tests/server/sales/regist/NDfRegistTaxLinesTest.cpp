@@ -5,6 +5,7 @@
 // the 10 % sales codes, "15" the reduced 8 %.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,7 +202,9 @@ class OrderTaxLines : public TaxLines {
     int32_t product;
     std::string code;
   };
-  std::vector<Inserted> Build(int16_t method, const std::vector<Line>& lines) {
+  // `condition`: the order header's NJuchConditionClass, NULL when none.
+  std::vector<Inserted> Build(int16_t method, const std::vector<Line>& lines,
+                              std::optional<int16_t> condition = int16_t{1}) {
     session().Execute("DELETE FROM NJucd");
     ado::RecordsetPtr header;
     EXPECT_EQ(nuvschema::MakeNJuchRecordset(header), com::S_OK);
@@ -209,7 +212,7 @@ class OrderTaxLines : public TaxLines {
     header->SetValue("NJuchTax", I2(method));
     header->SetValue("NJuchDkbn", I2(80));
     header->SetValue("NJuchID", I4(7));
-    header->SetValue("NJuchConditionClass", I2(1));
+    header->SetValue("NJuchConditionClass", condition ? I2(*condition) : com::Variant::Null());
     header->Update();
     ado::RecordsetPtr rows;
     EXPECT_EQ(nuvschema::MakeNJucdRecordset(rows), com::S_OK);
@@ -301,6 +304,20 @@ TEST_F(OrderTaxLines, RebuiltPerRateWithTheirSums) {
       EXPECT_EQ(rows[i].product, c.expected[i].product);
       EXPECT_EQ(rows[i].code, c.expected[i].code);
     }
+  }
+}
+
+// A tax line carries its order's condition class, and 0 for an order header without one, so
+// that it never drops out of the queries of the order's lines by class.
+TEST_F(OrderTaxLines, TakeTheOrdersConditionClassAndZeroForNone) {
+  for (const std::optional<int16_t> condition :
+       {std::optional<int16_t>{1}, std::optional<int16_t>{}}) {
+    SCOPED_TRACE(condition ? "class 1" : "NULL");
+    ASSERT_EQ(Build(2, {{.tax = 30, .product = 1}}, condition).size(), 1u);
+    database::Statement query = session().Prepare("SELECT NJucdConditionClass FROM NJucd");
+    ASSERT_TRUE(query.Step());
+    ASSERT_FALSE(query.Get(0).IsNull());
+    EXPECT_EQ(query.Get(0).ToI4(), condition ? 1 : 0);
   }
 }
 

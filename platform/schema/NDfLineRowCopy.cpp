@@ -1,0 +1,138 @@
+#include "platform/schema/NDfLineRowCopy.h"
+
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "platform/ado/AppendRow.h"
+#include "platform/com/HResult.h"
+#include "platform/schema/RecordFields.h"
+#include "schemagen/RecordMembers.h"
+
+namespace nuvschema {
+namespace {
+
+using Field = detail::RecordField<NDfLineRecord>;
+
+std::span<const Field> LineFields() {
+  return detail::kNDfLineRecordFields;
+}
+
+// The type a value of `field`'s column has once through its member (dates as VT_DATE).
+com::VarType NaturalType(const Field& field) {
+  return std::visit(
+      [](auto member) {
+        using T = std::remove_cvref_t<decltype(std::declval<NDfLineRecord&>().*member)>;
+        if constexpr (std::is_same_v<T, int16_t>)
+          return com::VT_I2;
+        else if constexpr (std::is_same_v<T, int32_t>)
+          return com::VT_I4;
+        else if constexpr (std::is_same_v<T, com::Currency>)
+          return com::VT_CY;
+        else if constexpr (std::is_same_v<T, double>)
+          return com::VT_DATE;
+        else
+          return com::VT_BSTR;
+      },
+      field.member);
+}
+
+// Appends what a member's zero gives a column of type `natural`.
+void AppendZero(std::vector<com::Variant>& values, com::VarType natural) {
+  switch (natural) {
+    case com::VT_I2:
+      values.emplace_back(int16_t{0});
+      break;
+    case com::VT_I4:
+      values.emplace_back(int32_t{0});
+      break;
+    case com::VT_CY:
+      values.emplace_back(com::Currency());
+      break;
+    case com::VT_DATE:
+      values.push_back(com::Variant::Date(0.0));
+      break;
+    default:
+      values.emplace_back(std::string());
+      break;
+  }
+}
+
+// The value `field`'s column takes from the member of a record filled from `value`.
+com::Variant ThroughMember(const Field& field, const com::Variant& value) {
+  NDfLineRecord record;
+  detail::SetMember(record, field, value);
+  return detail::MemberValue(record, field);
+}
+
+}  // namespace
+
+NDfLineRowCopy::NDfLineRowCopy(const ado::Recordset& source, const ado::Recordset& lines)
+    : lines_(lines) {
+  const std::span<const Field> fields = LineFields();
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const auto likely = static_cast<int32_t>(f);
+    const int32_t target = ado::FieldIndexNear(lines, fields[f].column, likely);
+    if (target < 0)
+      continue;
+    fields_.push_back({static_cast<uint32_t>(f),
+                       ado::FieldIndexNear(source, fields[f].column, likely), target,
+                       NaturalType(fields[f])});
+  }
+  inOrder_ = static_cast<int32_t>(fields_.size()) == lines.FieldCount();
+  for (size_t k = 0; inOrder_ && k < fields_.size(); ++k)
+    inOrder_ = fields_[k].target == static_cast<int32_t>(k);
+}
+
+std::vector<com::Variant> NDfLineRowCopy::Values(const ado::Recordset& source) const {
+  const std::span<const Field> fields = LineFields();
+  const std::span<const com::Variant> row = source.RowValues();
+  // A value of its column's type is taken as it is, NULL, EMPTY and an absent column give the
+  // member's zero; only another type is converted. Each value is made in place.
+  const auto append = [&](std::vector<com::Variant>& values, const FieldAt& at) {
+    if (at.source < 0)
+      return AppendZero(values, at.natural);
+    const com::Variant& value = row[static_cast<size_t>(at.source)];
+    if (value.vt() == at.natural)
+      values.push_back(value);
+    else if (value.IsNull() || value.IsEmpty())
+      AppendZero(values, at.natural);
+    else
+      values.push_back(ThroughMember(fields[at.field], value));
+  };
+  std::vector<com::Variant> values;
+  values.reserve(fields_.size());
+  for (const FieldAt& at : fields_)
+    append(values, at);
+  if (inOrder_)
+    return values;
+  std::vector<com::Variant> placed(static_cast<size_t>(lines_.FieldCount()), com::Variant::Null());
+  for (size_t k = 0; k < fields_.size(); ++k)
+    placed[static_cast<size_t>(fields_[k].target)] = std::move(values[k]);
+  return placed;
+}
+
+int32_t NDfLineRowCopy::Position(std::string_view column) const {
+  return lines_.FieldIndex(column);
+}
+
+void NDfLineRowCopy::Append(ado::Recordset& lines, std::vector<com::Variant>& values) const {
+  try {
+    lines.AppendRow(values);
+    return;
+  } catch (const com::ComError&) {
+    // Nothing was appended. Setting the values one by one fails the same way, and names the
+    // column that did.
+  }
+  ado::AppendRow(lines, [&](ado::Recordset& row) {
+    for (size_t i = 0; i < values.size(); ++i) {
+      try {
+        row.SetValue(static_cast<int32_t>(i), values[i]);
+      } catch (const com::ComError& e) {
+        throw com::ComError(e.hr(), row.Field(static_cast<int32_t>(i)).name + ": " + e.what());
+      }
+    }
+  });
+}
+
+}  // namespace nuvschema

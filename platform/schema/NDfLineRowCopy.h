@@ -1,0 +1,46 @@
+// Sales slip lines copied from one recordset's rows into the NDf layout in one step: each row's
+// values are what FillNDfLineRecord then AppendNDfRows (RecordRows.h) would make of it, with no
+// record between, for the long slips whose every line is copied once on the way to the writer.
+//
+// A value already of its column's type is taken as it is; any other goes through the record
+// member's conversion (NULL and EMPTY give 0 or "", a date as VT_DATE), and a column the source
+// lacks takes its member's zero. A value that does not convert throws as the fill would
+// (DISP_E_OVERFLOW, DISP_E_TYPEMISMATCH, naming the column).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+
+namespace nuvschema {
+
+class NDfLineRowCopy {
+ public:
+  // `source` and `lines` (an NDf layout) are the recordsets the copy reads and appends to; their
+  // columns are found once here.
+  NDfLineRowCopy(const ado::Recordset& source, const ado::Recordset& lines);
+
+  // The values of the source's current row, in the field order of `lines`.
+  std::vector<com::Variant> Values(const ado::Recordset& source) const;
+  // Where column `column` of `lines` is in the values (-1 when the layout lacks it).
+  int32_t Position(std::string_view column) const;
+  // Appends `values` as one committed row of `lines`. A value the column cannot hold (a text
+  // longer than the column) throws ADO_E_DATACONVERSION naming the column, and adds no row.
+  void Append(ado::Recordset& lines, std::vector<com::Variant>& values) const;
+
+ private:
+  struct FieldAt {
+    uint32_t field;        // in the record's field table
+    int32_t source;        // in the source's fields, -1 when it lacks the column
+    int32_t target;        // in the layout's fields
+    com::VarType natural;  // the type the member gives the column
+  };
+  std::vector<FieldAt> fields_;  // the record's fields the layout has, in field order
+  bool inOrder_ = false;         // they are the layout's fields, in its order
+  const ado::Recordset& lines_;
+};
+
+}  // namespace nuvschema

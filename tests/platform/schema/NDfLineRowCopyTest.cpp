@@ -1,0 +1,135 @@
+#include "platform/schema/NDfLineRowCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/com/HResult.h"
+#include "platform/com/Text.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/schema/RecordRows.h"
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+
+ado::RecordsetPtr NDfLayout() {
+  ado::RecordsetPtr lines;
+  EXPECT_EQ(nuvschema::MakeNDfRecordset(lines), com::S_OK);
+  return lines;
+}
+
+// A value for field i of its type, distinct per field, fitting the field.
+Variant ValueOf(const ado::FieldInfo& field, int i) {
+  switch (field.type) {
+    case ado::adSmallInt:
+      return Variant(static_cast<int16_t>(100 + i));
+    case ado::adInteger:
+      return Variant(static_cast<int32_t>(20240000 + i));
+    case ado::adCurrency:
+      return Variant(Currency::FromRaw(12345 + 10000 * i));
+    case ado::adDate:
+      return Variant::Date(45000.25 + i);
+    default:
+      return Variant(com::text::Left("c" + std::to_string(i) + "東京", field.definedSize));
+  }
+}
+
+// The row the record road makes of the source's current row: a record filled, then appended.
+ado::RecordsetPtr ByRecord(const ado::Recordset& source) {
+  nuvschema::NDfLineRecord record;
+  nuvschema::FillNDfLineRecord(record, source);
+  ado::RecordsetPtr lines = NDfLayout();
+  nuvschema::AppendNDfRows(*lines, std::span(&record, 1));
+  lines->MoveFirst();
+  return lines;
+}
+
+ado::RecordsetPtr ByCopy(const ado::Recordset& source) {
+  ado::RecordsetPtr lines = NDfLayout();
+  const nuvschema::NDfLineRowCopy copy(source, *lines);
+  std::vector<Variant> values = copy.Values(source);
+  copy.Append(*lines, values);
+  lines->MoveFirst();
+  return lines;
+}
+
+// Whatever the source holds, the copy's row is the record road's, value and type.
+TEST(NDfLineRowCopy, GivesTheRowARecordFilledAndWrittenWouldGive) {
+  ado::RecordsetPtr full = NDfLayout();
+  full->AddNew();
+  for (int32_t i = 0; i < full->FieldCount(); ++i)
+    full->SetValue(i, ValueOf(full->Field(i), i));
+  full->Update();
+  ado::RecordsetPtr empty = NDfLayout();  // every value NULL
+  empty->AddNew();
+  empty->Update();
+  // Another layout: columns missing, others of other types (converted as the member takes them).
+  ado::RecordsetPtr other = ado::MakeRecordset({{"NDfEda", ado::adInteger, 4},
+                                                {"NDfMei", ado::adVarWChar, 40},
+                                                {"NDfTankaDT", ado::adDouble, 8},
+                                                {"NDfSuryo", ado::adDouble, 8},
+                                                {"NDfNSmsmOldID", ado::adVarWChar, 10},
+                                                {"NDfTax", ado::adVariant, 0},
+                                                {"Unrelated", ado::adInteger, 4}});
+  other->AddNew();
+  other->SetValue("NDfEda", Variant(int32_t{7}));
+  other->SetValue("NDfMei", Variant("品名"));
+  other->SetValue("NDfTankaDT", Variant(45000.5));
+  other->SetValue("NDfSuryo", Variant(2.5));
+  other->SetValue("NDfNSmsmOldID", Variant("77"));
+  other->SetValue("NDfTax", Variant(int32_t{1}));
+  other->SetValue("Unrelated", Variant(int32_t{9}));
+  other->Update();
+  const std::pair<const char*, ado::Recordset*> sources[] = {{"every column set", full.get()},
+                                                             {"every value NULL", empty.get()},
+                                                             {"another layout", other.get()}};
+  for (const auto& [name, source] : sources) {
+    SCOPED_TRACE(name);
+    source->MoveFirst();
+    const ado::RecordsetPtr expected = ByRecord(*source);
+    const ado::RecordsetPtr actual = ByCopy(*source);
+    ASSERT_EQ(actual->RecordCount(), 1);
+    for (int32_t i = 0; i < expected->FieldCount(); ++i) {
+      SCOPED_TRACE(expected->Field(i).name);
+      EXPECT_EQ(actual->GetValue(i).vt(), expected->GetValue(i).vt());
+      EXPECT_EQ(actual->GetValue(i), expected->GetValue(i));
+    }
+  }
+}
+
+TEST(NDfLineRowCopy, AValueThatDoesNotConvertOrFitIsRefusedNamingTheColumn) {
+  ado::RecordsetPtr source = ado::MakeRecordset(
+      {{"NDfNSmsmOldID", ado::adVarWChar, 10}, {"NDfMei", ado::adVarWChar, 100}});
+  source->AddNew();
+  source->SetValue("NDfNSmsmOldID", Variant("abc"));
+  source->Update();
+  ado::RecordsetPtr lines = NDfLayout();
+  const nuvschema::NDfLineRowCopy copy(*source, *lines);
+  try {
+    static_cast<void>(copy.Values(*source));
+    ADD_FAILURE() << "no exception";
+  } catch (const com::ComError& e) {
+    EXPECT_EQ(e.hr(), com::DISP_E_TYPEMISMATCH);
+    EXPECT_NE(std::string(e.what()).find("NDfNSmsmOldID"), std::string::npos) << e.what();
+  }
+
+  // NDfMei holds 40 UTF-16 units: 41 are refused, not cut, and add no row.
+  source->SetValue("NDfNSmsmOldID", Variant("77"));
+  source->SetValue("NDfMei", Variant(std::string(41, 'x')));
+  source->Update();
+  std::vector<Variant> values = copy.Values(*source);
+  try {
+    copy.Append(*lines, values);
+    ADD_FAILURE() << "no exception";
+  } catch (const com::ComError& e) {
+    EXPECT_EQ(e.hr(), com::ADO_E_DATACONVERSION);
+    EXPECT_NE(std::string(e.what()).find("NDfMei"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(lines->IsBOF() && lines->IsEOF());
+  EXPECT_EQ(lines->RecordCount(), 0);
+}
+
+}  // namespace
