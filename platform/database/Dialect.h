@@ -48,6 +48,16 @@ class Dialect {
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;
+  // An INSERT of `rows` rows of the given columns (parameters 1..n for the first row, n+1..2n
+  // for the second, ...) that answers the new id of each row (the ids a sequence hands out in
+  // row order, answered in no promised order), where InsertsRowsTogether; else rows are
+  // inserted one at a time (Insert). `columns` is not empty and never holds the id column.
+  virtual bool InsertsRowsTogether() const { return false; }
+  virtual std::string InsertRows(const TableDefinition& /*table*/,
+                                 const std::vector<std::string>& /*columns*/,
+                                 size_t /*rows*/) const {
+    return {};
+  }
 
  protected:
   // `text` between two `quote`s, each `quote` inside it doubled.

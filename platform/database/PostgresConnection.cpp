@@ -5,15 +5,6 @@
 #include "platform/database/PostgresLink.h"
 
 namespace database {
-namespace {
-
-std::string SavepointName(int level) {
-  std::string name(1, 's');
-  name += std::to_string(level);
-  return name;
-}
-
-}  // namespace
 
 std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& location) {
   return std::unique_ptr<PostgresConnection>(
@@ -51,22 +42,16 @@ void PostgresConnection::QueueWritesUntilCommit() {
 // A savepoint starts the transaction it is in, as any statement does.
 void PostgresConnection::BeginSavepoint(int level) {
   link_->BeforeStatement(false);
-  link_->Exec("SAVEPOINT " + SavepointName(level));
+  link_->OpenSavepoint(level);
 }
 
 void PostgresConnection::ReleaseSavepoint(int level) {
   link_->BeforeStatement(false);
-  link_->Exec("RELEASE SAVEPOINT " + SavepointName(level));
+  link_->ReleaseSavepoint(level);
 }
 
-// Also after a failed statement: rolling back to the savepoint is how the server lets the
-// transaction go on.
 void PostgresConnection::RollbackToSavepoint(int level) {
-  if (Pq().transactionStatus(link_->conn()) == PQTRANS_IDLE)
-    return;
-  const std::string name = SavepointName(level);
-  link_->Exec("ROLLBACK TO SAVEPOINT " + name);
-  link_->Exec("RELEASE SAVEPOINT " + name);
+  link_->RollbackToSavepoint(level);
 }
 
 void PostgresConnection::ReserveWrites() {

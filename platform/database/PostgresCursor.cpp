@@ -216,12 +216,12 @@ void PostgresCursor::Run() {
   values.reserve(parameters_.size());
   for (const auto& p : parameters_)
     values.push_back(p ? p->c_str() : nullptr);
+  if (name_.empty())
+    link_->SendDeferred();  // the pipeline that carries them would replace the unnamed statement
   // The unnamed statement may since have been replaced by another cursor's; prepare it again.
   if (name_.empty() && link_->unnamedOwner() != number_)
     PrepareOnServer();
-  PostgresLink::Result result(Pq().execPrepared(link_->conn(), name_.c_str(),
-                                                static_cast<int>(values.size()), values.data(),
-                                                nullptr, nullptr, 0));
+  PostgresLink::Result result = link_->RunPrepared(name_, values);
   if (!name_.empty() && PostgresLink::PlanOutdated(result.get())) {
     // The table changed under the kept statement: prepare it anew. Outside a transaction it runs
     // again at once; inside one the server has ended the transaction, and the call is retried.

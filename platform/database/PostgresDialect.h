@@ -29,6 +29,9 @@ class PostgresDialect : public Dialect {
   std::vector<std::string> CreateTable(const TableDefinition& table) const override;
   std::string Insert(const TableDefinition& table,
                      const std::vector<std::string>& columns) const override;
+  bool InsertsRowsTogether() const override { return true; }
+  std::string InsertRows(const TableDefinition& table, const std::vector<std::string>& columns,
+                         size_t rows) const override;
   std::string_view LockRowsClause() const override { return " FOR UPDATE"; }
   bool WritesInWith() const override { return true; }
 };

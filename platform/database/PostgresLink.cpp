@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "platform/database/PostgresColumnTypes.h"
 #include "platform/database/PostgresLibrary.h"
@@ -50,6 +52,10 @@ int64_t StableKey(std::string_view text) {
     hash *= 1099511628211ULL;
   }
   return static_cast<int64_t>(hash);
+}
+
+std::string SavepointName(int level) {
+  return "s" + std::to_string(level);
 }
 
 void IgnoreNotice(void*, const char*) {
@@ -179,7 +185,114 @@ DatabaseError PostgresLink::Failure(const PGresult* result, std::string_view wha
 
 PostgresLink::Result PostgresLink::Exec(const std::string& sql) {
   unnamedOwner_ = 0;  // a simple query drops the unnamed statement
-  return Check(Result(Pq().exec(conn_, sql.c_str())), sql);
+  // The deferred commands go first, in the same text.
+  std::string text;
+  for (const std::string& command : TakeDeferred())
+    text += command + "; ";
+  text += sql;
+  return Check(Result(Pq().exec(conn_, text.c_str())), sql);
+}
+
+std::vector<std::string> PostgresLink::TakeDeferred() {
+  std::vector<std::string> commands;
+  if (std::exchange(beginDeferred_, false)) {
+    commands.emplace_back(mode_ == TransactionMode::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
+                                                          : "BEGIN ISOLATION LEVEL SERIALIZABLE");
+  }
+  for (const DeferredSavepoint& d : std::exchange(deferred_, {}))
+    commands.push_back((d.release ? "RELEASE SAVEPOINT " : "SAVEPOINT ") + SavepointName(d.level));
+  return commands;
+}
+
+void PostgresLink::SendDeferred() {
+  std::string text;
+  for (const std::string& command : TakeDeferred())
+    text += (text.empty() ? "" : "; ") + command;
+  if (text.empty())
+    return;
+  unnamedOwner_ = 0;
+  Check(Result(Pq().exec(conn_, text.c_str())), text);
+}
+
+void PostgresLink::OpenSavepoint(int level) {
+  deferred_.push_back({false, level});
+}
+
+void PostgresLink::ReleaseSavepoint(int level) {
+  if (!deferred_.empty() && !deferred_.back().release && deferred_.back().level == level) {
+    deferred_.pop_back();  // nothing ran inside it
+    return;
+  }
+  // Releasing a savepoint releases those opened after it too.
+  while (!deferred_.empty() && deferred_.back().release && deferred_.back().level > level)
+    deferred_.pop_back();
+  deferred_.push_back({true, level});
+}
+
+void PostgresLink::RollbackToSavepoint(int level) {
+  const auto open = std::find_if(deferred_.rbegin(), deferred_.rend(),
+                                 [&](const auto& d) { return !d.release && d.level == level; });
+  if (open != deferred_.rend()) {
+    // Never sent: nothing ran inside it, so nothing to undo.
+    deferred_.erase(std::prev(open.base()), deferred_.end());
+    return;
+  }
+  // What is still deferred came after the savepoint was sent, inside it: undone with it.
+  deferred_.clear();
+  if (Pq().transactionStatus(conn_) == PQTRANS_IDLE)
+    return;
+  const std::string name = SavepointName(level);
+  Exec("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
+}
+
+PostgresLink::Result PostgresLink::RunPrepared(const std::string& name,
+                                               const std::vector<const char*>& values) {
+  const int count = static_cast<int>(values.size());
+  if (deferred_.empty() && !beginDeferred_) {
+    return Result(
+        Pq().execPrepared(conn_, name.c_str(), count, values.data(), nullptr, nullptr, 0));
+  }
+  const std::vector<std::string> commands = TakeDeferred();
+  if (Pq().enterPipelineMode(conn_) != 1)
+    return Result();
+  // Each command runs as the unnamed statement, which is gone afterwards.
+  unnamedOwner_ = 0;
+  bool sent = true;
+  for (const std::string& command : commands) {
+    sent = sent && Pq().sendQueryParams(conn_, command.c_str(), 0, nullptr, nullptr, nullptr,
+                                        nullptr, 0) == 1;
+  }
+  sent =
+      sent &&
+      Pq().sendQueryPrepared(conn_, name.c_str(), count, values.data(), nullptr, nullptr, 0) == 1 &&
+      Pq().pipelineSync(conn_) == 1;
+  Result answer = sent ? ReadRunAnswers(commands.size()) : Result();
+  Pq().exitPipelineMode(conn_);
+  return answer;
+}
+
+PostgresLink::Result PostgresLink::ReadRunAnswers(size_t commands) {
+  Result failure;
+  Result answer;
+  // Each statement's answer ends with a null result; after a failure the server skips the rest
+  // (PGRES_PIPELINE_ABORTED). The pipeline ends at its sync.
+  for (size_t i = 0; i <= commands; ++i) {
+    while (Result result{Pq().getResult(conn_)}) {
+      if (!failure && Pq().resultStatus(result.get()) == PGRES_FATAL_ERROR)
+        failure = std::move(result);
+      else if (i == commands && !answer)
+        answer = std::move(result);
+    }
+    if (Pq().status(conn_) != CONNECTION_OK)
+      return Result();
+  }
+  for (int nothing = 0; nothing < 2;) {
+    const Result result{Pq().getResult(conn_)};
+    if (result && Pq().resultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+      return failure ? std::move(failure) : std::move(answer);
+    nothing = result ? 0 : nothing + 1;
+  }
+  return Result();
 }
 
 void PostgresLink::ApplyBusyTimeout() {
@@ -193,17 +306,16 @@ void PostgresLink::ApplyBusyTimeout() {
 
 void PostgresLink::Start() {
   ApplyBusyTimeout();
-  const char* begin = mode_ == TransactionMode::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
-                                                      : "BEGIN ISOLATION LEVEL SERIALIZABLE";
-  unnamedOwner_ = 0;
-  const Result begun(Pq().exec(conn_, begin));
-  if (Pq().resultStatus(begun.get()) != PGRES_COMMAND_OK)
-    Throw(begun.get(), "BEGIN");
+  // Sent with the first statement (TakeDeferred): the server takes the snapshot at that
+  // statement either way.
+  beginDeferred_ = true;
   phase_ = Phase::Open;
   holdsRows_ = false;
 }
 
 void PostgresLink::RefuseAborted() const {
+  if (beginDeferred_)
+    return;  // nothing has run on the server yet
   // Failed, or ended behind the layer's back: a statement now would run (and commit) alone.
   const PGTransactionStatusType status = Pq().transactionStatus(conn_);
   if (status == PQTRANS_INERROR || status == PQTRANS_IDLE) {
@@ -214,6 +326,8 @@ void PostgresLink::RefuseAborted() const {
 }
 
 void PostgresLink::RollbackIfOpen() {
+  deferred_.clear();
+  beginDeferred_ = false;
   const PGTransactionStatusType status = Pq().transactionStatus(conn_);
   if (status == PQTRANS_INTRANS || status == PQTRANS_INERROR) {
     unnamedOwner_ = 0;
@@ -230,6 +344,8 @@ void PostgresLink::Open(TransactionMode mode) {
   lostRace_.reset();
   queueing_ = false;
   queued_.clear();
+  deferred_.clear();
+  beginDeferred_ = false;
 }
 
 void PostgresLink::BeforeStatement(bool holdsRows) {
@@ -255,6 +371,8 @@ void PostgresLink::Commit() {
   holdsRows_ = false;
   queueing_ = false;
   const std::vector<QueuedStatement> queued = std::exchange(queued_, {});
+  // The commit ends every savepoint: what is deferred need not be sent.
+  deferred_.clear();
   if (std::optional<DatabaseError> lost = std::exchange(lostRace_, std::nullopt)) {
     if (phase == Phase::Open)
       RollbackIfOpen();
@@ -262,6 +380,13 @@ void PostgresLink::Commit() {
   }
   if (phase != Phase::Open)
     return;
+  if (beginDeferred_) {
+    if (queued.empty()) {
+      beginDeferred_ = false;  // nothing ran: nothing to commit
+      return;
+    }
+    SendDeferred();
+  }
   const PGTransactionStatusType status = Pq().transactionStatus(conn_);
   if (status == PQTRANS_INERROR || status == PQTRANS_IDLE || status == PQTRANS_UNKNOWN) {
     RollbackIfOpen();
@@ -387,6 +512,7 @@ bool PostgresLink::ReleaseForWait(bool savepointsOpen) {
 bool PostgresLink::KeyFunction(const char* sql, std::string_view key) {
   const std::string value = std::to_string(StableKey(keyScope_ + '|' + std::string(key)));
   const char* values[] = {value.c_str()};
+  SendDeferred();
   unnamedOwner_ = 0;
   const Result answer =
       Check(Result(Pq().execParams(conn_, sql, 1, nullptr, values, nullptr, nullptr, 0)), sql);

@@ -23,6 +23,11 @@
 //
 // Statements kept by the session's statement cache are prepared on the server once, under a
 // name, and run by that name: the server parses and plans them once per connection.
+//
+// A transaction's BEGIN and its savepoints cost no round trip of their own: they are deferred
+// and sent in one pipeline with the next statement; a savepoint that closes before any
+// statement ran inside it, and a transaction that ran none, are never sent (nothing ran that a
+// rollback could undo).
 #pragma once
 
 #include <libpq-fe.h>
@@ -109,6 +114,19 @@ class PostgresLink {
   bool InTransaction() const { return phase_ != Phase::None; }
   // Connection::LocksReadRows: a Write transaction, pending or started.
   bool LocksReadRows() const { return phase_ != Phase::None && mode_ == TransactionMode::Write; }
+  // Savepoints by level (1 is the first inside the transaction); see the top.
+  void OpenSavepoint(int level);
+  void ReleaseSavepoint(int level);
+  // Also after a failed statement: rolling back to the savepoint is how the server lets the
+  // transaction go on.
+  void RollbackToSavepoint(int level);
+  // Runs the prepared statement `name` with `values`, after the deferred commands, in
+  // one round trip; the first failure among them is the answer. The pipeline replaces the
+  // unnamed statement: for that one, SendDeferred first.
+  Result RunPrepared(const std::string& name, const std::vector<const char*>& values);
+  // Sends the deferred commands now, before a statement that cannot go with them.
+  void SendDeferred();
+
   // Connection::LockKey.
   void LockKey(std::string_view key, bool shared);
   // Connection::HoldKey, Connection::KeyHeld.
@@ -160,6 +178,17 @@ class PostgresLink {
   bool KeyFunction(const char* sql, std::string_view key);
   // Ends the server's transaction of a failed or abandoned commit.
   void RollbackIfOpen();
+  // A savepoint command not sent yet.
+  struct DeferredSavepoint {
+    bool release;  // RELEASE SAVEPOINT, else SAVEPOINT
+    int level;
+  };
+  // The deferred commands (BEGIN first, then the savepoints), one text each, forgetting them.
+  std::vector<std::string> TakeDeferred();
+  // Reads the answers of a pipeline of `commands` statements and the prepared one after them,
+  // up to its end: the first failure, else the prepared statement's result; null when the
+  // connection failed.
+  Result ReadRunAnswers(size_t commands);
   // Commit's road with statements queued: sends them and COMMIT in one pipeline; the first
   // failure among their answers, if any.
   std::optional<DatabaseError> CommitWith(const std::vector<QueuedStatement>& queued);
@@ -178,6 +207,8 @@ class PostgresLink {
   bool holdsRows_ = false;
   bool queueing_ = false;
   std::vector<QueuedStatement> queued_;
+  std::vector<DeferredSavepoint> deferred_;
+  bool beginDeferred_ = false;  // the open transaction's BEGIN is not sent yet
   // Kept by Throw, which every failure goes through (hence mutable).
   mutable std::optional<DatabaseError> lostRace_;
 

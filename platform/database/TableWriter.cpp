@@ -1,5 +1,7 @@
 #include "platform/database/TableWriter.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <span>
@@ -29,6 +31,57 @@ struct Binding {
 
 // A column bound from the fixed value given, not from the row.
 constexpr int32_t kFixedField = -2;
+
+// The most rows one statement inserts where the database answers the ids of several
+// (Dialect::InsertRows); each statement takes a power of two rows, so that a few texts serve
+// every count of rows.
+constexpr size_t kRowsPerInsert = 32;
+
+int32_t NewId(int64_t id, const TableDefinition& table) {
+  if (id > std::numeric_limits<int32_t>::max()) {
+    throw DatabaseError(DatabaseErrorKind::Schema,
+                        "The ids of " + table.name + " have run out of the int range");
+  }
+  return static_cast<int32_t>(id);
+}
+
+// Inserts every row of `rows` from the first, several to a statement (Dialect::InsertRows): one
+// round trip for a slip's lines. The new ids in row order.
+std::vector<int32_t> InsertInGroups(Session& session, const TableDefinition& table,
+                                    const std::vector<std::string>& names,
+                                    const std::vector<Binding>& bindings, const ColumnValue& fixed,
+                                    ado::Recordset& rows) {
+  std::vector<int32_t> ids;
+  size_t left = static_cast<size_t>(rows.RecordCount());
+  ids.reserve(left);
+  rows.MoveFirst();
+  while (left > 0) {
+    size_t group = kRowsPerInsert;
+    while (group > left)
+      group /= 2;
+    Statement insert = session.Prepare(session.dialect().InsertRows(table, names, group));
+    int parameter = 0;
+    // Bound with a copy: the rows move on before the statement runs.
+    for (size_t r = 0; r < group; ++r, rows.MoveNext()) {
+      const std::span<const com::Variant> values = rows.RowValues();
+      for (const Binding& b : bindings) {
+        insert.Bind(++parameter,
+                    b.field == kFixedField ? fixed.value : values[static_cast<size_t>(b.field)],
+                    b.column->type);
+      }
+    }
+    const size_t first = ids.size();
+    while (insert.Step())
+      ids.push_back(NewId(insert.Get(0).ToI4(), table));
+    if (ids.size() - first != group)
+      throw DatabaseError(DatabaseErrorKind::Other, "An insert into " + table.name + " lost rows");
+    // The sequence numbers rows in order; the answer may come in any.
+    std::sort(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
+    left -= group;
+  }
+  rows.MoveFirst();
+  return ids;
+}
 
 bool IsKey(const TableDefinition& table, std::string_view name) {
   for (const std::string& key : table.keys) {
@@ -149,11 +202,14 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids, const Co
   if (!fixed.column.empty() && table_.FindColumn(fixed.column) == nullptr)
     throw DatabaseError(DatabaseErrorKind::Schema,
                         "No column " + fixed.column + " in " + table_.name);
-  Statement insert = session_.Prepare(session_.dialect().Insert(table_, names));
-
   std::vector<int32_t> newIds;
   if (rows.IsBOF() && rows.IsEOF())
     return newIds;
+  if (generate && !names.empty() && rows.RecordCount() > 1 &&
+      session_.dialect().InsertsRowsTogether())
+    return InsertInGroups(session_, table_, names, bindings, fixed, rows);
+  Statement insert = session_.Prepare(session_.dialect().Insert(table_, names));
+
   if (generate)
     newIds.reserve(static_cast<size_t>(rows.RecordCount()));
   std::vector<CellInPlace> cells(bindings.size());
@@ -174,12 +230,7 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids, const Co
     insert.BindRowInPlace(cells, types);
     insert.Execute();
     if (generate) {
-      const int64_t id = session_.LastInsertId();
-      if (id > std::numeric_limits<int32_t>::max()) {
-        throw DatabaseError(DatabaseErrorKind::Schema,
-                            "The ids of " + table_.name + " have run out of the int range");
-      }
-      newIds.push_back(static_cast<int32_t>(id));
+      newIds.push_back(NewId(session_.LastInsertId(), table_));
     }
     insert.Rewind();  // every parameter is bound again for the next row
   }

@@ -5,6 +5,7 @@
 #include <span>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
@@ -162,12 +163,19 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWrit
     ids = InsertCopies(writer, rows, keep, now, noteHistory, keptIds);
   }
 
+  // A new row of its own history names itself: the row is this call's own, not yet seen by any
+  // other writer, so it is set by its id with no read first.
   for (size_t i = 0; i < newHistory.size(); ++i) {
     if (!newHistory[i])
       continue;
+    const com::Variant id(ids[i]);
+    const com::Variant stamp = com::Variant::Date(Stamp::NowOleDate());
+    std::vector<database::TableQuery::Assignment> sets{{history, id}};
+    if (!updateTime.empty())
+      sets.push_back({updateTime, stamp});
     database::TableQuery row(table_);
-    row.Where(table_.identity, com::Variant(ids[i]));
-    UpdateWhere(row, {{history, com::Variant(ids[i])}});
+    row.Where(table_.identity, id);
+    row.Update(session_, sets);
   }
   if (transaction)
     transaction->Commit();

@@ -1,5 +1,6 @@
 #include "platform/components/services/UserIdentityLookup.h"
 
+#include "platform/ado/Recordset.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -47,7 +48,9 @@ HRESULT UserIdentityLookup::GetUserContext(const std::string& account, std::stri
     database::TableQuery user(database::SchemaCatalogue::Instance().Table("SysUser"));
     user.Where("SysUserID", com::Variant(account));
     auto session = database::Database::ThreadSession();
-    if (!user.Prepare(*session).Step()) {
+    // Read as a recordset: the call's later asks for its user's row (the user key) are answered
+    // from it (ReadCache.h).
+    if (user.Open(*session)->RecordCount() == 0) {
       ThrowFailure(com::E_ACCESSDENIED,
                    "ログインアカウント「" + account + "」は利用者として登録されていません。");
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/com/Currency.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/RecordsetLoader.h"
@@ -54,6 +56,34 @@ TEST_F(TableAccessTest, InsertNumbersNewRowsAndReturnsTheirIdsInRowOrder) {
     EXPECT_EQ(stored->GetValue("NDfID"), Variant(ids[static_cast<size_t>(i)]));
     EXPECT_EQ(stored->GetValue("NDfKingaku"), Variant(Currency::Text(amounts[i])));
     EXPECT_TRUE(stored->GetValue("NDfMei").IsNull());  // no value given: NULL
+  }
+}
+
+// A slip of many lines: rows go to the database several to a statement where it can; each id
+// handed back still names the row in that position.
+TEST_F(TableAccessTest, ManyRowsEachGetTheIdThatNamesThem) {
+  constexpr int kRows = 45;  // groups of 32, 8, 4 and 1 where rows go together
+  ado::RecordsetPtr rows = catalogue().EmptyRecordset("NDf");
+  for (int i = 0; i < kRows; ++i) {
+    rows->AddNew();
+    rows->SetValue("NDfNHedID", Variant(int32_t{8}));
+    rows->SetValue("NDfEda", Variant(static_cast<int16_t>(i + 1)));
+    rows->SetValue("NDfKingaku", Variant(Currency::Text(std::to_string(i * 10))));
+    rows->Update();
+  }
+  const std::vector<int32_t> ids = TableWriter(session(), NDf()).Insert(*rows);
+  ASSERT_EQ(ids.size(), static_cast<size_t>(kRows));
+  EXPECT_EQ(rows->AbsolutePosition(), 1);
+  ado::RecordsetPtr stored =
+      TableQuery(NDf()).Where("NDfNHedID", Variant(int32_t{8})).OrderBy("NDfEda").Open(session());
+  ASSERT_EQ(stored->RecordCount(), kRows);
+  for (int i = 0; i < kRows; ++i, stored->MoveNext()) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(stored->GetValue("NDfID"), Variant(ids[static_cast<size_t>(i)]));
+    EXPECT_EQ(stored->GetValue("NDfKingaku"), Variant(Currency::Text(std::to_string(i * 10))));
+    if (i > 0) {
+      EXPECT_LT(ids[static_cast<size_t>(i - 1)], ids[static_cast<size_t>(i)]);
+    }
   }
 }
 

@@ -41,6 +41,69 @@ TEST_F(TransactionTest, NestedRollbackUndoesOnlyItsOwnWrites) {
   EXPECT_FALSE(session().InTransaction());
 }
 
+// A step that fails halfway is undone by rolling back to its savepoint, on both backends, and
+// the call's transaction goes on: the savepoint reached the server before the step's statement.
+TEST_F(TransactionTest, AStepThatFailsHalfwayIsUndoneAndTheTransactionGoesOn) {
+  Transaction outer(session());
+  AddNumbering(1);
+  {
+    Transaction step(session());
+    AddNumbering(2);
+    try {
+      AddNumbering(1);  // the key (NDenDkbn, NDenYearMonth) is taken
+      ADD_FAILURE() << "inserted a duplicate key";
+    } catch (const database::DatabaseError& e) {
+      EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Constraint);
+    }
+    step.Rollback();
+  }
+  AddNumbering(3);
+  outer.Commit();
+  EXPECT_EQ(CommittedRows("NDen"), 2);
+  EXPECT_EQ(CommittedRows("NDen WHERE NDenDkbn = 2"), 0);
+}
+
+// Savepoints nest however their statements fall: levels that ran nothing, a level released
+// inside one rolled back, a level rolled back before anything ran in it.
+TEST_F(TransactionTest, NestedLevelsKeepExactlyTheWritesOfTheLevelsThatStand) {
+  Transaction outer(session());
+  {
+    Transaction empty(session());
+    Transaction emptyToo(session());
+    emptyToo.Commit();
+    empty.Commit();
+  }
+  {
+    Transaction undone(session());
+    {
+      Transaction released(session());
+      AddNumbering(1);
+      released.Commit();
+    }
+    {
+      Transaction nothingRan(session());
+      nothingRan.Rollback();
+    }
+    undone.Rollback();
+  }
+  {
+    Transaction kept(session());
+    Transaction nothingRan(session());
+    nothingRan.Rollback();
+    AddNumbering(2);
+    kept.Commit();
+  }
+  AddNumbering(3);
+  {
+    Transaction lastEmpty(session());
+    lastEmpty.Commit();
+  }
+  outer.Commit();
+  EXPECT_EQ(CommittedRows("NDen WHERE NDenDkbn = 1"), 0);
+  EXPECT_EQ(CommittedRows("NDen"), 2);
+  EXPECT_FALSE(session().InTransaction());
+}
+
 TEST_F(TransactionTest, EndsOnceAndInnermostFirst) {
   Transaction outer(session());
   Transaction inner(session());
