@@ -282,16 +282,21 @@ void MemoryRecordset::AppendRow(std::vector<com::Variant>& values) {
   // The check of every value of every row a query answers: the types are walked in step with
   // the values.
   const std::span<const com::VarType> types = layout_->varTypes();
+  const com::Variant* value = values.data();
   for (int32_t i = 0; i < static_cast<int32_t>(types.size()); ++i) {
-    const com::Variant& value = values[static_cast<size_t>(i)];
+    const com::VarType vt = value[i].vt();
     const com::VarType type = types[static_cast<size_t>(i)];
-    if (value.IsNull() || (type == com::VT_VARIANT && !value.IsEmpty()))
-      continue;
-    if (value.vt() == type) {
-      if (type == com::VT_BSTR)
-        CheckLength(i, value, value);
+    if (vt == type) {
+      // No more bytes than the defined size always fits (CheckLength): measured only past it.
+      if (type == com::VT_BSTR) {
+        const int32_t size = layout_->at(i).definedSize;
+        if (size > 0 && value[i].bstr().size() > static_cast<size_t>(size))
+          CheckLength(i, value[i], value[i]);
+      }
       continue;
     }
+    if (vt == com::VT_NULL || (type == com::VT_VARIANT && vt != com::VT_EMPTY))
+      continue;
     converting.push_back(i);
   }
   std::vector<com::Variant> converted;

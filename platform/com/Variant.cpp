@@ -1,9 +1,11 @@
 #include "platform/com/Variant.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <ostream>
 
 #include "platform/com/DecimalText.h"
@@ -14,9 +16,7 @@ namespace com {
 
 // Builds a Variant of any type from inside this file.
 struct VariantAccess {
-  static Variant Make(VarType vt, Variant::Payload payload) {
-    return Variant(vt, std::move(payload));
-  }
+  static Variant MakeInteger(VarType vt, int64_t value) { return Variant::Integer(vt, value); }
 };
 
 namespace {
@@ -215,7 +215,7 @@ HRESULT Convert(const Variant& from, VarType target, Variant& out) {
     int64_t value = 0;
     if (const HRESULT hr = ToInteger(n, *type, value); FAILED(hr))
       return hr;
-    out = VariantAccess::Make(target, value);
+    out = VariantAccess::MakeInteger(target, value);
     return S_OK;
   }
   if (target == VT_CY) {
@@ -254,117 +254,177 @@ const IUnknown* Identity(const ComPtr<IUnknown>& object) {
 
 }  // namespace
 
-Variant::Variant(int16_t v) : vt_(VT_I2), payload_(int64_t{v}) {}
-Variant::Variant(int32_t v) : vt_(VT_I4), payload_(int64_t{v}) {}
-Variant::Variant(double v) : vt_(VT_R8), payload_(v) {}
-Variant::Variant(Currency v) : vt_(VT_CY), payload_(v) {}
-Variant::Variant(std::string v) : vt_(VT_BSTR), payload_(std::move(v)) {}
-Variant::Variant(std::string_view v) : vt_(VT_BSTR), payload_(std::string(v)) {}
-Variant::Variant(const char* v) : vt_(VT_BSTR), payload_(std::string(v)) {}
-Variant::Variant(SafeArray v) : vt_(ArrayOf(v.elementType())), payload_(std::move(v)) {}
-Variant::Variant(ComPtr<IDispatch> v) : vt_(VT_DISPATCH), payload_(ComPtr<IUnknown>(v)) {}
-Variant::Variant(ComPtr<IUnknown> v) : vt_(VT_UNKNOWN), payload_(std::move(v)) {}
+Variant Variant::Integer(VarType vt, int64_t v) noexcept {
+  return Variant(vt, Kind::kInteger, static_cast<uint64_t>(v));
+}
+Variant Variant::Real(VarType vt, double v) noexcept {
+  return Variant(vt, Kind::kReal, std::bit_cast<uint64_t>(v));
+}
 
-Variant& Variant::operator=(const Variant& other) {
+Variant::Variant(std::string v) : vt_(VT_BSTR), kind_(Kind::kText), text_(std::move(v)) {}
+Variant::Variant(std::string_view v) : vt_(VT_BSTR), kind_(Kind::kText), text_(v) {}
+Variant::Variant(const char* v) : vt_(VT_BSTR), kind_(Kind::kText), text_(v) {}
+Variant::Variant(SafeArray v)
+    : vt_(ArrayOf(v.elementType())), kind_(Kind::kArray), array_(std::move(v)) {}
+Variant::Variant(ComPtr<IDispatch> v)
+    : vt_(VT_DISPATCH), kind_(Kind::kObject), object_(ComPtr<IUnknown>(v)) {}
+Variant::Variant(ComPtr<IUnknown> v)
+    : vt_(VT_UNKNOWN), kind_(Kind::kObject), object_(std::move(v)) {}
+
+void Variant::ConstructFrom(const Variant& other) {
+  switch (other.kind_) {
+    case Kind::kText:
+      std::construct_at(&text_, other.text_);
+      break;
+    case Kind::kArray:
+      std::construct_at(&array_, other.array_);
+      break;
+    case Kind::kObject:
+      std::construct_at(&object_, other.object_);
+      break;
+    default:
+      bits_ = other.bits_;
+      break;
+  }
+}
+
+// The moved-from value keeps its type, holding an empty text, array or object.
+void Variant::ConstructFrom(Variant&& other) noexcept {
+  switch (other.kind_) {
+    case Kind::kText:
+      std::construct_at(&text_, std::move(other.text_));
+      break;
+    case Kind::kArray:
+      std::construct_at(&array_, std::move(other.array_));
+      break;
+    case Kind::kObject:
+      std::construct_at(&object_, std::move(other.object_));
+      break;
+    default:
+      bits_ = other.bits_;
+      break;
+  }
+}
+
+void Variant::Destroy() noexcept {
+  switch (kind_) {
+    case Kind::kText:
+      std::destroy_at(&text_);
+      break;
+    case Kind::kArray:
+      std::destroy_at(&array_);
+      break;
+    case Kind::kObject:
+      std::destroy_at(&object_);
+      break;
+    default:
+      break;
+  }
+  vt_ = VT_EMPTY;
+  kind_ = Kind::kNone;
+  bits_ = 0;
+}
+
+Variant& Variant::AssignHeld(const Variant& other) {
   if (this == &other)
     return *this;
-  // Numbers and NULL copy without a temporary: nothing of theirs can throw. A text, an array or
-  // an object is copied first and then moved in, so a failed copy leaves this value as it was.
-  switch (other.payload_.index()) {
-    case 0:
-      payload_.emplace<0>();
-      break;
-    case 1:
-      payload_.emplace<1>(*std::get_if<1>(&other.payload_));
-      break;
-    case 2:
-      payload_.emplace<2>(*std::get_if<2>(&other.payload_));
-      break;
-    case 3:
-      payload_.emplace<3>(*std::get_if<3>(&other.payload_));
-      break;
-    default: {
-      Variant copy(other);
-      return *this = std::move(copy);
+  // Copied first and then moved in, so a failed copy leaves this value as it was. A text over a
+  // text reuses the room this one has (a string's assignment that throws changes nothing); a
+  // text into a number or NULL is copied straight into place.
+  if (other.kind_ == Kind::kText) {
+    if (kind_ == Kind::kText) {
+      text_ = other.text_;
+      vt_ = other.vt_;
+      return *this;
+    }
+    if (IsPlain(kind_)) {
+      std::string copy(other.text_);
+      std::construct_at(&text_, std::move(copy));
+      vt_ = other.vt_;
+      kind_ = other.kind_;
+      return *this;
     }
   }
-  vt_ = other.vt_;
+  Variant copy(other);
+  return *this = std::move(copy);
+}
+
+Variant& Variant::AssignHeld(Variant&& other) noexcept {
+  if (this == &other)
+    return *this;
+  // A number or NULL holds nothing `other` could live in: the held value moves straight in.
+  if (IsPlain(kind_)) {
+    vt_ = other.vt_;
+    kind_ = other.kind_;
+    ConstructFrom(std::move(other));
+    return *this;
+  }
+  if (kind_ == Kind::kText && other.kind_ == Kind::kText) {
+    text_ = std::move(other.text_);
+    vt_ = other.vt_;
+    return *this;
+  }
+  // Taken out first: `other` may live inside this value's array.
+  Variant taken(std::move(other));
+  Destroy();
+  vt_ = taken.vt_;
+  kind_ = taken.kind_;
+  ConstructFrom(std::move(taken));
   return *this;
 }
 
-Variant Variant::Null() {
-  return Variant(VT_NULL, std::monostate{});
-}
 Variant Variant::Bool(bool v) {
-  return Variant(VT_BOOL, int64_t{v ? VARIANT_TRUE : VARIANT_FALSE});
+  return Integer(VT_BOOL, v ? VARIANT_TRUE : VARIANT_FALSE);
 }
 Variant Variant::Date(double oleDate) {
-  return Variant(VT_DATE, oleDate);
+  return Real(VT_DATE, oleDate);
 }
 Variant Variant::Float(float v) {
-  return Variant(VT_R4, double{v});
+  return Real(VT_R4, double{v});
 }
 Variant Variant::Byte(uint8_t v) {
-  return Variant(VT_UI1, int64_t{v});
+  return Integer(VT_UI1, v);
 }
 Variant Variant::Int64(int64_t v) {
-  return Variant(VT_I8, v);
+  return Integer(VT_I8, v);
 }
 Variant Variant::Error(HRESULT scode) {
-  return Variant(VT_ERROR, int64_t{scode});
+  return Integer(VT_ERROR, scode);
 }
 
-template <class T>
-const T& Variant::Get(VarType expected) const {
-  if (vt_ != expected)
-    throw ComError(DISP_E_TYPEMISMATCH);
-  return std::get<T>(payload_);
+void Variant::ThrowTypeMismatch() {
+  throw ComError(DISP_E_TYPEMISMATCH);
 }
 
-int16_t Variant::i2() const {
-  return static_cast<int16_t>(Get<int64_t>(VT_I2));
-}
-int32_t Variant::i4() const {
-  return static_cast<int32_t>(Get<int64_t>(VT_I4));
-}
-double Variant::r8() const {
-  return Get<double>(VT_R8);
-}
 float Variant::r4() const {
-  return static_cast<float>(Get<double>(VT_R4));
+  return static_cast<float>(RealOf(VT_R4));
 }
 double Variant::date() const {
-  return Get<double>(VT_DATE);
-}
-Currency Variant::cy() const {
-  return Get<Currency>(VT_CY);
+  return RealOf(VT_DATE);
 }
 bool Variant::boolean() const {
-  return Get<int64_t>(VT_BOOL) != 0;
-}
-const std::string& Variant::bstr() const {
-  return Get<std::string>(VT_BSTR);
+  return IntegerOf(VT_BOOL) != 0;
 }
 HRESULT Variant::scode() const {
-  return static_cast<HRESULT>(Get<int64_t>(VT_ERROR));
+  return static_cast<HRESULT>(IntegerOf(VT_ERROR));
 }
 
 const SafeArray& Variant::array() const {
   if (!IsArray())
     throw ComError(DISP_E_TYPEMISMATCH);
-  return std::get<SafeArray>(payload_);
+  return array_;
 }
 
 SafeArray& Variant::array() {
   if (!IsArray())
     throw ComError(DISP_E_TYPEMISMATCH);
-  return std::get<SafeArray>(payload_);
+  return array_;
 }
 
 ComPtr<IUnknown> Variant::unknown() const {
   if (!IsObject())
     throw ComError(DISP_E_TYPEMISMATCH);
-  return std::get<ComPtr<IUnknown>>(payload_);
+  return object_;
 }
 
 ComPtr<IDispatch> Variant::dispatch() const {
@@ -378,7 +438,7 @@ ComPtr<IDispatch> Variant::dispatch() const {
 int64_t Variant::integer() const {
   if (vt_ == VT_I2 || vt_ == VT_I4 || !FindIntegerType(vt_))
     throw ComError(DISP_E_TYPEMISMATCH);
-  return std::get<int64_t>(payload_);
+  return static_cast<int64_t>(bits_);
 }
 
 HRESULT Variant::ChangeType(VarType target, Variant& out) const {
@@ -417,11 +477,18 @@ std::string Variant::ToText() const {
 bool operator==(const Variant& a, const Variant& b) {
   if (a.vt_ != b.vt_)
     return false;
-  if (a.IsObject()) {
-    return Identity(std::get<ComPtr<IUnknown>>(a.payload_)) ==
-           Identity(std::get<ComPtr<IUnknown>>(b.payload_));
+  switch (a.kind_) {
+    case Variant::Kind::kReal:  // by value: a NaN equals nothing, -0 equals 0
+      return std::bit_cast<double>(a.bits_) == std::bit_cast<double>(b.bits_);
+    case Variant::Kind::kText:
+      return a.text_ == b.text_;
+    case Variant::Kind::kArray:
+      return a.array_ == b.array_;
+    case Variant::Kind::kObject:
+      return Identity(a.object_) == Identity(b.object_);
+    default:
+      return a.bits_ == b.bits_;
   }
-  return a.payload_ == b.payload_;
 }
 
 std::string Variant::Describe() const {
@@ -432,7 +499,7 @@ std::string Variant::Describe() const {
       return name;
     case VT_R4:
     case VT_R8:
-      return name + " " + ShortestReal(std::get<double>(payload_));
+      return name + " " + ShortestReal(std::bit_cast<double>(bits_));
     case VT_DATE: {
       const double value = date();
       return name + " " +

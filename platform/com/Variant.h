@@ -2,13 +2,13 @@
 // callers that care about the type (VT_I2 versus VT_I4 matters to them) read vt().
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/Currency.h"
@@ -57,11 +57,11 @@ concept OtherInterface = std::is_convertible_v<T*, IUnknown*> && !std::is_same_v
 
 class Variant {
  public:
-  Variant() = default;          // VT_EMPTY
-  Variant(int16_t v);           // VT_I2
-  Variant(int32_t v);           // VT_I4
-  Variant(double v);            // VT_R8
-  Variant(Currency v);          // VT_CY
+  Variant() noexcept {}  // VT_EMPTY
+  Variant(int16_t v) : Variant(VT_I2, Kind::kInteger, static_cast<uint64_t>(v)) {}
+  Variant(int32_t v) : Variant(VT_I4, Kind::kInteger, static_cast<uint64_t>(v)) {}
+  Variant(double v) : Variant(VT_R8, Kind::kReal, std::bit_cast<uint64_t>(v)) {}
+  Variant(Currency v) : Variant(VT_CY, Kind::kMoney, static_cast<uint64_t>(v.raw())) {}
   Variant(std::string v);       // VT_BSTR, UTF-8 inside
   Variant(std::string_view v);  // VT_BSTR
   Variant(const char* v);       // VT_BSTR
@@ -83,15 +83,50 @@ class Variant {
 
   // Copying deep-copies an array (VariantCopy). Assignment copies before it lets go of the old
   // value, so a value taken from inside this one's array can be assigned to it.
-  // Numbers, EMPTY and NULL (most values a query answers) copy and move by their kind, without
-  // the general visit a text, an array or an object needs.
-  Variant(const Variant& other) : vt_(other.vt_), payload_(Passed(other.payload_)) {}
-  Variant& operator=(const Variant& other);
-  Variant(Variant&& other) noexcept : vt_(other.vt_), payload_(Passed(std::move(other.payload_))) {}
-  Variant& operator=(Variant&&) noexcept = default;
+  // Numbers, EMPTY and NULL (most values a query answers) are eight bytes copied as they are;
+  // only a text, an array or an object takes the out-of-line road.
+  Variant(const Variant& other) : vt_(other.vt_), kind_(other.kind_) {
+    if (IsPlain(kind_)) {
+      bits_ = other.bits_;
+    } else {
+      ConstructFrom(other);
+    }
+  }
+  Variant& operator=(const Variant& other) {
+    if (!IsPlain(other.kind_))
+      return AssignHeld(other);
+    const VarType vt = other.vt_;
+    const Kind kind = other.kind_;
+    const uint64_t bits = other.bits_;
+    if (!IsPlain(kind_))
+      Destroy();
+    vt_ = vt;
+    kind_ = kind;
+    bits_ = bits;
+    return *this;
+  }
+  Variant(Variant&& other) noexcept : vt_(other.vt_), kind_(other.kind_) {
+    if (IsPlain(kind_)) {
+      bits_ = other.bits_;
+    } else {
+      ConstructFrom(std::move(other));
+    }
+  }
+  Variant& operator=(Variant&& other) noexcept {
+    if (!IsPlain(kind_) || !IsPlain(other.kind_))
+      return AssignHeld(std::move(other));
+    vt_ = other.vt_;
+    kind_ = other.kind_;
+    bits_ = other.bits_;
+    return *this;
+  }
+  ~Variant() {
+    if (!IsPlain(kind_))
+      Destroy();
+  }
 
   // The types that cannot be told apart by the C++ type.
-  static Variant Null();
+  static Variant Null() { return Variant(VT_NULL, Kind::kNone, 0); }
   static Variant Bool(bool v);          // VT_BOOL, stored as VARIANT_TRUE / VARIANT_FALSE
   static Variant Date(double oleDate);  // VT_DATE: days since 1899-12-30, time as the fraction
   static Variant Float(float v);        // VT_R4
@@ -107,13 +142,17 @@ class Variant {
 
   // Direct reads: the stored value when vt() is exactly that type; ComError(DISP_E_TYPEMISMATCH)
   // otherwise. Use ChangeType or the To… forms to convert.
-  int16_t i2() const;
-  int32_t i4() const;
-  double r8() const;    // VT_R8
-  double date() const;  // VT_DATE
-  Currency cy() const;
+  int16_t i2() const { return static_cast<int16_t>(IntegerOf(VT_I2)); }
+  int32_t i4() const { return static_cast<int32_t>(IntegerOf(VT_I4)); }
+  double r8() const { return RealOf(VT_R8); }  // VT_R8
+  double date() const;                         // VT_DATE
+  Currency cy() const { return Currency::FromRaw(IntegerOf(VT_CY)); }
   bool boolean() const;  // VT_BOOL
-  const std::string& bstr() const;
+  const std::string& bstr() const {
+    if (vt_ != VT_BSTR)
+      ThrowTypeMismatch();
+    return text_;
+  }
   const SafeArray& array() const;
   SafeArray& array();
   ComPtr<IUnknown> unknown() const;    // VT_DISPATCH or VT_UNKNOWN
@@ -165,33 +204,44 @@ class Variant {
  private:
   friend struct VariantAccess;
 
-  // Integer types, ERROR and BOOL (-1 / 0) as int64_t; R4, R8 and DATE as double. The array is
-  // held by value, so copying a Variant copies it.
-  using Payload = std::variant<std::monostate, int64_t, double, Currency, std::string, SafeArray,
-                               ComPtr<IUnknown>>;
-  Variant(VarType vt, Payload payload) : vt_(vt), payload_(std::move(payload)) {}
-  // `p` copied (an lvalue) or moved (an rvalue): numbers, EMPTY and NULL by their kind, the rest
-  // through the general visit.
-  template <class P>
-  static Payload Passed(P&& p) noexcept(std::is_rvalue_reference_v<P&&>) {
-    switch (p.index()) {
-      case 0:
-        return Payload();
-      case 1:
-        return Payload(std::in_place_index<1>, *std::get_if<1>(&p));
-      case 2:
-        return Payload(std::in_place_index<2>, *std::get_if<2>(&p));
-      case 3:
-        return Payload(std::in_place_index<3>, *std::get_if<3>(&p));
-      default:
-        return std::forward<P>(p);
-    }
+  // What the value holds, which its VT type decides. Integer types, ERROR and BOOL (-1 / 0) are
+  // held as int64_t, R4, R8 and DATE as double, CY as its ten-thousandths: the eight bytes of
+  // `bits_`. The array is held by value, so copying a Variant copies it.
+  enum class Kind : uint8_t { kNone, kInteger, kReal, kMoney, kText, kArray, kObject };
+  static constexpr bool IsPlain(Kind kind) { return kind <= Kind::kMoney; }
+  Variant(VarType vt, Kind kind, uint64_t bits) noexcept : vt_(vt), kind_(kind), bits_(bits) {}
+  static Variant Integer(VarType vt, int64_t v) noexcept;
+  static Variant Real(VarType vt, double v) noexcept;
+  // The held text, array or object of `other`, copied or moved into this value, whose bits
+  // nothing holds yet.
+  void ConstructFrom(const Variant& other);
+  void ConstructFrom(Variant&& other) noexcept;
+  // Lets go of the held text, array or object; the value is left EMPTY.
+  void Destroy() noexcept;
+  // The assignments where either side holds a text, an array or an object.
+  Variant& AssignHeld(const Variant& other);
+  Variant& AssignHeld(Variant&& other) noexcept;
+  // The direct reads' checks, inline: most reads of a value are of its own type.
+  [[noreturn]] static void ThrowTypeMismatch();
+  int64_t IntegerOf(VarType expected) const {
+    if (vt_ != expected)
+      ThrowTypeMismatch();
+    return static_cast<int64_t>(bits_);
   }
-  template <class T>
-  const T& Get(VarType expected) const;
+  double RealOf(VarType expected) const {
+    if (vt_ != expected)
+      ThrowTypeMismatch();
+    return std::bit_cast<double>(bits_);
+  }
 
   VarType vt_ = VT_EMPTY;
-  Payload payload_;
+  Kind kind_ = Kind::kNone;
+  union {
+    uint64_t bits_ = 0;
+    std::string text_;
+    SafeArray array_;
+    ComPtr<IUnknown> object_;
+  };
 };
 
 // Prints Describe(), so test failures show the type and value.

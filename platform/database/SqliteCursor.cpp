@@ -194,12 +194,6 @@ Storage StorageOf(sqlite3_value* value) {
 
 }  // namespace
 
-sqlite3_value* SqliteCursor::Looked(int column) const {
-  if (rowLooked_ && static_cast<size_t>(column) < rowValues_.size())
-    return rowValues_[static_cast<size_t>(column)];
-  return column == looked_ ? lookedValue_ : nullptr;
-}
-
 Storage SqliteCursor::ColumnStorage(int column) const {
   lookedValue_ = sqlite3_column_value(stmt_.get(), column);
   looked_ = column;

@@ -55,7 +55,11 @@ class SqliteCursor : public Cursor {
   // The value of `column` when ColumnStorage looked at it last on this row, or RowStorage at the
   // whole row, else null. Every column's read asks its storage first and then its value: the
   // value found by the first look serves the second, which then need not find the column again.
-  sqlite3_value* Looked(int column) const;
+  sqlite3_value* Looked(int column) const {
+    if (rowLooked_ && static_cast<size_t>(column) < rowValues_.size())
+      return rowValues_[static_cast<size_t>(column)];
+    return column == looked_ ? lookedValue_ : nullptr;
+  }
 
   sqlite3* db_;  // the connection's handle (not owned)
   std::unique_ptr<sqlite3_stmt, Finalize> stmt_;

@@ -10,6 +10,7 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/SlipKinds.h"
@@ -20,6 +21,11 @@ namespace nuvnjucregist {
 // The slip and line kinds the steps tell apart.
 using namespace framework::slipkinds;
 inline constexpr int16_t kPurchaseOrder2 = 86;
+
+// A row's numbers, NULL and EMPTY read as 0, as in every server.
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
 
 struct OrderCall {
   const std::string& userContext;

@@ -18,9 +18,6 @@ namespace {
 
 using com::Currency;
 using com::Variant;
-using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 // The line a tax line takes its product and tax code from.
 struct Representative {

@@ -22,8 +22,6 @@ namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 struct Copied {
   std::string_view order, estimate;

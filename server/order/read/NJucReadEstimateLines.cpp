@@ -30,9 +30,6 @@ namespace {
 
 using com::Currency;
 using com::Variant;
-using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kRatesOfSlipDate = 0;
 constexpr int16_t kRatesOfEstimate = 1;

@@ -11,14 +11,13 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/MasterListReads.h"
 #include "server/order/common/OrderCall.h"
 
 namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr std::string_view kDefaultWarehouse = "0000";
 constexpr int16_t kWarehouseClass = 1;  // NEmsDkbn
@@ -44,18 +43,14 @@ void EstimateLineMasters::Load(ado::Recordset& estimateLines) {
     productIds.push_back(LongValue(estimateLines, "NMitdNSmsmOldID"));
     warehouseIds.push_back(LongValue(estimateLines, "NMitdNEmsSoOldID"));
   }
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(
-      products_->ReadProducts(call_.userContext, static_cast<int32_t>(productIds.size()),
-                              productIds.data(), slipDate_, slipDate_, 1, rows));
+  ado::RecordsetPtr rows =
+      framework::ReadProductsAt(*products_, call_.userContext, productIds, slipDate_);
   if (rows) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
       productCache_.insert_or_assign(LongValue(*rows, "NSmsmOldID"), ReadProductRow(*rows));
   }
   rows = nullptr;
-  framework::CheckComResult(
-      warehouses_->ReadWarehouses(call_.userContext, static_cast<int32_t>(warehouseIds.size()),
-                                  warehouseIds.data(), slipDate_, slipDate_, 1, rows));
+  rows = framework::ReadWarehousesAt(*warehouses_, call_.userContext, warehouseIds, slipDate_);
   if (rows) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
       warehouseCache_.insert_or_assign(LongValue(*rows, "NEmsOldID"), ReadWarehouseRow(*rows));

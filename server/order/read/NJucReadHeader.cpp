@@ -20,7 +20,6 @@ namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
-using nuvtools::LongValue;
 
 constexpr std::string_view kSlipColumns[] = {"NJuchID",     "NJuchDkbn",      "NJuchDenku",
                                              "NJuchKamoku", "NJuchYmd1",      "NJuchYmd2",

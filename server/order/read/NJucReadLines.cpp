@@ -20,6 +20,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterListReads.h"
 #include "server/framework/MasterText.h"
 #include "server/framework/PJManager.h"
 #include "server/order/common/OrderCall.h"
@@ -29,8 +30,6 @@ namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 // The line's own values, copied in this order around the master fields.
 constexpr std::string_view kKeyColumns[] = {"NJucdID",         "NJucdDkbn",       "NJucdNHedID",
@@ -101,19 +100,15 @@ class LineMasters {
       }
     }
 
-    ado::RecordsetPtr rows;
-    framework::CheckComResult(products->ReadProducts(
-        call.userContext, static_cast<int32_t>(productIds.size()),
-        productIds.empty() ? nullptr : productIds.data(), date, date, 1, rows));
+    ado::RecordsetPtr rows =
+        framework::ReadProductsAt(*products, call.userContext, productIds, date);
     if (rows && !IsEmpty(*rows)) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         ProductRecord product = ReadProductRow(*rows);
         products_.insert_or_assign(product.oldId, std::move(product));
       }
     }
-    framework::CheckComResult(warehouses->ReadWarehouses(
-        call.userContext, static_cast<int32_t>(warehouseIds.size()),
-        warehouseIds.empty() ? nullptr : warehouseIds.data(), date, date, 1, rows));
+    rows = framework::ReadWarehousesAt(*warehouses, call.userContext, warehouseIds, date);
     if (rows && !IsEmpty(*rows)) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         WarehouseRecord warehouse = ReadWarehouseRow(*rows);

@@ -24,8 +24,6 @@ namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr std::string_view kNoRowsMessage = "レコードセットにレコードがありません。";
 

@@ -11,7 +11,6 @@
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/resource/MessageCatalogue.h"
-#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ApproverCheck.h"
@@ -27,9 +26,6 @@
 
 namespace nuvnjucregist::regist {
 namespace {
-
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr std::string_view kStaleForApproval =
     "伝票の状態が最新ではないので承認(承認解除)できません。\n最新の伝票を取得しなおしてください。";
@@ -76,10 +72,7 @@ void AnswerBusiness(const OrderCall& call, BusinessAnswer& answer, com::HRESULT 
       framework::RaiseStep(call.errorText, hr, text);
     return;
   }
-  ado::RecordsetPtr result;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("HResult", result)) || !result)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
-                         "空スキーマの作成に失敗しました。");
+  ado::RecordsetPtr result = call.EmptyLayout("HResult");
   framework::PutBusinessResult(*result, hr, text);
   answer.result = std::move(result);
 }

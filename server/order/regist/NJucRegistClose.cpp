@@ -26,10 +26,6 @@
 namespace nuvnjucregist::regist {
 namespace {
 
-using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
-
 constexpr std::string_view kStaleForClose =
     "伝票の状態が最新ではないので取消(取消解除)できません。\n最新の伝票を取得しなおしてください。";
 

@@ -26,10 +26,6 @@
 namespace nuvnjucregist::regist {
 namespace {
 
-using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
-
 constexpr int kListedNumbers = 10;
 
 // A slip that unreflected sales or purchase slips still take over cannot go: the refusal lists

@@ -29,10 +29,6 @@
 namespace nuvnjucregist::regist {
 namespace {
 
-using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
-
 constexpr int16_t kNewSchemeKind = 2;
 
 // The client's columns the stored line takes as they are (a NULL as the column's zero).

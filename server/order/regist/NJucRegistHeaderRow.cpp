@@ -18,9 +18,6 @@
 namespace nuvnjucregist::regist {
 namespace {
 
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
-
 constexpr std::string_view kCopiedColumns[] = {
     "NJuchID",       "NJuchDenku",      "NJuchKamoku",   "NJuchYmd1",      "NJuchYmd2",
     "NJuchDenno",    "NJuchLink1OldID", "NJuchNMithID",  "NJuchTanmei",    "NJuchTanOldID",

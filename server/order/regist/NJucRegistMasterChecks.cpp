@@ -18,6 +18,8 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/HeaderMasterReads.h"
+#include "server/framework/MasterListReads.h"
 #include "server/framework/MasterRows.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/PartnerSide.h"
@@ -27,8 +29,6 @@ namespace nuvnjucregist::regist {
 namespace {
 
 using framework::PartnerSide;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product without class periods
 
@@ -54,14 +54,7 @@ bool ProjectHolds(const framework::CPJManager& projects, int32_t id, int32_t cla
 class HeaderCheck {
  public:
   HeaderCheck(const OrderCall& call, const framework::CPJManager& projects)
-      : call_(call),
-        projects_(projects),
-        customers_(
-            call.Create<components::ICustomerLookup>(components::kClsidCustomerLookupComponent)),
-        employees_(
-            call.Create<components::IEmployeeReader>(components::kClsidEmployeeReaderComponent)),
-        departments_(
-            call.Create<components::IMasterQuery>(components::kClsidDepartmentMasterComponent)) {}
+      : call_(call), projects_(projects), masters_(call) {}
 
   bool Check(ado::Recordset& header, bool kind86) {
     header.MoveFirst();
@@ -91,10 +84,7 @@ class HeaderCheck {
     if (Employee(LongValue(header, "NJuchTanOldID"), date)->IsEOF())
       return false;
     const ado::RecordsetPtr department =
-        framework::ComponentQuery::Master(*departments_, components::kQueryDepartments)
-            .Equal("SoshikiOldID", com::Variant(LongValue(header, "NJuchBmnOldID")))
-            .ReferenceDate(date)
-            .Open(call_.userContext, 3, 3, 1);
+        masters_.Department(com::Variant(LongValue(header, "NJuchBmnOldID")), date);
     if (department->IsEOF())
       return false;
     const int32_t destination = LongValue(header, "NJuchCykOldID");
@@ -106,19 +96,16 @@ class HeaderCheck {
 
  private:
   ado::RecordsetPtr Party(const PartnerSide& side, int32_t id, int32_t date) {
-    ado::RecordsetPtr rows;
     if (side.party == PartnerSide::Party::Customer)
-      framework::CheckComResult(customers_->ReadCustomer(id, date, rows));
-    else
-      framework::CheckComResult(suppliers_->ReadSupplier(id, date, rows));
+      return framework::CheckedRows(masters_.Customer(id, date));
+    ado::RecordsetPtr rows;
+    framework::CheckComResult(suppliers_->ReadSupplier(id, date, rows));
     return framework::CheckedRows(std::move(rows));
   }
 
   ado::RecordsetPtr Employee(int32_t id, int32_t date) {
-    ado::RecordsetPtr rows;
-    framework::CheckComResult(employees_->ReadEmployee(components::IEmployeeReader::kByOldId, id,
-                                                       std::string(), date, rows));
-    return framework::CheckedRows(std::move(rows));
+    return framework::CheckedRows(
+        masters_.Employee(components::IEmployeeReader::kByOldId, id, std::string(), date));
   }
 
   // The party's three class periods and its staff period hold the date, and its staff member
@@ -132,10 +119,8 @@ class HeaderCheck {
 
   const OrderCall& call_;
   const framework::CPJManager& projects_;
-  com::ComPtr<components::ICustomerLookup> customers_;
+  framework::HeaderMasterReads masters_;
   com::ComPtr<components::ISupplierLookup> suppliers_;
-  com::ComPtr<components::IEmployeeReader> employees_;
-  com::ComPtr<components::IMasterQuery> departments_;
 };
 
 struct ProductPeriods {
@@ -159,10 +144,8 @@ bool CheckDetailMasters(const OrderCall& call, const framework::CPJManager& proj
   std::map<int32_t, ProductPeriods> products;
   std::set<int32_t> warehouses;
   if (!productIds.empty()) {
-    ado::RecordsetPtr rows;
-    framework::CheckComResult(productMaster->ReadProducts(call.userContext,
-                                                          static_cast<int32_t>(productIds.size()),
-                                                          productIds.data(), date, date, 1, rows));
+    ado::RecordsetPtr rows =
+        framework::ReadProductsAt(*productMaster, call.userContext, productIds, date);
     for (framework::CheckedRows(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       ProductPeriods product;
       product.productKind = ShortValue(*rows, "NSmsmMkbn");
@@ -173,10 +156,8 @@ bool CheckDetailMasters(const OrderCall& call, const framework::CPJManager& proj
       }
       products.insert_or_assign(LongValue(*rows, "NSmsmOldID"), product);
     }
-    ado::RecordsetPtr stores;
-    framework::CheckComResult(
-        warehouseMaster->ReadWarehouses(call.userContext, static_cast<int32_t>(warehouseIds.size()),
-                                        warehouseIds.data(), date, date, 1, stores));
+    ado::RecordsetPtr stores =
+        framework::ReadWarehousesAt(*warehouseMaster, call.userContext, warehouseIds, date);
     for (framework::CheckedRows(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext())
       warehouses.insert(LongValue(*stores, "NEmsOldID"));
   }

@@ -22,7 +22,6 @@ namespace nuvnjucregist::regist {
 namespace {
 
 using framework::CBOHanCommon;
-using nuvtools::LongValue;
 
 constexpr int32_t kHeaderWriteOptions = 9;  // hand the new id back, writer mode 1
 constexpr int32_t kLineWriteOptions = 1;

@@ -30,9 +30,6 @@
 namespace nuvnjucregist::regist {
 namespace {
 
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
-
 using framework::HasRows;
 
 // What both roads do before they read or write: the recordsets hold rows, the pre-write check

@@ -16,8 +16,6 @@
 namespace nuvnjucregist::regist {
 namespace {
 
-using nuvtools::AmountValue;
-
 // The arrangement figure of a purchase order line made from an estimate: the estimate's second
 // quantity less what is ordered (and, on a delete, less what was already issued); a close takes
 // the whole ordered quantity back.

@@ -16,6 +16,7 @@
 #include "platform/tools/TaxCodeRecord.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterListReads.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesMasterRows.h"
 #include "server/sales/common/SalesPartners.h"
@@ -97,10 +98,8 @@ class LineRefresh {
       productIds.push_back(LongValue(lines, "NDfNSmsmOldID"));
       warehouseIds.push_back(LongValue(lines, "NDfNEmsSoOldID"));
     }
-    ado::RecordsetPtr products;
-    framework::CheckComResult(productMaster->ReadProducts(
-        call_.userContext, static_cast<int32_t>(productIds.size()),
-        productIds.empty() ? nullptr : productIds.data(), date_, date_, 1, products));
+    ado::RecordsetPtr products =
+        framework::ReadProductsAt(*productMaster, call_.userContext, productIds, date_);
     lines.MoveFirst();
     // A sales slip delivered on another day needs its goods valid on that day too.
     const bool arrivalFilter =
@@ -117,10 +116,8 @@ class LineRefresh {
       }
     });
 
-    ado::RecordsetPtr warehouses;
-    framework::CheckComResult(warehouseMaster->ReadWarehouses(
-        call_.userContext, static_cast<int32_t>(warehouseIds.size()),
-        warehouseIds.empty() ? nullptr : warehouseIds.data(), date_, date_, 1, warehouses));
+    ado::RecordsetPtr warehouses =
+        framework::ReadWarehousesAt(*warehouseMaster, call_.userContext, warehouseIds, date_);
     ForEachRow(warehouses, [&](const ado::Recordset& row) {
       if (keep(row, "NEms")) {
         WarehouseRow warehouse = ReadWarehouseRow(row);

@@ -1,6 +1,7 @@
 #include "server/sales/read/NDfReadLines.h"
 
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -13,6 +14,7 @@
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterListReads.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -76,31 +78,40 @@ bool IsBlank(const Variant& value) {
   return value.IsNull() || value.IsEmpty();
 }
 
-int32_t LongAt(const ado::Recordset& stored, const LineColumn& column) {
-  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
+// The stored line's values are read as a whole row: one look at the recordset per line, not one
+// per key.
+const Variant& ValueIn(std::span<const Variant> line, const LineColumn& column) {
+  const size_t index = At(column);
+  if (index >= line.size())
+    throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(column.name) + "\"");
+  return line[index];
+}
+
+int32_t LongAt(std::span<const Variant> line, const LineColumn& column) {
+  const Variant& value = ValueIn(line, column);
   if (value.vt() == com::VT_I4)
     return value.i4();
   return IsBlank(value) ? 0 : value.ToI4();
 }
 
-int16_t ShortAt(const ado::Recordset& stored, const LineColumn& column) {
-  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
+int16_t ShortAt(std::span<const Variant> line, const LineColumn& column) {
+  const Variant& value = ValueIn(line, column);
   if (value.vt() == com::VT_I2)
     return value.i2();
   return IsBlank(value) ? int16_t{0} : value.ToI2();
 }
 
-std::string TrimmedAt(const ado::Recordset& stored, const LineColumn& column) {
-  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
+std::string TrimmedAt(std::span<const Variant> line, const LineColumn& column) {
+  const Variant& value = ValueIn(line, column);
   if (IsBlank(value))
     return std::string();
-  std::string text = value.ToText();
+  std::string text = value.vt() == com::VT_BSTR ? value.bstr() : value.ToText();
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
 
-int32_t ProjectIdAt(const ado::Recordset& stored, const LineColumn& column) {
-  const Variant& value = stored.ValueRef(static_cast<int32_t>(At(column)));
+int32_t ProjectIdAt(std::span<const Variant> line, const LineColumn& column) {
+  const Variant& value = ValueIn(line, column);
   return value.vt() == com::VT_I4 ? value.i4() : 0;
 }
 
@@ -269,17 +280,18 @@ bool SlipLineReader::TakesStoredLines(const ado::Recordset& result,
 
 SlipLineReader::Keys SlipLineReader::ReadKeys(const ado::Recordset& stored, int16_t kind) const {
   const Columns& c = *columns_;
+  const std::span<const Variant> line = stored.RowValues();
   Keys keys;
-  keys.product = LongAt(stored, c.storedProduct);
-  keys.lineKind = ShortAt(stored, c.storedLineKind);
-  keys.warehouse = LongAt(stored, c.storedWarehouse);
-  keys.account = LongAt(stored, c.storedAccount);
+  keys.product = LongAt(line, c.storedProduct);
+  keys.lineKind = ShortAt(line, c.storedLineKind);
+  keys.warehouse = LongAt(line, c.storedWarehouse);
+  keys.account = LongAt(line, c.storedAccount);
   if (HasTaxCodes(kind))
-    keys.taxCode = TrimmedAt(stored, c.storedTaxCode);
-  keys.party = LongAt(stored, c.storedParty);
+    keys.taxCode = TrimmedAt(line, c.storedTaxCode);
+  keys.party = LongAt(line, c.storedParty);
   if (HasLineProjects(kind)) {
     for (size_t p = 0; p < 3; ++p)
-      keys.projects[p] = ProjectIdAt(stored, c.storedProjects[p]);
+      keys.projects[p] = ProjectIdAt(line, c.storedProjects[p]);
   }
   return keys;
 }
@@ -316,16 +328,14 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
     const LineColumn product = Find(stored, "NDfNSmsmOldID");
     const LineColumn warehouse = Find(stored, "NDfNEmsSoOldID");
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
-      productIds.push_back(LongAt(stored, product));
+      productIds.push_back(LongAt(stored.RowValues(), product));
       if (kind != 70)
-        warehouseIds.push_back(LongAt(stored, warehouse));
+        warehouseIds.push_back(LongAt(stored.RowValues(), warehouse));
     }
   }
 
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(productMaster->ReadProducts(
-      call_.userContext, static_cast<int32_t>(productIds.size()),
-      productIds.empty() ? nullptr : productIds.data(), date, date, 1, rows));
+  ado::RecordsetPtr rows =
+      framework::ReadProductsAt(*productMaster, call_.userContext, productIds, date);
   if (rows && rows->RecordCount() > 0) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       ProductRow product = ReadProductRow(*rows);
@@ -334,9 +344,7 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
   }
 
   if (kind != 70) {
-    framework::CheckComResult(warehouseMaster->ReadWarehouses(
-        call_.userContext, static_cast<int32_t>(warehouseIds.size()),
-        warehouseIds.empty() ? nullptr : warehouseIds.data(), date, date, 1, rows));
+    rows = framework::ReadWarehousesAt(*warehouseMaster, call_.userContext, warehouseIds, date);
     if (rows && rows->RecordCount() > 0) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         WarehouseRow warehouse = ReadWarehouseRow(*rows);
@@ -427,7 +435,7 @@ void SlipLineReader::LoadAccounts(ado::Recordset& stored, int32_t date) {
   if (stored.RecordCount() == 0)
     return;
   for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
-    const int32_t id = LongAt(stored, columns_->storedAccount);
+    const int32_t id = LongAt(stored.RowValues(), columns_->storedAccount);
     if (id != 0)
       ids.insert(id);
   }

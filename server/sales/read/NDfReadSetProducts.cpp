@@ -12,6 +12,7 @@
 #include "platform/tools/Dates.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterListReads.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -142,10 +143,8 @@ ado::RecordsetPtr ReadComponentProducts(ReadCall& call, components::IProductRead
   ids.reserve(components.size());
   for (const Component& component : components)
     ids.push_back(component.product);
-  ado::RecordsetPtr product;
-  framework::CheckComResult(products.ReadProducts(call.userContext,
-                                                  static_cast<int32_t>(ids.size()), ids.data(),
-                                                  referenceDate, referenceDate, 1, product));
+  ado::RecordsetPtr product =
+      framework::ReadProductsAt(products, call.userContext, ids, referenceDate);
   if (!product)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   return product;

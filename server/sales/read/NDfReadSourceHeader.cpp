@@ -13,6 +13,7 @@
 #include "platform/tools/Dates.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/HeaderMasterReads.h"
 #include "server/framework/NuvBase.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
@@ -60,12 +61,13 @@ class SourceHeaderBuilder {
         prefix_(kind == kEstimate       ? "NMith"
                 : kind == kShipmentSlip ? "NSykh"
                                         : "NJuch"),
-        customers_(CreateComponent<components::ICustomerLookup>(
-            components::kClsidCustomerLookupComponent, call.errorText)),
-        employees_(CreateComponent<components::IEmployeeReader>(
-            components::kClsidEmployeeReaderComponent, call.errorText)),
-        departments_(CreateComponent<components::IMasterQuery>(
-            components::kClsidDepartmentMasterComponent, call.errorText)) {}
+        masters_(call.userContext,
+                 CreateComponent<components::ICustomerLookup>(
+                     components::kClsidCustomerLookupComponent, call.errorText),
+                 CreateComponent<components::IEmployeeReader>(
+                     components::kClsidEmployeeReaderComponent, call.errorText),
+                 CreateComponent<components::IMasterQuery>(
+                     components::kClsidDepartmentMasterComponent, call.errorText)) {}
 
   void Build(ado::Recordset& caller, ado::Recordset& source, ado::Recordset& result) {
     if (source.RecordCount() > 0)
@@ -152,8 +154,8 @@ class SourceHeaderBuilder {
 
   // The person in charge as valid on the sales date; the caller's when the master has none.
   void WriteEmployee(ado::Recordset& result, int32_t employeeOldId) {
-    ado::RecordsetPtr employee;
-    framework::CheckComResult(employees_->ReadEmployee(8, employeeOldId, "", date_, employee));
+    const ado::RecordsetPtr employee =
+        masters_.Employee(components::IEmployeeReader::kByOldId, employeeOldId, "", date_);
     if (!employee || employee->RecordCount() == 0)
       return;
     employee->MoveFirst();
@@ -166,10 +168,7 @@ class SourceHeaderBuilder {
 
   // The department as valid on the sales date; the caller's when the master has none.
   void WriteDepartment(ado::Recordset& result, int32_t departmentOldId) {
-    ado::RecordsetPtr department = framework::ComponentQuery::Master(*departments_, 32)
-                                       .Equal("SoshikiOldID", Variant(departmentOldId))
-                                       .ReferenceDate(date_)
-                                       .Open(call_.userContext, 3, 3, 1);
+    const ado::RecordsetPtr department = masters_.Department(Variant(departmentOldId), date_);
     if (department->RecordCount() == 0)
       return;
     department->MoveFirst();
@@ -183,9 +182,8 @@ class SourceHeaderBuilder {
     const int32_t oldId = LongValue(source, Src("CykOldID"));
     // A purchase order's destination is looked up on the purchase order's own date.
     const int32_t date = kind_ == kPurchaseOrderSlip ? LongValue(source, "NJuchYmd1") : date_;
-    ado::RecordsetPtr customer;
     if (oldId != 0) {
-      framework::CheckComResult(customers_->ReadCustomer(oldId, date, customer));
+      const ado::RecordsetPtr customer = masters_.Customer(oldId, date);
       if (customer && customer->RecordCount() > 0) {
         customer->MoveFirst();
         result.SetValue("NDfhCykOldID", Variant(oldId));
@@ -253,9 +251,7 @@ class SourceHeaderBuilder {
   ReadCall& call_;
   const int16_t kind_;
   const std::string prefix_;
-  com::ComPtr<components::ICustomerLookup> customers_;
-  com::ComPtr<components::IEmployeeReader> employees_;
-  com::ComPtr<components::IMasterQuery> departments_;
+  framework::HeaderMasterReads masters_;
   int32_t date_ = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterListReads.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesMasterRows.h"
 #include "server/sales/common/SalesRowValues.h"
@@ -120,19 +121,15 @@ class SourceLineBuilder {
         warehouseIds.push_back(LongValue(source, Src("NEmsSoOldID")));
       }
     }
-    ado::RecordsetPtr rows;
-    framework::CheckComResult(products_->ReadProducts(
-        call_.userContext, static_cast<int32_t>(productIds.size()),
-        productIds.empty() ? nullptr : productIds.data(), date_, date_, 1, rows));
+    ado::RecordsetPtr rows =
+        framework::ReadProductsAt(*products_, call_.userContext, productIds, date_);
     if (rows && rows->RecordCount() > 0) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         ProductRow product = ReadProductRow(*rows);
         productCache_[product.oldId] = std::move(product);
       }
     }
-    framework::CheckComResult(warehouseMaster_->ReadWarehouses(
-        call_.userContext, static_cast<int32_t>(warehouseIds.size()),
-        warehouseIds.empty() ? nullptr : warehouseIds.data(), date_, date_, 1, rows));
+    rows = framework::ReadWarehousesAt(*warehouseMaster_, call_.userContext, warehouseIds, date_);
     if (rows && rows->RecordCount() > 0) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         WarehouseRow warehouse = ReadWarehouseRow(*rows);

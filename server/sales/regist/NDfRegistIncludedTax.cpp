@@ -14,6 +14,7 @@
 #include "platform/tools/RowColumn.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/IncludedTaxMethod.h"
 #include "server/framework/MethodArguments.h"
 #include "server/sales/NDfReadInterface.h"
 #include "server/sales/common/SalesComponents.h"
@@ -49,11 +50,7 @@ Group* Find(std::vector<Group>& groups, Currency rate, int16_t kind) {
 // The slip's tax method as the customer's tax setting and the company's rule settle it.
 int16_t SettledMethod(int16_t headerMethod, int16_t customerMethod, int16_t companyRule,
                       int16_t slipClass) {
-  int16_t method = 0;
-  if (companyRule == 0)
-    method = customerMethod != 4 && customerMethod != 0 ? int16_t{3} : customerMethod;
-  else
-    method = customerMethod == 1 || customerMethod == 2 ? headerMethod : customerMethod;
+  int16_t method = framework::IncludedTaxMethod(headerMethod, customerMethod, companyRule);
   const bool perSlipClass = slipClass == 1 || slipClass == 2 || slipClass == 3 || slipClass == 4 ||
                             slipClass == 8 || slipClass == 9;
   if (method == 1 && perSlipClass)

@@ -17,6 +17,7 @@
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterListReads.h"
 #include "server/framework/PJManager.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/regist/NDfRegistCaches.h"
@@ -52,10 +53,8 @@ void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOld
   ProductCache& products = call.caches.products;
   const auto master = CreateComponent<components::IProductReader>(
       components::kClsidProductMasterComponent, call.errorText);
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(master->ReadProducts(call.userContext,
-                                                 static_cast<int32_t>(productOldIds.size()),
-                                                 productOldIds.data(), date, date, 1, rows));
+  ado::RecordsetPtr rows =
+      framework::ReadProductsAt(*master, call.userContext, productOldIds, date);
   if (!rows)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   // An answer replaces what the cache held; none leaves it as it was.

@@ -11,6 +11,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
+#include "platform/tools/NumericValues.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/SlipKinds.h"
 #include "server/shipment/NSykRegistResults.h"
@@ -21,6 +22,11 @@ class CNSykRegistBase;
 
 // The slip and line kinds the steps tell apart.
 using namespace framework::slipkinds;
+
+// A row's numbers, NULL and EMPTY read as 0, as in every server.
+using nuvtools::AmountValue;
+using nuvtools::LongValue;
+using nuvtools::ShortValue;
 
 struct ShipmentCall {
   const std::string& userContext;

@@ -23,7 +23,6 @@ namespace nuvnsykregist::read {
 namespace {
 
 using com::Variant;
-using nuvtools::LongValue;
 
 // The stored columns, in the order the record sets them around the looked-up ones.
 constexpr std::string_view kSlipColumns[] = {

@@ -1,6 +1,7 @@
 #include "server/shipment/read/NSykReadLineMasters.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/ado/Recordset.h"
@@ -13,6 +14,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterListReads.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -26,6 +28,18 @@ using com::Variant;
 constexpr std::string_view kDefaultWarehouse = "0000";
 constexpr int16_t kWarehouseClass = 1;
 constexpr int16_t kWarehouseKind = 41;
+
+// The warehouse rows of the classification codes whose `column` holds `value`, at `date`.
+ado::RecordsetPtr WarehouseRows(components::ITableQueryFactory& codes,
+                                const std::string& userContext, std::string_view column,
+                                const Variant& value, int32_t date) {
+  return framework::ComponentQuery::Rows(codes, database::kTableNEms)
+      .Equal("NEmsDkbn", Variant(kWarehouseClass))
+      .Equal(column, value)
+      .Equal("NEmsSkbn", Variant(kWarehouseKind))
+      .ReferenceDate(date)
+      .Open(userContext, 3, 3, 1);
+}
 
 }  // namespace
 
@@ -66,12 +80,8 @@ std::optional<int16_t> LineMasters::KnownTaxCodeKind(std::string_view code) cons
 }
 
 bool LineMasters::IsActiveWarehouse(int32_t oldId) const {
-  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*codes_, database::kTableNEms)
-                                     .Equal("NEmsDkbn", Variant(kWarehouseClass))
-                                     .Equal("NEmsOldID", Variant(oldId))
-                                     .Equal("NEmsSkbn", Variant(kWarehouseKind))
-                                     .ReferenceDate(date_)
-                                     .Open(call_.userContext, 3, 3, 1);
+  const ado::RecordsetPtr rows =
+      WarehouseRows(*codes_, call_.userContext, "NEmsOldID", Variant(oldId), date_);
   return rows && rows->RecordCount() > 0;
 }
 
@@ -91,19 +101,15 @@ void LineMasters::LoadProductsAndWarehouses(components::IProductReader& products
     productIds.push_back(nuvtools::LongValue(lines, columns.product));
     warehouseIds.push_back(nuvtools::LongValue(lines, columns.warehouse));
   }
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(products.ReadProducts(call_.userContext,
-                                                  static_cast<int32_t>(productIds.size()),
-                                                  productIds.data(), date_, date_, 1, rows));
+  ado::RecordsetPtr rows =
+      framework::ReadProductsAt(products, call_.userContext, productIds, date_);
   if (rows && rows->RecordCount() > 0) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       ProductRow row = framework::ReadProductMasterRow(*rows);
       productCache.insert_or_assign(row.oldId, std::move(row));
     }
   }
-  framework::CheckComResult(warehouses.ReadWarehouses(call_.userContext,
-                                                      static_cast<int32_t>(warehouseIds.size()),
-                                                      warehouseIds.data(), date_, date_, 1, rows));
+  rows = framework::ReadWarehousesAt(warehouses, call_.userContext, warehouseIds, date_);
   if (rows && rows->RecordCount() > 0) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       WarehouseRow row = framework::ReadWarehouseMasterRow(*rows);
@@ -125,12 +131,8 @@ void LineMasters::LoadTaxCodes() {
 const WarehouseRow& LineMasters::DefaultWarehouse() {
   if (defaultWarehouse_)
     return *defaultWarehouse_;
-  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*codes_, database::kTableNEms)
-                                     .Equal("NEmsDkbn", Variant(kWarehouseClass))
-                                     .Equal("NEmsCode", Variant(kDefaultWarehouse))
-                                     .Equal("NEmsSkbn", Variant(kWarehouseKind))
-                                     .ReferenceDate(date_)
-                                     .Open(call_.userContext, 3, 3, 1);
+  const ado::RecordsetPtr rows =
+      WarehouseRows(*codes_, call_.userContext, "NEmsCode", Variant(kDefaultWarehouse), date_);
   if (!rows || rows->RecordCount() <= 0) {
     call_.Refuse(NSYKREG_E_MST_NOT_EXIST,
                  MissingDefault("倉庫", "倉庫コード", kDefaultWarehouse, date_));

@@ -27,8 +27,6 @@ namespace nuvnsykregist::read {
 namespace {
 
 using com::Variant;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kEmployeeByCode = components::IEmployeeReader::kByCode;
 // The department every company has.

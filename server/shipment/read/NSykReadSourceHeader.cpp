@@ -28,7 +28,6 @@ namespace {
 
 using com::Currency;
 using com::Variant;
-using nuvtools::LongValue;
 
 constexpr int16_t kTaxNone = 4;
 

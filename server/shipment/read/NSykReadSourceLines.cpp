@@ -25,9 +25,6 @@ namespace {
 
 using com::Currency;
 using com::Variant;
-using nuvtools::AmountValue;
-using nuvtools::LongValue;
-using nuvtools::ShortValue;
 
 constexpr int16_t kShipmentKind = 25;
 constexpr std::string_view kExemptTaxCode = "F0";

@@ -9,7 +9,6 @@
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/resource/MessageCatalogue.h"
-#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
 #include "server/framework/ApproverCheck.h"
 #include "server/framework/BusinessResult.h"
@@ -133,9 +132,7 @@ std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& re
 
 ado::RecordsetPtr MakeBusinessResult(const ShipmentCall& call, com::HRESULT code,
                                      std::string_view text) {
-  ado::RecordsetPtr result;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("HResult", result)) || !result)
-    call.Refuse(NSYKREG_E_CREATE_SCHEMA, kTextEmptySchema);
+  ado::RecordsetPtr result = call.EmptyLayout("HResult");
   framework::PutBusinessResult(*result, code, text);
   return result;
 }

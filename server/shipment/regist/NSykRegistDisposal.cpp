@@ -28,22 +28,9 @@ using com::Variant;
 constexpr int16_t kDisposalSlip = 30;
 constexpr int16_t kDisposalMethod = 2;
 
-ado::RecordsetPtr Layout(const ShipmentCall& call, const char* name) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(name, rows)) || !rows)
-    call.Refuse(NSYKREG_E_CREATE_SCHEMA, kTextEmptySchema);
-  return rows;
-}
-
 void Zero(ado::Recordset& row, std::initializer_list<const char*> columns) {
   for (const char* column : columns)
     row.SetValue(column, ZeroOf(row, column));
-}
-
-Currency Remainder(const ado::Recordset& line) {
-  return nuvtools::CurrencySubtract(
-      nuvtools::CurrencySubtract(Money(line, "NSykdSuryo"), Money(line, "NSykdRuikei")),
-      Money(line, "NSykdRuikei2"));
 }
 
 void FillHeader(ado::Recordset& h, const DisposalRequest& request, const ado::Recordset& shipment) {
@@ -74,7 +61,7 @@ void FillHeader(ado::Recordset& h, const DisposalRequest& request, const ado::Re
 // One disposal line of the remainder line `s`; answers its amount.
 Currency AddLine(const ShipmentCall& call, ado::Recordset& d, const DisposalRequest& request,
                  const ado::Recordset& s, const ProductRow& product) {
-  const Currency rest = Remainder(s);
+  const Currency rest = UnsoldQuantity(s);
   d.AddNew();
   Zero(d, {"NDfTaxRate",     "NDfKu",         "NDfGentan",       "NDfGenka",   "NDfBaitan",
            "NDfBaika",       "NDfMark",       "NDfHyo",          "NDfHyo2",    "NDfArari",
@@ -125,8 +112,8 @@ ado::RecordsetPtr Register(const ShipmentCall& call, const DisposalRequest& requ
 DisposalOutcome MakeDisposalSlip(const ShipmentCall& call, const DisposalRequest& request,
                                  ado::Recordset& header, ado::Recordset& lines,
                                  ado::RecordsetPtr& written) {
-  const ado::RecordsetPtr h = Layout(call, "NDfhResult");
-  const ado::RecordsetPtr d = Layout(call, "NDfID");
+  const ado::RecordsetPtr h = call.EmptyLayout("NDfhResult");
+  const ado::RecordsetPtr d = call.EmptyLayout("NDfID");
   const ado::RecordsetPtr rest = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
   header.MoveFirst();
   call.base.LoadSlipProjects(header, lines, SlipFamily::Shipment);
@@ -134,7 +121,7 @@ DisposalOutcome MakeDisposalSlip(const ShipmentCall& call, const DisposalRequest
     return DisposalOutcome::MasterMissing;
   FillHeader(*h, request, header);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (Short(lines, "NSykdMkbn") == 0 && Remainder(lines) != Currency())
+    if (Short(lines, "NSykdMkbn") == 0 && UnsoldQuantity(lines) != Currency())
       nuvrs::CWrapRs(rest).add_1record(lines);
   }
   if (!HasRows(*rest))

@@ -189,12 +189,6 @@ void AppendAdjustment(ado::Recordset& out, const Group& group, const ado::Record
 
 }  // namespace
 
-int16_t EffectiveTaxMethod(int16_t slipMethod, int16_t customerMethod, int16_t companyRule) {
-  if (companyRule == 0)
-    return customerMethod == 0 || customerMethod == 4 ? customerMethod : int16_t{3};
-  return customerMethod == 1 || customerMethod == 2 ? slipMethod : customerMethod;
-}
-
 int32_t MakeInclusiveTaxLines(const ShipmentCall& call, ado::Recordset& header,
                               ado::Recordset& lines, ado::RecordsetPtr& adjustments,
                               std::span<const nuvtools::TaxCodeRecord> table,

@@ -23,6 +23,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/tools/TaxCodeRecord.h"
+#include "server/framework/IncludedTaxMethod.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::regist {
@@ -47,7 +48,9 @@ int32_t MakeInclusiveTaxLines(const ShipmentCall& call, ado::Recordset& header,
                               std::span<const nuvtools::TaxCodeRecord> table,
                               std::string_view programClass, int16_t vendorType);
 
-// The effective tax method of the table above.
-int16_t EffectiveTaxMethod(int16_t slipMethod, int16_t customerMethod, int16_t companyRule);
+// The effective tax method of the table above (the sales slip's rule before its slip class).
+inline int16_t EffectiveTaxMethod(int16_t slipMethod, int16_t customerMethod, int16_t companyRule) {
+  return framework::IncludedTaxMethod(slipMethod, customerMethod, companyRule);
+}
 
 }  // namespace nuvnsykregist::regist

@@ -13,6 +13,7 @@
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/MasterListReads.h"
 #include "server/framework/MasterRows.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -72,17 +73,14 @@ void ReadLineMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t da
   }
   if (productIds.empty())
     return;
-  const auto count = static_cast<int32_t>(productIds.size());
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(
-      productReader->ReadProducts(call.userContext, count, productIds.data(), date, date, 1, rows));
+  ado::RecordsetPtr rows =
+      framework::ReadProductsAt(*productReader, call.userContext, productIds, date);
   for (framework::CheckedRows(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     ProductRow row = framework::ReadProductMasterRow(*rows);
     products.insert_or_assign(row.oldId, row);
   }
-  ado::RecordsetPtr stores;
-  framework::CheckComResult(warehouseReader->ReadWarehouses(
-      call.userContext, count, warehouseIds.data(), date, date, 1, stores));
+  ado::RecordsetPtr stores =
+      framework::ReadWarehousesAt(*warehouseReader, call.userContext, warehouseIds, date);
   for (framework::CheckedRows(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext()) {
     WarehouseRow row = framework::ReadWarehouseMasterRow(*stores);
     warehouses.insert_or_assign(row.oldId, row);

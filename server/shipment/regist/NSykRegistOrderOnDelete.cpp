@@ -28,9 +28,7 @@ constexpr std::string_view kTextOrderCancelled =
 
 // What the line gives back: its quantity not yet invoiced, in the order line's digits.
 Currency Unsold(const ado::Recordset& s, const ado::Recordset& w) {
-  const Currency unsold = CurrencySubtract(
-      CurrencySubtract(Money(s, "NSykdSuryo"), Money(s, "NSykdRuikei")), Money(s, "NSykdRuikei2"));
-  return InOrderDigits(s, unsold, w);
+  return InOrderDigits(s, UnsoldQuantity(s), w);
 }
 
 }  // namespace
@@ -55,9 +53,7 @@ void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking
       w.SetValue("NJucdHaraiRuikei",
                  com::Variant(CurrencySubtract(Money(w, "NJucdHaraiRuikei"), back)));
       w.Update();
-      const Currency open =
-          CurrencySubtract(CurrencySubtract(Money(w, "NJucdSuryo"), Money(w, "NJucdRuikei")),
-                           Money(w, "NJucdHaraiRuikei"));
+      const Currency open = OpenQuantity(w);
       // A line still fully delivered stays finished; an open one is open in both flags.
       if (open != Currency())
         ReopenOrderLine(w);

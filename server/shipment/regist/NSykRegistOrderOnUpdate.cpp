@@ -56,9 +56,7 @@ struct Reapply {
 // The goods order line after H moved by `delta`: open, finished, or its quantity grown to what
 // was delivered. Answers the quantity for the changed rows.
 Currency Move(Reapply& r, ado::Recordset& t, Currency delta) {
-  const Currency open =
-      CurrencySubtract(CurrencySubtract(Money(t, "NJucdSuryo"), Money(t, "NJucdRuikei")),
-                       Money(t, "NJucdHaraiRuikei"));
+  const Currency open = OpenQuantity(t);
   Currency moved = delta;
   if (delta > Currency() && Abs(delta) > Abs(open))
     moved = open;

@@ -2,6 +2,7 @@
 
 #include "platform/ado/DataType.h"
 #include "platform/com/Variant.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/MasterText.h"
 #include "server/framework/NuvBase.h"
@@ -43,6 +44,12 @@ com::Currency Money(const ado::Recordset& row, std::string_view column) {
 
 std::string Trimmed(const ado::Recordset& row, std::string_view column) {
   return framework::TrimmedTrailingSpaces(row, column);
+}
+
+com::Currency UnsoldQuantity(const ado::Recordset& line) {
+  return nuvtools::CurrencySubtract(
+      nuvtools::CurrencySubtract(Money(line, "NSykdSuryo"), Money(line, "NSykdRuikei")),
+      Money(line, "NSykdRuikei2"));
 }
 
 com::Variant ZeroOf(const ado::Recordset& rows, std::string_view column) {

@@ -45,6 +45,9 @@ void CopyColumn(ado::Recordset& target, const ado::Recordset& source, std::strin
 // The zero of the field's type (VT_EMPTY for a type without one).
 com::Variant ZeroOf(const ado::Recordset& rows, std::string_view column);
 
+// A shipment line's quantity neither sold nor cancelled: NSykdSuryo − NSykdRuikei − NSykdRuikei2.
+com::Currency UnsoldQuantity(const ado::Recordset& line);
+
 // |value| as the OLE currency absolute value gives it.
 com::Currency Abs(com::Currency value);
 

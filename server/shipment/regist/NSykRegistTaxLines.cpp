@@ -1,5 +1,6 @@
 #include "server/shipment/regist/NSykRegistTaxLines.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/classes/ClassRegistry.h"
@@ -10,15 +11,13 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/schema/RecordRows.h"
-#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
-#include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/CompanyTaxCode.h"
-#include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
+#include "server/framework/RateTaxTotals.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -27,38 +26,12 @@ namespace nuvnsykregist::regist {
 namespace {
 
 using com::Currency;
+using framework::RateTaxColumns;
+using framework::RateTaxLine;
+using framework::RateTaxTotal;
 using nuvtools::TaxCodeRecord;
 
-constexpr int16_t kFirstOrderTaxLine = 10'001;
 const Currency kReducedRate = Currency::Text("0.08");
-
-// The columns of one line table the totals read.
-struct LineColumns {
-  std::string lineKind, included, rate, code, tax, fraction, product;
-};
-
-LineColumns Columns(std::string_view prefix) {
-  const std::string p(prefix);
-  return {p + "Mkbn",    p + "Komi", p + "TaxRate",   p + "TaxCode",
-          p + "Sotozei", p + "Hasu", p + "NSmsmOldID"};
-}
-
-struct Representative {
-  std::string code;
-  int32_t product = 0;
-  Currency tax;
-};
-
-struct RateTotal {
-  Currency rate;
-  int16_t era = 0;
-  Representative negative, positive;
-  Currency taxSum, fractionSum;
-  bool hasGoods = false;
-  bool hasTaxLine = false;
-
-  const Representative& Chosen() const { return taxSum < Currency() ? negative : positive; }
-};
 
 std::vector<TaxCodeRecord> ReadTaxRateTable(const std::string& userContext) {
   com::ComPtr<components::IMasterQuery> master;
@@ -69,66 +42,10 @@ std::vector<TaxCodeRecord> ReadTaxRateTable(const std::string& userContext) {
 }
 
 // The rate list of the tax-rate rows, in their order.
-std::vector<RateTotal> ReadRateTotals(const ShipmentCall& call) {
+std::vector<RateTaxTotal> ReadRateTotals(const ShipmentCall& call) {
   const auto periods =
       call.Create<components::ITableQueryFactory>(components::kClsidTaxRatePeriodComponent);
-  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*periods, database::kTableNTaxRate)
-                                     .Open(call.userContext, 3, 3, 1);
-  std::vector<RateTotal> totals;
-  if (!HasRows(*rows))
-    return totals;
-  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-    const Currency rate = Money(*rows, "NTaxRateRate");
-    if (rate == Currency())
-      continue;
-    const int16_t era = Long(*rows, "NTaxRateStartDate") < nuvtools::kNewTaxSchemeDate ? 1 : 2;
-    totals.emplace_back().rate = rate;
-    totals.back().era = era;
-    if (Short(*rows, "NTaxRateReducedTaxFlg") == 1) {
-      totals.emplace_back().rate = Money(*rows, "NTaxRateReducedTaxRate");
-      totals.back().era = era;
-    }
-  }
-  return totals;
-}
-
-// Walks every line of `view` for `total`.
-void Survey(RateTotal& total, ado::Recordset& view, const LineColumns& columns,
-            std::span<const TaxCodeRecord> table) {
-  if (!HasRows(view))
-    return;
-  for (view.MoveFirst(); !view.IsEOF(); view.MoveNext()) {
-    if (Short(view, columns.included) != 0 || Money(view, columns.rate) != total.rate ||
-        TaxCodeClass(table, Trimmed(view, columns.code)) != total.era) {
-      continue;
-    }
-    if (Short(view, columns.lineKind) == kTaxLine) {
-      total.hasTaxLine = true;
-      continue;
-    }
-    const Currency tax = Money(view, columns.tax);
-    total.taxSum = nuvtools::CurrencyAdd(total.taxSum, tax);
-    total.fractionSum = nuvtools::CurrencyAdd(total.fractionSum, Money(view, columns.fraction));
-    total.hasGoods = true;
-    Representative* taken = nullptr;
-    if (tax < Currency() && tax < total.negative.tax)
-      taken = &total.negative;
-    else if (tax >= Currency() && tax > total.positive.tax)
-      taken = &total.positive;
-    if (taken != nullptr)
-      *taken = {Trimmed(view, columns.code), Long(view, columns.product), tax};
-  }
-}
-
-// Under tax methods 1 and 2 the whole units of the fractions join the tax.
-void CarryFraction(RateTotal& total, int16_t taxMethod) {
-  if (taxMethod != 1 && taxMethod != 2)
-    return;
-  const Currency whole = nuvtools::RoundCurrency(total.fractionSum, 0, nuvtools::kRoundDown);
-  if (whole == Currency())
-    return;
-  total.taxSum = nuvtools::CurrencyAdd(total.taxSum, whole);
-  total.fractionSum = nuvtools::CurrencySubtract(total.fractionSum, whole);
+  return framework::ReadRateTaxTotals(*periods, call.userContext);
 }
 
 void SetAll(ado::Recordset& row, std::initializer_list<std::string_view> columns,
@@ -137,57 +54,12 @@ void SetAll(ado::Recordset& row, std::initializer_list<std::string_view> columns
     row.SetValue(column, value);
 }
 
-void AppendShipmentTaxLine(ado::Recordset& lines, const RateTotal& total,
+void AppendShipmentTaxLine(ado::Recordset& lines, const RateTaxTotal& total,
                            const ado::Recordset& header, int16_t vendorType) {
-  const Representative& chosen = total.Chosen();
+  const RateTaxLine& chosen = total.Chosen();
   StartTaxLineRow(lines, chosen.product, chosen.code, total.rate, header,
                   header.GetValue("NSykhProgramClass"), vendorType);
   lines.Update();
-}
-
-void AppendOrderTaxLine(ado::Recordset& made, const RateTotal& total, int16_t number,
-                        const ado::Recordset& orderHeader, std::string_view programClass,
-                        int16_t vendorType) {
-  const Representative& chosen = total.Chosen();
-  made.AddNew();
-  SetAll(made,
-         {"NJucdID", "NJucdLinkID", "NJucdNEmsSoOldID", "NJucdHanExphID", "NJucdInt1", "NJucdInt2",
-          "NJucdInt3", "NJucdInt4", "NJucdInt5"},
-         com::Variant(int32_t{0}));
-  made.SetValue("NJucdDkbn", orderHeader.GetValue("NJuchDkbn"));
-  made.SetValue("NJucdNHedID", orderHeader.GetValue("NJuchID"));
-  made.SetValue("NJucdEda", com::Variant(number));
-  made.SetValue("NJucdMkbn", com::Variant(kTaxLine));
-  made.SetValue("NJucdNSmsmOldID", com::Variant(chosen.product));
-  made.SetValue("NJucdTaxCode", com::Variant(chosen.code));
-  made.SetValue("NJucdTaxRate", com::Variant(total.rate));
-  made.SetValue("NJucdSotozei", com::Variant(total.taxSum));
-  made.SetValue("NJucdHasu", com::Variant(total.fractionSum));
-  SetAll(made,
-         {"NJucdKomi", "NJucdTketa", "NJucdSketa", "NJucdIri", "NJucdHako", "NJucdMark",
-          "NJucdSumiFlg", "NJucdFusenFlag", "NJucdSumiFlgType"},
-         com::Variant(int16_t{0}));
-  SetAll(made, {"NJucdSuryo",       "NJucdTanka",  "NJucdGentan",    "NJucdKingaku", "NJucdGenka",
-                "NJucdBaitan",      "NJucdBaika",  "NJucdHyo",       "NJucdHyo2",    "NJucdArari",
-                "NJucdUchizei",     "NJucdMoney1", "NJucdMoney2",    "NJucdMoney3",  "NJucdMoney4",
-                "NJucdMoney5",      "NJucdZan",    "NJucdRuikei",    "NJucdSuryo2",  "NJucdSuryo3",
-                "NJucdHaraiRuikei", "NJucdSItem1", "NJucdSItem2",    "NJucdSItem3",  "NJucdUItem1",
-                "NJucdUItem2",      "NJucdUItem3", "NJucdTaxRateShi"},
-         com::Variant(Currency()));
-  SetAll(made,
-         {"NJucdMei", "NJucdKikaku", "NJucdColor", "NJucdSize", "NJucdTani", "NJucdBiko",
-          "NJucdFusenString", "NJucdChar1", "NJucdChar2", "NJucdChar3"},
-         com::Variant(""));
-  made.SetValue("NJucdInputDate", com::Variant(nuvtools::Today()));
-  made.SetValue("NJucdUpdateTime", com::Variant(0.0));
-  made.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
-  made.SetValue("NJucdVendorType", com::Variant(vendorType));
-  // The order's own lines carry its condition class; a tax line without one would drop out of
-  // every query of reflected lines.
-  const com::Variant condition = orderHeader.GetValue("NJuchConditionClass");
-  made.SetValue("NJucdConditionClass",
-                condition.IsNull() || condition.IsEmpty() ? com::Variant(int16_t{0}) : condition);
-  made.Update();
 }
 
 }  // namespace
@@ -303,13 +175,13 @@ int32_t AddMissingTaxLines(const ShipmentCall& call, ado::Recordset& header, ado
   const int16_t taxMethod = Short(header, "NSykhTax");
   if (taxMethod == 0 || taxMethod == 4 || taxMethod == 5)
     return 0;
-  std::vector<RateTotal> totals = ReadRateTotals(call);
-  const LineColumns columns = Columns("NSykd");
+  std::vector<RateTaxTotal> totals = ReadRateTotals(call);
+  const RateTaxColumns columns = framework::RateTaxColumnsOf("NSykd", false);
   const ado::RecordsetPtr view = lines.Clone();
   int32_t added = 0;
-  for (RateTotal& total : totals) {
-    Survey(total, *view, columns, table);
-    CarryFraction(total, taxMethod);
+  for (RateTaxTotal& total : totals) {
+    framework::SurveyRateTaxTotal(total, *view, columns, table);
+    framework::CarryTaxFraction(total, taxMethod);
     if (total.hasGoods && !total.hasTaxLine) {
       AppendShipmentTaxLine(lines, total, header, vendorType);
       ++added;
@@ -325,21 +197,21 @@ void RegenerateOrderTaxLines(const ShipmentCall& call, std::string_view programC
   const int16_t taxMethod = Short(orderHeader, "NJuchTax");
   if (taxMethod == 0)
     return;
-  std::vector<RateTotal> totals = ReadRateTotals(call);
+  std::vector<RateTaxTotal> totals = ReadRateTotals(call);
   // Read for this call: the order side never uses the object's table.
   const std::vector<TaxCodeRecord> table = ReadTaxRateTable(call.base.GetUserContext());
   const ado::RecordsetPtr view = orderLines.Clone();
   const ado::RecordsetPtr made = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const ado::RecordsetPtr target = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
 
-  const LineColumns columns = Columns("NJucd");
-  int16_t number = kFirstOrderTaxLine;
-  for (RateTotal& total : totals) {
-    Survey(total, *view, columns, table);
-    CarryFraction(total, taxMethod);
+  const RateTaxColumns columns = framework::RateTaxColumnsOf("NJucd", false);
+  int16_t number = kFirstTaxLineNumber;
+  for (RateTaxTotal& total : totals) {
+    framework::SurveyRateTaxTotal(total, *view, columns, table);
+    framework::CarryTaxFraction(total, taxMethod);
     if (total.taxSum == Currency() && total.fractionSum == Currency())
       continue;
-    AppendOrderTaxLine(*made, total, number++, orderHeader, programClass, vendorType);
+    framework::AppendOrderTaxLine(*made, total, number++, orderHeader, programClass, vendorType);
   }
   const auto writer =
       call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);

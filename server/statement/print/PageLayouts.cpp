@@ -1,5 +1,8 @@
 #include "server/statement/print/PageLayouts.h"
 
+#include <array>
+#include <cstddef>
+
 #include "platform/schema/EmptyLayouts.h"
 #include "server/framework/ComFailure.h"
 
@@ -220,14 +223,14 @@ constexpr FieldDefinition kFormBody[] = {
 static_assert(std::size(kHeader) == 41 && std::size(kBody) == 26);
 static_assert(std::size(kFormHeader) == 48 && std::size(kFormBody) == 86);
 
-// The statement output's body fields: the page body's, but PrLockFlg.
-constexpr std::string_view kStatementFields[] = {
-    "PrBodyType",   "PrNTmsmCode",  "PrNTmsmName1", "PrNTmsmName2", "PrNDate1",
-    "PrNDenno",     "PrNSmsmCode",  "PrNSmsmName",  "PrSuryoKeta",  "PrNSuryo",
-    "PrNTani",      "PrTankaKeta",  "PrNTanka",     "PrNKingaku1",  "PrNSign1",
-    "PrNColTitle1", "PrNChokuName", "PrNTegatabi",  "PrTax0",       "PrNTekmei",
-    "PrNKu",        "PrNComment1",  "PrNComment2",  "PrFixTextFlg", "PrNTaxRate",
-};
+// The statement output's body fields: the page body's, but PrLockFlg (its first).
+constexpr auto kStatementFields = [] {
+  std::array<std::string_view, std::size(kBody) - 1> names{};
+  for (size_t i = 1; i < std::size(kBody); ++i)
+    names[i - 1] = kBody[i].name;
+  return names;
+}();
+static_assert(kBody[0].name == "PrLockFlg" && kStatementFields.back() == "PrNTaxRate");
 
 constexpr std::string_view kSlipDetailFields[] = {
     "PrBodyType",

@@ -340,6 +340,48 @@ TEST(Variant, CopyingAnArrayCopiesItsElements) {
   EXPECT_NE(assigned, original);
 }
 
+TEST(Variant, EveryKindAssignsOverEveryOtherByCopyAndByMove) {
+  const auto probe = MakeObject<Probe>();
+  const Variant kinds[] = {Variant(),
+                           Variant::Null(),
+                           I2(-2),
+                           Variant(int32_t{70000}),
+                           Variant::Int64(-(int64_t{1} << 40)),
+                           Variant(2.5),
+                           Variant::Date(45000.25),
+                           Cy("-12.3456"),
+                           Variant::Bool(true),
+                           Variant("ab"),
+                           Variant("a text longer than any string keeps in place"),
+                           I4Array({1, 2, 3}),
+                           Variant(ComPtr<IProbe>(probe.get()))};
+  for (const Variant& to : kinds) {
+    for (const Variant& from : kinds) {
+      Variant copied = to;
+      copied = from;
+      EXPECT_EQ(copied, from) << to << " <- " << from;
+      Variant moved = to;
+      Variant source = from;
+      moved = std::move(source);
+      EXPECT_EQ(moved, from) << to << " <- " << from;
+      EXPECT_EQ(Variant(std::move(moved)), from);
+    }
+    Variant self = to;
+    const Variant& alias = self;
+    self = alias;
+    EXPECT_EQ(self, to);
+  }
+  // A moved-from value keeps its type with nothing in it.
+  Variant text("gone");
+  const Variant taken(std::move(text));
+  EXPECT_EQ(text.vt(), VT_BSTR);
+  EXPECT_EQ(taken, Variant("gone"));
+  // Reals compare by value.
+  EXPECT_EQ(Variant(0.0), Variant(-0.0));
+  const Variant notANumber(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_NE(notANumber, notANumber);
+}
+
 TEST(Variant, ChangeTypeLeavesOutAloneOnFailureAndMayConvertInPlace) {
   Variant value(40000);
   EXPECT_EQ(value.ChangeType(VT_I2, value), DISP_E_OVERFLOW);

@@ -6,35 +6,18 @@
 #include <vector>
 
 #include "platform/com/HResult.h"
-#include "platform/com/Text.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/schema/RecordRows.h"
+#include "tests/platform/schema/DistinctValues.h"
 
 namespace {
 
-using com::Currency;
 using com::Variant;
 
 ado::RecordsetPtr NDfLayout() {
   ado::RecordsetPtr lines;
   EXPECT_EQ(nuvschema::MakeNDfRecordset(lines), com::S_OK);
   return lines;
-}
-
-// A value for field i of its type, distinct per field, fitting the field.
-Variant ValueOf(const ado::FieldInfo& field, int i) {
-  switch (field.type) {
-    case ado::adSmallInt:
-      return Variant(static_cast<int16_t>(100 + i));
-    case ado::adInteger:
-      return Variant(static_cast<int32_t>(20240000 + i));
-    case ado::adCurrency:
-      return Variant(Currency::FromRaw(12345 + 10000 * i));
-    case ado::adDate:
-      return Variant::Date(45000.25 + i);
-    default:
-      return Variant(com::text::Left("c" + std::to_string(i) + "東京", field.definedSize));
-  }
 }
 
 // The row the record road makes of the source's current row: a record filled, then appended.
@@ -61,7 +44,7 @@ TEST(NDfLineRowCopy, GivesTheRowARecordFilledAndWrittenWouldGive) {
   ado::RecordsetPtr full = NDfLayout();
   full->AddNew();
   for (int32_t i = 0; i < full->FieldCount(); ++i)
-    full->SetValue(i, ValueOf(full->Field(i), i));
+    full->SetValue(i, schema_test::DistinctValue(full->Field(i), i));
   full->Update();
   ado::RecordsetPtr empty = NDfLayout();  // every value NULL
   empty->AddNew();

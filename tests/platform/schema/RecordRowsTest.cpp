@@ -10,6 +10,7 @@
 #include "platform/com/Text.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/TaxCodes.h"
+#include "tests/platform/schema/DistinctValues.h"
 
 namespace {
 
@@ -31,28 +32,12 @@ ado::RecordsetPtr Empty(std::string_view layout) {
   return rs;
 }
 
-// A distinct value for field i of its type, fitting the field.
-Variant DistinctValue(const ado::FieldInfo& field, int i) {
-  switch (field.type) {
-    case ado::adSmallInt:
-      return Variant(static_cast<int16_t>(100 + i));
-    case ado::adInteger:
-      return Variant(static_cast<int32_t>(20240000 + i));
-    case ado::adCurrency:
-      return Variant(Currency::FromRaw(12345 + 10000 * i));
-    case ado::adDate:
-      return Variant::Date(45000.25 + i);
-    default:
-      return Variant(com::text::Left("c" + std::to_string(i) + "東京", field.definedSize));
-  }
-}
-
 // One row of the layout with a distinct value in every column.
 ado::RecordsetPtr RowWithEveryColumnSet(std::string_view layout) {
   ado::RecordsetPtr rs = Empty(layout);
   rs->AddNew();
   for (int32_t i = 0; i < rs->FieldCount(); ++i)
-    rs->SetValue(i, DistinctValue(rs->Field(i), i));
+    rs->SetValue(i, schema_test::DistinctValue(rs->Field(i), i));
   rs->Update();
   return rs;
 }
