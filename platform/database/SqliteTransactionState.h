@@ -163,6 +163,8 @@ class SqliteTransactionState {
   // The times (arrived, turned) of a lock the writing statement about to run takes on the
   // snapshot, for the figures once it holds it.
   std::optional<std::pair<int64_t, int64_t>> onSnapshot_;
+  // Those times kept when that lock was not to be had, for the BEGIN IMMEDIATE that follows.
+  std::optional<std::pair<int64_t, int64_t>> waited_;
   int64_t logCommitted_ = 0;  // when the last commit reached the log hook, 0 when it did not
   struct Finalize {
     void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
