@@ -202,14 +202,21 @@ TEST_F(LateWrite, AWriteFindingTheLockHeldWaitsForItAsANewTransactionWould) {
 TEST_F(LateWrite, AWriterThatFindsOthersInLineWaitsHoldingNoSnapshot) {
   database::Database::SetBusyTimeout(std::chrono::seconds(30));
   std::atomic<int> step{0};
+  std::atomic<bool> done{false};
   std::thread late([&] {
-    Transaction call(session(), TransactionMode::LateWrite);
-    EXPECT_EQ(Series(session(), 1), 5);
-    step = 1;
-    while (step != 2)
-      std::this_thread::yield();
-    AddOne(1);  // waits in line behind the other writer
-    call.Commit();
+    try {
+      Transaction call(session(), TransactionMode::LateWrite);
+      EXPECT_EQ(Series(session(), 1), 5);
+      step = 1;
+      while (step != 2)
+        std::this_thread::yield();
+      AddOne(1);  // waits in line behind the other writer
+      call.Commit();
+    } catch (const DatabaseError& e) {
+      ADD_FAILURE() << e.detail();
+      step = 1;
+    }
+    done = true;
   });
   while (step != 1)
     std::this_thread::yield();
@@ -220,13 +227,16 @@ TEST_F(LateWrite, AWriterThatFindsOthersInLineWaitsHoldingNoSnapshot) {
     step = 2;
     database::SqliteWriterQueue& line =
         database::SqliteWriterWakeups::For(database::Database::Path())->queue();
-    while (line.Length() < 2)
+    while (line.Length() < 2 && !done)
       std::this_thread::yield();
     auto third = database::Database::Open();
     auto checkpoint = third->Prepare("PRAGMA wal_checkpoint(PASSIVE)");
-    ASSERT_TRUE(checkpoint.Step());
-    EXPECT_GT(checkpoint.Get(1).i4(), 0);
-    EXPECT_EQ(checkpoint.Get(2).i4(), checkpoint.Get(1).i4()) << "frames left in the log";
+    if (checkpoint.Step()) {
+      EXPECT_GT(checkpoint.Get(1).i4(), 0);
+      EXPECT_EQ(checkpoint.Get(2).i4(), checkpoint.Get(1).i4()) << "frames left in the log";
+    } else {
+      ADD_FAILURE() << "no checkpoint figures";
+    }
     write.Commit();
   }
   late.join();
