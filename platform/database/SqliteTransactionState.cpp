@@ -36,6 +36,7 @@ void SqliteTransactionState::Open(TransactionMode mode) {
   phase_ = Phase::Pending;
   readingAhead_ = false;
   onSnapshot_.reset();
+  waited_.reset();
   savepoints_ = 0;
   lostRace_.reset();
 }
@@ -86,14 +87,16 @@ int SqliteTransactionState::Run(Control control) {
 int SqliteTransactionState::Begin(bool lock) {
   const bool write =
       mode_ == TransactionMode::Write || (mode_ == TransactionMode::LateWrite && lock);
-  const int64_t arrived = write ? SqliteWriterFigures::Now() : 0;
+  // After a lock tried on the snapshot, the wait counts from the writer's arrival before it.
+  const std::optional<std::pair<int64_t, int64_t>> waited = std::exchange(waited_, std::nullopt);
+  const int64_t arrived = waited ? waited->first : write ? SqliteWriterFigures::Now() : 0;
   // A writer waits in line for its turn, then takes the lock, which the one before has just
   // released (SqliteWriterQueue.h).
   if (write && !turn_) {
     turn_ = wakeups_->queue().Enter(waits_ ? SqliteConnection::BusyTimeout()
                                            : std::chrono::milliseconds(0));
   }
-  const int64_t turned = write ? SqliteWriterFigures::Now() : 0;
+  const int64_t turned = waited ? waited->second : write ? SqliteWriterFigures::Now() : 0;
   const int rc = Run(write ? Control::BeginImmediate : Control::Begin);
   if (rc == SQLITE_OK) {
     changesAtStart_ = sqlite3_total_changes64(db_);
@@ -126,14 +129,19 @@ bool SqliteTransactionState::StatementsRunning() const {
 
 void SqliteTransactionState::TakeWriteLock(bool onSnapshot) {
   readingAhead_ = false;
-  if (onSnapshot || StatementsRunning()) {
+  const bool running = StatementsRunning();
+  // With other writers in line the snapshot is overtaken before this turn comes; ended now, it
+  // does not hold the log's older frames while it waits, so checkpoints can finish.
+  if (onSnapshot && !running && !turn_ && wakeups_->queue().Length() > 0)
+    onSnapshot = false;
+  if (onSnapshot || running) {
     // The writing statement takes the lock on the snapshot, in this transaction's turn. With a
     // statement still reading the snapshot, that is the only way, and fails with Conflict if it
     // is stale.
     const int64_t arrived = SqliteWriterFigures::Now();
     if (!turn_)
       turn_ = wakeups_->queue().Enter(SqliteConnection::BusyTimeout());
-    if (onSnapshot && !StatementsRunning()) {
+    if (onSnapshot && !running) {
       onSnapshot_.emplace(arrived, SqliteWriterFigures::Now());
       return;
     }
@@ -167,7 +175,7 @@ void SqliteTransactionState::TookLockOnSnapshot() {
 }
 
 void SqliteTransactionState::FallBackToNewTransaction() {
-  onSnapshot_.reset();
+  waited_ = std::exchange(onSnapshot_, std::nullopt);
   TakeLockAnew();
 }
 

@@ -11,7 +11,10 @@
 // are opened again. A writing statement first tries the lock on the snapshot itself, in the
 // transaction's turn, which saves the two statements of ending it and beginning anew: when
 // another session holds the lock or has committed since the snapshot began, SQLite answers busy
-// at once and the statement runs again after the road above (FallBackToNewTransaction). Only a
+// at once and the statement runs again after the road above (FallBackToNewTransaction). When
+// other writers are already in line, the snapshot would be overtaken before the turn comes, so it
+// ends before the wait: a snapshot held by a waiter keeps every frame committed since it began
+// from the checkpoint, and with several processes writing the log would never start over. Only a
 // statement still stepping through its rows keeps the snapshot whatever comes: then the lock
 // taken on it fails with Conflict when another session has committed since it began (the call
 // is tried again).
@@ -160,6 +163,8 @@ class SqliteTransactionState {
   // The times (arrived, turned) of a lock the writing statement about to run takes on the
   // snapshot, for the figures once it holds it.
   std::optional<std::pair<int64_t, int64_t>> onSnapshot_;
+  // Those times kept when that lock was not to be had, for the BEGIN IMMEDIATE that follows.
+  std::optional<std::pair<int64_t, int64_t>> waited_;
   int64_t logCommitted_ = 0;  // when the last commit reached the log hook, 0 when it did not
   struct Finalize {
     void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }

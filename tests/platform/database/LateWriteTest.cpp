@@ -3,13 +3,16 @@
 // when it first needs it, and from then on works on the latest data.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/SqliteWriterQueue.h"
 #include "platform/database/SqliteWriterWakeups.h"
 #include "platform/database/TableQuery.h"
 #include "platform/database/Transaction.h"
@@ -191,6 +194,54 @@ TEST_F(LateWrite, AWriteFindingTheLockHeldWaitsForItAsANewTransactionWould) {
   EXPECT_TRUE(session().HoldsWriteLock());
   again.Commit();
   EXPECT_EQ(Series(*other_, 1), 6);
+}
+
+// A late writer that finds other writers in line ends its snapshot before it waits: the snapshot
+// would be overtaken by its turn anyway, and held it would keep every frame committed since from
+// the checkpoint, so that under load the log never starts over and grows without end.
+TEST_F(LateWrite, AWriterThatFindsOthersInLineWaitsHoldingNoSnapshot) {
+  database::Database::SetBusyTimeout(std::chrono::seconds(30));
+  std::atomic<int> step{0};
+  std::atomic<bool> done{false};
+  std::thread late([&] {
+    try {
+      Transaction call(session(), TransactionMode::LateWrite);
+      EXPECT_EQ(Series(session(), 1), 5);
+      step = 1;
+      while (step != 2)
+        std::this_thread::yield();
+      AddOne(1);  // waits in line behind the other writer
+      call.Commit();
+    } catch (const DatabaseError& e) {
+      ADD_FAILURE() << e.detail();
+      step = 1;
+    }
+    done = true;
+  });
+  while (step != 1)
+    std::this_thread::yield();
+  Set(*other_, 2, 11);  // committed after the late writer's snapshot began
+  {
+    Transaction write(*other_, TransactionMode::Write);
+    Set(*other_, 2, 12);
+    step = 2;
+    database::SqliteWriterQueue& line =
+        database::SqliteWriterWakeups::For(database::Database::Path())->queue();
+    while (line.Length() < 2 && !done)
+      std::this_thread::yield();
+    auto third = database::Database::Open();
+    auto checkpoint = third->Prepare("PRAGMA wal_checkpoint(PASSIVE)");
+    if (checkpoint.Step()) {
+      EXPECT_GT(checkpoint.Get(1).i4(), 0);
+      EXPECT_EQ(checkpoint.Get(2).i4(), checkpoint.Get(1).i4()) << "frames left in the log";
+    } else {
+      ADD_FAILURE() << "no checkpoint figures";
+    }
+    write.Commit();
+  }
+  late.join();
+  EXPECT_EQ(Series(*other_, 1), 6);
+  EXPECT_EQ(Series(*other_, 2), 12);
 }
 
 }  // namespace
