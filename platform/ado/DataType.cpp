@@ -102,4 +102,25 @@ bool IsTextType(DataType type) {
   }
 }
 
+std::optional<int64_t> WholeNumberOf(const com::Variant& value) {
+  switch (value.vt()) {
+    case com::VT_I2:
+      return value.i2();
+    case com::VT_I4:
+      return value.i4();
+    case com::VT_BOOL:
+      return value.boolean() ? com::VARIANT_TRUE : com::VARIANT_FALSE;
+    case com::VT_I1:
+    case com::VT_UI1:
+    case com::VT_UI2:
+    case com::VT_UI4:
+    case com::VT_I8:
+    case com::VT_INT:
+    case com::VT_UINT:
+      return value.integer();
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace ado
