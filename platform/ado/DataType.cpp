@@ -27,18 +27,10 @@ com::VarType VarTypeOf(DataType type) {
       return com::VT_UI1;
     case adBigInt:
       return com::VT_I8;
-    case adBSTR:
-    case adChar:
-    case adWChar:
-    case adVarChar:
-    case adLongVarChar:
-    case adVarWChar:
-    case adLongVarWChar:
-      return com::VT_BSTR;
-    case adEmpty:
+    default:
       break;
   }
-  return com::VT_EMPTY;
+  return IsTextType(type) ? com::VT_BSTR : com::VT_EMPTY;
 }
 
 std::string_view DataTypeName(DataType type) {
