@@ -119,13 +119,14 @@ std::string SameValueKey(const com::Variant& converted);
 template <class Prepare>
 ado::RecordsetPtr ReadThroughKept(ReadCache* kept, const std::optional<ReadKey>& key,
                                   Prepare&& prepare, std::string_view layout) {
-  if (key) {
+  const bool keeps = kept != nullptr && key.has_value();
+  if (keeps) {
     if (ado::RecordsetPtr found = kept->Find(*key))
       return found;
   }
   auto rows = prepare();
   ado::RecordsetPtr read = RecordsetLoader::Load(rows, layout);
-  if (key)
+  if (keeps)
     kept->Keep(*key, *read);
   return read;
 }
