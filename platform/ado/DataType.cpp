@@ -27,18 +27,10 @@ com::VarType VarTypeOf(DataType type) {
       return com::VT_UI1;
     case adBigInt:
       return com::VT_I8;
-    case adBSTR:
-    case adChar:
-    case adWChar:
-    case adVarChar:
-    case adLongVarChar:
-    case adVarWChar:
-    case adLongVarWChar:
-      return com::VT_BSTR;
-    case adEmpty:
+    default:
       break;
   }
-  return com::VT_EMPTY;
+  return IsTextType(type) ? com::VT_BSTR : com::VT_EMPTY;
 }
 
 std::string_view DataTypeName(DataType type) {
@@ -99,6 +91,27 @@ bool IsTextType(DataType type) {
       return true;
     default:
       return false;
+  }
+}
+
+std::optional<int64_t> WholeNumberOf(const com::Variant& value) {
+  switch (value.vt()) {
+    case com::VT_I2:
+      return value.i2();
+    case com::VT_I4:
+      return value.i4();
+    case com::VT_BOOL:
+      return value.boolean() ? com::VARIANT_TRUE : com::VARIANT_FALSE;
+    case com::VT_I1:
+    case com::VT_UI1:
+    case com::VT_UI2:
+    case com::VT_UI4:
+    case com::VT_I8:
+    case com::VT_INT:
+    case com::VT_UINT:
+      return value.integer();
+    default:
+      return std::nullopt;
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/com/Variant.h"
@@ -48,5 +49,9 @@ com::VarType VarTypeOf(DataType type);
 // "adInteger" and so on, for messages and dumps; "adUnknown" for other numbers.
 std::string_view DataTypeName(DataType type);
 bool IsTextType(DataType type);
+
+// The value of a variant of a whole-number type as stored (VT_I1 to VT_I8, VT_INT, VT_UINT) and
+// of a VT_BOOL as -1 or 0; none for any other type, VT_UI8 among them: it may not fit.
+std::optional<int64_t> WholeNumberOf(const com::Variant& value);
 
 }  // namespace ado

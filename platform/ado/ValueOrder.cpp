@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/ado/DataType.h"
+
 namespace ado {
 namespace {
 
@@ -18,21 +20,9 @@ struct Number {
 };
 
 std::optional<Number> AsNumber(const com::Variant& v) {
+  if (const std::optional<int64_t> whole = WholeNumberOf(v))
+    return Number{Number::Integer, *whole};
   switch (v.vt()) {
-    case com::VT_I2:
-      return Number{Number::Integer, v.i2()};
-    case com::VT_I4:
-      return Number{Number::Integer, v.i4()};
-    case com::VT_BOOL:
-      return Number{Number::Integer, v.boolean() ? com::VARIANT_TRUE : com::VARIANT_FALSE};
-    case com::VT_I1:
-    case com::VT_UI1:
-    case com::VT_UI2:
-    case com::VT_UI4:
-    case com::VT_I8:
-    case com::VT_INT:
-    case com::VT_UINT:
-      return Number{Number::Integer, v.integer()};
     case com::VT_CY:
       return Number{Number::Money, v.cy().raw()};
     case com::VT_R8:

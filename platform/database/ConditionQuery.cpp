@@ -12,7 +12,6 @@
 
 #include "platform/database/Dialect.h"
 #include "platform/database/ReadCache.h"
-#include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 
@@ -390,16 +389,9 @@ ado::RecordsetPtr ConditionQuery::Open(Session& session, bool lockRows) const {
     if (parent_ != nullptr)
       session.SettleIncrements(*parent_);
     key = KeyOfRows();
-    if (key) {
-      if (ado::RecordsetPtr found = kept->Find(*key))
-        return found;
-    }
   }
-  Statement rows = Prepare(session, lockRows);
-  ado::RecordsetPtr read = RecordsetLoader::Load(rows, table_.name);
-  if (key)
-    kept->Keep(*key, *read);
-  return read;
+  return ReadThroughKept(
+      kept, key, [&] { return Prepare(session, lockRows); }, table_.name);
 }
 
 }  // namespace database

@@ -74,4 +74,28 @@ std::string Dialect::JoinedIntegers(std::span<const int64_t> values, char open, 
   return text;
 }
 
+std::string Dialect::NumberedParameter(char marker, int index) {
+  std::string text(1, marker);
+  text += std::to_string(index);
+  return text;
+}
+
+std::string Dialect::InsertText(const TableDefinition& table,
+                                const std::vector<std::string>& columns) const {
+  std::string sql = "INSERT INTO " + QuoteIdentifier(table.name);
+  if (columns.empty())
+    return sql + " DEFAULT VALUES";
+  std::string values;
+  sql += " (";
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) {
+      sql += ", ";
+      values += ", ";
+    }
+    sql += QuoteIdentifier(columns[i]);
+    values += Parameter(static_cast<int>(i) + 1);
+  }
+  return sql + ") VALUES (" + values + ")";
+}
+
 }  // namespace database

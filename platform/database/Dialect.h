@@ -64,6 +64,12 @@ class Dialect {
   static std::string Quoted(std::string_view text, char quote);
   // The values separated by ",", between `open` and `close` ("[1,2]", "{1,2}").
   static std::string JoinedIntegers(std::span<const int64_t> values, char open, char close);
+  // `marker` followed by the 1-based parameter `index` ("?1", "$1").
+  static std::string NumberedParameter(char marker, int index);
+  // "INSERT INTO <table> (<columns>) VALUES (<parameters 1..n>)", or "INSERT INTO <table>
+  // DEFAULT VALUES" when there are no columns; the names quoted, the parameters as Parameter.
+  std::string InsertText(const TableDefinition& table,
+                         const std::vector<std::string>& columns) const;
   // CREATE TABLE (the columns as ColumnDeclaration gives them, the keys as the primary key unless
   // the table has an identity column) and its CREATE INDEX statements, each a no-op when the
   // object exists.

@@ -1,5 +1,7 @@
 #include "platform/database/PostgresDialect.h"
 
+#include <algorithm>
+
 #include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
 
@@ -23,9 +25,7 @@ std::string PostgresDialect::QuoteIdentifier(std::string_view name) const {
 }
 
 std::string PostgresDialect::Parameter(int index) const {
-  std::string text(1, '$');
-  text += std::to_string(index);
-  return text;
+  return NumberedParameter('$', index);
 }
 
 std::string PostgresDialect::IntegerList(int index) const {
@@ -67,30 +67,16 @@ std::vector<std::string> PostgresDialect::CreateTable(const TableDefinition& tab
 
 std::string PostgresDialect::Insert(const TableDefinition& table,
                                     const std::vector<std::string>& columns) const {
-  const std::string name = QuoteIdentifier(table.name);
-  std::string sql = "INSERT INTO " + name;
-  bool givesId = false;
-  if (columns.empty()) {
-    sql += " DEFAULT VALUES";
-  } else {
-    std::string values;
-    sql += " (";
-    for (size_t i = 0; i < columns.size(); ++i) {
-      if (i > 0) {
-        sql += ", ";
-        values += ", ";
-      }
-      sql += QuoteIdentifier(columns[i]);
-      values += Parameter(static_cast<int>(i) + 1);
-      givesId = givesId || (!table.identity.empty() && SameName(columns[i], table.identity));
-    }
-    sql += ") VALUES (" + values + ")";
-  }
+  const std::string sql = InsertText(table, columns);
   if (table.identity.empty())
     return sql;
   const std::string id = QuoteIdentifier(table.identity);
+  const bool givesId = std::any_of(columns.begin(), columns.end(), [&](const std::string& c) {
+    return SameName(c, table.identity);
+  });
   if (!givesId)
     return sql + " RETURNING " + id;
+  const std::string name = QuoteIdentifier(table.name);
   // The row's own id: move the sequence to it when it is past what was handed out.
   const std::string sequence = "pg_get_serial_sequence(" + Quoted(name, '\'') + ", " +
                                Quoted(LowerName(table.identity), '\'') + ")";

@@ -30,6 +30,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "platform/database/RecordsetLoader.h"
 
 namespace database {
 
@@ -111,5 +112,23 @@ class ReadCache {
 // What makes two values converted to one column's type the same value: equal keys for equal
 // values (a text by its characters, a real or a date by its bits).
 std::string SameValueKey(const com::Variant& converted);
+
+// A query's rows: those `kept` holds for `key` when it holds them; else the rows of the statement
+// `prepare` gives, in a recordset of `layout`, kept under `key` when there is one. No `kept` (a
+// read that locks its rows, or a session that keeps none) always reads.
+template <class Prepare>
+ado::RecordsetPtr ReadThroughKept(ReadCache* kept, const std::optional<ReadKey>& key,
+                                  Prepare&& prepare, std::string_view layout) {
+  const bool keeps = kept != nullptr && key.has_value();
+  if (keeps) {
+    if (ado::RecordsetPtr found = kept->Find(*key))
+      return found;
+  }
+  auto rows = prepare();
+  ado::RecordsetPtr read = RecordsetLoader::Load(rows, layout);
+  if (keeps)
+    kept->Keep(*key, *read);
+  return read;
+}
 
 }  // namespace database

@@ -10,9 +10,7 @@ std::string SqliteDialect::QuoteIdentifier(std::string_view name) const {
 }
 
 std::string SqliteDialect::Parameter(int index) const {
-  std::string text(1, '?');
-  text += std::to_string(index);
-  return text;
+  return NumberedParameter('?', index);
 }
 
 std::string SqliteDialect::IntegerList(int index) const {
@@ -43,22 +41,7 @@ std::vector<std::string> SqliteDialect::CreateTable(const TableDefinition& table
 
 std::string SqliteDialect::Insert(const TableDefinition& table,
                                   const std::vector<std::string>& columns) const {
-  std::string sql = "INSERT INTO " + QuoteIdentifier(table.name) + " (";
-  std::string values;
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (i > 0) {
-      sql += ", ";
-      values += ", ";
-    }
-    sql += QuoteIdentifier(columns[i]);
-    values += Parameter(static_cast<int>(i) + 1);
-  }
-  if (columns.empty()) {
-    sql = "INSERT INTO " + QuoteIdentifier(table.name) + " DEFAULT VALUES";
-  } else {
-    sql += ") VALUES (" + values + ")";
-  }
-  return sql;
+  return InsertText(table, columns);
 }
 
 }  // namespace database

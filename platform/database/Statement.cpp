@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/ado/DataType.h"
 #include "platform/database/Cursor.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/StatementCache.h"
@@ -90,28 +91,14 @@ int Statement::ParameterCount() const {
 }
 
 Statement& Statement::Bind(int index, const com::Variant& value) {
+  if (const std::optional<int64_t> whole = ado::WholeNumberOf(value)) {
+    cursor_->BindInteger(index, *whole);
+    return *this;
+  }
   switch (value.vt()) {
     case com::VT_EMPTY:
     case com::VT_NULL:
       cursor_->BindNull(index);
-      break;
-    case com::VT_I2:
-      cursor_->BindInteger(index, value.i2());
-      break;
-    case com::VT_I4:
-      cursor_->BindInteger(index, value.i4());
-      break;
-    case com::VT_BOOL:
-      cursor_->BindInteger(index, value.boolean() ? com::VARIANT_TRUE : com::VARIANT_FALSE);
-      break;
-    case com::VT_I1:
-    case com::VT_UI1:
-    case com::VT_UI2:
-    case com::VT_UI4:
-    case com::VT_I8:
-    case com::VT_INT:
-    case com::VT_UINT:
-      cursor_->BindInteger(index, value.integer());
       break;
     case com::VT_UI8: {
       const int64_t v = value.integer();

@@ -2,7 +2,6 @@
 
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
-#include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 
@@ -131,16 +130,9 @@ ado::RecordsetPtr TableQuery::Open(Session& session, bool lockRows) const {
   if (kept != nullptr) {
     session.SettleIncrements(table_);  // what is kept for the commit is read with the rows
     key = KeyOfRows();
-    if (key) {
-      if (ado::RecordsetPtr found = kept->Find(*key))
-        return found;
-    }
   }
-  Statement rows = Prepare(session, lockRows);
-  ado::RecordsetPtr read = RecordsetLoader::Load(rows, table_.name);
-  if (key)
-    kept->Keep(*key, *read);
-  return read;
+  return ReadThroughKept(
+      kept, key, [&] { return Prepare(session, lockRows); }, table_.name);
 }
 
 int64_t TableQuery::Count(Session& session) const {

@@ -39,22 +39,32 @@ std::string LowerAscii(std::string_view name) {
   return lower;
 }
 
+// What `make` answers, with `out` null when it fails; an error it throws is answered as its code.
+template <class Make>
+com::HRESULT Answered(ado::RecordsetPtr& out, Make&& make) {
+  out = nullptr;
+  try {
+    return make();
+  } catch (const com::ComError& e) {
+    out = nullptr;
+    return e.hr();
+  } catch (const std::bad_alloc&) {
+    out = nullptr;
+    return com::E_OUTOFMEMORY;
+  }
+}
+
 }  // namespace
 
 com::HRESULT MakeEmptyRecordset(std::string_view layoutName, ado::RecordsetPtr& out) {
-  out = nullptr;
-  try {
+  return Answered(out, [&] {
     const auto& catalogue = database::SchemaCatalogue::Instance();
     const database::TableDefinition* layout = catalogue.FindLayout(layoutName);
     if (layout == nullptr)
       return com::E_INVALIDARG;
     out = catalogue.EmptyRecordset(*layout);
-  } catch (const com::ComError& e) {
-    return e.hr();
-  } catch (const std::bad_alloc&) {
-    return com::E_OUTOFMEMORY;
-  }
-  return com::S_OK;
+    return com::S_OK;
+  });
 }
 
 com::HRESULT MakeRecordsetFromDefinition(std::span<const FieldDefinition> fields,
@@ -91,7 +101,7 @@ com::HRESULT MakeRecordsetFromDefinition(std::span<const FieldDefinition> fields
     }
     return true;
   };
-  try {
+  return Answered(out, [&] {
     for (const Made& m : made) {
       if (same(m)) {
         out = ado::MakeRecordset(m.fields);
@@ -118,14 +128,8 @@ com::HRESULT MakeRecordsetFromDefinition(std::span<const FieldDefinition> fields
     if (made.size() >= kMadeLimit)
       made.clear();
     made.push_back(std::move(entry));
-  } catch (const com::ComError& e) {
-    out = nullptr;
-    return e.hr();
-  } catch (const std::bad_alloc&) {
-    out = nullptr;
-    return com::E_OUTOFMEMORY;
-  }
-  return com::S_OK;
+    return com::S_OK;
+  });
 }
 
 std::span<const FieldDefinition> NMonKeyParameterDefinition() {

@@ -18,13 +18,8 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 
+#include "platform/database/DatabaseFwd.h"
 #include "platform/database/TableWriter.h"
-
-namespace database {
-class Session;
-class TableQuery;
-struct TableDefinition;
-}  // namespace database
 
 namespace components {
 

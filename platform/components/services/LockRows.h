@@ -10,12 +10,7 @@
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
 #include "platform/components/services/ProcessIdentity.h"
-
-namespace database {
-class Session;
-class TableQuery;
-struct TableDefinition;
-}  // namespace database
+#include "platform/database/DatabaseFwd.h"
 
 namespace components {
 
