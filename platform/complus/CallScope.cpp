@@ -168,6 +168,10 @@ bool CallScope::InCall() {
   return Current() != nullptr;
 }
 
+bool CallScope::InOutermostScope() {
+  return Current() != nullptr && Current()->scopes.size() == 1;
+}
+
 bool CallScope::IsDoomed() {
   return Current() != nullptr && Current()->doomed;
 }

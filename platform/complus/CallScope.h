@@ -88,6 +88,9 @@ class CallScope {
 
   // Whether this thread is inside a business call, and whether that call is doomed.
   static bool InCall();
+  // Whether the innermost open scope is the outermost one: the call's transaction ends when it
+  // ends (false outside a call).
+  static bool InOutermostScope();
   static bool IsDoomed();
   // The session the current call's transaction runs on; nullptr outside a call.
   static std::shared_ptr<database::Session> CurrentSession();

@@ -24,6 +24,13 @@ const std::vector<Cursor::ColumnDescription>& Cursor::Columns() const {
   return columns_;
 }
 
+void Cursor::RunAnswering(FirstValue answer) {
+  std::optional<std::string> value;
+  if (Step() && ColumnStorage(0) != Storage::Null)
+    value = ColumnText(0);
+  answer(std::move(value));
+}
+
 size_t Cursor::BindCellsInPlace(int first, std::span<const CellInPlace> cells) {
   for (size_t k = 0; k < cells.size(); ++k) {
     const com::Variant& value = *cells[k].value;

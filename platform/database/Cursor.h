@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,6 +46,13 @@ class Cursor {
 
   // Runs to the next row: true when a row is ready, false when the statement is done.
   virtual bool Step() = 0;
+  // The first value of the statement's first row as text (nullopt: no row, or NULL), given
+  // to `answer`.
+  using FirstValue = std::function<void(std::optional<std::string>)>;
+  // Runs the statement with the transaction's commit where the backend sends writes with it
+  // (Connection::QueueWritesUntilCommit): `answer` is called once the commit has succeeded, and
+  // never when it fails. Elsewhere it runs now and answers at once.
+  virtual void RunAnswering(FirstValue answer);
   // Ready to run again; bindings are cleared to NULL.
   virtual void Reset() = 0;
   // Ready to run again with the same bindings (for a caller that binds every parameter anew).

@@ -197,7 +197,7 @@ void PostgresCursor::BindText(int index, std::string_view utf8) {
   Parameter(index) = std::string(utf8);
 }
 
-void PostgresCursor::Run() {
+void PostgresCursor::Run(FirstValue answer) {
   link_->BeforeStatement(holdsRows_);
   if (std::exchange(*stale_, false))
     replan_ = true;  // found outdated when it was last sent with a commit
@@ -208,7 +208,8 @@ void PostgresCursor::Run() {
   }
   if (writes_ && link_->QueuesWrites()) {
     // Sent with the COMMIT, which answers for it; nothing to read now.
-    link_->Queue({name_, name_.empty() ? text_ : std::string(), parameters_, sql_, stale_});
+    link_->Queue({name_, name_.empty() ? text_ : std::string(), parameters_, sql_, stale_,
+                  std::move(answer)});
     result_.reset(Pq().makeEmptyPGresult(link_->conn(), PGRES_COMMAND_OK));
     return;
   }
@@ -257,6 +258,15 @@ bool PostgresCursor::Step() {
   if (row_ < rows)
     ++row_;
   return row_ < rows;
+}
+
+void PostgresCursor::RunAnswering(FirstValue answer) {
+  if (!(writes_ && link_->QueuesWrites())) {
+    Cursor::RunAnswering(std::move(answer));
+    return;
+  }
+  Run(std::move(answer));
+  row_ = -1;
 }
 
 void PostgresCursor::Reset() {

@@ -41,6 +41,7 @@ class PostgresCursor : public Cursor {
   void BindText(int index, std::string_view utf8) override;
 
   bool Step() override;
+  void RunAnswering(FirstValue answer) override;
   void Reset() override;
   void Rewind() override;
 
@@ -60,7 +61,9 @@ class PostgresCursor : public Cursor {
   // Sends the statement's text to the server under its name (the unnamed statement for "").
   void PrepareOnServer() const;
   std::optional<std::string>& Parameter(int index);
-  void Run();
+  // Runs the statement, or queues it to go with the commit (`answer` then called with the
+  // commit's success).
+  void Run(FirstValue answer = nullptr);
   // The result whose columns describe the statement: the rows once run, else a description.
   const PGresult* Shape() const;
   const char* Value(int column) const;

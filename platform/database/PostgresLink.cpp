@@ -442,13 +442,23 @@ std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedSt
 std::optional<DatabaseError> PostgresLink::ReadPipeline(
     const std::vector<QueuedStatement>& queued) {
   std::optional<DatabaseError> failure;
+  // What the statements that answer a value answered, given to them once the COMMIT succeeded.
+  std::vector<std::pair<size_t, std::optional<std::string>>> answers;
   // Each statement's answer ends with a null result; after the first failure the server skips
   // the rest (PGRES_PIPELINE_ABORTED), the COMMIT too. The pipeline ends at its sync.
   for (size_t i = 0; i <= queued.size(); ++i) {
     const std::string_view what =
         i < queued.size() ? std::string_view(queued[i].sql) : std::string_view("COMMIT");
     while (Result result{Pq().getResult(conn_)}) {
-      if (Pq().resultStatus(result.get()) != PGRES_FATAL_ERROR || failure)
+      const ExecStatusType status = Pq().resultStatus(result.get());
+      if (status == PGRES_TUPLES_OK && i < queued.size() && queued[i].answer) {
+        const bool value =
+            Pq().ntuples(result.get()) > 0 && Pq().getisnull(result.get(), 0, 0) == 0;
+        answers.emplace_back(i, value
+                                    ? std::optional<std::string>(Pq().getvalue(result.get(), 0, 0))
+                                    : std::nullopt);
+      }
+      if (status != PGRES_FATAL_ERROR || failure)
         continue;
       failure = Failure(result.get(), what);
       if (i < queued.size() && queued[i].stale && PlanOutdated(result.get()))
@@ -459,8 +469,13 @@ std::optional<DatabaseError> PostgresLink::ReadPipeline(
   }
   for (int nothing = 0; nothing < 2;) {
     const Result result{Pq().getResult(conn_)};
-    if (result && Pq().resultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+    if (result && Pq().resultStatus(result.get()) == PGRES_PIPELINE_SYNC) {
+      if (!failure) {
+        for (auto& [i, value] : answers)
+          queued[i].answer(std::move(value));
+      }
       return failure;
+    }
     nothing = result ? 0 : nothing + 1;
   }
   return failure ? failure : Failure(nullptr, "COMMIT");

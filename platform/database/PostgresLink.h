@@ -34,6 +34,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,8 @@ class PostgresLink {
     std::vector<std::optional<std::string>> values;
     std::string sql;              // as its caller wrote it, for messages
     std::shared_ptr<bool> stale;  // set when the server finds the prepared statement outdated
+    // Given the first value of the statement's first row once the COMMIT has succeeded.
+    std::function<void(std::optional<std::string>)> answer;
   };
 
   // Transaction control (PostgresConnection).

@@ -1,5 +1,7 @@
 #include "platform/database/Session.h"
 
+#include <utility>
+
 #include "platform/database/Connection.h"
 #include "platform/database/Cursor.h"
 #include "platform/database/DatabaseError.h"
@@ -59,8 +61,9 @@ void Session::ReserveWrites() {
 bool Session::ReleaseForWait() {
   // Giving up the snapshot lets other writers' changes in: what was read may be read anew.
   reads_.Clear();
-  // Increments kept for the commit are writes made.
-  return depth_ == 0 || (increments_.empty() && connection_->ReleaseForWait(depth_ > 1));
+  // Increments and writes kept for the commit are writes made.
+  return depth_ == 0 ||
+         (increments_.empty() && atCommit_.empty() && connection_->ReleaseForWait(depth_ > 1));
 }
 
 void Session::AddTo(Increment increment) {
@@ -80,6 +83,13 @@ void Session::AddTo(std::vector<Increment> increments) {
     return;
   }
   PendingIncrements::Write(*this, std::move(increments));
+}
+
+void Session::AtCommit(std::function<void(Session&)> write) {
+  if (depth_ == 0)
+    throw DatabaseError(DatabaseErrorKind::Misuse,
+                        "A write at commit is kept inside a transaction only");
+  atCommit_.push_back({std::move(write), depth_});
 }
 
 void Session::SettleIncrements(const TableDefinition& table) {
@@ -155,14 +165,17 @@ void Session::CloseLevel(int level, bool commit) {
                                                        " ended while level " +
                                                        std::to_string(depth_) + " is open");
   }
-  if (level == 1 && commit && !increments_.empty()) {
+  if (level == 1 && commit && (!increments_.empty() || !atCommit_.empty())) {
     // Written at the very end, inside the transaction, sent with the commit where the backend
     // can (the rows they lock are held for one round trip only); a failure rolls it back.
     try {
       connection_->QueueWritesUntilCommit();
       increments_.Flush(*this);
+      for (const CommitWrite& last : std::exchange(atCommit_, {}))
+        last.write(*this);
     } catch (...) {
       increments_.Clear();
+      atCommit_.clear();
       depth_ = 0;
       connection_->Rollback();
       throw;
@@ -175,6 +188,7 @@ void Session::CloseLevel(int level, bool commit) {
     reads_.Clear();
   if (level == 1) {
     increments_.Clear();
+    atCommit_.clear();
     if (commit) {
       connection_->Commit();
     } else {
@@ -182,9 +196,14 @@ void Session::CloseLevel(int level, bool commit) {
     }
   } else if (commit) {
     increments_.Release(level);
+    for (CommitWrite& kept : atCommit_) {
+      if (kept.level == level)
+        kept.level = level - 1;
+    }
     connection_->ReleaseSavepoint(level - 1);
   } else {
     increments_.Drop(level);
+    std::erase_if(atCommit_, [&](const CommitWrite& kept) { return kept.level >= level; });
     connection_->RollbackToSavepoint(level - 1);
   }
 }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/database/Durability.h"
 #include "platform/database/Increment.h"
@@ -70,6 +72,12 @@ class Session {
   // The same for several rows; written now, they go together (rows of one shape several to a
   // statement).
   void AddTo(std::vector<Increment> increments);
+  // Runs `write` at the commit of the open transaction, after the kept increments, with the
+  // writes sent with the commit (Statement::RunAnswering): for a row every writer locks (a
+  // number series), whose lock is then held for the end of the commit only. A savepoint rolled
+  // back drops what was kept inside it; a transaction rolled back runs none. Inside a
+  // transaction only.
+  void AtCommit(std::function<void(Session&)> write);
   // Before `table` is read or written otherwise: the increments kept for it are written first.
   void SettleIncrements(const TableDefinition& table);
 
@@ -107,6 +115,11 @@ class Session {
   // Statements hold it weakly: one that outlives the session is finalized, never kept.
   std::shared_ptr<StatementCache> statements_;
   PendingIncrements increments_;
+  struct CommitWrite {
+    std::function<void(Session&)> write;
+    int level;
+  };
+  std::vector<CommitWrite> atCommit_;  // in the order they were kept
   ReadCache reads_;
   int depth_ = 0;
 };

@@ -200,6 +200,12 @@ void Statement::Execute() {
   }
 }
 
+void Statement::RunAnswering(std::function<void(std::optional<std::string>)> answer) {
+  onRow_ = false;
+  columnCount_ = -1;
+  cursor_->RunAnswering(std::move(answer));
+}
+
 void Statement::Reset() {
   onRow_ = false;
   columnCount_ = -1;

@@ -6,6 +6,7 @@
 // A statement of the session's cache goes back to it when the object ends (StatementCache.h).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -57,6 +58,11 @@ class Statement {
   bool Step();
   // Runs to the end, for statements that answer no rows.
   void Execute();
+  // For a write that answers one value (its first row's first column, as text; nullopt for no
+  // row or NULL): inside a transaction whose writes are sent with its commit
+  // (Session::AtCommit), it goes with the commit and `answer` is called once the commit
+  // succeeded, never when it fails; elsewhere it runs now and answers at once.
+  void RunAnswering(std::function<void(std::optional<std::string>)> answer);
   // Ready to run again with new bindings (all parameters back to NULL).
   void Reset();
   // Ready to run again keeping the bindings: for running a statement row after row where every

@@ -1,5 +1,7 @@
 #include "server/framework/NumberSeries.h"
 
+#include <utility>
+
 #include "platform/ado/AppendRow.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -85,6 +87,18 @@ std::optional<int32_t> TakeSeriesNumberForSlip(const NumberSeriesCall& call, int
   CheckComResult(series->TakeNumberForSlip(call.userContext, seriesKind, kMaxSlipNumber, slipKind,
                                            slipId, number));
   return number;
+}
+
+bool TakeSeriesNumberForSlipAtCommit(const NumberSeriesCall& call, int16_t seriesKind,
+                                     int16_t slipKind, int32_t slipId,
+                                     std::function<void(int32_t)> numbered) {
+  const auto series = SeriesOf(call);
+  if (!series)
+    return false;
+  const com::HRESULT hr = series->TakeNumberForSlipAtCommit(
+      call.userContext, seriesKind, kMaxSlipNumber, slipKind, slipId, std::move(numbered));
+  CheckComResult(hr);
+  return hr == com::S_OK;
 }
 
 void RaiseSeriesTo(const NumberSeriesCall& call, int16_t seriesKind, int32_t number, int32_t lowest,

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ int32_t NextSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind, bool 
 // component offers only its table, and nothing is done.
 std::optional<int32_t> TakeSeriesNumberForSlip(const NumberSeriesCall& call, int16_t seriesKind,
                                                int16_t slipKind, int32_t slipId);
+// TakeSeriesNumberForSlip at the commit of the call, after its other writes, where the database
+// sends writes with the commit (ISlipNumberSeries::TakeNumberForSlipAtCommit): `numbered` is
+// given the number once the commit has succeeded. False, nothing done, where it cannot.
+bool TakeSeriesNumberForSlipAtCommit(const NumberSeriesCall& call, int16_t seriesKind,
+                                     int16_t slipKind, int32_t slipId,
+                                     std::function<void(int32_t)> numbered);
 
 // Moves the series up to `number`, creating its row when missing; a number at or below the stored
 // one changes nothing. A number outside `lowest` .. kMaxSlipNumber is refused (rangeRefusal with

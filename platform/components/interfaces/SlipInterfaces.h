@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/ado/Recordset.h"
@@ -299,6 +300,14 @@ class ISlipNumberSeries : public com::IDispatch {
   virtual HRESULT TakeNumberForSlip(const std::string& userContext, int16_t seriesKind,
                                     int32_t maxNumber, int16_t slipKind, int32_t slipId,
                                     int32_t& number) = 0;
+  // TakeNumberForSlip at the commit of the caller's call, after its other writes, where the
+  // database sends writes with the commit: the series row every saver of the kind needs is
+  // then locked for the end of the commit only. `numbered` is given the number once the commit
+  // has succeeded, and never when it fails; a commit that finds no such header fails. S_FALSE,
+  // doing nothing, where the database cannot (the caller takes the number now instead).
+  virtual HRESULT TakeNumberForSlipAtCommit(const std::string& userContext, int16_t seriesKind,
+                                            int32_t maxNumber, int16_t slipKind, int32_t slipId,
+                                            std::function<void(int32_t)> numbered) = 0;
 };
 
 // Writing monthly total rows (NMonTableComponent). Rows are in the NMon layout; each method

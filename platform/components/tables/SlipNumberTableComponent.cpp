@@ -1,6 +1,8 @@
 #include "platform/components/tables/SlipNumberTableComponent.h"
 
+#include <charconv>
 #include <map>
+#include <optional>
 #include <string>
 #include <typeindex>
 
@@ -69,6 +71,32 @@ int32_t TakeNext(database::Session& session, int16_t seriesKind, int32_t maxNumb
   return number;
 }
 
+// The statement that takes the series' next number and stores it as the header's, answering it
+// (kind, start, largest number, slip id, slip kind: parameters 1 to 5). Run with the commit, it
+// fails when no header matches, so that no number is taken for nothing.
+std::string NumberSlipWith(const database::Dialect& dialect, bool failsWithoutSlip) {
+  const Names n = NamesOn(dialect);
+  const std::string taken = dialect.QuoteIdentifier("taken");
+  const std::string denno = dialect.QuoteIdentifier("NDfhDenno");
+  const std::string update =
+      SlipNumberUpdateFrom(dialect, taken + "." + n.number, taken, 4) + " RETURNING " + denno;
+  if (!failsWithoutSlip)
+    return "WITH " + taken + " AS (" + NextNumber(n) + ") " + update;
+  const std::string slip = dialect.QuoteIdentifier("slip");
+  return "WITH " + taken + " AS (" + NextNumber(n) + "), " + slip + " AS (" + update + ") SELECT " +
+         denno + " FROM " + slip + " WHERE 1 / (SELECT COUNT(*) FROM " + slip + ") = 1";
+}
+
+database::Statement PrepareNumberSlip(database::Session& session, bool failsWithoutSlip,
+                                      int16_t seriesKind, int32_t maxNumber, int16_t slipKind,
+                                      int32_t slipId) {
+  database::Statement both = session.Prepare(NumberSlipWith(session.dialect(), failsWithoutSlip));
+  both.Bind(1, com::Variant(seriesKind)).Bind(2, com::Variant(int32_t{1}));
+  both.Bind(3, com::Variant(maxNumber)).Bind(4, com::Variant(slipId));
+  both.Bind(5, com::Variant(slipKind));
+  return both;
+}
+
 [[noreturn]] void NoSlip(int16_t slipKind, int32_t slipId) {
   ThrowFailure(com::E_FAIL,
                "No slip " + std::to_string(slipId) + " of kind " + std::to_string(slipKind));
@@ -109,19 +137,34 @@ HRESULT SlipNumberTableComponent::TakeNumberForSlip(const std::string& /*userCon
       return com::S_OK;
     }
     // The header takes the number the series stores, in the same statement.
-    const Names n = NamesOn(dialect);
-    const std::string taken = dialect.QuoteIdentifier("taken");
     database::Statement both =
-        session->Prepare("WITH " + taken + " AS (" + NextNumber(n) + ") " +
-                         SlipNumberUpdateFrom(dialect, taken + "." + n.number, taken, 4) +
-                         " RETURNING " + dialect.QuoteIdentifier("NDfhDenno"));
-    both.Bind(1, com::Variant(seriesKind)).Bind(2, com::Variant(int32_t{1}));
-    both.Bind(3, com::Variant(maxNumber)).Bind(4, com::Variant(slipId));
-    both.Bind(5, com::Variant(slipKind));
+        PrepareNumberSlip(*session, false, seriesKind, maxNumber, slipKind, slipId);
     if (!both.Step())
       NoSlip(slipKind, slipId);
     number = both.Get(0).ToI4();
     both.Reset();
+    return com::S_OK;
+  });
+}
+
+HRESULT SlipNumberTableComponent::TakeNumberForSlipAtCommit(const std::string& /*userContext*/,
+                                                            int16_t seriesKind, int32_t maxNumber,
+                                                            int16_t slipKind, int32_t slipId,
+                                                            std::function<void(int32_t)> numbered) {
+  return ComponentCall::Run(kInfo, ISlipNumberSeries::kIid, [&] {
+    auto session = database::Database::ThreadSession();
+    if (!session->dialect().WritesInWith() || !session->LocksReadRows())
+      return com::S_FALSE;
+    session->AtCommit([=](database::Session& last) {
+      database::Statement both =
+          PrepareNumberSlip(last, true, seriesKind, maxNumber, slipKind, slipId);
+      both.RunAnswering([numbered](std::optional<std::string> value) {
+        int32_t number = 0;
+        if (value)
+          std::from_chars(value->data(), value->data() + value->size(), number);
+        numbered(number);
+      });
+    });
     return com::S_OK;
   });
 }

@@ -23,6 +23,9 @@ class SlipNumberTableComponent
   HRESULT RaiseNumber(const std::string& userContext, int16_t seriesKind, int32_t number) override;
   HRESULT TakeNumberForSlip(const std::string& userContext, int16_t seriesKind, int32_t maxNumber,
                             int16_t slipKind, int32_t slipId, int32_t& number) override;
+  HRESULT TakeNumberForSlipAtCommit(const std::string& userContext, int16_t seriesKind,
+                                    int32_t maxNumber, int16_t slipKind, int32_t slipId,
+                                    std::function<void(int32_t)> numbered) override;
 };
 
 }  // namespace components

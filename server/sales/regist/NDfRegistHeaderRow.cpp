@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/com/ComPtr.h"
+#include "platform/complus/CallScope.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
@@ -149,12 +150,22 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
   return built;
 }
 
-void NumberStoredHeader(const RegistCall& call, ado::Recordset& header) {
+void NumberStoredHeader(const RegistCall& call, const ado::RecordsetPtr& stored) {
+  ado::Recordset& header = *stored;
   header.MoveFirst();
   const int16_t slipClass = ShortValue(header, "NDfhDenku");
   if (slipClass == kOwnNumberClass || LongValue(header, "NDfhDenno") != 0)
     return;
   const int16_t slipKind = ShortValue(header, "NDfhDkbn");
+  // Only a header that goes out after the commit may learn its number there.
+  if (complus::CallScope::InOutermostScope() &&
+      NumberSlipHeaderAtCommit(call, slipKind, slipClass, LongValue(header, "NDfhID"),
+                               [stored](int32_t number) {
+                                 stored->MoveFirst();
+                                 stored->SetValue("NDfhDenno", com::Variant(number));
+                                 stored->Update();
+                               }))
+    return;
   // The number is taken and written in one step where the numbering allows: the series row
   // stays locked from there to the end of the call, the shorter the better for the other savers.
   if (const std::optional<int32_t> taken =

@@ -45,7 +45,10 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
 // series, in the recordset and in the stored row (ISlipState::SetSlipNumber).
 // NDFREG_E_GET_DENNO when numbering fails, NDFREG_E_REPETITION_KEY when a class numbered by a
 // series of its own finds its new number taken (CheckDuplicateKey).
-void NumberStoredHeader(const RegistCall& call, ado::Recordset& header);
+// Where the call's transaction ends with this call and the database allows, the series' number
+// is taken with the commit, after every other write (the series row every saver of the kind
+// needs is locked for the end of the commit only), and set in `header` once it has succeeded.
+void NumberStoredHeader(const RegistCall& call, const ado::RecordsetPtr& header);
 
 // Moves `details` to its first offset line (NDfKu 4); false when it has none.
 bool FindOffsetLine(ado::Recordset& details);

@@ -169,7 +169,7 @@ com::HRESULT Insert::WriteSlip(int16_t approvalMode) {
                                    orderLines_.get(), request_.programClass, request_.vendorType});
       hr != com::S_OK)
     result = hr;
-  NumberStoredHeader(call_, *header_);
+  NumberStoredHeader(call_, header_);
   return result;
 }
 

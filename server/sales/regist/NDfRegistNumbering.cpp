@@ -4,6 +4,7 @@
 #include "server/sales/regist/NDfRegistNumbering.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/com/ComPtr.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -61,6 +62,15 @@ std::optional<int32_t> NumberSlipHeader(const RegistCall& call, int16_t slipKind
     return std::nullopt;
   return framework::TakeSeriesNumberForSlip(SeriesCall(call), GetNumberingKind(slipKind, slipClass),
                                             slipKind, slipId);
+}
+
+bool NumberSlipHeaderAtCommit(const RegistCall& call, int16_t slipKind, int16_t slipClass,
+                              int32_t slipId, std::function<void(int32_t)> numbered) {
+  if (NeedsKeyCheck(slipKind, slipClass))
+    return false;
+  return framework::TakeSeriesNumberForSlipAtCommit(SeriesCall(call),
+                                                    GetNumberingKind(slipKind, slipClass), slipKind,
+                                                    slipId, std::move(numbered));
 }
 
 void SaveNDenNumber(const RegistCall& call, int16_t slipKind, int16_t slipClass, int32_t number) {

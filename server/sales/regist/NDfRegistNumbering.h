@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "server/framework/NumberSeries.h"
@@ -33,6 +34,10 @@ int32_t GetNewDenno(const RegistCall& call, int16_t slipKind, int16_t slipClass,
 // offers only its table.
 std::optional<int32_t> NumberSlipHeader(const RegistCall& call, int16_t slipKind, int16_t slipClass,
                                         int32_t slipId);
+// NumberSlipHeader at the commit of the call (framework::TakeSeriesNumberForSlipAtCommit),
+// `numbered` given the number once the commit succeeded; false, nothing done, where it cannot.
+bool NumberSlipHeaderAtCommit(const RegistCall& call, int16_t slipKind, int16_t slipClass,
+                              int32_t slipId, std::function<void(int32_t)> numbered);
 // Moves the series of (kind, class) up to `number`, creating its row when missing. A number at
 // or below the stored one changes nothing. NDFREG_E_GET_DENNO for a number outside
 // 1 .. kMaxDenno (nothing changed); NDFREG_E_CREATE_SCHEMA when the NDen layout cannot be made.

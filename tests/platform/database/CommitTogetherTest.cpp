@@ -3,10 +3,13 @@
 // the commit and leaves nothing of the transaction, and the session goes on afterwards.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Increment.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
 #include "platform/database/Transaction.h"
 #include "tests/platform/database/DatabaseFixture.h"
 
@@ -66,6 +69,53 @@ TEST_F(CommitTogether, IncrementsCountOnceAndAFailingOneLeavesNothingOfTheTransa
   session().AddTo(AddToSeries(71, 1));
   next.Commit();
   EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 71"), 5);
+}
+
+// A write kept for the commit runs after the increments, and its answer comes only with a
+// commit that succeeded; one kept inside a savepoint rolled back never runs.
+TEST_F(CommitTogether, AWriteAtCommitGoesLastAndAnswersOnlyWhenCommitted) {
+  session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (90, 0, 10)");
+  const auto keepRaise = [this](std::optional<std::string>& answer, int16_t kind) {
+    session().AtCommit([&answer, kind](database::Session& last) {
+      database::Statement raise = last.Prepare(
+          "UPDATE NDen SET NDenNumber = NDenNumber + 1 WHERE NDenDkbn = ? RETURNING NDenNumber");
+      raise.Bind(1, com::Variant(kind));
+      raise.RunAnswering([&answer](std::optional<std::string> value) { answer = value; });
+    });
+  };
+  std::optional<std::string> answered, dropped;
+  {
+    database::Transaction write(session());
+    keepRaise(answered, 90);
+    session().AddTo(AddToSeries(90, 5));  // kept after the write, written before it
+    {
+      database::Transaction inner(session());
+      keepRaise(dropped, 90);
+      inner.Rollback();
+    }
+    EXPECT_FALSE(answered.has_value());
+    write.Commit();
+  }
+  EXPECT_EQ(answered, "16");
+  EXPECT_FALSE(dropped.has_value());
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 90"), 16);
+
+  if (nuvo_test::TestDatabase().empty())
+    return;  // SQLite keeps no type: nothing to fail on
+  session().Execute(
+      "INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (91, 0, 2147483600)");
+  std::optional<std::string> failed;
+  try {
+    database::Transaction write(session());
+    keepRaise(failed, 90);
+    session().AddTo(AddToSeries(91, 100));  // past the column's range: the commit fails
+    write.Commit();
+    ADD_FAILURE() << "committed an increment the column cannot hold";
+  } catch (const database::DatabaseError& e) {
+    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Schema) << e.detail();
+  }
+  EXPECT_FALSE(failed.has_value());
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 90"), 16);
 }
 
 }  // namespace

@@ -59,6 +59,31 @@ TEST_F(SlipInsertDelete, InsertThenDeleteOfEveryKindLeavesEveryTableAsBefore) {
   }
 }
 
+// A slip numbered from its series as the call's last write (on PostgreSQL with the commit):
+// the header handed back carries the number stored, and the next slip takes the next number.
+TEST_F(SlipInsertDelete, SeriesNumberTakenLastIsTheOneHandedBackAndStored) {
+  int32_t previous = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const ClientSlip slip = Slip(50, sample::kCustomerOsaka, 2, {{"NDfhDenno", L(0)}});
+    com::IDispatch* out = nullptr;
+    ASSERT_EQ(Regist()->InsertNDenpyo2(50, slip.header.get(), slip.lines.get(), 1, "PC1", "J6360",
+                                       0, "", &out),
+              com::S_OK)
+        << LastError();
+    ASSERT_NE(out, nullptr);
+    const ado::RecordsetPtr written = Adopt(out);
+    const int32_t number = written->GetValue("NDfhDenno").ToI4();
+    EXPECT_GT(number, 0);
+    if (round > 0)
+      EXPECT_EQ(number, previous + 1);
+    const std::string id = std::to_string(written->GetValue("NDfhID").ToI4());
+    EXPECT_EQ(Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + id).ToI4(), number);
+    EXPECT_EQ(Value("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 50").ToI4(), number);
+    previous = number;
+  }
+}
+
 }  // namespace
 
 TEST_F(SlipInsertDelete, RefusedInsertWritesNothingAndHandsNoHeaderBack) {
