@@ -20,7 +20,8 @@
 //   ReadOnce        a new reader                  one              its COM error; success S_OK
 //   ReadOnceAsIs    a new reader                  one              its code as it is
 //
-// OutValueResult turns any success of a method with an out value into S_OK.
+// OutValueResult turns any success of a method with an out value into S_OK; ValueOnSuccess also
+// holds the value back until the call has ended well.
 //
 // On the retrying roads and ReadOnce an inner object that cannot be made gives the creation's code
 // without a report; on ReadOnceAsIs the creation's failure is a COM error. A COM error that ends
@@ -129,6 +130,20 @@ class CFrontBase
   // The answer of a call whose inner method hands back an out value: S_OK for any success.
   static com::HRESULT OutValueResult(com::HRESULT hr) {
     return com::SUCCEEDED(hr) ? com::S_OK : hr;
+  }
+
+  // A call whose inner method hands back a value through `out`: E_POINTER for a null `out`;
+  // `call(T*)` (a road) is given a value of the front's own, and `out` is written only when the
+  // call ends well, so that no failed attempt's value reaches the caller; any success S_OK.
+  template <class T, class Call>
+  static com::HRESULT ValueOnSuccess(T* out, Call&& call) {
+    if (out == nullptr)
+      return com::E_POINTER;
+    T value{};
+    const com::HRESULT hr = call(&value);
+    if (com::SUCCEEDED(hr))
+      *out = value;
+    return OutValueResult(hr);
   }
 
  private:
