@@ -70,14 +70,7 @@ class CFrontBase
   // `attempt(Inner&)` answers an HRESULT; Inner is the writer's interface unless named.
   template <class Inner = Writer, class Attempt>
   com::HRESULT Retry(Attempt&& attempt) {
-    return RetryingFront::Run<Inner>(
-        setup_.writer, setup_.policy,
-        [&](Inner& inner) {
-          const com::HRESULT hr = attempt(inner);
-          CheckComResult(hr);
-          return hr;
-        },
-        Reporter());
+    return RetryChecked<Inner>(setup_.writer, attempt);
   }
 
   template <class Inner = Writer, class Attempt>
@@ -88,14 +81,7 @@ class CFrontBase
   // `read(Reader&)` answers an HRESULT.
   template <class Read>
   com::HRESULT RetryRead(Read&& read) {
-    return RetryingFront::Run<Reader>(
-        setup_.reader, setup_.policy,
-        [&](Reader& inner) {
-          const com::HRESULT hr = read(inner);
-          CheckComResult(hr);
-          return hr;
-        },
-        Reporter());
+    return RetryChecked<Reader>(setup_.reader, read);
   }
 
   template <class Read>
@@ -147,6 +133,20 @@ class CFrontBase
   }
 
  private:
+  // The policy's attempts of `attempt(Inner&)` on objects of `clsid`, a failing code taken as its
+  // COM error.
+  template <class Inner, class Attempt>
+  com::HRESULT RetryChecked(const com::CLSID& clsid, Attempt& attempt) {
+    return RetryingFront::Run<Inner>(
+        clsid, setup_.policy,
+        [&](Inner& inner) {
+          const com::HRESULT hr = attempt(inner);
+          CheckComResult(hr);
+          return hr;
+        },
+        Reporter());
+  }
+
   RetryingFront::Report Reporter() {
     return [this](const com::ComError& error) {
       if (!setup_.reportCallContext)
