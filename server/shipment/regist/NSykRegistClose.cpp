@@ -7,11 +7,11 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/resource/MessageCatalogue.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
+#include "server/framework/ApproverCheck.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
@@ -31,10 +31,6 @@ namespace {
 using com::Currency;
 using nuvtools::CurrencyAdd;
 using nuvtools::CurrencySubtract;
-
-constexpr int32_t kCancelledText = 6261;
-constexpr int32_t kRestoredText = 6262;
-constexpr int32_t kMayClose = 4;
 
 struct Refusal {
   com::HRESULT code;
@@ -118,7 +114,7 @@ std::optional<Refusal> Check(const ShipmentCall& call, const CloseRequest& reque
   userId = FindUser(call, request.userId);
   const std::string owner =
       request.cancel ? std::string() : Trimmed(*slip.header, "NSykhCloseUserID");
-  if (!CallerMay(call, userId, owner, kMayClose))
+  if (!CallerMay(call, userId, owner, framework::kMayClose))
     return Refusal{NSYKREG_E_PRG_LOCK,
                    "伝票を積送残取消処理(積送残取消処理解除)する権限がありません。"};
   return std::nullopt;
@@ -277,8 +273,7 @@ void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswe
     answer.result = MakeBusinessResult(call, kNoticeDisposalSlips, RestoreNotice(disposals));
     return;
   }
-  answer.result = MakeBusinessResult(
-      call, com::S_OK, nvoresource::MessageText(request.cancel ? kCancelledText : kRestoredText));
+  answer.result = MakeBusinessResult(call, com::S_OK, framework::ClosingDoneText(request.cancel));
 }
 
 }  // namespace nuvnsykregist::regist
