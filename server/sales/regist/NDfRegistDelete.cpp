@@ -114,10 +114,7 @@ com::HRESULT Delete::Run() {
 }
 
 void Delete::OpenComponents() {
-  const auto check =
-      CreateComponent<components::IPreWriteCheck>(components::kClsidPreWriteCheck, call_.errorText);
-  if (const com::HRESULT hr = check->Check(call_.userContext); com::FAILED(hr))
-    throw framework::StepFailure(hr);
+  RunPreWriteCheck(call_);
   slips_ = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSalesSlipTableComponent, call_.errorText);
   states_ = CreateComponent<components::ISlipState>(components::kClsidSalesSlipTableComponent,
