@@ -27,12 +27,6 @@ namespace {
 
 constexpr int32_t kShipmentRights = 14;
 
-// A refusal answered in the business result.
-struct Refusal {
-  com::HRESULT code;
-  std::string text;
-};
-
 // Sales slips made from the shipment keep it reflected: their numbers, three at most, name them.
 std::string SalesRefusal(const ShipmentCall& call, int32_t slipId) {
   const auto sales =
@@ -42,15 +36,8 @@ std::string SalesRefusal(const ShipmentCall& call, int32_t slipId) {
   for (const int32_t table : {database::kTableNDfh, database::kTableOldNDfh}) {
     const ado::RecordsetPtr rows =
         SalesSlipsOfShipment(*sales, table, slipId).Open(call.userContext, 3, 3, 3);
-    if (!HasRows(*rows))
-      continue;
-    for (rows->MoveFirst(); !rows->IsEOF() && found < 4; rows->MoveNext()) {
-      if (++found == 4) {
-        list += ",…";
-        break;
-      }
-      list += (found > 1 ? "," : "") + Trimmed(*rows, "NDfhDenno");
-    }
+    if (HasRows(*rows))
+      ListSalesNumbers(*rows, list, found);
   }
   if (found == 0)
     return {};

@@ -22,6 +22,7 @@
 #include "server/shipment/regist/NSykRegistOrderOnClose.h"
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 #include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistSalesSlips.h"
 #include "server/shipment/regist/NSykRegistStock.h"
 #include "server/shipment/regist/NSykRegistTableWrites.h"
 
@@ -31,11 +32,6 @@ namespace {
 using com::Currency;
 using nuvtools::CurrencyAdd;
 using nuvtools::CurrencySubtract;
-
-struct Refusal {
-  com::HRESULT code;
-  std::string text;
-};
 
 std::string UnreflectedSales(const ShipmentCall& call, int32_t slipId) {
   const auto sales =
@@ -48,14 +44,8 @@ std::string UnreflectedSales(const ShipmentCall& call, int32_t slipId) {
   if (!HasRows(*rows))
     return {};
   std::string list;
-  int count = 0;
-  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-    if (++count == 4) {
-      list += ",…";
-      break;
-    }
-    list += (count > 1 ? "," : "") + Trimmed(*rows, "NDfhDenno");
-  }
+  int listed = 0;
+  ListSalesNumbers(*rows, list, listed);
   return "この販売出荷伝票を基に未反映売上伝票が作成されているので積送残取消処理はできません。\n"
          "売上伝票番号:" +
          list;
