@@ -61,7 +61,7 @@ void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOld
   if (rows->RecordCount() > 0)
     products.clear();
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-    ProductRow product = ReadProductRow(*rows);
+    ProductRow product = framework::ReadProductMasterRow(*rows);
     products.insert_or_assign(product.oldId, std::move(product));
   }
 }
