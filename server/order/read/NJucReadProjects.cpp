@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
-#include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/ProjectIds.h"

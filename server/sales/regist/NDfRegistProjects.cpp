@@ -7,13 +7,11 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
-#include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/schema/RecordRows.h"
-#include "platform/tools/RowColumn.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
