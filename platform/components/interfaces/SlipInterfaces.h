@@ -128,17 +128,13 @@ class ISlipNumberSearch : public com::IDispatch {
   }
 };
 
-// The order table's second query interface (OrderSlipTableComponent).
-class IOrderLineQuery : public com::IDispatch {
+// The order table's second query interface (OrderSlipTableComponent). Query 1: the lines (NJucd
+// layout) of purchase orders (NJuchDkbn 85) made from an arrangement; its conditions may name
+// NJuch and NJucd columns (NJuchNMithID, NJucdMkbn). GetQuery answers E_INVALIDARG for any other
+// number.
+class IOrderLineQuery : public com::IDispatch, public NumberedQueryCalls {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{8506B8B8-C807-4AE1-9ED9-D14150BE7F39}");
-
-  // Query 1: the lines (NJucd layout) of purchase orders (NJuchDkbn 85) made from an
-  // arrangement; its conditions may name NJuch and NJucd columns (NJuchNMithID, NJucdMkbn).
-  // E_INVALIDARG for any other number.
-  virtual HRESULT GetQuery(int32_t queryNumber, QueryConditionsPtr& query) = 0;
-  virtual HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,
-                       int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
 };
 
 // The sticky notes of stored order slip lines (OrderSlipTableComponent).
