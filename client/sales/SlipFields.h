@@ -1,13 +1,16 @@
 // The fields of the slip records by their column names, in declaration order: a visitor gets
-// each column name with its field, so one walk moves a record to or from a recordset.
+// each column name with its field, so one walk moves a record to or from a recordset. Each walk
+// goes through its record in stages, one per group of columns.
 #pragma once
 
 #include "client/sales/SalesSlipRecords.h"
 
 namespace j6360 {
+namespace slip_fields {
 
+// The slip's mode, id, kind and class, its dates and its number.
 template <class Record, class Visitor>
-void VisitHeaderFields(Record& r, Visitor&& visit) {
+void HeaderIdentity(Record& r, Visitor& visit) {
   visit("NDfhPast", r.NDfhPast);
   visit("NDfhID", r.NDfhID);
   visit("NDfhDkbn", r.NDfhDkbn);
@@ -16,6 +19,12 @@ void VisitHeaderFields(Record& r, Visitor&& visit) {
   visit("NDfhYmd1", r.NDfhYmd1);
   visit("NDfhYmd2", r.NDfhYmd2);
   visit("NDfhDenno", r.NDfhDenno);
+}
+
+// The customer as the slip took it: its code, contact, terms, billing party and how far its
+// billing is closed.
+template <class Record, class Visitor>
+void HeaderCustomer(Record& r, Visitor& visit) {
   visit("NDfhLink1OldID", r.NDfhLink1OldID);
   visit("NDfhNTmsmTcd", r.NDfhNTmsmTcd);
   visit("NDfhMatchPersonLastName", r.NDfhMatchPersonLastName);
@@ -39,10 +48,20 @@ void VisitHeaderFields(Record& r, Visitor&& visit) {
   visit("NDfhNTmsmOcdOldID", r.NDfhNTmsmOcdOldID);
   visit("NDfhNTmsmOcd", r.NDfhNTmsmOcd);
   visit("NDfhNSstTo", r.NDfhNSstTo);
+}
+
+// The estimate and the order the slip was made from.
+template <class Record, class Visitor>
+void HeaderSourceSlips(Record& r, Visitor& visit) {
   visit("NDfhNMithID", r.NDfhNMithID);
   visit("NDfhNMithDenno", r.NDfhNMithDenno);
   visit("NDfhNJuchID", r.NDfhNJuchID);
   visit("NDfhNJuchDenno", r.NDfhNJuchDenno);
+}
+
+// The person in charge and the department.
+template <class Record, class Visitor>
+void HeaderStaff(Record& r, Visitor& visit) {
   visit("NDfhTanmei", r.NDfhTanmei);
   visit("NDfhTanOldID", r.NDfhTanOldID);
   visit("NDfhEmployeeCode", r.NDfhEmployeeCode);
@@ -50,17 +69,33 @@ void VisitHeaderFields(Record& r, Visitor&& visit) {
   visit("NDfhBmnOldID", r.NDfhBmnOldID);
   visit("NDfhSoshikiCode", r.NDfhSoshikiCode);
   visit("NDfhSoshikiName", r.NDfhSoshikiName);
+}
+
+// The summary, and the direct-delivery destination with its contact names.
+template <class Record, class Visitor>
+void HeaderDestinationAndSummary(Record& r, Visitor& visit) {
   visit("NDfhTekOldID", r.NDfhTekOldID);
   visit("NDfhCykOldID", r.NDfhCykOldID);
   visit("NDfhNTmsm3Tcd", r.NDfhNTmsm3Tcd);
   visit("NDfhMatch3PersonLastName", r.NDfhMatch3PersonLastName);
   visit("NDfhMatch3Person1stName", r.NDfhMatch3Person1stName);
   visit("NDfhTekmei", r.NDfhTekmei);
+}
+
+// The totals and the tax method.
+template <class Record, class Visitor>
+void HeaderAmounts(Record& r, Visitor& visit) {
   visit("NDfhKingaku1", r.NDfhKingaku1);
   visit("NDfhKingaku2", r.NDfhKingaku2);
   visit("NDfhKingaku3", r.NDfhKingaku3);
   visit("NDfhKingaku4", r.NDfhKingaku4);
   visit("NDfhTax", r.NDfhTax);
+}
+
+// The classification and account, a linked slip, the sticky note, and the input, history,
+// state and update stamps.
+template <class Record, class Visitor>
+void HeaderBookkeeping(Record& r, Visitor& visit) {
   visit("NDfhBunrui", r.NDfhBunrui);
   visit("NDfhDenkun", r.NDfhDenkun);
   visit("NDfhKoza", r.NDfhKoza);
@@ -76,12 +111,22 @@ void VisitHeaderFields(Record& r, Visitor&& visit) {
   visit("NDfhUpdateTime", r.NDfhUpdateTime);
   visit("NDfhYunyu", r.NDfhYunyu);
   visit("NDfhProgramClass", r.NDfhProgramClass);
+}
+
+// The second and third projects.
+template <class Record, class Visitor>
+void HeaderProjects(Record& r, Visitor& visit) {
   visit("NDfhPj2ID", r.NDfhPj2ID);
   visit("NDfhPj2Code", r.NDfhPj2Code);
   visit("NDfhPj2Name", r.NDfhPj2Name);
   visit("NDfhPj3ID", r.NDfhPj3ID);
   visit("NDfhPj3Code", r.NDfhPj3Code);
   visit("NDfhPj3Name", r.NDfhPj3Name);
+}
+
+// The free numbers, amounts and texts.
+template <class Record, class Visitor>
+void HeaderFreeItems(Record& r, Visitor& visit) {
   visit("NDfhInt1", r.NDfhInt1);
   visit("NDfhInt2", r.NDfhInt2);
   visit("NDfhInt3", r.NDfhInt3);
@@ -95,9 +140,20 @@ void VisitHeaderFields(Record& r, Visitor&& visit) {
   visit("NDfhChar1", r.NDfhChar1);
   visit("NDfhChar2", r.NDfhChar2);
   visit("NDfhChar3", r.NDfhChar3);
+}
+
+// The request flag and the approval stamp.
+template <class Record, class Visitor>
+void HeaderApproval(Record& r, Visitor& visit) {
   visit("NDfhRequestFlg", r.NDfhRequestFlg);
   visit("NDfhCheckDate", r.NDfhCheckDate);
   visit("NDfhCheckUserID", r.NDfhCheckUserID);
+}
+
+// How the slip was made, the shipment it came from, its arrival date, the second linked slip,
+// the two delivery-day counts and the date of the slip it was proposed from.
+template <class Record, class Visitor>
+void HeaderShipmentAndArrival(Record& r, Visitor& visit) {
   visit("NDfhHoho", r.NDfhHoho);
   visit("NDfhKijun", r.NDfhKijun);
   visit("NDfhNSykhID", r.NDfhNSykhID);
@@ -109,8 +165,9 @@ void VisitHeaderFields(Record& r, Visitor&& visit) {
   visit("NDfhMotoDenpYmd", r.NDfhMotoDenpYmd);
 }
 
+// The line's id, kind, slip, date and number.
 template <class Record, class Visitor>
-void VisitLineFields(Record& r, Visitor&& visit) {
+void LineIdentity(Record& r, Visitor& visit) {
   visit("NDfID", r.NDfID);
   visit("NDfDkbn", r.NDfDkbn);
   visit("NDfNHedID", r.NDfNHedID);
@@ -118,6 +175,11 @@ void VisitLineFields(Record& r, Visitor&& visit) {
   visit("NDfM", r.NDfM);
   visit("NDfD", r.NDfD);
   visit("NDfEda", r.NDfEda);
+}
+
+// The product: its code, the line's kind, the tax rule and digits, the name and its details.
+template <class Record, class Visitor>
+void LineProduct(Record& r, Visitor& visit) {
   visit("NDfNSmsmOldID", r.NDfNSmsmOldID);
   visit("NDfNSmsmScd", r.NDfNSmsmScd);
   visit("NDfMkbn", r.NDfMkbn);
@@ -131,8 +193,18 @@ void VisitLineFields(Record& r, Visitor&& visit) {
   visit("NDfKikaku", r.NDfKikaku);
   visit("NDfColor", r.NDfColor);
   visit("NDfSize", r.NDfSize);
+}
+
+// The warehouse.
+template <class Record, class Visitor>
+void LineWarehouse(Record& r, Visitor& visit) {
   visit("NDfNEmsSoOldID", r.NDfNEmsSoOldID);
   visit("NDfNEmsCode", r.NDfNEmsCode);
+}
+
+// The quantities, prices and amounts, with the remark, the marks and the tax amounts.
+template <class Record, class Visitor>
+void LineFigures(Record& r, Visitor& visit) {
   visit("NDfKu", r.NDfKu);
   visit("NDfIri", r.NDfIri);
   visit("NDfHako", r.NDfHako);
@@ -152,6 +224,12 @@ void VisitLineFields(Record& r, Visitor&& visit) {
   visit("NDfSotozei", r.NDfSotozei);
   visit("NDfUchizei", r.NDfUchizei);
   visit("NDfHasu", r.NDfHasu);
+}
+
+// The order line and the slip line it is linked to, the account and tax code, the sticky note,
+// the input, state and update stamps, and the instruction.
+template <class Record, class Visitor>
+void LineLinksAndState(Record& r, Visitor& visit) {
   visit("NDfNJucdID", r.NDfNJucdID);
   visit("NDfSumiFlg", r.NDfSumiFlg);
   visit("NDfKo", r.NDfKo);
@@ -167,6 +245,11 @@ void VisitLineFields(Record& r, Visitor&& visit) {
   visit("NDfProgramClass", r.NDfProgramClass);
   visit("NDfTankaFlag", r.NDfTankaFlag);
   visit("NDfSiji", r.NDfSiji);
+}
+
+// The three projects.
+template <class Record, class Visitor>
+void LineProjects(Record& r, Visitor& visit) {
   visit("NDfPj1ID", r.NDfPj1ID);
   visit("NDfPj1Code", r.NDfPj1Code);
   visit("NDfPj1Name", r.NDfPj1Name);
@@ -176,6 +259,11 @@ void VisitLineFields(Record& r, Visitor&& visit) {
   visit("NDfPj3ID", r.NDfPj3ID);
   visit("NDfPj3Code", r.NDfPj3Code);
   visit("NDfPJ3Name", r.NDfPJ3Name);
+}
+
+// The free numbers, amounts and texts.
+template <class Record, class Visitor>
+void LineFreeItems(Record& r, Visitor& visit) {
   visit("NDfInt1", r.NDfInt1);
   visit("NDfInt2", r.NDfInt2);
   visit("NDfInt3", r.NDfInt3);
@@ -189,6 +277,11 @@ void VisitLineFields(Record& r, Visitor&& visit) {
   visit("NDfChar1", r.NDfChar1);
   visit("NDfChar2", r.NDfChar2);
   visit("NDfChar3", r.NDfChar3);
+}
+
+// The sales expression and its quantity and price items.
+template <class Record, class Visitor>
+void LineExpression(Record& r, Visitor& visit) {
   visit("NDfHanExphID", r.NDfHanExphID);
   visit("NDfSItem1", r.NDfSItem1);
   visit("NDfSItem2", r.NDfSItem2);
@@ -196,12 +289,47 @@ void VisitLineFields(Record& r, Visitor&& visit) {
   visit("NDfUItem1", r.NDfUItem1);
   visit("NDfUItem2", r.NDfUItem2);
   visit("NDfUItem3", r.NDfUItem3);
+}
+
+// The shipment line it came from and the product's tax rules on both sides.
+template <class Record, class Visitor>
+void LineShipmentAndTax(Record& r, Visitor& visit) {
   visit("NDfNSykdID", r.NDfNSykdID);
   visit("NDfNSmsmKomi", r.NDfNSmsmKomi);
   visit("NDfNSmsmReducedTaxHan", r.NDfNSmsmReducedTaxHan);
   visit("NDfNSmsmReducedTaxShi", r.NDfNSmsmReducedTaxShi);
   visit("NDfTaxRateShi", r.NDfTaxRateShi);
   visit("NDfTaxCodeKbn", r.NDfTaxCodeKbn);
+}
+
+}  // namespace slip_fields
+
+template <class Record, class Visitor>
+void VisitHeaderFields(Record& r, Visitor&& visit) {
+  slip_fields::HeaderIdentity(r, visit);
+  slip_fields::HeaderCustomer(r, visit);
+  slip_fields::HeaderSourceSlips(r, visit);
+  slip_fields::HeaderStaff(r, visit);
+  slip_fields::HeaderDestinationAndSummary(r, visit);
+  slip_fields::HeaderAmounts(r, visit);
+  slip_fields::HeaderBookkeeping(r, visit);
+  slip_fields::HeaderProjects(r, visit);
+  slip_fields::HeaderFreeItems(r, visit);
+  slip_fields::HeaderApproval(r, visit);
+  slip_fields::HeaderShipmentAndArrival(r, visit);
+}
+
+template <class Record, class Visitor>
+void VisitLineFields(Record& r, Visitor&& visit) {
+  slip_fields::LineIdentity(r, visit);
+  slip_fields::LineProduct(r, visit);
+  slip_fields::LineWarehouse(r, visit);
+  slip_fields::LineFigures(r, visit);
+  slip_fields::LineLinksAndState(r, visit);
+  slip_fields::LineProjects(r, visit);
+  slip_fields::LineFreeItems(r, visit);
+  slip_fields::LineExpression(r, visit);
+  slip_fields::LineShipmentAndTax(r, visit);
 }
 
 }  // namespace j6360

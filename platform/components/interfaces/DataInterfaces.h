@@ -100,15 +100,24 @@ class ITableQueryFactory : public com::IDispatch {
   }
 };
 
-// Numbered master queries (19 company settings, 21 tax codes, 37 entry employees, 45 accounts,
-// 61 customers, 62 suppliers, 63 products, 86 projects ...).
-class IMasterQuery : public com::IDispatch {
+// The two methods of a numbered query interface (the master queries here, the order table's line
+// query), said once: a plain base with no IID, never handed out by itself. GetQuery makes the
+// query of a number; Open answers the rows that meet its conditions, disconnected.
+class NumberedQueryCalls {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{8AE4B4B2-8C86-4ED3-BC4C-F472D491B788}");
-
   virtual HRESULT GetQuery(int32_t queryNumber, QueryConditionsPtr& query) = 0;
   virtual HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,
                        int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
+
+ protected:
+  ~NumberedQueryCalls() = default;
+};
+
+// Numbered master queries (19 company settings, 21 tax codes, 37 entry employees, 45 accounts,
+// 61 customers, 62 suppliers, 63 products, 86 projects ...).
+class IMasterQuery : public com::IDispatch, public NumberedQueryCalls {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{8AE4B4B2-8C86-4ED3-BC4C-F472D491B788}");
 
   HRESULT CreateQuery(int32_t n, QueryConditionsPtr& q) { return GetQuery(n, q); }
   HRESULT OpenRecordset(IQueryConditions* q, const std::string& ctx, int32_t a, int32_t b,

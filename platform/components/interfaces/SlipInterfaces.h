@@ -128,17 +128,13 @@ class ISlipNumberSearch : public com::IDispatch {
   }
 };
 
-// The order table's second query interface (OrderSlipTableComponent).
-class IOrderLineQuery : public com::IDispatch {
+// The order table's second query interface (OrderSlipTableComponent). Query 1: the lines (NJucd
+// layout) of purchase orders (NJuchDkbn 85) made from an arrangement; its conditions may name
+// NJuch and NJucd columns (NJuchNMithID, NJucdMkbn). GetQuery answers E_INVALIDARG for any other
+// number.
+class IOrderLineQuery : public com::IDispatch, public NumberedQueryCalls {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{8506B8B8-C807-4AE1-9ED9-D14150BE7F39}");
-
-  // Query 1: the lines (NJucd layout) of purchase orders (NJuchDkbn 85) made from an
-  // arrangement; its conditions may name NJuch and NJucd columns (NJuchNMithID, NJucdMkbn).
-  // E_INVALIDARG for any other number.
-  virtual HRESULT GetQuery(int32_t queryNumber, QueryConditionsPtr& query) = 0;
-  virtual HRESULT Open(IQueryConditions* query, const std::string& userContext, int32_t cursor,
-                       int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
 };
 
 // The sticky notes of stored order slip lines (OrderSlipTableComponent).
@@ -179,89 +175,81 @@ class IOrderSlipApproval : public com::IDispatch {
                                 int16_t vendorType) = 0;
 };
 
-// Moving between the stored order slips of a kind (OrderSlipTableComponent), in NJuchID order.
-// Each answers header rows (NJuch layout), the nearest first; no row when there is none. The
-// three numbers change nothing.
-class IOrderSlipNavigation : public com::IDispatch {
+// The three methods of every slip table's navigation interface, said once: a plain base with no
+// IID, never handed out by itself; callers hold the interfaces below, which say what the rows and
+// the condition row hold. The three numbers change nothing.
+class SlipNavigationCalls {
  public:
-  static constexpr com::IID kIid = com::MakeGuid("{A4E7C1B9-3D52-4F86-8B0E-6C9D2E5F7A13}");
-
-  // The slips of `kind`, the last (highest NJuchID) first.
+  // The slips of `kind` from the last (the highest id).
   virtual HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor,
                               int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
-  // The slips of `kind` before (after) the slip NJuchID of `conditions` (a row of the NJuchID
-  // layout) that meet its search conditions; a field left EMPTY (or NULL) sets none, an NJuchID
-  // of 0 starts from the end (the beginning). The ranges NJuchYmd1F/T, NJuchDennoF/T and
-  // NJuchInputDateF/T are inclusive; NJuchInputUserID and NJuchConditionClass must equal. The
-  // code and name conditions (NTmsmTcd, NJuchTmei, NSmsmScd, NJucdMei) are not served: a row
-  // that sets one answers E_INVALIDARG. E_POINTER without a row.
+  // The slips of `kind` from the nearest before (after) the slip of `conditions` that meet its
+  // search conditions.
   virtual HRESULT GetPreviousSlip(const std::string& userContext, int16_t kind,
                                   ado::Recordset* conditions, int32_t cursor, int32_t lock,
                                   int32_t options, ado::RecordsetPtr& rows) = 0;
   virtual HRESULT GetNextSlip(const std::string& userContext, int16_t kind,
                               ado::Recordset* conditions, int32_t cursor, int32_t lock,
                               int32_t options, ado::RecordsetPtr& rows) = 0;
+
+ protected:
+  ~SlipNavigationCalls() = default;
+};
+
+// Moving between the stored order slips of a kind (OrderSlipTableComponent), in NJuchID order.
+// Each answers header rows (NJuch layout), the nearest first; no row when there is none.
+// GetLastSlip answers the slips of `kind`, the last (highest NJuchID) first. GetPreviousSlip
+// (GetNextSlip) answers the slips of `kind` before (after) the slip NJuchID of `conditions` (a row
+// of the NJuchID layout) that meet its search conditions; a field left EMPTY (or NULL) sets none,
+// an NJuchID of 0 starts from the end (the beginning). The ranges NJuchYmd1F/T, NJuchDennoF/T and
+// NJuchInputDateF/T are inclusive; NJuchInputUserID and NJuchConditionClass must equal. The code
+// and name conditions (NTmsmTcd, NJuchTmei, NSmsmScd, NJucdMei) are not served: a row that sets
+// one answers E_INVALIDARG. E_POINTER without a row.
+class IOrderSlipNavigation : public com::IDispatch, public SlipNavigationCalls {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{A4E7C1B9-3D52-4F86-8B0E-6C9D2E5F7A13}");
 };
 
 // Moving between the stored shipment slips of a kind (ShipmentSlipTableComponent), in NSykhID
-// order. Each answers zero or one header row (NSykh layout). The three numbers change nothing.
-class IShipmentSlipNavigation : public com::IDispatch {
+// order. Each answers zero or one header row (NSykh layout): GetLastSlip the slip of `kind` with
+// the highest NSykhID; GetPreviousSlip (GetNextSlip) the nearest slip of `kind` before (after) the
+// NSykhID of the current row of `conditions` (a row of the layout "NSykhID") that meets the row's
+// search conditions; an NSykhID of 0 starts from the end (the beginning). A condition left EMPTY,
+// NULL, 0 or an empty text sets none:
+//
+//   NSykhYmd1F/T, NSykhDennoF/T,   the header column within the bounds (each inclusive)
+//   NSykhInputDateF/T
+//   NSykhInputUserID               equal
+//   NSykhConditionClass            1 reflected (NSykhConditionClass 1), 2 unreflected (0)
+//   NSykhApprovalType              1 approved (NSykhCheckDate not 0), 2 not approved
+//   NTmsmTcd                       the customer's code (any version of the customer) equal
+//   NSykhTmei                      the customer's name or short name contains the text
+//   NSmsmScd                       a line's product code equal
+//   NSykdMei                       a line's name contains the text
+//
+// Texts lose their trailing blanks and are only compared: every one is a bound value, and "%",
+// "_" and the backslash in a text stand for themselves. E_POINTER without a current row.
+class IShipmentSlipNavigation : public com::IDispatch, public SlipNavigationCalls {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{D1477654-4D40-4B64-89FB-151500A1F441}");
-
-  // The slip of `kind` with the highest NSykhID.
-  virtual HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor,
-                              int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
-  // The nearest slip of `kind` before (after) the NSykhID of the current row of `conditions` (a
-  // row of the layout "NSykhID") that meets the row's search conditions; an NSykhID of 0 starts
-  // from the end (the beginning). A condition left EMPTY, NULL, 0 or an empty text sets none:
-  //
-  //   NSykhYmd1F/T, NSykhDennoF/T,   the header column within the bounds (each inclusive)
-  //   NSykhInputDateF/T
-  //   NSykhInputUserID               equal
-  //   NSykhConditionClass            1 reflected (NSykhConditionClass 1), 2 unreflected (0)
-  //   NSykhApprovalType              1 approved (NSykhCheckDate not 0), 2 not approved
-  //   NTmsmTcd                       the customer's code (any version of the customer) equal
-  //   NSykhTmei                      the customer's name or short name contains the text
-  //   NSmsmScd                       a line's product code equal
-  //   NSykdMei                       a line's name contains the text
-  //
-  // Texts lose their trailing blanks and are only compared: every one is a bound value, and
-  // "%", "_" and the backslash in a text stand for themselves. E_POINTER without a current row.
-  virtual HRESULT GetPreviousSlip(const std::string& userContext, int16_t kind,
-                                  ado::Recordset* conditions, int32_t cursor, int32_t lock,
-                                  int32_t options, ado::RecordsetPtr& rows) = 0;
-  virtual HRESULT GetNextSlip(const std::string& userContext, int16_t kind,
-                              ado::Recordset* conditions, int32_t cursor, int32_t lock,
-                              int32_t options, ado::RecordsetPtr& rows) = 0;
 };
 
 // Moving between the stored arrangement slips of a kind (ArrangementTableComponent), in
-// HanTehaiID order. Each answers zero or one header row (HanTehai layout). The three numbers
-// change nothing.
-class IArrangementSlipNavigation : public com::IDispatch {
+// HanTehaiID order. Each answers zero or one header row (HanTehai layout): GetLastSlip the slip of
+// `kind` with the highest HanTehaiID; GetNextSlip (GetPreviousSlip) the nearest slip of `kind`
+// after (before) the HanTehaiID of the current row of `conditions` that meets the row's search
+// conditions; a HanTehaiID of 0 (or none) starts from the beginning (the end). A condition left
+// EMPTY or NULL sets none:
+//
+//   HanTehaiYmd1F/T, HanTehaiDennoF/T,   the header column within the bounds (each inclusive)
+//   HanTehaiInputDateF/T
+//   HanTehaiInputUserID                  equal
+//
+// Every value is bound. The name and product conditions (HanTehaiMei, NSmsmScd) are not served: a
+// row that sets one answers E_INVALIDARG. E_POINTER without a current row.
+class IArrangementSlipNavigation : public com::IDispatch, public SlipNavigationCalls {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{37E68861-D079-460D-BA4A-B789163521F7}");
-
-  // The slip of `kind` with the highest HanTehaiID.
-  virtual HRESULT GetLastSlip(const std::string& userContext, int16_t kind, int32_t cursor,
-                              int32_t lock, int32_t options, ado::RecordsetPtr& rows) = 0;
-  // The nearest slip of `kind` after (before) the HanTehaiID of the current row of `conditions`
-  // that meets the row's search conditions; a HanTehaiID of 0 (or none) starts from the
-  // beginning (the end). A condition left EMPTY or NULL sets none:
-  //
-  //   HanTehaiYmd1F/T, HanTehaiDennoF/T,   the header column within the bounds (each inclusive)
-  //   HanTehaiInputDateF/T
-  //   HanTehaiInputUserID                  equal
-  //
-  // Every value is bound. The name and product conditions (HanTehaiMei, NSmsmScd) are not
-  // served: a row that sets one answers E_INVALIDARG. E_POINTER without a current row.
-  virtual HRESULT GetNextSlip(const std::string& userContext, int16_t kind,
-                              ado::Recordset* conditions, int32_t cursor, int32_t lock,
-                              int32_t options, ado::RecordsetPtr& rows) = 0;
-  virtual HRESULT GetPreviousSlip(const std::string& userContext, int16_t kind,
-                                  ado::Recordset* conditions, int32_t cursor, int32_t lock,
-                                  int32_t options, ado::RecordsetPtr& rows) = 0;
 };
 
 // The approval stamp of a stored arrangement slip (ArrangementTableComponent).

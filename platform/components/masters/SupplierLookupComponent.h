@@ -4,6 +4,7 @@
 #include "platform/components/ComponentCall.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
+#include "platform/components/masters/PartnerVersions.h"
 
 namespace components {
 
@@ -11,9 +12,14 @@ class SupplierLookupComponent : public com::Object<SupplierLookupComponent, ISup
  public:
   static constexpr ComponentInfo kInfo{kClsidSupplierLookupComponent, "SupplierLookupComponent"};
 
-  HRESULT ReadSupplier(int32_t supplierOldId, int32_t date, ado::RecordsetPtr& rows) override;
+  HRESULT ReadSupplier(int32_t supplierOldId, int32_t date, ado::RecordsetPtr& rows) override {
+    return ReadPartnerVersions(kInfo, ISupplierLookup::kIid, kSupplierMaster, 1, &supplierOldId,
+                               date, date, rows);
+  }
   HRESULT ReadSupplierByCode(const std::string& code, int32_t date,
-                             ado::RecordsetPtr& rows) override;
+                             ado::RecordsetPtr& rows) override {
+    return ReadPartnerByCode(kInfo, ISupplierLookup::kIid, kSupplierMaster, code, date, rows);
+  }
 };
 
 }  // namespace components

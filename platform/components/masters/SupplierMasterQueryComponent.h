@@ -4,6 +4,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/PartnerMasters.h"
+#include "platform/components/masters/PartnerVersions.h"
 #include "platform/components/query/MasterQueries.h"
 
 namespace components {
@@ -17,9 +18,12 @@ class SupplierMasterQueryComponent
   static constexpr MasterQuerySpec kQueries[] = {
       {kSupplierMaster.queryNumber, kSupplierMaster.table}};
 
-  HRESULT ReadSuppliers(const std::string& userContext, int32_t count, const int32_t* ids,
-                        int32_t fromDate, int32_t toDate, int32_t flag,
-                        ado::RecordsetPtr& rows) override;
+  HRESULT ReadSuppliers(const std::string& /*userContext*/, int32_t count, const int32_t* ids,
+                        int32_t fromDate, int32_t toDate, int32_t /*flag*/,
+                        ado::RecordsetPtr& rows) override {
+    return ReadPartnerVersions(kInfo, ISupplierPeriodReader::kIid, kSupplierMaster, count, ids,
+                               fromDate, toDate, rows);
+  }
 };
 
 }  // namespace components

@@ -126,6 +126,14 @@ ado::RecordsetPtr ChosenBillingParties(const StatementSide& side, const PartyCho
   return query.Open(*database::Database::ThreadSession());
 }
 
+std::vector<int32_t> OldIdsOf(const StatementSide& side, ado::Recordset& parties) {
+  std::vector<int32_t> ids;
+  const std::string oldIdColumn = std::string(side.table) + "OldID";
+  for (parties.MoveFirst(); !parties.IsEOF(); parties.MoveNext())
+    ids.push_back(parties.GetValue(oldIdColumn).ToI4());
+  return ids;
+}
+
 std::map<int32_t, int32_t> PartiesBilledTo(const StatementSide& side,
                                            const std::vector<int32_t>& billingParties,
                                            int32_t date) {

@@ -66,9 +66,10 @@ const database::TableDefinition& MasterTable(const StatementSide& side);
 // themselves count, as the statement head asks; the line sums take any party the choice names.
 ado::RecordsetPtr ChosenBillingParties(const StatementSide& side, const PartyChoice& choice,
                                        int32_t date, bool ownBillingOnly);
+// The OldIDs of `parties` (rows of the side's master table, as ChosenBillingParties answers
+// them) in their order.
+std::vector<int32_t> OldIdsOf(const StatementSide& side, ado::Recordset& parties);
 
-// The parties whose version valid at `date` is billed to one of `billingParties`: party OldID to
-// billing party OldID.
 // The column `name` of `table`; E_FAIL when the table has none.
 const database::Column& ColumnOf(const database::TableDefinition& table, std::string_view name);
 
@@ -93,6 +94,8 @@ void ChooseSlipLines(database::ConditionQuery& query, const database::TableDefin
                 database::ConditionQuery::Op::Equal, com::Variant(int16_t{1}));
 }
 
+// The parties whose version valid at `date` is billed to one of `billingParties`: party OldID to
+// billing party OldID.
 std::map<int32_t, int32_t> PartiesBilledTo(const StatementSide& side,
                                            const std::vector<int32_t>& billingParties,
                                            int32_t date);

@@ -206,10 +206,7 @@ ado::RecordsetPtr ReadStatementPartyList(const ado::Recordset& row) {
   const PartyChoice choice = PartyChoice::Read(condition, side, requestDay);
 
   ado::RecordsetPtr billingParties = ChosenBillingParties(side, choice, d.std, true);
-  std::vector<int32_t> chosen;
-  const std::string oldIdColumn = std::string(side.table) + "OldID";
-  for (billingParties->MoveFirst(); !billingParties->IsEOF(); billingParties->MoveNext())
-    chosen.push_back(billingParties->GetValue(oldIdColumn).ToI4());
+  const std::vector<int32_t> chosen = OldIdsOf(side, *billingParties);
 
   // Members (valid at the period end) carry the balances; parties (valid at the reference date)
   // carry the slips. The two dates are one in every statement run.
@@ -228,6 +225,7 @@ ado::RecordsetPtr ReadStatementPartyList(const ado::Recordset& row) {
   for (const auto& [member, billing] : members)
     hasMember[billing] = true;
   ado::RecordsetPtr list = EmptyPartyList();
+  const std::string oldIdColumn = std::string(side.table) + "OldID";
   for (billingParties->MoveFirst(); !billingParties->IsEOF(); billingParties->MoveNext()) {
     const int32_t oldId = billingParties->GetValue(oldIdColumn).ToI4();
     if (!hasMember.contains(oldId))

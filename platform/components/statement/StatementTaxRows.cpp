@@ -176,11 +176,8 @@ ado::RecordsetPtr ReadStatementTaxRows(const ado::Recordset& row) {
   const PartyChoice choice = PartyChoice::Read(condition, side, requestDay);
 
   ado::RecordsetPtr billingParties = ChosenBillingParties(side, choice, stdDate, false);
-  std::vector<int32_t> chosen;
-  const std::string oldIdColumn = std::string(side.table) + "OldID";
-  for (billingParties->MoveFirst(); !billingParties->IsEOF(); billingParties->MoveNext())
-    chosen.push_back(billingParties->GetValue(oldIdColumn).ToI4());
-  const std::map<int32_t, int32_t> parties = PartiesBilledTo(side, chosen, stdDate);
+  const std::map<int32_t, int32_t> parties =
+      PartiesBilledTo(side, OldIdsOf(side, *billingParties), stdDate);
 
   std::map<TaxKey, TaxSums> sums;
   if (!parties.empty()) {

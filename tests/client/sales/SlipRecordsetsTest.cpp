@@ -2,11 +2,15 @@
 // slip keeps every field it was loaded with.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
+#include "client/sales/SlipFields.h"
 #include "client/sales/SlipRecordsets.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "tests/support/TempHome.h"
@@ -140,6 +144,62 @@ TEST(SlipRecordsets, EachDetailWriterSendsTheLinesItSelects) {
     c.write(*none, *slip, 3, 3);
     EXPECT_EQ(none->RecordCount(), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// One field as a walk gives it: where it lies in its record, its width and what the walk calls it.
+struct WalkedField {
+  uintptr_t offset;
+  size_t size;
+  size_t align;
+  std::string name;
+};
+
+template <class Record, class Walk>
+std::vector<WalkedField> Walked(Record& record, Walk walk) {
+  std::vector<WalkedField> out;
+  const auto base = reinterpret_cast<uintptr_t>(&record);
+  walk(record, [&](std::string_view name, auto& field) {
+    using Field = std::remove_cvref_t<decltype(field)>;
+    out.push_back({reinterpret_cast<uintptr_t>(&field) - base, sizeof(Field), alignof(Field),
+                   std::string(name)});
+  });
+  return out;
+}
+
+// A walk visits every field of its record once, in the order the record declares them (each field
+// starts where the one before ends, but for its alignment), under a name the layout it is written
+// to has: so one walk writes and reads the whole record.
+template <class Record, class Walk>
+void ExpectWholeRecordInOrder(Walk walk, const char* layout) {
+  nuvo_test::TempHome home;
+  Record record;
+  const std::vector<WalkedField> fields = Walked(record, walk);
+  ASSERT_FALSE(fields.empty());
+  EXPECT_EQ(fields.front().offset, 0u);
+  for (size_t i = 1; i < fields.size(); ++i) {
+    SCOPED_TRACE(fields[i].name);
+    const uintptr_t end = fields[i - 1].offset + fields[i - 1].size;
+    EXPECT_EQ(fields[i].offset, (end + fields[i].align - 1) / fields[i].align * fields[i].align);
+  }
+  EXPECT_LT(sizeof(Record) - (fields.back().offset + fields.back().size), alignof(Record));
+
+  const ado::RecordsetPtr rows = database::SchemaCatalogue::Instance().EmptyRecordset(layout);
+  std::set<std::string> names;
+  for (const WalkedField& field : fields) {
+    EXPECT_TRUE(names.insert(field.name).second) << field.name << " twice";
+    EXPECT_GE(rows->FieldIndex(field.name), 0) << field.name;
+  }
+}
+
+TEST(SlipRecordsets, EachFieldWalkVisitsTheWholeRecordInItsOrder) {
+  ExpectWholeRecordInOrder<j6360::SalesSlipHeader>(
+      [](auto& r, auto&& visit) { j6360::VisitHeaderFields(r, visit); }, "NDfhResult");
+  ExpectWholeRecordInOrder<j6360::SalesSlipLine>(
+      [](auto& r, auto&& visit) { j6360::VisitLineFields(r, visit); }, "NDfID");
 }
 
 }  // namespace

@@ -216,6 +216,58 @@ TEST_F(WindowTest, ListControlsFindAnExactTextAfterAnyStart) {
   EXPECT_EQ(empty.FindStringExact(-1, "Tokyo"), ui::LB_ERR);
 }
 
+// What both list controls answer of their items: where a text goes in, the count left after a
+// delete, the number a program keeps with an item moving with it, the selection, and -1 for an
+// index out of range or a control not created yet.
+template <class Control, class TextAt>
+void ExpectItemsKeptAlike(ui::CWnd& parent, uint32_t style, TextAt textAt) {
+  Control control;
+  EXPECT_EQ(control.AddString("A"), -1);
+  EXPECT_EQ(control.GetCount(), 0);
+  EXPECT_EQ(control.GetItemData(0), -1);
+  EXPECT_EQ(textAt(control, 0), "");
+  ASSERT_TRUE(control.Create(style, {}, &parent, 15));
+  EXPECT_EQ(control.AddString("B"), 0);
+  EXPECT_EQ(control.InsertString(0, "A"), 0);
+  EXPECT_EQ(control.InsertString(9, "D"), 2);  // past the end: at the end
+  EXPECT_EQ(control.InsertString(-1, "E"), 3);
+  EXPECT_EQ(control.InsertString(2, "C"), 2);
+  EXPECT_EQ(control.SetItemData(1, 42), 0);
+  EXPECT_EQ(control.SetItemData(5, 7), -1);
+  EXPECT_EQ(control.InsertString(0, "Z"), 0);
+  EXPECT_EQ(control.GetItemData(2), 42);
+  EXPECT_EQ(control.DeleteString(0), 5);
+  EXPECT_EQ(control.DeleteString(5), -1);
+  EXPECT_EQ(control.DeleteString(-1), -1);
+  std::vector<std::string> texts;
+  for (int32_t i = 0; i < control.GetCount(); ++i)
+    texts.push_back(textAt(control, i));
+  EXPECT_EQ(texts, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(control.GetItemData(1), 42);
+  EXPECT_EQ(control.GetItemData(-1), -1);
+  EXPECT_EQ(textAt(control, 5), "");
+  EXPECT_EQ(control.SetCurSel(2), 2);
+  EXPECT_EQ(control.SetCurSel(5), -1);
+  EXPECT_EQ(control.GetCurSel(), 2);
+  EXPECT_EQ(control.SetCurSel(-1), -1);
+  EXPECT_EQ(control.GetCurSel(), -1);
+  control.ResetContent();
+  EXPECT_EQ(control.GetCount(), 0);
+  EXPECT_EQ(control.GetItemData(0), -1);
+}
+
+TEST_F(WindowTest, ListControlsKeepTheirItemsAlike) {
+  {
+    SCOPED_TRACE("combo box");
+    ExpectItemsKeptAlike<ui::CComboBox>(
+        window, ui::CBS_DROPDOWNLIST,
+        [](const ui::CComboBox& c, int32_t i) { return c.GetLBText(i); });
+  }
+  SCOPED_TRACE("list box");
+  ExpectItemsKeptAlike<ui::CListBox>(window, 0,
+                                     [](const ui::CListBox& l, int32_t i) { return l.GetText(i); });
+}
+
 // A window that eats Enter before its edit sees it and counts F-keys in its message map.
 class KeyWnd : public ui::CWnd {
  public:
