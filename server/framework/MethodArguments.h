@@ -35,4 +35,14 @@ com::HRESULT HandOutOnSuccess(T* out, Call&& call) {
   return hr;
 }
 
+// The same for a method whose `out` reads as empty (a null reference, 0) from the start: after a
+// failure it holds nothing, whatever the caller passed in.
+template <class T, class Call>
+com::HRESULT ClearedUntilSuccess(T* out, Call&& call) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  *out = T{};
+  return HandOutOnSuccess(out, std::forward<Call>(call));
+}
+
 }  // namespace framework

@@ -4,6 +4,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/MethodArguments.h"
 #include "server/statement/common/FieldReading.h"
 #include "server/statement/print/AddresseeFields.h"
 #include "server/statement/print/BodyRows.h"
@@ -119,23 +120,18 @@ HRESULT CNSstMakingPrint::Reset() {
 
 HRESULT CNSstMakingPrint::GetFormatInfo(int32_t nFormatId, int32_t lFormatType,
                                         ado::RecordsetPtr* ppFormat) {
-  if (ppFormat == nullptr)
-    return com::E_POINTER;
-  *ppFormat = nullptr;
-  state_.formatId = nFormatId;
-  state_.formatType = lFormatType;
-  ado::RecordsetPtr format;
-  const HRESULT hr =
-      RunStatementMethod("GetFormatInfo", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
-        auto formats =
-            CreateOutside<components::IFormatInfoProvider>(components::kClsidFormatInfoProvider);
-        framework::CheckComResult(
-            Use(formats).GetFormatInfo(GetOriginalCallerName(), nFormatId, kFormatOption, format));
-        return com::S_OK;
-      });
-  if (com::SUCCEEDED(hr))
-    *ppFormat = format;
-  return hr;
+  return framework::ClearedUntilSuccess(ppFormat, [&](ado::RecordsetPtr* format) {
+    state_.formatId = nFormatId;
+    state_.formatType = lFormatType;
+    return RunStatementMethod(
+        "GetFormatInfo", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+          auto formats =
+              CreateOutside<components::IFormatInfoProvider>(components::kClsidFormatInfoProvider);
+          framework::CheckComResult(Use(formats).GetFormatInfo(GetOriginalCallerName(), nFormatId,
+                                                               kFormatOption, *format));
+          return com::S_OK;
+        });
+  });
 }
 
 HRESULT CNSstMakingPrint::SetConditionInfo(int16_t sType, ado::Recordset* pCondition) {
@@ -155,21 +151,15 @@ HRESULT CNSstMakingPrint::SetConditionInfo(int16_t sType, ado::Recordset* pCondi
 
 HRESULT CNSstMakingPrint::CopyOfRecord(std::string_view method, const nuvrs::CWrapRs& record,
                                        ado::RecordsetPtr* copy) {
-  if (copy == nullptr)
-    return com::E_POINTER;
-  *copy = nullptr;
-  ado::RecordsetPtr clone;
-  const HRESULT hr =
-      RunStatementMethod(method, CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
-        if (!record.is_record_exist())
-          return com::S_OK;
-        record->MoveFirst();
-        clone = record->Clone(ado::adLockReadOnly);
+  return framework::ClearedUntilSuccess(copy, [&](ado::RecordsetPtr* clone) {
+    return RunStatementMethod(method, CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+      if (!record.is_record_exist())
         return com::S_OK;
-      });
-  if (com::SUCCEEDED(hr))
-    *copy = clone;
-  return hr;
+      record->MoveFirst();
+      *clone = record->Clone(ado::adLockReadOnly);
+      return com::S_OK;
+    });
+  });
 }
 
 HRESULT CNSstMakingPrint::GetPageHeader(ado::RecordsetPtr* ppHeader) {
