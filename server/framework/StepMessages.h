@@ -1,7 +1,9 @@
 // The texts of the refusals every slip server raises alike, each module with its own code: a
 // component that cannot be created, an empty layout that cannot be made, a slip number that
-// cannot be taken, a master the slip names without a row at its date, and a program lock held
-// by a master deletion.
+// cannot be taken, a master the slip names without a row at its date, a program lock held by a
+// master deletion, a recordset without rows; a stored slip gone or approved; an approval refused
+// for the slip's state, its approver or the caller's rights; more than an approved order's
+// remainder.
 #pragma once
 
 #include <string_view>
@@ -15,5 +17,23 @@ inline constexpr std::string_view kNumberingMessage = "伝票番号自動付番�
 inline constexpr std::string_view kMasterMissingMessage = "存在しないマスターが入力されました。";
 inline constexpr std::string_view kProgramLockMessage =
     "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
+inline constexpr std::string_view kNoRecordsMessage = "レコードセットにレコードがありません。";
+
+inline constexpr std::string_view kSlipDeletedMessage = "対象の伝票は既に削除されています。";
+inline constexpr std::string_view kSlipApprovedMessage =
+    "承認済みの伝票のため削除、修正はできません。";
+
+inline constexpr std::string_view kSlipStateMessage = "伝票の状態が不正です。";
+inline constexpr std::string_view kAlreadyApprovedMessage = "伝票は既に承認されています。";
+inline constexpr std::string_view kAlreadyWithdrawnMessage = "伝票は既に承認解除されています。";
+inline constexpr std::string_view kUserMissingMessage = "ユーザーの取得に失敗しました。";
+inline constexpr std::string_view kNoApproveRightMessage =
+    "伝票を承認(承認解除)する権限がありません。";
+
+// A slip's lines beyond the remainder of the approved order received, or of the purchase order.
+inline constexpr std::string_view kOverReceivedOrderMessage =
+    "承認済み受注伝票において受注残以上の数の登録はできません。";
+inline constexpr std::string_view kOverPurchaseOrderMessage =
+    "承認済み発注伝票において発注残以上の数の登録はできません。";
 
 }  // namespace framework

@@ -46,18 +46,16 @@ enum NSYKREGHRESULTS : com::HRESULT {
 
 inline constexpr std::string_view kTextMemory = "メモリの確保に失敗しました。";
 inline constexpr std::string_view kTextCreateInterface = framework::kCreateInterfaceMessage;
-inline constexpr std::string_view kTextNoRecords = "レコードセットにレコードがありません。";
+inline constexpr std::string_view kTextNoRecords = framework::kNoRecordsMessage;
 inline constexpr std::string_view kTextSlipChanged = "対象の伝票は既に修正・削除されています。";
-inline constexpr std::string_view kTextSlipApproved =
-    "承認済みの伝票のため削除、修正はできません。";
+inline constexpr std::string_view kTextSlipApproved = framework::kSlipApprovedMessage;
 inline constexpr std::string_view kTextInTransitCancelled =
     "積送残取消処理がされた伝票の削除、修正はできません。";
 inline constexpr std::string_view kTextSalesBeforeShipment =
     "売上日が出荷日よりも前に指定されています。";
 inline constexpr std::string_view kTextHeaderInfo = "ヘッダー情報の取得に失敗しました。";
 inline constexpr std::string_view kTextUnreflectedSource = "未反映登録の伝票からは入力できません。";
-inline constexpr std::string_view kTextOverOrderRemainder =
-    "承認済み受注伝票において受注残以上の数の登録はできません。";
+inline constexpr std::string_view kTextOverOrderRemainder = framework::kOverReceivedOrderMessage;
 inline constexpr std::string_view kTextOverOrderQuantity =
     "未反映販売出荷伝票において受注数以上の出荷数を作成することはできません。";
 inline constexpr std::string_view kTextDetailInfo = "明細情報の取得に失敗しました。";

@@ -44,8 +44,7 @@ class SlipRoad {
     if (slip.slipKind != kOrderReceivedSlip && slip.slipKind != kPurchaseOrderSlip && !kind86_)
       throw framework::ComFailure(com::E_INVALIDARG, std::nullopt);
     if (!HasRows(slip.header) || !HasRows(slip.lines))
-      framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
-                           "レコードセットにレコードがありません。");
+      framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
     slip.header->MoveFirst();
     CheckClientHeader(call, *slip.header);
     const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
@@ -173,10 +172,9 @@ ado::RecordsetPtr ReadEditableHeader(const OrderCall& call, components::ITableQu
                                        .Equal("NJuchDkbn", com::Variant(kind))
                                        .Open(call.userContext, 3, 3, 3);
   if (storedHeader->IsEOF())
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kSlipDeletedMessage);
   if (LongValue(*storedHeader, "NJuchCheckDate") != 0)
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
-                         "承認済みの伝票のため削除、修正はできません。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kSlipApprovedMessage);
   if (LongValue(*storedHeader, "NJuchCloseDate") != 0)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
                          "取消済みの伝票のため削除、修正はできません。");

@@ -21,13 +21,22 @@ using framework::kCreateInterfaceMessage;
 inline constexpr std::string_view kHeaderInfoMessage = "ヘッダー情報の取得に失敗しました。";
 inline constexpr std::string_view kDetailInfoMessage = "明細情報の取得に失敗しました。";
 using framework::kCreateSchemaMessage;
-inline constexpr std::string_view kNoRecordsMessage = "レコードセットにレコードがありません。";
+using framework::kNoRecordsMessage;
 // The slip a step was given no longer holds what the caller read (NDFREG_E_HEAD_INFO).
 inline constexpr std::string_view kSlipChangedMessage = "対象の伝票は既に修正・削除されています。";
 // NDFREG_E_MST_NOT_EXIST, NDFREG_E_GET_DENNO and NDFREG_E_PRG_LOCK as every slip server words them.
 using framework::kMasterMissingMessage;
 using framework::kNumberingMessage;
 using framework::kProgramLockMessage;
+// The refusals of an approval and of an order's remainder, as every slip server words them.
+using framework::kAlreadyApprovedMessage;
+using framework::kAlreadyWithdrawnMessage;
+using framework::kNoApproveRightMessage;
+using framework::kOverPurchaseOrderMessage;
+using framework::kOverReceivedOrderMessage;
+using framework::kSlipApprovedMessage;
+using framework::kSlipStateMessage;
+using framework::kUserMissingMessage;
 
 // The one way a step refuses and the file a message names (framework/ErrorText.h).
 using framework::RaiseStep;

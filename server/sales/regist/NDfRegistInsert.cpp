@@ -196,9 +196,8 @@ void Insert::CheckRemains() {
     return;
   ado::RecordsetPtr orderRows;
   if (!CheckOrderRemain(call_, header_.get(), lines_.get(), false, true, &orderRows)) {
-    Refuse(NDFREG_E_DITL_INFO, kind_ == kSalesSlip
-                                   ? "承認済み受注伝票において受注残以上の数の登録はできません。"
-                                   : "承認済み発注伝票において発注残以上の数の登録はできません。");
+    Refuse(NDFREG_E_DITL_INFO,
+           kind_ == kSalesSlip ? kOverReceivedOrderMessage : kOverPurchaseOrderMessage);
   }
   if (!CheckUnreflectedOrderQty(call_, *header_, *clientLines_, orderRows.get())) {
     Refuse(NDFREG_E_DITL_INFO,

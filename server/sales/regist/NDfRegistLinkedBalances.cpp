@@ -240,10 +240,9 @@ void RaiseToDelivered(OrderWork& work) {
 }
 
 [[noreturn]] void RefuseBeyondApprovedOrder(const OrderWork& work) {
-  framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO,
-                       work.orderKind == kOrderReceivedSlip
-                           ? "承認済み受注伝票において受注残以上の数の登録はできません。"
-                           : "承認済み発注伝票において発注残以上の数の登録はできません。");
+  framework::RaiseStep(
+      work.call.errorText, NDFREG_E_DITL_INFO,
+      work.orderKind == kOrderReceivedSlip ? kOverReceivedOrderMessage : kOverPurchaseOrderMessage);
 }
 
 // The saved line's instruction on the working row; answers the backlog that moves.

@@ -86,9 +86,8 @@ void SettleChangedLine(UpdateWork& work, int32_t& changed) {
     changed = 1;
     if (work.approved && delivered > ordered)
       framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO,
-                           work.orderKind == kOrderReceivedSlip
-                               ? "承認済み受注伝票において受注残以上の数の登録はできません。"
-                               : "承認済み発注伝票において発注残以上の数の登録はできません。");
+                           work.orderKind == kOrderReceivedSlip ? kOverReceivedOrderMessage
+                                                                : kOverPurchaseOrderMessage);
     SetQuantityToDelivered(work.call, work.orderKind, work.orderDate, work.header, line);
     SetFinish(line, 1, FinishType(work.orderKind, line));
   }

@@ -120,7 +120,7 @@ ado::RecordsetPtr ReadCurrentVersion(const RegistCall& call, components::ITableQ
 
 void RefuseApproved(const RegistCall& call, const ado::Recordset& stored) {
   if (LongValue(stored, "NDfhCheckDate") != 0)
-    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。");
+    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kSlipApprovedMessage);
 }
 
 bool IsJournalKind(int16_t kind) {

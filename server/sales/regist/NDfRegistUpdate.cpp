@@ -342,9 +342,8 @@ com::HRESULT Update::UpdateLinkedOrders(ado::Recordset* takingOver) {
   header_->MoveFirst();
   if (ShortValue(*header_, "NDfhConditionClass") == 1 &&
       !CheckOrderRemain(call_, header_.get(), lines_.get(), true, false, nullptr)) {
-    Refuse(NDFREG_E_DITL_INFO, kind_ == kSalesSlip
-                                   ? "承認済み受注伝票において受注残以上の数の登録はできません。"
-                                   : "承認済み発注伝票において発注残以上の数の登録はできません。");
+    Refuse(NDFREG_E_DITL_INFO,
+           kind_ == kSalesSlip ? kOverReceivedOrderMessage : kOverPurchaseOrderMessage);
   }
   return hr;
 }

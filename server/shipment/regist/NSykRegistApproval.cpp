@@ -13,6 +13,7 @@
 #include "server/framework/BusinessResult.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/StepMessages.h"
 #include "server/framework/UpdateTime.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -90,17 +91,17 @@ std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& re
                    "最新の伝票を取得しなおしてください。"};
   const int16_t oldClass = Short(*slip.header, "NSykhConditionClass");
   if (oldClass != 0 && oldClass != 1)
-    call.Refuse(NSYKREG_E_HEAD_INFO, "伝票の状態が不正です。");
+    call.Refuse(NSYKREG_E_HEAD_INFO, framework::kSlipStateMessage);
   const int32_t checkDate = Long(*slip.header, "NSykhCheckDate");
   if (request.approve && checkDate != 0)
-    return Refusal{NSYKREG_E_HEAD_INFO, "伝票は既に承認されています。"};
+    return Refusal{NSYKREG_E_HEAD_INFO, std::string(framework::kAlreadyApprovedMessage)};
   if (!request.approve && checkDate == 0)
-    return Refusal{NSYKREG_E_HEAD_INFO, "伝票は既に承認解除されています。"};
+    return Refusal{NSYKREG_E_HEAD_INFO, std::string(framework::kAlreadyWithdrawnMessage)};
   userId = FindUser(call, request.userId);
   const std::string owner =
       request.approve ? std::string() : Trimmed(*slip.header, "NSykhCheckUserID");
   if (!CallerMay(call, userId, owner, framework::kMayApprove))
-    return Refusal{NSYKREG_E_PRG_LOCK, "伝票を承認(承認解除)する権限がありません。"};
+    return Refusal{NSYKREG_E_PRG_LOCK, std::string(framework::kNoApproveRightMessage)};
   if (!request.approve && call.base.GetApprovalMode() == 1) {
     if (nuvtools::IsValidDate(Long(*slip.header, "NSykhDenpEndDateFlg")))
       return Refusal{NSYKREG_E_HEAD_INFO,
@@ -133,7 +134,7 @@ std::string FindUser(const ShipmentCall& call, std::string_view userId) {
   const auto users = call.Create<components::ISystemUser>(components::kClsidSystemUserComponent);
   std::string found = framework::FindSystemUser(*users, userId);
   if (found.empty())
-    call.Refuse(NSYKREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
+    call.Refuse(NSYKREG_E_MST_NOT_EXIST, framework::kUserMissingMessage);
   return found;
 }
 
