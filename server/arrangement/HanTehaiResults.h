@@ -82,14 +82,13 @@ inline constexpr std::string_view kTextBelowReceived = "数量を入荷累計よ
 inline constexpr std::string_view kTextOrderWriteFailed = "注文伝票の登録・更新に失敗しました。";
 inline constexpr std::string_view kTextEmptySchema = framework::kCreateSchemaMessage;
 inline constexpr std::string_view kTextNumbering = framework::kNumberingMessage;
-inline constexpr std::string_view kTextNumberRange =
-    "伝票番号は0から99999999までの範囲で指定してください。";
+inline constexpr std::string_view kTextNumberRange = framework::kNumberFromZeroMessage;
 inline constexpr std::string_view kTextProgramLock = framework::kProgramLockMessage;
 inline constexpr std::string_view kTextSlipKind = "伝票識別区分が不正です。";
 inline constexpr std::string_view kTextNoOrdersToApprove =
     "資材発注伝票が存在しないので承認(承認解除)できません。";
 inline constexpr std::string_view kTextSlipDeleted = framework::kSlipDeletedMessage;
-inline constexpr std::string_view kTextUpdateTimeInvalid = "更新日付情報が不正です。";
+inline constexpr std::string_view kTextUpdateTimeInvalid = framework::kUpdateTimeMessage;
 inline constexpr std::string_view kTextSlipNotCurrent =
     "伝票の状態が最新ではないので承認(承認解除)できません。\n"
     "最新の伝票を取得しなおしてください。";

@@ -13,6 +13,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/RecordsetRows.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/NJucReadInterface.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadHeader.h"
@@ -25,7 +26,6 @@ namespace {
 
 using com::Variant;
 
-constexpr std::string_view kHeaderInfoMessage = "ヘッダー情報の取得に失敗しました。";
 // The rights query's program numbers of the two kinds.
 constexpr int32_t kRightsOrderReceived = 11;
 constexpr int32_t kRightsPurchaseOrder = 20;
@@ -49,7 +49,7 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
                   int32_t id, int16_t kind) {
   // No rights program is defined for other kinds: they are refused before anything is read.
   if (kind != kOrderReceivedSlip && kind != kPurchaseOrderSlip)
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, kHeaderInfoMessage);
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kHeaderInfoMessage);
 
   const auto identity =
       call.Create<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);

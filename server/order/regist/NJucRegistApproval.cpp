@@ -35,7 +35,7 @@ constexpr std::string_view kStaleForApproval =
 bool IsCurrent(const OrderCall& call, const com::Variant* given, const com::Variant& stored) {
   const com::Variant time = given != nullptr ? *given : com::Variant();
   if (!framework::IsUpdateTime(time) || !framework::IsUpdateTime(stored))
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "更新日付情報が不正です。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kUpdateTimeMessage);
   const bool skipCheck = time.vt() == com::VT_R8 ? time.r8() == 0.0 : time.date() == 0.0;
   return skipCheck || framework::UpdateTimeSeconds(time) == framework::UpdateTimeSeconds(stored);
 }

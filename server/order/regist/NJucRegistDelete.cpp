@@ -156,7 +156,7 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   LoadSlipProjects(call, projects, *header, *lines);
   if (!CheckMasters(call, projects, *header, *lines, kind86)) {
     framework::RaiseStep(call.errorText, NJUCREG_E_MST_NOT_EXIST_DEL,
-                         "存在しないマスターが含まれる伝票を削除しようとしました。");
+                         framework::kDeleteMasterMissingMessage);
   }
 
   // What the order still held open leaves the backlog with it.

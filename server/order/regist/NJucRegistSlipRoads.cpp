@@ -61,8 +61,7 @@ class SlipRoad {
 
   void RequireDate(int32_t date) const {
     if (!CheckSlipDate(call_, date))
-      framework::RaiseStep(call_.errorText, NJUCREG_E_INVALID_DATE,
-                           "伝票日付が過去領域を指しています。");
+      framework::RaiseStep(call_.errorText, NJUCREG_E_INVALID_DATE, framework::kPastDateMessage);
   }
   void RequireMasters(ado::Recordset& header, ado::Recordset& lines) {
     LoadSlipProjects(call_, projects_, header, lines);

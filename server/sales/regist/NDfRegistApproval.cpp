@@ -252,13 +252,13 @@ Approval::Refusal Approval::ReadSlip() {
 
   const int32_t slipDate = LongValue(*header_, "NDfhYmd1");
   if (IsJournalKind(kind) && !CheckJournalCloseDate(call_, slipDate))
-    return Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
+    return Refuse(NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosedMessage);
 
   settings_ = ComponentQuery::Master(*company_, components::kQueryCompanySettings)
                   .Open(call_.userContext, 3, 3, 1);
   kindSettings_ = SettingsOf(kind);
   if (IsJournalKind(kind) && LongValue(*settings_, kindSettings_.closingDate) >= slipDate)
-    return Refuse(NDFREG_E_INVALID_DATE, "伝票日付が伝票締切日以前の日付です。");
+    return Refuse(NDFREG_E_INVALID_DATE, kSlipClosedMessage);
 
   slipClass_ = ShortValue(*header_, "NDfhDenku");
   if (kind == 50 && slipClass_ == 5 && request_.approve)
@@ -346,7 +346,7 @@ Approval::Refusal Approval::ApproveChecks(Decision& decision, bool callerIsAppro
   }
   if (!request_.olderForm &&
       !CheckShipmentRemain(call_, header_.get(), details_.get(), false, false, nullptr))
-    return Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
+    return Refuse(NDFREG_E_DITL_INFO, kOverInTransitMessage);
   if (!callerIsApprover || !Rights(approver_, kindSettings_.program, ""))
     return Refuse(NDFREG_E_APPROVE_RIGHT, kNoApproveRightMessage);
   if (withJournals) {

@@ -40,8 +40,7 @@ using com::Currency;
 using nuvtools::AmountValue;
 
 constexpr int16_t kWholeQuantity = 1;  // NDfSiji: the line takes its order line whole
-constexpr std::string_view kCancelledOrderMessage =
-    "基となる伝票が取消処理されているときは数量の変更、削除はできません。";
+constexpr std::string_view kCancelledOrderMessage = kSourceCancelledMessage;
 
 void SetFinish(ado::Recordset& line, int16_t done, int16_t type) {
   line.SetValue("NJucdSumiFlg", com::Variant(done));

@@ -125,7 +125,7 @@ bool IsCurrentCopy(const ShipmentCall& call, const com::Variant* given,
                    const com::Variant& stored) {
   const com::Variant time = given != nullptr ? *given : com::Variant();
   if (!framework::IsUpdateTime(time) || !framework::IsUpdateTime(stored))
-    call.Refuse(NSYKREG_E_HEAD_INFO, "更新日付情報が不正です。");
+    call.Refuse(NSYKREG_E_HEAD_INFO, framework::kUpdateTimeMessage);
   return framework::UpdateTimeSeconds(time) == 0 ||
          framework::UpdateTimeSeconds(time) == framework::UpdateTimeSeconds(stored);
 }

@@ -16,6 +16,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/framework/StepMessages.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::regist {
@@ -23,7 +24,7 @@ namespace nuvnsykregist::regist {
 class TaxRateTable;
 
 // The refusal of a slip from an order none of whose lines is written (NSYKREG_E_RSCOUNT).
-inline constexpr std::string_view kTextNothingToWrite = "登録する明細がありません。";
+inline constexpr std::string_view kTextNothingToWrite = framework::kNothingToWriteMessage;
 
 struct SlipWrite {
   int16_t slipKind = 0;
