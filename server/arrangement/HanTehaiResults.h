@@ -89,9 +89,7 @@ inline constexpr std::string_view kTextNoOrdersToApprove =
     "資材発注伝票が存在しないので承認(承認解除)できません。";
 inline constexpr std::string_view kTextSlipDeleted = framework::kSlipDeletedMessage;
 inline constexpr std::string_view kTextUpdateTimeInvalid = framework::kUpdateTimeMessage;
-inline constexpr std::string_view kTextSlipNotCurrent =
-    "伝票の状態が最新ではないので承認(承認解除)できません。\n"
-    "最新の伝票を取得しなおしてください。";
+inline constexpr std::string_view kTextSlipNotCurrent = framework::kStaleForApprovalMessage;
 inline constexpr std::string_view kTextAlreadyWithdrawn = framework::kAlreadyWithdrawnMessage;
 inline constexpr std::string_view kTextUserMissing = framework::kUserMissingMessage;
 inline constexpr std::string_view kTextNoApprovalRight = framework::kNoApproveRightMessage;

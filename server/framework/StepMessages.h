@@ -39,6 +39,13 @@ inline constexpr std::string_view kNumberFromOneMessage =
     "伝票番号は1から99999999までの範囲で指定してください。";
 inline constexpr std::string_view kDeleteMasterMissingMessage =
     "存在しないマスターが含まれる伝票を削除しようとしました。";
+// A client's copy of the slip older than the stored one, to approve (or withdraw) or to update.
+inline constexpr std::string_view kStaleForApprovalMessage =
+    "伝票の状態が最新ではないので承認(承認解除)できません。\n"
+    "最新の伝票を取得しなおしてください。";
+inline constexpr std::string_view kStaleForUpdateMessage =
+    "伝票の状態が最新ではないので修正できません。\n"
+    "最新の伝票を取得しなおしてください。";
 // The slip a step was given no longer holds what the caller read.
 inline constexpr std::string_view kSlipChangedMessage = "対象の伝票は既に修正・削除されています。";
 

@@ -25,12 +25,6 @@
 #include "server/order/regist/NJucRegistLinkedSlips.h"
 
 namespace nuvnjucregist::regist {
-namespace {
-
-constexpr std::string_view kStaleForApproval =
-    "伝票の状態が最新ではないので承認(承認解除)できません。\n最新の伝票を取得しなおしてください。";
-
-}  // namespace
 
 bool IsCurrent(const OrderCall& call, const com::Variant* given, const com::Variant& stored) {
   const com::Variant time = given != nullptr ? *given : com::Variant();
@@ -95,8 +89,8 @@ void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, Business
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   const auto stamps =
       call.Create<components::IOrderSlipApproval>(components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr header =
-      CurrentHeader(call, *tables, request.slipId, request.updateTime, kStaleForApproval, answer);
+  const ado::RecordsetPtr header = CurrentHeader(call, *tables, request.slipId, request.updateTime,
+                                                 framework::kStaleForApprovalMessage, answer);
   if (!header)
     return;
 

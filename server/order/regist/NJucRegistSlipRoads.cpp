@@ -123,9 +123,7 @@ void RequireCurrent(const OrderCall& call, ado::Recordset& client, ado::Recordse
                                  ? client.GetValue("NJuchUpdateTime")
                                  : com::Variant();
   if (!IsCurrent(call, &given, stored.GetValue("NJuchUpdateTime")))
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
-                         "伝票の状態が最新ではないので修正できません。\n"
-                         "最新の伝票を取得しなおしてください。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kStaleForUpdateMessage);
 }
 
 }  // namespace

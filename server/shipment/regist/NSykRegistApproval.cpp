@@ -86,9 +86,7 @@ std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& re
   if (com::HRESULT missing = com::S_OK; !ReadStoredSlipRows(call, request.slipId, slip, missing))
     return Refusal{missing, std::string(kTextSlipChanged)};
   if (!IsCurrentCopy(call, request.updateTime, slip.header->GetValue("NSykhUpdateTime")))
-    return Refusal{NSYKREG_E_HEAD_INFO,
-                   "伝票の状態が最新ではないので承認(承認解除)できません。\n"
-                   "最新の伝票を取得しなおしてください。"};
+    return Refusal{NSYKREG_E_HEAD_INFO, std::string(framework::kStaleForApprovalMessage)};
   const int16_t oldClass = Short(*slip.header, "NSykhConditionClass");
   if (oldClass != 0 && oldClass != 1)
     call.Refuse(NSYKREG_E_HEAD_INFO, framework::kSlipStateMessage);

@@ -43,8 +43,7 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
                         bool updateJournalNumber);
 
 // The refusal of an update from a copy of the slip older than the stored one (NSYKREG_E_HEAD_INFO).
-inline constexpr std::string_view kTextStaleCopy =
-    "伝票の状態が最新ではないので修正できません。\n最新の伝票を取得しなおしてください。";
+inline constexpr std::string_view kTextStaleCopy = framework::kStaleForUpdateMessage;
 
 // The stored slip `slipId` rewritten from the client's. The client's header must carry the
 // stored NSykhUpdateTime (0 skips the test); each line keeps the id of the client line it was
