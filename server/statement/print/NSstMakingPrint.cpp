@@ -24,14 +24,6 @@ constexpr int32_t kFormatOption = -1;
 constexpr int32_t kSampleFormat = 200;
 constexpr int32_t kConditionMessage = 859;
 
-template <class T>
-HRESULT Answer(T* out, T value) {
-  if (out == nullptr)
-    return com::E_POINTER;
-  *out = value;
-  return com::S_OK;
-}
-
 // The first statement number, held as a 2- or 4-byte integer (any other value counts as 0).
 int32_t FirstStatementNumber(const com::Variant& value) {
   if (value.vt() == com::VT_I4)
@@ -65,32 +57,7 @@ void CNSstMakingPrint::DropRunState() {
   state_ = std::move(fresh);
 }
 
-// ---- Properties and setters ---------------------------------------------------------------------
-
-HRESULT CNSstMakingPrint::get_BeginOfPage(int16_t* pVal) {
-  return Answer(pVal, state_.beginOfPage);
-}
-HRESULT CNSstMakingPrint::get_EndOfPage(int16_t* pVal) {
-  return Answer(pVal, state_.endOfPage);
-}
-HRESULT CNSstMakingPrint::get_CurrentPage(int32_t* pVal) {
-  return Answer(pVal, state_.currentPage);
-}
-HRESULT CNSstMakingPrint::get_HeaderCount(int16_t* pVal) {
-  return Answer(pVal, state_.headerCount);
-}
-HRESULT CNSstMakingPrint::get_BodyCount(int16_t* pVal) {
-  return Answer(pVal, state_.bodyCount);
-}
-HRESULT CNSstMakingPrint::get_CurrentFormatID(int32_t* pVal) {
-  return Answer(pVal, state_.formatId);
-}
-HRESULT CNSstMakingPrint::get_SendPaper(int16_t* pVal) {
-  return Answer(pVal, int16_t{com::VARIANT_FALSE});
-}
-HRESULT CNSstMakingPrint::get_State(int32_t* pVal) {
-  return Answer(pVal, state_.statementNumber);
-}
+// ---- Setters ------------------------------------------------------------------------------------
 
 HRESULT CNSstMakingPrint::SetOutputType(nuvnsstmaking::OutputTypeEnum outputType) {
   state_.outputType = outputType;
